@@ -49,6 +49,16 @@ public:
     int localAudioState() const;
     int localVideoState() const;
 
+    // ---- the end of a conference (RRoomTmrDataProxyClear.cpp) -------------
+    // Resets what the master control has of the finished conference, in
+    // this order: the terminal manager, the conference state business, the
+    // selection's meeting state, the mode manager, the selection itself
+    // (stopped: it closes every stream), then the cache's conference
+    // activity (3), join state, roll call, the own terminal's special type
+    // and the selection options. Whatever the master control lacks is
+    // left out; without a master control nothing happens.
+    void clearConferenceInfo();
+
 private:
     RRoomTmrDataProxy() = default;
     std::atomic<RRtcMasterControl *> m_ctrl{nullptr};

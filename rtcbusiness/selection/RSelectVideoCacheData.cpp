@@ -2,6 +2,8 @@
 
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
+#include <algorithm>
+
 namespace Zq::RRtc {
 
 RSelectVideoCacheData::RSelectVideoCacheData(RRazUvodaCache *cache)
@@ -13,6 +15,7 @@ RSelectVideoCacheData::~RSelectVideoCacheData() = default;
 void RSelectVideoCacheData::refresh()
 {
     RRecursiveMutexLocker hold(m_lock);
+    m_oldPollRects = selectPollShowModeRectsOrdered();
     clear(false);
     if (!m_cache)
         return;
@@ -29,6 +32,20 @@ void RSelectVideoCacheData::refresh()
     m_modes = m_cache->selectShowMode();
     m_placeHolder = m_cache->selectConfStatus().placeHolderState();
     m_historyCount = m_cache->getOldSpeakerCount();
+    m_chairMode = m_cache->isChairMode();
+    m_filterNoVideo = m_cache->isFilterNoVideo();
+    m_showLocalLayout = m_cache->isShowLocalLayout();
+    m_autoTerms = m_cache->selectAutoTerminals();
+    m_waitTerms = m_cache->selectWaitTerminals();
+    const auto sameLayout = [](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
+        return a.mode() == b.mode() && a.rectSelectBean().rectId() == b.rectSelectBean().rectId() &&
+               a.rectSelectBean().mode() == b.rectSelectBean().mode() && a.rect() == b.rect();
+    };
+    const bool projector = m_cache->isProjector();
+    m_styleChanged = projector != m_projectorSeen || m_rects.size() != m_layoutSeen.size() ||
+                     !std::equal(m_rects.begin(), m_rects.end(), m_layoutSeen.begin(), sameLayout);
+    m_projectorSeen = projector;
+    m_layoutSeen = m_rects;
 }
 
 void RSelectVideoCacheData::clear(bool all)
@@ -44,8 +61,50 @@ void RSelectVideoCacheData::clear(bool all)
     m_local = 0;
     m_modes.clear();
     m_placeHolder = 0;
-    if (all)
+    m_chairMode = false;
+    m_filterNoVideo = false;
+    m_showLocalLayout = false;
+    m_autoTerms.clear();
+    m_waitTerms.clear();
+    if (all) {
         m_oldSpeakers.clear();
+        m_oldPollRects.clear();
+        m_layoutSeen.clear();
+        m_projectorSeen = false;
+        m_styleChanged = false;
+        m_pollBegin = -1;
+        m_pollElapsed = 0;
+    }
+}
+
+void RSelectVideoCacheData::processPollingTime(std::int64_t nowMs)
+{
+    RRecursiveMutexLocker hold(m_lock);
+    if (m_pollBegin < 0)
+        m_pollBegin = nowMs;
+    m_pollElapsed = nowMs;
+}
+
+void RSelectVideoCacheData::resetPollingTime()
+{
+    RRecursiveMutexLocker hold(m_lock);
+    m_pollBegin = -1;
+}
+
+std::int64_t RSelectVideoCacheData::pollingIntervalTime() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_pollBegin < 0 ? 0 : m_pollElapsed - m_pollBegin;
+}
+
+std::vector<RRtcModeRectSelect> RSelectVideoCacheData::selectPollShowModeRectsOrdered() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    std::vector<RRtcModeRectSelect> out;
+    for (const RRtcModeRectSelect &r : m_rects)
+        if (r.rectSelectBean().mode() == 5)
+            out.push_back(r);
+    return out;
 }
 
 std::list<RTermSrcId> RSelectVideoCacheData::handleOldSpeakers(const RTermSrcId &speaker)
@@ -126,6 +185,60 @@ std::list<RTermSrcId> RSelectVideoCacheData::oldSpeakers() const
 {
     RRecursiveMutexLocker hold(m_lock);
     return m_oldSpeakers;
+}
+
+} // namespace Zq::RRtc
+
+namespace Zq::RRtc {
+
+bool RSelectVideoCacheData::isChairMode() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_chairMode;
+}
+
+bool RSelectVideoCacheData::isShowLocalLayout() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_showLocalLayout;
+}
+
+std::list<RTermSrcId> RSelectVideoCacheData::selectAutoTerminals() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_autoTerms;
+}
+
+std::list<RTermSrcId> RSelectVideoCacheData::selectWaitTerminals() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_waitTerms;
+}
+
+} // namespace Zq::RRtc
+
+namespace Zq::RRtc {
+
+std::vector<RRtcModeRectSelect> RSelectVideoCacheData::selectOldPollShowModeRectsOrdered() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_oldPollRects;
+}
+
+bool RSelectVideoCacheData::isModeLayoutStyleChanged() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_styleChanged;
+}
+
+} // namespace Zq::RRtc
+
+namespace Zq::RRtc {
+
+bool RSelectVideoCacheData::isFilterNoVideo() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_filterNoVideo;
 }
 
 } // namespace Zq::RRtc

@@ -48,6 +48,30 @@ public:
     int placeHolder() const;
     std::list<RTermSrcId> oldSpeakers() const;
 
+    // The period of the rotation of the polled rectangles, in the
+    // thread's milliseconds: processPollingTime stamps now and, when no
+    // period runs, begins one; resetPollingTime ends the running one. The
+    // copies' clear leaves it; clear with all ends it too.
+    void processPollingTime(std::int64_t nowMs);
+    void resetPollingTime();
+    // How long the running period has lasted (0 when none runs).
+    std::int64_t pollingIntervalTime() const;
+    // Chair mode, the local layout shown, and the terminals the service
+    // issued for the layout (selected automatically, and waiting).
+    bool isChairMode() const;
+    bool isFilterNoVideo() const;
+    bool isShowLocalLayout() const;
+    std::list<RTermSrcId> selectAutoTerminals() const;
+    std::list<RTermSrcId> selectWaitTerminals() const;
+    // The polled rectangles of the refresh before the last one.
+    std::vector<RRtcModeRectSelect> selectOldPollShowModeRectsOrdered() const;
+    // Whether the last refresh found the shown rectangles laid out
+    // differently (other rectangles, sizes or states) or the projector
+    // state flipped since the refresh before.
+    bool isModeLayoutStyleChanged() const;
+    // The shown rectangles whose state is polled (5), in display order.
+    std::vector<RRtcModeRectSelect> selectPollShowModeRectsOrdered() const;
+
 private:
     RRazUvodaCache *const m_cache;
     mutable RRecursiveMutex m_lock;
@@ -63,6 +87,17 @@ private:
     int m_placeHolder ZQ_GUARDED_BY(m_lock) = 0;
     int m_historyCount ZQ_GUARDED_BY(m_lock) = 0;
     std::list<RTermSrcId> m_oldSpeakers ZQ_GUARDED_BY(m_lock);
+    std::vector<RRtcModeRectSelect> m_oldPollRects ZQ_GUARDED_BY(m_lock);
+    std::vector<RRtcModeRectSelect> m_layoutSeen ZQ_GUARDED_BY(m_lock);
+    bool m_projectorSeen ZQ_GUARDED_BY(m_lock) = false;
+    bool m_styleChanged ZQ_GUARDED_BY(m_lock) = false;
+    bool m_chairMode ZQ_GUARDED_BY(m_lock) = false;
+    bool m_filterNoVideo ZQ_GUARDED_BY(m_lock) = false;
+    bool m_showLocalLayout ZQ_GUARDED_BY(m_lock) = false;
+    std::list<RTermSrcId> m_autoTerms ZQ_GUARDED_BY(m_lock);
+    std::list<RTermSrcId> m_waitTerms ZQ_GUARDED_BY(m_lock);
+    std::int64_t m_pollBegin ZQ_GUARDED_BY(m_lock) = -1;
+    std::int64_t m_pollElapsed ZQ_GUARDED_BY(m_lock) = 0;
 };
 
 } // namespace Zq::RRtc

@@ -26,6 +26,11 @@ namespace {
 constexpr const char *kLayoutsTopic = "zq:rmessage:endpoint:razuvoda:layout:layouts";
 constexpr const char *kRoomLayoutsTopic = "v2:razuvoda:rooms:layouts";
 constexpr const char *kSpeechTopic = "terminals:id:states:handup:show:changed";
+constexpr const char *kNicknameTopic = "zq:rmessage:endpoint:razuvoda:layout:layouts:id:nickname";
+// The first screen's layout carries the nicknames, in the style that
+// shows them.
+constexpr Zq::eRtcMode kNicknameMode = 10001;
+constexpr int kNicknameStyle = 30;
 constexpr int kShare = RTermSrcId::kShareSource;
 
 struct SizeRow
@@ -136,7 +141,7 @@ bool RSelectVideoThread::isRunning()
     return m_running.load();
 }
 
-void RSelectVideoThread::start()
+void RSelectVideoThread::startLocked()
 {
     // A leave asked for by a stop that no pass has carried out yet comes
     // first: the old selections close before the new meeting binds. With
@@ -169,6 +174,12 @@ void RSelectVideoThread::start()
     initModeFinished();
     if (!m_threadStarted.exchange(true))
         m_selectThread->Start();
+}
+
+void RSelectVideoThread::start()
+{
+    startLocked();
+    deliverPushes();
 }
 
 void RSelectVideoThread::stop()
@@ -267,6 +278,12 @@ bool RSelectVideoThread::threadBody()
 
 void RSelectVideoThread::runPass()
 {
+    runCycle();
+    deliverPushes();
+}
+
+void RSelectVideoThread::runCycle()
+{
     RRazUvodaCache *c = cache();
     rtraceLog(1, "RSelectVideoThread process elapsed_milliseconds: {0}", m_clock.nowMs());
     if (!c)
@@ -301,7 +318,7 @@ void RSelectVideoThread::runPass()
     if (activity == 0) {
         if (!m_mode_rect_select_beans.empty()) {
             reset();
-            sendMessage(true);
+            sendLayoutMessage();
         }
         return;
     }
@@ -312,24 +329,36 @@ void RSelectVideoThread::runPass()
     m_maxSelectLevel = c->maxSelect();
     beginCycle();
     m_speakerId = cycleSpeaker();
-    if (m_destSpeakId.terId() != 0 && m_destSpeakId != m_speakerId && !m_speakDelay) {
+    const bool speakerChange = m_speakerId != m_oldSpeakerId;
+    if ((speakerChange || !handsOverOnChangeOnly()) && m_destSpeakId.terId() != 0 &&
+        m_destSpeakId != m_speakerId && !m_speakDelay) {
         m_oldSpeakerId = m_destSpeakId;
         m_destSpeakId = RTermSrcId();
     }
+    if (speakerChange)
+        speakerChanged(m_oldSpeakerId);
     m_placeHolderState = cyclePlaceHolder();
     const std::vector<RRtcModeRectSelect> old = m_mode_rect_select_beans;
     updateModeRects();
     updateSelectRequest();
     updateSdkSelect();
+    // The selection memory: terminals go back to the rectangles they held.
+    if (c->selectSelectVideoOptions().rrectbindfuncversion == 1) {
+        Beans current = m_mode_rect_select_beans;
+        const std::optional<Beans> optimised = optimiseCycle(current, old);
+        m_mode_rect_select_beans = optimised ? *optimised : current;
+        createBindResult();
+    }
     if (m_running.load())
         sendCycleRequests(m_selectParams);
     if (!m_speakDelay) {
         m_oldSpeakerId = m_speakerId;
         m_destSpeakId = RTermSrcId();
     }
-    if (haveChanged(m_mode_rect_select_beans, old))
+    const bool changed = haveChanged(m_mode_rect_select_beans, old);
+    if (changed)
         updateBindToCache();
-    sendMessage(true);
+    sendLayoutMessage(cycleForcesPush(changed));
     for (auto &[mode, first] : m_modeFirstConnect)
         first = false;
     updateSpeechState();
@@ -364,6 +393,7 @@ void RSelectVideoThread::clear()
     m_subscribedSuids.clear();
     m_localVideoTypes.clear();
     m_lastLayoutMessage.clear();
+    m_lastNicknameMessage.clear();
     m_layoutSent = false;
     m_lockTermIds.clear();
     m_fixedTermIds.clear();
@@ -397,7 +427,7 @@ void RSelectVideoThread::leaveMeeting()
     if (c) {
         c->clearRenderBean();
         if (!c->is4K())
-            sendMessage(true);
+            sendLayoutMessage();
     }
     m_select_speech_show_beans.clear();
     speechsendMessage();
@@ -417,6 +447,12 @@ void RSelectVideoThread::leaveNow()
     RMutexLocker hold(m_leaveLock);
     m_leaveRequested = false;
     m_leaveDone.notify_all();
+}
+
+bool RSelectVideoThread::cycleFiltersNoVideo()
+{
+    RRazUvodaCache *c = cache();
+    return c && c->isFilterNoVideo();
 }
 
 RTermSrcId RSelectVideoThread::cycleSpeaker()
@@ -539,9 +575,31 @@ void RSelectVideoThread::updateModeRects()
     };
     const auto online = [&](const RTermSrcId &s) { return isInTermList(s, terms); };
 
-    // Fixed rectangles keep the terminal the layout gave them.
+    // A speaking-state rectangle shows the speaker where this version has
+    // such rectangles; the first one does, the others stay empty.
+    bool speakingBound = false;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        if (rects[i].rectSelectBean().mode() != 10)
+            continue;
+        const std::optional<RTermSrcId> speaking =
+            speakingBound ? std::optional<RTermSrcId>(RTermSrcId()) : speakingRectSource();
+        if (!speaking)
+            break;
+        speakingBound = true;
+        bound[i] = true;
+        binding[i] = *speaking;
+    }
+    // Fixed rectangles keep the terminal the layout gave them; one reserved
+    // for a user not yet in (terminal 0) keeps the reservation where this
+    // version keeps them.
     for (std::size_t i = 0; i < rects.size(); ++i) {
         const RRtcRectSelectBean bean = rects[i].rectSelectBean();
+        if ((bean.mode() == 4 || bean.mode() == 7) && bean.termId().terId() == 0 &&
+            bean.termId().suid() > 0 && keepsReservations()) {
+            bound[i] = true;
+            binding[i] = bean.termId();
+            continue;
+        }
         if ((bean.mode() == 4 || bean.mode() == 7) && bean.termId().terId() != 0 &&
             online(bean.termId())) {
             RTermSrcId fixed = bean.termId();
@@ -588,8 +646,14 @@ void RSelectVideoThread::updateModeRects()
             bound[i] = true;
     }
 
+    // Terminals without an open video wait outside where the conference
+    // (or the local layout) filters them.
+    if (cycleFiltersNoVideo())
+        candidates.remove_if([&](const RTermSrcId &t) {
+            return !isContent(t) && c->termState(t.terId()).videoState(t.srcId()) != Zq::Open;
+        });
     handleReplayDelay(terms, rects, bound, binding, options);
-    handleWaitTerminals(candidates);
+    cycleWaitTerminals(candidates);
 
     // Rotating rectangles keep the terminal they showed while it is still
     // waiting, so a join or a leave does not reshuffle the others.
@@ -631,7 +695,7 @@ void RSelectVideoThread::updateModeRects()
         sel.setRectSelectBean(bean);
         updateModeRectSelectBean(sel);
     }
-    handlePolling(waiting, options);
+    cyclePolling(waiting, options);
     handleSpeaker(options);
     createBindResult();
     m_firstRound = false;
@@ -731,7 +795,7 @@ void RSelectVideoThread::handleReplayDelay(const std::list<RTermSrcId> &terms,
         const int oldClass = c->maxSee(m_oldSpeakerId).videoParam().video_type;
         const int relay = getNeedDelayVideo(options.relayvideoreachbase);
         const int need = getNeedDelayVideo(options.needdelayvideobase);
-        if (c->termState(n.terId()).videoState(n.srcId()) == Zq::Open) {
+        if (c->termState(n.terId()).videoState(n.srcId()) == Zq::Open && mayDelaySpeaker(n)) {
             delay =
                 m_speakDelay || (k >= need && newClass < relay && newClass < k && oldClass >= need);
         }
@@ -770,6 +834,36 @@ void RSelectVideoThread::handleWaitTerminals(const std::list<RTermSrcId> &candid
         std::find(m_pollTermIds.begin(), m_pollTermIds.end(), m_oldSpeakerId) ==
             m_pollTermIds.end())
         m_pollTermIds.push_back(m_oldSpeakerId);
+}
+
+bool RSelectVideoThread::isInTermListTakeShare(const RTermSrcId &id,
+                                               const std::list<RTermSrcId> &list)
+{
+    for (const RTermSrcId &e : list) {
+        if (e.terId() != id.terId())
+            continue;
+        if (e.srcId() == id.srcId() ||
+            (id.srcId() == RTermSrcId::kAnySource && e.srcId() != kShare) ||
+            (e.srcId() == RTermSrcId::kAnySource && id.srcId() != kShare))
+            return true;
+    }
+    return false;
+}
+
+void RSelectVideoThread::syncWaitTerminals(const std::list<RTermSrcId> &candidates,
+                                           const std::list<RTermSrcId> &autos,
+                                           std::list<RTermSrcId> wait, const RTermSrcId &content)
+{
+    wait.remove_if([&](const RTermSrcId &w) { return !isInTermList(w, candidates); });
+    for (const RTermSrcId &t : candidates)
+        if (isInTermListTakeShare(t, autos) && !isInTermList(t, wait))
+            wait.push_front(t);
+    m_pollTermIds = wait;
+    if (content.terId() != 0 &&
+        std::find(candidates.begin(), candidates.end(), content) != candidates.end() &&
+        !isInTermList(content, m_pollTermIds))
+        m_pollTermIds.push_back(content);
+    m_pollTermIds.remove_if([&](const RTermSrcId &w) { return !isInTermList(w, candidates); });
 }
 
 void RSelectVideoThread::replaceWaitTerminal(const RTermSrcId &oldId, const RTermSrcId &newId)
@@ -827,6 +921,55 @@ void RSelectVideoThread::handlePolling(std::list<RTermSrcId> waiting,
                 e.elapsed());
             e.setBgnElapsed(begin);
         }
+    }
+}
+
+void RSelectVideoThread::rotatePolledRects(const std::list<RTermSrcId> &waiting,
+                                           const std::vector<RRtcModeRectSelect> &polled)
+{
+    if (waiting.empty())
+        return;
+    RRazUvodaCache *c = cache();
+    const auto entryOf = [this](const RRtcModeRectSelect &r) ZQ_REQUIRES(m_lock) {
+        for (RRtcModeRectSelect &e : m_mode_rect_select_beans)
+            if (e.mode() == r.mode() && e.rectSelectBean().rectId() == r.rectSelectBean().rectId())
+                return &e;
+        return static_cast<RRtcModeRectSelect *>(nullptr);
+    };
+    // Only rectangles that show a waiting terminal (or nobody) rotate: the
+    // own video, the speaker, content and locks stay where the binding put
+    // them, or they would be bound again next cycle and push another out.
+    std::vector<RRtcModeRectSelect *> rotating;
+    for (const RRtcModeRectSelect &r : polled) {
+        RRtcModeRectSelect *e = entryOf(r);
+        const RTermSrcId shows = e ? e->rectSelectBean().termId() : RTermSrcId();
+        if (e && (shows.terId() == 0 || std::find(m_pollTermIds.begin(), m_pollTermIds.end(),
+                                                  shows) != m_pollTermIds.end()))
+            rotating.push_back(e);
+    }
+    std::list<RTermSrcId> queue = waiting;
+    for (RRtcModeRectSelect *e : rotating)
+        if (e->rectSelectBean().termId().terId() != 0)
+            queue.push_back(e->rectSelectBean().termId());
+    m_pollTermIds = queue;
+    const std::int64_t now = m_clock.nowMs();
+    auto next = queue.begin();
+    for (RRtcModeRectSelect *e : rotating) {
+        if (next == queue.end())
+            continue;
+        RTermSrcId shown = *next++;
+        if (c && shown.terId() != 0) {
+            const Zq::RRazUvodaItemState state = c->termState(shown.terId());
+            shown.setSuid(state.suid());
+            shown.setName(state.nickName());
+        }
+        RRtcRectSelectBean bean = e->rectSelectBean();
+        rtraceLog(3, "handlePolling_V4::mode:{0},rectId:{1},termId:{2}", e->mode(), bean.rectId(),
+                  shown.terId());
+        bean.setTermId(shown);
+        e->setRectSelectBean(bean);
+        e->setBgnElapsed(now);
+        e->setElapsed(now);
     }
 }
 
@@ -939,12 +1082,21 @@ void RSelectVideoThread::createBindResult()
     // speaker stays where the new one is bound and the other way round,
     // unless either stands in a fixed rectangle.
     bool exchange = m_speakDelay && m_oldSpeakerId.terId() != 0 && m_speakerId.terId() != 0;
+    std::optional<RRect> oldRect;
+    std::optional<RRect> newRect;
     for (const RRtcModeRectSelect &e : m_mode_rect_select_beans) {
         const RRtcRectSelectBean b = e.rectSelectBean();
         if ((b.mode() == 4 || b.mode() == 7) &&
             (b.termId() == m_oldSpeakerId || b.termId() == m_speakerId))
             exchange = false;
+        if (b.termId() == m_oldSpeakerId && !oldRect)
+            oldRect = e.rect();
+        if (b.termId() == m_speakerId && !newRect)
+            newRect = e.rect();
     }
+    // Two rectangles of one geometry gain nothing from the swap.
+    if (!swapsEqualRects() && oldRect && newRect && *oldRect == *newRect)
+        exchange = false;
     std::map<Zq::eRtcMode, RRtcModeRenderBean> beans;
     for (const RRtcModeRectSelect &e : m_mode_rect_select_beans) {
         auto it = beans.find(e.mode());
@@ -1008,7 +1160,7 @@ bool RSelectVideoThread::haveChanged(const std::vector<RRtcModeRectSelect> &newB
         const RRtcRectSelectBean x = a[i].rectSelectBean();
         const RRtcRectSelectBean y = b[i].rectSelectBean();
         if (a[i].mode() != b[i].mode() || x.rectId() != y.rectId() || x.termId() != y.termId() ||
-            x.termId().suid() != y.termId().suid() || x.mode() != y.mode() ||
+            (comparesSuids() && x.termId().suid() != y.termId().suid()) || x.mode() != y.mode() ||
             x.isBigRect() != y.isBigRect() || a[i].rect() != b[i].rect() ||
             a[i].replaceId() != b[i].replaceId())
             return true;
@@ -1486,6 +1638,14 @@ bool RSelectVideoThread::selectVideoSdkV2(Requests requests, ZQ::IZentrolConfere
                 conference->subscribeScreen(static_cast<std::uint64_t>(static_cast<std::int64_t>(
                                                 c->termState(sharer).suid())),
                                             nullptr);
+        } else if (it->delayflag == 1) {
+            // A delayed request (a delayed close among them): the old
+            // speaker stays on screen in the stream it has until the new
+            // speaker's arrives, so its current subscription is kept as it
+            // is (a delayed close in a profile would subscribe it at 1080p,
+            // a smaller class would shrink it while it is still shown big).
+            bean.setTId(source);
+            c->see(source, bean);
         } else {
             bean.setTId(source);
             c->see(source, bean);
@@ -1519,13 +1679,68 @@ bool RSelectVideoThread::selectVideoSdkV2(Requests requests, ZQ::IZentrolConfere
 
 // ---- messages --------------------------------------------------------------
 
-void RSelectVideoThread::sendMessage(bool)
+void RSelectVideoThread::sendMessage(bool force)
 {
-    RRecursiveMutexLocker hold(m_lock);
-    sendLayoutMessage();
+    {
+        RRecursiveMutexLocker hold(m_lock);
+        sendLayoutMessage(force);
+    }
+    deliverPushes();
 }
 
-void RSelectVideoThread::sendLayoutMessage()
+void RSelectVideoThread::queuePush(Push push)
+{
+    RMutexLocker hold(m_outLock);
+    m_outbox.push_back(std::move(push));
+}
+
+void RSelectVideoThread::deliverPushes()
+{
+    {
+        RMutexLocker hold(m_outLock);
+        // The thread already delivering takes these too, after its own:
+        // two deliverers could hand them out of order.
+        if (m_delivering)
+            return;
+        m_delivering = true;
+    }
+    for (;;) {
+        Push push;
+        {
+            RMutexLocker hold(m_outLock);
+            if (m_outbox.empty()) {
+                m_delivering = false;
+                return;
+            }
+            push = std::move(m_outbox.front());
+            m_outbox.pop_front();
+        }
+        RRtcMasterControl *ctrl = masterCtrl();
+        if (!ctrl || !ctrl->daveVoCallback())
+            continue;
+        if (push.kind == Push::Layout) {
+            const slothjson::RMessage_t msg = RMessage::RMessageTool::make_msg(
+                RMessage::RMessageTool::make_conference_msg_header(kLayoutsTopic, "rtcengine"),
+                push.text);
+            push_msg_to_davevo(&msg);
+            if (RRtcPushMsgBusiness *bus = ctrl->getPushMsgBusiness())
+                bus->notfiyLayoutMsg(kRoomLayoutsTopic, push.text, RMessage::eActionUpdate);
+        } else if (push.kind == Push::Nickname) {
+            const slothjson::RMessage_t msg = RMessage::RMessageTool::make_msg(
+                RMessage::RMessageTool::make_conference_msg_header(kNicknameTopic, "rtcengine"),
+                push.text);
+            push_msg_to_davevo(&msg);
+        } else {
+            const slothjson::RMessage_t msg =
+                RMessage::RMessageTool::make_msg(RMessage::RMessageTool::make_client_msg_header(
+                                                     kSpeechTopic, RMessage::eActionUpdate),
+                                                 push.text);
+            push_msg_to_davevo(&msg);
+        }
+    }
+}
+
+void RSelectVideoThread::sendLayoutMessage(bool force)
 {
     RRazUvodaCache *c = cache();
     if (!c || c->selectConfActivity() == 0 || (c->is4K() && !m_running.load()))
@@ -1533,7 +1748,33 @@ void RSelectVideoThread::sendLayoutMessage()
     RRtcMasterControl *ctrl = masterCtrl();
     if (!ctrl || !ctrl->daveVoCallback())
         return;
-    slothjson::LurmontOptionsList_t list = c->selectAllLayoutList(c->is4K() ? 0 : 1);
+    pushLayoutList(force);
+    sendNicknameMessage(kNicknameMode);
+}
+
+void RSelectVideoThread::sendNicknameMessage(Zq::eRtcMode mode)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    const slothjson::LurmontOptions_t layout = c->selectLayoutByModeId(mode, 2);
+    // A mode without rectangles names nobody.
+    if (layout.rects.empty() || (nicknameNeedsStyle() && layout.layoutstyle != kNicknameStyle))
+        return;
+    std::string text;
+    slothjson::dump_to_string(layout, text);
+    if (text.empty() || text == m_lastNicknameMessage)
+        return;
+    queuePush(Push{Push::Nickname, text});
+    m_lastNicknameMessage = text;
+}
+
+void RSelectVideoThread::pushLayoutList(bool force)
+{
+    RRazUvodaCache *c = cache();
+    slothjson::LurmontOptionsList_t list = c->is4K()                 ? c->selectAllLayoutList(0)
+                                           : usesSecondLayoutRules() ? c->selectAllLayoutList_V2(1)
+                                                                     : c->selectAllLayoutList(1);
     if (m_speakDelay) {
         for (auto &layout : list.layouts) {
             if (layout.modeid != m_oldSpeakerModeId)
@@ -1554,16 +1795,15 @@ void RSelectVideoThread::sendLayoutMessage()
     if (!list.layouts.empty())
         slothjson::dump_to_string(list, text);
     // One push per change: a layout the user interface already shows is
-    // not sent again.
-    if (m_layoutSent && text == m_lastLayoutMessage)
+    // not sent again, unless this version honours a forced push (never on
+    // a 4K product).
+    const bool forced = force && honoursForcedPush() && !c->is4K();
+    if (m_layoutSent && text == m_lastLayoutMessage && !forced)
         return;
     if (!text.empty())
         rtraceLog(2, "selectVideoSdk::sendMessage:data:{0}", text);
-    const slothjson::RMessage_t msg = RMessage::RMessageTool::make_msg(
-        RMessage::RMessageTool::make_conference_msg_header(kLayoutsTopic, "rtcengine"), text);
-    push_msg_to_davevo(&msg);
-    if (RRtcPushMsgBusiness *bus = ctrl->getPushMsgBusiness())
-        bus->notfiyLayoutMsg(kRoomLayoutsTopic, text, RMessage::eActionUpdate);
+    // Sent once the lock is released (deliverPushes), in this order.
+    queuePush(Push{Push::Layout, text});
     m_lastLayoutMessage = text;
     m_layoutSent = true;
 }
@@ -1573,10 +1813,7 @@ void RSelectVideoThread::speechsendMessage()
     RRtcMasterControl *ctrl = masterCtrl();
     if (!ctrl || !ctrl->daveVoCallback())
         return;
-    const slothjson::RMessage_t msg = RMessage::RMessageTool::make_msg(
-        RMessage::RMessageTool::make_client_msg_header(kSpeechTopic, RMessage::eActionUpdate),
-        std::string());
-    push_msg_to_davevo(&msg);
+    queuePush(Push{Push::Speech, std::string()});
 }
 
 // ---- speech items ----------------------------------------------------------
@@ -1740,6 +1977,359 @@ void RSelectVideoThread::writeLine(const std::string &line)
 void RSelectVideoThread::writeSDKScreenZQLayoutLog(const std::string &data)
 {
     writeLine(stamp() + "\tonScreenZQLayoutInfo::data:" + data + "\t\n");
+}
+
+} // namespace Zq::RRtc
+
+// ---- the bind-result optimisation ------------------------------------------
+
+namespace Zq::RRtc {
+
+namespace {
+
+using Beans = RSelectVideoThread::Beans;
+
+int rectIdOf(const RRtcModeRectSelect &e)
+{
+    return e.rectSelectBean().rectId();
+}
+RTermSrcId termOf(const RRtcModeRectSelect &e)
+{
+    return e.rectSelectBean().termId();
+}
+bool sameRect(const RRtcModeRectSelect &a, const RRtcModeRectSelect &b)
+{
+    return a.mode() == b.mode() && rectIdOf(a) == rectIdOf(b);
+}
+bool sameBinding(const RRtcModeRectSelect &a, const RRtcModeRectSelect &b)
+{
+    return sameRect(a, b) && termOf(a) == termOf(b);
+}
+bool sameTerminal(const RRtcModeRectSelect &a, const RRtcModeRectSelect &b)
+{
+    return a.mode() == b.mode() && termOf(a) == termOf(b);
+}
+bool sameSize(const RRtcModeRectSelect &a, const RRtcModeRectSelect &b)
+{
+    return a.rect().width == b.rect().width && a.rect().height == b.rect().height;
+}
+bool movedSameSize(const RRtcModeRectSelect &e, const RRtcModeRectSelect &ref)
+{
+    return e.mode() == ref.mode() && rectIdOf(e) != rectIdOf(ref) && termOf(e) == termOf(ref) &&
+           sameSize(e, ref);
+}
+int kindOf(const RRtcModeRectSelect &e)
+{
+    return e.rectSelectBean().rectMode();
+}
+void setTerm(RRtcModeRectSelect &e, const RTermSrcId &t)
+{
+    RRtcRectSelectBean b = e.rectSelectBean();
+    b.setTermId(t);
+    e.setRectSelectBean(b);
+}
+void setStates(RRtcModeRectSelect &e, int state, int kind)
+{
+    RRtcRectSelectBean b = e.rectSelectBean();
+    b.setMode(state);
+    b.setRectMode(kind);
+    e.setRectSelectBean(b);
+}
+template <typename Pred> Beans::iterator findIn(Beans &list, Pred pred)
+{
+    return std::find_if(list.begin(), list.end(), pred);
+}
+template <typename Pred> bool eraseFirst(Beans &list, Pred pred)
+{
+    const auto it = findIn(list, pred);
+    if (it == list.end())
+        return false;
+    list.erase(it);
+    return true;
+}
+// Display mode descending, rect id ascending.
+void sortForOptimising(Beans &list)
+{
+    std::stable_sort(list.begin(), list.end(),
+                     [](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
+                         if (a.mode() != b.mode())
+                             return a.mode() > b.mode();
+                         return rectIdOf(a) < rectIdOf(b);
+                     });
+}
+
+} // namespace
+
+bool RSelectVideoThread::resultCheck(const Beans &beans)
+{
+    for (const RRtcModeRectSelect &e : beans)
+        for (const RRtcModeRectSelect &o : beans)
+            if (e.mode() == o.mode() && termOf(e) == termOf(o) &&
+                e.rectSelectBean().mode() == o.rectSelectBean().mode() &&
+                rectIdOf(e) != rectIdOf(o))
+                return true;
+    return false;
+}
+
+std::optional<Beans> RSelectVideoThread::optimizeBindResult_V2(const Beans &newBeans,
+                                                               const Beans &oldBeans,
+                                                               bool placeHolders)
+{
+    if (newBeans.size() != oldBeans.size() || newBeans.empty())
+        return std::nullopt;
+    Beans work = newBeans;
+    Beans result;
+    // Pinned rectangles stay as the binding made them: fixed ones, and the
+    // speaker's and the locked terminal's, or a speaker change would be
+    // undone whenever the old speaker's new rectangle has the size of the
+    // speaker's.
+    for (auto it = work.begin(); it != work.end();) {
+        const int state = it->rectSelectBean().mode();
+        if (state == 0 || state == 4 || state == 7 || state == 1 || state == 2) {
+            result.push_back(*it);
+            it = work.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // So do bindings the old result had.
+    for (auto it = work.begin(); it != work.end();) {
+        const RRtcModeRectSelect &w = *it;
+        if (std::any_of(oldBeans.begin(), oldBeans.end(),
+                        [&](const RRtcModeRectSelect &o) { return sameBinding(o, w); })) {
+            result.push_back(*it);
+            it = work.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    Beans rest = work;
+    Beans samesOld;
+    for (const RRtcModeRectSelect &w : work)
+        for (const RRtcModeRectSelect &o : oldBeans)
+            if (movedSameSize(o, w)) {
+                samesOld.push_back(o);
+                break;
+            }
+    // Back to the old rectangle of the same size.
+    for (const RRtcModeRectSelect &o : samesOld) {
+        const auto a = findIn(work, [&](const RRtcModeRectSelect &e) { return sameRect(e, o); });
+        if (a == work.end())
+            continue;
+        RRtcModeRectSelect moved = *a;
+        setTerm(moved, termOf(o));
+        result.push_back(moved);
+        work.erase(a);
+    }
+    for (const RRtcModeRectSelect &r : result)
+        eraseFirst(rest, [&](const RRtcModeRectSelect &e) { return sameTerminal(e, r); });
+    work = newBeans;
+    for (const RRtcModeRectSelect &r : result)
+        eraseFirst(work, [&](const RRtcModeRectSelect &e) { return sameRect(e, r); });
+    // Terminals not moved keep the rectangle the new cycle gave them.
+    for (auto t = rest.begin(); t != rest.end();) {
+        rtraceLog(3, "RSelectVideoThread::optimizeBindResult_3::rectId:{0}, termId:{1}",
+                  rectIdOf(*t), termOf(*t).terId());
+        const auto f =
+            findIn(work, [&](const RRtcModeRectSelect &e) { return sameTerminal(e, *t); });
+        if (f == work.end()) {
+            ++t;
+            continue;
+        }
+        result.push_back(*f);
+        work.erase(f);
+        t = rest.erase(t);
+    }
+    // The free rectangles take the terminals left.
+    for (RRtcModeRectSelect &free : work) {
+        rtraceLog(3, "RSelectVideoThread::optimizeBindResult_4::rectId:{0}, termId:{1}",
+                  rectIdOf(free), termOf(free).terId());
+        const auto f =
+            findIn(rest, [&](const RRtcModeRectSelect &e) { return e.mode() == free.mode(); });
+        if (f != rest.end()) {
+            setTerm(free, termOf(*f));
+            setStates(free, f->rectSelectBean().mode(), free.rectSelectBean().rectMode());
+            rest.erase(f);
+            rtraceLog(3, "RSelectVideoThread::optimizeBindResult_4_after::rectId:{0}, termId:{1}",
+                      rectIdOf(free), termOf(free).terId());
+        }
+        result.push_back(free);
+    }
+    if (!resultCheck(result) || placeHolders)
+        return result;
+    rtraceLog(4, "*******************************RSelectVideoThread::optimizeBindResult "
+                 "resultBeans error");
+    return std::nullopt;
+}
+
+void RSelectVideoThread::handleRectMode_V2(const Beans &polled, Beans &beans)
+{
+    for (RRtcModeRectSelect &e : beans) {
+        const bool isPolled =
+            std::any_of(polled.begin(), polled.end(),
+                        [&](const RRtcModeRectSelect &p) { return sameRect(p, e); });
+        RRtcRectSelectBean b = e.rectSelectBean();
+        b.setRectMode(isPolled ? 5 : 8);
+        e.setRectSelectBean(b);
+    }
+}
+
+std::optional<Beans> RSelectVideoThread::optimizeBindResult_V4(Beans &newBeans,
+                                                               const Beans &oldBeans,
+                                                               const Beans &pollNow,
+                                                               const Beans &pollOld,
+                                                               bool layoutStyleChanged)
+{
+    Beans prev = oldBeans;
+    handleRectMode_V2(pollNow, newBeans);
+    handleRectMode_V2(pollOld, prev);
+    const Beans fresh = newBeans;
+    Beans work = newBeans;
+    if (newBeans.empty() || layoutStyleChanged)
+        return std::nullopt;
+    Beans result;
+    const auto pinned = [](const RRtcModeRectSelect &e) {
+        const int state = e.rectSelectBean().mode();
+        const int src = termOf(e).srcId();
+        // The speaker's and the locked terminal's rectangles too (see
+        // optimizeBindResult_V2).
+        return state == 0 || state == 4 || state == 7 || state == 10 || state == 1 || state == 2 ||
+               src == kShare || src == 100;
+    };
+    for (auto it = work.begin(); it != work.end();) {
+        if (!pinned(*it)) {
+            ++it;
+            continue;
+        }
+        if (termOf(*it).terId() != 0)
+            result.push_back(*it);
+        it = work.erase(it);
+    }
+    // An unchanged binding takes its previous entry with it.
+    for (auto it = work.begin(); it != work.end();) {
+        const RRtcModeRectSelect &w = *it;
+        if (!eraseFirst(prev, [&](const RRtcModeRectSelect &p) { return sameBinding(p, w); })) {
+            ++it;
+            continue;
+        }
+        if (termOf(w).terId() != 0)
+            result.push_back(w);
+        it = work.erase(it);
+    }
+    Beans rest = work;
+    Beans samesNew;
+    Beans samesOld;
+    for (const RRtcModeRectSelect &n : work) {
+        const auto o = findIn(prev, [&](const RRtcModeRectSelect &e) {
+            return movedSameSize(e, n) && kindOf(e) == kindOf(n);
+        });
+        if (o == prev.end())
+            continue;
+        // Only while the rectangle it held is still unplaced.
+        const bool unplaced =
+            std::any_of(work.begin(), work.end(), [&](const RRtcModeRectSelect &e) {
+                return sameRect(e, *o) && kindOf(e) == kindOf(*o);
+            });
+        if (unplaced) {
+            samesNew.push_back(n);
+            samesOld.push_back(*o);
+        }
+    }
+    // Back to the old rectangle, as the previous cycle's entry.
+    for (const RRtcModeRectSelect &n : samesNew) {
+        const auto o =
+            findIn(samesOld, [&](const RRtcModeRectSelect &e) { return sameTerminal(e, n); });
+        if (o == samesOld.end())
+            continue;
+        setStates(*o, n.rectSelectBean().mode(), kindOf(n));
+        if (termOf(*o).terId() != 0)
+            result.push_back(*o);
+    }
+    for (const RRtcModeRectSelect &r : result)
+        eraseFirst(rest, [&](const RRtcModeRectSelect &e) { return sameTerminal(e, r); });
+    work = fresh;
+    Beans prevBind = oldBeans;
+    for (const RRtcModeRectSelect &r : result) {
+        eraseFirst(work, [&](const RRtcModeRectSelect &e) { return sameRect(e, r); });
+        eraseFirst(prevBind, [&](const RRtcModeRectSelect &e) { return sameRect(e, r); });
+    }
+    sortForOptimising(work);
+    sortForOptimising(rest);
+    // Previous bindings whose terminal and rectangle are both still free.
+    for (auto o = prevBind.begin(); o != prevBind.end();) {
+        rtraceLog(2, "RSelectVideoThreadV4::optimizeBindResultV4_2_1::rectId:{0}, termId:{1}",
+                  rectIdOf(*o), termOf(*o).terId());
+        const auto r =
+            findIn(rest, [&](const RRtcModeRectSelect &e) { return sameBinding(e, *o); });
+        const auto w =
+            findIn(work, [&](const RRtcModeRectSelect &e) { return sameBinding(e, *o); });
+        if (r == rest.end() || w == work.end()) {
+            ++o;
+            continue;
+        }
+        RRtcModeRectSelect kept = *o;
+        setTerm(kept, termOf(*r));
+        setStates(kept, r->rectSelectBean().mode(), kindOf(*r));
+        rest.erase(r);
+        work.erase(w);
+        o = prevBind.erase(o);
+        rtraceLog(2, "RSelectVideoThreadV4::optimizeBindResultV4_2::rectId:{0}, termId:{1}",
+                  rectIdOf(kept), termOf(kept).terId());
+        result.push_back(kept);
+    }
+    // Terminals of automatic rectangles: their own rectangle, else a free
+    // automatic one of the same size.
+    for (auto t = rest.begin(); t != rest.end();) {
+        rtraceLog(2, "RSelectVideoThreadV4::optimizeBindResultV4_3::rectId:{0}, termId:{1}",
+                  rectIdOf(*t), termOf(*t).terId());
+        if (kindOf(*t) != 8) {
+            ++t;
+            continue;
+        }
+        const auto own = findIn(work, [&](const RRtcModeRectSelect &e) { return sameRect(e, *t); });
+        if (own != work.end()) {
+            result.push_back(*t);
+            work.erase(own);
+            t = rest.erase(t);
+            continue;
+        }
+        const auto free = findIn(work, [&](const RRtcModeRectSelect &e) {
+            return e.mode() == t->mode() && kindOf(e) == 8 && sameSize(e, *t);
+        });
+        if (free == work.end()) {
+            ++t;
+            continue;
+        }
+        RRtcModeRectSelect moved = *t;
+        RRtcRectSelectBean b = moved.rectSelectBean();
+        b.setRectId(rectIdOf(*free));
+        moved.setRectSelectBean(b);
+        rtraceLog(2,
+                  "RSelectVideoThreadV4::optimizeBindResultV4_5::modeBean_1::rectId:{0}, "
+                  "termId:{1}",
+                  rectIdOf(moved), termOf(moved).terId());
+        work.erase(free);
+        result.push_back(moved);
+        t = rest.erase(t);
+    }
+    // The free rectangles take the terminals left, mode by mode.
+    for (RRtcModeRectSelect &s : work) {
+        const auto f =
+            findIn(rest, [&](const RRtcModeRectSelect &e) { return e.mode() == s.mode(); });
+        if (f != rest.end()) {
+            setTerm(s, termOf(*f));
+            setStates(s, f->rectSelectBean().mode(), kindOf(*f));
+            rest.erase(f);
+        }
+        rtraceLog(2, "RSelectVideoThreadV4::optimizeBindResultV4_7::rectId:{0}, termId:{1}",
+                  rectIdOf(s), termOf(s).terId());
+        result.push_back(s);
+    }
+    if (!resultCheck(result))
+        return result;
+    rtraceLog(4, "*******************************RSelectVideoThreadV4::optimizeBindResult "
+                 "resultBeans error");
+    return std::nullopt;
 }
 
 } // namespace Zq::RRtc

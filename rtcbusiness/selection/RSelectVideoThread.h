@@ -22,10 +22,12 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -75,12 +77,12 @@ public:
     void resetPollTimer() override {}
     void extrlDisconnect(int modeId) override;
     bool isRunning() override;
-    void start() override;
+    void start() override ZQ_EXCLUDES(m_lock);
     void stop() override;
     bool testThreadIsEnabled() override { return false; }
     void setSendMessageFlag() override;
     // Pushes the layout list of the shown screens when it changed.
-    void sendMessage(bool force) override;
+    void sendMessage(bool force) override ZQ_EXCLUDES(m_lock);
     void updateMeetingState(bool inMeeting) override;
     void updateVideoAndTransNetScreen(const std::string &) override;
     void writeSDKScreenZQLayoutLog(const std::string &data) override;
@@ -89,7 +91,7 @@ public:
     // ---- the cycle -----------------------------------------------------
     // One whole cycle without its pause. The selection thread calls it;
     // tests call it on a manual clock.
-    void runPass();
+    void runPass() ZQ_EXCLUDES(m_lock);
     // Arms the cycle without starting the thread (start does both).
     void setRunning();
     int interval() const { return m_interval.load(); }
@@ -135,6 +137,29 @@ public:
     static void updateSelectVideo(Zq::eRtcMode mode, const RRazUvodaSelectBean &bean,
                                   ModeSelections &map, bool fourK, std::uint32_t ownTermId);
 
+    // ---- the bind-result optimisation (the selection memory) -------------
+    using Beans = std::vector<RRtcModeRectSelect>;
+    // True when one source is bound twice in one mode with one rect state.
+    static bool resultCheck(const Beans &beans);
+    // Moves the terminals of the new bind result back into the rectangles
+    // they held in the old one where the sizes allow, keeping the new
+    // rectangles and terminals. The result, or nothing when the results
+    // differ in size, the new one is empty, or the result is rejected (a
+    // duplicate, unless place holders are on).
+    static std::optional<Beans> optimizeBindResult_V2(const Beans &newBeans, const Beans &oldBeans,
+                                                      bool placeHolders);
+    // The version-4 form: rectangles are of a kind (polled, 5, or automatic,
+    // 8, marked in newBeans in place from the polled rectangles of this and
+    // of the previous cycle), terminals move only within a kind, a terminal
+    // of an automatic rectangle may move to a free one of the same size,
+    // and nothing moves after a layout-style change.
+    static std::optional<Beans> optimizeBindResult_V4(Beans &newBeans, const Beans &oldBeans,
+                                                      const Beans &pollNow, const Beans &pollOld,
+                                                      bool layoutStyleChanged);
+    // Marks each entry polled (5) when `polled` holds its rectangle, else
+    // automatic (8).
+    static void handleRectMode_V2(const Beans &polled, Beans &beans);
+
     // The selection business of a configured version: "v4" gives the
     // version-4 thread, anything else this one.
     static std::unique_ptr<RSelectVideoThreadBase> create(RRtcMasterControl *ctrl,
@@ -152,6 +177,73 @@ protected:
     virtual bool pushesEmptyLayouts() const { return true; }
     // The last step of leaving a meeting.
     virtual void afterLeave() ZQ_REQUIRES(m_lock) {}
+    // The source a speaking-state rectangle (state 10) shows; nothing when
+    // this version leaves such rectangles to the ordinary binding.
+    virtual std::optional<RTermSrcId> speakingRectSource() ZQ_REQUIRES(m_lock)
+    {
+        return std::nullopt;
+    }
+    // Whether a fixed rectangle reserved for a user who has no terminal yet
+    // (terminal 0, a suid) keeps that reservation in the bind result.
+    virtual bool keepsReservations() const ZQ_REQUIRES(m_lock) { return false; }
+    // Whether this speaker may wait for its stream before taking over.
+    virtual bool mayDelaySpeaker(const RTermSrcId &) ZQ_REQUIRES(m_lock) { return true; }
+    // Whether a waiting handover of the speaker happens only in a cycle
+    // whose speaker differs from the old one; and what a change does.
+    virtual bool handsOverOnChangeOnly() const { return false; }
+    virtual void speakerChanged(const RTermSrcId &) ZQ_REQUIRES(m_lock) {}
+    // Keeps the waiting list (the order in which the others fill the
+    // rectangles) in step with the cycle's candidates.
+    virtual void cycleWaitTerminals(const std::list<RTermSrcId> &candidates) ZQ_REQUIRES(m_lock)
+    {
+        handleWaitTerminals(candidates);
+    }
+    // The waiting list a chair issued: the service's waiting terminals that
+    // are candidates, behind the candidates it selected automatically
+    // (the last of them first), and the content source when it is a
+    // candidate. Candidates the service did not issue do not wait.
+    void syncWaitTerminals(const std::list<RTermSrcId> &candidates,
+                           const std::list<RTermSrcId> &autos, std::list<RTermSrcId> wait,
+                           const RTermSrcId &content) ZQ_REQUIRES(m_lock);
+    // Same source, or the same terminal where one source is unset and the
+    // other is not content.
+    static bool isInTermListTakeShare(const RTermSrcId &id, const std::list<RTermSrcId> &list);
+    // Whether terminals without an open video are left out this cycle.
+    virtual bool cycleFiltersNoVideo() ZQ_REQUIRES(m_lock);
+    // The rotation of the polled rectangles, given the terminals that are
+    // waiting unbound.
+    virtual void cyclePolling(std::list<RTermSrcId> waiting,
+                              const slothjson::RSelectVideoOptions_t &options) ZQ_REQUIRES(m_lock)
+    {
+        handlePolling(std::move(waiting), options);
+    }
+    // The rotation by period: the waiting terminals move into the polled
+    // rectangles (in the given order) and their occupants queue behind
+    // them. The rectangles are those of `polled`, by mode and rect id.
+    void rotatePolledRects(const std::list<RTermSrcId> &waiting,
+                           const std::vector<RRtcModeRectSelect> &polled) ZQ_REQUIRES(m_lock);
+    // Whether the speaker-change swap of the render beans also applies
+    // when both speakers' rectangles have the same geometry.
+    virtual bool swapsEqualRects() const { return true; }
+    // Whether the change test compares the bound sources' suids.
+    virtual bool comparesSuids() const { return true; }
+    // Whether a push asked with force sends an unchanged layout list, and
+    // whether the cycle asks with force (given that its bind result
+    // changed).
+    virtual bool honoursForcedPush() const { return false; }
+    // Whether the layout list outside a 4K product follows the second set
+    // of the cache's layout rules.
+    virtual bool usesSecondLayoutRules() const { return false; }
+    // Whether the nickname layout is pushed only in the style that shows
+    // the nicknames.
+    virtual bool nicknameNeedsStyle() const { return true; }
+    virtual bool cycleForcesPush(bool) ZQ_REQUIRES(m_lock) { return false; }
+    // The cycle's optimisation of the bind result against the previous
+    // one: `current` may be changed in place; the result replaces it.
+    virtual std::optional<Beans> optimiseCycle(Beans &current, const Beans &old) ZQ_REQUIRES(m_lock)
+    {
+        return optimizeBindResult_V2(current, old, m_placeHolderState != 0);
+    }
     // Hands the cycle's request list to the engine: one list request here.
     virtual bool sendCycleRequests(Requests requests) ZQ_REQUIRES(m_lock)
     {
@@ -173,10 +265,26 @@ protected:
     // and reads its members, which go before this class's destructor runs.
     void endThread();
     RRecursiveMutex &selectionLock() const ZQ_RETURN_CAPABILITY(m_lock) { return m_lock; }
+    // Hands the pushes queued under m_lock to the user interface and the
+    // subscribers, in the order they were queued. Called once m_lock is
+    // released: their handlers call into the control core, which calls
+    // into this business under its own locks.
+    void deliverPushes() ZQ_EXCLUDES(m_lock);
 
 private:
     static bool selectVideoThreadProc(void *obj);
     bool threadBody();
+    void runCycle() ZQ_EXCLUDES(m_lock);
+    void startLocked() ZQ_EXCLUDES(m_lock);
+    // One push waiting for m_lock to be released: a layout list (to the
+    // user interface and the room subscribers) or a speech-item notice.
+    struct Push
+    {
+        enum Kind { Layout, Speech, Nickname };
+        Kind kind = Layout;
+        std::string text;
+    };
+    void queuePush(Push push);
 
     // Steps of the cycle, each under m_lock.
     void leaveMeeting() ZQ_REQUIRES(m_lock);
@@ -209,7 +317,10 @@ private:
     void updateSelectRequest() ZQ_REQUIRES(m_lock);
     void updateSdkSelect() ZQ_REQUIRES(m_lock);
     bool selectVideoSdk(Requests requests) ZQ_REQUIRES(m_lock);
-    void sendLayoutMessage() ZQ_REQUIRES(m_lock);
+    void sendLayoutMessage(bool force = false) ZQ_REQUIRES(m_lock);
+    void pushLayoutList(bool force) ZQ_REQUIRES(m_lock);
+    // The nickname layout of one display mode, once per change.
+    void sendNicknameMessage(Zq::eRtcMode mode) ZQ_REQUIRES(m_lock);
     void speechsendMessage() ZQ_REQUIRES(m_lock);
     void updateSpeechState() ZQ_REQUIRES(m_lock);
     // Drops the items shown longer than the limit (and, with a shown list
@@ -270,6 +381,7 @@ private:
     int m_oldSpeakerModeId ZQ_GUARDED_BY(m_lock) = -1;
     std::vector<RRtcAppSpeechItemShow> m_select_speech_show_beans ZQ_GUARDED_BY(m_lock);
     std::string m_lastLayoutMessage ZQ_GUARDED_BY(m_lock);
+    std::string m_lastNicknameMessage ZQ_GUARDED_BY(m_lock);
     bool m_layoutSent ZQ_GUARDED_BY(m_lock) = false;
     int m_maxSelectLevel ZQ_GUARDED_BY(m_lock) = 14;
     bool m_firstRound ZQ_GUARDED_BY(m_lock) = true;
@@ -277,6 +389,12 @@ private:
     // What the change test saw last: the speaker and the locked terminal.
     RTermSrcId m_seenSpeaker ZQ_GUARDED_BY(m_lock);
     std::uint32_t m_seenLocked ZQ_GUARDED_BY(m_lock) = 0;
+
+    // Pushes queued under m_lock; one thread at a time delivers them, so
+    // they leave in the order they were made.
+    RMutex m_outLock;
+    std::deque<Push> m_outbox ZQ_GUARDED_BY(m_outLock);
+    bool m_delivering ZQ_GUARDED_BY(m_outLock) = false;
 
     RMutex m_fileLock;
     std::FILE *m_pollingFile ZQ_GUARDED_BY(m_fileLock) = nullptr;

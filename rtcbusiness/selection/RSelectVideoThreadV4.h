@@ -24,7 +24,9 @@ public:
 
     // Leaves the meeting on the caller's thread when the cycle runs; the
     // cycle then waits for the next start. One leave per stop.
-    void stop() override;
+    void stop() override ZQ_EXCLUDES(selectionLock());
+    // A new polling period begins now.
+    void resetPollTimer() override ZQ_EXCLUDES(selectionLock());
     const RSelectVideoCacheData &snapshot() const { return m_cacheData; }
 
 protected:
@@ -35,10 +37,36 @@ protected:
     bool pushesEmptyLayouts() const override { return false; }
     void afterLeave() override ZQ_REQUIRES(selectionLock());
     bool sendCycleRequests(Requests requests) override ZQ_REQUIRES(selectionLock());
+    std::optional<RTermSrcId> speakingRectSource() override ZQ_REQUIRES(selectionLock());
+    bool keepsReservations() const override ZQ_REQUIRES(selectionLock());
+    bool mayDelaySpeaker(const RTermSrcId &speaker) override ZQ_REQUIRES(selectionLock());
+    bool handsOverOnChangeOnly() const override { return true; }
+    void speakerChanged(const RTermSrcId &old) override ZQ_REQUIRES(selectionLock());
+    bool cycleFiltersNoVideo() override ZQ_REQUIRES(selectionLock())
+    {
+        return m_cacheData.isFilterNoVideo();
+    }
+    void cycleWaitTerminals(const std::list<RTermSrcId> &candidates) override
+        ZQ_REQUIRES(selectionLock());
+    void cyclePolling(std::list<RTermSrcId> waiting,
+                      const slothjson::RSelectVideoOptions_t &options) override
+        ZQ_REQUIRES(selectionLock());
+    std::optional<Beans> optimiseCycle(Beans &current, const Beans &old) override
+        ZQ_REQUIRES(selectionLock());
+    bool swapsEqualRects() const override { return false; }
+    bool comparesSuids() const override { return false; }
+    bool honoursForcedPush() const override { return true; }
+    bool usesSecondLayoutRules() const override { return true; }
+    bool nicknameNeedsStyle() const override { return false; }
+    bool cycleForcesPush(bool changed) override ZQ_REQUIRES(selectionLock());
 
 private:
     RSelectVideoCacheData m_cacheData;
     ZQ::IZentrolConference *const m_conference;
+    RClock &m_clock;
+    // The first cycles push the layout list even when it is unchanged,
+    // once: a user interface that came up late still gets it.
+    bool m_layoutRefresh ZQ_GUARDED_BY(selectionLock()) = true;
 };
 
 } // namespace Zq::RRtc

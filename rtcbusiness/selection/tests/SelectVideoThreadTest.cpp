@@ -5,6 +5,8 @@
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RManualClock.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRoomTmrDataProxy.h"
+#include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/hub/RDaveVOCallback.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/room/IZentrolConference.h"
@@ -218,8 +220,9 @@ protected:
         cache.addItem(itemIds[id], term(id, videoState));
     }
     void removeTerm(uint32_t id) { cache.removeItem(itemIds[id]); }
-    // One shown screen of the given rectangles (ids 0, 1, ...).
-    void layout(const std::vector<Rect> &rects)
+    // One shown screen of the given rectangles (ids 0, 1, ...); `held`
+    // gives rectangles the source the layout holds them for.
+    void layout(const std::vector<Rect> &rects, const std::map<int, RTermSrcId> &held = {})
     {
         slothjson::RScreens_t screens;
         slothjson::RScreen_t s;
@@ -235,7 +238,9 @@ protected:
         for (std::size_t i = 0; i < rects.size(); ++i) {
             const int id = static_cast<int>(i);
             render[id] = RRenderRect(id, {0, 0, 0.5, 0.5}, rects[i].geometry, 0, 3);
-            selects.push_back(RRtcRectSelectBean(id, rects[i].state, RTermSrcId(), i == 0, id));
+            const auto h = held.find(id);
+            selects.push_back(RRtcRectSelectBean(
+                id, rects[i].state, h == held.end() ? RTermSrcId() : h->second, i == 0, id));
         }
         bean.setRects(render);
         cache.updateVideoModeBean(kMode, bean);
@@ -1060,4 +1065,895 @@ TEST_F(SelectionTest, VersionFourAsksTheSharersScreenDirectly)
     EXPECT_EQ(conference.subscribed.count({503, 31}), 0u);
     EXPECT_EQ(conference.unsubscribed.count({503, 31}), 0u);
     EXPECT_TRUE(requests.take().empty());
+}
+
+namespace {
+
+// A user interface whose push handler behaves like the control core: it
+// takes the core's own lock and, under it, asks the selection business
+// something, and it checks from a second thread that the selection lock is
+// free while the push is handled.
+class CoreLikeUi : public RDaveVOCallback
+{
+public:
+    slothjson::RMessageResponse_t recv_msg(const std::string &) override { return {}; }
+    int recv_push_msg(const slothjson::RMessage_t &msg) override
+    {
+        if (!selection)
+            return 0;
+        std::lock_guard<std::mutex> core(coreLock);
+        selection->isRunning();
+        std::mutex gate;
+        std::condition_variable cv;
+        bool read = false;
+        std::thread probe([&] {
+            selection->bindResult();
+            std::lock_guard<std::mutex> hold(gate);
+            read = true;
+            cv.notify_all();
+        });
+        bool free = false;
+        {
+            std::unique_lock<std::mutex> hold(gate);
+            free = cv.wait_for(hold, std::chrono::seconds(30), [&] { return read; });
+        }
+        probe.join();
+        std::lock_guard<std::mutex> hold(lock);
+        if (msg.header.endpoint == kLayouts)
+            layouts.push_back(msg.data);
+        else
+            others.push_back(msg.header.endpoint);
+        lockFree.push_back(free);
+        changed.notify_all();
+        return 0;
+    }
+    bool waitForCount(std::size_t n)
+    {
+        std::unique_lock<std::mutex> hold(lock);
+        return changed.wait_for(hold, std::chrono::seconds(30),
+                                [&] { return layouts.size() >= n; });
+    }
+
+    RSelectVideoThread *selection = nullptr;
+    std::mutex coreLock;
+    std::mutex lock;
+    std::condition_variable changed;
+    std::vector<std::string> layouts;
+    std::vector<std::string> others;
+    // Per push of either kind, in order.
+    std::vector<bool> lockFree;
+};
+
+} // namespace
+
+// The selection thread's layout pushes reach the user interface after the
+// selection lock is released, one per change and in the order of the
+// changes, while another thread holding the core's lock calls into the
+// selection (the other half of what would be a lock-order cycle).
+TEST_F(SelectionTest, LayoutPushesLeaveAfterTheSelectionLockInOrder)
+{
+    CoreLikeUi core;
+    ctrl->setDaveVOCallback(&core);
+    addTerm(2);
+    layout(grid(4));
+    make();
+    core.selection = thread.get();
+    thread->start();
+    ASSERT_TRUE(core.waitForCount(1));
+    for (uint32_t t = 3; t <= 4; ++t) {
+        {
+            std::lock_guard<std::mutex> hold(core.coreLock);
+            thread->setSendMessageFlag();
+        }
+        addTerm(t);
+        clock.waitForSleepers(1);
+        clock.advance(200);
+        ASSERT_TRUE(core.waitForCount(t - 1));
+    }
+    thread.reset();
+    std::lock_guard<std::mutex> hold(core.lock);
+    ASSERT_EQ(core.layouts.size(), 3u);
+    EXPECT_EQ(core.lockFree, std::vector<bool>(core.layouts.size() + core.others.size(), true));
+    // Each push shows one terminal more than the one before: none was
+    // overtaken by an older layout.
+    for (std::size_t i = 0; i < core.layouts.size(); ++i) {
+        const std::string &text = core.layouts[i];
+        EXPECT_NE(text.find("\"termid\":" + std::to_string(2 + i)), std::string::npos) << text;
+        if (i + 1 < core.layouts.size()) {
+            EXPECT_EQ(text.find("\"termid\":" + std::to_string(3 + i)), std::string::npos) << text;
+        }
+    }
+}
+
+// The pushes a version-4 stop makes while leaving (on the caller's thread)
+// go out after the lock, too.
+TEST_F(SelectionTest, VersionFourStopPushesAfterTheSelectionLock)
+{
+    CoreLikeUi core;
+    ctrl->setDaveVOCallback(&core);
+    addTerm(2);
+    layout(grid(2));
+    SubscriptionLog conference;
+    thread = std::make_unique<RSelectVideoThreadV4>(RRtcBusinessConfig(ctrl.get()), clock,
+                                                    requests.sink(), &conference);
+    core.selection = thread.get();
+    thread->updateMeetingState(true);
+    thread->setRunning();
+    thread->runPass();
+    ASSERT_TRUE(core.waitForCount(1));
+    thread->stop();
+    std::lock_guard<std::mutex> hold(core.lock);
+    // The leave tells the user interface that the speech items went.
+    ASSERT_FALSE(core.others.empty());
+    EXPECT_EQ(core.others.back(), "terminals:id:states:handup:show:changed");
+    EXPECT_EQ(core.lockFree, std::vector<bool>(core.layouts.size() + core.others.size(), true));
+    thread.reset();
+}
+
+namespace {
+
+class VersionFourTest : public SelectionTest
+{
+protected:
+    RSelectVideoThreadV4 &makeV4()
+    {
+        thread = std::make_unique<RSelectVideoThreadV4>(RRtcBusinessConfig(ctrl.get()), clock,
+                                                        requests.sink(), &conference);
+        thread->updateMeetingState(true);
+        thread->setRunning();
+        return static_cast<RSelectVideoThreadV4 &>(*thread);
+    }
+    // The source bound to a rectangle of the bind result.
+    RTermSrcId boundTo(int rectId)
+    {
+        for (const RRtcModeRectSelect &e : thread->bindResult())
+            if (e.mode() == kMode && e.rectSelectBean().rectId() == rectId)
+                return e.rectSelectBean().termId();
+        return RTermSrcId(0, -2, -2);
+    }
+    void placeHolder(int state)
+    {
+        slothjson::OnRspConfStatus_t n;
+        n.confstatus.placeholder = state;
+        cache.updateConfStatus(Zq::RRtcConfStatus(n));
+    }
+    SubscriptionLog conference;
+};
+
+} // namespace
+
+// The speaking-state rectangle shows the speaker's primary video when it is
+// open, the no-video source 100 when the speaker has no camera or its
+// camera is closed, and the reserved "nobody" source without a speaker;
+// version 1 leaves such a rectangle to the ordinary binding.
+TEST_F(VersionFourTest, SpeakingRectangleFollowsTheSpeakersVideo)
+{
+    addTerm(2);
+    addTerm(3, Zq::Closed);
+    RRazUvodaItemState camless = term(4);
+    camless.setVideos({});
+    itemIds[4] = RRazUvodaCache::getNewItemId();
+    cache.addItem(itemIds[4], camless);
+    layout({{10, {0, 0, 1280, 720}}, {5, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}});
+    struct Case
+    {
+        uint32_t speaker;
+        RTermSrcId shown;
+    };
+    const Case cases[] = {{2, RTermSrcId(2, 0)}, {3, RTermSrcId(3, 100)}, {4, RTermSrcId(4, 100)}};
+    makeV4();
+    for (const Case &c : cases) {
+        cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, c.speaker);
+        clock.advance(200);
+        thread->runPass();
+        const RTermSrcId got = boundTo(0);
+        EXPECT_EQ(got, c.shown) << c.speaker << ": " << got.terId() << "/" << got.srcId();
+    }
+    cache.removeConfTermIdByType(Zq::eTerminalType_Speaker);
+    clock.advance(200);
+    thread->runPass();
+    const RTermSrcId nobody = boundTo(0);
+    EXPECT_EQ(nobody.terId(), 0u);
+    EXPECT_EQ(nobody.srcId(), 100);
+    EXPECT_EQ(nobody.suid(), 5002);
+
+    // Version 1: the rectangle takes a waiting terminal like any other.
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+    make().runPass();
+    EXPECT_NE(boundTo(0).srcId(), 100);
+    EXPECT_NE(boundTo(0).terId(), 0u);
+}
+
+// With the conference's place-holder state 1 a fixed rectangle held for a
+// user who is not in yet (terminal 0, suid 12) keeps that reservation in
+// the bind result; with state 0 it is left out.
+TEST_F(VersionFourTest, FixedRectangleKeepsAReservationOnlyWithPlaceHolders)
+{
+    addTerm(2);
+    layout({{4, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}},
+           {{0, RTermSrcId(0, -1, 12)}});
+    for (const int state : {1, 0}) {
+        SCOPED_TRACE(state);
+        placeHolder(state);
+        makeV4().runPass();
+        const RTermSrcId held = boundTo(0);
+        if (state == 1) {
+            EXPECT_EQ(held.terId(), 0u);
+            EXPECT_EQ(held.suid(), 12);
+        } else {
+            EXPECT_NE(held.suid(), 12);
+        }
+    }
+}
+
+// Version 4 rotates by period: once more than the poll duration has passed
+// since the period began (120001 ms, not 120000), the unbound waiting
+// terminals move into the polled rectangles in their order and the
+// rectangles' occupants queue behind them; then a new period begins.
+TEST_F(VersionFourTest, PollingRotatesTheWaitingIntoThePolledRectsByPeriod)
+{
+    for (uint32_t t = 2; t <= 5; ++t)
+        addTerm(t);
+    // The own video has the rectangle of its own; two rotate.
+    layout({{3, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}});
+    makeV4().runPass();
+    ASSERT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+    clock.advance(120000);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+    clock.advance(1);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 4}, {2, 5}}));
+    // The next period begins with the next cycle; its rotation brings the
+    // first two back.
+    clock.advance(200);
+    thread->runPass();
+    clock.advance(120000);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 4}, {2, 5}}));
+    clock.advance(1);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+    // A reset of the poll timer starts the period again.
+    clock.advance(200);
+    thread->runPass();
+    clock.advance(120000);
+    thread->resetPollTimer();
+    clock.advance(1);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+}
+
+// Version 4 pushes an unchanged layout list when asked with force (the mode
+// process does after applying a layout) and once on the first cycle that
+// changed nothing; other steady cycles push nothing. Version 1 pushes only
+// a changed list.
+TEST_F(VersionFourTest, ForcedPushSendsTheUnchangedListInVersionFourOnly)
+{
+    addTerm(2);
+    layout(grid(2));
+    for (const bool four : {true, false}) {
+        SCOPED_TRACE(four ? "v4" : "v1");
+        if (four)
+            makeV4();
+        else
+            make();
+        std::size_t expected = ui.layoutCount() + 1;
+        thread->runPass();
+        EXPECT_EQ(ui.layoutCount(), expected);
+        // Version 4: the first cycle without a change still refreshes the
+        // list once.
+        if (four)
+            ++expected;
+        for (int pass = 0; pass < 2; ++pass) {
+            clock.advance(200);
+            thread->runPass();
+            EXPECT_EQ(ui.layoutCount(), expected) << pass;
+        }
+        thread->sendMessage(false);
+        EXPECT_EQ(ui.layoutCount(), expected);
+        if (four)
+            ++expected;
+        thread->sendMessage(true);
+        EXPECT_EQ(ui.layoutCount(), expected);
+        thread.reset();
+    }
+}
+
+// A speaker change that waits for the new speaker's stream keeps the old
+// speaker's subscription as it is (its delayed close is no 1080p
+// subscription), and the new speaker is subscribed in its big class.
+TEST_F(VersionFourTest, DelayedCloseKeepsTheOldSpeakersSubscription)
+{
+    addTerm(2);
+    addTerm(3);
+    layout({{1, {0, 0, 1280, 720}},
+            {5, {0, 0, 320, 180}},
+            {5, {0, 0, 320, 180}},
+            {5, {0, 0, 320, 180}}});
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+    makeV4().runPass();
+    ASSERT_EQ(conference.subscribed, (SubscriptionLog::Lists{{{502, 0}, 9}, {{503, 0}, 2}}));
+    conference.clear();
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 3);
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(shown().at(0), 2u);
+    EXPECT_EQ(conference.subscribed, (SubscriptionLog::Lists{{{503, 0}, 9}}));
+    EXPECT_TRUE(conference.unsubscribed.empty());
+}
+
+// A locked new speaker never waits for its stream in version 4: it is
+// shown at once.
+TEST_F(VersionFourTest, LockedSpeakerTakesOverAtOnce)
+{
+    addTerm(2);
+    addTerm(3);
+    layout({{1, {0, 0, 1280, 720}},
+            {5, {0, 0, 320, 180}},
+            {5, {0, 0, 320, 180}},
+            {5, {0, 0, 320, 180}}});
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+    makeV4().runPass();
+    slothjson::RLockVideoOptions_t lock;
+    lock.termid = 3;
+    lock.videoids = {0};
+    cache.updateLockVideo(lock);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 3);
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(thread->oldSpeakerId().terId(), 3u);
+}
+
+namespace {
+
+// The order in which the end of a conference reaches the selection and the
+// mode manager, with what each saw of the cache when it was reached.
+struct ClearLog
+{
+    std::vector<std::string> steps;
+};
+
+class RecordingSelection : public RRtcSelectionThreadSeam
+{
+public:
+    RecordingSelection(ClearLog &log, RRazUvodaCache &cache)
+        : m_log(log)
+        , m_cache(cache)
+    {}
+    void resetPollTimer() override {}
+    void extrlDisconnect(int) override {}
+    void updateMeetingState(bool in) override
+    {
+        m_log.steps.push_back(
+            std::string("meeting ") + (in ? "on" : "off") + ", speaker " +
+            std::to_string(m_cache.selectConfTermIdByType(Zq::eTerminalType_Speaker)));
+    }
+    void stop() override
+    {
+        m_log.steps.push_back(
+            "stop, roll call " +
+            std::to_string(m_cache.selectRollCallStatus().rollcalloption.isrollcall));
+    }
+
+private:
+    ClearLog &m_log;
+    RRazUvodaCache &m_cache;
+};
+
+class RecordingModes : public RRtcModeManagerSeam
+{
+public:
+    explicit RecordingModes(ClearLog &log)
+        : m_log(log)
+    {}
+    bool isScreenExist(const std::string &) override { return false; }
+    slothjson::RScreen_t updateScreen(const std::string &, int, int) override { return {}; }
+    bool addScreen(const slothjson::RScreen_t &) override { return false; }
+    void removeScreen(int) override {}
+    void removeScreenFinished() override {}
+    void reset() override { m_log.steps.push_back("modes reset"); }
+    slothjson::RScreen_t selectScreenById(int) override { return {}; }
+    void storeScreen(const slothjson::RScreen_t &) override {}
+    int selectModeStyle(int) override { return 0; }
+    void updateModeStyleByModeId(int, int) override {}
+
+private:
+    ClearLog &m_log;
+};
+
+} // namespace
+
+// The end of a conference: the conference state is reset first (the speaker
+// goes), then the selection stops binding, the layouts go, the selection
+// stops, and last the cache is marked as leaving with the roll call, the
+// own terminal's special type and the selection options cleared. Without a
+// selection or a mode manager the rest still happens.
+TEST_F(SelectionTest, ConferenceEndResetsInOrder)
+{
+    RRoomTmrDataProxy *proxy = RRoomTmrDataProxy::instance();
+    proxy->setMasterControl(ctrl.get());
+    for (const bool parts : {true, false}) {
+        SCOPED_TRACE(parts);
+        ClearLog log;
+        RecordingSelection selection(log, cache);
+        RecordingModes modes(log);
+        RRtcSelectionThreadSeam *ownSelection = ctrl->getVideoThread();
+        RRtcModeManagerSeam *ownModes = ctrl->getModeMgr();
+        ctrl->setVideoThread(parts ? &selection : nullptr);
+        ctrl->setModeManager(parts ? &modes : nullptr);
+        // The terminal manager's reset of the first round took them.
+        for (const uint32_t t : {kOwn, 2u})
+            if (cache.termState(t).terId() == 0)
+                addTerm(t);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Own, kOwn);
+        cache.updateConfActivity(2);
+        cache.updateJoinMeetState(true);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+        slothjson::RRtcRollCallStateOption_t rollCall;
+        rollCall.rollcalloption.isrollcall = true;
+        cache.updateRollCallStatus(rollCall);
+        Zq::RRazUvodaItemState own = cache.termState(kOwn);
+        own.setSpecialType(1);
+        cache.changeTermState(kOwn, own);
+        ASSERT_TRUE(cache.isSpecialType());
+
+        proxy->clearConferenceInfo();
+        ctrl->setVideoThread(ownSelection);
+        ctrl->setModeManager(ownModes);
+
+        if (parts) {
+            EXPECT_EQ(log.steps, (std::vector<std::string>{"meeting off, speaker 0", "modes reset",
+                                                           "stop, roll call 1"}));
+        } else {
+            EXPECT_TRUE(log.steps.empty());
+        }
+        EXPECT_EQ(cache.selectConfActivity(), 3);
+        EXPECT_FALSE(cache.selectJoinMeetState());
+        EXPECT_FALSE(cache.selectRollCallStatus().rollcalloption.isrollcall);
+        EXPECT_FALSE(cache.isSpecialType());
+        EXPECT_EQ(cache.termState(kOwn).specialType(), 0);
+    }
+    proxy->forgetMasterControl(ctrl.get());
+}
+
+// With the real version-4 selection as the master control's, the end of a
+// conference closes every stream it had asked for, at once.
+TEST_F(SelectionTest, ConferenceEndClosesTheSelectionsStreams)
+{
+    addTerm(2);
+    layout(grid(2));
+    SubscriptionLog conference;
+    thread = std::make_unique<RSelectVideoThreadV4>(RRtcBusinessConfig(ctrl.get()), clock,
+                                                    requests.sink(), &conference);
+    thread->updateMeetingState(true);
+    thread->setRunning();
+    thread->runPass();
+    ASSERT_EQ(conference.subscribed.count({502, 0}), 1u);
+    RRtcSelectionThreadSeam *ownSelection = ctrl->getVideoThread();
+    ctrl->setVideoThread(thread.get());
+    RRoomTmrDataProxy *proxy = RRoomTmrDataProxy::instance();
+    proxy->setMasterControl(ctrl.get());
+    proxy->clearConferenceInfo();
+    proxy->forgetMasterControl(ctrl.get());
+    ctrl->setVideoThread(ownSelection);
+    EXPECT_EQ(thread->leaveCount(), 1);
+    EXPECT_EQ(classes(requests.take()), (std::map<std::pair<int, int>, int>{{{2, 0}, 0}}));
+    EXPECT_FALSE(thread->isRunning());
+}
+
+// In chair mode version 4 fills the rotating rectangles from the chair's
+// layout: the automatically selected terminals first, then the waiting ones
+// the service issued; candidates the chair did not issue are not shown.
+// With the local layout shown, and in version 1, the candidates' own order
+// holds.
+TEST_F(VersionFourTest, ChairModeWaitingListComesFromTheService)
+{
+    for (uint32_t t = 2; t <= 5; ++t)
+        addTerm(t);
+    layout({{3, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}});
+    slothjson::OnRspConfStatus_t n;
+    n.confstatus.confmode = 1;
+    cache.updateConfStatus(Zq::RRtcConfStatus(n));
+    slothjson::RRtcSDKZQLayoutInfo_t chair;
+    for (const int t : {5, 3}) {
+        slothjson::RTermVideoId_t w;
+        w.termid = t;
+        w.videoid = 0;
+        chair.terms.push_back(w);
+    }
+    cache.updateConfLayout(chair);
+    cache.updateIsShowLocalLayout(false);
+    makeV4().runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 5}, {2, 3}}));
+
+    // A terminal the chair selects automatically goes ahead of the waiting.
+    slothjson::RRtcSDKZQPaneInfo_t pane;
+    pane.terid = 4;
+    pane.videopri = 0;
+    chair.panes = {pane};
+    cache.updateConfLayout(chair);
+    makeV4().runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 4}, {2, 5}}));
+
+    cache.updateIsShowLocalLayout(true);
+    makeV4().runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+    cache.updateIsShowLocalLayout(false);
+    make().runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+}
+
+// While a speaker change waits for the new speaker's stream, version 1
+// shows the old speaker in the new one's rectangle and the other way round;
+// version 4 does not when both rectangles have the same geometry, where the
+// swap gains nothing.
+TEST_F(VersionFourTest, WaitingSpeakerSwapSkipsEqualRectanglesInVersionFour)
+{
+    for (const bool four : {false, true}) {
+        SCOPED_TRACE(four ? "v4" : "v1");
+        for (uint32_t t = 2; t <= 4; ++t)
+            if (cache.termState(t).terId() == 0)
+                addTerm(t);
+        cache.noseeAll();
+        layout({{1, {0, 0, 1280, 720}}, {5, {0, 0, 1280, 720}}, {3, {0, 0, 320, 180}}});
+        cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+        if (four)
+            makeV4().runPass();
+        else
+            make().runPass();
+        ASSERT_EQ(shown(), (std::map<int, uint32_t>{{0, 2}, {1, 3}, {2, kOwn}}));
+        // Terminal 4 was never received; terminal 3 leaves, so the old
+        // speaker takes its rectangle of the speaker's size.
+        cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 4);
+        removeTerm(3);
+        clock.advance(200);
+        thread->runPass();
+        // The change waits in both versions.
+        EXPECT_EQ(thread->oldSpeakerId().terId(), 2u);
+        if (four) {
+            EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, 4}, {1, 2}, {2, kOwn}}));
+        } else {
+            EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, 2}, {1, 4}, {2, kOwn}}));
+        }
+        thread.reset();
+    }
+}
+
+namespace {
+
+using Beans = RSelectVideoThread::Beans;
+constexpr RRect kBig{0, 0, 640, 360};
+constexpr RRect kSmall{0, 0, 320, 180};
+
+// One bound rectangle: (rect id, state, terminal, size) in the test mode.
+RRtcModeRectSelect bean(int rectId, int state, uint32_t terId, RRect size = kBig)
+{
+    RRtcModeRectSelect e(kMode, RRtcRectSelectBean(rectId, state,
+                                                   terId ? RTermSrcId(terId, 0) : RTermSrcId(),
+                                                   false, rectId));
+    e.setRect(size);
+    return e;
+}
+
+// Rect id -> terminal of a bind result.
+std::map<int, uint32_t> bindingOf(const Beans &beans)
+{
+    std::map<int, uint32_t> out;
+    for (const RRtcModeRectSelect &e : beans)
+        out[e.rectSelectBean().rectId()] = e.rectSelectBean().termId().terId();
+    return out;
+}
+
+} // namespace
+
+// The selection memory of version 1: terminals go back to the rectangles of
+// the same size they held; newcomers take what is left; sizes, pinned
+// rectangles and the speaker's stay as the binding made them.
+TEST(SelectionMemory, TerminalsGoBackToTheirRectanglesOfTheSameSize)
+{
+    struct Case
+    {
+        const char *name;
+        Beans newBeans;
+        Beans oldBeans;
+        std::map<int, uint32_t> expected;
+    };
+    const std::vector<Case> cases = {
+        {"swap", {bean(1, 5, 2), bean(2, 5, 3)}, {bean(1, 5, 3), bean(2, 5, 2)}, {{1, 3}, {2, 2}}},
+        {"newcomer",
+         {bean(1, 5, 4), bean(2, 5, 2)},
+         {bean(1, 5, 2), bean(2, 5, 3)},
+         {{1, 2}, {2, 4}}},
+        {"size change",
+         {bean(1, 5, 3, kBig), bean(2, 5, 2, kSmall)},
+         {bean(1, 5, 2, kBig), bean(2, 5, 3, kSmall)},
+         {{1, 3}, {2, 2}}},
+        {"pinned",
+         {bean(1, 4, 3), bean(2, 5, 2)},
+         {bean(1, 4, 2), bean(2, 5, 3)},
+         {{1, 3}, {2, 2}}},
+        {"speaker",
+         {bean(1, 1, 3), bean(2, 5, 2)},
+         {bean(1, 1, 2), bean(2, 5, 3)},
+         {{1, 3}, {2, 2}}},
+        {"steady",
+         {bean(1, 5, 2), bean(2, 5, 3)},
+         {bean(1, 5, 2), bean(2, 5, 3)},
+         {{1, 2}, {2, 3}}},
+    };
+    for (const Case &c : cases) {
+        const auto result =
+            RSelectVideoThread::optimizeBindResult_V2(c.newBeans, c.oldBeans, false);
+        ASSERT_TRUE(result.has_value()) << c.name;
+        EXPECT_EQ(bindingOf(*result), c.expected) << c.name;
+        EXPECT_EQ(result->size(), c.newBeans.size()) << c.name;
+    }
+    // Results of other sizes, and an empty one, are left as they are.
+    EXPECT_FALSE(RSelectVideoThread::optimizeBindResult_V2({bean(1, 5, 2)},
+                                                           {bean(1, 5, 2), bean(2, 5, 3)}, false));
+    EXPECT_FALSE(RSelectVideoThread::optimizeBindResult_V2({}, {}, false));
+    // A duplicate: one source twice in one mode with one state.
+    EXPECT_TRUE(RSelectVideoThread::resultCheck({bean(1, 5, 2), bean(2, 5, 2)}));
+    EXPECT_FALSE(RSelectVideoThread::resultCheck({bean(1, 5, 2), bean(2, 1, 2)}));
+    EXPECT_FALSE(RSelectVideoThread::resultCheck({bean(1, 5, 2), bean(2, 5, 3)}));
+}
+
+// The version-4 memory moves terminals only between rectangles of one kind
+// (polled or automatic), optimises results of another size too, lets an
+// empty pinned rectangle back only as a free one, and does nothing after a
+// layout-style change but mark the kinds.
+TEST(SelectionMemory, VersionFourMovesWithinOneKind)
+{
+    const Beans polledBoth = {bean(1, 5, 0), bean(2, 5, 0)};
+    const Beans polledFirst = {bean(1, 5, 0)};
+    struct Case
+    {
+        const char *name;
+        Beans newBeans;
+        Beans oldBeans;
+        Beans pollNow;
+        Beans pollOld;
+        std::map<int, uint32_t> expected;
+    };
+    const std::vector<Case> cases = {
+        {"polled swap",
+         {bean(1, 5, 2), bean(2, 5, 3)},
+         {bean(1, 5, 3), bean(2, 5, 2)},
+         polledBoth,
+         polledBoth,
+         {{1, 3}, {2, 2}}},
+        {"kinds differ",
+         {bean(1, 5, 2), bean(2, 8, 3)},
+         {bean(1, 5, 3), bean(2, 8, 2)},
+         polledFirst,
+         polledFirst,
+         {{1, 2}, {2, 3}}},
+        {"other size",
+         {bean(1, 5, 2), bean(2, 5, 3), bean(3, 5, 4)},
+         {bean(1, 5, 3), bean(2, 5, 2)},
+         polledBoth,
+         polledBoth,
+         {{1, 3}, {2, 2}, {3, 4}}},
+        {"empty pinned",
+         {bean(1, 4, 0), bean(2, 5, 2)},
+         {bean(1, 4, 0), bean(2, 5, 2)},
+         {},
+         {},
+         {{1, 0}, {2, 2}}},
+    };
+    for (const Case &c : cases) {
+        Beans marked = c.newBeans;
+        const auto result = RSelectVideoThread::optimizeBindResult_V4(marked, c.oldBeans, c.pollNow,
+                                                                      c.pollOld, false);
+        ASSERT_TRUE(result.has_value()) << c.name;
+        EXPECT_EQ(bindingOf(*result), c.expected) << c.name;
+        EXPECT_EQ(result->size(), c.newBeans.size()) << c.name;
+    }
+    // The empty pinned rectangle comes back last, through the fill.
+    Beans marked = {bean(1, 4, 0), bean(2, 5, 2)};
+    const auto result = RSelectVideoThread::optimizeBindResult_V4(
+        marked, {bean(1, 4, 0), bean(2, 5, 2)}, {}, {}, false);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->back().rectSelectBean().rectId(), 1);
+    // A layout-style change: no result, but the kinds are marked.
+    Beans styled = {bean(1, 5, 2), bean(2, 5, 3)};
+    EXPECT_FALSE(RSelectVideoThread::optimizeBindResult_V4(styled, {bean(1, 5, 3), bean(2, 5, 2)},
+                                                           polledFirst, polledFirst, true));
+    EXPECT_EQ(styled[0].rectSelectBean().rectMode(), 5);
+    EXPECT_EQ(styled[1].rectSelectBean().rectMode(), 8);
+}
+
+// Outside a 4K product the version-4 layout list names each rectangle's
+// user by suid (the cache's second layout rules); version 1 names the
+// terminal.
+TEST_F(VersionFourTest, LayoutListNamesUsersBySuidInVersionFour)
+{
+    addTerm(2);
+    layout(grid(2));
+    for (const bool four : {true, false}) {
+        SCOPED_TRACE(four ? "v4" : "v1");
+        if (four)
+            makeV4().runPass();
+        else
+            make().runPass();
+        ASSERT_FALSE(ui.layouts.empty());
+        const std::string &text = ui.layouts.back();
+        EXPECT_EQ(text.find("\"termid\":502,") != std::string::npos, four) << text;
+        EXPECT_EQ(text.find("\"termid\":2,") != std::string::npos, !four) << text;
+        thread.reset();
+    }
+}
+
+// The rotation by period leaves the own video in its polled rectangle: only
+// rectangles that show a waiting terminal rotate.
+TEST_F(VersionFourTest, PollingByPeriodKeepsTheOwnVideoInPlace)
+{
+    for (uint32_t t = 2; t <= 5; ++t)
+        addTerm(t);
+    layout(grid(3));
+    makeV4().runPass();
+    ASSERT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+    clock.advance(120001);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 4}, {2, 5}}));
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 4}, {2, 5}}));
+}
+
+// Version 4 takes a waiting speaker over when the new stream's shorter side
+// reaches 360 or more than 2000 ms have passed since the delay began
+// (2000 does not), as version 1 does.
+TEST_F(VersionFourTest, WaitingSpeakerTakesOverOnItsStreamOrAfterTwoSeconds)
+{
+    struct Case
+    {
+        const char *name;
+        int width;
+        int height;
+        int waitMs;
+        bool takenOver;
+    };
+    const Case cases[] = {
+        // The delay counts from the last cycle before it, 200 ms earlier.
+        {"no stream, 2000 ms", 0, 0, 1800, false}, {"no stream, 2001 ms", 0, 0, 1801, true},
+        {"359 high", 640, 359, 200, false},        {"360 high", 640, 360, 200, true},
+        {"360 wide", 360, 640, 200, true},
+    };
+    addTerm(2);
+    addTerm(3);
+    layout({{1, {0, 0, 1280, 720}},
+            {5, {0, 0, 320, 180}},
+            {5, {0, 0, 320, 180}},
+            {5, {0, 0, 320, 180}}});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        cache.noseeAll();
+        cache.removeTerminalReceiveStreamInfo(RTermSrcId(3, 0));
+        cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+        makeV4().runPass();
+        ASSERT_EQ(shown().at(0), 2u);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 3);
+        clock.advance(200);
+        thread->runPass();
+        ASSERT_EQ(shown().at(0), 2u);
+        ASSERT_EQ(thread->oldSpeakerId().terId(), 2u);
+        if (c.width != 0)
+            cache.updateTerminalReceiveStreamInfo(RTermSrcId(3, 0),
+                                                  RRtcStreamInfo(3, 0, c.width, c.height));
+        clock.advance(c.waitMs);
+        thread->runPass();
+        EXPECT_EQ(thread->oldSpeakerId().terId(), c.takenOver ? 3u : 2u);
+        EXPECT_EQ(shown().at(0), c.takenOver ? 3u : 2u);
+        thread.reset();
+    }
+}
+
+namespace {
+
+// Every push's endpoint, in order.
+class EndpointRecorder : public RDaveVOCallback
+{
+public:
+    slothjson::RMessageResponse_t recv_msg(const std::string &) override { return {}; }
+    int recv_push_msg(const slothjson::RMessage_t &msg) override
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        if (msg.header.endpoint == "zq:rmessage:endpoint:razuvoda:layout:layouts:id:nickname")
+            nicknames.push_back(msg.data);
+        return 0;
+    }
+    std::size_t count()
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        return nicknames.size();
+    }
+    std::mutex lock;
+    std::vector<std::string> nicknames;
+};
+
+} // namespace
+
+// The first screen's nickname layout is pushed once per change: by version
+// 1 only in the style that shows nicknames (30), by version 4 in any style.
+TEST_F(VersionFourTest, NicknameLayoutIsPushedOncePerChange)
+{
+    EndpointRecorder names;
+    ctrl->setDaveVOCallback(&names);
+    addTerm(2);
+    addTerm(3);
+    // The nickname layout shows the fixed rectangles of the second kind.
+    const auto heldFor = [&](uint32_t t) {
+        layout({{7, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}},
+               {{0, RTermSrcId(t, 0)}});
+    };
+    const auto style = [&](int s) {
+        slothjson::RModes_t modes;
+        slothjson::RMode_t m;
+        m.modeid = kMode;
+        m.options.modeId = kMode;
+        m.options.style = s;
+        modes.modes = {m};
+        cache.updateAllModes(modes);
+    };
+    struct Case
+    {
+        bool four;
+        int style;
+        std::size_t pushes;
+    };
+    const Case cases[] = {{false, 4, 0}, {false, 30, 1}, {true, 4, 1}, {true, 30, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.four ? "v4" : "v1") + " style " + std::to_string(c.style));
+        heldFor(2);
+        style(c.style);
+        const std::size_t before = names.count();
+        if (c.four)
+            makeV4().runPass();
+        else
+            make().runPass();
+        for (int pass = 0; pass < 2; ++pass) {
+            clock.advance(200);
+            thread->runPass();
+        }
+        EXPECT_EQ(names.count() - before, c.pushes);
+        if (c.pushes != 0) {
+            // The rectangle held for another terminal: pushed again.
+            heldFor(3);
+            style(c.style);
+            clock.advance(200);
+            thread->runPass();
+            EXPECT_EQ(names.count() - before, c.pushes + 1);
+        }
+        thread.reset();
+    }
+}
+
+// With terminals without video filtered (the local layout's option), a
+// terminal whose camera is closed is not bound, in both versions; without
+// the filter it is.
+TEST_F(VersionFourTest, FilteredTerminalsWithoutVideoAreNotBound)
+{
+    addTerm(2, Zq::Closed);
+    addTerm(3);
+    layout(grid(3));
+    for (const bool filter : {true, false}) {
+        slothjson::RSelectVideoOptions_t options = cache.selectSelectVideoOptions();
+        options.isfilterNoVideo = filter;
+        cache.setSelectVideoOptions(options);
+        for (const bool four : {false, true}) {
+            SCOPED_TRACE(std::string(four ? "v4" : "v1") + (filter ? " filtered" : ""));
+            if (four)
+                makeV4().runPass();
+            else
+                make().runPass();
+            std::set<uint32_t> bound;
+            for (const auto &[rect, t] : shown())
+                bound.insert(t);
+            EXPECT_EQ(bound.count(2), filter ? 0u : 1u);
+            EXPECT_EQ(bound.count(3), 1u);
+            thread.reset();
+        }
+    }
 }

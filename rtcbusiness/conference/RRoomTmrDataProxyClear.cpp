@@ -1,0 +1,46 @@
+#include "platform/corelib/RLog.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRoomTmrDataProxy.h"
+#include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
+#include "rtcbusiness/conference/RRtcTerminalMgrBusiness.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+
+namespace Zq::RRtc {
+
+void RRoomTmrDataProxy::clearConferenceInfo()
+{
+    RRtcMasterControl *ctrl = masterControl();
+    if (!ctrl)
+        return;
+    rtraceLog(2, "RRoomTmrDataProxy::clearConferenceInfo Start");
+    if (auto *terms = dynamic_cast<RRtcTerminalMgrBusiness *>(ctrl->getTermMgr()))
+        terms->reset();
+    if (RRtcConfStateMgrBusiness *conf = ctrl->getConfMgr())
+        conf->reset();
+    // The selection stops binding before the layouts it binds to go; its
+    // stop then closes every stream of the finished conference.
+    RRtcSelectionThreadSeam *selection = ctrl->getVideoThread();
+    if (selection)
+        selection->updateMeetingState(false);
+    if (RRtcModeManagerSeam *modes = ctrl->getModeMgr())
+        modes->reset();
+    if (selection)
+        selection->stop();
+    if (RRazUvodaCache *c = ctrl->cache()) {
+        c->updateConfActivity(3);
+        c->updateJoinMeetState(false);
+        slothjson::RRtcRollCallStateOption_t rollCall;
+        rollCall.rollcalloption.isrollcall = false;
+        c->updateRollCallStatus(rollCall);
+        if (c->isSpecialType()) {
+            const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+            Zq::RRazUvodaItemState state = c->termState(own);
+            state.setSpecialType(0);
+            c->changeTermState(own, state);
+        }
+        c->clearVideoOptions();
+    }
+    rtraceLog(2, "RRoomTmrDataProxy::clearConferenceInfo End");
+}
+
+} // namespace Zq::RRtc
