@@ -78,7 +78,6 @@ private:
     std::list<Zq::RVideoCaptureCallBack *> m_callbacks ZQ_GUARDED_BY(m_lock);
     std::string m_device ZQ_GUARDED_BY(m_lock);
     bool m_enabled ZQ_GUARDED_BY(m_lock) = true;
-    int m_reserved ZQ_GUARDED_BY(m_lock) = 0;
     int m_brokerId ZQ_GUARDED_BY(m_lock) = 0;
     // Last: it is stopped (and its thread joined) before the rest goes.
     RNetCameraThread m_worker;
