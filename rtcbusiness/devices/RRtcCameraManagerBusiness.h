@@ -163,6 +163,10 @@ public:
     slothjson::RMessageResponse_t camerasPriority(slothjson::RMessage_t *msg);
     // The camera of the unique name in the data becomes the main camera.
     slothjson::RMessageResponse_t camerasPriority_desktop(slothjson::RMessage_t *msg);
+    // The box's form: in a conference a first camera that is fixed (111
+    // "fix") or bound to a locked rectangle (112 "lock") keeps its place;
+    // the camera settings are written after each change.
+    slothjson::RMessageResponse_t camerasMulitPriority(slothjson::RMessage_t *msg);
     // The engine hears the new order in a conference: 100, or 106.
     int cameraPriorityChanged(const slothjson::RDevices_t &list);
     int addDeviceByPri(slothjson::RDevices_t &list, int pri, std::string &name);
@@ -202,6 +206,11 @@ private:
     std::shared_ptr<RAppBusiness::RRtcDataBaseTableForDevice> deviceTable();
     // The open and close steps of a network camera, through its broker.
     int netCameraStep(const slothjson::RVideoOptions_t &options, bool open);
+    // camerasPriority's steps; box: camerasMulitPriority's differences.
+    slothjson::RMessageResponse_t changePriorities(slothjson::RMessage_t *msg, bool box);
+    // In a conference the own locked first camera is released: the chair
+    // focuses it, anyone else drops it from the locked videos.
+    void releaseLockedFirstCamera();
 
     // The camera settings of the configuration, then the list from them.
     void init_Box();
