@@ -338,4 +338,64 @@ TEST_F(NetCameraRegistrationTest, RequestsFromElsewhereOrWithBadBodiesAreRefused
     EXPECT_TRUE(listedNetCameras().empty());
 }
 
+// Where a registered camera lands and what its removal leaves, by model and
+// spare counter: a shown slot keeps a placeholder and loses its configured
+// name, a spare camera just goes, an open camera is closed first.
+TEST_F(NetCameraRegistrationTest, RemovalLeavesTheSlotsAsTheirPriorityWants)
+{
+    ASSERT_TRUE(RRtcCameraManagerBusiness::setNetCameraCredentials(ctrl(), "admin", kPassword));
+    const struct
+    {
+        const char *name;
+        int model;
+        int counter;
+        int pri;
+        bool open;
+        std::vector<std::string> after; // "unique:pri", "-:pri" for a placeholder
+    } cases[] = {
+        {"model 2: the second slot, kept by a placeholder", 2, 0, 1, false, {"-:1"}},
+        {"a spare camera goes without a trace", 2, 5, 6, false, {}},
+        {"model 1, first camera: the list closes up", 1, 0, 0, false, {}},
+        {"an open camera is closed before it goes", 2, 1, 2, true, {"-:2"}},
+    };
+    std::size_t registrations = 0;
+    int closes = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        cache()->updateVideoDevices(slothjson::RDevices_t());
+        cache()->updateCamerasModel(c.model);
+        cache()->updateVideoDevicePri(c.counter);
+        ASSERT_EQ(registerCamera(m_ip).result.code, 100u);
+        ASSERT_EQ(pushes.waitForRegistrations(++registrations).size(), registrations);
+        auto listed = listedNetCameras();
+        ASSERT_EQ(listed.size(), 1u);
+        EXPECT_EQ(listed[0].options.pri, c.pri);
+        if (c.pri <= 2)
+            cache()->updateVideoConfigDeviceName(c.pri, listed[0].options.hardwareId);
+        if (c.open) {
+            slothjson::RVideoOptions_t v;
+            v.video = listed[0];
+            v.video.options.state = 2;
+            ASSERT_EQ(ctrl()
+                          ->handleRMessage(request("action:device:camera:id:preview", 1, json(v)))
+                          .result.code,
+                      100u);
+            listed[0].options.state = 2;
+            cache()->updateDevice(listed[0]);
+            ++closes;
+        }
+        ASSERT_EQ(unregisterCamera(unique()).result.code, 100u);
+        std::vector<std::string> after;
+        for (const slothjson::RDevice_t &d : cache()->selectVideoDevices().devices)
+            after.push_back((d.options.uniqename.empty() ? "-" : d.options.uniqename) + ":" +
+                            std::to_string(d.options.pri));
+        EXPECT_EQ(after, c.after);
+        if (c.pri <= 2) {
+            EXPECT_EQ(cache()->selectVideoConfigDeviceName(c.pri), "");
+        }
+        EXPECT_TRUE(rows().cameras.empty());
+        EXPECT_EQ(m_camera->counts().closes, closes) << "closed by command, not by hanging up";
+    }
+}
+
 } // namespace
