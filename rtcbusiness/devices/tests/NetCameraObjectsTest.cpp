@@ -10,10 +10,13 @@
 #include "platform/netcamera/RNetCameraStandIn.h"
 #include "rtcbusiness/devices/RCameraManager.h"
 #include "rtcbusiness/devices/RNetCameraDevices.h"
+#include "rtcbusiness/devices/RRtcCameraForQt.h"
 #include "rtcbusiness/engine/RCameraFactoryNet.h"
 #include "rtcbusiness/engine/RCameraInfoNet.h"
 #include "rtcbusiness/engine/RCameraNet.h"
 #include "rtcbusiness/engine/RRtcCamera.h"
+#include "rtcbusiness/hub/RDaveVOCallback.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <gtest/gtest.h>
 
@@ -372,6 +375,47 @@ TEST(CameraManagerObjects, OneNetworkObjectForEveryAddress)
     slothjson::RDevices_t none;
     EXPECT_TRUE(slothjson::load_from_string(out.front(), none));
     EXPECT_TRUE(none.devices.empty());
+}
+
+// What reaches the user interface as decoded pictures.
+class Pictures : public RDaveVOCallback
+{
+public:
+    using RDaveVOCallback::onVideoDataRecieved;
+    int onVideoDataRecieved(int termId, int source, int flag, unsigned char *y, unsigned char *,
+                            unsigned char *, int width, int height) override
+    {
+        seen.push_back(std::to_string(termId) + "/" + std::to_string(source) + "/" +
+                       std::to_string(flag) + " " + std::to_string(width) + "x" +
+                       std::to_string(height) + " " + std::string(1, static_cast<char>(*y)));
+        return 0;
+    }
+    std::vector<std::string> seen;
+};
+
+class BareControl : public RRtcMasterControl
+{
+};
+
+TEST(LocalCameraObject, FramesBecomeTheOwnSource5000)
+{
+    BareControl ctrl;
+    Pictures pictures;
+    ctrl.setDaveVOCallback(&pictures);
+    RRtcCameraForQt camera(&ctrl, nullptr);
+    EXPECT_EQ(camera.kind(), 43);
+    std::vector<unsigned char> y(16 * 8, 'y'), u(8 * 4, 'u'), v(8 * 4, 'v');
+    camera.onVideoFrame(16, 8, y.data(), u.data(), v.data(), true);
+    unsigned char *planes[4] = {y.data(), u.data(), nullptr, v.data()};
+    camera.onVideoData(16, 8, planes, 0, 0, 18);
+    camera.onCameraError(3);                                        // no effect
+    camera.onRegisterResult(0, "{}");                               // no effect
+    camera.onVideoFrame(0, 8, y.data(), u.data(), v.data(), false); // no picture
+    EXPECT_EQ(pictures.seen, (std::vector<std::string>{"5000/0/0 16x8 y", "5000/0/0 16x8 y"}));
+    ctrl.setDaveVOCallback(nullptr);
+
+    RRtcCameraForQt alone(nullptr, nullptr);
+    alone.onVideoFrame(16, 8, y.data(), u.data(), v.data(), false); // nothing to reach
 }
 
 } // namespace
