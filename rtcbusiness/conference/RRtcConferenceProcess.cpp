@@ -140,7 +140,7 @@ const std::vector<P::Row> &P::updateTable()
         {"action:device:change:carmer:mirror", "setCameraMirror", &P::camera_topic},
         {"action:device:canera:id:presetposition", "updataPresetposition", &P::camera_topic},
         {"action:device:camera:id:ptz", "cameraPTZ", &P::camera_topic},
-        {"action:device:cameras:id:register", "cameraRegister", &P::not_built},
+        {"action:device:cameras:id:register", "cameraRegister", &P::camera_topic},
         {"action:device:cameras:init", "cameraInit", &P::camera_init},
         {"action:device:cameras:id", "update_device_camera", &P::update_device_camera},
         {"conferences:invite:callonline", "setMeetingCallInvite", &P::not_built},
@@ -217,7 +217,7 @@ const std::vector<P::Row> &P::updateTable()
 const std::vector<P::Row> &P::removeTable()
 {
     static const std::vector<Row> rows = {
-        {"action:device:cameras:id:register", "cameraUnRegister", &P::not_built},
+        {"action:device:cameras:id:register", "cameraUnRegister", &P::camera_topic},
         {"conferences:id:states:rejoin", "stopRejoinConference", &P::stop_rejoin},
         {"action:device:cameras:id", "remove_device_camera", &P::remove_device_camera},
         {"action:conference:enter", "nonsupport", &P::nonsupport},

@@ -1,12 +1,19 @@
 #include "rtcbusiness/devices/RCameraManager.h"
 
 #include "brokers/RBrokerSetting.h"
+#include "brokers/RCameraBroker.h"
 #include "brokers/RCameraFactory.h"
 #include "brokers/RCameraInfoBroker.h"
 #include "brokers/RTimerBroker.h"
 #include "brokers/RTimerFactory.h"
 #include "messages/RDevices_t.h"
+#include "messages/RNetCameras_t.h"
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/devices/RNetCameraDevices.h"
+#include "rtcbusiness/devices/RRtcCameraForNetwork.h"
+#include "rtcbusiness/devices/RRtcCameraForQt.h"
+#include "rtcbusiness/engine/RCameraFactoryNet.h"
+#include "rtcbusiness/hub/RNetCameraThread.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/room/IZQVideoDeviceManager.h"
 #include "rtcbusiness/room/ZQSdk.h"
@@ -44,6 +51,8 @@ std::string cameraText(const std::string &listed)
 
 RCameraManager::RCameraManager(RRtcMasterControl *ctrl)
     : m_ctrl(ctrl)
+    , m_netDevices(std::make_unique<RNetCameraDevices>())
+    , m_netFactory(std::make_unique<RCameraFactoryNet>(m_netDevices.get()))
 {}
 
 RCameraManager::~RCameraManager()
@@ -51,6 +60,7 @@ RCameraManager::~RCameraManager()
     {
         RMutexLocker hold(m_lock);
         m_handler = nullptr;
+        m_registerHandler = nullptr;
     }
     // A poll under way ends before its handler's owner goes.
     {
@@ -183,8 +193,161 @@ void RCameraManager::setPollHandler(std::function<void()> handler)
 
 void RCameraManager::localCameraRemoved(const std::string &uniqueName)
 {
-    // The local camera objects are the factory's; nothing is held here.
     rtraceLog(2, "RCameraManager::localCameraRemoved: {0}", uniqueName);
+    removeCamera(uniqueName);
+}
+
+RRtcCameraForNetwork *RCameraManager::networkCamera()
+{
+    if (!m_netCamera)
+        m_netCamera = std::make_unique<RRtcCameraForNetwork>(
+            m_ctrl, m_netFactory.get(),
+            [this](int code, const std::string &device) { registrationEnded(code, device); },
+            [this] { return registeredCameras(); });
+    return m_netCamera.get();
+}
+
+std::shared_ptr<RRtcCamera> RCameraManager::newLocalCamera() const
+{
+    RCameraFactory *factory = m_ctrl ? dynamic_cast<RCameraFactory *>(m_ctrl->setting().getBroker(
+                                           RCameraFactory::getClassNameStatic()))
+                                     : nullptr;
+    return std::make_shared<RRtcCameraForQt>(m_ctrl, factory);
+}
+
+RRtcCamera *RCameraManager::camera(const std::string &name, int kind)
+{
+    RMutexLocker hold(m_camerasLock);
+    if (kind == kNetCamera) {
+        RRtcCameraForNetwork *net = networkCamera();
+        // Known by the address without credentials: nothing here keeps a
+        // password.
+        const std::string key = RNetCameraThread::addressWithoutCredentials(name);
+        if (m_netCameras.count(key))
+            return m_netCameras[key];
+        // Only the first address makes the broker; later ones share it.
+        net->open(key);
+        m_netCameras[key] = net;
+        return net;
+    }
+    if (kind != kLocalCamera)
+        return nullptr;
+    if (m_defaultLocal) {
+        auto it = m_localCameras.find(name);
+        if (it != m_localCameras.end())
+            return it->second.get();
+        if (name.empty())
+            return m_defaultLocal.get();
+    }
+    std::shared_ptr<RRtcCamera> made = newLocalCamera();
+    made->open(name);
+    m_localCameras.emplace(name, made); // an entry already there stays
+    m_defaultLocal = made;
+    return made.get();
+}
+
+void RCameraManager::devices(std::list<std::string> &out, int kind)
+{
+    if (kind == kCaptureDevices || kind == kNetCamera) {
+        RRtcCameraForNetwork *net = nullptr;
+        {
+            RMutexLocker hold(m_camerasLock);
+            net = networkCamera();
+        }
+        if (kind == kNetCamera) {
+            for (const std::string &text : net->registeredCameras())
+                out.push_back(text);
+        } else if (RCameraInfoBroker *info = net->cameraInfo()) {
+            for (const std::string &text : info->r_availableCameras())
+                out.push_back(text);
+        }
+        return;
+    }
+    if (kind == kLocalCamera) {
+        {
+            RMutexLocker hold(m_camerasLock);
+            if (!m_defaultLocal)
+                m_defaultLocal = newLocalCamera();
+        }
+        for (const std::string &text : deviceList(kLocalCamera))
+            out.push_back(text);
+    }
+}
+
+void RCameraManager::removeCamera(const std::string &uniqueName)
+{
+    std::shared_ptr<RRtcCamera> removed;
+    {
+        RMutexLocker hold(m_camerasLock);
+        auto it = m_localCameras.find(uniqueName);
+        if (it == m_localCameras.end())
+            return;
+        removed = it->second;
+        m_localCameras.erase(it);
+        if (m_defaultLocal == removed)
+            m_defaultLocal.reset();
+        if (m_localCameras.empty()) {
+            removed->releaseCameraInfo();
+            if (!m_defaultLocal)
+                m_defaultLocal = newLocalCamera();
+        }
+    }
+    // Stopped with its stored options, then deleted, outside the lock: the
+    // broker may wait for its capture thread.
+    if (Zq::RCameraBroker *broker = removed->broker())
+        broker->r_stop(std::string());
+    removed.reset();
+}
+
+void RCameraManager::setMirror(bool mirror)
+{
+    std::shared_ptr<RRtcCamera> first;
+    {
+        RMutexLocker hold(m_camerasLock);
+        if (m_localCameras.empty())
+            return;
+        first = m_localCameras.begin()->second;
+    }
+    first->setMirror(mirror);
+    if (Zq::RCameraBroker *broker = first->broker())
+        broker->setCaptureEnabled(mirror ? 1 : 0);
+}
+
+void RCameraManager::setRegisterHandler(std::function<void(int, const std::string &)> handler)
+{
+    RMutexLocker hold(m_lock);
+    m_registerHandler = std::move(handler);
+}
+
+void RCameraManager::setRegisteredSource(std::function<std::string()> source)
+{
+    RMutexLocker hold(m_lock);
+    m_registeredSource = std::move(source);
+}
+
+void RCameraManager::registrationEnded(int code, const std::string &device)
+{
+    std::function<void(int, const std::string &)> handler;
+    {
+        RMutexLocker hold(m_lock);
+        handler = m_registerHandler;
+    }
+    if (handler)
+        handler(code, device);
+}
+
+std::string RCameraManager::registeredCameras()
+{
+    std::function<std::string()> source;
+    {
+        RMutexLocker hold(m_lock);
+        source = m_registeredSource;
+    }
+    if (source)
+        return source();
+    std::string text;
+    slothjson::dump_to_string(slothjson::RNetCameras_t(), text);
+    return text;
 }
 
 void RCameraManager::r_timeout()

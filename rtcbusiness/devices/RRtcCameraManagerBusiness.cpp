@@ -1,5 +1,7 @@
 #include "rtcbusiness/devices/RRtcCameraManagerBusiness.h"
 
+#include "appbusiness/database/RRtcDataBaseMgrBusiness.h"
+#include "appbusiness/database/RRtcDataBaseSettingSeam.h"
 #include "messages/RTermVideoState_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
@@ -44,16 +46,37 @@ bool contains(const std::vector<std::string> &list, const std::string &s)
 
 } // namespace
 
+// The master control's broker setting, where the program puts its database
+// factory.
+class RRtcCameraManagerBusiness::DataBaseSetting : public RAppBusiness::RRtcDataBaseSettingSeam
+{
+public:
+    explicit DataBaseSetting(RRtcMasterControl *ctrl)
+        : m_ctrl(ctrl)
+    {}
+    RBrokerSetting setting() override { return m_ctrl ? m_ctrl->setting() : RBrokerSetting(); }
+
+private:
+    RRtcMasterControl *const m_ctrl;
+};
+
 RRtcCameraManagerBusiness::RRtcCameraManagerBusiness(const RRtcBusinessConfig &config)
     : RRtcBusiness(config)
     , m_cameraManager(std::make_unique<RCameraManager>(config.ctrl()))
+    , m_dataBaseSetting(std::make_unique<DataBaseSetting>(config.ctrl()))
+    , m_dataBase(std::make_unique<RAppBusiness::RRtcDataBaseMgrBusiness>(config))
 {
+    m_dataBase->setSources(m_dataBaseSetting.get(), nullptr);
     m_cameraManager->setPollHandler([this] { VideoDeviceChanges(); });
+    m_cameraManager->setRegisterHandler(
+        [this](int code, const std::string &text) { cameraRegisterEnd(code, text); });
+    m_cameraManager->setRegisteredSource([this] { return registeredNetCameras(); });
 }
 
 RRtcCameraManagerBusiness::~RRtcCameraManagerBusiness()
 {
-    // The poll stops (and a poll under way ends) before the members go.
+    // The poll stops (and a poll under way ends), and the network worker's
+    // last report ends, before the members go.
     m_cameraManager.reset();
 }
 

@@ -16,6 +16,10 @@
 #include <string>
 
 namespace Zq {
+namespace RAppBusiness {
+class RRtcDataBaseMgrBusiness;
+class RRtcDataBaseTableForDevice;
+} // namespace RAppBusiness
 namespace RRtc {
 
 class RCameraManager;
@@ -159,6 +163,10 @@ public:
     slothjson::RMessageResponse_t camerasPriority(slothjson::RMessage_t *msg);
     // The camera of the unique name in the data becomes the main camera.
     slothjson::RMessageResponse_t camerasPriority_desktop(slothjson::RMessage_t *msg);
+    // The box's form: in a conference a first camera that is fixed (111
+    // "fix") or bound to a locked rectangle (112 "lock") keeps its place;
+    // the camera settings are written after each change.
+    slothjson::RMessageResponse_t camerasMulitPriority(slothjson::RMessage_t *msg);
     // The engine hears the new order in a conference: 100, or 106.
     int cameraPriorityChanged(const slothjson::RDevices_t &list);
     int addDeviceByPri(slothjson::RDevices_t &list, int pri, std::string &name);
@@ -166,7 +174,44 @@ public:
     int removeDevice(slothjson::RDevices_t &list, int pri);
     static int getCamreaPri(const std::string &a, const std::string &b, int pri);
 
+    // ---- network cameras --------------------------------------------------
+    // "action:device:cameras:id:register" (update), from the local user
+    // interface only: the RNetCamera_t's `ip` is reached as
+    // "vhd:<user>:<password>:<ip>:5556"; 100 once queued (the outcome comes
+    // through cameraRegisterEnd), 102 refused, 104 a bad body or sender.
+    slothjson::RMessageResponse_t cameraRegister(slothjson::RMessage_t *msg);
+    // A registration's outcome (the device record's JSON), on the network
+    // worker's thread: the camera enters the no-login database and the
+    // cache's list, and the pad hears it.
+    void cameraRegisterEnd(int code, const std::string &text);
+    // "action:device:cameras:id:register" (remove): 100, 102 refused, 104.
+    slothjson::RMessageResponse_t cameraUnRegister(slothjson::RMessage_t *msg);
+    // Closes a camera through the engine: 1 closed, -1 refused.
+    int cardCameraClose(const slothjson::RDeviceOptions_t &options);
+    // The network cameras' user name and password; the password is kept only
+    // sealed. False (and nothing written) when it cannot be sealed.
+    static bool setNetCameraCredentials(RRtcMasterControl *ctrl, const std::string &user,
+                                        const std::string &password);
+    // The registered network cameras of the no-login database, as the JSON
+    // of an RNetCameras_t.
+    std::string registeredNetCameras();
+
 private:
+    // The address the camera of `ip` is reached at; empty when no password
+    // is configured or it cannot be opened.
+    std::string netCameraAddress(const std::string &ip);
+    // The no-login database's device table, opened on first use in the
+    // application folder (it keeps its database alive); null without a
+    // database factory.
+    std::shared_ptr<RAppBusiness::RRtcDataBaseTableForDevice> deviceTable();
+    // The open and close steps of a network camera, through its broker.
+    int netCameraStep(const slothjson::RVideoOptions_t &options, bool open);
+    // camerasPriority's steps; box: camerasMulitPriority's differences.
+    slothjson::RMessageResponse_t changePriorities(slothjson::RMessage_t *msg, bool box);
+    // In a conference the own locked first camera is released: the chair
+    // focuses it, anyone else drops it from the locked videos.
+    void releaseLockedFirstCamera();
+
     // The camera settings of the configuration, then the list from them.
     void init_Box();
     void cameraInit(int model, const std::string &first, const std::string &second,
@@ -198,6 +243,10 @@ private:
     void send_video_state(std::uint32_t termId, int state, int videoId);
 
     std::unique_ptr<RCameraManager> m_cameraManager;
+    class DataBaseSetting;
+    const std::unique_ptr<DataBaseSetting> m_dataBaseSetting;
+    // Made with the business, opened on first use; it locks itself.
+    const std::unique_ptr<RAppBusiness::RRtcDataBaseMgrBusiness> m_dataBase;
     // Held while a handler edits the cache's camera list and the spare
     // priority counter, so two edits never interleave; taken before m_lock.
     RMutex m_listLock;

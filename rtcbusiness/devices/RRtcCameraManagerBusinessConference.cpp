@@ -465,6 +465,10 @@ slothjson::RMessageResponse_t RRtcCameraManagerBusiness::cameraTopic(slothjson::
         return changeCardCamerasSource(msg);
     if (topic == "action:device:cameras:notify" && (action == 0 || action == 1))
         return changeCamerasStateInMeeting(msg);
+    if (topic == "action:device:cameras:id:register" && action == 1)
+        return cameraRegister(msg);
+    if (topic == "action:device:cameras:id:register" && action == 2)
+        return cameraUnRegister(msg);
     return settingsTopic(msg);
 }
 

@@ -147,14 +147,16 @@ void RRtcCameraManagerBusiness::addVideoDebice(const slothjson::RDevice_t &camer
         c->updateDevice(camera);
 }
 
-int RRtcCameraManagerBusiness::openDev(const slothjson::RVideoOptions_t &)
+// The video component owns the local cameras' capture; a network camera's
+// stream is started and stopped through its broker.
+int RRtcCameraManagerBusiness::openDev(const slothjson::RVideoOptions_t &options)
 {
-    return 0;
+    return options.video.type == kNetCamera ? netCameraStep(options, true) : 0;
 }
 
-int RRtcCameraManagerBusiness::closeDev(const slothjson::RVideoOptions_t &)
+int RRtcCameraManagerBusiness::closeDev(const slothjson::RVideoOptions_t &options)
 {
-    return 0;
+    return options.video.type == kNetCamera ? netCameraStep(options, false) : 0;
 }
 
 int RRtcCameraManagerBusiness::openCardDev(const slothjson::RDeviceOptions_t &)

@@ -7,6 +7,7 @@
 #include "rtcbusiness/devices/RCameraSources.h"
 #include "rtcbusiness/devices/RRtcCameraManagerBusiness.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/layout/RRtcRectSelectBean.h"
 #include "rtcbusiness/room/IZentrolConference.h"
 #include "rtcbusiness/tables/RDeviceTable.h"
 
@@ -118,6 +119,44 @@ slothjson::RMessageResponse_t RRtcCameraManagerBusiness::camerasPriority(slothjs
     if (!msg)
         return RMessageTool::paramerror_result(slothjson::RMessage_t());
     RRazUvodaCache *c = cache();
+    if (c && c->selectCurrentBoxVersion())
+        return camerasMulitPriority(msg);
+    return changePriorities(msg, false);
+}
+
+slothjson::RMessageResponse_t
+RRtcCameraManagerBusiness::camerasMulitPriority(slothjson::RMessage_t *msg)
+{
+    if (!msg)
+        return RMessageTool::paramerror_result(slothjson::RMessage_t());
+    RRazUvodaCache *c = cache();
+    if (c && inConference()) {
+        // The own first camera, fixed by the chair or bound to a locked
+        // rectangle, keeps its place.
+        const RTermSrcId first(ownTerminal(), c->selectLevelVideoDevice(0).options.id);
+        const std::list<RTermSrcId> locked = c->selectLockIds();
+        if (std::find(locked.begin(), locked.end(), first) != locked.end()) {
+            slothjson::RMessageResponse_t r =
+                RMessageTool::make_code_response(*msg, RMessage::eFix, msg->data);
+            r.result.des = "fix";
+            return r;
+        }
+        for (Zq::eRtcMode mode : c->selectShowMode())
+            for (const RRtcRectSelectBean &rect : c->findRectSelectsByRectMode(mode, 4))
+                if (rect.termId() == first) {
+                    slothjson::RMessageResponse_t r =
+                        RMessageTool::make_code_response(*msg, RMessage::eLock, msg->data);
+                    r.result.des = "lock";
+                    return r;
+                }
+    }
+    return changePriorities(msg, true);
+}
+
+slothjson::RMessageResponse_t
+RRtcCameraManagerBusiness::changePriorities(slothjson::RMessage_t *msg, bool box)
+{
+    RRazUvodaCache *c = cache();
     slothjson::RDevices_t entries;
     if (!c || !slothjson::load_from_string(msg->data, entries) || entries.devices.empty() ||
         entries.devices.size() > 2)
@@ -149,7 +188,9 @@ slothjson::RMessageResponse_t RRtcCameraManagerBusiness::camerasPriority(slothjs
                     d1 = e0.options.uniqename.empty() ? CameraSources::placeholder(p1)
                                                       : cameraOf(e0.options.uniqename);
                 }
-                // d0 leaves the shown slots, d1 enters them.
+                // d0 leaves the shown slots, d1 enters them; on the box d1
+                // is opened only in place of an open camera.
+                const bool d0Open = d0.options.state == 2;
                 if (d0.options.state == 2)
                     closeDev(CameraSources::optionsOf(d0));
                 if (d0.options.pri < 3 && d0.options.id >= 0)
@@ -164,7 +205,8 @@ slothjson::RMessageResponse_t RRtcCameraManagerBusiness::camerasPriority(slothjs
                     list.devices.push_back(d1);
                 c->updateVideoDevices(list);
                 notifySingleVidoeSourceAdd(d1, list);
-                openDev(CameraSources::optionsOf(d1));
+                if (!box || d0Open)
+                    openDev(CameraSources::optionsOf(d1));
                 current = d1.options.uniqename;
             } else if (!conference) {
                 closeDev(CameraSources::optionsOf(d1));
@@ -208,9 +250,36 @@ slothjson::RMessageResponse_t RRtcCameraManagerBusiness::camerasPriority(slothjs
         slothjson::RDevices_t stored = c->selectVideoDevices();
         stored.currentUniqueName = current;
         c->updateVideoDevices(stored);
+        if (box) {
+            writeCamerasInfoToConfig(c->selectCamerasModel(), c->selectVideoConfigDeviceName(0),
+                                     c->selectVideoConfigDeviceName(1),
+                                     c->selectVideoConfigDeviceName(2), mirror());
+            if (conference)
+                releaseLockedFirstCamera();
+        }
     }
     refreshOwnVideos();
     return RMessageTool::make_code_response(*msg, RMessage::eNoError, msg->data);
+}
+
+void RRtcCameraManagerBusiness::releaseLockedFirstCamera()
+{
+    RRazUvodaCache *c = cache();
+    slothjson::RLockVideoOptions_t lock = c->selectLockVideo();
+    const std::uint32_t own = ownTerminal();
+    if (!lock.islock || static_cast<std::uint32_t>(lock.termid) != own || lock.videoids.empty())
+        return;
+    rtraceLog(2, "RRtcConferenceProcess::remove lockTerm begin");
+    const int first = c->selectLevelVideoDevice(0).options.id;
+    if (c->isMaster()) {
+        RRtcMasterControl *ctrl = masterCtrl();
+        if (RRtcTerminalManagerSeam *terms = ctrl ? ctrl->getTermMgr() : nullptr)
+            terms->setFocusVideo(own, first);
+        return;
+    }
+    lock.videoids.erase(std::remove(lock.videoids.begin(), lock.videoids.end(), first),
+                        lock.videoids.end());
+    c->updateLockVideo(lock);
 }
 
 slothjson::RMessageResponse_t

@@ -3,7 +3,10 @@
 #include "messages/RDevice_t.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RThreadWrapper.h"
+#include "rtcbusiness/engine/RVideoDeviceRecords.h"
 #include "rtcbusiness/hub/RNetCameraThreadCallBack.h"
+
+#include <cctype>
 
 namespace Zq {
 namespace RRtc {
@@ -47,8 +50,43 @@ std::string RNetCameraThread::sign()
     return "rnetcamerathread";
 }
 
+bool RNetCameraThread::parseVhdAddress(const std::string &address, std::string &user,
+                                       std::string &password, std::string &ip, int &port)
+{
+    static const std::string scheme = "vhd:";
+    if (address.compare(0, scheme.size(), scheme) != 0)
+        return false;
+    const std::string::size_type userEnd = address.find(':', scheme.size());
+    const std::string::size_type portStart = address.rfind(':');
+    if (userEnd == std::string::npos || portStart <= userEnd)
+        return false;
+    const std::string::size_type ipStart = address.rfind(':', portStart - 1);
+    if (ipStart == std::string::npos || ipStart < userEnd || ipStart + 1 >= portStart)
+        return false;
+    const std::string portText = address.substr(portStart + 1);
+    if (portText.empty() || portText.size() > 5)
+        return false;
+    for (char c : portText)
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return false;
+    const int value = std::stoi(portText);
+    if (value <= 0 || value > 65535)
+        return false;
+    user = address.substr(scheme.size(), userEnd - scheme.size());
+    // The user name and the password both end at a colon: with only one
+    // colon between them and the address there is no password.
+    password = ipStart > userEnd ? address.substr(userEnd + 1, ipStart - userEnd - 1) : "";
+    ip = address.substr(ipStart + 1, portStart - ipStart - 1);
+    port = value;
+    return true;
+}
+
 std::string RNetCameraThread::addressWithoutCredentials(const std::string &address)
 {
+    std::string user, password, ip;
+    int port = 0;
+    if (parseVhdAddress(address, user, password, ip, port))
+        return "vhd:" + ip + ":" + std::to_string(port);
     const std::string::size_type scheme = address.find("://");
     const std::string::size_type hostStart = scheme == std::string::npos ? 0 : scheme + 3;
     const std::string::size_type pathStart = address.find('/', hostStart);
@@ -62,9 +100,18 @@ std::string RNetCameraThread::addressWithoutCredentials(const std::string &addre
 int RNetCameraThread::registerNetCamera(const std::string &name, const std::string &address,
                                         std::string &device)
 {
-    // The engine's video-device manager is reached through the engine
-    // bridge; until it is there, no manager means -1.
-    const int result = -1;
+    RVideoDeviceRecords *devices = nullptr;
+    {
+        RRecursiveMutexLocker hold(m_lock);
+        devices = m_devices;
+    }
+    // The engine hears the whole address, which it needs to log in to the
+    // camera; it keeps the camera under the address without credentials.
+    RVideoDeviceRecord announced;
+    announced.kind = kNetCameraType;
+    announced.name = name;
+    announced.uniqueName = address;
+    const int result = devices ? devices->addVideoDevice(announced) : -1;
     slothjson::RDevice_t record;
     record.options.name = name;
     // The address carries the camera's user name and password; the device
@@ -72,6 +119,13 @@ int RNetCameraThread::registerNetCamera(const std::string &name, const std::stri
     record.options.uniqename = addressWithoutCredentials(address);
     record.options.state = 1;
     if (result >= 0) {
+        std::list<RVideoDeviceRecord> listed;
+        if (devices->getVideoDevices(listed) == 0)
+            for (const RVideoDeviceRecord &d : listed)
+                if (d.id == result) {
+                    record.options.hardwareId = d.hardwareId;
+                    break;
+                }
         record.type = kNetCameraType;
         record.options.id = result;
         record.options.isOnline = true;
@@ -87,6 +141,12 @@ void RNetCameraThread::setCallBack(RNetCameraThreadCallBack *callback)
 {
     RRecursiveMutexLocker hold(m_lock);
     m_callback = callback;
+}
+
+void RNetCameraThread::setDevices(RVideoDeviceRecords *devices)
+{
+    RRecursiveMutexLocker hold(m_lock);
+    m_devices = devices;
 }
 
 void RNetCameraThread::addCamera(const std::string &name, const std::string &address)

@@ -1,5 +1,6 @@
 #include "rtcbusiness/hub/RNetCameraThread.h"
 #include "messages/RDevice_t.h"
+#include "rtcbusiness/engine/RVideoDeviceRecords.h"
 #include "rtcbusiness/hub/RNetCameraThreadCallBack.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <list>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -176,7 +178,107 @@ TEST(RNetCameraThreadTest, WithoutAnEngineTheCameraIsReportedOfflineWithoutCrede
         {"u:p@h", "h"},
         {"rtsp://h", "rtsp://h"},
         {"", ""},
+        {"vhd:admin:pqxzr:192.168.1.9:5556", "vhd:192.168.1.9:5556"},
+        {"vhd:admin:pa:ss:w@rd:10.0.0.2:5556", "vhd:10.0.0.2:5556"},
+        {"vhd:admin::10.0.0.2:5556", "vhd:10.0.0.2:5556"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(RNetCameraThread::addressWithoutCredentials(c.first), c.second) << c.first;
 }
+
+namespace {
+
+// The engine's video-device manager as the worker sees it: adds answer the
+// scripted id and the device is listed with a hardware id.
+class ScriptedDevices : public RVideoDeviceRecords
+{
+public:
+    int answer = 0;
+    std::vector<RVideoDeviceRecord> added;
+    int getVideoDevices(std::list<RVideoDeviceRecord> &devices) override
+    {
+        RVideoDeviceRecord other;
+        other.id = answer + 1;
+        other.hardwareId = "other";
+        RVideoDeviceRecord mine;
+        mine.id = answer;
+        mine.hardwareId = "HW-7";
+        devices = {other, mine};
+        return 0;
+    }
+    int openVideoDevice(const RVideoDeviceOpenOptions &) override { return 0; }
+    int closeVideoDevice(const RVideoDeviceRecord &) override { return 0; }
+    int addVideoDevice(const RVideoDeviceRecord &device) override
+    {
+        added.push_back(device);
+        return answer;
+    }
+    int removeVideoDevice(const RVideoDeviceRecord &) override { return 0; }
+};
+
+TEST(RNetCameraThreadTest, TheEngineHearsTheAddressTheRecordNamesTheCameraWithout)
+{
+    struct Case
+    {
+        int answer;
+        bool online;
+        int type;
+        const char *hardwareId;
+    } cases[] = {{101, true, 42, "HW-7"}, {-3, false, 0, ""}};
+    for (const Case &c : cases) {
+        ScriptedDevices devices;
+        devices.answer = c.answer;
+        RNetCameraThread worker;
+        worker.setDevices(&devices);
+        std::string device;
+        EXPECT_EQ(worker.registerNetCamera("hall", "vhd:admin:pqxzr:127.0.0.9:5556", device),
+                  c.answer);
+        ASSERT_EQ(devices.added.size(), 1u);
+        EXPECT_EQ(devices.added[0].kind, 42);
+        EXPECT_EQ(devices.added[0].name, "hall");
+        EXPECT_EQ(devices.added[0].uniqueName, "vhd:admin:pqxzr:127.0.0.9:5556");
+        slothjson::RDevice_t record;
+        ASSERT_TRUE(slothjson::load_from_string(device, record));
+        EXPECT_EQ(record.type, c.type) << c.answer;
+        EXPECT_EQ(record.options.id, c.online ? c.answer : -1); // -1: the record's own default
+        EXPECT_EQ(record.options.isOnline, c.online);
+        EXPECT_EQ(record.options.hardwareId, c.hardwareId);
+        EXPECT_EQ(record.options.uniqename, "vhd:127.0.0.9:5556");
+        EXPECT_EQ(record.options.state, 1);
+        EXPECT_EQ(device.find("pqxzr"), std::string::npos);
+    }
+}
+
+TEST(RNetCameraThreadTest, CameraAddressesParsedOrRefused)
+{
+    struct Case
+    {
+        const char *address;
+        bool ok;
+        const char *user, *password, *ip;
+        int port;
+    } cases[] = {
+        {"vhd:admin:pqxzr:192.168.1.9:5556", true, "admin", "pqxzr", "192.168.1.9", 5556},
+        {"vhd:u:a:b:c:10.0.0.1:1", true, "u", "a:b:c", "10.0.0.1", 1},
+        {"vhd:u:10.0.0.1:5556", true, "u", "", "10.0.0.1", 5556},
+        {"vhd:u:p:10.0.0.1:", false, "", "", "", 0},
+        {"vhd:u:p:10.0.0.1:70000", false, "", "", "", 0},
+        {"vhd:u:p:10.0.0.1:55x6", false, "", "", "", 0},
+        {"vhd:u:p::5556", false, "", "", "", 0},
+        {"vhd:10.0.0.1:5556", false, "", "", "", 0},
+        {"rtsp://u:p@h:1/x", false, "", "", "", 0},
+        {"", false, "", "", "", 0},
+    };
+    for (const Case &c : cases) {
+        std::string user, password, ip;
+        int port = 0;
+        EXPECT_EQ(RNetCameraThread::parseVhdAddress(c.address, user, password, ip, port), c.ok)
+            << c.address;
+        EXPECT_EQ(user, c.user) << c.address;
+        EXPECT_EQ(password, c.password) << c.address;
+        EXPECT_EQ(ip, c.ip) << c.address;
+        EXPECT_EQ(port, c.port) << c.address;
+    }
+}
+
+} // namespace
