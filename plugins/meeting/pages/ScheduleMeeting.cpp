@@ -6,6 +6,7 @@
 #include "platform/guikit/RTipDialog.h"
 #include "plugins/meeting/schedulemeetingwgt/CustomTimescroll.h"
 #include "plugins/meeting/schedulemeetingwgt/QCalendarTimeEdit.h"
+#include "plugins/meeting/schedulemeetingwgt/RComboBox.h"
 #include "plugins/meeting/widgets/ConcurrentListWgt.h"
 #include "plugins/meeting/widgets/MeetingHeader.h"
 #include "plugins/meeting/widgets/ScheduleMeetingAttribute.h"
@@ -118,14 +119,14 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     idRow->addWidget(m_randomNum);
     m_asrCaption = new QLabel(body);
     m_asrCaption->setObjectName(QStringLiteral("label_speechRecognition"));
-    m_asr = new QComboBox(body);
+    m_asr = new RComboBox(body);
     m_asr->setObjectName(QStringLiteral("ComBox_speechRecognition"));
     m_meetTypeCaption = new QLabel(body);
-    m_meetType = new QComboBox(body);
+    m_meetType = new RComboBox(body);
     m_meetType->setObjectName(QStringLiteral("ComBox_meetType"));
     m_repeatCaption = new QLabel(body);
     m_repeatCaption->setObjectName(QStringLiteral("label_repeatRate"));
-    m_repeatRate = new QComboBox(body);
+    m_repeatRate = new RComboBox(body);
     m_repeatRate->setObjectName(QStringLiteral("comboBox_repeatRate"));
     m_endCaption = new QLabel(body);
     m_endCaption->setObjectName(QStringLiteral("label_endtime"));
@@ -141,7 +142,7 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     endRow->addWidget(m_endTipWords);
     m_meetModeCaption = new QLabel(body);
     m_meetModeCaption->setObjectName(QStringLiteral("label_meetMode"));
-    m_meetMode = new QComboBox(body);
+    m_meetMode = new RComboBox(body);
     m_meetMode->setObjectName(QStringLiteral("ComBox_meetMode"));
     m_meetMode->addItems({QString(), QString()});
     auto *counts = new QHBoxLayout;
@@ -1012,11 +1013,11 @@ void ScheduleMeeting::loadMeeting(const slothjson::PelmarkListDetial_t &detail)
                             ? QStringLiteral("100")
                             : QString::fromStdString(m.othermessage.maxAudientNum));
     // The record keeps "close video" inverted (true: the camera stays on).
-    m_attribute->setOptions(m.meetoption.automute, !m.meetoption.autoclosevideo,
-                            m.meetoption.autorecorde, m.meetoption.recorddefition == "11",
-                            m.meetoption.meetingmode, m.meetoption.hosterenteropenmeeting,
-                            m.meetoption.watermarkEnable == "1",
-                            QString::fromStdString(m.othermessage.ctrlPwd));
+    m_attribute->setOptions(
+        m.meetoption.automute, !m.meetoption.autoclosevideo, m.meetoption.autorecorde,
+        m.meetoption.recorddefition == "11", m.meetoption.meetingmode, m.meetoption.callwaiting,
+        m.meetoption.hosterenteropenmeeting, m.meetoption.watermarkEnable == "1",
+        QString::fromStdString(m.othermessage.ctrlPwd));
     m_storedSubject = m_subject->text().trimmed();
     m_storedStart = startText();
     m_storedEnd = endText();
@@ -1334,6 +1335,7 @@ slothjson::PelmarkListDetial_t ScheduleMeeting::buildRecord(const QDateTime &sta
     option.meetingmode = !m_attribute->isSafetyModeChecked() ? 0
                          : m_attribute->isSM4EncChecked()    ? 2
                                                              : 1;
+    option.callwaiting = m_attribute->isCallWaitingChecked();
     option.hosterenteropenmeeting = m_attribute->isHostEnterOpenChecked();
     option.watermarkEnable = m_attribute->isDisplayWatermarkChecked() ? "1" : "0";
     option.recorddefition = m_attribute->getRecordDefinitionIndex() == 1 ? "11" : "10";

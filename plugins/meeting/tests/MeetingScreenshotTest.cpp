@@ -16,6 +16,7 @@
 #include "plugins/meeting/pages/StartMeetingPage.h"
 #include "plugins/meeting/schedulemeetingwgt/QCalendarTimeEdit.h"
 #include "plugins/meeting/schedulemeetingwgt/QCustomCalendarTimeWidget.h"
+#include "plugins/meeting/schedulemeetingwgt/scheduleMeetingClickedWgt.h"
 #include "plugins/meeting/widgets/ConcurrentListWgt.h"
 #include "plugins/meeting/widgets/ListWidget.h"
 #include "plugins/meeting/widgets/MeetingHistoryWidget.h"
@@ -350,12 +351,20 @@ TEST_F(MeetingOnScreen, TheAvailabilityAnswerAndItsPopupOnTheScheduleForm)
     // The rest of the form is a scroll away, every option whole.
     auto *scroll = form->findChild<QScrollArea *>(QStringLiteral("scheduleScroll"));
     ASSERT_NE(scroll, nullptr);
+    // The options open below their toggle.
+    ASSERT_FALSE(form->attributePanel()->advancedFrame()->isVisible());
+    QTest::mouseClick(form->attributePanel()->advancedToggle(), Qt::LeftButton);
+    ASSERT_TRUE(form->attributePanel()->advancedFrame()->isVisible());
     QCheckBox *last = form->attributePanel()->watermarkCheck();
-    scroll->ensureWidgetVisible(last);
-    QTest::qWait(0);
     const QRect seen(scroll->viewport()->mapTo(home.get(), QPoint(0, 0)),
                      scroll->viewport()->size());
-    EXPECT_TRUE(seen.contains(QRect(last->mapTo(home.get(), QPoint(0, 0)), last->size())));
+    // The opened frame is laid out by a posted request; scroll once it is.
+    auto lastSeen = [&] {
+        scroll->ensureWidgetVisible(last);
+        return last->height() >= last->sizeHint().height() &&
+               seen.contains(QRect(last->mapTo(home.get(), QPoint(0, 0)), last->size()));
+    };
+    EXPECT_TRUE(QTest::qWaitFor(lastSeen, 30000));
     EXPECT_GE(last->height(), last->sizeHint().height()) << "not squeezed";
     capture(home.get(), "meeting-schedule-options");
 

@@ -301,6 +301,7 @@ TEST(ScheduleForm, TheRecordCarriesTypeModeRepeatOptionsAndNoticeTypes)
     a->recordDefinitionBox()->setCurrentIndex(1);
     a->watermarkCheck()->setChecked(true);
     a->hostEnterOpenCheck()->setChecked(true);
+    a->callWaitingCheck()->setChecked(true);
     QTest::mouseClick(a->safetyModeCheck(), Qt::LeftButton);
     EXPECT_TRUE(a->sm4Button()->isChecked()) << "one cipher while the mode is on";
     f.form.setDictionaryInfo([] {
@@ -321,6 +322,7 @@ TEST(ScheduleForm, TheRecordCarriesTypeModeRepeatOptionsAndNoticeTypes)
     EXPECT_EQ(r.meetlist.meetoption.recorddefition, "11");
     EXPECT_EQ(r.meetlist.meetoption.watermarkEnable, "1");
     EXPECT_TRUE(r.meetlist.meetoption.hosterenteropenmeeting);
+    EXPECT_TRUE(r.meetlist.meetoption.callwaiting);
     EXPECT_EQ(r.meetlist.meetoption.meetingmode, 2) << "security mode with SM4";
     EXPECT_EQ(r.meetlist.meetoption.msgType.inviteTypeMsg, ",3,5");
     QTest::mouseClick(a->aesButton(), Qt::LeftButton);
@@ -351,6 +353,7 @@ TEST(ScheduleForm, TheRecordCarriesTypeModeRepeatOptionsAndNoticeTypes)
     EXPECT_EQ(edit.getRepeatRate(), 3);
     EXPECT_EQ(edit.getMeetMode(), 5);
     EXPECT_TRUE(edit.attributePanel()->isAutoCloseVideoChecked());
+    EXPECT_TRUE(edit.attributePanel()->isCallWaitingChecked());
     EXPECT_TRUE(edit.attributePanel()->isHostPwdChecked());
     EXPECT_EQ(edit.attributePanel()->getHostPwd(), QStringLiteral("5678"));
 }
@@ -446,9 +449,13 @@ TEST(ScheduleForm, EditingNoticesEveryChangeAndOnlyRealOnes)
     };
     ScheduleMeetingAttribute *a = form.attributePanel();
     const Toggle toggles[] = {
-        {"watermark", a->watermarkCheck()},     {"auto record", a->autoRecordCheck()},
-        {"mute", a->autoMuteCheck()},           {"camera off", a->autoCloseVideoCheck()},
-        {"host only", a->hostEnterOpenCheck()}, {"notice", form.noticeGroup()->buttons()[0]},
+        {"watermark", a->watermarkCheck()},
+        {"auto record", a->autoRecordCheck()},
+        {"mute", a->autoMuteCheck()},
+        {"camera off", a->autoCloseVideoCheck()},
+        {"host only", a->hostEnterOpenCheck()},
+        {"notice", form.noticeGroup()->buttons()[0]},
+        {"call waiting", a->callWaitingCheck()},
     };
     for (const Toggle &t : toggles) {
         t.button->setChecked(!t.button->isChecked());
@@ -557,6 +564,8 @@ TEST(ScheduleForm, ANewMeetingCountsEveryChoiceButNotTheCompanyPresets)
          [&] { a->recordDefinitionBox()->setCurrentIndex(1); }},
         {"watermark", [&] { a->watermarkCheck()->setChecked(true); },
          [&] { a->watermarkCheck()->setChecked(false); }},
+        {"call waiting", [&] { a->callWaitingCheck()->setChecked(true); },
+         [&] { a->callWaitingCheck()->setChecked(false); }},
     };
     for (const Step &step : steps) {
         step.change();

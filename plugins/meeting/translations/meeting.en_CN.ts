@@ -607,6 +607,14 @@
         <source>Display Share Watermark</source>
         <translation>Watermark on shared screens</translation>
     </message>
+    <message>
+        <source>Turn on the call waiting function</source>
+        <translation>Waiting room</translation>
+    </message>
+    <message>
+        <source>advanced option</source>
+        <translation>Advanced options</translation>
+    </message>
 </context>
 <context>
     <name>Pelmark::MeetDetialPage</name>

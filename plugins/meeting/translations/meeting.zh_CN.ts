@@ -607,6 +607,14 @@
         <source>Display Share Watermark</source>
         <translation>显示共享水印</translation>
     </message>
+    <message>
+        <source>Turn on the call waiting function</source>
+        <translation>开启等候室功能</translation>
+    </message>
+    <message>
+        <source>advanced option</source>
+        <translation>高级选项</translation>
+    </message>
 </context>
 <context>
     <name>Pelmark::MeetDetialPage</name>

@@ -171,6 +171,8 @@ T = {
   ("AES128 encryption", "AES128 encryption", "AES128加密"),
   ("Only the moderator can start a meeting", "Only the host can start the meeting", "仅主持人可开启会议"),
   ("Display Share Watermark", "Watermark on shared screens", "显示共享水印"),
+  ("Turn on the call waiting function", "Waiting room", "开启等候室功能"),
+  ("advanced option", "Advanced options", "高级选项"),
  ],
  "Pelmark::MeetDetialPage": [
   ("host man", "Host", "主持人"),
