@@ -4,6 +4,7 @@
 
 #include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/RTipDialog.h"
+#include "platform/guikit/RTipWidget.h"
 #include "plugins/meeting/schedulemeetingwgt/CustomTimescroll.h"
 #include "plugins/meeting/schedulemeetingwgt/QCalendarTimeEdit.h"
 #include "plugins/meeting/schedulemeetingwgt/RComboBox.h"
@@ -318,8 +319,11 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
                 .toBool();
         m_endTimeVisible =
             settings.value(QStringLiteral("/ScheduleMeetingPage/EndTimeVisible"), false).toBool();
+        m_locationVisible =
+            settings.value(QStringLiteral("/ScheduleMeetingPage/LocationVisible"), true).toBool();
         m_language = settings.value(QStringLiteral("/Language/currentLanguage")).toString();
     }
+    m_locationBox->setVisible(m_locationVisible);
     if (!m_language.isEmpty())
         m_date->setLanguage(m_language);
     // Until the host prepares the form (or loads a meeting) it holds today.
@@ -729,19 +733,26 @@ void ScheduleMeeting::slot_startDateUpdate()
 
 void ScheduleMeeting::showDateRangeTip(const QString &info, const QString &acceptText)
 {
-    Q_UNUSED(acceptText); // the tip's one button is its own
     // One tip at a time: a correction while it is still up shows no second.
     if (m_rangeTip && m_rangeTip->isVisible())
         return;
     if (m_rangeTip)
         m_rangeTip->deleteLater();
-    QWidget *home = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == QLatin1String("HomePage"))
-            home = widget;
-    m_rangeTip = new RTipDialog(home ? home : this, 0);
-    m_rangeTip->setLevel(2);
-    m_rangeTip->setTipMessage(info);
+    // A window of its own, owned by the form so that it goes with it.
+    m_rangeTip = new RTipWidget(this);
+    m_rangeTip->setOtherWidgetType(eOtherWidgetType_ButtonRow);
+    m_rangeTip->setTipInfo(info);
+    m_rangeTip->setAcceptText(acceptText);
+    m_rangeTip->setHideRejectButton();
+    connect(m_rangeTip, &RTipWidget::signal_accept, m_rangeTip, &QWidget::hide);
+    m_rangeTip->adjustSize();
+    for (QWidget *widget : QApplication::allWidgets())
+        if (widget->objectName() == QLatin1String("HomePage")) {
+            const QRect r = widget->geometry();
+            m_rangeTip->move(r.x() + r.width() / 2 - m_rangeTip->width() / 2,
+                             r.y() + r.height() / 2 - m_rangeTip->height() / 2);
+            break;
+        }
     m_rangeTip->show();
 }
 

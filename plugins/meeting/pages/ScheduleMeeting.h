@@ -6,6 +6,7 @@
 #include "messages/RParticipants_t.h"
 #include "messages/RRtcScheduleItem_t.h"
 #include "messages/RRtcScheduleListRequestData_t.h"
+#include "platform/guikit/RTipWidget.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -129,7 +130,7 @@ public:
     QLineEdit *timeEdit() const { return m_time; }
     QLineEdit *durationEdit() const { return m_durationEdit; }
     QCalendarTimeEdit *endDateEdit() const { return m_endDate; }
-    RTipDialog *rangeTip() const { return m_rangeTip; }
+    RTipWidget *rangeTip() const { return m_rangeTip; }
     int durationHours() const { return m_durationHour; }
     int durationMinutes() const { return m_durationMinute; }
     int durationSeconds() const { return m_durationHour * 3600 + m_durationMinute * 60; }
@@ -229,7 +230,9 @@ private:
     QLabel *m_endTipWords = nullptr;
     QCalendarTimeEdit *m_endDate = nullptr;
     bool m_endTimeVisible = false;
-    QPointer<RTipDialog> m_rangeTip;
+    // The conference-terminal box (key "/ScheduleMeetingPage/LocationVisible").
+    bool m_locationVisible = true;
+    QPointer<RTipWidget> m_rangeTip;
     int m_durationHour = 2;
     int m_durationMinute = 0;
     QCheckBox *m_pwdCheck = nullptr;

@@ -20,6 +20,7 @@
 #include "plugins/meeting/pages/StartMeetingPage.h"
 #include "plugins/meeting/widgets/ConcurrentListWgt.h"
 #include "plugins/meeting/widgets/ListWidget.h"
+#include "plugins/meeting/widgets/ScheduMeetingParticipantWgt.h"
 #include "plugins/meeting/widgets/ScheduleMeetingAttribute.h"
 
 #include <QAbstractButton>
@@ -27,6 +28,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QHeaderView>
@@ -39,6 +41,7 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
 
@@ -858,3 +861,68 @@ TEST_F(ScheduleHostTest, AnotherPageCanOpenTheScheduleForm)
 }
 
 } // namespace
+
+namespace {
+
+// The page keys come from the program's davevo.ini, read when a form is made.
+class PageKeys
+{
+public:
+    explicit PageKeys(const QByteArray &ini)
+        : m_old(qgetenv("QUENLOR_APP_DIR"))
+    {
+        qputenv("QUENLOR_APP_DIR", QFile::encodeName(m_dir.path()));
+        QDir(m_dir.path()).mkpath(QStringLiteral("config"));
+        QFile file(m_dir.filePath(QStringLiteral("config/davevo.ini")));
+        if (!ini.isNull() && file.open(QIODevice::WriteOnly))
+            file.write(ini);
+    }
+    ~PageKeys()
+    {
+        if (m_old.isNull())
+            qunsetenv("QUENLOR_APP_DIR");
+        else
+            qputenv("QUENLOR_APP_DIR", m_old);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_old;
+};
+
+} // namespace
+
+TEST(ScheduleForm, ThePageKeysShowTheTerminalBoxAndTheMeetingTypes)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray ini; // null: no file
+        bool terminals;
+        QStringList types;
+    };
+    const QStringList permanentAndOnce{QStringLiteral("Permanent meeting"),
+                                       QStringLiteral("One time meeting")};
+    const Case cases[] = {
+        {"no file", QByteArray(), true, permanentAndOnce},
+        {"empty file", QByteArray(""), true, permanentAndOnce},
+        {"terminals off", "[ScheduleMeetingPage]\nLocationVisible=false\n", false,
+         permanentAndOnce},
+        {"terminals on, one-time only",
+         "[ScheduleMeetingPage]\nLocationVisible=true\nPermanentMeetingVisible=false\n",
+         true,
+         {QStringLiteral("One time meeting")}},
+        {"periodic offered", "[ScheduleMeetingPage]\nPeriodicityMeetingVisible=true\n", true,
+         permanentAndOnce + QStringList{QStringLiteral("Periodicity meeting")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PageKeys keys(c.ini);
+        ScheduleMeeting form;
+        EXPECT_EQ(!form.locationBox()->isHidden(), c.terminals);
+        QStringList types;
+        for (int i = 0; i < form.meetTypeBox()->count(); ++i)
+            types << form.meetTypeBox()->itemText(i);
+        EXPECT_EQ(types, c.types);
+    }
+}
