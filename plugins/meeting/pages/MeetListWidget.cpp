@@ -6,6 +6,7 @@
 #include "platform/corelib/RStringIpVerify.h"
 #include "platform/guikit/LinkDialog.h"
 #include "platform/guikit/RTipDialog.h"
+#include "platform/plugincore/RAppCustomConfig.h"
 #include "plugins/meeting/meetlist/MeetDetialPage.h"
 #include "plugins/meeting/meetlist/MeetListDelegates.h"
 #include "plugins/meeting/meetlist/MeetListModels.h"
@@ -15,12 +16,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QListView>
+#include <QMovie>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -171,14 +175,35 @@ MeetListWidget::MeetListWidget(QWidget *parent)
     m_editForm = new ScheduleMeeting(m_views);
     m_editForm->setObjectName(QStringLiteral("editMeetListWidget"));
     QWidget *edit = m_editForm;
-    m_waitText = new QLabel(m_views);
-    m_waitText->setObjectName(QStringLiteral("waitpage"));
-    m_waitText->setAlignment(Qt::AlignCenter);
+    auto *waitPage = new QWidget(m_views);
+    waitPage->setObjectName(QStringLiteral("waitpage"));
+    auto *waitColumn = new QVBoxLayout(waitPage);
+    waitColumn->addStretch(1);
+    m_loadingLabel = new QLabel(waitPage);
+    m_loadingLabel->setObjectName(QStringLiteral("loadinglabel"));
+    m_loadingLabel->setAlignment(Qt::AlignHCenter);
+    m_waitText = new QLabel(waitPage);
+    m_waitText->setObjectName(QStringLiteral("loadtitlelabel"));
+    m_waitText->setAlignment(Qt::AlignHCenter);
+    waitColumn->addWidget(m_loadingLabel);
+    waitColumn->addWidget(m_waitText);
+    waitColumn->addStretch(1);
+    // A branded build may name its own animation, relative to the program
+    // folder; one that names no file gives the page's own.
+    QString custom;
+    if (RAppCustomConfig *config = RAppCustomConfig::getInstance())
+        custom = QString::fromStdString(config->getLoadingAnimation());
+    const QString customPath = QCoreApplication::applicationDirPath() + QLatin1Char('/') + custom;
+    m_loadingMovie = new QMovie(!custom.isEmpty() && QFileInfo(customPath).isFile()
+                                    ? customPath
+                                    : QStringLiteral(":/images/loading.gif"),
+                                QByteArray());
+    m_loadingLabel->setMovie(m_loadingMovie);
     for (QWidget *w : {static_cast<QWidget *>(m_emptyText), static_cast<QWidget *>(m_allList),
-                       static_cast<QWidget *>(m_mineList), m_detailView, edit,
-                       static_cast<QWidget *>(m_waitText)})
+                       static_cast<QWidget *>(m_mineList), m_detailView, edit, waitPage})
         m_views->addWidget(w);
     m_views->setCurrentIndex(WaitView);
+    connect(m_views, &QStackedWidget::currentChanged, this, &MeetListWidget::updateLoadingMovie);
 
     connect(m_header, &MeetingHeader::signal_titleBarButtonClicked, this,
             &MeetListWidget::signal_titleBarButtonClicked);
@@ -271,10 +296,34 @@ int MeetListWidget::currentView() const
     return m_views->currentIndex();
 }
 
+MeetListWidget::~MeetListWidget()
+{
+    // The movie has no parent: the label only shows it.
+    m_loadingLabel->setMovie(nullptr);
+    m_loadingMovie->stop();
+    delete m_loadingMovie;
+}
+
 void MeetListWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    updateLoadingMovie();
     Q_EMIT signal_getMeetList(QStringLiteral("1"));
+}
+
+void MeetListWidget::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    updateLoadingMovie();
+}
+
+void MeetListWidget::updateLoadingMovie()
+{
+    const bool shown = isVisible() && m_views->currentIndex() == WaitView;
+    if (shown && m_loadingMovie->state() != QMovie::Running)
+        m_loadingMovie->start();
+    else if (!shown && m_loadingMovie->state() != QMovie::NotRunning)
+        m_loadingMovie->stop();
 }
 
 RMeetRowsModel *MeetListWidget::tabModel(int tab) const

@@ -21,6 +21,7 @@
 #include "platform/guikit/RInputDialog.h"
 #include "platform/guikit/RInputLineEdit.h"
 #include "platform/guikit/RTipDialog.h"
+#include "platform/plugincore/RAppCustomConfig.h"
 #include "plugins/meeting/meetlist/DeleteMeetWidget.h"
 #include "plugins/meeting/meetlist/MeetDetialPage.h"
 #include "plugins/meeting/meetlist/MeetListDelegates.h"
@@ -40,15 +41,18 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMovie>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimeEdit>
 
@@ -490,6 +494,9 @@ TEST_F(MeetingPageTest, TheMeetingListShowsBothTabsAndItsDetail)
     clickEntry("meet list");
     MeetListWidget *list = page->listPage();
     EXPECT_EQ(list->currentView(), MeetListWidget::WaitView);
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->loadingMovie()->state(), QMovie::Running) << "until the first answer";
+    EXPECT_EQ(list->loadingLabel()->movie(), list->loadingMovie());
     slothjson::PelmarkLists_t lists;
     const struct
     {
@@ -510,6 +517,7 @@ TEST_F(MeetingPageTest, TheMeetingListShowsBothTabsAndItsDetail)
     }
     bus.push("conferences:meetlist:meets", json(lists), "app", 0);
     EXPECT_EQ(list->currentView(), MeetListWidget::FirstTab);
+    EXPECT_EQ(list->loadingMovie()->state(), QMovie::NotRunning);
     EXPECT_EQ(list->tabModel(0)->meetingCount(), 3);
     EXPECT_EQ(list->tabModel(1)->meetingCount(), 2);
     EXPECT_EQ(list->tabButton(0)->text(), QStringLiteral("Meet List(3)"));
@@ -527,12 +535,14 @@ TEST_F(MeetingPageTest, TheMeetingListShowsBothTabsAndItsDetail)
     Pelmark::RMeetRowDelegate::hitRects(row, Lomadex::displayRadio(), moreArea, joinArea);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, moreArea.center());
     EXPECT_EQ(list->currentView(), MeetListWidget::WaitView);
+    EXPECT_EQ(list->loadingMovie()->state(), QMovie::Running) << "while the detail is asked for";
     const auto read = last("conferences:meetlist:id:detial");
     EXPECT_EQ(read.header.to, "razuvoda");
     EXPECT_NE(read.data.find("\"confId\":\"c1\""), std::string::npos) << read.data;
 
     // Joining from the list asks for the password like a typed number.
     list->showDetailFailed();
+    EXPECT_EQ(list->loadingMovie()->state(), QMovie::NotRunning);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, joinArea.center());
     const auto joins = bus.sentTo("meeting:joinmeeting");
     ASSERT_EQ(joins.size(), 1u);
@@ -1306,4 +1316,39 @@ TEST_F(MeetingPageTest, QuittingTheApplicationClosesTheDetailWindowTheEditorAndT
     EXPECT_FALSE(list->isEditingUnsaved());
     // Nothing was sent for the dropped edit.
     EXPECT_TRUE(bus.sentTo("conferences:meetlist:id").empty());
+}
+
+// A branded build names its own loading animation beside the program; a name
+// that is no file there gives the page's own.
+TEST(MeetListLoading, TheConfiguredAnimationOrThePagesOwn)
+{
+    // The page host registers the page's resources; here there is none.
+    Q_INIT_RESOURCE(meeting);
+    QTemporaryFile own(QCoreApplication::applicationDirPath() + QStringLiteral("/XXXXXX.gif"));
+    ASSERT_TRUE(own.open());
+    const QString ownName = QFileInfo(own.fileName()).fileName();
+    const struct
+    {
+        QString configured;
+        QString used;
+    } cases[] = {
+        {QString(), QStringLiteral(":/images/loading.gif")},
+        {QStringLiteral("absent.gif"), QStringLiteral(":/images/loading.gif")},
+        {QStringLiteral("."), QStringLiteral(":/images/loading.gif")},
+        {ownName, own.fileName()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.configured.toStdString());
+        RAppCustomConfig::getInstance()->setTexts(
+            {{"loadinganimation", c.configured.toStdString()}});
+        MeetListWidget list;
+        EXPECT_EQ(QFileInfo(list.loadingMovie()->fileName()).absoluteFilePath(),
+                  QFileInfo(c.used).absoluteFilePath());
+        EXPECT_EQ(list.loadingMovie()->state(), QMovie::NotRunning) << "not on show";
+    }
+    RAppCustomConfig::getInstance()->setTexts({});
+    // The page's own animation is there to be played.
+    MeetListWidget list;
+    EXPECT_TRUE(list.loadingMovie()->isValid());
+    EXPECT_GT(list.loadingMovie()->frameCount(), 1);
 }
