@@ -402,8 +402,15 @@ void MeetListWidget::showMeetingLists(const slothjson::PelmarkLists_t &lists)
     m_mineTab->setText(tr("I arranged(") + QString::number(int(mine.size())) + QLatin1Char(')'));
     m_allTab->show();
     m_mineTab->show();
-    // A detail on show stays on show when the list behind it is refreshed.
-    if (view == DetailView || view == EditView)
+    // A detail on show stays on show when the list behind it is refreshed,
+    // unless its meeting is gone from the list (deleted, here or elsewhere):
+    // a page of a meeting that no longer exists offers nothing that works.
+    const std::string shown = m_detail.meetlist.meetoption.confId;
+    const bool stillListed =
+        std::any_of(first.begin(), first.end(), [&](const slothjson::RMeetListItem_t &m) {
+            return m.meetoption.confId == shown;
+        });
+    if (view == EditView || (view == DetailView && stillListed))
         m_views->setCurrentIndex(view);
     else
         m_views->setCurrentIndex(m_tab == 0 ? FirstTab : SecondTab);

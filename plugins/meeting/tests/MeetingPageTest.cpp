@@ -1352,3 +1352,57 @@ TEST(MeetListLoading, TheConfiguredAnimationOrThePagesOwn)
     EXPECT_TRUE(list.loadingMovie()->isValid());
     EXPECT_GT(list.loadingMovie()->frameCount(), 1);
 }
+
+// Deleting from the detail: the confirmed prompt sends the delete, the
+// service's yes brings the list again, and a list without that meeting leaves
+// its detail (a list that still has it keeps the detail on show).
+TEST_F(MeetingPageTest, ADeletedMeetingLeavesItsDetailForTheList)
+{
+    build();
+    clickEntry("meet list");
+    MeetListWidget *list = page->listPage();
+    auto entry = [](const char *id, const char *name) {
+        slothjson::RMeetListItem_t item;
+        item.meetoption.confId = id;
+        item.meetoption.confName = name;
+        item.meetoption.thirdConfId = std::string("8000") + id;
+        item.meetoption.meetingOwner = 1;
+        item.meetingtime.starttime = "2030-01-07 09:00:00";
+        return item;
+    };
+    slothjson::PelmarkLists_t both;
+    both.meetlists = {entry("5001", "Weekly sync"), entry("5003", "Retro")};
+    bus.push("conferences:meetlist:meets", json(both), "app", 0);
+    ASSERT_EQ(list->currentView(), MeetListWidget::FirstTab);
+
+    slothjson::PelmarkListDetial_t detail;
+    detail.meetlist.meetoption.confId = "5001";
+    detail.meetlist.meetoption.confName = "Weekly sync";
+    detail.meetlist.meetoption.meetingOwner = 1;
+    list->showDetail(detail);
+    // A refresh that still lists the meeting keeps its detail.
+    bus.push("conferences:meetlist:meets", json(both), "app", 0);
+    EXPECT_EQ(list->currentView(), MeetListWidget::DetailView);
+
+    QTest::mouseClick(list->detailDeleteButton(), Qt::LeftButton);
+    ASSERT_NE(list->deleteDialog(), nullptr);
+    ASSERT_TRUE(list->deleteDialog()->isVisible());
+    EXPECT_FALSE(list->detailDeleteButton()->isEnabled()) << "one prompt at a time";
+    QTest::mouseClick(list->deleteDialog()->confirmButton(), Qt::LeftButton);
+    EXPECT_TRUE(list->detailDeleteButton()->isEnabled());
+    const auto deletes = bus.sentTo("conferences:meetlist:id");
+    ASSERT_EQ(deletes.size(), 1u);
+    EXPECT_EQ(deletes[0].header.action, 2);
+    EXPECT_NE(deletes[0].data.find("\"confId\":\"5001\""), std::string::npos) << deletes[0].data;
+
+    const size_t asked = bus.sentTo("conferences:meetlist:meets").size();
+    bus.push("conferences:meetlist:id", R"({"result":{"code":"200"}})", "app", 2);
+    EXPECT_EQ(bus.sentTo("conferences:meetlist:meets").size(), asked + 1)
+        << "the list is asked for again";
+    slothjson::PelmarkLists_t rest;
+    rest.meetlists = {entry("5003", "Retro")};
+    bus.push("conferences:meetlist:meets", json(rest), "app", 0);
+    EXPECT_EQ(list->currentView(), MeetListWidget::FirstTab);
+    EXPECT_EQ(list->tabButton(0)->text(), QStringLiteral("Meet List(1)"));
+    EXPECT_EQ(list->tabButton(1)->text(), QStringLiteral("I arranged(1)"));
+}
