@@ -617,6 +617,17 @@
     </message>
 </context>
 <context>
+    <name>Pelmark::ScheduMeetingParticipantWgt</name>
+    <message>
+        <source>Clean</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+</context>
+<context>
     <name>Pelmark::MeetDetialPage</name>
     <message>
         <source>host man</source>

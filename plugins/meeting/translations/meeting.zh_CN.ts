@@ -617,6 +617,17 @@
     </message>
 </context>
 <context>
+    <name>Pelmark::ScheduMeetingParticipantWgt</name>
+    <message>
+        <source>Clean</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+</context>
+<context>
     <name>Pelmark::MeetDetialPage</name>
     <message>
         <source>host man</source>

@@ -174,6 +174,10 @@ T = {
   ("Turn on the call waiting function", "Waiting room", "开启等候室功能"),
   ("advanced option", "Advanced options", "高级选项"),
  ],
+ "Pelmark::ScheduMeetingParticipantWgt": [
+  ("Clean", "Clear", "清空"),
+  ("Add", "Add", "添加"),
+ ],
  "Pelmark::MeetDetialPage": [
   ("host man", "Host", "主持人"),
   ("meet type", "Type", "会议类型"),
