@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
@@ -1032,6 +1033,7 @@ void ScheduleMeeting::loadMeeting(const slothjson::PelmarkListDetial_t &detail)
     m_storedSubject = m_subject->text().trimmed();
     m_storedStart = startText();
     m_storedEnd = endText();
+    m_loadedChoices = currentChoices();
     m_loadedState = formState();
     m_header->setTitle(tr("Edit meeting"));
 }
@@ -1332,9 +1334,19 @@ slothjson::PelmarkListDetial_t ScheduleMeeting::buildRecord(const QDateTime &sta
     detail.meetlist.meetingtime.endTime =
         start.addSecs(seconds).toString(QLatin1String(kRecordFormat)).toStdString();
     detail.meetlist.meetingtime.endWithDate = m_endDate->text().toStdString();
-    other.permanentEnable = getMeetType();
-    option.confType = getMeetMode();
-    other.repeatRate = getRepeatRate();
+    // Editing: a choice left as loaded keeps the meeting's own code (the
+    // copy holds it), so a code the form has no entry for survives an edit
+    // of anything else.
+    const Choices now = currentChoices();
+    const bool keepType = m_editing && now.type == m_loadedChoices.type;
+    const bool keepRepeat = keepType && now.repeat == m_loadedChoices.repeat &&
+                            now.repeatShown == m_loadedChoices.repeatShown;
+    if (!keepType)
+        other.permanentEnable = getMeetType();
+    if (!m_editing || now.mode != m_loadedChoices.mode)
+        option.confType = getMeetMode();
+    if (!keepRepeat)
+        other.repeatRate = getRepeatRate();
     other.maxTerm = m_attendee->text().toInt();
     other.maxAudientNum = m_audience->text().toStdString();
     other.ctrlPwd =
@@ -1343,15 +1355,32 @@ slothjson::PelmarkListDetial_t ScheduleMeeting::buildRecord(const QDateTime &sta
     // Kept inverted in the record: true while the camera stays on.
     option.autoclosevideo = !m_attribute->isAutoCloseVideoChecked();
     option.autorecorde = m_attribute->isAutoRecordChecked();
-    option.meetingmode = !m_attribute->isSafetyModeChecked() ? 0
-                         : m_attribute->isSM4EncChecked()    ? 2
-                                                             : 1;
+    if (!m_editing || now.safety != m_loadedChoices.safety || now.sm4 != m_loadedChoices.sm4 ||
+        now.aes != m_loadedChoices.aes)
+        option.meetingmode = !m_attribute->isSafetyModeChecked() ? 0
+                             : m_attribute->isSM4EncChecked()    ? 2
+                                                                 : 1;
     option.callwaiting = m_attribute->isCallWaitingChecked();
     option.hosterenteropenmeeting = m_attribute->isHostEnterOpenChecked();
     option.watermarkEnable = m_attribute->isDisplayWatermarkChecked() ? "1" : "0";
-    option.recorddefition = m_attribute->getRecordDefinitionIndex() == 1 ? "11" : "10";
+    if (!m_editing || now.definition != m_loadedChoices.definition)
+        option.recorddefition = m_attribute->getRecordDefinitionIndex() == 1 ? "11" : "10";
     option.msgType.inviteTypeMsg = getNoticeTypes().toStdString();
     return detail;
+}
+
+ScheduleMeeting::Choices ScheduleMeeting::currentChoices() const
+{
+    Choices c;
+    c.type = m_meetType->currentIndex();
+    c.mode = m_meetMode->currentIndex();
+    c.repeat = m_repeatRate->currentIndex();
+    c.repeatShown = !m_repeatRate->isHidden();
+    c.safety = m_attribute->isSafetyModeChecked();
+    c.sm4 = m_attribute->isSM4EncChecked();
+    c.aes = m_attribute->aesButton()->isChecked();
+    c.definition = m_attribute->getRecordDefinitionIndex();
+    return c;
 }
 
 std::string ScheduleMeeting::formState() const

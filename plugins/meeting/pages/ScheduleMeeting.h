@@ -287,6 +287,21 @@ private:
     bool m_hasWorkingDayItem = true;
     QTimer *m_queryTimer = nullptr;
     std::string m_loadedState;
+    // The choices a loaded meeting showed: an unchanged choice sends the
+    // meeting's own code back, also one the form has no entry for.
+    struct Choices
+    {
+        int type = -1;
+        int mode = -1;
+        int repeat = -1;
+        bool repeatShown = false;
+        bool safety = false;
+        bool sm4 = false;
+        bool aes = false;
+        int definition = -1;
+    };
+    Choices currentChoices() const;
+    Choices m_loadedChoices;
 };
 
 } // namespace Pelmark

@@ -926,3 +926,90 @@ TEST(ScheduleForm, ThePageKeysShowTheTerminalBoxAndTheMeetingTypes)
         EXPECT_EQ(types, c.types);
     }
 }
+
+// A stored meeting goes back as it came when nothing is changed, codes the
+// form has no entry for included; a changed choice sends the form's code.
+TEST(ScheduleForm, AnUnchangedEditSendsTheMeetingBackAsItCame)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(slothjson::PelmarkListDetial_t &)> stored;
+        std::function<void(ScheduleMeeting &)> change; // null: commit unchanged
+        std::function<void(const slothjson::PelmarkListDetial_t &)> check;
+    };
+    using D = slothjson::PelmarkListDetial_t;
+    auto unknownCodes = [](D &d) {
+        d.meetlist.othermessage.permanentEnable = 9;
+        d.meetlist.othermessage.repeatRate = 7;
+        d.meetlist.meetoption.confType = 3;
+        d.meetlist.meetoption.meetingmode = 6;
+        d.meetlist.meetoption.recorddefition = "12";
+    };
+    const Case cases[] = {
+        {"known codes", [](D &d) { d.meetlist.meetoption.recorddefition = "11"; }, nullptr,
+         [](const D &r) {
+             EXPECT_EQ(r.meetlist.othermessage.permanentEnable, 2);
+             EXPECT_EQ(r.meetlist.othermessage.repeatRate, 2);
+             EXPECT_EQ(r.meetlist.meetoption.recorddefition, "11");
+         }},
+        {"unknown codes", unknownCodes, nullptr,
+         [](const D &r) {
+             EXPECT_EQ(r.meetlist.othermessage.permanentEnable, 9);
+             EXPECT_EQ(r.meetlist.othermessage.repeatRate, 7);
+             EXPECT_EQ(r.meetlist.meetoption.confType, 3);
+             EXPECT_EQ(r.meetlist.meetoption.meetingmode, 6);
+             EXPECT_EQ(r.meetlist.meetoption.recorddefition, "12");
+         }},
+        {"unknown codes, subject edited", unknownCodes,
+         [](ScheduleMeeting &f) { f.subjectEdit()->setText(QStringLiteral("Renamed")); },
+         [](const D &r) {
+             EXPECT_EQ(r.meetlist.meetoption.confName, "Renamed");
+             EXPECT_EQ(r.meetlist.othermessage.permanentEnable, 9);
+             EXPECT_EQ(r.meetlist.meetoption.meetingmode, 6);
+         }},
+        {"type chosen", unknownCodes,
+         [](ScheduleMeeting &f) { f.meetTypeBox()->setCurrentIndex(1); },
+         [](const D &r) {
+             EXPECT_EQ(r.meetlist.othermessage.permanentEnable, 0) << "one-time";
+             EXPECT_EQ(r.meetlist.othermessage.repeatRate, 0) << "no repeat then";
+             EXPECT_EQ(r.meetlist.meetoption.confType, 3) << "the mode was left";
+         }},
+        {"mode chosen", unknownCodes,
+         [](ScheduleMeeting &f) { f.meetModeBox()->setCurrentIndex(1); },
+         [](const D &r) { EXPECT_EQ(r.meetlist.meetoption.confType, 5); }},
+        {"cipher chosen", unknownCodes,
+         [](ScheduleMeeting &f) {
+             QTest::mouseClick(f.attributePanel()->aesButton(), Qt::LeftButton);
+         },
+         [](const D &r) { EXPECT_EQ(r.meetlist.meetoption.meetingmode, 1); }},
+        {"definition chosen", unknownCodes,
+         [](ScheduleMeeting &f) { f.attributePanel()->recordDefinitionBox()->setCurrentIndex(1); },
+         [](const D &r) { EXPECT_EQ(r.meetlist.meetoption.recorddefition, "11"); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Form f;
+        f.form.setPageOptions(true, true, true);
+        f.form.setDictionaryGet(repeatDictionary());
+        D stored = storedMeeting(2, 2);
+        stored.meetlist.meetoption.meetingmode = 2;
+        stored.meetlist.meetoption.callwaiting = true;
+        stored.meetlist.othermessage.inviteCode = "inv-1";
+        c.stored(stored);
+        f.form.loadMeeting(stored);
+        EXPECT_FALSE(f.form.hasUnsavedChanges());
+        if (c.change) {
+            c.change(f.form);
+            EXPECT_TRUE(f.form.hasUnsavedChanges());
+        }
+        ASSERT_TRUE(f.form.commit(QDateTime::currentDateTime()));
+        ASSERT_FALSE(f.commits.empty());
+        const D &r = f.commits.back();
+        EXPECT_EQ(r.meetlist.meetoption.confId, "c1");
+        EXPECT_EQ(r.meetlist.othermessage.inviteCode, "inv-1");
+        EXPECT_TRUE(r.meetlist.meetoption.callwaiting);
+        EXPECT_TRUE(r.meetlist.meetoption.autoclosevideo) << "the camera stays on, as stored";
+        c.check(r);
+    }
+}
