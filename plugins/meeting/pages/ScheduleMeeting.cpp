@@ -789,6 +789,8 @@ void ScheduleMeeting::translatorUI()
     m_pwd->setPlaceholderText(tr("Password for joining"));
     m_locationBox->setTitle(tr("Conference terminal"));
     m_participantBox->setTitle(tr("Participant"));
+    m_locationBox->translatorUI();
+    m_participantBox->translatorUI();
     m_commit->setText(tr("Commit"));
     m_meetTypeCaption->setText(tr("MeetType"));
     m_meetIdCaption->setText(tr("MeetingID"));

@@ -6,6 +6,7 @@
 #include "messages/RParticipants_t.h"
 #include "messages/RRtcScheduleItem_t.h"
 #include "messages/RRtcScheduleListRequestData_t.h"
+#include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipWidget.h"
 
 #include <QDateTime>
@@ -23,7 +24,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
-class RTipDialog;
 
 namespace Pelmark {
 

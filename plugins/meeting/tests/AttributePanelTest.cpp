@@ -1,12 +1,16 @@
 // The meeting options' advanced frame and its toggle, the call-waiting option
 // and the form's drop-downs, which ignore the wheel.
 #include "foundation/ui/UiHelpers.h"
+#include "plugins/meeting/pages/ScheduleMeeting.h"
+#include "plugins/meeting/schedulemeetingwgt/ParticipantClickedWgt.h"
 #include "plugins/meeting/schedulemeetingwgt/RComboBox.h"
 #include "plugins/meeting/schedulemeetingwgt/scheduleMeetingClickedWgt.h"
+#include "plugins/meeting/widgets/ScheduMeetingParticipantWgt.h"
 #include "plugins/meeting/widgets/ScheduleMeetingAttribute.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +18,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -121,6 +126,49 @@ TEST(AttributePanel, CallWaitingCountsAsAChangeAndAResetClearsIt)
              panel.callWaitingCheck(), panel.hostPwdEdit(), panel.recordDefinitionBox()})
         EXPECT_EQ(w->accessibleName(), w->objectName());
     EXPECT_NE(qobject_cast<RComboBox *>(panel.recordDefinitionBox()), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Every text marked, so that a text left in the old language shows.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *source, const char * = nullptr,
+                      int = -1) const override
+    {
+        return QStringLiteral("~") + QString::fromUtf8(source);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(FormLanguage, TheOptionsAndTheChooserBoxesFollowALanguageChange)
+{
+    ScheduleMeeting form;
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    form.translatorUI();
+    QCoreApplication::removeTranslator(&marking);
+    ScheduleMeetingAttribute *a = form.attributePanel();
+    const struct
+    {
+        QString shown, source;
+    } texts[] = {
+        {a->advancedToggle()->textLabel()->text(), QStringLiteral("advanced option")},
+        {a->callWaitingCheck()->text(), QStringLiteral("Turn on the call waiting function")},
+        {a->watermarkCheck()->text(), QStringLiteral("Display Share Watermark")},
+        {form.participantBox()->clearButton()->text(), QStringLiteral("Clean")},
+        {form.participantBox()->addButton()->text(), QStringLiteral("Add")},
+        {form.locationBox()->addButton()->text(), QStringLiteral("Add")},
+    };
+    for (const auto &t : texts)
+        EXPECT_EQ(t.shown, QStringLiteral("~") + t.source);
+    // The toggle is exactly as wide as its new text.
+    QFont font = a->advancedToggle()->textLabel()->font();
+    EXPECT_EQ(a->advancedToggle()->textLabel()->width(),
+              QFontMetrics(font).horizontalAdvance(QStringLiteral("~advanced option")));
 }
 
 } // namespace

@@ -154,10 +154,8 @@ ScheduMeetingParticipantWgt::ScheduMeetingParticipantWgt(QWidget *parent)
     buttons->setSpacing(10);
     m_clear = new ParticipantClickedWgt(this);
     m_clear->setObjectName(QStringLiteral("widget_clear"));
-    m_clear->setText(tr("Clean"));
     m_add = new ParticipantClickedWgt(this);
     m_add->setObjectName(QStringLiteral("widget_add"));
-    m_add->setText(tr("Add"));
     for (ParticipantClickedWgt *b : {m_clear, m_add})
         buttons->addWidget(b);
     head->addLayout(titleRow, 0, 0);
@@ -195,9 +193,16 @@ ScheduMeetingParticipantWgt::ScheduMeetingParticipantWgt(QWidget *parent)
     m_list->setMouseTracking(true);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     updateParticipantNum();
+    translatorUI();
 }
 
 ScheduMeetingParticipantWgt::~ScheduMeetingParticipantWgt() = default;
+
+void ScheduMeetingParticipantWgt::translatorUI()
+{
+    m_clear->setText(tr("Clean"));
+    m_add->setText(tr("Add"));
+}
 
 QString ScheduMeetingParticipantWgt::countText() const
 {

@@ -76,6 +76,8 @@ public:
     void loadParticipants(const slothjson::RParticipants_t &list);
     slothjson::RParticipants_t participants() const { return m_model->getParticipants(); }
     void setTitle(const QString &title);
+    // "Clean" and "Add" in the current language.
+    void translatorUI();
     bool isParticipantChanged() const { return m_changed; }
     void setParticipantChanged(bool changed) { m_changed = changed; }
     ParticipantListViewModel *model() const { return m_model; }
