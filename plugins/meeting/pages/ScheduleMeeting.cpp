@@ -182,6 +182,7 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     concurrency->addWidget(m_concurrentBtn);
     concurrency->addStretch(1);
     m_attribute = new ScheduleMeetingAttribute(body);
+    m_attribute->setMarginByRatio(Lomadex::displayRadio());
     m_noticeCaption = new QLabel(body);
     m_noticeCaption->setObjectName(QStringLiteral("label_noticeType"));
     m_noticeFrame = new QFrame(body);

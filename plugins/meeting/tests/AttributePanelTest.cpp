@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -169,6 +170,29 @@ TEST(FormLanguage, TheOptionsAndTheChooserBoxesFollowALanguageChange)
     QFont font = a->advancedToggle()->textLabel()->font();
     EXPECT_EQ(a->advancedToggle()->textLabel()->width(),
               QFontMetrics(font).horizontalAdvance(QStringLiteral("~advanced option")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(AttributePanel, SpacingAndMarginsFollowTheDisplayRatio)
+{
+    ScheduleMeetingAttribute panel;
+    const struct
+    {
+        float ratio;
+        int top, spacing, toggleTop, toggleBottom;
+    } cases[] = {{1.0f, 5, 6, 10, 20}, {1.5f, 7, 9, 15, 30}, {1.25f, 6, 7, 12, 25}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ratio);
+        panel.setMarginByRatio(c.ratio);
+        EXPECT_EQ(panel.optionsLayout()->contentsMargins(), QMargins(0, c.top, 0, 0));
+        EXPECT_EQ(panel.optionsLayout()->spacing(), c.spacing);
+        EXPECT_EQ(panel.toggleRow()->contentsMargins(),
+                  QMargins(0, c.toggleTop, 0, c.toggleBottom));
+        EXPECT_EQ(panel.toggleRow()->spacing(), c.spacing);
+    }
 }
 
 } // namespace

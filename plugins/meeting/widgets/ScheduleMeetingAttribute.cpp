@@ -48,8 +48,7 @@ ScheduleMeetingAttribute::ScheduleMeetingAttribute(QWidget *parent)
     outer->addWidget(m_frame);
     auto *column = new QVBoxLayout(m_frame);
     column->setObjectName(QStringLiteral("verticalLayout"));
-    column->setContentsMargins(0, 5, 0, 0);
-    column->setSpacing(8);
+    m_frameLayout = column;
     m_hostPwdCheck = checkBox(m_frame, "cbx_hostpwd");
     m_hostPwd = new QLineEdit(m_frame);
     m_hostPwd->setObjectName(QStringLiteral("lineEdit_setHostMeetingPwd"));
@@ -113,7 +112,7 @@ ScheduleMeetingAttribute::ScheduleMeetingAttribute(QWidget *parent)
     // The toggle sits below the frame it opens.
     auto *toggleRow = new QHBoxLayout;
     toggleRow->setObjectName(QStringLiteral("horizontalLayout_3"));
-    toggleRow->setContentsMargins(0, 10, 0, 20);
+    m_toggleRow = toggleRow;
     m_toggle = new scheduleMeetingClickedWgt(this);
     m_toggle->setMinimumSize(0, 0);
     toggleRow->addWidget(m_toggle);
@@ -132,7 +131,16 @@ ScheduleMeetingAttribute::ScheduleMeetingAttribute(QWidget *parent)
             &ScheduleMeetingAttribute::slot_radioBtnSM4Clicked);
     connect(m_aes, &QRadioButton::clicked, this,
             &ScheduleMeetingAttribute::slot_radioBtnAES128Clicked);
+    setMarginByRatio(1.0f);
     translatorUI();
+}
+
+void ScheduleMeetingAttribute::setMarginByRatio(const float &ratio)
+{
+    m_frameLayout->setContentsMargins(0, int(5 * ratio), 0, 0);
+    m_frameLayout->setSpacing(int(6 * ratio));
+    m_toggleRow->setContentsMargins(0, int(10 * ratio), 0, int(20 * ratio));
+    m_toggleRow->setSpacing(int(6 * ratio));
 }
 
 void ScheduleMeetingAttribute::translatorUI()

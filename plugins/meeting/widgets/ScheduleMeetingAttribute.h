@@ -6,6 +6,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QRadioButton;
 
@@ -52,6 +53,9 @@ public:
     // An option differs from what a fresh form shows.
     bool isAttributeChanged() const;
     void translatorUI();
+    // Spacing and margins for the display ratio. The panel stands in the
+    // form's field column, so its left edge is the fields' own.
+    void setMarginByRatio(const float &ratio);
 
     QCheckBox *hostPwdCheck() const { return m_hostPwdCheck; }
     QLineEdit *hostPwdEdit() const { return m_hostPwd; }
@@ -67,6 +71,8 @@ public:
     QFrame *advancedFrame() const { return m_frame; }
     scheduleMeetingClickedWgt *advancedToggle() const { return m_toggle; }
     QCheckBox *watermarkCheck() const { return m_watermark; }
+    QLayout *optionsLayout() const { return m_frameLayout; }
+    QLayout *toggleRow() const { return m_toggleRow; }
 
 Q_SIGNALS:
     void signal_cbxhostpwdChecked(bool checked);
@@ -94,6 +100,8 @@ private:
     QCheckBox *m_callWaiting = nullptr;
     QCheckBox *m_hostEnterOpen = nullptr;
     QFrame *m_frame = nullptr;
+    QLayout *m_frameLayout = nullptr;
+    QLayout *m_toggleRow = nullptr;
     scheduleMeetingClickedWgt *m_toggle = nullptr;
     QCheckBox *m_watermark = nullptr;
     // The company's presets, as the setters last gave them.
