@@ -477,6 +477,20 @@ void ScheduleMeeting::updateNoticeTypes()
         m_noticeGroup->addButton(box);
     }
     m_noticeFrame->setVisible(!m_noticeGroup->buttons().isEmpty());
+    // A meeting being edited keeps its own notices, not the defaults.
+    if (m_editing)
+        applyNoticeTypes(
+            QString::fromStdString(m_record.meetlist.meetoption.msgType.inviteTypeMsg));
+}
+
+void ScheduleMeeting::applyNoticeTypes(const QString &types)
+{
+    // Exactly the listed types: a box left as it was would carry a default
+    // (or the meeting edited before) into this meeting at its next commit.
+    // Ids that name no box are skipped.
+    const QStringList listed = types.split(QLatin1Char(','));
+    for (QAbstractButton *button : m_noticeGroup->buttons())
+        button->setChecked(listed.contains(button->objectName()));
 }
 
 QString ScheduleMeeting::getNoticeTypes() const
@@ -1033,6 +1047,7 @@ void ScheduleMeeting::loadMeeting(const slothjson::PelmarkListDetial_t &detail)
         m.meetoption.recorddefition == "11", m.meetoption.meetingmode, m.meetoption.callwaiting,
         m.meetoption.hosterenteropenmeeting, m.meetoption.watermarkEnable == "1",
         QString::fromStdString(m.othermessage.ctrlPwd));
+    applyNoticeTypes(QString::fromStdString(m.meetoption.msgType.inviteTypeMsg));
     m_storedSubject = m_subject->text().trimmed();
     m_storedStart = startText();
     m_storedEnd = endText();

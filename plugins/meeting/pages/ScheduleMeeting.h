@@ -202,6 +202,8 @@ private:
     slothjson::PelmarkListDetial_t buildRecord(const QDateTime &start) const;
     // What the commit would send, as text (the edit-mode change test).
     std::string formState() const;
+    // Checks the notice boxes named in a ",3,5" list and clears the others.
+    void applyNoticeTypes(const QString &types);
     void showTip(const QString &text);
     void showDuration();
     bool basicFieldsComplete(bool longNumberRule) const;

@@ -1013,3 +1013,48 @@ TEST(ScheduleForm, AnUnchangedEditSendsTheMeetingBackAsItCame)
         c.check(r);
     }
 }
+
+// An edited meeting shows exactly its own notice types: not the company's
+// defaults, not those of the meeting edited before, and ids without a box
+// are skipped; committed unchanged, the same types go back.
+TEST(ScheduleForm, AnEditedMeetingShowsItsOwnNoticeTypes)
+{
+    struct Case
+    {
+        const char *stored;
+        std::vector<bool> checked; // boxes 3 (a default), 5, 6
+        const char *sent;
+    };
+    const Case cases[] = {
+        {",5", {false, true, false}, ",5"},    {",2,5", {false, true, false}, ",5"},
+        {"", {false, false, false}, ""},       {",3,6", {true, false, true}, ",3,6"},
+        {",6,,x", {false, false, true}, ",6"},
+    };
+    Form f;
+    slothjson::RDictionaryInfo_t notices;
+    notices.dictionaryinfo = {notice("SMS", 3, 1), notice("Mail", 5), notice("App", 6)};
+    f.form.setDictionaryInfo(notices);
+    ASSERT_EQ(f.form.noticeGroup()->buttons().size(), 3);
+    ASSERT_TRUE(f.form.noticeGroup()->buttons()[0]->isChecked()) << "the default";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored);
+        slothjson::PelmarkListDetial_t stored = storedMeeting(1, 0);
+        stored.meetlist.meetoption.msgType.inviteTypeMsg = c.stored;
+        f.form.loadMeeting(stored);
+        const auto buttons = f.form.noticeGroup()->buttons();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(buttons[i]->isChecked(), c.checked[std::size_t(i)]) << i;
+        EXPECT_FALSE(f.form.hasUnsavedChanges());
+        ASSERT_TRUE(f.form.commit(QDateTime::currentDateTime()));
+        EXPECT_EQ(f.commits.back().meetlist.meetoption.msgType.inviteTypeMsg, c.sent);
+    }
+    // The dictionary arriving again while editing keeps the meeting's own.
+    slothjson::PelmarkListDetial_t stored = storedMeeting(1, 0);
+    stored.meetlist.meetoption.msgType.inviteTypeMsg = ",6";
+    f.form.loadMeeting(stored);
+    f.form.setDictionaryInfo(notices);
+    const auto buttons = f.form.noticeGroup()->buttons();
+    ASSERT_EQ(buttons.size(), 3);
+    EXPECT_FALSE(buttons[0]->isChecked());
+    EXPECT_TRUE(buttons[2]->isChecked());
+}
