@@ -172,9 +172,21 @@ MeetListWidget::MeetListWidget(QWidget *parent)
     detail->addWidget(m_detailBack, 0, Qt::AlignLeft);
     detail->addLayout(buttons);
     detail->addWidget(m_detailPage, 1);
-    m_editForm = new ScheduleMeeting(m_views);
+    // The editor under a return that goes back to the detail (asking first
+    // when something was changed).
+    auto *edit = new QWidget(m_views);
+    edit->setObjectName(QStringLiteral("editMeetListPage"));
+    auto *editColumn = new QVBoxLayout(edit);
+    editColumn->setContentsMargins(0, 0, 0, 0);
+    editColumn->setSpacing(0);
+    m_editBack = new QPushButton(edit);
+    m_editBack->setObjectName(QStringLiteral("editBackBtn"));
+    m_editBack->setFlat(true);
+    m_editBack->setCursor(Qt::PointingHandCursor);
+    editColumn->addWidget(m_editBack, 0, Qt::AlignLeft);
+    m_editForm = new ScheduleMeeting(edit);
     m_editForm->setObjectName(QStringLiteral("editMeetListWidget"));
-    QWidget *edit = m_editForm;
+    editColumn->addWidget(m_editForm, 1);
     auto *waitPage = new QWidget(m_views);
     waitPage->setObjectName(QStringLiteral("waitpage"));
     auto *waitColumn = new QVBoxLayout(waitPage);
@@ -215,6 +227,7 @@ MeetListWidget::MeetListWidget(QWidget *parent)
     connect(m_detailPage, &MeetDetialPage::signal_joinMeetingOwner, this,
             [this] { join(m_detail.meetlist); });
     connect(m_detailDelete, &QPushButton::clicked, this, &MeetListWidget::askDelete);
+    connect(m_editBack, &QPushButton::clicked, this, &MeetListWidget::returnFromEdit);
     connect(m_detailEdit, &QPushButton::clicked, this, [this] {
         m_editForm->loadMeeting(m_detail);
         m_editForm->setStartTimeCheck(true);
@@ -246,6 +259,7 @@ void MeetListWidget::translatorUI()
     m_emptyText->setText(tr("Conference list is empty"));
     m_waitText->setText(tr("loading,Please later..."));
     m_detailBack->setText(tr("< Back"));
+    m_editBack->setText(tr("< Back"));
     m_detailJoin->setText(tr("join meeting"));
     m_detailDelete->setText(tr("Delete"));
     m_detailShare->setText(tr("Copy invitation"));
@@ -276,8 +290,42 @@ void MeetListWidget::hidePopups()
         m_deleteDialog->hide();
     m_detailDelete->setEnabled(true);
     m_editForm->hideLeaveConfirm();
+    if (m_backDialog)
+        m_backDialog->hide();
     if (m_tip)
         m_tip->hide();
+}
+
+void MeetListWidget::returnFromEdit()
+{
+    if (m_views->currentIndex() != EditView)
+        return;
+    if (!m_editForm->hasUnsavedChanges()) {
+        m_editForm->resetForm();
+        m_views->setCurrentIndex(DetailView);
+        return;
+    }
+    if (!m_backDialog) {
+        m_backDialog = new DeleteMeetWidget(this);
+        m_backDialog->setAttribute(Qt::WA_ShowModal);
+        connect(m_backDialog, &DeleteMeetWidget::signal_determine, this, [this] {
+            // The edits are dropped: nothing goes to the service.
+            m_editForm->resetForm();
+            if (m_views->currentIndex() == EditView)
+                m_views->setCurrentIndex(DetailView);
+        });
+    }
+    m_backDialog->setTitleText(tr("meetlist EditLeave"));
+    m_backDialog->setMessageText(
+        tr("The meeting information has not been saved. Do you confirm leaving?"));
+    for (QWidget *w : QApplication::allWidgets())
+        if (w->objectName() == QLatin1String("HomePage")) {
+            const QRect r = w->geometry();
+            m_backDialog->move(r.x() + r.width() / 2 - m_backDialog->width() / 2,
+                               r.y() + r.height() / 2 - m_backDialog->height() / 2);
+            break;
+        }
+    m_backDialog->show();
 }
 
 void MeetListWidget::setNoticeDictionary(const slothjson::RDictionaryInfo_t &info)

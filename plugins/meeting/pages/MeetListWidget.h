@@ -97,6 +97,9 @@ public:
     QPushButton *detailDeleteButton() const { return m_detailDelete; }
     QPushButton *detailShareButton() const { return m_detailShare; }
     DeleteMeetWidget *deleteDialog() const { return m_deleteDialog; }
+    // The editor's return, and the prompt it asks when something changed.
+    QPushButton *editBackButton() const { return m_editBack; }
+    DeleteMeetWidget *backDialog() const { return m_backDialog; }
     RTipDialog *tipDialog() const { return m_tip; }
     QMovie *loadingMovie() const { return m_loadingMovie; }
     QLabel *loadingLabel() const { return m_loadingLabel; }
@@ -124,6 +127,7 @@ private:
     void joinNumber(const QString &number, const QString &password);
     void openMore(const QString &confId);
     void askDelete();
+    void returnFromEdit();
     void showNotice(const QString &text, int level);
     // "Share link copied", centred beside the home window when `placed`.
     void showCopiedNotice(bool placed);
@@ -152,6 +156,8 @@ private:
     QLabel *m_loadingLabel = nullptr;
     QMovie *m_loadingMovie = nullptr;
     QPointer<DeleteMeetWidget> m_deleteDialog;
+    QPointer<DeleteMeetWidget> m_backDialog;
+    QPushButton *m_editBack = nullptr;
     QPointer<RTipDialog> m_tip;
     slothjson::PelmarkLists_t m_lists;
     slothjson::PelmarkListDetial_t m_detail;

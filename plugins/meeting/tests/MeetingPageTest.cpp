@@ -1406,3 +1406,56 @@ TEST_F(MeetingPageTest, ADeletedMeetingLeavesItsDetailForTheList)
     EXPECT_EQ(list->tabButton(0)->text(), QStringLiteral("Meet List(1)"));
     EXPECT_EQ(list->tabButton(1)->text(), QStringLiteral("I arranged(1)"));
 }
+
+// The editor's return: straight back to the detail when nothing changed;
+// otherwise it asks, a cancel keeps the edits, a confirm drops them and sends
+// nothing.
+TEST_F(MeetingPageTest, ReturningFromTheEditorAsksOnlyWhenSomethingChanged)
+{
+    build();
+    clickEntry("meet list");
+    MeetListWidget *list = page->listPage();
+    slothjson::PelmarkListDetial_t detail;
+    detail.meetlist.meetoption.confId = "5001";
+    detail.meetlist.meetoption.confName = "Weekly sync";
+    detail.meetlist.meetoption.meetingOwner = 1;
+    const QString day =
+        QDateTime::currentDateTime().addDays(2).date().toString(QStringLiteral("yyyy-MM-dd"));
+    detail.meetlist.meetingtime.starttime = (day + QStringLiteral(" 09:00:00")).toStdString();
+    detail.meetlist.meetingtime.endTime = (day + QStringLiteral(" 10:00:00")).toStdString();
+    list->showDetail(detail);
+    ScheduleMeeting *form = list->editForm();
+
+    QTest::mouseClick(list->detailEditButton(), Qt::LeftButton);
+    ASSERT_EQ(list->currentView(), MeetListWidget::EditView);
+    ASSERT_TRUE(list->editBackButton()->isVisible());
+    QTest::mouseClick(list->editBackButton(), Qt::LeftButton);
+    EXPECT_EQ(list->currentView(), MeetListWidget::DetailView) << "nothing to lose";
+    EXPECT_EQ(list->backDialog(), nullptr);
+
+    QTest::mouseClick(list->detailEditButton(), Qt::LeftButton);
+    form->subjectEdit()->setText(QStringLiteral("Weekly sync, moved"));
+    QTest::mouseClick(list->editBackButton(), Qt::LeftButton);
+    ASSERT_NE(list->backDialog(), nullptr);
+    EXPECT_TRUE(list->backDialog()->isVisible());
+    EXPECT_EQ(list->backDialog()->titleText(), QStringLiteral("meetlist EditLeave"));
+    EXPECT_EQ(list->currentView(), MeetListWidget::EditView);
+    QTest::mouseClick(list->backDialog()->cancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(list->backDialog()->isVisible());
+    EXPECT_EQ(list->currentView(), MeetListWidget::EditView);
+    EXPECT_EQ(form->subjectEdit()->text(), QStringLiteral("Weekly sync, moved")) << "kept";
+
+    QTest::mouseClick(list->editBackButton(), Qt::LeftButton);
+    ASSERT_TRUE(list->backDialog()->isVisible());
+    QTest::mouseClick(list->backDialog()->confirmButton(), Qt::LeftButton);
+    EXPECT_EQ(list->currentView(), MeetListWidget::DetailView);
+    EXPECT_FALSE(list->isEditingUnsaved());
+    EXPECT_TRUE(bus.sentTo("conferences:meetlist:id").empty()) << "the edits were dropped";
+    // The application's quit hides this prompt too.
+    QTest::mouseClick(list->detailEditButton(), Qt::LeftButton);
+    form->subjectEdit()->setText(QStringLiteral("Again"));
+    QTest::mouseClick(list->editBackButton(), Qt::LeftButton);
+    ASSERT_TRUE(list->backDialog()->isVisible());
+    bus.push("homepage:quit", "{}", "app", 0);
+    EXPECT_FALSE(list->backDialog()->isVisible());
+}

@@ -758,7 +758,7 @@ TEST_F(ProgramJoinRoad, AMeetingIsListedOpenedSharedEditedAndDeleted)
     auto *edit = list->findChild<QPushButton *>(QStringLiteral("detailEditBtn"));
     ASSERT_TRUE(edit && edit->isVisible()) << "her own meeting can be edited";
     edit->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return currentPage(list) == "editMeetListWidget"; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return currentPage(list) == "editMeetListPage"; }, 5000));
     QWidget *form = list->findChild<QWidget *>(QStringLiteral("editMeetListWidget"));
     auto *subjectEdit = form->findChild<QLineEdit *>(QStringLiteral("subjectEdit"));
     auto *commit = form->findChild<QPushButton *>(QStringLiteral("scheduleCommitBtn"));

@@ -280,6 +280,14 @@
         <source>Do you want to delete the meeting &quot;%1&quot;?</source>
         <translation>Delete the meeting &quot;%1&quot;?</translation>
     </message>
+    <message>
+        <source>meetlist EditLeave</source>
+        <translation>Leave editing</translation>
+    </message>
+    <message>
+        <source>The meeting information has not been saved. Do you confirm leaving?</source>
+        <translation>The meeting has not been saved. Leave anyway?</translation>
+    </message>
 </context>
 <context>
     <name>Pelmark::MeetingHistoryWidget</name>

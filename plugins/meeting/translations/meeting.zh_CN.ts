@@ -280,6 +280,14 @@
         <source>Do you want to delete the meeting &quot;%1&quot;?</source>
         <translation>确定删除会议“%1”吗？</translation>
     </message>
+    <message>
+        <source>meetlist EditLeave</source>
+        <translation>离开编辑</translation>
+    </message>
+    <message>
+        <source>The meeting information has not been saved. Do you confirm leaving?</source>
+        <translation>会议信息尚未保存，确认离开吗？</translation>
+    </message>
 </context>
 <context>
     <name>Pelmark::MeetingHistoryWidget</name>

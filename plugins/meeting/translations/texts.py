@@ -80,6 +80,9 @@ T = {
   ("The share link could not be made: the service address is unknown",
    "The invitation could not be made: the service address is unknown", "无法生成分享链接：服务地址未知"),
   ("Do you want to delete the meeting \"%1\"?", "Delete the meeting \"%1\"?", "确定删除会议“%1”吗？"),
+  ("meetlist EditLeave", "Leave editing", "离开编辑"),
+  ("The meeting information has not been saved. Do you confirm leaving?",
+   "The meeting has not been saved. Leave anyway?", "会议信息尚未保存，确认离开吗？"),
  ],
  "Pelmark::MeetingHistoryWidget": [
   ("Meeting history", "Recent meetings", "历史会议"),
