@@ -6,12 +6,15 @@
 #include "plugins/meeting/widgets/BaseBtn.h"
 #include "plugins/meeting/widgets/ScheduMeetingParticipantWgt.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QListView>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -121,3 +124,37 @@ TEST(ParticipantEntry, TheChooserDrawsItsChipsThroughTheEntryWidget)
 }
 
 } // namespace
+
+// The entry widget takes the skin's own sheet: green has its own colours,
+// a skin without a sheet gives none.
+TEST(ParticipantEntry, TheSkinsSheetGivesTheChipItsColours)
+{
+    Q_INIT_RESOURCE(meeting);
+    ASSERT_EQ(Lomadex::displayRadio(), 1.0f) << "the sheets of ratio 1";
+    const struct
+    {
+        const char *skin;
+        const char *hover; // null: no sheet
+    } cases[] = {{"blue", "#E8F0FE"}, {"green", "#E6F4EA"}, {"purple", nullptr}};
+    const QByteArray old = qgetenv("QUENLOR_APP_DIR");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.skin);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath(QStringLiteral("config"));
+        QFile ini(dir.filePath(QStringLiteral("config/davevo.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QByteArray("[UiStyle]\nqssfolder=") + c.skin + "\n");
+        ini.close();
+        qputenv("QUENLOR_APP_DIR", QFile::encodeName(dir.path()));
+        ScheduleMeetingBaseItemWgt entry;
+        if (c.hover) {
+            EXPECT_TRUE(entry.styleSheet().contains(QLatin1String(c.hover)));
+        } else {
+            EXPECT_TRUE(entry.styleSheet().isEmpty());
+        }
+    }
+    if (old.isNull())
+        qunsetenv("QUENLOR_APP_DIR");
+    else
+        qputenv("QUENLOR_APP_DIR", old);
+}
