@@ -451,11 +451,11 @@ void MeetListWidget::showMeetingLists(const slothjson::PelmarkLists_t &lists)
     m_allTab->show();
     m_mineTab->show();
     // A detail on show stays on show when the list behind it is refreshed,
-    // unless its meeting is gone from the list (deleted, here or elsewhere):
+    // unless its meeting is gone from the answer (deleted, here or elsewhere):
     // a page of a meeting that no longer exists offers nothing that works.
     const std::string shown = m_detail.meetlist.meetoption.confId;
     const bool stillListed =
-        std::any_of(first.begin(), first.end(), [&](const slothjson::RMeetListItem_t &m) {
+        std::any_of(all.begin(), all.end(), [&](const slothjson::RMeetListItem_t &m) {
             return m.meetoption.confId == shown;
         });
     if (view == EditView || (view == DetailView && stillListed))

@@ -1380,8 +1380,13 @@ TEST_F(MeetingPageTest, ADeletedMeetingLeavesItsDetailForTheList)
     detail.meetlist.meetoption.confName = "Weekly sync";
     detail.meetlist.meetoption.meetingOwner = 1;
     list->showDetail(detail);
-    // A refresh that still lists the meeting keeps its detail.
+    // A refresh that still lists the meeting keeps its detail; so does one
+    // that still answers it without a tab to show it in.
     bus.push("conferences:meetlist:meets", json(both), "app", 0);
+    EXPECT_EQ(list->currentView(), MeetListWidget::DetailView);
+    slothjson::PelmarkLists_t unlisted = both;
+    unlisted.meetlists[0].meetoption.meetingOwner = 0;
+    bus.push("conferences:meetlist:meets", json(unlisted), "app", 0);
     EXPECT_EQ(list->currentView(), MeetListWidget::DetailView);
 
     QTest::mouseClick(list->detailDeleteButton(), Qt::LeftButton);
