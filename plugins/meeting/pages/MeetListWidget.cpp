@@ -6,6 +6,7 @@
 #include "platform/corelib/RStringIpVerify.h"
 #include "platform/guikit/LinkDialog.h"
 #include "platform/guikit/RTipDialog.h"
+#include "platform/plugincore/RAppCustomConfig.h"
 #include "plugins/meeting/meetlist/MeetDetialPage.h"
 #include "plugins/meeting/meetlist/MeetListDelegates.h"
 #include "plugins/meeting/meetlist/MeetListModels.h"
@@ -15,12 +16,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QListView>
+#include <QMovie>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -168,17 +172,50 @@ MeetListWidget::MeetListWidget(QWidget *parent)
     detail->addWidget(m_detailBack, 0, Qt::AlignLeft);
     detail->addLayout(buttons);
     detail->addWidget(m_detailPage, 1);
-    m_editForm = new ScheduleMeeting(m_views);
+    // The editor under a return that goes back to the detail (asking first
+    // when something was changed).
+    auto *edit = new QWidget(m_views);
+    edit->setObjectName(QStringLiteral("editMeetListPage"));
+    auto *editColumn = new QVBoxLayout(edit);
+    editColumn->setContentsMargins(0, 0, 0, 0);
+    editColumn->setSpacing(0);
+    m_editBack = new QPushButton(edit);
+    m_editBack->setObjectName(QStringLiteral("editBackBtn"));
+    m_editBack->setFlat(true);
+    m_editBack->setCursor(Qt::PointingHandCursor);
+    editColumn->addWidget(m_editBack, 0, Qt::AlignLeft);
+    m_editForm = new ScheduleMeeting(edit);
     m_editForm->setObjectName(QStringLiteral("editMeetListWidget"));
-    QWidget *edit = m_editForm;
-    m_waitText = new QLabel(m_views);
-    m_waitText->setObjectName(QStringLiteral("waitpage"));
-    m_waitText->setAlignment(Qt::AlignCenter);
+    editColumn->addWidget(m_editForm, 1);
+    auto *waitPage = new QWidget(m_views);
+    waitPage->setObjectName(QStringLiteral("waitpage"));
+    auto *waitColumn = new QVBoxLayout(waitPage);
+    waitColumn->addStretch(1);
+    m_loadingLabel = new QLabel(waitPage);
+    m_loadingLabel->setObjectName(QStringLiteral("loadinglabel"));
+    m_loadingLabel->setAlignment(Qt::AlignHCenter);
+    m_waitText = new QLabel(waitPage);
+    m_waitText->setObjectName(QStringLiteral("loadtitlelabel"));
+    m_waitText->setAlignment(Qt::AlignHCenter);
+    waitColumn->addWidget(m_loadingLabel);
+    waitColumn->addWidget(m_waitText);
+    waitColumn->addStretch(1);
+    // A branded build may name its own animation, relative to the program
+    // folder; one that names no file gives the page's own.
+    QString custom;
+    if (RAppCustomConfig *config = RAppCustomConfig::getInstance())
+        custom = QString::fromStdString(config->getLoadingAnimation());
+    const QString customPath = QCoreApplication::applicationDirPath() + QLatin1Char('/') + custom;
+    m_loadingMovie = new QMovie(!custom.isEmpty() && QFileInfo(customPath).isFile()
+                                    ? customPath
+                                    : QStringLiteral(":/images/loading.gif"),
+                                QByteArray());
+    m_loadingLabel->setMovie(m_loadingMovie);
     for (QWidget *w : {static_cast<QWidget *>(m_emptyText), static_cast<QWidget *>(m_allList),
-                       static_cast<QWidget *>(m_mineList), m_detailView, edit,
-                       static_cast<QWidget *>(m_waitText)})
+                       static_cast<QWidget *>(m_mineList), m_detailView, edit, waitPage})
         m_views->addWidget(w);
     m_views->setCurrentIndex(WaitView);
+    connect(m_views, &QStackedWidget::currentChanged, this, &MeetListWidget::updateLoadingMovie);
 
     connect(m_header, &MeetingHeader::signal_titleBarButtonClicked, this,
             &MeetListWidget::signal_titleBarButtonClicked);
@@ -190,6 +227,7 @@ MeetListWidget::MeetListWidget(QWidget *parent)
     connect(m_detailPage, &MeetDetialPage::signal_joinMeetingOwner, this,
             [this] { join(m_detail.meetlist); });
     connect(m_detailDelete, &QPushButton::clicked, this, &MeetListWidget::askDelete);
+    connect(m_editBack, &QPushButton::clicked, this, &MeetListWidget::returnFromEdit);
     connect(m_detailEdit, &QPushButton::clicked, this, [this] {
         m_editForm->loadMeeting(m_detail);
         m_editForm->setStartTimeCheck(true);
@@ -221,6 +259,7 @@ void MeetListWidget::translatorUI()
     m_emptyText->setText(tr("Conference list is empty"));
     m_waitText->setText(tr("loading,Please later..."));
     m_detailBack->setText(tr("< Back"));
+    m_editBack->setText(tr("< Back"));
     m_detailJoin->setText(tr("join meeting"));
     m_detailDelete->setText(tr("Delete"));
     m_detailShare->setText(tr("Copy invitation"));
@@ -251,8 +290,42 @@ void MeetListWidget::hidePopups()
         m_deleteDialog->hide();
     m_detailDelete->setEnabled(true);
     m_editForm->hideLeaveConfirm();
+    if (m_backDialog)
+        m_backDialog->hide();
     if (m_tip)
         m_tip->hide();
+}
+
+void MeetListWidget::returnFromEdit()
+{
+    if (m_views->currentIndex() != EditView)
+        return;
+    if (!m_editForm->hasUnsavedChanges()) {
+        m_editForm->resetForm();
+        m_views->setCurrentIndex(DetailView);
+        return;
+    }
+    if (!m_backDialog) {
+        m_backDialog = new DeleteMeetWidget(this);
+        m_backDialog->setAttribute(Qt::WA_ShowModal);
+        connect(m_backDialog, &DeleteMeetWidget::signal_determine, this, [this] {
+            // The edits are dropped: nothing goes to the service.
+            m_editForm->resetForm();
+            if (m_views->currentIndex() == EditView)
+                m_views->setCurrentIndex(DetailView);
+        });
+    }
+    m_backDialog->setTitleText(tr("meetlist EditLeave"));
+    m_backDialog->setMessageText(
+        tr("The meeting information has not been saved. Do you confirm leaving?"));
+    for (QWidget *w : QApplication::allWidgets())
+        if (w->objectName() == QLatin1String("HomePage")) {
+            const QRect r = w->geometry();
+            m_backDialog->move(r.x() + r.width() / 2 - m_backDialog->width() / 2,
+                               r.y() + r.height() / 2 - m_backDialog->height() / 2);
+            break;
+        }
+    m_backDialog->show();
 }
 
 void MeetListWidget::setNoticeDictionary(const slothjson::RDictionaryInfo_t &info)
@@ -271,10 +344,34 @@ int MeetListWidget::currentView() const
     return m_views->currentIndex();
 }
 
+MeetListWidget::~MeetListWidget()
+{
+    // The movie has no parent: the label only shows it.
+    m_loadingLabel->setMovie(nullptr);
+    m_loadingMovie->stop();
+    delete m_loadingMovie;
+}
+
 void MeetListWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    updateLoadingMovie();
     Q_EMIT signal_getMeetList(QStringLiteral("1"));
+}
+
+void MeetListWidget::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    updateLoadingMovie();
+}
+
+void MeetListWidget::updateLoadingMovie()
+{
+    const bool shown = isVisible() && m_views->currentIndex() == WaitView;
+    if (shown && m_loadingMovie->state() != QMovie::Running)
+        m_loadingMovie->start();
+    else if (!shown && m_loadingMovie->state() != QMovie::NotRunning)
+        m_loadingMovie->stop();
 }
 
 RMeetRowsModel *MeetListWidget::tabModel(int tab) const
@@ -353,8 +450,15 @@ void MeetListWidget::showMeetingLists(const slothjson::PelmarkLists_t &lists)
     m_mineTab->setText(tr("I arranged(") + QString::number(int(mine.size())) + QLatin1Char(')'));
     m_allTab->show();
     m_mineTab->show();
-    // A detail on show stays on show when the list behind it is refreshed.
-    if (view == DetailView || view == EditView)
+    // A detail on show stays on show when the list behind it is refreshed,
+    // unless its meeting is gone from the answer (deleted, here or elsewhere):
+    // a page of a meeting that no longer exists offers nothing that works.
+    const std::string shown = m_detail.meetlist.meetoption.confId;
+    const bool stillListed =
+        std::any_of(all.begin(), all.end(), [&](const slothjson::RMeetListItem_t &m) {
+            return m.meetoption.confId == shown;
+        });
+    if (view == EditView || (view == DetailView && stillListed))
         m_views->setCurrentIndex(view);
     else
         m_views->setCurrentIndex(m_tab == 0 ? FirstTab : SecondTab);

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QListView;
+class QMovie;
 class QPushButton;
 class QStackedWidget;
 #include "platform/guikit/RTipDialog.h"
@@ -45,6 +46,7 @@ public:
     };
 
     explicit MeetListWidget(QWidget *parent = nullptr);
+    ~MeetListWidget() override;
 
     // The JSON text of a delete or read request for one meeting.
     static std::string operatorRequest(const QString &appId, const QString &confId);
@@ -95,7 +97,12 @@ public:
     QPushButton *detailDeleteButton() const { return m_detailDelete; }
     QPushButton *detailShareButton() const { return m_detailShare; }
     DeleteMeetWidget *deleteDialog() const { return m_deleteDialog; }
+    // The editor's return, and the prompt it asks when something changed.
+    QPushButton *editBackButton() const { return m_editBack; }
+    DeleteMeetWidget *backDialog() const { return m_backDialog; }
     RTipDialog *tipDialog() const { return m_tip; }
+    QMovie *loadingMovie() const { return m_loadingMovie; }
+    QLabel *loadingLabel() const { return m_loadingLabel; }
 
 Q_SIGNALS:
     void signal_titleBarButtonClicked(int flag);
@@ -110,13 +117,17 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void selectTab(int tab);
+    // The animation runs exactly while the loading page is on show.
+    void updateLoadingMovie();
     void join(const slothjson::RMeetListItem_t &meeting);
     void joinNumber(const QString &number, const QString &password);
     void openMore(const QString &confId);
     void askDelete();
+    void returnFromEdit();
     void showNotice(const QString &text, int level);
     // "Share link copied", centred beside the home window when `placed`.
     void showCopiedNotice(bool placed);
@@ -142,7 +153,11 @@ private:
     QPushButton *m_detailEdit = nullptr;
     ScheduleMeeting *m_editForm = nullptr;
     QLabel *m_waitText = nullptr;
+    QLabel *m_loadingLabel = nullptr;
+    QMovie *m_loadingMovie = nullptr;
     QPointer<DeleteMeetWidget> m_deleteDialog;
+    QPointer<DeleteMeetWidget> m_backDialog;
+    QPushButton *m_editBack = nullptr;
     QPointer<RTipDialog> m_tip;
     slothjson::PelmarkLists_t m_lists;
     slothjson::PelmarkListDetial_t m_detail;

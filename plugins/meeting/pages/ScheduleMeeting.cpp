@@ -4,8 +4,10 @@
 
 #include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/RTipDialog.h"
+#include "platform/guikit/RTipWidget.h"
 #include "plugins/meeting/schedulemeetingwgt/CustomTimescroll.h"
 #include "plugins/meeting/schedulemeetingwgt/QCalendarTimeEdit.h"
+#include "plugins/meeting/schedulemeetingwgt/RComboBox.h"
 #include "plugins/meeting/widgets/ConcurrentListWgt.h"
 #include "plugins/meeting/widgets/MeetingHeader.h"
 #include "plugins/meeting/widgets/ScheduleMeetingAttribute.h"
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
@@ -118,14 +121,14 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     idRow->addWidget(m_randomNum);
     m_asrCaption = new QLabel(body);
     m_asrCaption->setObjectName(QStringLiteral("label_speechRecognition"));
-    m_asr = new QComboBox(body);
+    m_asr = new RComboBox(body);
     m_asr->setObjectName(QStringLiteral("ComBox_speechRecognition"));
     m_meetTypeCaption = new QLabel(body);
-    m_meetType = new QComboBox(body);
+    m_meetType = new RComboBox(body);
     m_meetType->setObjectName(QStringLiteral("ComBox_meetType"));
     m_repeatCaption = new QLabel(body);
     m_repeatCaption->setObjectName(QStringLiteral("label_repeatRate"));
-    m_repeatRate = new QComboBox(body);
+    m_repeatRate = new RComboBox(body);
     m_repeatRate->setObjectName(QStringLiteral("comboBox_repeatRate"));
     m_endCaption = new QLabel(body);
     m_endCaption->setObjectName(QStringLiteral("label_endtime"));
@@ -141,7 +144,7 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     endRow->addWidget(m_endTipWords);
     m_meetModeCaption = new QLabel(body);
     m_meetModeCaption->setObjectName(QStringLiteral("label_meetMode"));
-    m_meetMode = new QComboBox(body);
+    m_meetMode = new RComboBox(body);
     m_meetMode->setObjectName(QStringLiteral("ComBox_meetMode"));
     m_meetMode->addItems({QString(), QString()});
     auto *counts = new QHBoxLayout;
@@ -179,6 +182,7 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     concurrency->addWidget(m_concurrentBtn);
     concurrency->addStretch(1);
     m_attribute = new ScheduleMeetingAttribute(body);
+    m_attribute->setMarginByRatio(Lomadex::displayRadio());
     m_noticeCaption = new QLabel(body);
     m_noticeCaption->setObjectName(QStringLiteral("label_noticeType"));
     m_noticeFrame = new QFrame(body);
@@ -317,8 +321,11 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
                 .toBool();
         m_endTimeVisible =
             settings.value(QStringLiteral("/ScheduleMeetingPage/EndTimeVisible"), false).toBool();
+        m_locationVisible =
+            settings.value(QStringLiteral("/ScheduleMeetingPage/LocationVisible"), true).toBool();
         m_language = settings.value(QStringLiteral("/Language/currentLanguage")).toString();
     }
+    m_locationBox->setVisible(m_locationVisible);
     if (!m_language.isEmpty())
         m_date->setLanguage(m_language);
     // Until the host prepares the form (or loads a meeting) it holds today.
@@ -470,6 +477,20 @@ void ScheduleMeeting::updateNoticeTypes()
         m_noticeGroup->addButton(box);
     }
     m_noticeFrame->setVisible(!m_noticeGroup->buttons().isEmpty());
+    // A meeting being edited keeps its own notices, not the defaults.
+    if (m_editing)
+        applyNoticeTypes(
+            QString::fromStdString(m_record.meetlist.meetoption.msgType.inviteTypeMsg));
+}
+
+void ScheduleMeeting::applyNoticeTypes(const QString &types)
+{
+    // Exactly the listed types: a box left as it was would carry a default
+    // (or the meeting edited before) into this meeting at its next commit.
+    // Ids that name no box are skipped.
+    const QStringList listed = types.split(QLatin1Char(','));
+    for (QAbstractButton *button : m_noticeGroup->buttons())
+        button->setChecked(listed.contains(button->objectName()));
 }
 
 QString ScheduleMeeting::getNoticeTypes() const
@@ -728,19 +749,26 @@ void ScheduleMeeting::slot_startDateUpdate()
 
 void ScheduleMeeting::showDateRangeTip(const QString &info, const QString &acceptText)
 {
-    Q_UNUSED(acceptText); // the tip's one button is its own
     // One tip at a time: a correction while it is still up shows no second.
     if (m_rangeTip && m_rangeTip->isVisible())
         return;
     if (m_rangeTip)
         m_rangeTip->deleteLater();
-    QWidget *home = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == QLatin1String("HomePage"))
-            home = widget;
-    m_rangeTip = new RTipDialog(home ? home : this, 0);
-    m_rangeTip->setLevel(2);
-    m_rangeTip->setTipMessage(info);
+    // A window of its own, owned by the form so that it goes with it.
+    m_rangeTip = new RTipWidget(this);
+    m_rangeTip->setOtherWidgetType(eOtherWidgetType_ButtonRow);
+    m_rangeTip->setTipInfo(info);
+    m_rangeTip->setAcceptText(acceptText);
+    m_rangeTip->setHideRejectButton();
+    connect(m_rangeTip, &RTipWidget::signal_accept, m_rangeTip, &QWidget::hide);
+    m_rangeTip->adjustSize();
+    for (QWidget *widget : QApplication::allWidgets())
+        if (widget->objectName() == QLatin1String("HomePage")) {
+            const QRect r = widget->geometry();
+            m_rangeTip->move(r.x() + r.width() / 2 - m_rangeTip->width() / 2,
+                             r.y() + r.height() / 2 - m_rangeTip->height() / 2);
+            break;
+        }
     m_rangeTip->show();
 }
 
@@ -776,6 +804,8 @@ void ScheduleMeeting::translatorUI()
     m_pwd->setPlaceholderText(tr("Password for joining"));
     m_locationBox->setTitle(tr("Conference terminal"));
     m_participantBox->setTitle(tr("Participant"));
+    m_locationBox->translatorUI();
+    m_participantBox->translatorUI();
     m_commit->setText(tr("Commit"));
     m_meetTypeCaption->setText(tr("MeetType"));
     m_meetIdCaption->setText(tr("MeetingID"));
@@ -1012,14 +1042,16 @@ void ScheduleMeeting::loadMeeting(const slothjson::PelmarkListDetial_t &detail)
                             ? QStringLiteral("100")
                             : QString::fromStdString(m.othermessage.maxAudientNum));
     // The record keeps "close video" inverted (true: the camera stays on).
-    m_attribute->setOptions(m.meetoption.automute, !m.meetoption.autoclosevideo,
-                            m.meetoption.autorecorde, m.meetoption.recorddefition == "11",
-                            m.meetoption.meetingmode, m.meetoption.hosterenteropenmeeting,
-                            m.meetoption.watermarkEnable == "1",
-                            QString::fromStdString(m.othermessage.ctrlPwd));
+    m_attribute->setOptions(
+        m.meetoption.automute, !m.meetoption.autoclosevideo, m.meetoption.autorecorde,
+        m.meetoption.recorddefition == "11", m.meetoption.meetingmode, m.meetoption.callwaiting,
+        m.meetoption.hosterenteropenmeeting, m.meetoption.watermarkEnable == "1",
+        QString::fromStdString(m.othermessage.ctrlPwd));
+    applyNoticeTypes(QString::fromStdString(m.meetoption.msgType.inviteTypeMsg));
     m_storedSubject = m_subject->text().trimmed();
     m_storedStart = startText();
     m_storedEnd = endText();
+    m_loadedChoices = currentChoices();
     m_loadedState = formState();
     m_header->setTitle(tr("Edit meeting"));
 }
@@ -1320,9 +1352,19 @@ slothjson::PelmarkListDetial_t ScheduleMeeting::buildRecord(const QDateTime &sta
     detail.meetlist.meetingtime.endTime =
         start.addSecs(seconds).toString(QLatin1String(kRecordFormat)).toStdString();
     detail.meetlist.meetingtime.endWithDate = m_endDate->text().toStdString();
-    other.permanentEnable = getMeetType();
-    option.confType = getMeetMode();
-    other.repeatRate = getRepeatRate();
+    // Editing: a choice left as loaded keeps the meeting's own code (the
+    // copy holds it), so a code the form has no entry for survives an edit
+    // of anything else.
+    const Choices now = currentChoices();
+    const bool keepType = m_editing && now.type == m_loadedChoices.type;
+    const bool keepRepeat = keepType && now.repeat == m_loadedChoices.repeat &&
+                            now.repeatShown == m_loadedChoices.repeatShown;
+    if (!keepType)
+        other.permanentEnable = getMeetType();
+    if (!m_editing || now.mode != m_loadedChoices.mode)
+        option.confType = getMeetMode();
+    if (!keepRepeat)
+        other.repeatRate = getRepeatRate();
     other.maxTerm = m_attendee->text().toInt();
     other.maxAudientNum = m_audience->text().toStdString();
     other.ctrlPwd =
@@ -1331,14 +1373,32 @@ slothjson::PelmarkListDetial_t ScheduleMeeting::buildRecord(const QDateTime &sta
     // Kept inverted in the record: true while the camera stays on.
     option.autoclosevideo = !m_attribute->isAutoCloseVideoChecked();
     option.autorecorde = m_attribute->isAutoRecordChecked();
-    option.meetingmode = !m_attribute->isSafetyModeChecked() ? 0
-                         : m_attribute->isSM4EncChecked()    ? 2
-                                                             : 1;
+    if (!m_editing || now.safety != m_loadedChoices.safety || now.sm4 != m_loadedChoices.sm4 ||
+        now.aes != m_loadedChoices.aes)
+        option.meetingmode = !m_attribute->isSafetyModeChecked() ? 0
+                             : m_attribute->isSM4EncChecked()    ? 2
+                                                                 : 1;
+    option.callwaiting = m_attribute->isCallWaitingChecked();
     option.hosterenteropenmeeting = m_attribute->isHostEnterOpenChecked();
     option.watermarkEnable = m_attribute->isDisplayWatermarkChecked() ? "1" : "0";
-    option.recorddefition = m_attribute->getRecordDefinitionIndex() == 1 ? "11" : "10";
+    if (!m_editing || now.definition != m_loadedChoices.definition)
+        option.recorddefition = m_attribute->getRecordDefinitionIndex() == 1 ? "11" : "10";
     option.msgType.inviteTypeMsg = getNoticeTypes().toStdString();
     return detail;
+}
+
+ScheduleMeeting::Choices ScheduleMeeting::currentChoices() const
+{
+    Choices c;
+    c.type = m_meetType->currentIndex();
+    c.mode = m_meetMode->currentIndex();
+    c.repeat = m_repeatRate->currentIndex();
+    c.repeatShown = !m_repeatRate->isHidden();
+    c.safety = m_attribute->isSafetyModeChecked();
+    c.sm4 = m_attribute->isSM4EncChecked();
+    c.aes = m_attribute->aesButton()->isChecked();
+    c.definition = m_attribute->getRecordDefinitionIndex();
+    return c;
 }
 
 std::string ScheduleMeeting::formState() const

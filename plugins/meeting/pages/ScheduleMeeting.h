@@ -6,6 +6,8 @@
 #include "messages/RParticipants_t.h"
 #include "messages/RRtcScheduleItem_t.h"
 #include "messages/RRtcScheduleListRequestData_t.h"
+#include "platform/guikit/RTipDialog.h"
+#include "platform/guikit/RTipWidget.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -22,7 +24,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
-class RTipDialog;
 
 namespace Pelmark {
 
@@ -129,7 +130,7 @@ public:
     QLineEdit *timeEdit() const { return m_time; }
     QLineEdit *durationEdit() const { return m_durationEdit; }
     QCalendarTimeEdit *endDateEdit() const { return m_endDate; }
-    RTipDialog *rangeTip() const { return m_rangeTip; }
+    RTipWidget *rangeTip() const { return m_rangeTip; }
     int durationHours() const { return m_durationHour; }
     int durationMinutes() const { return m_durationMinute; }
     int durationSeconds() const { return m_durationHour * 3600 + m_durationMinute * 60; }
@@ -201,6 +202,8 @@ private:
     slothjson::PelmarkListDetial_t buildRecord(const QDateTime &start) const;
     // What the commit would send, as text (the edit-mode change test).
     std::string formState() const;
+    // Checks the notice boxes named in a ",3,5" list and clears the others.
+    void applyNoticeTypes(const QString &types);
     void showTip(const QString &text);
     void showDuration();
     bool basicFieldsComplete(bool longNumberRule) const;
@@ -229,7 +232,9 @@ private:
     QLabel *m_endTipWords = nullptr;
     QCalendarTimeEdit *m_endDate = nullptr;
     bool m_endTimeVisible = false;
-    QPointer<RTipDialog> m_rangeTip;
+    // The conference-terminal box (key "/ScheduleMeetingPage/LocationVisible").
+    bool m_locationVisible = true;
+    QPointer<RTipWidget> m_rangeTip;
     int m_durationHour = 2;
     int m_durationMinute = 0;
     QCheckBox *m_pwdCheck = nullptr;
@@ -284,6 +289,21 @@ private:
     bool m_hasWorkingDayItem = true;
     QTimer *m_queryTimer = nullptr;
     std::string m_loadedState;
+    // The choices a loaded meeting showed: an unchanged choice sends the
+    // meeting's own code back, also one the form has no entry for.
+    struct Choices
+    {
+        int type = -1;
+        int mode = -1;
+        int repeat = -1;
+        bool repeatShown = false;
+        bool safety = false;
+        bool sm4 = false;
+        bool aes = false;
+        int definition = -1;
+    };
+    Choices currentChoices() const;
+    Choices m_loadedChoices;
 };
 
 } // namespace Pelmark

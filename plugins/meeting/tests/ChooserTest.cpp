@@ -6,6 +6,7 @@
 #include "messages/RParticipantsUIOption_t.h"
 #include "plugins/meeting/pages/MeetListWidget.h"
 #include "plugins/meeting/pages/ScheduleMeeting.h"
+#include "plugins/meeting/schedulemeetingwgt/ParticipantClickedWgt.h"
 #include "plugins/meeting/widgets/ScheduMeetingParticipantWgt.h"
 
 #include <QLineEdit>
@@ -61,7 +62,7 @@ TEST(ChooserBox, EveryChangeAnnouncesTheWholeList)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     QSignalSpy changes(&box, &ScheduMeetingParticipantWgt::signal_participantSub);
     QSignalSpy adds(&box, &ScheduMeetingParticipantWgt::signal_participantAdd);
-    box.findChild<QPushButton *>("widget_add")->click();
+    QTest::mouseClick(box.addButton(), Qt::LeftButton);
     EXPECT_EQ(adds.count(), 1);
     EXPECT_EQ(changes.count(), 0) << "Add only asks";
 
@@ -91,7 +92,7 @@ TEST(ChooserBox, EveryChangeAnnouncesTheWholeList)
     QCoreApplication::processEvents();
     EXPECT_EQ(changes.count(), 2);
 
-    box.findChild<QPushButton *>("widget_clear")->click();
+    QTest::mouseClick(box.clearButton(), Qt::LeftButton);
     ASSERT_EQ(changes.count(), 3);
     EXPECT_TRUE(changes.last()[0].value<slothjson::RParticipants_t>().participants.empty());
     EXPECT_EQ(box.countText(), QStringLiteral("(0)"));
@@ -210,7 +211,7 @@ TEST_F(ChooserHostTest, AnswersGoToTheFormAndBoxThatAsked)
 
     // The chooser is asked with the host's copy of that list.
     bus.push("conferences:schedulemeeting:invate:roster:finished", "");
-    form->participantBox()->findChild<QPushButton *>("widget_add")->click();
+    QTest::mouseClick(form->participantBox()->addButton(), Qt::LeftButton);
     const auto asked = bus.sentTo("conferences:schedulemeeting:addressbook:show");
     ASSERT_FALSE(asked.empty());
     slothjson::RParticipantsUIOption_t request;
@@ -223,7 +224,7 @@ TEST_F(ChooserHostTest, AnswersGoToTheFormAndBoxThatAsked)
     EXPECT_TRUE(form->participantBox()->participants().participants.empty());
     const size_t before = bus.sentTo("conferences:schedulemeeting:addressbook:show").size();
     bus.push("conferences:schedulemeeting:invate:roster:finished", "");
-    form->participantBox()->findChild<QPushButton *>("widget_add")->click();
+    QTest::mouseClick(form->participantBox()->addButton(), Qt::LeftButton);
     ASSERT_EQ(bus.sentTo("conferences:schedulemeeting:addressbook:show").size(), before + 1);
     slothjson::RParticipantsUIOption_t afterQuit;
     ASSERT_TRUE(slothjson::load_from_string(

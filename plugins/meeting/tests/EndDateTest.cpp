@@ -3,11 +3,14 @@
 // the record carries and loads back.
 #include "messages/PelmarkListDetial_t.h"
 #include "platform/guikit/RTipDialog.h"
+#include "platform/guikit/RTipWidget.h"
 #include "plugins/meeting/pages/ScheduleMeeting.h"
 #include "plugins/meeting/schedulemeetingwgt/QCalendarTimeEdit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -95,8 +98,10 @@ TEST(PeriodicEndDate, APickedStartKeepsTheEndWithinNinetyDaysCountingTheStart)
         EXPECT_EQ(f.form.endDate(), QLatin1String(c.kept));
         EXPECT_EQ(f.form.rangeTip() != nullptr, c.tip);
         if (c.tip) {
-            EXPECT_EQ(f.form.rangeTip()->tipMessage(),
+            EXPECT_EQ(f.form.rangeTip()->tipInfo(),
                       QStringLiteral("Up to 90 days") + QLatin1String(c.kept));
+            EXPECT_EQ(f.form.rangeTip()->acceptText(), QStringLiteral("i know"));
+            EXPECT_TRUE(f.form.rangeTip()->rejectButtonHidden()) << "one button only";
         }
     }
 }
@@ -107,14 +112,26 @@ TEST(PeriodicEndDate, ASecondCorrectionWhileTheTipIsUpShowsNoSecondTip)
     f.form.show();
     f.form.setEndDate(QStringLiteral("2027-09-01"));
     f.pickStart(day("2027-02-01"));
-    RTipDialog *tip = f.form.rangeTip();
+    RTipWidget *tip = f.form.rangeTip();
     ASSERT_NE(tip, nullptr);
     ASSERT_TRUE(tip->isVisible());
     f.form.setEndDate(QStringLiteral("2027-12-01"));
     f.pickStart(day("2027-03-01"));
     EXPECT_EQ(f.form.endDate(), QStringLiteral("2027-05-29"));
     EXPECT_EQ(f.form.rangeTip(), tip);
-    EXPECT_EQ(tip->tipMessage(), QStringLiteral("Up to 90 days2027-05-01"));
+    EXPECT_EQ(tip->tipInfo(), QStringLiteral("Up to 90 days2027-05-01"));
+
+    // Its one button closes it; the next correction brings a new tip.
+    auto *accept = tip->findChild<QPushButton *>(QStringLiteral("acceptBtn"));
+    ASSERT_NE(accept, nullptr);
+    EXPECT_EQ(accept->text(), QStringLiteral("i know"));
+    QTest::mouseClick(accept, Qt::LeftButton);
+    EXPECT_FALSE(tip->isVisible());
+    f.form.setEndDate(QStringLiteral("2027-12-01"));
+    f.pickStart(day("2027-04-01"));
+    ASSERT_NE(f.form.rangeTip(), nullptr);
+    EXPECT_TRUE(f.form.rangeTip()->isVisible());
+    EXPECT_EQ(f.form.rangeTip()->tipInfo(), QStringLiteral("Up to 90 days2027-06-29"));
 }
 
 TEST(PeriodicEndDate, AStartAfterTheEndIsMarkedAndRefusedForPeriodicMeetingsOnly)

@@ -21,6 +21,7 @@
 #include "platform/guikit/RInputDialog.h"
 #include "platform/guikit/RInputLineEdit.h"
 #include "platform/guikit/RTipDialog.h"
+#include "platform/plugincore/RAppCustomConfig.h"
 #include "plugins/meeting/meetlist/DeleteMeetWidget.h"
 #include "plugins/meeting/meetlist/MeetDetialPage.h"
 #include "plugins/meeting/meetlist/MeetListDelegates.h"
@@ -40,15 +41,18 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMovie>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimeEdit>
 
@@ -490,6 +494,9 @@ TEST_F(MeetingPageTest, TheMeetingListShowsBothTabsAndItsDetail)
     clickEntry("meet list");
     MeetListWidget *list = page->listPage();
     EXPECT_EQ(list->currentView(), MeetListWidget::WaitView);
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->loadingMovie()->state(), QMovie::Running) << "until the first answer";
+    EXPECT_EQ(list->loadingLabel()->movie(), list->loadingMovie());
     slothjson::PelmarkLists_t lists;
     const struct
     {
@@ -510,6 +517,7 @@ TEST_F(MeetingPageTest, TheMeetingListShowsBothTabsAndItsDetail)
     }
     bus.push("conferences:meetlist:meets", json(lists), "app", 0);
     EXPECT_EQ(list->currentView(), MeetListWidget::FirstTab);
+    EXPECT_EQ(list->loadingMovie()->state(), QMovie::NotRunning);
     EXPECT_EQ(list->tabModel(0)->meetingCount(), 3);
     EXPECT_EQ(list->tabModel(1)->meetingCount(), 2);
     EXPECT_EQ(list->tabButton(0)->text(), QStringLiteral("Meet List(3)"));
@@ -527,12 +535,14 @@ TEST_F(MeetingPageTest, TheMeetingListShowsBothTabsAndItsDetail)
     Pelmark::RMeetRowDelegate::hitRects(row, Lomadex::displayRadio(), moreArea, joinArea);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, moreArea.center());
     EXPECT_EQ(list->currentView(), MeetListWidget::WaitView);
+    EXPECT_EQ(list->loadingMovie()->state(), QMovie::Running) << "while the detail is asked for";
     const auto read = last("conferences:meetlist:id:detial");
     EXPECT_EQ(read.header.to, "razuvoda");
     EXPECT_NE(read.data.find("\"confId\":\"c1\""), std::string::npos) << read.data;
 
     // Joining from the list asks for the password like a typed number.
     list->showDetailFailed();
+    EXPECT_EQ(list->loadingMovie()->state(), QMovie::NotRunning);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, joinArea.center());
     const auto joins = bus.sentTo("meeting:joinmeeting");
     ASSERT_EQ(joins.size(), 1u);
@@ -1306,4 +1316,151 @@ TEST_F(MeetingPageTest, QuittingTheApplicationClosesTheDetailWindowTheEditorAndT
     EXPECT_FALSE(list->isEditingUnsaved());
     // Nothing was sent for the dropped edit.
     EXPECT_TRUE(bus.sentTo("conferences:meetlist:id").empty());
+}
+
+// A branded build names its own loading animation beside the program; a name
+// that is no file there gives the page's own.
+TEST(MeetListLoading, TheConfiguredAnimationOrThePagesOwn)
+{
+    // The page host registers the page's resources; here there is none.
+    Q_INIT_RESOURCE(meeting);
+    QTemporaryFile own(QCoreApplication::applicationDirPath() + QStringLiteral("/XXXXXX.gif"));
+    ASSERT_TRUE(own.open());
+    const QString ownName = QFileInfo(own.fileName()).fileName();
+    const struct
+    {
+        QString configured;
+        QString used;
+    } cases[] = {
+        {QString(), QStringLiteral(":/images/loading.gif")},
+        {QStringLiteral("absent.gif"), QStringLiteral(":/images/loading.gif")},
+        {QStringLiteral("."), QStringLiteral(":/images/loading.gif")},
+        {ownName, own.fileName()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.configured.toStdString());
+        RAppCustomConfig::getInstance()->setTexts(
+            {{"loadinganimation", c.configured.toStdString()}});
+        MeetListWidget list;
+        EXPECT_EQ(QFileInfo(list.loadingMovie()->fileName()).absoluteFilePath(),
+                  QFileInfo(c.used).absoluteFilePath());
+        EXPECT_EQ(list.loadingMovie()->state(), QMovie::NotRunning) << "not on show";
+    }
+    RAppCustomConfig::getInstance()->setTexts({});
+    // The page's own animation is there to be played.
+    MeetListWidget list;
+    EXPECT_TRUE(list.loadingMovie()->isValid());
+    EXPECT_GT(list.loadingMovie()->frameCount(), 1);
+}
+
+// Deleting from the detail: the confirmed prompt sends the delete, the
+// service's yes brings the list again, and a list without that meeting leaves
+// its detail (a list that still has it keeps the detail on show).
+TEST_F(MeetingPageTest, ADeletedMeetingLeavesItsDetailForTheList)
+{
+    build();
+    clickEntry("meet list");
+    MeetListWidget *list = page->listPage();
+    auto entry = [](const char *id, const char *name) {
+        slothjson::RMeetListItem_t item;
+        item.meetoption.confId = id;
+        item.meetoption.confName = name;
+        item.meetoption.thirdConfId = std::string("8000") + id;
+        item.meetoption.meetingOwner = 1;
+        item.meetingtime.starttime = "2030-01-07 09:00:00";
+        return item;
+    };
+    slothjson::PelmarkLists_t both;
+    both.meetlists = {entry("5001", "Weekly sync"), entry("5003", "Retro")};
+    bus.push("conferences:meetlist:meets", json(both), "app", 0);
+    ASSERT_EQ(list->currentView(), MeetListWidget::FirstTab);
+
+    slothjson::PelmarkListDetial_t detail;
+    detail.meetlist.meetoption.confId = "5001";
+    detail.meetlist.meetoption.confName = "Weekly sync";
+    detail.meetlist.meetoption.meetingOwner = 1;
+    list->showDetail(detail);
+    // A refresh that still lists the meeting keeps its detail; so does one
+    // that still answers it without a tab to show it in.
+    bus.push("conferences:meetlist:meets", json(both), "app", 0);
+    EXPECT_EQ(list->currentView(), MeetListWidget::DetailView);
+    slothjson::PelmarkLists_t unlisted = both;
+    unlisted.meetlists[0].meetoption.meetingOwner = 0;
+    bus.push("conferences:meetlist:meets", json(unlisted), "app", 0);
+    EXPECT_EQ(list->currentView(), MeetListWidget::DetailView);
+
+    QTest::mouseClick(list->detailDeleteButton(), Qt::LeftButton);
+    ASSERT_NE(list->deleteDialog(), nullptr);
+    ASSERT_TRUE(list->deleteDialog()->isVisible());
+    EXPECT_FALSE(list->detailDeleteButton()->isEnabled()) << "one prompt at a time";
+    QTest::mouseClick(list->deleteDialog()->confirmButton(), Qt::LeftButton);
+    EXPECT_TRUE(list->detailDeleteButton()->isEnabled());
+    const auto deletes = bus.sentTo("conferences:meetlist:id");
+    ASSERT_EQ(deletes.size(), 1u);
+    EXPECT_EQ(deletes[0].header.action, 2);
+    EXPECT_NE(deletes[0].data.find("\"confId\":\"5001\""), std::string::npos) << deletes[0].data;
+
+    const size_t asked = bus.sentTo("conferences:meetlist:meets").size();
+    bus.push("conferences:meetlist:id", R"({"result":{"code":"200"}})", "app", 2);
+    EXPECT_EQ(bus.sentTo("conferences:meetlist:meets").size(), asked + 1)
+        << "the list is asked for again";
+    slothjson::PelmarkLists_t rest;
+    rest.meetlists = {entry("5003", "Retro")};
+    bus.push("conferences:meetlist:meets", json(rest), "app", 0);
+    EXPECT_EQ(list->currentView(), MeetListWidget::FirstTab);
+    EXPECT_EQ(list->tabButton(0)->text(), QStringLiteral("Meet List(1)"));
+    EXPECT_EQ(list->tabButton(1)->text(), QStringLiteral("I arranged(1)"));
+}
+
+// The editor's return: straight back to the detail when nothing changed;
+// otherwise it asks, a cancel keeps the edits, a confirm drops them and sends
+// nothing.
+TEST_F(MeetingPageTest, ReturningFromTheEditorAsksOnlyWhenSomethingChanged)
+{
+    build();
+    clickEntry("meet list");
+    MeetListWidget *list = page->listPage();
+    slothjson::PelmarkListDetial_t detail;
+    detail.meetlist.meetoption.confId = "5001";
+    detail.meetlist.meetoption.confName = "Weekly sync";
+    detail.meetlist.meetoption.meetingOwner = 1;
+    const QString day =
+        QDateTime::currentDateTime().addDays(2).date().toString(QStringLiteral("yyyy-MM-dd"));
+    detail.meetlist.meetingtime.starttime = (day + QStringLiteral(" 09:00:00")).toStdString();
+    detail.meetlist.meetingtime.endTime = (day + QStringLiteral(" 10:00:00")).toStdString();
+    list->showDetail(detail);
+    ScheduleMeeting *form = list->editForm();
+
+    QTest::mouseClick(list->detailEditButton(), Qt::LeftButton);
+    ASSERT_EQ(list->currentView(), MeetListWidget::EditView);
+    ASSERT_TRUE(list->editBackButton()->isVisible());
+    QTest::mouseClick(list->editBackButton(), Qt::LeftButton);
+    EXPECT_EQ(list->currentView(), MeetListWidget::DetailView) << "nothing to lose";
+    EXPECT_EQ(list->backDialog(), nullptr);
+
+    QTest::mouseClick(list->detailEditButton(), Qt::LeftButton);
+    form->subjectEdit()->setText(QStringLiteral("Weekly sync, moved"));
+    QTest::mouseClick(list->editBackButton(), Qt::LeftButton);
+    ASSERT_NE(list->backDialog(), nullptr);
+    EXPECT_TRUE(list->backDialog()->isVisible());
+    EXPECT_EQ(list->backDialog()->titleText(), QStringLiteral("meetlist EditLeave"));
+    EXPECT_EQ(list->currentView(), MeetListWidget::EditView);
+    QTest::mouseClick(list->backDialog()->cancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(list->backDialog()->isVisible());
+    EXPECT_EQ(list->currentView(), MeetListWidget::EditView);
+    EXPECT_EQ(form->subjectEdit()->text(), QStringLiteral("Weekly sync, moved")) << "kept";
+
+    QTest::mouseClick(list->editBackButton(), Qt::LeftButton);
+    ASSERT_TRUE(list->backDialog()->isVisible());
+    QTest::mouseClick(list->backDialog()->confirmButton(), Qt::LeftButton);
+    EXPECT_EQ(list->currentView(), MeetListWidget::DetailView);
+    EXPECT_FALSE(list->isEditingUnsaved());
+    EXPECT_TRUE(bus.sentTo("conferences:meetlist:id").empty()) << "the edits were dropped";
+    // The application's quit hides this prompt too.
+    QTest::mouseClick(list->detailEditButton(), Qt::LeftButton);
+    form->subjectEdit()->setText(QStringLiteral("Again"));
+    QTest::mouseClick(list->editBackButton(), Qt::LeftButton);
+    ASSERT_TRUE(list->backDialog()->isVisible());
+    bus.push("homepage:quit", "{}", "app", 0);
+    EXPECT_FALSE(list->backDialog()->isVisible());
 }

@@ -16,9 +16,12 @@
 #include "plugins/meeting/pages/StartMeetingPage.h"
 #include "plugins/meeting/schedulemeetingwgt/QCalendarTimeEdit.h"
 #include "plugins/meeting/schedulemeetingwgt/QCustomCalendarTimeWidget.h"
+#include "plugins/meeting/schedulemeetingwgt/ScheduleMeetingBaseItemWgt.h"
+#include "plugins/meeting/schedulemeetingwgt/scheduleMeetingClickedWgt.h"
 #include "plugins/meeting/widgets/ConcurrentListWgt.h"
 #include "plugins/meeting/widgets/ListWidget.h"
 #include "plugins/meeting/widgets/MeetingHistoryWidget.h"
+#include "plugins/meeting/widgets/ScheduMeetingParticipantWgt.h"
 #include "plugins/meeting/widgets/ScheduleMeetingAttribute.h"
 
 #include "messages/PelmarkListDetial_t.h"
@@ -37,10 +40,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -350,12 +355,20 @@ TEST_F(MeetingOnScreen, TheAvailabilityAnswerAndItsPopupOnTheScheduleForm)
     // The rest of the form is a scroll away, every option whole.
     auto *scroll = form->findChild<QScrollArea *>(QStringLiteral("scheduleScroll"));
     ASSERT_NE(scroll, nullptr);
+    // The options open below their toggle.
+    ASSERT_FALSE(form->attributePanel()->advancedFrame()->isVisible());
+    QTest::mouseClick(form->attributePanel()->advancedToggle(), Qt::LeftButton);
+    ASSERT_TRUE(form->attributePanel()->advancedFrame()->isVisible());
     QCheckBox *last = form->attributePanel()->watermarkCheck();
-    scroll->ensureWidgetVisible(last);
-    QTest::qWait(0);
     const QRect seen(scroll->viewport()->mapTo(home.get(), QPoint(0, 0)),
                      scroll->viewport()->size());
-    EXPECT_TRUE(seen.contains(QRect(last->mapTo(home.get(), QPoint(0, 0)), last->size())));
+    // The opened frame is laid out by a posted request; scroll once it is.
+    auto lastSeen = [&] {
+        scroll->ensureWidgetVisible(last);
+        return last->height() >= last->sizeHint().height() &&
+               seen.contains(QRect(last->mapTo(home.get(), QPoint(0, 0)), last->size()));
+    };
+    EXPECT_TRUE(QTest::qWaitFor(lastSeen, 30000));
     EXPECT_GE(last->height(), last->sizeHint().height()) << "not squeezed";
     capture(home.get(), "meeting-schedule-options");
 
@@ -473,4 +486,75 @@ int main(int argc, char **argv)
         qunsetenv("QT_SCALE_FACTOR");
     };
     return testsupport::runTests(argc, argv, options);
+}
+
+// The schedule form with chosen participants: each chip is the entry widget
+// in the skin's colours (another while the pointer is on it), a long name cut
+// to the chip, markup shown as typed; the options open below their toggle.
+TEST_F(MeetingOnScreen, TheScheduleFormShowsItsChipsAndItsAdvancedOptions)
+{
+    clickEntry(2);
+    Pelmark::ScheduleMeeting *form = page->schedulePage();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->isVisible(); }, 30000));
+    slothjson::RParticipants_t people;
+    for (const char *name : {"Ada", "<b>Bo</b>", "A participant with a very long name indeed"}) {
+        slothjson::RParticipant_t p;
+        p.nickName = name;
+        people.participants.push_back(p);
+    }
+    form->showParticipantMembers(people);
+    QTest::mouseClick(form->attributePanel()->advancedToggle(), Qt::LeftButton);
+    Pelmark::ScheduMeetingParticipantWgt *box = form->participantBox();
+    auto *scroll = form->findChild<QScrollArea *>(QStringLiteral("scheduleScroll"));
+    ASSERT_NE(scroll, nullptr);
+    QListView *view = box->listView();
+    ASSERT_EQ(view->model()->rowCount(), 3);
+    const QRect seen(scroll->viewport()->mapTo(home.get(), QPoint(0, 0)),
+                     scroll->viewport()->size());
+    QFrame *options = form->attributePanel()->advancedFrame();
+    auto chipsSeen = [&] {
+        // The opened options are laid out by a posted request: until then
+        // the chips stand higher than they will.
+        QCheckBox *lastOption = form->attributePanel()->watermarkCheck();
+        if (lastOption->y() <= 0 || lastOption->geometry().bottom() >= options->height())
+            return false;
+        const QRect last = view->visualRect(view->model()->index(2, 0));
+        if (last.isEmpty())
+            return false;
+        const QPoint at = view->viewport()->mapTo(scroll->widget(), last.center());
+        scroll->ensureVisible(at.x(), at.y(), last.width() / 2 + 10, last.height() / 2 + 10);
+        return seen.contains(
+            QRect(view->viewport()->mapTo(home.get(), last.topLeft()), last.size()));
+    };
+    ASSERT_TRUE(QTest::qWaitFor(chipsSeen, 30000))
+        << "options " << options->height() << ", last chip at "
+        << view->visualRect(view->model()->index(2, 0)).y();
+    const QRect first = view->visualRect(view->model()->index(0, 0));
+    const QPoint inFirst(first.left() + 4, first.center().y());
+    const QImage shot = capture(home.get(), "meeting-schedule-chips");
+    EXPECT_TRUE(
+        near(colourAt(shot, home.get(), view->viewport(), inFirst), QColor(0xF2, 0xF3, 0xF5)))
+        << colourAt(shot, home.get(), view->viewport(), inFirst).name().toStdString();
+    EXPECT_TRUE(form->attributePanel()->advancedFrame()->isVisible());
+
+    // The pointer on the first chip gives it the hover colour and its cross.
+    QTest::mouseMove(view->viewport(), first.center());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QImage now = home->grab().toImage();
+            return near(colourAt(now, home.get(), view->viewport(), inFirst),
+                        QColor(0xE8, 0xF0, 0xFE));
+        },
+        30000));
+    capture(home.get(), "meeting-schedule-chip-hover");
+
+    // What the entry widget shows for each name.
+    Pelmark::ScheduleMeetingBaseItemWgt *entry = box->delegate()->itemTemplate();
+    entry->setDisplayText(QStringLiteral("<b>Bo</b>"));
+    EXPECT_EQ(entry->displayLabel()->text(), QStringLiteral("<b>Bo</b>"));
+    entry->setDisplayText(QStringLiteral("A participant with a very long name indeed"));
+    const QString cut = entry->displayLabel()->text();
+    EXPECT_TRUE(cut.endsWith(QChar(0x2026))) << cut.toStdString();
+    EXPECT_LE(QFontMetrics(entry->displayLabel()->font()).horizontalAdvance(cut), 140);
 }

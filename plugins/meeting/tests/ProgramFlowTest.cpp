@@ -24,16 +24,21 @@
 #include "platform/tls/RTlsPolicy.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebSocket>
@@ -652,4 +657,148 @@ TEST_F(ProgramJoinRoad, TheStartPageReturnsToTheJoinedMeeting)
         QTest::qWaitFor([&] { return callsStartingWith("showMeeting 80018002") == 1; }, 20000));
     EXPECT_EQ(callsStartingWith("startMeeting"), 0) << "no start of the own meeting beside it";
     EXPECT_EQ(RDaveVOClient::getInstance()->getConferenceID(), "80018002");
+}
+
+namespace {
+
+// The meeting list page of the loaded plug-in, reached through its
+// navigation entry as the user clicks it.
+QWidget *openMeetingList(VarnostModule *home)
+{
+    QWidget *left = home->findChild<QWidget *>(QStringLiteral("meetingLeftWg"));
+    auto *navigation =
+        left ? left->findChild<QListWidget *>(QStringLiteral("listWidget")) : nullptr;
+    if (!navigation || !QTest::qWaitFor([&] { return navigation->isVisible(); }, 5000))
+        return nullptr;
+    QListWidgetItem *entry = nullptr;
+    for (int i = 0; i < navigation->count(); ++i)
+        if (navigation->item(i)->data(Qt::UserRole).toString() == QStringLiteral("meet list"))
+            entry = navigation->item(i);
+    if (!entry)
+        return nullptr;
+    QTest::mouseClick(navigation->viewport(), Qt::LeftButton, {},
+                      navigation->visualItemRect(entry).center());
+    QWidget *list = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            list = home->findChild<QWidget *>(QStringLiteral("meetListPage"));
+            return list && list->isVisible();
+        },
+        5000);
+    return shown ? list : nullptr;
+}
+
+QString currentPage(QWidget *list)
+{
+    auto *views = list->findChild<QStackedWidget *>(QStringLiteral("meetliststackedWidget"));
+    return views && views->currentWidget() ? views->currentWidget()->objectName() : QString();
+}
+
+// A press on the more area of a row of a tab's list, where the row paints it.
+void pressMore(QListView *view, int row)
+{
+    const QRect r = view->visualRect(view->model()->index(row, 0));
+    // The page's ratio: 1.5 on screens wider than 1920 pixels.
+    const bool hd = QGuiApplication::primaryScreen() &&
+                    QGuiApplication::primaryScreen()->geometry().width() > 1920;
+    const QRect more = hd ? QRect(r.left() + r.width() - 150, r.top() + 7, 120, 76)
+                          : QRect(r.left() + r.width() - 64, r.top() + 5, 62, 51);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, more.center());
+}
+
+bool endsWithCount(QPushButton *tab, int count)
+{
+    return tab && tab->text().endsWith(QStringLiteral("(%1)").arg(count));
+}
+
+} // namespace
+
+// The meeting list against the local service, as alice uses it: her two
+// meetings are listed (one of them hers), her own one opens in its detail,
+// its link is copied, its subject edited and committed and seen in the list,
+// and then it is deleted.
+TEST_F(ProgramJoinRoad, AMeetingIsListedOpenedSharedEditedAndDeleted)
+{
+    QPointer<VarnostModule> home = logIn();
+    ASSERT_TRUE(home);
+    QWidget *list = openMeetingList(home);
+    ASSERT_NE(list, nullptr);
+    auto *allTab = list->findChild<QPushButton *>(QStringLiteral("meetListTabBtn"));
+    auto *mineTab = list->findChild<QPushButton *>(QStringLiteral("meetMineTabBtn"));
+    ASSERT_TRUE(allTab && mineTab);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return endsWithCount(allTab, 2) && endsWithCount(mineTab, 1); }, 20000))
+        << allTab->text().toStdString() << " " << mineTab->text().toStdString() << " "
+        << currentPage(list).toStdString();
+
+    // Her own meeting, from the second tab.
+    mineTab->click();
+    auto *mine = list->findChild<QListView *>(QStringLiteral("meetListmyPage"));
+    ASSERT_NE(mine, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mine->isVisible(); }, 5000));
+    ASSERT_EQ(mine->model()->rowCount(), 1);
+    pressMore(mine, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return currentPage(list) == "meetListDetailView"; }, 20000))
+        << currentPage(list).toStdString();
+    auto *subject = list->findChild<QLabel *>(QStringLiteral("theme_label"));
+    ASSERT_NE(subject, nullptr);
+    EXPECT_EQ(subject->text(), QStringLiteral("Weekly sync"));
+
+    // Share: the link reaches the clipboard with the meeting's number.
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    auto *share = list->findChild<QPushButton *>(QStringLiteral("detailShareBtn"));
+    ASSERT_NE(share, nullptr);
+    share->click();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QGuiApplication::clipboard()->text().contains(QStringLiteral("80018001")); },
+        20000))
+        << QGuiApplication::clipboard()->text().toStdString();
+
+    // Edit the subject and commit: the service keeps it and the list shows it.
+    auto *edit = list->findChild<QPushButton *>(QStringLiteral("detailEditBtn"));
+    ASSERT_TRUE(edit && edit->isVisible()) << "her own meeting can be edited";
+    edit->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return currentPage(list) == "editMeetListPage"; }, 5000));
+    QWidget *form = list->findChild<QWidget *>(QStringLiteral("editMeetListWidget"));
+    auto *subjectEdit = form->findChild<QLineEdit *>(QStringLiteral("subjectEdit"));
+    auto *commit = form->findChild<QPushButton *>(QStringLiteral("scheduleCommitBtn"));
+    ASSERT_TRUE(subjectEdit && commit);
+    EXPECT_EQ(subjectEdit->text(), QStringLiteral("Weekly sync")) << "the editor loaded it";
+    subjectEdit->setText(QStringLiteral("Weekly sync, moved"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return commit->isEnabled(); }, 5000));
+    commit->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return currentPage(list) == "meetListDetailView" &&
+                   subject->text() == QStringLiteral("Weekly sync, moved");
+        },
+        20000))
+        << currentPage(list).toStdString() << " " << subject->text().toStdString();
+    auto *back = list->findChild<QPushButton *>(QStringLiteral("detailBackBtn"));
+    ASSERT_NE(back, nullptr);
+    back->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mine->isVisible(); }, 5000))
+        << currentPage(list).toStdString();
+    EXPECT_TRUE(endsWithCount(mineTab, 1));
+
+    // Delete it: confirmed in the prompt, it leaves both tabs.
+    pressMore(mine, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return currentPage(list) == "meetListDetailView"; }, 20000));
+    EXPECT_EQ(subject->text(), QStringLiteral("Weekly sync, moved")) << "as the service keeps it";
+    auto *remove = list->findChild<QPushButton *>(QStringLiteral("detailDeleteBtn"));
+    ASSERT_NE(remove, nullptr);
+    remove->click();
+    QWidget *prompt = list->findChild<QWidget *>(QStringLiteral("DeleteMeetWidget"));
+    ASSERT_TRUE(prompt && QTest::qWaitFor([&] { return prompt->isVisible(); }, 5000));
+    auto *confirm = prompt->findChild<QPushButton *>(QStringLiteral("dconformpushButton"));
+    ASSERT_NE(confirm, nullptr);
+    confirm->click();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return endsWithCount(allTab, 1) && endsWithCount(mineTab, 0) &&
+                   currentPage(list) != "meetListDetailView";
+        },
+        20000))
+        << allTab->text().toStdString() << " " << mineTab->text().toStdString() << " "
+        << currentPage(list).toStdString();
 }

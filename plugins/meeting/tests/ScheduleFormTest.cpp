@@ -20,6 +20,7 @@
 #include "plugins/meeting/pages/StartMeetingPage.h"
 #include "plugins/meeting/widgets/ConcurrentListWgt.h"
 #include "plugins/meeting/widgets/ListWidget.h"
+#include "plugins/meeting/widgets/ScheduMeetingParticipantWgt.h"
 #include "plugins/meeting/widgets/ScheduleMeetingAttribute.h"
 
 #include <QAbstractButton>
@@ -27,6 +28,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QHeaderView>
@@ -39,6 +41,7 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
 
@@ -301,6 +304,7 @@ TEST(ScheduleForm, TheRecordCarriesTypeModeRepeatOptionsAndNoticeTypes)
     a->recordDefinitionBox()->setCurrentIndex(1);
     a->watermarkCheck()->setChecked(true);
     a->hostEnterOpenCheck()->setChecked(true);
+    a->callWaitingCheck()->setChecked(true);
     QTest::mouseClick(a->safetyModeCheck(), Qt::LeftButton);
     EXPECT_TRUE(a->sm4Button()->isChecked()) << "one cipher while the mode is on";
     f.form.setDictionaryInfo([] {
@@ -321,6 +325,7 @@ TEST(ScheduleForm, TheRecordCarriesTypeModeRepeatOptionsAndNoticeTypes)
     EXPECT_EQ(r.meetlist.meetoption.recorddefition, "11");
     EXPECT_EQ(r.meetlist.meetoption.watermarkEnable, "1");
     EXPECT_TRUE(r.meetlist.meetoption.hosterenteropenmeeting);
+    EXPECT_TRUE(r.meetlist.meetoption.callwaiting);
     EXPECT_EQ(r.meetlist.meetoption.meetingmode, 2) << "security mode with SM4";
     EXPECT_EQ(r.meetlist.meetoption.msgType.inviteTypeMsg, ",3,5");
     QTest::mouseClick(a->aesButton(), Qt::LeftButton);
@@ -351,6 +356,7 @@ TEST(ScheduleForm, TheRecordCarriesTypeModeRepeatOptionsAndNoticeTypes)
     EXPECT_EQ(edit.getRepeatRate(), 3);
     EXPECT_EQ(edit.getMeetMode(), 5);
     EXPECT_TRUE(edit.attributePanel()->isAutoCloseVideoChecked());
+    EXPECT_TRUE(edit.attributePanel()->isCallWaitingChecked());
     EXPECT_TRUE(edit.attributePanel()->isHostPwdChecked());
     EXPECT_EQ(edit.attributePanel()->getHostPwd(), QStringLiteral("5678"));
 }
@@ -446,9 +452,13 @@ TEST(ScheduleForm, EditingNoticesEveryChangeAndOnlyRealOnes)
     };
     ScheduleMeetingAttribute *a = form.attributePanel();
     const Toggle toggles[] = {
-        {"watermark", a->watermarkCheck()},     {"auto record", a->autoRecordCheck()},
-        {"mute", a->autoMuteCheck()},           {"camera off", a->autoCloseVideoCheck()},
-        {"host only", a->hostEnterOpenCheck()}, {"notice", form.noticeGroup()->buttons()[0]},
+        {"watermark", a->watermarkCheck()},
+        {"auto record", a->autoRecordCheck()},
+        {"mute", a->autoMuteCheck()},
+        {"camera off", a->autoCloseVideoCheck()},
+        {"host only", a->hostEnterOpenCheck()},
+        {"notice", form.noticeGroup()->buttons()[0]},
+        {"call waiting", a->callWaitingCheck()},
     };
     for (const Toggle &t : toggles) {
         t.button->setChecked(!t.button->isChecked());
@@ -557,6 +567,8 @@ TEST(ScheduleForm, ANewMeetingCountsEveryChoiceButNotTheCompanyPresets)
          [&] { a->recordDefinitionBox()->setCurrentIndex(1); }},
         {"watermark", [&] { a->watermarkCheck()->setChecked(true); },
          [&] { a->watermarkCheck()->setChecked(false); }},
+        {"call waiting", [&] { a->callWaitingCheck()->setChecked(true); },
+         [&] { a->callWaitingCheck()->setChecked(false); }},
     };
     for (const Step &step : steps) {
         step.change();
@@ -849,3 +861,200 @@ TEST_F(ScheduleHostTest, AnotherPageCanOpenTheScheduleForm)
 }
 
 } // namespace
+
+namespace {
+
+// The page keys come from the program's davevo.ini, read when a form is made.
+class PageKeys
+{
+public:
+    explicit PageKeys(const QByteArray &ini)
+        : m_old(qgetenv("QUENLOR_APP_DIR"))
+    {
+        qputenv("QUENLOR_APP_DIR", QFile::encodeName(m_dir.path()));
+        QDir(m_dir.path()).mkpath(QStringLiteral("config"));
+        QFile file(m_dir.filePath(QStringLiteral("config/davevo.ini")));
+        if (!ini.isNull() && file.open(QIODevice::WriteOnly))
+            file.write(ini);
+    }
+    ~PageKeys()
+    {
+        if (m_old.isNull())
+            qunsetenv("QUENLOR_APP_DIR");
+        else
+            qputenv("QUENLOR_APP_DIR", m_old);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_old;
+};
+
+} // namespace
+
+TEST(ScheduleForm, ThePageKeysShowTheTerminalBoxAndTheMeetingTypes)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray ini; // null: no file
+        bool terminals;
+        QStringList types;
+    };
+    const QStringList permanentAndOnce{QStringLiteral("Permanent meeting"),
+                                       QStringLiteral("One time meeting")};
+    const Case cases[] = {
+        {"no file", QByteArray(), true, permanentAndOnce},
+        {"empty file", QByteArray(""), true, permanentAndOnce},
+        {"terminals off", "[ScheduleMeetingPage]\nLocationVisible=false\n", false,
+         permanentAndOnce},
+        {"terminals on, one-time only",
+         "[ScheduleMeetingPage]\nLocationVisible=true\nPermanentMeetingVisible=false\n",
+         true,
+         {QStringLiteral("One time meeting")}},
+        {"periodic offered", "[ScheduleMeetingPage]\nPeriodicityMeetingVisible=true\n", true,
+         permanentAndOnce + QStringList{QStringLiteral("Periodicity meeting")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PageKeys keys(c.ini);
+        ScheduleMeeting form;
+        EXPECT_EQ(!form.locationBox()->isHidden(), c.terminals);
+        QStringList types;
+        for (int i = 0; i < form.meetTypeBox()->count(); ++i)
+            types << form.meetTypeBox()->itemText(i);
+        EXPECT_EQ(types, c.types);
+    }
+}
+
+// A stored meeting goes back as it came when nothing is changed, codes the
+// form has no entry for included; a changed choice sends the form's code.
+TEST(ScheduleForm, AnUnchangedEditSendsTheMeetingBackAsItCame)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(slothjson::PelmarkListDetial_t &)> stored;
+        std::function<void(ScheduleMeeting &)> change; // null: commit unchanged
+        std::function<void(const slothjson::PelmarkListDetial_t &)> check;
+    };
+    using D = slothjson::PelmarkListDetial_t;
+    auto unknownCodes = [](D &d) {
+        d.meetlist.othermessage.permanentEnable = 9;
+        d.meetlist.othermessage.repeatRate = 7;
+        d.meetlist.meetoption.confType = 3;
+        d.meetlist.meetoption.meetingmode = 6;
+        d.meetlist.meetoption.recorddefition = "12";
+    };
+    const Case cases[] = {
+        {"known codes", [](D &d) { d.meetlist.meetoption.recorddefition = "11"; }, nullptr,
+         [](const D &r) {
+             EXPECT_EQ(r.meetlist.othermessage.permanentEnable, 2);
+             EXPECT_EQ(r.meetlist.othermessage.repeatRate, 2);
+             EXPECT_EQ(r.meetlist.meetoption.recorddefition, "11");
+         }},
+        {"unknown codes", unknownCodes, nullptr,
+         [](const D &r) {
+             EXPECT_EQ(r.meetlist.othermessage.permanentEnable, 9);
+             EXPECT_EQ(r.meetlist.othermessage.repeatRate, 7);
+             EXPECT_EQ(r.meetlist.meetoption.confType, 3);
+             EXPECT_EQ(r.meetlist.meetoption.meetingmode, 6);
+             EXPECT_EQ(r.meetlist.meetoption.recorddefition, "12");
+         }},
+        {"unknown codes, subject edited", unknownCodes,
+         [](ScheduleMeeting &f) { f.subjectEdit()->setText(QStringLiteral("Renamed")); },
+         [](const D &r) {
+             EXPECT_EQ(r.meetlist.meetoption.confName, "Renamed");
+             EXPECT_EQ(r.meetlist.othermessage.permanentEnable, 9);
+             EXPECT_EQ(r.meetlist.meetoption.meetingmode, 6);
+         }},
+        {"type chosen", unknownCodes,
+         [](ScheduleMeeting &f) { f.meetTypeBox()->setCurrentIndex(1); },
+         [](const D &r) {
+             EXPECT_EQ(r.meetlist.othermessage.permanentEnable, 0) << "one-time";
+             EXPECT_EQ(r.meetlist.othermessage.repeatRate, 0) << "no repeat then";
+             EXPECT_EQ(r.meetlist.meetoption.confType, 3) << "the mode was left";
+         }},
+        {"mode chosen", unknownCodes,
+         [](ScheduleMeeting &f) { f.meetModeBox()->setCurrentIndex(1); },
+         [](const D &r) { EXPECT_EQ(r.meetlist.meetoption.confType, 5); }},
+        {"cipher chosen", unknownCodes,
+         [](ScheduleMeeting &f) {
+             QTest::mouseClick(f.attributePanel()->aesButton(), Qt::LeftButton);
+         },
+         [](const D &r) { EXPECT_EQ(r.meetlist.meetoption.meetingmode, 1); }},
+        {"definition chosen", unknownCodes,
+         [](ScheduleMeeting &f) { f.attributePanel()->recordDefinitionBox()->setCurrentIndex(1); },
+         [](const D &r) { EXPECT_EQ(r.meetlist.meetoption.recorddefition, "11"); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Form f;
+        f.form.setPageOptions(true, true, true);
+        f.form.setDictionaryGet(repeatDictionary());
+        D stored = storedMeeting(2, 2);
+        stored.meetlist.meetoption.meetingmode = 2;
+        stored.meetlist.meetoption.callwaiting = true;
+        stored.meetlist.othermessage.inviteCode = "inv-1";
+        c.stored(stored);
+        f.form.loadMeeting(stored);
+        EXPECT_FALSE(f.form.hasUnsavedChanges());
+        if (c.change) {
+            c.change(f.form);
+            EXPECT_TRUE(f.form.hasUnsavedChanges());
+        }
+        ASSERT_TRUE(f.form.commit(QDateTime::currentDateTime()));
+        ASSERT_FALSE(f.commits.empty());
+        const D &r = f.commits.back();
+        EXPECT_EQ(r.meetlist.meetoption.confId, "c1");
+        EXPECT_EQ(r.meetlist.othermessage.inviteCode, "inv-1");
+        EXPECT_TRUE(r.meetlist.meetoption.callwaiting);
+        EXPECT_TRUE(r.meetlist.meetoption.autoclosevideo) << "the camera stays on, as stored";
+        c.check(r);
+    }
+}
+
+// An edited meeting shows exactly its own notice types: not the company's
+// defaults, not those of the meeting edited before, and ids without a box
+// are skipped; committed unchanged, the same types go back.
+TEST(ScheduleForm, AnEditedMeetingShowsItsOwnNoticeTypes)
+{
+    struct Case
+    {
+        const char *stored;
+        std::vector<bool> checked; // boxes 3 (a default), 5, 6
+        const char *sent;
+    };
+    const Case cases[] = {
+        {",5", {false, true, false}, ",5"},    {",2,5", {false, true, false}, ",5"},
+        {"", {false, false, false}, ""},       {",3,6", {true, false, true}, ",3,6"},
+        {",6,,x", {false, false, true}, ",6"},
+    };
+    Form f;
+    slothjson::RDictionaryInfo_t notices;
+    notices.dictionaryinfo = {notice("SMS", 3, 1), notice("Mail", 5), notice("App", 6)};
+    f.form.setDictionaryInfo(notices);
+    ASSERT_EQ(f.form.noticeGroup()->buttons().size(), 3);
+    ASSERT_TRUE(f.form.noticeGroup()->buttons()[0]->isChecked()) << "the default";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored);
+        slothjson::PelmarkListDetial_t stored = storedMeeting(1, 0);
+        stored.meetlist.meetoption.msgType.inviteTypeMsg = c.stored;
+        f.form.loadMeeting(stored);
+        const auto buttons = f.form.noticeGroup()->buttons();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(buttons[i]->isChecked(), c.checked[std::size_t(i)]) << i;
+        EXPECT_FALSE(f.form.hasUnsavedChanges());
+        ASSERT_TRUE(f.form.commit(QDateTime::currentDateTime()));
+        EXPECT_EQ(f.commits.back().meetlist.meetoption.msgType.inviteTypeMsg, c.sent);
+    }
+    // The dictionary arriving again while editing keeps the meeting's own.
+    slothjson::PelmarkListDetial_t stored = storedMeeting(1, 0);
+    stored.meetlist.meetoption.msgType.inviteTypeMsg = ",6";
+    f.form.loadMeeting(stored);
+    f.form.setDictionaryInfo(notices);
+    const auto buttons = f.form.noticeGroup()->buttons();
+    ASSERT_EQ(buttons.size(), 3);
+    EXPECT_FALSE(buttons[0]->isChecked());
+    EXPECT_TRUE(buttons[2]->isChecked());
+}

@@ -280,6 +280,14 @@
         <source>Do you want to delete the meeting &quot;%1&quot;?</source>
         <translation>Delete the meeting &quot;%1&quot;?</translation>
     </message>
+    <message>
+        <source>meetlist EditLeave</source>
+        <translation>Leave editing</translation>
+    </message>
+    <message>
+        <source>The meeting information has not been saved. Do you confirm leaving?</source>
+        <translation>The meeting has not been saved. Leave anyway?</translation>
+    </message>
 </context>
 <context>
     <name>Pelmark::MeetingHistoryWidget</name>
@@ -606,6 +614,25 @@
     <message>
         <source>Display Share Watermark</source>
         <translation>Watermark on shared screens</translation>
+    </message>
+    <message>
+        <source>Turn on the call waiting function</source>
+        <translation>Waiting room</translation>
+    </message>
+    <message>
+        <source>advanced option</source>
+        <translation>Advanced options</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::ScheduMeetingParticipantWgt</name>
+    <message>
+        <source>Clean</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
     </message>
 </context>
 <context>

@@ -280,6 +280,14 @@
         <source>Do you want to delete the meeting &quot;%1&quot;?</source>
         <translation>确定删除会议“%1”吗？</translation>
     </message>
+    <message>
+        <source>meetlist EditLeave</source>
+        <translation>离开编辑</translation>
+    </message>
+    <message>
+        <source>The meeting information has not been saved. Do you confirm leaving?</source>
+        <translation>会议信息尚未保存，确认离开吗？</translation>
+    </message>
 </context>
 <context>
     <name>Pelmark::MeetingHistoryWidget</name>
@@ -606,6 +614,25 @@
     <message>
         <source>Display Share Watermark</source>
         <translation>显示共享水印</translation>
+    </message>
+    <message>
+        <source>Turn on the call waiting function</source>
+        <translation>开启等候室功能</translation>
+    </message>
+    <message>
+        <source>advanced option</source>
+        <translation>高级选项</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::ScheduMeetingParticipantWgt</name>
+    <message>
+        <source>Clean</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,9 @@ T = {
   ("The share link could not be made: the service address is unknown",
    "The invitation could not be made: the service address is unknown", "无法生成分享链接：服务地址未知"),
   ("Do you want to delete the meeting \"%1\"?", "Delete the meeting \"%1\"?", "确定删除会议“%1”吗？"),
+  ("meetlist EditLeave", "Leave editing", "离开编辑"),
+  ("The meeting information has not been saved. Do you confirm leaving?",
+   "The meeting has not been saved. Leave anyway?", "会议信息尚未保存，确认离开吗？"),
  ],
  "Pelmark::MeetingHistoryWidget": [
   ("Meeting history", "Recent meetings", "历史会议"),
@@ -171,6 +174,12 @@ T = {
   ("AES128 encryption", "AES128 encryption", "AES128加密"),
   ("Only the moderator can start a meeting", "Only the host can start the meeting", "仅主持人可开启会议"),
   ("Display Share Watermark", "Watermark on shared screens", "显示共享水印"),
+  ("Turn on the call waiting function", "Waiting room", "开启等候室功能"),
+  ("advanced option", "Advanced options", "高级选项"),
+ ],
+ "Pelmark::ScheduMeetingParticipantWgt": [
+  ("Clean", "Clear", "清空"),
+  ("Add", "Add", "添加"),
  ],
  "Pelmark::MeetDetialPage": [
   ("host man", "Host", "主持人"),

@@ -1,16 +1,17 @@
 #include "plugins/meeting/widgets/ScheduMeetingParticipantWgt.h"
 
 #include "foundation/ui/UiHelpers.h"
+#include "plugins/meeting/schedulemeetingwgt/ParticipantClickedWgt.h"
+#include "plugins/meeting/schedulemeetingwgt/ScheduleMeetingBaseItemWgt.h"
 
 #include <QDebug>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPushButton>
 
 namespace Pelmark {
 
@@ -68,8 +69,14 @@ void ParticipantListViewModel::removeParticipant(int row)
 ParticipantDelegate::ParticipantDelegate(ParticipantListViewModel *model, QObject *parent)
     : QStyledItemDelegate(parent)
     , m_model(model)
+    , m_item(new ScheduleMeetingBaseItemWgt)
     , m_ratio(Lomadex::displayRadio())
 {}
+
+ParticipantDelegate::~ParticipantDelegate()
+{
+    delete m_item;
+}
 
 QRect ParticipantDelegate::deleteCorner(const QRect &rect, float ratio)
 {
@@ -85,19 +92,17 @@ void ParticipantDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         return;
     }
     const auto entry = m_model->participantAt(index.row());
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
     const QRect chip = option.rect.adjusted(1, 1, -1, -1);
     const bool hover = option.state & QStyle::State_MouseOver;
-    QPainterPath path;
-    path.addRoundedRect(chip, 4, 4);
-    painter->fillPath(path, hover ? QColor(0xe8, 0xf0, 0xfe) : QColor(0xf2, 0xf3, 0xf5));
-    painter->setPen(QColor(0x33, 0x33, 0x33));
-    const int limit = int(140 * m_ratio);
-    const QString text = option.fontMetrics.elidedText(QString::fromStdString(entry.nickName),
-                                                       Qt::ElideRight, limit);
-    painter->drawText(chip.adjusted(8, 0, -8, 0), Qt::AlignCenter, text);
+    m_item->setDisplayText(QString::fromStdString(entry.nickName));
+    m_item->setHoverStyle(hover);
+    m_item->resize(chip.size());
+    m_item->layout()->activate();
+    painter->save();
+    painter->drawPixmap(chip.topLeft(), m_item->grab());
     if (hover) {
+        // The delete corner's cross, where a press deletes the entry.
+        painter->setRenderHint(QPainter::Antialiasing);
         const QRect corner = deleteCorner(option.rect, m_ratio).adjusted(5, 5, -5, -5);
         painter->setPen(QPen(QColor(0x99, 0x99, 0x99), 1.5));
         painter->drawLine(corner.topLeft(), corner.bottomRight());
@@ -147,15 +152,12 @@ ScheduMeetingParticipantWgt::ScheduMeetingParticipantWgt(QWidget *parent)
     titleRow->addWidget(m_num);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(10);
-    m_clear = new QPushButton(tr("Clean"), this);
+    m_clear = new ParticipantClickedWgt(this);
     m_clear->setObjectName(QStringLiteral("widget_clear"));
-    m_add = new QPushButton(tr("Add"), this);
+    m_add = new ParticipantClickedWgt(this);
     m_add->setObjectName(QStringLiteral("widget_add"));
-    for (QPushButton *b : {m_clear, m_add}) {
-        b->setFlat(true);
-        b->setCursor(Qt::PointingHandCursor);
+    for (ParticipantClickedWgt *b : {m_clear, m_add})
         buttons->addWidget(b);
-    }
     head->addLayout(titleRow, 0, 0);
     head->addItem(new QSpacerItem(40, 32, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 1);
     head->addLayout(buttons, 0, 2);
@@ -177,8 +179,9 @@ ScheduMeetingParticipantWgt::ScheduMeetingParticipantWgt(QWidget *parent)
                 QMetaObject::invokeMethod(
                     this, [this, row]() { slot_deleteItem(row); }, Qt::QueuedConnection);
             });
-    connect(m_clear, &QPushButton::clicked, this, &ScheduMeetingParticipantWgt::slot_clearClicked);
-    connect(m_add, &QPushButton::clicked, this,
+    connect(m_clear, &ParticipantClickedWgt::signal_clicked, this,
+            &ScheduMeetingParticipantWgt::slot_clearClicked);
+    connect(m_add, &ParticipantClickedWgt::signal_clicked, this,
             &ScheduMeetingParticipantWgt::signal_participantAdd);
     m_list->setModel(m_model);
     m_list->setItemDelegate(m_delegate);
@@ -190,9 +193,16 @@ ScheduMeetingParticipantWgt::ScheduMeetingParticipantWgt(QWidget *parent)
     m_list->setMouseTracking(true);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     updateParticipantNum();
+    translatorUI();
 }
 
 ScheduMeetingParticipantWgt::~ScheduMeetingParticipantWgt() = default;
+
+void ScheduMeetingParticipantWgt::translatorUI()
+{
+    m_clear->setText(tr("Clean"));
+    m_add->setText(tr("Add"));
+}
 
 QString ScheduMeetingParticipantWgt::countText() const
 {

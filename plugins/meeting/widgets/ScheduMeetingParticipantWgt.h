@@ -8,9 +8,11 @@
 
 class QLabel;
 class QListView;
-class QPushButton;
 
 namespace Pelmark {
+
+class ParticipantClickedWgt;
+class ScheduleMeetingBaseItemWgt;
 
 // The entries of one chooser box, in the order the chooser answered them.
 class ParticipantListViewModel : public QAbstractListModel
@@ -31,13 +33,14 @@ private:
     slothjson::RParticipants_t m_list;
 };
 
-// Paints an entry as a chip; a press on its top-right corner (20 px, 30 at
-// the HD ratio) asks to delete it.
+// Paints an entry as a chip (the entry widget rendered into the row); a press
+// on its top-right corner (20 px, 30 at the HD ratio) asks to delete it.
 class ParticipantDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
     ParticipantDelegate(ParticipantListViewModel *model, QObject *parent = nullptr);
+    ~ParticipantDelegate() override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -46,12 +49,15 @@ public:
     // The delete corner of an entry's rectangle.
     static QRect deleteCorner(const QRect &rect, float ratio);
     void setRatio(float ratio) { m_ratio = ratio; }
+    ScheduleMeetingBaseItemWgt *itemTemplate() const { return m_item; }
 
 Q_SIGNALS:
     void signal_deleteItem(const QModelIndex &index);
 
 private:
     ParticipantListViewModel *m_model;
+    // Filled and rendered for each chip; never shown.
+    ScheduleMeetingBaseItemWgt *m_item = nullptr;
     float m_ratio = 1.0f;
 };
 
@@ -70,11 +76,15 @@ public:
     void loadParticipants(const slothjson::RParticipants_t &list);
     slothjson::RParticipants_t participants() const { return m_model->getParticipants(); }
     void setTitle(const QString &title);
+    // "Clean" and "Add" in the current language.
+    void translatorUI();
     bool isParticipantChanged() const { return m_changed; }
     void setParticipantChanged(bool changed) { m_changed = changed; }
     ParticipantListViewModel *model() const { return m_model; }
     ParticipantDelegate *delegate() const { return m_delegate; }
     QListView *listView() const { return m_list; }
+    ParticipantClickedWgt *clearButton() const { return m_clear; }
+    ParticipantClickedWgt *addButton() const { return m_add; }
     QString countText() const;
 
 public Q_SLOTS:
@@ -93,8 +103,8 @@ private:
 
     QLabel *m_title = nullptr;
     QLabel *m_num = nullptr;
-    QPushButton *m_clear = nullptr;
-    QPushButton *m_add = nullptr;
+    ParticipantClickedWgt *m_clear = nullptr;
+    ParticipantClickedWgt *m_add = nullptr;
     QListView *m_list = nullptr;
     ParticipantListViewModel *m_model = nullptr;
     ParticipantDelegate *m_delegate = nullptr;

@@ -1,14 +1,18 @@
 #include "plugins/meeting/widgets/ScheduleMeetingAttribute.h"
 
+#include "plugins/meeting/schedulemeetingwgt/RComboBox.h"
+#include "plugins/meeting/schedulemeetingwgt/scheduleMeetingClickedWgt.h"
+
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QVBoxLayout>
 
 namespace Pelmark {
 
@@ -28,64 +32,94 @@ ScheduleMeetingAttribute::ScheduleMeetingAttribute(QWidget *parent)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("meetingattributeWgt"));
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(8);
+    auto *outer = new QVBoxLayout(this);
+    outer->setObjectName(QStringLiteral("verticalLayout_3"));
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("label_meetingattribute"));
-    m_hostPwdCheck = checkBox(this, "cbx_hostpwd");
-    m_hostPwd = new QLineEdit(this);
+    outer->addWidget(m_title);
+    // Every option sits in the advanced frame, closed until the toggle opens it.
+    m_frame = new QFrame(this);
+    m_frame->setObjectName(QStringLiteral("frame"));
+    m_frame->setFrameShape(QFrame::StyledPanel);
+    m_frame->setFrameShadow(QFrame::Raised);
+    m_frame->hide();
+    outer->addWidget(m_frame);
+    auto *column = new QVBoxLayout(m_frame);
+    column->setObjectName(QStringLiteral("verticalLayout"));
+    m_frameLayout = column;
+    m_hostPwdCheck = checkBox(m_frame, "cbx_hostpwd");
+    m_hostPwd = new QLineEdit(m_frame);
     m_hostPwd->setObjectName(QStringLiteral("lineEdit_setHostMeetingPwd"));
     m_hostPwd->setEchoMode(QLineEdit::Password);
     m_hostPwd->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,6}")), m_hostPwd));
     m_hostPwd->hide();
-    m_autoMute = checkBox(this, "cbx_automute");
-    m_autoCloseVideo = checkBox(this, "cbx_autoclosevideo");
-    m_autoRecord = checkBox(this, "cbx_autorecoder");
-    m_recordLabel = new QLabel(this);
+    m_autoMute = checkBox(m_frame, "cbx_automute");
+    m_autoCloseVideo = checkBox(m_frame, "cbx_autoclosevideo");
+    m_autoRecord = checkBox(m_frame, "cbx_autorecoder");
+    m_recordLabel = new QLabel(m_frame);
     m_recordLabel->setObjectName(QStringLiteral("label_recorddefinition"));
-    m_recordDefinition = new QComboBox(this);
+    m_recordDefinition = new RComboBox(m_frame);
     m_recordDefinition->setObjectName(QStringLiteral("comboBox_recorddefition"));
     m_recordDefinition->addItems({QString(), QString()});
-    m_safety = checkBox(this, "cbx_safetymodule");
-    m_sm4 = new QRadioButton(this);
+    m_safety = checkBox(m_frame, "cbx_safetymodule");
+    m_sm4 = new QRadioButton(m_frame);
     m_sm4->setObjectName(QStringLiteral("radioBtn_SM4Enc"));
-    m_aes = new QRadioButton(this);
+    m_aes = new QRadioButton(m_frame);
     m_aes->setObjectName(QStringLiteral("radioBtn_Aes128Enc"));
     for (QRadioButton *r : {m_sm4, m_aes}) {
         r->setAutoExclusive(false);
         r->setEnabled(false);
     }
-    m_hostEnterOpen = checkBox(this, "cbx_hostenteropen");
-    m_watermark = checkBox(this, "cbx_displaywatermark");
+    // Read and written with the meeting, but not offered on this form.
+    m_callWaiting = checkBox(m_frame, "cbx_callwaiting");
+    m_callWaiting->hide();
+    m_hostEnterOpen = checkBox(m_frame, "cbx_hostenteropen");
+    m_watermark = checkBox(m_frame, "cbx_displaywatermark");
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_hostPwdCheck, m_hostPwd, m_autoMute, m_autoCloseVideo,
+                                          m_autoRecord, m_recordDefinition, m_safety, m_sm4, m_aes,
+                                          m_callWaiting, m_hostEnterOpen, m_watermark})
+        w->setAccessibleName(w->objectName());
 
     // One option a row, so that the panel is no wider than its longest text.
-    int row = 0;
-    grid->addWidget(m_title, row++, 0);
     auto *host = new QHBoxLayout;
     host->addWidget(m_hostPwdCheck);
     host->addWidget(m_hostPwd, 1);
-    grid->addLayout(host, row++, 0);
-    grid->addWidget(m_autoMute, row++, 0);
-    grid->addWidget(m_autoCloseVideo, row++, 0);
-    grid->addWidget(m_autoRecord, row++, 0);
+    column->addLayout(host);
+    column->addWidget(m_autoMute);
+    column->addWidget(m_autoCloseVideo);
+    column->addWidget(m_autoRecord);
     auto *record = new QHBoxLayout;
     record->setContentsMargins(24, 0, 0, 0);
     record->addWidget(m_recordLabel);
     record->addWidget(m_recordDefinition);
     record->addStretch(1);
-    grid->addLayout(record, row++, 0);
-    grid->addWidget(m_safety, row++, 0);
+    column->addLayout(record);
+    column->addWidget(m_safety);
     auto *cipher = new QHBoxLayout;
     cipher->setContentsMargins(24, 0, 0, 0);
     cipher->addWidget(m_sm4);
     cipher->addWidget(m_aes);
     cipher->addStretch(1);
-    grid->addLayout(cipher, row++, 0);
-    grid->addWidget(m_hostEnterOpen, row++, 0);
-    grid->addWidget(m_watermark, row++, 0);
+    column->addLayout(cipher);
+    column->addWidget(m_callWaiting);
+    column->addWidget(m_hostEnterOpen);
+    column->addWidget(m_watermark);
+
+    // The toggle sits below the frame it opens.
+    auto *toggleRow = new QHBoxLayout;
+    toggleRow->setObjectName(QStringLiteral("horizontalLayout_3"));
+    m_toggleRow = toggleRow;
+    m_toggle = new scheduleMeetingClickedWgt(this);
+    m_toggle->setMinimumSize(0, 0);
+    toggleRow->addWidget(m_toggle);
+    toggleRow->addStretch(1);
+    outer->addLayout(toggleRow);
+    connect(m_toggle, &scheduleMeetingClickedWgt::signal_clicked, this,
+            &ScheduleMeetingAttribute::slot_clicked);
 
     connect(m_hostPwdCheck, &QCheckBox::clicked, this,
             &ScheduleMeetingAttribute::slot_cbxhostpwdChecked);
@@ -97,7 +131,16 @@ ScheduleMeetingAttribute::ScheduleMeetingAttribute(QWidget *parent)
             &ScheduleMeetingAttribute::slot_radioBtnSM4Clicked);
     connect(m_aes, &QRadioButton::clicked, this,
             &ScheduleMeetingAttribute::slot_radioBtnAES128Clicked);
+    setMarginByRatio(1.0f);
     translatorUI();
+}
+
+void ScheduleMeetingAttribute::setMarginByRatio(const float &ratio)
+{
+    m_frameLayout->setContentsMargins(0, int(5 * ratio), 0, 0);
+    m_frameLayout->setSpacing(int(6 * ratio));
+    m_toggleRow->setContentsMargins(0, int(10 * ratio), 0, int(20 * ratio));
+    m_toggleRow->setSpacing(int(6 * ratio));
 }
 
 void ScheduleMeetingAttribute::translatorUI()
@@ -115,7 +158,15 @@ void ScheduleMeetingAttribute::translatorUI()
     m_sm4->setText(tr("SM4 encryption"));
     m_aes->setText(tr("AES128 encryption"));
     m_hostEnterOpen->setText(tr("Only the moderator can start a meeting"));
+    m_callWaiting->setText(tr("Turn on the call waiting function"));
     m_watermark->setText(tr("Display Share Watermark"));
+    m_toggle->setText(tr("advanced option"));
+}
+
+void ScheduleMeetingAttribute::slot_clicked(bool m_expand)
+{
+    // Closing hides the options, it keeps their values.
+    m_frame->setVisible(m_expand);
 }
 
 void ScheduleMeetingAttribute::slot_cbxhostpwdChecked(bool checked)
@@ -187,6 +238,21 @@ bool ScheduleMeetingAttribute::isSM4EncChecked() const
     return m_sm4->isChecked();
 }
 
+bool ScheduleMeetingAttribute::isCallWaitingChecked() const
+{
+    return m_callWaiting->isChecked();
+}
+
+void ScheduleMeetingAttribute::setCallWaitingChecked(bool checked)
+{
+    m_callWaiting->setChecked(checked);
+}
+
+bool ScheduleMeetingAttribute::isHostPwdEditVisible() const
+{
+    return m_hostPwd->isVisible();
+}
+
 bool ScheduleMeetingAttribute::isHostEnterOpenChecked() const
 {
     return m_hostEnterOpen->isChecked();
@@ -220,8 +286,8 @@ void ScheduleMeetingAttribute::setRecordDefinitionOption(int display, int value)
 }
 
 void ScheduleMeetingAttribute::setOptions(bool autoMute, bool closeVideo, bool autoRecord, bool hd,
-                                          int securityMode, bool hostOnly, bool watermark,
-                                          const QString &hostPwd)
+                                          int securityMode, bool callWaiting, bool hostOnly,
+                                          bool watermark, const QString &hostPwd)
 {
     m_autoMute->setChecked(autoMute);
     m_autoCloseVideo->setChecked(closeVideo);
@@ -231,6 +297,7 @@ void ScheduleMeetingAttribute::setOptions(bool autoMute, bool closeVideo, bool a
     m_safety->setChecked(securityMode != 0);
     if (securityMode == 1)
         slot_radioBtnAES128Clicked(true);
+    m_callWaiting->setChecked(callWaiting);
     m_hostEnterOpen->setChecked(hostOnly);
     m_watermark->setChecked(watermark);
     m_hostPwdCheck->setChecked(!hostPwd.isEmpty());
@@ -241,7 +308,7 @@ void ScheduleMeetingAttribute::setOptions(bool autoMute, bool closeVideo, bool a
 void ScheduleMeetingAttribute::resetAttribute()
 {
     setOptions(m_defaultMute, m_defaultCloseVideo, false, m_defaultDefinition == 1, 0, false, false,
-               QString());
+               false, QString());
 }
 
 bool ScheduleMeetingAttribute::isAttributeChanged() const
@@ -249,7 +316,7 @@ bool ScheduleMeetingAttribute::isAttributeChanged() const
     return m_hostPwdCheck->isChecked() || m_autoMute->isChecked() != m_defaultMute ||
            m_autoCloseVideo->isChecked() != m_defaultCloseVideo || m_autoRecord->isChecked() ||
            m_recordDefinition->currentIndex() != m_defaultDefinition || m_safety->isChecked() ||
-           m_hostEnterOpen->isChecked() || m_watermark->isChecked();
+           m_callWaiting->isChecked() || m_hostEnterOpen->isChecked() || m_watermark->isChecked();
 }
 
 } // namespace Pelmark
