@@ -107,11 +107,11 @@ TEST(ScreenConfigure, ScreensFromTheLayoutModes)
     ASSERT_NE(config->getScreenByMode(0), nullptr);
     EXPECT_EQ(config->getScreenByMode(0)->count(), 0);
     EXPECT_EQ(config->primaryScreen(), nullptr);
-    // The share screen exists from the first build on (no share window is
-    // registered here, so it has no view 0).
+    // The share screen exists from the first build on, the window library's
+    // share window (made by its class name) its view 0.
     RZuvidScreen *share = config->getShareScreen();
     ASSERT_NE(share, nullptr);
-    EXPECT_EQ(config->shareScreenView(), nullptr);
+    EXPECT_NE(config->shareScreenView(), nullptr);
 
     // The primary display with the main window and the small video, and a
     // second display with three render widgets of their own.

@@ -174,13 +174,15 @@ TEST_F(AddressBookRoad, AContactAndAChosenPersonAreInvitedToTheScheduledMeeting)
     EXPECT_EQ(names(chips->model()), QStringList{"Bob"});
 
     // "Add": the invitation window over the address book, Bob ticked.
-    auto *add = box->findChild<QPushButton *>(QStringLiteral("widget_add"));
+    // The form's "Add" is a clickable item that acts on the button's release.
+    auto *add = box->findChild<QWidget *>(QStringLiteral("widget_add"));
+    ASSERT_NE(add, nullptr);
     QWidget *invitation = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             if ((invitation = shownWidget("ZorbaniWindow")))
                 return true;
-            add->click(); // until the invitation window has its roster
+            QTest::mouseClick(add, Qt::LeftButton); // until the window has its roster
             return false;
         },
         30000));
