@@ -143,7 +143,7 @@ const std::vector<P::Row> &P::updateTable()
         {"action:device:cameras:id:register", "cameraRegister", &P::not_built},
         {"action:device:cameras:init", "cameraInit", &P::camera_init},
         {"action:device:cameras:id", "update_device_camera", &P::update_device_camera},
-        {"conferences:invite:callonline", "setMeetingCallInvite", &P::not_built},
+        {"conferences:invite:callonline", "setMeetingCallInvite", &P::call_invite},
         {"action:device:cameras:id:currentchanged", "unableprocess", &P::unable},
         {"action:device:cameras:priority", "camerasPriority", &P::camera_topic},
         {"action:device:carmer:joinmeeting:init", "joinConfSuccess", &P::camera_joinmeeting_init},

@@ -151,6 +151,7 @@ private:
     slothjson::RMessageResponse_t stream_infos_switch(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t send_stream_infos(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t recv_stream_infos(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t call_invite(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t camera_joinmeeting_init(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t empty_success(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t plain_success(slothjson::RMessage_t *msg);
