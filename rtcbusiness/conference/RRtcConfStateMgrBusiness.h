@@ -153,6 +153,12 @@ public:
     // (RRtcConfStateMgrCallInvite.cpp).
     slothjson::RMessageResponse_t setMeetingCallInvite(slothjson::RMessage_t *msg);
 
+    // The engine's sharer and share state ({"kvalue": terminal id or
+    // state}); a body that does not decode changes nothing
+    // (RRtcConferenceProjector.cpp).
+    slothjson::RMessageResponse_t updateProjector(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t updateProjectorState(slothjson::RMessage_t *msg);
+
 private:
     // The own terminal is chair or co-host.
     bool chairOrCoHost();
