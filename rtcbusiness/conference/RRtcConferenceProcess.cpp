@@ -204,7 +204,7 @@ const std::vector<P::Row> &P::updateTable()
         {"conferences:id:ctrl:master:dropterm", "dropTerminal", &P::drop_terminal},
         {"conferences:id:states:confmode", "update_confMode", &P::update_confMode},
         {"conferences:id:states:servererror", "update_server_error", &P::update_server_error},
-        {"action:device:audiochange", "update_audiochanged", &P::not_built},
+        {"action:device:audiochange", "update_audiochanged", &P::update_audiochanged},
         {"conferences:id:rollcallstates", "rollcall", &P::not_built},
         {"conferences:id:rollcallstates:startup", "rollcall", &P::not_built},
         {"conferences:id:rollcallstates:terminal", "rollcall", &P::not_built},
