@@ -297,3 +297,18 @@ TEST_F(RoomControlLoopback, TheChairsSubtitleReachesTheCallServer)
     EXPECT_FALSE(refused.bSuccess);
     EXPECT_EQ(mc->count("AddSubtitle"), 1);
 }
+
+// The list of those waiting is asked for and arrives through the room
+// callback, with the people the call server holds in the waiting area.
+TEST_F(RoomControlLoopback, TheWaitingListArrivesThroughTheCallback)
+{
+    joinAsChair();
+    ASSERT_TRUE(mc->addWaitingBot(7001, "Wen"));
+    ASSERT_TRUE(mc->addWaitingBot(7002, "Xu"));
+    ASSERT_TRUE(room.waitFor("joinWait", 2));
+    room.clear();
+    EXPECT_TRUE(ctrl->ReqWaitAreaUserList().bSuccess);
+    ASSERT_TRUE(room.waitFor("waitList"));
+    EXPECT_EQ(room.last("waitList").value, 2);
+    EXPECT_EQ(room.last("waitList").result.strErrorReason, "7001 7002");
+}
