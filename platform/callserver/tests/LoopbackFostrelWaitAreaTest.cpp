@@ -50,6 +50,11 @@ public:
     {
         note("callwait " + std::to_string(state));
     }
+    void OnRspConfStatus(bool, uint64_t, const ConfStatusRecord &status,
+                         const ReasonInfo &) override
+    {
+        note("status callwait " + std::to_string(status.value21));
+    }
     void OnRspConfGroupMeetingRoomTerLists(bool, uint64_t,
                                            const std::vector<GroupRoomTermList> &lists) override
     {
@@ -180,6 +185,10 @@ TEST_F(LoopbackWaitArea, TheSwitchIsToldAndKeptInTheStatus)
 {
     raw->SetCallWaitingState(42, mc->ownTermId(), true, false);
     EXPECT_EQ(after(), (std::vector<std::string>{"callwait 1"}));
+    raw->ReqZQConfStatus(42, mc->ownTermId(), 0);
+    EXPECT_EQ(after(), (std::vector<std::string>{"status callwait 1"}));
     raw->SetCallWaitingState(42, mc->ownTermId(), false, true);
     EXPECT_EQ(after(), (std::vector<std::string>{"callwait 0"}));
+    raw->ReqZQConfStatus(42, mc->ownTermId(), 0);
+    EXPECT_EQ(after(), (std::vector<std::string>{"status callwait 0"}));
 }
