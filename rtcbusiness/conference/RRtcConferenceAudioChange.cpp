@@ -78,7 +78,12 @@ slothjson::RMessageResponse_t RRtcConferenceProcess::update_audiochanged(slothjs
     }
     rtraceLog(2, "RRtcConferenceProcess::update_audiochanged:termId:{0},state:{1}", own,
               static_cast<int>(state.audioState()));
-    c->changeTermState(own, state);
+    // Read again after the engine calls: other threads write the own state
+    // meanwhile (the camera's report, for one), and only the audio state is
+    // this change's.
+    Zq::RRazUvodaItemState current = c->termState(own);
+    current.setAudioState(state.audioState());
+    c->changeTermState(own, current);
     if (changed)
         if (RRtcSelectionThreadSeam *selection = masterControl()->getVideoThread())
             selection->setSendMessageFlag();

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     int MuteAudio(std::uint32_t termId, bool mute) override
     {
         calls.push_back("mute " + std::to_string(termId) + " " + std::to_string(mute));
+        if (duringMute)
+            duringMute();
         return 0;
     }
     int RunningStatusNotify(int a, int b, const std::string &text) override
@@ -32,6 +35,8 @@ public:
         return 0;
     }
     std::vector<std::string> calls;
+    // What another thread does to the cache while the engine mutes.
+    std::function<void()> duringMute;
 };
 
 } // namespace
@@ -99,4 +104,43 @@ TEST(ConferenceAudioChange, ChangeStateAndActivity)
         EXPECT_EQ(cache.termState(7).audioState(), c.after);
         EXPECT_EQ(engine.calls, c.calls);
     }
+}
+
+// The own state is written by other threads too (the camera's report, for
+// one): what they write while the engine mutes the terminal stays, and the
+// change here takes only the audio state.
+TEST(ConferenceAudioChange, AStateWrittenDuringTheEngineCallIsKept)
+{
+    RRazUvodaCache cache;
+    RRtcMasterControl ctrl{&cache};
+    AudioEngine engine;
+    ctrl.setConferenceEngine(&engine);
+    RRtcConferenceProcess process(&ctrl);
+    Zq::RRazUvodaItemState own;
+    own.setTerId(7);
+    own.setSuid(70);
+    own.setOnline(true);
+    own.setAudioState(Zq::NoAudioDevice);
+    own.setVideoState(Zq::Closed);
+    cache.addItem(7, own);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    cache.updateConfActivity(2);
+    engine.duringMute = [&cache] {
+        Zq::RRazUvodaItemState s = cache.termState(7);
+        s.setVideoState(Zq::Open);
+        cache.changeTermState(7, s);
+    };
+    for (const char *data : {R"({"type":10})", R"({"type":11})"}) {
+        SCOPED_TRACE(data);
+        slothjson::RMessage_t msg = RMessageTool::make_msg(
+            RMessageTool::make_msg_header("conference", "action:device:audiochange", "razuvoda",
+                                          "rtcengine", 0, 1),
+            data);
+        EXPECT_EQ(process.handle_msg_by_router(&msg).result.code, 100u);
+        EXPECT_EQ(cache.termState(7).videoState(), Zq::Open);
+        Zq::RRazUvodaItemState s = cache.termState(7);
+        s.setVideoState(Zq::Closed);
+        cache.changeTermState(7, s);
+    }
+    EXPECT_EQ(cache.termState(7).audioState(), Zq::NoAudioDevice);
 }
