@@ -264,7 +264,7 @@ TEST(EngineCommands, EachJobSendsItsCommandWithItsValues)
          },
          "ReqConfGMRTerLists",
          {{"value", "1"}, {"rooms", "2"}},
-         {}},
+         {"room.OnRspConfGroupMeetingRoomTerLists(true,0,default,[1 等候区])"}},
         {"roll-call status",
          [](Meeting &m) { return posted<ZQJobUserReqConfRollCallInfoStatus>(m); },
          "ReqConfRollCallInfoStatus",
@@ -396,7 +396,8 @@ TEST(EngineCommands, EachJobSendsItsCommandWithItsValues)
          },
          "CmdSetCoHosts",
          {{"opttype", "1"}, {"terms[]", "6001 7001"}},
-         {}},
+         // The chair passed to bob above: the MC refuses.
+         {"room.OnIndSetCoHostsFaild(1,[6001 7001],262146,not chair)"}},
         {"bytes to the terminals of a user",
          [](Meeting &m) {
              auto *j = new ZQJobUserCmdBytesToOtherTer(m.wc);

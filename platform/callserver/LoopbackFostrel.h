@@ -313,6 +313,8 @@ private:
     void echoGroupExit(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void echoCoHosts(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void echoCallWaiting(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    // The groups' member lists: the waiting area with those who wait.
+    void answerGroupLists(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     // A new simulated terminal's record (camera 0 on), kept in the room.
     TermRecord newBotLocked(uint32_t suid, const std::string &name) ZQ_REQUIRES(mutex_);
 

@@ -42,6 +42,7 @@ const std::map<std::string, LoopbackFostrel::Row> &LoopbackFostrel::script()
         {"CtrlTerExitGroupMeetingRoom", &LoopbackFostrel::echoGroupExit},
         {"CmdSetCoHosts", &LoopbackFostrel::echoCoHosts},
         {"SetCallWaitingState", &LoopbackFostrel::echoCallWaiting},
+        {"ReqConfGMRTerLists", &LoopbackFostrel::answerGroupLists},
     };
     return rows;
 }

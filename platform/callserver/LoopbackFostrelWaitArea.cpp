@@ -218,6 +218,22 @@ void LoopbackFostrel::echoCoHosts(const Command &c, Answers &out)
     });
 }
 
+void LoopbackFostrel::answerGroupLists(const Command &, Answers &out)
+{
+    const uint64_t confid = confid_;
+    GroupRoomTermList waiting;
+    waiting.room = waitingArea(confid);
+    for (const auto &w : waitingBots_) {
+        GroupRoomMember member;
+        member.suid = w.first;
+        member.termname = w.second;
+        waiting.members.push_back(member);
+    }
+    out.push_back([confid, waiting](IFostrelInfoSink &s) {
+        s.OnRspConfGroupMeetingRoomTerLists(true, confid, {waiting});
+    });
+}
+
 void LoopbackFostrel::echoCallWaiting(const Command &c, Answers &out)
 {
     // Everyone in the room hears of the switch (the client asks the chair's

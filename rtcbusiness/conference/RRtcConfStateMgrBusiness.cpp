@@ -1098,17 +1098,19 @@ namespace {
 // anything else.
 bool callWaitBody(const std::string &data, bool &waiting, bool &allow)
 {
-    slothjson::RMessageBoolBool_t flags;
-    if (slothjson::load_from_string(data, flags)) {
-        waiting = flags.kvalue;
-        allow = flags.bvalue;
+    // The flags' form also reads the numeric one (a number reads as a
+    // flag), but without its permission: that one is "vvalue".
+    slothjson::RMessageKeyValueType_t numbers;
+    if (slothjson::load_from_string(data, numbers) && numbers.has_vvalue) {
+        waiting = numbers.kvalue != 0;
+        allow = numbers.vvalue != 0;
         return true;
     }
-    slothjson::RMessageKeyValueType_t numbers;
-    if (!slothjson::load_from_string(data, numbers))
+    slothjson::RMessageBoolBool_t flags;
+    if (!slothjson::load_from_string(data, flags))
         return false;
-    waiting = numbers.kvalue != 0;
-    allow = numbers.vvalue != 0;
+    waiting = flags.kvalue;
+    allow = flags.bvalue;
     return true;
 }
 

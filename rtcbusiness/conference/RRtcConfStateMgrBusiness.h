@@ -147,6 +147,18 @@ public:
     // that does not decode changes nothing.
     slothjson::RMessageResponse_t updateRecvStreamInfos(slothjson::RMessage_t *msg);
 
+    // The chair's or a co-host's call-out to an H.323 or SIP device,
+    // completed from the login and meeting and queued for the service; the
+    // reply names the call, never the key or token it carries
+    // (RRtcConfStateMgrCallInvite.cpp).
+    slothjson::RMessageResponse_t setMeetingCallInvite(slothjson::RMessage_t *msg);
+
+    // The engine's sharer and share state ({"kvalue": terminal id or
+    // state}); a body that does not decode changes nothing
+    // (RRtcConferenceProjector.cpp).
+    slothjson::RMessageResponse_t updateProjector(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t updateProjectorState(slothjson::RMessage_t *msg);
+
 private:
     // The own terminal is chair or co-host.
     bool chairOrCoHost();

@@ -156,6 +156,12 @@ private:
     slothjson::RMessageResponse_t stream_infos_switch(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t send_stream_infos(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t recv_stream_infos(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t call_invite(slothjson::RMessage_t *msg);
+    // The engine's share state and sharer (RRtcConferenceProjector.cpp).
+    slothjson::RMessageResponse_t projector_state(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t sharer_index(slothjson::RMessage_t *msg);
+    // The own microphone appearing or going (RRtcConferenceAudioChange.cpp).
+    slothjson::RMessageResponse_t update_audiochanged(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t camera_joinmeeting_init(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t empty_success(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t plain_success(slothjson::RMessage_t *msg);

@@ -137,7 +137,7 @@ private:
     RResult userAudio(int userId, bool mute);
     RResult focusVideo(int userId, const std::list<int> &streamIds, bool lock);
 
-    RRazUvodaEngineImp *m_root;
+    RRazUvodaEngineImp *const m_root;
     std::atomic<RRoomCallBack *> m_callBack{nullptr};
 };
 

@@ -165,7 +165,7 @@ TEST(RoomControlMeeting, CommandsReachTheCallServerAndTheirIndicationsComeBack)
          },
          "SetCallWaitingState",
          {{"biscallwaiting", "1"}, {"ballallow", "0"}},
-         {}},
+         {"room.OnIndTerConfCallWaitingState(true)"}},
         {"subtitle off",
          [](auto &r) { return r.StopSubtitle(3); },
          "StopSubtitle",

@@ -102,3 +102,20 @@ TEST_F(StreamsTest, AnotherTerminalsCameraList)
     EXPECT_EQ(send(topic, "rtcengine", 1, R"({"termid":9,"devices":[)" + two + "]}"), 100u);
     EXPECT_EQ(cache.termState(9).videos().size(), 2u);
 }
+
+// The engine's sharer and share state: kept and handed on; a body that does
+// not decode changes nothing.
+TEST_F(StreamsTest, TheEnginesSharerAndShareState)
+{
+    EXPECT_EQ(send("conferences:id:index:sharer", "rtcengine", 1, R"({"kvalue":9})"), 100u);
+    EXPECT_EQ(cache.selectConfTermIdByType(Zq::eTerminalType_Sharer), 9u);
+    EXPECT_EQ(ui.pushesOf("conferences:id:index:sharer").size(), 2u)
+        << "the new sharer is pushed and the request posted";
+    EXPECT_EQ(send("conferences:id:index:sharer", "rtcengine", 1, "{"), 104u);
+    EXPECT_EQ(cache.selectConfTermIdByType(Zq::eTerminalType_Sharer), 9u);
+
+    EXPECT_EQ(send("conferences:id:states:projector", "rtcengine", 1, R"({"kvalue":2})"), 100u);
+    EXPECT_EQ(cache.selectProjectorState(), 2);
+    EXPECT_EQ(send("conferences:id:states:projector", "rtcengine", 1, R"({"kvalue":"x"})"), 104u);
+    EXPECT_EQ(cache.selectProjectorState(), 2);
+}

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Zq::RRtc;
@@ -38,7 +39,12 @@ public:
         calls.push_back("MasterTransfer");
         return ++transfers, 0;
     }
-    int SetCallWaitingState(bool, bool) override { return ++waits, 0; }
+    int SetCallWaitingState(bool on, bool allow) override
+    {
+        waitCalls.emplace_back(on, allow);
+        return ++waits, 0;
+    }
+    std::vector<std::pair<bool, bool>> waitCalls;
     int LockConf(bool) override
     {
         if (duringLock)
@@ -357,6 +363,36 @@ TEST_F(TablesTest, CallWaitAndLockTables)
     EXPECT_EQ(conf().updateLockConf(&lock).data, "new lock state equal old lock state");
     slothjson::RMessage_t other = message("conferences:id:states:callwait", "nobody", 1, "{}");
     EXPECT_EQ(conf().updateCallWait(&other).data, "from error");
+}
+
+// The switch in both of its forms, two flags or two numbers: turning the
+// waiting area off passes the entering permission on, whichever form it
+// came in.
+TEST_F(TablesTest, CallWaitPassesThePermissionInEitherForm)
+{
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 7);
+    const struct
+    {
+        const char *body;
+        std::pair<bool, bool> sent;
+    } steps[] = {
+        {R"({"kvalue":true,"bvalue":true})", {true, false}},
+        {R"({"kvalue":false,"bvalue":true})", {false, true}},
+        {R"({"kvalue":1,"vvalue":0})", {true, false}},
+        {R"({"kvalue":0,"vvalue":1})", {false, true}},
+        {R"({"kvalue":1,"vvalue":1})", {true, false}},
+        {R"({"kvalue":0,"vvalue":0})", {false, false}},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.body);
+        engine.waitCalls.clear();
+        slothjson::RMessage_t wait =
+            message("conferences:id:states:callwait", "client", 1, step.body);
+        EXPECT_EQ(conf().updateCallWait(&wait).result.code, 100u);
+        ASSERT_EQ(engine.waitCalls.size(), 1u);
+        EXPECT_EQ(engine.waitCalls[0], step.sent);
+    }
 }
 
 // The lock a chair sets changes only the lock of the conference status: a

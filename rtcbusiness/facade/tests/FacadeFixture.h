@@ -275,6 +275,14 @@ public:
         add({"joinWait", {}, u.userId, {}});
     }
     void onUserFromWaitAreaToRoom(int id) override { add({"fromWait", {}, id, {}}); }
+    // The value is the number of people waiting, the reason their ids.
+    void onWaitAreaUserList(std::list<rudvane::RUserInfo> users) override
+    {
+        std::string ids;
+        for (const rudvane::RUserInfo &u : users)
+            ids += (ids.empty() ? "" : " ") + std::to_string(u.userId);
+        add({"waitList", rudvane::RResult{true, 0, ids}, static_cast<int>(users.size()), {}});
+    }
     // The co-host role: the value is the user id, the result's code the
     // operation (1 granted, other taken back).
     void onUserToCoHostConfirm(rudvane::eRCoHostCtrlOp op, uint64_t id, bool) override

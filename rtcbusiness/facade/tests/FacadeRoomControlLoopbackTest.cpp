@@ -297,3 +297,46 @@ TEST_F(RoomControlLoopback, TheChairsSubtitleReachesTheCallServer)
     EXPECT_FALSE(refused.bSuccess);
     EXPECT_EQ(mc->count("AddSubtitle"), 1);
 }
+
+// The list of those waiting is asked for and arrives through the room
+// callback, with the people the call server holds in the waiting area.
+TEST_F(RoomControlLoopback, TheWaitingListArrivesThroughTheCallback)
+{
+    joinAsChair();
+    ASSERT_TRUE(mc->addWaitingBot(7001, "Wen"));
+    ASSERT_TRUE(mc->addWaitingBot(7002, "Xu"));
+    ASSERT_TRUE(room.waitFor("joinWait", 2));
+    room.clear();
+    EXPECT_TRUE(ctrl->ReqWaitAreaUserList().bSuccess);
+    ASSERT_TRUE(room.waitFor("waitList"));
+    EXPECT_EQ(room.last("waitList").value, 2);
+    EXPECT_EQ(room.last("waitList").result.strErrorReason, "7001 7002");
+}
+
+// Three admitted at once are three moves of one person each; three refused
+// are one leave naming all three, in the order given.
+TEST_F(RoomControlLoopback, ManyAdmittedOrRefusedAtOnce)
+{
+    joinAsChair();
+    for (uint32_t id : {7001u, 7002u, 7003u, 7004u, 7005u, 7006u})
+        ASSERT_TRUE(mc->addWaitingBot(id, "w" + std::to_string(id)));
+    ASSERT_TRUE(room.waitFor("joinWait", 6));
+    ASSERT_TRUE(ctrl->AgreeUserWaitAreaToRoom({7003, 7001, 7002}, true).bSuccess);
+    ASSERT_TRUE(ctrl->AgreeUserWaitAreaToRoom({7006, 7004, 7005}, false).bSuccess);
+    ASSERT_TRUE(mc->waitFor("CtrlTerExitGroupMeetingRoom", 1, kLimit));
+    std::string moves, refused;
+    for (const auto &c : mc->commands()) {
+        if (c.name == "CmdTerJoinGroupMeetingRoom")
+            moves = c.str("moves[]");
+        if (c.name == "CtrlTerExitGroupMeetingRoom")
+            refused = c.str("members[]");
+    }
+    EXPECT_EQ(moves, "1>0:7003 1>0:7001 1>0:7002");
+    EXPECT_EQ(refused, "7006 7004 7005");
+    ASSERT_TRUE(room.waitFor("leaveWait", 6));
+    EXPECT_TRUE(mc->waitingBots().empty());
+    for (int id : {7001, 7002, 7003})
+        EXPECT_TRUE(inRoom(id)) << id;
+    for (int id : {7004, 7005, 7006})
+        EXPECT_FALSE(inRoom(id)) << id;
+}
