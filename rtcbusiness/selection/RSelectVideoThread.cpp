@@ -612,7 +612,8 @@ void RSelectVideoThread::updateModeRects()
     // video. Each takes the rectangle of its own state where the layout has
     // one, else the first free rectangle.
     std::list<std::pair<RTermSrcId, int>> special;
-    if (sharer != 0 && !c->isProjector())
+    // Content shows while its sharer is in the conference.
+    if (sharer != 0 && !c->isProjector() && c->termState(sharer).isOnline())
         special.emplace_back(RTermSrcId(sharer, kShare, 0), 0);
     for (const RTermSrcId &l : m_lockTermIds)
         if (online(l))

@@ -1957,3 +1957,28 @@ TEST_F(VersionFourTest, FilteredTerminalsWithoutVideoAreNotBound)
         }
     }
 }
+
+// The content of a sharer that is no longer in the conference takes no
+// rectangle and is not asked for, in either version.
+TEST_F(VersionFourTest, ContentOfAnOfflineSharerIsNotBound)
+{
+    addTerm(2);
+    RRazUvodaItemState gone = term(3);
+    gone.setOnline(false);
+    itemIds[3] = RRazUvodaCache::getNewItemId();
+    cache.addItem(itemIds[3], gone);
+    layout({{0, {0, 0, 1280, 720}}, {5, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}});
+    cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 3);
+    for (const bool four : {false, true}) {
+        SCOPED_TRACE(four ? "v4" : "v1");
+        if (four)
+            makeV4().runPass();
+        else
+            make().runPass();
+        EXPECT_NE(cache.selectTermIdByModeAndRectId(kMode, 0).srcId(), 31);
+        EXPECT_EQ(classes(requests.take()).count({3, 31}), 0u);
+        EXPECT_TRUE(std::none_of(conference.events.begin(), conference.events.end(),
+                                 [](const std::string &e) { return e == "subscribeScreen 503"; }));
+        thread.reset();
+    }
+}
