@@ -160,7 +160,7 @@ RMainWindow::RMainWindow(QWidget *parent)
     initUI();
     loadPlugins();
 
-    m_pAudienceRenderWidget = new QWidget;
+    m_pAudienceRenderWidget = createAudienceRenderWidget();
     m_pAudienceRenderWidget->setObjectName(QStringLiteral("AudientScreen"));
     m_pAudienceRenderWidget->setContextMenuPolicy(Qt::CustomContextMenu);
     setAudientWidget(m_pAudienceRenderWidget);
@@ -784,6 +784,7 @@ void RMainWindow::resetData(bool alsoResetSize)
         m_mainStackedWidget->setCurrentWidget(m_pTransitionWidget);
     }
     setIsEncrypted(false);
+    clearAudienceRenderWidget();
 }
 
 // ---- bars and full screen ----
@@ -2019,9 +2020,6 @@ void RMainWindow::stopWatchMark(rudvane::eShareState) {}
 void RMainWindow::showContextMenu(QPoint, rudvane::LurmontMenu &, bool) {}
 void RMainWindow::hideContextMenu() {}
 void RMainWindow::onCoHostTransfer(bool, bool) {}
-void RMainWindow::renderFrame(const unsigned char *, const unsigned char *, const unsigned char *,
-                              int, int)
-{}
 void RMainWindow::audienceRenderFrame(const unsigned char *, const unsigned char *,
                                       const unsigned char *, int, int)
 {}
@@ -2034,10 +2032,6 @@ RRect RMainWindow::getRenderRect()
 {
     return RRect();
 }
-RRect RMainWindow::getAudienceRenderRect()
-{
-    return RRect();
-}
 void RMainWindow::hideWaterMarkWgt() {}
 void RMainWindow::hideWaterMarkWidget() {}
 void RMainWindow::showVideoWaterMarkWgtByConf() {}
@@ -2046,8 +2040,6 @@ void RMainWindow::setMinizedshowVideoWaterMarkwgt(const bool &) {}
 void RMainWindow::setUserSpeakisVisible(bool) {}
 void RMainWindow::updateVideoWaterMarkInfo(rudvane::RVideoWaterMarkInfo &) {}
 void RMainWindow::setCurrentStateResiveShare(bool) {}
-void RMainWindow::setAudienceDisplay(const std::string &, bool) {}
-void RMainWindow::updateCasStreamState(const std::string &) {}
 void RMainWindow::shareRectChanged() {}
 void RMainWindow::updateShareMarkName() {}
 void RMainWindow::hideMark() {}

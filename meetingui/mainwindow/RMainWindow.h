@@ -13,6 +13,7 @@
 #include <QSize>
 #include <QWidget>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -33,6 +34,10 @@ class RRejoinTransitionWidget;
 class RWaitTransitionWidget;
 
 class FramelessHelper;
+
+namespace Zq {
+class RAbstractRenderCallback;
+}
 
 namespace Zq::RDaveVOView {
 
@@ -399,6 +404,21 @@ private:
     // A top-level window without parent, deleted with the window.
     SubTitleSetting *m_pSubTitleSetting = nullptr;
     RSubTitleLabel *m_pSubTitleLabel = nullptr;
+
+    // ---- the audience page's video: the video library's audience view ----
+public:
+    QWidget *audienceRenderWidget() const { return m_pAudienceRenderWidget; }
+
+private Q_SLOTS:
+    void slot_audienceSizeChanged(int width, int height);
+
+private:
+    // The audience view found by name, or an empty stand-in without it.
+    QWidget *createAudienceRenderWidget();
+    void clearAudienceRenderWidget();
+    // The audience view's frame sink: set once in the constructor, read by
+    // the thread that delivers frames.
+    std::atomic<Zq::RAbstractRenderCallback *> m_audienceSink{nullptr};
 };
 
 } // namespace Zq::RDaveVOView

@@ -1,6 +1,7 @@
 #include "meetingui/video/RAudienceRenderWidget.h"
 
 #include "qtcore/helpers/UiHelpers.h"
+#include "qtcore/reflect/Reflector.h"
 #include "render/ROpenglRenderWidget.h"
 #include "render/RRenderRect.h"
 
@@ -37,6 +38,13 @@ void setBrush(Zq::RenderItem &item, const QColor &c)
     item.setBrushColorB(static_cast<unsigned int>(c.blue()));
     item.setBrushColorA(static_cast<unsigned int>(c.alpha()));
 }
+
+RReflectBase *createAudienceRenderWidget()
+{
+    return new RAudienceRenderWidget;
+}
+
+const Reflector g_reflector("RAudienceRenderWidget", &createAudienceRenderWidget);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/corelib/RMutex.h"
+#include "qtcore/reflect/RReflectBase.h"
 #include "render/RAbstractRenderCallback.h"
 #include "render/RenderItem.h"
 
@@ -28,8 +29,13 @@ namespace Zq::RDaveVOView {
 // service sends to the audience (stream 10000) over the whole widget, with
 // an optional caption naming it. GUI thread, except the frame entries
 // (renderFrame, OnRenderFramecallback), which run on the thread that
-// delivers frames and hand them on without a copy.
-class MIVAREX_EXPORT RAudienceRenderWidget : public QWidget, public Zq::RAbstractRenderCallback
+// delivers frames and hand them on without a copy. Created by name
+// ("RAudienceRenderWidget"): the meeting window finds it through the
+// reflection factory and drives it through its invokable operations and its
+// frame sink, without linking this library.
+class MIVAREX_EXPORT RAudienceRenderWidget : public QWidget,
+                                             public Zq::RAbstractRenderCallback,
+                                             public RReflectBase
 {
     Q_OBJECT
 public:
@@ -48,14 +54,15 @@ public:
     void OnRenderFramecallback(int, int, int, unsigned char *y, unsigned char *u, unsigned char *v,
                                int width, int height);
 
-    void updateCasStreamState(const std::string &name);
-    void updateCasStreamNameVisible(bool show);
+    // name in UTF-8.
+    Q_INVOKABLE void updateCasStreamState(const std::string &name);
+    Q_INVOKABLE void updateCasStreamNameVisible(bool show);
     // which 1 sets the caption's text colour, 2 its background; a positive
     // pixel size changes the caption font.
     void updateCasStreamNameParam(QColor text, QColor background, int pixelSize, int which);
-    void updateIncomingRenderRect();
+    Q_INVOKABLE void updateIncomingRenderRect();
     // Closes the stream; the next show opens it again.
-    void clear();
+    Q_INVOKABLE void clear();
 
     // The INI file the caption's colours and font come from; "davevo.ini"
     // in the application's configuration folder unless set.
