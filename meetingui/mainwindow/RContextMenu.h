@@ -54,6 +54,8 @@ struct MIVAREXWINDOW_EXPORT RContextMenuFacts
     bool sharing = false;
     bool chairMode = false;
     bool hostLayoutModel = false;
+    // Every participant is muted by the chair.
+    bool forceMute = false;
     // The local camera can be steered (asked only for the local user's video).
     bool localSupportsPtz = false;
     // The participant under the cursor.

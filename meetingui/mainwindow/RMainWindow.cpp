@@ -147,6 +147,7 @@ RMainWindow::RMainWindow(QWidget *parent)
         m_pCentreWidget->setAttribute(Qt::WA_StyledBackground);
     }
     m_pCentreWidget->setContextMenuPolicy(Qt::CustomContextMenu);
+    initContextMenu();
 
     m_fRadio = displayRadio();
     m_smallVideoOffset = QPoint(scaled(926, m_fRadio), scaled(100, m_fRadio));
@@ -2017,8 +2018,6 @@ void RMainWindow::rtc_update() {}
 void RMainWindow::updateAnnotationMarkStatus(bool) {}
 void RMainWindow::updateShareRenderRectIdex(const int &) {}
 void RMainWindow::stopWatchMark(rudvane::eShareState) {}
-void RMainWindow::showContextMenu(QPoint, rudvane::LurmontMenu &, bool) {}
-void RMainWindow::hideContextMenu() {}
 void RMainWindow::onCoHostTransfer(bool, bool) {}
 void RMainWindow::audienceRenderFrame(const unsigned char *, const unsigned char *,
                                       const unsigned char *, int, int)
