@@ -147,6 +147,7 @@ RMainWindow::RMainWindow(QWidget *parent)
         m_pCentreWidget->setAttribute(Qt::WA_StyledBackground);
     }
     m_pCentreWidget->setContextMenuPolicy(Qt::CustomContextMenu);
+    initContextMenu();
 
     m_fRadio = displayRadio();
     m_smallVideoOffset = QPoint(scaled(926, m_fRadio), scaled(100, m_fRadio));
@@ -160,7 +161,7 @@ RMainWindow::RMainWindow(QWidget *parent)
     initUI();
     loadPlugins();
 
-    m_pAudienceRenderWidget = new QWidget;
+    m_pAudienceRenderWidget = createAudienceRenderWidget();
     m_pAudienceRenderWidget->setObjectName(QStringLiteral("AudientScreen"));
     m_pAudienceRenderWidget->setContextMenuPolicy(Qt::CustomContextMenu);
     setAudientWidget(m_pAudienceRenderWidget);
@@ -784,6 +785,7 @@ void RMainWindow::resetData(bool alsoResetSize)
         m_mainStackedWidget->setCurrentWidget(m_pTransitionWidget);
     }
     setIsEncrypted(false);
+    clearAudienceRenderWidget();
 }
 
 // ---- bars and full screen ----
@@ -2016,12 +2018,7 @@ void RMainWindow::rtc_update() {}
 void RMainWindow::updateAnnotationMarkStatus(bool) {}
 void RMainWindow::updateShareRenderRectIdex(const int &) {}
 void RMainWindow::stopWatchMark(rudvane::eShareState) {}
-void RMainWindow::showContextMenu(QPoint, rudvane::LurmontMenu &, bool) {}
-void RMainWindow::hideContextMenu() {}
 void RMainWindow::onCoHostTransfer(bool, bool) {}
-void RMainWindow::renderFrame(const unsigned char *, const unsigned char *, const unsigned char *,
-                              int, int)
-{}
 void RMainWindow::audienceRenderFrame(const unsigned char *, const unsigned char *,
                                       const unsigned char *, int, int)
 {}
@@ -2034,10 +2031,6 @@ RRect RMainWindow::getRenderRect()
 {
     return RRect();
 }
-RRect RMainWindow::getAudienceRenderRect()
-{
-    return RRect();
-}
 void RMainWindow::hideWaterMarkWgt() {}
 void RMainWindow::hideWaterMarkWidget() {}
 void RMainWindow::showVideoWaterMarkWgtByConf() {}
@@ -2046,8 +2039,6 @@ void RMainWindow::setMinizedshowVideoWaterMarkwgt(const bool &) {}
 void RMainWindow::setUserSpeakisVisible(bool) {}
 void RMainWindow::updateVideoWaterMarkInfo(rudvane::RVideoWaterMarkInfo &) {}
 void RMainWindow::setCurrentStateResiveShare(bool) {}
-void RMainWindow::setAudienceDisplay(const std::string &, bool) {}
-void RMainWindow::updateCasStreamState(const std::string &) {}
 void RMainWindow::shareRectChanged() {}
 void RMainWindow::updateShareMarkName() {}
 void RMainWindow::hideMark() {}

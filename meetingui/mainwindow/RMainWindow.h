@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meetingui/mainwindow/RContextMenu.h"
 #include "meetingui/mainwindow/RPanelLeaveMeeting.h"
 #include "platform/guikit/RInputDialog.h"
 #include "platform/guikit/RTipDialog.h"
@@ -13,7 +14,9 @@
 #include <QSize>
 #include <QWidget>
 
+#include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "mivarexwindow_export.h"
@@ -33,6 +36,10 @@ class RRejoinTransitionWidget;
 class RWaitTransitionWidget;
 
 class FramelessHelper;
+
+namespace Zq {
+class RAbstractRenderCallback;
+}
 
 namespace Zq::RDaveVOView {
 
@@ -399,6 +406,44 @@ private:
     // A top-level window without parent, deleted with the window.
     SubTitleSetting *m_pSubTitleSetting = nullptr;
     RSubTitleLabel *m_pSubTitleLabel = nullptr;
+
+    // ---- the audience page's video: the video library's audience view ----
+public:
+    QWidget *audienceRenderWidget() const { return m_pAudienceRenderWidget; }
+
+private Q_SLOTS:
+    void slot_audienceSizeChanged(int width, int height);
+
+private:
+    // The audience view found by name, or an empty stand-in without it.
+    QWidget *createAudienceRenderWidget();
+    void clearAudienceRenderWidget();
+    // The audience view's frame sink: set once in the constructor, read by
+    // the thread that delivers frames.
+    std::atomic<Zq::RAbstractRenderCallback *> m_audienceSink{nullptr};
+
+    // ---- the context menu over a participant's video ----
+public:
+    RContextMenu *contextMenu() const { return m_pContextMenu; }
+    // Fills the room facts no view query answers (own co-host right, the
+    // chair's id, chair mode, host layout, forced mute); the presenters set it.
+    void setContextMenuFactsSource(std::function<void(RContextMenuFacts &)> source)
+    {
+        m_contextMenuFacts = std::move(source);
+    }
+    // The camera-control state of a participant: 0 none, 1 controlling, 2 applying.
+    int ptzState(int userId) const;
+
+private Q_SLOTS:
+    void slot_showContextMenu(const QPoint &point);
+    void slot_contextMenuItemClicked(Zq::RDaveVOView::RContextMenu::eContextMenuType type);
+
+private:
+    void initContextMenu();
+    RContextMenuFacts contextMenuFacts(int userId);
+    QPointer<RContextMenu> m_pContextMenu;
+    std::function<void(RContextMenuFacts &)> m_contextMenuFacts;
+    std::map<int, int> m_ptzCtrStates;
 };
 
 } // namespace Zq::RDaveVOView

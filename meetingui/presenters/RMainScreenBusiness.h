@@ -84,6 +84,9 @@ public Q_SLOTS:
 private:
     void noteEntry(std::uint64_t userId, const RFacadeRoomConfiguration &config);
     void connectViews();
+    // The context menu: the layout manager names the participant under a
+    // point of the window's video (RMainScreenContextMenu.cpp).
+    void connectContextMenu(RIMainWindowView *window);
     void applyRejoinSettings();
     bool isChairOrCoHost() const;
     int localUserId() const;

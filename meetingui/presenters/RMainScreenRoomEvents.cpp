@@ -52,6 +52,7 @@ void RMainScreenBusiness::connectViews()
     RIMainWindowView *window = m_param ? m_param->mainWindowView : nullptr;
     if (!window)
         return;
+    connectContextMenu(window);
     window->signal_transferMasterTo.connect([this](int id) { slot_transferMaster(id); });
     window->signal_dropUser.connect([this](int id) { slot_dropUser(id); });
     window->signal_setLockFocusVideo.connect(

@@ -1,0 +1,76 @@
+// The meeting window's part in the audience page: the video library's
+// audience view, found by name so that this library does not link it, fed
+// with the audience stream's frames and told the stream's name. Without the
+// view (a build or a test without the video library) the page keeps an
+// empty widget and frames are dropped.
+#include "meetingui/mainwindow/RMainWindow.h"
+#include "platform/corelib/RLog.h"
+#include "qtcore/reflect/RReflectBase.h"
+#include "qtcore/reflect/RReflectFactory.h"
+#include "render/RAbstractRenderCallback.h"
+
+namespace Zq::RDaveVOView {
+
+QWidget *RMainWindow::createAudienceRenderWidget()
+{
+    RReflectBase *object = RReflectFactory::getInstance().getObject("RAudienceRenderWidget");
+    auto *widget = dynamic_cast<QWidget *>(object);
+    if (!widget) {
+        rtraceLog(3, "RMainWindow: no \"RAudienceRenderWidget\"; the audience page stays empty");
+        delete object;
+        return new QWidget;
+    }
+    // Set before any frame can arrive: the presenters reach the window only
+    // once it is built.
+    m_audienceSink.store(dynamic_cast<Zq::RAbstractRenderCallback *>(object));
+    connect(widget, SIGNAL(signal_sizeChanged(int, int)), this,
+            SLOT(slot_audienceSizeChanged(int, int)));
+    return widget;
+}
+
+void RMainWindow::renderFrame(const unsigned char *y, const unsigned char *u,
+                              const unsigned char *v, int width, int height)
+{
+    if (Zq::RAbstractRenderCallback *sink = m_audienceSink.load())
+        sink->renderFrame(y, u, v, width, height);
+}
+
+RRect RMainWindow::getAudienceRenderRect()
+{
+    if (!m_pAudienceRenderWidget)
+        return RRect();
+    const QRect r = m_pAudienceRenderWidget->geometry();
+    return RRect(r.x(), r.y(), r.width(), r.height());
+}
+
+void RMainWindow::setAudienceDisplay(const std::string &stream, bool visible)
+{
+    if (!m_audienceSink.load())
+        return;
+    updateCasStreamState(stream);
+    QMetaObject::invokeMethod(m_pAudienceRenderWidget, "updateCasStreamNameVisible",
+                              Qt::DirectConnection, Q_ARG(bool, visible));
+    QMetaObject::invokeMethod(m_pAudienceRenderWidget, "updateIncomingRenderRect",
+                              Qt::DirectConnection);
+}
+
+void RMainWindow::updateCasStreamState(const std::string &stream)
+{
+    if (!m_audienceSink.load())
+        return;
+    QMetaObject::invokeMethod(m_pAudienceRenderWidget, "updateCasStreamState", Qt::DirectConnection,
+                              Q_ARG(std::string, stream));
+}
+
+void RMainWindow::clearAudienceRenderWidget()
+{
+    if (m_audienceSink.load())
+        QMetaObject::invokeMethod(m_pAudienceRenderWidget, "clear", Qt::DirectConnection);
+}
+
+void RMainWindow::slot_audienceSizeChanged(int width, int height)
+{
+    emit m_screenSignals.signal_sizeChanged(width, height);
+}
+
+} // namespace Zq::RDaveVOView
