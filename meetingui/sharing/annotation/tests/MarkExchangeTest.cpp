@@ -520,4 +520,22 @@ TEST_F(MarkExchange, TheViewersToolBarIsTheShortOneAtTheTop)
     EXPECT_EQ(viewer.marks.markContrlToolBar()->itemCount(), 7);
 }
 
+TEST_F(MarkExchange, TheToolsAndTheCanvasGoWhereTheSharedScreenIs)
+{
+    // A viewer whose screen lies below another one.
+    Window lower{meeting, 8, QRect(0, 1080, 1920, 1080), false};
+    lower.marks.beginMark(QRect(100, 1200, 800, 450), 8, -1);
+    PelmarkShareMarkControlWidget *panel = lower.marks.markControlWidget();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->pos(), QPoint(1920 / 2 - panel->width() / 2, 1080 + 4));
+    EXPECT_EQ(lower.marks.graphicsMark()->geometry(), QRect(100, 1200, 800, 450));
+    EXPECT_EQ(lower.marks.graphicsMark()->scene()->sceneRect(), QRectF(0, 0, 800, 450));
+    // A sharer whose screen lies right of another one.
+    Window right{meeting, 9, QRect(1920, 0, 1920, 1080), true};
+    right.marks.startMark();
+    EXPECT_EQ(right.marks.markControlWidget()->x(),
+              1920 + 1920 / 2 - right.marks.markControlWidget()->width() / 2);
+    EXPECT_EQ(right.marks.graphicsMark()->geometry(), QRect(1920, 0, 1920, 1080));
+}
+
 } // namespace
