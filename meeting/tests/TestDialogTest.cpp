@@ -131,6 +131,9 @@ TEST(TestDialog, LoginFillsTheMeetingPageAndInitialisesTheEngine)
     EXPECT_EQ(RestServiceFixture::formValue(requests[0].body, "account"), "u");
     EXPECT_EQ(pages(d)->currentIndex(), 1);
     EXPECT_EQ(child<QLineEdit>(d, "lineEditToken")->text(), "T-login");
+    // Neither the password nor the token shows in the clear.
+    EXPECT_EQ(child<QLineEdit>(d, "lineEditPwd")->echoMode(), QLineEdit::Password);
+    EXPECT_NE(child<QLineEdit>(d, "lineEditToken")->displayText().toStdString(), "T-login");
     EXPECT_EQ(child<QLineEdit>(d, "lineEditUserID")->text(), "1001");
     EXPECT_EQ(child<QLineEdit>(d, "lineEditRoomID")->text(), "0");
     EXPECT_EQ(child<QLineEdit>(d, "lineEditUserName")->text(), "N");
