@@ -156,6 +156,8 @@ void DaveVODialog::buildForm()
     m_roomId = lineEdit("lineEditRoomID", group);
     m_userName = lineEdit("lineEditUserName", group);
     m_token = lineEdit("lineEditToken", group);
+    // The session token is a credential: kept out of sight on the screen.
+    m_token->setEchoMode(QLineEdit::Password);
     groupGrid->addWidget(label("label_4", tr("UserID:"), group), 0, 0);
     groupGrid->addWidget(m_userId, 0, 1);
     groupGrid->addWidget(label("label_5", tr("RoomID:"), group), 1, 0);

@@ -131,6 +131,9 @@ TEST(TestDialog, LoginFillsTheMeetingPageAndInitialisesTheEngine)
     EXPECT_EQ(RestServiceFixture::formValue(requests[0].body, "account"), "u");
     EXPECT_EQ(pages(d)->currentIndex(), 1);
     EXPECT_EQ(child<QLineEdit>(d, "lineEditToken")->text(), "T-login");
+    // Neither the password nor the token shows in the clear.
+    EXPECT_EQ(child<QLineEdit>(d, "lineEditPwd")->echoMode(), QLineEdit::Password);
+    EXPECT_NE(child<QLineEdit>(d, "lineEditToken")->displayText().toStdString(), "T-login");
     EXPECT_EQ(child<QLineEdit>(d, "lineEditUserID")->text(), "1001");
     EXPECT_EQ(child<QLineEdit>(d, "lineEditRoomID")->text(), "0");
     EXPECT_EQ(child<QLineEdit>(d, "lineEditUserName")->text(), "N");
@@ -247,6 +250,37 @@ TEST(TestDialog, TheManagerMirrorsTheHostsBlocksMasked)
         << received.toStdString();
     EXPECT_TRUE(received.contains("initialize"));
     EXPECT_FALSE(received.contains("TOKEN-XYZ")) << "a token reached the mirror";
+}
+
+TEST(TestDialog, NoSecretOfAHostsBlockReachesTheMirror)
+{
+    RecordingEngine engine;
+    MainManager manager(nullptr, &engine);
+    manager.showTestDialog();
+    DaveVODialog *d = manager.testDialog();
+    ASSERT_NE(d, nullptr);
+    d->setAttribute(Qt::WA_DontShowOnScreen);
+    const struct
+    {
+        const char *block;
+        const char *secret;
+        const char *kept;
+    } cases[] = {
+        {R"({"type":"initialize","content":{"secretKey":"SK-1","appId":"app-1"}})", "SK-1",
+         "app-1"},
+        {R"({"type":"joinMeeting","content":{"roomId":"8001","roomPwd":"PW-2"}})", "PW-2", "8001"},
+        // Secrets in a member that holds JSON text itself.
+        {R"({"type":"initialize","content":"{\"token\":\"TK-3\",\"userName\":\"Ann\"}"})", "TK-3",
+         "Ann"},
+        // A block that is not JSON at all.
+        {"token=TK-4 user=Bob", "TK-4", "Bob"},
+    };
+    for (const auto &c : cases) {
+        manager.onMessageReceived(IPCMessage(IPCMessage::encodeMessage(c.block)));
+        const QString received = child<QTextEdit>(*d, "textEditReceive")->toPlainText();
+        EXPECT_FALSE(received.contains(c.secret)) << c.block;
+        EXPECT_TRUE(received.contains(c.kept)) << c.block;
+    }
 }
 
 int main(int argc, char **argv)

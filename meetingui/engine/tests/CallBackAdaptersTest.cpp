@@ -22,8 +22,8 @@ using namespace Zq::RDaveVOPresenter;
 
 namespace {
 
-// Runs the reports on a thread of their own, as the library does, and
-// waits until the GUI thread has seen `expected` signals.
+// Runs the reports on a thread of their own, as the library does, and joins
+// it: queued signals are delivered later, when the test waits for them.
 void reportFromLibraryThread(const std::function<void()> &reports)
 {
     std::thread library(reports);
