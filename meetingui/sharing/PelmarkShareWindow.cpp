@@ -169,6 +169,8 @@ void PelmarkShareWindow::stopShare()
     if (m_countdown) {
         m_countdown->stopCountDown();
         m_countdown->resetTime();
+        // Its id goes back to the server with it, for other programs' windows.
+        removeExcludedWindow(m_countdown->winId());
         delete m_countdown;
         m_countdown = nullptr;
     }
@@ -265,6 +267,7 @@ void PelmarkShareWindow::otherApplyShare(int, const std::string &name)
     m_applyTimer->start(kApplyAnswerMs);
     if (!m_applyBox) {
         m_applyBox = new RConfirmBox(nullptr);
+        m_applyBox->installEventFilter(this);
         m_applyBox->setTitleText(tr("ApplyShare"));
         connect(m_applyBox, &RConfirmBox::okButtonClicked, this,
                 [this] { signal_agree_share(true, tr("Accept Share")); });
@@ -322,6 +325,16 @@ void PelmarkShareWindow::addExcludedWindow(WId id)
     signal_excludedWindowListChanged(reinterpret_cast<HWND>(id), true);
 }
 
+bool PelmarkShareWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A hidden box or count-down shows nothing to leave out; kept on the
+    // list, the next share would never announce it again, and the capture,
+    // which forgets its list between shares, would show it.
+    if (event->type() == QEvent::Hide && (watched == m_applyBox || watched == m_countdown))
+        removeExcludedWindow(static_cast<QWidget *>(watched)->winId());
+    return QWidget::eventFilter(watched, event);
+}
+
 void PelmarkShareWindow::removeExcludedWindow(WId id)
 {
     if (!m_excluded.removeOne(id))
@@ -333,6 +346,7 @@ void PelmarkShareWindow::startShareCountdown(int seconds)
 {
     if (!m_countdown) {
         m_countdown = new PelmarkShareLimitCountDownwgt(nullptr);
+        m_countdown->installEventFilter(this);
         const QRect screen = getScreenRect();
         m_countdown->move(screen.x() + 8, screen.y() + 8);
     }

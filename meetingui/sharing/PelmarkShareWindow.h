@@ -200,6 +200,9 @@ public Q_SLOTS:
 protected:
     void showEvent(QShowEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
+    // The request box and the count-down leave the capture's excluded list
+    // when they hide.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool readConfigFromFile();

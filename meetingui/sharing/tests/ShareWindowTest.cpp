@@ -299,6 +299,39 @@ TEST_F(ShareWindow, TheCountdownStopsWhilePausedAndGoesWithTheShare)
     EXPECT_EQ(window->countdown(), nullptr);
 }
 
+// The capture forgets its excluded windows between shares; the window's
+// own request box and count-down leave its list when they hide or go, so
+// that the next share announces them again (and an id the server hands on
+// is not left out of a later picture).
+TEST_F(ShareWindow, HiddenRequestBoxAndCountdownLeaveTheExcludedList)
+{
+    const auto announced = [this](quintptr id, bool add) {
+        return std::count(heard->excluded.begin(), heard->excluded.end(), std::make_pair(id, add));
+    };
+    for (int share = 0; share < 2; ++share) {
+        SCOPED_TRACE(share);
+        shareScreen();
+        window->otherApplyShare(31, "Ada");
+        const quintptr box = window->applyBox()->winId();
+        EXPECT_EQ(announced(box, true), share + 1);
+        window->slot_otherApplyTimerout();
+        EXPECT_EQ(announced(box, false), share + 1);
+        EXPECT_FALSE(window->excludedWindows().contains(box));
+
+        window->startShareCountdown(600);
+        window->showShareCountdown();
+        const quintptr countdown = window->countdown()->winId();
+        EXPECT_TRUE(window->excludedWindows().contains(countdown));
+        window->hideShareCountdown();
+        EXPECT_FALSE(window->excludedWindows().contains(countdown));
+        window->showShareCountdown();
+        EXPECT_TRUE(window->excludedWindows().contains(countdown));
+        window->stopShare();
+        EXPECT_FALSE(window->excludedWindows().contains(countdown));
+        EXPECT_EQ(announced(countdown, true), announced(countdown, false));
+    }
+}
+
 } // namespace
 
 namespace {
