@@ -49,6 +49,13 @@ PelmarkShareWindow::PelmarkShareWindow(QWidget *parent)
     m_shareBar->hide();
     m_shareBar->setTopBarSize(m_ratio);
     m_shareBar->setIsReconnecting([this] { return m_context.isReconnecting(); });
+    // One pending hide at a time: a share started again (or another source)
+    // waits its own full time, and a stopped share's hide never reaches the
+    // next one.
+    m_barHideTimer = new QTimer(this);
+    m_barHideTimer->setSingleShot(true);
+    m_barHideTimer->setInterval(5000);
+    connect(m_barHideTimer, &QTimer::timeout, this, &PelmarkShareWindow::slot_onHideBarWidget);
     initConnect();
     connect(this, &PelmarkShareWindow::signal_agree_share, this, &PelmarkShareWindow::onAgreeShare);
 }
@@ -91,7 +98,7 @@ void PelmarkShareWindow::startShare(bool hideMarkEntries, const unsigned long lo
             m_bChangeResolution = true;
         m_shareType = type;
     }
-    QTimer::singleShot(5000, this, &PelmarkShareWindow::slot_onHideBarWidget);
+    m_barHideTimer->start();
     if (m_shareType == "ShareApp" && m_nTimerId < 0) {
         m_appHidden = false;
         m_lastAppSize = QSize();
@@ -159,6 +166,7 @@ void PelmarkShareWindow::shareError()
 void PelmarkShareWindow::stopShare()
 {
     setIsProject(false, false);
+    m_barHideTimer->stop();
     if (m_applyBox && m_applyBox->isVisible())
         m_applyBox->hide();
     if (m_shareType == "ShareApp")
@@ -179,6 +187,7 @@ void PelmarkShareWindow::stopShare()
 void PelmarkShareWindow::slot_stop_share()
 {
     setIsProject(false, false);
+    m_barHideTimer->stop();
     if (m_applyBox && m_applyBox->isVisible()) {
         signal_agree_share(false, tr("Reject Share"));
         m_applyBox->hide();

@@ -183,6 +183,8 @@ public:
     PelmarkShareLimitCountDownwgt *countdown() const { return m_countdown; }
     RConfirmBox *applyBox() const { return m_applyBox; }
     QTimer *applyTimer() const { return m_applyTimer; }
+    // Hides the control bar a while after a share starts.
+    QTimer *barHideTimer() const { return m_barHideTimer; }
     RTipDialog *errorTip() const { return m_errorTip; }
     // The coloured frame around the shared screen (null while none shows).
     RCustomRectLabel *frame() const { return m_frame; }
@@ -232,6 +234,7 @@ private:
     RConfirmBox *m_applyBox = nullptr;
     RTipDialog *m_errorTip = nullptr;
     QTimer *m_applyTimer = nullptr;
+    QTimer *m_barHideTimer = nullptr;
     int m_pauseState = eRunning;
     bool m_bProjector = false;
     bool m_bChangeResolution = false;

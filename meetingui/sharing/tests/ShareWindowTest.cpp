@@ -209,6 +209,25 @@ TEST_F(ShareWindow, ControlBarClicksBecomeTheViewsSignals)
     EXPECT_EQ(window->pauseState(), PelmarkShareWindow::eRunning);
 }
 
+// The control bar hides five seconds after a share starts; a stop cancels
+// the pending hide, and a new start waits the whole time again.
+TEST_F(ShareWindow, TheBarHidesFiveSecondsAfterEachStartOnly)
+{
+    QTimer *hide = window->barHideTimer();
+    ASSERT_NE(hide, nullptr);
+    EXPECT_FALSE(hide->isActive());
+    shareScreen();
+    EXPECT_TRUE(hide->isActive());
+    EXPECT_TRUE(hide->isSingleShot());
+    EXPECT_EQ(hide->interval(), 5000);
+    window->stopShare();
+    EXPECT_FALSE(hide->isActive());
+    shareScreen();
+    EXPECT_TRUE(hide->isActive());
+    window->slot_stop_share();
+    EXPECT_FALSE(hide->isActive());
+}
+
 TEST_F(ShareWindow, APeersRequestIsAnsweredOnceWithinEightSeconds)
 {
     shareScreen();
