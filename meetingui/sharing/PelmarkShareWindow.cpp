@@ -49,6 +49,13 @@ PelmarkShareWindow::PelmarkShareWindow(QWidget *parent)
     m_shareBar->hide();
     m_shareBar->setTopBarSize(m_ratio);
     m_shareBar->setIsReconnecting([this] { return m_context.isReconnecting(); });
+    // One pending hide at a time: a share started again (or another source)
+    // waits its own full time, and a stopped share's hide never reaches the
+    // next one.
+    m_barHideTimer = new QTimer(this);
+    m_barHideTimer->setSingleShot(true);
+    m_barHideTimer->setInterval(5000);
+    connect(m_barHideTimer, &QTimer::timeout, this, &PelmarkShareWindow::slot_onHideBarWidget);
     initConnect();
     connect(this, &PelmarkShareWindow::signal_agree_share, this, &PelmarkShareWindow::onAgreeShare);
 }
@@ -91,7 +98,7 @@ void PelmarkShareWindow::startShare(bool hideMarkEntries, const unsigned long lo
             m_bChangeResolution = true;
         m_shareType = type;
     }
-    QTimer::singleShot(5000, this, &PelmarkShareWindow::slot_onHideBarWidget);
+    m_barHideTimer->start();
     if (m_shareType == "ShareApp" && m_nTimerId < 0) {
         m_appHidden = false;
         m_lastAppSize = QSize();
@@ -159,6 +166,7 @@ void PelmarkShareWindow::shareError()
 void PelmarkShareWindow::stopShare()
 {
     setIsProject(false, false);
+    m_barHideTimer->stop();
     if (m_applyBox && m_applyBox->isVisible())
         m_applyBox->hide();
     if (m_shareType == "ShareApp")
@@ -169,6 +177,8 @@ void PelmarkShareWindow::stopShare()
     if (m_countdown) {
         m_countdown->stopCountDown();
         m_countdown->resetTime();
+        // Its id goes back to the server with it, for other programs' windows.
+        removeExcludedWindow(m_countdown->winId());
         delete m_countdown;
         m_countdown = nullptr;
     }
@@ -177,6 +187,7 @@ void PelmarkShareWindow::stopShare()
 void PelmarkShareWindow::slot_stop_share()
 {
     setIsProject(false, false);
+    m_barHideTimer->stop();
     if (m_applyBox && m_applyBox->isVisible()) {
         signal_agree_share(false, tr("Reject Share"));
         m_applyBox->hide();
@@ -265,6 +276,7 @@ void PelmarkShareWindow::otherApplyShare(int, const std::string &name)
     m_applyTimer->start(kApplyAnswerMs);
     if (!m_applyBox) {
         m_applyBox = new RConfirmBox(nullptr);
+        m_applyBox->installEventFilter(this);
         m_applyBox->setTitleText(tr("ApplyShare"));
         connect(m_applyBox, &RConfirmBox::okButtonClicked, this,
                 [this] { signal_agree_share(true, tr("Accept Share")); });
@@ -322,6 +334,16 @@ void PelmarkShareWindow::addExcludedWindow(WId id)
     signal_excludedWindowListChanged(reinterpret_cast<HWND>(id), true);
 }
 
+bool PelmarkShareWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A hidden box or count-down shows nothing to leave out; kept on the
+    // list, the next share would never announce it again, and the capture,
+    // which forgets its list between shares, would show it.
+    if (event->type() == QEvent::Hide && (watched == m_applyBox || watched == m_countdown))
+        removeExcludedWindow(static_cast<QWidget *>(watched)->winId());
+    return QWidget::eventFilter(watched, event);
+}
+
 void PelmarkShareWindow::removeExcludedWindow(WId id)
 {
     if (!m_excluded.removeOne(id))
@@ -333,6 +355,7 @@ void PelmarkShareWindow::startShareCountdown(int seconds)
 {
     if (!m_countdown) {
         m_countdown = new PelmarkShareLimitCountDownwgt(nullptr);
+        m_countdown->installEventFilter(this);
         const QRect screen = getScreenRect();
         m_countdown->move(screen.x() + 8, screen.y() + 8);
     }

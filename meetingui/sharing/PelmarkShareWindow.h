@@ -183,6 +183,8 @@ public:
     PelmarkShareLimitCountDownwgt *countdown() const { return m_countdown; }
     RConfirmBox *applyBox() const { return m_applyBox; }
     QTimer *applyTimer() const { return m_applyTimer; }
+    // Hides the control bar a while after a share starts.
+    QTimer *barHideTimer() const { return m_barHideTimer; }
     RTipDialog *errorTip() const { return m_errorTip; }
     // The coloured frame around the shared screen (null while none shows).
     RCustomRectLabel *frame() const { return m_frame; }
@@ -200,6 +202,9 @@ public Q_SLOTS:
 protected:
     void showEvent(QShowEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
+    // The request box and the count-down leave the capture's excluded list
+    // when they hide.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool readConfigFromFile();
@@ -229,6 +234,7 @@ private:
     RConfirmBox *m_applyBox = nullptr;
     RTipDialog *m_errorTip = nullptr;
     QTimer *m_applyTimer = nullptr;
+    QTimer *m_barHideTimer = nullptr;
     int m_pauseState = eRunning;
     bool m_bProjector = false;
     bool m_bChangeResolution = false;

@@ -24,6 +24,9 @@
 #include "rtcbusiness/hub/RMessageTopics.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
+#include <cstring>
+#include <vector>
+
 namespace rudvane {
 
 using Zq::RRtc::RRtcPluginMgr;
@@ -40,6 +43,52 @@ RRazUvodaEngineImp *g_root = nullptr;
 RRtcRoomComponent *roomComponent()
 {
     return RRtcPluginMgr::instance()->getRoomComponet(std::string());
+}
+
+// Copies rows of one plane tightly; false for a stride shorter than a row.
+bool packPlane(const uint8_t *from, int64_t stride, int64_t row, int64_t rows, uint8_t *to)
+{
+    if (!from || stride < row)
+        return false;
+    for (int64_t r = 0; r < rows; ++r)
+        std::memcpy(to + r * row, from + r * stride, size_t(row));
+    return true;
+}
+
+// The room reads a frame as one tightly packed buffer of its whole length:
+// rows with padding, or I420 planes that do not follow one another, are
+// copied together first. A zero stride is a tight one, and a frame without
+// chroma pointers carries them after its luma plane. Null when the frame
+// cannot be read whole.
+uint8_t *wholeFrame(const VimoroRtc::ZQMediaData &data, const VimoroRtc::ZQMediaFormat &format,
+                    std::vector<uint8_t> &packed)
+{
+    const int64_t w = format.width;
+    const int64_t h = format.height;
+    const auto strideOf = [](int32_t given, int64_t row) { return given > 0 ? given : row; };
+    if (format.format == 5) {
+        const int64_t stride = strideOf(data.yValue, w * 4);
+        if (stride == w * 4)
+            return data.y;
+        packed.resize(size_t(w * h * 4));
+        return packPlane(data.y, stride, w * 4, h, packed.data()) ? packed.data() : nullptr;
+    }
+    const int64_t cw = (w + 1) / 2;
+    const int64_t ch = (h + 1) / 2;
+    const int64_t sy = strideOf(data.yValue, w);
+    if (!data.u || !data.v)
+        return sy == w ? data.y : nullptr;
+    const int64_t su = strideOf(data.uValue, cw);
+    const int64_t sv = strideOf(data.vValue, cw);
+    if (sy == w && su == cw && sv == cw && data.u == data.y + w * h && data.v == data.u + cw * ch)
+        return data.y;
+    packed.resize(size_t(w * h + 2 * cw * ch));
+    uint8_t *u = packed.data() + w * h;
+    uint8_t *v = u + cw * ch;
+    if (!packPlane(data.y, sy, w, h, packed.data()) || !packPlane(data.u, su, cw, ch, u) ||
+        !packPlane(data.v, sv, cw, ch, v))
+        return nullptr;
+    return packed.data();
 }
 
 } // namespace
@@ -284,10 +333,14 @@ RResult RRazUvodaEngineImp::putShareData(uint64_t userId, VimoroRtc::ZQMediaData
         format.format == 5 ? w * h * 4 : w * h + 2 * ((w + 1) / 2) * ((h + 1) / 2);
     if (length > INT32_MAX)
         return RResult{false, -1, std::string()};
+    std::vector<uint8_t> packed;
+    uint8_t *frame = wholeFrame(data, format, packed);
+    if (!frame)
+        return RResult{false, -1, std::string()};
     VimoroRtc::ZQMediaFormat share = format;
     share.kind = VimoroRtc::kZQMediaScreen;
     share.length = static_cast<int32_t>(length);
-    const int code = room->putShareData(data.y, share.length, share);
+    const int code = room->putShareData(frame, share.length, share);
     return RResult{code == 0, code, std::string()};
 }
 

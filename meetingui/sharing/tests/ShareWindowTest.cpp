@@ -209,6 +209,25 @@ TEST_F(ShareWindow, ControlBarClicksBecomeTheViewsSignals)
     EXPECT_EQ(window->pauseState(), PelmarkShareWindow::eRunning);
 }
 
+// The control bar hides five seconds after a share starts; a stop cancels
+// the pending hide, and a new start waits the whole time again.
+TEST_F(ShareWindow, TheBarHidesFiveSecondsAfterEachStartOnly)
+{
+    QTimer *hide = window->barHideTimer();
+    ASSERT_NE(hide, nullptr);
+    EXPECT_FALSE(hide->isActive());
+    shareScreen();
+    EXPECT_TRUE(hide->isActive());
+    EXPECT_TRUE(hide->isSingleShot());
+    EXPECT_EQ(hide->interval(), 5000);
+    window->stopShare();
+    EXPECT_FALSE(hide->isActive());
+    shareScreen();
+    EXPECT_TRUE(hide->isActive());
+    window->slot_stop_share();
+    EXPECT_FALSE(hide->isActive());
+}
+
 TEST_F(ShareWindow, APeersRequestIsAnsweredOnceWithinEightSeconds)
 {
     shareScreen();
@@ -297,6 +316,39 @@ TEST_F(ShareWindow, TheCountdownStopsWhilePausedAndGoesWithTheShare)
     EXPECT_FALSE(countdown->isVisible());
     window->stopShare();
     EXPECT_EQ(window->countdown(), nullptr);
+}
+
+// The capture forgets its excluded windows between shares; the window's
+// own request box and count-down leave its list when they hide or go, so
+// that the next share announces them again (and an id the server hands on
+// is not left out of a later picture).
+TEST_F(ShareWindow, HiddenRequestBoxAndCountdownLeaveTheExcludedList)
+{
+    const auto announced = [this](quintptr id, bool add) {
+        return std::count(heard->excluded.begin(), heard->excluded.end(), std::make_pair(id, add));
+    };
+    for (int share = 0; share < 2; ++share) {
+        SCOPED_TRACE(share);
+        shareScreen();
+        window->otherApplyShare(31, "Ada");
+        const quintptr box = window->applyBox()->winId();
+        EXPECT_EQ(announced(box, true), share + 1);
+        window->slot_otherApplyTimerout();
+        EXPECT_EQ(announced(box, false), share + 1);
+        EXPECT_FALSE(window->excludedWindows().contains(box));
+
+        window->startShareCountdown(600);
+        window->showShareCountdown();
+        const quintptr countdown = window->countdown()->winId();
+        EXPECT_TRUE(window->excludedWindows().contains(countdown));
+        window->hideShareCountdown();
+        EXPECT_FALSE(window->excludedWindows().contains(countdown));
+        window->showShareCountdown();
+        EXPECT_TRUE(window->excludedWindows().contains(countdown));
+        window->stopShare();
+        EXPECT_FALSE(window->excludedWindows().contains(countdown));
+        EXPECT_EQ(announced(countdown, true), announced(countdown, false));
+    }
 }
 
 } // namespace

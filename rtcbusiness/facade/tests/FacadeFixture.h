@@ -96,11 +96,24 @@ public:
     int stopVideo() override { return count("stopVideo", 0); }
     int muteVideo() override { return count("muteVideo", 0); }
     int unmuteVideo() override { return count("unmuteVideo", 0); }
-    int putShareData(const uint8_t *, int length, const VimoroRtc::ZQMediaFormat &) override
+    int putShareData(const uint8_t *data, int length, const VimoroRtc::ZQMediaFormat &) override
     {
         Zq::RMutexLocker guard(m_lock);
         m_shareLengths.push_back(length);
+        if (m_keepShareBytes)
+            m_lastShare.assign(data, data + length);
         return 0;
+    }
+    // The next frames' bytes are kept (their buffers must then hold them).
+    void keepShareBytes()
+    {
+        Zq::RMutexLocker guard(m_lock);
+        m_keepShareBytes = true;
+    }
+    std::vector<uint8_t> lastShare() const
+    {
+        Zq::RMutexLocker guard(m_lock);
+        return m_lastShare;
     }
     int setHandUp(bool up) override { return count(up ? "handUp" : "handDown", 0); }
     int changeLocalName(const std::string &) override { return count("rename", 0); }
@@ -192,6 +205,8 @@ private:
     std::vector<VimoroRtc::ZQRoomPreInfo> m_preInfos ZQ_GUARDED_BY(m_lock);
     std::vector<std::string> m_calls ZQ_GUARDED_BY(m_lock);
     std::vector<int> m_shareLengths ZQ_GUARDED_BY(m_lock);
+    bool m_keepShareBytes ZQ_GUARDED_BY(m_lock) = false;
+    std::vector<uint8_t> m_lastShare ZQ_GUARDED_BY(m_lock);
     std::vector<std::string> m_bytes ZQ_GUARDED_BY(m_lock);
     int m_bytesResult ZQ_GUARDED_BY(m_lock) = 0;
     int m_joinResult ZQ_GUARDED_BY(m_lock) = 0;

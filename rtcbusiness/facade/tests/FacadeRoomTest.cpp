@@ -493,6 +493,49 @@ TEST_F(FacadeTest, ShareDataCarriesTheWholeFrameLength)
     EXPECT_EQ(engine.shareLengths(), (std::vector<int>{1920 * 1080 * 3 / 2, 9 + 2 * 4, 3 * 3 * 4}));
 }
 
+// The room reads one tightly packed buffer: planes given apart and padded
+// rows reach it copied together, and a stride shorter than a row is refused.
+TEST_F(FacadeTest, ShareDataPacksPlanesGivenApart)
+{
+    engine.keepShareBytes();
+    VimoroRtc::ZQMediaFormat format;
+    format.kind = VimoroRtc::kZQMediaScreen;
+    format.width = 3;
+    format.height = 2;
+    // I420 of 3x2: luma rows padded to 4, chroma 2x1 in buffers of their own.
+    std::vector<uint8_t> y{1, 2, 3, 0xee, 4, 5, 6, 0xee};
+    std::vector<uint8_t> u{7, 8, 0xee};
+    std::vector<uint8_t> v{9, 10};
+    VimoroRtc::ZQMediaData data;
+    data.y = y.data();
+    data.yValue = 4;
+    data.u = u.data();
+    data.uValue = 3;
+    data.v = v.data();
+    data.vValue = 2;
+    EXPECT_TRUE(facade->putShareData(1, data, format).bSuccess);
+    EXPECT_EQ(engine.lastShare(), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+
+    // 32-bit pixels of 1x2 with rows of 8 bytes.
+    format.format = 5;
+    format.width = 1;
+    std::vector<uint8_t> argb{1, 2, 3, 4, 0xee, 0xee, 0xee, 0xee, 5, 6, 7, 8};
+    VimoroRtc::ZQMediaData pixels;
+    pixels.y = argb.data();
+    pixels.yValue = 8;
+    EXPECT_TRUE(facade->putShareData(1, pixels, format).bSuccess);
+    EXPECT_EQ(engine.lastShare(), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+
+    const size_t sent = engine.shareLengths().size();
+    pixels.yValue = 3;
+    EXPECT_FALSE(facade->putShareData(1, pixels, format).bSuccess);
+    format.format = 0;
+    format.width = 3;
+    data.yValue = 2;
+    EXPECT_FALSE(facade->putShareData(1, data, format).bSuccess);
+    EXPECT_EQ(engine.shareLengths().size(), sent);
+}
+
 // The engine's join asks the service over the network, and its callbacks may
 // come on the joining thread before it answers: the room's user id, domains
 // and request header are readable meanwhile, the join not finished.
