@@ -5,6 +5,7 @@
 #include "messages/RDevice_t.h"
 #include "messages/RDevices_t.h"
 #include "messages/RMessage_t.h"
+#include "messages/RNetCamera_t.h"
 #include "messages/RVideoOptions_t.h"
 #include "platform/corelib/RMutex.h"
 #include "rtcbusiness/engine/RRtcBusiness.h"
@@ -204,6 +205,8 @@ private:
     // application folder (it keeps its database alive); null without a
     // database factory.
     std::shared_ptr<RAppBusiness::RRtcDataBaseTableForDevice> deviceTable();
+    // A camera of the no-login database registered with the engine again.
+    void reregisterNetCamera(const slothjson::RNetCamera_t &row);
     // The open and close steps of a network camera, through its broker.
     int netCameraStep(const slothjson::RVideoOptions_t &options, bool open);
     // camerasPriority's steps; box: camerasMulitPriority's differences.

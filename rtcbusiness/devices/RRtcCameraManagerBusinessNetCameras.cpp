@@ -329,6 +329,26 @@ int RRtcCameraManagerBusiness::cardCameraClose(const slothjson::RDeviceOptions_t
     return 1;
 }
 
+void RRtcCameraManagerBusiness::reregisterNetCamera(const slothjson::RNetCamera_t &row)
+{
+    // The stored name carries no credentials: the address is built anew.
+    std::string user, password, ip;
+    const std::string prefix = "vhd:";
+    const std::string &unique = row.options.uniname;
+    const std::string::size_type portAt = unique.rfind(':');
+    if (unique.compare(0, prefix.size(), prefix) == 0 && portAt != std::string::npos &&
+        portAt > prefix.size())
+        ip = unique.substr(prefix.size(), portAt - prefix.size());
+    if (!literalIpv4(ip)) {
+        rtraceLog(3, "RRtcCameraManagerBusiness: registered camera {0} has no address", unique);
+        return;
+    }
+    const std::string address = netCameraAddress(ip);
+    RRtcCamera *net = address.empty() ? nullptr : m_cameraManager->camera(address, kNetCamera);
+    if (Zq::RCameraBroker *broker = net ? net->broker() : nullptr)
+        broker->registerDevice(row.options.name, address, 0);
+}
+
 int RRtcCameraManagerBusiness::netCameraStep(const slothjson::RVideoOptions_t &options, bool open)
 {
     RRtcCamera *net = m_cameraManager->camera(options.video.options.uniqename, kNetCamera);
