@@ -190,7 +190,8 @@ public:
     // Closes a camera through the engine: 1 closed, -1 refused.
     int cardCameraClose(const slothjson::RDeviceOptions_t &options);
     // The network cameras' user name and password; the password is kept only
-    // sealed. False (and nothing written) when it cannot be sealed.
+    // sealed. False (and nothing written) when it cannot be sealed, or when
+    // the user name holds a colon (the address could not carry it).
     static bool setNetCameraCredentials(RRtcMasterControl *ctrl, const std::string &user,
                                         const std::string &password);
     // The registered network cameras of the no-login database, as the JSON

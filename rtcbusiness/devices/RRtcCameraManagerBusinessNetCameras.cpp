@@ -72,6 +72,12 @@ bool RRtcCameraManagerBusiness::setNetCameraCredentials(RRtcMasterControl *ctrl,
                                                         const std::string &user,
                                                         const std::string &password)
 {
+    // The camera address ends the user name at its first colon: a name with
+    // one would log in as somebody else with a wrong password.
+    if (user.find(':') != std::string::npos) {
+        rtraceLog(3, "RRtcCameraManagerBusiness: a network camera user name holds no colon");
+        return false;
+    }
     QByteArray sealed;
     if (!Zq::DataProtection().protect(QByteArray::fromStdString(password), sealed)) {
         rtraceLog(3, "RRtcCameraManagerBusiness: the network camera password cannot be sealed "
@@ -89,6 +95,10 @@ std::string RRtcCameraManagerBusiness::netCameraAddress(const std::string &ip)
     std::string user = RVideoDeviceConfig::readKey(ctrl, kUserKey, &found);
     if (!found || user.empty())
         user = kDefaultUser;
+    if (user.find(':') != std::string::npos) {
+        rtraceLog(3, "RRtcCameraManagerBusiness: the network camera user name holds a colon");
+        return std::string();
+    }
     // No password is built in: without one configured the camera decides.
     const std::string sealed = RVideoDeviceConfig::readKey(ctrl, kPasswordKey, &found);
     QByteArray password;

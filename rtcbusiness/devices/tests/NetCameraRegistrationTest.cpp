@@ -309,6 +309,19 @@ TEST_F(NetCameraRegistrationTest, ADeniedLoginIsReportedAndNothingIsKept)
     }
 }
 
+TEST_F(NetCameraRegistrationTest, AUserNameWithAColonIsRefusedAndTheCredentialsStay)
+{
+    ASSERT_TRUE(RRtcCameraManagerBusiness::setNetCameraCredentials(ctrl(), "admin", kPassword));
+    // The address would split it into the user "ad" and a wrong password.
+    EXPECT_FALSE(RRtcCameraManagerBusiness::setNetCameraCredentials(ctrl(), "ad:min", kPassword));
+    ASSERT_EQ(registerCamera(m_ip).result.code, 100u);
+    const auto answers = pushes.waitForRegistrations(1);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_GE(answers[0].bOnline, 100) << "logged in with the credentials kept";
+    EXPECT_EQ(m_camera->counts().logins, 1);
+    EXPECT_EQ(m_camera->counts().deniedLogins, 0);
+}
+
 TEST_F(NetCameraRegistrationTest, RequestsFromElsewhereOrWithBadBodiesAreRefused)
 {
     ASSERT_TRUE(RRtcCameraManagerBusiness::setNetCameraCredentials(ctrl(), "admin", kPassword));
