@@ -65,6 +65,9 @@ TEST(NetCamera, OpensAndClosesTheStream)
 {
     RNetCameraStandIn cam(camera());
     ASSERT_TRUE(cam.start());
+    std::string again;
+    EXPECT_FALSE(cam.start(&again)) << "listening already";
+    EXPECT_NE(again.find("started already"), std::string::npos) << again;
     RNetCameraLink link;
     EXPECT_EQ(link.open(1280, 720, 25), RNetCameraLink::NotLoggedIn);
     ASSERT_EQ(link.connect("127.0.0.1", cam.port(), "admin", "s3cret: with spaces"), 0);
