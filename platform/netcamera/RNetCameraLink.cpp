@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -26,6 +27,18 @@ bool waitReady(int fd, short events, int timeoutMs)
             continue;
         return n > 0 && (p.revents & (events | POLLHUP | POLLERR));
     }
+}
+
+// The hardware id goes into the device list, the stored cameras and the
+// configuration file: printable characters without spaces only.
+bool printableId(const std::string &id)
+{
+    if (id.empty())
+        return false;
+    for (unsigned char c : id)
+        if (c < 0x21 || c > 0x7e)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -102,7 +115,7 @@ int RNetCameraLink::connect(const std::string &ip, std::uint16_t port, const std
         drop();
         return Unreachable;
     }
-    if (greeting.rfind("VHD/1 ", 0) != 0 || greeting.size() == 6) {
+    if (greeting.rfind("VHD/1 ", 0) != 0 || !printableId(greeting.substr(6))) {
         rtraceLog(3, "RNetCameraLink: {0}:{1} is no camera", ip, port);
         drop();
         return NotACamera;
@@ -185,6 +198,9 @@ int RNetCameraLink::command(const std::string &line, const std::string &expected
 
 bool RNetCameraLink::readLine(std::string &line)
 {
+    // One limit for the whole line, not for each piece of it: a camera
+    // that sends a byte now and then cannot hold the session for long.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_timeoutMs);
     for (;;) {
         const std::string::size_type end = m_pending.find('\n');
         if (end != std::string::npos) {
@@ -192,7 +208,10 @@ bool RNetCameraLink::readLine(std::string &line)
             m_pending.erase(0, end + 1);
             return line.size() <= kMaxLine;
         }
-        if (m_pending.size() > kMaxLine || !waitReady(m_fd, POLLIN, m_timeoutMs))
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (m_pending.size() > kMaxLine || left.count() <= 0 ||
+            !waitReady(m_fd, POLLIN, static_cast<int>(left.count())))
             return false;
         char buf[kMaxLine];
         const ssize_t n = ::recv(m_fd, buf, sizeof buf, 0);

@@ -13,9 +13,11 @@ namespace Zq {
 // client logs in with "LOGIN <user> <password>" (both hex-encoded, so no
 // text can break the line) and is answered "OK" or "DENIED"; then "OPEN
 // <width> <height> <fps>" is answered "STREAMING" and "CLOSE" "STOPPED".
-// The password is used for the login only: it is neither kept nor logged.
-// Every wait is bounded; a camera that says anything else, or more than a
-// line's worth, ends the session. Calls from several threads take turns.
+// The hardware id is printable text without spaces. The password is used
+// for the login only: it is neither kept nor logged. Each answer must be
+// whole within the time limit; a camera that says anything else, or more
+// than a line's worth, ends the session. Calls from several threads take
+// turns.
 class NETCAMERA_EXPORT RNetCameraLink
 {
 public:

@@ -52,6 +52,15 @@ bool RNetCameraStandIn::start(std::string *error)
             *error = why + ": " + std::strerror(errno);
         return false;
     };
+    {
+        // A second listener thread would replace the first one's, still
+        // running.
+        RMutexLocker hold(m_lock);
+        if (m_listenFd >= 0) {
+            errno = EALREADY;
+            return fail("started already");
+        }
+    }
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(m_options.port);

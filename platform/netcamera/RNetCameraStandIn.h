@@ -50,7 +50,7 @@ public:
     RNetCameraStandIn &operator=(const RNetCameraStandIn &) = delete;
 
     // Binds and listens (port 0: one the system picks); false (with the
-    // reason) when the address is taken.
+    // reason) when the address is taken or the camera listens already.
     bool start(std::string *error = nullptr);
     // The port listened on, once started.
     std::uint16_t port() const;

@@ -5,6 +5,7 @@
 #include "messages/RDevice_t.h"
 #include "messages/RDevices_t.h"
 #include "messages/RMessage_t.h"
+#include "messages/RNetCamera_t.h"
 #include "messages/RVideoOptions_t.h"
 #include "platform/corelib/RMutex.h"
 #include "rtcbusiness/engine/RRtcBusiness.h"
@@ -189,7 +190,8 @@ public:
     // Closes a camera through the engine: 1 closed, -1 refused.
     int cardCameraClose(const slothjson::RDeviceOptions_t &options);
     // The network cameras' user name and password; the password is kept only
-    // sealed. False (and nothing written) when it cannot be sealed.
+    // sealed. False (and nothing written) when it cannot be sealed, or when
+    // the user name holds a colon (the address could not carry it).
     static bool setNetCameraCredentials(RRtcMasterControl *ctrl, const std::string &user,
                                         const std::string &password);
     // The registered network cameras of the no-login database, as the JSON
@@ -204,6 +206,8 @@ private:
     // application folder (it keeps its database alive); null without a
     // database factory.
     std::shared_ptr<RAppBusiness::RRtcDataBaseTableForDevice> deviceTable();
+    // A camera of the no-login database registered with the engine again.
+    void reregisterNetCamera(const slothjson::RNetCamera_t &row);
     // The open and close steps of a network camera, through its broker.
     int netCameraStep(const slothjson::RVideoOptions_t &options, bool open);
     // camerasPriority's steps; box: camerasMulitPriority's differences.

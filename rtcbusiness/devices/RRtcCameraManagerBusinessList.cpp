@@ -3,6 +3,7 @@
 // camera is plugged in or pulled out, and announced to the engine as the
 // terminal's video sources.
 
+#include "appbusiness/database/RRtcDataBaseTableForDevice.h"
 #include "messages/RSingleValue_bool_t.h"
 #include "platform/corelib/RConfigManager.h"
 #include "platform/corelib/RLog.h"
@@ -239,10 +240,33 @@ slothjson::RDevices_t RRtcCameraManagerBusiness::buildCameraList(int model, std:
             }
         }
     }
-    // Registered network cameras come from the no-login database of the
-    // master control; this library's master control has none, so the list
-    // holds the local cameras and the placeholders only.
-    const int counter = static_cast<int>(list.devices.size()) + 3;
+    int counter = static_cast<int>(list.devices.size()) + 3;
+    // The registered network cameras of the no-login database, offline until
+    // their registration with the engine ends again.
+    std::vector<slothjson::RNetCamera_t> registered;
+    if (std::shared_ptr<RAppBusiness::RRtcDataBaseTableForDevice> table = deviceTable()) {
+        for (const slothjson::RNetCamera_t &row : table->getNetCameras().cameras) {
+            if (row.options.uniname.empty())
+                continue;
+            slothjson::RDevice_t camera;
+            camera.type = kNetCamera;
+            camera.options.name = row.options.name;
+            camera.options.uniqename = row.options.uniname;
+            camera.options.pri = -1;
+            for (int slot = 0; slot < 3 && camera.options.pri < 0; ++slot) {
+                if (names[slot].empty())
+                    continue;
+                camera.options.pri = getCamreaPri(names[slot], row.options.hw_uniqname, slot);
+                if (camera.options.pri == slot)
+                    found[slot] = true;
+            }
+            if (camera.options.pri < 0)
+                camera.options.pri = counter++;
+            camera.options.isOnline = false;
+            list.devices.push_back(camera);
+            registered.push_back(row);
+        }
+    }
 
     if (fromRequest) {
         for (int slot = 0; slot < 3; ++slot)
@@ -271,6 +295,9 @@ slothjson::RDevices_t RRtcCameraManagerBusiness::buildCameraList(int model, std:
                     c->selectPresetpositionsByHWUniqname(camera.options.hardwareId);
         c->updateVideoDevices(list);
     }
+    // Registered again once the list holds them: each outcome finds its camera.
+    for (const slothjson::RNetCamera_t &row : registered)
+        reregisterNetCamera(row);
     return list;
 }
 

@@ -72,6 +72,12 @@ bool RRtcCameraManagerBusiness::setNetCameraCredentials(RRtcMasterControl *ctrl,
                                                         const std::string &user,
                                                         const std::string &password)
 {
+    // The camera address ends the user name at its first colon: a name with
+    // one would log in as somebody else with a wrong password.
+    if (user.find(':') != std::string::npos) {
+        rtraceLog(3, "RRtcCameraManagerBusiness: a network camera user name holds no colon");
+        return false;
+    }
     QByteArray sealed;
     if (!Zq::DataProtection().protect(QByteArray::fromStdString(password), sealed)) {
         rtraceLog(3, "RRtcCameraManagerBusiness: the network camera password cannot be sealed "
@@ -89,6 +95,10 @@ std::string RRtcCameraManagerBusiness::netCameraAddress(const std::string &ip)
     std::string user = RVideoDeviceConfig::readKey(ctrl, kUserKey, &found);
     if (!found || user.empty())
         user = kDefaultUser;
+    if (user.find(':') != std::string::npos) {
+        rtraceLog(3, "RRtcCameraManagerBusiness: the network camera user name holds a colon");
+        return std::string();
+    }
     // No password is built in: without one configured the camera decides.
     const std::string sealed = RVideoDeviceConfig::readKey(ctrl, kPasswordKey, &found);
     QByteArray password;
@@ -327,6 +337,26 @@ int RRtcCameraManagerBusiness::cardCameraClose(const slothjson::RDeviceOptions_t
         push_message_camera_status_changed(false);
     }
     return 1;
+}
+
+void RRtcCameraManagerBusiness::reregisterNetCamera(const slothjson::RNetCamera_t &row)
+{
+    // The stored name carries no credentials: the address is built anew.
+    std::string user, password, ip;
+    const std::string prefix = "vhd:";
+    const std::string &unique = row.options.uniname;
+    const std::string::size_type portAt = unique.rfind(':');
+    if (unique.compare(0, prefix.size(), prefix) == 0 && portAt != std::string::npos &&
+        portAt > prefix.size())
+        ip = unique.substr(prefix.size(), portAt - prefix.size());
+    if (!literalIpv4(ip)) {
+        rtraceLog(3, "RRtcCameraManagerBusiness: registered camera {0} has no address", unique);
+        return;
+    }
+    const std::string address = netCameraAddress(ip);
+    RRtcCamera *net = address.empty() ? nullptr : m_cameraManager->camera(address, kNetCamera);
+    if (Zq::RCameraBroker *broker = net ? net->broker() : nullptr)
+        broker->registerDevice(row.options.name, address, 0);
 }
 
 int RRtcCameraManagerBusiness::netCameraStep(const slothjson::RVideoOptions_t &options, bool open)

@@ -83,10 +83,17 @@ bool RNetCameraThread::parseVhdAddress(const std::string &address, std::string &
 
 std::string RNetCameraThread::addressWithoutCredentials(const std::string &address)
 {
-    std::string user, password, ip;
-    int port = 0;
-    if (parseVhdAddress(address, user, password, ip, port))
-        return "vhd:" + ip + ":" + std::to_string(port);
+    // A camera address keeps only its last two fields (address and port),
+    // also when they are malformed: whatever comes before them may be a
+    // user name and password.
+    static const std::string vhd = "vhd:";
+    if (address.compare(0, vhd.size(), vhd) == 0) {
+        const std::string::size_type portStart = address.rfind(':');
+        if (portStart < vhd.size())
+            return vhd;
+        const std::string::size_type ipStart = address.rfind(':', portStart - 1);
+        return vhd + address.substr(ipStart + 1);
+    }
     const std::string::size_type scheme = address.find("://");
     const std::string::size_type hostStart = scheme == std::string::npos ? 0 : scheme + 3;
     const std::string::size_type pathStart = address.find('/', hostStart);

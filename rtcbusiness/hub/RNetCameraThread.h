@@ -61,7 +61,8 @@ public:
 
     // The address without a user name or password, as it may be shown and
     // stored: "scheme://user:password@host/path" and the cameras' own
-    // "vhd:user:password:ip:port" ("vhd:ip:port").
+    // "vhd:user:password:ip:port" ("vhd:ip:port"; of a malformed "vhd:" text
+    // only its last two fields).
     static std::string addressWithoutCredentials(const std::string &address);
     // The parts of a "vhd:user:password:ip:port" address (the password may
     // hold colons); false, with the outputs untouched, for another text.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <chrono>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
@@ -64,6 +65,9 @@ TEST(NetCamera, OpensAndClosesTheStream)
 {
     RNetCameraStandIn cam(camera());
     ASSERT_TRUE(cam.start());
+    std::string again;
+    EXPECT_FALSE(cam.start(&again)) << "listening already";
+    EXPECT_NE(again.find("started already"), std::string::npos) << again;
     RNetCameraLink link;
     EXPECT_EQ(link.open(1280, 720, 25), RNetCameraLink::NotLoggedIn);
     ASSERT_EQ(link.connect("127.0.0.1", cam.port(), "admin", "s3cret: with spaces"), 0);
@@ -139,6 +143,17 @@ TEST(NetCamera, PeersThatAreNoCamera)
         RNetCameraLink link;
         EXPECT_EQ(link.connect("127.0.0.1", flood.port, "admin", "x"), RNetCameraLink::Unreachable);
     }
+    // A hardware id that would break the files it is stored in.
+    for (const char *greeting : {"VHD/1 \n",
+                                 "VHD/1 AB\x01"
+                                 "CD\n",
+                                 "VHD/1 AB CD\n", "VHD/1 AB\rCD\n", "VHD/1 AB\xc3\xa9\n"}) {
+        Impostor odd(greeting);
+        RNetCameraLink link;
+        EXPECT_EQ(link.connect("127.0.0.1", odd.port, "admin", "x"), RNetCameraLink::NotACamera)
+            << greeting;
+        EXPECT_EQ(link.hardwareId(), "");
+    }
     {
         // Silence: the bounded wait gives up.
         Impostor mute("");
@@ -153,6 +168,63 @@ TEST(NetCamera, PeersThatAreNoCamera)
     RNetCameraLink link;
     EXPECT_EQ(link.connect("127.0.0.1", port, "admin", "x"), RNetCameraLink::Unreachable);
     EXPECT_EQ(link.connect("not-an-address", 5556, "admin", "x"), RNetCameraLink::Unreachable);
+}
+
+// A camera that greets one byte at a time, each well within the time limit
+// but the whole greeting far beyond it, and then lets anyone in.
+class Trickler
+{
+public:
+    Trickler()
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
+        ::listen(m_fd, 1);
+        socklen_t len = sizeof addr;
+        ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&addr), &len);
+        port = ntohs(addr.sin_port);
+        m_thread = std::thread([this] {
+            const int c = ::accept(m_fd, nullptr, nullptr);
+            if (c < 0)
+                return;
+            const std::string greeting = "VHD/1 TRICKLING-CAMERA\n";
+            for (char b : greeting) {
+                if (::send(c, &b, 1, MSG_NOSIGNAL) != 1)
+                    break;
+                // The peer's pace, which is the point of this peer.
+                std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            }
+            char buf[256];
+            if (::recv(c, buf, sizeof buf, 0) > 0)
+                (void)!::send(c, "OK\n", 3, MSG_NOSIGNAL);
+            while (::recv(c, buf, sizeof buf, 0) > 0) {
+            }
+            ::close(c);
+        });
+    }
+    ~Trickler()
+    {
+        ::shutdown(m_fd, SHUT_RDWR);
+        m_thread.join();
+        ::close(m_fd);
+    }
+    std::uint16_t port = 0;
+
+private:
+    int m_fd = -1;
+    std::thread m_thread;
+};
+
+TEST(NetCamera, AnAnswerIsBoundedAsAWhole)
+{
+    Trickler slow;
+    RNetCameraLink link;
+    // Each byte comes within 300 ms, the greeting only after well over a second.
+    EXPECT_EQ(link.connect("127.0.0.1", slow.port, "admin", "x", 300), RNetCameraLink::Unreachable);
+    EXPECT_FALSE(link.loggedIn());
 }
 
 TEST(NetCamera, HexRoundTripAndRejects)

@@ -309,6 +309,19 @@ TEST_F(NetCameraRegistrationTest, ADeniedLoginIsReportedAndNothingIsKept)
     }
 }
 
+TEST_F(NetCameraRegistrationTest, AUserNameWithAColonIsRefusedAndTheCredentialsStay)
+{
+    ASSERT_TRUE(RRtcCameraManagerBusiness::setNetCameraCredentials(ctrl(), "admin", kPassword));
+    // The address would split it into the user "ad" and a wrong password.
+    EXPECT_FALSE(RRtcCameraManagerBusiness::setNetCameraCredentials(ctrl(), "ad:min", kPassword));
+    ASSERT_EQ(registerCamera(m_ip).result.code, 100u);
+    const auto answers = pushes.waitForRegistrations(1);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_GE(answers[0].bOnline, 100) << "logged in with the credentials kept";
+    EXPECT_EQ(m_camera->counts().logins, 1);
+    EXPECT_EQ(m_camera->counts().deniedLogins, 0);
+}
+
 TEST_F(NetCameraRegistrationTest, RequestsFromElsewhereOrWithBadBodiesAreRefused)
 {
     ASSERT_TRUE(RRtcCameraManagerBusiness::setNetCameraCredentials(ctrl(), "admin", kPassword));
@@ -336,6 +349,47 @@ TEST_F(NetCameraRegistrationTest, RequestsFromElsewhereOrWithBadBodiesAreRefused
     }
     EXPECT_EQ(m_camera->counts().sessions, 0) << "no camera was reached";
     EXPECT_TRUE(listedNetCameras().empty());
+}
+
+// A camera of the no-login database is in the list the next time it is
+// built, offline, and is registered with the engine again with the password
+// configured now.
+TEST_F(NetCameraRegistrationTest, TheListBuiltAgainRegistersTheStoredCameraAgain)
+{
+    ASSERT_TRUE(RRtcCameraManagerBusiness::setNetCameraCredentials(ctrl(), "admin", kPassword));
+    ASSERT_EQ(registerCamera(m_ip).result.code, 100u);
+    ASSERT_EQ(pushes.waitForRegistrations(1).size(), 1u);
+    ASSERT_EQ(rows().cameras.size(), 1u);
+
+    // As after a restart: the list is built anew from the engine's devices,
+    // the configuration and the database.
+    cache()->updateVideoDevices(slothjson::RDevices_t());
+    const slothjson::RMessageResponse_t r =
+        ctrl()->handleRMessage(request("action:device:cameras:init", 1, "{}"));
+    ASSERT_EQ(r.result.code, 100u);
+    slothjson::RDevices_t answered;
+    ASSERT_TRUE(slothjson::load_from_string(r.data, answered));
+    std::vector<slothjson::RDevice_t> offline;
+    for (const slothjson::RDevice_t &d : answered.devices)
+        if (d.type == 42)
+            offline.push_back(d);
+    ASSERT_EQ(offline.size(), 1u);
+    EXPECT_EQ(offline[0].options.uniqename, unique());
+    EXPECT_FALSE(offline[0].options.isOnline) << "until the engine has it again";
+    EXPECT_EQ(offline[0].options.pri, 3) << "the first spare priority: no local camera";
+
+    const auto answers = pushes.waitForRegistrations(2);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_GE(answers[1].bOnline, 100);
+    EXPECT_TRUE(
+        m_camera->waitFor([](const RNetCameraStandIn::Counts &k) { return k.logins == 2; }));
+    const auto listed = listedNetCameras();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_TRUE(listed[0].options.isOnline);
+    EXPECT_TRUE(listed[0].options.isRegester);
+    EXPECT_EQ(listed[0].options.pri, 3) << "it keeps its place";
+    EXPECT_EQ(rows().cameras.size(), 1u);
+    expectPasswordNowhere();
 }
 
 // Where a registered camera lands and what its removal leaves, by model and

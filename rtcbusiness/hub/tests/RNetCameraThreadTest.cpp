@@ -181,6 +181,13 @@ TEST(RNetCameraThreadTest, WithoutAnEngineTheCameraIsReportedOfflineWithoutCrede
         {"vhd:admin:pqxzr:192.168.1.9:5556", "vhd:192.168.1.9:5556"},
         {"vhd:admin:pa:ss:w@rd:10.0.0.2:5556", "vhd:10.0.0.2:5556"},
         {"vhd:admin::10.0.0.2:5556", "vhd:10.0.0.2:5556"},
+        // Already without credentials, or malformed: never the secret.
+        {"vhd:10.0.0.2:5556", "vhd:10.0.0.2:5556"},
+        {"vhd:admin:pqxzr:10.0.0.2:", "vhd:10.0.0.2:"},
+        {"vhd:admin:pqxzr:10.0.0.2:70000", "vhd:10.0.0.2:70000"},
+        {"vhd:admin:pqxzr::5556", "vhd::5556"},
+        {"vhd:pqxzr", "vhd:"},
+        {"vhd:", "vhd:"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(RNetCameraThread::addressWithoutCredentials(c.first), c.second) << c.first;
