@@ -24,6 +24,7 @@
 #include <functional>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <thread>
 
 using namespace Zq;
@@ -411,6 +412,49 @@ TEST_F(SelectionTest, SteadyPassesAskNothingAndPushNothing)
     }
     EXPECT_TRUE(requests.take().empty());
     EXPECT_EQ(ui.layoutCount(), 1u);
+}
+
+namespace {
+
+// A user interface whose handler throws on the first layout push it gets.
+class ThrowingOnceUi : public RDaveVOCallback
+{
+public:
+    slothjson::RMessageResponse_t recv_msg(const std::string &) override { return {}; }
+    int recv_push_msg(const slothjson::RMessage_t &msg) override
+    {
+        if (msg.header.endpoint != kLayouts)
+            return 0;
+        if (!thrown) {
+            thrown = true;
+            throw std::runtime_error("handler failed");
+        }
+        layouts.push_back(msg.data);
+        return 0;
+    }
+    bool thrown = false;
+    std::vector<std::string> layouts;
+};
+
+} // namespace
+
+// A push handler that throws once does not silence the pushes after it:
+// the next change still reaches the user interface.
+TEST_F(SelectionTest, PushesGoOnAfterAHandlerThrew)
+{
+    ThrowingOnceUi failing;
+    ctrl->setDaveVOCallback(&failing);
+    addTerm(2);
+    layout(grid(4));
+    make();
+    EXPECT_THROW(thread->runPass(), std::runtime_error);
+    ASSERT_TRUE(failing.thrown);
+    addTerm(3);
+    clock.advance(200);
+    thread->runPass();
+    ASSERT_EQ(failing.layouts.size(), 1u);
+    EXPECT_NE(failing.layouts[0].find("\"termid\":3"), std::string::npos) << failing.layouts[0];
+    ctrl->setDaveVOCallback(&ui);
 }
 
 // A request list the engine refuses (not ready yet) is not taken as made:
