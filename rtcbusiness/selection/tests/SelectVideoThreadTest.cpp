@@ -1404,6 +1404,59 @@ TEST_F(VersionFourTest, ForcedPushSendsTheUnchangedListInVersionFourOnly)
     }
 }
 
+namespace {
+
+// A user interface whose handler, on the first layout push, asks the
+// selection for a forced push (as the mode process does after a layout
+// mode was applied), and records how deeply pushes nest.
+class ReenteringUi : public RDaveVOCallback
+{
+public:
+    slothjson::RMessageResponse_t recv_msg(const std::string &) override { return {}; }
+    int recv_push_msg(const slothjson::RMessage_t &msg) override
+    {
+        if (msg.header.endpoint != kLayouts)
+            return 0;
+        ++depth;
+        deepest = std::max(deepest, depth);
+        layouts.push_back(msg.data);
+        if (selection && !asked) {
+            asked = true;
+            selection->sendMessage(true);
+            answeredInside = layouts.size();
+        }
+        --depth;
+        return 0;
+    }
+    RSelectVideoThread *selection = nullptr;
+    bool asked = false;
+    int depth = 0;
+    int deepest = 0;
+    std::size_t answeredInside = 0;
+    std::vector<std::string> layouts;
+};
+
+} // namespace
+
+// A push asked for from inside a push handler is not handed to the handler
+// while it runs: it follows once the handler returned, exactly once.
+TEST_F(VersionFourTest, PushAskedInsideAHandlerFollowsItOnce)
+{
+    ReenteringUi reentering;
+    ctrl->setDaveVOCallback(&reentering);
+    addTerm(2);
+    layout(grid(2));
+    makeV4();
+    reentering.selection = thread.get();
+    thread->runPass();
+    reentering.selection = nullptr;
+    ctrl->setDaveVOCallback(&ui);
+    EXPECT_EQ(reentering.deepest, 1);
+    EXPECT_EQ(reentering.answeredInside, 1u);
+    ASSERT_EQ(reentering.layouts.size(), 2u);
+    EXPECT_EQ(reentering.layouts[1], reentering.layouts[0]);
+}
+
 // A speaker change that waits for the new speaker's stream keeps the old
 // speaker's subscription as it is (its delayed close is no 1080p
 // subscription), and the new speaker is subscribed in its big class.
