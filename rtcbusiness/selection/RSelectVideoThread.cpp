@@ -141,7 +141,7 @@ bool RSelectVideoThread::isRunning()
     return m_running.load();
 }
 
-void RSelectVideoThread::startLocked()
+void RSelectVideoThread::startUndelivered()
 {
     // A leave asked for by a stop that no pass has carried out yet comes
     // first: the old selections close before the new meeting binds. With
@@ -178,7 +178,7 @@ void RSelectVideoThread::startLocked()
 
 void RSelectVideoThread::start()
 {
-    startLocked();
+    startUndelivered();
     deliverPushes();
 }
 

@@ -275,8 +275,9 @@ protected:
 private:
     static bool selectVideoThreadProc(void *obj);
     bool threadBody();
+    // runPass and start without handing out the pushes they queue.
     void runCycle() ZQ_EXCLUDES(m_lock);
-    void startLocked() ZQ_EXCLUDES(m_lock);
+    void startUndelivered() ZQ_EXCLUDES(m_lock);
     // One push waiting for m_lock to be released: a layout list (to the
     // user interface and the room subscribers) or a speech-item notice.
     struct Push
