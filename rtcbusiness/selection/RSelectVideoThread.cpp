@@ -141,7 +141,7 @@ bool RSelectVideoThread::isRunning()
     return m_running.load();
 }
 
-void RSelectVideoThread::startLocked()
+void RSelectVideoThread::startUndelivered()
 {
     // A leave asked for by a stop that no pass has carried out yet comes
     // first: the old selections close before the new meeting binds. With
@@ -178,7 +178,7 @@ void RSelectVideoThread::startLocked()
 
 void RSelectVideoThread::start()
 {
-    startLocked();
+    startUndelivered();
     deliverPushes();
 }
 
@@ -1719,25 +1719,38 @@ void RSelectVideoThread::deliverPushes()
         RRtcMasterControl *ctrl = masterCtrl();
         if (!ctrl || !ctrl->daveVoCallback())
             continue;
-        if (push.kind == Push::Layout) {
-            const slothjson::RMessage_t msg = RMessage::RMessageTool::make_msg(
-                RMessage::RMessageTool::make_conference_msg_header(kLayoutsTopic, "rtcengine"),
-                push.text);
-            push_msg_to_davevo(&msg);
-            if (RRtcPushMsgBusiness *bus = ctrl->getPushMsgBusiness())
-                bus->notfiyLayoutMsg(kRoomLayoutsTopic, push.text, RMessage::eActionUpdate);
-        } else if (push.kind == Push::Nickname) {
-            const slothjson::RMessage_t msg = RMessage::RMessageTool::make_msg(
-                RMessage::RMessageTool::make_conference_msg_header(kNicknameTopic, "rtcengine"),
-                push.text);
-            push_msg_to_davevo(&msg);
-        } else {
-            const slothjson::RMessage_t msg =
-                RMessage::RMessageTool::make_msg(RMessage::RMessageTool::make_client_msg_header(
-                                                     kSpeechTopic, RMessage::eActionUpdate),
-                                                 push.text);
-            push_msg_to_davevo(&msg);
+        try {
+            deliverPush(ctrl, push);
+        } catch (...) {
+            // A handler that throws must not leave the flag set: every
+            // later push would wait for a deliverer that is gone. The
+            // pushes still queued go with the next delivery.
+            RMutexLocker hold(m_outLock);
+            m_delivering = false;
+            throw;
         }
+    }
+}
+
+void RSelectVideoThread::deliverPush(RRtcMasterControl *ctrl, const Push &push)
+{
+    if (push.kind == Push::Layout) {
+        const slothjson::RMessage_t msg = RMessage::RMessageTool::make_msg(
+            RMessage::RMessageTool::make_conference_msg_header(kLayoutsTopic, "rtcengine"),
+            push.text);
+        push_msg_to_davevo(&msg);
+        if (RRtcPushMsgBusiness *bus = ctrl->getPushMsgBusiness())
+            bus->notfiyLayoutMsg(kRoomLayoutsTopic, push.text, RMessage::eActionUpdate);
+    } else if (push.kind == Push::Nickname) {
+        const slothjson::RMessage_t msg = RMessage::RMessageTool::make_msg(
+            RMessage::RMessageTool::make_conference_msg_header(kNicknameTopic, "rtcengine"),
+            push.text);
+        push_msg_to_davevo(&msg);
+    } else {
+        const slothjson::RMessage_t msg = RMessage::RMessageTool::make_msg(
+            RMessage::RMessageTool::make_client_msg_header(kSpeechTopic, RMessage::eActionUpdate),
+            push.text);
+        push_msg_to_davevo(&msg);
     }
 }
 

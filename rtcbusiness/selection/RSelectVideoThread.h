@@ -265,6 +265,7 @@ protected:
     // and reads its members, which go before this class's destructor runs.
     void endThread();
     RRecursiveMutex &selectionLock() const ZQ_RETURN_CAPABILITY(m_lock) { return m_lock; }
+    RClock &selectionClock() const { return m_clock; }
     // Hands the pushes queued under m_lock to the user interface and the
     // subscribers, in the order they were queued. Called once m_lock is
     // released: their handlers call into the control core, which calls
@@ -274,8 +275,9 @@ protected:
 private:
     static bool selectVideoThreadProc(void *obj);
     bool threadBody();
+    // runPass and start without handing out the pushes they queue.
     void runCycle() ZQ_EXCLUDES(m_lock);
-    void startLocked() ZQ_EXCLUDES(m_lock);
+    void startUndelivered() ZQ_EXCLUDES(m_lock);
     // One push waiting for m_lock to be released: a layout list (to the
     // user interface and the room subscribers) or a speech-item notice.
     struct Push
@@ -285,6 +287,8 @@ private:
         std::string text;
     };
     void queuePush(Push push);
+    // Hands one push to the user interface (and the room subscribers).
+    void deliverPush(RRtcMasterControl *ctrl, const Push &push) ZQ_EXCLUDES(m_lock);
 
     // Steps of the cycle, each under m_lock.
     void leaveMeeting() ZQ_REQUIRES(m_lock);

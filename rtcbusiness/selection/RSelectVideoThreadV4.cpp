@@ -11,7 +11,6 @@ RSelectVideoThreadV4::RSelectVideoThreadV4(RRtcBusinessConfig config, RClock &cl
     : RSelectVideoThread(config, clock, std::move(sink))
     , m_cacheData(config.cache())
     , m_conference(conference)
-    , m_clock(clock)
 {
     if (RRazUvodaCache *c = config.cache())
         c->setMaxSelectLimit(12);
@@ -43,13 +42,13 @@ void RSelectVideoThreadV4::resetPollTimer()
 {
     RRecursiveMutexLocker hold(selectionLock());
     m_cacheData.resetPollingTime();
-    m_cacheData.processPollingTime(m_clock.nowMs());
+    m_cacheData.processPollingTime(selectionClock().nowMs());
 }
 
 void RSelectVideoThreadV4::beginCycle()
 {
     m_cacheData.refresh();
-    m_cacheData.processPollingTime(m_clock.nowMs());
+    m_cacheData.processPollingTime(selectionClock().nowMs());
 }
 
 std::optional<RTermSrcId> RSelectVideoThreadV4::speakingRectSource()

@@ -63,7 +63,6 @@ protected:
 private:
     RSelectVideoCacheData m_cacheData;
     ZQ::IZentrolConference *const m_conference;
-    RClock &m_clock;
     // The first cycles push the layout list even when it is unchanged,
     // once: a user interface that came up late still gets it.
     bool m_layoutRefresh ZQ_GUARDED_BY(selectionLock()) = true;

@@ -24,6 +24,7 @@
 #include <functional>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <thread>
 
 using namespace Zq;
@@ -411,6 +412,49 @@ TEST_F(SelectionTest, SteadyPassesAskNothingAndPushNothing)
     }
     EXPECT_TRUE(requests.take().empty());
     EXPECT_EQ(ui.layoutCount(), 1u);
+}
+
+namespace {
+
+// A user interface whose handler throws on the first layout push it gets.
+class ThrowingOnceUi : public RDaveVOCallback
+{
+public:
+    slothjson::RMessageResponse_t recv_msg(const std::string &) override { return {}; }
+    int recv_push_msg(const slothjson::RMessage_t &msg) override
+    {
+        if (msg.header.endpoint != kLayouts)
+            return 0;
+        if (!thrown) {
+            thrown = true;
+            throw std::runtime_error("handler failed");
+        }
+        layouts.push_back(msg.data);
+        return 0;
+    }
+    bool thrown = false;
+    std::vector<std::string> layouts;
+};
+
+} // namespace
+
+// A push handler that throws once does not silence the pushes after it:
+// the next change still reaches the user interface.
+TEST_F(SelectionTest, PushesGoOnAfterAHandlerThrew)
+{
+    ThrowingOnceUi failing;
+    ctrl->setDaveVOCallback(&failing);
+    addTerm(2);
+    layout(grid(4));
+    make();
+    EXPECT_THROW(thread->runPass(), std::runtime_error);
+    ASSERT_TRUE(failing.thrown);
+    addTerm(3);
+    clock.advance(200);
+    thread->runPass();
+    ASSERT_EQ(failing.layouts.size(), 1u);
+    EXPECT_NE(failing.layouts[0].find("\"termid\":3"), std::string::npos) << failing.layouts[0];
+    ctrl->setDaveVOCallback(&ui);
 }
 
 // A request list the engine refuses (not ready yet) is not taken as made:
@@ -1358,6 +1402,59 @@ TEST_F(VersionFourTest, ForcedPushSendsTheUnchangedListInVersionFourOnly)
         EXPECT_EQ(ui.layoutCount(), expected);
         thread.reset();
     }
+}
+
+namespace {
+
+// A user interface whose handler, on the first layout push, asks the
+// selection for a forced push (as the mode process does after a layout
+// mode was applied), and records how deeply pushes nest.
+class ReenteringUi : public RDaveVOCallback
+{
+public:
+    slothjson::RMessageResponse_t recv_msg(const std::string &) override { return {}; }
+    int recv_push_msg(const slothjson::RMessage_t &msg) override
+    {
+        if (msg.header.endpoint != kLayouts)
+            return 0;
+        ++depth;
+        deepest = std::max(deepest, depth);
+        layouts.push_back(msg.data);
+        if (selection && !asked) {
+            asked = true;
+            selection->sendMessage(true);
+            answeredInside = layouts.size();
+        }
+        --depth;
+        return 0;
+    }
+    RSelectVideoThread *selection = nullptr;
+    bool asked = false;
+    int depth = 0;
+    int deepest = 0;
+    std::size_t answeredInside = 0;
+    std::vector<std::string> layouts;
+};
+
+} // namespace
+
+// A push asked for from inside a push handler is not handed to the handler
+// while it runs: it follows once the handler returned, exactly once.
+TEST_F(VersionFourTest, PushAskedInsideAHandlerFollowsItOnce)
+{
+    ReenteringUi reentering;
+    ctrl->setDaveVOCallback(&reentering);
+    addTerm(2);
+    layout(grid(2));
+    makeV4();
+    reentering.selection = thread.get();
+    thread->runPass();
+    reentering.selection = nullptr;
+    ctrl->setDaveVOCallback(&ui);
+    EXPECT_EQ(reentering.deepest, 1);
+    EXPECT_EQ(reentering.answeredInside, 1u);
+    ASSERT_EQ(reentering.layouts.size(), 2u);
+    EXPECT_EQ(reentering.layouts[1], reentering.layouts[0]);
 }
 
 // A speaker change that waits for the new speaker's stream keeps the old
