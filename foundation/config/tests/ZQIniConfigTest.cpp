@@ -270,3 +270,27 @@ TEST_F(ZQIniConfigTest, AChangeOnDiskIsReadAfterTheWatcherSawIt)
     EXPECT_EQ(ini->value("Restful/SslProtocol").toInt(), 15);
     EXPECT_EQ(raw("Restful/SslProtocol"), "15");
 }
+
+// A value Qt would read as a serialised variant (this one claims a list of
+// 2^32 entries, which made the reader allocate without bound) is kept as the
+// text it is, and so is the rest of the file.
+TEST_F(ZQIniConfigTest, ASerialisedValueIsKeptAsText)
+{
+    {
+        QFile file(ini->fullFileName());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nserverList=@Variant(\\0\\0\\0\\tx7f)\nplain=\"@Variant(x)\"\n"
+                   "kept=@@Variant(y)\nname=Alice\n");
+    }
+    EXPECT_EQ(ini->value("General/name").toString(), QStringLiteral("Alice"));
+    // Qt unescapes the "\0" and "\t" of the text; the value stays a string.
+    const QVariant list = ini->value("General/serverList");
+    EXPECT_EQ(list.type(), QVariant::String);
+    EXPECT_TRUE(list.toString().startsWith(QStringLiteral("@Variant(")))
+        << list.toString().toStdString();
+    EXPECT_EQ(ini->value("General/plain").toString(), QStringLiteral("@Variant(x)"));
+    EXPECT_EQ(ini->value("General/kept").toString(), QStringLiteral("@Variant(y)"))
+        << "an escaped value is not escaped twice";
+    QList<SaveSetting> servers;
+    ini->valueForAD(servers);
+}
