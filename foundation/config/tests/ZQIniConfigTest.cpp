@@ -1,7 +1,9 @@
 #include "foundation/config/ZQIniConfig.h"
 #include "foundation/display/RFileSystemWatcher.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -277,19 +279,21 @@ TEST_F(ZQIniConfigTest, AChangeOnDiskIsReadAfterTheWatcherSawIt)
 TEST_F(ZQIniConfigTest, ASerialisedValueIsKeptAsText)
 {
     {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(ini->fullFileName()).path()));
         QFile file(ini->fullFileName());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("[General]\nserverList=@Variant(\\0\\0\\0\\tx7f)\nplain=\"@Variant(x)\"\n"
                    "kept=@@Variant(y)\nname=Alice\n");
     }
-    EXPECT_EQ(ini->value("General/name").toString(), QStringLiteral("Alice"));
-    // Qt unescapes the "\0" and "\t" of the text; the value stays a string.
-    const QVariant list = ini->value("General/serverList");
+    EXPECT_EQ(ini->value("name").toString(), QStringLiteral("Alice"));
+    // Qt unescapes the "\0" and "\t" of the text; the value stays a string
+    // (keys of the [General] section have no group).
+    const QVariant list = ini->value("serverList");
     EXPECT_EQ(list.type(), QVariant::String);
     EXPECT_TRUE(list.toString().startsWith(QStringLiteral("@Variant(")))
         << list.toString().toStdString();
-    EXPECT_EQ(ini->value("General/plain").toString(), QStringLiteral("@Variant(x)"));
-    EXPECT_EQ(ini->value("General/kept").toString(), QStringLiteral("@Variant(y)"))
+    EXPECT_EQ(ini->value("plain").toString(), QStringLiteral("@Variant(x)"));
+    EXPECT_EQ(ini->value("kept").toString(), QStringLiteral("@Variant(y)"))
         << "an escaped value is not escaped twice";
     QList<SaveSetting> servers;
     ini->valueForAD(servers);
