@@ -733,8 +733,8 @@ int MeetingWidget::createMeetListWidgetPage()
     if (ScheduleMeeting *edit = m_listPage->editForm()) {
         connect(edit, &ScheduleMeeting::signal_getScheduleList, this,
                 &MeetingWidget::slot_getScheduleList);
-        edit->setDictionaryGet(m_repeatDictionary);
     }
+    m_listPage->setAsrDictionary(m_repeatDictionary);
     m_listPage->setNoticeDictionary(m_noticeDictionary);
     if (m_inMeeting)
         m_listPage->setJoinEnabled(false);
@@ -1597,8 +1597,8 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
         m_repeatDictionary = repeat;
         if (m_schedulePage)
             m_schedulePage->setDictionaryGet(repeat);
-        if (m_listPage && m_listPage->editForm())
-            m_listPage->editForm()->setDictionaryGet(repeat);
+        if (m_listPage)
+            m_listPage->setAsrDictionary(repeat);
     } else if (endpoint == "show:scheduleMeetingpage" && message.header.from == "homepageplugin" &&
                m_scheduleEntry) {
         // Another page asks to schedule a meeting with one person: the form

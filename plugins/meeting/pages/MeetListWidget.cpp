@@ -328,6 +328,11 @@ void MeetListWidget::returnFromEdit()
     m_backDialog->show();
 }
 
+void MeetListWidget::setAsrDictionary(const slothjson::RDictionaryGetResponse_t &dictionary)
+{
+    m_editForm->setDictionaryGet(dictionary);
+}
+
 void MeetListWidget::setNoticeDictionary(const slothjson::RDictionaryInfo_t &info)
 {
     m_detailPage->setDictionaryInfo(info);

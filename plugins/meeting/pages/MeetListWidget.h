@@ -2,6 +2,7 @@
 
 #include "messages/PelmarkListDetial_t.h"
 #include "messages/PelmarkLists_t.h"
+#include "messages/RDictionaryGetResponse_t.h"
 #include "messages/RDictionaryInfo_t.h"
 #include "messages/RShareConfAddress_t.h"
 
@@ -73,6 +74,8 @@ public:
     void hideDetailPopup();
     void closeEdit();
     void hidePopups();
+    // The service's dictionary (the repeat rates on offer) for the editor.
+    void setAsrDictionary(const slothjson::RDictionaryGetResponse_t &dictionary);
     // The notification dictionary for the detail and the editor.
     void setNoticeDictionary(const slothjson::RDictionaryInfo_t &info);
     // Speech recognition offered by the service: its captions on the detail.

@@ -841,6 +841,8 @@ TEST_F(ScheduleHostTest, DictionariesReachTheFormsWithTheirFallbacks)
     bus.push("rrazuvoda:dictionary:get", json(only), "razuvoda");
     ASSERT_EQ(form->repeatRateBox()->count(), 1);
     EXPECT_TRUE(form->repeatRateBox()->itemText(0).startsWith(QStringLiteral("weekly(")));
+    // The meeting list's editor offers the same repeat rates.
+    EXPECT_EQ(page->listPage()->editForm()->repeatRateBox()->count(), 1);
 }
 
 TEST_F(ScheduleHostTest, AnotherPageCanOpenTheScheduleForm)
