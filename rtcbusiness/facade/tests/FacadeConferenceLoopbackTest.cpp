@@ -139,6 +139,11 @@ TEST_F(ConferenceLoopback, AdmissionFromTheWaitingAreaThroughTheMainRoom)
     ASSERT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
     ASSERT_TRUE(mc->waitFor("ReqJoinConf", 1, kLimit));
     ASSERT_TRUE(mc->drain(kLimit));
+    // The admission counts once the library holds the terminal in the waiting
+    // area: on a busy machine the join's answer may still be on its way
+    // through the engine and the conference process after the call server
+    // has delivered it.
+    ASSERT_TRUE(room.waitFor("join"));
     const int statusAsked = mc->count("ReqZQConfStatus");
     mc->admitThroughGroupRoom(0, 0, "main");
     // The group manager brings the own terminal in muted and asks for the
