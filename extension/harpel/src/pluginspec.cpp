@@ -398,12 +398,12 @@ bool PluginSpecPrivate::readMetaData(const QJsonObject &pluginMetaData)
     value = key(kPlatform);
     if (!value.isUndefined() && !value.isString())
         return reportError(msgValueIsNotAString(kPlatform));
-    const QString platformSpec = value.toString().trimmed();
-    if (!platformSpec.isEmpty()) {
-        const QRegExp pattern(platformSpec);
+    const QString platformText = value.toString().trimmed();
+    if (!platformText.isEmpty()) {
+        const QRegExp pattern(platformText);
         if (!pattern.isValid())
-            return reportError(tr("Invalid platform specification \"%1\": %2")
-                                   .arg(platformSpec, pattern.errorString()));
+            return reportError(
+                tr("Invalid platform pattern \"%1\": %2").arg(platformText, pattern.errorString()));
         platformSpecification = pattern;
     }
 
