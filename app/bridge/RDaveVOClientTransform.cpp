@@ -9,12 +9,12 @@
 #include "app/messages/RMessageTool.h"
 #include "appbusiness/managers/RAppMasterControl.h"
 #include "appbusiness/managers/RRtcPushMsgBusiness.h"
-#include "appbusiness/managers/shared/RRtcRosterLoadState.h"
 #include "messages/RInviteWidgetReq_t.h"
 #include "messages/RMessageResult_t.h"
 #include "messages/RSingleValue_bool_t.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RTipDialog.h"
+#include "rtcbusiness/rosters/RRtcRosterLoadState.h"
 
 #include <QMetaObject>
 

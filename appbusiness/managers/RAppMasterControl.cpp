@@ -10,9 +10,6 @@
 #include "appbusiness/managers/RRtcPushMsgBusiness.h"
 #include "appbusiness/managers/RRtcRecordsMgrBusiness.h"
 #include "appbusiness/managers/RRtcWebSocketForCloud.h"
-#include "appbusiness/managers/shared/RRtcLoginMgrBusiness.h"
-#include "appbusiness/managers/shared/RRtcRosterLoadState.h"
-#include "appbusiness/managers/shared/RRtcRostersMgrBusiness.h"
 #include "brokers/RWebSocketFactory.h"
 #include "messages/RSandripJoinMeetingReq_t.h"
 #include "platform/corelib/RLog.h"
@@ -22,9 +19,12 @@
 #include "rtcbusiness/hub/RMessageBus.h"
 #include "rtcbusiness/hub/RMessageProcess.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/login/RRtcLoginMgrBusiness.h"
 #include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
 #include "rtcbusiness/rest/RRestfulThread.h"
 #include "rtcbusiness/rest/RRtcConferenceListMgrBusiness.h"
+#include "rtcbusiness/rosters/RRtcRosterLoadState.h"
+#include "rtcbusiness/rosters/RRtcRostersMgrBusiness.h"
 
 namespace Zq::RAppBusiness {
 

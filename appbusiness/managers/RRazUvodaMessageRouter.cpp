@@ -2,12 +2,12 @@
 
 #include "appbusiness/managers/RAppMasterControl.h"
 #include "appbusiness/managers/RRtcRecordsMgrBusiness.h"
-#include "appbusiness/managers/shared/RRtcLoginProcess.h"
 #include "rtcbusiness/conference/RRtcConfigProcess.h"
 #include "rtcbusiness/hub/RMessageRouterRuleV1.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRazuvodaRestfulProcess.h"
 #include "rtcbusiness/hub/RRtcSideEventProcess.h"
+#include "rtcbusiness/login/RRtcLoginProcess.h"
 #include "rtcbusiness/rest/RRestfulThread.h"
 
 namespace Zq::RAppBusiness {

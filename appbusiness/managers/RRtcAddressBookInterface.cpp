@@ -1,7 +1,7 @@
 #include "appbusiness/managers/RRtcAddressBookInterface.h"
 
 #include "appbusiness/managers/RAppMasterControl.h"
-#include "appbusiness/managers/shared/RRtcRostersMgrBusiness.h"
+#include "rtcbusiness/rosters/RRtcRostersMgrBusiness.h"
 
 namespace Zq::RAppBusiness {
 

@@ -12,7 +12,6 @@
 #include "app/brokers/RDataBaseFactoryQt.h"
 #include "appbusiness/managers/RAppMasterControl.h"
 #include "appbusiness/managers/RRazUvoda.h"
-#include "appbusiness/managers/shared/RRtcRostersMgrBusiness.h"
 #include "messages/RMessage_t.h"
 #include "messages/RSMSLoginParam_t.h"
 #include "messages/RSingleValue_string_t.h"
@@ -21,6 +20,7 @@
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "rtcbusiness/rest/RSandripTool.h"
+#include "rtcbusiness/rosters/RRtcRostersMgrBusiness.h"
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>

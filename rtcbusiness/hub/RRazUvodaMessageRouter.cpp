@@ -1,6 +1,5 @@
 #include "rtcbusiness/hub/RRazUvodaMessageRouter.h"
 
-#include "appbusiness/managers/shared/RRtcLoginProcess.h"
 #include "rtcbusiness/conference/RBeforeJoiningInfosProcess.h"
 #include "rtcbusiness/conference/RRtcAudiencesProcess.h"
 #include "rtcbusiness/conference/RRtcConferenceCtrlProcess.h"
@@ -20,6 +19,7 @@
 #include "rtcbusiness/hub/RRtcSideEventProcess.h"
 #include "rtcbusiness/hub/RRtcTerminalProcess.h"
 #include "rtcbusiness/hub/RRtcTerminalStatusProcess.h"
+#include "rtcbusiness/login/RRtcLoginProcess.h"
 #include "rtcbusiness/rest/RRtcMeetingRestful.h"
 
 namespace Zq {

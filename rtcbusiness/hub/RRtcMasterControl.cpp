@@ -3,9 +3,6 @@
 
 #include "rtcbusiness/engine/RRtcEngineBridge.h"
 
-#include "appbusiness/managers/shared/RRtcLoginMgrBusiness.h"
-#include "appbusiness/managers/shared/RRtcRosterLoadState.h"
-#include "appbusiness/managers/shared/RRtcRostersMgrBusiness.h"
 #include "platform/corelib/RConfigDictionary.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RThreadWrapper.h"
@@ -35,7 +32,10 @@
 #include "rtcbusiness/hub/RRtcWebSocketServerForDebug.h"
 #include "rtcbusiness/hub/RTimerFactoryCustom.h"
 #include "rtcbusiness/hub/RWebSocketFactoryPP.h"
+#include "rtcbusiness/login/RRtcLoginMgrBusiness.h"
 #include "rtcbusiness/rest/RRtcMeetingRestful.h"
+#include "rtcbusiness/rosters/RRtcRosterLoadState.h"
+#include "rtcbusiness/rosters/RRtcRostersMgrBusiness.h"
 
 #include "messages/RDeviceStateOptions_t.h"
 #include "messages/RMessageKeyValueType_t.h"

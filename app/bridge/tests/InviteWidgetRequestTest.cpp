@@ -9,9 +9,9 @@
 #include "app/bridge/RDaveVOClientTransform.h"
 #include "appbusiness/managers/RAppMasterControl.h"
 #include "appbusiness/managers/RRazUvoda.h"
-#include "appbusiness/managers/shared/RRtcRosterLoadState.h"
 #include "messages/RMessage_t.h"
 #include "platform/guikit/RTipDialog.h"
+#include "rtcbusiness/rosters/RRtcRosterLoadState.h"
 
 #include <QApplication>
 #include <QTest>

@@ -7,8 +7,6 @@
 #include "appbusiness/database/RRtcDataBaseTableForRosterV2.h"
 #include "appbusiness/database/RRtcDataBaseTableForTerminal.h"
 #include "appbusiness/managers/RRtcAddressBookInterface.h"
-#include "appbusiness/managers/shared/RRtcRosterLoadState.h"
-#include "appbusiness/managers/shared/RRtcRostersMgrBusiness.h"
 #include "messages/RInviteMembers_t.h"
 #include "messages/RLoginResultParam_t.h"
 #include "messages/RRosterFinishedNotice_t.h"
@@ -18,6 +16,8 @@
 #include "messages/RSandripJoinMeetingRsp_t.h"
 #include "messages/RSingleValue_int_t.h"
 #include "messages/RSingleValue_string_t.h"
+#include "rtcbusiness/rosters/RRtcRosterLoadState.h"
+#include "rtcbusiness/rosters/RRtcRostersMgrBusiness.h"
 
 #include <QTemporaryFile>
 #include <QtGlobal>

@@ -11,7 +11,6 @@
 #include "app/shell/MainManager.h"
 #include "app/shell/RDonquilBusiness.h"
 #include "appbusiness/managers/RAppMasterControl.h"
-#include "appbusiness/managers/shared/RRtcRosterLoadState.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RTipDialog.h"
@@ -22,6 +21,7 @@
 #include "platform/service/RLocalService.h"
 #include "platform/service/RPushServer.h"
 #include "platform/tls/RTlsPolicy.h"
+#include "rtcbusiness/rosters/RRtcRosterLoadState.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,6 @@
 #include "HubRecorders.h"
 #include "TestProcessors.h"
 
-#include "appbusiness/managers/shared/RRtcLoginMgrBusiness.h"
-#include "appbusiness/managers/shared/RRtcLoginProcess.h"
-#include "appbusiness/managers/shared/RRtcRostersMgrBusiness.h"
 #include "messages/RAppConfigGroups_t.h"
 #include "messages/RSelectVideoOptions_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
@@ -23,6 +20,9 @@
 #include "rtcbusiness/hub/RRtcPushMsgBusiness.h"
 #include "rtcbusiness/hub/RRtcRouterTable.h"
 #include "rtcbusiness/hub/RRtcWebSocketForCloud.h"
+#include "rtcbusiness/login/RRtcLoginMgrBusiness.h"
+#include "rtcbusiness/login/RRtcLoginProcess.h"
+#include "rtcbusiness/rosters/RRtcRostersMgrBusiness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "appbusiness/managers/shared/RRtcRosterLoadState.h"
+#include "rtcbusiness/rosters/RRtcRosterLoadState.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The cache before any Qt header: Qt's "slots" keyword would break it.
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
-#include "appbusiness/managers/shared/RRtcLoginMgrBusiness.h"
+#include "rtcbusiness/login/RRtcLoginMgrBusiness.h"
 
 #include "messages/PelmarkLists_t.h"
 #include "messages/RADLoginParam_t.h"

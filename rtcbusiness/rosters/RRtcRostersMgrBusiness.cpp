@@ -1,7 +1,7 @@
 // The cache before any Qt header: Qt's "slots" keyword would break it.
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
-#include "appbusiness/managers/shared/RRtcRostersMgrBusiness.h"
+#include "rtcbusiness/rosters/RRtcRostersMgrBusiness.h"
 
 #include "appbusiness/database/RRtcDataBaseForRoster.h"
 #include "appbusiness/database/RRtcDataBaseForTerminalRoster.h"
@@ -10,7 +10,6 @@
 #include "appbusiness/database/RRtcDataBaseTableForRoster.h"
 #include "appbusiness/database/RRtcDataBaseTableForRosterV2.h"
 #include "appbusiness/database/RRtcDataBaseTableForTerminal.h"
-#include "appbusiness/managers/shared/RRtcRosterLoadState.h"
 #include "messages/RBooksAuthority_Response_t.h"
 #include "messages/RBooksCount_Response_t.h"
 #include "messages/RGroupList_t.h"
@@ -40,6 +39,7 @@
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
 #include "rtcbusiness/rest/RRestfulThread.h"
+#include "rtcbusiness/rosters/RRtcRosterLoadState.h"
 
 #include <algorithm>
 #include <sstream>

@@ -1,15 +1,15 @@
 // The cache before any Qt header: Qt's "slots" keyword would break it.
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
-#include "appbusiness/managers/shared/RRtcLoginProcess.h"
+#include "rtcbusiness/login/RRtcLoginProcess.h"
 
-#include "appbusiness/managers/shared/RRtcLoginMgrBusiness.h"
 #include "messages/RADLoginParam_t.h"
 #include "messages/RSMSLoginParam_t.h"
 #include "messages/RSingleValue_bool_t.h"
 #include "messages/RSingleValue_string_t.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/login/RRtcLoginMgrBusiness.h"
 
 namespace Zq::RAppBusiness {
 
