@@ -1,6 +1,5 @@
 #include "foundation/ui/UiHelpers.h"
 
-#include "platform/system/RModulePath.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QDir>
@@ -52,39 +51,27 @@ bool boolSetting(const QString &file, const QString &key, bool def)
 
 QString getAppPath()
 {
-    const QString path = Zq::RModulePath::programFolder();
-    createPath(path);
-    return path;
+    return Wendrill::getAppPath();
 }
 
 QString getAppConfigPath(QString subFolder)
 {
-    QString path = getAppPath() + QDir::separator() + QStringLiteral("config") + QDir::separator();
-    if (!subFolder.isEmpty())
-        path += subFolder + QDir::separator();
-    createPath(path);
-    return path;
+    return Wendrill::getAppConfigPath(subFolder);
 }
 
 QString getUserPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return Wendrill::getUserPath();
 }
 
 QString getUserConfigPath()
 {
-    const QString path =
-        getUserPath() + QDir::separator() + QStringLiteral("config") + QDir::separator();
-    createPath(path);
-    return path;
+    return Wendrill::getUserConfigPath();
 }
 
 bool createPath(QString path)
 {
-    QDir dir(path);
-    if (dir.exists())
-        return true;
-    return QDir().mkpath(path);
+    return Wendrill::createPath(path);
 }
 
 void copyFile(QString target, QString source)

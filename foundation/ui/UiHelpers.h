@@ -14,10 +14,10 @@ class QWidget;
 // text encoders. They hold no state; each call reads afresh.
 //
 // They live in their own namespace: the meeting side's helper library has
-// functions of the same names with other answers (folders, settings), and one
-// process may hold both libraries. The rules both sides share (the display
-// factor, avatar types, version order, build dates, MD5) have one source,
-// the meeting side's helpers, which these call.
+// functions of the same names with other answers (settings), and one process
+// may hold both libraries. The rules both sides share (folders, the display
+// factor, avatar types, version order, build dates, MD5) have one source, the
+// meeting side's helpers, which these call.
 
 namespace Lomadex {
 

@@ -141,8 +141,10 @@ std::atomic<int> g_chineseLanguage{-1};
 
 QString getAppPath()
 {
-    // The program folder; the core library lets tests replace it.
-    const QString path = QString::fromStdString(Zq::RApp::appDir());
+    // The program folder, made absolute; the core library lets tests and
+    // QUENLOR_APP_DIR replace it.
+    const QString path =
+        QDir::cleanPath(QDir(QString::fromStdString(Zq::RApp::appDir())).absolutePath());
     createPath(path);
     return path;
 }

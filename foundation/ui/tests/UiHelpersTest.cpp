@@ -1,5 +1,6 @@
 #include "foundation/ui/UiHelpers.h"
 #include "foundation/ui/ZQReadQssFile.h"
+#include "qtcore/helpers/UiHelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +58,27 @@ TEST_F(ProgramFolder, ConfigFolderIsBesideTheProgramAndCreated)
     EXPECT_EQ(getAppConfigPath(QStringLiteral("xml")),
               dir.path() + QStringLiteral("/prog/config/xml/"));
     EXPECT_TRUE(QDir(dir.path() + QStringLiteral("/prog/config/xml")).exists());
+}
+
+// Both helper libraries live in one process: a relative override must give
+// them the same absolute folder, or the two sides would read and write
+// configuration in different places.
+TEST_F(ProgramFolder, BothHelperLibrariesAgreeOnAnAbsoluteFolderForARelativeOverride)
+{
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    qputenv("QUENLOR_APP_DIR", "prog/./rel");
+    const QString app = getAppPath();
+    const QString config = getAppConfigPath();
+    const QString wendrillApp = Wendrill::getAppPath();
+    const QString wendrillConfig = Wendrill::getAppConfigPath();
+    const bool emptyCreated = createPath(QString());
+    QDir::setCurrent(before);
+    EXPECT_EQ(app, QDir(dir.path()).absoluteFilePath(QStringLiteral("prog/rel")));
+    EXPECT_EQ(app, wendrillApp);
+    EXPECT_EQ(config, wendrillConfig);
+    EXPECT_TRUE(QFileInfo(config).isAbsolute());
+    EXPECT_FALSE(emptyCreated) << "an empty folder name is no folder";
 }
 
 TEST_F(ProgramFolder, SkinSettingsReadDavevoIniWithDefaults)
