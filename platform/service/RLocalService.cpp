@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <thread>
 
@@ -87,32 +88,32 @@ QMap<QString, QString> formParams(const std::string &body)
 
 bool jsonParams(const std::string &body, QMap<QString, QString> &out)
 {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(body), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
+    // One exact reading: clients send the 18-digit record and meeting ids as
+    // numbers, which a reader of doubles would round.
+    rapidjson::Document doc;
+    doc.Parse(body.data(), body.size());
+    if (doc.HasParseError() || !doc.IsObject())
         return false;
-    const QJsonObject o = doc.object();
-    for (auto it = o.begin(); it != o.end(); ++it) {
-        const QJsonValue v = it.value();
-        if (v.isString())
-            out.insert(it.key(), v.toString());
-        else if (v.isDouble())
-            out.insert(it.key(), QString::number(static_cast<qint64>(v.toDouble())));
-        else if (v.isBool())
-            out.insert(it.key(), flag(v.toBool()));
-    }
-    // Qt reads every number as a double, which rounds the 18-digit record
-    // and meeting ids clients send as numbers: whole numbers are taken again
-    // exactly.
-    rapidjson::Document exact;
-    exact.Parse(body.data(), body.size());
-    if (!exact.HasParseError() && exact.IsObject()) {
-        for (auto m = exact.MemberBegin(); m != exact.MemberEnd(); ++m) {
-            const QString key = QString::fromUtf8(m->name.GetString(), m->name.GetStringLength());
-            if (m->value.IsInt64())
-                out.insert(key, QString::number(m->value.GetInt64()));
-            else if (m->value.IsUint64())
-                out.insert(key, QString::number(m->value.GetUint64()));
+    for (auto m = doc.MemberBegin(); m != doc.MemberEnd(); ++m) {
+        const QString key = QString::fromUtf8(m->name.GetString(), m->name.GetStringLength());
+        const rapidjson::Value &v = m->value;
+        if (v.IsString()) {
+            out.insert(key, QString::fromUtf8(v.GetString(), v.GetStringLength()));
+        } else if (v.IsInt64()) {
+            out.insert(key, QString::number(v.GetInt64()));
+        } else if (v.IsUint64()) {
+            out.insert(key, QString::number(v.GetUint64()));
+        } else if (v.IsNumber()) {
+            // A fraction counts by its whole part; a number no 64-bit
+            // integer holds is no parameter of ours and is left out.
+            const double d = std::trunc(v.GetDouble());
+            if (d >= -9223372036854775808.0 && d < 9223372036854775808.0)
+                out.insert(key, QString::number(static_cast<qint64>(d)));
+            else
+                rtraceLog(4, "RLocalService::jsonParams::{0} out of range, left out",
+                          key.toStdString());
+        } else if (v.IsBool()) {
+            out.insert(key, flag(v.GetBool()));
         }
     }
     return true;

@@ -846,6 +846,8 @@ TEST_F(LocalServiceTest, MalformedBodiesGetAnErrorAndTheServiceGoesOn)
         {"odd form", "/api/v3/user/login", "%%%&&==&pwd=%zz&account", 200},
         {"binary", "/api/v3/conference/list", std::string("\x01\xff\x00{", 4), 200},
         {"unknown path", "/api/v3/nothing/here", "a=b", 404},
+        {"numbers no 64-bit integer holds", "/api/v3/conference/list",
+         "{\"confId\":1e300,\"pageNum\":-1e19,\"pageSize\":9.3e18}", 200},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
