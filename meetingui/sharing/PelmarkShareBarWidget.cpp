@@ -1,10 +1,12 @@
 #include "meetingui/sharing/PelmarkShareBarWidget.h"
 
+#include "meetingui/engine/RDaveVOContext.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "meetingui/sharing/PelmarkShareInviteBarWidget.h"
 #include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "platform/corelib/RLog.h"
+#include "platform/system/RXcbCompositor.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QCloseEvent>
@@ -13,6 +15,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QRegion>
 #include <QScreen>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -22,6 +25,20 @@ namespace Zq::RDaveVOView {
 namespace {
 
 constexpr int kAutoHideMs = 5000;
+
+using Zq::RDaveVOPresenter::RDaveVOContext;
+
+PelmarkShareBarWidget::Meeting contextMeeting()
+{
+    PelmarkShareBarWidget::Meeting m;
+    m.isReconnecting = [] { return RDaveVOContext::instance().isReconnecting(); };
+    m.localUserId = [] { return RDaveVOContext::instance().localUserId(); };
+    m.shareState = [] { return RDaveVOContext::instance().shareState(); };
+    m.roomDetail = [](rudvane::RRoomDetailInfo &detail) {
+        return RDaveVOContext::instance().getRoomDetailInfo(detail);
+    };
+    return m;
+}
 
 } // namespace
 
@@ -48,6 +65,7 @@ PelmarkShareBarWidget::PelmarkShareBarWidget(QWidget *parent)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowStaysOnTopHint | Qt::Tool);
     setAttribute(Qt::WA_TranslucentBackground);
+    m_meeting = contextMeeting();
 
     m_autoHide.setSingleShot(true);
     m_autoHide.setInterval(kAutoHideMs);
@@ -61,11 +79,11 @@ PelmarkShareBarWidget::PelmarkShareBarWidget(QWidget *parent)
     connect(m_control, &PelmarkShareControlBar::signal_moreEnter, this,
             &PelmarkShareBarWidget::slot_moreEnter);
     connect(m_control, &PelmarkShareControlBar::signal_moreLeave, this,
-            &PelmarkShareBarWidget::slot_onHideMoreBar);
+            &PelmarkShareBarWidget::slot_moreLeave);
     connect(m_control, &PelmarkShareControlBar::signal_InviteEnter, this,
             &PelmarkShareBarWidget::slot_InviteEnter);
     connect(m_control, &PelmarkShareControlBar::signal_InviteLeave, this,
-            &PelmarkShareBarWidget::slot_onHideInviteBar);
+            &PelmarkShareBarWidget::slot_InviteLeave);
     connect(m_control, &PelmarkShareControlBar::signal_shareControlBarMove, this,
             &PelmarkShareBarWidget::slot_shareControlBarMoveEvent);
     m_top = new PelmarkShareTopBarWidget(this);
@@ -82,6 +100,56 @@ PelmarkShareBarWidget::PelmarkShareBarWidget(QWidget *parent)
             &PelmarkShareBarWidget::slot_onHideControlBar);
     for (QWidget *piece : std::initializer_list<QWidget *>{m_control, m_top, m_more, m_invite})
         piece->installEventFilter(this);
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        setOpaqueWindows(!Zq::xcbCompositorRunning());
+}
+
+void PelmarkShareBarWidget::setMeeting(Meeting meeting)
+{
+    // A question left unanswered keeps the context's answer.
+    const Meeting fallback = contextMeeting();
+    m_meeting.isReconnecting =
+        meeting.isReconnecting ? std::move(meeting.isReconnecting) : fallback.isReconnecting;
+    m_meeting.localUserId =
+        meeting.localUserId ? std::move(meeting.localUserId) : fallback.localUserId;
+    m_meeting.shareState = meeting.shareState ? std::move(meeting.shareState) : fallback.shareState;
+    m_meeting.roomDetail = meeting.roomDetail ? std::move(meeting.roomDetail) : fallback.roomDetail;
+}
+
+void PelmarkShareBarWidget::setOpaqueWindows(bool opaque)
+{
+    m_opaque = opaque;
+    if (opaque)
+        updateMask();
+    else
+        clearMask();
+}
+
+void PelmarkShareBarWidget::updateMask()
+{
+    if (!m_opaque)
+        return;
+    // The pieces are windows of their own over this one: only where they
+    // are may it show, the rest lets the shared screen through.
+    QRegion region;
+    for (QWidget *piece : std::initializer_list<QWidget *>{m_control, m_top})
+        if (piece && piece->isVisible())
+            region += piece->geometry().translated(-pos());
+    region &= rect();
+    // An empty mask would be no mask at all: the whole window would show.
+    setMask(region.isEmpty() ? QRegion(0, 0, 1, 1) : region);
+}
+
+void PelmarkShareBarWidget::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    updateMask();
+}
+
+void PelmarkShareBarWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateMask();
 }
 
 PelmarkShareBarWidget::~PelmarkShareBarWidget()
@@ -97,8 +165,19 @@ PelmarkShareBarWidget::~PelmarkShareBarWidget()
 
 bool PelmarkShareBarWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Hide)
+    switch (event->type()) {
+    case QEvent::Hide:
         announce(static_cast<QWidget *>(watched), false);
+        updateMask();
+        break;
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+        updateMask();
+        break;
+    default:
+        break;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -265,6 +344,28 @@ void PelmarkShareBarWidget::setWebsocketErrorVisible(bool visible)
     m_top->setNetErrorVisible(visible);
 }
 
+void PelmarkShareBarWidget::updateRoomReConnectConfirm(int state)
+{
+    if (state == 0) {
+        m_top->setConnectState(0);
+        return;
+    }
+    if (state != 1)
+        return;
+    rudvane::RRoomDetailInfo detail;
+    m_meeting.roomDetail(detail);
+    const int shareState = m_meeting.shareState();
+    if (detail.shareSuid != m_meeting.localUserId()) {
+        // Another participant shares.
+        m_top->setConnectState(2);
+    } else if (shareState == 1) {
+        m_top->setConnectState(2);
+        m_top->setConfId(QString::fromStdString(detail.roomId));
+    } else if (shareState == 2) {
+        m_top->setConnectState(1);
+    }
+}
+
 void PelmarkShareBarWidget::showEvent(QShowEvent *event)
 {
     moveWidget();
@@ -280,7 +381,7 @@ void PelmarkShareBarWidget::enterEvent(QEvent *event)
     announce(m_control, true);
     moveTopUnderControl();
     m_pointerInside = true;
-    m_more->setKeptOpen(true);
+    m_more->setBarHover(true);
 }
 
 void PelmarkShareBarWidget::slot_enterEvent()
@@ -291,14 +392,14 @@ void PelmarkShareBarWidget::slot_enterEvent()
     if (wasHidden)
         moveTopUnderControl();
     m_pointerInside = true;
-    m_more->setKeptOpen(true);
+    m_more->setBarHover(true);
 }
 
 void PelmarkShareBarWidget::startLeaveTimer()
 {
     const QRect screen = screenOf(this);
     if (y() == screen.top() && !m_more->geometry().contains(QCursor::pos()))
-        m_more->setKeptOpen(false);
+        m_more->setBarHover(false);
     m_autoHide.start();
     m_pointerInside = false;
 }
@@ -366,9 +467,19 @@ void PelmarkShareBarWidget::openMenu(QWidget *menu, QPoint anchor)
     announce(menu, true);
 }
 
+void PelmarkShareBarWidget::slot_moreLeave()
+{
+    slot_onHideMoreBar();
+}
+
+void PelmarkShareBarWidget::slot_InviteLeave()
+{
+    slot_onHideInviteBar();
+}
+
 void PelmarkShareBarWidget::slot_moreEnter()
 {
-    if (m_isReconnecting())
+    if (m_meeting.isReconnecting())
         return;
     Q_EMIT signal_showMoreMenu();
     openMenu(m_more, m_control->moreButtonAnchor());
@@ -376,7 +487,7 @@ void PelmarkShareBarWidget::slot_moreEnter()
 
 void PelmarkShareBarWidget::slot_InviteEnter()
 {
-    if (m_isReconnecting())
+    if (m_meeting.isReconnecting())
         return;
     openMenu(m_invite, m_control->inviteButtonAnchor());
 }
@@ -400,11 +511,12 @@ void PelmarkShareBarWidget::slot_shareTopBarMoveEvent(int nPosX, int nPosY, bool
     const QRect s = screenOf(this);
     const QRect c = screenOf(m_control);
     const int o = m_top->x() - m_control->x();
+    const int controlHeight = m_control->height();
     const int x = qBound(c.x() + o, nPosX, s.x() + s.width() - m_control->width() + o);
     const int y =
-        qBound(c.y() + m_controlHeight, nPosY, s.y() + s.height() - height() + m_controlHeight);
+        qBound(c.y() + controlHeight, nPosY, s.y() + s.height() - height() + controlHeight);
     move(x, y);
-    m_control->move(x - o, y - m_controlHeight);
+    m_control->move(x - o, y - controlHeight);
     m_top->move(x, y);
     const bool docked = nPosY <= s.top();
     setDockedTop(docked);

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include "rtcbusiness/facade/RFacadeRecords.h"
+
 #include "mivarex_export.h"
 
 namespace Zq::RDaveVOView {
@@ -27,6 +29,10 @@ class PelmarkShareTopBarWidget;
 // second screen below the first) has its own top and bottom edges.
 // Excluded windows are a set: a piece is announced once when it is shown
 // and taken back when it is hidden or the bar goes.
+//
+// Where no compositing manager runs, the transparent parts of the bar
+// window would show as an opaque rectangle over the shared screen: there
+// the window is masked to the places of its visible pieces.
 class MIVAREX_EXPORT PelmarkShareBarWidget : public QWidget
 {
     Q_OBJECT
@@ -34,11 +40,26 @@ public:
     explicit PelmarkShareBarWidget(QWidget *parent = nullptr);
     ~PelmarkShareBarWidget() override;
 
+    // What the bar asks of the meeting; each defaults to the meeting
+    // context's answer.
+    struct Meeting
+    {
+        std::function<bool()> isReconnecting;
+        std::function<int()> localUserId;
+        // 0 none, 1 sharing, 2 sharing paused.
+        std::function<int()> shareState;
+        std::function<bool(rudvane::RRoomDetailInfo &)> roomDetail;
+    };
+    void setMeeting(Meeting meeting);
     // The meeting's reconnection state; no menu opens while it holds.
     void setIsReconnecting(std::function<bool()> reconnecting)
     {
-        m_isReconnecting = std::move(reconnecting);
+        m_meeting.isReconnecting = std::move(reconnecting);
     }
+    // Whether the bar window is masked to its pieces (where no compositing
+    // manager runs); the X display is asked at construction.
+    void setOpaqueWindows(bool opaque);
+    bool opaqueWindows() const { return m_opaque; }
 
     PelmarkShareControlBar *controlToolbar() const { return m_control; }
     PelmarkShareTopBarWidget *topBar() const { return m_top; }
@@ -66,6 +87,10 @@ public:
     void resetMeetingState();
     void setChangeMeetSkin();
     void setWebsocketErrorVisible(bool visible);
+    // The status strip once the meeting's connection comes back: 0 while it
+    // is restored, 1 once restored (our own share paused or running, or
+    // another participant's share).
+    void updateRoomReConnectConfirm(int state);
 
     int controlBarHeight() const { return m_controlHeight; }
     int topBarHeight() const { return m_topHeight; }
@@ -82,7 +107,9 @@ public Q_SLOTS:
     void slot_onHideMoreBar();
     void slot_onHideInviteBar();
     void slot_moreEnter();
+    void slot_moreLeave();
     void slot_InviteEnter();
+    void slot_InviteLeave();
     void slot_shareControlBarMoveEvent(int nPosX, int nPosY, bool bMove);
     void slot_shareTopBarMoveEvent(int nPosX, int nPosY, bool bMove);
     void slot_enterEvent();
@@ -96,6 +123,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -105,6 +134,7 @@ private:
     void openMenu(QWidget *menu, QPoint anchor);
     void announce(QWidget *piece, bool shown);
     QPoint boundedDrag(QPoint to) const;
+    void updateMask();
     int scaled(int length) const { return int(length * m_ratio); }
 
     QPoint m_dragStart;
@@ -126,7 +156,8 @@ private:
     int m_recordConfigured = 0;
     QTimer m_autoHide;
     QSet<WId> m_excluded;
-    std::function<bool()> m_isReconnecting = [] { return false; };
+    Meeting m_meeting;
+    bool m_opaque = false;
 };
 
 } // namespace Zq::RDaveVOView

@@ -1,12 +1,17 @@
 #include "meetingui/sharing/PelmarkShareBarWidget.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
+#include "meetingui/sharing/PelmarkShareInviteBarWidget.h"
 #include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QRegion>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -214,6 +219,130 @@ TEST_F(ShareBarWindow, PauseStatesAndClosing)
     bar.hideAll();
     EXPECT_FALSE(bar.isShareing());
     EXPECT_EQ(bar.barsHeight(), 0);
+}
+
+TEST_F(ShareBarWindow, HoverOfTheMoreAndInviteButtonsOpensTheirMenusAndLeavingClosesThem)
+{
+    PelmarkShareBarWidget bar;
+    bar.setMeeting({[] { return false; }, {}, {}, {}});
+    QSignalSpy opening(&bar, &PelmarkShareBarWidget::signal_showMoreMenu);
+    place(bar, screen.top());
+    PelmarkShareControlBar *control = bar.controlToolbar();
+    control->setButtonVisible(PelmarkShareControlBar::eInvite, true);
+    QWidget *more = bar.moreWidget();
+    QWidget *invite = bar.inviteBarWidget();
+    // The pointer far from both menus.
+    QCursor::setPos(screen.center());
+    QEvent enter(QEvent::Enter);
+    QEvent leave(QEvent::Leave);
+
+    QApplication::sendEvent(control->findChild<QWidget *>("moreWidget"), &enter);
+    EXPECT_EQ(opening.count(), 1);
+    ASSERT_TRUE(more->isVisible());
+    EXPECT_TRUE(bar.excludedWindows().contains(more->winId()));
+    QApplication::sendEvent(control->findChild<QWidget *>("moreWidget"), &leave);
+    EXPECT_FALSE(more->isVisible());
+    EXPECT_FALSE(bar.excludedWindows().contains(more->winId()));
+
+    QApplication::sendEvent(control->findChild<QWidget *>("inviteWidget"), &enter);
+    ASSERT_TRUE(invite->isVisible());
+    // The invite menu opens under its button; it is not the more menu.
+    EXPECT_EQ(invite->y(), control->inviteButtonAnchor().y() + 1);
+    EXPECT_EQ(opening.count(), 1);
+    // Leaving the button onto the menu keeps it open.
+    QCursor::setPos(invite->geometry().center());
+    QApplication::sendEvent(control->findChild<QWidget *>("inviteWidget"), &leave);
+    EXPECT_TRUE(invite->isVisible());
+    QCursor::setPos(screen.center());
+    QApplication::sendEvent(control->findChild<QWidget *>("inviteWidget"), &leave);
+    EXPECT_FALSE(invite->isVisible());
+
+    // The pointer over the bar keeps the more menu's bar-hover flag.
+    bar.slot_enterEvent();
+    EXPECT_TRUE(bar.moreWidget()->isKeptOpen());
+    bar.slot_leaveEvent();
+    EXPECT_FALSE(bar.moreWidget()->isKeptOpen());
+}
+
+TEST_F(ShareBarWindow, TheStatusStripAfterAReconnection)
+{
+    int sharer = 0;
+    int shareState = 0;
+    bool answered = true;
+    PelmarkShareBarWidget bar;
+    bar.setMeeting({[] { return false; }, [] { return 4; }, [&shareState] { return shareState; },
+                    [&](rudvane::RRoomDetailInfo &detail) {
+                        detail.shareSuid = sharer;
+                        detail.roomId = "9001";
+                        return answered;
+                    }});
+    place(bar, screen.top());
+    auto *top = bar.topBar();
+    auto *name = top->findChild<QLabel *>("screenNameLabel");
+    auto *connecting = top->findChild<QLabel *>("connectingLabel");
+    auto frameStyle = [top] {
+        return top->findChild<QWidget *>("screenFrame")->property("CurStyle").toInt();
+    };
+    struct Case
+    {
+        int state, sharer, shareState;
+        QString text;
+        int frame;
+        bool connectingShown;
+    };
+    // Each case starts from the connecting look.
+    const QString connectingText("Connecting to service");
+    for (const Case &k : std::vector<Case>{
+             {0, 4, 1, connectingText, 1, true},
+             // Another participant shares: the normal look.
+             {1, 9, 1, connectingText, 0, false},
+             // Our own share running: normal, with the conference number.
+             {1, 4, 1, "Conference number:: 9001", 0, false},
+             // Our own share paused.
+             {1, 4, 2, "your desktop is paused", 1, false},
+             // Our own share in no known state, or an unknown value: no change.
+             {1, 4, 0, connectingText, 1, true},
+             {5, 9, 1, connectingText, 1, true},
+         }) {
+        top->setConnectState(0);
+        sharer = k.sharer;
+        shareState = k.shareState;
+        bar.updateRoomReConnectConfirm(k.state);
+        EXPECT_EQ(name->text(), k.text) << k.state << " " << k.sharer << " " << k.shareState;
+        EXPECT_EQ(frameStyle(), k.frame) << k.state << " " << k.sharer << " " << k.shareState;
+        EXPECT_EQ(connecting->isVisible(), k.connectingShown) << k.state << " " << k.sharer;
+    }
+}
+
+TEST_F(ShareBarWindow, WithoutACompositorTheWindowShowsOnlyWhereItsPiecesAre)
+{
+    PelmarkShareBarWidget bar;
+    bar.setOpaqueWindows(true);
+    place(bar, screen.top());
+    PelmarkShareControlBar *control = bar.controlToolbar();
+    auto *top = bar.topBar();
+    auto local = [&bar](QWidget *piece) { return piece->geometry().translated(-bar.pos()); };
+    // The window is taller than the two pieces: the rest lets the shared
+    // screen through.
+    ASSERT_GT(bar.height(), control->height() + top->height());
+    EXPECT_EQ(bar.mask(), (QRegion(local(control)) + local(top)) & bar.rect());
+    EXPECT_FALSE(bar.mask().contains(QPoint(1, control->height() + 1)));
+    EXPECT_FALSE(bar.mask().contains(QPoint(1, bar.height() - 1)));
+
+    // The control bar hidden, the strip moved up: the mask follows.
+    bar.slot_leaveEvent();
+    bar.slot_onHideControlBar();
+    ASSERT_FALSE(control->isVisible());
+    EXPECT_EQ(bar.mask(), QRegion(local(top)) & bar.rect());
+    EXPECT_FALSE(bar.mask().contains(QPoint(1, 1)));
+    // Dragged away, it still covers the pieces where they now are.
+    bar.slot_enterEvent();
+    bar.slot_shareControlBarMoveEvent(screen.x() + 30, screen.top() + 50, true);
+    EXPECT_EQ(bar.mask(), (QRegion(local(control)) + local(top)) & bar.rect());
+
+    // With a compositor nothing is masked.
+    bar.setOpaqueWindows(false);
+    EXPECT_TRUE(bar.mask().isEmpty());
 }
 
 } // namespace
