@@ -196,15 +196,32 @@ void PelmarkShareBarWidget::announce(QWidget *piece, bool shown)
     }
 }
 
+QList<QRect> PelmarkShareBarWidget::desktopScreens()
+{
+    QList<QRect> screens;
+    if (QScreen *primary = QGuiApplication::primaryScreen())
+        screens.append(primary->geometry());
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            screens.append(screen->geometry());
+    return screens;
+}
+
+void PelmarkShareBarWidget::setScreens(std::function<QList<QRect>()> screens)
+{
+    m_screens = screens ? std::move(screens) : &PelmarkShareBarWidget::desktopScreens;
+}
+
 QRect PelmarkShareBarWidget::screenOf(const QWidget *widget) const
 {
-    const QPoint centre = widget->frameGeometry().center();
-    if (QScreen *screen = QGuiApplication::screenAt(centre))
-        return screen->geometry();
-    if (QScreen *screen = QGuiApplication::screenAt(widget->pos()))
-        return screen->geometry();
-    QScreen *primary = QGuiApplication::primaryScreen();
-    return primary ? primary->geometry() : QRect(0, 0, 1920, 1080);
+    // The screen that holds the widget's centre, else its top-left corner,
+    // else the main screen.
+    const QList<QRect> screens = m_screens();
+    for (const QPoint &at : {widget->frameGeometry().center(), widget->pos()})
+        for (const QRect &screen : screens)
+            if (screen.contains(at))
+                return screen;
+    return screens.isEmpty() ? QRect(0, 0, 1920, 1080) : screens.first();
 }
 
 void PelmarkShareBarWidget::hideAll()
@@ -515,7 +532,10 @@ void PelmarkShareBarWidget::slot_shareTopBarMoveEvent(int nPosX, int nPosY, bool
     const int x = qBound(c.x() + o, nPosX, s.x() + s.width() - m_control->width() + o);
     const int y =
         qBound(c.y() + controlHeight, nPosY, s.y() + s.height() - height() + controlHeight);
-    move(x, y);
+    // The bar window keeps the control bar's place (the strip is only
+    // offset under it): placing it where the strip went would make the next
+    // placement jump the control bar and its top-edge test miss.
+    move(x - o, y - controlHeight);
     m_control->move(x - o, y - controlHeight);
     m_top->move(x, y);
     const bool docked = nPosY <= s.top();

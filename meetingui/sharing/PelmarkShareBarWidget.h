@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
@@ -60,6 +62,10 @@ public:
     // manager runs); the X display is asked at construction.
     void setOpaqueWindows(bool opaque);
     bool opaqueWindows() const { return m_opaque; }
+    // The screens' geometries in virtual coordinates, the main screen first
+    // (the desktop's unless given).
+    void setScreens(std::function<QList<QRect>()> screens);
+    static QList<QRect> desktopScreens();
 
     PelmarkShareControlBar *controlToolbar() const { return m_control; }
     PelmarkShareTopBarWidget *topBar() const { return m_top; }
@@ -157,6 +163,7 @@ private:
     QTimer m_autoHide;
     QSet<WId> m_excluded;
     Meeting m_meeting;
+    std::function<QList<QRect>()> m_screens = &PelmarkShareBarWidget::desktopScreens;
     bool m_opaque = false;
 };
 

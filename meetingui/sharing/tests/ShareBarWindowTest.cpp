@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRegion>
 #include <QScreen>
 #include <QSettings>
@@ -343,6 +344,102 @@ TEST_F(ShareBarWindow, WithoutACompositorTheWindowShowsOnlyWhereItsPiecesAre)
     // With a compositor nothing is masked.
     bar.setOpaqueWindows(false);
     EXPECT_TRUE(bar.mask().isEmpty());
+}
+
+TEST_F(ShareBarWindow, OnAScreenAwayFromTheOriginItsOwnEdgesHold)
+{
+    // The main screen, one below it and one to the right, lower down: the
+    // bar works against the edges of the screen it is on.
+    const QRect main(0, 0, 1920, 1080);
+    const QRect below(0, 1080, 1920, 1080);
+    const QRect right(1920, 300, 1280, 720);
+    PelmarkShareBarWidget bar;
+    bar.setScreens([&] { return QList<QRect>{main, below, right}; });
+    bar.setMeeting({[] { return false; }, {}, {}, {}});
+    QCursor::setPos(main.center());
+    for (const QRect &s : {below, right}) {
+        SCOPED_TRACE(QString("screen at %1,%2").arg(s.x()).arg(s.y()).toStdString());
+        bar.setShareType(true);
+        bar.move(s.x() + (s.width() - bar.width()) / 2, s.y());
+        bar.show();
+        PelmarkShareControlBar *control = bar.controlToolbar();
+        ASSERT_TRUE(control->isVisible());
+        EXPECT_EQ(control->pos(), bar.pos());
+
+        // Docked at that screen's top, the control bar hides after the
+        // pointer left, and the strip takes its place.
+        bar.slot_leaveEvent();
+        bar.slot_onHideControlBar();
+        EXPECT_FALSE(control->isVisible());
+        EXPECT_EQ(bar.topBar()->y(), s.y());
+        bar.slot_enterEvent();
+        ASSERT_TRUE(control->isVisible());
+
+        // Control-bar drags stay on the screen; above its top they dock.
+        bar.slot_shareControlBarMoveEvent(s.x() - 400, s.y() - 50, true);
+        EXPECT_EQ(bar.pos(), s.topLeft());
+        EXPECT_TRUE(bar.isDockedTop());
+        bar.slot_shareControlBarMoveEvent(s.x() + 10, s.y() + 1, true);
+        EXPECT_EQ(bar.pos(), QPoint(s.x() + 10, s.y() + 1));
+        EXPECT_FALSE(bar.isDockedTop());
+        // Undocked, the control bar stays.
+        bar.slot_leaveEvent();
+        bar.slot_onHideControlBar();
+        EXPECT_TRUE(control->isVisible());
+        bar.slot_shareControlBarMoveEvent(s.right() + 500, s.bottom() + 500, true);
+        EXPECT_EQ(bar.x(), s.x() + s.width() - bar.width());
+        EXPECT_EQ(bar.y(), s.y() + s.height() - bar.height());
+        EXPECT_EQ(control->pos(), bar.pos());
+        EXPECT_EQ(bar.topBar()->y(), bar.y() + control->height());
+
+        // At that screen's bottom right the more menu opens upward, inside
+        // the screen's bottom edge and 3 pixels inside its right edge.
+        bar.openMoreMenu();
+        QWidget *more = bar.moreWidget();
+        ASSERT_TRUE(more->isVisible());
+        EXPECT_EQ(more->y(), s.y() + s.height() - more->height());
+        const QPoint anchor = control->moreButtonAnchor();
+        if (anchor.x() < s.x() + s.width() - more->width()) {
+            EXPECT_EQ(more->x(), anchor.x() - 3);
+        } else {
+            EXPECT_EQ(more->x(), s.x() + s.width() - more->width() - 3);
+        }
+        more->hide();
+
+        // Strip drags: the strip's offset under the control bar is kept and
+        // the bar stays on the screen.
+        const int offset = bar.topBar()->x() - control->x();
+        bar.slot_shareTopBarMoveEvent(s.x() - 900, s.y() - 900, true);
+        EXPECT_EQ(control->pos(), s.topLeft());
+        EXPECT_EQ(bar.topBar()->pos(), s.topLeft() + QPoint(offset, control->height()));
+        // The bar window stays with the control bar, so placing the pieces
+        // again leaves them where the drag put them.
+        EXPECT_EQ(bar.pos(), control->pos());
+        bar.moveWidget();
+        EXPECT_EQ(control->pos(), s.topLeft());
+        EXPECT_EQ(bar.topBar()->pos(), s.topLeft() + QPoint(offset, control->height()));
+        EXPECT_TRUE(bar.isDockedTop());
+
+        // Dragging the bar window itself: held at the top, where it docks;
+        // a pixel down undocks it.
+        const QPoint start = bar.pos();
+        auto send = [&bar](QEvent::Type type, QPoint global) {
+            QMouseEvent e(type, QPointF(5, 5), QPointF(global), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(&bar, &e);
+        };
+        send(QEvent::MouseButtonPress, start + QPoint(5, 5));
+        send(QEvent::MouseMove, start + QPoint(25, -40));
+        EXPECT_EQ(bar.pos(), QPoint(start.x() + 20, s.y()));
+        EXPECT_TRUE(bar.isDockedTop());
+        send(QEvent::MouseMove, start + QPoint(25, 6));
+        EXPECT_EQ(bar.pos(), QPoint(start.x() + 20, s.y() + 1));
+        EXPECT_FALSE(bar.isDockedTop());
+        send(QEvent::MouseButtonRelease, start + QPoint(-5000, 6));
+        EXPECT_EQ(bar.pos(), QPoint(s.x(), s.y() + 1));
+        bar.hideAll();
+    }
 }
 
 } // namespace
