@@ -169,6 +169,14 @@ bool PelmarkShareBarWidget::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Hide:
         announce(static_cast<QWidget *>(watched), false);
         updateMask();
+        if (watched == m_control || watched == m_top)
+            m_dragging = false;
+        break;
+    case QEvent::MouseButtonRelease:
+        // The control bar and the strip report drags by their moves only;
+        // the drag ends with the release over either.
+        if (watched == m_control || watched == m_top)
+            m_dragging = false;
         break;
     case QEvent::Show:
     case QEvent::Move:
@@ -511,6 +519,7 @@ void PelmarkShareBarWidget::slot_InviteEnter()
 
 void PelmarkShareBarWidget::slot_shareControlBarMoveEvent(int nPosX, int nPosY, bool)
 {
+    m_dragging = true;
     const QRect s = screenOf(this);
     const QRect c = screenOf(m_control);
     const int y = qBound(c.y(), nPosY, s.y() + s.height() - height());
@@ -525,6 +534,7 @@ void PelmarkShareBarWidget::slot_shareControlBarMoveEvent(int nPosX, int nPosY, 
 
 void PelmarkShareBarWidget::slot_shareTopBarMoveEvent(int nPosX, int nPosY, bool)
 {
+    m_dragging = true;
     const QRect s = screenOf(this);
     const QRect c = screenOf(m_control);
     const int o = m_top->x() - m_control->x();
@@ -563,6 +573,7 @@ void PelmarkShareBarWidget::mouseMoveEvent(QMouseEvent *event)
     QWidget::mouseMoveEvent(event);
     const QPoint wanted = m_barStart + (event->globalPos() - m_dragStart);
     const bool docked = wanted.y() <= screenOf(this).top();
+    m_dragging = true;
     move(boundedDrag(wanted));
     setDockedTop(docked);
     slot_onHideMoreBar();
@@ -571,6 +582,7 @@ void PelmarkShareBarWidget::mouseMoveEvent(QMouseEvent *event)
 void PelmarkShareBarWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     QWidget::mouseReleaseEvent(event);
+    m_dragging = false;
     move(boundedDrag(m_barStart + (event->globalPos() - m_dragStart)));
 }
 

@@ -81,6 +81,9 @@ public:
     void setIsShareMainScreen(bool main) { m_shareMainScreen = main; }
     void setDockedTop(bool docked);
     bool isDockedTop() const { return m_dockedTop; }
+    // True while the user drags the bar (the bar window, its control bar or
+    // its strip): from the first reported move to the release.
+    bool isDragging() const { return m_dragging; }
     int barsHeight() const;
     void moveWidget();
     void moveTopBarUp();
@@ -147,6 +150,7 @@ private:
     QPoint m_barStart;
     bool m_dockedTop = true;
     bool m_pointerInside = false;
+    bool m_dragging = false;
     bool m_shareMainScreen = true;
     PelmarkShareMoreBarWidget *m_more = nullptr;
     PelmarkShareControlBar *m_control = nullptr;

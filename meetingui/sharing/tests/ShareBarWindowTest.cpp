@@ -442,4 +442,44 @@ TEST_F(ShareBarWindow, OnAScreenAwayFromTheOriginItsOwnEdgesHold)
     }
 }
 
+TEST_F(ShareBarWindow, DraggingLastsFromTheFirstMoveToTheRelease)
+{
+    PelmarkShareBarWidget bar;
+    place(bar, screen.top());
+    PelmarkShareControlBar *control = bar.controlToolbar();
+    QWidget *top = bar.topBar();
+    auto send = [](QWidget *to, QEvent::Type type, QPoint global) {
+        QMouseEvent e(type, QPointF(5, 5), QPointF(global), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(to, &e);
+    };
+    EXPECT_FALSE(bar.isDragging());
+    // The bar window itself: a press alone is no drag.
+    send(&bar, QEvent::MouseButtonPress, bar.pos() + QPoint(5, 5));
+    EXPECT_FALSE(bar.isDragging());
+    send(&bar, QEvent::MouseMove, bar.pos() + QPoint(15, 25));
+    EXPECT_TRUE(bar.isDragging());
+    send(&bar, QEvent::MouseButtonRelease, bar.pos() + QPoint(15, 25));
+    EXPECT_FALSE(bar.isDragging());
+
+    // The control bar and the strip: their reported moves, then the release
+    // over them (a release over a button of the control bar reaches it too).
+    for (QWidget *piece : {static_cast<QWidget *>(control), top}) {
+        SCOPED_TRACE(piece->objectName().toStdString());
+        if (piece == control)
+            Q_EMIT control->signal_shareControlBarMove(screen.x() + 5, screen.top() + 30, true);
+        else
+            Q_EMIT bar.topBar()->signal_shareTopBarMove(screen.x() + 5, screen.top() + 90, true);
+        EXPECT_TRUE(bar.isDragging());
+        QWidget *target = piece == control ? control->findChild<QWidget *>("pauseWidget") : piece;
+        send(target, QEvent::MouseButtonRelease, target->mapToGlobal(QPoint(5, 5)));
+        EXPECT_FALSE(bar.isDragging());
+    }
+    // A piece hidden mid-drag ends it too.
+    Q_EMIT control->signal_shareControlBarMove(screen.x() + 5, screen.top() + 30, true);
+    bar.hideAll();
+    EXPECT_FALSE(bar.isDragging());
+}
+
 } // namespace
