@@ -482,4 +482,48 @@ TEST_F(ShareBarWindow, DraggingLastsFromTheFirstMoveToTheRelease)
     EXPECT_FALSE(bar.isDragging());
 }
 
+TEST_F(ShareBarWindow, FlagsAndResetsReachTheRightPieces)
+{
+    PelmarkShareBarWidget bar;
+    place(bar, screen.top());
+    PelmarkShareControlBar *control = bar.controlToolbar();
+    auto shown = [control](const char *name) {
+        return control->findChild<QWidget *>(name)->isVisible();
+    };
+    // The mark flag set with its button; the bare flags wait for the share
+    // type.
+    bar.setMarkVisible(false);
+    EXPECT_FALSE(shown("markWidget"));
+    bar.setMarkAllowed(true);
+    bar.setWhiteBoardAllowed(true);
+    EXPECT_FALSE(shown("markWidget"));
+    EXPECT_FALSE(shown("whiteboardWidget"));
+    bar.setShareType(true);
+    EXPECT_TRUE(shown("markWidget"));
+    EXPECT_TRUE(shown("whiteboardWidget"));
+    EXPECT_EQ(control->width(), int(640 * r));
+    // Not full: the narrow bar, the optional buttons as they were.
+    bar.setShareType(false);
+    EXPECT_EQ(control->width(), int(260 * r));
+    EXPECT_EQ(bar.width(), control->width());
+    EXPECT_TRUE(shown("markWidget"));
+    EXPECT_FALSE(shown("chatWidget"));
+
+    // The meeting-state reset: the microphone on, no camera, no audio icon
+    // on the strip.
+    bar.topBar()->setAudioState(1);
+    auto *icon = bar.topBar()->findChild<QLabel *>("iconLabel");
+    ASSERT_TRUE(icon->isVisible());
+    control->updateAudioState(1);
+    bar.resetMeetingState();
+    EXPECT_EQ(control->findChild<QWidget *>("muteWidget")->property("CurStyle").toInt(), 0);
+    EXPECT_EQ(control->videoClickAction(), 0);
+    EXPECT_FALSE(icon->isVisible());
+
+    // The strip's size from the share window's scale.
+    bar.setTopBarSize(1.5f);
+    EXPECT_EQ(bar.topBar()->size(), QSize(541, 36));
+    EXPECT_EQ(bar.barsHeight(), control->height() + 36);
+}
+
 } // namespace
