@@ -1,10 +1,12 @@
 #include "meetingui/sharing/PelmarkShareBarWidget.h"
 
+#include "meetingui/engine/RDaveVOContext.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "meetingui/sharing/PelmarkShareInviteBarWidget.h"
 #include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "platform/corelib/RLog.h"
+#include "platform/system/RXcbCompositor.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QCloseEvent>
@@ -13,6 +15,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QRegion>
 #include <QScreen>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -22,6 +25,20 @@ namespace Zq::RDaveVOView {
 namespace {
 
 constexpr int kAutoHideMs = 5000;
+
+using Zq::RDaveVOPresenter::RDaveVOContext;
+
+PelmarkShareBarWidget::Meeting contextMeeting()
+{
+    PelmarkShareBarWidget::Meeting m;
+    m.isReconnecting = [] { return RDaveVOContext::instance().isReconnecting(); };
+    m.localUserId = [] { return RDaveVOContext::instance().localUserId(); };
+    m.shareState = [] { return RDaveVOContext::instance().shareState(); };
+    m.roomDetail = [](rudvane::RRoomDetailInfo &detail) {
+        return RDaveVOContext::instance().getRoomDetailInfo(detail);
+    };
+    return m;
+}
 
 } // namespace
 
@@ -48,6 +65,7 @@ PelmarkShareBarWidget::PelmarkShareBarWidget(QWidget *parent)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowStaysOnTopHint | Qt::Tool);
     setAttribute(Qt::WA_TranslucentBackground);
+    m_meeting = contextMeeting();
 
     m_autoHide.setSingleShot(true);
     m_autoHide.setInterval(kAutoHideMs);
@@ -61,11 +79,11 @@ PelmarkShareBarWidget::PelmarkShareBarWidget(QWidget *parent)
     connect(m_control, &PelmarkShareControlBar::signal_moreEnter, this,
             &PelmarkShareBarWidget::slot_moreEnter);
     connect(m_control, &PelmarkShareControlBar::signal_moreLeave, this,
-            &PelmarkShareBarWidget::slot_onHideMoreBar);
+            &PelmarkShareBarWidget::slot_moreLeave);
     connect(m_control, &PelmarkShareControlBar::signal_InviteEnter, this,
             &PelmarkShareBarWidget::slot_InviteEnter);
     connect(m_control, &PelmarkShareControlBar::signal_InviteLeave, this,
-            &PelmarkShareBarWidget::slot_onHideInviteBar);
+            &PelmarkShareBarWidget::slot_InviteLeave);
     connect(m_control, &PelmarkShareControlBar::signal_shareControlBarMove, this,
             &PelmarkShareBarWidget::slot_shareControlBarMoveEvent);
     m_top = new PelmarkShareTopBarWidget(this);
@@ -82,6 +100,56 @@ PelmarkShareBarWidget::PelmarkShareBarWidget(QWidget *parent)
             &PelmarkShareBarWidget::slot_onHideControlBar);
     for (QWidget *piece : std::initializer_list<QWidget *>{m_control, m_top, m_more, m_invite})
         piece->installEventFilter(this);
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        setOpaqueWindows(!Zq::xcbCompositorRunning());
+}
+
+void PelmarkShareBarWidget::setMeeting(Meeting meeting)
+{
+    // A question left unanswered keeps the context's answer.
+    const Meeting fallback = contextMeeting();
+    m_meeting.isReconnecting =
+        meeting.isReconnecting ? std::move(meeting.isReconnecting) : fallback.isReconnecting;
+    m_meeting.localUserId =
+        meeting.localUserId ? std::move(meeting.localUserId) : fallback.localUserId;
+    m_meeting.shareState = meeting.shareState ? std::move(meeting.shareState) : fallback.shareState;
+    m_meeting.roomDetail = meeting.roomDetail ? std::move(meeting.roomDetail) : fallback.roomDetail;
+}
+
+void PelmarkShareBarWidget::setOpaqueWindows(bool opaque)
+{
+    m_opaque = opaque;
+    if (opaque)
+        updateMask();
+    else
+        clearMask();
+}
+
+void PelmarkShareBarWidget::updateMask()
+{
+    if (!m_opaque)
+        return;
+    // The pieces are windows of their own over this one: only where they
+    // are may it show, the rest lets the shared screen through.
+    QRegion region;
+    for (QWidget *piece : std::initializer_list<QWidget *>{m_control, m_top})
+        if (piece && piece->isVisible())
+            region += piece->geometry().translated(-pos());
+    region &= rect();
+    // An empty mask would be no mask at all: the whole window would show.
+    setMask(region.isEmpty() ? QRegion(0, 0, 1, 1) : region);
+}
+
+void PelmarkShareBarWidget::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    updateMask();
+}
+
+void PelmarkShareBarWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateMask();
 }
 
 PelmarkShareBarWidget::~PelmarkShareBarWidget()
@@ -97,8 +165,27 @@ PelmarkShareBarWidget::~PelmarkShareBarWidget()
 
 bool PelmarkShareBarWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Hide)
+    switch (event->type()) {
+    case QEvent::Hide:
         announce(static_cast<QWidget *>(watched), false);
+        updateMask();
+        if (watched == m_control || watched == m_top)
+            m_dragging = false;
+        break;
+    case QEvent::MouseButtonRelease:
+        // The control bar and the strip report drags by their moves only;
+        // the drag ends with the release over either.
+        if (watched == m_control || watched == m_top)
+            m_dragging = false;
+        break;
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+        updateMask();
+        break;
+    default:
+        break;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -117,15 +204,32 @@ void PelmarkShareBarWidget::announce(QWidget *piece, bool shown)
     }
 }
 
+QList<QRect> PelmarkShareBarWidget::desktopScreens()
+{
+    QList<QRect> screens;
+    if (QScreen *primary = QGuiApplication::primaryScreen())
+        screens.append(primary->geometry());
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            screens.append(screen->geometry());
+    return screens;
+}
+
+void PelmarkShareBarWidget::setScreens(std::function<QList<QRect>()> screens)
+{
+    m_screens = screens ? std::move(screens) : &PelmarkShareBarWidget::desktopScreens;
+}
+
 QRect PelmarkShareBarWidget::screenOf(const QWidget *widget) const
 {
-    const QPoint centre = widget->frameGeometry().center();
-    if (QScreen *screen = QGuiApplication::screenAt(centre))
-        return screen->geometry();
-    if (QScreen *screen = QGuiApplication::screenAt(widget->pos()))
-        return screen->geometry();
-    QScreen *primary = QGuiApplication::primaryScreen();
-    return primary ? primary->geometry() : QRect(0, 0, 1920, 1080);
+    // The screen that holds the widget's centre, else its top-left corner,
+    // else the main screen.
+    const QList<QRect> screens = m_screens();
+    for (const QPoint &at : {widget->frameGeometry().center(), widget->pos()})
+        for (const QRect &screen : screens)
+            if (screen.contains(at))
+                return screen;
+    return screens.isEmpty() ? QRect(0, 0, 1920, 1080) : screens.first();
 }
 
 void PelmarkShareBarWidget::hideAll()
@@ -265,6 +369,28 @@ void PelmarkShareBarWidget::setWebsocketErrorVisible(bool visible)
     m_top->setNetErrorVisible(visible);
 }
 
+void PelmarkShareBarWidget::updateRoomReConnectConfirm(int state)
+{
+    if (state == 0) {
+        m_top->setConnectState(0);
+        return;
+    }
+    if (state != 1)
+        return;
+    rudvane::RRoomDetailInfo detail;
+    m_meeting.roomDetail(detail);
+    const int shareState = m_meeting.shareState();
+    if (detail.shareSuid != m_meeting.localUserId()) {
+        // Another participant shares.
+        m_top->setConnectState(2);
+    } else if (shareState == 1) {
+        m_top->setConnectState(2);
+        m_top->setConfId(QString::fromStdString(detail.roomId));
+    } else if (shareState == 2) {
+        m_top->setConnectState(1);
+    }
+}
+
 void PelmarkShareBarWidget::showEvent(QShowEvent *event)
 {
     moveWidget();
@@ -280,7 +406,7 @@ void PelmarkShareBarWidget::enterEvent(QEvent *event)
     announce(m_control, true);
     moveTopUnderControl();
     m_pointerInside = true;
-    m_more->setKeptOpen(true);
+    m_more->setBarHover(true);
 }
 
 void PelmarkShareBarWidget::slot_enterEvent()
@@ -291,14 +417,14 @@ void PelmarkShareBarWidget::slot_enterEvent()
     if (wasHidden)
         moveTopUnderControl();
     m_pointerInside = true;
-    m_more->setKeptOpen(true);
+    m_more->setBarHover(true);
 }
 
 void PelmarkShareBarWidget::startLeaveTimer()
 {
     const QRect screen = screenOf(this);
     if (y() == screen.top() && !m_more->geometry().contains(QCursor::pos()))
-        m_more->setKeptOpen(false);
+        m_more->setBarHover(false);
     m_autoHide.start();
     m_pointerInside = false;
 }
@@ -366,9 +492,19 @@ void PelmarkShareBarWidget::openMenu(QWidget *menu, QPoint anchor)
     announce(menu, true);
 }
 
+void PelmarkShareBarWidget::slot_moreLeave()
+{
+    slot_onHideMoreBar();
+}
+
+void PelmarkShareBarWidget::slot_InviteLeave()
+{
+    slot_onHideInviteBar();
+}
+
 void PelmarkShareBarWidget::slot_moreEnter()
 {
-    if (m_isReconnecting())
+    if (m_meeting.isReconnecting())
         return;
     Q_EMIT signal_showMoreMenu();
     openMenu(m_more, m_control->moreButtonAnchor());
@@ -376,13 +512,14 @@ void PelmarkShareBarWidget::slot_moreEnter()
 
 void PelmarkShareBarWidget::slot_InviteEnter()
 {
-    if (m_isReconnecting())
+    if (m_meeting.isReconnecting())
         return;
     openMenu(m_invite, m_control->inviteButtonAnchor());
 }
 
 void PelmarkShareBarWidget::slot_shareControlBarMoveEvent(int nPosX, int nPosY, bool)
 {
+    m_dragging = true;
     const QRect s = screenOf(this);
     const QRect c = screenOf(m_control);
     const int y = qBound(c.y(), nPosY, s.y() + s.height() - height());
@@ -397,14 +534,19 @@ void PelmarkShareBarWidget::slot_shareControlBarMoveEvent(int nPosX, int nPosY, 
 
 void PelmarkShareBarWidget::slot_shareTopBarMoveEvent(int nPosX, int nPosY, bool)
 {
+    m_dragging = true;
     const QRect s = screenOf(this);
     const QRect c = screenOf(m_control);
     const int o = m_top->x() - m_control->x();
+    const int controlHeight = m_control->height();
     const int x = qBound(c.x() + o, nPosX, s.x() + s.width() - m_control->width() + o);
     const int y =
-        qBound(c.y() + m_controlHeight, nPosY, s.y() + s.height() - height() + m_controlHeight);
-    move(x, y);
-    m_control->move(x - o, y - m_controlHeight);
+        qBound(c.y() + controlHeight, nPosY, s.y() + s.height() - height() + controlHeight);
+    // The bar window keeps the control bar's place (the strip is only
+    // offset under it): placing it where the strip went would make the next
+    // placement jump the control bar and its top-edge test miss.
+    move(x - o, y - controlHeight);
+    m_control->move(x - o, y - controlHeight);
     m_top->move(x, y);
     const bool docked = nPosY <= s.top();
     setDockedTop(docked);
@@ -431,6 +573,7 @@ void PelmarkShareBarWidget::mouseMoveEvent(QMouseEvent *event)
     QWidget::mouseMoveEvent(event);
     const QPoint wanted = m_barStart + (event->globalPos() - m_dragStart);
     const bool docked = wanted.y() <= screenOf(this).top();
+    m_dragging = true;
     move(boundedDrag(wanted));
     setDockedTop(docked);
     slot_onHideMoreBar();
@@ -439,6 +582,7 @@ void PelmarkShareBarWidget::mouseMoveEvent(QMouseEvent *event)
 void PelmarkShareBarWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     QWidget::mouseReleaseEvent(event);
+    m_dragging = false;
     move(boundedDrag(m_barStart + (event->globalPos() - m_dragStart)));
 }
 

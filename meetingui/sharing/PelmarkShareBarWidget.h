@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+
+#include "rtcbusiness/facade/RFacadeRecords.h"
 
 #include "mivarex_export.h"
 
@@ -27,6 +31,10 @@ class PelmarkShareTopBarWidget;
 // second screen below the first) has its own top and bottom edges.
 // Excluded windows are a set: a piece is announced once when it is shown
 // and taken back when it is hidden or the bar goes.
+//
+// Where no compositing manager runs, the transparent parts of the bar
+// window would show as an opaque rectangle over the shared screen: there
+// the window is masked to the places of its visible pieces.
 class MIVAREX_EXPORT PelmarkShareBarWidget : public QWidget
 {
     Q_OBJECT
@@ -34,11 +42,30 @@ public:
     explicit PelmarkShareBarWidget(QWidget *parent = nullptr);
     ~PelmarkShareBarWidget() override;
 
+    // What the bar asks of the meeting; each defaults to the meeting
+    // context's answer.
+    struct Meeting
+    {
+        std::function<bool()> isReconnecting;
+        std::function<int()> localUserId;
+        // 0 none, 1 sharing, 2 sharing paused.
+        std::function<int()> shareState;
+        std::function<bool(rudvane::RRoomDetailInfo &)> roomDetail;
+    };
+    void setMeeting(Meeting meeting);
     // The meeting's reconnection state; no menu opens while it holds.
     void setIsReconnecting(std::function<bool()> reconnecting)
     {
-        m_isReconnecting = std::move(reconnecting);
+        m_meeting.isReconnecting = std::move(reconnecting);
     }
+    // Whether the bar window is masked to its pieces (where no compositing
+    // manager runs); the X display is asked at construction.
+    void setOpaqueWindows(bool opaque);
+    bool opaqueWindows() const { return m_opaque; }
+    // The screens' geometries in virtual coordinates, the main screen first
+    // (the desktop's unless given).
+    void setScreens(std::function<QList<QRect>()> screens);
+    static QList<QRect> desktopScreens();
 
     PelmarkShareControlBar *controlToolbar() const { return m_control; }
     PelmarkShareTopBarWidget *topBar() const { return m_top; }
@@ -54,6 +81,9 @@ public:
     void setIsShareMainScreen(bool main) { m_shareMainScreen = main; }
     void setDockedTop(bool docked);
     bool isDockedTop() const { return m_dockedTop; }
+    // True while the user drags the bar (the bar window, its control bar or
+    // its strip): from the first reported move to the release.
+    bool isDragging() const { return m_dragging; }
     int barsHeight() const;
     void moveWidget();
     void moveTopBarUp();
@@ -66,6 +96,10 @@ public:
     void resetMeetingState();
     void setChangeMeetSkin();
     void setWebsocketErrorVisible(bool visible);
+    // The status strip once the meeting's connection comes back: 0 while it
+    // is restored, 1 once restored (our own share paused or running, or
+    // another participant's share).
+    void updateRoomReConnectConfirm(int state);
 
     int controlBarHeight() const { return m_controlHeight; }
     int topBarHeight() const { return m_topHeight; }
@@ -82,7 +116,9 @@ public Q_SLOTS:
     void slot_onHideMoreBar();
     void slot_onHideInviteBar();
     void slot_moreEnter();
+    void slot_moreLeave();
     void slot_InviteEnter();
+    void slot_InviteLeave();
     void slot_shareControlBarMoveEvent(int nPosX, int nPosY, bool bMove);
     void slot_shareTopBarMoveEvent(int nPosX, int nPosY, bool bMove);
     void slot_enterEvent();
@@ -96,6 +132,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -105,12 +143,14 @@ private:
     void openMenu(QWidget *menu, QPoint anchor);
     void announce(QWidget *piece, bool shown);
     QPoint boundedDrag(QPoint to) const;
+    void updateMask();
     int scaled(int length) const { return int(length * m_ratio); }
 
     QPoint m_dragStart;
     QPoint m_barStart;
     bool m_dockedTop = true;
     bool m_pointerInside = false;
+    bool m_dragging = false;
     bool m_shareMainScreen = true;
     PelmarkShareMoreBarWidget *m_more = nullptr;
     PelmarkShareControlBar *m_control = nullptr;
@@ -126,7 +166,9 @@ private:
     int m_recordConfigured = 0;
     QTimer m_autoHide;
     QSet<WId> m_excluded;
-    std::function<bool()> m_isReconnecting = [] { return false; };
+    Meeting m_meeting;
+    std::function<QList<QRect>()> m_screens = &PelmarkShareBarWidget::desktopScreens;
+    bool m_opaque = false;
 };
 
 } // namespace Zq::RDaveVOView

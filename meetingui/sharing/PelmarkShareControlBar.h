@@ -7,15 +7,18 @@
 
 #include "mivarex_export.h"
 
-class QAbstractButton;
 class QFrame;
+class RGraphicButton;
+class RGraphicPromptButton;
 
 namespace Zq::RDaveVOView {
 
 // The floating control bar of the share window: microphone, camera,
 // attendees, pause, whiteboard, annotation, chat, sign-in, recording,
-// invitation and more. Frameless and on top; button looks follow the
-// "CurStyle" property read by the style sheet.
+// invitation and more, each an icon-over-text tool-bar button. Frameless
+// and on top; button looks follow the "CurStyle" property read by the style
+// sheet. A press is only reported (signal_buttonClicked); the share window
+// decides what it does and pushes the resulting states back in.
 class MIVAREX_EXPORT PelmarkShareControlBar : public QWidget
 {
     Q_OBJECT
@@ -49,6 +52,8 @@ public:
     void setControlsVisible(bool visible);
     void setButtonVisible(eButtonType type, bool visible);
     QWidget *buttonOf(eButtonType type) const;
+    // The button of that value, or null for a value with no button (10).
+    RGraphicButton *graphicButton(eButtonType type) const;
     bool controlsVisible() const { return m_controlsVisible; }
 
     // The share window's side: the modes and states it pushes in and reads
@@ -79,6 +84,10 @@ public:
     void setNotReadMessage(const bool &unread);
     void setSignState(const bool &state);
     void resetMeetingState();
+    // Loads the meeting skin's share sheet (its HD variant at ratio 1.5).
+    void setChangeMeetSkin();
+    // The sheet setChangeMeetSkin reads for a skin at a display ratio.
+    static QString sheetPath(const QString &skin, float ratio);
     // The bottom-left corner of the more and invite buttons, global.
     QPoint moreButtonAnchor() const;
     QPoint inviteButtonAnchor() const;
@@ -98,11 +107,11 @@ private Q_SLOTS:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     int curStyle(const char *name) const;
-    QAbstractButton *button(const char *name) const;
+    RGraphicButton *button(const char *name) const;
     void initStates();
     bool m_fullMode = true;
     int m_recordConfigured = 0;
@@ -111,12 +120,13 @@ private:
     QPoint m_barStart;
     qint64 m_pressTime = -1;
 
-    QAbstractButton *addButton(const char *objectName, const QString &text);
     void setStyle(QWidget *widget, int style);
+    void setButtonText(const char *name, const QString &text);
     void initControls();
 
+    float m_ratio = 1.0f;
     QFrame *m_frame = nullptr;
-    std::map<int, QAbstractButton *> m_byType;
+    std::map<int, RGraphicButton *> m_byType;
     bool m_controlsVisible = true;
     bool m_micAvailable = true;
     bool m_cameraAvailable = true;

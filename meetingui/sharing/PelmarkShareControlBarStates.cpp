@@ -1,11 +1,11 @@
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 
+#include "platform/guikit/RGraphicButton.h"
+#include "platform/guikit/RGraphicPromptButton.h"
 #include "qtcore/helpers/UiHelpers.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QStyle>
@@ -30,19 +30,15 @@ qint64 monotonicMs()
 void PelmarkShareControlBar::initStates()
 {
     m_clock = &monotonicMs;
-    setPauseState(false);
-    updateAudioState(1);
-    for (const char *name : {"moreWidget", "inviteWidget"})
-        button(name)->installEventFilter(this);
     QSettings settings(Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini"),
                        QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
     m_recordConfigured = settings.value(QStringLiteral("/TestControlBtn/BtnRecord"), 0).toInt();
 }
 
-QAbstractButton *PelmarkShareControlBar::button(const char *name) const
+RGraphicButton *PelmarkShareControlBar::button(const char *name) const
 {
-    return findChild<QAbstractButton *>(QString::fromLatin1(name));
+    return findChild<RGraphicButton *>(QString::fromLatin1(name));
 }
 
 int PelmarkShareControlBar::curStyle(const char *name) const
@@ -70,48 +66,53 @@ void PelmarkShareControlBar::setButtonEnabled(eButtonType type, bool enabled)
 
 void PelmarkShareControlBar::updateAudioState(int state)
 {
-    QAbstractButton *mute = button("muteWidget");
+    RGraphicButton *mute = button("muteWidget");
     switch (state) {
     case 0:
         m_micAvailable = false;
         setStyle(mute, 2);
+        mute->setMouseState(3);
         mute->setEnabled(false);
         break;
     case 1:
     case 2:
         m_micAvailable = true;
         setStyle(mute, state == 1 ? 1 : 0);
+        mute->setMouseState(0);
         mute->setEnabled(true);
         break;
     default:
         return;
     }
-    mute->setText(tr("Microphone"));
+    mute->setTextAndAutoResize(tr("Microphone"));
 }
 
 void PelmarkShareControlBar::updateAudioStateLevel(int level)
 {
-    QAbstractButton *mute = button("muteWidget");
+    RGraphicButton *mute = button("muteWidget");
     int style = 0;
     if (level >= 1600)
         style = 11;
     else if (level >= 3)
         style = 3 + level / 200;
+    // A level replaces whatever the button showed, muted or unavailable.
     m_micAvailable = true;
     mute->setEnabled(true);
+    mute->setMouseState(0);
     setStyle(mute, style);
-    mute->setText(tr("Microphone"));
+    mute->setTextAndAutoResize(tr("Microphone"));
 }
 
 void PelmarkShareControlBar::updateVideoState(int state)
 {
-    QAbstractButton *video = button("stopvideoWidget");
+    RGraphicButton *video = button("stopvideoWidget");
     if (state >= 0 && state <= 2) {
         m_cameraAvailable = state != 0;
         setStyle(video, state == 0 ? 2 : state == 1 ? 1 : 0);
+        video->setMouseState(state == 0 ? 3 : 0);
         video->setEnabled(state != 0);
         video->setVisible(m_fullMode);
-        video->setText(tr("video"));
+        video->setTextAndAutoResize(tr("video"));
     }
     video->style()->unpolish(video);
     video->style()->polish(video);
@@ -119,13 +120,13 @@ void PelmarkShareControlBar::updateVideoState(int state)
 
 void PelmarkShareControlBar::setApplySpeechState(int state)
 {
-    QAbstractButton *hand = button("ApplySpeechWidget");
+    RGraphicButton *hand = button("ApplySpeechWidget");
     if (state == 0) {
         setStyle(hand, 1);
-        hand->setText(tr("put down"));
+        hand->setTextAndAutoResize(tr("put down"));
     } else if (state == 1) {
         setStyle(hand, 0);
-        hand->setText(tr("raise hands"));
+        hand->setTextAndAutoResize(tr("raise hands"));
     }
 }
 
@@ -147,8 +148,8 @@ int PelmarkShareControlBar::attendState() const
 
 void PelmarkShareControlBar::setAttendeeCount(int count)
 {
-    // The badge in the button's top-right corner reads this property.
-    button("attendWidget")->setProperty("promptText", QString::number(count));
+    static_cast<RGraphicPromptButton *>(button("attendWidget"))
+        ->setPromptText(QString::number(count));
 }
 
 int PelmarkShareControlBar::muteClickAction() const
@@ -166,9 +167,9 @@ int PelmarkShareControlBar::videoClickAction() const
 
 void PelmarkShareControlBar::setPauseState(bool paused)
 {
-    QAbstractButton *pause = button("pauseWidget");
+    RGraphicButton *pause = button("pauseWidget");
     setStyle(pause, paused ? 1 : 0);
-    pause->setText(paused ? tr("recoverShare") : tr("PauseShare"));
+    pause->setTextAndAutoResize(paused ? tr("recoverShare") : tr("PauseShare"));
 }
 
 int PelmarkShareControlBar::pauseState() const
@@ -178,9 +179,9 @@ int PelmarkShareControlBar::pauseState() const
 
 void PelmarkShareControlBar::setRecordState(bool recording)
 {
-    QAbstractButton *record = button("recordWidget");
+    RGraphicButton *record = button("recordWidget");
     setStyle(record, recording ? 1 : 0);
-    record->setText(recording ? tr("Stop Record") : tr("Cloud Record"));
+    record->setTextAndAutoResize(recording ? tr("Stop Record") : tr("Cloud Record"));
 }
 
 void PelmarkShareControlBar::setRecordVisible(bool visible)
@@ -191,13 +192,13 @@ void PelmarkShareControlBar::setRecordVisible(bool visible)
 void PelmarkShareControlBar::setNotReadMessage(const bool &unread)
 {
     setStyle(button("chatWidget"), unread ? 1 : 0);
-    button("chatWidget")->setText(tr("chat"));
+    button("chatWidget")->setTextAndAutoResize(tr("chat"));
 }
 
 void PelmarkShareControlBar::setSignState(const bool &state)
 {
     setStyle(button("signWidget"), state ? 1 : 0);
-    button("signWidget")->setText(QStringLiteral("签到"));
+    button("signWidget")->setTextAndAutoResize(QStringLiteral("签到"));
 }
 
 void PelmarkShareControlBar::resetMeetingState()
@@ -208,6 +209,8 @@ void PelmarkShareControlBar::resetMeetingState()
 
 QPoint PelmarkShareControlBar::moreButtonAnchor() const
 {
+    // The button's own bottom-left corner, wherever the frame's margins put
+    // it inside the bar.
     const QWidget *b = button("moreWidget");
     return b->mapToGlobal(QPoint(0, b->height()));
 }
@@ -234,25 +237,6 @@ void PelmarkShareControlBar::mouseMoveEvent(QMouseEvent *event)
         return;
     const QPoint to = m_barStart + (event->globalPos() - m_dragStart);
     Q_EMIT signal_shareControlBarMove(to.x(), to.y(), true);
-}
-
-bool PelmarkShareControlBar::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
-        const bool enter = event->type() == QEvent::Enter;
-        if (watched == button("moreWidget")) {
-            if (enter)
-                Q_EMIT signal_moreEnter();
-            else
-                Q_EMIT signal_moreLeave();
-        } else if (watched == button("inviteWidget")) {
-            if (enter)
-                Q_EMIT signal_InviteEnter();
-            else
-                Q_EMIT signal_InviteLeave();
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace Zq::RDaveVOView

@@ -1,5 +1,7 @@
 #include "meetingui/sharing/PelmarkShareInviteBarWidget.h"
 
+#include "meetingui/engine/RDaveVOContext.h"
+#include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QFile>
@@ -22,12 +24,13 @@ struct Entry
 
 const Entry kEntries[] = {
     {"mmenu_btnAddressBookInvite",
-     QT_TRANSLATE_NOOP("PelmarkShareInviteBarWidget", "AddressBook Invite")},
+     QT_TRANSLATE_NOOP("Zq::RDaveVOView::PelmarkShareInviteBarWidget", "AddressBook Invite")},
     {"mmenu_btnConferenceRoomSystem",
-     QT_TRANSLATE_NOOP("PelmarkShareInviteBarWidget", "ConferenceRoom System")},
-    {"mmenu_btnDialUpInvite", QT_TRANSLATE_NOOP("PelmarkShareInviteBarWidget", "DialUp Invite")},
+     QT_TRANSLATE_NOOP("Zq::RDaveVOView::PelmarkShareInviteBarWidget", "ConferenceRoom System")},
+    {"mmenu_btnDialUpInvite",
+     QT_TRANSLATE_NOOP("Zq::RDaveVOView::PelmarkShareInviteBarWidget", "DialUp Invite")},
     {"mmenu_btnCopyInviteLink",
-     QT_TRANSLATE_NOOP("PelmarkShareInviteBarWidget", "Copy invitation link")},
+     QT_TRANSLATE_NOOP("Zq::RDaveVOView::PelmarkShareInviteBarWidget", "Copy invitation link")},
 };
 
 } // namespace
@@ -79,14 +82,9 @@ QPushButton *PelmarkShareInviteBarWidget::button(int type) const
 
 void PelmarkShareInviteBarWidget::setChangeMeetSkin()
 {
-    const QString skin = QStringLiteral("default");
-    const QString path =
-        m_ratio == 1.5f
-            ? QStringLiteral(":/%1QssHD/Resources/image/skin/%2/qssHD/PelmarkShareHD.qss")
-                  .arg(skin, skin)
-            : QStringLiteral(":/%1Qss/Resources/image/skin/%2/qss/PelmarkShare.qss")
-                  .arg(skin, skin);
-    QFile file(path);
+    // The control bar's sheet, for the meeting's current skin.
+    QFile file(PelmarkShareControlBar::sheetPath(
+        Zq::RDaveVOPresenter::RDaveVOContext::instance().meetSkinName(), m_ratio));
     setStyleSheet(file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString());
 }
 
@@ -101,7 +99,9 @@ void PelmarkShareInviteBarWidget::fitToTexts()
         QFont font = b->font();
         font.setPixelSize(scaled(12));
         width = std::max(width, QFontMetrics(font).horizontalAdvance(b->text()) + 2 * pad);
-        height += b->height();
+        // The height the column gives the row: buttons keep their hinted
+        // height, which the laid-out menu then holds exactly.
+        height += b->sizeHint().height();
     }
     setFixedSize(width, height);
 }

@@ -46,6 +46,9 @@ public:
     void setHidePermissionEntries(bool hide) { m_bHidePermissionEntries = hide; }
     void hidePermissionEntries();
     void setKeptOpen(bool kept) { m_bKeptOpen = kept; }
+    // The pointer is over the share bar (the bar window or its top bar): the
+    // menu counts as kept open, so the share window leaves the bar shown.
+    void setBarHover(bool hover) { setKeptOpen(hover); }
     bool isKeptOpen() const { return m_bKeptOpen; }
     void updateSize();
     void applySkin();

@@ -103,6 +103,7 @@ void RGraphicButton::enterEvent(QEvent *event)
     if (m_mouseState != 3)
         setPartsState("Hover");
     QWidget::enterEvent(event);
+    Q_EMIT signal_enter();
 }
 
 void RGraphicButton::leaveEvent(QEvent *event)
@@ -110,6 +111,7 @@ void RGraphicButton::leaveEvent(QEvent *event)
     if (m_mouseState != 3)
         setPartsState("Normal");
     QWidget::leaveEvent(event);
+    Q_EMIT signal_leave();
 }
 
 QString RGraphicButton::text() const

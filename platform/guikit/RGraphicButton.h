@@ -14,7 +14,9 @@ class QLabel;
 // above its text, both in the frame "frame". signal_clicked reports a
 // completed left click on an enabled button. The mouse state (0 normal,
 // 3 disabled look) reaches the style sheet as the parts' "MouseState"
-// property ("Normal", "Hover", "Select", "Disable").
+// property ("Normal", "Hover", "Select", "Disable"). signal_enter and
+// signal_leave report the pointer coming onto and leaving the button, so a
+// tool bar can open a menu under it on hover.
 class BELLQUIN_EXPORT RGraphicButton : public QWidget
 {
     Q_OBJECT
@@ -39,6 +41,8 @@ public:
 
 Q_SIGNALS:
     void signal_clicked();
+    void signal_enter();
+    void signal_leave();
     // The button was hidden (its tool bar hid it, or a parent went away):
     // a tip placed against it must go too.
     void signal_hideEvent();

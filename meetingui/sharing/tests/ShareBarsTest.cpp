@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
@@ -305,6 +307,76 @@ TEST(ShareInviteBar, SizedToItsVisibleEntries)
     menu.hide();
     menu.show();
     EXPECT_GT(menu.width(), width);
+}
+
+TEST(ShareInviteBar, WidthFollowsTheWidestTextInItsTwelvePixelFont)
+{
+    PelmarkShareInviteBarWidget menu;
+    const float r = Wendrill::displayRadio();
+    const auto scaled = [r](int n) { return int(n * r); };
+    // Built at its fixed size, a frameless tool window on top.
+    EXPECT_EQ(menu.size(), QSize(scaled(180), scaled(90)));
+    EXPECT_TRUE(menu.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(menu.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(menu.windowFlags() & Qt::Tool, Qt::Tool);
+    const char *texts[] = {"AddressBook Invite", "ConferenceRoom System", "DialUp Invite",
+                           "Copy invitation link"};
+    for (int type = 0; type < 4; ++type)
+        EXPECT_EQ(menu.button(type)->text(), QString(texts[type]));
+    EXPECT_EQ(menu.button(4), nullptr);
+    EXPECT_EQ(menu.button(-1), nullptr);
+
+    auto advance = [&](QPushButton *b) {
+        QFont font = b->font();
+        font.setPixelSize(scaled(12));
+        return QFontMetrics(font).horizontalAdvance(b->text());
+    };
+    auto expected = [&] {
+        int width = scaled(160);
+        int height = scaled(12);
+        for (int type = 0; type < 4; ++type) {
+            QPushButton *b = menu.button(type);
+            if (b->isHidden())
+                continue;
+            width = std::max(width, advance(b) + 2 * scaled(20));
+            height += b->sizeHint().height();
+        }
+        return QSize(width, height);
+    };
+    // Shown, the rows are laid out in the size the menu took.
+    auto show = [&] {
+        menu.show();
+        menu.layout()->activate();
+        menu.findChild<QWidget *>("frame")->layout()->activate();
+    };
+    for (int type = 0; type < 4; ++type)
+        menu.button(type)->setText("AB");
+    show();
+    // Short texts: the narrowest width, the margins and the four rows.
+    EXPECT_EQ(menu.width(), scaled(160));
+    // The rows at the height they ask for (the frame's own border is the
+    // sheet's business).
+    int rows = 0;
+    for (int type = 0; type < 4; ++type)
+        rows += menu.button(type)->sizeHint().height();
+    EXPECT_EQ(menu.height(), scaled(12) + rows);
+    menu.hide();
+
+    // One long text widens it to that text plus the padding on both sides.
+    QPushButton *wide = menu.button(1);
+    wide->setText(QString(40, 'M'));
+    show();
+    EXPECT_EQ(menu.width(), advance(wide) + 2 * scaled(20));
+    EXPECT_EQ(menu.size(), expected());
+    menu.hide();
+
+    // Hidden, the long one counts for neither width nor height.
+    const int wideHeight = wide->sizeHint().height();
+    wide->hide();
+    show();
+    EXPECT_EQ(menu.width(), scaled(160));
+    EXPECT_EQ(menu.height(), scaled(12) + rows - wideHeight);
+    EXPECT_EQ(menu.size(), expected());
 }
 
 } // namespace

@@ -1,0 +1,256 @@
+// The share bar window with its control bar of icon-over-text buttons, on a
+// real X display without a compositing manager, over another program's
+// window that fills the screen (the shared picture): the bar is drawn at the
+// top centre with its buttons centred and each text under its picture, the
+// paused look replaces the pause text, the more menu opens under its button,
+// and around the pieces the shared picture shows through (the window is
+// masked where X would paint its transparent parts black). Run at the
+// display's ratio and again, in a child, on a private 2560 x 1440 Xvfb
+// (ratio 1.5). Screens go to $QUENLOR_SCREENSHOT_DIR as PNG files when it is
+// set.
+#include "meetingui/sharing/PelmarkShareBarWidget.h"
+#include "meetingui/sharing/PelmarkShareControlBar.h"
+#include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
+#include "meetingui/sharing/PelmarkShareTopBarWidget.h"
+#include "platform/guikit/RGraphicButton.h"
+#include "qtcore/helpers/UiHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+using Zq::RDaveVOView::PelmarkShareBarWidget;
+using Zq::RDaveVOView::PelmarkShareControlBar;
+
+constexpr QRgb kShared = 0xff30a060;
+constexpr char kChildVariable[] = "QUENLOR_SHARE_CONTROL_BAR_SCREEN_CHILD";
+
+// Another program's window over the whole screen: the shared picture.
+class SharedPicture
+{
+public:
+    explicit SharedPicture(const QRect &area)
+    {
+        c = xcb_connect(nullptr, nullptr);
+        xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        window = xcb_generate_id(c);
+        const uint32_t values[] = {kShared & 0xffffff};
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, int16_t(area.x()),
+                          int16_t(area.y()), uint16_t(area.width()), uint16_t(area.height()), 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL,
+                          values);
+        xcb_map_window(c, window);
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    }
+    ~SharedPicture() { xcb_disconnect(c); }
+    xcb_connection_t *c = nullptr;
+    xcb_window_t window = 0;
+};
+
+QImage grabScreen(QScreen *screen, const QString &name = QString())
+{
+    const QImage image = screen->grabWindow(0).toImage();
+    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
+    if (!dir.isEmpty() && !name.isEmpty())
+        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(name + ".png"));
+    return image;
+}
+
+bool near(QRgb a, QRgb b, int tolerance = 12)
+{
+    return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance &&
+           qAbs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// Of a 12x4 grid of points in the widget's area, the share that shows on
+// the screen as the widget draws itself.
+double drawnShare(const QImage &screen, QWidget *widget)
+{
+    const QImage own = widget->grab().toImage();
+    const QPoint at = widget->mapToGlobal(QPoint(0, 0));
+    const qreal ratio = own.devicePixelRatio();
+    int same = 0;
+    int all = 0;
+    for (int i = 0; i < 12; ++i)
+        for (int j = 0; j < 4; ++j) {
+            const QPoint p(widget->width() * (2 * i + 1) / 24, widget->height() * (2 * j + 1) / 8);
+            const QRgb mine = own.pixel(int(p.x() * ratio), int(p.y() * ratio));
+            if (qAlpha(mine) < 255)
+                continue;
+            ++all;
+            same += near(screen.pixel(at + p), mine) ? 1 : 0;
+        }
+    return all ? double(same) / all : 0.0;
+}
+
+// How many of the screen's pixels in the area differ from those of another
+// capture: a changed text shows as changed pixels.
+int changedPixels(const QImage &a, const QImage &b, const QRect &area)
+{
+    int changed = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            changed += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return changed;
+}
+
+TEST(ShareControlBarScreen, TheBarAtThisDisplaysRatio)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    qputenv("QUENLOR_APP_DIR", dir.path().toUtf8());
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect g = screen->geometry();
+    const float r = Wendrill::displayRadio();
+    const QString suffix = r == 1.5f ? QStringLiteral("-hd") : QString();
+    SharedPicture picture(g);
+
+    PelmarkShareBarWidget bar;
+    // Xvfb runs no compositing manager: the bar window is masked.
+    ASSERT_TRUE(bar.opaqueWindows());
+    bar.setMeeting({[] { return false; }, {}, {}, {}});
+    bar.setShareType(true);
+    bar.move(g.x() + (g.width() - bar.width()) / 2, g.y());
+    bar.show();
+    PelmarkShareControlBar *control = bar.controlToolbar();
+    QWidget *top = bar.topBar();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(control));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+    // Annotation and chat allowed, the whiteboard not, no recording set up.
+    EXPECT_EQ(control->size(), QSize(int(560 * r), r == 1.5f ? 84 : 56));
+    EXPECT_EQ(bar.width(), control->width());
+    EXPECT_EQ(control->mapToGlobal(QPoint(0, 0)), bar.pos());
+
+    // Icon above text in every button but "become a participant", and the
+    // visible ones centred in the bar.
+    auto *frame = control->findChild<QWidget *>("frame");
+    int left = frame->width();
+    int right = 0;
+    for (RGraphicButton *b :
+         frame->findChildren<RGraphicButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!b->isVisible())
+            continue;
+        left = std::min(left, b->x());
+        right = std::max(right, b->geometry().right() + 1);
+        auto *picture = b->findChild<QWidget *>("picLabel");
+        auto *text = b->findChild<QLabel *>("textLabel");
+        if (text->isVisible()) {
+            EXPECT_GT(text->y(), picture->y()) << b->objectName().toStdString();
+        }
+    }
+    EXPECT_NEAR(left, frame->width() - right, 1);
+
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QImage shot = grabScreen(screen);
+            return drawnShare(shot, control) >= 0.9 && drawnShare(shot, top) >= 0.9;
+        },
+        30000));
+    const QImage running = grabScreen(screen, "share-control-bar" + suffix);
+    // Around the pieces, inside the bar window, the shared picture shows.
+    const QPoint besideStrip(bar.x() + 2, bar.y() + control->height() + 2);
+    ASSERT_LT(top->width(), bar.width());
+    ASSERT_GT(bar.height(), control->height() + 2);
+    EXPECT_TRUE(near(running.pixel(besideStrip), kShared));
+    // At ratio 1.0 the window reaches below the strip too.
+    const QPoint underStrip(bar.x() + bar.width() / 2, bar.y() + bar.height() - 2);
+    if (bar.height() > control->height() + top->height() + 2) {
+        EXPECT_TRUE(near(running.pixel(underStrip), kShared));
+    }
+    EXPECT_FALSE(near(running.pixel(control->mapToGlobal(control->rect().center())), kShared));
+
+    // Paused: the pause button's text changes on the screen.
+    RGraphicButton *pause = control->graphicButton(PelmarkShareControlBar::ePauseShare);
+    auto *pauseText = pause->findChild<QLabel *>("textLabel");
+    const QRect textArea(pauseText->mapToGlobal(QPoint(0, 0)), pauseText->size());
+    bar.pauseSuccess();
+    EXPECT_EQ(pause->text(), QString("recoverShare"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QImage shot = grabScreen(screen);
+            return changedPixels(running, shot, textArea) > 0 && drawnShare(shot, control) >= 0.9;
+        },
+        30000));
+    grabScreen(screen, "share-control-bar-paused" + suffix);
+
+    // The more menu under the more button, drawn over the shared picture.
+    bar.openMoreMenu();
+    QWidget *more = bar.moreWidget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(more));
+    EXPECT_EQ(more->y(), control->moreButtonAnchor().y() + 1);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return drawnShare(grabScreen(screen), more) >= 0.9; }, 30000));
+    grabScreen(screen, "share-control-bar-more" + suffix);
+    more->hide();
+
+    // The control bar hidden after the pointer left: the strip takes its
+    // place at the top edge and the picture shows where the bar was.
+    bar.slot_leaveEvent();
+    bar.slot_onHideControlBar();
+    ASSERT_FALSE(control->isVisible());
+    const QPoint whereTheBarWas(bar.x() + 2, bar.y() + 2);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QImage shot = grabScreen(screen);
+            return near(shot.pixel(whereTheBarWas), kShared) && drawnShare(shot, top) >= 0.9;
+        },
+        30000));
+    grabScreen(screen, "share-control-bar-hidden" + suffix);
+    EXPECT_EQ(top->y(), bar.y());
+    qunsetenv("QUENLOR_APP_DIR");
+}
+
+TEST(ShareControlBarScreen, TheBarOnAWideDisplay)
+{
+    if (QGuiApplication::primaryScreen()->geometry().width() > 1920 ||
+        qEnvironmentVariableIsSet(kChildVariable))
+        GTEST_SKIP() << "this display is the wide one";
+    QProcess xvfb;
+    // Xvfb picks a free display and writes its number to its output.
+    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "2560x1440x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(xvfb.waitForStarted(30000));
+    QByteArray number;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            number += xvfb.readAllStandardOutput();
+            return number.contains('\n');
+        },
+        30000));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
+    env.insert(kChildVariable, "1");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=ShareControlBarScreen.TheBarAtThisDisplaysRatio"});
+    ASSERT_TRUE(child.waitForStarted(30000));
+    const bool finished = child.waitForFinished(60000);
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    xvfb.terminate();
+    if (!xvfb.waitForFinished(30000))
+        xvfb.kill();
+    ASSERT_TRUE(finished) << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+}
+
+} // namespace
