@@ -157,6 +157,82 @@ bool RSelectVideoThreadV4::sendCycleRequests(Requests requests)
     return selectVideoSdkV2(std::move(requests), conference);
 }
 
+namespace {
+
+// The request for one stream of the audience layout, sized to the whole
+// layout area.
+VimoroRtc::RequestVideoParam audienceRequest(int terId, int srcId, int width, int height,
+                                             bool closed)
+{
+    VimoroRtc::RequestVideoParam p;
+    p.terId = terId;
+    p.srcid = srcId;
+    p.video_type = RRtcModeRectSelect::makeVideoType(
+        RRect{0, 0, width, height},
+        RTermSrcId(static_cast<std::uint32_t>(std::max(0, terId)), srcId), closed, true);
+    return p;
+}
+
+// The first screen of each media processor of the given type.
+template <typename Add>
+void eachFirstOfType(const slothjson::RRtcRspJoinCASConf_t &answer, int type, Add add)
+{
+    for (const auto &mp : answer.mpis) {
+        for (const auto &screen : mp.screens) {
+            if (screen.screentype == type) {
+                add(mp.channelid, screen.screenid);
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+void RSelectVideoThreadV4::setAudienceSelectVideo(const slothjson::Lurmont_t &layout, bool closed)
+{
+    RRazUvodaCache *c = cache();
+    if (!c || c->selectConfActivity() == 0)
+        return;
+    const slothjson::RRtcRspJoinCASConf_t answer = c->getAudienceRspJoinCASConf();
+    const int width = layout.geo.size.w;
+    const int height = layout.geo.size.h;
+    Requests params;
+    auto add = [&](int terId, int srcId) {
+        params.push_back(audienceRequest(terId, srcId, width, height, closed));
+    };
+    if (!c->selectAudienceSelectCas()) {
+        eachFirstOfType(answer, 4, add);
+        setSelectVideo(params);
+        return;
+    }
+    if (layout.modeid != 10001) {
+        rtraceLog(4, "RSelectVideoThreadV4::setAudienceSelectVideo::screen modeid is error");
+        return;
+    }
+    if (layout.layoutstyle != 0 && layout.layoutstyle != 1)
+        return;
+    // In the cascade a layout area without size closes the streams.
+    closed = width == 0 || height == 0;
+    if (layout.layoutstyle == 0 && c->selectProjectorState()) {
+        if (closed) {
+            Requests first;
+            eachFirstOfType(answer, 6, [&](int terId, int srcId) {
+                if (first.empty())
+                    first.push_back(audienceRequest(terId, srcId, width, height, closed));
+            });
+            if (!first.empty()) {
+                setSelectVideo(first);
+                return;
+            }
+        }
+        add(c->selectROtherTermShareInfo().termId, RTermSrcId::kShareSource);
+    } else {
+        eachFirstOfType(answer, 6, add);
+    }
+    setSelectVideo(params);
+}
+
 void RSelectVideoThreadV4::afterLeave()
 {
     m_cacheData.clear(true);

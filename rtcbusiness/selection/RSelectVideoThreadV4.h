@@ -28,6 +28,9 @@ public:
     // A new polling period begins now.
     void resetPollTimer() override ZQ_EXCLUDES(selectionLock());
     const RSelectVideoCacheData &snapshot() const { return m_cacheData; }
+    // An audience terminal binds nothing: it asks the engine for the media
+    // processors' streams of its audience layout. Reads the cache only.
+    void setAudienceSelectVideo(const slothjson::Lurmont_t &layout, bool closed) override;
 
 protected:
     void beginCycle() override ZQ_REQUIRES(selectionLock());

@@ -26,6 +26,7 @@
 #include <set>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 
 using namespace Zq;
 using namespace Zq::RRtc;
@@ -1500,6 +1501,133 @@ TEST_F(VersionFourTest, LockedSpeakerTakesOverAtOnce)
     clock.advance(200);
     thread->runPass();
     EXPECT_EQ(thread->oldSpeakerId().terId(), 3u);
+}
+
+// An audience terminal asks the media processors' streams of its audience
+// layout straight from the engine, by its cascade choice, the layout's mode
+// and style, its area and whether it projects.
+TEST_F(VersionFourTest, AudienceAsksTheMediaProcessorsStreamsByItsLayout)
+{
+    using Asked = std::vector<std::tuple<int, int, int>>; // terminal, video, class
+    struct Case
+    {
+        const char *name;
+        bool cascade;
+        bool projecting;
+        int mode;
+        int style;
+        int width, height;
+        bool closed;
+        int activity;
+        std::vector<Asked> calls;
+    };
+    const int share = RTermSrcId::kShareSource;
+    const Case cases[] = {
+        {"not in the cascade: the first type-4 stream of each processor",
+         false,
+         false,
+         10002,
+         7,
+         640,
+         360,
+         false,
+         2,
+         {{{71, 11, 7}, {72, 21, 7}}}},
+        {"not in the cascade, closed",
+         false,
+         false,
+         10001,
+         0,
+         640,
+         360,
+         true,
+         2,
+         {{{71, 11, 0}, {72, 21, 0}}}},
+        {"cascade, wrong mode: nothing", true, false, 10002, 0, 640, 360, false, 2, {}},
+        {"cascade, style 0, projecting, no area: the first type-6 stream alone, closed",
+         true,
+         true,
+         10001,
+         0,
+         0,
+         0,
+         false,
+         2,
+         {{{71, 13, 0}}}},
+        {"cascade, style 0, projecting, with area: the sharer's content",
+         true,
+         true,
+         10001,
+         0,
+         1280,
+         720,
+         true,
+         2,
+         {{{9, share, 15}}}},
+        {"cascade, style 0, not projecting: the type-6 streams",
+         true,
+         false,
+         10001,
+         0,
+         1920,
+         1080,
+         true,
+         2,
+         {{{71, 13, 11}, {72, 23, 11}}}},
+        {"cascade, style 1, projecting: the type-6 streams too",
+         true,
+         true,
+         10001,
+         1,
+         320,
+         180,
+         false,
+         2,
+         {{{71, 13, 3}, {72, 23, 3}}}},
+        {"cascade, another style: nothing", true, false, 10001, 2, 640, 360, false, 2, {}},
+        {"no active conference: nothing", false, false, 10001, 0, 640, 360, false, 0, {}},
+    };
+    slothjson::RRtcRspJoinCASConf_t answer;
+    auto processor = [&](int id, const std::vector<std::pair<int, int>> &screens) {
+        slothjson::RRtcSDKMPInfo_t mp;
+        mp.channelid = id;
+        for (const auto &[screen, type] : screens) {
+            slothjson::RRtcSDKMediaScreen_t s;
+            s.screenid = screen;
+            s.screentype = type;
+            mp.screens.push_back(s);
+        }
+        answer.mpis.push_back(mp);
+    };
+    processor(71, {{10, 1}, {11, 4}, {12, 4}, {13, 6}, {14, 6}});
+    processor(72, {{20, 7}, {21, 4}, {23, 6}});
+    processor(73, {{30, 2}}); // neither type 4 nor 6
+    cache.updateAudienceRspJoinCASConf(answer);
+    slothjson::ROtherTermShare_t sharer;
+    sharer.termId = 9;
+    cache.updateROtherTermShareInfo(sharer);
+    RSelectVideoThreadV4 &four = makeV4();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        cache.updateConfActivity(c.activity);
+        cache.updateAudienceSelectCas(c.cascade);
+        cache.updateProjectorState(c.projecting ? 1 : 0);
+        slothjson::Lurmont_t layout;
+        layout.modeid = c.mode;
+        layout.layoutstyle = c.style;
+        layout.geo.size.w = c.width;
+        layout.geo.size.h = c.height;
+        requests.take();
+        four.setAudienceSelectVideo(layout, c.closed);
+        std::vector<Asked> calls;
+        for (const Requests &list : requests.take()) {
+            Asked asked;
+            for (const auto &r : list)
+                asked.emplace_back(r.terId, r.srcid, r.video_type);
+            calls.push_back(asked);
+        }
+        EXPECT_EQ(calls, c.calls);
+    }
 }
 
 namespace {
