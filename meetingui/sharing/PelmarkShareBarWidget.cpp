@@ -514,6 +514,9 @@ void PelmarkShareBarWidget::slot_InviteEnter()
 {
     if (m_meeting.isReconnecting())
         return;
+    // Its size follows its texts and is set when it shows: fitted here
+    // first, so that the place found for it keeps it inside the screen.
+    m_invite->fitToTexts();
     openMenu(m_invite, m_control->inviteButtonAnchor());
 }
 

@@ -202,6 +202,29 @@ TEST_F(ShareBarWindow, MenusOpenWithinTheScreenAndNotWhileReconnecting)
     EXPECT_EQ(bar.moreWidget()->y(), screen.y() + screen.height() - bar.moreWidget()->height());
 }
 
+TEST_F(ShareBarWindow, TheInviteMenuOpensInsideTheScreenTheFirstTimeToo)
+{
+    // The bar at the bottom of the screen: the invite menu opens upward and
+    // must end at the screen's bottom edge already on its first opening,
+    // before any earlier showing has sized it.
+    PelmarkShareBarWidget bar;
+    bar.setMeeting({[] { return false; }, {}, {}, {}});
+    place(bar, screen.top());
+    PelmarkShareControlBar *control = bar.controlToolbar();
+    control->setButtonVisible(PelmarkShareControlBar::eInvite, true);
+    bar.slot_shareControlBarMoveEvent(screen.x(), screen.bottom(), true);
+    QWidget *invite = bar.inviteBarWidget();
+    ASSERT_FALSE(invite->isVisible());
+    bar.slot_InviteEnter();
+    ASSERT_TRUE(invite->isVisible());
+    EXPECT_EQ(invite->geometry().bottom(), screen.bottom());
+    const QRect first = invite->geometry();
+    // Opened again, it takes the same place.
+    invite->hide();
+    bar.slot_InviteEnter();
+    EXPECT_EQ(invite->geometry(), first);
+}
+
 TEST_F(ShareBarWindow, PauseStatesAndClosing)
 {
     PelmarkShareBarWidget bar;
