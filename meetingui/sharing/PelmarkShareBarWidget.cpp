@@ -116,6 +116,12 @@ void PelmarkShareBarWidget::setMeeting(Meeting meeting)
     m_meeting.roomDetail = meeting.roomDetail ? std::move(meeting.roomDetail) : fallback.roomDetail;
 }
 
+void PelmarkShareBarWidget::setIsReconnecting(std::function<bool()> reconnecting)
+{
+    m_meeting.isReconnecting =
+        reconnecting ? std::move(reconnecting) : contextMeeting().isReconnecting;
+}
+
 void PelmarkShareBarWidget::setOpaqueWindows(bool opaque)
 {
     m_opaque = opaque;

@@ -200,6 +200,13 @@ TEST_F(ShareBarWindow, MenusOpenWithinTheScreenAndNotWhileReconnecting)
     bar.slot_shareControlBarMoveEvent(screen.x(), screen.bottom(), true);
     bar.openMoreMenu();
     EXPECT_EQ(bar.moreWidget()->y(), screen.y() + screen.height() - bar.moreWidget()->height());
+
+    // No answer given: the meeting context's (not reconnecting) holds.
+    bar.moreWidget()->hide();
+    bar.setIsReconnecting({});
+    bar.openMoreMenu();
+    EXPECT_EQ(opening.count(), 3);
+    EXPECT_TRUE(bar.moreWidget()->isVisible());
 }
 
 TEST_F(ShareBarWindow, TheInviteMenuOpensInsideTheScreenTheFirstTimeToo)
