@@ -119,6 +119,9 @@ private:
     QPoint m_dragStart;
     QPoint m_barStart;
     qint64 m_pressTime = -1;
+    // The last press became a drag: its release over a button is no press
+    // of that button.
+    bool m_dragged = false;
 
     void setStyle(QWidget *widget, int style);
     void setButtonText(const char *name, const QString &text);

@@ -227,6 +227,7 @@ void PelmarkShareControlBar::mousePressEvent(QMouseEvent *event)
     m_dragStart = event->globalPos();
     m_barStart = pos();
     m_pressTime = m_clock();
+    m_dragged = false;
 }
 
 void PelmarkShareControlBar::mouseMoveEvent(QMouseEvent *event)
@@ -236,6 +237,7 @@ void PelmarkShareControlBar::mouseMoveEvent(QMouseEvent *event)
     if (held <= kDragDelayMs)
         return;
     const QPoint to = m_barStart + (event->globalPos() - m_dragStart);
+    m_dragged = true;
     Q_EMIT signal_shareControlBarMove(to.x(), to.y(), true);
 }
 
