@@ -1,11 +1,11 @@
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 
+#include "platform/corelib/RClock.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "platform/guikit/RGraphicPromptButton.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QStyle>
@@ -17,19 +17,11 @@ namespace {
 // A press held this long before the pointer moves starts a drag.
 constexpr qint64 kDragDelayMs = 300;
 
-qint64 monotonicMs()
-{
-    static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
-    return clock.elapsed();
-}
-
 } // namespace
 
 void PelmarkShareControlBar::initStates()
 {
-    m_clock = &monotonicMs;
+    m_clock = [] { return qint64(Zq::RClock::system().nowMs()); };
     QSettings settings(Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini"),
                        QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
