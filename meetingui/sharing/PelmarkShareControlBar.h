@@ -59,7 +59,8 @@ public:
     // The share window's side: the modes and states it pushes in and reads
     // back (the bar never changes a state on a press by itself).
     using Clock = std::function<qint64()>;
-    void setClock(Clock clock) { m_clock = std::move(clock); }
+    // The clock a press is timed by; none given keeps the monotonic one.
+    void setClock(Clock clock);
     void setFullMode(bool full);
     bool fullMode() const { return m_fullMode; }
     void setButtonEnabled(eButtonType type, bool enabled);

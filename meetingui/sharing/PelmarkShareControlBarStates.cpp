@@ -19,9 +19,14 @@ constexpr qint64 kDragDelayMs = 300;
 
 } // namespace
 
+void PelmarkShareControlBar::setClock(Clock clock)
+{
+    m_clock = clock ? std::move(clock) : Clock([] { return qint64(Zq::RClock::system().nowMs()); });
+}
+
 void PelmarkShareControlBar::initStates()
 {
-    m_clock = [] { return qint64(Zq::RClock::system().nowMs()); };
+    setClock({});
     QSettings settings(Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini"),
                        QSettings::IniFormat);
     settings.setIniCodec("UTF-8");

@@ -211,6 +211,12 @@ TEST(ShareControlBar, DragsAfterAHeldPressAndHoverOfMoreAndInvite)
     EXPECT_EQ(inviteIn.count(), 1);
     QWidget *more = bar.findChild<QWidget *>("moreWidget");
     EXPECT_EQ(bar.moreButtonAnchor(), more->mapToGlobal(QPoint(0, more->height())));
+
+    // No clock given: the monotonic one times the press (an empty one would
+    // throw at the press).
+    bar.setClock({});
+    EXPECT_NO_THROW(QApplication::sendEvent(&bar, &press));
+    EXPECT_NO_THROW(moveTo(QPoint(0, 70)));
 }
 
 TEST(ShareControlBar, APressThatBecameADragIsNoButtonPress)
