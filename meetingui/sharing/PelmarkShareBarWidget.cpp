@@ -384,7 +384,12 @@ void PelmarkShareBarWidget::updateRoomReConnectConfirm(int state)
     if (state != 1)
         return;
     rudvane::RRoomDetailInfo detail;
-    m_meeting.roomDetail(detail);
+    if (!m_meeting.roomDetail(detail)) {
+        // An unread detail names no sharer: any state shown from it would
+        // be a guess.
+        rtraceLog(2, "share bar: room detail unavailable after reconnection, status kept");
+        return;
+    }
     const int shareState = m_meeting.shareState();
     if (detail.shareSuid != m_meeting.localUserId()) {
         // Another participant shares.

@@ -303,9 +303,11 @@ TEST_F(ShareBarWindow, TheStatusStripAfterAReconnection)
     PelmarkShareBarWidget bar;
     bar.setMeeting({[] { return false; }, [] { return 4; }, [&shareState] { return shareState; },
                     [&](rudvane::RRoomDetailInfo &detail) {
+                        if (!answered)
+                            return false;
                         detail.shareSuid = sharer;
                         detail.roomId = "9001";
-                        return answered;
+                        return true;
                     }});
     place(bar, screen.top());
     auto *top = bar.topBar();
@@ -342,6 +344,17 @@ TEST_F(ShareBarWindow, TheStatusStripAfterAReconnection)
         EXPECT_EQ(name->text(), k.text) << k.state << " " << k.sharer << " " << k.shareState;
         EXPECT_EQ(frameStyle(), k.frame) << k.state << " " << k.sharer << " " << k.shareState;
         EXPECT_EQ(connecting->isVisible(), k.connectingShown) << k.state << " " << k.sharer;
+    }
+    // The room detail cannot be read: who shares is unknown, so the strip
+    // claims no state it cannot know and keeps its look.
+    answered = false;
+    for (int ownShare : {0, 1, 2}) {
+        top->setConnectState(0);
+        shareState = ownShare;
+        bar.updateRoomReConnectConfirm(1);
+        EXPECT_EQ(name->text(), connectingText) << ownShare;
+        EXPECT_TRUE(connecting->isVisible()) << ownShare;
+        EXPECT_EQ(frameStyle(), 1) << ownShare;
     }
 }
 
