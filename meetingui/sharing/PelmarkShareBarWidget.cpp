@@ -116,6 +116,12 @@ void PelmarkShareBarWidget::setMeeting(Meeting meeting)
     m_meeting.roomDetail = meeting.roomDetail ? std::move(meeting.roomDetail) : fallback.roomDetail;
 }
 
+void PelmarkShareBarWidget::setIsReconnecting(std::function<bool()> reconnecting)
+{
+    m_meeting.isReconnecting =
+        reconnecting ? std::move(reconnecting) : contextMeeting().isReconnecting;
+}
+
 void PelmarkShareBarWidget::setOpaqueWindows(bool opaque)
 {
     m_opaque = opaque;
@@ -378,7 +384,12 @@ void PelmarkShareBarWidget::updateRoomReConnectConfirm(int state)
     if (state != 1)
         return;
     rudvane::RRoomDetailInfo detail;
-    m_meeting.roomDetail(detail);
+    if (!m_meeting.roomDetail(detail)) {
+        // An unread detail names no sharer: any state shown from it would
+        // be a guess.
+        rtraceLog(2, "share bar: room detail unavailable after reconnection, status kept");
+        return;
+    }
     const int shareState = m_meeting.shareState();
     if (detail.shareSuid != m_meeting.localUserId()) {
         // Another participant shares.
@@ -514,6 +525,9 @@ void PelmarkShareBarWidget::slot_InviteEnter()
 {
     if (m_meeting.isReconnecting())
         return;
+    // Its size follows its texts and is set when it shows: fitted here
+    // first, so that the place found for it keeps it inside the screen.
+    m_invite->fitToTexts();
     openMenu(m_invite, m_control->inviteButtonAnchor());
 }
 

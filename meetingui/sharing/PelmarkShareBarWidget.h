@@ -53,11 +53,9 @@ public:
         std::function<bool(rudvane::RRoomDetailInfo &)> roomDetail;
     };
     void setMeeting(Meeting meeting);
-    // The meeting's reconnection state; no menu opens while it holds.
-    void setIsReconnecting(std::function<bool()> reconnecting)
-    {
-        m_meeting.isReconnecting = std::move(reconnecting);
-    }
+    // The meeting's reconnection state; no menu opens while it holds. None
+    // given keeps the meeting context's answer.
+    void setIsReconnecting(std::function<bool()> reconnecting);
     // Whether the bar window is masked to its pieces (where no compositing
     // manager runs); the X display is asked at construction.
     void setOpaqueWindows(bool opaque);

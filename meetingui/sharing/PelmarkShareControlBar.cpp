@@ -181,8 +181,10 @@ void PelmarkShareControlBar::initControls()
         if (b.type == eMute || b.type == eStopVideo)
             continue;
         const eButtonType type = b.type;
-        connect(graphic, &RGraphicButton::signal_clicked, this,
-                [this, type] { Q_EMIT signal_buttonClicked(type); });
+        connect(graphic, &RGraphicButton::signal_clicked, this, [this, type] {
+            if (!m_dragged)
+                Q_EMIT signal_buttonClicked(type);
+        });
     }
     connect(button("muteWidget"), &RGraphicButton::signal_clicked, this,
             &PelmarkShareControlBar::slot_muteWidgetButtonClicked);
@@ -236,13 +238,13 @@ void PelmarkShareControlBar::setButtonVisible(eButtonType type, bool visible)
 
 void PelmarkShareControlBar::slot_muteWidgetButtonClicked()
 {
-    if (m_micAvailable)
+    if (m_micAvailable && !m_dragged)
         emit signal_buttonClicked(eMute);
 }
 
 void PelmarkShareControlBar::slot_stopVideoWidgetButtonClicked()
 {
-    if (m_cameraAvailable)
+    if (m_cameraAvailable && !m_dragged)
         emit signal_buttonClicked(eStopVideo);
 }
 

@@ -59,7 +59,8 @@ public:
     // The share window's side: the modes and states it pushes in and reads
     // back (the bar never changes a state on a press by itself).
     using Clock = std::function<qint64()>;
-    void setClock(Clock clock) { m_clock = std::move(clock); }
+    // The clock a press is timed by; none given keeps the monotonic one.
+    void setClock(Clock clock);
     void setFullMode(bool full);
     bool fullMode() const { return m_fullMode; }
     void setButtonEnabled(eButtonType type, bool enabled);
@@ -119,6 +120,9 @@ private:
     QPoint m_dragStart;
     QPoint m_barStart;
     qint64 m_pressTime = -1;
+    // The last press became a drag: its release over a button is no press
+    // of that button.
+    bool m_dragged = false;
 
     void setStyle(QWidget *widget, int style);
     void setButtonText(const char *name, const QString &text);

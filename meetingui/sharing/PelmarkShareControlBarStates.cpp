@@ -1,11 +1,11 @@
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 
+#include "platform/corelib/RClock.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "platform/guikit/RGraphicPromptButton.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QStyle>
@@ -17,19 +17,16 @@ namespace {
 // A press held this long before the pointer moves starts a drag.
 constexpr qint64 kDragDelayMs = 300;
 
-qint64 monotonicMs()
-{
-    static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
-    return clock.elapsed();
-}
-
 } // namespace
+
+void PelmarkShareControlBar::setClock(Clock clock)
+{
+    m_clock = clock ? std::move(clock) : Clock([] { return qint64(Zq::RClock::system().nowMs()); });
+}
 
 void PelmarkShareControlBar::initStates()
 {
-    m_clock = &monotonicMs;
+    setClock({});
     QSettings settings(Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini"),
                        QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
@@ -227,6 +224,7 @@ void PelmarkShareControlBar::mousePressEvent(QMouseEvent *event)
     m_dragStart = event->globalPos();
     m_barStart = pos();
     m_pressTime = m_clock();
+    m_dragged = false;
 }
 
 void PelmarkShareControlBar::mouseMoveEvent(QMouseEvent *event)
@@ -236,6 +234,7 @@ void PelmarkShareControlBar::mouseMoveEvent(QMouseEvent *event)
     if (held <= kDragDelayMs)
         return;
     const QPoint to = m_barStart + (event->globalPos() - m_dragStart);
+    m_dragged = true;
     Q_EMIT signal_shareControlBarMove(to.x(), to.y(), true);
 }
 

@@ -31,6 +31,10 @@ public:
 
     void setChangeMeetSkin();
     QPushButton *button(int type) const;
+    // Sizes the menu to its visible entries' texts; it does so when shown,
+    // and whoever places it first calls it so the size it places by is the
+    // size it shows with.
+    void fitToTexts();
 
 Q_SIGNALS:
     void signal_buttonClicked(Zq::RDaveVOView::PelmarkShareInviteBarWidget::eButtonType type);
@@ -41,7 +45,6 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    void fitToTexts();
     int scaled(int length) const { return int(length * m_ratio); }
 
     float m_ratio = 1.0f;

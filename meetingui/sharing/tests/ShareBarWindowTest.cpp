@@ -200,6 +200,36 @@ TEST_F(ShareBarWindow, MenusOpenWithinTheScreenAndNotWhileReconnecting)
     bar.slot_shareControlBarMoveEvent(screen.x(), screen.bottom(), true);
     bar.openMoreMenu();
     EXPECT_EQ(bar.moreWidget()->y(), screen.y() + screen.height() - bar.moreWidget()->height());
+
+    // No answer given: the meeting context's (not reconnecting) holds.
+    bar.moreWidget()->hide();
+    bar.setIsReconnecting({});
+    bar.openMoreMenu();
+    EXPECT_EQ(opening.count(), 3);
+    EXPECT_TRUE(bar.moreWidget()->isVisible());
+}
+
+TEST_F(ShareBarWindow, TheInviteMenuOpensInsideTheScreenTheFirstTimeToo)
+{
+    // The bar at the bottom of the screen: the invite menu opens upward and
+    // must end at the screen's bottom edge already on its first opening,
+    // before any earlier showing has sized it.
+    PelmarkShareBarWidget bar;
+    bar.setMeeting({[] { return false; }, {}, {}, {}});
+    place(bar, screen.top());
+    PelmarkShareControlBar *control = bar.controlToolbar();
+    control->setButtonVisible(PelmarkShareControlBar::eInvite, true);
+    bar.slot_shareControlBarMoveEvent(screen.x(), screen.bottom(), true);
+    QWidget *invite = bar.inviteBarWidget();
+    ASSERT_FALSE(invite->isVisible());
+    bar.slot_InviteEnter();
+    ASSERT_TRUE(invite->isVisible());
+    EXPECT_EQ(invite->geometry().bottom(), screen.bottom());
+    const QRect first = invite->geometry();
+    // Opened again, it takes the same place.
+    invite->hide();
+    bar.slot_InviteEnter();
+    EXPECT_EQ(invite->geometry(), first);
 }
 
 TEST_F(ShareBarWindow, PauseStatesAndClosing)
@@ -273,9 +303,11 @@ TEST_F(ShareBarWindow, TheStatusStripAfterAReconnection)
     PelmarkShareBarWidget bar;
     bar.setMeeting({[] { return false; }, [] { return 4; }, [&shareState] { return shareState; },
                     [&](rudvane::RRoomDetailInfo &detail) {
+                        if (!answered)
+                            return false;
                         detail.shareSuid = sharer;
                         detail.roomId = "9001";
-                        return answered;
+                        return true;
                     }});
     place(bar, screen.top());
     auto *top = bar.topBar();
@@ -312,6 +344,17 @@ TEST_F(ShareBarWindow, TheStatusStripAfterAReconnection)
         EXPECT_EQ(name->text(), k.text) << k.state << " " << k.sharer << " " << k.shareState;
         EXPECT_EQ(frameStyle(), k.frame) << k.state << " " << k.sharer << " " << k.shareState;
         EXPECT_EQ(connecting->isVisible(), k.connectingShown) << k.state << " " << k.sharer;
+    }
+    // The room detail cannot be read: who shares is unknown, so the strip
+    // claims no state it cannot know and keeps its look.
+    answered = false;
+    for (int ownShare : {0, 1, 2}) {
+        top->setConnectState(0);
+        shareState = ownShare;
+        bar.updateRoomReConnectConfirm(1);
+        EXPECT_EQ(name->text(), connectingText) << ownShare;
+        EXPECT_TRUE(connecting->isVisible()) << ownShare;
+        EXPECT_EQ(frameStyle(), 1) << ownShare;
     }
 }
 

@@ -211,6 +211,50 @@ TEST(ShareControlBar, DragsAfterAHeldPressAndHoverOfMoreAndInvite)
     EXPECT_EQ(inviteIn.count(), 1);
     QWidget *more = bar.findChild<QWidget *>("moreWidget");
     EXPECT_EQ(bar.moreButtonAnchor(), more->mapToGlobal(QPoint(0, more->height())));
+
+    // No clock given: the monotonic one times the press (an empty one would
+    // throw at the press).
+    bar.setClock({});
+    EXPECT_NO_THROW(QApplication::sendEvent(&bar, &press));
+    EXPECT_NO_THROW(moveTo(QPoint(0, 70)));
+}
+
+TEST(ShareControlBar, APressThatBecameADragIsNoButtonPress)
+{
+    // The bar is mostly buttons: it is dragged by them. The bar moves with
+    // the pointer, so the release lands on the button the drag began on; it
+    // must not pause the share, mute the microphone or the like.
+    PelmarkShareControlBar bar;
+    qint64 now = 100;
+    bar.setClock([&now] { return now; });
+    bar.show();
+    std::vector<int> kinds;
+    QObject::connect(&bar, &PelmarkShareControlBar::signal_buttonClicked,
+                     [&](PelmarkShareControlBar::eButtonType t) { kinds.push_back(int(t)); });
+    QSignalSpy moved(&bar, &PelmarkShareControlBar::signal_shareControlBarMove);
+    for (const char *name : {"pauseWidget", "muteWidget"}) {
+        SCOPED_TRACE(name);
+        auto *b = bar.findChild<RGraphicButton *>(name);
+        ASSERT_NE(b, nullptr);
+        const QPoint at = b->rect().center();
+        QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, at);
+        now += 301;
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(b->mapToGlobal(at) + QPoint(0, 9)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(b, &move);
+        QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_TRUE(kinds.empty());
+    }
+    EXPECT_EQ(moved.count(), 2);
+    // A press held long without a reported move is still a press, and so is
+    // the next quick click.
+    auto *pause = bar.findChild<RGraphicButton *>("pauseWidget");
+    QTest::mousePress(pause, Qt::LeftButton, Qt::NoModifier, pause->rect().center());
+    now += 5000;
+    QTest::mouseRelease(pause, Qt::LeftButton, Qt::NoModifier, pause->rect().center());
+    click(bar.findChild<RGraphicButton *>("muteWidget"));
+    EXPECT_EQ(kinds, (std::vector<int>{PelmarkShareControlBar::ePauseShare,
+                                       PelmarkShareControlBar::eMute}));
 }
 
 TEST(ShareControlBar, EveryButtonIsAToolBarButtonLaidOutIconAboveText)
