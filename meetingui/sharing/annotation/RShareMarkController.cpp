@@ -824,12 +824,17 @@ void RShareMarkController::updateOtherMark(const RMarkInfo &received, int sender
                       sender);
             return;
         }
-        const Key key{sender, r.markNum()};
+        Key key{sender, r.markNum()};
         if (m_others.count(key)) {
-            rtraceLog(
-                2, "PelmarkShareWindow::updateOtherMark: mark {0} of terminal {1} again, dropped",
-                r.markNum(), sender);
-            return;
+            // The call server's indication carries no mark number, so every
+            // mark of a terminal arrives as number 0: a number already held
+            // is replaced by one of this screen's own (below 0, never a
+            // drawer's), and the mark is drawn and undone in its turn.
+            key.second = --m_nLocalOtherNum;
+            rtraceLog(2,
+                      "PelmarkShareWindow::updateOtherMark: mark {0} of terminal {1} again, kept "
+                      "as {2}",
+                      r.markNum(), sender, key.second);
         }
         if (!m_graphicsMark)
             initMarkControlBar(m_bChangeResolution);
@@ -850,10 +855,10 @@ void RShareMarkController::updateOtherMark(const RMarkInfo &received, int sender
             delete item;
             return;
         }
-        item->setData(RGraphicsMark::KeyMarkNum, r.markNum());
+        item->setData(RGraphicsMark::KeyMarkNum, key.second);
         item->setData(RGraphicsMark::KeyOwner, RGraphicsMark::OtherMark);
         m_others[key] = item;
-        m_othersOrder[sender].push_back(r.markNum());
+        m_othersOrder[sender].push_back(key.second);
         m_graphicsMark->addItem(item);
         raiseAfterMarks();
         break;

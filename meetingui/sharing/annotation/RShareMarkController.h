@@ -161,6 +161,8 @@ private:
     QTimer *m_clearMarkTimer = nullptr;
 
     int m_nMarkNum = 0;
+    // Numbers given here to received marks whose own number was taken.
+    int m_nLocalOtherNum = 0;
     // The local user's marks by number, and their order for undo.
     std::map<int, QGraphicsItem *> m_own;
     std::vector<int> m_ownOrder;
