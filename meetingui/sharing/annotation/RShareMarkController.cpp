@@ -839,8 +839,10 @@ void RShareMarkController::updateOtherMark(const RMarkInfo &received, int sender
         if (!m_graphicsMark)
             initMarkControlBar(m_bChangeResolution);
         const QSize local = canvasSize();
+        // One line a mark at the detail level: a burst of marks would
+        // otherwise wake the log writer for each.
         rtraceLog(
-            2, "PelmarkShareWindow::screenDrawLabel:local:{0}x{1}, resolutionx:{2},resolutiony:{3}",
+            1, "PelmarkShareWindow::screenDrawLabel:local:{0}x{1}, resolutionx:{2},resolutiony:{3}",
             local.width(), local.height(), r.resolutionX(), r.resolutionY());
         if (local.width() != r.resolutionX() || local.height() != r.resolutionY()) {
             const double sx = double(local.width()) / r.resolutionX();
