@@ -27,7 +27,8 @@ struct PelmarkShareReq_t;
 }
 namespace rudvane {
 struct RAnnotationInfo;
-}
+struct RtcRect;
+} // namespace rudvane
 
 namespace Zq::RDaveVOPresenter {
 
@@ -131,6 +132,12 @@ public Q_SLOTS:
     // participant drew come back to the share window.
     void slot_sendMarkInfo(const rudvane::RAnnotationInfo &info);
     void slot_AnnotationConfirm(const rudvane::RAnnotationInfo &info);
+    // The meeting window's annotation over a received share: begun over a
+    // rectangle, moved, ended; and the sharer's permission changing.
+    void slot_beginMark(const rudvane::RtcRect &rect);
+    void slot_updateMark(const rudvane::RtcRect &rect, bool stop);
+    void slot_markStopped();
+    void slot_annotationAllowed(bool allowed);
 
 private:
     void connectShareView(RIMeetingShareView *view);

@@ -4,6 +4,7 @@
 #include "meetingui/presenters/PelmarkShareBusiness.h"
 
 #include "platform/corelib/RLog.h"
+#include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
 
@@ -13,6 +14,57 @@ void PelmarkShareBusiness::connectShareMarks(RIMeetingShareControlView *window)
 {
     m_viewConnections.emplace_back(window->signal_sendMarkInfo.connect(
         [this](rudvane::RAnnotationInfo info) { slot_sendMarkInfo(info); }));
+    m_viewConnections.emplace_back(
+        window->signal_stopWatchMark.connect([this] { slot_markStopped(); }));
+    RIMainWindowView *main = m_param ? m_param->mainWindowView : nullptr;
+    if (!main)
+        return;
+    m_viewConnections.emplace_back(window->signal_hideMark.connect([main] { main->hideMark(); }));
+    m_viewConnections.emplace_back(main->signal_beginMark.connect(
+        [this](const rudvane::RtcRect &rect) { slot_beginMark(rect); }));
+    m_viewConnections.emplace_back(main->signal_updateMarkRect.connect(
+        [this](const rudvane::RtcRect &rect, bool stop) { slot_updateMark(rect, stop); }));
+}
+
+void PelmarkShareBusiness::slot_beginMark(const rudvane::RtcRect &rect)
+{
+    RIMeetingShareControlView *window = m_param ? m_param->shareControlView : nullptr;
+    if (!window)
+        return;
+    if (rudvane::RRScreenShareMgr *share = m_param->screenShareMgr)
+        window->setShareUserId(static_cast<unsigned long long>(share->getShareUserId()));
+    window->beginMark(rect, static_cast<unsigned long long>(m_localUserId.load()), -1);
+}
+
+void PelmarkShareBusiness::slot_updateMark(const rudvane::RtcRect &rect, bool stop)
+{
+    if (RIMeetingShareControlView *window = m_param ? m_param->shareControlView : nullptr)
+        window->updateMarkRect(rect, stop);
+}
+
+void PelmarkShareBusiness::slot_markStopped()
+{
+    RIMainWindowView *main = m_param ? m_param->mainWindowView : nullptr;
+    if (!main)
+        return;
+    rudvane::RRScreenShareMgr *share = m_param->screenShareMgr;
+    main->stopWatchMark(share ? share->getShareState() : rudvane::eShareNone);
+}
+
+void PelmarkShareBusiness::slot_annotationAllowed(bool allowed)
+{
+    if (!m_param)
+        return;
+    if (m_param->mainWindowView)
+        m_param->mainWindowView->updateAnnotationMarkStatus(allowed);
+    RIMeetingShareControlView *window = m_param->shareControlView;
+    if (!window)
+        return;
+    window->shareStopMark(!allowed);
+    // A withdrawal ends our annotation of the other's share; our own share's
+    // annotation is ours to end.
+    if (!allowed && !m_sharing.load())
+        window->onStopMarkClicked();
 }
 
 void PelmarkShareBusiness::slot_sendMarkInfo(const rudvane::RAnnotationInfo &info)

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     rudvane::RScreenShareCallBack *getCallBack() override { return reports; }
     rudvane::RScreenShareCallBack *reports = nullptr;
     std::vector<rudvane::RAnnotationInfo> sent;
+    rudvane::eShareState getShareState() override { return rudvane::eShareRunning; }
+    int getShareUserId() override { return 9001; }
 };
 
 class MarkWindow : public FakeShareControlView
@@ -42,8 +45,39 @@ public:
         onGui = QThread::currentThread() == QCoreApplication::instance()->thread();
         received.push_back(info);
     }
+    void beginMark(const rudvane::RtcRect &rect, const unsigned long long &userId,
+                   int markType) override
+    {
+        note("beginMark " + std::to_string(rect.x) + "," + std::to_string(rect.width) + " by " +
+             std::to_string(userId) + " type " + std::to_string(markType));
+    }
+    void updateMarkRect(const rudvane::RtcRect &rect, bool stop) override
+    {
+        note("updateMarkRect " + std::to_string(rect.y) + (stop ? " stop" : ""));
+    }
+    void setShareUserId(const unsigned long long &userId) override
+    {
+        note("setShareUserId " + std::to_string(userId));
+    }
+    void shareStopMark(bool withdrawn) override
+    {
+        note(std::string("shareStopMark ") + (withdrawn ? "1" : "0"));
+    }
     std::vector<rudvane::RAnnotationInfo> received;
     bool onGui = false;
+};
+
+class MarkMainWindow : public FakeMainWindow
+{
+public:
+    void stopWatchMark(rudvane::eShareState state) override
+    {
+        note("stopWatchMark " + std::to_string(int(state)));
+    }
+    void updateAnnotationMarkStatus(bool allowed) override
+    {
+        note(std::string("updateAnnotationMarkStatus ") + (allowed ? "1" : "0"));
+    }
 };
 
 TEST(SharePresenterMarks, RecordsGoOutThroughTheManagerAndComeBackToTheWindow)
@@ -83,6 +117,54 @@ TEST(SharePresenterMarks, RecordsGoOutThroughTheManagerAndComeBackToTheWindow)
     EXPECT_EQ(window.received[0].userId, 9001);
     EXPECT_EQ(window.received[0].operateType, 2);
     EXPECT_TRUE(window.onGui);
+}
+
+TEST(SharePresenterMarks, TheMeetingWindowsAnnotationDrivesTheShareWindowUntilWithdrawn)
+{
+    MarkShare share;
+    MarkWindow window;
+    MarkMainWindow main;
+    auto param = std::make_shared<Param>();
+    param->screenShareMgr = &share;
+    param->shareControlView = &window;
+    param->mainWindowView = &main;
+    PelmarkShareBusiness presenter;
+    FakeCapture capture;
+    presenter.setCapture(capture.make());
+    presenter.init(param);
+
+    // Begun over the share's rectangle: the sharer first, then the marks.
+    rudvane::RtcRect rect;
+    rect.x = 100;
+    rect.y = 50;
+    rect.width = 800;
+    rect.height = 450;
+    main.signal_beginMark(rect);
+    EXPECT_EQ(window.calls(),
+              (std::vector<std::string>{"setShareUserId 9001", "beginMark 100,800 by 0 type -1"}));
+    rect.y = 70;
+    main.signal_updateMarkRect(rect, true);
+    EXPECT_EQ(window.count("updateMarkRect 70 stop"), 1);
+    // The end of the marks tells the meeting window the share's state.
+    window.signal_stopWatchMark();
+    EXPECT_EQ(main.count("stopWatchMark 1"), 1);
+    window.signal_hideMark();
+    EXPECT_EQ(main.count("hideMark"), 1);
+
+    // The sharer withdraws the permission (reported on the manager's
+    // thread): the button goes, the tip is armed and the annotation ends.
+    std::thread manager([&] { share.reports->onAnnotationMarkChanged(false); });
+    manager.join();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.count("onStopMarkClicked") == 1; }, 30000));
+    EXPECT_EQ(main.count("updateAnnotationMarkStatus 0"), 1);
+    const std::vector<std::string> calls = window.calls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[calls.size() - 2], "shareStopMark 1");
+    // Allowed again: no end, the tip disarmed.
+    share.reports->onAnnotationMarkChanged(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.count("shareStopMark 0") == 1; }, 30000));
+    EXPECT_EQ(main.count("updateAnnotationMarkStatus 1"), 1);
+    EXPECT_EQ(window.count("onStopMarkClicked"), 1);
 }
 
 } // namespace
