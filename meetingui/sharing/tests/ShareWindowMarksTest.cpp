@@ -276,6 +276,31 @@ TEST_F(ShareWindowMarks, AViewersStrokeLeavesAsTheViewsRecordUntilThePermissionI
     EXPECT_EQ(stopped, 1);
 }
 
+TEST_F(ShareWindowMarks, APermissionWithdrawnMidStrokeSendsNothingAndLeavesNoItem)
+{
+    window->setShareUserId(kSharer);
+    rudvane::RtcRect rect;
+    rect.width = 800;
+    rect.height = 450;
+    window->beginMark(rect, kLocalUser, -1);
+    RGraphicsMark *mark = window->marks()->graphicsMark();
+    ASSERT_NE(mark, nullptr);
+    // Pressed and moved, not yet released.
+    mouse(mark, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+    mouse(mark, QEvent::MouseMove, {300, 200}, Qt::NoButton, Qt::LeftButton);
+    EXPECT_TRUE(mark->isDragging());
+    window->shareStopMark(true);
+    window->onStopMarkClicked();
+    EXPECT_FALSE(mark->isDragging());
+    EXPECT_TRUE(items().isEmpty());
+    EXPECT_FALSE(mark->isVisible());
+    // The release that follows finishes nothing.
+    mouse(mark, QEvent::MouseButtonRelease, {300, 200}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(items().isEmpty());
+    EXPECT_EQ(stopped, 1);
+}
+
 TEST_F(ShareWindowMarks, TheWhiteboardButtonOpensAndEndsItsAnnotation)
 {
     share();
