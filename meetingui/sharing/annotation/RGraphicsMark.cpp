@@ -253,8 +253,8 @@ void RGraphicsMark::addItem(QGraphicsItem *item)
         const QRectF r = item->boundingRect();
         rtraceLog(1, "RGraphicsMark::addItem:{0},{1},{2},{3}", r.x(), r.y(), r.width(), r.height());
     }
+    // The scene repaints its views for a new item by itself, once a burst.
     scene()->addItem(item);
-    repaintView();
 }
 
 void RGraphicsMark::removeMarkItem(QGraphicsItem *item)

@@ -764,38 +764,45 @@ void RShareMarkController::clearOthers()
     m_othersOrder.clear();
 }
 
+QPen RShareMarkController::roundPenOf(const RMarkInfo &r) const
+{
+    // A burst of marks mostly shares one pen: it is made once and shared.
+    const PenKey key{r.labelColor(), r.labelSize(), r.lineType() == RMarkInfo::Translucent};
+    if (!m_roundPen || m_roundPenKey != key) {
+        QColor colour = RMarkInfo::intToColor(r.labelColor());
+        if (key.translucent)
+            colour.setAlpha(kHighlighterAlpha);
+        m_roundPen =
+            QPen(QBrush(colour), r.labelSize(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        m_roundPenKey = key;
+    }
+    return *m_roundPen;
+}
+
 QGraphicsItem *RShareMarkController::itemOf(const RMarkInfo &r) const
 {
-    QPen pen(RMarkInfo::intToColor(r.labelColor()), r.labelSize(), Qt::SolidLine);
-    QColor colour = pen.color();
-    if (r.lineType() == RMarkInfo::Translucent)
-        colour.setAlpha(kHighlighterAlpha);
-    pen.setColor(colour);
     const QPointF a(r.leftUpPointX(), r.leftUpPointY());
     const QPointF b(r.rightDownPointX(), r.rightDownPointY());
     switch (r.labelType()) {
     case RMarkInfo::Arrow: {
+        QColor colour = RMarkInfo::intToColor(r.labelColor());
+        if (r.lineType() == RMarkInfo::Translucent)
+            colour.setAlpha(kHighlighterAlpha);
         auto *item = new ZQGraphicsArrowItem(nullptr);
-        QPen outline = pen;
-        outline.setWidth(1);
-        item->setPen(outline);
+        item->setPen(QPen(QBrush(colour), 1, Qt::SolidLine));
         item->setBrush(QBrush(colour, Qt::SolidPattern));
         item->setPolygon(RGraphicsMark::createArrowPolygon(a, b, r.labelSize()));
         return item;
     }
     case RMarkInfo::Line: {
         auto *item = new ZQGraphicsLineItem(nullptr);
-        pen.setJoinStyle(Qt::RoundJoin);
-        pen.setCapStyle(Qt::RoundCap);
-        item->setPen(pen);
+        item->setPen(roundPenOf(r));
         item->setLine(QLineF(a, b));
         return item;
     }
     case RMarkInfo::Rectangle: {
         auto *item = new QGraphicsRectItem(QRectF(a, b).normalized());
-        pen.setJoinStyle(Qt::RoundJoin);
-        pen.setCapStyle(Qt::RoundCap);
-        item->setPen(pen);
+        item->setPen(roundPenOf(r));
         return item;
     }
     default:
