@@ -1,6 +1,7 @@
 // The share presenter between the share window's marks and the share
 // manager: finished records leave through the manager, and the records the
-// manager reports on its own thread reach the window on the GUI thread.
+// manager reports on its own thread reach the window through the GUI
+// thread's queue.
 #include "meetingui/presenters/PelmarkShareBusiness.h"
 #include "meetingui/presenters/tests/CaptureFakes.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
@@ -10,10 +11,8 @@
 
 #include <QCoreApplication>
 #include <QTest>
-#include <QThread>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -42,7 +41,6 @@ class MarkWindow : public FakeShareControlView
 public:
     void updateOtherMark(const rudvane::RAnnotationInfo &info) override
     {
-        onGui = QThread::currentThread() == QCoreApplication::instance()->thread();
         received.push_back(info);
     }
     void beginMark(const rudvane::RtcRect &rect, const unsigned long long &userId,
@@ -64,7 +62,6 @@ public:
         note(std::string("shareStopMark ") + (withdrawn ? "1" : "0"));
     }
     std::vector<rudvane::RAnnotationInfo> received;
-    bool onGui = false;
 };
 
 class MarkMainWindow : public FakeMainWindow
@@ -106,17 +103,17 @@ TEST(SharePresenterMarks, RecordsGoOutThroughTheManagerAndComeBackToTheWindow)
     EXPECT_FLOAT_EQ(share.sent[0].leftUpX, 12.5f);
     EXPECT_EQ(share.sent[0].resolutionX, 1280);
 
-    // Reported on the share manager's thread.
+    // Handed to the GUI thread, not run inside the report (which comes on
+    // the share manager's thread).
     rudvane::RAnnotationInfo in;
     in.userId = 9001;
     in.operateType = 2;
-    std::thread manager([&] { share.reports->onAnnotationConfirm(in); });
-    manager.join();
+    share.reports->onAnnotationConfirm(in);
+    EXPECT_TRUE(window.received.empty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.received.empty(); }, 30000));
     ASSERT_EQ(window.received.size(), 1u);
     EXPECT_EQ(window.received[0].userId, 9001);
     EXPECT_EQ(window.received[0].operateType, 2);
-    EXPECT_TRUE(window.onGui);
 }
 
 TEST(SharePresenterMarks, TheMeetingWindowsAnnotationDrivesTheShareWindowUntilWithdrawn)
@@ -151,10 +148,10 @@ TEST(SharePresenterMarks, TheMeetingWindowsAnnotationDrivesTheShareWindowUntilWi
     window.signal_hideMark();
     EXPECT_EQ(main.count("hideMark"), 1);
 
-    // The sharer withdraws the permission (reported on the manager's
-    // thread): the button goes, the tip is armed and the annotation ends.
-    std::thread manager([&] { share.reports->onAnnotationMarkChanged(false); });
-    manager.join();
+    // The sharer withdraws the permission (handed to the GUI thread): the
+    // button goes, the tip is armed and the annotation ends.
+    share.reports->onAnnotationMarkChanged(false);
+    EXPECT_EQ(window.count("onStopMarkClicked"), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.count("onStopMarkClicked") == 1; }, 30000));
     EXPECT_EQ(main.count("updateAnnotationMarkStatus 0"), 1);
     const std::vector<std::string> calls = window.calls();
