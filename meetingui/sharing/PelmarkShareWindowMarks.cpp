@@ -211,8 +211,11 @@ void PelmarkShareWindow::hideMarkWindows()
 
 void PelmarkShareWindow::endShareMarks()
 {
-    // Drawing or not, nothing of the share's marks outlives it.
-    m_marks->slot_onMarkCtrlButtonClicked(RShareMarkController::Stop);
+    // A running annotation ends as by its stop button; drawing or not,
+    // nothing of the share's marks outlives it.
+    RGraphicsMark *canvas = m_marks->graphicsMark();
+    if (m_marks->getMarkState() || (canvas && (canvas->isVisible() || canvas->isMarking())))
+        m_marks->slot_onMarkCtrlButtonClicked(RShareMarkController::Stop);
     m_marks->clearMark();
     hideMarkWindows();
 }

@@ -315,6 +315,19 @@ TEST_F(ShareWindowMarks, TheWhiteboardButtonOpensAndEndsItsAnnotation)
     EXPECT_EQ(hidden, 1);
 }
 
+TEST_F(ShareWindowMarks, AShareEndedWithoutAnnotationEndsNone)
+{
+    share();
+    window->stopShare();
+    EXPECT_EQ(hidden, 0);
+    EXPECT_EQ(stopped, 0);
+    // With one running, its end is told.
+    share();
+    click(PelmarkShareControlBar::eMark);
+    window->stopShare();
+    EXPECT_EQ(hidden, 1);
+}
+
 TEST_F(ShareWindowMarks, TheSharedPictureSizeArrivesThroughTheQueue)
 {
     window->setShareRect(1280, 720);
