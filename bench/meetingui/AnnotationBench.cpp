@@ -177,6 +177,30 @@ void BM_BareAddItem(benchmark::State &state)
 }
 BENCHMARK(BM_BareAddItem)->Unit(benchmark::kMillisecond)->Arg(10000);
 
+// The same items made and added in the loop, with their two data roles: what
+// a received mark costs at the least, for reading the ratio above.
+void BM_MadeAndAddedItems(benchmark::State &state)
+{
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *scene = new QGraphicsScene(0, 0, kWidth, kHeight);
+        state.ResumeTiming();
+        for (int i = 0; i < count; ++i) {
+            auto *item = new ZQGraphicsLineItem(nullptr);
+            item->setPen(QPen(Qt::red, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            item->setLine(markLine(i));
+            item->setData(0, i);
+            item->setData(1, 1);
+            scene->addItem(item);
+        }
+        state.PauseTiming();
+        delete scene;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MadeAndAddedItems)->Unit(benchmark::kMillisecond)->Arg(10000);
+
 } // namespace
 
 int main(int argc, char **argv)

@@ -124,6 +124,7 @@ RMainWindow::RMainWindow(QWidget *parent)
     initSubTitle();
     connect(this, &RMainWindow::signal_cancelAppQuitConference, this,
             &RMainWindow::slot_cancelAppQuitConference);
+    connect(this, &RMainWindow::signal_updateMark, this, &RMainWindow::slot_updateMark);
     IComponent::setMainWidget(this);
 
     // The video area: the render component's widget, found by name. A build
@@ -2015,9 +2016,6 @@ void RMainWindow::hideEvent(QHideEvent *event)
 void RMainWindow::rtc_hideTitle(bool) {}
 void RMainWindow::setMarkBtnVisible(bool) {}
 void RMainWindow::rtc_update() {}
-void RMainWindow::updateAnnotationMarkStatus(bool) {}
-void RMainWindow::updateShareRenderRectIdex(const int &) {}
-void RMainWindow::stopWatchMark(rudvane::eShareState) {}
 void RMainWindow::onCoHostTransfer(bool, bool) {}
 void RMainWindow::audienceRenderFrame(const unsigned char *, const unsigned char *,
                                       const unsigned char *, int, int)
@@ -2027,10 +2025,6 @@ void RMainWindow::updateLocalStyleState(zqview::eMainTopBarState) {}
 void RMainWindow::updateScreenShareConfigConfirm(const rudvane::RScreenConfig &) {}
 void RMainWindow::updateScreenShareWaterMark(bool) {}
 void RMainWindow::startMeetingIsShowShareWaterMark() {}
-RRect RMainWindow::getRenderRect()
-{
-    return RRect();
-}
 void RMainWindow::hideWaterMarkWgt() {}
 void RMainWindow::hideWaterMarkWidget() {}
 void RMainWindow::showVideoWaterMarkWgtByConf() {}
@@ -2038,10 +2032,7 @@ void RMainWindow::hideVideoWaterMarkWgt() {}
 void RMainWindow::setMinizedshowVideoWaterMarkwgt(const bool &) {}
 void RMainWindow::setUserSpeakisVisible(bool) {}
 void RMainWindow::updateVideoWaterMarkInfo(rudvane::RVideoWaterMarkInfo &) {}
-void RMainWindow::setCurrentStateResiveShare(bool) {}
-void RMainWindow::shareRectChanged() {}
 void RMainWindow::updateShareMarkName() {}
-void RMainWindow::hideMark() {}
 void RMainWindow::updateMeetingRemindInfo(rudvane::PelmarkRemindInfo) {}
 void RMainWindow::onUserVideoControlConfirm(unsigned long long, rudvane::eRVideoCtrlOp) {}
 void RMainWindow::onUserVideoControlApplyConfirm(unsigned long long, bool) {}

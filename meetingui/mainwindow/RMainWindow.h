@@ -26,6 +26,7 @@ class SubTitleSetting;
 
 class QFrame;
 class QLabel;
+class QPushButton;
 class RConfirmBox;
 class QStackedWidget;
 class QTimer;
@@ -444,6 +445,39 @@ private:
     QPointer<RContextMenu> m_pContextMenu;
     std::function<void(RContextMenuFacts &)> m_contextMenuFacts;
     std::map<int, int> m_ptzCtrStates;
+
+    // ---- annotation over a received share (RMainWindowMarks.cpp) ----
+public:
+    // The annotation button (made on first use, hidden).
+    QPushButton *watchMarkButton();
+    bool isMarking() const { return m_bMarking; }
+    bool isAnnotationEnabled() const { return m_bAnnotationEnabled; }
+    int shareRenderRectIndex() const { return m_nShareRenderRectIndex; }
+    // Where the share is drawn, in global pixels.
+    QRect shareRenderRect() const;
+    // Whether the local terminal is a special one (no annotation of a
+    // received share); the presenters set it.
+    void setLocalSpecialTypeSource(std::function<bool()> source)
+    {
+        m_isLocalSpecialType = std::move(source);
+    }
+
+public Q_SLOTS:
+    void slot_updateMark(const QRect &rect, bool bStopMark);
+
+private Q_SLOTS:
+    void slot_startMark();
+    void slot_updateMarkStatue();
+
+private:
+    void moveMarkBtn();
+    void onShareRectChanged();
+    QPushButton *m_pBtnWatchMark = nullptr;
+    bool m_bAnnotationEnabled = false;
+    bool m_bWasFullScreenBeforeMark = false;
+    QRect m_rcBeforeMark;
+    int m_nShareRenderRectIndex = 0;
+    std::function<bool()> m_isLocalSpecialType = [] { return false; };
 };
 
 } // namespace Zq::RDaveVOView

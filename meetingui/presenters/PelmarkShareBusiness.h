@@ -25,6 +25,10 @@ class PelmarkCaptureV2;
 namespace slothjson {
 struct PelmarkShareReq_t;
 }
+namespace rudvane {
+struct RAnnotationInfo;
+struct RtcRect;
+} // namespace rudvane
 
 namespace Zq::RDaveVOPresenter {
 
@@ -123,10 +127,23 @@ public Q_SLOTS:
     // The chair ended our share.
     void slot_onStopScreenByChair();
 
+    // Marks on a shared screen (PelmarkShareBusinessMarks.cpp): the share
+    // window's finished marks go to the share manager, and the marks another
+    // participant drew come back to the share window.
+    void slot_sendMarkInfo(const rudvane::RAnnotationInfo &info);
+    void slot_AnnotationConfirm(const rudvane::RAnnotationInfo &info);
+    // The meeting window's annotation over a received share: begun over a
+    // rectangle, moved, ended; and the sharer's permission changing.
+    void slot_beginMark(const rudvane::RtcRect &rect);
+    void slot_updateMark(const rudvane::RtcRect &rect, bool stop);
+    void slot_markStopped();
+    void slot_annotationAllowed(bool allowed);
+
 private:
     void connectShareView(RIMeetingShareView *view);
     // The share window's requests (PelmarkShareBusinessWindow.cpp).
     void connectShareWindow(RIMeetingShareControlView *window);
+    void connectShareMarks(RIMeetingShareControlView *window);
     // A confirmed share shows the share window on the shared screen.
     void showShareWindow(const QRect &screen, bool mainScreen);
     std::vector<boost::signals2::scoped_connection> m_viewConnections;

@@ -111,6 +111,21 @@ public:
         QMetaObject::invokeMethod(
             owner, [owner] { owner->slot_onStopScreenByChair(); }, Qt::QueuedConnection);
     }
+    // The sharer allowed or withdrew the others' annotation.
+    void onAnnotationMarkChanged(bool allowed) override
+    {
+        PelmarkShareBusiness *owner = m_owner;
+        QMetaObject::invokeMethod(
+            owner, [owner, allowed] { owner->slot_annotationAllowed(allowed); },
+            Qt::QueuedConnection);
+    }
+    // A mark another participant drew.
+    void onAnnotationConfirm(const rudvane::RAnnotationInfo &info) override
+    {
+        PelmarkShareBusiness *owner = m_owner;
+        QMetaObject::invokeMethod(
+            owner, [owner, info] { owner->slot_AnnotationConfirm(info); }, Qt::QueuedConnection);
+    }
 
 private:
     PelmarkShareBusiness *const m_owner;

@@ -24,6 +24,7 @@ void PelmarkShareBusiness::connectShareWindow(RIMeetingShareControlView *window)
             [this](HWND id, bool excluded) { slot_excludedWindowListChanged(id, excluded); }));
     if (!window)
         return;
+    connectShareMarks(window);
     keep(window->signal_stopShare.connect([this] { slot_stopShare(); }));
     keep(window->signal_excludedWindowListChanged.connect(
         [this](HWND id, bool excluded) { slot_excludedWindowListChanged(id, excluded); }));

@@ -7,6 +7,8 @@
 #include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "meetingui/sharing/RShareGlobalState.h"
+#include "meetingui/sharing/annotation/RGraphicsMark.h"
+#include "meetingui/sharing/annotation/RShareMarkController.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RCustomRectLabel.h"
@@ -56,13 +58,19 @@ PelmarkShareWindow::PelmarkShareWindow(QWidget *parent)
     m_barHideTimer->setSingleShot(true);
     m_barHideTimer->setInterval(5000);
     connect(m_barHideTimer, &QTimer::timeout, this, &PelmarkShareWindow::slot_onHideBarWidget);
+    m_marks = std::make_unique<RShareMarkController>(this);
     initConnect();
     connect(this, &PelmarkShareWindow::signal_agree_share, this, &PelmarkShareWindow::onAgreeShare);
+    connect(this, &PelmarkShareWindow::signal_markRectChanged, this,
+            &PelmarkShareWindow::slot_markRectChanged, Qt::QueuedConnection);
 }
 
 PelmarkShareWindow::~PelmarkShareWindow()
 {
     qDebug() << "~MeetingShareWindow start";
+    // The marks' windows go first: while they go they still report to this
+    // window.
+    m_marks.reset();
     // Deleted at once, not later: the window goes last, often after the
     // event loop that would run a later deletion.
     delete m_frame;
@@ -98,6 +106,7 @@ void PelmarkShareWindow::startShare(bool hideMarkEntries, const unsigned long lo
             m_bChangeResolution = true;
         m_shareType = type;
     }
+    m_marks->setMarkRect(getScreenRect());
     m_barHideTimer->start();
     if (m_shareType == "ShareApp" && m_nTimerId < 0) {
         m_appHidden = false;
@@ -163,9 +172,16 @@ void PelmarkShareWindow::shareError()
     signal_stopShare();
 }
 
+void PelmarkShareWindow::setShareUserId(const unsigned long long &userId)
+{
+    m_shareUserId = userId;
+    m_marks->setShareUserId(userId);
+}
+
 void PelmarkShareWindow::stopShare()
 {
     setIsProject(false, false);
+    endShareMarks();
     m_barHideTimer->stop();
     if (m_applyBox && m_applyBox->isVisible())
         m_applyBox->hide();

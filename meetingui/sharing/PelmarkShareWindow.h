@@ -1,5 +1,7 @@
 #pragma once
 
+#include "meetingui/sharing/annotation/IShareMarkWindow.h"
+#include "platform/corelib/RMutex.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
 
 #include <QList>
@@ -27,6 +29,7 @@ class NativeWindows;
 namespace Zq::RDaveVOView {
 
 class PelmarkShareBarWidget;
+class RShareMarkController;
 class PelmarkShareLimitCountDownwgt;
 
 // The window of the local user's own share: owns what floats over the
@@ -35,7 +38,9 @@ class PelmarkShareLimitCountDownwgt;
 // turns the bars' clicks into the view's signals, keeps the meeting's own
 // windows out of the capture and watches a shared application window.
 // GUI thread only; one per meeting process, reused for every share.
-class MIVAREX_EXPORT PelmarkShareWindow : public QWidget, public RIMeetingShareControlView
+class MIVAREX_EXPORT PelmarkShareWindow : public QWidget,
+                                          public RIMeetingShareControlView,
+                                          public IShareMarkWindow
 {
     Q_OBJECT
 public:
@@ -48,6 +53,9 @@ public:
         std::function<bool()> isAudioConnected = [] { return true; };
         std::function<bool()> isCoHost = [] { return false; };
         std::function<std::uint64_t()> localUserId = [] { return std::uint64_t(0); };
+        // Whether the user of that id runs the meeting (may clear everyone's
+        // marks).
+        std::function<bool(int)> isHost = [](int) { return false; };
         // The system keeps a window out of a screen capture by itself.
         std::function<bool()> isSupportExcluded = [] { return false; };
     };
@@ -87,7 +95,7 @@ public:
     void shareError() override;
     void stopShare() override;
     void slot_stop_share() override;
-    void setShareUserId(const unsigned long long &userId) override { m_shareUserId = userId; }
+    void setShareUserId(const unsigned long long &userId) override;
     void otherApplyShare(int userId, const std::string &name) override;
     void stopOtherApplyTimer() override;
     bool hasShareApply() override;
@@ -135,18 +143,37 @@ public:
     void setScreenResolution(int width, int height) override;
     void setShareRect(int width, int height) override;
 
-    // Annotation belongs to the annotation layer, which is not part of this
-    // window yet: these only keep their state.
-    void beginMark(const rudvane::RtcRect &, const unsigned long long &userId, int) override
-    {
-        m_markUserId = userId;
-    }
-    void updateMarkRect(const rudvane::RtcRect &, bool) override {}
-    void updateOtherMark(const rudvane::RAnnotationInfo &) override {}
-    void onStopMarkClicked() override {}
-    void hideShareMarkControl(bool) override {}
-    void shareStopMark(bool) override {}
-    void closeMark() override {}
+    // Annotation (PelmarkShareWindowMarks.cpp): the marks layer over the
+    // shared screen, for our own share and over another participant's.
+    void beginMark(const rudvane::RtcRect &rect, const unsigned long long &userId,
+                   int markType) override;
+    void updateMarkRect(const rudvane::RtcRect &rect, bool stop) override;
+    // A record another participant drew; its user id is the drawer the
+    // transport named.
+    void updateOtherMark(const rudvane::RAnnotationInfo &info) override;
+    void onStopMarkClicked() override;
+    void hideShareMarkControl(bool hide) override;
+    void shareStopMark(bool withdrawn) override;
+    void closeMark() override;
+    void startMark();
+    void stopWatchMark();
+    RShareMarkController *marks() const { return m_marks.get(); }
+    // The shared picture's size last reported by setShareRect.
+    QSize shareRectSize() const;
+
+    // IShareMarkWindow: what the marks need of this window.
+    void sendMarkInfo(const RMarkInfo &record) override;
+    int localTermId() const override;
+    bool isLocalSharer() const override;
+    bool mayClearAll(int termId) const override;
+    QRect shareScreenRect() const override { return getScreenRect(); }
+    bool shareBarReady() const override { return m_shareBar != nullptr; }
+    std::optional<std::pair<int, int>> shareBarTopAndHeight() const override;
+    void excludeWindow(WId window, bool exclude) override;
+    void raiseBars() override;
+    void showErrorTips(const QString &message, int level) override;
+    void markStopped() override { signal_stopWatchMark(); }
+    void hideMark() override { signal_hideMark(); }
 
     // One look at the shared application window (every 500 ms while one is
     // shared): a minimised window pauses the share and its restoring
@@ -191,6 +218,11 @@ public:
 
 Q_SIGNALS:
     void signal_agree_share(bool agree, const QString &reason);
+    // The shared picture's size; may come from another thread (queued to
+    // slot_markRectChanged).
+    void signal_markRectChanged(int width, int heigh);
+    // A received mark was placed over the shared screen.
+    void signal_raisewgt();
 
 public Q_SLOTS:
     void slot_onCtrlBarClicked(int type);
@@ -198,6 +230,9 @@ public Q_SLOTS:
     void slot_otherApplyTimerout();
     void slot_onHideBarWidget();
     void slot_onChangePosition();
+    void slot_markRectChanged(int width, int heigh);
+    // The whiteboard: annotation on the whiteboard's own tool set.
+    void slot_showWhiteBoard();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -213,12 +248,17 @@ private:
     // The local user runs the meeting (chair or co-host) and is the sharer.
     bool hostsOwnShare();
     void showRecordState();
-    void showErrorTips(const QString &message, int level);
     void closeOtherApplyShare();
     void stopTimer();
     void releaseTopRectLabel();
     void setChildWindowsVisible(bool visible);
     void rtc_move(const QRect &rect);
+    // The control bar's annotation button.
+    void onMarkButton();
+    // Annotation ends with the share: the canvas and its tools go away.
+    void endShareMarks();
+    // The canvas and the tool panel hide (the bars do, or show anew).
+    void hideMarkWindows();
 
     Context m_context;
     std::shared_ptr<Zq::NativeWindows> m_windows;
@@ -247,6 +287,10 @@ private:
     bool m_barAtBottom = false;
     int m_resolutionX = 0;
     int m_resolutionY = 0;
+    std::unique_ptr<RShareMarkController> m_marks;
+    mutable Zq::RMutex m_shareSizeMutex;
+    int m_nShareWidth ZQ_GUARDED_BY(m_shareSizeMutex) = 0;
+    int m_nShareHeight ZQ_GUARDED_BY(m_shareSizeMutex) = 0;
 };
 
 } // namespace Zq::RDaveVOView

@@ -7,6 +7,9 @@
 #include "meetingui/sharing/PelmarkShareInviteBarWidget.h"
 #include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
+#include "meetingui/sharing/annotation/PelmarkShareMarkControl.h"
+#include "meetingui/sharing/annotation/RGraphicsMark.h"
+#include "meetingui/sharing/annotation/RShareMarkController.h"
 #include "platform/guikit/RConfirmBox.h"
 
 #include <QDebug>
@@ -104,9 +107,17 @@ void PelmarkShareWindow::slot_onCtrlBarClicked(int type)
     case Bar::eRecord:
         signal_meetingShareControlState(eShareControl_CloudRecord);
         break;
+    case Bar::eMark:
+        onMarkButton();
+        break;
+    case Bar::eWhiteboard:
+        // The same button ends the whiteboard's annotation.
+        if (PelmarkShareMarkControlBar *bar = m_marks->markContrlToolBar(); bar && bar->isVisible())
+            m_marks->slot_onMarkCtrlButtonClicked(RShareMarkController::Stop);
+        else
+            slot_showWhiteBoard();
+        break;
     default:
-        // Annotation and the whiteboard belong to the annotation layer; the
-        // others do nothing here.
         break;
     }
 }
@@ -122,10 +133,14 @@ void PelmarkShareWindow::slot_onMoreButtonClicked(int type)
         break;
     case PelmarkShareMoreBarWidget::eAllowMark:
         signal_allowAttendeeMark(true);
+        m_marks->initMarkControlBar(m_bChangeResolution);
+        m_bChangeResolution = false;
+        m_marks->setMarkAllowed(true);
         more->setAllowMarkVisible(false);
         break;
     case PelmarkShareMoreBarWidget::eForbidMark:
         signal_allowAttendeeMark(false);
+        m_marks->setMarkAllowed(false);
         more->setAllowMarkVisible(true);
         break;
     case PelmarkShareMoreBarWidget::eEndMeeting:

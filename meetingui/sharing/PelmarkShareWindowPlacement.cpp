@@ -7,6 +7,8 @@
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
+#include "meetingui/sharing/annotation/RGraphicsMark.h"
+#include "meetingui/sharing/annotation/RShareMarkController.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RCustomRectLabel.h"
 
@@ -127,6 +129,9 @@ void PelmarkShareWindow::rtc_move(const QRect &rect)
 
 void PelmarkShareWindow::setChildWindowsVisible(bool visible)
 {
+    // Either way the marks' windows start hidden: the tools come back with
+    // the next annotation.
+    hideMarkWindows();
     if (!visible && m_shareBar)
         m_shareBar->moreWidget()->hide();
     if (!m_shareBar)
@@ -159,6 +164,7 @@ void PelmarkShareWindow::setChildWindowsVisible(bool visible)
 void PelmarkShareWindow::setIsProject(bool project, bool hideMarkEntries)
 {
     m_bProjector = project;
+    m_marks->setIsProject(project);
     if (!project || !m_shareBar)
         return;
     PelmarkShareMoreBarWidget *more = m_shareBar->moreWidget();
@@ -166,7 +172,9 @@ void PelmarkShareWindow::setIsProject(bool project, bool hideMarkEntries)
         more->hidePermissionEntries();
     else
         more->setAllowMarkVisible(true);
+    // A share starts with the others' annotation not allowed.
     signal_allowAttendeeMark(false);
+    m_marks->setMarkAllowed(false);
     updateShareMoreMenu();
 }
 
@@ -215,7 +223,10 @@ void PelmarkShareWindow::setScreenResolution(int width, int height)
     m_resolutionY = height;
 }
 
-void PelmarkShareWindow::setShareRect(int, int) {}
+void PelmarkShareWindow::setShareRect(int width, int height)
+{
+    signal_markRectChanged(width, height);
+}
 
 void PelmarkShareWindow::showEvent(QShowEvent *event)
 {

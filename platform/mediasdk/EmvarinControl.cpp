@@ -40,6 +40,7 @@ void clearCalls()
     Zq::RMutexLocker lock(s.m);
     s.calls.clear();
     s.frameRecords.clear();
+    s.lastScreen = Frame();
     s.delivered.clear();
     s.sentTo.clear();
     s.screenSentTo.clear();
@@ -71,6 +72,19 @@ std::vector<EmvRawVideoFrame> frameRecords()
     State &s = st();
     Zq::RMutexLocker lock(s.m);
     return s.frameRecords;
+}
+
+bool lastScreenPixel(int x, int y, uint32_t &argb)
+{
+    State &s = st();
+    Zq::RMutexLocker lock(s.m);
+    const Frame &f = s.lastScreen;
+    if (x < 0 || y < 0 || x >= f.width || y >= f.height)
+        return false;
+    const size_t at = (size_t(y) * size_t(f.width) + size_t(x)) * 4;
+    argb = uint32_t(f.y[at]) | uint32_t(f.y[at + 1]) << 8 | uint32_t(f.y[at + 2]) << 16 |
+           uint32_t(f.y[at + 3]) << 24;
+    return true;
 }
 
 std::vector<RemoteAddress> lastRemoteAddresses()

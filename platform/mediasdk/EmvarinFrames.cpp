@@ -45,7 +45,22 @@ int inRawVideo(const char *name, int kind, const EmvRawVideoFrame *frame, int sr
         return -1;
     Frame copy;
     const bool ok = copyFrame(kind, frame, srcid, copy);
+    // A screen in 32-bit pixels is kept whole, the last one only, so that a
+    // test can read what the peers were sent.
+    Frame screen;
+    const int64_t bytes = int64_t(frame->width) * frame->height * 4;
+    const bool whole = kind == EMV_KIND_SCREEN && frame->format != EMV_FORMAT_I420 &&
+                       frame->width > 0 && frame->height > 0 && frame->plane0 &&
+                       frame->size0 >= bytes;
+    if (whole) {
+        screen.kind = kind;
+        screen.width = frame->width;
+        screen.height = frame->height;
+        screen.y.assign(frame->plane0, frame->plane0 + bytes);
+    }
     Zq::RMutexLocker lock(s.m);
+    if (whole)
+        s.lastScreen = std::move(screen);
     s.frameRecords.push_back(*frame);
     if (s.frameRecords.size() > 64)
         s.frameRecords.erase(s.frameRecords.begin());

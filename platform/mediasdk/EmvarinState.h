@@ -67,6 +67,8 @@ struct State
     emvarin::InitRecord init ZQ_GUARDED_BY(m);
     EmvStreamInitRecord stream ZQ_GUARDED_BY(m){};
     std::vector<EmvRawVideoFrame> frameRecords ZQ_GUARDED_BY(m);
+    // The last shared-screen picture handed in as 32-bit pixels (its bytes in y).
+    Frame lastScreen ZQ_GUARDED_BY(m);
     std::vector<emvarin::RemoteAddress> remote ZQ_GUARDED_BY(m);
     EmvAudioFormat audio ZQ_GUARDED_BY(m){};
 

@@ -247,10 +247,14 @@ void RGraphicsMark::addItem(QGraphicsItem *item)
         scene()->setSceneRect(rect());
         m_view->show();
     }
-    const QRectF r = item->boundingRect();
-    rtraceLog(1, "RGraphicsMark::addItem:{0},{1},{2},{3}", r.x(), r.y(), r.width(), r.height());
+    // A wide line's bounds are its stroked outline: worked out only for the
+    // log line that shows them.
+    if (Zq::RLog::isEnabled(1)) {
+        const QRectF r = item->boundingRect();
+        rtraceLog(1, "RGraphicsMark::addItem:{0},{1},{2},{3}", r.x(), r.y(), r.width(), r.height());
+    }
+    // The scene repaints its views for a new item by itself, once a burst.
     scene()->addItem(item);
-    repaintView();
 }
 
 void RGraphicsMark::removeMarkItem(QGraphicsItem *item)

@@ -7,21 +7,32 @@
 
 namespace Zq::RDaveVOView {
 
+namespace {
+
+// The six lower-case hexadecimal digits of a packed colour.
+QString hexOf(int value)
+{
+    return QString::number(value & 0xFFFFFF, 16).rightJustified(6, '0');
+}
+
+} // namespace
+
 int RMarkInfo::colorToInt(const QColor &color)
 {
-    const QString name = color.name().mid(1);
-    bool ok = false;
-    const int value = name.toInt(&ok, 16);
-    rtraceLog(1, "RMarkInfo::colorToInt:{0}", name.toStdString());
-    return ok ? value : 0;
+    // #rrggbb read as a number is the colour's red, green and blue packed.
+    const int value = static_cast<int>(color.rgb() & 0xFFFFFF);
+    if (Zq::RLog::isEnabled(1))
+        rtraceLog(1, "RMarkInfo::colorToInt:{0}", hexOf(value).toStdString());
+    return value;
 }
 
 QColor RMarkInfo::intToColor(int value)
 {
-    const QString name =
-        QStringLiteral("#") + QString::number(value & 0xFFFFFF, 16).rightJustified(6, '0');
-    rtraceLog(1, "RMarkInfo::intToColor:{0}", name.toStdString());
-    return QColor(name);
+    // The colour "#rrggbb" names, without writing and parsing the name.
+    const int rgb = value & 0xFFFFFF;
+    if (Zq::RLog::isEnabled(1))
+        rtraceLog(1, "RMarkInfo::intToColor:{0}", (QStringLiteral("#") + hexOf(rgb)).toStdString());
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
 std::optional<RMarkInfo> RMarkInfo::checkedPeerRecord(const RMarkInfo &record, int senderTermId,

@@ -764,38 +764,45 @@ void RShareMarkController::clearOthers()
     m_othersOrder.clear();
 }
 
+QPen RShareMarkController::roundPenOf(const RMarkInfo &r) const
+{
+    // A burst of marks mostly shares one pen: it is made once and shared.
+    const PenKey key{r.labelColor(), r.labelSize(), r.lineType() == RMarkInfo::Translucent};
+    if (!m_roundPen || m_roundPenKey != key) {
+        QColor colour = RMarkInfo::intToColor(r.labelColor());
+        if (key.translucent)
+            colour.setAlpha(kHighlighterAlpha);
+        m_roundPen =
+            QPen(QBrush(colour), r.labelSize(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        m_roundPenKey = key;
+    }
+    return *m_roundPen;
+}
+
 QGraphicsItem *RShareMarkController::itemOf(const RMarkInfo &r) const
 {
-    QPen pen(RMarkInfo::intToColor(r.labelColor()), r.labelSize(), Qt::SolidLine);
-    QColor colour = pen.color();
-    if (r.lineType() == RMarkInfo::Translucent)
-        colour.setAlpha(kHighlighterAlpha);
-    pen.setColor(colour);
     const QPointF a(r.leftUpPointX(), r.leftUpPointY());
     const QPointF b(r.rightDownPointX(), r.rightDownPointY());
     switch (r.labelType()) {
     case RMarkInfo::Arrow: {
+        QColor colour = RMarkInfo::intToColor(r.labelColor());
+        if (r.lineType() == RMarkInfo::Translucent)
+            colour.setAlpha(kHighlighterAlpha);
         auto *item = new ZQGraphicsArrowItem(nullptr);
-        QPen outline = pen;
-        outline.setWidth(1);
-        item->setPen(outline);
+        item->setPen(QPen(QBrush(colour), 1, Qt::SolidLine));
         item->setBrush(QBrush(colour, Qt::SolidPattern));
         item->setPolygon(RGraphicsMark::createArrowPolygon(a, b, r.labelSize()));
         return item;
     }
     case RMarkInfo::Line: {
         auto *item = new ZQGraphicsLineItem(nullptr);
-        pen.setJoinStyle(Qt::RoundJoin);
-        pen.setCapStyle(Qt::RoundCap);
-        item->setPen(pen);
+        item->setPen(roundPenOf(r));
         item->setLine(QLineF(a, b));
         return item;
     }
     case RMarkInfo::Rectangle: {
         auto *item = new QGraphicsRectItem(QRectF(a, b).normalized());
-        pen.setJoinStyle(Qt::RoundJoin);
-        pen.setCapStyle(Qt::RoundCap);
-        item->setPen(pen);
+        item->setPen(roundPenOf(r));
         return item;
     }
     default:
@@ -824,18 +831,25 @@ void RShareMarkController::updateOtherMark(const RMarkInfo &received, int sender
                       sender);
             return;
         }
-        const Key key{sender, r.markNum()};
+        Key key{sender, r.markNum()};
         if (m_others.count(key)) {
-            rtraceLog(
-                2, "PelmarkShareWindow::updateOtherMark: mark {0} of terminal {1} again, dropped",
-                r.markNum(), sender);
-            return;
+            // The call server's indication carries no mark number, so every
+            // mark of a terminal arrives as number 0: a number already held
+            // is replaced by one of this screen's own (below 0, never a
+            // drawer's), and the mark is drawn and undone in its turn.
+            key.second = --m_nLocalOtherNum;
+            rtraceLog(2,
+                      "PelmarkShareWindow::updateOtherMark: mark {0} of terminal {1} again, kept "
+                      "as {2}",
+                      r.markNum(), sender, key.second);
         }
         if (!m_graphicsMark)
             initMarkControlBar(m_bChangeResolution);
         const QSize local = canvasSize();
+        // One line a mark at the detail level: a burst of marks would
+        // otherwise wake the log writer for each.
         rtraceLog(
-            2, "PelmarkShareWindow::screenDrawLabel:local:{0}x{1}, resolutionx:{2},resolutiony:{3}",
+            1, "PelmarkShareWindow::screenDrawLabel:local:{0}x{1}, resolutionx:{2},resolutiony:{3}",
             local.width(), local.height(), r.resolutionX(), r.resolutionY());
         if (local.width() != r.resolutionX() || local.height() != r.resolutionY()) {
             const double sx = double(local.width()) / r.resolutionX();
@@ -850,10 +864,10 @@ void RShareMarkController::updateOtherMark(const RMarkInfo &received, int sender
             delete item;
             return;
         }
-        item->setData(RGraphicsMark::KeyMarkNum, r.markNum());
+        item->setData(RGraphicsMark::KeyMarkNum, key.second);
         item->setData(RGraphicsMark::KeyOwner, RGraphicsMark::OtherMark);
         m_others[key] = item;
-        m_othersOrder[sender].push_back(r.markNum());
+        m_othersOrder[sender].push_back(key.second);
         m_graphicsMark->addItem(item);
         raiseAfterMarks();
         break;

@@ -11,6 +11,7 @@
 #include <QRect>
 
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -136,6 +137,8 @@ private:
     // The record of a finished item of the local user.
     RMarkInfo recordOf(QGraphicsItem *item, int width) const;
     QGraphicsItem *itemOf(const RMarkInfo &record) const;
+    // The round-capped pen of a received line or rectangle.
+    QPen roundPenOf(const RMarkInfo &record) const;
     QSize canvasSize() const;
 
     IShareMarkWindow *m_window;
@@ -161,6 +164,20 @@ private:
     QTimer *m_clearMarkTimer = nullptr;
 
     int m_nMarkNum = 0;
+    // Numbers given here to received marks whose own number was taken.
+    int m_nLocalOtherNum = 0;
+    struct PenKey
+    {
+        int colour = 0;
+        int size = 0;
+        bool translucent = false;
+        bool operator!=(const PenKey &o) const
+        {
+            return colour != o.colour || size != o.size || translucent != o.translucent;
+        }
+    };
+    mutable std::optional<QPen> m_roundPen;
+    mutable PenKey m_roundPenKey;
     // The local user's marks by number, and their order for undo.
     std::map<int, QGraphicsItem *> m_own;
     std::vector<int> m_ownOrder;
