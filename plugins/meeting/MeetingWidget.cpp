@@ -702,6 +702,8 @@ int MeetingWidget::createMeetListWidgetPage()
             &MeetingWidget::slot_getMeetListDetial);
     connect(m_listPage, &MeetListWidget::signal_joinMeetingOwner, this,
             &MeetingWidget::slot_joinMeetingOwner);
+    connect(m_listPage, &MeetListWidget::signal_getMeetingHasPwd, this,
+            &MeetingWidget::slot_getMeetListHasPwd);
     connect(m_listPage, &MeetListWidget::signal_deleteMeetingConfid, this,
             &MeetingWidget::slot_deleteMeet);
     connect(m_listPage, &MeetListWidget::signal_ShareAddress, this,

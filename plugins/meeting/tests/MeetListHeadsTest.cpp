@@ -1,11 +1,14 @@
 // The list page's two heads (the tab head and the detail head bar) and the
 // two tab pages with their placeholder.
+#include "plugins/meeting/meetlist/DeleteMeetWidget.h"
 #include "plugins/meeting/meetlist/MeetListHead.h"
 #include "plugins/meeting/meetlist/MeetListHistoryPage.h"
 #include "plugins/meeting/meetlist/MeetListMineWidget.h"
 #include "plugins/meeting/meetlist/MeetListModels.h"
 #include "plugins/meeting/meetlist/MeetingPageHead.h"
 #include "plugins/meeting/meetlist/NoMeetListHistoyPage.h"
+#include "plugins/meeting/pages/MeetListWidget.h"
+#include "plugins/meeting/pages/ScheduleMeeting.h"
 #include "plugins/meeting/widgets/MeetingHeader.h"
 #include "plugins/meeting/widgets/PelmarkTitleBarWidget.h"
 
@@ -287,4 +290,86 @@ TEST(MeetListTabPages, TheArrangedTabCountsOwnMeetingsAndShowsThePlaceholderWith
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(mine.listView(), &leave);
     EXPECT_TRUE(mine.listView()->verticalScrollBar()->isHidden());
+}
+
+// The list page: the tab head over the lists, the action bar over a meeting
+// and its editor; back from a meeting the tab chosen last shows again.
+TEST(MeetListPageHeads, TheHeadFollowsTheContentAndTheLastTabComesBack)
+{
+    MeetListWidget list;
+    list.resize(900, 700);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    EXPECT_EQ(list.currentView(), MeetListWidget::WaitView);
+    EXPECT_EQ(list.currentHead(), 0);
+    const auto reply = lists(
+        {meeting("2026-05-02 09:00:00", 1, "Own"), meeting("2026-05-03 09:00:00", 2, "Theirs")});
+    list.showMeetingLists(reply);
+    EXPECT_EQ(list.currentView(), MeetListWidget::FirstTab);
+    EXPECT_EQ(list.tabButton(0)->text(), "Meet List(2)");
+    EXPECT_EQ(list.tabButton(1)->text(), "I arranged(1)");
+    QTest::mouseClick(list.tabButton(1), Qt::LeftButton);
+    EXPECT_EQ(list.currentView(), MeetListWidget::SecondTab);
+
+    slothjson::PelmarkListDetial_t own;
+    own.meetlist = reply.meetlists[0];
+    list.showDetail(own);
+    EXPECT_EQ(list.currentView(), MeetListWidget::DetailView);
+    EXPECT_EQ(list.currentHead(), 1);
+    for (int a = MeetingPageHead::Return; a <= MeetingPageHead::Delete; ++a)
+        EXPECT_TRUE(list.pageHead()->actionButton(a)->isVisible()) << a;
+
+    // The delete prompt holds the whole bar until it is answered.
+    QTest::mouseClick(list.detailDeleteButton(), Qt::LeftButton);
+    ASSERT_NE(list.deleteDialog(), nullptr);
+    EXPECT_TRUE(list.deleteDialog()->isVisible());
+    for (int a = MeetingPageHead::Return; a <= MeetingPageHead::Delete; ++a)
+        EXPECT_FALSE(list.pageHead()->actionButton(a)->isEnabled()) << a;
+    QTest::mouseClick(list.deleteDialog()->findChild<QPushButton *>("dcanelpushButton"),
+                      Qt::LeftButton);
+    EXPECT_TRUE(list.editBackButton()->isEnabled());
+
+    // The editor keeps only return; back without a change is the detail.
+    QTest::mouseClick(list.detailEditButton(), Qt::LeftButton);
+    ASSERT_EQ(list.currentView(), MeetListWidget::EditView);
+    EXPECT_EQ(list.currentHead(), 1);
+    EXPECT_TRUE(list.editBackButton()->isVisible());
+    EXPECT_FALSE(list.detailShareButton()->isVisible());
+    EXPECT_FALSE(list.detailDeleteButton()->isVisible());
+    QTest::mouseClick(list.editBackButton(), Qt::LeftButton);
+    EXPECT_EQ(list.currentView(), MeetListWidget::DetailView);
+    EXPECT_TRUE(list.detailShareButton()->isVisible());
+    EXPECT_TRUE(list.detailEditButton()->isVisible());
+
+    // Share goes out with the meeting's number and password.
+    QSignalSpy share(&list, &MeetListWidget::signal_ShareAddress);
+    QTest::mouseClick(list.pageHead()->actionButton(MeetingPageHead::Share, true), Qt::LeftButton);
+    ASSERT_EQ(share.count(), 1);
+    EXPECT_EQ(share.at(0).at(0).toString(), "num-Own");
+    EXPECT_EQ(share.at(0).at(1).toString(), "pwd-Own");
+
+    // Return: the tab chosen last, under the tab head.
+    QTest::mouseClick(list.editBackButton(), Qt::LeftButton);
+    EXPECT_EQ(list.currentView(), MeetListWidget::SecondTab);
+    EXPECT_EQ(list.currentHead(), 0);
+
+    // Someone else's meeting: share only.
+    slothjson::PelmarkListDetial_t theirs;
+    theirs.meetlist = reply.meetlists[1];
+    list.showDetail(theirs);
+    EXPECT_TRUE(list.detailShareButton()->isVisible());
+    EXPECT_FALSE(list.detailEditButton()->isVisible());
+    EXPECT_FALSE(list.detailDeleteButton()->isVisible());
+    // A refill of the lists behind a detail still listed keeps the detail
+    // and its bar; the tab titles follow the reply.
+    list.showMeetingLists(lists({reply.meetlists[1]}));
+    EXPECT_EQ(list.currentView(), MeetListWidget::DetailView);
+    EXPECT_EQ(list.currentHead(), 1);
+    EXPECT_EQ(list.tabButton(0)->text(), "Meet List(1)");
+    EXPECT_EQ(list.tabButton(1)->text(), "I arranged(0)");
+
+    // A failed detail answer goes back to the tab chosen last.
+    list.showDetailFailed();
+    EXPECT_EQ(list.currentView(), MeetListWidget::SecondTab);
+    EXPECT_EQ(list.currentHead(), 0);
 }
