@@ -368,6 +368,22 @@ TEST(MeetListPageHeads, TheHeadFollowsTheContentAndTheLastTabComesBack)
     EXPECT_EQ(list.tabButton(0)->text(), "Meet List(1)");
     EXPECT_EQ(list.tabButton(1)->text(), "I arranged(0)");
 
+    // A join by number only (the arranged tab's form for a meeting that is
+    // not the user's) asks for the password first, and not during a meeting.
+    QSignalSpy ask(&list, &MeetListWidget::signal_getMeetingHasPwd);
+    QSignalSpy joinOwner(&list, &MeetListWidget::signal_joinMeetingOwner);
+    auto *mine = list.findChild<MeetListMineWidget *>();
+    ASSERT_NE(mine, nullptr);
+    Q_EMIT mine->signal_joinMeet("81230001");
+    ASSERT_EQ(ask.count(), 1);
+    EXPECT_EQ(ask.at(0).at(0).toString(), "81230001");
+    EXPECT_EQ(joinOwner.count(), 0);
+    list.setJoinEnabled(false);
+    Q_EMIT mine->signal_joinMeet("81230001");
+    EXPECT_EQ(ask.count(), 1);
+    EXPECT_NE(list.tipDialog(), nullptr);
+    list.setJoinEnabled(true);
+
     // A failed detail answer goes back to the tab chosen last.
     list.showDetailFailed();
     EXPECT_EQ(list.currentView(), MeetListWidget::SecondTab);
