@@ -215,6 +215,8 @@ private:
     QString startText() const;
     QString endText() const;
 
+    void alignCaptions();
+
     MeetingHeader *m_header = nullptr;
     QLabel *m_subjectCaption = nullptr;
     QLabel *m_startCaption = nullptr;

@@ -353,7 +353,7 @@ TEST_F(MeetingOnScreen, TheAvailabilityAnswerAndItsPopupOnTheScheduleForm)
         << "the commit button stays inside the window";
     capture(home.get(), "meeting-schedule-concurrency");
     // The rest of the form is a scroll away, every option whole.
-    auto *scroll = form->findChild<QScrollArea *>(QStringLiteral("scheduleScroll"));
+    auto *scroll = form->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
     ASSERT_NE(scroll, nullptr);
     // The options open below their toggle.
     ASSERT_FALSE(form->attributePanel()->advancedFrame()->isVisible());
@@ -506,7 +506,7 @@ TEST_F(MeetingOnScreen, TheScheduleFormShowsItsChipsAndItsAdvancedOptions)
     form->showParticipantMembers(people);
     QTest::mouseClick(form->attributePanel()->advancedToggle(), Qt::LeftButton);
     Pelmark::ScheduMeetingParticipantWgt *box = form->participantBox();
-    auto *scroll = form->findChild<QScrollArea *>(QStringLiteral("scheduleScroll"));
+    auto *scroll = form->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
     ASSERT_NE(scroll, nullptr);
     QListView *view = box->listView();
     ASSERT_EQ(view->model()->rowCount(), 3);
