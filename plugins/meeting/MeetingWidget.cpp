@@ -848,7 +848,7 @@ void MeetingWidget::translatorUI(bool isChinese)
     if (m_startPage)
         m_startPage->translatorUI(isChinese);
     if (m_schedulePage)
-        m_schedulePage->translatorUI();
+        m_schedulePage->changeLanguage();
     if (m_listPage)
         m_listPage->translatorUI();
 }

@@ -250,7 +250,7 @@ void MeetListWidget::translatorUI()
     m_minePage->emptyPage()->retranslate();
     m_waitText->setText(tr("loading,Please later..."));
     m_pageHead->retranslate();
-    m_editForm->translatorUI();
+    m_editForm->changeLanguage();
     m_detailPage->retranslate();
     m_detailPage->updateDetail(m_detail);
     m_allPage->listDelegate()->clearCache();

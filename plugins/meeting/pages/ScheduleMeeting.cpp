@@ -421,7 +421,7 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
         m_date->setLanguage(m_language);
     // Until the host prepares the form (or loads a meeting) it holds today.
     m_date->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
-    translatorUI();
+    changeLanguage();
     fillMeetTypes();
     connect(m_meetType, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &ScheduleMeeting::slot_ComBoxMeetingType);
@@ -884,7 +884,7 @@ ScheduleMeeting::~ScheduleMeeting()
         m_tip->deleteLater();
 }
 
-void ScheduleMeeting::translatorUI()
+void ScheduleMeeting::changeLanguage()
 {
     m_header->setTitle(tr("Schedult meeting"));
     m_subjectCaption->setText(tr("Subject"));
@@ -914,7 +914,7 @@ void ScheduleMeeting::translatorUI()
     m_audienceCaption->setText(tr("audience"));
     m_concurrentBtn->setText(tr("details"));
     m_noticeCaption->setText(tr("NoticeType"));
-    m_attribute->translatorUI();
+    m_attribute->changeLanguage();
     m_concurrentListWgt->translatorUI();
     const QSignalBlocker block(m_meetType);
     const int type = m_meetType->currentIndex();

@@ -88,7 +88,7 @@ public:
     slothjson::RParticipants_t locationMembers() const { return m_locationMembers; }
     Pelmark::ScheduMeetingParticipantWgt *participantBox() const { return m_participantBox; }
     Pelmark::ScheduMeetingParticipantWgt *locationBox() const { return m_locationBox; }
-    void translatorUI();
+    void changeLanguage();
 
     // Which meeting types and rows the form offers (the page keys of
     // davevo.ini; read by the constructor). Refills the type list.

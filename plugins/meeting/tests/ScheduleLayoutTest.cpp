@@ -111,7 +111,7 @@ TEST(ScheduleLayout, ALanguageChangeRenamesTheFormAndKeepsTheCaptionsInOneColumn
     const int before = form.findChild<QLabel *>(QStringLiteral("label_meettheme"))->minimumWidth();
     LongMarks marks;
     QCoreApplication::installTranslator(&marks);
-    form.translatorUI();
+    form.changeLanguage();
     QCoreApplication::removeTranslator(&marks);
     auto *header = form.findChild<MeetingHeader *>(QStringLiteral("meetingHeader"));
     EXPECT_TRUE(header->title().startsWith("~~~~"));
