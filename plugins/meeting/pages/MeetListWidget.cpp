@@ -255,7 +255,7 @@ void MeetListWidget::translatorUI()
     m_detailPage->updateDetail(m_detail);
     m_allPage->listDelegate()->clearCache();
     m_minePage->listDelegate()->clearCache();
-    showMeetingLists(m_lists);
+    setMeetList(m_lists);
 }
 
 void MeetListWidget::hideDetailPopup()
@@ -435,14 +435,14 @@ RMeetRowDelegate *MeetListWidget::tabDelegate(int tab) const
                     : m_minePage->listDelegate();
 }
 
-void MeetListWidget::clearLists()
+void MeetListWidget::clearMeetLists()
 {
     m_allPage->clearMeetList();
     m_minePage->clearMeetList();
     m_lists = slothjson::PelmarkLists_t();
 }
 
-void MeetListWidget::showLoading()
+void MeetListWidget::showWaitPage()
 {
     // The wait view stands in for the lists only: a detail or an editor on
     // show stays (the lists change behind it).
@@ -452,7 +452,7 @@ void MeetListWidget::showLoading()
     m_views->setCurrentIndex(WaitView);
 }
 
-void MeetListWidget::showListFailed()
+void MeetListWidget::showEmptyPage()
 {
     m_listHead->hideTabs();
     // An editor on show keeps its unsaved input.
@@ -460,10 +460,10 @@ void MeetListWidget::showListFailed()
         m_views->setCurrentIndex(EmptyView);
 }
 
-void MeetListWidget::showMeetingLists(const slothjson::PelmarkLists_t &lists)
+void MeetListWidget::setMeetList(const slothjson::PelmarkLists_t &lists)
 {
     const int view = m_views->currentIndex();
-    showListFailed();
+    showEmptyPage();
     const auto &all = lists.meetlists;
     // Empty when no entry is anyone's meeting (not only for a single one).
     const bool none = std::none_of(all.begin(), all.end(), [](const slothjson::RMeetListItem_t &m) {
@@ -506,7 +506,7 @@ void MeetListWidget::showMeetingLists(const slothjson::PelmarkLists_t &lists)
 
 void MeetListWidget::openMore(const QString &confId)
 {
-    showLoading();
+    showWaitPage();
     Q_EMIT signal_getMeetListDetial(confId);
 }
 
@@ -537,7 +537,7 @@ void MeetListWidget::showInMeetingTip()
     m_tip->show();
 }
 
-void MeetListWidget::showDetail(const slothjson::PelmarkListDetial_t &detail)
+void MeetListWidget::showMeetDetail(const slothjson::PelmarkListDetial_t &detail)
 {
     m_detail = detail;
     const auto &m = detail.meetlist;
@@ -549,12 +549,12 @@ void MeetListWidget::showDetail(const slothjson::PelmarkListDetial_t &detail)
     updateHead();
 }
 
-bool MeetListWidget::isEditingUnsaved() const
+bool MeetListWidget::isEditUnsaved() const
 {
     return m_views->currentIndex() == EditView && m_editForm->hasUnsavedChanges();
 }
 
-void MeetListWidget::showDetailFailed()
+void MeetListWidget::returnToMeetList()
 {
     m_loadingMovie->stop();
     m_listHead->reselectTab();
@@ -570,7 +570,7 @@ void MeetListWidget::selectTab(int tab)
     m_listHead->slot_Button(tab);
 }
 
-void MeetListWidget::setJoinEnabled(bool enabled)
+void MeetListWidget::setJoinAllowed(bool enabled)
 {
     m_joinEnabled = enabled;
 }

@@ -31,8 +31,8 @@ class ScheduleMeeting;
 
 // The meeting list: two tabs (all meetings, the ones the user arranged), a
 // meeting's detail, the empty and the waiting views. It asks for what it
-// shows through its signals; the host answers with showMeetingLists and
-// showDetail.
+// shows through its signals; the host answers with setMeetList and
+// showMeetDetail.
 class MeetListWidget : public QWidget
 {
     Q_OBJECT
@@ -55,18 +55,18 @@ public:
     static std::string modifyRequest(const QString &appId,
                                      const slothjson::PelmarkListDetial_t &detail);
 
-    void clearLists();
-    void showLoading();
-    void showListFailed();
-    void showMeetingLists(const slothjson::PelmarkLists_t &lists);
-    void showDetail(const slothjson::PelmarkListDetial_t &detail);
-    void showDetailFailed();
+    void clearMeetLists();
+    void showWaitPage();
+    void showEmptyPage();
+    void setMeetList(const slothjson::PelmarkLists_t &lists);
+    void showMeetDetail(const slothjson::PelmarkListDetial_t &detail);
+    void returnToMeetList();
     void selectArrangedTab();
-    void setJoinEnabled(bool enabled);
-    void setEditEnabled(bool enabled) { m_editEnabled = enabled; }
+    void setJoinAllowed(bool enabled);
+    void setEditAllowed(bool enabled) { m_editEnabled = enabled; }
     void setOpenReason(int reason) { m_openReason = reason; }
-    bool isEditingUnsaved() const;
-    ScheduleMeeting *editForm() const { return m_editForm; }
+    bool isEditUnsaved() const;
+    ScheduleMeeting *editWidget() const { return m_editForm; }
     QPushButton *detailEditButton() const;
     void translatorUI();
     // On the application's quit: the detail window, the editor (its input
@@ -81,7 +81,7 @@ public:
     // Speech recognition offered by the service: its captions on the detail.
     void setSpeechRecognitionOption(int enabled, const QString &language);
     MeetDetialPage *detailPage() const { return m_detailPage; }
-    const slothjson::PelmarkListDetial_t &currentDetail() const { return m_detail; }
+    const slothjson::PelmarkListDetial_t &currentMeetDetail() const { return m_detail; }
     // Puts the text on the clipboard and tells the user.
     void copyShareText(const std::string &text);
     // Builds the meeting's join link(s) from the addresses and copies them;

@@ -304,7 +304,7 @@ TEST(MeetListPageHeads, TheHeadFollowsTheContentAndTheLastTabComesBack)
     EXPECT_EQ(list.currentHead(), 0);
     const auto reply = lists(
         {meeting("2026-05-02 09:00:00", 1, "Own"), meeting("2026-05-03 09:00:00", 2, "Theirs")});
-    list.showMeetingLists(reply);
+    list.setMeetList(reply);
     EXPECT_EQ(list.currentView(), MeetListWidget::FirstTab);
     EXPECT_EQ(list.tabButton(0)->text(), "Meet List(2)");
     EXPECT_EQ(list.tabButton(1)->text(), "I arranged(1)");
@@ -313,7 +313,7 @@ TEST(MeetListPageHeads, TheHeadFollowsTheContentAndTheLastTabComesBack)
 
     slothjson::PelmarkListDetial_t own;
     own.meetlist = reply.meetlists[0];
-    list.showDetail(own);
+    list.showMeetDetail(own);
     EXPECT_EQ(list.currentView(), MeetListWidget::DetailView);
     EXPECT_EQ(list.currentHead(), 1);
     for (int a = MeetingPageHead::Return; a <= MeetingPageHead::Delete; ++a)
@@ -356,13 +356,13 @@ TEST(MeetListPageHeads, TheHeadFollowsTheContentAndTheLastTabComesBack)
     // Someone else's meeting: share only.
     slothjson::PelmarkListDetial_t theirs;
     theirs.meetlist = reply.meetlists[1];
-    list.showDetail(theirs);
+    list.showMeetDetail(theirs);
     EXPECT_TRUE(list.detailShareButton()->isVisible());
     EXPECT_FALSE(list.detailEditButton()->isVisible());
     EXPECT_FALSE(list.detailDeleteButton()->isVisible());
     // A refill of the lists behind a detail still listed keeps the detail
     // and its bar; the tab titles follow the reply.
-    list.showMeetingLists(lists({reply.meetlists[1]}));
+    list.setMeetList(lists({reply.meetlists[1]}));
     EXPECT_EQ(list.currentView(), MeetListWidget::DetailView);
     EXPECT_EQ(list.currentHead(), 1);
     EXPECT_EQ(list.tabButton(0)->text(), "Meet List(1)");
@@ -378,14 +378,14 @@ TEST(MeetListPageHeads, TheHeadFollowsTheContentAndTheLastTabComesBack)
     ASSERT_EQ(ask.count(), 1);
     EXPECT_EQ(ask.at(0).at(0).toString(), "81230001");
     EXPECT_EQ(joinOwner.count(), 0);
-    list.setJoinEnabled(false);
+    list.setJoinAllowed(false);
     Q_EMIT mine->signal_joinMeet("81230001");
     EXPECT_EQ(ask.count(), 1);
     EXPECT_NE(list.tipDialog(), nullptr);
-    list.setJoinEnabled(true);
+    list.setJoinAllowed(true);
 
     // A failed detail answer goes back to the tab chosen last.
-    list.showDetailFailed();
+    list.returnToMeetList();
     EXPECT_EQ(list.currentView(), MeetListWidget::SecondTab);
     EXPECT_EQ(list.currentHead(), 0);
 }

@@ -509,7 +509,7 @@ TEST_F(MeetingOnScreen, TheDetailBarOffersWhatTheMeetingAllows)
     // Back to the first meeting, then its delete confirmation.
     slothjson::PelmarkListDetial_t own;
     own.meetlist = lists.meetlists[0];
-    list->showDetail(own);
+    list->showMeetDetail(own);
     QTest::mouseClick(list->detailDeleteButton(), Qt::LeftButton);
     Pelmark::DeleteMeetWidget *prompt = list->deleteDialog();
     ASSERT_NE(prompt, nullptr);
