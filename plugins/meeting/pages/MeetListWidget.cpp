@@ -112,6 +112,8 @@ MeetListWidget::MeetListWidget(QWidget *parent)
     m_detailPage->setStyleSheet(QString());
     m_editForm = new ScheduleMeeting(m_views);
     m_editForm->setObjectName(QStringLiteral("editMeetListWidget"));
+    // Under the page's own head bar: one title bar, not two.
+    m_editForm->setHeaderVisible(false);
     auto *waitPage = new QWidget(m_views);
     waitPage->setObjectName(QStringLiteral("waitpage"));
     auto *waitColumn = new QVBoxLayout(waitPage);

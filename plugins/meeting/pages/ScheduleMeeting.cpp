@@ -110,6 +110,7 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     m_header = new MeetingHeader(headFrame);
     m_header->setObjectName(QStringLiteral("meetingHeader"));
     box<QHBoxLayout>(headFrame, 0, {0, 0, 0, 0})->addWidget(m_header);
+    m_headerFrame = headFrame;
     layout->addWidget(headFrame, 0, 0);
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("scrollArea"));
@@ -1163,6 +1164,16 @@ void ScheduleMeeting::loadMeeting(const slothjson::PelmarkListDetial_t &detail)
     m_loadedChoices = currentChoices();
     m_loadedState = formState();
     m_header->setTitle(tr("Edit meeting"));
+}
+
+void ScheduleMeeting::setHeaderVisible(bool visible)
+{
+    m_headerFrame->setVisible(visible);
+}
+
+bool ScheduleMeeting::isHeaderVisible() const
+{
+    return !m_headerFrame->isHidden();
 }
 
 void ScheduleMeeting::setParticipantsModified(bool modified)

@@ -70,6 +70,10 @@ public:
     // Loads a scheduled meeting for editing: Commit then sends the same
     // meeting (its number and everything the form does not show) changed.
     void loadMeeting(const slothjson::PelmarkListDetial_t &detail);
+    // The form's own title bar: hidden where the form is embedded under a
+    // head bar of its host (the meeting list's editor).
+    void setHeaderVisible(bool visible);
+    bool isHeaderVisible() const;
     bool editing() const { return m_editing; }
     void resetForm();
     bool hasUnsavedChanges() const;
@@ -217,6 +221,7 @@ private:
 
     void alignCaptions();
 
+    QFrame *m_headerFrame = nullptr;
     MeetingHeader *m_header = nullptr;
     QLabel *m_subjectCaption = nullptr;
     QLabel *m_startCaption = nullptr;

@@ -334,6 +334,7 @@ TEST(MeetListPageHeads, TheHeadFollowsTheContentAndTheLastTabComesBack)
     ASSERT_EQ(list.currentView(), MeetListWidget::EditView);
     EXPECT_EQ(list.currentHead(), 1);
     EXPECT_TRUE(list.editBackButton()->isVisible());
+    EXPECT_FALSE(list.editWidget()->isHeaderVisible()) << "one title bar, the page's";
     EXPECT_FALSE(list.detailShareButton()->isVisible());
     EXPECT_FALSE(list.detailDeleteButton()->isVisible());
     QTest::mouseClick(list.editBackButton(), Qt::LeftButton);
