@@ -520,6 +520,18 @@ TEST_F(MeetingOnScreen, TheDetailBarOffersWhatTheMeetingAllows)
     QTest::mouseClick(prompt->cancelButton(), Qt::LeftButton);
     EXPECT_FALSE(prompt->isVisible());
     EXPECT_TRUE(list->editBackButton()->isEnabled());
+
+    // The editor under the bar, which keeps only its return.
+    QTest::mouseClick(list->detailEditButton(), Qt::LeftButton);
+    ASSERT_EQ(list->currentView(), Pelmark::MeetListWidget::EditView);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->editWidget()->isVisible(); }, 30000));
+    EXPECT_TRUE(list->editBackButton()->isVisible());
+    EXPECT_FALSE(list->detailShareButton()->isVisible());
+    EXPECT_FALSE(list->editWidget()->isHeaderVisible());
+    EXPECT_EQ(list->editWidget()->subject(), QStringLiteral("Budget review"));
+    capture(home.get(), "meeting-edit-under-bar");
+    QTest::mouseClick(list->editBackButton(), Qt::LeftButton);
+    EXPECT_EQ(list->currentView(), Pelmark::MeetListWidget::DetailView);
 }
 
 int main(int argc, char **argv)
