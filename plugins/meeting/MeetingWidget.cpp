@@ -359,7 +359,7 @@ void MeetingWidget::updateWidget()
         applyJoinDefaults();
     }
     if (m_listPage)
-        m_listPage->clearLists();
+        m_listPage->clearMeetLists();
     if (m_startPage)
         m_startPage->resetStartOptions();
     initMeetingHistoryDataBase();
@@ -373,7 +373,7 @@ void MeetingWidget::updateWidget()
         m_joinPage->resetJoinOptions();
     }
     if (m_listPage)
-        m_listPage->clearLists();
+        m_listPage->clearMeetLists();
     if (m_startPage)
         m_startPage->resetStartOptions();
 }
@@ -468,15 +468,15 @@ void MeetingWidget::slot_participantSub(const slothjson::RParticipants_t &member
 void MeetingWidget::slot_meetlistLocationSub(const slothjson::RParticipants_t &pmembers)
 {
     m_listRooms.rparticipants_t = pmembers;
-    if (m_listPage && m_listPage->editForm())
-        m_listPage->editForm()->setLocationMembers(m_listRooms.rparticipants_t);
+    if (m_listPage && m_listPage->editWidget())
+        m_listPage->editWidget()->setLocationMembers(m_listRooms.rparticipants_t);
 }
 
 void MeetingWidget::slot_meetlistParticipantSub(const slothjson::RParticipants_t &members)
 {
     m_listParticipants.rparticipants_t = members;
-    if (m_listPage && m_listPage->editForm())
-        m_listPage->editForm()->setParticipantMembers(m_listParticipants.rparticipants_t);
+    if (m_listPage && m_listPage->editWidget())
+        m_listPage->editWidget()->setParticipantMembers(m_listParticipants.rparticipants_t);
 }
 
 void MeetingWidget::updateChooserAnswer(const slothjson::RParticipantsUIOption_t &answer)
@@ -497,11 +497,11 @@ void MeetingWidget::updateChooserAnswer(const slothjson::RParticipantsUIOption_t
     } else if (call == 2 && (kind == 1 || kind == 2) && m_listEntry) {
         slothjson::RParticipantsUIOption_t &record = kind == 1 ? m_listRooms : m_listParticipants;
         record.rparticipants_t = answer.rparticipants_t;
-        if (m_listPage && m_listPage->editForm()) {
+        if (m_listPage && m_listPage->editWidget()) {
             if (kind == 1)
-                m_listPage->editForm()->showLocationMembers(record.rparticipants_t);
+                m_listPage->editWidget()->showLocationMembers(record.rparticipants_t);
             else
-                m_listPage->editForm()->showParticipantMembers(record.rparticipants_t);
+                m_listPage->editWidget()->showParticipantMembers(record.rparticipants_t);
         }
     }
 }
@@ -556,8 +556,8 @@ void MeetingWidget::slot_listWidgetItemClicked(int index)
             return;
         }
         if (m_currentPageKey == QLatin1String(kListKey) && key != m_currentPageKey && m_listPage &&
-            m_listPage->isEditingUnsaved()) {
-            m_listPage->editForm()->showLeaveConfirm();
+            m_listPage->isEditUnsaved()) {
+            m_listPage->editWidget()->showLeaveConfirm();
             return;
         }
         if (key == QLatin1String(kScheduleKey)) {
@@ -628,10 +628,10 @@ void MeetingWidget::pushScheduleSettings()
     if (m_listPage)
         m_listPage->setSpeechRecognitionOption(create.confAsr.display,
                                                QString::fromStdString(create.confAsr.deflt));
-    if (m_listPage && m_listPage->editForm()) {
-        m_listPage->editForm()->setConcurrencyCheckEnabled(concurrency);
-        m_listPage->editForm()->setSpeechRecognition(create.confAsr.display != 0,
-                                                     QString::fromStdString(create.confAsr.deflt));
+    if (m_listPage && m_listPage->editWidget()) {
+        m_listPage->editWidget()->setConcurrencyCheckEnabled(concurrency);
+        m_listPage->editWidget()->setSpeechRecognition(
+            create.confAsr.display != 0, QString::fromStdString(create.confAsr.deflt));
     }
 }
 
@@ -682,8 +682,8 @@ void MeetingWidget::slot_getScheduleList(const slothjson::RRtcScheduleListReques
 
 void MeetingWidget::requestScheduleLists()
 {
-    if (m_listPage && m_listPage->editForm())
-        m_listPage->editForm()->requestScheduleList();
+    if (m_listPage && m_listPage->editWidget())
+        m_listPage->editWidget()->requestScheduleList();
     if (m_schedulePage)
         m_schedulePage->requestScheduleList();
 }
@@ -702,13 +702,15 @@ int MeetingWidget::createMeetListWidgetPage()
             &MeetingWidget::slot_getMeetListDetial);
     connect(m_listPage, &MeetListWidget::signal_joinMeetingOwner, this,
             &MeetingWidget::slot_joinMeetingOwner);
+    connect(m_listPage, &MeetListWidget::signal_getMeetingHasPwd, this,
+            &MeetingWidget::slot_getMeetListHasPwd);
     connect(m_listPage, &MeetListWidget::signal_deleteMeetingConfid, this,
             &MeetingWidget::slot_deleteMeet);
     connect(m_listPage, &MeetListWidget::signal_ShareAddress, this,
             &MeetingWidget::slot_ShareAddressShow);
     connect(m_listPage, &MeetListWidget::signal_MeetListDetial, this,
             &MeetingWidget::slot_updateMeetListDetial);
-    if (ScheduleMeeting *edit = m_listPage->editForm()) {
+    if (ScheduleMeeting *edit = m_listPage->editWidget()) {
         connect(edit, &ScheduleMeeting::signal_participantAdd, this,
                 [this] { sendMsg_addrbook_show(2, 2, 2); });
         connect(edit, &ScheduleMeeting::signal_locationAdd, this,
@@ -730,14 +732,14 @@ int MeetingWidget::createMeetListWidgetPage()
     });
     connect(m_listPage, &MeetListWidget::signal_EditMeetCancel, this,
             [this] { m_list->setCurrentIndex(m_navKeys.indexOf(QLatin1String(kListKey))); });
-    if (ScheduleMeeting *edit = m_listPage->editForm()) {
+    if (ScheduleMeeting *edit = m_listPage->editWidget()) {
         connect(edit, &ScheduleMeeting::signal_getScheduleList, this,
                 &MeetingWidget::slot_getScheduleList);
     }
     m_listPage->setAsrDictionary(m_repeatDictionary);
     m_listPage->setNoticeDictionary(m_noticeDictionary);
     if (m_inMeeting)
-        m_listPage->setJoinEnabled(false);
+        m_listPage->setJoinAllowed(false);
     const int index = m_stack->count();
     m_stack->insertWidget(index, m_listPage);
     m_pageMap.insert(QLatin1String(kListKey), index);
@@ -846,7 +848,7 @@ void MeetingWidget::translatorUI(bool isChinese)
     if (m_startPage)
         m_startPage->translatorUI(isChinese);
     if (m_schedulePage)
-        m_schedulePage->translatorUI();
+        m_schedulePage->changeLanguage();
     if (m_listPage)
         m_listPage->translatorUI();
 }
@@ -1150,7 +1152,7 @@ void MeetingWidget::setMeetingStatus(bool inMeeting)
             m_joinPage->clearConfId();
     }
     if (m_listPage)
-        m_listPage->setJoinEnabled(!inMeeting);
+        m_listPage->setJoinAllowed(!inMeeting);
 }
 
 void MeetingWidget::leaveMeetingComplete(bool recordDuration)
@@ -1303,10 +1305,10 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
             qDebug() << "MeetListWidget::slot_messageReceived MEETS" << m_listPage->isHidden();
             slothjson::PelmarkLists_t lists;
             if (decode(data, lists)) {
-                m_listPage->showLoading();
-                m_listPage->showMeetingLists(lists);
+                m_listPage->showWaitPage();
+                m_listPage->setMeetList(lists);
             } else {
-                m_listPage->showListFailed();
+                m_listPage->showEmptyPage();
             }
         }
     } else if (endpoint == "conferences:meetlist:id:detial" && m_listEntry) {
@@ -1331,10 +1333,10 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
                 m_stack->setCurrentIndex(index);
             m_currentPageKey = QLatin1String(kListKey);
             if (m_listPage)
-                m_listPage->showDetail(detail);
+                m_listPage->showMeetDetail(detail);
         } else {
             if (m_listPage)
-                m_listPage->showDetailFailed();
+                m_listPage->returnToMeetList();
             showTipWidget(result.des.empty() ? tr("Get Meet detial failed")
                                              : QString::fromStdString(result.des),
                           2);
@@ -1349,7 +1351,7 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
                 m_stack->setCurrentIndex(index);
             m_currentPageKey = QLatin1String(kListKey);
             if (m_listPage) {
-                m_listPage->showLoading();
+                m_listPage->showWaitPage();
                 m_listPage->setOpenReason(3);
                 slot_getMeetListDetial(QString::fromStdString(hit.uniqueid));
             }
@@ -1394,9 +1396,9 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
             showTipWidget(tr("update sucess"), 1);
             slot_getMeetList();
             if (m_listPage) {
-                const std::string id = m_listPage->currentDetail().meetlist.meetoption.confId;
-                m_listPage->editForm()->resetForm();
-                m_listPage->showLoading();
+                const std::string id = m_listPage->currentMeetDetail().meetlist.meetoption.confId;
+                m_listPage->editWidget()->resetForm();
+                m_listPage->showWaitPage();
                 slot_getMeetListDetial(QString::fromStdString(id));
             }
         } else {
@@ -1404,7 +1406,7 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
                                                     : QString::fromStdString(answer.result.des),
                           2);
             if (m_listPage)
-                m_listPage->editForm()->slot_LineEditTextEdit(QString());
+                m_listPage->editWidget()->slot_LineEditTextEdit(QString());
         }
     } else if (endpoint == "conferences:meetlist:id" && m_listEntry && action == 2) {
         slothjson::RSandripMeetListResponse_t answer;
@@ -1466,7 +1468,7 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
         if (!templated || !m_listPage) {
             slot_getShareAddress(m_shareId, m_sharePwd);
         } else {
-            const slothjson::PelmarkListDetial_t &d = m_listPage->currentDetail();
+            const slothjson::PelmarkListDetial_t &d = m_listPage->currentMeetDetail();
             text.replace(QStringLiteral("{thirdConfId}"), m_shareId);
             text.replace(QStringLiteral("{confPwd}"), m_sharePwd);
             text.replace(QStringLiteral("{inviteCode}"),
@@ -1501,7 +1503,7 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
             m_listPage->hideDetailPopup();
             m_listPage->closeEdit();
             m_listPage->hidePopups();
-            m_listPage->clearLists();
+            m_listPage->clearMeetLists();
         }
     } else if (endpoint == "rrazuvoda:rapp:config:companyv3") {
         getClientConfigInfo();
@@ -1552,8 +1554,8 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
         qDebug() << "MeetListWidget::Received MEETS_SCHEDULELIST";
         slothjson::RRtcScheduleListResponse_t answer;
         if (decode(data, answer) && QString::fromStdString(answer.result.code).toInt() == 200) {
-            if (m_listPage && m_listPage->editForm())
-                m_listPage->editForm()->showScheduleList(answer.data.schedulelist);
+            if (m_listPage && m_listPage->editWidget())
+                m_listPage->editWidget()->showScheduleList(answer.data.schedulelist);
             if (m_schedulePage)
                 m_schedulePage->showScheduleList(answer.data.schedulelist);
             qDebug() << "MeetListWidget::show MEETS_SCHEDULELIST";

@@ -777,6 +777,11 @@ void MeetDetialPage::slot_Button()
     detailWindow->setAsrVisible(asrEnabled != 0);
 }
 
+QPushButton *MeetDetialPage::joinButton() const
+{
+    return ui->pb_joinMeet;
+}
+
 void MeetDetialPage::slot_ConfId()
 {
     Q_EMIT signal_joinMeetingOwner(

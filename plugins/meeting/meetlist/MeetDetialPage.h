@@ -55,6 +55,8 @@ public:
     void retranslate();
 
     MeetingHistoryDetialPage *detailWindowForTest() const { return detailWindow; }
+    // "join meet", which the list page's tests and screenshots press.
+    QPushButton *joinButton() const;
     // The configuration's language, as a test sets it without a file.
     void setLanguageForTest(const QString &value) { language = value; }
 

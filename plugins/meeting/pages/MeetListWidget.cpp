@@ -9,14 +9,19 @@
 #include "platform/plugincore/RAppCustomConfig.h"
 #include "plugins/meeting/meetlist/MeetDetialPage.h"
 #include "plugins/meeting/meetlist/MeetListDelegates.h"
+#include "plugins/meeting/meetlist/MeetListHead.h"
+#include "plugins/meeting/meetlist/MeetListHistoryPage.h"
+#include "plugins/meeting/meetlist/MeetListMineWidget.h"
 #include "plugins/meeting/meetlist/MeetListModels.h"
+#include "plugins/meeting/meetlist/MeetingPageHead.h"
+#include "plugins/meeting/meetlist/NoMeetListHistoyPage.h"
 #include "plugins/meeting/pages/ScheduleMeeting.h"
 #include "plugins/meeting/pages/StartMeetingPage.h"
-#include "plugins/meeting/widgets/MeetingHeader.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -78,115 +83,37 @@ MeetListWidget::MeetListWidget(QWidget *parent)
     : QWidget(parent)
 {
     m_ratio = Lomadex::displayRadio();
+    setWindowTitle(QStringLiteral("Form"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_header = new MeetingHeader(this);
-    m_header->setRatio(m_ratio);
-    layout->addWidget(m_header);
-    m_tabs = new QWidget(this);
-    m_tabs->setObjectName(QStringLiteral("meetlistHeadPage"));
-    auto *tabRow = new QHBoxLayout(m_tabs);
-    tabRow->setContentsMargins(int(24 * m_ratio), 0, int(24 * m_ratio), 0);
-    tabRow->setSpacing(int(24 * m_ratio));
-    m_allTab = new QPushButton(m_tabs);
-    m_allTab->setObjectName(QStringLiteral("meetListTabBtn"));
-    m_mineTab = new QPushButton(m_tabs);
-    m_mineTab->setObjectName(QStringLiteral("meetMineTabBtn"));
-    for (QPushButton *b : {m_allTab, m_mineTab}) {
-        b->setCheckable(true);
-        b->setCursor(Qt::PointingHandCursor);
-        b->setFocusPolicy(Qt::NoFocus);
-        tabRow->addWidget(b);
-    }
-    tabRow->addStretch(1);
-    layout->addWidget(m_tabs);
+    // The head: the tabs over the lists, the action bar over a meeting.
+    m_heads = new QStackedWidget(this);
+    m_heads->setObjectName(QStringLiteral("headstackedWidget"));
+    m_listHead = new MeetListHead(m_heads);
+    m_pageHead = new MeetingPageHead(m_heads);
+    m_heads->addWidget(m_listHead);
+    m_heads->addWidget(m_pageHead);
+    m_heads->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    layout->addWidget(m_heads);
     m_views = new QStackedWidget(this);
     m_views->setObjectName(QStringLiteral("meetliststackedWidget"));
     layout->addWidget(m_views, 1);
 
-    m_emptyText = new QLabel(m_views);
-    m_emptyText->setObjectName(QStringLiteral("meetListPage1"));
-    m_emptyText->setAlignment(Qt::AlignCenter);
+    m_empty = new NoMeetListHistoyPage(m_views);
+    m_empty->setObjectName(QStringLiteral("meetListPage1"));
     // Rows are painted, not widgets: one hidden template per list paints
     // every row, and the all-meetings list repaints each second for its
     // countdowns.
-    m_allList = new QListView(m_views);
-    m_allList->setObjectName(QStringLiteral("meetHistoryPage"));
-    m_mineList = new QListView(m_views);
-    m_mineList->setObjectName(QStringLiteral("meetListmyPage"));
-    m_allModel = new RMeetListModel(this);
-    m_allDelegate = new RMeetListDelegate(m_allModel, this);
-    m_mineModel = new RArrangeModel(this);
-    m_mineDelegate = new RArrangeDelegate(m_mineModel, this);
-    m_allList->setModel(m_allModel);
-    m_allList->setItemDelegate(m_allDelegate);
-    m_mineList->setModel(m_mineModel);
-    m_mineList->setItemDelegate(m_mineDelegate);
-    for (QListView *l : {m_allList, m_mineList}) {
-        l->setFrameShape(QFrame::NoFrame);
-        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        l->setSelectionMode(QAbstractItemView::NoSelection);
-        l->setFocusPolicy(Qt::NoFocus);
-        l->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        l->verticalScrollBar()->setSingleStep(5);
-        l->setMouseTracking(true);
-        l->setUniformItemSizes(true);
-    }
-    for (RMeetRowDelegate *d : {static_cast<RMeetRowDelegate *>(m_allDelegate),
-                                static_cast<RMeetRowDelegate *>(m_mineDelegate)}) {
-        connect(d, &RMeetRowDelegate::signal_More, this,
-                [this](const QString &confId, int, bool) { openMore(confId); });
-        connect(d, &RMeetRowDelegate::signal_joinMeetOwner, this, &MeetListWidget::joinNumber);
-        connect(d, &RMeetRowDelegate::signal_joinMeet, this,
-                [this](const QString &number) { joinNumber(number, QString()); });
-    }
-    m_detailView = new QWidget(m_views);
-    m_detailView->setObjectName(QStringLiteral("meetListDetailView"));
-    auto *detail = new QVBoxLayout(m_detailView);
-    detail->setContentsMargins(int(32 * m_ratio), int(20 * m_ratio), int(32 * m_ratio),
-                               int(24 * m_ratio));
-    detail->setSpacing(int(14 * m_ratio));
-    m_detailBack = new QPushButton(m_detailView);
-    m_detailBack->setObjectName(QStringLiteral("detailBackBtn"));
-    m_detailBack->setFlat(true);
-    m_detailBack->setCursor(Qt::PointingHandCursor);
-    m_detailPage = new MeetDetialPage(m_detailView);
+    m_allPage = new MeetListHistoryPage(m_views);
+    m_minePage = new MeetListMineWidget(m_views);
+    m_detailPage = new MeetDetialPage(m_views);
     m_detailPage->setObjectName(QStringLiteral("meetListDetialPage"));
-    auto *buttons = new QHBoxLayout;
-    m_detailJoin = new QPushButton(m_detailView);
-    m_detailJoin->setObjectName(QStringLiteral("detailJoinBtn"));
-    m_detailDelete = new QPushButton(m_detailView);
-    m_detailDelete->setObjectName(QStringLiteral("detailDeleteBtn"));
-    m_detailShare = new QPushButton(m_detailView);
-    m_detailShare->setObjectName(QStringLiteral("detailShareBtn"));
-    m_detailEdit = new QPushButton(m_detailView);
-    m_detailEdit->setObjectName(QStringLiteral("detailEditBtn"));
-    for (QPushButton *b : {m_detailJoin, m_detailShare, m_detailEdit, m_detailDelete})
-        b->setCursor(Qt::PointingHandCursor);
-    buttons->addWidget(m_detailJoin);
-    buttons->addWidget(m_detailShare);
-    buttons->addWidget(m_detailEdit);
-    buttons->addWidget(m_detailDelete);
-    buttons->addStretch(1);
-    detail->addWidget(m_detailBack, 0, Qt::AlignLeft);
-    detail->addLayout(buttons);
-    detail->addWidget(m_detailPage, 1);
-    // The editor under a return that goes back to the detail (asking first
-    // when something was changed).
-    auto *edit = new QWidget(m_views);
-    edit->setObjectName(QStringLiteral("editMeetListPage"));
-    auto *editColumn = new QVBoxLayout(edit);
-    editColumn->setContentsMargins(0, 0, 0, 0);
-    editColumn->setSpacing(0);
-    m_editBack = new QPushButton(edit);
-    m_editBack->setObjectName(QStringLiteral("editBackBtn"));
-    m_editBack->setFlat(true);
-    m_editBack->setCursor(Qt::PointingHandCursor);
-    editColumn->addWidget(m_editBack, 0, Qt::AlignLeft);
-    m_editForm = new ScheduleMeeting(edit);
+    m_detailPage->setStyleSheet(QString());
+    m_editForm = new ScheduleMeeting(m_views);
     m_editForm->setObjectName(QStringLiteral("editMeetListWidget"));
-    editColumn->addWidget(m_editForm, 1);
+    // Under the page's own head bar: one title bar, not two.
+    m_editForm->setHeaderVisible(false);
     auto *waitPage = new QWidget(m_views);
     waitPage->setObjectName(QStringLiteral("waitpage"));
     auto *waitColumn = new QVBoxLayout(waitPage);
@@ -211,28 +138,36 @@ MeetListWidget::MeetListWidget(QWidget *parent)
                                     : QStringLiteral(":/images/loading.gif"),
                                 QByteArray());
     m_loadingLabel->setMovie(m_loadingMovie);
-    for (QWidget *w : {static_cast<QWidget *>(m_emptyText), static_cast<QWidget *>(m_allList),
-                       static_cast<QWidget *>(m_mineList), m_detailView, edit, waitPage})
+    for (QWidget *w : std::initializer_list<QWidget *>{m_empty, m_allPage, m_minePage, m_detailPage,
+                                                       m_editForm, waitPage})
         m_views->addWidget(w);
     m_views->setCurrentIndex(WaitView);
     connect(m_views, &QStackedWidget::currentChanged, this, &MeetListWidget::updateLoadingMovie);
+    connect(m_views, &QStackedWidget::currentChanged, this, &MeetListWidget::updateHead);
 
-    connect(m_header, &MeetingHeader::signal_titleBarButtonClicked, this,
+    connect(m_pageHead, &MeetingPageHead::signal_pageButton, this,
+            &MeetListWidget::slot_HeadButton);
+    connect(m_allPage, &MeetListHistoryPage::signal_More, this,
+            [this](const QString &confId, int, bool) { openMore(confId); });
+    connect(m_allPage, &MeetListHistoryPage::signal_joinMeet, this,
+            &MeetListWidget::askPasswordAndJoin);
+    connect(m_allPage, &MeetListHistoryPage::signal_joinMeetOwner, this,
+            &MeetListWidget::joinNumber);
+    connect(m_minePage, &MeetListMineWidget::signal_More, this,
+            [this](const QString &confId, int, bool) { openMore(confId); });
+    connect(m_minePage, &MeetListMineWidget::signal_joinMeet, this,
+            &MeetListWidget::askPasswordAndJoin);
+    connect(m_minePage, &MeetListMineWidget::signal_joinMeetOwner, this,
+            &MeetListWidget::joinNumber);
+    connect(m_listHead, &MeetListHead::signal_titleBarButtonClicked, this,
             &MeetListWidget::signal_titleBarButtonClicked);
-    connect(m_allTab, &QPushButton::clicked, this, [this] { selectTab(0); });
-    connect(m_mineTab, &QPushButton::clicked, this, [this] { selectTab(1); });
-    connect(m_detailBack, &QPushButton::clicked, this, [this] { selectTab(m_tab); });
-    connect(m_detailJoin, &QPushButton::clicked, this, [this] { join(m_detail.meetlist); });
+    connect(m_pageHead, &MeetingPageHead::signal_titleBarButtonClicked, this,
+            &MeetListWidget::signal_titleBarButtonClicked);
+    connect(m_listHead, &MeetListHead::signal_templeButtonClicked, this,
+            &MeetListWidget::slot_showMyHistoryPage);
     // The detail's own join goes the same way: refused while in a meeting.
     connect(m_detailPage, &MeetDetialPage::signal_joinMeetingOwner, this,
             [this] { join(m_detail.meetlist); });
-    connect(m_detailDelete, &QPushButton::clicked, this, &MeetListWidget::askDelete);
-    connect(m_editBack, &QPushButton::clicked, this, &MeetListWidget::returnFromEdit);
-    connect(m_detailEdit, &QPushButton::clicked, this, [this] {
-        m_editForm->loadMeeting(m_detail);
-        m_editForm->setStartTimeCheck(true);
-        m_views->setCurrentIndex(EditView);
-    });
     connect(m_editForm, &ScheduleMeeting::signal_schedulemeetingcommit, this,
             &MeetListWidget::signal_MeetListDetial);
     connect(m_editForm, &ScheduleMeeting::signal_determine, this, [this] {
@@ -244,31 +179,85 @@ MeetListWidget::MeetListWidget(QWidget *parent)
             &MeetListWidget::signal_EditMeetCancel);
     connect(m_editForm, &ScheduleMeeting::signal_titleBarButtonClicked, this,
             &MeetListWidget::signal_titleBarButtonClicked);
-    connect(m_detailShare, &QPushButton::clicked, this, [this] {
+    translatorUI();
+    m_listHead->slot_Button(0);
+    m_views->setCurrentIndex(WaitView);
+    updateHead();
+}
+
+void MeetListWidget::updateHead()
+{
+    // The action bar heads a meeting and its editor; the tabs head the rest.
+    const int view = m_views->currentIndex();
+    if (view == DetailView) {
+        m_pageHead->setOwnerButtonsVisible(m_detailOwner);
+        m_heads->setCurrentIndex(1);
+    } else if (view == EditView) {
+        m_pageHead->setActionButtonsVisible(false);
+        m_heads->setCurrentIndex(1);
+    } else {
+        m_heads->setCurrentIndex(0);
+    }
+}
+
+void MeetListWidget::slot_showMyHistoryPage(int flag)
+{
+    if (flag == 1)
+        m_views->setCurrentIndex(SecondTab);
+    else if (flag == 0)
+        m_views->setCurrentIndex(FirstTab);
+}
+
+void MeetListWidget::slot_HeadButton(int id)
+{
+    qDebug() << "MeetListWidget::slot_HeadButton : receive head button clicked";
+    switch (id) {
+    case MeetingPageHead::Return:
+        if (m_views->currentIndex() == EditView)
+            returnFromEdit();
+        else
+            m_listHead->reselectTab();
+        break;
+    case MeetingPageHead::Share:
         Q_EMIT signal_ShareAddress(QString::fromStdString(m_detail.meetlist.meetoption.thirdConfId),
                                    QString::fromStdString(m_detail.meetlist.meetoption.confPwd));
-    });
-    translatorUI();
-    selectTab(0);
-    m_views->setCurrentIndex(WaitView);
+        break;
+    case MeetingPageHead::Edit:
+        m_detailPage->hideDetailWindow();
+        m_editForm->loadMeeting(m_detail);
+        m_editForm->setStartTimeCheck(true);
+        m_views->setCurrentIndex(EditView);
+        break;
+    case MeetingPageHead::Delete:
+        m_detailPage->hideDetailWindow();
+        askDelete();
+        break;
+    default:
+        break;
+    }
+}
+
+void MeetListWidget::askPasswordAndJoin(const QString &number)
+{
+    if (!m_joinEnabled) {
+        showInMeetingTip();
+        return;
+    }
+    Q_EMIT signal_getMeetingHasPwd(number);
 }
 
 void MeetListWidget::translatorUI()
 {
-    m_header->setTitle(tr("meet list"));
-    m_emptyText->setText(tr("Conference list is empty"));
+    m_empty->retranslate();
+    m_minePage->emptyPage()->retranslate();
     m_waitText->setText(tr("loading,Please later..."));
-    m_detailBack->setText(tr("< Back"));
-    m_editBack->setText(tr("< Back"));
-    m_detailJoin->setText(tr("join meeting"));
-    m_detailDelete->setText(tr("Delete"));
-    m_detailShare->setText(tr("Copy invitation"));
-    m_detailEdit->setText(tr("Edit"));
+    m_pageHead->retranslate();
+    m_editForm->changeLanguage();
     m_detailPage->retranslate();
     m_detailPage->updateDetail(m_detail);
-    m_allDelegate->clearCache();
-    m_mineDelegate->clearCache();
-    showMeetingLists(m_lists);
+    m_allPage->listDelegate()->clearCache();
+    m_minePage->listDelegate()->clearCache();
+    setMeetList(m_lists);
 }
 
 void MeetListWidget::hideDetailPopup()
@@ -288,7 +277,7 @@ void MeetListWidget::hidePopups()
 {
     if (m_deleteDialog)
         m_deleteDialog->hide();
-    m_detailDelete->setEnabled(true);
+    m_pageHead->setButtonsEnabled(true);
     m_editForm->hideLeaveConfirm();
     if (m_backDialog)
         m_backDialog->hide();
@@ -357,6 +346,13 @@ MeetListWidget::~MeetListWidget()
     delete m_loadingMovie;
 }
 
+bool MeetListWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_deleteDialog && event->type() == QEvent::Hide)
+        m_pageHead->setButtonsEnabled(true);
+    return QWidget::eventFilter(watched, event);
+}
+
 void MeetListWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -379,24 +375,76 @@ void MeetListWidget::updateLoadingMovie()
         m_loadingMovie->stop();
 }
 
+int MeetListWidget::currentTab() const
+{
+    return m_listHead->currentTabFlag();
+}
+
+int MeetListWidget::currentHead() const
+{
+    return m_heads->currentIndex();
+}
+
+QListView *MeetListWidget::tabList(int tab) const
+{
+    return tab == 0 ? m_allPage->listView() : m_minePage->listView();
+}
+
+QPushButton *MeetListWidget::tabButton(int tab) const
+{
+    return m_listHead->tabButton(tab);
+}
+
+QWidget *MeetListWidget::detailView() const
+{
+    return m_detailPage;
+}
+
+QPushButton *MeetListWidget::detailJoinButton() const
+{
+    return m_detailPage->joinButton();
+}
+
+QPushButton *MeetListWidget::detailDeleteButton() const
+{
+    return m_pageHead->actionButton(MeetingPageHead::Delete);
+}
+
+QPushButton *MeetListWidget::detailShareButton() const
+{
+    return m_pageHead->actionButton(MeetingPageHead::Share);
+}
+
+QPushButton *MeetListWidget::detailEditButton() const
+{
+    return m_pageHead->actionButton(MeetingPageHead::Edit);
+}
+
+QPushButton *MeetListWidget::editBackButton() const
+{
+    return m_pageHead->actionButton(MeetingPageHead::Return);
+}
+
 RMeetRowsModel *MeetListWidget::tabModel(int tab) const
 {
-    return tab == 0 ? static_cast<RMeetRowsModel *>(m_allModel) : m_mineModel;
+    return tab == 0 ? static_cast<RMeetRowsModel *>(m_allPage->listModel())
+                    : m_minePage->listModel();
 }
 
 RMeetRowDelegate *MeetListWidget::tabDelegate(int tab) const
 {
-    return tab == 0 ? static_cast<RMeetRowDelegate *>(m_allDelegate) : m_mineDelegate;
+    return tab == 0 ? static_cast<RMeetRowDelegate *>(m_allPage->listDelegate())
+                    : m_minePage->listDelegate();
 }
 
-void MeetListWidget::clearLists()
+void MeetListWidget::clearMeetLists()
 {
-    m_allModel->clearAll();
-    m_mineModel->clearAll();
+    m_allPage->clearMeetList();
+    m_minePage->clearMeetList();
     m_lists = slothjson::PelmarkLists_t();
 }
 
-void MeetListWidget::showLoading()
+void MeetListWidget::showWaitPage()
 {
     // The wait view stands in for the lists only: a detail or an editor on
     // show stays (the lists change behind it).
@@ -406,20 +454,18 @@ void MeetListWidget::showLoading()
     m_views->setCurrentIndex(WaitView);
 }
 
-void MeetListWidget::showListFailed()
+void MeetListWidget::showEmptyPage()
 {
-    m_allTab->hide();
-    m_mineTab->hide();
-    m_tabs->show();
+    m_listHead->hideTabs();
     // An editor on show keeps its unsaved input.
     if (m_views->currentIndex() != EditView)
         m_views->setCurrentIndex(EmptyView);
 }
 
-void MeetListWidget::showMeetingLists(const slothjson::PelmarkLists_t &lists)
+void MeetListWidget::setMeetList(const slothjson::PelmarkLists_t &lists)
 {
     const int view = m_views->currentIndex();
-    showListFailed();
+    showEmptyPage();
     const auto &all = lists.meetlists;
     // Empty when no entry is anyone's meeting (not only for a single one).
     const bool none = std::none_of(all.begin(), all.end(), [](const slothjson::RMeetListItem_t &m) {
@@ -429,32 +475,23 @@ void MeetListWidget::showMeetingLists(const slothjson::PelmarkLists_t &lists)
         // An empty answer empties the list: nothing of the previous one comes
         // back later (a language change shows what was answered last).
         m_lists = lists;
-        m_allModel->clearAll();
-        m_mineModel->clearAll();
+        m_allPage->clearMeetList();
+        m_minePage->setMeetCount(0);
+        m_minePage->clearMeetList();
         // A meeting being edited stays in the editor; the list changes behind it.
         if (view == EditView)
             m_views->setCurrentIndex(EditView);
         return;
     }
     m_lists = lists;
-    std::vector<slothjson::RMeetListItem_t> first;
-    std::vector<slothjson::RMeetListItem_t> mine;
-    for (const auto &m : all) {
-        if (m.meetoption.meetingOwner != 0)
-            first.push_back(m);
-        if (m.meetoption.meetingOwner == 1)
-            mine.push_back(m);
-    }
-    m_allModel->clearAll();
-    m_mineModel->clearAll();
-    for (const auto &m : first)
-        m_allModel->addMeeting(m);
-    for (const auto &m : mine)
-        m_mineModel->addMeeting(m);
-    m_allTab->setText(tr("Meet List(") + QString::number(int(first.size())) + QLatin1Char(')'));
-    m_mineTab->setText(tr("I arranged(") + QString::number(int(mine.size())) + QLatin1Char(')'));
-    m_allTab->show();
-    m_mineTab->show();
+    m_listHead->showTabs(true);
+    m_minePage->setMeetCount(0);
+    m_allPage->setMeetList(m_lists);
+    m_minePage->setMeetList(m_lists);
+    // The titles count what each tab lists.
+    m_listHead->setTabTexts(
+        tr("Meet List(") + QString::number(m_allPage->meetingCount()) + QLatin1Char(')'),
+        tr("I arranged(") + QString::number(m_minePage->meetingCount()) + QLatin1Char(')'));
     // A detail on show stays on show when the list behind it is refreshed,
     // unless its meeting is gone from the answer (deleted, here or elsewhere):
     // a page of a meeting that no longer exists offers nothing that works.
@@ -466,12 +503,12 @@ void MeetListWidget::showMeetingLists(const slothjson::PelmarkLists_t &lists)
     if (view == EditView || (view == DetailView && stillListed))
         m_views->setCurrentIndex(view);
     else
-        m_views->setCurrentIndex(m_tab == 0 ? FirstTab : SecondTab);
+        m_listHead->reselectTab();
 }
 
 void MeetListWidget::openMore(const QString &confId)
 {
-    showLoading();
+    showWaitPage();
     Q_EMIT signal_getMeetListDetial(confId);
 }
 
@@ -484,39 +521,45 @@ void MeetListWidget::join(const slothjson::RMeetListItem_t &meeting)
 void MeetListWidget::joinNumber(const QString &number, const QString &password)
 {
     if (!m_joinEnabled) {
-        if (m_tip) {
-            m_tip->hide();
-            m_tip->deleteLater();
-        }
-        m_tip = new RTipDialog(this, 0);
-        m_tip->setLevel(2);
-        m_tip->setTipMessage(tr("You are already in the meeting"));
-        m_tip->show();
+        showInMeetingTip();
         return;
     }
     Q_EMIT signal_joinMeetingOwner(number, password);
 }
 
-void MeetListWidget::showDetail(const slothjson::PelmarkListDetial_t &detail)
+void MeetListWidget::showInMeetingTip()
+{
+    if (m_tip) {
+        m_tip->hide();
+        m_tip->deleteLater();
+    }
+    m_tip = new RTipDialog(this, 0);
+    m_tip->setLevel(2);
+    m_tip->setTipMessage(tr("You are already in the meeting"));
+    m_tip->show();
+}
+
+void MeetListWidget::showMeetDetail(const slothjson::PelmarkListDetial_t &detail)
 {
     m_detail = detail;
     const auto &m = detail.meetlist;
     m_detailPage->setDetail(detail);
     m_detailPage->updateDetail(detail);
     const bool mine = m_editEnabled && m.meetoption.meetingOwner == 1;
-    m_detailDelete->setVisible(mine);
-    m_detailEdit->setVisible(mine);
+    m_detailOwner = mine;
     m_views->setCurrentIndex(DetailView);
+    updateHead();
 }
 
-bool MeetListWidget::isEditingUnsaved() const
+bool MeetListWidget::isEditUnsaved() const
 {
     return m_views->currentIndex() == EditView && m_editForm->hasUnsavedChanges();
 }
 
-void MeetListWidget::showDetailFailed()
+void MeetListWidget::returnToMeetList()
 {
-    m_views->setCurrentIndex(m_tab == 0 ? FirstTab : SecondTab);
+    m_loadingMovie->stop();
+    m_listHead->reselectTab();
 }
 
 void MeetListWidget::selectArrangedTab()
@@ -526,13 +569,10 @@ void MeetListWidget::selectArrangedTab()
 
 void MeetListWidget::selectTab(int tab)
 {
-    m_tab = tab;
-    m_allTab->setChecked(tab == 0);
-    m_mineTab->setChecked(tab == 1);
-    m_views->setCurrentIndex(tab == 0 ? FirstTab : SecondTab);
+    m_listHead->slot_Button(tab);
 }
 
-void MeetListWidget::setJoinEnabled(bool enabled)
+void MeetListWidget::setJoinAllowed(bool enabled)
 {
     m_joinEnabled = enabled;
 }
@@ -640,16 +680,19 @@ void MeetListWidget::askDelete()
         m_deleteDialog = new DeleteMeetWidget(this);
         connect(m_deleteDialog, &DeleteMeetWidget::signal_deleteMeetItem, this,
                 [this](const QString &confId) {
-                    m_detailDelete->setEnabled(true);
+                    m_pageHead->setButtonsEnabled(true);
                     Q_EMIT signal_deleteMeetingConfid(confId);
                 });
-        auto keep = [this] { m_detailDelete->setEnabled(true); };
+        // However the prompt goes (an answer, its close, hidden from outside),
+        // the bar takes clicks again.
+        m_deleteDialog->installEventFilter(this);
+        auto keep = [this] { m_pageHead->setButtonsEnabled(true); };
         connect(m_deleteDialog, &DeleteMeetWidget::signal_cancle, this, keep);
         connect(m_deleteDialog, &DeleteMeetWidget::signal_close, this, keep);
     }
     m_deleteDialog->setConfId(QString::fromStdString(m_detail.meetlist.meetoption.confId));
     m_deleteDialog->setMeetName(QString::fromStdString(m_detail.meetlist.meetoption.confName));
-    m_detailDelete->setEnabled(false);
+    m_pageHead->setButtonsEnabled(false);
     m_deleteDialog->showDeleteConfirm();
 }
 

@@ -20,19 +20,19 @@ class QStackedWidget;
 namespace Pelmark {
 
 class MeetDetialPage;
-class RArrangeDelegate;
-class RArrangeModel;
-class RMeetListDelegate;
-class RMeetListModel;
+class MeetListHead;
+class MeetListHistoryPage;
+class MeetListMineWidget;
+class MeetingPageHead;
+class NoMeetListHistoyPage;
 class RMeetRowDelegate;
 class RMeetRowsModel;
-class MeetingHeader;
 class ScheduleMeeting;
 
 // The meeting list: two tabs (all meetings, the ones the user arranged), a
 // meeting's detail, the empty and the waiting views. It asks for what it
-// shows through its signals; the host answers with showMeetingLists and
-// showDetail.
+// shows through its signals; the host answers with setMeetList and
+// showMeetDetail.
 class MeetListWidget : public QWidget
 {
     Q_OBJECT
@@ -55,19 +55,19 @@ public:
     static std::string modifyRequest(const QString &appId,
                                      const slothjson::PelmarkListDetial_t &detail);
 
-    void clearLists();
-    void showLoading();
-    void showListFailed();
-    void showMeetingLists(const slothjson::PelmarkLists_t &lists);
-    void showDetail(const slothjson::PelmarkListDetial_t &detail);
-    void showDetailFailed();
+    void clearMeetLists();
+    void showWaitPage();
+    void showEmptyPage();
+    void setMeetList(const slothjson::PelmarkLists_t &lists);
+    void showMeetDetail(const slothjson::PelmarkListDetial_t &detail);
+    void returnToMeetList();
     void selectArrangedTab();
-    void setJoinEnabled(bool enabled);
-    void setEditEnabled(bool enabled) { m_editEnabled = enabled; }
+    void setJoinAllowed(bool enabled);
+    void setEditAllowed(bool enabled) { m_editEnabled = enabled; }
     void setOpenReason(int reason) { m_openReason = reason; }
-    bool isEditingUnsaved() const;
-    ScheduleMeeting *editForm() const { return m_editForm; }
-    QPushButton *detailEditButton() const { return m_detailEdit; }
+    bool isEditUnsaved() const;
+    ScheduleMeeting *editWidget() const { return m_editForm; }
+    QPushButton *detailEditButton() const;
     void translatorUI();
     // On the application's quit: the detail window, the editor (its input
     // dropped, back to the detail) and every prompt go.
@@ -81,7 +81,7 @@ public:
     // Speech recognition offered by the service: its captions on the detail.
     void setSpeechRecognitionOption(int enabled, const QString &language);
     MeetDetialPage *detailPage() const { return m_detailPage; }
-    const slothjson::PelmarkListDetial_t &currentDetail() const { return m_detail; }
+    const slothjson::PelmarkListDetial_t &currentMeetDetail() const { return m_detail; }
     // Puts the text on the clipboard and tells the user.
     void copyShareText(const std::string &text);
     // Builds the meeting's join link(s) from the addresses and copies them;
@@ -90,18 +90,23 @@ public:
     static QString shareText(const slothjson::RShareConfAddress_t &address, bool &ok);
 
     int currentView() const;
-    int currentTab() const { return m_tab; }
-    QListView *tabList(int tab) const { return tab == 0 ? m_allList : m_mineList; }
+    int currentTab() const;
+    QListView *tabList(int tab) const;
     RMeetRowsModel *tabModel(int tab) const;
     RMeetRowDelegate *tabDelegate(int tab) const;
-    QPushButton *tabButton(int tab) const { return tab == 0 ? m_allTab : m_mineTab; }
-    QWidget *detailView() const { return m_detailView; }
-    QPushButton *detailJoinButton() const { return m_detailJoin; }
-    QPushButton *detailDeleteButton() const { return m_detailDelete; }
-    QPushButton *detailShareButton() const { return m_detailShare; }
+    QPushButton *tabButton(int tab) const;
+    QWidget *detailView() const;
+    QPushButton *detailJoinButton() const;
+    QPushButton *detailDeleteButton() const;
+    QPushButton *detailShareButton() const;
     DeleteMeetWidget *deleteDialog() const { return m_deleteDialog; }
-    // The editor's return, and the prompt it asks when something changed.
-    QPushButton *editBackButton() const { return m_editBack; }
+    MeetListHead *listHead() const { return m_listHead; }
+    MeetingPageHead *pageHead() const { return m_pageHead; }
+    // Which head shows: 0 the tabs, 1 the action bar.
+    int currentHead() const;
+    // The editor's return (the head bar's), and the prompt it asks when
+    // something changed.
+    QPushButton *editBackButton() const;
     DeleteMeetWidget *backDialog() const { return m_backDialog; }
     RTipDialog *tipDialog() const { return m_tip; }
     QMovie *loadingMovie() const { return m_loadingMovie; }
@@ -112,6 +117,8 @@ Q_SIGNALS:
     void signal_getMeetList(const QString &id);
     void signal_getMeetListDetial(const QString &id);
     void signal_joinMeetingOwner(const QString &conferenceName, const QString &conferencePwd);
+    // A join by number only: the host asks the service for a password first.
+    void signal_getMeetingHasPwd(const QString &conferenceName);
     void signal_deleteMeetingConfid(const QString &conferenceName);
     void signal_ShareAddress(const QString &id, const QString &pwd);
     void signal_MeetListDetial(const slothjson::PelmarkListDetial_t &detial);
@@ -119,11 +126,20 @@ Q_SIGNALS:
     void signal_EditMeetCancel();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
+private Q_SLOTS:
+    void slot_showMyHistoryPage(int flag);
+    void slot_HeadButton(int id);
+
 private:
     void selectTab(int tab);
+    // The head that goes with the content on show.
+    void updateHead();
+    void askPasswordAndJoin(const QString &number);
+    void showInMeetingTip();
     // The animation runs exactly while the loading page is on show.
     void updateLoadingMovie();
     void join(const slothjson::RMeetListItem_t &meeting);
@@ -135,36 +151,24 @@ private:
     // "Share link copied", centred beside the home window when `placed`.
     void showCopiedNotice(bool placed);
 
-    MeetingHeader *m_header = nullptr;
-    QWidget *m_tabs = nullptr;
-    QPushButton *m_allTab = nullptr;
-    QPushButton *m_mineTab = nullptr;
+    QStackedWidget *m_heads = nullptr;
+    MeetListHead *m_listHead = nullptr;
+    MeetingPageHead *m_pageHead = nullptr;
     QStackedWidget *m_views = nullptr;
-    QLabel *m_emptyText = nullptr;
-    QListView *m_allList = nullptr;
-    QListView *m_mineList = nullptr;
-    RMeetListModel *m_allModel = nullptr;
-    RMeetListDelegate *m_allDelegate = nullptr;
-    RArrangeModel *m_mineModel = nullptr;
-    RArrangeDelegate *m_mineDelegate = nullptr;
-    QWidget *m_detailView = nullptr;
+    NoMeetListHistoyPage *m_empty = nullptr;
+    MeetListHistoryPage *m_allPage = nullptr;
+    MeetListMineWidget *m_minePage = nullptr;
     MeetDetialPage *m_detailPage = nullptr;
-    QPushButton *m_detailBack = nullptr;
-    QPushButton *m_detailJoin = nullptr;
-    QPushButton *m_detailDelete = nullptr;
-    QPushButton *m_detailShare = nullptr;
-    QPushButton *m_detailEdit = nullptr;
     ScheduleMeeting *m_editForm = nullptr;
     QLabel *m_waitText = nullptr;
     QLabel *m_loadingLabel = nullptr;
     QMovie *m_loadingMovie = nullptr;
     QPointer<DeleteMeetWidget> m_deleteDialog;
     QPointer<DeleteMeetWidget> m_backDialog;
-    QPushButton *m_editBack = nullptr;
     QPointer<RTipDialog> m_tip;
     slothjson::PelmarkLists_t m_lists;
     slothjson::PelmarkListDetial_t m_detail;
-    int m_tab = 0;
+    bool m_detailOwner = false;
     int m_openReason = -1;
     bool m_joinEnabled = true;
     bool m_editEnabled = true;

@@ -30,6 +30,7 @@
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QSettings>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -44,6 +45,53 @@ const char kErrorBorder[] = "QLineEdit{border:1px solid red;}";
 // The last end date of a periodic meeting, in days after its start date.
 constexpr int kLastEndDay = 89;
 
+QSpacerItem *spring(int w, int h)
+{
+    return new QSpacerItem(w, h, QSizePolicy::Expanding, QSizePolicy::Minimum);
+}
+
+// A section of the form: a styled, raised frame.
+QFrame *section(QWidget *parent, const char *name)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Raised);
+    return frame;
+}
+
+// A box on a widget with its spacing and margins (-1: the style's own).
+template <typename Box> Box *box(QWidget *on, int spacing, QMargins margins)
+{
+    auto *b = new Box(on);
+    b->setSpacing(spacing);
+    const QMargins own = b->contentsMargins();
+    b->setContentsMargins(margins.left() < 0 ? own.left() : margins.left(),
+                          margins.top() < 0 ? own.top() : margins.top(),
+                          margins.right() < 0 ? own.right() : margins.right(),
+                          margins.bottom() < 0 ? own.bottom() : margins.bottom());
+    return b;
+}
+
+// One row of the form: a caption, its field(s), an optional tip and a
+// trailing spring.
+QHBoxLayout *row(int spacing, QMargins margins, std::initializer_list<QWidget *> widgets,
+                 QSize trailing = QSize(40, 20))
+{
+    auto *r = new QHBoxLayout;
+    r->setSpacing(spacing);
+    const QMargins own = r->contentsMargins();
+    r->setContentsMargins(margins.left() < 0 ? own.left() : margins.left(),
+                          margins.top() < 0 ? own.top() : margins.top(),
+                          margins.right() < 0 ? own.right() : margins.right(),
+                          margins.bottom() < 0 ? own.bottom() : margins.bottom());
+    for (QWidget *w : widgets)
+        r->addWidget(w);
+    // No height of its own: a row whose widgets are hidden takes no room.
+    r->addItem(spring(trailing.width(), 0));
+    return r;
+}
+
 } // namespace
 
 ScheduleMeeting::ScheduleMeeting(QWidget *parent)
@@ -51,35 +99,40 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("ScheduleMeeting"));
-    auto *layout = new QVBoxLayout(this);
+    setWindowTitle(QStringLiteral("ScheduleMeeting"));
+    // Four rows: the header, the scrolled fields, a separator and the commit
+    // bar, so that the header and the commit button stay in place.
+    auto *layout = new QGridLayout(this);
+    layout->setObjectName(QStringLiteral("gridLayout"));
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_header = new MeetingHeader(this);
-    layout->addWidget(m_header);
-    // The rows keep their size and scroll when the window is too low for
-    // all of them; the commit button stays below, always in view.
+    auto *headFrame = section(this, "frame");
+    m_header = new MeetingHeader(headFrame);
+    m_header->setObjectName(QStringLiteral("meetingHeader"));
+    box<QHBoxLayout>(headFrame, 0, {0, 0, 0, 0})->addWidget(m_header);
+    m_headerFrame = headFrame;
+    layout->addWidget(headFrame, 0, 0);
     auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("scheduleScroll"));
+    scroll->setObjectName(QStringLiteral("scrollArea"));
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFrameShadow(QFrame::Sunken);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *body = new QWidget(scroll);
-    body->setObjectName(QStringLiteral("scheduleBody"));
+    body->setObjectName(QStringLiteral("schedulemeetingWgtContents"));
+    body->setGeometry(0, 0, 780, 646);
     scroll->setWidget(body);
     scroll->viewport()->setAutoFillBackground(false);
-    layout->addWidget(scroll, 1);
-    auto *grid = new QGridLayout(body);
-    grid->setContentsMargins(32, 24, 32, 24);
-    grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(18);
-    grid->setColumnStretch(1, 1);
+    layout->addWidget(scroll, 1, 0);
+    layout->setRowStretch(1, 1);
 
     m_subjectCaption = new QLabel(body);
+    m_subjectCaption->setObjectName(QStringLiteral("label_meettheme"));
     m_subject = new QLineEdit(body);
     m_subject->setObjectName(QStringLiteral("subjectEdit"));
     m_subject->setMaxLength(64);
     m_startCaption = new QLabel(body);
-    auto *startRow = new QHBoxLayout;
+    m_startCaption->setObjectName(QStringLiteral("label_starttime"));
     m_date = new QCalendarTimeEdit(body);
     m_date->setObjectName(QStringLiteral("lineEdit_starttime"));
     m_date->setAccessibleName(m_date->objectName());
@@ -89,18 +142,14 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     m_time->setAccessibleName(m_time->objectName());
     m_time->setReadOnly(true);
     m_time->installEventFilter(this);
-    startRow->addWidget(m_date, 1);
-    startRow->addWidget(m_time, 1);
     m_durationCaption = new QLabel(body);
-    auto *durationRow = new QHBoxLayout;
+    m_durationCaption->setObjectName(QStringLiteral("label_meetingDuration"));
     // Never typed into: a press opens the duration picker.
     m_durationEdit = new QLineEdit(body);
     m_durationEdit->setObjectName(QStringLiteral("lineEdit_meetingDuration"));
     m_durationEdit->setAccessibleName(m_durationEdit->objectName());
     m_durationEdit->setReadOnly(true);
     m_durationEdit->installEventFilter(this);
-    durationRow->addWidget(m_durationEdit, 1);
-    durationRow->addStretch(1);
     m_pwdCheck = new QCheckBox(body);
     m_pwdCheck->setObjectName(QStringLiteral("passwordCheck"));
     m_pwd = new QLineEdit(body);
@@ -110,20 +159,18 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     m_pwd->setEnabled(false);
     m_meetIdCaption = new QLabel(body);
     m_meetIdCaption->setObjectName(QStringLiteral("label_meetID"));
-    auto *idRow = new QHBoxLayout;
     m_meetId = new QLineEdit(body);
     m_meetId->setObjectName(QStringLiteral("lineEdit_meetID"));
     m_meetId->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,12}")), m_meetId));
     m_randomNum = new QCheckBox(body);
     m_randomNum->setObjectName(QStringLiteral("cbx_RandomMeetNum"));
-    idRow->addWidget(m_meetId, 1);
-    idRow->addWidget(m_randomNum);
     m_asrCaption = new QLabel(body);
     m_asrCaption->setObjectName(QStringLiteral("label_speechRecognition"));
     m_asr = new RComboBox(body);
     m_asr->setObjectName(QStringLiteral("ComBox_speechRecognition"));
     m_meetTypeCaption = new QLabel(body);
+    m_meetTypeCaption->setObjectName(QStringLiteral("label_meetType"));
     m_meetType = new RComboBox(body);
     m_meetType->setObjectName(QStringLiteral("ComBox_meetType"));
     m_repeatCaption = new QLabel(body);
@@ -139,15 +186,11 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     m_endDate->setAccessibleName(m_endDate->objectName());
     m_endDate->setReadOnly(true);
     m_endDate->setButtonMargins(242, 8, 0, 8);
-    auto *endRow = new QHBoxLayout;
-    endRow->addWidget(m_endDate, 1);
-    endRow->addWidget(m_endTipWords);
     m_meetModeCaption = new QLabel(body);
     m_meetModeCaption->setObjectName(QStringLiteral("label_meetMode"));
     m_meetMode = new RComboBox(body);
     m_meetMode->setObjectName(QStringLiteral("ComBox_meetMode"));
     m_meetMode->addItems({QString(), QString()});
-    auto *counts = new QHBoxLayout;
     m_attendeeCaption = new QLabel(body);
     m_attendeeCaption->setObjectName(QStringLiteral("label_attendee"));
     m_attendee = new QLineEdit(body);
@@ -159,13 +202,6 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     for (QLineEdit *count : {m_attendee, m_audience})
         count->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("[0-9]{0,10}")), count));
-    counts->addWidget(m_attendeeCaption);
-    counts->addWidget(m_attendee);
-    counts->addSpacing(16);
-    counts->addWidget(m_audienceCaption);
-    counts->addWidget(m_audience);
-    counts->addStretch(1);
-    auto *concurrency = new QHBoxLayout;
     m_durationShow = new QLabel(body);
     m_durationShow->setObjectName(QStringLiteral("label_meetingDurationShow"));
     m_durationShow->setTextFormat(Qt::PlainText);
@@ -178,9 +214,6 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     m_durationShow->setWordWrap(true);
     // A long span wraps (or is cut) rather than widening the form.
     m_durationShow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    concurrency->addWidget(m_concurrentShow);
-    concurrency->addWidget(m_concurrentBtn);
-    concurrency->addStretch(1);
     m_attribute = new ScheduleMeetingAttribute(body);
     m_attribute->setMarginByRatio(Lomadex::displayRadio());
     m_noticeCaption = new QLabel(body);
@@ -205,39 +238,98 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     m_commit->setObjectName(QStringLiteral("scheduleCommitBtn"));
     m_commit->setCursor(Qt::PointingHandCursor);
 
-    int row = 0;
-    grid->addWidget(m_subjectCaption, row, 0);
-    grid->addWidget(m_subject, row++, 1);
-    grid->addWidget(m_meetIdCaption, row, 0);
-    grid->addLayout(idRow, row++, 1);
-    grid->addWidget(m_meetTypeCaption, row, 0);
-    grid->addWidget(m_meetType, row++, 1);
-    grid->addWidget(m_meetModeCaption, row, 0);
-    grid->addWidget(m_meetMode, row++, 1);
-    grid->addWidget(m_asrCaption, row, 0);
-    grid->addWidget(m_asr, row++, 1);
-    grid->addWidget(m_startCaption, row, 0);
-    grid->addLayout(startRow, row++, 1);
-    grid->addWidget(m_durationCaption, row, 0);
-    grid->addLayout(durationRow, row++, 1);
-    grid->addWidget(m_repeatCaption, row, 0);
-    grid->addWidget(m_repeatRate, row++, 1);
-    grid->addWidget(m_endCaption, row, 0);
-    grid->addLayout(endRow, row++, 1);
-    grid->addLayout(counts, row++, 1);
-    grid->addWidget(m_durationShow, row++, 1);
-    grid->addLayout(concurrency, row++, 1);
-    grid->addWidget(m_pwdCheck, row, 0);
-    grid->addWidget(m_pwd, row++, 1);
-    grid->addWidget(m_attribute, row++, 1);
-    grid->addWidget(m_noticeFrame, row++, 1);
-    grid->addWidget(m_locationBox, row++, 0, 1, 2);
-    grid->addWidget(m_participantBox, row++, 0, 1, 2);
-    grid->setRowStretch(row++, 1);
-    auto *commitRow = new QHBoxLayout;
-    commitRow->setContentsMargins(32, 12, 32, 20);
-    commitRow->addWidget(m_commit, 0, Qt::AlignHCenter);
-    layout->addLayout(commitRow);
+    // The "*" beside the fields that must be filled.
+    auto tip = [body](const char *name) {
+        auto *label = new QLabel(body);
+        label->setObjectName(QLatin1String(name));
+        label->setText(QStringLiteral("*"));
+        return label;
+    };
+    // Tips without a text: kept for the skin, out of the way until used.
+    auto blank = [body](const char *name) {
+        auto *label = new QLabel(body);
+        label->setObjectName(QLatin1String(name));
+        label->hide();
+        return label;
+    };
+    auto *sections = box<QVBoxLayout>(body, 10, {10, 0, 0, 0});
+    sections->setObjectName(QStringLiteral("verticalLayout"));
+
+    // Subject and number, then the random-number choice.
+    auto *themeFrame = section(body, "frame_2");
+    auto *theme = box<QVBoxLayout>(themeFrame, 0, {0, 0, 0, 0});
+    auto *themeRows = new QVBoxLayout;
+    themeRows->setSpacing(0);
+    themeRows->addLayout(
+        row(20, {0, 0, 0, -1}, {m_subjectCaption, m_subject, tip("label_MeetThemeTipWords")}));
+    themeRows->addLayout(
+        row(20, {0, 14, 0, 15}, {m_meetIdCaption, m_meetId, tip("label_TipWords")}));
+    auto *themeBlock = new QHBoxLayout;
+    themeBlock->setSpacing(0);
+    themeBlock->setContentsMargins(20, 0, 0, -1);
+    themeBlock->addLayout(themeRows, 1);
+    themeBlock->addItem(spring(40, 20));
+    theme->addLayout(themeBlock);
+    theme->addLayout(row(0, {15, -1, 0, 20}, {m_randomNum}, QSize(40, 0)));
+    sections->addWidget(themeFrame);
+
+    // Mode, type, recognition, start, duration, repeat, end, availability
+    // and the counts, a row each.
+    auto *optionFrame = section(body, "frame_3");
+    auto *options = box<QVBoxLayout>(optionFrame, 0, {0, 0, 0, 0});
+    options->addLayout(row(20, {18, -1, 0, -1}, {m_meetModeCaption, m_meetMode}));
+    options->addLayout(row(20, {20, -1, 0, -1}, {m_meetTypeCaption, m_meetType}, QSize(40, 0)));
+    options->addLayout(row(20, {20, -1, 0, -1}, {m_asrCaption, m_asr}, QSize(40, 0)));
+    options->addLayout(row(20, {20, -1, 0, -1},
+                           {m_startCaption, m_date, m_time, tip("label_StartTimeTipWords")},
+                           QSize(40, 0)));
+    options->addLayout(
+        row(20, {20, -1, 0, -1},
+            {m_durationCaption, m_durationEdit, blank("label_meetingDurationTipWords")}));
+    options->addLayout(row(20, {20, -1, 0, -1}, {m_repeatCaption, m_repeatRate}));
+    options->addLayout(
+        row(20, {18, -1, 0, -1}, {m_endCaption, m_endDate, m_endTipWords}, QSize(40, 0)));
+    auto *availability = new QVBoxLayout;
+    availability->setContentsMargins(0, -1, 0, -1);
+    availability->addWidget(m_durationShow);
+    availability->addLayout(row(0, {0, 0, 0, 0}, {m_concurrentShow, m_concurrentBtn}));
+    options->addLayout(availability);
+    options->addLayout(
+        row(20, {20, -1, 0, -1}, {m_attendeeCaption, m_attendee, blank("label_attendeeTipWords")}));
+    options->addLayout(
+        row(18, {18, -1, 0, -1}, {m_audienceCaption, m_audience, blank("label_audienceTipWords")}));
+    sections->addWidget(optionFrame);
+
+    // The meeting password above the other attributes.
+    auto *attributeFrame = section(body, "frame_4");
+    auto *attributes = box<QVBoxLayout>(attributeFrame, 0, {0, 0, 0, 0});
+    attributes->addLayout(row(20, {20, -1, 0, -1}, {m_pwdCheck, m_pwd}));
+    attributes->addWidget(m_attribute);
+    sections->addWidget(attributeFrame);
+    auto *locationFrame = section(body, "frame_5");
+    box<QVBoxLayout>(locationFrame, 0, {0, 0, 0, 0})->addWidget(m_locationBox);
+    sections->addWidget(locationFrame);
+    auto *participantFrame = section(body, "frame_6");
+    box<QVBoxLayout>(participantFrame, 0, {0, 0, 0, 0})->addWidget(m_participantBox);
+    sections->addWidget(participantFrame);
+    m_noticeFrame->setContentsMargins(20, 30, 0, 0);
+    sections->addWidget(m_noticeFrame);
+    sections->addStretch(1);
+
+    auto *separator = new QFrame(this);
+    separator->setObjectName(QStringLiteral("line_fenge"));
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(separator, 2, 0);
+    auto *commitFrame = section(this, "frame_8");
+    auto *commitRow = box<QHBoxLayout>(commitFrame, 0, {0, 0, 0, 0});
+    auto *commitRight = new QHBoxLayout;
+    commitRight->setSpacing(0);
+    commitRight->setContentsMargins(-1, -1, 20, -1);
+    commitRight->addItem(spring(40, 20));
+    commitRight->addWidget(m_commit);
+    commitRow->addLayout(commitRight);
+    layout->addWidget(commitFrame, 3, 0);
 
     connect(m_header, &MeetingHeader::signal_titleBarButtonClicked, this,
             &ScheduleMeeting::signal_titleBarButtonClicked);
@@ -330,7 +422,7 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
         m_date->setLanguage(m_language);
     // Until the host prepares the form (or loads a meeting) it holds today.
     m_date->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
-    translatorUI();
+    changeLanguage();
     fillMeetTypes();
     connect(m_meetType, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &ScheduleMeeting::slot_ComBoxMeetingType);
@@ -793,12 +885,12 @@ ScheduleMeeting::~ScheduleMeeting()
         m_tip->deleteLater();
 }
 
-void ScheduleMeeting::translatorUI()
+void ScheduleMeeting::changeLanguage()
 {
     m_header->setTitle(tr("Schedult meeting"));
-    m_subjectCaption->setText(tr("Subject") + QStringLiteral(" *"));
+    m_subjectCaption->setText(tr("Subject"));
     m_subject->setPlaceholderText(tr("Please inpute meeting Theme"));
-    m_startCaption->setText(tr("Start time") + QStringLiteral(" *"));
+    m_startCaption->setText(tr("Start time"));
     m_durationCaption->setText(tr("Duration"));
     m_pwdCheck->setText(tr("Meeting password"));
     m_pwd->setPlaceholderText(tr("Password for joining"));
@@ -823,12 +915,30 @@ void ScheduleMeeting::translatorUI()
     m_audienceCaption->setText(tr("audience"));
     m_concurrentBtn->setText(tr("details"));
     m_noticeCaption->setText(tr("NoticeType"));
-    m_attribute->translatorUI();
+    m_attribute->changeLanguage();
     m_concurrentListWgt->translatorUI();
     const QSignalBlocker block(m_meetType);
     const int type = m_meetType->currentIndex();
     fillMeetTypes();
     m_meetType->setCurrentIndex(type);
+    alignCaptions();
+}
+
+void ScheduleMeeting::alignCaptions()
+{
+    // The captions share one width, so that the fields start in one column
+    // whatever the language.
+    QLabel *const captions[] = {m_subjectCaption,  m_meetIdCaption,  m_meetModeCaption,
+                                m_meetTypeCaption, m_asrCaption,     m_startCaption,
+                                m_durationCaption, m_repeatCaption,  m_endCaption,
+                                m_attendeeCaption, m_audienceCaption};
+    int width = 0;
+    for (QLabel *c : captions) {
+        c->setMinimumWidth(0);
+        width = qMax(width, c->sizeHint().width());
+    }
+    for (QLabel *c : captions)
+        c->setMinimumWidth(width);
 }
 
 void ScheduleMeeting::setSubject(const QString &subject)
@@ -1054,6 +1164,16 @@ void ScheduleMeeting::loadMeeting(const slothjson::PelmarkListDetial_t &detail)
     m_loadedChoices = currentChoices();
     m_loadedState = formState();
     m_header->setTitle(tr("Edit meeting"));
+}
+
+void ScheduleMeeting::setHeaderVisible(bool visible)
+{
+    m_headerFrame->setVisible(visible);
+}
+
+bool ScheduleMeeting::isHeaderVisible() const
+{
+    return !m_headerFrame->isHidden();
 }
 
 void ScheduleMeeting::setParticipantsModified(bool modified)

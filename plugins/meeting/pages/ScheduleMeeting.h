@@ -70,6 +70,10 @@ public:
     // Loads a scheduled meeting for editing: Commit then sends the same
     // meeting (its number and everything the form does not show) changed.
     void loadMeeting(const slothjson::PelmarkListDetial_t &detail);
+    // The form's own title bar: hidden where the form is embedded under a
+    // head bar of its host (the meeting list's editor).
+    void setHeaderVisible(bool visible);
+    bool isHeaderVisible() const;
     bool editing() const { return m_editing; }
     void resetForm();
     bool hasUnsavedChanges() const;
@@ -88,7 +92,7 @@ public:
     slothjson::RParticipants_t locationMembers() const { return m_locationMembers; }
     Pelmark::ScheduMeetingParticipantWgt *participantBox() const { return m_participantBox; }
     Pelmark::ScheduMeetingParticipantWgt *locationBox() const { return m_locationBox; }
-    void translatorUI();
+    void changeLanguage();
 
     // Which meeting types and rows the form offers (the page keys of
     // davevo.ini; read by the constructor). Refills the type list.
@@ -215,6 +219,9 @@ private:
     QString startText() const;
     QString endText() const;
 
+    void alignCaptions();
+
+    QFrame *m_headerFrame = nullptr;
     MeetingHeader *m_header = nullptr;
     QLabel *m_subjectCaption = nullptr;
     QLabel *m_startCaption = nullptr;

@@ -150,7 +150,7 @@ TEST(FormLanguage, TheOptionsAndTheChooserBoxesFollowALanguageChange)
     ScheduleMeeting form;
     MarkingTranslator marking;
     QCoreApplication::installTranslator(&marking);
-    form.translatorUI();
+    form.changeLanguage();
     QCoreApplication::removeTranslator(&marking);
     ScheduleMeetingAttribute *a = form.attributePanel();
     const struct

@@ -172,7 +172,7 @@ TEST_F(ChooserHostTest, AnswersGoToTheFormAndBoxThatAsked)
     ScheduleMeeting *form = page->schedulePage();
     ASSERT_NE(form, nullptr);
     ASSERT_NE(page->listPage(), nullptr);
-    ScheduleMeeting *edit = page->listPage()->editForm();
+    ScheduleMeeting *edit = page->listPage()->editWidget();
     ASSERT_NE(edit, nullptr);
 
     struct Case

@@ -458,7 +458,7 @@ TEST(MeetDetailInList, TheListPageShowsTheDetailAndRefusesItsJoinDuringAMeeting)
     list.show();
     auto d = meeting();
     d.meetlist.meetoption.meetingOwner = 1;
-    list.showDetail(d);
+    list.showMeetDetail(d);
     EXPECT_EQ(list.currentView(), Pelmark::MeetListWidget::DetailView);
     MeetDetialPage *page = list.detailPage();
     ASSERT_NE(page, nullptr);
@@ -472,7 +472,7 @@ TEST(MeetDetailInList, TheListPageShowsTheDetailAndRefusesItsJoinDuringAMeeting)
     QTest::mouseClick(child<QPushButton>(*page, "pb_joinMeet"), Qt::LeftButton);
     ASSERT_EQ(join.count(), 1);
     EXPECT_EQ(join.at(0).at(0).toString(), "81234567");
-    list.setJoinEnabled(false);
+    list.setJoinAllowed(false);
     QTest::mouseClick(child<QPushButton>(*page, "pb_joinMeet"), Qt::LeftButton);
     EXPECT_EQ(join.count(), 1);
     ASSERT_NE(list.tipDialog(), nullptr);

@@ -391,7 +391,7 @@ TEST_F(MeetingPageTest, AJoinedMeetingIsMinimisedRecordedAndCompletedWhenLeft)
     lists.meetlists[1].meetoption.meetingOwner = 2;
     bus.push("conferences:meetlist:meets", json(lists), "app", 0);
     page->listPage()->detailJoinButton()->setVisible(true);
-    page->listPage()->showDetail(slothjson::PelmarkListDetial_t());
+    page->listPage()->showMeetDetail(slothjson::PelmarkListDetial_t());
     QTest::mouseClick(page->listPage()->detailJoinButton(), Qt::LeftButton);
     ASSERT_NE(page->listPage()->tipDialog(), nullptr);
     EXPECT_EQ(page->listPage()->tipDialog()->tipMessage(),
@@ -541,7 +541,7 @@ TEST_F(MeetingPageTest, TheMeetingListShowsBothTabsAndItsDetail)
     EXPECT_NE(read.data.find("\"confId\":\"c1\""), std::string::npos) << read.data;
 
     // Joining from the list asks for the password like a typed number.
-    list->showDetailFailed();
+    list->returnToMeetList();
     EXPECT_EQ(list->loadingMovie()->state(), QMovie::NotRunning);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, joinArea.center());
     const auto joins = bus.sentTo("meeting:joinmeeting");
@@ -585,7 +585,7 @@ TEST_F(MeetingPageTest, DeletingAMeetingAsksFirstThenRefreshesTheList)
     detail.meetlist.meetoption.confName = "Budget";
     detail.meetlist.meetoption.confId = "c42";
     detail.meetlist.meetoption.meetingOwner = 1;
-    list->showDetail(detail);
+    list->showMeetDetail(detail);
     ASSERT_TRUE(list->detailDeleteButton()->isVisibleTo(list));
     QTest::mouseClick(list->detailDeleteButton(), Qt::LeftButton);
     ASSERT_NE(list->deleteDialog(), nullptr);
@@ -992,7 +992,7 @@ TEST_F(MeetingPageTest, TheInvitationFromTheTemplateGoesOnTheClipboard)
     detail.meetlist.meetoption.confPwd = "9911";
     detail.meetlist.meetoption.chairmanName = "Bob";
     detail.meetlist.meetingtime.starttime = "2026-12-20 10:00";
-    list->showDetail(detail);
+    list->showMeetDetail(detail);
     QTest::mouseClick(list->detailShareButton(), Qt::LeftButton);
     const auto asks = bus.sentTo("meeting:infoshare");
     ASSERT_EQ(asks.size(), 1u);
@@ -1075,7 +1075,7 @@ TEST_F(MeetingPageTest, TheDetailAnswerShowsTheMeetingOrSaysWhy)
                                .arg(QString::fromStdString(json(detail)));
     bus.push("conferences:meetlist:id:detial", answer.toStdString(), "app", 0);
     EXPECT_EQ(list->currentView(), MeetListWidget::DetailView);
-    EXPECT_EQ(list->currentDetail().meetlist.meetoption.confName, "Board <meeting>");
+    EXPECT_EQ(list->currentMeetDetail().meetlist.meetoption.confName, "Board <meeting>");
     EXPECT_FALSE(list->detailDeleteButton()->isVisibleTo(list)) << "not the user's own meeting";
 
     bus.push("conferences:meetlist:id:detial",
@@ -1138,10 +1138,10 @@ TEST_F(MeetingPageTest, EditingAMeetingSendsItChangedAndKeepsItsNumber)
     const QString day = start.date().toString(QStringLiteral("yyyy-MM-dd"));
     detail.meetlist.meetingtime.starttime = (day + QStringLiteral(" 09:00:00")).toStdString();
     detail.meetlist.meetingtime.endTime = (day + QStringLiteral(" 10:30:00")).toStdString();
-    list->showDetail(detail);
+    list->showMeetDetail(detail);
     QTest::mouseClick(list->detailEditButton(), Qt::LeftButton);
     EXPECT_EQ(list->currentView(), MeetListWidget::EditView);
-    ScheduleMeeting *form = list->editForm();
+    ScheduleMeeting *form = list->editWidget();
     EXPECT_EQ(form->subject(), QStringLiteral("Planning"));
     EXPECT_EQ(form->durationHours(), 1);
     EXPECT_EQ(form->durationMinutes(), 30);
@@ -1149,7 +1149,7 @@ TEST_F(MeetingPageTest, EditingAMeetingSendsItChangedAndKeepsItsNumber)
 
     // Leaving with a change asks first.
     form->subjectEdit()->setText(QStringLiteral("Planning, moved"));
-    EXPECT_TRUE(list->isEditingUnsaved());
+    EXPECT_TRUE(list->isEditUnsaved());
     clickEntry("join meeting");
     EXPECT_EQ(page->pageStack()->currentWidget(), list);
     auto *box = form->findChild<Pelmark::DeleteMeetWidget *>();
@@ -1290,7 +1290,7 @@ TEST_F(MeetingPageTest, QuittingTheApplicationClosesTheDetailWindowTheEditorAndT
         QDateTime::currentDateTime().addDays(2).date().toString(QStringLiteral("yyyy-MM-dd"));
     detail.meetlist.meetingtime.starttime = (day + QStringLiteral(" 09:00:00")).toStdString();
     detail.meetlist.meetingtime.endTime = (day + QStringLiteral(" 10:00:00")).toStdString();
-    list->showDetail(detail);
+    list->showMeetDetail(detail);
     QTest::mouseClick(list->detailPage()->findChild<QPushButton *>(QStringLiteral("pb_details")),
                       Qt::LeftButton);
     Pelmark::MeetingHistoryDetialPage *window = list->detailPage()->detailWindowForTest();
@@ -1301,7 +1301,7 @@ TEST_F(MeetingPageTest, QuittingTheApplicationClosesTheDetailWindowTheEditorAndT
     EXPECT_TRUE(list->deleteDialog()->isVisible());
     list->deleteDialog()->hide();
     QTest::mouseClick(list->detailEditButton(), Qt::LeftButton);
-    ScheduleMeeting *form = list->editForm();
+    ScheduleMeeting *form = list->editWidget();
     form->subjectEdit()->setText(QStringLiteral("Planning, half typed"));
     clickEntry("join meeting");
     auto *leave = form->findChild<Pelmark::DeleteMeetWidget *>();
@@ -1313,7 +1313,7 @@ TEST_F(MeetingPageTest, QuittingTheApplicationClosesTheDetailWindowTheEditorAndT
     EXPECT_FALSE(leave->isVisible());
     EXPECT_FALSE(list->deleteDialog()->isVisible());
     EXPECT_EQ(list->currentView(), MeetListWidget::DetailView);
-    EXPECT_FALSE(list->isEditingUnsaved());
+    EXPECT_FALSE(list->isEditUnsaved());
     // Nothing was sent for the dropped edit.
     EXPECT_TRUE(bus.sentTo("conferences:meetlist:id").empty());
 }
@@ -1379,7 +1379,7 @@ TEST_F(MeetingPageTest, ADeletedMeetingLeavesItsDetailForTheList)
     detail.meetlist.meetoption.confId = "5001";
     detail.meetlist.meetoption.confName = "Weekly sync";
     detail.meetlist.meetoption.meetingOwner = 1;
-    list->showDetail(detail);
+    list->showMeetDetail(detail);
     // A refresh that still lists the meeting keeps its detail; so does one
     // that still answers it without a tab to show it in.
     bus.push("conferences:meetlist:meets", json(both), "app", 0);
@@ -1428,8 +1428,8 @@ TEST_F(MeetingPageTest, ReturningFromTheEditorAsksOnlyWhenSomethingChanged)
         QDateTime::currentDateTime().addDays(2).date().toString(QStringLiteral("yyyy-MM-dd"));
     detail.meetlist.meetingtime.starttime = (day + QStringLiteral(" 09:00:00")).toStdString();
     detail.meetlist.meetingtime.endTime = (day + QStringLiteral(" 10:00:00")).toStdString();
-    list->showDetail(detail);
-    ScheduleMeeting *form = list->editForm();
+    list->showMeetDetail(detail);
+    ScheduleMeeting *form = list->editWidget();
 
     QTest::mouseClick(list->detailEditButton(), Qt::LeftButton);
     ASSERT_EQ(list->currentView(), MeetListWidget::EditView);
@@ -1454,7 +1454,7 @@ TEST_F(MeetingPageTest, ReturningFromTheEditorAsksOnlyWhenSomethingChanged)
     ASSERT_TRUE(list->backDialog()->isVisible());
     QTest::mouseClick(list->backDialog()->confirmButton(), Qt::LeftButton);
     EXPECT_EQ(list->currentView(), MeetListWidget::DetailView);
-    EXPECT_FALSE(list->isEditingUnsaved());
+    EXPECT_FALSE(list->isEditUnsaved());
     EXPECT_TRUE(bus.sentTo("conferences:meetlist:id").empty()) << "the edits were dropped";
     // The application's quit hides this prompt too.
     QTest::mouseClick(list->detailEditButton(), Qt::LeftButton);

@@ -353,7 +353,7 @@ TEST_F(MeetingOnScreen, TheAvailabilityAnswerAndItsPopupOnTheScheduleForm)
         << "the commit button stays inside the window";
     capture(home.get(), "meeting-schedule-concurrency");
     // The rest of the form is a scroll away, every option whole.
-    auto *scroll = form->findChild<QScrollArea *>(QStringLiteral("scheduleScroll"));
+    auto *scroll = form->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
     ASSERT_NE(scroll, nullptr);
     // The options open below their toggle.
     ASSERT_FALSE(form->attributePanel()->advancedFrame()->isVisible());
@@ -463,6 +463,77 @@ TEST_F(MeetingOnScreen, TheMeetingListShowsItsMeetings)
     }
 }
 
+// The bar over a meeting: the user's own meeting offers share, edit and
+// delete, someone else's share only; the delete confirmation sits over the
+// page and holds the bar until it is answered.
+TEST_F(MeetingOnScreen, TheDetailBarOffersWhatTheMeetingAllows)
+{
+    clickEntry(3);
+    Pelmark::MeetListWidget *list = page->listPage();
+    ASSERT_NE(list, nullptr);
+    slothjson::PelmarkLists_t lists;
+    for (int owner : {1, 2}) {
+        slothjson::RMeetListItem_t item;
+        item.meetoption.confName = owner == 1 ? "Budget review" : "Partner sync";
+        item.meetoption.confId = owner == 1 ? "201" : "202";
+        item.meetoption.thirdConfId = owner == 1 ? "88881111" : "88882222";
+        item.meetoption.meetingOwner = owner;
+        item.meetoption.chairmanName = owner == 1 ? "Alice" : "Bob";
+        item.meetingtime.starttime = "2026-12-24 10:00:00";
+        item.meetingtime.endTime = "2026-12-24 11:30:00";
+        item.othermessage.hasStarted = false;
+        lists.meetlists.push_back(item);
+    }
+    bus.push("conferences:meetlist:meets", json(lists), "app", 0);
+    QTest::qWait(0);
+    ASSERT_EQ(list->currentView(), Pelmark::MeetListWidget::FirstTab);
+    ASSERT_EQ(list->currentHead(), 0);
+
+    for (const auto &item : lists.meetlists) {
+        slothjson::PelmarkListDetial_t detail;
+        detail.meetlist = item;
+        std::string text;
+        slothjson::dump_to_string(detail, text);
+        bus.push("conferences:meetlist:id:detial",
+                 "{\"result\":{\"code\":\"200\"},\"data\":" + text + "}", "app", 0);
+        QTest::qWait(0);
+        ASSERT_EQ(list->currentView(), Pelmark::MeetListWidget::DetailView);
+        EXPECT_EQ(list->currentHead(), 1);
+        const bool own = item.meetoption.meetingOwner == 1;
+        EXPECT_TRUE(list->detailShareButton()->isVisible());
+        EXPECT_EQ(list->detailEditButton()->isVisible(), own);
+        EXPECT_EQ(list->detailDeleteButton()->isVisible(), own);
+        capture(home.get(), own ? "meeting-detail-own-bar" : "meeting-detail-guest-bar");
+    }
+
+    // Back to the first meeting, then its delete confirmation.
+    slothjson::PelmarkListDetial_t own;
+    own.meetlist = lists.meetlists[0];
+    list->showMeetDetail(own);
+    QTest::mouseClick(list->detailDeleteButton(), Qt::LeftButton);
+    Pelmark::DeleteMeetWidget *prompt = list->deleteDialog();
+    ASSERT_NE(prompt, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(prompt));
+    EXPECT_FALSE(list->editBackButton()->isEnabled());
+    EXPECT_TRUE(prompt->messageText().contains(QStringLiteral("Budget review")));
+    capture(prompt, "meeting-delete-confirm");
+    QTest::mouseClick(prompt->cancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(prompt->isVisible());
+    EXPECT_TRUE(list->editBackButton()->isEnabled());
+
+    // The editor under the bar, which keeps only its return.
+    QTest::mouseClick(list->detailEditButton(), Qt::LeftButton);
+    ASSERT_EQ(list->currentView(), Pelmark::MeetListWidget::EditView);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->editWidget()->isVisible(); }, 30000));
+    EXPECT_TRUE(list->editBackButton()->isVisible());
+    EXPECT_FALSE(list->detailShareButton()->isVisible());
+    EXPECT_FALSE(list->editWidget()->isHeaderVisible());
+    EXPECT_EQ(list->editWidget()->subject(), QStringLiteral("Budget review"));
+    capture(home.get(), "meeting-edit-under-bar");
+    QTest::mouseClick(list->editBackButton(), Qt::LeftButton);
+    EXPECT_EQ(list->currentView(), Pelmark::MeetListWidget::DetailView);
+}
+
 int main(int argc, char **argv)
 {
     testsupport::TestMainOptions options;
@@ -506,7 +577,7 @@ TEST_F(MeetingOnScreen, TheScheduleFormShowsItsChipsAndItsAdvancedOptions)
     form->showParticipantMembers(people);
     QTest::mouseClick(form->attributePanel()->advancedToggle(), Qt::LeftButton);
     Pelmark::ScheduMeetingParticipantWgt *box = form->participantBox();
-    auto *scroll = form->findChild<QScrollArea *>(QStringLiteral("scheduleScroll"));
+    auto *scroll = form->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
     ASSERT_NE(scroll, nullptr);
     QListView *view = box->listView();
     ASSERT_EQ(view->model()->rowCount(), 3);

@@ -706,6 +706,19 @@ void pressMore(QListView *view, int row)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, more.center());
 }
 
+// A button of the list page's tab head, or of its action bar over a meeting.
+QPushButton *tabsHead(QWidget *list, const char *name)
+{
+    QWidget *head = list->findChild<QWidget *>(QStringLiteral("meetlistHeadPage"));
+    return head ? head->findChild<QPushButton *>(QLatin1String(name)) : nullptr;
+}
+
+QPushButton *actionBar(QWidget *list, const char *name)
+{
+    QWidget *head = list->findChild<QWidget *>(QStringLiteral("meetdetialHeadPage"));
+    return head ? head->findChild<QPushButton *>(QLatin1String(name)) : nullptr;
+}
+
 bool endsWithCount(QPushButton *tab, int count)
 {
     return tab && tab->text().endsWith(QStringLiteral("(%1)").arg(count));
@@ -723,8 +736,8 @@ TEST_F(ProgramJoinRoad, AMeetingIsListedOpenedSharedEditedAndDeleted)
     ASSERT_TRUE(home);
     QWidget *list = openMeetingList(home);
     ASSERT_NE(list, nullptr);
-    auto *allTab = list->findChild<QPushButton *>(QStringLiteral("meetListTabBtn"));
-    auto *mineTab = list->findChild<QPushButton *>(QStringLiteral("meetMineTabBtn"));
+    auto *allTab = tabsHead(list, "pushButton_22");
+    auto *mineTab = tabsHead(list, "pushButton_4");
     ASSERT_TRUE(allTab && mineTab);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return endsWithCount(allTab, 2) && endsWithCount(mineTab, 1); }, 20000))
@@ -733,12 +746,13 @@ TEST_F(ProgramJoinRoad, AMeetingIsListedOpenedSharedEditedAndDeleted)
 
     // Her own meeting, from the second tab.
     mineTab->click();
-    auto *mine = list->findChild<QListView *>(QStringLiteral("meetListmyPage"));
+    auto *mine = list->findChild<QWidget *>(QStringLiteral("meetListmyPage"))
+                     ->findChild<QListView *>(QStringLiteral("listView"));
     ASSERT_NE(mine, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return mine->isVisible(); }, 5000));
     ASSERT_EQ(mine->model()->rowCount(), 1);
     pressMore(mine, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return currentPage(list) == "meetListDetailView"; }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return currentPage(list) == "meetListDetialPage"; }, 20000))
         << currentPage(list).toStdString();
     auto *subject = list->findChild<QLabel *>(QStringLiteral("theme_label"));
     ASSERT_NE(subject, nullptr);
@@ -746,7 +760,7 @@ TEST_F(ProgramJoinRoad, AMeetingIsListedOpenedSharedEditedAndDeleted)
 
     // Share: the link reaches the clipboard with the meeting's number.
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    auto *share = list->findChild<QPushButton *>(QStringLiteral("detailShareBtn"));
+    auto *share = actionBar(list, "sharebutton");
     ASSERT_NE(share, nullptr);
     share->click();
     EXPECT_TRUE(QTest::qWaitFor(
@@ -755,10 +769,10 @@ TEST_F(ProgramJoinRoad, AMeetingIsListedOpenedSharedEditedAndDeleted)
         << QGuiApplication::clipboard()->text().toStdString();
 
     // Edit the subject and commit: the service keeps it and the list shows it.
-    auto *edit = list->findChild<QPushButton *>(QStringLiteral("detailEditBtn"));
+    auto *edit = actionBar(list, "editbutton");
     ASSERT_TRUE(edit && edit->isVisible()) << "her own meeting can be edited";
     edit->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return currentPage(list) == "editMeetListPage"; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return currentPage(list) == "editMeetListWidget"; }, 5000));
     QWidget *form = list->findChild<QWidget *>(QStringLiteral("editMeetListWidget"));
     auto *subjectEdit = form->findChild<QLineEdit *>(QStringLiteral("subjectEdit"));
     auto *commit = form->findChild<QPushButton *>(QStringLiteral("scheduleCommitBtn"));
@@ -769,12 +783,12 @@ TEST_F(ProgramJoinRoad, AMeetingIsListedOpenedSharedEditedAndDeleted)
     commit->click();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            return currentPage(list) == "meetListDetailView" &&
+            return currentPage(list) == "meetListDetialPage" &&
                    subject->text() == QStringLiteral("Weekly sync, moved");
         },
         20000))
         << currentPage(list).toStdString() << " " << subject->text().toStdString();
-    auto *back = list->findChild<QPushButton *>(QStringLiteral("detailBackBtn"));
+    auto *back = actionBar(list, "returnbutton");
     ASSERT_NE(back, nullptr);
     back->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return mine->isVisible(); }, 5000))
@@ -783,9 +797,9 @@ TEST_F(ProgramJoinRoad, AMeetingIsListedOpenedSharedEditedAndDeleted)
 
     // Delete it: confirmed in the prompt, it leaves both tabs.
     pressMore(mine, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return currentPage(list) == "meetListDetailView"; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return currentPage(list) == "meetListDetialPage"; }, 20000));
     EXPECT_EQ(subject->text(), QStringLiteral("Weekly sync, moved")) << "as the service keeps it";
-    auto *remove = list->findChild<QPushButton *>(QStringLiteral("detailDeleteBtn"));
+    auto *remove = actionBar(list, "deletebutton");
     ASSERT_NE(remove, nullptr);
     remove->click();
     QWidget *prompt = list->findChild<QWidget *>(QStringLiteral("DeleteMeetWidget"));
@@ -796,7 +810,7 @@ TEST_F(ProgramJoinRoad, AMeetingIsListedOpenedSharedEditedAndDeleted)
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             return endsWithCount(allTab, 1) && endsWithCount(mineTab, 0) &&
-                   currentPage(list) != "meetListDetailView";
+                   currentPage(list) != "meetListDetialPage";
         },
         20000))
         << allTab->text().toStdString() << " " << mineTab->text().toStdString() << " "

@@ -620,7 +620,7 @@ TEST_F(ScheduleHostTest, TheQueryGoesToTheBusinessAndItsAnswerToBothForms)
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(form->concurrencyCheckEnabled()) << "the company's switch";
     ASSERT_NE(page->listPage(), nullptr);
-    EXPECT_TRUE(page->listPage()->editForm()->concurrencyCheckEnabled());
+    EXPECT_TRUE(page->listPage()->editWidget()->concurrencyCheckEnabled());
     const auto asked = bus.sentTo("conferences:meetlist:scheduleList");
     ASSERT_FALSE(asked.empty()) << "preparing the form asks";
     EXPECT_EQ(asked.back().header.to, "razuvoda");
@@ -642,7 +642,7 @@ TEST_F(ScheduleHostTest, TheQueryGoesToTheBusinessAndItsAnswerToBothForms)
     answer.result.code = "200";
     bus.push("conferences:meetlist:scheduleList", json(answer), "razuvoda");
     EXPECT_EQ(form->concurrentShowLabel()->text(), QStringLiteral("available concurrency 7"));
-    EXPECT_EQ(page->listPage()->editForm()->concurrentShowLabel()->text(),
+    EXPECT_EQ(page->listPage()->editWidget()->concurrentShowLabel()->text(),
               QStringLiteral("available concurrency 7"));
     bus.push("conferences:meetlist:scheduleList", "{not json", "razuvoda");
 
@@ -691,10 +691,10 @@ TEST_F(ScheduleHostTest, AListAnswerDuringEditingKeepsTheEditor)
     page->slot_listWidgetItemClicked(page->navigationKeys().indexOf(QStringLiteral("meet list")));
     MeetListWidget *list = page->listPage();
     ASSERT_NE(list, nullptr);
-    list->showDetail(storedMeeting(0, 0));
+    list->showMeetDetail(storedMeeting(0, 0));
     QTest::mouseClick(list->detailEditButton(), Qt::LeftButton);
     ASSERT_EQ(list->currentView(), MeetListWidget::EditView);
-    list->editForm()->subjectEdit()->setText(QStringLiteral("Stored, half edited"));
+    list->editWidget()->subjectEdit()->setText(QStringLiteral("Stored, half edited"));
 
     slothjson::PelmarkLists_t lists;
     slothjson::RMeetListItem_t entry;
@@ -703,7 +703,7 @@ TEST_F(ScheduleHostTest, AListAnswerDuringEditingKeepsTheEditor)
     lists.meetlists = {entry, entry};
     bus.push("conferences:meetlist:meets", json(lists), "app", 0);
     EXPECT_EQ(list->currentView(), MeetListWidget::EditView) << "the edits are not dropped";
-    EXPECT_EQ(list->editForm()->subject(), QStringLiteral("Stored, half edited"));
+    EXPECT_EQ(list->editWidget()->subject(), QStringLiteral("Stored, half edited"));
     lists.meetlists = {};
     bus.push("conferences:meetlist:meets", json(lists), "app", 0);
     EXPECT_EQ(list->currentView(), MeetListWidget::EditView);
@@ -827,7 +827,7 @@ TEST_F(ScheduleHostTest, DictionariesReachTheFormsWithTheirFallbacks)
     EXPECT_EQ(form->noticeGroup()->buttons()[0]->text(), QStringLiteral("MessageNotice"));
     EXPECT_EQ(form->noticeGroup()->buttons()[1]->objectName(), QStringLiteral("2"));
     EXPECT_FALSE(form->noticeFrame()->isHidden());
-    EXPECT_EQ(page->listPage()->editForm()->noticeGroup()->buttons().size(), 2);
+    EXPECT_EQ(page->listPage()->editWidget()->noticeGroup()->buttons().size(), 2);
     bus.push("rrazuvoda:dictionary:dictionarys", "[1,2]", "razuvoda"); // dropped
     EXPECT_EQ(form->noticeGroup()->buttons().size(), 2);
 
@@ -842,7 +842,7 @@ TEST_F(ScheduleHostTest, DictionariesReachTheFormsWithTheirFallbacks)
     ASSERT_EQ(form->repeatRateBox()->count(), 1);
     EXPECT_TRUE(form->repeatRateBox()->itemText(0).startsWith(QStringLiteral("weekly(")));
     // The meeting list's editor offers the same repeat rates.
-    EXPECT_EQ(page->listPage()->editForm()->repeatRateBox()->count(), 1);
+    EXPECT_EQ(page->listPage()->editWidget()->repeatRateBox()->count(), 1);
 }
 
 TEST_F(ScheduleHostTest, AnotherPageCanOpenTheScheduleForm)

@@ -290,6 +290,32 @@
     </message>
 </context>
 <context>
+    <name>Pelmark::MeetingPageHead</name>
+    <message>
+        <source>return</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::NoMeetListHistoyPage</name>
+    <message>
+        <source>Conference list is empty</source>
+        <translation>No meetings scheduled</translation>
+    </message>
+</context>
+<context>
     <name>Pelmark::MeetingHistoryWidget</name>
     <message>
         <source>Meeting history</source>

@@ -290,6 +290,32 @@
     </message>
 </context>
 <context>
+    <name>Pelmark::MeetingPageHead</name>
+    <message>
+        <source>return</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::NoMeetListHistoyPage</name>
+    <message>
+        <source>Conference list is empty</source>
+        <translation>会议列表为空</translation>
+    </message>
+</context>
+<context>
     <name>Pelmark::MeetingHistoryWidget</name>
     <message>
         <source>Meeting history</source>

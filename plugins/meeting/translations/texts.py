@@ -84,6 +84,15 @@ T = {
   ("The meeting information has not been saved. Do you confirm leaving?",
    "The meeting has not been saved. Leave anyway?", "会议信息尚未保存，确认离开吗？"),
  ],
+ "Pelmark::MeetingPageHead": [
+  ("return", "Back", "返回"),
+  ("share", "Share", "分享"),
+  ("edit", "Edit", "编辑"),
+  ("delete", "Delete", "删除"),
+ ],
+ "Pelmark::NoMeetListHistoyPage": [
+  ("Conference list is empty", "No meetings scheduled", "会议列表为空"),
+ ],
  "Pelmark::MeetingHistoryWidget": [
   ("Meeting history", "Recent meetings", "历史会议"),
   ("No minutes yet", "No meetings joined yet", "暂无会议记录"),

@@ -39,9 +39,14 @@ PelmarkTitleBarWidget::PelmarkTitleBarWidget(QWidget *parent)
 
 void PelmarkTitleBarWidget::setButtonCustomStyle(bool custom)
 {
+    // The skin's look is a glyph in the sheet's colours; the standard look is
+    // the style's own icon.
     m_min->setIcon(custom ? QIcon() : style()->standardIcon(QStyle::SP_TitleBarMinButton));
     m_close->setIcon(custom ? QIcon() : style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     m_setting->setIcon(custom ? QIcon() : style()->standardIcon(QStyle::SP_TitleBarMenuButton));
+    m_min->setText(custom ? QStringLiteral("\u2013") : QString());
+    m_close->setText(custom ? QStringLiteral("\u2715") : QString());
+    m_setting->setText(custom ? QStringLiteral("\u2699") : QString());
 }
 
 void PelmarkTitleBarWidget::setBtnControlPowerIsByParent(bool byParent)

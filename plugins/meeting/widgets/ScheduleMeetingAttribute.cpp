@@ -132,7 +132,7 @@ ScheduleMeetingAttribute::ScheduleMeetingAttribute(QWidget *parent)
     connect(m_aes, &QRadioButton::clicked, this,
             &ScheduleMeetingAttribute::slot_radioBtnAES128Clicked);
     setMarginByRatio(1.0f);
-    translatorUI();
+    changeLanguage();
 }
 
 void ScheduleMeetingAttribute::setMarginByRatio(const float &ratio)
@@ -143,7 +143,7 @@ void ScheduleMeetingAttribute::setMarginByRatio(const float &ratio)
     m_toggleRow->setSpacing(int(6 * ratio));
 }
 
-void ScheduleMeetingAttribute::translatorUI()
+void ScheduleMeetingAttribute::changeLanguage()
 {
     m_title->setText(tr("Conference attribute"));
     m_hostPwdCheck->setText(tr("Set the host password"));

@@ -52,7 +52,7 @@ public:
     void resetAttribute();
     // An option differs from what a fresh form shows.
     bool isAttributeChanged() const;
-    void translatorUI();
+    void changeLanguage();
     // Spacing and margins for the display ratio. The panel stands in the
     // form's field column, so its left edge is the fields' own.
     void setMarginByRatio(const float &ratio);
