@@ -1,5 +1,6 @@
 #include "meetingui/participants/RPanelAttendeesManage.h"
 
+#include "meetingui/invite/RMcuInviteWidget.h"
 #include "meetingui/participants/RPanelAttendeeMenu.h"
 #include "meetingui/participants/RWaitListWidget.h"
 #include "meetingui/participants/RparticipantListWidget.h"
@@ -173,7 +174,6 @@ RPanelAttendeesManage::~RPanelAttendeesManage()
     delete m_handBox;
     delete m_forceConfirm;
     delete m_batchConfirm;
-    delete m_menu;
 }
 
 QStringList RPanelAttendeesManage::filterTexts()
@@ -434,38 +434,65 @@ void RPanelAttendeesManage::closeAttendeePopups()
         m_menu->hide();
 }
 
+void RPanelAttendeesManage::setAttendeeMenuData(const rudvane::RDictionaryInfoList &list)
+{
+    m_dictionary = list;
+    if (m_menu)
+        m_menu->setDictionaryInfo(m_dictionary);
+}
+
 void RPanelAttendeesManage::popupAttendeeMenu(int flags, int userId)
 {
     if (!flags)
         return;
+    const QModelIndex row = m_list->findIndexByUserId(userId);
+    if (!row.isValid())
+        return;
     if (!m_menu) {
-        m_menu = new RPanelAttendeeMenu(nullptr, m_ratio);
-        connect(m_menu, &RPanelAttendeeMenu::signal_actionTriggered, this,
-                &RPanelAttendeesManage::slot_onAttendeeAction);
-        connect(m_menu, &RPanelAttendeeMenu::signal_hidden, this, [this] {
+        m_menu = new RPanelAttendeeMenu(this, m_ratio);
+        connect(m_menu, &RPanelAttendeeMenu::signal_attendeeActionTriggered, this,
+                &RPanelAttendeesManage::slot_onAttendeeActionTriggered_V2);
+        connect(m_menu, &RPanelAttendeeMenu::signal_attendeeBtnClicked, this,
+                &RPanelAttendeesManage::slot_onDictionaryEntry);
+        connect(m_menu, &RPanelAttendeeMenu::signal_wgthide, this,
+                &RPanelAttendeesManage::signal_wgthide);
+        connect(m_menu, &RPanelAttendeeMenu::signal_wgthide, this, [this] {
             m_list->slot_wgthide();
             emit signal_appendExcludedWin(m_menu->winId(), false);
         });
     }
     m_moreUser = userId;
-    m_menu->setActions(flags);
-    m_menu->move(mapToGlobal(QPoint(width(), 0)).x(), QCursor::pos().y());
+    m_menu->setDictionaryInfo(m_dictionary);
+    m_menu->setAttendeeActions(flags, row.data(TerminalTypeRole).toInt(),
+                               row.data(OnlineRole).toBool());
+    m_menu->move(x() + width() + 2, QCursor::pos().y() - m_menu->height() / 2);
     m_menu->show();
     m_menu->raise();
     emit signal_appendExcludedWin(m_menu->winId(), true);
 }
 
-void RPanelAttendeesManage::slot_onAttendeeAction(int action)
+void RPanelAttendeesManage::slot_onDictionaryEntry(int sourceType)
 {
     const int id = m_moreUser;
     m_moreUser = -1;
+    if (!m_list->findIndexByUserId(id).isValid() || !mayControl())
+        return;
+    emit signal_inviteUser(id, sourceType);
+}
+
+void RPanelAttendeesManage::slot_onAttendeeActionTriggered_V2(eAttendeeAction action)
+{
+    const int id = m_moreUser;
     // The user's row may have gone while the menu was open: then nobody is
     // acted on.
     const QModelIndex row = m_list->findIndexByUserId(id);
-    if (!row.isValid())
+    if (!row.isValid()) {
+        m_moreUser = -1;
         return;
+    }
     const bool self = id == m_conf.iUserId;
     if (action == eAttendeeAction_ChangeName) {
+        m_moreUser = -1;
         if (!self)
             return;
         if (!m_renameDialog) {
@@ -475,6 +502,8 @@ void RPanelAttendeesManage::slot_onAttendeeAction(int action)
             m_renameDialog->setokBtnText(tr("OK"));
             connect(m_renameDialog, &RInputDialog::okButtonClicked, this,
                     &RPanelAttendeesManage::slot_onRename);
+            connect(m_renameDialog, &RInputDialog::closeButtonClicked, this,
+                    [this] { emit signal_appendExcludedWin(m_renameDialog->winId(), false); });
         }
         m_renameDialog->setText(row.data(Qt::DisplayRole).toString());
         m_renameDialog->show();
@@ -482,21 +511,56 @@ void RPanelAttendeesManage::slot_onAttendeeAction(int action)
         return;
     }
     if (action == eAttendeeAction_SelectVideo || action == eAttendeeAction_CancelSelectVideo) {
+        m_moreUser = -1;
         emit signal_SelectUserVideo(id, action == eAttendeeAction_SelectVideo);
         return;
     }
     // Everything else acts on somebody else and needs the role now.
-    if (!mayControl())
+    if (!mayControl()) {
+        m_moreUser = -1;
         return;
+    }
     switch (action) {
     case eAttendeeAction_SetAsMaster:
         emit signal_transferChairTo(id);
+        break;
+    case eAttendeeAction_Invite:
+        if (row.data(DeviceTypeRole).toInt() == 1) {
+            // A room system of an MCU: the number and password of its
+            // meeting are asked first.
+            if (!m_mcuInvite) {
+                m_mcuInvite = new RMcuInviteWidget(this);
+                connect(m_mcuInvite, &RMcuInviteWidget::signal_accept, this,
+                        &RPanelAttendeesManage::slot_mcuInviteAccept);
+                connect(m_mcuInvite, &QDialog::finished, this,
+                        [this] { emit signal_appendExcludedWin(m_mcuInvite->winId(), false); });
+            }
+            m_mcuInviteUser = id;
+            m_mcuInvite->setModal(true);
+            m_mcuInvite->show();
+            emit signal_appendExcludedWin(m_mcuInvite->winId(), true);
+        } else {
+            emit signal_inviteUser(id, 0);
+        }
+        break;
+    case eAttendeeAction_PhoneInvite:
+        emit signal_inviteUser(id, 1);
+        break;
+    case eAttendeeAction_EmailInvite:
+        emit signal_inviteUser(id, 2);
         break;
     case eAttendeeAction_Drop:
         emit signal_dropUser(id, false);
         break;
     case eAttendeeAction_DropAudience:
+        if (!m_menu || !m_menu->isDropToAudience())
+            break;
+        if (row.data(TerminalTypeRole).toInt() == 3) {
+            showTip(tr("standard terminal can not move to audience"));
+            break;
+        }
         emit signal_dropUser(id, true);
+        showTip(tr("has") + row.data(Qt::DisplayRole).toString() + tr("move to audience"));
         break;
     case eAttendeeAction_AddWait:
         emit signal_moveUserToCallWait(id);
@@ -517,6 +581,22 @@ void RPanelAttendeesManage::slot_onAttendeeAction(int action)
     default:
         break;
     }
+    m_moreUser = -1;
+}
+
+void RPanelAttendeesManage::slot_mcuInviteAccept()
+{
+    const int id = m_mcuInviteUser;
+    m_mcuInviteUser = -1;
+    if (!m_mcuInvite || m_mcuInvite->meetingId().isEmpty())
+        return;
+    QString info = m_mcuInvite->meetingId();
+    if (!m_mcuInvite->password().isEmpty())
+        info += QLatin1Char('#') + m_mcuInvite->password();
+    info += QLatin1Char('@');
+    m_mcuInvite->clear();
+    if (id > 0 && mayControl())
+        emit signal_inviteOnLine(4, id, info.toStdString());
 }
 
 void RPanelAttendeesManage::slot_onRename()

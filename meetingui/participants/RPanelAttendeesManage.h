@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meetingui/participants/RAttendeeMenuRules.h"
 #include "meetingui/participants/RParticipantRoles.h"
 #include "qtcore/views/RViewStates.h"
 #include "rtcbusiness/facade/RCallBackRecords.h"
@@ -30,6 +31,7 @@ class RTipWidget;
 namespace Zq::RDaveVOView {
 
 class RPanelAttendeeMenu;
+class RMcuInviteWidget;
 class RparticipantListWidget;
 class RWaitListWidget;
 
@@ -92,6 +94,9 @@ public:
     // The action menu of one user, by id: the id is kept while the menu is
     // open and the row looked up again when an action is chosen.
     void popupAttendeeMenu(int flags, int userId);
+    // The meeting's dictionary, handed to the action menu before each showing.
+    void setAttendeeMenuData(const rudvane::RDictionaryInfoList &list);
+    RMcuInviteWidget *mcuInviteWidget() const { return m_mcuInvite; }
     RPanelAttendeeMenu *attendeeMenu() const { return m_menu; }
     int moreMenuUser() const { return m_moreUser; }
     RInputDialog *renameDialog() const { return m_renameDialog; }
@@ -125,7 +130,10 @@ public Q_SLOTS:
     void slot_onSelectMenuTriggered(int index);
     void slot_onAttendeeButton(int userId, Zq::RDaveVOView::eAttendeeButton button);
     void slot_waititemBtnClicked(Zq::RDaveVOView::eAttendeeButton button, QModelIndex index);
-    void slot_onAttendeeAction(int action);
+    void slot_onAttendeeActionTriggered_V2(Zq::RDaveVOView::eAttendeeAction action);
+    // A dictionary entry of the action menu: an invitation of that kind.
+    void slot_onDictionaryEntry(int sourceType);
+    void slot_mcuInviteAccept();
     void slot_onRename();
 
 Q_SIGNALS:
@@ -153,6 +161,12 @@ Q_SIGNALS:
     void signal_LockFocusVideo(int userId, bool lock);
     void signal_SelectUserVideo(int userId, bool select);
     void signal_appendExcludedWin(WId window, bool show);
+    void signal_wgthide();
+    // Mode 0 invitations: 0 call, 1 SMS, 2 e-mail, or a dictionary kind.
+    void signal_inviteUser(int userId, int type);
+    // Type 4: through the MCU dialog; the text is "number#password@" and is
+    // never logged.
+    void signal_inviteOnLine(int type, int userId, const std::string &text);
 
 protected:
     void hideEvent(QHideEvent *event) override;
@@ -198,6 +212,9 @@ private:
     RTipWidget *m_batchConfirm = nullptr;
     RPanelAttendeeMenu *m_menu = nullptr;
     RInputDialog *m_renameDialog = nullptr;
+    RMcuInviteWidget *m_mcuInvite = nullptr;
+    rudvane::RDictionaryInfoList m_dictionary;
+    int m_mcuInviteUser = -1;
     int m_moreUser = -1;
     bool m_batchAllow = false;
     std::list<int> m_selection;

@@ -150,6 +150,14 @@ RPanelAttendeesManage *RParticipantComponent::panel()
         signal_setCoHost(static_cast<rudvane::eRCoHostCtrlOp>(op),
                          static_cast<unsigned long long>(id));
     });
+    connect(p, &RPanelAttendeesManage::signal_inviteUser, this, [this](int id, int type) {
+        signal_inviteUser({id}, static_cast<rudvane::eInviteMode>(0),
+                          static_cast<rudvane::eInviteType>(type));
+    });
+    connect(
+        p, &RPanelAttendeesManage::signal_inviteOnLine, this,
+        [this](int type, int id, const std::string &text) { signal_inviteOnLine(type, id, text); });
+    p->setAttendeeMenuData(m_dictionary);
     connect(p, &RPanelAttendeesManage::signal_Rename, this,
             [this](const QString &name) { signal_Rename(name.toStdString()); });
     connect(p, &RPanelAttendeesManage::signal_LockFocusVideo, this, [this](int id, bool lock) {
@@ -535,6 +543,17 @@ void RParticipantComponent::onCoHostTransfer(unsigned long long userId,
                                              rudvane::eRCoHostCtrlOp operation)
 {
     onUserToCoHost(userId, int(operation) == 1);
+}
+
+} // namespace Zq::RDaveVOView
+
+namespace Zq::RDaveVOView {
+
+void RParticipantComponent::setDictionaryInfoList(rudvane::RDictionaryInfoList list)
+{
+    m_dictionary = list;
+    if (m_panel)
+        m_panel->setAttendeeMenuData(m_dictionary);
 }
 
 } // namespace Zq::RDaveVOView

@@ -83,7 +83,7 @@ public:
     void showMeetingLinkCopiedTip() override;
     void excludeAttendeeWidgetFromShare() override;
     void closeAttendeeDialog() override;
-    void setDictionaryInfoList(rudvane::RDictionaryInfoList) override {}
+    void setDictionaryInfoList(rudvane::RDictionaryInfoList list) override;
     void showInviteMenu(int) override {}
     void reqVideoCtrResult(unsigned long long, int, rudvane::RResult) override {}
     void onUserVideoControlApplyConfirm(unsigned long long, bool) override {}
@@ -112,6 +112,7 @@ private:
     RPanelAttendeesManage *m_panel = nullptr;
     rudvane::RRoomDetailInfo m_roomDetail;
     rudvane::RRoomInfo m_roomInfo;
+    rudvane::RDictionaryInfoList m_dictionary;
     bool m_refreshOnShow = true;
     bool m_localCoHost = false;
     zqview::eMicState m_micState = zqview::Mic_Disable;

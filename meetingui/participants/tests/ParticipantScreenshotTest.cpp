@@ -119,7 +119,8 @@ TEST(ParticipantScreenTest, TheTabsRowsWaitingAreaAndMenu)
                                 eAttendeeAction_SetCoHost | eAttendeeAction_SetFocus,
                             2);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.attendeeMenu()));
-    EXPECT_EQ(panel.attendeeMenu()->height(), 4 * int(RPanelAttendeeMenu::kItemHeight * ratio));
+    EXPECT_EQ(panel.attendeeMenu()->height(),
+              int((4 * RPanelAttendeeMenu::kItemHeight + 5) * ratio));
     capture(panel.attendeeMenu(), "participants-menu");
     panel.attendeeMenu()->hide();
 
