@@ -1,9 +1,11 @@
 #include "meetingui/participants/RPanelAttendeesManage.h"
 
 #include "meetingui/invite/RMcuInviteWidget.h"
+#include "meetingui/participants/RAudienceListWidget.h"
 #include "meetingui/participants/RPanelAttendeeMenu.h"
 #include "meetingui/participants/RWaitListWidget.h"
 #include "meetingui/participants/RparticipantListWidget.h"
+#include "platform/corelib/RLog.h"
 #include "platform/guikit/GIRLineEdit.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RHorizontalButtonGroup.h"
@@ -89,6 +91,9 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
     a->addLayout(top);
     m_list = new RparticipantListWidget(attendees);
     a->addWidget(m_list, 1);
+    m_audienceList = new RAudienceListWidget(attendees, m_ratio);
+    m_audienceList->hide();
+    a->addWidget(m_audienceList, 1);
     auto *bottom = new QHBoxLayout;
     m_btnMuteAll = bottomButton(attendees, "btnMuteAll", tr("Mute All"));
     m_btnUnmuteAll = bottomButton(attendees, "btnUnmuteAll", tr("Forced silence"));
@@ -130,6 +135,18 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
     root->addWidget(m_tip);
 
     connect(m_search, &QLineEdit::textChanged, m_list, &RparticipantListWidget::setSearchText);
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (m_tabIndex != eTab_Audience)
+            return;
+        m_audienceList->scrollToTop();
+        m_audienceList->setSearchText(text);
+    });
+    connect(m_audienceList, &RAudienceListWidget::signal_upGuestClicked, this,
+            &RPanelAttendeesManage::slot_upGest);
+    connect(m_audienceList, &RAudienceListWidget::signal_acceptClicked, this,
+            &RPanelAttendeesManage::slot_AudientAccept);
+    connect(m_audienceList, &RAudienceListWidget::signal_rejectClicked, this,
+            &RPanelAttendeesManage::slot_AudientReject);
     connect(m_waitSearch, &QLineEdit::textChanged, m_waitList, &RWaitListWidget::filterRows);
     connect(m_list, &RparticipantListWidget::signal_attendeeButton, this,
             &RPanelAttendeesManage::slot_onAttendeeButton);
@@ -157,6 +174,11 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
                 m_filterMenu->addAction(texts[i], this,
                                         [this, i] { slot_onSelectMenuTriggered(i); });
         }
+        // On the audience tab only "all" and "apply" apply.
+        const QList<QAction *> items = m_filterMenu->actions();
+        const bool audience = m_tabIndex == eTab_Audience;
+        for (int i = 1; i < items.size(); ++i)
+            items[i]->setVisible(i == 3 ? audience : !audience);
         m_filterMenu->popup(m_btnSelect->mapToGlobal(QPoint(0, m_btnSelect->height())));
     });
 
@@ -178,7 +200,7 @@ RPanelAttendeesManage::~RPanelAttendeesManage()
 
 QStringList RPanelAttendeesManage::filterTexts()
 {
-    return {tr("Select All"), tr("Select Online"), tr("Select HandUp")};
+    return {tr("Select All"), tr("Select Online"), tr("Select HandUp"), tr("apply")};
 }
 
 bool RPanelAttendeesManage::mayControl()
@@ -210,12 +232,13 @@ void RPanelAttendeesManage::setCallWaiteState(bool isWaitAreaEnable, bool isChai
 void RPanelAttendeesManage::updateTabs()
 {
     const bool control = m_conf.bMaster || m_conf.bCoHost;
-    m_tabs->setButtonVisible(eTab_Wait, control && m_conf.bWaitAreaEnable);
-    m_tabs->setButtonVisible(eTab_Audience, false);
-    // A user who lost the role loses the waiting tab with it.
-    if (m_tabIndex == eTab_Wait && !m_tabs->isButtonVisible(eTab_Wait))
+    m_tabs->setButtonVisible(eTab_Wait, control && m_conf.bWaitAreaEnable && !m_conf.bAudienceMode);
+    m_tabs->setButtonVisible(eTab_Audience, control && m_conf.bAudienceMode);
+    // A user who lost the role loses the waiting and audience tabs with it.
+    if (m_tabIndex != eTab_Attendee && !m_tabs->isButtonVisible(m_tabIndex))
         selectTab(eTab_Attendee);
-    m_tabs->setVisible(m_tabs->isButtonVisible(eTab_Wait));
+    m_tabs->setVisible(m_tabs->isButtonVisible(eTab_Wait) ||
+                       m_tabs->isButtonVisible(eTab_Audience));
 }
 
 void RPanelAttendeesManage::updateBottomButtons()
@@ -228,18 +251,35 @@ void RPanelAttendeesManage::updateBottomButtons()
 
 void RPanelAttendeesManage::selectTab(int index)
 {
-    if (index == eTab_Wait && !m_tabs->isButtonVisible(eTab_Wait))
+    if (index < eTab_Attendee || index > eTab_Audience ||
+        (index != eTab_Attendee && !m_tabs->isButtonVisible(index)))
         index = eTab_Attendee;
     m_tabIndex = index;
     m_tabs->setCurentIndex(index);
     m_pages->setCurrentIndex(index == eTab_Wait ? 1 : 0);
+    const bool audience = index == eTab_Audience;
+    const bool wasAudience = m_audienceList->isVisibleTo(this);
+    m_list->setVisible(!audience);
+    m_audienceList->setVisible(audience);
+    if (audience && !wasAudience)
+        m_attendeeLabel = m_labelSelect->text();
+    else if (!audience && wasAudience)
+        m_labelSelect->setText(m_attendeeLabel);
+    if (audience) {
+        m_labelSelect->setText(m_audienceFilter == 2 ? tr("apply") : tr("Select All"));
+        m_audienceList->setFilterType(m_audienceFilter);
+        m_audienceList->scrollToTop();
+        m_audienceList->setSearchText(m_search->text());
+    }
     if (index == eTab_Wait)
         updateCheckAll();
 }
 
-void RPanelAttendeesManage::setAttendeeCount(int, int onlineCount, int allCount, int)
+void RPanelAttendeesManage::setAttendeeCount(int, int onlineCount, int allCount, int audienceCount)
 {
     m_tabs->setButtonText(eTab_Attendee, tr("Attendees(%1/%2)").arg(onlineCount).arg(allCount));
+    m_audienceCount = audienceCount;
+    m_tabs->setButtonText(eTab_Audience, tr("Audience(%1)").arg(audienceCount));
     updateWaitCount();
 }
 
@@ -420,6 +460,8 @@ void RPanelAttendeesManage::resetPanel()
 {
     closeAttendeePopups();
     m_list->clearAll();
+    m_audienceList->clearList();
+    m_audienceFilter = 0;
     m_waitList->setWaitUserList({});
     updateWaitCount();
     slot_onCompleteOperation();
@@ -684,8 +726,19 @@ void RPanelAttendeesManage::slot_onSelectMenuTriggered(int index)
     const QStringList texts = filterTexts();
     if (index < 0 || index >= texts.size())
         return;
-    m_attendeeFilter = index;
     m_labelSelect->setText(texts[index]);
+    if (m_tabIndex != eTab_Audience)
+        m_attendeeLabel = texts[index];
+    if (index == 3) {
+        m_audienceFilter = 2;
+        m_audienceList->setFilterType(m_audienceFilter);
+        return;
+    }
+    if (index == 0) {
+        m_audienceFilter = 0;
+        m_audienceList->setFilterType(0);
+    }
+    m_attendeeFilter = index;
     m_list->setFilterType(index);
     emit signal_getAttendeeCountByType(m_attendeeFilter);
 }
@@ -824,6 +877,65 @@ void RPanelAttendeesManage::answerBatch(bool allow)
     m_waitList->clearChecks();
     m_checkAll->setChecked(false);
     slot_onCompleteOperation();
+}
+
+void RPanelAttendeesManage::addAudienceList(const rudvane::RAudientInfo &member)
+{
+    m_audienceList->addParticipantList(member);
+    emit signal_getAttendeeCountByType(m_attendeeFilter);
+    update();
+}
+
+void RPanelAttendeesManage::removeAudience(const rudvane::RAudientInfo &member)
+{
+    m_audienceList->removeParticipant(member);
+    emit signal_getAttendeeCountByType(m_attendeeFilter);
+    update();
+}
+
+void RPanelAttendeesManage::setAudienceList(const std::list<rudvane::RAudientInfo> &audience)
+{
+    m_audienceList->setParticipantList(audience);
+    emit signal_getAttendeeCountByType(m_attendeeFilter);
+}
+
+void RPanelAttendeesManage::setAudienceApplyState(int userId, bool apply)
+{
+    m_audienceList->setHandUpState(userId, apply);
+}
+
+void RPanelAttendeesManage::slot_upGest(int uid, std::string uname)
+{
+    if (!mayControl())
+        return;
+    bool ok = false;
+    emit signal_upToRoomRsp(uid, ok);
+    if (!ok)
+        return;
+    rtraceLog(2, "RPanelAttendeesManage::slot_upGest success");
+    showTip(QString::fromStdString(uname) + tr("has become a Guest"));
+}
+
+void RPanelAttendeesManage::slot_AudientAccept(int uid)
+{
+    if (!mayControl())
+        return;
+    bool ok = false;
+    emit signal_upToGuestRsp(uid, true, ok);
+    if (ok)
+        rtraceLog(2, "RPanelAttendeesManage::sendMessage_handUpRsp accept");
+}
+
+void RPanelAttendeesManage::slot_AudientReject(int uid)
+{
+    if (!mayControl())
+        return;
+    bool ok = false;
+    emit signal_upToGuestRsp(uid, false, ok);
+    if (!ok)
+        return;
+    rtraceLog(2, "RPanelAttendeesManage::sendMessage_handUpRsp reject");
+    m_audienceList->setHandUpState(uid, false);
 }
 
 void RPanelAttendeesManage::hideEvent(QHideEvent *event)

@@ -18,6 +18,7 @@
 Q_DECLARE_METATYPE(std::list<int>)
 
 class QLabel;
+class RAudienceListWidget;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -101,6 +102,15 @@ public:
     int moreMenuUser() const { return m_moreUser; }
     RInputDialog *renameDialog() const { return m_renameDialog; }
 
+    // The webinar audience (tab 2, for the chair or a co-host in audience
+    // mode).
+    void addAudienceList(const rudvane::RAudientInfo &member);
+    void removeAudience(const rudvane::RAudientInfo &member);
+    void setAudienceList(const std::list<rudvane::RAudientInfo> &audience);
+    void setAudienceApplyState(int userId, bool apply);
+    RAudienceListWidget *audienceList() const { return m_audienceList; }
+    QLineEdit *searchEdit() const { return m_search; }
+
     RparticipantListWidget *participantList() const { return m_list; }
     RWaitListWidget *waitList() const { return m_waitList; }
     RHorizontalButtonGroup *tabs() const { return m_tabs; }
@@ -135,6 +145,9 @@ public Q_SLOTS:
     void slot_onDictionaryEntry(int sourceType);
     void slot_mcuInviteAccept();
     void slot_onRename();
+    void slot_upGest(int uid, std::string uname);
+    void slot_AudientAccept(int uid);
+    void slot_AudientReject(int uid);
 
 Q_SIGNALS:
     void signal_changeAudioState(int suid, zqview::eMicState state);
@@ -161,6 +174,9 @@ Q_SIGNALS:
     void signal_LockFocusVideo(int userId, bool lock);
     void signal_SelectUserVideo(int userId, bool select);
     void signal_appendExcludedWin(WId window, bool show);
+    // Audience requests; ok tells whether the request went out.
+    void signal_upToRoomRsp(int uid, bool &ok);
+    void signal_upToGuestRsp(int uid, bool accept, bool &ok);
     void signal_wgthide();
     // Mode 0 invitations: 0 call, 1 SMS, 2 e-mail, or a dictionary kind.
     void signal_inviteUser(int userId, int type);
@@ -206,6 +222,10 @@ private:
     QPushButton *m_btnComplete = nullptr;
     QLabel *m_tip = nullptr;
     RparticipantListWidget *m_list = nullptr;
+    RAudienceListWidget *m_audienceList = nullptr;
+    int m_audienceFilter = 0;
+    int m_audienceCount = 0;
+    QString m_attendeeLabel;
     RWaitListWidget *m_waitList = nullptr;
     RConfirmBox *m_handBox = nullptr;
     RTipWidget *m_forceConfirm = nullptr;

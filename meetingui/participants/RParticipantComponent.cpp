@@ -158,6 +158,15 @@ RPanelAttendeesManage *RParticipantComponent::panel()
         p, &RPanelAttendeesManage::signal_inviteOnLine, this,
         [this](int type, int id, const std::string &text) { signal_inviteOnLine(type, id, text); });
     p->setAttendeeMenuData(m_dictionary);
+    connect(p, &RPanelAttendeesManage::signal_upToRoomRsp, this, [this](int id, bool &ok) {
+        const boost::optional<bool> sent = signal_upToRoomRsp(id);
+        ok = sent && *sent;
+    });
+    connect(p, &RPanelAttendeesManage::signal_upToGuestRsp, this,
+            [this](int id, bool accept, bool &ok) {
+                const boost::optional<bool> sent = signal_upToGuestRsp(id, accept);
+                ok = sent && *sent;
+            });
     connect(p, &RPanelAttendeesManage::signal_Rename, this,
             [this](const QString &name) { signal_Rename(name.toStdString()); });
     connect(p, &RPanelAttendeesManage::signal_LockFocusVideo, this, [this](int id, bool lock) {
@@ -548,6 +557,26 @@ void RParticipantComponent::onCoHostTransfer(unsigned long long userId,
 } // namespace Zq::RDaveVOView
 
 namespace Zq::RDaveVOView {
+
+void RParticipantComponent::setAudientList(std::list<rudvane::RAudientInfo> &audience)
+{
+    panel()->setAudienceList(audience);
+}
+
+void RParticipantComponent::addAudient(const rudvane::RAudientInfo &member)
+{
+    panel()->addAudienceList(member);
+}
+
+void RParticipantComponent::removeAudient(const rudvane::RAudientInfo &member)
+{
+    panel()->removeAudience(member);
+}
+
+void RParticipantComponent::updateAudientHandUp(const int &userId, bool handUp)
+{
+    panel()->setAudienceApplyState(userId, handUp);
+}
 
 void RParticipantComponent::setDictionaryInfoList(rudvane::RDictionaryInfoList list)
 {

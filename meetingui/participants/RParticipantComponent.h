@@ -72,10 +72,10 @@ public:
     void setAttendeeCount(const int &count) override;
     void hideAttendeeWidgets() override;
     void resetAttendeeWidget() override;
-    void setAudientList(std::list<rudvane::RAudientInfo> &) override {}
-    void addAudient(const rudvane::RAudientInfo &) override {}
-    void removeAudient(const rudvane::RAudientInfo &) override {}
-    void updateAudientHandUp(const int &, bool) override {}
+    void setAudientList(std::list<rudvane::RAudientInfo> &audience) override;
+    void addAudient(const rudvane::RAudientInfo &member) override;
+    void removeAudient(const rudvane::RAudientInfo &member) override;
+    void updateAudientHandUp(const int &userId, bool handUp) override;
     void updateMicState(zqview::eMicState state) override;
     void hideHandUpTip(int userId) override;
     void refreshAttendeeList() override;
