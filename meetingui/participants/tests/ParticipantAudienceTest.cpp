@@ -3,11 +3,16 @@
 #include "meetingui/participants/RAudienceDelegate.h"
 #include "meetingui/participants/RAudienceItemWidget.h"
 #include "meetingui/participants/RAudienceListWidget.h"
+#include "meetingui/participants/RAudientComponent.h"
+#include "meetingui/participants/RAudientWait.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/participants/RparticipantListWidget.h"
+#include "platform/guikit/RGraphicButton.h"
 #include "platform/guikit/RHorizontalButtonGroup.h"
+#include "platform/guikit/RTipWidget.h"
 
+#include <QBoxLayout>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -347,4 +352,137 @@ TEST(AudienceTab, TheComponentHandsTheAudienceToThePanel)
     bool ok = true;
     emit component.existingPanel()->signal_upToRoomRsp(9, ok);
     EXPECT_FALSE(ok);
+}
+
+namespace {
+
+struct Audient
+{
+    Audient()
+    {
+        component.signal_askForGuest.connect([this](bool ask) { asked.push_back(ask); });
+        component.signal_showReconnectWidget.connect([this] { ++reconnect; });
+        component.signal_excludedWindowListChanged.connect(
+            [this](HWND, bool shown) { excluded.push_back(shown); });
+        component.setMeetingFacts({[this] { return joining; }, [this] { return reconnecting; }});
+    }
+    void click() { component.slot_btnUpToGuestClickd(); }
+
+    QWidget bar;
+    RAudientComponent component{nullptr, 1.0f};
+    std::vector<bool> asked;
+    std::vector<bool> excluded;
+    int reconnect = 0;
+    bool joining = false;
+    bool reconnecting = false;
+};
+
+} // namespace
+
+TEST(AudienceRequest, TheButtonsStatesFollowTheRequest)
+{
+    Audient a;
+    // Nothing to act on before the button exists.
+    EXPECT_FALSE(a.component.isUpToGuestApplying());
+    EXPECT_FALSE(a.component.isUpToGuestTipVisible());
+    a.component.setUpToGuestState(0);
+    EXPECT_EQ(a.component.getID(), 3);
+    ASSERT_EQ(a.component.getHomePageButton(&a.bar), a.component.getHomePageButton(&a.bar));
+    RGraphicButton *button = a.component.button();
+    EXPECT_EQ(button->objectName(), "btnUpToGuest");
+    EXPECT_EQ(button->accessibleName(), "m_btnUpToGuest");
+    EXPECT_EQ(a.component.curStyle(), 0);
+    EXPECT_EQ(a.component.requestTip()->tipInfo(), "Request to become a Panelist");
+
+    // While the room is entered a click only asks for the reconnect page;
+    // while it reconnects, nothing.
+    a.joining = true;
+    a.click();
+    EXPECT_EQ(a.reconnect, 1);
+    EXPECT_FALSE(a.component.isUpToGuestTipVisible());
+    a.joining = false;
+    a.reconnecting = true;
+    a.click();
+    EXPECT_EQ(a.reconnect, 1);
+    EXPECT_FALSE(a.component.isUpToGuestTipVisible());
+    a.reconnecting = false;
+
+    // 0 -> tip -> accepted: pending (1); the next click withdraws.
+    a.click();
+    ASSERT_TRUE(a.component.isUpToGuestTipVisible());
+    a.component.slot_onUpGuestTipAccept();
+    EXPECT_EQ(a.asked, std::vector<bool>{true});
+    EXPECT_EQ(a.component.curStyle(), 1);
+    EXPECT_TRUE(a.component.applying());
+    EXPECT_TRUE(a.component.isUpToGuestApplying());
+    EXPECT_FALSE(a.component.isUpToGuestTipVisible());
+    EXPECT_EQ(a.excluded, (std::vector<bool>{true, false})) << "the tip, shown and gone";
+    a.click();
+    EXPECT_EQ(a.asked, (std::vector<bool>{true, false}));
+    EXPECT_EQ(a.component.curStyle(), 0);
+    EXPECT_FALSE(a.component.applying());
+
+    // A refused tip leaves the request as it was.
+    a.click();
+    a.component.slot_onUpGuestTipreject();
+    EXPECT_FALSE(a.component.isUpToGuestTipVisible());
+    EXPECT_EQ(a.asked.size(), 2u);
+    EXPECT_EQ(a.component.curStyle(), 0);
+
+    // Disabled while pending: still applying; a reset withdraws, and the
+    // button stays disabled in state 2.
+    a.click();
+    a.component.slot_onUpGuestTipAccept();
+    a.component.setUpToGuestEnabled(false);
+    EXPECT_EQ(a.component.curStyle(), 2);
+    EXPECT_TRUE(a.component.applying());
+    EXPECT_FALSE(a.component.isUpToGuestApplying()) << "a disabled button applies for nothing";
+    a.component.resetUpToGuestApply(true);
+    EXPECT_EQ(a.asked.back(), false);
+    EXPECT_FALSE(a.component.applying());
+    EXPECT_EQ(a.component.curStyle(), 2);
+    EXPECT_FALSE(button->isEnabled());
+    a.click();
+    EXPECT_FALSE(a.component.isUpToGuestTipVisible()) << "state 2 does nothing";
+    a.component.resetUpToGuestApply(true);
+    EXPECT_EQ(a.asked.size(), 4u) << "nothing pending, nothing withdrawn";
+
+    // State 0 from anywhere, without touching the enabled state; other
+    // values change nothing.
+    a.component.setUpToGuestState(0);
+    EXPECT_EQ(a.component.curStyle(), 1);
+    EXPECT_FALSE(button->isEnabled());
+    a.component.setUpToGuestEnabled(true);
+    EXPECT_EQ(a.component.curStyle(), 0);
+    a.component.setUpToGuestState(7);
+    EXPECT_EQ(a.component.curStyle(), 0);
+}
+
+TEST(AudienceRequest, TheWaitingPageShowsItsLine)
+{
+    for (float ratio : {1.0f, 1.5f}) {
+        RAudientWait page(nullptr, ratio);
+        EXPECT_EQ(page.objectName(), "RAudientWait");
+        EXPECT_EQ(page.tipTopMargin(), ratio == 1.5f ? 45 : 30);
+        page.setTipText("Successful application, entering the guest seat");
+        EXPECT_TRUE(page.isVisible());
+        EXPECT_EQ(page.tipLabel()->text(), "Successful application, entering the guest seat");
+        EXPECT_EQ(page.tipLabel()->textFormat(), Qt::PlainText);
+        EXPECT_EQ(page.pictureLabel()->objectName(), "audientwaitlabel");
+        EXPECT_EQ(page.pictureLabel()->width(), ratio == 1.5f ? 159 : 106);
+    }
+}
+
+TEST(AudienceRequest, TheButtonsMarginsFollowTheRatio)
+{
+    QWidget bar;
+    RAudientComponent hd(nullptr, 1.5f);
+    auto *button = static_cast<RGraphicButton *>(hd.getHomePageButton(&bar));
+    auto *frame = button->findChild<QWidget *>("frame");
+    ASSERT_NE(frame, nullptr);
+    QLayout *layout = frame->layout();
+    ASSERT_NE(layout, nullptr);
+    const QMargins m = layout->contentsMargins();
+    EXPECT_EQ(m.top(), 6);
+    EXPECT_EQ(m.bottom(), 6);
 }
