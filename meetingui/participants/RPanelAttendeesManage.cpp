@@ -1,5 +1,6 @@
 #include "meetingui/participants/RPanelAttendeesManage.h"
 
+#include "meetingui/invite/DialUpInvited.h"
 #include "meetingui/invite/RMcuInviteWidget.h"
 #include "meetingui/participants/RAudienceListWidget.h"
 #include "meetingui/participants/RPanelAttendeeMenu.h"
@@ -98,7 +99,10 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
     m_btnMuteAll = bottomButton(attendees, "btnMuteAll", tr("Mute All"));
     m_btnUnmuteAll = bottomButton(attendees, "btnUnmuteAll", tr("Forced silence"));
     m_btnHandup = bottomButton(attendees, "btnHandup", tr("Hands"));
-    for (QPushButton *b : {m_btnMuteAll, m_btnUnmuteAll, m_btnHandup})
+    m_btnInvite = bottomButton(attendees, "btnInvite", tr("Invite"));
+    connect(m_btnInvite, &QPushButton::clicked, this,
+            &RPanelAttendeesManage::slot_BtnInviteClicked);
+    for (QPushButton *b : {m_btnMuteAll, m_btnUnmuteAll, m_btnHandup, m_btnInvite})
         bottom->addWidget(b);
     bottom->addStretch();
     a->addLayout(bottom);
@@ -193,6 +197,7 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
 RPanelAttendeesManage::~RPanelAttendeesManage()
 {
     // The pop-ups without a parent go with the panel.
+    delete m_dialUp;
     delete m_handBox;
     delete m_forceConfirm;
     delete m_batchConfirm;
@@ -247,6 +252,7 @@ void RPanelAttendeesManage::updateBottomButtons()
     m_btnMuteAll->setVisible(control);
     m_btnUnmuteAll->setVisible(control);
     m_btnHandup->setVisible(!control);
+    m_btnInvite->setVisible(control);
 }
 
 void RPanelAttendeesManage::selectTab(int index)

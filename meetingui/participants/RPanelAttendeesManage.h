@@ -5,6 +5,7 @@
 #include "qtcore/views/RViewStates.h"
 #include "rtcbusiness/facade/RCallBackRecords.h"
 #include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcbusiness/facade/RGateWayInfo.h"
 
 #include <QMap>
 #include <QStringList>
@@ -27,12 +28,14 @@ class QStackedWidget;
 class RConfirmBox;
 class RHorizontalButtonGroup;
 class RInputDialog;
+class RMenu;
 class RTipWidget;
 
 namespace Zq::RDaveVOView {
 
 class RPanelAttendeeMenu;
 class RMcuInviteWidget;
+class DialUpInvited;
 class RparticipantListWidget;
 class RWaitListWidget;
 
@@ -109,6 +112,13 @@ public:
     void setAudienceList(const std::list<rudvane::RAudientInfo> &audience);
     void setAudienceApplyState(int userId, bool apply);
     RAudienceListWidget *audienceList() const { return m_audienceList; }
+
+    // Invitations: the invite button's menu and the dial-out window.
+    void setDialUpResult(bool success, int code, const QString &description);
+    void triggerInviteMenuItem(int index) { slot_InviteMenuItemClicked(index); }
+    RMenu *inviteMenu() const { return m_inviteMenu; }
+    DialUpInvited *dialUpWindow() const { return m_dialUp; }
+    QPushButton *inviteButton() const { return m_btnInvite; }
     QLineEdit *searchEdit() const { return m_search; }
 
     RparticipantListWidget *participantList() const { return m_list; }
@@ -144,6 +154,9 @@ public Q_SLOTS:
     // A dictionary entry of the action menu: an invitation of that kind.
     void slot_onDictionaryEntry(int sourceType);
     void slot_mcuInviteAccept();
+    void slot_BtnInviteClicked();
+    void slot_InviteMenuItemClicked(int nIndex);
+    void slot_switchTerminalType();
     void slot_onRename();
     void slot_upGest(int uid, std::string uname);
     void slot_AudientAccept(int uid);
@@ -178,6 +191,13 @@ Q_SIGNALS:
     void signal_upToRoomRsp(int uid, bool &ok);
     void signal_upToGuestRsp(int uid, bool accept, bool &ok);
     void signal_wgthide();
+    // 0 address book, 1 room systems, 2 dial-up, 3 copy of the link.
+    void signal_showInvatationWidget(int type);
+    void signal_panelAttendInvite();
+    void signal_initeCallOn(rudvane::RDialInfo info);
+    void signal_DialUpInvitedInfo(rudvane::RDialUpInvitedCapabilitysInfo &info);
+    void signal_inviteGateWayData(std::list<rudvane::RGateWayInfo> &gateways);
+    void signal_getGateWayIsEnable(bool &enabled);
     // Mode 0 invitations: 0 call, 1 SMS, 2 e-mail, or a dictionary kind.
     void signal_inviteUser(int userId, int type);
     // Type 4: through the MCU dialog; the text is "number#password@" and is
@@ -233,6 +253,10 @@ private:
     RPanelAttendeeMenu *m_menu = nullptr;
     RInputDialog *m_renameDialog = nullptr;
     RMcuInviteWidget *m_mcuInvite = nullptr;
+    QPushButton *m_btnInvite = nullptr;
+    RMenu *m_inviteMenu = nullptr;
+    DialUpInvited *m_dialUp = nullptr;
+    bool m_dialUpInfoFetched = false;
     rudvane::RDictionaryInfoList m_dictionary;
     int m_mcuInviteUser = -1;
     int m_moreUser = -1;

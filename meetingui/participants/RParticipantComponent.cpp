@@ -158,6 +158,23 @@ RPanelAttendeesManage *RParticipantComponent::panel()
         p, &RPanelAttendeesManage::signal_inviteOnLine, this,
         [this](int type, int id, const std::string &text) { signal_inviteOnLine(type, id, text); });
     p->setAttendeeMenuData(m_dictionary);
+    connect(p, &RPanelAttendeesManage::signal_showInvatationWidget, this, [this](int type) {
+        // The dial-up window is the panel's own; the others open outside it.
+        if (type == 2 || !m_panel)
+            return;
+        const QRect g = m_panel->frameGeometry();
+        signal_showInviteWgt(type, g.x(), g.y(), g.width(), g.height());
+    });
+    connect(p, &RPanelAttendeesManage::signal_initeCallOn, this,
+            [this](const rudvane::RDialInfo &info) { signal_initeCallOn(info); });
+    connect(p, &RPanelAttendeesManage::signal_DialUpInvitedInfo, this,
+            [this](rudvane::RDialUpInvitedCapabilitysInfo &info) {
+                signal_getDialUpInvitedInfo(info);
+            });
+    connect(p, &RPanelAttendeesManage::signal_inviteGateWayData, this,
+            [this](std::list<rudvane::RGateWayInfo> &list) { signal_inviteGateWayData(list); });
+    connect(p, &RPanelAttendeesManage::signal_getGateWayIsEnable, this,
+            [this](bool &enabled) { signal_getGateWayIsEnable(enabled); });
     connect(p, &RPanelAttendeesManage::signal_upToRoomRsp, this, [this](int id, bool &ok) {
         const boost::optional<bool> sent = signal_upToRoomRsp(id);
         ok = sent && *sent;
@@ -557,6 +574,12 @@ void RParticipantComponent::onCoHostTransfer(unsigned long long userId,
 } // namespace Zq::RDaveVOView
 
 namespace Zq::RDaveVOView {
+
+void RParticipantComponent::onDialInviteResult(bool success, int errorCode, const QString &error)
+{
+    if (m_panel)
+        m_panel->setDialUpResult(success, errorCode, error);
+}
 
 void RParticipantComponent::setAudientList(std::list<rudvane::RAudientInfo> &audience)
 {

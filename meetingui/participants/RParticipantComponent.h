@@ -61,7 +61,7 @@ public:
     void onReplyHandUpResult(int, bool, bool, const std::string &) override {}
     void setRoomDetailInfo(const rudvane::RRoomDetailInfo &detail) override;
     void setRoomInfo(const rudvane::RRoomInfo &info) override;
-    void onDialInviteResult(bool, int, const QString &) override {}
+    void onDialInviteResult(bool success, int errorCode, const QString &error) override;
     void onChairTransfer(int newChairId, int oldChairId) override;
     void onLockFocusVideo(const rudvane::RUserVideoInfo &video, bool locked) override;
     void onUserNameChanged(int userId, std::string userName) override;

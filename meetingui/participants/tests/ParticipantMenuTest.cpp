@@ -1,13 +1,16 @@
 // The attendee action menu: which actions a row offers, the menu's buttons
 // and sizes, and what a chosen action does when its row has changed.
+#include "meetingui/invite/DialUpInvited.h"
 #include "meetingui/invite/RMcuInviteWidget.h"
 #include "meetingui/participants/RAttendeeMenuRules.h"
 #include "meetingui/participants/RPanelAttendeeMenu.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/participants/RparticipantListWidget.h"
 #include "platform/guikit/RInputDialog.h"
+#include "platform/guikit/RMenu.h"
 #include "qtcore/helpers/UiHelpers.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
@@ -518,4 +521,90 @@ TEST(AttendeeMenu, InvitationsLeaveByKindAndTheMcuTextIsBuilt)
     ASSERT_EQ(online.size(), 1u);
     EXPECT_EQ(online[0], std::make_tuple(4, 4, std::string("8001#42@")));
     EXPECT_TRUE(mcu->meetingId().isEmpty()) << "the entries are cleared";
+}
+
+TEST(InviteMenu, TheMenuOpensTheDialUpWindowAndItsCallLeavesAfterTheRoleCheck)
+{
+    Panel p;
+    bool control = true;
+    QObject::connect(&p.panel, &RPanelAttendeesManage::signal_getIsChairOrCoHost, &p.panel,
+                     [&](bool &allowed) { allowed = control; });
+    QSignalSpy shown(&p.panel, &RPanelAttendeesManage::signal_showInvatationWidget);
+    int fetched = 0;
+    QObject::connect(&p.panel, &RPanelAttendeesManage::signal_DialUpInvitedInfo, &p.panel,
+                     [&](rudvane::RDialUpInvitedCapabilitysInfo &info) {
+                         ++fetched;
+                         rudvane::RDialUpCapability c;
+                         c.label = "H.264";
+                         c.value = "h264";
+                         c.status = 1;
+                         info.videoProtocols = {c};
+                     });
+    std::vector<rudvane::RDialInfo> calls;
+    QObject::connect(&p.panel, &RPanelAttendeesManage::signal_initeCallOn, &p.panel,
+                     [&](const rudvane::RDialInfo &info) { calls.push_back(info); });
+    std::vector<bool> excluded;
+    QObject::connect(&p.panel, &RPanelAttendeesManage::signal_appendExcludedWin, &p.panel,
+                     [&](WId, bool on) { excluded.push_back(on); });
+
+    ASSERT_TRUE(p.panel.inviteButton()->isVisibleTo(&p.panel)) << "the chair invites";
+    p.panel.inviteButton()->click();
+    RMenu *menu = p.panel.inviteMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->buttonShowCount(), 4);
+    EXPECT_EQ(menu->itemSize(), QSize(150, 40));
+    EXPECT_EQ(menu->itemButton(2)->text(), "DialUp Invite");
+    emit menu->signal_item_btn_pressed(2);
+    DialUpInvited *window = p.panel.dialUpWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->parent(), nullptr);
+    EXPECT_EQ(window->videoProtocolBox()->count(), 1);
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.at(0).at(0).toInt(), 2);
+
+    window->addressEdit()->setText("10.0.0.9");
+    window->callButton()->click();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].strDialAddr, "10.0.0.9");
+    control = false;
+    window->callButton()->click();
+    EXPECT_EQ(calls.size(), 1u) << "a former chair calls nobody";
+
+    // The answer: a failure stays for another try, a success closes.
+    p.panel.setDialUpResult(false, 5, "busy");
+    EXPECT_TRUE(window->isVisible());
+    p.panel.setDialUpResult(true, 0, QString());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(excluded.back(), false);
+
+    // The link and the address book leave through the component; a second
+    // dial-up reuses the window and its capabilities.
+    control = true;
+    p.panel.triggerInviteMenuItem(2);
+    p.panel.triggerInviteMenuItem(0);
+    EXPECT_FALSE(window->isVisible()) << "the address book closes the dial-up window";
+    p.panel.triggerInviteMenuItem(3);
+    EXPECT_EQ(p.panel.dialUpWindow(), window);
+    EXPECT_EQ(fetched, 1);
+    ASSERT_EQ(shown.count(), 4);
+    EXPECT_EQ(shown.at(3).at(0).toInt(), 3);
+}
+
+TEST(InviteMenu, TheConfigurationShapesTheMenu)
+{
+    {
+        MenuConfig config("[ScheduleMeetingPage]\nLocationVisible=false\n");
+        Panel p;
+        p.panel.slot_BtnInviteClicked();
+        ASSERT_NE(p.panel.inviteMenu(), nullptr);
+        EXPECT_EQ(p.panel.inviteMenu()->buttonShowCount(), 3);
+        EXPECT_FALSE(p.panel.inviteMenu()->isItemVisible(1));
+    }
+    MenuConfig off("[Invite]\nenable=false\n");
+    Panel p;
+    QSignalSpy direct(&p.panel, &RPanelAttendeesManage::signal_panelAttendInvite);
+    p.panel.slot_BtnInviteClicked();
+    EXPECT_EQ(p.panel.inviteMenu(), nullptr);
+    EXPECT_EQ(direct.count(), 1);
 }
