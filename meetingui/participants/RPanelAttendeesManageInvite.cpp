@@ -5,9 +5,12 @@
 #include "platform/guikit/RMenu.h"
 #include "qtcore/helpers/UiHelpers.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QPushButton>
 #include <QSettings>
+
+#include <functional>
 
 namespace Zq::RDaveVOView {
 
@@ -19,6 +22,30 @@ struct InviteConfig
     bool menuEnabled = true;
     bool roomSystems = true;
     bool gateway = false;
+};
+
+// Reports a pop-up as gone from the shared picture whenever it hides,
+// whoever hid it (a click outside a menu, its own close button).
+class HideReporter : public QObject
+{
+public:
+    HideReporter(QWidget *popup, std::function<void(WId)> gone)
+        : QObject(popup)
+        , m_gone(std::move(gone))
+    {
+        popup->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            m_gone(static_cast<QWidget *>(watched)->winId());
+        return false;
+    }
+
+private:
+    std::function<void(WId)> m_gone;
 };
 
 InviteConfig inviteConfig()
@@ -59,6 +86,8 @@ void RPanelAttendeesManage::slot_BtnInviteClicked()
         m_inviteMenu->addActionItem(3, tr("Copy invitation link"), QString());
         m_inviteMenu->setItemVisible(1, config.roomSystems);
         m_inviteMenu->setButtonShowCount(config.roomSystems ? 4 : 3);
+        new HideReporter(m_inviteMenu,
+                         [this](WId id) { emit signal_appendExcludedWin(id, false); });
         connect(m_inviteMenu, &RMenu::signal_item_btn_pressed, this, [this](const int &index) {
             m_inviteMenu->hide();
             slot_InviteMenuItemClicked(index);
@@ -80,10 +109,8 @@ void RPanelAttendeesManage::slot_InviteMenuItemClicked(int nIndex)
     case 0:
     case 1:
         emit signal_showInvatationWidget(nIndex);
-        if (m_dialUp && m_dialUp->isVisible()) {
+        if (m_dialUp && m_dialUp->isVisible())
             m_dialUp->close();
-            emit signal_appendExcludedWin(m_dialUp->winId(), false);
-        }
         break;
     case 2: {
         // Calling out is the chair's.
@@ -92,6 +119,8 @@ void RPanelAttendeesManage::slot_InviteMenuItemClicked(int nIndex)
         emit signal_showInvatationWidget(2);
         if (!m_dialUp) {
             m_dialUp = new DialUpInvited(nullptr, m_ratio);
+            new HideReporter(m_dialUp,
+                             [this](WId id) { emit signal_appendExcludedWin(id, false); });
             connect(m_dialUp, &DialUpInvited::signal_initeCallOn, this,
                     [this](const rudvane::RDialInfo &info) {
                         if (mayControl())
@@ -138,10 +167,7 @@ void RPanelAttendeesManage::setDialUpResult(bool success, int code, const QStrin
 {
     if (!m_dialUp)
         return;
-    const bool wasVisible = m_dialUp->isVisible();
     m_dialUp->setDialUpResult(success, code, description);
-    if (wasVisible && !m_dialUp->isVisible())
-        emit signal_appendExcludedWin(m_dialUp->winId(), false);
 }
 
 } // namespace Zq::RDaveVOView

@@ -577,6 +577,12 @@ TEST(InviteMenu, TheMenuOpensTheDialUpWindowAndItsCallLeavesAfterTheRoleCheck)
     p.panel.setDialUpResult(true, 0, QString());
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(excluded.back(), false);
+    // However the window goes, it is reported gone.
+    control = true;
+    p.panel.triggerInviteMenuItem(2);
+    ASSERT_EQ(excluded.back(), true);
+    window->findChild<QPushButton *>("btnClose")->click();
+    EXPECT_EQ(excluded.back(), false);
 
     // The link and the address book leave through the component; a second
     // dial-up reuses the window and its capabilities.
@@ -587,8 +593,9 @@ TEST(InviteMenu, TheMenuOpensTheDialUpWindowAndItsCallLeavesAfterTheRoleCheck)
     p.panel.triggerInviteMenuItem(3);
     EXPECT_EQ(p.panel.dialUpWindow(), window);
     EXPECT_EQ(fetched, 1);
-    ASSERT_EQ(shown.count(), 4);
-    EXPECT_EQ(shown.at(3).at(0).toInt(), 3);
+    ASSERT_EQ(shown.count(), 5);
+    EXPECT_EQ(shown.at(3).at(0).toInt(), 0);
+    EXPECT_EQ(shown.at(4).at(0).toInt(), 3);
 }
 
 TEST(InviteMenu, TheConfigurationShapesTheMenu)
