@@ -7,6 +7,7 @@
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/invite/DialUpInvited.h"
+#include "meetingui/participants/RAudienceListWidget.h"
 #include "meetingui/participants/RPanelAttendeeMenu.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/participants/RParticipantComponent.h"
@@ -20,6 +21,7 @@
 #include "rtcbusiness/rest/RSandripTool.h"
 #include "testsupport/HttpServer.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -296,4 +298,27 @@ TEST_F(ParticipantWiring, ARenameReachesTheCallAndADialOutTheService)
     }
     Zq::RRtc::RSandripTool::clear_api_versions();
     Zq::Tls::setExtraCaFile("");
+}
+
+TEST_F(ParticipantWiring, APromotedViewerIsAnsweredByThePresenter)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hasRow(5001); }, 30000));
+    m_mc->chairTransfer(m_mc->ownTermId());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return role(5001, ChairRole).toBool(); }, 30000));
+    // The viewer as the audience presenter hands it in (no audience push
+    // reaches the loopback meeting).
+    rudvane::RAudientInfo viewer;
+    viewer.userId = 7001;
+    viewer.terName = "Viewer Ann";
+    viewer.joinTime = "09:01";
+    viewer.deviceInfo = "pc";
+    m_component.addAudient(viewer);
+    RPanelAttendeesManage *panel = m_component.panel();
+    RAudienceListWidget *audience = panel->audienceList();
+    ASSERT_TRUE(audience->findIndexByUserId(7001).isValid());
+    // The promotion goes through the presenter to the room control, whose
+    // answer decides the tip.
+    emit audience->signal_upGuestClicked(7001, "Viewer Ann");
+    EXPECT_EQ(panel->tipLabel()->text(), "Viewer Annhas become a Guest");
+    EXPECT_TRUE(panel->tipLabel()->isVisibleTo(panel));
 }
