@@ -5,6 +5,7 @@
 // is set.
 #include "meetingui/participants/RAudienceDelegate.h"
 #include "meetingui/participants/RAudienceListWidget.h"
+#include "meetingui/participants/RAudientWait.h"
 #include "meetingui/participants/RPanelAttendeeMenu.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/participants/RWaitListWidget.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QScreen>
@@ -210,4 +212,26 @@ TEST(ParticipantScreenTest, TheAudienceTab)
     EXPECT_TRUE(holds(chosen, rowIn(chosen, 21), QColor(0x2d, 0x8c, 0xf0))) << "no agree button";
     EXPECT_TRUE(holds(chosen, rowIn(chosen, 21), QColor(0x5c, 0x63, 0x70))) << "no refuse button";
     EXPECT_FALSE(holds(chosen, rowIn(chosen, 21), QColor(0xf5, 0xa6, 0x23)));
+}
+
+TEST(ParticipantScreenTest, TheAudienceWaitingPage)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X display of scripts/test.sh";
+    const float ratio = Wendrill::displayRadio();
+    RAudientWait page(nullptr, ratio);
+    page.resize(int(585 * ratio), int(420 * ratio));
+    page.setTipText("Successful application, entering the guest seat");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    const QImage image = capture(&page, "participants-audience-waiting");
+    EXPECT_TRUE(holds(image, QRect(0, 0, 8, 8), QColor(0x2e, 0x30, 0x37))) << "no page colour";
+    QLabel *tip = page.tipLabel();
+    ASSERT_TRUE(tip->isVisible());
+    const QRect tipInPage(tip->mapTo(&page, QPoint(0, 0)) * image.devicePixelRatio(),
+                          tip->size() * image.devicePixelRatio());
+    EXPECT_TRUE(holds(image, tipInPage, QColor(0xff, 0xff, 0xff))) << "no white text";
+    // The picture stands above the line, the line below it by its margin.
+    QLabel *picture = page.pictureLabel();
+    EXPECT_GE(tip->mapTo(&page, QPoint(0, 0)).y(),
+              picture->mapTo(&page, QPoint(0, picture->height())).y() + page.tipTopMargin());
 }
