@@ -732,14 +732,17 @@ void RPanelAttendeesManage::slot_onSelectMenuTriggered(int index)
     const QStringList texts = filterTexts();
     if (index < 0 || index >= texts.size())
         return;
+    if (index == 3) {
+        // The audience's raised hands; the attendees' label stays theirs.
+        m_audienceFilter = 2;
+        m_audienceList->setFilterType(m_audienceFilter);
+        if (m_tabIndex == eTab_Audience)
+            m_labelSelect->setText(texts[index]);
+        return;
+    }
     m_labelSelect->setText(texts[index]);
     if (m_tabIndex != eTab_Audience)
         m_attendeeLabel = texts[index];
-    if (index == 3) {
-        m_audienceFilter = 2;
-        m_audienceList->setFilterType(m_audienceFilter);
-        return;
-    }
     if (index == 0) {
         m_audienceFilter = 0;
         m_audienceList->setFilterType(0);

@@ -295,9 +295,22 @@ TEST(AudienceTab, SearchAndFilterReachTheAudienceWhileItsTabIsShown)
     p.panel.searchEdit()->clear();
     p.panel.slot_onSelectMenuTriggered(3);
     EXPECT_EQ(p.panel.audienceList()->filterType(), 2);
+    EXPECT_EQ(p.panel.findChild<QLabel *>("label_select")->text(), "apply");
     EXPECT_EQ(p.panel.audienceList()->visibleUserIds(), QList<int>{1});
     p.panel.slot_onSelectMenuTriggered(0);
     EXPECT_EQ(p.panel.audienceList()->visibleUserIds(), (QList<int>{1, 2, 3}));
+
+    // Back on the attendees the label is theirs again, and the audience's
+    // hand filter chosen from there leaves it alone.
+    p.panel.slot_onSelectMenuTriggered(3);
+    p.panel.selectTab(RPanelAttendeesManage::eTab_Attendee);
+    auto *label = p.panel.findChild<QLabel *>("label_select");
+    const QString attendees = label->text();
+    EXPECT_NE(attendees, "apply");
+    p.panel.slot_onSelectMenuTriggered(3);
+    EXPECT_EQ(label->text(), attendees);
+    p.panel.selectTab(RPanelAttendeesManage::eTab_Audience);
+    EXPECT_EQ(label->text(), "apply");
 }
 
 TEST(AudienceTab, PromotionsAndAnswersLeaveAfterTheRoleCheck)
