@@ -11,6 +11,7 @@
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RHorizontalButtonGroup.h"
 #include "platform/guikit/RInputDialog.h"
+#include "platform/guikit/RMenu.h"
 #include "platform/guikit/RTipWidget.h"
 #include "qtcore/helpers/UiHelpers.h"
 
@@ -196,7 +197,10 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
 
 RPanelAttendeesManage::~RPanelAttendeesManage()
 {
-    // The pop-ups without a parent go with the panel.
+    // The pop-ups without a parent go with the panel. The menus go first,
+    // while the lists their hiding repaints are still there.
+    delete m_menu;
+    delete m_inviteMenu;
     delete m_dialUp;
     delete m_handBox;
     delete m_forceConfirm;

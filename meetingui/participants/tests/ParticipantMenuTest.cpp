@@ -615,3 +615,23 @@ TEST(InviteMenu, TheConfigurationShapesTheMenu)
     EXPECT_EQ(p.panel.inviteMenu(), nullptr);
     EXPECT_EQ(direct.count(), 1);
 }
+
+TEST(AttendeeMenu, ThePanelGoesWithItsPopUpsOpen)
+{
+    int gone = 0;
+    {
+        auto *p = new Panel;
+        QObject::connect(&p->panel, &RPanelAttendeesManage::signal_appendExcludedWin, &p->panel,
+                         [&](WId, bool shown) { gone += shown ? 0 : 1; });
+        p->panel.show();
+        p->panel.slot_BtnInviteClicked();
+        p->panel.triggerInviteMenuItem(2);
+        p->panel.popupAttendeeMenu(eAttendeeAction_Drop, 2);
+        ASSERT_TRUE(p->panel.attendeeMenu()->isVisible());
+        ASSERT_TRUE(p->panel.dialUpWindow()->isVisible());
+        delete p;
+    }
+    // The action menu, the invite menu and the dial-up window are each
+    // reported gone while the panel still stands.
+    EXPECT_GE(gone, 2);
+}
