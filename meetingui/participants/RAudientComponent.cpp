@@ -27,12 +27,8 @@ RAudientComponent::RAudientComponent(QObject *parent, float ratio)
 
 RAudientComponent::~RAudientComponent()
 {
-    if (m_tip) {
-        // The tip leaves the shared picture's exclusions with the window.
-        if (m_tip->isVisible())
-            signal_excludedWindowListChanged(reinterpret_cast<HWND>(m_tip->winId()), false);
-        delete m_tip;
-    }
+    // Nothing is reported from here: the presenters may be gone already.
+    delete m_tip;
 }
 
 QWidget *RAudientComponent::getHomePageButton(QWidget *parent)
