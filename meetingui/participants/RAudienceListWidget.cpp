@@ -108,8 +108,27 @@ void RAudienceListWidget::addParticipantList(const rudvane::RAudientInfo &info)
     rtraceLog(2, "RAudienceListWidget::addParticipantList::msg:{0}", info.terName);
     if (!m_model || rowOf(info.deviceInfo, info.userId) >= 0)
         return;
-    m_model->appendRow(makeItem(info));
-    refreshList();
+    // The rows stand in join-time order: the new one goes in after those
+    // that joined no later, and only its own visibility is decided, so a
+    // burst of joins does not filter and sort the whole list each time.
+    QStandardItem *item = makeItem(info);
+    const QString joined = item->data(JoinTimeRole).toString();
+    int low = 0;
+    int high = m_model->rowCount();
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (m_model->item(mid)->data(JoinTimeRole).toString() <= joined)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    m_model->insertRow(low, item);
+    const std::optional<bool> shown =
+        matches(item->text(), item->data(HandUpRole).toBool(), m_filterType, m_searchText);
+    if (shown)
+        m_listView->setRowHidden(low, !*shown);
+    update();
+    m_listView->viewport()->update();
 }
 
 void RAudienceListWidget::removeParticipant(const rudvane::RAudientInfo &info)

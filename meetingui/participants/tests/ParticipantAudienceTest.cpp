@@ -66,6 +66,28 @@ TEST(AudienceList, MembersAreKeptByDeviceAndId)
     list.removeParticipant(member(9, "", "", "pc"));
     EXPECT_EQ(list.rowUserIds().size(), 2);
 
+    // Joins under a filter are placed and filtered one by one, as a full
+    // refresh would have them.
+    RAudienceListWidget joins(nullptr, 1.0f);
+    joins.setFilterType(2);
+    joins.setSearchText("a");
+    const struct
+    {
+        int id;
+        const char *name, *joined;
+        bool hand;
+    } burst[] = {{11, "Dana", "09:05", true},
+                 {12, "Abe", "09:01", true},
+                 {13, "Kai", "09:03", false},
+                 {14, "Rafa", "09:05", true},
+                 {15, "Mia", "09:00", true}};
+    for (const auto &b : burst)
+        joins.addParticipantList(member(b.id, b.name, b.joined, "pc", b.hand));
+    EXPECT_EQ(joins.rowUserIds(), (QList<int>{15, 12, 13, 11, 14}));
+    EXPECT_EQ(joins.visibleUserIds(), (QList<int>{15, 11, 14})) << "raised hands with an a";
+    joins.setSearchText("");
+    EXPECT_EQ(joins.visibleUserIds(), (QList<int>{15, 12, 11, 14}));
+
     // A whole list skips members without a name or a join time.
     list.setParticipantList({member(5, "Eve", "10:00"), member(6, "", "10:01"),
                              member(7, "Fay", ""), member(8, "Gus", "09:59")});
