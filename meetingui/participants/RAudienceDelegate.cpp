@@ -25,7 +25,8 @@ RAudienceDelegate::RAudienceDelegate(QStandardItemModel *model, QObject *parent,
 
 RAudienceDelegate::~RAudienceDelegate()
 {
-    m_row->deleteLater();
+    // At once: no event loop may be left to run a deferred deletion.
+    delete m_row;
 }
 
 QSize RAudienceDelegate::sizeHint(const QStyleOptionViewItem &option,
