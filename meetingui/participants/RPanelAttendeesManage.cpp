@@ -1,12 +1,17 @@
 #include "meetingui/participants/RPanelAttendeesManage.h"
 
+#include "meetingui/invite/DialUpInvited.h"
+#include "meetingui/invite/RMcuInviteWidget.h"
+#include "meetingui/participants/RAudienceListWidget.h"
 #include "meetingui/participants/RPanelAttendeeMenu.h"
 #include "meetingui/participants/RWaitListWidget.h"
 #include "meetingui/participants/RparticipantListWidget.h"
+#include "platform/corelib/RLog.h"
 #include "platform/guikit/GIRLineEdit.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RHorizontalButtonGroup.h"
 #include "platform/guikit/RInputDialog.h"
+#include "platform/guikit/RMenu.h"
 #include "platform/guikit/RTipWidget.h"
 #include "qtcore/helpers/UiHelpers.h"
 
@@ -88,11 +93,17 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
     a->addLayout(top);
     m_list = new RparticipantListWidget(attendees);
     a->addWidget(m_list, 1);
+    m_audienceList = new RAudienceListWidget(attendees, m_ratio);
+    m_audienceList->hide();
+    a->addWidget(m_audienceList, 1);
     auto *bottom = new QHBoxLayout;
     m_btnMuteAll = bottomButton(attendees, "btnMuteAll", tr("Mute All"));
     m_btnUnmuteAll = bottomButton(attendees, "btnUnmuteAll", tr("Forced silence"));
     m_btnHandup = bottomButton(attendees, "btnHandup", tr("Hands"));
-    for (QPushButton *b : {m_btnMuteAll, m_btnUnmuteAll, m_btnHandup})
+    m_btnInvite = bottomButton(attendees, "btnInvite", tr("Invite"));
+    connect(m_btnInvite, &QPushButton::clicked, this,
+            &RPanelAttendeesManage::slot_BtnInviteClicked);
+    for (QPushButton *b : {m_btnMuteAll, m_btnUnmuteAll, m_btnHandup, m_btnInvite})
         bottom->addWidget(b);
     bottom->addStretch();
     a->addLayout(bottom);
@@ -129,6 +140,18 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
     root->addWidget(m_tip);
 
     connect(m_search, &QLineEdit::textChanged, m_list, &RparticipantListWidget::setSearchText);
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (m_tabIndex != eTab_Audience)
+            return;
+        m_audienceList->scrollToTop();
+        m_audienceList->setSearchText(text);
+    });
+    connect(m_audienceList, &RAudienceListWidget::signal_upGuestClicked, this,
+            &RPanelAttendeesManage::slot_upGest);
+    connect(m_audienceList, &RAudienceListWidget::signal_acceptClicked, this,
+            &RPanelAttendeesManage::slot_AudientAccept);
+    connect(m_audienceList, &RAudienceListWidget::signal_rejectClicked, this,
+            &RPanelAttendeesManage::slot_AudientReject);
     connect(m_waitSearch, &QLineEdit::textChanged, m_waitList, &RWaitListWidget::filterRows);
     connect(m_list, &RparticipantListWidget::signal_attendeeButton, this,
             &RPanelAttendeesManage::slot_onAttendeeButton);
@@ -156,6 +179,11 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
                 m_filterMenu->addAction(texts[i], this,
                                         [this, i] { slot_onSelectMenuTriggered(i); });
         }
+        // On the audience tab only "all" and "apply" apply.
+        const QList<QAction *> items = m_filterMenu->actions();
+        const bool audience = m_tabIndex == eTab_Audience;
+        for (int i = 1; i < items.size(); ++i)
+            items[i]->setVisible(i == 3 ? audience : !audience);
         m_filterMenu->popup(m_btnSelect->mapToGlobal(QPoint(0, m_btnSelect->height())));
     });
 
@@ -169,16 +197,19 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
 
 RPanelAttendeesManage::~RPanelAttendeesManage()
 {
-    // The pop-ups without a parent go with the panel.
+    // The pop-ups without a parent go with the panel. The menus go first,
+    // while the lists their hiding repaints are still there.
+    delete m_menu;
+    delete m_inviteMenu;
+    delete m_dialUp;
     delete m_handBox;
     delete m_forceConfirm;
     delete m_batchConfirm;
-    delete m_menu;
 }
 
 QStringList RPanelAttendeesManage::filterTexts()
 {
-    return {tr("Select All"), tr("Select Online"), tr("Select HandUp")};
+    return {tr("Select All"), tr("Select Online"), tr("Select HandUp"), tr("apply")};
 }
 
 bool RPanelAttendeesManage::mayControl()
@@ -210,12 +241,13 @@ void RPanelAttendeesManage::setCallWaiteState(bool isWaitAreaEnable, bool isChai
 void RPanelAttendeesManage::updateTabs()
 {
     const bool control = m_conf.bMaster || m_conf.bCoHost;
-    m_tabs->setButtonVisible(eTab_Wait, control && m_conf.bWaitAreaEnable);
-    m_tabs->setButtonVisible(eTab_Audience, false);
-    // A user who lost the role loses the waiting tab with it.
-    if (m_tabIndex == eTab_Wait && !m_tabs->isButtonVisible(eTab_Wait))
+    m_tabs->setButtonVisible(eTab_Wait, control && m_conf.bWaitAreaEnable && !m_conf.bAudienceMode);
+    m_tabs->setButtonVisible(eTab_Audience, control && m_conf.bAudienceMode);
+    // A user who lost the role loses the waiting and audience tabs with it.
+    if (m_tabIndex != eTab_Attendee && !m_tabs->isButtonVisible(m_tabIndex))
         selectTab(eTab_Attendee);
-    m_tabs->setVisible(m_tabs->isButtonVisible(eTab_Wait));
+    m_tabs->setVisible(m_tabs->isButtonVisible(eTab_Wait) ||
+                       m_tabs->isButtonVisible(eTab_Audience));
 }
 
 void RPanelAttendeesManage::updateBottomButtons()
@@ -224,22 +256,40 @@ void RPanelAttendeesManage::updateBottomButtons()
     m_btnMuteAll->setVisible(control);
     m_btnUnmuteAll->setVisible(control);
     m_btnHandup->setVisible(!control);
+    m_btnInvite->setVisible(control);
 }
 
 void RPanelAttendeesManage::selectTab(int index)
 {
-    if (index == eTab_Wait && !m_tabs->isButtonVisible(eTab_Wait))
+    if (index < eTab_Attendee || index > eTab_Audience ||
+        (index != eTab_Attendee && !m_tabs->isButtonVisible(index)))
         index = eTab_Attendee;
     m_tabIndex = index;
     m_tabs->setCurentIndex(index);
     m_pages->setCurrentIndex(index == eTab_Wait ? 1 : 0);
+    const bool audience = index == eTab_Audience;
+    const bool wasAudience = m_audienceList->isVisibleTo(this);
+    m_list->setVisible(!audience);
+    m_audienceList->setVisible(audience);
+    if (audience && !wasAudience)
+        m_attendeeLabel = m_labelSelect->text();
+    else if (!audience && wasAudience)
+        m_labelSelect->setText(m_attendeeLabel);
+    if (audience) {
+        m_labelSelect->setText(m_audienceFilter == 2 ? tr("apply") : tr("Select All"));
+        m_audienceList->setFilterType(m_audienceFilter);
+        m_audienceList->scrollToTop();
+        m_audienceList->setSearchText(m_search->text());
+    }
     if (index == eTab_Wait)
         updateCheckAll();
 }
 
-void RPanelAttendeesManage::setAttendeeCount(int, int onlineCount, int allCount, int)
+void RPanelAttendeesManage::setAttendeeCount(int, int onlineCount, int allCount, int audienceCount)
 {
     m_tabs->setButtonText(eTab_Attendee, tr("Attendees(%1/%2)").arg(onlineCount).arg(allCount));
+    m_audienceCount = audienceCount;
+    m_tabs->setButtonText(eTab_Audience, tr("Audience(%1)").arg(audienceCount));
     updateWaitCount();
 }
 
@@ -420,6 +470,8 @@ void RPanelAttendeesManage::resetPanel()
 {
     closeAttendeePopups();
     m_list->clearAll();
+    m_audienceList->clearList();
+    m_audienceFilter = 0;
     m_waitList->setWaitUserList({});
     updateWaitCount();
     slot_onCompleteOperation();
@@ -434,38 +486,65 @@ void RPanelAttendeesManage::closeAttendeePopups()
         m_menu->hide();
 }
 
+void RPanelAttendeesManage::setAttendeeMenuData(const rudvane::RDictionaryInfoList &list)
+{
+    m_dictionary = list;
+    if (m_menu)
+        m_menu->setDictionaryInfo(m_dictionary);
+}
+
 void RPanelAttendeesManage::popupAttendeeMenu(int flags, int userId)
 {
     if (!flags)
         return;
+    const QModelIndex row = m_list->findIndexByUserId(userId);
+    if (!row.isValid())
+        return;
     if (!m_menu) {
-        m_menu = new RPanelAttendeeMenu(nullptr, m_ratio);
-        connect(m_menu, &RPanelAttendeeMenu::signal_actionTriggered, this,
-                &RPanelAttendeesManage::slot_onAttendeeAction);
-        connect(m_menu, &RPanelAttendeeMenu::signal_hidden, this, [this] {
+        m_menu = new RPanelAttendeeMenu(this, m_ratio);
+        connect(m_menu, &RPanelAttendeeMenu::signal_attendeeActionTriggered, this,
+                &RPanelAttendeesManage::slot_onAttendeeActionTriggered_V2);
+        connect(m_menu, &RPanelAttendeeMenu::signal_attendeeBtnClicked, this,
+                &RPanelAttendeesManage::slot_onDictionaryEntry);
+        connect(m_menu, &RPanelAttendeeMenu::signal_wgthide, this,
+                &RPanelAttendeesManage::signal_wgthide);
+        connect(m_menu, &RPanelAttendeeMenu::signal_wgthide, this, [this] {
             m_list->slot_wgthide();
             emit signal_appendExcludedWin(m_menu->winId(), false);
         });
     }
     m_moreUser = userId;
-    m_menu->setActions(flags);
-    m_menu->move(mapToGlobal(QPoint(width(), 0)).x(), QCursor::pos().y());
+    m_menu->setDictionaryInfo(m_dictionary);
+    m_menu->setAttendeeActions(flags, row.data(TerminalTypeRole).toInt(),
+                               row.data(OnlineRole).toBool());
+    m_menu->move(x() + width() + 2, QCursor::pos().y() - m_menu->height() / 2);
     m_menu->show();
     m_menu->raise();
     emit signal_appendExcludedWin(m_menu->winId(), true);
 }
 
-void RPanelAttendeesManage::slot_onAttendeeAction(int action)
+void RPanelAttendeesManage::slot_onDictionaryEntry(int sourceType)
 {
     const int id = m_moreUser;
     m_moreUser = -1;
+    if (!m_list->findIndexByUserId(id).isValid() || !mayControl())
+        return;
+    emit signal_inviteUser(id, sourceType);
+}
+
+void RPanelAttendeesManage::slot_onAttendeeActionTriggered_V2(eAttendeeAction action)
+{
+    const int id = m_moreUser;
     // The user's row may have gone while the menu was open: then nobody is
     // acted on.
     const QModelIndex row = m_list->findIndexByUserId(id);
-    if (!row.isValid())
+    if (!row.isValid()) {
+        m_moreUser = -1;
         return;
+    }
     const bool self = id == m_conf.iUserId;
     if (action == eAttendeeAction_ChangeName) {
+        m_moreUser = -1;
         if (!self)
             return;
         if (!m_renameDialog) {
@@ -475,6 +554,8 @@ void RPanelAttendeesManage::slot_onAttendeeAction(int action)
             m_renameDialog->setokBtnText(tr("OK"));
             connect(m_renameDialog, &RInputDialog::okButtonClicked, this,
                     &RPanelAttendeesManage::slot_onRename);
+            connect(m_renameDialog, &RInputDialog::closeButtonClicked, this,
+                    [this] { emit signal_appendExcludedWin(m_renameDialog->winId(), false); });
         }
         m_renameDialog->setText(row.data(Qt::DisplayRole).toString());
         m_renameDialog->show();
@@ -482,21 +563,56 @@ void RPanelAttendeesManage::slot_onAttendeeAction(int action)
         return;
     }
     if (action == eAttendeeAction_SelectVideo || action == eAttendeeAction_CancelSelectVideo) {
+        m_moreUser = -1;
         emit signal_SelectUserVideo(id, action == eAttendeeAction_SelectVideo);
         return;
     }
     // Everything else acts on somebody else and needs the role now.
-    if (!mayControl())
+    if (!mayControl()) {
+        m_moreUser = -1;
         return;
+    }
     switch (action) {
     case eAttendeeAction_SetAsMaster:
         emit signal_transferChairTo(id);
+        break;
+    case eAttendeeAction_Invite:
+        if (row.data(DeviceTypeRole).toInt() == 1) {
+            // A room system of an MCU: the number and password of its
+            // meeting are asked first.
+            if (!m_mcuInvite) {
+                m_mcuInvite = new RMcuInviteWidget(this);
+                connect(m_mcuInvite, &RMcuInviteWidget::signal_accept, this,
+                        &RPanelAttendeesManage::slot_mcuInviteAccept);
+                connect(m_mcuInvite, &QDialog::finished, this,
+                        [this] { emit signal_appendExcludedWin(m_mcuInvite->winId(), false); });
+            }
+            m_mcuInviteUser = id;
+            m_mcuInvite->setModal(true);
+            m_mcuInvite->show();
+            emit signal_appendExcludedWin(m_mcuInvite->winId(), true);
+        } else {
+            emit signal_inviteUser(id, 0);
+        }
+        break;
+    case eAttendeeAction_PhoneInvite:
+        emit signal_inviteUser(id, 1);
+        break;
+    case eAttendeeAction_EmailInvite:
+        emit signal_inviteUser(id, 2);
         break;
     case eAttendeeAction_Drop:
         emit signal_dropUser(id, false);
         break;
     case eAttendeeAction_DropAudience:
+        if (!m_menu || !m_menu->isDropToAudience())
+            break;
+        if (row.data(TerminalTypeRole).toInt() == 3) {
+            showTip(tr("standard terminal can not move to audience"));
+            break;
+        }
         emit signal_dropUser(id, true);
+        showTip(tr("has") + row.data(Qt::DisplayRole).toString() + tr("move to audience"));
         break;
     case eAttendeeAction_AddWait:
         emit signal_moveUserToCallWait(id);
@@ -517,6 +633,22 @@ void RPanelAttendeesManage::slot_onAttendeeAction(int action)
     default:
         break;
     }
+    m_moreUser = -1;
+}
+
+void RPanelAttendeesManage::slot_mcuInviteAccept()
+{
+    const int id = m_mcuInviteUser;
+    m_mcuInviteUser = -1;
+    if (!m_mcuInvite || m_mcuInvite->meetingId().isEmpty())
+        return;
+    QString info = m_mcuInvite->meetingId();
+    if (!m_mcuInvite->password().isEmpty())
+        info += QLatin1Char('#') + m_mcuInvite->password();
+    info += QLatin1Char('@');
+    m_mcuInvite->clear();
+    if (id > 0 && mayControl())
+        emit signal_inviteOnLine(4, id, info.toStdString());
 }
 
 void RPanelAttendeesManage::slot_onRename()
@@ -604,8 +736,22 @@ void RPanelAttendeesManage::slot_onSelectMenuTriggered(int index)
     const QStringList texts = filterTexts();
     if (index < 0 || index >= texts.size())
         return;
-    m_attendeeFilter = index;
+    if (index == 3) {
+        // The audience's raised hands; the attendees' label stays theirs.
+        m_audienceFilter = 2;
+        m_audienceList->setFilterType(m_audienceFilter);
+        if (m_tabIndex == eTab_Audience)
+            m_labelSelect->setText(texts[index]);
+        return;
+    }
     m_labelSelect->setText(texts[index]);
+    if (m_tabIndex != eTab_Audience)
+        m_attendeeLabel = texts[index];
+    if (index == 0) {
+        m_audienceFilter = 0;
+        m_audienceList->setFilterType(0);
+    }
+    m_attendeeFilter = index;
     m_list->setFilterType(index);
     emit signal_getAttendeeCountByType(m_attendeeFilter);
 }
@@ -744,6 +890,65 @@ void RPanelAttendeesManage::answerBatch(bool allow)
     m_waitList->clearChecks();
     m_checkAll->setChecked(false);
     slot_onCompleteOperation();
+}
+
+void RPanelAttendeesManage::addAudienceList(const rudvane::RAudientInfo &member)
+{
+    m_audienceList->addParticipantList(member);
+    emit signal_getAttendeeCountByType(m_attendeeFilter);
+    update();
+}
+
+void RPanelAttendeesManage::removeAudience(const rudvane::RAudientInfo &member)
+{
+    m_audienceList->removeParticipant(member);
+    emit signal_getAttendeeCountByType(m_attendeeFilter);
+    update();
+}
+
+void RPanelAttendeesManage::setAudienceList(const std::list<rudvane::RAudientInfo> &audience)
+{
+    m_audienceList->setParticipantList(audience);
+    emit signal_getAttendeeCountByType(m_attendeeFilter);
+}
+
+void RPanelAttendeesManage::setAudienceApplyState(int userId, bool apply)
+{
+    m_audienceList->setHandUpState(userId, apply);
+}
+
+void RPanelAttendeesManage::slot_upGest(int uid, std::string uname)
+{
+    if (!mayControl())
+        return;
+    bool ok = false;
+    emit signal_upToRoomRsp(uid, ok);
+    if (!ok)
+        return;
+    rtraceLog(2, "RPanelAttendeesManage::slot_upGest success");
+    showTip(QString::fromStdString(uname) + tr("has become a Guest"));
+}
+
+void RPanelAttendeesManage::slot_AudientAccept(int uid)
+{
+    if (!mayControl())
+        return;
+    bool ok = false;
+    emit signal_upToGuestRsp(uid, true, ok);
+    if (ok)
+        rtraceLog(2, "RPanelAttendeesManage::sendMessage_handUpRsp accept");
+}
+
+void RPanelAttendeesManage::slot_AudientReject(int uid)
+{
+    if (!mayControl())
+        return;
+    bool ok = false;
+    emit signal_upToGuestRsp(uid, false, ok);
+    if (!ok)
+        return;
+    rtraceLog(2, "RPanelAttendeesManage::sendMessage_handUpRsp reject");
+    m_audienceList->setHandUpState(uid, false);
 }
 
 void RPanelAttendeesManage::hideEvent(QHideEvent *event)

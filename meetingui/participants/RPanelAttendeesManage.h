@@ -1,9 +1,11 @@
 #pragma once
 
+#include "meetingui/participants/RAttendeeMenuRules.h"
 #include "meetingui/participants/RParticipantRoles.h"
 #include "qtcore/views/RViewStates.h"
 #include "rtcbusiness/facade/RCallBackRecords.h"
 #include "rtcbusiness/facade/RFacadeRecords.h"
+#include "rtcbusiness/facade/RGateWayInfo.h"
 
 #include <QMap>
 #include <QStringList>
@@ -17,6 +19,7 @@
 Q_DECLARE_METATYPE(std::list<int>)
 
 class QLabel;
+class RAudienceListWidget;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -25,11 +28,14 @@ class QStackedWidget;
 class RConfirmBox;
 class RHorizontalButtonGroup;
 class RInputDialog;
+class RMenu;
 class RTipWidget;
 
 namespace Zq::RDaveVOView {
 
 class RPanelAttendeeMenu;
+class RMcuInviteWidget;
+class DialUpInvited;
 class RparticipantListWidget;
 class RWaitListWidget;
 
@@ -92,9 +98,28 @@ public:
     // The action menu of one user, by id: the id is kept while the menu is
     // open and the row looked up again when an action is chosen.
     void popupAttendeeMenu(int flags, int userId);
+    // The meeting's dictionary, handed to the action menu before each showing.
+    void setAttendeeMenuData(const rudvane::RDictionaryInfoList &list);
+    RMcuInviteWidget *mcuInviteWidget() const { return m_mcuInvite; }
     RPanelAttendeeMenu *attendeeMenu() const { return m_menu; }
     int moreMenuUser() const { return m_moreUser; }
     RInputDialog *renameDialog() const { return m_renameDialog; }
+
+    // The webinar audience (tab 2, for the chair or a co-host in audience
+    // mode).
+    void addAudienceList(const rudvane::RAudientInfo &member);
+    void removeAudience(const rudvane::RAudientInfo &member);
+    void setAudienceList(const std::list<rudvane::RAudientInfo> &audience);
+    void setAudienceApplyState(int userId, bool apply);
+    RAudienceListWidget *audienceList() const { return m_audienceList; }
+
+    // Invitations: the invite button's menu and the dial-out window.
+    void setDialUpResult(bool success, int code, const QString &description);
+    void triggerInviteMenuItem(int index) { slot_InviteMenuItemClicked(index); }
+    RMenu *inviteMenu() const { return m_inviteMenu; }
+    DialUpInvited *dialUpWindow() const { return m_dialUp; }
+    QPushButton *inviteButton() const { return m_btnInvite; }
+    QLineEdit *searchEdit() const { return m_search; }
 
     RparticipantListWidget *participantList() const { return m_list; }
     RWaitListWidget *waitList() const { return m_waitList; }
@@ -125,8 +150,17 @@ public Q_SLOTS:
     void slot_onSelectMenuTriggered(int index);
     void slot_onAttendeeButton(int userId, Zq::RDaveVOView::eAttendeeButton button);
     void slot_waititemBtnClicked(Zq::RDaveVOView::eAttendeeButton button, QModelIndex index);
-    void slot_onAttendeeAction(int action);
+    void slot_onAttendeeActionTriggered_V2(Zq::RDaveVOView::eAttendeeAction action);
+    // A dictionary entry of the action menu: an invitation of that kind.
+    void slot_onDictionaryEntry(int sourceType);
+    void slot_mcuInviteAccept();
+    void slot_BtnInviteClicked();
+    void slot_InviteMenuItemClicked(int nIndex);
+    void slot_switchTerminalType();
     void slot_onRename();
+    void slot_upGest(int uid, std::string uname);
+    void slot_AudientAccept(int uid);
+    void slot_AudientReject(int uid);
 
 Q_SIGNALS:
     void signal_changeAudioState(int suid, zqview::eMicState state);
@@ -153,6 +187,22 @@ Q_SIGNALS:
     void signal_LockFocusVideo(int userId, bool lock);
     void signal_SelectUserVideo(int userId, bool select);
     void signal_appendExcludedWin(WId window, bool show);
+    // Audience requests; ok tells whether the request went out.
+    void signal_upToRoomRsp(int uid, bool &ok);
+    void signal_upToGuestRsp(int uid, bool accept, bool &ok);
+    void signal_wgthide();
+    // 0 address book, 1 room systems, 2 dial-up, 3 copy of the link.
+    void signal_showInvatationWidget(int type);
+    void signal_panelAttendInvite();
+    void signal_initeCallOn(rudvane::RDialInfo info);
+    void signal_DialUpInvitedInfo(rudvane::RDialUpInvitedCapabilitysInfo &info);
+    void signal_inviteGateWayData(std::list<rudvane::RGateWayInfo> &gateways);
+    void signal_getGateWayIsEnable(bool &enabled);
+    // Mode 0 invitations: 0 call, 1 SMS, 2 e-mail, or a dictionary kind.
+    void signal_inviteUser(int userId, int type);
+    // Type 4: through the MCU dialog; the text is "number#password@" and is
+    // never logged.
+    void signal_inviteOnLine(int type, int userId, const std::string &text);
 
 protected:
     void hideEvent(QHideEvent *event) override;
@@ -192,12 +242,23 @@ private:
     QPushButton *m_btnComplete = nullptr;
     QLabel *m_tip = nullptr;
     RparticipantListWidget *m_list = nullptr;
+    RAudienceListWidget *m_audienceList = nullptr;
+    int m_audienceFilter = 0;
+    int m_audienceCount = 0;
+    QString m_attendeeLabel;
     RWaitListWidget *m_waitList = nullptr;
     RConfirmBox *m_handBox = nullptr;
     RTipWidget *m_forceConfirm = nullptr;
     RTipWidget *m_batchConfirm = nullptr;
     RPanelAttendeeMenu *m_menu = nullptr;
     RInputDialog *m_renameDialog = nullptr;
+    RMcuInviteWidget *m_mcuInvite = nullptr;
+    QPushButton *m_btnInvite = nullptr;
+    RMenu *m_inviteMenu = nullptr;
+    DialUpInvited *m_dialUp = nullptr;
+    bool m_dialUpInfoFetched = false;
+    rudvane::RDictionaryInfoList m_dictionary;
+    int m_mcuInviteUser = -1;
     int m_moreUser = -1;
     bool m_batchAllow = false;
     std::list<int> m_selection;

@@ -150,6 +150,40 @@ RPanelAttendeesManage *RParticipantComponent::panel()
         signal_setCoHost(static_cast<rudvane::eRCoHostCtrlOp>(op),
                          static_cast<unsigned long long>(id));
     });
+    connect(p, &RPanelAttendeesManage::signal_inviteUser, this, [this](int id, int type) {
+        signal_inviteUser({id}, static_cast<rudvane::eInviteMode>(0),
+                          static_cast<rudvane::eInviteType>(type));
+    });
+    connect(
+        p, &RPanelAttendeesManage::signal_inviteOnLine, this,
+        [this](int type, int id, const std::string &text) { signal_inviteOnLine(type, id, text); });
+    p->setAttendeeMenuData(m_dictionary);
+    connect(p, &RPanelAttendeesManage::signal_showInvatationWidget, this, [this](int type) {
+        // The dial-up window is the panel's own; the others open outside it.
+        if (type == 2 || !m_panel)
+            return;
+        const QRect g = m_panel->frameGeometry();
+        signal_showInviteWgt(type, g.x(), g.y(), g.width(), g.height());
+    });
+    connect(p, &RPanelAttendeesManage::signal_initeCallOn, this,
+            [this](const rudvane::RDialInfo &info) { signal_initeCallOn(info); });
+    connect(p, &RPanelAttendeesManage::signal_DialUpInvitedInfo, this,
+            [this](rudvane::RDialUpInvitedCapabilitysInfo &info) {
+                signal_getDialUpInvitedInfo(info);
+            });
+    connect(p, &RPanelAttendeesManage::signal_inviteGateWayData, this,
+            [this](std::list<rudvane::RGateWayInfo> &list) { signal_inviteGateWayData(list); });
+    connect(p, &RPanelAttendeesManage::signal_getGateWayIsEnable, this,
+            [this](bool &enabled) { signal_getGateWayIsEnable(enabled); });
+    connect(p, &RPanelAttendeesManage::signal_upToRoomRsp, this, [this](int id, bool &ok) {
+        const boost::optional<bool> sent = signal_upToRoomRsp(id);
+        ok = sent && *sent;
+    });
+    connect(p, &RPanelAttendeesManage::signal_upToGuestRsp, this,
+            [this](int id, bool accept, bool &ok) {
+                const boost::optional<bool> sent = signal_upToGuestRsp(id, accept);
+                ok = sent && *sent;
+            });
     connect(p, &RPanelAttendeesManage::signal_Rename, this,
             [this](const QString &name) { signal_Rename(name.toStdString()); });
     connect(p, &RPanelAttendeesManage::signal_LockFocusVideo, this, [this](int id, bool lock) {
@@ -535,6 +569,43 @@ void RParticipantComponent::onCoHostTransfer(unsigned long long userId,
                                              rudvane::eRCoHostCtrlOp operation)
 {
     onUserToCoHost(userId, int(operation) == 1);
+}
+
+} // namespace Zq::RDaveVOView
+
+namespace Zq::RDaveVOView {
+
+void RParticipantComponent::onDialInviteResult(bool success, int errorCode, const QString &error)
+{
+    if (m_panel)
+        m_panel->setDialUpResult(success, errorCode, error);
+}
+
+void RParticipantComponent::setAudientList(std::list<rudvane::RAudientInfo> &audience)
+{
+    panel()->setAudienceList(audience);
+}
+
+void RParticipantComponent::addAudient(const rudvane::RAudientInfo &member)
+{
+    panel()->addAudienceList(member);
+}
+
+void RParticipantComponent::removeAudient(const rudvane::RAudientInfo &member)
+{
+    panel()->removeAudience(member);
+}
+
+void RParticipantComponent::updateAudientHandUp(const int &userId, bool handUp)
+{
+    panel()->setAudienceApplyState(userId, handUp);
+}
+
+void RParticipantComponent::setDictionaryInfoList(rudvane::RDictionaryInfoList list)
+{
+    m_dictionary = list;
+    if (m_panel)
+        m_panel->setAttendeeMenuData(m_dictionary);
 }
 
 } // namespace Zq::RDaveVOView

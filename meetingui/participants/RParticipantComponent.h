@@ -61,7 +61,7 @@ public:
     void onReplyHandUpResult(int, bool, bool, const std::string &) override {}
     void setRoomDetailInfo(const rudvane::RRoomDetailInfo &detail) override;
     void setRoomInfo(const rudvane::RRoomInfo &info) override;
-    void onDialInviteResult(bool, int, const QString &) override {}
+    void onDialInviteResult(bool success, int errorCode, const QString &error) override;
     void onChairTransfer(int newChairId, int oldChairId) override;
     void onLockFocusVideo(const rudvane::RUserVideoInfo &video, bool locked) override;
     void onUserNameChanged(int userId, std::string userName) override;
@@ -72,10 +72,10 @@ public:
     void setAttendeeCount(const int &count) override;
     void hideAttendeeWidgets() override;
     void resetAttendeeWidget() override;
-    void setAudientList(std::list<rudvane::RAudientInfo> &) override {}
-    void addAudient(const rudvane::RAudientInfo &) override {}
-    void removeAudient(const rudvane::RAudientInfo &) override {}
-    void updateAudientHandUp(const int &, bool) override {}
+    void setAudientList(std::list<rudvane::RAudientInfo> &audience) override;
+    void addAudient(const rudvane::RAudientInfo &member) override;
+    void removeAudient(const rudvane::RAudientInfo &member) override;
+    void updateAudientHandUp(const int &userId, bool handUp) override;
     void updateMicState(zqview::eMicState state) override;
     void hideHandUpTip(int userId) override;
     void refreshAttendeeList() override;
@@ -83,7 +83,7 @@ public:
     void showMeetingLinkCopiedTip() override;
     void excludeAttendeeWidgetFromShare() override;
     void closeAttendeeDialog() override;
-    void setDictionaryInfoList(rudvane::RDictionaryInfoList) override {}
+    void setDictionaryInfoList(rudvane::RDictionaryInfoList list) override;
     void showInviteMenu(int) override {}
     void reqVideoCtrResult(unsigned long long, int, rudvane::RResult) override {}
     void onUserVideoControlApplyConfirm(unsigned long long, bool) override {}
@@ -112,6 +112,7 @@ private:
     RPanelAttendeesManage *m_panel = nullptr;
     rudvane::RRoomDetailInfo m_roomDetail;
     rudvane::RRoomInfo m_roomInfo;
+    rudvane::RDictionaryInfoList m_dictionary;
     bool m_refreshOnShow = true;
     bool m_localCoHost = false;
     zqview::eMicState m_micState = zqview::Mic_Disable;

@@ -1,15 +1,31 @@
 // The attendee action menu: which actions a row offers, the menu's buttons
 // and sizes, and what a chosen action does when its row has changed.
+#include "meetingui/invite/DialUpInvited.h"
+#include "meetingui/invite/RMcuInviteWidget.h"
 #include "meetingui/participants/RAttendeeMenuRules.h"
 #include "meetingui/participants/RPanelAttendeeMenu.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/participants/RparticipantListWidget.h"
 #include "platform/guikit/RInputDialog.h"
+#include "platform/guikit/RMenu.h"
+#include "qtcore/helpers/UiHelpers.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFrame>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include <QPushButton>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
 
 using namespace Zq::RDaveVOView;
 using Rules = RAttendeeMenuRules;
@@ -177,18 +193,209 @@ TEST(AttendeeMenuRules, DecisionTable)
         EXPECT_EQ(Rules::actionsFor(c.row, c.meeting), c.flags) << c.what;
 }
 
-TEST(AttendeeMenu, ShowsOneButtonPerActionAndSizesToThem)
+namespace {
+
+// The menu's configuration file for one test, removed afterwards.
+struct MenuConfig
 {
-    for (float ratio : {1.0f, 1.5f}) {
-        RPanelAttendeeMenu menu(nullptr, ratio);
-        menu.setActions(eAttendeeAction_Drop | eAttendeeAction_SetCoHost);
-        EXPECT_EQ(menu.itemSize(), ratio == 1.5f ? QSize(276, 69) : QSize(184, 46));
-        EXPECT_EQ(menu.size(), QSize(menu.itemSize().width(), menu.itemSize().height() * 2));
-        EXPECT_FALSE(menu.button(eAttendeeAction_Drop)->isHidden());
-        EXPECT_TRUE(menu.button(eAttendeeAction_SetAsMaster)->isHidden());
-        EXPECT_EQ(menu.button(eAttendeeAction_Drop)->objectName(), "ymenu_btnDrop");
-        EXPECT_EQ(menu.button(eAttendeeAction_Drop)->text(), QString::fromUtf8("移除"));
+    explicit MenuConfig(const QByteArray &text)
+    {
+        QFile file(path());
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text);
     }
+    ~MenuConfig() { QFile::remove(path()); }
+    static QString path() { return Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini"); }
+};
+
+rudvane::RDictionaryInfo entry(const std::string &name, int sourceType, int status = 1,
+                               int display = 1)
+{
+    rudvane::RDictionaryInfo e;
+    e.syncName = name;
+    e.sourceType = sourceType;
+    e.dataStatus = status;
+    e.isDisplay = display;
+    return e;
+}
+
+QStringList shownNames(const RPanelAttendeeMenu &menu)
+{
+    QStringList out;
+    for (QPushButton *b : menu.findChildren<QPushButton *>())
+        if (!b->isHidden())
+            out << b->objectName();
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+TEST(AttendeeMenu, ShowsTheOfferedEntriesAndSizesToThem)
+{
+    const struct
+    {
+        const char *what;
+        float ratio;
+        int actions;
+        QSize size;
+        QStringList shown;
+    } cases[] = {
+        {"nothing offered", 1.0f, 0, {184, 5}, {}},
+        {"nothing offered, HD", 1.5f, 0, {276, 7}, {}},
+        {"one entry, HD", 1.5f, eAttendeeAction_Drop, {276, 69}, {"ymenu_btnDrop"}},
+        {"two entries",
+         1.0f,
+         eAttendeeAction_Drop | eAttendeeAction_SetCoHost,
+         {184, 87},
+         {"ymenu_btnDrop", "ymenu_btnSetCoHost"}},
+        // The camera entries need the configuration's consent, which is
+        // absent here.
+        {"camera control without consent",
+         1.0f,
+         eAttendeeAction_CtrCamera | eAttendeeAction_StopCtrCamera |
+             eAttendeeAction_CancelApplication | eAttendeeAction_SetAsMaster,
+         {184, 46},
+         {"ymenu_btnSetAsMaster"}},
+    };
+    for (const auto &c : cases) {
+        RPanelAttendeeMenu menu(nullptr, c.ratio);
+        menu.setAttendeeActions(c.actions, 1, true);
+        EXPECT_EQ(menu.size(), c.size) << c.what;
+        EXPECT_EQ(shownNames(menu), c.shown) << c.what;
+        EXPECT_EQ(menu.actions(), c.actions) << c.what;
+    }
+    RPanelAttendeeMenu hd(nullptr, 1.5f);
+    hd.setAttendeeActions(eAttendeeAction_Drop, 1, true);
+    EXPECT_EQ(hd.button(eAttendeeAction_Drop)->size(), QSize(276, 61));
+    EXPECT_EQ(hd.button(eAttendeeAction_Drop)->text(), QString::fromUtf8("移除"));
+    EXPECT_EQ(hd.button(eAttendeeAction_Drop)->accessibleName(), "ymenu_btnDrop");
+    EXPECT_TRUE(hd.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(hd.windowFlags() & Qt::FramelessWindowHint);
+    // The separators never show.
+    for (QFrame *line : hd.findChildren<QFrame *>(QRegularExpression("^line")))
+        EXPECT_TRUE(line->isHidden()) << line->objectName().toStdString();
+}
+
+TEST(AttendeeMenu, TheConfigurationGatesRenameAndCameraControl)
+{
+    const int offered = eAttendeeAction_ChangeName | eAttendeeAction_CtrCamera;
+    {
+        MenuConfig config("[AllRenameFunction]\nBtnRename=false\n[video]\n"
+                          "videoptzctrauthority=true\n");
+        RPanelAttendeeMenu menu(nullptr, 1.0f);
+        EXPECT_FALSE(menu.renameAllowed());
+        EXPECT_TRUE(menu.cameraControlAllowed());
+        menu.setAttendeeActions(offered, 1, true);
+        EXPECT_EQ(shownNames(menu), QStringList{"ymenu_btnCtrCamera"});
+        EXPECT_EQ(menu.height(), 46) << "a hidden rename is not counted";
+    }
+    RPanelAttendeeMenu plain(nullptr, 1.0f);
+    EXPECT_TRUE(plain.renameAllowed());
+    EXPECT_FALSE(plain.cameraControlAllowed());
+    plain.setAttendeeActions(offered, 1, true);
+    EXPECT_EQ(shownNames(plain), QStringList{"ymenu_btnChangeName"});
+}
+
+TEST(AttendeeMenu, DictionaryEntriesTakeThePlaceOfTheFixedInvitations)
+{
+    const int invite = eAttendeeAction_Invite | eAttendeeAction_PhoneInvite |
+                       eAttendeeAction_EmailInvite | eAttendeeAction_Drop;
+    RPanelAttendeeMenu menu(nullptr, 1.0f);
+    rudvane::RDictionaryInfoList list;
+    list.dictionaryInfos = {entry("", 0), entry("SMS", 1), entry("hidden", 5, 1, 0),
+                            entry("Mail", 2)};
+    menu.setDictionaryInfo(list);
+    const QList<QPushButton *> built = menu.dictionaryButtons();
+    ASSERT_EQ(built.size(), 3);
+    EXPECT_EQ(built[0]->text(), QString::fromUtf8("呼叫")) << "an unnamed call entry";
+    EXPECT_EQ(built[1]->objectName(), "1");
+    EXPECT_EQ(built[2]->text(), "Mail");
+
+    // Offline, user type 4: the three stand at the top, the fixed ones go.
+    menu.setAttendeeActions(invite, 4, false);
+    EXPECT_EQ(menu.shownDictionaryCount(), 3);
+    EXPECT_EQ(shownNames(menu), (QStringList{"0", "1", "2", "ymenu_btnDrop"}));
+    EXPECT_EQ(menu.height(), 4 * 41 + 5);
+    auto *layout = menu.findChild<QVBoxLayout *>("mainLayout");
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->itemAt(0)->widget(), built[0]);
+    EXPECT_EQ(layout->itemAt(2)->widget(), built[2]);
+
+    // User types 2, 3 and 6 get the call entry alone; an online one none.
+    for (int type : {2, 3, 6}) {
+        menu.setAttendeeActions(invite, type, false);
+        EXPECT_EQ(shownNames(menu), (QStringList{"0", "ymenu_btnDrop"})) << type;
+    }
+    menu.setAttendeeActions(invite, 4, true);
+    EXPECT_EQ(shownNames(menu), QStringList{"ymenu_btnDrop"});
+    EXPECT_EQ(menu.shownDictionaryCount(), 0);
+
+    // The same list again builds nothing new.
+    menu.setDictionaryInfo(list);
+    EXPECT_EQ(menu.dictionaryButtons(), built);
+
+    // A new list replaces the entries.
+    rudvane::RDictionaryInfoList other;
+    other.dictionaryInfos = {entry("Room", 3)};
+    menu.setDictionaryInfo(other);
+    menu.setAttendeeActions(invite, 4, false);
+    EXPECT_EQ(shownNames(menu), (QStringList{"3", "ymenu_btnDrop"}));
+
+    // A list that builds no entry leaves the fixed invitations in place, so
+    // the participant can still be invited.
+    rudvane::RDictionaryInfoList none;
+    none.dictionaryInfos = {entry("off", 1, 0, 1)};
+    menu.setDictionaryInfo(none);
+    menu.setAttendeeActions(invite, 4, false);
+    EXPECT_EQ(shownNames(menu), (QStringList{"ymenu_btnDrop", "ymenu_btnEmailInvite",
+                                             "ymenu_btnInvite", "ymenu_btnPhoneInvite"}));
+}
+
+TEST(AttendeeMenu, AClickReportsFirstAndHidesAfter)
+{
+    RPanelAttendeeMenu menu(nullptr, 1.0f);
+    QSignalSpy hidden(&menu, &RPanelAttendeeMenu::signal_wgthide);
+    std::vector<std::pair<int, bool>> seen;
+    bool visibleDuring = false;
+    QObject::connect(&menu, &RPanelAttendeeMenu::signal_attendeeActionTriggered, &menu,
+                     [&](eAttendeeAction a) {
+                         seen.emplace_back(int(a), menu.isDropToAudience());
+                         visibleDuring = menu.isVisible();
+                     });
+    menu.setAttendeeActions(eAttendeeAction_DropAudience | eAttendeeAction_Drop, 1, true);
+    menu.show();
+    menu.button(eAttendeeAction_DropAudience)->click();
+    EXPECT_TRUE(visibleDuring);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(hidden.count(), 1);
+    menu.show();
+    menu.button(eAttendeeAction_Drop)->click();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], std::make_pair(0x2000, true));
+    EXPECT_EQ(seen[1], std::make_pair(0x10, false));
+}
+
+TEST(AttendeeMenu, HidesWhenThePointerNeverCameOrLeft)
+{
+    RPanelAttendeeMenu menu(nullptr, 1.0f);
+    menu.setAttendeeActions(eAttendeeAction_Drop, 1, true);
+    EXPECT_EQ(menu.hideTimer()->interval(), 3000);
+    menu.show();
+    EXPECT_TRUE(menu.hideTimer()->isActive());
+    // The timer's end, injected.
+    menu.slot_hideTimeout();
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_FALSE(menu.hideTimer()->isActive());
+
+    menu.show();
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(&menu, &enter);
+    EXPECT_FALSE(menu.hideTimer()->isActive()) << "the pointer came in";
+    EXPECT_TRUE(menu.isVisible());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&menu, &leave);
+    EXPECT_FALSE(menu.isVisible());
 }
 
 namespace {
@@ -234,7 +441,7 @@ TEST(AttendeeMenu, AnActionFindsItsUserAtUse)
     p.panel.popupAttendeeMenu(eAttendeeAction_Drop, 3);
     p.panel.removeAttendee(3);
     EXPECT_FALSE(p.panel.attendeeMenu()->isVisible());
-    p.panel.slot_onAttendeeAction(eAttendeeAction_Drop);
+    p.panel.slot_onAttendeeActionTriggered_V2(eAttendeeAction_Drop);
     EXPECT_EQ(drop.count(), 0);
 }
 
@@ -252,4 +459,179 @@ TEST(AttendeeMenu, AnEmptyNameIsRefused)
     emit p.panel.renameDialog()->okButtonClicked();
     ASSERT_EQ(rename.count(), 1);
     EXPECT_EQ(rename.at(0).at(0).toString(), "Zed");
+}
+
+TEST(AttendeeMenu, InvitationsLeaveByKindAndTheMcuTextIsBuilt)
+{
+    Panel p;
+    QSignalSpy invite(&p.panel, &RPanelAttendeesManage::signal_inviteUser);
+    std::vector<std::tuple<int, int, std::string>> online;
+    QObject::connect(
+        &p.panel, &RPanelAttendeesManage::signal_inviteOnLine, &p.panel,
+        [&](int type, int id, const std::string &text) { online.emplace_back(type, id, text); });
+    rudvane::RUserInfo room = user(4, "Room");
+    room.isOnLine = false;
+    room.termType = 1;
+    rudvane::RUserInfo phone = user(5, "Phone");
+    phone.isOnLine = false;
+    p.panel.addOrUpdateAttendee(room, 1, 1, 0);
+    p.panel.addOrUpdateAttendee(phone, 1, 1, 0);
+
+    const int fixed =
+        eAttendeeAction_Invite | eAttendeeAction_PhoneInvite | eAttendeeAction_EmailInvite;
+    const struct
+    {
+        eAttendeeAction action;
+        int type;
+    } kinds[] = {{eAttendeeAction_Invite, 0},
+                 {eAttendeeAction_PhoneInvite, 1},
+                 {eAttendeeAction_EmailInvite, 2}};
+    for (const auto &k : kinds) {
+        p.panel.popupAttendeeMenu(fixed, 5);
+        p.panel.attendeeMenu()->button(k.action)->click();
+        ASSERT_EQ(invite.count(), 1) << k.type;
+        EXPECT_EQ(invite.at(0).at(0).toInt(), 5);
+        EXPECT_EQ(invite.at(0).at(1).toInt(), k.type);
+        invite.clear();
+    }
+
+    // A dictionary entry invites by its kind.
+    rudvane::RDictionaryInfoList list;
+    list.dictionaryInfos = {entry("Call", 0), entry("WeChat", 7)};
+    p.panel.setAttendeeMenuData(list);
+    p.panel.popupAttendeeMenu(fixed, 5);
+    ASSERT_EQ(p.panel.attendeeMenu()->shownDictionaryCount(), 2);
+    p.panel.attendeeMenu()->dictionaryButtons().at(1)->click();
+    ASSERT_EQ(invite.count(), 1);
+    EXPECT_EQ(invite.at(0).at(1).toInt(), 7);
+    EXPECT_FALSE(p.panel.attendeeMenu()->isVisible());
+    invite.clear();
+
+    // A room system is asked for its meeting's number and password.
+    p.panel.setAttendeeMenuData({});
+    p.panel.popupAttendeeMenu(fixed, 4);
+    p.panel.attendeeMenu()->button(eAttendeeAction_Invite)->click();
+    EXPECT_EQ(invite.count(), 0);
+    RMcuInviteWidget *mcu = p.panel.mcuInviteWidget();
+    ASSERT_NE(mcu, nullptr);
+    ASSERT_TRUE(mcu->isVisible());
+    mcu->meetingIdEdit()->setText("8001");
+    mcu->passwordEdit()->setText("42");
+    mcu->okButton()->click();
+    ASSERT_EQ(online.size(), 1u);
+    EXPECT_EQ(online[0], std::make_tuple(4, 4, std::string("8001#42@")));
+    EXPECT_TRUE(mcu->meetingId().isEmpty()) << "the entries are cleared";
+}
+
+TEST(InviteMenu, TheMenuOpensTheDialUpWindowAndItsCallLeavesAfterTheRoleCheck)
+{
+    Panel p;
+    bool control = true;
+    QObject::connect(&p.panel, &RPanelAttendeesManage::signal_getIsChairOrCoHost, &p.panel,
+                     [&](bool &allowed) { allowed = control; });
+    QSignalSpy shown(&p.panel, &RPanelAttendeesManage::signal_showInvatationWidget);
+    int fetched = 0;
+    QObject::connect(&p.panel, &RPanelAttendeesManage::signal_DialUpInvitedInfo, &p.panel,
+                     [&](rudvane::RDialUpInvitedCapabilitysInfo &info) {
+                         ++fetched;
+                         rudvane::RDialUpCapability c;
+                         c.label = "H.264";
+                         c.value = "h264";
+                         c.status = 1;
+                         info.videoProtocols = {c};
+                     });
+    std::vector<rudvane::RDialInfo> calls;
+    QObject::connect(&p.panel, &RPanelAttendeesManage::signal_initeCallOn, &p.panel,
+                     [&](const rudvane::RDialInfo &info) { calls.push_back(info); });
+    std::vector<bool> excluded;
+    QObject::connect(&p.panel, &RPanelAttendeesManage::signal_appendExcludedWin, &p.panel,
+                     [&](WId, bool on) { excluded.push_back(on); });
+
+    ASSERT_TRUE(p.panel.inviteButton()->isVisibleTo(&p.panel)) << "the chair invites";
+    p.panel.inviteButton()->click();
+    RMenu *menu = p.panel.inviteMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->buttonShowCount(), 4);
+    EXPECT_EQ(menu->itemSize(), QSize(150, 40));
+    EXPECT_EQ(menu->itemButton(2)->text(), "DialUp Invite");
+    emit menu->signal_item_btn_pressed(2);
+    DialUpInvited *window = p.panel.dialUpWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->parent(), nullptr);
+    EXPECT_EQ(window->videoProtocolBox()->count(), 1);
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.at(0).at(0).toInt(), 2);
+
+    window->addressEdit()->setText("10.0.0.9");
+    window->callButton()->click();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].strDialAddr, "10.0.0.9");
+    control = false;
+    window->callButton()->click();
+    EXPECT_EQ(calls.size(), 1u) << "a former chair calls nobody";
+
+    // The answer: a failure stays for another try, a success closes.
+    p.panel.setDialUpResult(false, 5, "busy");
+    EXPECT_TRUE(window->isVisible());
+    p.panel.setDialUpResult(true, 0, QString());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(excluded.back(), false);
+    // However the window goes, it is reported gone.
+    control = true;
+    p.panel.triggerInviteMenuItem(2);
+    ASSERT_EQ(excluded.back(), true);
+    window->findChild<QPushButton *>("btnClose")->click();
+    EXPECT_EQ(excluded.back(), false);
+
+    // The link and the address book leave through the component; a second
+    // dial-up reuses the window and its capabilities.
+    control = true;
+    p.panel.triggerInviteMenuItem(2);
+    p.panel.triggerInviteMenuItem(0);
+    EXPECT_FALSE(window->isVisible()) << "the address book closes the dial-up window";
+    p.panel.triggerInviteMenuItem(3);
+    EXPECT_EQ(p.panel.dialUpWindow(), window);
+    EXPECT_EQ(fetched, 1);
+    ASSERT_EQ(shown.count(), 5);
+    EXPECT_EQ(shown.at(3).at(0).toInt(), 0);
+    EXPECT_EQ(shown.at(4).at(0).toInt(), 3);
+}
+
+TEST(InviteMenu, TheConfigurationShapesTheMenu)
+{
+    {
+        MenuConfig config("[ScheduleMeetingPage]\nLocationVisible=false\n");
+        Panel p;
+        p.panel.slot_BtnInviteClicked();
+        ASSERT_NE(p.panel.inviteMenu(), nullptr);
+        EXPECT_EQ(p.panel.inviteMenu()->buttonShowCount(), 3);
+        EXPECT_FALSE(p.panel.inviteMenu()->isItemVisible(1));
+    }
+    MenuConfig off("[Invite]\nenable=false\n");
+    Panel p;
+    QSignalSpy direct(&p.panel, &RPanelAttendeesManage::signal_panelAttendInvite);
+    p.panel.slot_BtnInviteClicked();
+    EXPECT_EQ(p.panel.inviteMenu(), nullptr);
+    EXPECT_EQ(direct.count(), 1);
+}
+
+TEST(AttendeeMenu, ThePanelGoesWithItsPopUpsOpen)
+{
+    int gone = 0;
+    {
+        auto *p = new Panel;
+        QObject::connect(&p->panel, &RPanelAttendeesManage::signal_appendExcludedWin, &p->panel,
+                         [&](WId, bool shown) { gone += shown ? 0 : 1; });
+        p->panel.show();
+        p->panel.slot_BtnInviteClicked();
+        p->panel.triggerInviteMenuItem(2);
+        p->panel.popupAttendeeMenu(eAttendeeAction_Drop, 2);
+        ASSERT_TRUE(p->panel.attendeeMenu()->isVisible());
+        ASSERT_TRUE(p->panel.dialUpWindow()->isVisible());
+        delete p;
+    }
+    // The action menu, the invite menu and the dial-up window are each
+    // reported gone while the panel still stands.
+    EXPECT_GE(gone, 2);
 }

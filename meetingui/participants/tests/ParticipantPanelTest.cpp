@@ -174,7 +174,7 @@ TEST(ParticipantPanel, TheFilterMenuNamesAndSetsTheListsFilter)
     p.panel.findChild<QPushButton *>("btnSelect")->click();
     auto *menu = p.panel.findChild<QMenu *>("rPanelAttendmanageAllMenu");
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), 3);
+    ASSERT_EQ(menu->actions().size(), 4);
     menu->actions().at(2)->trigger();
     EXPECT_EQ(label->text(), "Select HandUp");
     EXPECT_EQ(p.panel.participantList()->filterType(), 2);
@@ -184,7 +184,7 @@ TEST(ParticipantPanel, TheFilterMenuNamesAndSetsTheListsFilter)
     EXPECT_EQ(label->text(), menu->actions().at(0)->text());
     EXPECT_EQ(p.panel.participantList()->filterType(), 0);
     // A choice the menu does not have changes nothing.
-    p.panel.slot_onSelectMenuTriggered(3);
+    p.panel.slot_onSelectMenuTriggered(4);
     EXPECT_EQ(label->text(), "Select All");
     EXPECT_EQ(p.panel.participantList()->filterType(), 0);
     EXPECT_EQ(recount.count(), 2);

@@ -3,6 +3,9 @@
 // hovered row with its buttons), the waiting tab in batch mode and the
 // action menu. Captures go to $QUENLOR_SCREENSHOT_DIR as PNG files when it
 // is set.
+#include "meetingui/participants/RAudienceDelegate.h"
+#include "meetingui/participants/RAudienceListWidget.h"
+#include "meetingui/participants/RAudientWait.h"
 #include "meetingui/participants/RPanelAttendeeMenu.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/participants/RWaitListWidget.h"
@@ -14,6 +17,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QScreen>
@@ -119,7 +123,8 @@ TEST(ParticipantScreenTest, TheTabsRowsWaitingAreaAndMenu)
                                 eAttendeeAction_SetCoHost | eAttendeeAction_SetFocus,
                             2);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.attendeeMenu()));
-    EXPECT_EQ(panel.attendeeMenu()->height(), 4 * int(RPanelAttendeeMenu::kItemHeight * ratio));
+    EXPECT_EQ(panel.attendeeMenu()->height(),
+              int((4 * RPanelAttendeeMenu::kItemHeight + 5) * ratio));
     capture(panel.attendeeMenu(), "participants-menu");
     panel.attendeeMenu()->hide();
 
@@ -139,4 +144,94 @@ TEST(ParticipantScreenTest, TheTabsRowsWaitingAreaAndMenu)
                                  batch.devicePixelRatio(),
                              first.size() * batch.devicePixelRatio());
     EXPECT_TRUE(holds(batch, firstInPanel, QColor(0x2d, 0x8c, 0xf0))) << "no ticked check box";
+}
+
+TEST(ParticipantScreenTest, TheAudienceTab)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X display of scripts/test.sh";
+    const float ratio = Wendrill::displayRadio();
+    RPanelAttendeesManage panel(nullptr, ratio);
+    QObject::connect(&panel, &RPanelAttendeesManage::signal_getIsChairOrCoHost, &panel,
+                     [](bool &allowed) { allowed = true; });
+    RPanelConfState state;
+    state.bMaster = true;
+    state.bAudienceMode = true;
+    state.iUserId = 1;
+    panel.setConfState(state);
+    panel.setUserList({user(1, "Alice")}, 1, 1, 0);
+    const auto member = [](int id, const char *name, const char *joined, bool hand) {
+        rudvane::RAudientInfo m;
+        m.userId = id;
+        m.terName = name;
+        m.joinTime = joined;
+        m.deviceInfo = "pc";
+        m.isHandup = hand;
+        return m;
+    };
+    panel.setAudienceList({member(21, "Viewer Ann", "09:01", true),
+                           member(22, "Viewer Bo", "09:02", false),
+                           member(23, "Viewer Cy", "09:03", false)});
+    panel.setAttendeeCount(1, 1, 1, 3);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(panel.tabs()->isButtonVisible(RPanelAttendeesManage::eTab_Audience));
+    EXPECT_FALSE(panel.tabs()->isButtonVisible(RPanelAttendeesManage::eTab_Wait));
+    EXPECT_EQ(panel.tabs()->buttonText(RPanelAttendeesManage::eTab_Audience), "Audience(3)");
+    panel.tabs()->button(RPanelAttendeesManage::eTab_Audience)->click();
+    EXPECT_EQ(panel.currentTab(), int(RPanelAttendeesManage::eTab_Audience));
+    RAudienceListWidget *audience = panel.audienceList();
+    ASSERT_TRUE(audience->isVisible());
+    EXPECT_FALSE(panel.participantList()->isVisible());
+    EXPECT_EQ(audience->visibleUserIds(), (QList<int>{21, 22, 23}));
+
+    const auto rowIn = [&](const QImage &image, int userId) {
+        const QRect row = audience->listView()->visualRect(audience->findIndexByUserId(userId));
+        return QRect(audience->listView()->viewport()->mapTo(&panel, row.topLeft()) *
+                         image.devicePixelRatio(),
+                     row.size() * image.devicePixelRatio());
+    };
+    // Plain rows: the dark row with the apply-for-guest mark.
+    audience->listView()->viewport()->update();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        audience->listView()->visualRect(audience->findIndexByUserId(22)).height() ==
+            int(RAudienceDelegate::kRowHeight * ratio),
+        30000);
+    const QImage plain = capture(&panel, "participants-audience");
+    EXPECT_TRUE(holds(plain, rowIn(plain, 22), QColor(0x24, 0x28, 0x2d))) << "no plain row";
+    EXPECT_TRUE(holds(plain, rowIn(plain, 22), QColor(0xf5, 0xa6, 0x23))) << "no apply mark";
+    EXPECT_FALSE(holds(plain, rowIn(plain, 22), QColor(0x2d, 0x8c, 0xf0))) << "a button shows";
+
+    // Ann's raised hand, her row chosen: refuse and agree on the highlight.
+    audience->listView()->setCurrentIndex(audience->findIndexByUserId(21));
+    audience->listView()->viewport()->update();
+    QImage chosen;
+    QTRY_VERIFY_WITH_TIMEOUT((chosen = capture(&panel, "participants-audience-hand"),
+                              holds(chosen, rowIn(chosen, 21), QColor(0x33, 0x39, 0x40))),
+                             30000);
+    EXPECT_TRUE(holds(chosen, rowIn(chosen, 21), QColor(0x2d, 0x8c, 0xf0))) << "no agree button";
+    EXPECT_TRUE(holds(chosen, rowIn(chosen, 21), QColor(0x5c, 0x63, 0x70))) << "no refuse button";
+    EXPECT_FALSE(holds(chosen, rowIn(chosen, 21), QColor(0xf5, 0xa6, 0x23)));
+}
+
+TEST(ParticipantScreenTest, TheAudienceWaitingPage)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X display of scripts/test.sh";
+    const float ratio = Wendrill::displayRadio();
+    RAudientWait page(nullptr, ratio);
+    page.resize(int(585 * ratio), int(420 * ratio));
+    page.setTipText("Successful application, entering the guest seat");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    const QImage image = capture(&page, "participants-audience-waiting");
+    EXPECT_TRUE(holds(image, QRect(0, 0, 8, 8), QColor(0x2e, 0x30, 0x37))) << "no page colour";
+    QLabel *tip = page.tipLabel();
+    ASSERT_TRUE(tip->isVisible());
+    const QRect tipInPage(tip->mapTo(&page, QPoint(0, 0)) * image.devicePixelRatio(),
+                          tip->size() * image.devicePixelRatio());
+    EXPECT_TRUE(holds(image, tipInPage, QColor(0xff, 0xff, 0xff))) << "no white text";
+    // The picture stands above the line, the line below it by its margin.
+    QLabel *picture = page.pictureLabel();
+    EXPECT_GE(tip->mapTo(&page, QPoint(0, 0)).y(),
+              picture->mapTo(&page, QPoint(0, picture->height())).y() + page.tipTopMargin());
 }

@@ -6,15 +6,23 @@
 #include "meetingui/engine/RRtcFacade.h"
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "meetingui/invite/DialUpInvited.h"
+#include "meetingui/participants/RAudienceListWidget.h"
 #include "meetingui/participants/RPanelAttendeeMenu.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/participants/RparticipantListWidget.h"
 #include "platform/callserver/LoopbackFostrel.h"
 #include "platform/guikit/RConfirmBox.h"
+#include "platform/guikit/RInputDialog.h"
+#include "platform/guikit/RMenu.h"
 #include "platform/guikit/RTipWidget.h"
+#include "platform/tls/RTlsPolicy.h"
+#include "rtcbusiness/rest/RSandripTool.h"
 #include "testsupport/HttpServer.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -89,6 +97,8 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         m_server.route("POST", "/api/v3/conference/joinmeeting", HttpResponse::json(joinReply()));
+        m_server.route("POST", "/api/v3/terminal/invite",
+                       HttpResponse::json(R"({"isSuccess": true})"));
         std::ofstream(m_dir.filePath("zqengine.ini").toStdString())
             << "[restful]\ncaFile=" << m_server.caCertificateFile() << "\n";
         ::setenv("QUENLOR_APP_DIR", m_dir.path().toLocal8Bit().constData(), 1);
@@ -220,4 +230,95 @@ TEST_F(ParticipantWiring, TheChairAnswersAHandMutesAndTheRowsFollow)
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return role(9001, ChairRole).toBool(); }, 30000));
     EXPECT_FALSE(role(5001, ChairRole).toBool());
+}
+
+TEST_F(ParticipantWiring, ARenameReachesTheCallAndADialOutTheService)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hasRow(5001) && hasRow(9001); }, 30000));
+    m_mc->chairTransfer(m_mc->ownTermId());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return role(5001, ChairRole).toBool(); }, 30000));
+    RPanelAttendeesManage *panel = m_component.panel();
+
+    // The local user renames itself through the rename dialog: the call
+    // server is told the new name and the row follows its answer.
+    m_component.slot_showMoreMenu(5001);
+    RPanelAttendeeMenu *menu = panel->attendeeMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->actions() & eAttendeeAction_ChangeName) << menu->actions();
+    m_mc->clearCommands();
+    menu->button(eAttendeeAction_ChangeName)->click();
+    RInputDialog *rename = panel->renameDialog();
+    ASSERT_NE(rename, nullptr);
+    ASSERT_TRUE(rename->isVisible());
+    rename->setText("  Zed  ");
+    emit rename->okButtonClicked();
+    ASSERT_TRUE(m_mc->waitFor("ChangeTermName", 1, std::chrono::seconds(30)));
+    for (const IFOSTREL::LoopbackCommand &c : m_mc->commands()) {
+        if (c.name == "ChangeTermName") {
+            EXPECT_EQ(c.str("name"), "Zed");
+        }
+    }
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return list()->findIndexByUserId(5001).data(Qt::DisplayRole).toString() == "Zed"; },
+        30000))
+        << list()->findIndexByUserId(5001).data(Qt::DisplayRole).toString().toStdString();
+
+    // A dial-out from the invite menu's dial-up window reaches the service
+    // as the terminal invitation, with the address typed.
+    panel->inviteButton()->click();
+    ASSERT_NE(panel->inviteMenu(), nullptr);
+    emit panel->inviteMenu()->signal_item_btn_pressed(2);
+    DialUpInvited *window = panel->dialUpWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    window->addressEdit()->setText("10.0.0.9");
+    // The service's API version is what the main program's sign-in
+    // learns; this process never signs in. Its certificate is the test's.
+    Zq::RRtc::RSandripTool::set_api_version(m_server.baseUrl(), "v3");
+    Zq::Tls::setExtraCaFile(m_server.caCertificateFile());
+    window->callButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const testsupport::HttpRequest &r : m_server.requests())
+                if (r.path == "/api/v3/terminal/invite")
+                    return true;
+            return false;
+        },
+        30000))
+        << [&] {
+               std::string paths;
+               for (const testsupport::HttpRequest &r : m_server.requests())
+                   paths += r.path + " ";
+               return paths;
+           }();
+    for (const testsupport::HttpRequest &r : m_server.requests()) {
+        if (r.path == "/api/v3/terminal/invite") {
+            EXPECT_NE(r.body.find("terminal.ip=10.0.0.9"), std::string::npos) << r.body;
+        }
+    }
+    Zq::RRtc::RSandripTool::clear_api_versions();
+    Zq::Tls::setExtraCaFile("");
+}
+
+TEST_F(ParticipantWiring, APromotedViewerIsAnsweredByThePresenter)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hasRow(5001); }, 30000));
+    m_mc->chairTransfer(m_mc->ownTermId());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return role(5001, ChairRole).toBool(); }, 30000));
+    // The viewer as the audience presenter hands it in (no audience push
+    // reaches the loopback meeting).
+    rudvane::RAudientInfo viewer;
+    viewer.userId = 7001;
+    viewer.terName = "Viewer Ann";
+    viewer.joinTime = "09:01";
+    viewer.deviceInfo = "pc";
+    m_component.addAudient(viewer);
+    RPanelAttendeesManage *panel = m_component.panel();
+    RAudienceListWidget *audience = panel->audienceList();
+    ASSERT_TRUE(audience->findIndexByUserId(7001).isValid());
+    // The promotion goes through the presenter to the room control, whose
+    // answer decides the tip.
+    emit audience->signal_upGuestClicked(7001, "Viewer Ann");
+    EXPECT_EQ(panel->tipLabel()->text(), "Viewer Annhas become a Guest");
+    EXPECT_TRUE(panel->tipLabel()->isVisibleTo(panel));
 }

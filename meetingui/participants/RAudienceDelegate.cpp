@@ -1,0 +1,88 @@
+#include "meetingui/participants/RAudienceDelegate.h"
+
+#include "meetingui/participants/RAudienceItemWidget.h"
+#include "qtcore/helpers/UiHelpers.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QStandardItemModel>
+
+namespace {
+
+constexpr int kUserIdRole = Qt::UserRole;
+constexpr int kHandUpRole = Qt::UserRole + 1;
+constexpr int kValueRole = Qt::UserRole + 2;
+
+} // namespace
+
+RAudienceDelegate::RAudienceDelegate(QStandardItemModel *model, QObject *parent, float ratio)
+    : QStyledItemDelegate(parent)
+    , m_model(model)
+    , m_row(new RAudienceItemWidget(nullptr, ratio))
+    , m_ratio(ratio > 0 ? ratio : Wendrill::displayRadio())
+{}
+
+RAudienceDelegate::~RAudienceDelegate()
+{
+    // At once: no event loop may be left to run a deferred deletion.
+    delete m_row;
+}
+
+QSize RAudienceDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                  const QModelIndex &index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(int(kRowHeight * m_ratio));
+    return size;
+}
+
+void RAudienceDelegate::stamp(const QModelIndex &index, const QSize &size, bool highlighted) const
+{
+    m_row->setAudienceData(index.data(kUserIdRole).toUInt(), index.data(kHandUpRole).toBool(),
+                           index.data(kValueRole).toUInt(), index.data(Qt::DisplayRole).toString());
+    m_row->resize(size);
+    m_row->setHoverState(highlighted);
+    m_row->setHoverStyle(highlighted);
+}
+
+void RAudienceDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const
+{
+    if (index.column() != 0 || !m_model || !m_model->itemFromIndex(index)) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    const bool highlighted = option.state.testFlag(QStyle::State_Selected) ||
+                             option.state.testFlag(QStyle::State_MouseOver);
+    stamp(index, option.rect.size(), highlighted);
+    const QPixmap picture = m_row->grab();
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(option.rect, picture);
+    painter->restore();
+}
+
+bool RAudienceDelegate::editorEvent(QEvent *event, QAbstractItemModel *,
+                                    const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (event->type() != QEvent::MouseButtonPress || !m_model || !m_model->itemFromIndex(index))
+        return true;
+    const bool handUp = index.data(kHandUpRole).toBool();
+    const int userId = index.data(kUserIdRole).toInt();
+    const QString name = index.data(Qt::DisplayRole).toString();
+    // The buttons stand where this row's own picture has them: the stamp is
+    // laid out for the row before it is measured.
+    stamp(index, option.rect.size(), true);
+    const QPoint at = static_cast<QMouseEvent *>(event)->pos();
+    const QPoint origin = option.rect.topLeft();
+    if (handUp) {
+        if (m_row->rejectToGuestRect().translated(origin).contains(at))
+            emit signal_rejectButtonClicked(userId);
+        else if (m_row->agreeToGuestRect().translated(origin).contains(at))
+            emit signal_acceptButtonClicked(userId);
+    } else if (m_row->upToGuestRect().translated(origin).contains(at)) {
+        emit signal_upGuestButtonClicked(userId, name.toStdString());
+    }
+    return true;
+}
