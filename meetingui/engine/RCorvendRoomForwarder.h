@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 
 #include "meetingui/engine/RParticipantEvent.h"
 #include "meetingui/engine/RRtcFacadeTypes.h"
@@ -66,10 +67,17 @@ public:
     void onUserJoinWaitArea(const rudvane::RUserInfo &user) override;
     void onUserLeaveWaitArea(int userId) override;
     void onUserFromWaitAreaToRoom(int userId) override;
+    // The chair's caption (RCorvendRoomForwarderCaptions.cpp).
+    void onRoomSubtitleStart(const rudvane::RSubtitleInfo &info) override;
+    void onRoomSubtitleStop() override;
 
 private:
     void reportParticipantEvent(const RParticipantEvent &event) ZQ_EXCLUDES(m_callMutex, m_mutex);
     template <typename Call> void report(const Call &call) ZQ_EXCLUDES(m_callMutex, m_mutex);
+    // The same for the meeting features' reports (captions, sign-in, votes),
+    // defined with them.
+    void reportFeature(const std::function<void(RRtcRoomListener *)> &call)
+        ZQ_EXCLUDES(m_callMutex, m_mutex);
 
     // Held while a report runs, so that setListener waits for it.
     Zq::RMutex m_callMutex ZQ_ACQUIRED_BEFORE(m_mutex);

@@ -53,6 +53,7 @@ void RMainScreenBusiness::connectViews()
     if (!window)
         return;
     connectContextMenu(window);
+    connectSubtitle(window);
     window->signal_transferMasterTo.connect([this](int id) { slot_transferMaster(id); });
     window->signal_dropUser.connect([this](int id) { slot_dropUser(id); });
     window->signal_setLockFocusVideo.connect(

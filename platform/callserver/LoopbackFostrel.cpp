@@ -556,12 +556,14 @@ int LoopbackFostrel::AddSubtitle(uint64_t confid, int32_t termid, const std::str
                                  const SubtitleRecord &style)
 {
     record({"AddSubtitle", confid, termid}, arg("msg", msg), arg("style", style));
+    announceSubtitle(true, msg, style);
     return 0;
 }
 
 int LoopbackFostrel::StopSubtitle(uint64_t confid, int32_t termid, int32_t sponsortype)
 {
     record({"StopSubtitle", confid, termid}, arg("sponsortype", sponsortype));
+    announceSubtitle(false, std::string(), SubtitleRecord());
     return 0;
 }
 

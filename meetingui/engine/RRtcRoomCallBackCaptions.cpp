@@ -1,0 +1,20 @@
+// The room adapter's caption reports, emitted on its own thread in the
+// order the facade reported them.
+#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "platform/corelib/RLog.h"
+
+namespace Zq::RDaveVOPresenter {
+
+void RRtcRoomCallBack::onRoomSubtitleStart(const rudvane::RSubtitleInfo &info)
+{
+    rtraceLog(2, "RRtcRoomCallBack::onRoomSubtitleStart {0} bytes", info.strSubtitleMsg.size());
+    hand([this, info] { Q_EMIT signal_RoomSubtitleStart(info); });
+}
+
+void RRtcRoomCallBack::onRoomSubtitleStop()
+{
+    rtraceLog(2, "RRtcRoomCallBack::onRoomSubtitleStop");
+    hand([this] { Q_EMIT signal_RoomSubtitleStop(); });
+}
+
+} // namespace Zq::RDaveVOPresenter
