@@ -41,6 +41,7 @@ public:
     // The chair's caption (RRtcRoomCallBackCaptions.cpp).
     void onRoomSubtitleStart(const rudvane::RSubtitleInfo &info) override;
     void onRoomSubtitleStop() override;
+    void onMeetingFeature(const RMeetingFeatureReport &report) override;
 
 Q_SIGNALS:
     void signal_RoomJoinConfirm(Zq::RDaveVOPresenter::RFacadeResult result,
@@ -59,6 +60,9 @@ Q_SIGNALS:
     // adapter's thread: connect directly.
     void signal_RoomSubtitleStart(const rudvane::RSubtitleInfo &info);
     void signal_RoomSubtitleStop();
+    // Sign-in, votes and the push server's messages; emitted on the
+    // adapter's thread: connect directly.
+    void signal_MeetingFeature(const Zq::RDaveVOPresenter::RMeetingFeatureReport &report);
 
 private:
     void hand(std::function<void()> emitter);

@@ -1,5 +1,5 @@
-// The room adapter's caption reports, emitted on its own thread in the
-// order the facade reported them.
+// The room adapter's caption and meeting-feature reports, emitted on its
+// own thread in the order the facade reported them.
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "platform/corelib/RLog.h"
 
@@ -15,6 +15,14 @@ void RRtcRoomCallBack::onRoomSubtitleStop()
 {
     rtraceLog(2, "RRtcRoomCallBack::onRoomSubtitleStop");
     hand([this] { Q_EMIT signal_RoomSubtitleStop(); });
+}
+
+void RRtcRoomCallBack::onMeetingFeature(const RMeetingFeatureReport &report)
+{
+    // Answers and pushes carry meeting content: kind and size only.
+    rtraceLog(2, "RRtcRoomCallBack::onMeetingFeature kind {0}, {1} bytes",
+              static_cast<int>(report.kind), report.text.size());
+    hand([this, report] { Q_EMIT signal_MeetingFeature(report); });
 }
 
 } // namespace Zq::RDaveVOPresenter

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meetingui/engine/RMeetingFeatureReport.h"
 #include "meetingui/engine/RParticipantEvent.h"
 #include "meetingui/engine/RRtcFacadeTypes.h"
 #include "rtcbusiness/facade/RFacadeRecords.h"
@@ -29,6 +30,8 @@ public:
     // chair's), and its end.
     virtual void onRoomSubtitleStart(const rudvane::RSubtitleInfo &) {}
     virtual void onRoomSubtitleStop() {}
+    // Sign-in, votes and the push server's messages.
+    virtual void onMeetingFeature(const RMeetingFeatureReport &) {}
 
 protected:
     virtual ~RRtcRoomListener();

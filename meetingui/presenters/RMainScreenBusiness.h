@@ -97,6 +97,9 @@ private:
     void restoreConfirmedCaption();
     bool m_captionRunning = false;
     rudvane::RSubtitleInfo m_confirmedCaption;
+    // The push server's messages and the sign-in state asked after a join
+    // (RMainScreenFeatures.cpp).
+    void connectFeatures();
     void applyRejoinSettings();
     bool isChairOrCoHost() const;
     int localUserId() const;

@@ -1,0 +1,252 @@
+// The sign-in window over the RTC library's facade against the local
+// service on 127.0.0.1, as the meeting engine joins them: the room callback
+// of the engine, its room adapter and the sign-in presenter carry every
+// answer to the real sign-in component. The chair launches a sign-in from
+// the window, a second seed user signs in, and the records and the members
+// show what the service holds; the chair's end shows in the window.
+
+// The cache before any Qt header: Qt's "slots" keyword would break it.
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+
+#include "meetingui/chat/RLaunchSignWidget.h"
+#include "meetingui/chat/RSignComponent.h"
+#include "meetingui/chat/RSignDetailsWidget.h"
+#include "meetingui/chat/RSignListModel.h"
+#include "meetingui/chat/RSignMainWidget.h"
+#include "meetingui/chat/RSignProcessWidget.h"
+#include "meetingui/chat/RSignRecordWidget.h"
+#include "meetingui/chat/RStartSignWidget.h"
+#include "meetingui/engine/Param.h"
+#include "meetingui/engine/RCorvendRoomForwarder.h"
+#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/presenters/RSignVoteBusiness.h"
+#include "messages/RSandripDoamins_t.h"
+#include "messages/RSandripJoinMeetingRsp_t.h"
+#include "messages/RSandripLoginReq_t.h"
+#include "platform/guikit/RGraphicButton.h"
+#include "platform/service/RLocalService.h"
+#include "platform/tls/RTlsPolicy.h"
+#include "rtcbusiness/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/facade/RRazUvodasEngineImp.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
+#include "rtcbusiness/rest/RRtcMeetingRestful.h"
+#include "rtcbusiness/rest/RSandripTool.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using Zq::RDaveVOPresenter::Param;
+using Zq::RDaveVOView::RSignComponent;
+
+// Qt's offscreen platform plugin keeps its screen objects past the
+// application's end; that is the plugin's, not ours.
+extern "C" __attribute__((visibility("default"))) const char *__lsan_default_suppressions()
+{
+    return "leak:libqoffscreen.so\n";
+}
+
+namespace {
+
+const char kConfId[] = "900000000001";
+
+slothjson::RMessage_t busMessage(const std::string &endpoint, const std::string &data)
+{
+    slothjson::RMessage_t m;
+    m.header.endpoint = endpoint;
+    m.header.action = 1;
+    m.header.from = "client:test";
+    m.header.to = "razuvoda";
+    m.data = data;
+    return m;
+}
+
+template <typename T> std::string json(const T &record)
+{
+    std::string text;
+    slothjson::dump_to_string(record, text);
+    return text;
+}
+
+class SignServiceWiring : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(data.isValid());
+        Zq::RRtc::RSandripTool::clear_api_versions();
+        RLocalService::Options options;
+        options.dataDir = data.path();
+        options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+        QString error;
+        ASSERT_TRUE(service.start(options, error)) << qPrintable(error);
+        Zq::Tls::setExtraCaFile(service.caFile().toStdString());
+        facade = createCorvendEngine();
+        rudvane::RInitInfo info;
+        info.appId = "local-app";
+        info.domains = service.address().toStdString();
+        info.logDir = data.filePath("logs").toStdString();
+        info.userId = 1001;
+        const rudvane::RResult init = facade->init(info);
+        ASSERT_TRUE(init.bSuccess) << init.iErrorCode << " " << init.strErrorReason;
+        ctrl = facade->getRoomControlMgr();
+        ASSERT_NE(ctrl, nullptr);
+        loginAndJoin();
+
+        // The engine's room callback, its adapter and the presenter, as the
+        // meeting engine makes them.
+        forwarder.setListener(&adapter);
+        ctrl->setCallBack(&forwarder);
+        const QString settings = data.filePath("davevo.ini");
+        {
+            QSettings s(settings, QSettings::IniFormat);
+            s.setValue("/TestControlBtn/BtnSign", true);
+        }
+        sign.setSettingsFile(settings);
+        sign.setJoinDelay(0);
+        RSignComponent::MeetingFacts facts;
+        facts.isChair = [] { return true; };
+        sign.setMeetingFacts(facts);
+        main.resize(1280, 720);
+        main.show();
+        Zq::RDaveVOView::IComponent::setMainWidget(&main);
+        ASSERT_NE(sign.getHomePageButton(&bar), nullptr);
+        ASSERT_NE(sign.window(), nullptr);
+        auto param = std::make_shared<Param>();
+        param->roomControlMgr = ctrl;
+        param->roomCallBack = &adapter;
+        param->signView = &sign;
+        presenter.init(param);
+    }
+    void TearDown() override
+    {
+        if (ctrl)
+            ctrl->setCallBack(nullptr);
+        forwarder.setListener(nullptr);
+        Zq::RDaveVOView::IComponent::setMainWidget(nullptr);
+        destroyCorvendEngine();
+        service.stop();
+        Zq::Tls::setExtraCaFile("");
+        Zq::RRtc::RSandripTool::clear_api_versions();
+    }
+    static Zq::RRtc::RRtcMasterControl *master()
+    {
+        return rudvane::RRazUvodasEngineImp::instance()->masterCtrl();
+    }
+    // Alice logged in to the service, in the meeting.
+    void loginAndJoin()
+    {
+        Zq::RRtc::RRtcMeetingRestful *restful = master()->meetingRestful();
+        ASSERT_NE(restful, nullptr);
+        slothjson::RSandripDoamins_t domains;
+        domains.addr = service.address().toStdString();
+        auto check = busMessage("rrazuvoda:rapp:login:checkversion", json(domains));
+        ASSERT_EQ(restful->business()->update(&check).result.code, 100u);
+        slothjson::RSandripLoginReq_t req;
+        req.account = "alice";
+        req.password = "alice-local-1";
+        req.appid = "local-app";
+        auto login = busMessage("rrazuvoda:rapp:login:loginlogin", json(req));
+        ASSERT_EQ(restful->business()->update(&login).result.code, 100u);
+        slothjson::RSandripJoinMeetingRsp_t joined;
+        joined.confid = kConfId;
+        master()->cache()->updateRestfulJoinMeetingRsp(joined);
+    }
+    // A second seed user, straight to the service as his own client would.
+    QJsonObject asBob(const std::string &path)
+    {
+        testsupport::HttpRequest in;
+        in.method = "POST";
+        in.path = "/api/v3/user/login";
+        in.body = "account=bob&pwd=bob-local-2";
+        const QString token =
+            QJsonDocument::fromJson(QByteArray::fromStdString(service.handle(in).body))
+                .object()["data"]
+                .toObject()["token"]
+                .toString();
+        testsupport::HttpRequest r;
+        r.method = "POST";
+        r.path = path;
+        r.body = QJsonDocument(QJsonObject{{"confId", kConfId}})
+                     .toJson(QJsonDocument::Compact)
+                     .toStdString();
+        r.headers["authorization"] = token.toStdString();
+        return QJsonDocument::fromJson(QByteArray::fromStdString(service.handle(r).body)).object();
+    }
+    RSignProcessWidget *panel() const { return sign.window()->panel(); }
+
+    QTemporaryDir data;
+    RLocalService service;
+    rudvane::RRazUvodaEngine *facade = nullptr;
+    rudvane::RRoomControlMgr *ctrl = nullptr;
+    Zq::RDaveVOPresenter::RCorvendRoomForwarder forwarder;
+    Zq::RDaveVOPresenter::RRtcRoomCallBack adapter;
+    QWidget main;
+    QWidget bar;
+    RSignComponent sign;
+    Zq::RDaveVOPresenter::RSignBusiness presenter;
+};
+
+} // namespace
+
+TEST_F(SignServiceWiring, TheChairsSignInRunsFromTheWindowAndTheRecordsShowTheAnswers)
+{
+    // The button asks the service for the state; nothing runs: the launch page.
+    sign.showSignWidget();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sign.window()->isVisible(); }, 30000));
+    ASSERT_EQ(panel()->currentPage(), RSignProcessWidget::LaunchPage);
+
+    // Launched for the whole meeting: the service opens it and the window
+    // shows it running.
+    panel()->launchPage()->wholeMeeting()->setChecked(true);
+    panel()->launchPage()->description()->setPlainText(QStringLiteral("Morning <b>roll</b>"));
+    QTest::mouseClick(panel()->launchPage()->launchButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return panel()->currentPage() == RSignProcessWidget::RunningPage; }, 30000))
+        << panel()->currentPage();
+
+    // Bob signs in from his own client; the chair's records list the
+    // sign-in with his answer.
+    ASSERT_TRUE(asBob("/api/v3/sign/add")["isSuccess"].toBool());
+    panel()->requestSignList();
+    RSignRecordWidget *records = panel()->recordsPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return records->signList().records.size() == 1; }, 30000));
+    const RSignRecord record = records->signList().records.front();
+    EXPECT_EQ(record.signCount, 1);
+    EXPECT_EQ(record.chairName, QStringLiteral("Alice"));
+    EXPECT_EQ(record.description, QStringLiteral("Morning <b>roll</b>"));
+    ASSERT_EQ(record.members.size(), 1);
+    EXPECT_EQ(record.members.front().userName, QStringLiteral("Bob"));
+    EXPECT_EQ(records->model()->rowCount(), 1);
+
+    // Its members, as the service holds them.
+    panel()->requestSignDetails(record.signId);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return sign.window()->currentPage() == RSignMainWidget::DetailsPage; }, 30000));
+    QAbstractItemModel *members = sign.window()->details()->table()->model();
+    ASSERT_NE(members, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return members->rowCount() == 1; }, 30000));
+    bool bobListed = false;
+    for (int c = 0; c < members->columnCount(); ++c)
+        bobListed = bobListed || members->index(0, c).data().toString() == QStringLiteral("Bob");
+    EXPECT_TRUE(bobListed);
+
+    // The chair ends it through the presenter: the service closes it, and
+    // Bob's state says so.
+    sign.signal_getSignStopRequest();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return asBob("/api/v3/sign/getStatus")["data"].toObject()["status"] == "-1"; },
+        30000));
+}
