@@ -3,6 +3,7 @@
 // reads the state, the list and the members; the vote operations hand out
 // the create page's address and the (empty) poll list.
 #include "platform/service/RLocalService.h"
+#include "platform/service/RPushServer.h"
 #include "platform/service/private/RLocalServiceCall.h"
 
 #include "platform/corelib/RLog.h"
@@ -41,6 +42,24 @@ RLocalService::SignIn *RLocalService::runningSignInLocked(const QString &confId)
     return nullptr;
 }
 
+void RLocalService::noteAttendeeLocked(const QString &confId, std::int64_t suid)
+{
+    if (!confId.isEmpty() && suid != 0)
+        m_attendees[confId].insert(suid);
+}
+
+void RLocalService::pushToAttendeesLocked(const QString &confId, const QString &type,
+                                          const QJsonObject &data)
+{
+    if (!m_push)
+        return;
+    // The notice as the terminal clients read it: its type and its record.
+    const QByteArray json =
+        QJsonDocument(QJsonObject{{"type", type}, {"data", data}}).toJson(QJsonDocument::Compact);
+    for (std::int64_t suid : m_attendees.value(confId))
+        m_push->push(suid, json);
+}
+
 void RLocalService::addSignVoteRoutes()
 {
     // Served under both API prefixes; the caller is the login of the
@@ -75,6 +94,19 @@ void RLocalService::addSignVoteRoutes()
         s.start = QDateTime::currentDateTime();
         m_signIns.push_back(s);
         rtraceLog(2, "RLocalService: sign-in {0} started", s.signId.toStdString());
+        noteAttendeeLocked(confId, suid);
+        pushToAttendeesLocked(
+            confId, QStringLiteral("SignStart"),
+            QJsonObject{{"signId", s.signId},
+                        {"chairName", s.chairName},
+                        {"duration", s.duration},
+                        {"signCount", 0},
+                        {"description", s.description},
+                        {"startTime", s.start.toString(QLatin1String(kTimeFormat))},
+                        {"endTime", QString()},
+                        {"confid", confId},
+                        {"currentSign", true},
+                        {"currentTime", now()}});
         return reply(QJsonObject{{"signId", s.signId}});
     });
     signRoute("/sign/stop", [this](Call &c, std::int64_t) {
@@ -84,6 +116,8 @@ void RLocalService::addSignVoteRoutes()
             return refusal(31002, QStringLiteral("no sign-in running"));
         s->running = false;
         s->end = QDateTime::currentDateTime();
+        pushToAttendeesLocked(s->confId, QStringLiteral("SignStop"),
+                              QJsonObject{{"confid", s->confId}});
         return reply();
     });
     signRoute("/sign/add", [this](Call &c, std::int64_t suid) {
@@ -102,6 +136,10 @@ void RLocalService::addSignVoteRoutes()
                 m.name = u->nickname;
         m.time = now();
         s->members.push_back(m);
+        noteAttendeeLocked(s->confId, suid);
+        pushToAttendeesLocked(
+            s->confId, QStringLiteral("SignAdd"),
+            QJsonObject{{"userName", m.name}, {"signTime", m.time}, {"confid", s->confId}});
         return reply();
     });
     const auto membersOf = [](const SignIn &s) {

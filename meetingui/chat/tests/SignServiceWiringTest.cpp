@@ -3,7 +3,9 @@
 // of the engine, its room adapter and the sign-in presenter carry every
 // answer to the real sign-in component. The chair launches a sign-in from
 // the window, a second seed user signs in, and the records and the members
-// show what the service holds; the chair's end shows in the window.
+// show what the service holds. A participant hears of the chair's sign-in
+// through the service's push channel, signs in from the window and is told
+// of its end.
 
 // The cache before any Qt header: Qt's "slots" keyword would break it.
 #include "rtcbusiness/cache/RRazUvodaCache.h"
@@ -23,13 +25,17 @@
 #include "messages/RSandripDoamins_t.h"
 #include "messages/RSandripJoinMeetingRsp_t.h"
 #include "messages/RSandripLoginReq_t.h"
+#include "platform/guikit/LinkDialog.h"
 #include "platform/guikit/RGraphicButton.h"
+#include "platform/guikit/ZQTipNewWidget.h"
 #include "platform/service/RLocalService.h"
+#include "platform/service/RPushServer.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/hub/RRtcWebSocketForCloud.h"
 #include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
 #include "rtcbusiness/rest/RRtcMeetingRestful.h"
 #include "rtcbusiness/rest/RSandripTool.h"
@@ -60,7 +66,8 @@ extern "C" __attribute__((visibility("default"))) const char *__lsan_default_sup
 
 namespace {
 
-const char kConfId[] = "900000000001";
+// The seed's "Weekly sync", owned by Alice.
+const char kConfId[] = "5001";
 
 slothjson::RMessage_t busMessage(const std::string &endpoint, const std::string &data)
 {
@@ -98,12 +105,17 @@ protected:
         info.appId = "local-app";
         info.domains = service.address().toStdString();
         info.logDir = data.filePath("logs").toStdString();
-        info.userId = 1001;
+        info.userId = 0;
         const rudvane::RResult init = facade->init(info);
         ASSERT_TRUE(init.bSuccess) << init.iErrorCode << " " << init.strErrorReason;
         ctrl = facade->getRoomControlMgr();
         ASSERT_NE(ctrl, nullptr);
-        loginAndJoin();
+    }
+    // In the meeting as the seed user, with the sign-in window of the chair
+    // or of a participant.
+    void enter(const char *account, const char *password, bool chair)
+    {
+        loginAndJoin(account, password);
 
         // The engine's room callback, its adapter and the presenter, as the
         // meeting engine makes them.
@@ -117,7 +129,7 @@ protected:
         sign.setSettingsFile(settings);
         sign.setJoinDelay(0);
         RSignComponent::MeetingFacts facts;
-        facts.isChair = [] { return true; };
+        facts.isChair = [chair] { return chair; };
         sign.setMeetingFacts(facts);
         main.resize(1280, 720);
         main.show();
@@ -145,8 +157,9 @@ protected:
     {
         return rudvane::RRazUvodasEngineImp::instance()->masterCtrl();
     }
-    // Alice logged in to the service, in the meeting.
-    void loginAndJoin()
+    // Logged in to the service and joined to the meeting, as the client
+    // does it.
+    void loginAndJoin(const char *account, const char *password)
     {
         Zq::RRtc::RRtcMeetingRestful *restful = master()->meetingRestful();
         ASSERT_NE(restful, nullptr);
@@ -155,22 +168,26 @@ protected:
         auto check = busMessage("rrazuvoda:rapp:login:checkversion", json(domains));
         ASSERT_EQ(restful->business()->update(&check).result.code, 100u);
         slothjson::RSandripLoginReq_t req;
-        req.account = "alice";
-        req.password = "alice-local-1";
+        req.account = account;
+        req.password = password;
         req.appid = "local-app";
         auto login = busMessage("rrazuvoda:rapp:login:loginlogin", json(req));
         ASSERT_EQ(restful->business()->update(&login).result.code, 100u);
         slothjson::RSandripJoinMeetingRsp_t joined;
         joined.confid = kConfId;
         master()->cache()->updateRestfulJoinMeetingRsp(joined);
+        ASSERT_TRUE(
+            call(account, password, "/api/v3/conference/joinmeeting")["isSuccess"].toBool());
     }
-    // A second seed user, straight to the service as his own client would.
-    QJsonObject asBob(const std::string &path)
+    // A seed user's request, straight to the service as his own client
+    // would make it.
+    QJsonObject call(const char *account, const char *password, const std::string &path,
+                     QJsonObject body = QJsonObject())
     {
         testsupport::HttpRequest in;
         in.method = "POST";
         in.path = "/api/v3/user/login";
-        in.body = "account=bob&pwd=bob-local-2";
+        in.body = std::string("account=") + account + "&pwd=" + password;
         const QString token =
             QJsonDocument::fromJson(QByteArray::fromStdString(service.handle(in).body))
                 .object()["data"]
@@ -179,11 +196,15 @@ protected:
         testsupport::HttpRequest r;
         r.method = "POST";
         r.path = path;
-        r.body = QJsonDocument(QJsonObject{{"confId", kConfId}})
-                     .toJson(QJsonDocument::Compact)
-                     .toStdString();
+        body.insert("confId", kConfId);
+        r.body = QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString();
         r.headers["authorization"] = token.toStdString();
         return QJsonDocument::fromJson(QByteArray::fromStdString(service.handle(r).body)).object();
+    }
+    QJsonObject asBob(const std::string &path) { return call("bob", "bob-local-2", path); }
+    QJsonObject asAlice(const std::string &path, QJsonObject body = QJsonObject())
+    {
+        return call("alice", "alice-local-1", path, body);
     }
     RSignProcessWidget *panel() const { return sign.window()->panel(); }
 
@@ -203,6 +224,7 @@ protected:
 
 TEST_F(SignServiceWiring, TheChairsSignInRunsFromTheWindowAndTheRecordsShowTheAnswers)
 {
+    enter("alice", "alice-local-1", true);
     // The button asks the service for the state; nothing runs: the launch page.
     sign.showSignWidget();
     ASSERT_TRUE(QTest::qWaitFor([&] { return sign.window()->isVisible(); }, 30000));
@@ -249,4 +271,39 @@ TEST_F(SignServiceWiring, TheChairsSignInRunsFromTheWindowAndTheRecordsShowTheAn
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return asBob("/api/v3/sign/getStatus")["data"].toObject()["status"] == "-1"; },
         30000));
+}
+
+TEST_F(SignServiceWiring, AParticipantIsInvitedByThePushSignsInAndHearsTheEnd)
+{
+    enter("bob", "bob-local-2", false);
+    // Bob's client on the service's push channel.
+    ASSERT_TRUE(master()->clientForCloud()->connectTo(service.pushAddress().toStdString()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.push()->connectionsOf(1002) == 1; }, 30000));
+
+    // Alice opens a sign-in for the whole meeting: Bob is invited.
+    QJsonObject start{{"duration", "-1"}, {"description", "Roll call"}};
+    ASSERT_TRUE(asAlice("/api/v3/sign/start", start)["isSuccess"].toBool());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return sign.inviteTip() && sign.inviteTip()->isVisible(); }, 30000))
+        << "the sign-in notice did not reach the window";
+
+    // "Go sign in", then his own sign-in from the running page: the service
+    // holds it under his name.
+    sign.onInviteAccepted();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return sign.window()->isVisible() &&
+                   panel()->currentPage() == RSignProcessWidget::RunningPage;
+        },
+        30000))
+        << panel()->currentPage();
+    QTest::mouseClick(panel()->runningPage()->signButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return asBob("/api/v3/sign/getStatus")["data"].toObject()["status"] == "1"; },
+        30000));
+
+    // Alice ends it: Bob's window tells him so.
+    ASSERT_TRUE(asAlice("/api/v3/sign/stop")["isSuccess"].toBool());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sign.notice() && sign.notice()->isVisible(); }, 30000))
+        << "the end notice did not reach the window";
 }
