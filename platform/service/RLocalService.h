@@ -135,6 +135,20 @@ private:
     void pushToAttendeesLocked(const QString &confId, const QString &type, const QJsonObject &data)
         ZQ_REQUIRES(m_lock);
     QHash<QString, QSet<std::int64_t>> m_attendees ZQ_GUARDED_BY(m_lock);
+    // A conference's polls: made by one attendee, who alone starts and ends
+    // them; each attendee answers an ongoing one once.
+    struct Poll
+    {
+        QString id, confId, name, created;
+        std::int64_t owner = 0;
+        int state = 0; // 0 not started, 1 ongoing, 2 ended
+        QHash<std::int64_t, QString> answers;
+    };
+    QList<Poll> m_polls ZQ_GUARDED_BY(m_lock);
+    int m_nextPoll ZQ_GUARDED_BY(m_lock) = 1;
+    void addPollRoutes();
+    // The poll of that conference with that id; null for another's.
+    Poll *pollLocked(const QString &confId, const QString &id) ZQ_REQUIRES(m_lock);
 
     mutable Zq::RMutex m_lock;
     QList<SignIn> m_signIns ZQ_GUARDED_BY(m_lock);

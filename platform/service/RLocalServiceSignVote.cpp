@@ -13,6 +13,8 @@
 #include <QJsonObject>
 #include <QUrl>
 
+#include <tuple>
+
 using rlocalservice::refusal;
 using testsupport::HttpRequest;
 using testsupport::HttpResponse;
@@ -196,7 +198,101 @@ void RLocalService::addSignVoteRoutes()
             {"createUrl", address() + QStringLiteral("/vote/page/create?confId=") +
                               QString::fromLatin1(QUrl::toPercentEncoding(c.value("confId")))}});
     });
-    signRoute("/vote/list", [](Call &, std::int64_t) {
-        return reply(QJsonObject{{"votelist", QJsonArray()}, {"token", QString()}});
+    addPollRoutes();
+}
+
+RLocalService::Poll *RLocalService::pollLocked(const QString &confId, const QString &id)
+{
+    for (Poll &p : m_polls)
+        if (p.id == id && p.confId == confId)
+            return &p;
+    return nullptr;
+}
+
+void RLocalService::addPollRoutes()
+{
+    const auto pollRoute = [this](const char *operation,
+                                  std::function<HttpResponse(Call &, std::int64_t)> run) {
+        const Handler handler = [run](Call &c) { return run(c, c.suid); };
+        for (const char *prefix : {"/api/v3", "/api/"}) {
+            const QByteArray path = QByteArray(prefix) + operation;
+            m_routes.insert(QString::fromLatin1(path), Route{true, handler});
+        }
+    };
+    pollRoute("/vote/list", [this](Call &c, std::int64_t suid) {
+        Zq::RMutexLocker lock(m_lock);
+        QJsonArray list;
+        for (const Poll &p : m_polls) {
+            if (p.confId != c.value("confId"))
+                continue;
+            const QString id = QString::fromLatin1(QUrl::toPercentEncoding(p.id));
+            list.push_back(
+                QJsonObject{{"surveyName", p.name},
+                            {"opUrl", address() + QStringLiteral("/vote/page/manage?id=") + id},
+                            {"voteUrl", address() + QStringLiteral("/vote/page/vote?id=") + id},
+                            {"id", p.id},
+                            {"createDate", p.created},
+                            {"answerStatus", p.answers.contains(suid) ? 1 : 0},
+                            {"surveyState", p.state}});
+        }
+        // The list under "data" as the clients read it.
+        return reply(QJsonObject{{"data", list}, {"token", QString()}});
+    });
+    pollRoute("/vote/create", [this](Call &c, std::int64_t suid) {
+        const QString confId = c.value("confId");
+        const QString name = c.value("surveyName").trimmed().left(100);
+        if (confId.isEmpty() || name.isEmpty())
+            return refusal(32001, QStringLiteral("no conference or no name"));
+        Zq::RMutexLocker lock(m_lock);
+        Poll p;
+        p.id = QStringLiteral("poll-%1").arg(m_nextPoll++);
+        p.confId = confId;
+        p.name = name;
+        p.owner = suid;
+        p.created = now();
+        m_polls.push_back(p);
+        noteAttendeeLocked(confId, suid);
+        return reply(QJsonObject{{"id", p.id}});
+    });
+    // Started and ended by its maker only; everyone in the meeting hears it.
+    for (const auto &[operation, to, notice] :
+         {std::tuple{"/vote/start", 1, "startVote"}, std::tuple{"/vote/end", 2, "endVote"}}) {
+        const int next = to;
+        const QString type = QString::fromLatin1(notice);
+        pollRoute(operation, [this, next, type](Call &c, std::int64_t suid) {
+            Zq::RMutexLocker lock(m_lock);
+            Poll *p = pollLocked(c.value("confId"), c.value("id"));
+            if (!p)
+                return refusal(32002, QStringLiteral("no such poll"));
+            if (p->owner != suid)
+                return refusal(32003, QStringLiteral("not the poll's maker"));
+            if (p->state != next - 1)
+                return refusal(32004, QStringLiteral("the poll is not in that state"));
+            p->state = next;
+            pushToAttendeesLocked(p->confId, type,
+                                  QJsonObject{{"surveyId", p->id}, {"confid", p->confId}});
+            return reply();
+        });
+    }
+    // One answer each while it runs; the answer comes back to its giver.
+    pollRoute("/vote/answer", [this](Call &c, std::int64_t suid) {
+        Zq::RMutexLocker lock(m_lock);
+        Poll *p = pollLocked(c.value("confId"), c.value("id"));
+        if (!p)
+            return refusal(32002, QStringLiteral("no such poll"));
+        if (p->state != 1)
+            return refusal(32004, QStringLiteral("the poll is not running"));
+        if (p->answers.contains(suid))
+            return refusal(32005, QStringLiteral("answered already"));
+        p->answers.insert(suid, c.value("option").left(100));
+        noteAttendeeLocked(p->confId, suid);
+        if (m_push)
+            m_push->push(
+                suid,
+                QJsonDocument(QJsonObject{{"type", "back"},
+                                          {"data", QJsonObject{{"userId", QString::number(suid)},
+                                                               {"confid", p->confId}}}})
+                    .toJson(QJsonDocument::Compact));
+        return reply();
     });
 }

@@ -5,7 +5,8 @@
 // the window, a second seed user signs in, and the records and the members
 // show what the service holds. A participant hears of the chair's sign-in
 // through the service's push channel, signs in from the window and is told
-// of its end.
+// of its end. The poll window hears of a poll the chair starts, lists it as
+// the service holds it, and marks the participant's answer.
 
 // The cache before any Qt header: Qt's "slots" keyword would break it.
 #include "rtcbusiness/cache/RRazUvodaCache.h"
@@ -18,6 +19,11 @@
 #include "meetingui/chat/RSignProcessWidget.h"
 #include "meetingui/chat/RSignRecordWidget.h"
 #include "meetingui/chat/RStartSignWidget.h"
+#include "meetingui/chat/RVoteComponent.h"
+#include "meetingui/chat/RVoteListData.h"
+#include "meetingui/chat/RVoteListModel.h"
+#include "meetingui/chat/RVoteListWidget.h"
+#include "meetingui/chat/RVoteMainWidget.h"
 #include "meetingui/engine/Param.h"
 #include "meetingui/engine/RCorvendRoomForwarder.h"
 #include "meetingui/engine/RRtcRoomCallBack.h"
@@ -125,6 +131,7 @@ protected:
         {
             QSettings s(settings, QSettings::IniFormat);
             s.setValue("/TestControlBtn/BtnSign", true);
+            s.setValue("/TestControlBtn/BtnVote", true);
         }
         sign.setSettingsFile(settings);
         sign.setJoinDelay(0);
@@ -136,11 +143,20 @@ protected:
         Zq::RDaveVOView::IComponent::setMainWidget(&main);
         ASSERT_NE(sign.getHomePageButton(&bar), nullptr);
         ASSERT_NE(sign.window(), nullptr);
+        vote.setSettingsFile(settings);
+        Zq::RDaveVOView::RVoteComponent::MeetingFacts voteFacts;
+        voteFacts.isChair = [chair] { return chair; };
+        voteFacts.localUserId = [this] { return static_cast<int>(localUser); };
+        voteFacts.domains = [this] { return service.address().toStdString(); };
+        vote.setMeetingFacts(voteFacts);
+        ASSERT_NE(vote.getHomePageButton(&bar), nullptr);
         auto param = std::make_shared<Param>();
         param->roomControlMgr = ctrl;
         param->roomCallBack = &adapter;
         param->signView = &sign;
+        param->voteView = &vote;
         presenter.init(param);
+        votePresenter.init(param);
     }
     void TearDown() override
     {
@@ -218,6 +234,9 @@ protected:
     QWidget bar;
     RSignComponent sign;
     Zq::RDaveVOPresenter::RSignBusiness presenter;
+    Zq::RDaveVOView::RVoteComponent vote;
+    Zq::RDaveVOPresenter::RVoteBusiness votePresenter;
+    std::int64_t localUser = 0;
 };
 
 } // namespace
@@ -306,4 +325,55 @@ TEST_F(SignServiceWiring, AParticipantIsInvitedByThePushSignsInAndHearsTheEnd)
     ASSERT_TRUE(asAlice("/api/v3/sign/stop")["isSuccess"].toBool());
     ASSERT_TRUE(QTest::qWaitFor([&] { return sign.notice() && sign.notice()->isVisible(); }, 30000))
         << "the end notice did not reach the window";
+}
+
+TEST_F(SignServiceWiring, APollTheChairStartsIsListedAndTheAnswerMarked)
+{
+    enter("bob", "bob-local-2", false);
+    localUser = 1002;
+    ASSERT_TRUE(master()->clientForCloud()->connectTo(service.pushAddress().toStdString()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.push()->connectionsOf(1002) == 1; }, 30000));
+    // Bob opens the poll window: the list is asked for, and nothing is there.
+    vote.onVoteButtonClicked();
+    RVoteMainWidget *window = vote.window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->listReceived(); }, 30000));
+    RVoteListModel *polls = window->listPage()->model();
+    EXPECT_EQ(polls->rowCount(), 0);
+
+    // Alice makes a poll and starts it: Bob is told, and his list shows it
+    // running, its pages on the service's host.
+    const QJsonObject made =
+        asAlice("/api/v3/vote/create", QJsonObject{{"surveyName", "Lunch <b>place</b>"}});
+    ASSERT_TRUE(made["isSuccess"].toBool());
+    const QString id = made["data"].toObject()["id"].toString();
+    ASSERT_TRUE(asAlice("/api/v3/vote/start", QJsonObject{{"id", id}})["isSuccess"].toBool());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window->notice() && window->notice()->isVisible(); }, 30000))
+        << "the poll notice did not reach the window";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return polls->rowCount() == 1 && polls->voteAt(0)->surveyState == 1; }, 30000));
+    const RVoteListItemData *poll = polls->voteAt(0);
+    EXPECT_EQ(poll->name, QStringLiteral("Lunch <b>place</b>"));
+    EXPECT_EQ(poll->id, id);
+    EXPECT_EQ(poll->answerStatus, 0);
+    EXPECT_TRUE(poll->voteUrl.startsWith(service.address())) << poll->voteUrl.toStdString();
+
+    // Bob answers, as the vote page does: the answer comes back to him and
+    // his list marks it.
+    ASSERT_TRUE(call("bob", "bob-local-2", "/api/v3/vote/answer",
+                     QJsonObject{{"id", id}, {"option", "noodles"}})["isSuccess"]
+                    .toBool());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return polls->rowCount() == 1 && polls->voteAt(0)->answerStatus == 1; }, 30000));
+    // Once only; and the poll is Alice's to end.
+    EXPECT_FALSE(call("bob", "bob-local-2", "/api/v3/vote/answer",
+                      QJsonObject{{"id", id}, {"option", "rice"}})["isSuccess"]
+                     .toBool());
+    EXPECT_FALSE(
+        call("bob", "bob-local-2", "/api/v3/vote/end", QJsonObject{{"id", id}})["isSuccess"]
+            .toBool());
+    ASSERT_TRUE(asAlice("/api/v3/vote/end", QJsonObject{{"id", id}})["isSuccess"].toBool());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return polls->rowCount() == 1 && polls->voteAt(0)->surveyState == 2; }, 30000));
 }
