@@ -147,6 +147,9 @@ private:
     QList<Poll> m_polls ZQ_GUARDED_BY(m_lock);
     int m_nextPoll ZQ_GUARDED_BY(m_lock) = 1;
     void addPollRoutes();
+    // The create, manage and vote pages the poll window shows
+    // (RLocalServiceVotePages.cpp).
+    void addPollPages();
     // The poll of that conference with that id; null for another's.
     Poll *pollLocked(const QString &confId, const QString &id) ZQ_REQUIRES(m_lock);
 

@@ -225,7 +225,9 @@ void RLocalService::addPollRoutes()
         for (const Poll &p : m_polls) {
             if (p.confId != c.value("confId"))
                 continue;
-            const QString id = QString::fromLatin1(QUrl::toPercentEncoding(p.id));
+            const QString id = QString::fromLatin1(QUrl::toPercentEncoding(p.id)) +
+                               QStringLiteral("&confId=") +
+                               QString::fromLatin1(QUrl::toPercentEncoding(p.confId));
             list.push_back(
                 QJsonObject{{"surveyName", p.name},
                             {"opUrl", address() + QStringLiteral("/vote/page/manage?id=") + id},
@@ -236,7 +238,8 @@ void RLocalService::addPollRoutes()
                             {"surveyState", p.state}});
         }
         // The list under "data" as the clients read it.
-        return reply(QJsonObject{{"data", list}, {"token", QString()}});
+        // The caller's own login goes with the list: the pages know him by it.
+        return reply(QJsonObject{{"data", list}, {"token", c.value("token")}});
     });
     pollRoute("/vote/create", [this](Call &c, std::int64_t suid) {
         const QString confId = c.value("confId");
@@ -295,4 +298,5 @@ void RLocalService::addPollRoutes()
                     .toJson(QJsonDocument::Compact));
         return reply();
     });
+    addPollPages();
 }

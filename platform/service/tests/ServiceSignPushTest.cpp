@@ -1,15 +1,18 @@
-// The service's sign-in notices on its push channel: those in the meeting
+// The service's sign-in and poll notices on its push channel: those in the meeting
 // (joined, or the chair who opened the sign-in) hear its start, each
 // sign-in and its end, in that order, as the terminal clients read them; a
 // user logged in but not in the meeting hears nothing of it.
 #include "platform/service/RLocalService.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QWebSocket>
 
 #include <gtest/gtest.h>
@@ -132,4 +135,88 @@ TEST_F(ServiceSignPush, OnlyThoseInTheMeetingHearOfItsSignIn)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !carols->types().isEmpty(); }, 30000));
     EXPECT_EQ(carols->types().first(), QStringLiteral("SignAdd"))
         << carols->types().join(',').toStdString();
+}
+
+// The poll pages on the service's host, as the poll window's web view
+// opens them with the user's token: made on the create page, started on
+// its maker's manage page (no one else's), answered once on the vote page;
+// a user's text never reaches a page as markup.
+TEST_F(ServiceSignPush, ThePollPagesRunAPollFromMakingToAnswer)
+{
+    const QString alice = login("alice", "alice-local-1");
+    const QString bob = login("bob", "bob-local-2");
+    ASSERT_TRUE(call("/api/v3/conference/joinmeeting", {}, bob)["isSuccess"].toBool());
+    auto bobs = open(bob);
+    const auto get = [&](const QString &address) {
+        const QUrl url(address);
+        testsupport::HttpRequest r;
+        r.method = "GET";
+        r.path = url.path().toStdString();
+        r.query = url.query(QUrl::FullyEncoded).toStdString();
+        return QString::fromStdString(service.handle(r).body);
+    };
+    const auto post = [&](const char *path, const QUrlQuery &form) {
+        testsupport::HttpRequest r;
+        r.method = "POST";
+        r.path = path;
+        r.body = form.query(QUrl::FullyEncoded).toStdString();
+        return QString::fromStdString(service.handle(r).body);
+    };
+    const auto with = [](const QString &token, const QString &id = QString()) {
+        QUrlQuery q;
+        q.addQueryItem("token", QString::fromLatin1(QUrl::toPercentEncoding(token)));
+        q.addQueryItem("confId", "5001");
+        if (!id.isEmpty())
+            q.addQueryItem("id", id);
+        return q;
+    };
+
+    // The create page the service hands out, opened with Alice's token.
+    const QString createUrl =
+        call("/api/v3/vote/create_url", {}, alice)["data"].toObject()["createUrl"].toString();
+    QUrl create(createUrl);
+    QUrlQuery withToken(create);
+    withToken.addQueryItem("token", QString::fromLatin1(QUrl::toPercentEncoding(alice)));
+    create.setQuery(withToken);
+    EXPECT_TRUE(get(create.toString()).contains("name=\"surveyName\""));
+    QUrlQuery made = with(alice);
+    made.addQueryItem("surveyName", "<script>alert(1)</script>");
+    const QString madePage = post("/vote/page/create", made);
+    ASSERT_TRUE(madePage.contains("<p id=\"outcome\">Done</p>")) << madePage.toStdString();
+
+    // Listed with its pages' addresses; the names stay text.
+    const QJsonObject listed = call("/api/v3/vote/list", {}, alice)["data"].toObject();
+    ASSERT_EQ(listed["data"].toArray().size(), 1);
+    const QJsonObject poll = listed["data"].toArray()[0].toObject();
+    const QString id = poll["id"].toString();
+    QUrl manage(poll["opUrl"].toString());
+    QUrlQuery manageQuery(manage);
+    manageQuery.addQueryItem("token", QString::fromLatin1(QUrl::toPercentEncoding(bob)));
+    manage.setQuery(manageQuery);
+    const QString notHis = get(manage.toString());
+    EXPECT_TRUE(notHis.contains("not the poll's maker")) << notHis.toStdString();
+    EXPECT_FALSE(notHis.contains("<script>"));
+    EXPECT_TRUE(notHis.contains("&lt;script&gt;"));
+
+    // Alice starts it on her manage page: Bob hears of it.
+    QUrlQuery start = with(alice, id);
+    start.addQueryItem("op", "start");
+    EXPECT_TRUE(post("/vote/page/manage", start).contains("<p id=\"state\">1</p>"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bobs->types() == QStringList{"startVote"}; }, 30000))
+        << bobs->types().join(',').toStdString();
+
+    // Bob answers once; the second answer is refused on the page.
+    QUrlQuery answer = with(bob, id);
+    answer.addQueryItem("option", "noodles");
+    EXPECT_TRUE(post("/vote/page/vote", answer).contains("<p id=\"outcome\">Done</p>"));
+    const QString again = post("/vote/page/vote", answer);
+    EXPECT_TRUE(again.contains("answered already")) << again.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return bobs->types() == (QStringList{"startVote", "back"});
+        },
+        30000))
+        << bobs->types().join(',').toStdString();
+    // Without a token no page is served.
+    EXPECT_FALSE(post("/vote/page/vote", QUrlQuery()).contains("<form"));
 }
