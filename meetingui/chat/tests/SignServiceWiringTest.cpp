@@ -6,12 +6,14 @@
 // show what the service holds. A participant hears of the chair's sign-in
 // through the service's push channel, signs in from the window and is told
 // of its end. The poll window hears of a poll the chair starts, lists it as
-// the service holds it, and marks the participant's answer.
+// the service holds it, and marks the participant's answer. What the
+// service's speech recognition pushes shows in the live-subtitle panel.
 
 // The cache before any Qt header: Qt's "slots" keyword would break it.
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
 #include "meetingui/chat/RLaunchSignWidget.h"
+#include "meetingui/chat/RRealtimesubtitleComponent.h"
 #include "meetingui/chat/RSignComponent.h"
 #include "meetingui/chat/RSignDetailsWidget.h"
 #include "meetingui/chat/RSignListModel.h"
@@ -24,9 +26,12 @@
 #include "meetingui/chat/RVoteListModel.h"
 #include "meetingui/chat/RVoteListWidget.h"
 #include "meetingui/chat/RVoteMainWidget.h"
+#include "meetingui/chat/RealTimeSubTitleWgt.h"
+#include "meetingui/chat/realtimeItem.h"
 #include "meetingui/engine/Param.h"
 #include "meetingui/engine/RCorvendRoomForwarder.h"
 #include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/RSignVoteBusiness.h"
 #include "messages/RSandripDoamins_t.h"
 #include "messages/RSandripJoinMeetingRsp_t.h"
@@ -150,13 +155,21 @@ protected:
         voteFacts.domains = [this] { return service.address().toStdString(); };
         vote.setMeetingFacts(voteFacts);
         ASSERT_NE(vote.getHomePageButton(&bar), nullptr);
+        subtitles.setSettingsFile(settings);
+        Zq::RDaveVOView::RRealtimesubtitleComponent::MeetingFacts subtitleFacts;
+        subtitleFacts.confId = [] { return std::string(kConfId); };
+        subtitles.setMeetingFacts(subtitleFacts);
+        subtitles.signal_getIsChair.connect([chair](bool &answer) { answer = chair; });
+        ASSERT_NE(subtitles.getHomePageButton(&bar), nullptr);
         auto param = std::make_shared<Param>();
         param->roomControlMgr = ctrl;
         param->roomCallBack = &adapter;
         param->signView = &sign;
         param->voteView = &vote;
+        param->subtitleView = &subtitles;
         presenter.init(param);
         votePresenter.init(param);
+        mainPresenter.init(param);
     }
     void TearDown() override
     {
@@ -237,6 +250,8 @@ protected:
     Zq::RDaveVOView::RVoteComponent vote;
     Zq::RDaveVOPresenter::RVoteBusiness votePresenter;
     std::int64_t localUser = 0;
+    Zq::RDaveVOView::RRealtimesubtitleComponent subtitles;
+    Zq::RDaveVOPresenter::RMainScreenBusiness mainPresenter;
 };
 
 } // namespace
@@ -376,4 +391,46 @@ TEST_F(SignServiceWiring, APollTheChairStartsIsListedAndTheAnswerMarked)
     ASSERT_TRUE(asAlice("/api/v3/vote/end", QJsonObject{{"id", id}})["isSuccess"].toBool());
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return polls->rowCount() == 1 && polls->voteAt(0)->surveyState == 2; }, 30000));
+}
+
+TEST_F(SignServiceWiring, TheRecognisedSpeechShowsInTheSubtitlePanel)
+{
+    enter("alice", "alice-local-1", true);
+    ASSERT_TRUE(master()->clientForCloud()->connectTo(service.pushAddress().toStdString()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.push()->connectionsOf(1001) == 1; }, 30000));
+    subtitles.onSubTitleButtonClicked();
+    ASSERT_TRUE(subtitles.isSubtitleOpen());
+    const auto notice = [](const QJsonObject &content) {
+        return QJsonDocument(
+                   QJsonObject{{"type", "NoticeConvertWrite"},
+                               {"content", QString::fromUtf8(QJsonDocument(content).toJson(
+                                               QJsonDocument::Compact))}})
+            .toJson(QJsonDocument::Compact);
+    };
+    const auto lines = [&] {
+        QStringList out;
+        for (realtimeItem *line : subtitles.panel()->lines())
+            out << line->text();
+        return out;
+    };
+    // As the service's speech recognition pushes it.
+    service.push()->push(1001, notice(QJsonObject{{"speech", "good <i>morning</i>"},
+                                                  {"tername", "Bob"},
+                                                  {"isFinal", true},
+                                                  {"confid_str", kConfId}}));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return lines() == QStringList{"good <i>morning</i>"}; }, 30000))
+        << lines().join('|').toStdString();
+    // A failed transcription is not shown: the next line follows the first.
+    service.push()->push(1001, notice(QJsonObject{{"errorCode", "5"}}));
+    service.push()->push(
+        1001,
+        notice(QJsonObject{
+            {"speech", "next"}, {"tername", "Bob"}, {"isFinal", true}, {"confid_str", kConfId}}));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return lines() == (QStringList{"good <i>morning</i>", "next"});
+        },
+        30000))
+        << lines().join('|').toStdString();
 }
