@@ -36,6 +36,8 @@ RSignProcessWidget::RSignProcessWidget(QWidget *parent)
     column->addLayout(m_tabRow);
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(QStringLiteral("stackedWidget"));
+    // The pages fill what the tabs leave.
+    column->addWidget(m_stack, 1);
     m_launch = new RLaunchSignWidget(m_stack);
     m_launch->setObjectName(QStringLiteral("page_LaunchSign"));
     m_records = new RSignRecordWidget(m_stack);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 
 #include "meetingui/engine/RParticipantEvent.h"
 #include "meetingui/engine/RRtcFacadeTypes.h"
@@ -66,10 +67,36 @@ public:
     void onUserJoinWaitArea(const rudvane::RUserInfo &user) override;
     void onUserLeaveWaitArea(int userId) override;
     void onUserFromWaitAreaToRoom(int userId) override;
+    // The chair's caption (RCorvendRoomForwarderCaptions.cpp).
+    void onRoomSubtitleStart(const rudvane::RSubtitleInfo &info) override;
+    void onRoomSubtitleStop() override;
+    // Sign-in, votes and the push server's messages, each one feature
+    // report (RCorvendRoomForwarderSignVote.cpp).
+    void onSignStartConfirm(rudvane::RResult result) override;
+    void onSignStopConfirm(rudvane::RResult result) override;
+    void onSignAddConfirm(rudvane::RResult result) override;
+    void onSignListConfirm(rudvane::RResult result, const rudvane::RSignList &list) override;
+    void onSignDetailsConfirm(rudvane::RResult result, const rudvane::RSignDetail &detail) override;
+    void onSignStateConfirm(rudvane::RResult result,
+                            const rudvane::RSignStateDetail &state) override;
+    void onSignStartStateConfirm(rudvane::RResult result,
+                                 const rudvane::RSignSendStart &notice) override;
+    void onSignStopStateConfirm(rudvane::RResult result,
+                                const rudvane::RSignSendStop &notice) override;
+    void onSignAddStateConfirm(rudvane::RResult result,
+                               const rudvane::RSignSendAdd &notice) override;
+    void onCreateVoteUrlConfirm(rudvane::RResult result, const std::string &url) override;
+    void onVoteListConfirm(rudvane::RResult result, const rudvane::RVoteList &list) override;
+    void onVoteStatusChangeConfirm(rudvane::RVoteStatusChangeInfo info) override;
+    void onPushServerRecvMsgConfirm(const std::string &message) override;
 
 private:
     void reportParticipantEvent(const RParticipantEvent &event) ZQ_EXCLUDES(m_callMutex, m_mutex);
     template <typename Call> void report(const Call &call) ZQ_EXCLUDES(m_callMutex, m_mutex);
+    // The same for the meeting features' reports (captions, sign-in, votes),
+    // defined with them.
+    void reportFeature(const std::function<void(RRtcRoomListener *)> &call)
+        ZQ_EXCLUDES(m_callMutex, m_mutex);
 
     // Held while a report runs, so that setListener waits for it.
     Zq::RMutex m_callMutex ZQ_ACQUIRED_BEFORE(m_mutex);

@@ -38,6 +38,10 @@ public:
     void onUserListConfirm(RFacadeResult result) override;
     void onRecvIMMessage(int userId, const std::string &message) override;
     void onParticipantEvent(const RParticipantEvent &event) override;
+    // The chair's caption (RRtcRoomCallBackCaptions.cpp).
+    void onRoomSubtitleStart(const rudvane::RSubtitleInfo &info) override;
+    void onRoomSubtitleStop() override;
+    void onMeetingFeature(const RMeetingFeatureReport &report) override;
 
 Q_SIGNALS:
     void signal_RoomJoinConfirm(Zq::RDaveVOPresenter::RFacadeResult result,
@@ -52,6 +56,13 @@ Q_SIGNALS:
     // Emitted on the adapter's thread; connect directly.
     void signal_RecvIMMessage(int userId, const std::string &message);
     void signal_ParticipantEvent(Zq::RDaveVOPresenter::RParticipantEvent event);
+    // The caption as the room confirmed it, and its end; emitted on the
+    // adapter's thread: connect directly.
+    void signal_RoomSubtitleStart(const rudvane::RSubtitleInfo &info);
+    void signal_RoomSubtitleStop();
+    // Sign-in, votes and the push server's messages; emitted on the
+    // adapter's thread: connect directly.
+    void signal_MeetingFeature(const Zq::RDaveVOPresenter::RMeetingFeatureReport &report);
 
 private:
     void hand(std::function<void()> emitter);

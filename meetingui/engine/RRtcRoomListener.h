@@ -1,7 +1,9 @@
 #pragma once
 
+#include "meetingui/engine/RMeetingFeatureReport.h"
 #include "meetingui/engine/RParticipantEvent.h"
 #include "meetingui/engine/RRtcFacadeTypes.h"
+#include "rtcbusiness/facade/RFacadeRecords.h"
 
 #include <string>
 
@@ -24,6 +26,12 @@ public:
     virtual void onRecvIMMessage(int userId, const std::string &message);
     // Hands, microphones, chair, names, co-hosts and the waiting area.
     virtual void onParticipantEvent(const RParticipantEvent &) {}
+    // The chair's caption as the room confirmed it (ours or another
+    // chair's), and its end.
+    virtual void onRoomSubtitleStart(const rudvane::RSubtitleInfo &) {}
+    virtual void onRoomSubtitleStop() {}
+    // Sign-in, votes and the push server's messages.
+    virtual void onMeetingFeature(const RMeetingFeatureReport &) {}
 
 protected:
     virtual ~RRtcRoomListener();

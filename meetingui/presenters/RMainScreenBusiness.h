@@ -3,6 +3,7 @@
 #include "meetingui/engine/RBusinessBase.h"
 #include "meetingui/engine/RRtcFacadeTypes.h"
 #include "rtcbusiness/facade/RCallBackRecords.h"
+#include "rtcbusiness/facade/RFacadeRecords.h"
 
 #include <QString>
 
@@ -87,6 +88,18 @@ private:
     // The context menu: the layout manager names the participant under a
     // point of the window's video (RMainScreenContextMenu.cpp).
     void connectContextMenu(RIMainWindowView *window);
+    // The chair's caption (RMainScreenSubtitle.cpp): the window's start and
+    // stop go to the room, a refusal becomes a tip, and the room's
+    // confirmations (ours and another chair's) come back to the window.
+    void connectSubtitle(RIMainWindowView *window);
+    // A refused caption was shown at once by the window: it goes back to
+    // what the room last confirmed.
+    void restoreConfirmedCaption();
+    bool m_captionRunning = false;
+    rudvane::RSubtitleInfo m_confirmedCaption;
+    // The push server's messages and the sign-in state asked after a join
+    // (RMainScreenFeatures.cpp).
+    void connectFeatures();
     void applyRejoinSettings();
     bool isChairOrCoHost() const;
     int localUserId() const;

@@ -6,6 +6,7 @@
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
+#include "qtcore/views/RIRealtimesubtitleView.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
@@ -53,6 +54,7 @@ void RMainScreenBusiness::connectViews()
     if (!window)
         return;
     connectContextMenu(window);
+    connectSubtitle(window);
     window->signal_transferMasterTo.connect([this](int id) { slot_transferMaster(id); });
     window->signal_dropUser.connect([this](int id) { slot_dropUser(id); });
     window->signal_setLockFocusVideo.connect(
@@ -229,8 +231,15 @@ void RMainScreenBusiness::slot_PushServerMgr(const std::string &message)
                 text = m_param->rtcRoot->getErrorDes(code);
             if (text.empty())
                 text = "error";
-            // Shown only while the subtitle window is; there is none yet.
             rtraceLog(2, "RMainScreenBusiness: transcription error {0}: {1}", code, text);
+            // Shown only while the subtitle window is, which then closes.
+            RIRealtimesubtitleView *subtitles = m_param ? m_param->subtitleView : nullptr;
+            if (subtitles && subtitles->isSubtitleVisible() && m_param->mainWindowView) {
+                m_param->mainWindowView->showShowTipWidget(text);
+                subtitles->closeRealtimeSubtitle();
+            }
+        } else if (m_param && m_param->subtitleView) {
+            m_param->subtitleView->insertSubtitle(object.value("content").toString());
         }
     } else if (type == QLatin1String("InviteToMeeting")) {
         // The device-setting page shows the invitation; the host is not told.

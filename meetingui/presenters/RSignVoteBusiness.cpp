@@ -53,6 +53,9 @@ void RSignBusiness::init(std::shared_ptr<Param> param)
     if (m_roomCallBack)
         connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomLeaveConfirm, this,
                 &RSignBusiness::slot_RoomLeaveConfirm, Qt::QueuedConnection);
+    if (m_roomCallBack)
+        connect(m_roomCallBack, &RRtcRoomCallBack::signal_MeetingFeature, this,
+                &RSignBusiness::onMeetingFeature);
 }
 
 #define ZQ_SIGN_VIEW(call)                                                                         \
@@ -128,6 +131,9 @@ void RVoteBusiness::init(std::shared_ptr<Param> param)
     if (m_roomCallBack)
         connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomLeaveConfirm, this,
                 &RVoteBusiness::slot_RoomLeaveConfirm, Qt::QueuedConnection);
+    if (m_roomCallBack)
+        connect(m_roomCallBack, &RRtcRoomCallBack::signal_MeetingFeature, this,
+                &RVoteBusiness::onMeetingFeature);
 }
 
 void RVoteBusiness::onCreateVoteUrlConfirm(rudvane::RResult result, std::string url)

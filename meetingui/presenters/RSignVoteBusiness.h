@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meetingui/engine/RBusinessBase.h"
+#include "meetingui/engine/RMeetingFeatureReport.h"
 #include "rtcbusiness/facade/RCallBackRecords.h"
 #include "rtcbusiness/facade/RFacadeRecords.h"
 #include "rtcbusiness/facade/RResult.h"
@@ -32,6 +33,9 @@ public:
     void onSignStartState(rudvane::RSignSendStart notice);
     void onSignStopState(rudvane::RSignSendStop notice);
     void onSignAddState(rudvane::RSignSendAdd notice);
+    // The room adapter's sign-in reports, each handed to the operation above
+    // that takes it (RSignVoteBusinessReports.cpp).
+    void onMeetingFeature(const RMeetingFeatureReport &report);
 
 public Q_SLOTS:
     void slot_RoomLeaveConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
@@ -51,6 +55,8 @@ public:
     void onCreateVoteUrlConfirm(rudvane::RResult result, std::string url);
     void onVoteListConfirm(rudvane::RResult result, rudvane::RVoteList list);
     void onVoteStatusChange(rudvane::RVoteStatusChangeInfo info);
+    // The room adapter's vote reports (RSignVoteBusinessReports.cpp).
+    void onMeetingFeature(const RMeetingFeatureReport &report);
 
 public Q_SLOTS:
     void slot_RoomLeaveConfirm(Zq::RDaveVOPresenter::RFacadeResult result);

@@ -87,6 +87,11 @@ public:
     // reaches the own terminal with that terminal as the label's sender,
     // whatever the record's own labelterid says. Returns whether it was sent.
     bool botMark(int32_t termid, const ScreenLabelRecord &label);
+    // A simulated chair or co-host puts a caption with its style over every
+    // terminal's picture, or takes it away: the indication reaches the own
+    // terminal when it is in the room. Returns whether it was sent.
+    bool botAddSubtitle(int32_t termid, const std::string &msg, const SubtitleRecord &style);
+    bool botStopSubtitle(int32_t termid);
     // Simulated people in the conference's waiting area (group 1): a new
     // one is announced as entering it when the own terminal is in the room.
     // The chair's admission (a move to the main room) takes it out of the
@@ -438,6 +443,9 @@ private:
     // unknown terminal. announce: the own terminal is in the room.
     bool changeBot(int32_t termid, const std::function<void(TermRecord &)> &change,
                    uint64_t &confid, int32_t &own, bool &announce);
+    // The room hears a caption set or taken away, the sender's included
+    // (LoopbackFostrelCaptions.cpp).
+    void announceSubtitle(bool on, const std::string &msg, const SubtitleRecord &style);
 
     std::thread thread_;
 };

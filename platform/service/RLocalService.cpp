@@ -1325,6 +1325,7 @@ HttpResponse RLocalService::joinOrStart(Call &c, bool start)
         return refusal(40005, QStringLiteral("wrong meeting password"));
     if (start)
         m->hasStarted = true;
+    noteAttendeeLocked(m->confId, c.suid);
     const RSeedUser *user = userLocked(c.suid);
     QJsonArray relays;
     for (const QString &relay : m_seed.relayMcInfos)

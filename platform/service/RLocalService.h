@@ -10,8 +10,10 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QJsonObject>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -126,6 +128,30 @@ private:
         QList<Member> members;
     };
     SignIn *runningSignInLocked(const QString &confId) ZQ_REQUIRES(m_lock);
+    // Who is in a conference: those who joined or started it, the chair who
+    // opened a sign-in and those who signed in. The service's sign-in
+    // notices are pushed to them alone (RLocalServiceSignVote.cpp).
+    void noteAttendeeLocked(const QString &confId, std::int64_t suid) ZQ_REQUIRES(m_lock);
+    void pushToAttendeesLocked(const QString &confId, const QString &type, const QJsonObject &data)
+        ZQ_REQUIRES(m_lock);
+    QHash<QString, QSet<std::int64_t>> m_attendees ZQ_GUARDED_BY(m_lock);
+    // A conference's polls: made by one attendee, who alone starts and ends
+    // them; each attendee answers an ongoing one once.
+    struct Poll
+    {
+        QString id, confId, name, created;
+        std::int64_t owner = 0;
+        int state = 0; // 0 not started, 1 ongoing, 2 ended
+        QHash<std::int64_t, QString> answers;
+    };
+    QList<Poll> m_polls ZQ_GUARDED_BY(m_lock);
+    int m_nextPoll ZQ_GUARDED_BY(m_lock) = 1;
+    void addPollRoutes();
+    // The create, manage and vote pages the poll window shows
+    // (RLocalServiceVotePages.cpp).
+    void addPollPages();
+    // The poll of that conference with that id; null for another's.
+    Poll *pollLocked(const QString &confId, const QString &id) ZQ_REQUIRES(m_lock);
 
     mutable Zq::RMutex m_lock;
     QList<SignIn> m_signIns ZQ_GUARDED_BY(m_lock);

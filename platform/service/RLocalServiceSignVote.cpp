@@ -3,6 +3,7 @@
 // reads the state, the list and the members; the vote operations hand out
 // the create page's address and the (empty) poll list.
 #include "platform/service/RLocalService.h"
+#include "platform/service/RPushServer.h"
 #include "platform/service/private/RLocalServiceCall.h"
 
 #include "platform/corelib/RLog.h"
@@ -11,6 +12,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
+
+#include <tuple>
 
 using rlocalservice::refusal;
 using testsupport::HttpRequest;
@@ -39,6 +42,24 @@ RLocalService::SignIn *RLocalService::runningSignInLocked(const QString &confId)
         if (s.running && s.confId == confId)
             return &s;
     return nullptr;
+}
+
+void RLocalService::noteAttendeeLocked(const QString &confId, std::int64_t suid)
+{
+    if (!confId.isEmpty() && suid != 0)
+        m_attendees[confId].insert(suid);
+}
+
+void RLocalService::pushToAttendeesLocked(const QString &confId, const QString &type,
+                                          const QJsonObject &data)
+{
+    if (!m_push)
+        return;
+    // The notice as the terminal clients read it: its type and its record.
+    const QByteArray json =
+        QJsonDocument(QJsonObject{{"type", type}, {"data", data}}).toJson(QJsonDocument::Compact);
+    for (std::int64_t suid : m_attendees.value(confId))
+        m_push->push(suid, json);
 }
 
 void RLocalService::addSignVoteRoutes()
@@ -75,6 +96,19 @@ void RLocalService::addSignVoteRoutes()
         s.start = QDateTime::currentDateTime();
         m_signIns.push_back(s);
         rtraceLog(2, "RLocalService: sign-in {0} started", s.signId.toStdString());
+        noteAttendeeLocked(confId, suid);
+        pushToAttendeesLocked(
+            confId, QStringLiteral("SignStart"),
+            QJsonObject{{"signId", s.signId},
+                        {"chairName", s.chairName},
+                        {"duration", s.duration},
+                        {"signCount", 0},
+                        {"description", s.description},
+                        {"startTime", s.start.toString(QLatin1String(kTimeFormat))},
+                        {"endTime", QString()},
+                        {"confid", confId},
+                        {"currentSign", true},
+                        {"currentTime", now()}});
         return reply(QJsonObject{{"signId", s.signId}});
     });
     signRoute("/sign/stop", [this](Call &c, std::int64_t) {
@@ -84,6 +118,8 @@ void RLocalService::addSignVoteRoutes()
             return refusal(31002, QStringLiteral("no sign-in running"));
         s->running = false;
         s->end = QDateTime::currentDateTime();
+        pushToAttendeesLocked(s->confId, QStringLiteral("SignStop"),
+                              QJsonObject{{"confid", s->confId}});
         return reply();
     });
     signRoute("/sign/add", [this](Call &c, std::int64_t suid) {
@@ -102,6 +138,10 @@ void RLocalService::addSignVoteRoutes()
                 m.name = u->nickname;
         m.time = now();
         s->members.push_back(m);
+        noteAttendeeLocked(s->confId, suid);
+        pushToAttendeesLocked(
+            s->confId, QStringLiteral("SignAdd"),
+            QJsonObject{{"userName", m.name}, {"signTime", m.time}, {"confid", s->confId}});
         return reply();
     });
     const auto membersOf = [](const SignIn &s) {
@@ -158,7 +198,105 @@ void RLocalService::addSignVoteRoutes()
             {"createUrl", address() + QStringLiteral("/vote/page/create?confId=") +
                               QString::fromLatin1(QUrl::toPercentEncoding(c.value("confId")))}});
     });
-    signRoute("/vote/list", [](Call &, std::int64_t) {
-        return reply(QJsonObject{{"votelist", QJsonArray()}, {"token", QString()}});
+    addPollRoutes();
+}
+
+RLocalService::Poll *RLocalService::pollLocked(const QString &confId, const QString &id)
+{
+    for (Poll &p : m_polls)
+        if (p.id == id && p.confId == confId)
+            return &p;
+    return nullptr;
+}
+
+void RLocalService::addPollRoutes()
+{
+    const auto pollRoute = [this](const char *operation,
+                                  std::function<HttpResponse(Call &, std::int64_t)> run) {
+        const Handler handler = [run](Call &c) { return run(c, c.suid); };
+        for (const char *prefix : {"/api/v3", "/api/"}) {
+            const QByteArray path = QByteArray(prefix) + operation;
+            m_routes.insert(QString::fromLatin1(path), Route{true, handler});
+        }
+    };
+    pollRoute("/vote/list", [this](Call &c, std::int64_t suid) {
+        Zq::RMutexLocker lock(m_lock);
+        QJsonArray list;
+        for (const Poll &p : m_polls) {
+            if (p.confId != c.value("confId"))
+                continue;
+            const QString id = QString::fromLatin1(QUrl::toPercentEncoding(p.id)) +
+                               QStringLiteral("&confId=") +
+                               QString::fromLatin1(QUrl::toPercentEncoding(p.confId));
+            list.push_back(
+                QJsonObject{{"surveyName", p.name},
+                            {"opUrl", address() + QStringLiteral("/vote/page/manage?id=") + id},
+                            {"voteUrl", address() + QStringLiteral("/vote/page/vote?id=") + id},
+                            {"id", p.id},
+                            {"createDate", p.created},
+                            {"answerStatus", p.answers.contains(suid) ? 1 : 0},
+                            {"surveyState", p.state}});
+        }
+        // The list under "data" as the clients read it.
+        // The caller's own login goes with the list: the pages know him by it.
+        return reply(QJsonObject{{"data", list}, {"token", c.value("token")}});
     });
+    pollRoute("/vote/create", [this](Call &c, std::int64_t suid) {
+        const QString confId = c.value("confId");
+        const QString name = c.value("surveyName").trimmed().left(100);
+        if (confId.isEmpty() || name.isEmpty())
+            return refusal(32001, QStringLiteral("no conference or no name"));
+        Zq::RMutexLocker lock(m_lock);
+        Poll p;
+        p.id = QStringLiteral("poll-%1").arg(m_nextPoll++);
+        p.confId = confId;
+        p.name = name;
+        p.owner = suid;
+        p.created = now();
+        m_polls.push_back(p);
+        noteAttendeeLocked(confId, suid);
+        return reply(QJsonObject{{"id", p.id}});
+    });
+    // Started and ended by its maker only; everyone in the meeting hears it.
+    for (const auto &[operation, to, notice] :
+         {std::tuple{"/vote/start", 1, "startVote"}, std::tuple{"/vote/end", 2, "endVote"}}) {
+        const int next = to;
+        const QString type = QString::fromLatin1(notice);
+        pollRoute(operation, [this, next, type](Call &c, std::int64_t suid) {
+            Zq::RMutexLocker lock(m_lock);
+            Poll *p = pollLocked(c.value("confId"), c.value("id"));
+            if (!p)
+                return refusal(32002, QStringLiteral("no such poll"));
+            if (p->owner != suid)
+                return refusal(32003, QStringLiteral("not the poll's maker"));
+            if (p->state != next - 1)
+                return refusal(32004, QStringLiteral("the poll is not in that state"));
+            p->state = next;
+            pushToAttendeesLocked(p->confId, type,
+                                  QJsonObject{{"surveyId", p->id}, {"confid", p->confId}});
+            return reply();
+        });
+    }
+    // One answer each while it runs; the answer comes back to its giver.
+    pollRoute("/vote/answer", [this](Call &c, std::int64_t suid) {
+        Zq::RMutexLocker lock(m_lock);
+        Poll *p = pollLocked(c.value("confId"), c.value("id"));
+        if (!p)
+            return refusal(32002, QStringLiteral("no such poll"));
+        if (p->state != 1)
+            return refusal(32004, QStringLiteral("the poll is not running"));
+        if (p->answers.contains(suid))
+            return refusal(32005, QStringLiteral("answered already"));
+        p->answers.insert(suid, c.value("option").left(100));
+        noteAttendeeLocked(p->confId, suid);
+        if (m_push)
+            m_push->push(
+                suid,
+                QJsonDocument(QJsonObject{{"type", "back"},
+                                          {"data", QJsonObject{{"userId", QString::number(suid)},
+                                                               {"confid", p->confId}}}})
+                    .toJson(QJsonDocument::Compact));
+        return reply();
+    });
+    addPollPages();
 }

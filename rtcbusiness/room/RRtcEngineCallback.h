@@ -115,6 +115,11 @@ public:
     void OnTermLeaveCAS(int termId, const VimoroRtc::ZQConferenceAbnormal &error) override;
     // The waiting area switched on or off by the chair (ours or another's).
     void OnIndTerConfCallWaitingState(bool waiting) override;
+    // The chair's caption set or taken away by any terminal, ours included
+    // (RRtcEngineCallbackSubtitle.cpp): kept in the conference status and
+    // announced to the room's subscribers.
+    void OnIndTerAddSubtitle(const std::string &text, const VimoroRtc::SubtitleInfo &info) override;
+    void OnIndTerStopSubtitle() override;
 
 protected:
     // Asks the engine to start the meeting recording again; its result.

@@ -129,7 +129,7 @@ TEST_F(ServiceSignVote, TheVotePagesAreOnTheServicesHost)
     EXPECT_EQ(url.port(), QUrl(service.address()).port());
     EXPECT_EQ(url.query(QUrl::FullyEncoded), "confId=9%26x");
     const QJsonObject listed = call("/api/v3/vote/list", QJsonObject{{"confId", "9"}}, alice);
-    EXPECT_TRUE(listed["data"].toObject()["votelist"].isArray());
+    EXPECT_TRUE(listed["data"].toObject()["data"].isArray());
     EXPECT_FALSE(call("/api/v3/vote/list", QJsonObject{}, QString())["isSuccess"].toBool());
 }
 

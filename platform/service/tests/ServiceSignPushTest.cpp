@@ -1,0 +1,222 @@
+// The service's sign-in and poll notices on its push channel: those in the meeting
+// (joined, or the chair who opened the sign-in) hear its start, each
+// sign-in and its end, in that order, as the terminal clients read them; a
+// user logged in but not in the meeting hears nothing of it.
+#include "platform/service/RLocalService.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QWebSocket>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class ServiceSignPush : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(data.isValid());
+        RLocalService::Options options;
+        options.dataDir = data.path();
+        options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+        QString error;
+        ASSERT_TRUE(service.start(options, error)) << qPrintable(error);
+    }
+    QString login(const char *account, const char *password)
+    {
+        testsupport::HttpRequest r;
+        r.method = "POST";
+        r.path = "/api/v3/user/login";
+        r.body = std::string("account=") + account + "&pwd=" + password;
+        return object(service.handle(r))["data"].toObject()["token"].toString();
+    }
+    QJsonObject call(const std::string &path, QJsonObject body, const QString &token)
+    {
+        body.insert("confId", "5001");
+        testsupport::HttpRequest r;
+        r.method = "POST";
+        r.path = path;
+        r.body = QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString();
+        r.headers["authorization"] = token.toStdString();
+        return object(service.handle(r));
+    }
+    static QJsonObject object(const testsupport::HttpResponse &r)
+    {
+        return QJsonDocument::fromJson(QByteArray::fromStdString(r.body)).object();
+    }
+
+    // One user's push channel and the notices' types it received after the
+    // greeting.
+    struct Channel
+    {
+        QWebSocket socket;
+        QList<QJsonObject> received;
+        QStringList types() const
+        {
+            QStringList out;
+            for (const QJsonObject &o : received)
+                if (o.value("type").toString() != QLatin1String("connected"))
+                    out << o.value("type").toString();
+            return out;
+        }
+    };
+    std::unique_ptr<Channel> open(const QString &token)
+    {
+        auto c = std::make_unique<Channel>();
+        // The service's own CA trusted, verification left on.
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setCaCertificates(QSslCertificate::fromPath(service.caFile()));
+        c->socket.setSslConfiguration(tls);
+        Channel *raw = c.get();
+        QObject::connect(&c->socket, &QWebSocket::textMessageReceived, [raw](const QString &t) {
+            raw->received.append(QJsonDocument::fromJson(t.toUtf8()).object());
+        });
+        c->socket.open(QUrl(service.pushAddress() + QStringLiteral("?token=") + token));
+        EXPECT_TRUE(QTest::qWaitFor([raw] { return !raw->received.isEmpty(); }, 30000))
+            << "no greeting on the push channel";
+        return c;
+    }
+
+    QTemporaryDir data;
+    RLocalService service;
+};
+
+} // namespace
+
+TEST_F(ServiceSignPush, OnlyThoseInTheMeetingHearOfItsSignIn)
+{
+    const QString alice = login("alice", "alice-local-1");
+    const QString bob = login("bob", "bob-local-2");
+    const QString carol = login("carol", "carol-local-3");
+    ASSERT_TRUE(call("/api/v3/conference/joinmeeting", {}, bob)["isSuccess"].toBool());
+    auto alices = open(alice);
+    auto bobs = open(bob);
+    auto carols = open(carol);
+
+    QJsonObject start{{"duration", "-1"}, {"description", "Roll <call>"}};
+    ASSERT_TRUE(call("/api/v3/sign/start", start, alice)["isSuccess"].toBool());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bobs->types() == QStringList{"SignStart"}; }, 30000))
+        << bobs->types().join(',').toStdString();
+    const QJsonObject notice = bobs->received.last().value("data").toObject();
+    EXPECT_EQ(notice.value("confid").toString(), QStringLiteral("5001"));
+    EXPECT_EQ(notice.value("chairName").toString(), QStringLiteral("Alice"));
+    EXPECT_EQ(notice.value("description").toString(), QStringLiteral("Roll <call>"));
+    EXPECT_EQ(notice.value("duration").toInt(), -1);
+    EXPECT_FALSE(notice.value("signId").toString().isEmpty());
+
+    ASSERT_TRUE(call("/api/v3/sign/add", {}, bob)["isSuccess"].toBool());
+    // Signing in again counts once and tells nobody again.
+    ASSERT_TRUE(call("/api/v3/sign/add", {}, bob)["isSuccess"].toBool());
+    ASSERT_TRUE(call("/api/v3/sign/stop", {}, alice)["isSuccess"].toBool());
+    const QStringList road{"SignStart", "SignAdd", "SignStop"};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bobs->types() == road; }, 30000))
+        << bobs->types().join(',').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alices->types() == road; }, 30000))
+        << alices->types().join(',').toStdString();
+    EXPECT_EQ(bobs->received[2].value("data").toObject().value("userName").toString(),
+              QStringLiteral("Bob"));
+
+    // Carol was never in the meeting: the first notice she hears is her own
+    // sign-in, once she is.
+    ASSERT_TRUE(call("/api/v3/sign/start", start, alice)["isSuccess"].toBool());
+    ASSERT_TRUE(call("/api/v3/conference/joinmeeting", {}, carol)["isSuccess"].toBool());
+    ASSERT_TRUE(call("/api/v3/sign/add", {}, carol)["isSuccess"].toBool());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !carols->types().isEmpty(); }, 30000));
+    EXPECT_EQ(carols->types().first(), QStringLiteral("SignAdd"))
+        << carols->types().join(',').toStdString();
+}
+
+// The poll pages on the service's host, as the poll window's web view
+// opens them with the user's token: made on the create page, started on
+// its maker's manage page (no one else's), answered once on the vote page;
+// a user's text never reaches a page as markup.
+TEST_F(ServiceSignPush, ThePollPagesRunAPollFromMakingToAnswer)
+{
+    const QString alice = login("alice", "alice-local-1");
+    const QString bob = login("bob", "bob-local-2");
+    ASSERT_TRUE(call("/api/v3/conference/joinmeeting", {}, bob)["isSuccess"].toBool());
+    auto bobs = open(bob);
+    const auto get = [&](const QString &address) {
+        const QUrl url(address);
+        testsupport::HttpRequest r;
+        r.method = "GET";
+        r.path = url.path().toStdString();
+        r.query = url.query(QUrl::FullyEncoded).toStdString();
+        return QString::fromStdString(service.handle(r).body);
+    };
+    const auto post = [&](const char *path, const QUrlQuery &form) {
+        testsupport::HttpRequest r;
+        r.method = "POST";
+        r.path = path;
+        r.body = form.query(QUrl::FullyEncoded).toStdString();
+        return QString::fromStdString(service.handle(r).body);
+    };
+    const auto with = [](const QString &token, const QString &id = QString()) {
+        QUrlQuery q;
+        q.addQueryItem("token", QString::fromLatin1(QUrl::toPercentEncoding(token)));
+        q.addQueryItem("confId", "5001");
+        if (!id.isEmpty())
+            q.addQueryItem("id", id);
+        return q;
+    };
+
+    // The create page the service hands out, opened with Alice's token.
+    const QString createUrl =
+        call("/api/v3/vote/create_url", {}, alice)["data"].toObject()["createUrl"].toString();
+    QUrl create(createUrl);
+    QUrlQuery withToken(create);
+    withToken.addQueryItem("token", QString::fromLatin1(QUrl::toPercentEncoding(alice)));
+    create.setQuery(withToken);
+    EXPECT_TRUE(get(create.toString()).contains("name=\"surveyName\""));
+    QUrlQuery made = with(alice);
+    made.addQueryItem("surveyName", "<script>alert(1)</script>");
+    const QString madePage = post("/vote/page/create", made);
+    ASSERT_TRUE(madePage.contains("<p id=\"outcome\">Done</p>")) << madePage.toStdString();
+
+    // Listed with its pages' addresses; the names stay text.
+    const QJsonObject listed = call("/api/v3/vote/list", {}, alice)["data"].toObject();
+    ASSERT_EQ(listed["data"].toArray().size(), 1);
+    const QJsonObject poll = listed["data"].toArray()[0].toObject();
+    const QString id = poll["id"].toString();
+    QUrl manage(poll["opUrl"].toString());
+    QUrlQuery manageQuery(manage);
+    manageQuery.addQueryItem("token", QString::fromLatin1(QUrl::toPercentEncoding(bob)));
+    manage.setQuery(manageQuery);
+    const QString notHis = get(manage.toString());
+    EXPECT_TRUE(notHis.contains("not the poll's maker")) << notHis.toStdString();
+    EXPECT_FALSE(notHis.contains("<script>"));
+    EXPECT_TRUE(notHis.contains("&lt;script&gt;"));
+
+    // Alice starts it on her manage page: Bob hears of it.
+    QUrlQuery start = with(alice, id);
+    start.addQueryItem("op", "start");
+    EXPECT_TRUE(post("/vote/page/manage", start).contains("<p id=\"state\">1</p>"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bobs->types() == QStringList{"startVote"}; }, 30000))
+        << bobs->types().join(',').toStdString();
+
+    // Bob answers once; the second answer is refused on the page.
+    QUrlQuery answer = with(bob, id);
+    answer.addQueryItem("option", "noodles");
+    EXPECT_TRUE(post("/vote/page/vote", answer).contains("<p id=\"outcome\">Done</p>"));
+    const QString again = post("/vote/page/vote", answer);
+    EXPECT_TRUE(again.contains("answered already")) << again.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return bobs->types() == (QStringList{"startVote", "back"});
+        },
+        30000))
+        << bobs->types().join(',').toStdString();
+    // Without a token no page is served.
+    EXPECT_FALSE(post("/vote/page/vote", QUrlQuery()).contains("<form"));
+}
