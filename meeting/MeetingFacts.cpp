@@ -9,6 +9,7 @@
 #include "meetingui/chat/RVoteComponent.h"
 #include "meetingui/engine/RDaveVOContext.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
+#include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/sharing/component/RShareComponent.h"
 
 namespace Zq::RDaveVOView {
@@ -99,6 +100,18 @@ void feedMeetingFacts(RShareComponent &share)
     facts.isProScreen = [] { return context().isProScreen(); };
     facts.localUserId = [] { return context().localUserId(); };
     share.setMeetingFacts(std::move(facts));
+}
+
+void feedContextMenuFacts(RMainWindow &window)
+{
+    window.setContextMenuFactsSource([](RContextMenuFacts &facts) {
+        facts.localIsCoHost = context().isCoHost();
+        facts.localUserId = context().localUserId();
+        facts.chairUserId = context().chairUserId();
+        facts.chairMode = context().isChairMode();
+        facts.forceMute = context().isForceMute();
+        facts.sharing = context().isShareStateActive();
+    });
 }
 
 void feedSignRecordFacts(RSignComponent &sign)

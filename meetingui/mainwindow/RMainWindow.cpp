@@ -133,6 +133,10 @@ RMainWindow::RMainWindow(QWidget *parent)
         m_renderComponent.reset(object);
         m_pRenderView = render->renderView();
         m_pCentreWidget = dynamic_cast<QWidget *>(m_pRenderView);
+        // The primary screen's view: only under this name does the render
+        // widget report its size, which the layout's hit test measures by.
+        if (m_pCentreWidget)
+            m_pCentreWidget->setObjectName(QStringLiteral("primaryScreen"));
         if (m_pRenderView && m_pRenderView->screenSignals())
             connect(m_pRenderView->screenSignals(), &QZuvidScreenSignals::signal_sizeChanged, this,
                     &RMainWindow::slot_widgetSizeChanged);
