@@ -112,6 +112,16 @@ void feedContextMenuFacts(RMainWindow &window)
         facts.forceMute = context().isForceMute();
         facts.sharing = context().isShareStateActive();
     });
+    RMainWindow::CameraControlHooks camera;
+    camera.localIsManager = [] { return context().isChair() || context().isCoHost(); };
+    camera.localUserId = [] { return context().localUserId(); };
+    camera.answerRequest = [](std::uint64_t userId, bool agree) {
+        context().answerVideoControl(userId, agree);
+    };
+    camera.sendCommand = [](std::uint64_t userId, int command) {
+        context().setVideoControlCmd(userId, command);
+    };
+    window.setCameraControlHooks(std::move(camera));
 }
 
 void feedSignRecordFacts(RSignComponent &sign)

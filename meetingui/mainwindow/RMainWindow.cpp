@@ -2047,14 +2047,4 @@ void RMainWindow::shareRectChanged() {}
 void RMainWindow::updateShareMarkName() {}
 void RMainWindow::hideMark() {}
 void RMainWindow::updateMeetingRemindInfo(rudvane::PelmarkRemindInfo) {}
-void RMainWindow::onUserVideoControlConfirm(unsigned long long, rudvane::eRVideoCtrlOp) {}
-void RMainWindow::onUserVideoControlApplyConfirm(unsigned long long, bool) {}
-void RMainWindow::setCtrPTZCarmeraVisible(unsigned long long, bool) {}
-void RMainWindow::userVideoStateUpdate(unsigned long long, rudvane::eRDevSate) {}
-void RMainWindow::showCtrPTZAbnormalTip(int, unsigned long long) {}
-void RMainWindow::reqVideoCtrResult(unsigned long long, int, rudvane::RResult) {}
-unsigned long long RMainWindow::getCurPtzCtrUserId()
-{
-    return 0;
-}
 } // namespace Zq::RDaveVOView

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,6 +32,7 @@ class QStackedWidget;
 class QTimer;
 class QTranslator;
 class QVBoxLayout;
+class ZQTipNewWidget;
 class RGraphicButton;
 class RRejoinTransitionWidget;
 class RWaitTransitionWidget;
@@ -53,6 +55,7 @@ class RMessageTip;
 class RRoundedToolTip;
 class RTitleBarWidget;
 class RTransitionWidget;
+class RVideoCtrPTZWidget;
 
 // The frameless meeting window. The presenters drive it through its view
 // interface; it reports what the user did through the interface's signals
@@ -432,7 +435,7 @@ public:
         m_contextMenuFacts = std::move(source);
     }
     // The camera-control state of a participant: 0 none, 1 controlling, 2 applying.
-    int ptzState(int userId) const;
+    int ptzState(std::uint64_t userId) const;
 
 private Q_SLOTS:
     void slot_showContextMenu(const QPoint &point);
@@ -443,7 +446,61 @@ private:
     RContextMenuFacts contextMenuFacts(int userId);
     QPointer<RContextMenu> m_pContextMenu;
     std::function<void(RContextMenuFacts &)> m_contextMenuFacts;
-    std::map<int, int> m_ptzCtrStates;
+    std::map<std::uint64_t, int> m_ptzCtrStates;
+
+    // ---- remote camera (PTZ) control ----
+public:
+    // What the camera control asks of the meeting beyond the view queries;
+    // an unset hook answers no and does nothing.
+    struct CameraControlHooks
+    {
+        std::function<bool()> localIsManager; // chair or co-host
+        std::function<int()> localUserId;
+        std::function<void(std::uint64_t, bool)> answerRequest;
+        std::function<void(std::uint64_t, int)> sendCommand;
+    };
+    void setCameraControlHooks(CameraControlHooks hooks) { m_cameraHooks = std::move(hooks); }
+    // The menu's "control the camera" on a participant's stream.
+    void startCameraControl(std::uint64_t userId, int streamId);
+    void showVideoCtrPTZWidget(std::uint64_t userId);
+    void stopCtrVideoPTZ();
+    RVideoCtrPTZWidget *ptzPanel() const;
+    ZQTipNewWidget *videoCtrlRequestTip() const;
+    std::int64_t videoCtrlRequesterId() const { return m_iVideoCtrlRequesterId; }
+    int applyCountDown() const { return m_nApplyCountDown; }
+    int requestCountDown() const { return m_nCountDown; }
+    bool applyTimerRunning() const;
+    bool requestCountDownRunning() const;
+
+Q_SIGNALS:
+    // For the participant list: a participant's camera is (1) or is no
+    // longer (0) controlled from here; the control panel's state.
+    void signal_updateVideoCtrlState(std::uint64_t userId, int state);
+    void signal_setVideoCtrlPTZState(bool state);
+
+private Q_SLOTS:
+    void slot_videoCtrPTZcmd(uint64_t userId, rudvane::eRVideoCtrlCmd cmd);
+    void slot_VideoCtrPTZWidgetClose();
+    void slot_ApplyCtrCarmeraConfimTimer();
+    void slot_answerAgree(int type, const QString &param);
+    void slot_answerReject(int type, const QString &param);
+    void slot_countDownUpdate();
+
+private:
+    void makeCameraControlTimers();
+    QString ptzUserName(std::uint64_t userId);
+    int menuStreamId() const;
+    void resetApplyCountDown();
+    void resetRequestCountDown();
+    std::uint64_t m_iCurPtzCtrUserId = 0;
+    QPointer<RVideoCtrPTZWidget> m_pVideoCtrPTZWidget;
+    QTimer *m_pApplyCtrCameraTimer = nullptr;
+    int m_nApplyCountDown = 35;
+    QPointer<ZQTipNewWidget> m_pVideoCtrlRequestTip;
+    QTimer *m_pCountDownTimer = nullptr;
+    int m_nCountDown = 30;
+    std::int64_t m_iVideoCtrlRequesterId = -1;
+    CameraControlHooks m_cameraHooks;
 };
 
 } // namespace Zq::RDaveVOView
