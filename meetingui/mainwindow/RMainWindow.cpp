@@ -2046,5 +2046,4 @@ void RMainWindow::setCurrentStateResiveShare(bool) {}
 void RMainWindow::shareRectChanged() {}
 void RMainWindow::updateShareMarkName() {}
 void RMainWindow::hideMark() {}
-void RMainWindow::updateMeetingRemindInfo(rudvane::PelmarkRemindInfo) {}
 } // namespace Zq::RDaveVOView

@@ -8,6 +8,7 @@
 #include "qtcore/views/QZuvidScreenSignals.h"
 #include "qtcore/views/RIMainWindowView.h"
 
+#include <QMap>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -33,6 +34,7 @@ class QTimer;
 class QTranslator;
 class QVBoxLayout;
 class ZQTipNewWidget;
+class PelmarkRemind;
 class RGraphicButton;
 class RRejoinTransitionWidget;
 class RWaitTransitionWidget;
@@ -501,6 +503,18 @@ private:
     int m_nCountDown = 30;
     std::int64_t m_iVideoCtrlRequesterId = -1;
     CameraControlHooks m_cameraHooks;
+
+    // ---- reminders of started meetings ----
+public:
+    // The open reminders by meeting number and start time.
+    QMap<QString, PelmarkRemind *> meetingReminders() const { return m_meetingRemindMap; }
+
+private Q_SLOTS:
+    void slot_meetingremind_joinin(QString qstrInfo);
+    void slot_meetingremind_Close(QString qstrkey);
+
+private:
+    QMap<QString, PelmarkRemind *> m_meetingRemindMap;
 };
 
 } // namespace Zq::RDaveVOView
