@@ -137,6 +137,16 @@ RModeratorManageMoreMenu::~RModeratorManageMoreMenu()
     m_countTimer.stop();
 }
 
+RTipWidget *RModeratorManageMoreMenu::confirmDialog() const
+{
+    return m_confirm;
+}
+
+RTipWidget *RModeratorManageMoreMenu::callWaitDialog() const
+{
+    return m_callWait;
+}
+
 RTipDialog *RModeratorManageMoreMenu::tipDialog() const
 {
     return m_tip;

@@ -89,8 +89,8 @@ public:
     bool callWaitState() const { return m_callWaitState; }
     int pendingConfirm() const { return m_pendingConfirm; }
     int countdown() const { return m_countdown; }
-    RTipWidget *confirmDialog() const { return m_confirm; }
-    RTipWidget *callWaitDialog() const { return m_callWait; }
+    RTipWidget *confirmDialog() const;
+    RTipWidget *callWaitDialog() const;
     RTipDialog *tipDialog() const;
     RTipLiveDialog *noticeDialog() const;
     const QTimer &autoCloseTimer() const { return *m_autoClose; }
