@@ -53,6 +53,7 @@ public:
     QWidget *getHomePageWidget() override;
     QWidget *getMoreHomePageWidget() override;
     int getID() const override { return 15; }
+    Role role() const override { return Role_ToolBar; }
 
     // RIModeratorManageView
     void reservedOperation1(rudvane::RRoomDetailInfo) override {}

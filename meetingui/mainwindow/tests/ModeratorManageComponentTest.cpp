@@ -115,6 +115,7 @@ TEST(ModeratorManageComponent, OneButtonAndOneMenu)
     EXPECT_EQ(first->objectName(), QStringLiteral("btnModeratorManage"));
     EXPECT_EQ(first->width(), static_cast<int>(80 * Wendrill::displayRadio()));
     EXPECT_EQ(s.component.getID(), 15);
+    EXPECT_EQ(s.component.role(), IComponent::Role_ToolBar) << "the window would not place it";
     EXPECT_EQ(s.component.getHomePageWidget(), menu);
 }
 
