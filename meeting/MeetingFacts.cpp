@@ -122,6 +122,31 @@ void feedContextMenuFacts(RMainWindow &window)
         context().setVideoControlCmd(userId, command);
     };
     window.setCameraControlHooks(std::move(camera));
+    RMainWindow::MeetingInfoHooks info;
+    info.inviteTemplate = [] {
+        RMainWindow::InviteTemplate t;
+        QString code, join, browser, pwd, chair, start, number, subject;
+        t.text =
+            context().inviteTemplateFields(code, join, browser, pwd, chair, start, number, subject);
+        t.inviteCode = !code.isEmpty();
+        t.password = !pwd.isEmpty();
+        t.host = !chair.isEmpty();
+        t.startTime = !start.isEmpty();
+        t.meetingNumber = !number.isEmpty();
+        t.subject = !subject.isEmpty();
+        t.clientLink = join;
+        t.webLink = browser;
+        return t;
+    };
+    info.roomInfo = [](rudvane::RRoomInfo &room) { return context().getRoomInfo(room); };
+    info.hostName = [] {
+        rudvane::RUserInfo chair;
+        return context().getUserInfo(context().chairUserId(), chair)
+                   ? QString::fromStdString(chair.userName)
+                   : QString();
+    };
+    info.inviteText = [](QString &text, bool &flag) { return context().inviteText(text, flag); };
+    window.setMeetingInfoHooks(std::move(info));
 }
 
 void feedSignRecordFacts(RSignComponent &sign)

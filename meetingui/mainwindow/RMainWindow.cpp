@@ -1,4 +1,5 @@
 #include "meetingui/mainwindow/RMainWindow.h"
+#include "meetingui/mainwindow/IMeetingInfoDisplay.h"
 
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 
@@ -314,6 +315,8 @@ void RMainWindow::initUI()
     setTopBarVisibleOnFullScreen(false, false, QSize());
 
     m_pFullTitleBarWidget = new RFullTitleBarWidget(this);
+    connect(m_pFullTitleBarWidget, &RFullTitleBarWidget::signal_meetingInfo_clicked, this,
+            &RMainWindow::slot_meetingInfoShowClicked);
     connect(m_pFullTitleBarWidget, &RFullTitleBarWidget::signal_netState_clicked, this,
             &RMainWindow::slot_onFullNetStateClicked);
     m_pFullTitleBarWidget->move((screen.width() - m_pFullTitleBarWidget->width()) / 2, 0);
@@ -1069,6 +1072,12 @@ void RMainWindow::slot_onTitleBarButtonClicked(int flag)
         if (currentPage() != 4)
             signal_showStaticspageWidget();
         break;
+    case 6:
+        getMeetInfo(true);
+        if (m_pMeetingInfoDisplay)
+            m_pMeetingInfoDisplay->move(
+                mapToGlobal(m_fRadio == 1.0f ? QPoint(10, 31) : QPoint(15, 45)));
+        break;
     default:
         break;
     }
@@ -1753,13 +1762,6 @@ void RMainWindow::setIsEncrypted(bool encrypted)
     m_titleBar->setEncryptionVisible(encrypted);
     if (m_pFullTitleBarWidget)
         m_pFullTitleBarWidget->setEncryptVisible(encrypted);
-}
-
-void RMainWindow::updateMeetingInfoState(bool state)
-{
-    // The meeting-information link shows only with a text to show.
-    auto *link = m_titleBar->findChild<QLabel *>(QStringLiteral("meetingTitle"));
-    m_titleBar->setMeetingTitleVisible(state && link && !link->text().isEmpty());
 }
 
 void RMainWindow::updateWebsocketErrorVisible(bool visible)

@@ -58,6 +58,7 @@ class RRoundedToolTip;
 class RTitleBarWidget;
 class RTransitionWidget;
 class RVideoCtrPTZWidget;
+class IMeetingInfoDisplay;
 
 // The frameless meeting window. The presenters drive it through its view
 // interface; it reports what the user did through the interface's signals
@@ -515,6 +516,48 @@ private Q_SLOTS:
 
 private:
     QMap<QString, PelmarkRemind *> m_meetingRemindMap;
+
+    // ---- meeting information and invitation ----
+public:
+    // The invitation template as the meeting reads it: its text, which of
+    // its sections it holds, and its two join links (placeholders kept).
+    struct InviteTemplate
+    {
+        QString text;
+        bool meetingNumber = false, inviteCode = false, startTime = false, password = false,
+             host = false, subject = false;
+        QString clientLink, webLink;
+    };
+    struct MeetingInfoHooks
+    {
+        std::function<InviteTemplate()> inviteTemplate;
+        std::function<bool(rudvane::RRoomInfo &)> roomInfo;
+        std::function<QString()> hostName;
+        // The template filled with the room's values, and the template flag.
+        std::function<bool(QString &, bool &)> inviteText;
+    };
+    void setMeetingInfoHooks(MeetingInfoHooks hooks) { m_infoHooks = std::move(hooks); }
+    void setMeetingInfoDisplayFactory(std::function<IMeetingInfoDisplay *(QWidget *)> factory)
+    {
+        m_infoDisplayFactory = std::move(factory);
+    }
+    IMeetingInfoDisplay *meetingInfoDisplay() const;
+    // Builds and shows the panel, or hides it when it shows (a toggle).
+    void getMeetInfo(bool show);
+
+private Q_SLOTS:
+    void slot_meetingInfoShowClicked();
+    void slot_CopyMeetCode();
+    void slot_clientInvite();
+    void slot_webInvite();
+    void slot_CopyMeetInfo();
+
+private:
+    std::string getConfInviteTemplate(bool &flag);
+    void copyRow(const QString &text);
+    QPointer<IMeetingInfoDisplay> m_pMeetingInfoDisplay;
+    std::function<IMeetingInfoDisplay *(QWidget *)> m_infoDisplayFactory;
+    MeetingInfoHooks m_infoHooks;
 };
 
 } // namespace Zq::RDaveVOView
