@@ -506,7 +506,8 @@ void RModeratorManageMoreMenu::showTip(const QString &text)
 
 void RModeratorManageMoreMenu::slot_onHideTipWidget()
 {
-    m_countTimer.stop();
+    // The tip's own timer only: a recording notice counting down meanwhile
+    // keeps counting.
     if (m_tip && m_tip->isVisible())
         m_tip->hide();
 }

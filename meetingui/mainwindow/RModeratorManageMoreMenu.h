@@ -89,6 +89,7 @@ public:
     bool callWaitState() const { return m_callWaitState; }
     int pendingConfirm() const { return m_pendingConfirm; }
     int countdown() const { return m_countdown; }
+    bool countdownRunning() const { return m_countTimer.isActive(); }
     RTipWidget *confirmDialog() const;
     RTipWidget *callWaitDialog() const;
     RTipDialog *tipDialog() const;

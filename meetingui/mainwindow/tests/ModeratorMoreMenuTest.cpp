@@ -228,6 +228,12 @@ TEST(ModeratorMoreMenu, TheRecordingNoticeCountsDown)
     menu.showRecordingNotice();
     EXPECT_EQ(menu.countdown(), 3);
     EXPECT_EQ(noticeButton(menu.noticeDialog()), QStringLiteral("Got it( 3s)"));
+
+    // A tip that comes and goes meanwhile leaves the countdown running.
+    menu.showTip(QStringLiteral("The meeting has been unlocked"));
+    QMetaObject::invokeMethod(&menu, "slot_onHideTipWidget");
+    EXPECT_FALSE(menu.tipDialog()->isVisible());
+    EXPECT_TRUE(menu.countdownRunning()) << "the notice stopped counting with the tip";
 }
 
 // Shown, the menu waits 20 s for the mouse; entering keeps it open; every
