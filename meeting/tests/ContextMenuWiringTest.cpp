@@ -191,11 +191,21 @@ TEST(ContextMenuWiring, ARightClickOnAPeersTileOffersTheChairsItemsAndMuteReache
 
     // The right click: the library names Ada under the point, and the menu
     // offers what a chair may do to a participant with an open microphone.
-    rightClick(area, centre);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return window->contextMenu() && window->contextMenu()->isVisible(); }, 30000))
-        << "no menu opened at (" << centre.x() << "," << centre.y() << ") in a " << area->width()
-        << "x" << area->height() << " video area";
+    // The layout may still be taking the area's laid-out size when the
+    // first click comes: clicked again until the menu answers.
+    const auto menuOpensOnAda = [&] {
+        return QTest::qWaitFor(
+            [&] {
+                if (window->contextMenu() && window->contextMenu()->isVisible())
+                    return true;
+                rightClick(area, centre);
+                return false;
+            },
+            30000);
+    };
+    ASSERT_TRUE(menuOpensOnAda()) << "no menu opened at (" << centre.x() << "," << centre.y()
+                                  << ") in a " << area->width() << "x" << area->height()
+                                  << " video area";
     RContextMenu *menu = window->contextMenu();
     const RContextMenuInfo offered = menu->menuInfo();
     EXPECT_EQ(offered.userId, kAda);
@@ -216,9 +226,7 @@ TEST(ContextMenuWiring, ARightClickOnAPeersTileOffersTheChairsItemsAndMuteReache
     EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 30000))
         << "a click beside every tile left the menu open";
     // Again on Ada: a new menu.
-    rightClick(area, centre);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return window->contextMenu() && window->contextMenu()->isVisible(); }, 30000));
+    ASSERT_TRUE(menuOpensOnAda());
     menu = window->contextMenu();
     EXPECT_EQ(menu->menuInfo().userId, kAda);
 
