@@ -66,6 +66,8 @@ public:
     void onUserJoinWaitArea(const rudvane::RUserInfo &user) override;
     void onUserLeaveWaitArea(int userId) override;
     void onUserFromWaitAreaToRoom(int userId) override;
+    void onUserVideoControlConfirm(uint64_t userId, rudvane::eRVideoCtrlOp op) override;
+    void onUserVideoControlApplyConfirm(uint64_t userId, bool agree) override;
 
 private:
     void reportParticipantEvent(const RParticipantEvent &event) ZQ_EXCLUDES(m_callMutex, m_mutex);

@@ -38,6 +38,8 @@ public:
     void onUserListConfirm(RFacadeResult result) override;
     void onRecvIMMessage(int userId, const std::string &message) override;
     void onParticipantEvent(const RParticipantEvent &event) override;
+    void onUserVideoControl(std::uint64_t userId, int op) override;
+    void onUserVideoControlApply(std::uint64_t userId, bool agree) override;
 
 Q_SIGNALS:
     void signal_RoomJoinConfirm(Zq::RDaveVOPresenter::RFacadeResult result,
@@ -52,6 +54,8 @@ Q_SIGNALS:
     // Emitted on the adapter's thread; connect directly.
     void signal_RecvIMMessage(int userId, const std::string &message);
     void signal_ParticipantEvent(Zq::RDaveVOPresenter::RParticipantEvent event);
+    void signal_UserVideoControlConfirm(quint64 userId, int op);
+    void signal_UserVideoControlApplyConfirm(quint64 userId, bool agree);
 
 private:
     void hand(std::function<void()> emitter);

@@ -3,6 +3,7 @@
 #include "meetingui/engine/RParticipantEvent.h"
 #include "meetingui/engine/RRtcFacadeTypes.h"
 
+#include <cstdint>
 #include <string>
 
 #include "mivarex_export.h"
@@ -24,6 +25,11 @@ public:
     virtual void onRecvIMMessage(int userId, const std::string &message);
     // Hands, microphones, chair, names, co-hosts and the waiting area.
     virtual void onParticipantEvent(const RParticipantEvent &) {}
+    // Camera control: someone applies for (0), cancels (1) or reports a
+    // switch of (2) the local camera's control; a participant answered the
+    // local user's application.
+    virtual void onUserVideoControl(std::uint64_t, int) {}
+    virtual void onUserVideoControlApply(std::uint64_t, bool) {}
 
 protected:
     virtual ~RRtcRoomListener();

@@ -3,6 +3,7 @@
 // the point; with an answer the window opens its menu, without one it hides
 // any open menu. The menu's local-view and co-host items go to the layout
 // and room-control managers, a refusal shown as the window's tip.
+#include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
@@ -47,6 +48,19 @@ void RMainScreenBusiness::connectContextMenu(RIMainWindowView *window)
             if (rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr)
                 tipOnFailure(room->setUserToCoHost(op, userId));
         });
+    // The room's camera-control reports: requests to control the local
+    // camera, and a participant's answer to the local user's application.
+    if (m_roomCallBack) {
+        connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserVideoControlConfirm, this,
+                [window](quint64 userId, int op) {
+                    window->onUserVideoControlConfirm(userId,
+                                                      static_cast<rudvane::eRVideoCtrlOp>(op));
+                });
+        connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserVideoControlApplyConfirm, this,
+                [window](quint64 userId, bool agree) {
+                    window->onUserVideoControlApplyConfirm(userId, agree);
+                });
+    }
     // Whether the camera now in use can be steered.
     window->signal_getIsSupPTZ.connect([this](bool &supported) {
         rudvane::RVideoDeviceMgr *devices = m_param ? m_param->videoDeviceMgr : nullptr;

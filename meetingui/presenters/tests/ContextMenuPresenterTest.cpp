@@ -2,6 +2,7 @@
 // layout manager's participant under the point opens the window's menu (for
 // the video area or the small video window), a refused query hides it, and
 // without a layout manager nothing happens.
+#include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/tests/GeneratedFakes.h"
 #include "meetingui/presenters/tests/LayoutFakes.h"
@@ -9,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <thread>
 
 namespace {
 
@@ -87,8 +91,10 @@ struct Scene
     Window window;
     std::shared_ptr<Param> param = std::make_shared<Param>();
     RMainScreenBusiness business;
+    RRtcRoomCallBack roomEvents;
     explicit Scene(bool withLayout)
     {
+        param->roomCallBack = &roomEvents;
         root.layout = withLayout ? &layout : nullptr;
         root.room = &room;
         param->rtcRoot = &root;
@@ -157,6 +163,24 @@ TEST(ContextMenuPresenter, CoHostItemsGoToTheRoomControlManager)
     s.window.signal_setCoHost(static_cast<rudvane::eRCoHostCtrlOp>(1), 9001);
     s.window.signal_setCoHost(static_cast<rudvane::eRCoHostCtrlOp>(2), 9001);
     EXPECT_EQ(s.room.count("setUserToCoHost"), 2);
+}
+
+// The room's camera-control reports, made on the library's threads, reach
+// the window on its own thread.
+TEST(ContextMenuPresenter, CameraControlReportsReachTheWindow)
+{
+    Scene s(true);
+    std::thread library([&] {
+        s.roomEvents.onUserVideoControl(7, 0);
+        s.roomEvents.onUserVideoControlApply(7, true);
+    });
+    library.join();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return s.window.count("onUserVideoControlConfirm") == 1 &&
+                   s.window.count("onUserVideoControlApplyConfirm") == 1;
+        },
+        30000));
 }
 
 TEST(ContextMenuPresenter, NothingWithoutALayoutManager)
