@@ -1528,6 +1528,7 @@ void RMainWindow::updateReconnectState(rudvane::eFailoverState state, bool flag)
     default:
         break;
     }
+    endCameraControlForReconnect();
 }
 
 void RMainWindow::onConnectAudio(bool)
@@ -1604,6 +1605,7 @@ void RMainWindow::onChairTransfer(int newChairId, int previousChairId, int local
             showShowTipWidget(tr("Host permission has been transferred!").toStdString());
         signal_masterChanged();
     }
+    endCameraControlForChairChange(previousChairId, newChairId, localUserId);
 }
 
 void RMainWindow::showChairTransfterTipInWaitArea(const std::function<void(bool)> &answer)

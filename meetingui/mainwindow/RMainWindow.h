@@ -490,6 +490,11 @@ private Q_SLOTS:
     void slot_countDownUpdate();
 
 private:
+    // What a change of host or a reconnection ends of a camera control.
+    void endCameraControlForChairChange(int previousChairId, int newChairId, int localUserId);
+    void endCameraControlForReconnect();
+    bool cameraControlRunning() const;
+    void hideVideoCtrlRequestTip();
     void makeCameraControlTimers();
     QString ptzUserName(std::uint64_t userId);
     int menuStreamId() const;

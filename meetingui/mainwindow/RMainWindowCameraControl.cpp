@@ -343,6 +343,58 @@ void RMainWindow::showCtrPTZAbnormalTip(int reason, unsigned long long userId)
         showShowTipWidget(tip.toStdString());
 }
 
+// ---- host changes and reconnection ----------------------------------------------
+
+bool RMainWindow::cameraControlRunning() const
+{
+    return m_iCurPtzCtrUserId != 0 || (m_pVideoCtrPTZWidget && m_pVideoCtrPTZWidget->isVisible()) ||
+           applyTimerRunning();
+}
+
+void RMainWindow::hideVideoCtrlRequestTip()
+{
+    if (!m_pVideoCtrlRequestTip || m_pVideoCtrlRequestTip->isHidden())
+        return;
+    appendExcludedWin(m_pVideoCtrlRequestTip->winId(), false);
+    m_pVideoCtrlRequestTip->hide();
+    resetRequestCountDown();
+}
+
+void RMainWindow::endCameraControlForChairChange(int previousChairId, int newChairId,
+                                                 int localUserId)
+{
+    if (newChairId == localUserId) {
+        hideVideoCtrlRequestTip();
+    } else if (previousChairId == localUserId) {
+        // No longer host: a control of another's camera ends.
+        if (m_pVideoCtrPTZWidget && m_pVideoCtrPTZWidget->isVisible()) {
+            appendExcludedWin(m_pVideoCtrPTZWidget->winId(), false);
+            m_pVideoCtrPTZWidget->hide();
+        }
+        if (cameraControlRunning())
+            stopCtrVideoPTZ();
+        // Ended: a later end releases nothing more.
+        m_iCurPtzCtrUserId = 0;
+    }
+    // The former host's request to control the local camera lapses.
+    if (m_iVideoCtrlRequesterId == static_cast<std::int64_t>(previousChairId))
+        hideVideoCtrlRequestTip();
+}
+
+void RMainWindow::endCameraControlForReconnect()
+{
+    hideVideoCtrlRequestTip();
+    const bool panelOpen = m_pVideoCtrPTZWidget && m_pVideoCtrPTZWidget->isVisible();
+    if (cameraControlRunning())
+        stopCtrVideoPTZ();
+    m_iCurPtzCtrUserId = 0;
+    if (panelOpen) {
+        appendExcludedWin(m_pVideoCtrPTZWidget->winId(), false);
+        m_pVideoCtrPTZWidget->hide();
+        emit signal_setVideoCtrlPTZState(false);
+    }
+}
+
 // ---- someone asks to control the local camera --------------------------------
 
 void RMainWindow::onUserVideoControlConfirm(unsigned long long requester,

@@ -353,3 +353,38 @@ TEST(CameraControl, RequestsToControlTheLocalCamera)
     EXPECT_EQ(s.answers, (decltype(s.answers){{kBo, true}}));
     EXPECT_FALSE(s.window.requestCountDownRunning());
 }
+
+// A change of host or a reconnection ends what no longer holds: the former
+// host's control of a camera, the former host's request for the local one.
+TEST(CameraControl, HostChangesAndReconnectionEndControls)
+{
+    {
+        Scene s;
+        ASSERT_TRUE(s.exposed);
+        s.window.startCameraControl(kAda, 3);
+        ASSERT_TRUE(s.panelShown());
+        s.view->onChairTransfer(kBo, kLocal, kLocal, false, false);
+        EXPECT_FALSE(s.panelShown());
+        EXPECT_EQ(s.released(kAda), 1);
+    }
+    {
+        Scene s;
+        ASSERT_TRUE(s.exposed);
+        s.window.onUserVideoControlConfirm(kAda, static_cast<rudvane::eRVideoCtrlOp>(0));
+        ASSERT_TRUE(s.window.videoCtrlRequestTip()->isVisible());
+        s.view->onChairTransfer(kLocal, kAda, kLocal, false, false);
+        EXPECT_FALSE(s.window.videoCtrlRequestTip()->isVisible());
+        EXPECT_FALSE(s.window.requestCountDownRunning());
+    }
+    {
+        Scene s;
+        ASSERT_TRUE(s.exposed);
+        s.window.startCameraControl(kAda, 3);
+        s.view->updateReconnectState(static_cast<rudvane::eFailoverState>(0), false);
+        EXPECT_FALSE(s.panelShown());
+        EXPECT_EQ(s.released(kAda), 1);
+        // Nothing running: a reconnection releases nothing more.
+        s.view->updateReconnectState(static_cast<rudvane::eFailoverState>(1), false);
+        EXPECT_EQ(s.requests.size(), 1u);
+    }
+}
