@@ -561,6 +561,18 @@ private:
     std::string getConfInviteTemplate(bool &flag);
     void copyRow(const QString &text);
     QPointer<IMeetingInfoDisplay> m_pMeetingInfoDisplay;
+
+    // ---- renaming from the context menu ----
+public:
+    RInputDialog *renameDialog() const { return m_pRenameDialog; }
+
+private Q_SLOTS:
+    void slot_onRenameAccept();
+
+private:
+    void openRenameDialog();
+    QPointer<RInputDialog> m_pRenameDialog;
+    int m_renameUserId = 0;
     std::function<IMeetingInfoDisplay *(QWidget *)> m_infoDisplayFactory;
     MeetingInfoHooks m_infoHooks;
 };

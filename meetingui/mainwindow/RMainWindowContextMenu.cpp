@@ -202,7 +202,10 @@ void RMainWindow::slot_contextMenuItemClicked(RContextMenu::eContextMenuType typ
     case RContextMenu::eControlCamera:
         startCameraControl(static_cast<std::uint64_t>(userId), target.streamId);
         break;
-    case RContextMenu::eRename: // the rename prompt's owner takes it
+    case RContextMenu::eRename:
+        m_renameUserId = userId;
+        openRenameDialog();
+        break;
     case RContextMenu::eNone:
         break;
     }

@@ -5,6 +5,7 @@
 // and room-control managers, a refusal shown as the window's tip.
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
+#include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
@@ -61,6 +62,17 @@ void RMainScreenBusiness::connectContextMenu(RIMainWindowView *window)
                     window->onUserVideoControlApplyConfirm(userId, agree);
                 });
     }
+    // A new display name: the room renames only the local user.
+    window->signal_renameUser.connect([this, tipOnFailure](const std::string &name, int userId) {
+        rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
+        if (!room || name.empty())
+            return;
+        if (userId != localUserId()) {
+            rtraceLog(3, "RMainScreenBusiness: rename of {0} refused, not the local user", userId);
+            return;
+        }
+        tipOnFailure(room->changeUserName(name));
+    });
     // Whether the camera now in use can be steered.
     window->signal_getIsSupPTZ.connect([this](bool &supported) {
         rudvane::RVideoDeviceMgr *devices = m_param ? m_param->videoDeviceMgr : nullptr;

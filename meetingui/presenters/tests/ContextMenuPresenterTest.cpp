@@ -183,6 +183,19 @@ TEST(ContextMenuPresenter, CameraControlReportsReachTheWindow)
         30000));
 }
 
+// A new display name reaches the room for the local user only.
+TEST(ContextMenuPresenter, OnlyTheLocalUserIsRenamed)
+{
+    Scene s(true);
+    const int local = s.room.getUserId(rudvane::eRUserIdType(4));
+    s.window.signal_renameUser("New name", local + 1);
+    EXPECT_EQ(s.room.count("changeUserName"), 0);
+    s.window.signal_renameUser("", local);
+    EXPECT_EQ(s.room.count("changeUserName"), 0);
+    s.window.signal_renameUser("New name", local);
+    EXPECT_EQ(s.room.count("changeUserName"), 1);
+}
+
 TEST(ContextMenuPresenter, NothingWithoutALayoutManager)
 {
     Scene s(false);
