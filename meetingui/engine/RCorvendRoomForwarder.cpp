@@ -110,6 +110,16 @@ void RCorvendRoomForwarder::OnRecvIMMessage(int userId, const std::string &messa
     report([&](RRtcRoomListener *l) { l->onRecvIMMessage(userId, message); });
 }
 
+void RCorvendRoomForwarder::onUserVideoControlConfirm(uint64_t userId, rudvane::eRVideoCtrlOp op)
+{
+    report([&](RRtcRoomListener *l) { l->onUserVideoControl(userId, static_cast<int>(op)); });
+}
+
+void RCorvendRoomForwarder::onUserVideoControlApplyConfirm(uint64_t userId, bool agree)
+{
+    report([&](RRtcRoomListener *l) { l->onUserVideoControlApply(userId, agree); });
+}
+
 void RCorvendRoomForwarder::onUserLeaveConfirm(const rudvane::RUserInfo &user)
 {
     const std::int64_t id = user.userId;

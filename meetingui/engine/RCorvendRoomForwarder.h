@@ -89,6 +89,8 @@ public:
     void onVoteListConfirm(rudvane::RResult result, const rudvane::RVoteList &list) override;
     void onVoteStatusChangeConfirm(rudvane::RVoteStatusChangeInfo info) override;
     void onPushServerRecvMsgConfirm(const std::string &message) override;
+    void onUserVideoControlConfirm(uint64_t userId, rudvane::eRVideoCtrlOp op) override;
+    void onUserVideoControlApplyConfirm(uint64_t userId, bool agree) override;
 
 private:
     void reportParticipantEvent(const RParticipantEvent &event) ZQ_EXCLUDES(m_callMutex, m_mutex);

@@ -42,6 +42,8 @@ public:
     void onRoomSubtitleStart(const rudvane::RSubtitleInfo &info) override;
     void onRoomSubtitleStop() override;
     void onMeetingFeature(const RMeetingFeatureReport &report) override;
+    void onUserVideoControl(std::uint64_t userId, int op) override;
+    void onUserVideoControlApply(std::uint64_t userId, bool agree) override;
 
 Q_SIGNALS:
     void signal_RoomJoinConfirm(Zq::RDaveVOPresenter::RFacadeResult result,
@@ -63,6 +65,8 @@ Q_SIGNALS:
     // Sign-in, votes and the push server's messages; emitted on the
     // adapter's thread: connect directly.
     void signal_MeetingFeature(const Zq::RDaveVOPresenter::RMeetingFeatureReport &report);
+    void signal_UserVideoControlConfirm(quint64 userId, int op);
+    void signal_UserVideoControlApplyConfirm(quint64 userId, bool agree);
 
 private:
     void hand(std::function<void()> emitter);

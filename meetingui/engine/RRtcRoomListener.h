@@ -5,6 +5,7 @@
 #include "meetingui/engine/RRtcFacadeTypes.h"
 #include "rtcbusiness/facade/RFacadeRecords.h"
 
+#include <cstdint>
 #include <string>
 
 #include "mivarex_export.h"
@@ -32,6 +33,11 @@ public:
     virtual void onRoomSubtitleStop() {}
     // Sign-in, votes and the push server's messages.
     virtual void onMeetingFeature(const RMeetingFeatureReport &) {}
+    // Camera control: someone applies for (0), cancels (1) or reports a
+    // switch of (2) the local camera's control; a participant answered the
+    // local user's application.
+    virtual void onUserVideoControl(std::uint64_t, int) {}
+    virtual void onUserVideoControlApply(std::uint64_t, bool) {}
 
 protected:
     virtual ~RRtcRoomListener();

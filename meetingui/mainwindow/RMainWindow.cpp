@@ -1,4 +1,5 @@
 #include "meetingui/mainwindow/RMainWindow.h"
+#include "meetingui/mainwindow/IMeetingInfoDisplay.h"
 
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 
@@ -134,6 +135,10 @@ RMainWindow::RMainWindow(QWidget *parent)
         m_renderComponent.reset(object);
         m_pRenderView = render->renderView();
         m_pCentreWidget = dynamic_cast<QWidget *>(m_pRenderView);
+        // The primary screen's view: only under this name does the render
+        // widget report its size, which the layout's hit test measures by.
+        if (m_pCentreWidget)
+            m_pCentreWidget->setObjectName(QStringLiteral("primaryScreen"));
         if (m_pRenderView && m_pRenderView->screenSignals())
             connect(m_pRenderView->screenSignals(), &QZuvidScreenSignals::signal_sizeChanged, this,
                     &RMainWindow::slot_widgetSizeChanged);
@@ -311,6 +316,8 @@ void RMainWindow::initUI()
     setTopBarVisibleOnFullScreen(false, false, QSize());
 
     m_pFullTitleBarWidget = new RFullTitleBarWidget(this);
+    connect(m_pFullTitleBarWidget, &RFullTitleBarWidget::signal_meetingInfo_clicked, this,
+            &RMainWindow::slot_meetingInfoShowClicked);
     connect(m_pFullTitleBarWidget, &RFullTitleBarWidget::signal_netState_clicked, this,
             &RMainWindow::slot_onFullNetStateClicked);
     m_pFullTitleBarWidget->move((screen.width() - m_pFullTitleBarWidget->width()) / 2, 0);
@@ -1066,6 +1073,12 @@ void RMainWindow::slot_onTitleBarButtonClicked(int flag)
         if (currentPage() != 4)
             signal_showStaticspageWidget();
         break;
+    case 6:
+        getMeetInfo(true);
+        if (m_pMeetingInfoDisplay)
+            m_pMeetingInfoDisplay->move(
+                mapToGlobal(m_fRadio == 1.0f ? QPoint(10, 31) : QPoint(15, 45)));
+        break;
     default:
         break;
     }
@@ -1516,6 +1529,7 @@ void RMainWindow::updateReconnectState(rudvane::eFailoverState state, bool flag)
     default:
         break;
     }
+    endCameraControlForReconnect();
 }
 
 void RMainWindow::onConnectAudio(bool)
@@ -1592,6 +1606,7 @@ void RMainWindow::onChairTransfer(int newChairId, int previousChairId, int local
             showShowTipWidget(tr("Host permission has been transferred!").toStdString());
         signal_masterChanged();
     }
+    endCameraControlForChairChange(previousChairId, newChairId, localUserId);
 }
 
 void RMainWindow::showChairTransfterTipInWaitArea(const std::function<void(bool)> &answer)
@@ -1750,13 +1765,6 @@ void RMainWindow::setIsEncrypted(bool encrypted)
     m_titleBar->setEncryptionVisible(encrypted);
     if (m_pFullTitleBarWidget)
         m_pFullTitleBarWidget->setEncryptVisible(encrypted);
-}
-
-void RMainWindow::updateMeetingInfoState(bool state)
-{
-    // The meeting-information link shows only with a text to show.
-    auto *link = m_titleBar->findChild<QLabel *>(QStringLiteral("meetingTitle"));
-    m_titleBar->setMeetingTitleVisible(state && link && !link->text().isEmpty());
 }
 
 void RMainWindow::updateWebsocketErrorVisible(bool visible)
@@ -2033,15 +2041,4 @@ void RMainWindow::setMinizedshowVideoWaterMarkwgt(const bool &) {}
 void RMainWindow::setUserSpeakisVisible(bool) {}
 void RMainWindow::updateVideoWaterMarkInfo(rudvane::RVideoWaterMarkInfo &) {}
 void RMainWindow::updateShareMarkName() {}
-void RMainWindow::updateMeetingRemindInfo(rudvane::PelmarkRemindInfo) {}
-void RMainWindow::onUserVideoControlConfirm(unsigned long long, rudvane::eRVideoCtrlOp) {}
-void RMainWindow::onUserVideoControlApplyConfirm(unsigned long long, bool) {}
-void RMainWindow::setCtrPTZCarmeraVisible(unsigned long long, bool) {}
-void RMainWindow::userVideoStateUpdate(unsigned long long, rudvane::eRDevSate) {}
-void RMainWindow::showCtrPTZAbnormalTip(int, unsigned long long) {}
-void RMainWindow::reqVideoCtrResult(unsigned long long, int, rudvane::RResult) {}
-unsigned long long RMainWindow::getCurPtzCtrUserId()
-{
-    return 0;
-}
 } // namespace Zq::RDaveVOView

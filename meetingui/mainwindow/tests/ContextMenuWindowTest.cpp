@@ -9,6 +9,7 @@
 #include "rtcbusiness/facade/RCallBackRecords.h"
 #include "rtcbusiness/facade/RFacadeRecords.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -145,4 +146,34 @@ TEST(ContextMenuWindow, NoMenuWithoutLayoutItemsAndNothingForAnOfflinePeer)
     // A small-window opening without the small window makes no menu.
     s.view->showContextMenu(QPoint(10, 10), m, true);
     EXPECT_EQ(s.window.contextMenu(), nullptr);
+}
+
+// Rename: the prompt opens in place (no nested loop) with its limits; an
+// empty name keeps it open; a name becomes the request for the menu's
+// participant and closes the menu.
+TEST(ContextMenuWindow, RenameAsksInPlaceAndRequestsTheName)
+{
+    Scene s;
+    ASSERT_TRUE(s.exposed);
+    std::vector<std::pair<std::string, int>> renames;
+    s.links.emplace_back(s.view->signal_renameUser.connect(
+        [&](const std::string &name, int id) { renames.emplace_back(name, id); }));
+    rudvane::LurmontMenu m = s.layoutMenu();
+    m.isShowRename = true;
+    s.view->showContextMenu(QPoint(10, 10), m, false);
+    ASSERT_NE(s.window.contextMenu(), nullptr);
+    s.window.contextMenu()->slot_itemClicked(2);
+    RInputDialog *prompt = s.window.renameDialog();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TRUE(prompt->isVisible());
+    EXPECT_FALSE(prompt->isModal());
+    auto *edit = prompt->findChild<QLineEdit *>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->maxLength(), 30);
+    QMetaObject::invokeMethod(&s.window, "slot_onRenameAccept");
+    EXPECT_TRUE(renames.empty()) << "an empty name was asked for";
+    prompt->setText(QStringLiteral("  Ada Lovelace "));
+    QMetaObject::invokeMethod(&s.window, "slot_onRenameAccept");
+    ASSERT_EQ(renames.size(), 1u);
+    EXPECT_EQ(renames[0], std::make_pair(std::string("Ada Lovelace"), 7));
 }

@@ -2,6 +2,7 @@
 // layout manager's participant under the point opens the window's menu (for
 // the video area or the small video window), a refused query hides it, and
 // without a layout manager nothing happens.
+#include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/tests/GeneratedFakes.h"
 #include "meetingui/presenters/tests/LayoutFakes.h"
@@ -9,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <thread>
 
 namespace {
 
@@ -29,6 +33,28 @@ public:
             menu.suid = 8;
             menu.videoId = 2;
             menu.isShowRemove = true;
+        }
+        return r;
+    }
+    // The local-view items: refused with a reason while refuse is set.
+    bool refuse = false;
+    rudvane::RResult selectUserVideo(uint64_t user, int stream) override
+    {
+        return viewAnswer("selectUserVideo", user, stream);
+    }
+    rudvane::RResult cancelUserVideo(uint64_t user, int stream) override
+    {
+        return viewAnswer("cancelUserVideo", user, stream);
+    }
+
+private:
+    rudvane::RResult viewAnswer(const std::string &what, uint64_t user, int stream)
+    {
+        note(what + " " + std::to_string(user) + " " + std::to_string(stream));
+        rudvane::RResult r;
+        if (refuse) {
+            r.bSuccess = false;
+            r.strErrorReason = "refused";
         }
         return r;
     }
@@ -65,8 +91,10 @@ struct Scene
     Window window;
     std::shared_ptr<Param> param = std::make_shared<Param>();
     RMainScreenBusiness business;
+    RRtcRoomCallBack roomEvents;
     explicit Scene(bool withLayout)
     {
+        param->roomCallBack = &roomEvents;
         root.layout = withLayout ? &layout : nullptr;
         root.room = &room;
         param->rtcRoot = &root;
@@ -98,6 +126,74 @@ TEST(ContextMenuPresenter, TheParticipantUnderThePointOpensTheWindowsMenu)
     s.layout.answers = false;
     s.window.signal_showContextMenu(QPoint(5, 6), false);
     EXPECT_EQ(s.window.calls(), (std::vector<std::string>{"hideContextMenu"}));
+}
+
+// The menu's local-view items go to the layout manager with the user and
+// stream; a refusal with a reason shows it as the window's tip.
+TEST(ContextMenuPresenter, LocalViewItemsGoToTheLayoutManagerAndARefusalIsShown)
+{
+    const struct
+    {
+        bool select;
+        bool refuse;
+        const char *call;
+        bool tip;
+    } cases[] = {
+        {true, false, "selectUserVideo 9001 3", false},
+        {false, false, "cancelUserVideo 9001 3", false},
+        {true, true, "selectUserVideo 9001 3", true},
+        {false, true, "cancelUserVideo 9001 3", true},
+    };
+    for (const auto &c : cases) {
+        Scene s(true);
+        s.layout.refuse = c.refuse;
+        if (c.select)
+            s.window.signal_selectUserVideo(9001, 3);
+        else
+            s.window.signal_cancelUserVideo(9001, 3);
+        EXPECT_EQ(s.layout.calls(), (std::vector<std::string>{c.call})) << c.call;
+        EXPECT_EQ(s.window.count("showShowTipWidget"), c.tip ? 1 : 0) << c.call << " " << c.refuse;
+    }
+}
+
+// The co-host items go to the room-control manager.
+TEST(ContextMenuPresenter, CoHostItemsGoToTheRoomControlManager)
+{
+    Scene s(true);
+    s.window.signal_setCoHost(static_cast<rudvane::eRCoHostCtrlOp>(1), 9001);
+    s.window.signal_setCoHost(static_cast<rudvane::eRCoHostCtrlOp>(2), 9001);
+    EXPECT_EQ(s.room.count("setUserToCoHost"), 2);
+}
+
+// The room's camera-control reports, made on the library's threads, reach
+// the window on its own thread.
+TEST(ContextMenuPresenter, CameraControlReportsReachTheWindow)
+{
+    Scene s(true);
+    std::thread library([&] {
+        s.roomEvents.onUserVideoControl(7, 0);
+        s.roomEvents.onUserVideoControlApply(7, true);
+    });
+    library.join();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return s.window.count("onUserVideoControlConfirm") == 1 &&
+                   s.window.count("onUserVideoControlApplyConfirm") == 1;
+        },
+        30000));
+}
+
+// A new display name reaches the room for the local user only.
+TEST(ContextMenuPresenter, OnlyTheLocalUserIsRenamed)
+{
+    Scene s(true);
+    const int local = s.room.getUserId(rudvane::eRUserIdType(4));
+    s.window.signal_renameUser("New name", local + 1);
+    EXPECT_EQ(s.room.count("changeUserName"), 0);
+    s.window.signal_renameUser("", local);
+    EXPECT_EQ(s.room.count("changeUserName"), 0);
+    s.window.signal_renameUser("New name", local);
+    EXPECT_EQ(s.room.count("changeUserName"), 1);
 }
 
 TEST(ContextMenuPresenter, NothingWithoutALayoutManager)
