@@ -315,6 +315,11 @@ private:
     void echoCallWaiting(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     // The groups' member lists: the waiting area with those who wait.
     void answerGroupLists(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    // Live transcription (LoopbackFostrelTranslation.cpp): the chair's
+    // permission reaches the whole room; the switch is answered with the
+    // state it asked for.
+    void echoTranslationPermission(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoTranslationState(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     // A new simulated terminal's record (camera 0 on), kept in the room.
     TermRecord newBotLocked(uint32_t suid, const std::string &name) ZQ_REQUIRES(mutex_);
 

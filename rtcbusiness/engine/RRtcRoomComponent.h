@@ -145,6 +145,15 @@ public:
     virtual int CancelReConnect();
     virtual int GotoReConnect();
 
+    // Room controls through the engine (RRtcRoomComponentControls.cpp),
+    // each the engine's answer (-1 while none is bound): the statistics
+    // reports on and off, who may use live subtitles and live transcription
+    // on (1) or off (2).
+    virtual int startMediaStats();
+    virtual int stopMediaStats();
+    virtual int setRealTimeSubTitlePower(int power);
+    virtual int setTransEnable(int type);
+
     bool edgeListRequested() const { return m_edgeListRequested.load(); }
     void setEdgeListRequested(bool requested) { m_edgeListRequested.store(requested); }
 

@@ -116,6 +116,13 @@ public:
     // The waiting area switched on or off by the chair (ours or another's).
     void OnIndTerConfCallWaitingState(bool waiting) override;
 
+    // Live transcription (RRtcEngineCallbackTranscription.cpp): who may use
+    // it, and its switch; switched on, the service's transcription notices
+    // are subscribed to before the user interface hears of it.
+    void OnTransPowerChange(const VimoroRtc::ZQTransPowerInfo &info) override;
+    void OnTransEnableResult(VimoroRtc::ZQEngineTranEnableType type,
+                             const VimoroRtc::ZQConferenceAbnormal &error) override;
+
 protected:
     // Asks the engine to start the meeting recording again; its result.
     virtual int restartRecording(const VimoroRtc::ZQConferenceCtrlMeetingRecord &parameters);

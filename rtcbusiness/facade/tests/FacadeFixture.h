@@ -308,9 +308,21 @@ public:
     {
         add({"coHostResult", r, static_cast<int>(op), {}});
     }
+    // The value is the sum, the reason the three values in order.
     void onRealTimeSubTitlePermission(int room, int chair, int power) override
     {
-        add({"subtitlePower", {}, room + chair + power, {}});
+        add({"subtitlePower",
+             rudvane::RResult{true, 0,
+                              std::to_string(room) + " " + std::to_string(chair) + " " +
+                                  std::to_string(power)},
+             room + chair + power,
+             {}});
+    }
+    // Live transcription switched: the value is whether it is on, the
+    // result the code and text that came with it.
+    void onRealTimeSubTitleTransEnable(bool on, int code, std::string text) override
+    {
+        add({"transEnable", rudvane::RResult{code == 0, code, text}, on, {}});
     }
     void onAudientToRoomEnableConfirm(bool e) override { add({"audientEnable", {}, e, {}}); }
     // A chat line: its sender's user id, its text in the result's reason.

@@ -1,0 +1,47 @@
+// The room component's controls that the engine carries out alone: the
+// statistics reports and the live-subtitle permission and switch.
+
+#include "platform/corelib/RLog.h"
+#include "rtcbusiness/engine/RRtcRoomComponent.h"
+#include "rtcbusiness/engine/RRtcRoomEngine.h"
+
+namespace Zq::RRtc {
+
+int RRtcRoomComponent::startMediaStats()
+{
+    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    const int result = engine ? engine->startMediaStats() : -1;
+    rtraceLog(
+        2,
+        "******* RRtcRoomComponent::startMediaStats: call sdk startMediaStats(), result: {0}  "
+        "******",
+        result);
+    return result;
+}
+
+int RRtcRoomComponent::stopMediaStats()
+{
+    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    const int result = engine ? engine->stopMediaStats() : -1;
+    rtraceLog(2,
+              "******* RRtcRoomComponent::startMediaStats: call sdk stopMediaStats(), result: {0}  "
+              "******",
+              result);
+    return result;
+}
+
+int RRtcRoomComponent::setRealTimeSubTitlePower(int power)
+{
+    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    const int result = engine && engine->hasRoomControl() ? engine->changeTransPower(power) : -1;
+    rtraceLog(2, "RtcRoomComponent::setRealTimeSubTitlePower result: {0}", result);
+    return result;
+}
+
+int RRtcRoomComponent::setTransEnable(int type)
+{
+    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    return engine && engine->hasRoomControl() ? engine->setTransEnable(type) : -1;
+}
+
+} // namespace Zq::RRtc
