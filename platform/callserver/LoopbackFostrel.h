@@ -111,6 +111,8 @@ public:
     void dropSession(int32_t type = 1);
     void chairEnd(int32_t code);
     void failTermList(const std::string &reason = "timeout");
+    // The MC sends the whole terminal list again, as it stands (LoopbackFostrelTranslation.cpp).
+    void resendTermList();
     // Runs fn with the sink on the event thread, after every event queued before.
     void inject(std::function<void(IFostrelInfoSink &)> fn);
     // The clock a scene's waiting-room pause runs on (the system's unless

@@ -1,6 +1,7 @@
 // The loopback MC's live transcription: the chair's choice of who may use it
 // is announced to the room, and a terminal's switch is answered with the
-// state it asked for (1 on; anything else off).
+// state it asked for (1 on; anything else off). Also the whole terminal
+// list sent again, as the MC does when it resynchronises a terminal.
 #include "platform/callserver/LoopbackFostrel.h"
 
 namespace IFOSTREL {
@@ -23,6 +24,17 @@ void LoopbackFostrel::echoTranslationState(const Command &c, Answers &out)
     out.push_back([confid, own, state](IFostrelInfoSink &s) {
         s.OnIndTranslationState(confid, own, state, ReasonInfo{});
     });
+}
+
+void LoopbackFostrel::resendTermList()
+{
+    Answers out;
+    {
+        Zq::RMutexLocker lock(mutex_);
+        answerTermList(Command{}, out);
+    }
+    for (Answer &a : out)
+        post(std::move(a));
 }
 
 } // namespace IFOSTREL

@@ -487,3 +487,32 @@ TEST_F(RoomControlLoopback, TheLocalAudioIsDetachedAndAttached)
                             std::to_string(c.num("status_sub_id")) + "," + c.str("status"));
     EXPECT_EQ(notes, (std::vector<std::string>{"3,2,Exist", "3,1,unExist"}));
 }
+
+// The co-host role shows in the user's record the lists are read from, and
+// a terminal list that arrives later (someone joins) keeps it there.
+TEST_F(RoomControlLoopback, TheCoHostRoleOutlivesALaterTerminalList)
+{
+    joinAsChair();
+    auto coHostShown = [this](int userId) {
+        rudvane::RUserInfo info;
+        return ctrl->getUserInfo(info, userId).bSuccess && info.isCoHost;
+    };
+    EXPECT_FALSE(coHostShown(6001));
+    ASSERT_TRUE(ctrl->setUserToCoHost(static_cast<rudvane::eRCoHostCtrlOp>(1), 6001).bSuccess);
+    ASSERT_TRUE(room.waitFor("coHost"));
+    EXPECT_TRUE(coHostShown(6001));
+
+    mc->addBot(6002, "Cai");
+    ASSERT_TRUE(room.waitFor("userJoin", 2));
+    EXPECT_TRUE(coHostShown(6001));
+    EXPECT_FALSE(coHostShown(6002));
+    room.clear();
+    mc->resendTermList();
+    ASSERT_TRUE(room.waitFor("userList"));
+    EXPECT_TRUE(coHostShown(6001));
+    EXPECT_FALSE(coHostShown(6002));
+
+    ASSERT_TRUE(ctrl->setUserToCoHost(static_cast<rudvane::eRCoHostCtrlOp>(2), 6001).bSuccess);
+    ASSERT_TRUE(room.waitFor("coHost"));
+    EXPECT_FALSE(coHostShown(6001));
+}
