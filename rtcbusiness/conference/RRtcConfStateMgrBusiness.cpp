@@ -1314,7 +1314,7 @@ void RRtcConfStateMgrBusiness::restfulResult(const std::string &call,
         updateRestfulStartMeetingEnd(response);
     else if (call == "updateRestfulJoinMeetingEnd_V2")
         updateRestfulJoinMeetingEnd_V2(response);
-    else
+    else if (!meetingFeatureResult(call, response))
         signVoteResult(call, response);
 }
 

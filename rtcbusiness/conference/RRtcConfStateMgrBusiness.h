@@ -153,6 +153,25 @@ public:
     // (RRtcConfStateMgrCallInvite.cpp).
     slothjson::RMessageResponse_t setMeetingCallInvite(slothjson::RMessage_t *msg);
 
+    // The smaller meeting features (RRtcConfStateMgrMeetingFeatures.cpp):
+    // the service's answers to the presidium requests, the dictionary and
+    // the call-out (false: `call` is none of them); roll call as the engine
+    // reports it; the AI video settings and status, face recognition and
+    // table cards.
+    bool meetingFeatureResult(const std::string &call,
+                              const slothjson::RMessageResponse_t &response);
+    slothjson::RMessageResponse_t updateRollCallStatus(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t updateRollCallState(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t updateRollCallTermInfo(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t updateRollCallBroadcast(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t getAIVideoConfig(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t updateAIVideoConfig(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t initAIVideoConfig(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t getAiStatus(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t updateFaceRecognition(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t getTableCards(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t updateTableCards(slothjson::RMessage_t *msg);
+
     // The engine's sharer and share state ({"kvalue": terminal id or
     // state}); a body that does not decode changes nothing
     // (RRtcConferenceProjector.cpp).

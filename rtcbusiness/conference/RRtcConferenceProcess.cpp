@@ -77,10 +77,10 @@ const std::vector<P::Row> &P::getTable()
 {
     static const std::vector<Row> rows = {
         {"action:conferences:info", "getConferenceInfo", &P::conference_info},
-        {"conferences:id:states:aivideocfg", "getAIVideoConfig", &P::not_built},
+        {"conferences:id:states:aivideocfg", "getAIVideoConfig", &P::meeting_feature},
         {"conferences:id:states:workshop:identity", "workshop_identity", &P::workshop_identity},
-        {"conferences:id:states:aistatus", "getAiStatus", &P::not_built},
-        {"conferences:id:states:table:cards", "getTableCards", &P::not_built},
+        {"conferences:id:states:aistatus", "getAiStatus", &P::meeting_feature},
+        {"conferences:id:states:table:cards", "getTableCards", &P::meeting_feature},
         {"action:device:cameras:model", "getCamerasModel", &P::camera_topic},
         {"action:conferences:sharepermissions", "sharepermissions", &P::not_built},
         {"action:device:cameras:id:card", "empty_success", &P::empty_success},
@@ -122,10 +122,10 @@ const std::vector<P::Row> &P::getTable()
 const std::vector<P::Row> &P::updateTable()
 {
     static const std::vector<Row> rows = {
-        {"conferences:id:init:states:aivideocfg", "initAIVideoConfig", &P::not_built},
-        {"conferences:id:states:aivideocfg", "updateAIVideoConfig", &P::not_built},
-        {"conferences:id:states:face:recognition:so", "updateFaceRecognition", &P::not_built},
-        {"conferences:id:states:table:cards", "updateTableCards", &P::not_built},
+        {"conferences:id:init:states:aivideocfg", "initAIVideoConfig", &P::meeting_feature},
+        {"conferences:id:states:aivideocfg", "updateAIVideoConfig", &P::meeting_feature},
+        {"conferences:id:states:face:recognition:so", "updateFaceRecognition", &P::meeting_feature},
+        {"conferences:id:states:table:cards", "updateTableCards", &P::meeting_feature},
         {"conferences:id:start", "startMeeting", &P::start_meeting},
         {"conferences:id:join", "joinMeting", &P::join_meeting},
         {"action:device:cameras:model", "setCamerasModel", &P::camera_topic},
@@ -205,10 +205,10 @@ const std::vector<P::Row> &P::updateTable()
         {"conferences:id:states:confmode", "update_confMode", &P::update_confMode},
         {"conferences:id:states:servererror", "update_server_error", &P::update_server_error},
         {"action:device:audiochange", "update_audiochanged", &P::update_audiochanged},
-        {"conferences:id:rollcallstates", "rollcall", &P::not_built},
-        {"conferences:id:rollcallstates:startup", "rollcall", &P::not_built},
-        {"conferences:id:rollcallstates:terminal", "rollcall", &P::not_built},
-        {"conferences:id:rollcallstates:broadcast", "rollcall", &P::not_built},
+        {"conferences:id:rollcallstates", "rollcall", &P::roll_call},
+        {"conferences:id:rollcallstates:startup", "rollcall", &P::roll_call},
+        {"conferences:id:rollcallstates:terminal", "rollcall", &P::roll_call},
+        {"conferences:id:rollcallstates:broadcast", "rollcall", &P::roll_call},
         {"action:device:cameras", "update_term_cameras", &P::update_term_cameras},
     };
     return rows;

@@ -19,8 +19,9 @@
 #include <string>
 
 namespace slothjson {
+struct RMessageResult_t;
 struct RRoomInfo_t;
-}
+} // namespace slothjson
 
 namespace rudvane {
 class RMediaStatsObserver;
@@ -153,6 +154,9 @@ public:
     virtual int stopMediaStats();
     virtual int setRealTimeSubTitlePower(int power);
     virtual int setTransEnable(int type);
+    // The service's answer to a call-out: the room callback hears success
+    // for code 100, else the code and text.
+    virtual void notfiyDialInvite(const slothjson::RMessageResult_t &result);
 
     bool edgeListRequested() const { return m_edgeListRequested.load(); }
     void setEdgeListRequested(bool requested) { m_edgeListRequested.store(requested); }

@@ -1,9 +1,11 @@
 // The room component's controls that the engine carries out alone: the
 // statistics reports and the live-subtitle permission and switch.
 
+#include "messages/RMessageResult_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/engine/RRtcRoomComponent.h"
 #include "rtcbusiness/engine/RRtcRoomEngine.h"
+#include "rtcbusiness/facade/RRoomCallBack.h"
 
 namespace Zq::RRtc {
 
@@ -42,6 +44,17 @@ int RRtcRoomComponent::setTransEnable(int type)
 {
     RRtcRoomEngine *engine = RRtcRoomEngine::current();
     return engine && engine->hasRoomControl() ? engine->setTransEnable(type) : -1;
+}
+
+void RRtcRoomComponent::notfiyDialInvite(const slothjson::RMessageResult_t &result)
+{
+    rudvane::RRoomCallBack *ui = roomCallBack();
+    if (!ui)
+        return;
+    const bool ok = result.code == 100;
+    ui->onDialInviteConfirm(
+        ok ? rudvane::RResult()
+           : rudvane::RResult{false, static_cast<int>(result.code), result.des});
 }
 
 } // namespace Zq::RRtc
