@@ -325,6 +325,19 @@ public:
         add({"transEnable", rudvane::RResult{code == 0, code, text}, on, {}});
     }
     void onAudientToRoomEnableConfirm(bool e) override { add({"audientEnable", {}, e, {}}); }
+    void onDialInviteConfirm(rudvane::RResult r) override { add({"dialInvite", r, 0, {}}); }
+    // The dictionary: the value is the number of entries, the reason their
+    // names.
+    void onDictionaryInfoList(rudvane::RResult r, const rudvane::RDictionaryInfoList &l) override
+    {
+        std::string names;
+        for (const rudvane::RDictionaryInfo &d : l.dictionaryInfos)
+            names += (names.empty() ? "" : " ") + d.syncName;
+        add({"dictionary",
+             rudvane::RResult{r.bSuccess, r.iErrorCode, names},
+             static_cast<int>(l.dictionaryInfos.size()),
+             {}});
+    }
     // A chat line: its sender's user id, its text in the result's reason.
     void OnRecvIMMessage(int userId, const std::string &text) override
     {
