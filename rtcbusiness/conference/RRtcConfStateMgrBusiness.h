@@ -153,6 +153,14 @@ public:
     // (RRtcConfStateMgrCallInvite.cpp).
     slothjson::RMessageResponse_t setMeetingCallInvite(slothjson::RMessage_t *msg);
 
+    // The locked video, the active speakers and the conference lock's state
+    // (RRtcConfStateMgrSpeakers.cpp): the chair's lock of one video (the
+    // engine's answer, stored on success), an active-speaker list from the
+    // engine, and the lock stored and pushed when it changes.
+    int setFocusVideo(std::uint32_t lockId, int srcId);
+    void updateSpeaker(const std::string &text);
+    void setLockConfState(bool locked);
+
     // The smaller meeting features (RRtcConfStateMgrMeetingFeatures.cpp):
     // the service's answers to the presidium requests, the dictionary and
     // the call-out (false: `call` is none of them); roll call as the engine

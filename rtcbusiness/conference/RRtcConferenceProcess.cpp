@@ -194,7 +194,7 @@ const std::vector<P::Row> &P::updateTable()
         {"conferences:id:states", "updateConfStatus", &P::conf_status},
         {"conferences:id:index:master", "update_master", &P::update_master},
         {"conferences:id:states:projector", "projector", &P::projector_state},
-        {"conferences:id:index:speaker", "speaker", &P::not_built},
+        {"conferences:id:index:speaker", "speaker", &P::speaker_update},
         {"conferences:id:index:sharer", "sharer", &P::sharer_index},
         {"conferences:id:index:focus", "focus", &P::update_focus},
         {"conferences:id", "updateRspJoinConf", &P::join_answer},

@@ -3,6 +3,7 @@
 // the conference-state manager over a real cache and master control.
 
 #include "../../hub/tests/HubRecorders.h"
+#include "messages/RLockVideoOptions_t.h"
 #include "messages/RMessageResult_t.h"
 #include "messages/RRtcRollCallStateOption_t.h"
 #include "messages/RSingleValue_bool_t.h"
@@ -218,4 +219,64 @@ TEST_F(MeetingFeatures, ServiceAnswersAreForwarded)
         slothjson::load_from_string(ui.pushesOf("conferences:invite:callonline")[0].data, call));
     EXPECT_EQ(call.code, 1203u);
     EXPECT_EQ(call.des, "failed");
+}
+
+// The loudest voice the engine reports is the speaker and the next one the
+// second speaker; the own terminal never becomes the speaker; a client may
+// not report voices.
+TEST_F(MeetingFeatures, ActiveSpeakersFromTheEngine)
+{
+    Zq::RRazUvodaItemState five;
+    five.setTerId(5);
+    five.setSuid(50);
+    five.setOnline(true);
+    cache.addItem(5, five);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    const char *speaker = "conferences:id:index:speaker";
+    auto speakerIs = [this]() { return cache.selectConfTermIdByType(Zq::eTerminalType_Speaker); };
+    auto secondIs = [this]() { return cache.selectConfTermIdByType(Zq::eTerminalType_Speaker2); };
+    const std::string loudThree = R"({"voice_acives":[{"talk_id":7,"energy":10},)"
+                                  R"({"talk_id":3,"energy":90},{"talk_id":5,"energy":40}]})";
+    EXPECT_EQ(send(speaker, 1, "davevo", loudThree).data, "from error");
+    EXPECT_EQ(speakerIs(), 0u);
+
+    EXPECT_EQ(send(speaker, 1, "rtcengine", loudThree).result.code, 100u);
+    EXPECT_EQ(speakerIs(), 3u);
+    EXPECT_EQ(secondIs(), 5u);
+    EXPECT_EQ(pushes(speaker), 1u);
+
+    const std::string loudOwn = R"({"voice_acives":[{"talk_id":3,"energy":1},)"
+                                R"({"talk_id":7,"energy":80},{"talk_id":5,"energy":5}]})";
+    EXPECT_EQ(send(speaker, 1, "rtcengine", loudOwn).result.code, 100u);
+    EXPECT_EQ(speakerIs(), 3u);
+    EXPECT_EQ(secondIs(), 5u);
+    EXPECT_EQ(pushes(speaker), 1u);
+    for (const char *bad : {"{", R"({"voice_acives":[]})"}) {
+        EXPECT_EQ(send(speaker, 1, "rtcengine", bad).result.code, 100u) << bad;
+        EXPECT_EQ(speakerIs(), 3u) << bad;
+    }
+}
+
+// The engine's lock report is stored and shown once; the same state again
+// shows nothing.
+TEST_F(MeetingFeatures, TheConferenceLockIsShownWhenItChanges)
+{
+    const char *lock = "conferences:id:states:lockconf";
+    RRtcConfStateMgrBusiness &conf = *ctrl.getConfMgr();
+    conf.setLockConfState(true);
+    EXPECT_TRUE(cache.selectConfStatus().isLocked());
+    conf.setLockConfState(true);
+    conf.setLockConfState(false);
+    const auto shown = ui.pushesOf(lock);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].data, R"({"value":true})");
+    EXPECT_EQ(shown[1].data, R"({"value":false})");
+    EXPECT_FALSE(cache.selectConfStatus().isLocked());
+}
+
+// Without an engine the chair's focus lock fails and stores nothing.
+TEST_F(MeetingFeatures, AFocusLockTheEngineRefusesIsNotStored)
+{
+    EXPECT_NE(ctrl.getConfMgr()->setFocusVideo(3, 0), 0);
+    EXPECT_EQ(cache.selectLockVideo().termid, slothjson::RLockVideoOptions_t().termid);
 }
