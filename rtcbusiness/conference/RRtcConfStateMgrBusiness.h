@@ -153,6 +153,21 @@ public:
     // (RRtcConfStateMgrCallInvite.cpp).
     slothjson::RMessageResponse_t setMeetingCallInvite(slothjson::RMessage_t *msg);
 
+    // The older device door (RRtcConfStateMgrDevices.cpp): the local audio
+    // devices through the engine's audio-device interface, answered with
+    // the engine's failure at level 106 and the operation's text; the
+    // camera-status change is not carried out here.
+    slothjson::RMessageResponse_t audioDeviceNamesInput(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t audioDeviceNamesOutput(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t currentAudioDeviceInput(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t currentAudioDeviceOutput(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t changeCurrentAudioDeviceInput(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t changeCurrentAudioDeviceOutput(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t changeCurrentAudioDeviceInputVolume(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t changeCurrentAudioDeviceOutputVolume(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t speakTest(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t changevideoDeviceStatus(slothjson::RMessage_t *msg);
+
     // The locked video, the active speakers and the conference lock's state
     // (RRtcConfStateMgrSpeakers.cpp): the chair's lock of one video (the
     // engine's answer, stored on success), an active-speaker list from the

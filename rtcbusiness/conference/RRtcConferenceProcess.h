@@ -161,6 +161,8 @@ private:
     // conference-state manager (RRtcConfStateMgrMeetingFeatures.cpp).
     slothjson::RMessageResponse_t roll_call(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t meeting_feature(slothjson::RMessage_t *msg);
+    // The audio devices and the camera status (RRtcConfStateMgrDevices.cpp).
+    slothjson::RMessageResponse_t device_request(slothjson::RMessage_t *msg);
     // The engine's active speakers (RRtcConfStateMgrSpeakers.cpp).
     slothjson::RMessageResponse_t speaker_update(slothjson::RMessage_t *msg);
     // The engine's share state and sharer (RRtcConferenceProjector.cpp).
