@@ -9,6 +9,7 @@
 #include "messages/RSingleValue_bool_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
+#include "rtcbusiness/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/conference/RRtcConferenceProcess.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace Zq::RRtc;
 using Zq::RMessage::RMessageTool;
@@ -279,4 +281,53 @@ TEST_F(MeetingFeatures, AFocusLockTheEngineRefusesIsNotStored)
 {
     EXPECT_NE(ctrl.getConfMgr()->setFocusVideo(3, 0), 0);
     EXPECT_EQ(cache.selectLockVideo().termid, slothjson::RLockVideoOptions_t().termid);
+}
+
+namespace {
+
+class LabelEngine : public RRtcConferenceEngine
+{
+public:
+    int AddScreenLabel(const VimoroRtc::ZQScreenLableAttr &label) override
+    {
+        labels.push_back(std::to_string(label.labelterid) + ":" +
+                         std::to_string(label.operatetype));
+        return 0;
+    }
+    std::vector<std::string> labels;
+};
+
+} // namespace
+
+// A peer's clearing of the marks on the screen we share is sent on as our
+// own; other marks, and a clearing while someone else shares, are not.
+TEST_F(MeetingFeatures, TheSharerPassesOnAClearingOfTheMarks)
+{
+    LabelEngine engine;
+    ctrl.setConferenceEngine(&engine);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    const char *mark = "conferences:id:states:mark";
+    const struct
+    {
+        std::uint32_t sharer;
+        std::string data;
+        std::vector<std::string> labels;
+    } rows[] = {
+        {7, R"({"labelterid":3,"operatetype":3})", {"7:3"}},
+        {7, R"({"labelterid":3,"operatetype":1})", {}},
+        {3, R"({"labelterid":3,"operatetype":3})", {}},
+        {7, "{", {}},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.data);
+        engine.labels.clear();
+        cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, r.sharer);
+        EXPECT_EQ(send(mark, 1, "rtcengine", r.data).result.code, 100u);
+        EXPECT_EQ(engine.labels, r.labels);
+    }
+    engine.labels.clear();
+    cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 7);
+    send(mark, 1, "davevo", R"({"labelterid":3,"operatetype":3})");
+    EXPECT_TRUE(engine.labels.empty());
+    ctrl.setConferenceEngine(nullptr);
 }
