@@ -731,3 +731,36 @@ TEST_F(FacadeTest, CallOutAndDictionaryAnswersReachTheRoomCallback)
     EXPECT_FALSE(lists[1].result.bSuccess);
     EXPECT_EQ(lists[1].value, 0);
 }
+
+// An engine that refuses the room controls (-1): each operation reports the
+// refusal as the facade's failure, with the component's code where the
+// facade passes it on.
+TEST_F(FacadeTest, RoomControlsTheEngineRefusesFail)
+{
+    rudvane::RRoomControlMgr *ctrl = facade->getRoomControlMgr();
+    const struct
+    {
+        const char *name;
+        std::function<RResult()> call;
+        int code;
+        const char *reason;
+    } rows[] = {
+        {"statistics on", [ctrl] { return ctrl->startMediaStats(); }, 0, "startMediaStats fail"},
+        {"statistics off", [ctrl] { return ctrl->stopMediaStats(); }, 0, "stopMediaStats fail"},
+        {"subtitle permission", [ctrl] { return ctrl->setRealTimeSubTitlePower(2); }, -1, ""},
+        {"transcription on", [ctrl] { return ctrl->setTransEnable(1); }, -1, ""},
+        {"camera of nobody",
+         [ctrl] { return ctrl->setVideoControlCmd(4242, static_cast<rudvane::eRVideoCtrlCmd>(0)); },
+         0, ""},
+        {"audio detached while detached", [ctrl] { return ctrl->disConnectAudio(); }, 0, ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const RResult r = row.call();
+        EXPECT_FALSE(r.bSuccess);
+        EXPECT_EQ(r.iErrorCode, row.code);
+        EXPECT_EQ(r.strErrorReason, row.reason);
+    }
+    // Before a meeting attaches them the devices count as detached.
+    EXPECT_TRUE(ctrl->getIsDisConnectAudio());
+}
