@@ -116,6 +116,8 @@ public:
     void dropSession(int32_t type = 1);
     void chairEnd(int32_t code);
     void failTermList(const std::string &reason = "timeout");
+    // The MC sends the whole terminal list again, as it stands (LoopbackFostrelTranslation.cpp).
+    void resendTermList();
     // Runs fn with the sink on the event thread, after every event queued before.
     void inject(std::function<void(IFostrelInfoSink &)> fn);
     // The clock a scene's waiting-room pause runs on (the system's unless
@@ -320,6 +322,11 @@ private:
     void echoCallWaiting(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     // The groups' member lists: the waiting area with those who wait.
     void answerGroupLists(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    // Live transcription (LoopbackFostrelTranslation.cpp): the chair's
+    // permission reaches the whole room; the switch is answered with the
+    // state it asked for.
+    void echoTranslationPermission(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoTranslationState(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     // A new simulated terminal's record (camera 0 on), kept in the room.
     TermRecord newBotLocked(uint32_t suid, const std::string &name) ZQ_REQUIRES(mutex_);
 

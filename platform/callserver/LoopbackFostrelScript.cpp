@@ -43,6 +43,8 @@ const std::map<std::string, LoopbackFostrel::Row> &LoopbackFostrel::script()
         {"CmdSetCoHosts", &LoopbackFostrel::echoCoHosts},
         {"SetCallWaitingState", &LoopbackFostrel::echoCallWaiting},
         {"ReqConfGMRTerLists", &LoopbackFostrel::answerGroupLists},
+        {"CmdMCChangeTranslationPermission", &LoopbackFostrel::echoTranslationPermission},
+        {"CmdMCControlTranslation", &LoopbackFostrel::echoTranslationState},
     };
     return rows;
 }

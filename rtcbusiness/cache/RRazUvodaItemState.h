@@ -100,6 +100,9 @@ public:
     // control, until the terminal says otherwise).
     int videoPower() const { return m_videoPower; }
     void setVideoPower(int v) { m_videoPower = v; }
+    // The chair granted the terminal's user the co-host role.
+    bool isCoHost() const { return m_coHost; }
+    void setCoHost(bool v) { m_coHost = v; }
 
     Devices videos() const { return m_videos; }
     Devices audio() const { return m_audios; }
@@ -150,6 +153,7 @@ private:
     eTermType m_termType = TermType_Unknow;
     bool m_applyToGuest = false;
     int m_videoPower = 1;
+    bool m_coHost = false;
 };
 
 } // namespace Zq

@@ -1296,11 +1296,11 @@ RRtcConfStateMgrBusiness::updateLockConf(slothjson::RMessage_t *request)
         if (engine()->LockConf(body.value) != 0)
             return RMessageTool::make_error_response(req, RMessage::eRazUvoda, 1, std::string(),
                                                      "call LockConf error");
-        c->modifyConfStatus([&body](RRtcConfStatus &status) { status.setConflocked(body.value); });
+        setLockConfState(body.value);
         return RMessageTool::make_code_response(req, RMessage::eNoError, "success");
     }
     if (req.header.from == "rtcengine") {
-        c->modifyConfStatus([&body](RRtcConfStatus &status) { status.setConflocked(body.value); });
+        setLockConfState(body.value);
         return RMessageTool::make_code_response(req, RMessage::eNoError, req.data);
     }
     return RMessageTool::make_code_response(req, RMessage::eParamError, std::string());
@@ -1314,7 +1314,7 @@ void RRtcConfStateMgrBusiness::restfulResult(const std::string &call,
         updateRestfulStartMeetingEnd(response);
     else if (call == "updateRestfulJoinMeetingEnd_V2")
         updateRestfulJoinMeetingEnd_V2(response);
-    else
+    else if (!meetingFeatureResult(call, response))
         signVoteResult(call, response);
 }
 

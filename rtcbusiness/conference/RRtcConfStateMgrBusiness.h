@@ -153,6 +153,48 @@ public:
     // (RRtcConfStateMgrCallInvite.cpp).
     slothjson::RMessageResponse_t setMeetingCallInvite(slothjson::RMessage_t *msg);
 
+    // The older device door (RRtcConfStateMgrDevices.cpp): the local audio
+    // devices through the engine's audio-device interface, answered with
+    // the engine's failure at level 106 and the operation's text; the
+    // camera-status change is not carried out here.
+    slothjson::RMessageResponse_t audioDeviceNamesInput(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t audioDeviceNamesOutput(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t currentAudioDeviceInput(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t currentAudioDeviceOutput(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t changeCurrentAudioDeviceInput(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t changeCurrentAudioDeviceOutput(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t changeCurrentAudioDeviceInputVolume(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t changeCurrentAudioDeviceOutputVolume(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t speakTest(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t changevideoDeviceStatus(slothjson::RMessage_t *msg);
+
+    // The locked video, the active speakers and the conference lock's state
+    // (RRtcConfStateMgrSpeakers.cpp): the chair's lock of one video (the
+    // engine's answer, stored on success), an active-speaker list from the
+    // engine, and the lock stored and pushed when it changes.
+    int setFocusVideo(std::uint32_t lockId, int srcId);
+    void updateSpeaker(const std::string &text);
+    void setLockConfState(bool locked);
+
+    // The smaller meeting features (RRtcConfStateMgrMeetingFeatures.cpp):
+    // the service's answers to the presidium requests, the dictionary and
+    // the call-out (false: `call` is none of them); roll call as the engine
+    // reports it; the AI video settings and status, face recognition and
+    // table cards.
+    bool meetingFeatureResult(const std::string &call,
+                              const slothjson::RMessageResponse_t &response);
+    slothjson::RMessageResponse_t updateRollCallStatus(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t updateRollCallState(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t updateRollCallTermInfo(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t updateRollCallBroadcast(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t getAIVideoConfig(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t updateAIVideoConfig(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t initAIVideoConfig(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t getAiStatus(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t updateFaceRecognition(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t getTableCards(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t updateTableCards(slothjson::RMessage_t *msg);
+
     // The engine's sharer and share state ({"kvalue": terminal id or
     // state}); a body that does not decode changes nothing
     // (RRtcConferenceProjector.cpp).

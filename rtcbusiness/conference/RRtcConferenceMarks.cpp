@@ -4,6 +4,7 @@
 
 #include "messages/RAnnotation_t.h"
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
 #include "rtcbusiness/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/conference/RRtcConferenceProcess.h"
@@ -58,6 +59,20 @@ slothjson::RMessageResponse_t P::mark_info(slothjson::RMessage_t *msg)
     // Only the engine reports other terminals' marks.
     if (!conf || msg->header.from != "rtcengine")
         return RMessageTool::nonsupport_result(*msg);
+    // A clearing of the marks (operation 3) on the screen this terminal
+    // shares is carried out for everybody: the sharer sends it on as its
+    // own.
+    slothjson::RAnnotation_t body;
+    RRazUvodaCache *c = masterControl() ? masterControl()->cache() : nullptr;
+    if (c && slothjson::load_from_string(msg->data, body) && body.operatetype == 3 &&
+        c->isProjector()) {
+        VimoroRtc::ZQScreenLableAttr clear;
+        clear.labelterid = static_cast<int>(c->selectConfTermIdByType(Zq::eTerminalType_Own));
+        clear.operatetype = 3;
+        const int result = RRtcConferenceEngine::resolve(masterControl()->conferenceEngine())
+                               ->AddScreenLabel(clear);
+        rtraceLog(2, "RRtcConferenceProcess::mark_info:AddScreenLabel clear:result:{0}", result);
+    }
     conf->update_markInfo(msg);
     return RMessageTool::make_code_response(*msg, RMessage::eNoError, std::string());
 }

@@ -157,6 +157,14 @@ private:
     slothjson::RMessageResponse_t send_stream_infos(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t recv_stream_infos(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t call_invite(slothjson::RMessage_t *msg);
+    // Roll call and the smaller meeting features, handed to the
+    // conference-state manager (RRtcConfStateMgrMeetingFeatures.cpp).
+    slothjson::RMessageResponse_t roll_call(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t meeting_feature(slothjson::RMessage_t *msg);
+    // The audio devices and the camera status (RRtcConfStateMgrDevices.cpp).
+    slothjson::RMessageResponse_t device_request(slothjson::RMessage_t *msg);
+    // The engine's active speakers (RRtcConfStateMgrSpeakers.cpp).
+    slothjson::RMessageResponse_t speaker_update(slothjson::RMessage_t *msg);
     // The engine's share state and sharer (RRtcConferenceProjector.cpp).
     slothjson::RMessageResponse_t projector_state(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t sharer_index(slothjson::RMessage_t *msg);

@@ -27,10 +27,19 @@ namespace {
 
 // A state converted from its record, with the sort value of the current
 // chair and own terminal.
+// The co-host role is the terminal component's to know: the engine's
+// terminal records do not carry it, so a state made from one would lose it.
+void stampCoHost(Zq::RRazUvodaItemState &state)
+{
+    RRtcTermComponent *term = RRtcPluginMgr::instance()->getTermComponet();
+    state.setCoHost(term && term->getIsCoHost(static_cast<std::uint64_t>(state.suid())));
+}
+
 Zq::RRazUvodaItemState stateOf(const slothjson::RRazUvodaItemState_t &record, RRazUvodaCache *c)
 {
     Zq::RRazUvodaItemState state;
     RRtcJsonAdapter::jsonStructToStruct(record, state);
+    stampCoHost(state);
     state.setSortValue(
         Zq::RRazUvodaItem::sort_value(state, c->selectConfTermIdByType(Zq::eTerminalType_Chair),
                                       c->selectConfTermIdByType(Zq::eTerminalType_Own)));
@@ -103,7 +112,15 @@ void RRtcTerminalMgrBusiness::terminalListChanged(slothjson::RMessage_t *msg)
             state.setNickName(std::to_string(state.suid()));
         state.setSortValue(Zq::RRazUvodaItem::sort_value(
             state, chair, c->selectConfTermIdByType(Zq::eTerminalType_Own)));
+        stampCoHost(state);
         std::uint32_t id = c->getItemId(state.suid());
+        if (id != 0) {
+            // What the list does not carry stays as the terminal last had
+            // it: whether others may steer its camera.
+            const Zq::RRazUvodaItemState stored = c->termStatefromSuid(state.suid());
+            if (stored.suid() == state.suid())
+                state.setVideoPower(stored.videoPower());
+        }
         if (id == 0) {
             id = state.isOnline() ? RRazUvodaCache::getNewItemId()
                                   : RRazUvodaCache::getNewOutlineItemId();

@@ -3,8 +3,10 @@
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
 #include "rtcbusiness/engine/RRtcComponent.h"
+#include "rtcbusiness/facade/RResult.h"
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,18 @@ public:
     // The local video-control power (1 none, 2 others may steer the camera).
     void setVideoCtrlPower(int power) { m_videoCtrlPower.store(power); }
     int videoCtrlPower() const { return m_videoCtrlPower.load(); }
+
+    // Pans, tilts or zooms a camera (RRazUvodaComponentCameraControl.cpp):
+    // the local one through its controller, another user's by a
+    // camera-control text to that user's terminal. Fails without a public
+    // cache, for a user with no terminal and when the engine refuses.
+    virtual rudvane::RResult setVideoControlCmd(uint64_t userId, int cmd);
+    // The move code of a facade command for the local camera controller, -1
+    // for a command it has none for; and the code a command travels with
+    // to another terminal (the stop that ends a zoom or a focus is sent as
+    // the plain stop).
+    static int localCameraMove(int cmd);
+    static int remoteCameraMove(int cmd);
 
     // The local camera of a channel through the engine; the engine's code,
     // -1 without an engine.

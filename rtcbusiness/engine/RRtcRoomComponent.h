@@ -19,8 +19,9 @@
 #include <string>
 
 namespace slothjson {
+struct RMessageResult_t;
 struct RRoomInfo_t;
-}
+} // namespace slothjson
 
 namespace rudvane {
 class RMediaStatsObserver;
@@ -144,6 +145,18 @@ public:
     virtual int getReConnectCurrentNum();
     virtual int CancelReConnect();
     virtual int GotoReConnect();
+
+    // Room controls through the engine (RRtcRoomComponentControls.cpp),
+    // each the engine's answer (-1 while none is bound): the statistics
+    // reports on and off, who may use live subtitles and live transcription
+    // on (1) or off (2).
+    virtual int startMediaStats();
+    virtual int stopMediaStats();
+    virtual int setRealTimeSubTitlePower(int power);
+    virtual int setTransEnable(int type);
+    // The service's answer to a call-out: the room callback hears success
+    // for code 100, else the code and text.
+    virtual void notfiyDialInvite(const slothjson::RMessageResult_t &result);
 
     bool edgeListRequested() const { return m_edgeListRequested.load(); }
     void setEdgeListRequested(bool requested) { m_edgeListRequested.store(requested); }

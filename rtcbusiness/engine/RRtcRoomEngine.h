@@ -75,6 +75,35 @@ public:
         (void)deviceId;
         return -1;
     }
+
+    // The room controls the components carry out (each -1 by default):
+    // the media statistics reports on and off, the own loudspeaker's
+    // playout on or off, who may use live subtitles (1 the chair, 2
+    // everyone), live transcription on (1) or off (2), and a control text
+    // to the listed terminals.
+    virtual int startMediaStats() { return -1; }
+    virtual int stopMediaStats() { return -1; }
+    virtual int setPlayOut(bool on)
+    {
+        (void)on;
+        return -1;
+    }
+    virtual int changeTransPower(int power)
+    {
+        (void)power;
+        return -1;
+    }
+    virtual int setTransEnable(int type)
+    {
+        (void)type;
+        return -1;
+    }
+    virtual int sendConfMessage(const std::list<int> &termIds, const std::string &text)
+    {
+        (void)termIds;
+        (void)text;
+        return -1;
+    }
 };
 
 } // namespace RRtc

@@ -375,6 +375,9 @@ void RRtcTermComponent::setCoHost(int op, const std::list<unsigned> &userIds, in
             else
                 m_coHostUserIds.erase(id);
         }
+        // The terminal's state carries the role too, for the lists the
+        // user interface reads.
+        RRtcTermStateHelper::setCoHost(static_cast<int>(id), granted);
         if (ui)
             ui->onUserToCoHostConfirm(static_cast<rudvane::eRCoHostCtrlOp>(op), id, notify != 0);
     }
@@ -382,8 +385,18 @@ void RRtcTermComponent::setCoHost(int op, const std::list<unsigned> &userIds, in
 
 void RRtcTermComponent::replaceCoHosts(const std::list<unsigned> &userIds)
 {
-    RMutexLocker guard(m_lock);
-    m_coHostUserIds = std::set<unsigned>(userIds.begin(), userIds.end());
+    std::set<unsigned> before;
+    const std::set<unsigned> after(userIds.begin(), userIds.end());
+    {
+        RMutexLocker guard(m_lock);
+        before.swap(m_coHostUserIds);
+        m_coHostUserIds = after;
+    }
+    for (unsigned id : before)
+        if (!after.count(id))
+            RRtcTermStateHelper::setCoHost(static_cast<int>(id), false);
+    for (unsigned id : after)
+        RRtcTermStateHelper::setCoHost(static_cast<int>(id), true);
 }
 
 void RRtcTermComponent::setCoHostResult(int op, unsigned errorCode)

@@ -74,6 +74,14 @@ public:
     // 106 "sdk setHandUp fail".
     virtual slothjson::RMessageResult_t setHandUp(bool up);
 
+    // The local audio devices detached from the meeting and attached again
+    // (RRtcTermComponentAudioLink.cpp): attaching acts only after a
+    // detach (or a meeting entered detached), detaching only once; each
+    // answers whether it acted.
+    virtual bool connectAudio(bool mute);
+    virtual bool disConnectAudio();
+    virtual bool getIsDisConnectAudio();
+
     // Co-hosts: a set, so one revocation ends the role however often it
     // was granted.
     virtual void setCoHost(int op, const std::list<unsigned> &userIds, int notify);

@@ -61,6 +61,18 @@ void RRtcTermStateHelper::setVideoPower(int suid, int power)
     c->changeTermStateBySuid(s);
 }
 
+void RRtcTermStateHelper::setCoHost(int suid, bool coHost)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    Zq::RRazUvodaItemState s = c->termStatefromSuid(suid);
+    if (s.suid() != suid)
+        return;
+    s.setCoHost(coHost);
+    c->changeTermStateBySuid(s);
+}
+
 void RRtcTermStateHelper::setAudioState(int suid, int state)
 {
     RRazUvodaCache *c = cache();

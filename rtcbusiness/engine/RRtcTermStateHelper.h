@@ -33,6 +33,8 @@ public:
     static void updateVideoAndAudioState(bool rejoin, int videoState, bool audio);
     // state in the cache's coding: 0 none, 1 closed, 2 open.
     static void setCameraState(int suid, int state);
+    // The co-host flag of the user's terminal state.
+    static void setCoHost(int suid, bool coHost);
 
 private:
     static RRazUvodaCache *cache();

@@ -4,7 +4,6 @@
 #include "messages/RActionValue_t.h"
 #include "messages/RAskForPresidiumReq_t.h"
 #include "messages/RCancelForPresidiumReq_t.h"
-#include "messages/RConfNoticeSubscribeReq_t.h"
 #include "messages/RConfStatus_t.h"
 #include "messages/RConferenceCallInvite_t.h"
 #include "messages/RHandOper_t.h"
@@ -495,21 +494,6 @@ RResult RRoomControlMgrImp::forceUnMuteAudio()
     return hub()->routeClientMessage(topic, encoded(body), Zq::RMessage::eActionUpdate);
 }
 
-RResult RRoomControlMgrImp::connectAudio(bool)
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::disConnectAudio()
-{
-    return nonsupport();
-}
-
-bool RRoomControlMgrImp::getIsDisConnectAudio()
-{
-    return false;
-}
-
 RResult RRoomControlMgrImp::userAudio(int userId, bool mute)
 {
     static const std::string topic = "terminals:id:states:audio";
@@ -712,16 +696,6 @@ RResult RRoomControlMgrImp::stopRoomLive()
                                Zq::RMessage::eActionUpdate);
 }
 
-RResult RRoomControlMgrImp::startMediaStats()
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::stopMediaStats()
-{
-    return nonsupport();
-}
-
 RResult RRoomControlMgrImp::setMediaStatsObserver(RMediaStatsObserver *observer)
 {
     Zq::RRtc::RRtcRoomComponent *room = roomComponent();
@@ -915,27 +889,6 @@ RResult RRoomControlMgrImp::moveUserAudientToRoom(int userId)
                                Zq::RMessage::eActionUpdate);
 }
 
-RResult RRoomControlMgrImp::setRealTimeSubTitlePower(int)
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::setTransEnable(int enable)
-{
-    rtraceLog(2, "RRoomControlMgrImp::SetTransEnable");
-    // The room component carries no transcription switch yet; switching it
-    // off still ends the notice subscription of the service.
-    if (enable == 2) {
-        slothjson::RConfNoticeSubscribeReq_t body;
-        body.type = "audioToText";
-        if (Zq::RRtc::RRazUvodaCache *c = cache())
-            body.confId = c->selectRestfulJoinMeetingRsp().confid;
-        hub()->routeMessage("restfuls:confnoticeunsubscribe", encoded(body),
-                            Zq::RMessage::eActionUpdate);
-    }
-    return nonsupport();
-}
-
 RResult RRoomControlMgrImp::getDialUpInvitedCapabilitys(RDialUpInvitedCapabilitysInfo &)
 {
     return nonsupport();
@@ -975,11 +928,6 @@ RResult RRoomControlMgrImp::rspVideoControlApply(uint64_t userId, bool agree)
 {
     Zq::RRtc::RRtcTermComponent *term = Zq::RRtc::RRtcPluginMgr::instance()->getTermComponet();
     return term ? term->rspVideoControlApply(userId, agree) : nonsupport();
-}
-
-RResult RRoomControlMgrImp::setVideoControlCmd(uint64_t, eRVideoCtrlCmd)
-{
-    return nonsupport();
 }
 
 RResult RRoomControlMgrImp::gettranscription(int &)

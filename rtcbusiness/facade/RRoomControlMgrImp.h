@@ -53,9 +53,6 @@ public:
     RResult allUnMuteAudio() override;
     RResult forceMuteAudio() override;
     RResult forceUnMuteAudio() override;
-    RResult connectAudio(bool on) override;
-    RResult disConnectAudio() override;
-    bool getIsDisConnectAudio() override;
     RResult muteAudio(int userId) override;
     RResult muteAudio() override;
     RResult unMuteAudio(int userId) override;
@@ -75,8 +72,6 @@ public:
     int GotoReConnect() override;
     RResult startRoomLive(const RLiveInfo &info) override;
     RResult stopRoomLive() override;
-    RResult startMediaStats() override;
-    RResult stopMediaStats() override;
     RResult setMediaStatsObserver(RMediaStatsObserver *observer) override;
     RResult SendIMMessage(const std::list<int> &userIds, const std::string &message) override;
     RResult MoveUserRoomToAudient(int userId) override;
@@ -95,8 +90,6 @@ public:
     RResult getVideoWaterMarkInfo(RVideoWaterMarkInfo &info) override;
     RResult setPolldurationTime(int seconds) override;
     RResult moveUserAudientToRoom(int userId) override;
-    RResult setRealTimeSubTitlePower(int power) override;
-    RResult setTransEnable(int enable) override;
     RResult getDialUpInvitedCapabilitys(RDialUpInvitedCapabilitysInfo &info) override;
     RResult getDialGatEWayListInfo(std::list<RGateWayInfo> &list) override;
     bool getGateWayIsEnable() override;
@@ -104,7 +97,6 @@ public:
     RResult setVideoCtrlPower(eRVideoPower power) override;
     RResult reqVideoControl(uint64_t userId, eRVideoCtrlOp op) override;
     RResult rspVideoControlApply(uint64_t userId, bool agree) override;
-    RResult setVideoControlCmd(uint64_t userId, eRVideoCtrlCmd cmd) override;
     RResult gettranscription(int &state) override;
     RResult getConfInviteTemplate(bool &enabled, std::string &text) override;
 
@@ -130,6 +122,18 @@ public:
 
     // The co-host role (RRoomControlMgrCoHost.cpp).
     RResult setUserToCoHost(eRCoHostCtrlOp op, uint64_t userId) override;
+
+    // Controls the library's components carry out: the local audio
+    // devices, the statistics reports, the live-subtitle permission and
+    // switch, and a camera's steering (RRoomControlMgrComponents.cpp).
+    RResult connectAudio(bool on) override;
+    RResult disConnectAudio() override;
+    bool getIsDisConnectAudio() override;
+    RResult startMediaStats() override;
+    RResult stopMediaStats() override;
+    RResult setRealTimeSubTitlePower(int power) override;
+    RResult setTransEnable(int enable) override;
+    RResult setVideoControlCmd(uint64_t userId, eRVideoCtrlCmd cmd) override;
 
 private:
     RResult lockState(bool lock);

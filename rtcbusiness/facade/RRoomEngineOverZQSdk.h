@@ -41,6 +41,14 @@ public:
     int gotoReConnect() override;
     std::vector<std::string> cameraIds() override;
     int setCaptureDevice(int channel, const std::string &deviceId) override;
+
+    // The room controls of the components (RRoomEngineOverZQSdkControls.cpp).
+    int startMediaStats() override;
+    int stopMediaStats() override;
+    int setPlayOut(bool on) override;
+    int changeTransPower(int power) override;
+    int setTransEnable(int type) override;
+    int sendConfMessage(const std::list<int> &termIds, const std::string &text) override;
 };
 
 } // namespace rudvane

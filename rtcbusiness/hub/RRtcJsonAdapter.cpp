@@ -163,6 +163,7 @@ void RRtcJsonAdapter::make_json_t_from_r_type(const RRazUvodaItemState &s, const
     t.devicetype = s.Devicetype();
     t.groupType = s.groupType();
     t.termType = static_cast<int>(s.termType());
+    t.iscohost = s.isCoHost();
     if (fields.empty())
         return;
     const Trim trim{fields};
@@ -208,6 +209,7 @@ bool RRtcJsonAdapter::jsonStructToStruct(const slothjson::RRazUvodaItemState_t &
     s.setFromtype(r.fromType);
     s.setVideos(r.videos);
     s.setAudios(r.audios);
+    s.setCoHost(r.iscohost);
     rtraceLog(
         2,
         "RRtcJsonAdapter::jsonStructToStruct:RRazUvodaItemState_t:termId:{0},usertype:{1},termtype",

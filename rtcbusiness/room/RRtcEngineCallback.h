@@ -121,6 +121,13 @@ public:
     void OnIndTerAddSubtitle(const std::string &text, const VimoroRtc::SubtitleInfo &info) override;
     void OnIndTerStopSubtitle() override;
 
+    // Live transcription (RRtcEngineCallbackTranscription.cpp): who may use
+    // it, and its switch; switched on, the service's transcription notices
+    // are subscribed to before the user interface hears of it.
+    void OnTransPowerChange(const VimoroRtc::ZQTransPowerInfo &info) override;
+    void OnTransEnableResult(VimoroRtc::ZQEngineTranEnableType type,
+                             const VimoroRtc::ZQConferenceAbnormal &error) override;
+
 protected:
     // Asks the engine to start the meeting recording again; its result.
     virtual int restartRecording(const VimoroRtc::ZQConferenceCtrlMeetingRecord &parameters);

@@ -500,6 +500,26 @@ TEST_F(TablesTest, AnUndecodableTerminalListChangesNothing)
     EXPECT_EQ(cache.selectConfTermIdByType(Zq::eTerminalType_Chair), 9u);
 }
 
+// A terminal list names the terminals again but does not carry whether
+// others may steer a camera: a terminal the cache holds keeps what it had;
+// a new one starts with no control.
+TEST_F(TablesTest, ATerminalListKeepsTheCameraControlPower)
+{
+    Zq::RRazUvodaItemState s = cache.termStatefromSuid(30);
+    s.setVideoPower(2);
+    cache.changeTermStateBySuid(s);
+    RRtcTerminalMgrBusiness &terms = *ctrl.terminalMgrBusiness();
+    slothjson::RMessage_t list =
+        message("terminals", "rtcengine", 1,
+                R"({"chair_stermid":9,"termInfos":[{"termid":3,"suid":30,"nickName":"a",)"
+                R"("isonline":true},{"termid":4,"suid":40,"nickName":"b","isonline":true}]})");
+    terms.terminalListChanged(&list);
+    EXPECT_EQ(cache.termStatefromSuid(30).nickName(), "a");
+    EXPECT_EQ(cache.termStatefromSuid(30).videoPower(), 2);
+    EXPECT_EQ(cache.termStatefromSuid(40).suid(), 40);
+    EXPECT_EQ(cache.termStatefromSuid(40).videoPower(), 1);
+}
+
 TEST_F(TablesTest, MuteOthersTable)
 {
     cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);

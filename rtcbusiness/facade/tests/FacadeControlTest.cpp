@@ -8,6 +8,7 @@
 #include "messages/RSandripLoginReq_t.h"
 #include "messages/RTermsInfo_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
 #include "rtcbusiness/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/engine/RRazUvodaComponent.h"
 #include "rtcbusiness/engine/RRtcTermCallback.h"
@@ -681,4 +682,85 @@ TEST_F(FacadeTest, AnnotationSwitchSenderAndRightTable)
         EXPECT_EQ(allowed(), row.allowedAfter);
     }
     ctrl->setConferenceEngine(nullptr);
+}
+
+// The service's answers to a call-out and to the dictionary reach the room
+// callback: a call-out succeeds on code 100 only, and a dictionary answer
+// that does not decode is a failure with no entries.
+TEST_F(FacadeTest, CallOutAndDictionaryAnswersReachTheRoomCallback)
+{
+    Zq::RRtc::RRtcMasterControl *ctrl = rudvane::RRazUvodasEngineImp::instance()->masterCtrl();
+    ASSERT_NE(ctrl, nullptr);
+    Zq::RRtc::RRtcConfStateMgrBusiness *conf = ctrl->getConfMgr();
+    ASSERT_NE(conf, nullptr);
+    auto answer = [](unsigned code, const std::string &des, const std::string &data) {
+        slothjson::RMessageResponse_t r;
+        r.result.code = code;
+        r.result.des = des;
+        r.data = data;
+        return r;
+    };
+    const slothjson::RMessage_t none;
+    conf->restfulResult("updateMeetingCall", answer(100, "noerror", ""), none);
+    conf->restfulResult("updateMeetingCall", answer(1203, "device busy", ""), none);
+    ASSERT_TRUE(room.waitFor("dialInvite", 2));
+    std::vector<RResult> calls;
+    for (const auto &e : room.events())
+        if (e.name == "dialInvite")
+            calls.push_back(e.result);
+    EXPECT_TRUE(calls[0].bSuccess);
+    EXPECT_EQ(calls[0].iErrorCode, 0);
+    EXPECT_FALSE(calls[1].bSuccess);
+    EXPECT_EQ(calls[1].iErrorCode, 1203);
+    EXPECT_EQ(calls[1].strErrorReason, "device busy");
+
+    conf->restfulResult("updateDictionaryInfo",
+                        answer(100, "",
+                               R"({"result":{"code":"200","isSuccess":true},"dictionaryinfo":[)"
+                               R"({"syncName":"room"},{"syncName":"desk"}]})"),
+                        none);
+    conf->restfulResult("updateDictionaryInfo", answer(100, "", "{"), none);
+    ASSERT_TRUE(room.waitFor("dictionary", 2));
+    std::vector<RecordingRoom::Event> lists;
+    for (const auto &e : room.events())
+        if (e.name == "dictionary")
+            lists.push_back(e);
+    EXPECT_TRUE(lists[0].result.bSuccess);
+    EXPECT_EQ(lists[0].value, 2);
+    EXPECT_EQ(lists[0].result.strErrorReason, "room desk");
+    EXPECT_FALSE(lists[1].result.bSuccess);
+    EXPECT_EQ(lists[1].value, 0);
+}
+
+// An engine that refuses the room controls (-1): each operation reports the
+// refusal as the facade's failure, with the component's code where the
+// facade passes it on.
+TEST_F(FacadeTest, RoomControlsTheEngineRefusesFail)
+{
+    rudvane::RRoomControlMgr *ctrl = facade->getRoomControlMgr();
+    const struct
+    {
+        const char *name;
+        std::function<RResult()> call;
+        int code;
+        const char *reason;
+    } rows[] = {
+        {"statistics on", [ctrl] { return ctrl->startMediaStats(); }, 0, "startMediaStats fail"},
+        {"statistics off", [ctrl] { return ctrl->stopMediaStats(); }, 0, "stopMediaStats fail"},
+        {"subtitle permission", [ctrl] { return ctrl->setRealTimeSubTitlePower(2); }, -1, ""},
+        {"transcription on", [ctrl] { return ctrl->setTransEnable(1); }, -1, ""},
+        {"camera of nobody",
+         [ctrl] { return ctrl->setVideoControlCmd(4242, static_cast<rudvane::eRVideoCtrlCmd>(0)); },
+         0, ""},
+        {"audio detached while detached", [ctrl] { return ctrl->disConnectAudio(); }, 0, ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const RResult r = row.call();
+        EXPECT_FALSE(r.bSuccess);
+        EXPECT_EQ(r.iErrorCode, row.code);
+        EXPECT_EQ(r.strErrorReason, row.reason);
+    }
+    // Before a meeting attaches them the devices count as detached.
+    EXPECT_TRUE(ctrl->getIsDisConnectAudio());
 }

@@ -308,11 +308,36 @@ public:
     {
         add({"coHostResult", r, static_cast<int>(op), {}});
     }
+    // The value is the sum, the reason the three values in order.
     void onRealTimeSubTitlePermission(int room, int chair, int power) override
     {
-        add({"subtitlePower", {}, room + chair + power, {}});
+        add({"subtitlePower",
+             rudvane::RResult{true, 0,
+                              std::to_string(room) + " " + std::to_string(chair) + " " +
+                                  std::to_string(power)},
+             room + chair + power,
+             {}});
+    }
+    // Live transcription switched: the value is whether it is on, the
+    // result the code and text that came with it.
+    void onRealTimeSubTitleTransEnable(bool on, int code, std::string text) override
+    {
+        add({"transEnable", rudvane::RResult{code == 0, code, text}, on, {}});
     }
     void onAudientToRoomEnableConfirm(bool e) override { add({"audientEnable", {}, e, {}}); }
+    void onDialInviteConfirm(rudvane::RResult r) override { add({"dialInvite", r, 0, {}}); }
+    // The dictionary: the value is the number of entries, the reason their
+    // names.
+    void onDictionaryInfoList(rudvane::RResult r, const rudvane::RDictionaryInfoList &l) override
+    {
+        std::string names;
+        for (const rudvane::RDictionaryInfo &d : l.dictionaryInfos)
+            names += (names.empty() ? "" : " ") + d.syncName;
+        add({"dictionary",
+             rudvane::RResult{r.bSuccess, r.iErrorCode, names},
+             static_cast<int>(l.dictionaryInfos.size()),
+             {}});
+    }
     // A chat line: its sender's user id, its text in the result's reason.
     void OnRecvIMMessage(int userId, const std::string &text) override
     {

@@ -79,12 +79,13 @@ protected:
     }
     // Joined, with one peer (Bob, 6001) in the room and the chair our own,
     // as the call server announced it.
-    void joinAsChair()
+    void joinAsChair(bool audioDetached = false)
     {
         rudvane::RRoomConfiguration config;
         config.userId = 5001;
         config.userName = "me";
         config.domains = m_server.baseUrl();
+        config.isDisAudioDev = audioDetached;
         const RResult r = facade->joinRoom("token", "8001", config);
         ASSERT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
         ASSERT_TRUE(room.waitFor("join"));
@@ -339,4 +340,179 @@ TEST_F(RoomControlLoopback, ManyAdmittedOrRefusedAtOnce)
         EXPECT_TRUE(inRoom(id)) << id;
     for (int id : {7004, 7005, 7006})
         EXPECT_FALSE(inRoom(id)) << id;
+}
+
+// The statistics reports are switched on and off through the engine; a
+// second start or stop is refused by the engine and reported as the
+// failure it is.
+TEST_F(RoomControlLoopback, TheStatisticsReportsAreSwitchedByTheEngine)
+{
+    joinAsChair();
+    struct Step
+    {
+        bool start;
+        bool success;
+        const char *reason;
+    };
+    const Step steps[] = {
+        {true, true, ""},
+        {true, false, "startMediaStats fail"},
+        {false, true, ""},
+        {false, false, "stopMediaStats fail"},
+    };
+    int row = 0;
+    for (const Step &step : steps) {
+        const RResult r = step.start ? ctrl->startMediaStats() : ctrl->stopMediaStats();
+        EXPECT_EQ(r.bSuccess, step.success) << "row " << row;
+        EXPECT_EQ(r.iErrorCode, 0) << "row " << row;
+        EXPECT_EQ(r.strErrorReason, step.reason) << "row " << row;
+        ++row;
+    }
+}
+
+// The chair's choice of who may use live subtitles reaches the call server
+// and comes back to the user interface as the room hears it; a participant
+// who is not the chair is refused by the engine and nothing is sent.
+TEST_F(RoomControlLoopback, TheSubtitlePermissionReachesTheRoom)
+{
+    joinAsChair();
+    const RResult r = ctrl->setRealTimeSubTitlePower(2);
+    ASSERT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
+    ASSERT_TRUE(mc->waitFor("CmdMCChangeTranslationPermission", 1, kLimit));
+    int64_t sent = -1;
+    for (const auto &c : mc->commands())
+        if (c.name == "CmdMCChangeTranslationPermission")
+            sent = c.num("permission");
+    EXPECT_EQ(sent, 2);
+    ASSERT_TRUE(room.waitFor("subtitlePower"));
+    const std::string reported = room.last("subtitlePower").result.strErrorReason;
+    // Room, the chair's terminal, the permission.
+    EXPECT_EQ(reported.substr(reported.rfind(' ') + 1), "2");
+    EXPECT_EQ(reported.substr(reported.find(' ') + 1, reported.rfind(' ') - reported.find(' ') - 1),
+              std::to_string(mc->ownTermId()));
+
+    mc->chairTransfer(bob);
+    ASSERT_TRUE(room.waitFor("chair", 3));
+    const RResult refused = ctrl->setRealTimeSubTitlePower(1);
+    EXPECT_FALSE(refused.bSuccess);
+    EXPECT_NE(refused.iErrorCode, 0);
+    ASSERT_TRUE(mc->drain(kLimit));
+    EXPECT_EQ(mc->count("CmdMCChangeTranslationPermission"), 1);
+}
+
+// Live transcription switched on and off: the switch reaches the call
+// server and its answer the user interface.
+TEST_F(RoomControlLoopback, LiveTranscriptionIsSwitchedOnAndOff)
+{
+    joinAsChair();
+    const RResult on = ctrl->setTransEnable(1);
+    ASSERT_TRUE(on.bSuccess) << on.iErrorCode << " " << on.strErrorReason;
+    ASSERT_TRUE(room.waitFor("transEnable"));
+    EXPECT_EQ(room.last("transEnable").value, 1);
+    const RResult off = ctrl->setTransEnable(2);
+    ASSERT_TRUE(off.bSuccess) << off.iErrorCode << " " << off.strErrorReason;
+    ASSERT_TRUE(room.waitFor("transEnable", 2));
+    EXPECT_EQ(room.last("transEnable").value, 0);
+    std::vector<int64_t> sent;
+    for (const auto &c : mc->commands())
+        if (c.name == "CmdMCControlTranslation")
+            sent.push_back(c.num("enable"));
+    EXPECT_EQ(sent, (std::vector<int64_t>{1, 2}));
+}
+
+// Another user's camera is steered by the camera-control text sent to that
+// user's terminal (the end of a zoom or a focus goes as the plain stop); a
+// user with no terminal gets nothing and the request fails.
+TEST_F(RoomControlLoopback, AnotherUsersCameraGetsTheControlText)
+{
+    joinAsChair();
+    struct Row
+    {
+        int cmd;
+        int move;
+    };
+    const Row rows[] = {{0, 0}, {2, 2}, {4, 8}, {5, 8}, {9, 9}};
+    for (const Row &row : rows) {
+        const RResult r =
+            ctrl->setVideoControlCmd(6001, static_cast<rudvane::eRVideoCtrlCmd>(row.cmd));
+        EXPECT_TRUE(r.bSuccess) << row.cmd << " " << r.iErrorCode;
+    }
+    ASSERT_TRUE(mc->waitFor("SendConfMessage", 5, kLimit));
+    std::vector<std::string> texts;
+    for (const auto &c : mc->commands())
+        if (c.name == "SendConfMessage") {
+            EXPECT_EQ(c.str("terms[]"), std::to_string(bob));
+            texts.push_back(c.str("text"));
+        }
+    std::vector<std::string> expected;
+    for (const Row &row : rows)
+        expected.push_back(R"({"op":"cameraControl","move":)" + std::to_string(row.move) +
+                           R"(,"srcid":0})");
+    EXPECT_EQ(texts, expected);
+
+    EXPECT_FALSE(ctrl->setVideoControlCmd(9999, static_cast<rudvane::eRVideoCtrlCmd>(0)).bSuccess);
+    ASSERT_TRUE(mc->drain(kLimit));
+    EXPECT_EQ(mc->count("SendConfMessage"), 5);
+}
+
+// Entered with the audio devices detached, the user attaches them: the
+// other terminals hear that the microphone exists, and the own audio state
+// follows. Detaching again tells them it is gone; a second detach, or an
+// attach while attached, does nothing.
+TEST_F(RoomControlLoopback, TheLocalAudioIsDetachedAndAttached)
+{
+    joinAsChair(true);
+    EXPECT_TRUE(ctrl->getIsDisConnectAudio());
+    const RResult attached = ctrl->connectAudio(true);
+    ASSERT_TRUE(attached.bSuccess) << attached.iErrorCode << " " << attached.strErrorReason;
+    EXPECT_FALSE(ctrl->getIsDisConnectAudio());
+    // Attached muted, as asked (terminal states: 0 none, 1 on, 2 off).
+    Zq::RRtc::RRtcTermComponent *terms = Zq::RRtc::RRtcPluginMgr::instance()->getTermComponet();
+    ASSERT_NE(terms, nullptr);
+    EXPECT_EQ(terms->getAudioState(5001), 2);
+    EXPECT_FALSE(ctrl->connectAudio(true).bSuccess);
+    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", 1, kLimit));
+
+    const RResult detached = ctrl->disConnectAudio();
+    ASSERT_TRUE(detached.bSuccess) << detached.iErrorCode << " " << detached.strErrorReason;
+    EXPECT_TRUE(ctrl->getIsDisConnectAudio());
+    EXPECT_EQ(terms->getAudioState(5001), 0);
+    EXPECT_FALSE(ctrl->disConnectAudio().bSuccess);
+    ASSERT_TRUE(mc->waitFor("RunningStatusNotify", 2, kLimit));
+    ASSERT_TRUE(mc->drain(kLimit));
+    std::vector<std::string> notes;
+    for (const auto &c : mc->commands())
+        if (c.name == "RunningStatusNotify")
+            notes.push_back(std::to_string(c.num("status_id")) + "," +
+                            std::to_string(c.num("status_sub_id")) + "," + c.str("status"));
+    EXPECT_EQ(notes, (std::vector<std::string>{"3,2,Exist", "3,1,unExist"}));
+}
+
+// The co-host role shows in the user's record the lists are read from, and
+// a terminal list that arrives later (someone joins) keeps it there.
+TEST_F(RoomControlLoopback, TheCoHostRoleOutlivesALaterTerminalList)
+{
+    joinAsChair();
+    auto coHostShown = [this](int userId) {
+        rudvane::RUserInfo info;
+        return ctrl->getUserInfo(info, userId).bSuccess && info.isCoHost;
+    };
+    EXPECT_FALSE(coHostShown(6001));
+    ASSERT_TRUE(ctrl->setUserToCoHost(static_cast<rudvane::eRCoHostCtrlOp>(1), 6001).bSuccess);
+    ASSERT_TRUE(room.waitFor("coHost"));
+    EXPECT_TRUE(coHostShown(6001));
+
+    mc->addBot(6002, "Cai");
+    ASSERT_TRUE(room.waitFor("userJoin", 2));
+    EXPECT_TRUE(coHostShown(6001));
+    EXPECT_FALSE(coHostShown(6002));
+    room.clear();
+    mc->resendTermList();
+    ASSERT_TRUE(room.waitFor("userList"));
+    EXPECT_TRUE(coHostShown(6001));
+    EXPECT_FALSE(coHostShown(6002));
+
+    ASSERT_TRUE(ctrl->setUserToCoHost(static_cast<rudvane::eRCoHostCtrlOp>(2), 6001).bSuccess);
+    ASSERT_TRUE(room.waitFor("coHost"));
+    EXPECT_FALSE(coHostShown(6001));
 }

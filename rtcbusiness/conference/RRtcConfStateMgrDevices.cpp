@@ -1,0 +1,189 @@
+// The conference-state manager's device operations: the local microphones
+// and speakers through the engine's audio-device interface, which the
+// engine bridge hands out. Names travel as strings of any length.
+
+#include "messages/RAudioDeviceNames_t.h"
+#include "messages/RMessageIntString_t.h"
+#include "messages/RSingleValue_int_t.h"
+#include "messages/RVideos_t.h"
+#include "platform/corelib/RLog.h"
+#include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
+#include "rtcbusiness/conference/RRtcConferenceProcess.h"
+#include "rtcbusiness/engine/RRtcAudioDevices.h"
+#include "rtcbusiness/engine/RRtcEngineBridge.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+
+#include <list>
+#include <string>
+
+namespace Zq::RRtc {
+
+using RMessage::RMessageTool;
+
+namespace {
+
+RRtcAudioDevices *engineAudio()
+{
+    RRtcEngineBridge *bridge = RRtcEngineBridge::installed();
+    return bridge ? bridge->audioDevices() : nullptr;
+}
+
+slothjson::RMessageResponse_t engineFailure(const slothjson::RMessage_t &msg, const char *text)
+{
+    return RMessageTool::make_error_response(msg, RMessage::eRtcEngine, 1, text, std::string());
+}
+
+slothjson::RMessageResponse_t names(const slothjson::RMessage_t &msg, bool input)
+{
+    RRtcAudioDevices *audio = engineAudio();
+    std::list<std::string> list;
+    const int rc = !audio  ? -1
+                   : input ? audio->getRecordDevNames(list)
+                           : audio->getPlayoutDevNames(list);
+    if (rc != 0)
+        return engineFailure(msg, input ? "GetInputDevices" : "GetOutputDevices");
+    slothjson::RAudioDeviceNames_t body;
+    body.audiodevices.assign(list.begin(), list.end());
+    std::string text;
+    slothjson::dump_to_string(body, text);
+    return RMessageTool::make_code_response(msg, RMessage::eNoError, text);
+}
+
+slothjson::RMessageResponse_t current(const slothjson::RMessage_t &msg, bool input)
+{
+    RRtcAudioDevices *audio = engineAudio();
+    if (!audio)
+        return engineFailure(msg, input ? "GetCurrentInputDevice" : "GetCurrentOutputDevice");
+    return RMessageTool::make_code_response(msg, RMessage::eNoError,
+                                            input ? audio->recordDevice() : audio->playoutDevice());
+}
+
+slothjson::RMessageResponse_t select(const slothjson::RMessage_t &msg, bool input)
+{
+    // Each direction names its own failure: a speaker that could not be
+    // chosen is not reported as a microphone.
+    const char *failure = input ? "SetInputDevice" : "SetOutputDevice";
+    RRtcAudioDevices *audio = engineAudio();
+    if (msg.data.empty() || !audio)
+        return engineFailure(msg, failure);
+    const int rc = input ? audio->setRecordDevice(msg.data) : audio->setPlayoutDevice(msg.data);
+    return rc == 0 ? RMessageTool::make_code_response(msg, RMessage::eNoError, std::string())
+                   : engineFailure(msg, failure);
+}
+
+slothjson::RMessageResponse_t volume(const slothjson::RMessage_t &msg, bool input)
+{
+    slothjson::RSingleValue_int_t body;
+    if (!slothjson::load_from_string(msg.data, body))
+        return RMessageTool::make_code_response(msg, RMessage::eParamError, std::string());
+    const char *failure = input ? "SetInputDeviceVolume" : "SetOutputDeviceVolume";
+    RRtcAudioDevices *audio = engineAudio();
+    if (!audio)
+        return engineFailure(msg, failure);
+    const int rc = input ? audio->setRecordVolume(body.value) : audio->setPlayoutVolume(body.value);
+    return rc == 0 ? RMessageTool::make_code_response(msg, RMessage::eNoError, std::string())
+                   : engineFailure(msg, failure);
+}
+
+} // namespace
+
+slothjson::RMessageResponse_t
+RRtcConfStateMgrBusiness::audioDeviceNamesInput(slothjson::RMessage_t *msg)
+{
+    return names(*msg, true);
+}
+
+slothjson::RMessageResponse_t
+RRtcConfStateMgrBusiness::audioDeviceNamesOutput(slothjson::RMessage_t *msg)
+{
+    return names(*msg, false);
+}
+
+slothjson::RMessageResponse_t
+RRtcConfStateMgrBusiness::currentAudioDeviceInput(slothjson::RMessage_t *msg)
+{
+    return current(*msg, true);
+}
+
+slothjson::RMessageResponse_t
+RRtcConfStateMgrBusiness::currentAudioDeviceOutput(slothjson::RMessage_t *msg)
+{
+    return current(*msg, false);
+}
+
+slothjson::RMessageResponse_t
+RRtcConfStateMgrBusiness::changeCurrentAudioDeviceInput(slothjson::RMessage_t *msg)
+{
+    return select(*msg, true);
+}
+
+slothjson::RMessageResponse_t
+RRtcConfStateMgrBusiness::changeCurrentAudioDeviceOutput(slothjson::RMessage_t *msg)
+{
+    return select(*msg, false);
+}
+
+slothjson::RMessageResponse_t
+RRtcConfStateMgrBusiness::changeCurrentAudioDeviceInputVolume(slothjson::RMessage_t *msg)
+{
+    return volume(*msg, true);
+}
+
+slothjson::RMessageResponse_t
+RRtcConfStateMgrBusiness::changeCurrentAudioDeviceOutputVolume(slothjson::RMessage_t *msg)
+{
+    return volume(*msg, false);
+}
+
+slothjson::RMessageResponse_t RRtcConfStateMgrBusiness::speakTest(slothjson::RMessage_t *msg)
+{
+    slothjson::RMessageIntString_t body;
+    if (!slothjson::load_from_string(msg->data, body))
+        return RMessageTool::make_code_response(*msg, RMessage::eParamError, std::string());
+    RRtcAudioDevices *audio = engineAudio();
+    const bool start = body.ivalue == 1;
+    const int rc = !audio  ? -1
+                   : start ? audio->startPlayoutTest(body.svalue)
+                           : audio->stopPlayoutTest();
+    if (rc != 0)
+        return engineFailure(*msg, start ? "StartOutputDeviceTest" : "StopOutputDeviceTest");
+    return RMessageTool::make_code_response(*msg, RMessage::eNoError, std::string());
+}
+
+slothjson::RMessageResponse_t
+RRtcConfStateMgrBusiness::changevideoDeviceStatus(slothjson::RMessage_t *msg)
+{
+    slothjson::RVideos_t body;
+    if (!slothjson::load_from_string(msg->data, body))
+        return RMessageTool::make_code_response(*msg, RMessage::eParamError, msg->data);
+    return RMessageTool::nonsupport_result(*msg);
+}
+
+slothjson::RMessageResponse_t RRtcConferenceProcess::device_request(slothjson::RMessage_t *msg)
+{
+    RRtcConfStateMgrBusiness *conf = confMgr();
+    if (!conf)
+        return RMessageTool::nonsupport_result(*msg);
+    const std::string &e = msg->header.endpoint;
+    const bool get = msg->header.action == RMessage::eActionGet;
+    if (e == "action:device:audiosin")
+        return conf->audioDeviceNamesInput(msg);
+    if (e == "action:device:audiosout")
+        return conf->audioDeviceNamesOutput(msg);
+    if (e == "action:device:audiosin:id")
+        return get ? conf->currentAudioDeviceInput(msg) : conf->changeCurrentAudioDeviceInput(msg);
+    if (e == "action:device:audiosout:id")
+        return get ? conf->currentAudioDeviceOutput(msg)
+                   : conf->changeCurrentAudioDeviceOutput(msg);
+    if (e == "action:device:audiosin:id:volume")
+        return conf->changeCurrentAudioDeviceInputVolume(msg);
+    if (e == "action:device:audiosout:id:volume")
+        return conf->changeCurrentAudioDeviceOutputVolume(msg);
+    if (e == "action:device:speaktest")
+        return conf->speakTest(msg);
+    if (e == "action:device:camerasstatus")
+        return conf->changevideoDeviceStatus(msg);
+    return RMessageTool::nonsupport_result(*msg);
+}
+
+} // namespace Zq::RRtc

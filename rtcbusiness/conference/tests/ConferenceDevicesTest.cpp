@@ -1,0 +1,168 @@
+// The conference-state manager's audio-device operations through the
+// conference process: operation x engine answer x body, over the engine's
+// audio-device interface as the engine bridge hands it out.
+
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRtcConferenceProcess.h"
+#include "rtcbusiness/engine/RRtcAudioDevices.h"
+#include "rtcbusiness/engine/RRtcEngineBridge.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+
+#include <gtest/gtest.h>
+
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace Zq::RRtc;
+using Zq::RMessage::RMessageTool;
+
+namespace {
+
+// The engine's microphones and speakers as the test sets them; each
+// operation in `refused` answers -1.
+class Devices : public RRtcAudioDevices
+{
+public:
+    std::vector<std::string> calls;
+    std::map<std::string, bool> refused;
+    std::string mic = "Mikrofon (USB) mit einem sehr langen Namen, länger als gewöhnlich";
+    std::string speaker = "Speaker A";
+
+    int answer(const std::string &call)
+    {
+        calls.push_back(call);
+        return refused.count(call.substr(0, call.find(':'))) ? -1 : 0;
+    }
+    int getRecordDevNames(std::list<std::string> &n) override
+    {
+        n = {mic, "Mic B"};
+        return answer("getRecordDevNames");
+    }
+    int getPlayoutDevNames(std::list<std::string> &n) override
+    {
+        n = {speaker};
+        return answer("getPlayoutDevNames");
+    }
+    int setRecordDevice(const std::string &name) override
+    {
+        return answer("setRecordDevice:" + name);
+    }
+    std::string recordDevice() override { return mic; }
+    int setPlayoutDevice(const std::string &name) override
+    {
+        return answer("setPlayoutDevice:" + name);
+    }
+    std::string playoutDevice() override { return speaker; }
+    int setRecordVolume(int v) override { return answer("setRecordVolume:" + std::to_string(v)); }
+    int getRecordVolume() override { return 0; }
+    int setPlayoutVolume(int v) override { return answer("setPlayoutVolume:" + std::to_string(v)); }
+    int getPlayoutVolume() override { return 0; }
+    int startPlayoutTest(const std::string &file) override
+    {
+        return answer("startPlayoutTest:" + file);
+    }
+    int stopPlayoutTest() override { return answer("stopPlayoutTest"); }
+    int startRecordTest(const std::string &) override { return answer("startRecordTest"); }
+    int stopRecordTest() override { return answer("stopRecordTest"); }
+    int getTestRecordingLevel(int &) override { return 0; }
+    int getTestPlayoutLevel(int &) override { return 0; }
+    int setDefaultRecordDevice() override { return 0; }
+    int setDefaultPlayoutDevice() override { return 0; }
+    bool isDefaultRecordDevice() override { return false; }
+    bool isDefaultPlayoutDevice() override { return false; }
+};
+
+class Bridge : public RRtcEngineBridge
+{
+public:
+    explicit Bridge(RRtcAudioDevices *devices)
+        : m_devices(devices)
+    {}
+    Zq::RRtcEngineObserver *createEngineCallback(RRtcControl *) override { return nullptr; }
+    Zq::RRtcEngieSignals *signals() override { return nullptr; }
+    void setNewVerSign(bool) override {}
+    int initEngine(bool, const std::string &) override { return -1; }
+    void release() override {}
+    RRtcAudioDevices *audioDevices() override { return m_devices; }
+
+private:
+    RRtcAudioDevices *const m_devices;
+};
+
+} // namespace
+
+TEST(ConferenceDevices, OperationEngineAnswerAndBody)
+{
+    RRazUvodaCache cache;
+    RRtcMasterControl ctrl{&cache};
+    RRtcConferenceProcess process(&ctrl);
+    Devices devices;
+    Bridge bridge(&devices);
+    RRtcEngineBridge::install(&bridge);
+    const struct
+    {
+        const char *name;
+        const char *endpoint;
+        int action;
+        std::string data;
+        const char *refuse;
+        unsigned code;
+        std::string reply;  // data, or the error's text for a failure
+        std::string engine; // the engine call made, empty for none
+    } cases[] = {
+        {"microphones", "action:device:audiosin", 0, "", "", 100u,
+         R"({"audiodevices":[")" + devices.mic + R"(","Mic B"]})", "getRecordDevNames"},
+        {"microphones refused", "action:device:audiosin", 0, "", "getRecordDevNames", 106000002u,
+         "GetInputDevices", "getRecordDevNames"},
+        {"speakers", "action:device:audiosout", 0, "", "", 100u,
+         R"({"audiodevices":["Speaker A"]})", "getPlayoutDevNames"},
+        {"current microphone, the whole name", "action:device:audiosin:id", 0, "", "", 100u,
+         devices.mic, ""},
+        {"current speaker", "action:device:audiosout:id", 0, "", "", 100u, "Speaker A", ""},
+        {"choose a microphone", "action:device:audiosin:id", 1, "Mic B", "", 100u, "",
+         "setRecordDevice:Mic B"},
+        {"choose no microphone", "action:device:audiosin:id", 1, "", "", 106000002u,
+         "SetInputDevice", ""},
+        {"choose a speaker refused", "action:device:audiosout:id", 1, "Headset", "setPlayoutDevice",
+         106000002u, "SetOutputDevice", "setPlayoutDevice:Headset"},
+        {"choose no speaker", "action:device:audiosout:id", 1, "", "", 106000002u,
+         "SetOutputDevice", ""},
+        {"microphone volume", "action:device:audiosin:id:volume", 1, R"({"value":55})", "", 100u,
+         "", "setRecordVolume:55"},
+        {"speaker volume, bad body", "action:device:audiosout:id:volume", 1, "{", "", 104u, "", ""},
+        {"speaker volume refused", "action:device:audiosout:id:volume", 1, R"({"value":3})",
+         "setPlayoutVolume", 106000002u, "SetOutputDeviceVolume", "setPlayoutVolume:3"},
+        {"speaker test on", "action:device:speaktest", 1, R"({"ivalue":1,"svalue":"ring.wav"})", "",
+         100u, "", "startPlayoutTest:ring.wav"},
+        {"speaker test off by 2", "action:device:speaktest", 1, R"({"ivalue":2})", "", 100u, "",
+         "stopPlayoutTest"},
+        {"speaker test off refused", "action:device:speaktest", 1, R"({"ivalue":-1})",
+         "stopPlayoutTest", 106000002u, "StopOutputDeviceTest", "stopPlayoutTest"},
+        {"speaker test bad body", "action:device:speaktest", 1, "x", "", 104u, "", ""},
+        {"camera status", "action:device:camerasstatus", 1, R"({"videos":[]})", "", 103u, "", ""},
+        {"camera status bad body", "action:device:camerasstatus", 1, "{", "", 104u, "{", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        devices.calls.clear();
+        devices.refused.clear();
+        if (*c.refuse)
+            devices.refused[c.refuse] = true;
+        slothjson::RMessage_t msg =
+            RMessageTool::make_msg(RMessageTool::make_msg_header("conference", c.endpoint,
+                                                                 "razuvoda", "davevo", 0, c.action),
+                                   c.data);
+        const auto answer = process.handle_msg_by_router(&msg);
+        EXPECT_EQ(answer.result.code, c.code);
+        if (c.code == 106000002u)
+            EXPECT_NE(answer.result.des.find(c.reply), std::string::npos) << answer.result.des;
+        else
+            EXPECT_EQ(answer.data, c.reply);
+        EXPECT_EQ(devices.calls, c.engine.empty() ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{c.engine});
+    }
+    RRtcEngineBridge::install(nullptr);
+}
