@@ -94,6 +94,10 @@ public:
     rudvane::RRoomCallBack *roomCallBack() const;
     void setMediaStatsObserver(rudvane::RMediaStatsObserver *observer);
     rudvane::RMediaStatsObserver *getMediaStatsObserver() const;
+    // The engine's statistics reports on and off: the engine's result, -1
+    // while no engine is bound.
+    virtual int startMediaStats();
+    virtual int stopMediaStats();
 
     // The gateway switch the REST layer sets from the platform's device-group setting.
     virtual void setGatWayEnable(bool enable);
