@@ -205,8 +205,13 @@ TEST_F(StatsLoopback, TheOwnAndThePeersStreamsAreReportedWhileSwitchedOn)
     // Within a period the received streams come first and the bandwidth
     // estimates last.
     ASSERT_TRUE(stats.waitFor([](const StatsRecorder::Seen &s) {
-        return s.received.count(9001) && s.received.count(9002) && s.sent.size() == 3 &&
-               s.downlink >= 0;
+        // The rates are counted between two periods: the first report of
+        // a stream may still have none.
+        const auto counted = [&s](int64_t user) {
+            const auto it = s.received.find(user);
+            return it != s.received.end() && it->second.frameRate > 0;
+        };
+        return counted(9001) && counted(9002) && s.sent.size() == 3 && s.downlink >= 0;
     })) << stats.seen().received.size()
         << " received streams reported";
 
