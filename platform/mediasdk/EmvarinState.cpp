@@ -270,11 +270,11 @@ void refreshStatusLocked(State &s) ZQ_REQUIRES(s.m)
         e.bitrate = it->second.kbps;
         e.lossFraction = it->second.lossFraction;
     }
-    const StreamTally &sent = s.sendTally;
-    s.status.sendWidth = s.stream.encodeWidth > 0 ? s.stream.encodeWidth : sent.width;
-    s.status.sendHeight = s.stream.encodeHeight > 0 ? s.stream.encodeHeight : sent.height;
-    s.status.sendFps = sent.fps;
-    s.status.sendBitrate = codedKbps(s.status.sendWidth, s.status.sendHeight, sent.fps);
+    const int sentFps = s.sendTally.fps;
+    s.status.sendWidth = s.stream.encodeWidth > 0 ? s.stream.encodeWidth : s.sendTally.width;
+    s.status.sendHeight = s.stream.encodeHeight > 0 ? s.stream.encodeHeight : s.sendTally.height;
+    s.status.sendFps = sentFps;
+    s.status.sendBitrate = codedKbps(s.status.sendWidth, s.status.sendHeight, sentFps);
     s.status.audioSendBitrate = 48;
     s.status.sendBandwidth = 4000;
     s.status.recvBandwidth = 4000;
@@ -284,7 +284,7 @@ void refreshStatusLocked(State &s) ZQ_REQUIRES(s.m)
         const int div = i == 0 ? 4 : (i == 1 ? 2 : 1);
         const int w = s.status.sendWidth / div;
         const int h = s.status.sendHeight / div;
-        s.status.layers[i] = {w, h, codedKbps(w, h, sent.fps), sent.fps};
+        s.status.layers[i] = {w, h, codedKbps(w, h, sentFps), sentFps};
     }
     if (s.shareSendStream != 0)
         s.status.screenSend = {1920, 1080, 2000, 15};
