@@ -19,6 +19,7 @@
 #include "meetingui/settings/RVideoComponent.h"
 #include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/views/RIMainWindowView.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
 #include "testsupport/HttpServer.h"
 
 #include <QDir>
@@ -200,9 +201,15 @@ TEST(StatisticsMeetingScreen, TheWindowShowsTheOwnAndThePeersStreamsOfTheLoopbac
     panel->slot_BtnAudioClicked();
     capture(panel, "statistics-meeting-general");
 
-    // Hidden, the window keeps the peers' rows but not the send values.
+    // The library's statistics run while the window is open (a second
+    // start is refused) and stop when it is hidden (a second stop is); the
+    // window keeps the peers' rows but not the send values.
+    rudvane::RRoomControlMgr *control = engine->param()->roomControlMgr;
+    ASSERT_NE(control, nullptr);
+    EXPECT_FALSE(control->startMediaStats().bSuccess) << "the statistics were not running";
     panel->hide();
     EXPECT_TRUE(audioSent->columnText(3).isEmpty());
+    EXPECT_FALSE(control->stopMediaStats().bSuccess) << "hiding did not stop the statistics";
 
     engine->leaveRoom();
     EXPECT_TRUE(QTest::qWaitFor([&] { return answers.left > 0; }, 30000));
