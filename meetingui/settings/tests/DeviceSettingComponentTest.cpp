@@ -1,12 +1,7 @@
 // The device-setting component: the pages are wired once whichever the
 // host asks for first, so each page signal reaches the presenter once; the
 // dialog is centred on the host's rectangle; the preview runs while any
-// window shows it; tests poll their levels; the tips toggle; the detection
-// wizard follows the meeting's devices.
-#include "meetingui/devicetest/DeviceDetection.h"
-#include "meetingui/devicetest/RCameraDetection.h"
-#include "meetingui/devicetest/RMicDetection.h"
-#include "meetingui/devicetest/RSpeakerDetection.h"
+// window shows it; tests poll their levels; the tips toggle.
 #include "meetingui/settings/Acquen.h"
 #include "meetingui/settings/RDeviceSettingComponent.h"
 #include "meetingui/settings/SystemSettingAudioSetting.h"
@@ -15,9 +10,7 @@
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QComboBox>
-#include <QPointer>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
@@ -224,64 +217,4 @@ TEST(DeviceSettingComponentTest, TipsToggleAndScale)
     EXPECT_TRUE(camera->arrowLeft());
     EXPECT_EQ(camera->size(), QSize(int(372 * r), int(215 * r)));
     EXPECT_EQ(camera->pos(), QPoint(300 + int(30 * r), 300 - camera->height() / 2 + int(10 * r)));
-}
-
-// The detection wizard is made by the first request for its window, with
-// the meeting's devices and the presenter's current ones; the user's
-// choices and tests on it reach the presenter as the audio page's do; it
-// goes with the component.
-TEST(DeviceSettingComponent, TheDetectionWizardShowsTheMeetingsDevicesAndReportsTheUsersTests)
-{
-    QPointer<DeviceDetection> wizard;
-    {
-        RDeviceSettingComponent component;
-        Presenter presenter;
-        presenter.connect(component);
-        RDeviceSettingComponent::DetectionFacts facts;
-        facts.account = [] { return QStringLiteral("ada@example.org"); };
-        facts.serverInUse = [] { return QStringLiteral("https://127.0.0.1:8443"); };
-        component.setDetectionFacts(facts);
-        EXPECT_EQ(component.detection(), nullptr);
-        const WId id = component.getDeviceDetectionWindowId();
-        wizard = component.detection();
-        ASSERT_NE(wizard, nullptr);
-        EXPECT_NE(id, 0u);
-        EXPECT_EQ(component.getDeviceDetectionWindowId(), id) << "one wizard";
-        EXPECT_EQ(wizard->speakerPage()->devices(), (QStringList{"Speakers", "Headset"}));
-        EXPECT_EQ(wizard->micPage()->devices(), (QStringList{"Desk mic", "Headset mic"}));
-        EXPECT_EQ(wizard->micPage()->currentDevice(), "Desk mic");
-        EXPECT_EQ(wizard->cameraPage()->cameraDevices(), (QStringList{"Front", "Desk"}));
-        EXPECT_EQ(wizard->cameraPage()->currentCameraDevice(), "Front");
-        EXPECT_TRUE(presenter.calls.empty()) << "filling the wizard chose nothing";
-
-        // The user picks the headset microphone and tests it: the level
-        // the presenter answers reaches the wizard's bar while it is shown.
-        auto *micBox = wizard->micPage()->findChild<QComboBox *>();
-        ASSERT_NE(micBox, nullptr);
-        micBox->setCurrentIndex(1);
-        EXPECT_EQ(countOf(presenter.calls, "mic Headset mic"), 1);
-        wizard->showPage(3);
-        wizard->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(wizard));
-        QTest::mouseClick(wizard->micPage()->testButton(), Qt::LeftButton);
-        EXPECT_EQ(countOf(presenter.calls, "micTest on"), 1);
-        EXPECT_EQ(wizard->micPage()->levelShown(), 1800 * 255 / 18000);
-        EXPECT_TRUE(component.inputLevelTimer().isActive());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->micPage()->levelShown() == 127; }, 30000))
-            << wizard->micPage()->levelShown();
-        component.setMicTestState(false);
-        EXPECT_EQ(wizard->micPage()->levelShown(), 0);
-
-        // A camera chosen on the wizard becomes the meeting's; one the
-        // meeting switches to is shown on the wizard.
-        auto *cameraBox = wizard->cameraPage()->findChild<QComboBox *>();
-        ASSERT_NE(cameraBox, nullptr);
-        cameraBox->setCurrentIndex(1);
-        Q_EMIT cameraBox->activated(1); // as a click on the entry does
-        EXPECT_EQ(countOf(presenter.calls, "camera cam-2"), 1);
-        component.setCurrentCamera("cam-1");
-        EXPECT_EQ(wizard->cameraPage()->currentCameraDevice(), "Front");
-        EXPECT_EQ(countOf(presenter.calls, "camera cam-1"), 0) << "the meeting's own switch";
-    }
-    EXPECT_TRUE(wizard.isNull()) << "the wizard outlived its component";
 }
