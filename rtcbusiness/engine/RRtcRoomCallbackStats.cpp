@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace Zq {
@@ -18,10 +19,12 @@ namespace RRtc {
 
 namespace {
 
-rudvane::RMediaStatsObserver *observer()
+// The report goes to the room component's observer under its lock; the
+// records are made before, outside it.
+void toObserver(const std::function<void(rudvane::RMediaStatsObserver &)> &report)
 {
-    RRtcRoomComponent *component = RRtcPluginMgr::instance()->getRoomComponet();
-    return component ? component->getMediaStatsObserver() : nullptr;
+    if (RRtcRoomComponent *component = RRtcPluginMgr::instance()->getRoomComponet())
+        component->reportMediaStats(report);
 }
 
 // The engine counts in 64 bits, the records in int: a figure beyond int
@@ -57,9 +60,6 @@ std::string RRtcRoomCallback::statsUserName(uint64_t userId)
 void RRtcRoomCallback::onVideoSendStats(VimoroRtc::ZQStreamType type,
                                         const VimoroRtc::ZQVideoSendStats &stats)
 {
-    rudvane::RMediaStatsObserver *o = observer();
-    if (!o)
-        return;
     rudvane::RVideoSendStats record;
     record.codecType = stats.codecType;
     record.frameRate = stats.framerate;
@@ -67,7 +67,7 @@ void RRtcRoomCallback::onVideoSendStats(VimoroRtc::ZQStreamType type,
     record.width = stats.width;
     record.height = stats.height;
     const auto streamType = static_cast<rudvane::RStreamType>(static_cast<int>(type));
-    o->onVideoSendStats(streamType, record);
+    toObserver([&](rudvane::RMediaStatsObserver &o) { o.onVideoSendStats(streamType, record); });
     // The capture stream also tells what the camera delivers.
     if (streamType == rudvane::eRStreamCapture && stats.width > 0 && stats.height > 0) {
         rudvane::RVideoCaptureCapability capability;
@@ -75,15 +75,13 @@ void RRtcRoomCallback::onVideoSendStats(VimoroRtc::ZQStreamType type,
         capability.height = stats.height;
         capability.frameRate = stats.framerate;
         capability.encodeType = stats.codecType;
-        o->onVideoCaptureCapabilityStats(capability);
+        toObserver(
+            [&](rudvane::RMediaStatsObserver &o) { o.onVideoCaptureCapabilityStats(capability); });
     }
 }
 
 void RRtcRoomCallback::onVideoRecvStats(const std::list<VimoroRtc::ZQVideoRecvStats> &stats)
 {
-    rudvane::RMediaStatsObserver *o = observer();
-    if (!o)
-        return;
     std::list<rudvane::RVideoRecvStats> records;
     for (const VimoroRtc::ZQVideoRecvStats &s : stats) {
         rudvane::RVideoRecvStats r;
@@ -99,26 +97,20 @@ void RRtcRoomCallback::onVideoRecvStats(const std::list<VimoroRtc::ZQVideoRecvSt
         r.height = s.height;
         records.push_back(std::move(r));
     }
-    o->onVideoRecvStats(records);
+    toObserver([&](rudvane::RMediaStatsObserver &o) { o.onVideoRecvStats(records); });
 }
 
 void RRtcRoomCallback::onAudioSendStats(const VimoroRtc::ZQAudioSendStats &stats)
 {
-    rudvane::RMediaStatsObserver *o = observer();
-    if (!o)
-        return;
     rudvane::RAudioSendStats record;
     record.codecType = stats.codecType;
     record.sampleRate = stats.sampleRate;
     record.bitrate = clampInt(stats.sendBitrate);
-    o->onAudioSendStats(record);
+    toObserver([&](rudvane::RMediaStatsObserver &o) { o.onAudioSendStats(record); });
 }
 
 void RRtcRoomCallback::onAudioRecvStats(const VimoroRtc::ZQAudioRecvStats &stats)
 {
-    rudvane::RMediaStatsObserver *o = observer();
-    if (!o)
-        return;
     rudvane::RAudioRecvStats record;
     record.userId = static_cast<int64_t>(stats.userid);
     // The engine reports the received codec in this member.
@@ -126,55 +118,43 @@ void RRtcRoomCallback::onAudioRecvStats(const VimoroRtc::ZQAudioRecvStats &stats
     record.sampleRate = stats.sampleRate;
     record.bitrate = clampInt(stats.bitRate);
     record.packetLossRate = std::isfinite(stats.loseRate) ? stats.loseRate : 0.0f;
-    o->onAudioRecvStats(record);
+    toObserver([&](rudvane::RMediaStatsObserver &o) { o.onAudioRecvStats(record); });
 }
 
 void RRtcRoomCallback::onScreenSendStats(const VimoroRtc::ZQScreenSendStats &stats)
 {
-    rudvane::RMediaStatsObserver *o = observer();
-    if (!o)
-        return;
     rudvane::RScreenSendStats record;
     record.codecType = stats.codecType;
     record.frameRate = stats.framerate;
     record.bitrate = clampInt(stats.sendBitrate);
     record.width = stats.width;
     record.height = stats.height;
-    o->onScreenSendStats(record);
+    toObserver([&](rudvane::RMediaStatsObserver &o) { o.onScreenSendStats(record); });
 }
 
 void RRtcRoomCallback::onScreenRecvStats(const VimoroRtc::ZQScreenRecvStats &stats)
 {
-    rudvane::RMediaStatsObserver *o = observer();
-    if (!o)
-        return;
     rudvane::RScreenRecvStats record;
     record.userId = static_cast<int64_t>(stats.userId);
     record.frameRate = stats.framerate;
     record.bitrate = clampInt(stats.recvBitrate);
     record.width = stats.width;
     record.height = stats.height;
-    o->onScreenRecvStats(record);
+    toObserver([&](rudvane::RMediaStatsObserver &o) { o.onScreenRecvStats(record); });
 }
 
 void RRtcRoomCallback::onVideoSendBweStats(const VimoroRtc::ZQVideoSendBweStats &stats)
 {
-    rudvane::RMediaStatsObserver *o = observer();
-    if (!o)
-        return;
     rudvane::RVideoSendBweStats record;
     record.bandwidth = stats.estimate;
-    o->onVideoSendBweStats(record);
+    toObserver([&](rudvane::RMediaStatsObserver &o) { o.onVideoSendBweStats(record); });
 }
 
 void RRtcRoomCallback::onVideoRecvBweStats(const VimoroRtc::ZQVideoRecvBweStats &stats)
 {
-    rudvane::RMediaStatsObserver *o = observer();
-    if (!o)
-        return;
     rudvane::RVideoRecvBweStats record;
     record.bandwidth = stats.estimate;
-    o->onVideoRecvBweStats(record);
+    toObserver([&](rudvane::RMediaStatsObserver &o) { o.onVideoRecvBweStats(record); });
 }
 
 } // namespace RRtc

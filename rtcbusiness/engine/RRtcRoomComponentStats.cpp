@@ -7,6 +7,14 @@
 namespace Zq {
 namespace RRtc {
 
+void RRtcRoomComponent::reportMediaStats(
+    const std::function<void(rudvane::RMediaStatsObserver &)> &report)
+{
+    RMutexLocker hold(m_mediaStatsLock);
+    if (rudvane::RMediaStatsObserver *observer = m_mediaStatsObserver.load())
+        report(*observer);
+}
+
 int RRtcRoomComponent::startMediaStats()
 {
     RRtcRoomEngine *engine = RRtcRoomEngine::current();

@@ -181,6 +181,14 @@ protected:
         ASSERT_TRUE(streams->setGeometry(area).bSuccess);
     }
 
+    // Out of the room before the library goes, so that its threads have
+    // nothing of the meeting left to do.
+    void leave()
+    {
+        ASSERT_TRUE(facade->leaveRoom().bSuccess);
+        ASSERT_TRUE(room.waitFor("leave"));
+    }
+
     QTemporaryDir m_dir;
     HttpServer m_server{HttpServer::Mode::Https};
     facadetest::RecordingRoom room;
@@ -243,10 +251,14 @@ TEST_F(StatsLoopback, TheOwnAndThePeersStreamsAreReportedWhileSwitchedOn)
     const RResult again = mgr->stopMediaStats();
     EXPECT_FALSE(again.bSuccess);
     EXPECT_EQ(again.strErrorReason, "stopMediaStats fail");
+    // Taken away, the observer hears nothing more and may go.
+    ASSERT_TRUE(mgr->setMediaStatsObserver(nullptr).bSuccess);
+    leave();
 }
 
-// An observer taken away while the statistics run hears nothing more; the
-// engine's reports go on and reach the next observer.
+// An observer taken away while the statistics run hears nothing more from
+// the moment the next one is installed (a report in progress is waited
+// for); the engine's reports go on and reach the next observer.
 TEST_F(StatsLoopback, ARemovedObserverHearsNothingMore)
 {
     rudvane::RRoomControlMgr *mgr = facade->getRoomControlMgr();
@@ -257,11 +269,11 @@ TEST_F(StatsLoopback, ARemovedObserverHearsNothingMore)
     ASSERT_TRUE(mgr->startMediaStats().bSuccess);
     ASSERT_TRUE(first.waitFor([](const StatsRecorder::Seen &s) { return s.reports >= 1; }));
     ASSERT_TRUE(mgr->setMediaStatsObserver(&second).bSuccess);
-    // A report in flight when the observer changed may still reach the
-    // first one; from the second's second report on, none does.
-    ASSERT_TRUE(second.waitFor([](const StatsRecorder::Seen &s) { return s.reports >= 1; }));
-    const int heard = first.seen().reports;
-    ASSERT_TRUE(second.waitFor([](const StatsRecorder::Seen &s) { return s.reports >= 3; }));
-    EXPECT_EQ(first.seen().reports, heard);
+    const StatsRecorder::Seen heard = first.seen();
+    ASSERT_TRUE(second.waitFor([](const StatsRecorder::Seen &s) { return s.reports >= 2; }));
+    EXPECT_EQ(first.seen().reports, heard.reports);
+    EXPECT_EQ(first.seen().sent.size(), heard.sent.size());
     EXPECT_TRUE(mgr->stopMediaStats().bSuccess);
+    ASSERT_TRUE(mgr->setMediaStatsObserver(nullptr).bSuccess);
+    leave();
 }
