@@ -197,9 +197,13 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
 
 RPanelAttendeesManage::~RPanelAttendeesManage()
 {
-    // The pop-ups without a parent go with the panel. The menus go first,
-    // while the lists their hiding repaints are still there.
+    // The pop-ups go before the panel is torn down, so an open one reports
+    // itself gone while the panel still stands (those without a parent would
+    // outlive it otherwise). The menus go first, while the lists their
+    // hiding repaints are still there.
     delete m_menu;
+    delete m_renameDialog;
+    delete m_mcuInvite;
     delete m_inviteMenu;
     delete m_dialUp;
     delete m_handBox;
@@ -508,10 +512,9 @@ void RPanelAttendeesManage::popupAttendeeMenu(int flags, int userId)
                 &RPanelAttendeesManage::slot_onDictionaryEntry);
         connect(m_menu, &RPanelAttendeeMenu::signal_wgthide, this,
                 &RPanelAttendeesManage::signal_wgthide);
-        connect(m_menu, &RPanelAttendeeMenu::signal_wgthide, this, [this] {
-            m_list->slot_wgthide();
-            emit signal_appendExcludedWin(m_menu->winId(), false);
-        });
+        connect(m_menu, &RPanelAttendeeMenu::signal_wgthide, m_list,
+                &RparticipantListWidget::slot_wgthide);
+        withdrawWhenHidden(m_menu);
     }
     m_moreUser = userId;
     m_menu->setDictionaryInfo(m_dictionary);
@@ -554,8 +557,7 @@ void RPanelAttendeesManage::slot_onAttendeeActionTriggered_V2(eAttendeeAction ac
             m_renameDialog->setokBtnText(tr("OK"));
             connect(m_renameDialog, &RInputDialog::okButtonClicked, this,
                     &RPanelAttendeesManage::slot_onRename);
-            connect(m_renameDialog, &RInputDialog::closeButtonClicked, this,
-                    [this] { emit signal_appendExcludedWin(m_renameDialog->winId(), false); });
+            withdrawWhenHidden(m_renameDialog);
         }
         m_renameDialog->setText(row.data(Qt::DisplayRole).toString());
         m_renameDialog->show();
@@ -584,8 +586,7 @@ void RPanelAttendeesManage::slot_onAttendeeActionTriggered_V2(eAttendeeAction ac
                 m_mcuInvite = new RMcuInviteWidget(this);
                 connect(m_mcuInvite, &RMcuInviteWidget::signal_accept, this,
                         &RPanelAttendeesManage::slot_mcuInviteAccept);
-                connect(m_mcuInvite, &QDialog::finished, this,
-                        [this] { emit signal_appendExcludedWin(m_mcuInvite->winId(), false); });
+                withdrawWhenHidden(m_mcuInvite);
             }
             m_mcuInviteUser = id;
             m_mcuInvite->setModal(true);
@@ -660,7 +661,6 @@ void RPanelAttendeesManage::slot_onRename()
         return;
     }
     m_renameDialog->hide();
-    emit signal_appendExcludedWin(m_renameDialog->winId(), false);
     emit signal_Rename(name);
 }
 

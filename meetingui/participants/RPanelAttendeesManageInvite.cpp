@@ -67,6 +67,11 @@ InviteConfig inviteConfig()
 
 } // namespace
 
+void RPanelAttendeesManage::withdrawWhenHidden(QWidget *popup)
+{
+    new HideReporter(popup, [this](WId id) { emit signal_appendExcludedWin(id, false); });
+}
+
 void RPanelAttendeesManage::slot_BtnInviteClicked()
 {
     const InviteConfig config = inviteConfig();
@@ -86,8 +91,7 @@ void RPanelAttendeesManage::slot_BtnInviteClicked()
         m_inviteMenu->addActionItem(3, tr("Copy invitation link"), QString());
         m_inviteMenu->setItemVisible(1, config.roomSystems);
         m_inviteMenu->setButtonShowCount(config.roomSystems ? 4 : 3);
-        new HideReporter(m_inviteMenu,
-                         [this](WId id) { emit signal_appendExcludedWin(id, false); });
+        withdrawWhenHidden(m_inviteMenu);
         connect(m_inviteMenu, &RMenu::signal_item_btn_pressed, this, [this](const int &index) {
             m_inviteMenu->hide();
             slot_InviteMenuItemClicked(index);
@@ -119,8 +123,7 @@ void RPanelAttendeesManage::slot_InviteMenuItemClicked(int nIndex)
         emit signal_showInvatationWidget(2);
         if (!m_dialUp) {
             m_dialUp = new DialUpInvited(nullptr, m_ratio);
-            new HideReporter(m_dialUp,
-                             [this](WId id) { emit signal_appendExcludedWin(id, false); });
+            withdrawWhenHidden(m_dialUp);
             connect(m_dialUp, &DialUpInvited::signal_initeCallOn, this,
                     [this](const rudvane::RDialInfo &info) {
                         if (mayControl())

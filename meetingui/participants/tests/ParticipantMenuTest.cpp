@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <tuple>
 #include <vector>
 
@@ -634,4 +635,45 @@ TEST(AttendeeMenu, ThePanelGoesWithItsPopUpsOpen)
     // The action menu, the invite menu and the dial-up window are each
     // reported gone while the panel still stands.
     EXPECT_GE(gone, 2);
+}
+
+TEST(AttendeeMenu, EveryPopUpShownIsWithdrawnHoweverItGoes)
+{
+    std::map<WId, bool> shown;
+    auto *p = new Panel;
+    QObject::connect(&p->panel, &RPanelAttendeesManage::signal_appendExcludedWin, &p->panel,
+                     [&](WId id, bool on) { shown[id] = on; });
+    p->panel.show();
+
+    // The rename dialog left by Escape, not by its close button.
+    p->panel.popupAttendeeMenu(eAttendeeAction_ChangeName, 1);
+    p->panel.attendeeMenu()->button(eAttendeeAction_ChangeName)->click();
+    RInputDialog *rename = p->panel.renameDialog();
+    ASSERT_NE(rename, nullptr);
+    ASSERT_TRUE(rename->isVisible());
+    const WId renameId = rename->winId();
+    ASSERT_TRUE(shown.at(renameId));
+    rename->reject();
+    EXPECT_FALSE(shown.at(renameId)) << "the dialog left by Escape is still excluded";
+
+    // The panel goes with the action menu and the MCU dialog still open.
+    rudvane::RUserInfo room = user(4, "Room");
+    room.isOnLine = false;
+    room.termType = 1;
+    p->panel.addOrUpdateAttendee(room, 1, 1, 0);
+    p->panel.popupAttendeeMenu(eAttendeeAction_Invite, 4);
+    p->panel.attendeeMenu()->button(eAttendeeAction_Invite)->click();
+    ASSERT_NE(p->panel.mcuInviteWidget(), nullptr);
+    ASSERT_TRUE(p->panel.mcuInviteWidget()->isVisible());
+    const WId mcuId = p->panel.mcuInviteWidget()->winId();
+    p->panel.popupAttendeeMenu(eAttendeeAction_Drop, 2);
+    ASSERT_TRUE(p->panel.attendeeMenu()->isVisible());
+    const WId menuId = p->panel.attendeeMenu()->winId();
+    ASSERT_TRUE(shown.at(mcuId));
+    ASSERT_TRUE(shown.at(menuId));
+    delete p;
+    EXPECT_FALSE(shown.at(mcuId)) << "the MCU dialog outlived its report";
+    EXPECT_FALSE(shown.at(menuId)) << "the action menu outlived its report";
+    for (const auto &window : shown)
+        EXPECT_FALSE(window.second) << window.first;
 }
