@@ -74,6 +74,10 @@ void RPanelAttendeesManage::withdrawWhenHidden(QWidget *popup)
 
 void RPanelAttendeesManage::slot_BtnInviteClicked()
 {
+    // Inviting is the chair's and the co-hosts'; the role may have gone
+    // since the button was shown.
+    if (!mayControl())
+        return;
     const InviteConfig config = inviteConfig();
     if (!config.menuEnabled) {
         emit signal_panelAttendInvite();
@@ -112,6 +116,10 @@ void RPanelAttendeesManage::slot_InviteMenuItemClicked(int nIndex)
     switch (nIndex) {
     case 0:
     case 1:
+        // The address book and the room systems invite: the role is checked
+        // again, as it may have gone while the menu was open.
+        if (!mayControl())
+            return;
         emit signal_showInvatationWidget(nIndex);
         if (m_dialUp && m_dialUp->isVisible())
             m_dialUp->close();

@@ -677,3 +677,36 @@ TEST(AttendeeMenu, EveryPopUpShownIsWithdrawnHoweverItGoes)
     for (const auto &window : shown)
         EXPECT_FALSE(window.second) << window.first;
 }
+
+TEST(InviteMenu, ARoleLostWithTheMenuOpenInvitesNobody)
+{
+    Panel p;
+    bool control = true;
+    QObject::disconnect(&p.panel, &RPanelAttendeesManage::signal_getIsChairOrCoHost, nullptr,
+                        nullptr);
+    QObject::connect(&p.panel, &RPanelAttendeesManage::signal_getIsChairOrCoHost, &p.panel,
+                     [&](bool &allowed) { allowed = control; });
+    QSignalSpy shown(&p.panel, &RPanelAttendeesManage::signal_showInvatationWidget);
+    p.panel.slot_BtnInviteClicked();
+    ASSERT_NE(p.panel.inviteMenu(), nullptr);
+    // The role goes while the menu is up: neither the address book nor the
+    // room systems open for a former chair.
+    control = false;
+    for (int item : {0, 1}) {
+        emit p.panel.inviteMenu()->signal_item_btn_pressed(item);
+        EXPECT_EQ(shown.count(), 0) << item;
+    }
+    control = true;
+    p.panel.triggerInviteMenuItem(0);
+    EXPECT_EQ(shown.count(), 1) << "the chair still opens the address book";
+
+    // With the menu turned off the button invites at once, after the check.
+    MenuConfig off("[Invite]\nenable=false\n");
+    QSignalSpy direct(&p.panel, &RPanelAttendeesManage::signal_panelAttendInvite);
+    control = false;
+    p.panel.slot_BtnInviteClicked();
+    EXPECT_EQ(direct.count(), 0);
+    control = true;
+    p.panel.slot_BtnInviteClicked();
+    EXPECT_EQ(direct.count(), 1);
+}
