@@ -292,7 +292,6 @@ void RPanelAttendeesManage::selectTab(int index)
 void RPanelAttendeesManage::setAttendeeCount(int, int onlineCount, int allCount, int audienceCount)
 {
     m_tabs->setButtonText(eTab_Attendee, tr("Attendees(%1/%2)").arg(onlineCount).arg(allCount));
-    m_audienceCount = audienceCount;
     m_tabs->setButtonText(eTab_Audience, tr("Audience(%1)").arg(audienceCount));
     updateWaitCount();
 }

@@ -247,7 +247,6 @@ private:
     RparticipantListWidget *m_list = nullptr;
     RAudienceListWidget *m_audienceList = nullptr;
     int m_audienceFilter = 0;
-    int m_audienceCount = 0;
     QString m_attendeeLabel;
     RWaitListWidget *m_waitList = nullptr;
     RConfirmBox *m_handBox = nullptr;
