@@ -178,6 +178,7 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
             for (int i = 0; i < texts.size(); ++i)
                 m_filterMenu->addAction(texts[i], this,
                                         [this, i] { slot_onSelectMenuTriggered(i); });
+            withdrawWhenHidden(m_filterMenu);
         }
         // On the audience tab only "all" and "apply" apply.
         const QList<QAction *> items = m_filterMenu->actions();
@@ -185,6 +186,7 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
         for (int i = 1; i < items.size(); ++i)
             items[i]->setVisible(i == 3 ? audience : !audience);
         m_filterMenu->popup(m_btnSelect->mapToGlobal(QPoint(0, m_btnSelect->height())));
+        emit signal_appendExcludedWin(m_filterMenu->winId(), true);
     });
 
     slot_onCompleteOperation();
@@ -202,6 +204,7 @@ RPanelAttendeesManage::~RPanelAttendeesManage()
     // outlive it otherwise). The menus go first, while the lists their
     // hiding repaints are still there.
     delete m_menu;
+    delete m_filterMenu;
     delete m_renameDialog;
     delete m_mcuInvite;
     delete m_inviteMenu;

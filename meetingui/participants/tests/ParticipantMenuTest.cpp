@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -709,4 +710,29 @@ TEST(InviteMenu, ARoleLostWithTheMenuOpenInvitesNobody)
     control = true;
     p.panel.slot_BtnInviteClicked();
     EXPECT_EQ(direct.count(), 1);
+}
+
+TEST(AttendeeMenu, TheFilterMenuIsLeftOutOfTheShareWhileItIsUp)
+{
+    std::map<WId, bool> shown;
+    auto *p = new Panel;
+    QObject::connect(&p->panel, &RPanelAttendeesManage::signal_appendExcludedWin, &p->panel,
+                     [&](WId id, bool on) { shown[id] = on; });
+    p->panel.show();
+    auto *select = p->panel.findChild<QPushButton *>("btnSelect");
+    ASSERT_NE(select, nullptr);
+    select->click();
+    auto *menu = p->panel.findChild<QMenu *>("rPanelAttendmanageAllMenu");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isVisible());
+    const WId id = menu->winId();
+    ASSERT_EQ(shown.count(id), 1u) << "the filter menu was never reported";
+    EXPECT_TRUE(shown.at(id));
+    menu->hide();
+    EXPECT_FALSE(shown.at(id));
+    // Up again when the panel goes: reported gone as well.
+    select->click();
+    ASSERT_TRUE(shown.at(id));
+    delete p;
+    EXPECT_FALSE(shown.at(id));
 }
