@@ -209,6 +209,11 @@ RPanelAttendeesManage::~RPanelAttendeesManage()
     delete m_mcuInvite;
     delete m_inviteMenu;
     delete m_dialUp;
+    // The boxes report themselves only from their own buttons: one still up
+    // is reported gone here.
+    for (QWidget *box : std::initializer_list<QWidget *>{m_handBox, m_forceConfirm, m_batchConfirm})
+        if (box && box->isVisible())
+            emit signal_appendExcludedWin(box->winId(), false);
     delete m_handBox;
     delete m_forceConfirm;
     delete m_batchConfirm;

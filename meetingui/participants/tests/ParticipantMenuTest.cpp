@@ -6,8 +6,10 @@
 #include "meetingui/participants/RPanelAttendeeMenu.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/participants/RparticipantListWidget.h"
+#include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RInputDialog.h"
 #include "platform/guikit/RMenu.h"
+#include "platform/guikit/RTipWidget.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QComboBox>
@@ -735,4 +737,26 @@ TEST(AttendeeMenu, TheFilterMenuIsLeftOutOfTheShareWhileItIsUp)
     ASSERT_TRUE(shown.at(id));
     delete p;
     EXPECT_FALSE(shown.at(id));
+}
+
+TEST(AttendeeMenu, TheBoxesStillUpWhenThePanelGoesAreReportedGone)
+{
+    std::map<WId, bool> shown;
+    auto *p = new Panel;
+    QObject::connect(&p->panel, &RPanelAttendeesManage::signal_appendExcludedWin, &p->panel,
+                     [&](WId id, bool on) { shown[id] = on; });
+    p->panel.show();
+    p->panel.showHandUpRequest(2, true, "Bo");
+    ASSERT_NE(p->panel.handUpBox(), nullptr);
+    ASSERT_TRUE(p->panel.handUpBox()->isVisible());
+    const WId hand = p->panel.handUpBox()->winId();
+    p->panel.slot_onFocuselMute();
+    ASSERT_NE(p->panel.forceMuteConfirm(), nullptr);
+    ASSERT_TRUE(p->panel.forceMuteConfirm()->isVisible());
+    const WId force = p->panel.forceMuteConfirm()->winId();
+    ASSERT_TRUE(shown.at(hand));
+    ASSERT_TRUE(shown.at(force));
+    delete p;
+    EXPECT_FALSE(shown.at(hand)) << "the hand-up request box";
+    EXPECT_FALSE(shown.at(force)) << "the forced-silence confirmation";
 }
