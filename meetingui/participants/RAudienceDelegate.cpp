@@ -1,6 +1,7 @@
 #include "meetingui/participants/RAudienceDelegate.h"
 
 #include "meetingui/participants/RAudienceItemWidget.h"
+#include "meetingui/participants/RAudienceListWidget.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QMouseEvent>
@@ -10,9 +11,10 @@
 
 namespace {
 
-constexpr int kUserIdRole = Qt::UserRole;
-constexpr int kHandUpRole = Qt::UserRole + 1;
-constexpr int kValueRole = Qt::UserRole + 2;
+// The rows' roles are the list's own.
+constexpr int kUserIdRole = RAudienceListWidget::UserIdRole;
+constexpr int kHandUpRole = RAudienceListWidget::HandUpRole;
+constexpr int kValueRole = RAudienceListWidget::ValueRole;
 
 } // namespace
 

@@ -49,6 +49,9 @@ QWidget *RAudientComponent::getHomePageButton(QWidget *parent)
     connect(m_button, &RGraphicButton::signal_clicked, this,
             &RAudientComponent::slot_btnUpToGuestClickd);
 
+    // A bar made again gets a new button; the tip stays the one there is.
+    if (m_tip)
+        return m_button;
     m_tip = new RTipWidget;
     m_tip->setObjectName(QStringLiteral("upToGuestTip"));
     m_tip->setOtherWidgetType(eOtherWidgetType_Default);

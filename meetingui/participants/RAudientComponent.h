@@ -1,13 +1,15 @@
 #pragma once
 
 #include "meetingui/mainwindow/IComponent.h"
+#include "platform/guikit/RGraphicButton.h"
 #include "qtcore/views/RIAudientView.h"
+
+#include <QPointer>
 
 #include <functional>
 
 #include "mivarexwindow_export.h"
 
-class RGraphicButton;
 class RTipWidget;
 
 namespace Zq::RDaveVOView {
@@ -66,7 +68,8 @@ private:
     void setCurStyle(int style);
     void showTip(bool show);
 
-    RGraphicButton *m_button = nullptr;
+    // The control bar owns the button and may go first.
+    QPointer<RGraphicButton> m_button;
     float m_ratio = 1.0f;
     bool m_applying = false;
     RTipWidget *m_tip = nullptr;

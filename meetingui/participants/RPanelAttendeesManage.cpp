@@ -178,6 +178,7 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
             for (int i = 0; i < texts.size(); ++i)
                 m_filterMenu->addAction(texts[i], this,
                                         [this, i] { slot_onSelectMenuTriggered(i); });
+            withdrawWhenHidden(m_filterMenu);
         }
         // On the audience tab only "all" and "apply" apply.
         const QList<QAction *> items = m_filterMenu->actions();
@@ -185,6 +186,7 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
         for (int i = 1; i < items.size(); ++i)
             items[i]->setVisible(i == 3 ? audience : !audience);
         m_filterMenu->popup(m_btnSelect->mapToGlobal(QPoint(0, m_btnSelect->height())));
+        emit signal_appendExcludedWin(m_filterMenu->winId(), true);
     });
 
     slot_onCompleteOperation();
@@ -197,11 +199,21 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
 
 RPanelAttendeesManage::~RPanelAttendeesManage()
 {
-    // The pop-ups without a parent go with the panel. The menus go first,
-    // while the lists their hiding repaints are still there.
+    // The pop-ups go before the panel is torn down, so an open one reports
+    // itself gone while the panel still stands (those without a parent would
+    // outlive it otherwise). The menus go first, while the lists their
+    // hiding repaints are still there.
     delete m_menu;
+    delete m_filterMenu;
+    delete m_renameDialog;
+    delete m_mcuInvite;
     delete m_inviteMenu;
     delete m_dialUp;
+    // The boxes report themselves only from their own buttons: one still up
+    // is reported gone here.
+    for (QWidget *box : std::initializer_list<QWidget *>{m_handBox, m_forceConfirm, m_batchConfirm})
+        if (box && box->isVisible())
+            emit signal_appendExcludedWin(box->winId(), false);
     delete m_handBox;
     delete m_forceConfirm;
     delete m_batchConfirm;
@@ -288,7 +300,6 @@ void RPanelAttendeesManage::selectTab(int index)
 void RPanelAttendeesManage::setAttendeeCount(int, int onlineCount, int allCount, int audienceCount)
 {
     m_tabs->setButtonText(eTab_Attendee, tr("Attendees(%1/%2)").arg(onlineCount).arg(allCount));
-    m_audienceCount = audienceCount;
     m_tabs->setButtonText(eTab_Audience, tr("Audience(%1)").arg(audienceCount));
     updateWaitCount();
 }
@@ -508,10 +519,9 @@ void RPanelAttendeesManage::popupAttendeeMenu(int flags, int userId)
                 &RPanelAttendeesManage::slot_onDictionaryEntry);
         connect(m_menu, &RPanelAttendeeMenu::signal_wgthide, this,
                 &RPanelAttendeesManage::signal_wgthide);
-        connect(m_menu, &RPanelAttendeeMenu::signal_wgthide, this, [this] {
-            m_list->slot_wgthide();
-            emit signal_appendExcludedWin(m_menu->winId(), false);
-        });
+        connect(m_menu, &RPanelAttendeeMenu::signal_wgthide, m_list,
+                &RparticipantListWidget::slot_wgthide);
+        withdrawWhenHidden(m_menu);
     }
     m_moreUser = userId;
     m_menu->setDictionaryInfo(m_dictionary);
@@ -554,8 +564,7 @@ void RPanelAttendeesManage::slot_onAttendeeActionTriggered_V2(eAttendeeAction ac
             m_renameDialog->setokBtnText(tr("OK"));
             connect(m_renameDialog, &RInputDialog::okButtonClicked, this,
                     &RPanelAttendeesManage::slot_onRename);
-            connect(m_renameDialog, &RInputDialog::closeButtonClicked, this,
-                    [this] { emit signal_appendExcludedWin(m_renameDialog->winId(), false); });
+            withdrawWhenHidden(m_renameDialog);
         }
         m_renameDialog->setText(row.data(Qt::DisplayRole).toString());
         m_renameDialog->show();
@@ -584,8 +593,7 @@ void RPanelAttendeesManage::slot_onAttendeeActionTriggered_V2(eAttendeeAction ac
                 m_mcuInvite = new RMcuInviteWidget(this);
                 connect(m_mcuInvite, &RMcuInviteWidget::signal_accept, this,
                         &RPanelAttendeesManage::slot_mcuInviteAccept);
-                connect(m_mcuInvite, &QDialog::finished, this,
-                        [this] { emit signal_appendExcludedWin(m_mcuInvite->winId(), false); });
+                withdrawWhenHidden(m_mcuInvite);
             }
             m_mcuInviteUser = id;
             m_mcuInvite->setModal(true);
@@ -660,7 +668,6 @@ void RPanelAttendeesManage::slot_onRename()
         return;
     }
     m_renameDialog->hide();
-    emit signal_appendExcludedWin(m_renameDialog->winId(), false);
     emit signal_Rename(name);
 }
 

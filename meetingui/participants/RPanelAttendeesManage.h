@@ -217,6 +217,9 @@ private:
     // The waiting tab's title counts the rows of the waiting list.
     void updateWaitCount();
     void closeAttendeePopups();
+    // Reports the pop-up gone from the shared picture whenever it hides,
+    // however it was hidden (a button, Escape, a click outside, its deletion).
+    void withdrawWhenHidden(QWidget *popup);
     void confirmBatch(bool allow);
     // The answer to the raised hand shown, and to the waiting users chosen.
     void answerHandUpRequest(bool agree);
@@ -244,7 +247,6 @@ private:
     RparticipantListWidget *m_list = nullptr;
     RAudienceListWidget *m_audienceList = nullptr;
     int m_audienceFilter = 0;
-    int m_audienceCount = 0;
     QString m_attendeeLabel;
     RWaitListWidget *m_waitList = nullptr;
     RConfirmBox *m_handBox = nullptr;

@@ -67,8 +67,17 @@ InviteConfig inviteConfig()
 
 } // namespace
 
+void RPanelAttendeesManage::withdrawWhenHidden(QWidget *popup)
+{
+    new HideReporter(popup, [this](WId id) { emit signal_appendExcludedWin(id, false); });
+}
+
 void RPanelAttendeesManage::slot_BtnInviteClicked()
 {
+    // Inviting is the chair's and the co-hosts'; the role may have gone
+    // since the button was shown.
+    if (!mayControl())
+        return;
     const InviteConfig config = inviteConfig();
     if (!config.menuEnabled) {
         emit signal_panelAttendInvite();
@@ -86,8 +95,7 @@ void RPanelAttendeesManage::slot_BtnInviteClicked()
         m_inviteMenu->addActionItem(3, tr("Copy invitation link"), QString());
         m_inviteMenu->setItemVisible(1, config.roomSystems);
         m_inviteMenu->setButtonShowCount(config.roomSystems ? 4 : 3);
-        new HideReporter(m_inviteMenu,
-                         [this](WId id) { emit signal_appendExcludedWin(id, false); });
+        withdrawWhenHidden(m_inviteMenu);
         connect(m_inviteMenu, &RMenu::signal_item_btn_pressed, this, [this](const int &index) {
             m_inviteMenu->hide();
             slot_InviteMenuItemClicked(index);
@@ -108,6 +116,10 @@ void RPanelAttendeesManage::slot_InviteMenuItemClicked(int nIndex)
     switch (nIndex) {
     case 0:
     case 1:
+        // The address book and the room systems invite: the role is checked
+        // again, as it may have gone while the menu was open.
+        if (!mayControl())
+            return;
         emit signal_showInvatationWidget(nIndex);
         if (m_dialUp && m_dialUp->isVisible())
             m_dialUp->close();
@@ -119,8 +131,7 @@ void RPanelAttendeesManage::slot_InviteMenuItemClicked(int nIndex)
         emit signal_showInvatationWidget(2);
         if (!m_dialUp) {
             m_dialUp = new DialUpInvited(nullptr, m_ratio);
-            new HideReporter(m_dialUp,
-                             [this](WId id) { emit signal_appendExcludedWin(id, false); });
+            withdrawWhenHidden(m_dialUp);
             connect(m_dialUp, &DialUpInvited::signal_initeCallOn, this,
                     [this](const rudvane::RDialInfo &info) {
                         if (mayControl())

@@ -2,11 +2,12 @@
 
 #include "meetingui/mainwindow/IComponent.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
+#include "platform/guikit/RGraphicPromptButton.h"
 #include "qtcore/views/RIParticipantView.h"
 
-#include "mivarexwindow_export.h"
+#include <QPointer>
 
-class RGraphicPromptButton;
+#include "mivarexwindow_export.h"
 
 namespace Zq::RDaveVOView {
 
@@ -107,7 +108,8 @@ private:
     void recount(int type);
 
     QWidget *m_toolBarParent = nullptr;
-    RGraphicPromptButton *m_button = nullptr;
+    // The control bar owns the button and may go first.
+    QPointer<RGraphicPromptButton> m_button;
     float m_ratio = 1.0f;
     RPanelAttendeesManage *m_panel = nullptr;
     rudvane::RRoomDetailInfo m_roomDetail;

@@ -521,3 +521,29 @@ TEST(AudienceRequest, TheButtonsMarginsFollowTheRatio)
     EXPECT_EQ(m.top(), 6);
     EXPECT_EQ(m.bottom(), 6);
 }
+
+TEST(AudienceRequest, TheButtonGoneWithItsBarIsNotTouched)
+{
+    Audient a;
+    auto *bar = new QWidget;
+    a.component.getHomePageButton(bar);
+    ASSERT_NE(a.component.button(), nullptr);
+    // The control bar goes before the component (the window closes first).
+    delete bar;
+    EXPECT_EQ(a.component.button(), nullptr) << "the component kept a freed button";
+    // Late answers from the presenters find no button and change nothing.
+    a.component.setUpToGuestEnabled(true);
+    a.component.setUpToGuestState(0);
+    a.component.resetUpToGuestApply(true);
+    a.click();
+    EXPECT_FALSE(a.component.isUpToGuestApplying());
+    EXPECT_EQ(a.component.curStyle(), -1);
+    EXPECT_TRUE(a.asked.empty());
+    // A new bar gets a new button; the request tip stays the one it was.
+    RTipWidget *tip = a.component.requestTip();
+    QWidget second;
+    ASSERT_NE(a.component.getHomePageButton(&second), nullptr);
+    EXPECT_EQ(a.component.requestTip(), tip);
+    a.click();
+    EXPECT_TRUE(a.component.isUpToGuestTipVisible());
+}

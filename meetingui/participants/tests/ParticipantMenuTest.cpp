@@ -6,8 +6,10 @@
 #include "meetingui/participants/RPanelAttendeeMenu.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/participants/RparticipantListWidget.h"
+#include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RInputDialog.h"
 #include "platform/guikit/RMenu.h"
+#include "platform/guikit/RTipWidget.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QComboBox>
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -24,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <tuple>
 #include <vector>
 
@@ -634,4 +638,125 @@ TEST(AttendeeMenu, ThePanelGoesWithItsPopUpsOpen)
     // The action menu, the invite menu and the dial-up window are each
     // reported gone while the panel still stands.
     EXPECT_GE(gone, 2);
+}
+
+TEST(AttendeeMenu, EveryPopUpShownIsWithdrawnHoweverItGoes)
+{
+    std::map<WId, bool> shown;
+    auto *p = new Panel;
+    QObject::connect(&p->panel, &RPanelAttendeesManage::signal_appendExcludedWin, &p->panel,
+                     [&](WId id, bool on) { shown[id] = on; });
+    p->panel.show();
+
+    // The rename dialog left by Escape, not by its close button.
+    p->panel.popupAttendeeMenu(eAttendeeAction_ChangeName, 1);
+    p->panel.attendeeMenu()->button(eAttendeeAction_ChangeName)->click();
+    RInputDialog *rename = p->panel.renameDialog();
+    ASSERT_NE(rename, nullptr);
+    ASSERT_TRUE(rename->isVisible());
+    const WId renameId = rename->winId();
+    ASSERT_TRUE(shown.at(renameId));
+    rename->reject();
+    EXPECT_FALSE(shown.at(renameId)) << "the dialog left by Escape is still excluded";
+
+    // The panel goes with the action menu and the MCU dialog still open.
+    rudvane::RUserInfo room = user(4, "Room");
+    room.isOnLine = false;
+    room.termType = 1;
+    p->panel.addOrUpdateAttendee(room, 1, 1, 0);
+    p->panel.popupAttendeeMenu(eAttendeeAction_Invite, 4);
+    p->panel.attendeeMenu()->button(eAttendeeAction_Invite)->click();
+    ASSERT_NE(p->panel.mcuInviteWidget(), nullptr);
+    ASSERT_TRUE(p->panel.mcuInviteWidget()->isVisible());
+    const WId mcuId = p->panel.mcuInviteWidget()->winId();
+    p->panel.popupAttendeeMenu(eAttendeeAction_Drop, 2);
+    ASSERT_TRUE(p->panel.attendeeMenu()->isVisible());
+    const WId menuId = p->panel.attendeeMenu()->winId();
+    ASSERT_TRUE(shown.at(mcuId));
+    ASSERT_TRUE(shown.at(menuId));
+    delete p;
+    EXPECT_FALSE(shown.at(mcuId)) << "the MCU dialog outlived its report";
+    EXPECT_FALSE(shown.at(menuId)) << "the action menu outlived its report";
+    for (const auto &window : shown)
+        EXPECT_FALSE(window.second) << window.first;
+}
+
+TEST(InviteMenu, ARoleLostWithTheMenuOpenInvitesNobody)
+{
+    Panel p;
+    bool control = true;
+    QObject::disconnect(&p.panel, &RPanelAttendeesManage::signal_getIsChairOrCoHost, nullptr,
+                        nullptr);
+    QObject::connect(&p.panel, &RPanelAttendeesManage::signal_getIsChairOrCoHost, &p.panel,
+                     [&](bool &allowed) { allowed = control; });
+    QSignalSpy shown(&p.panel, &RPanelAttendeesManage::signal_showInvatationWidget);
+    p.panel.slot_BtnInviteClicked();
+    ASSERT_NE(p.panel.inviteMenu(), nullptr);
+    // The role goes while the menu is up: neither the address book nor the
+    // room systems open for a former chair.
+    control = false;
+    for (int item : {0, 1}) {
+        emit p.panel.inviteMenu()->signal_item_btn_pressed(item);
+        EXPECT_EQ(shown.count(), 0) << item;
+    }
+    control = true;
+    p.panel.triggerInviteMenuItem(0);
+    EXPECT_EQ(shown.count(), 1) << "the chair still opens the address book";
+
+    // With the menu turned off the button invites at once, after the check.
+    MenuConfig off("[Invite]\nenable=false\n");
+    QSignalSpy direct(&p.panel, &RPanelAttendeesManage::signal_panelAttendInvite);
+    control = false;
+    p.panel.slot_BtnInviteClicked();
+    EXPECT_EQ(direct.count(), 0);
+    control = true;
+    p.panel.slot_BtnInviteClicked();
+    EXPECT_EQ(direct.count(), 1);
+}
+
+TEST(AttendeeMenu, TheFilterMenuIsLeftOutOfTheShareWhileItIsUp)
+{
+    std::map<WId, bool> shown;
+    auto *p = new Panel;
+    QObject::connect(&p->panel, &RPanelAttendeesManage::signal_appendExcludedWin, &p->panel,
+                     [&](WId id, bool on) { shown[id] = on; });
+    p->panel.show();
+    auto *select = p->panel.findChild<QPushButton *>("btnSelect");
+    ASSERT_NE(select, nullptr);
+    select->click();
+    auto *menu = p->panel.findChild<QMenu *>("rPanelAttendmanageAllMenu");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isVisible());
+    const WId id = menu->winId();
+    ASSERT_EQ(shown.count(id), 1u) << "the filter menu was never reported";
+    EXPECT_TRUE(shown.at(id));
+    menu->hide();
+    EXPECT_FALSE(shown.at(id));
+    // Up again when the panel goes: reported gone as well.
+    select->click();
+    ASSERT_TRUE(shown.at(id));
+    delete p;
+    EXPECT_FALSE(shown.at(id));
+}
+
+TEST(AttendeeMenu, TheBoxesStillUpWhenThePanelGoesAreReportedGone)
+{
+    std::map<WId, bool> shown;
+    auto *p = new Panel;
+    QObject::connect(&p->panel, &RPanelAttendeesManage::signal_appendExcludedWin, &p->panel,
+                     [&](WId id, bool on) { shown[id] = on; });
+    p->panel.show();
+    p->panel.showHandUpRequest(2, true, "Bo");
+    ASSERT_NE(p->panel.handUpBox(), nullptr);
+    ASSERT_TRUE(p->panel.handUpBox()->isVisible());
+    const WId hand = p->panel.handUpBox()->winId();
+    p->panel.slot_onFocuselMute();
+    ASSERT_NE(p->panel.forceMuteConfirm(), nullptr);
+    ASSERT_TRUE(p->panel.forceMuteConfirm()->isVisible());
+    const WId force = p->panel.forceMuteConfirm()->winId();
+    ASSERT_TRUE(shown.at(hand));
+    ASSERT_TRUE(shown.at(force));
+    delete p;
+    EXPECT_FALSE(shown.at(hand)) << "the hand-up request box";
+    EXPECT_FALSE(shown.at(force)) << "the forced-silence confirmation";
 }

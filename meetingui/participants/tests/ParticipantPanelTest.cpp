@@ -361,3 +361,21 @@ TEST(ParticipantsComponent, AHandAnswerTouchesOnlyItsRow)
     k.c.onUserReplyHandUp(2, false);
     EXPECT_EQ(k.c.existingPanel()->handUpRequestUser(), 0);
 }
+
+TEST(ParticipantsComponent, TheButtonGoneWithItsBarIsNotTouched)
+{
+    Component k;
+    auto *bar = new QWidget;
+    ASSERT_NE(k.c.getHomePageButton(bar), nullptr);
+    // The control bar goes before the component (the window closes first).
+    delete bar;
+    EXPECT_EQ(k.c.button(), nullptr) << "the component kept a freed button";
+    // Late counts and a reset find no button.
+    k.c.setAttendeeCount(5);
+    k.c.resetAttendeeWidget();
+    QWidget second;
+    auto *button = qobject_cast<RGraphicPromptButton *>(k.c.getHomePageButton(&second));
+    ASSERT_NE(button, nullptr);
+    k.c.setAttendeeCount(3);
+    EXPECT_EQ(button->promptText(), "3");
+}
