@@ -738,6 +738,10 @@ int MeetingWidget::createMeetListWidgetPage()
     }
     m_listPage->setAsrDictionary(m_repeatDictionary);
     m_listPage->setNoticeDictionary(m_noticeDictionary);
+    // Without the scheduling feature a listed meeting can be shared, not
+    // edited or deleted.
+    if (m_listEntry && !m_scheduleEntry)
+        m_listPage->setEditAllowed(false);
     if (m_inMeeting)
         m_listPage->setJoinAllowed(false);
     const int index = m_stack->count();

@@ -25,6 +25,7 @@
 #include "plugins/meeting/meetlist/DeleteMeetWidget.h"
 #include "plugins/meeting/meetlist/MeetDetialPage.h"
 #include "plugins/meeting/meetlist/MeetListDelegates.h"
+#include "plugins/meeting/meetlist/MeetListMineWidget.h"
 #include "plugins/meeting/meetlist/MeetListModels.h"
 #include "plugins/meeting/pages/JoinMeetingPage.h"
 #include "plugins/meeting/pages/MeetListWidget.h"
@@ -1463,4 +1464,23 @@ TEST_F(MeetingPageTest, ReturningFromTheEditorAsksOnlyWhenSomethingChanged)
     ASSERT_TRUE(list->backDialog()->isVisible());
     bus.push("homepage:quit", "{}", "app", 0);
     EXPECT_FALSE(list->backDialog()->isVisible());
+}
+
+TEST_F(MeetingPageTest, WithoutSchedulingTheListOffersNeitherEditNorDelete)
+{
+    for (bool schedule : {true, false}) {
+        build(schedule, true);
+        clickEntry("meet list");
+        MeetListWidget *list = page->listPage();
+        ASSERT_NE(list, nullptr);
+        slothjson::PelmarkListDetial_t detail;
+        detail.meetlist.meetoption.confId = "c7";
+        detail.meetlist.meetoption.thirdConfId = "77770000";
+        detail.meetlist.meetoption.meetingOwner = 1;
+        list->showMeetDetail(detail);
+        ASSERT_EQ(list->currentView(), MeetListWidget::DetailView);
+        EXPECT_FALSE(list->detailShareButton()->isHidden()) << schedule;
+        EXPECT_EQ(!list->detailEditButton()->isHidden(), schedule);
+        EXPECT_EQ(!list->detailDeleteButton()->isHidden(), schedule);
+    }
 }
