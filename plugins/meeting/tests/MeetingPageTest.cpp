@@ -1484,3 +1484,29 @@ TEST_F(MeetingPageTest, WithoutSchedulingTheListOffersNeitherEditNorDelete)
         EXPECT_EQ(!list->detailDeleteButton()->isHidden(), schedule);
     }
 }
+
+TEST_F(MeetingPageTest, AJoinByNumberFromTheListAsksForThePasswordThroughTheJoinPage)
+{
+    build();
+    clickEntry("meet list");
+    MeetListWidget *list = page->listPage();
+    auto *mine = list->findChild<MeetListMineWidget *>();
+    ASSERT_NE(mine, nullptr);
+    Q_EMIT mine->signal_joinMeet(QStringLiteral("81230001"));
+    const auto asks = bus.sentTo("meeting:gethaspwd");
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(payload<slothjson::RConfHasPwdReq_t>(asks[0]).conferenceId, "81230001");
+    EXPECT_TRUE(bus.sentTo("meeting:joinmeeting").empty()) << "only after the answer";
+
+    // A password: the join page asks for it, and the join carries it.
+    answerHasPwd(true);
+    JoinMeetingPage *join = page->joinPage();
+    ASSERT_TRUE(join->passwordDialog()->isVisible());
+    join->passwordDialog()->setText(QStringLiteral("pa ss&1"));
+    join->slot_onConfPasswordConfirm();
+    const auto joins = bus.sentTo("meeting:joinmeeting");
+    ASSERT_EQ(joins.size(), 1u);
+    const auto data = payload<slothjson::RJoinMeetingInfo_t>(joins[0]);
+    EXPECT_EQ(data.conferenceId, "81230001");
+    EXPECT_EQ(data.pwd, "pa ss&1");
+}
