@@ -998,6 +998,10 @@ void MeetingWidget::slot_getMeetingHasPwd(const QString &conferenceName)
 
 void MeetingWidget::slot_getMeetListHasPwd(const QString &conferenceName)
 {
+    // One question at a time: the answer goes to the join page's pending
+    // number, and a second question would overwrite it and join twice.
+    if (m_joinPage && m_joinPage->isAsking())
+        return;
     if (m_joinPage) {
         m_joinPage->setConfId(conferenceName);
         m_joinPage->resetJoinOptions();

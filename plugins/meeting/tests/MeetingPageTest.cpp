@@ -1497,6 +1497,9 @@ TEST_F(MeetingPageTest, AJoinByNumberFromTheListAsksForThePasswordThroughTheJoin
     ASSERT_EQ(asks.size(), 1u);
     EXPECT_EQ(payload<slothjson::RConfHasPwdReq_t>(asks[0]).conferenceId, "81230001");
     EXPECT_TRUE(bus.sentTo("meeting:joinmeeting").empty()) << "only after the answer";
+    // A second press before the answer asks nothing more.
+    Q_EMIT mine->signal_joinMeet(QStringLiteral("81230002"));
+    EXPECT_EQ(bus.sentTo("meeting:gethaspwd").size(), 1u);
 
     // A password: the join page asks for it, and the join carries it.
     answerHasPwd(true);
