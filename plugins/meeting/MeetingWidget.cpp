@@ -738,6 +738,10 @@ int MeetingWidget::createMeetListWidgetPage()
     }
     m_listPage->setAsrDictionary(m_repeatDictionary);
     m_listPage->setNoticeDictionary(m_noticeDictionary);
+    // Without the scheduling feature a listed meeting can be shared, not
+    // edited or deleted.
+    if (m_listEntry && !m_scheduleEntry)
+        m_listPage->setEditAllowed(false);
     if (m_inMeeting)
         m_listPage->setJoinAllowed(false);
     const int index = m_stack->count();
@@ -994,6 +998,10 @@ void MeetingWidget::slot_getMeetingHasPwd(const QString &conferenceName)
 
 void MeetingWidget::slot_getMeetListHasPwd(const QString &conferenceName)
 {
+    // One question at a time: the answer goes to the join page's pending
+    // number, and a second question would overwrite it and join twice.
+    if (m_joinPage && m_joinPage->isAsking())
+        return;
     if (m_joinPage) {
         m_joinPage->setConfId(conferenceName);
         m_joinPage->resetJoinOptions();

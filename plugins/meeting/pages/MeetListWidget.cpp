@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -465,12 +466,26 @@ void MeetListWidget::showEmptyPage()
 void MeetListWidget::setMeetList(const slothjson::PelmarkLists_t &lists)
 {
     const int view = m_views->currentIndex();
-    showEmptyPage();
     const auto &all = lists.meetlists;
     // Empty when no entry is anyone's meeting (not only for a single one).
     const bool none = std::none_of(all.begin(), all.end(), [](const slothjson::RMeetListItem_t &m) {
         return m.meetoption.meetingOwner != 0;
     });
+    // A meeting being edited stays in the editor, and a detail stays on show
+    // unless its meeting is gone from the answer (deleted, here or elsewhere):
+    // a page of a meeting that no longer exists offers nothing that works.
+    // Either is kept without a moment on another page, which would close the
+    // editor's open calendars and pickers.
+    const std::string shown = m_detail.meetlist.meetoption.confId;
+    const bool stillListed =
+        std::any_of(all.begin(), all.end(), [&](const slothjson::RMeetListItem_t &m) {
+            return m.meetoption.confId == shown;
+        });
+    const bool keep = view == EditView || (view == DetailView && stillListed && !none);
+    if (keep)
+        m_listHead->hideTabs();
+    else
+        showEmptyPage();
     if (none) {
         // An empty answer empties the list: nothing of the previous one comes
         // back later (a language change shows what was answered last).
@@ -478,9 +493,6 @@ void MeetListWidget::setMeetList(const slothjson::PelmarkLists_t &lists)
         m_allPage->clearMeetList();
         m_minePage->setMeetCount(0);
         m_minePage->clearMeetList();
-        // A meeting being edited stays in the editor; the list changes behind it.
-        if (view == EditView)
-            m_views->setCurrentIndex(EditView);
         return;
     }
     m_lists = lists;
@@ -488,22 +500,12 @@ void MeetListWidget::setMeetList(const slothjson::PelmarkLists_t &lists)
     m_minePage->setMeetCount(0);
     m_allPage->setMeetList(m_lists);
     m_minePage->setMeetList(m_lists);
-    // The titles count what each tab lists.
+    // The titles count what each tab lists. Setting them brings up the chosen
+    // tab's page, except behind a kept detail or editor.
+    const QSignalBlocker quiet(keep ? m_listHead : nullptr);
     m_listHead->setTabTexts(
         tr("Meet List(") + QString::number(m_allPage->meetingCount()) + QLatin1Char(')'),
         tr("I arranged(") + QString::number(m_minePage->meetingCount()) + QLatin1Char(')'));
-    // A detail on show stays on show when the list behind it is refreshed,
-    // unless its meeting is gone from the answer (deleted, here or elsewhere):
-    // a page of a meeting that no longer exists offers nothing that works.
-    const std::string shown = m_detail.meetlist.meetoption.confId;
-    const bool stillListed =
-        std::any_of(all.begin(), all.end(), [&](const slothjson::RMeetListItem_t &m) {
-            return m.meetoption.confId == shown;
-        });
-    if (view == EditView || (view == DetailView && stillListed))
-        m_views->setCurrentIndex(view);
-    else
-        m_listHead->reselectTab();
 }
 
 void MeetListWidget::openMore(const QString &confId)

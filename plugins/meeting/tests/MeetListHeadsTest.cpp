@@ -390,3 +390,69 @@ TEST(MeetListPageHeads, TheHeadFollowsTheContentAndTheLastTabComesBack)
     EXPECT_EQ(list.currentView(), MeetListWidget::SecondTab);
     EXPECT_EQ(list.currentHead(), 0);
 }
+
+namespace {
+
+// Counts the hide events a widget gets.
+class HideCounter : public QObject
+{
+public:
+    explicit HideCounter(QWidget *watched) { watched->installEventFilter(this); }
+    int hides = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            ++hides;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(MeetListPageHeads, AListReplyBehindAnEditorOrADetailNeverHidesThem)
+{
+    MeetListWidget list;
+    list.resize(900, 700);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    const auto reply = lists(
+        {meeting("2026-05-02 09:00:00", 1, "Own"), meeting("2026-05-03 09:00:00", 2, "Theirs")});
+    list.setMeetList(reply);
+    slothjson::PelmarkListDetial_t own;
+    own.meetlist = reply.meetlists[0];
+    list.showMeetDetail(own);
+
+    // The detail of a meeting still listed: not a moment on a tab page.
+    HideCounter detail(list.detailView());
+    list.setMeetList(reply);
+    EXPECT_EQ(list.currentView(), MeetListWidget::DetailView);
+    EXPECT_EQ(detail.hides, 0);
+    EXPECT_EQ(list.currentHead(), 1);
+    EXPECT_EQ(list.tabButton(1)->text(), "I arranged(1)");
+
+    // The editor: its open calendars and pickers go with a hide.
+    QTest::mouseClick(list.detailEditButton(), Qt::LeftButton);
+    ASSERT_EQ(list.currentView(), MeetListWidget::EditView);
+    HideCounter editor(list.editWidget());
+    list.setMeetList(lists({reply.meetlists[1]}));
+    EXPECT_EQ(list.currentView(), MeetListWidget::EditView);
+    EXPECT_EQ(list.tabButton(0)->text(), "Meet List(1)");
+    EXPECT_EQ(list.tabButton(1)->text(), "I arranged(0)");
+    list.setMeetList(lists({}));
+    EXPECT_EQ(list.currentView(), MeetListWidget::EditView);
+    EXPECT_EQ(editor.hides, 0);
+    EXPECT_EQ(list.currentHead(), 1);
+
+    // Back from the editor and the detail: the tab chosen last, with the
+    // titles of the last reply.
+    list.setMeetList(reply);
+    QTest::mouseClick(list.editBackButton(), Qt::LeftButton);
+    ASSERT_EQ(list.currentView(), MeetListWidget::DetailView);
+    QTest::mouseClick(list.editBackButton(), Qt::LeftButton);
+    EXPECT_EQ(list.currentView(), MeetListWidget::FirstTab);
+    EXPECT_EQ(list.currentHead(), 0);
+    EXPECT_TRUE(list.tabButton(0)->isVisible());
+    EXPECT_EQ(list.tabButton(0)->text(), "Meet List(2)");
+}

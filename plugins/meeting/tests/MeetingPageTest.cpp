@@ -25,6 +25,7 @@
 #include "plugins/meeting/meetlist/DeleteMeetWidget.h"
 #include "plugins/meeting/meetlist/MeetDetialPage.h"
 #include "plugins/meeting/meetlist/MeetListDelegates.h"
+#include "plugins/meeting/meetlist/MeetListMineWidget.h"
 #include "plugins/meeting/meetlist/MeetListModels.h"
 #include "plugins/meeting/pages/JoinMeetingPage.h"
 #include "plugins/meeting/pages/MeetListWidget.h"
@@ -1463,4 +1464,52 @@ TEST_F(MeetingPageTest, ReturningFromTheEditorAsksOnlyWhenSomethingChanged)
     ASSERT_TRUE(list->backDialog()->isVisible());
     bus.push("homepage:quit", "{}", "app", 0);
     EXPECT_FALSE(list->backDialog()->isVisible());
+}
+
+TEST_F(MeetingPageTest, WithoutSchedulingTheListOffersNeitherEditNorDelete)
+{
+    for (bool schedule : {true, false}) {
+        build(schedule, true);
+        clickEntry("meet list");
+        MeetListWidget *list = page->listPage();
+        ASSERT_NE(list, nullptr);
+        slothjson::PelmarkListDetial_t detail;
+        detail.meetlist.meetoption.confId = "c7";
+        detail.meetlist.meetoption.thirdConfId = "77770000";
+        detail.meetlist.meetoption.meetingOwner = 1;
+        list->showMeetDetail(detail);
+        ASSERT_EQ(list->currentView(), MeetListWidget::DetailView);
+        EXPECT_FALSE(list->detailShareButton()->isHidden()) << schedule;
+        EXPECT_EQ(!list->detailEditButton()->isHidden(), schedule);
+        EXPECT_EQ(!list->detailDeleteButton()->isHidden(), schedule);
+    }
+}
+
+TEST_F(MeetingPageTest, AJoinByNumberFromTheListAsksForThePasswordThroughTheJoinPage)
+{
+    build();
+    clickEntry("meet list");
+    MeetListWidget *list = page->listPage();
+    auto *mine = list->findChild<MeetListMineWidget *>();
+    ASSERT_NE(mine, nullptr);
+    Q_EMIT mine->signal_joinMeet(QStringLiteral("81230001"));
+    const auto asks = bus.sentTo("meeting:gethaspwd");
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(payload<slothjson::RConfHasPwdReq_t>(asks[0]).conferenceId, "81230001");
+    EXPECT_TRUE(bus.sentTo("meeting:joinmeeting").empty()) << "only after the answer";
+    // A second press before the answer asks nothing more.
+    Q_EMIT mine->signal_joinMeet(QStringLiteral("81230002"));
+    EXPECT_EQ(bus.sentTo("meeting:gethaspwd").size(), 1u);
+
+    // A password: the join page asks for it, and the join carries it.
+    answerHasPwd(true);
+    JoinMeetingPage *join = page->joinPage();
+    ASSERT_TRUE(join->passwordDialog()->isVisible());
+    join->passwordDialog()->setText(QStringLiteral("pa ss&1"));
+    join->slot_onConfPasswordConfirm();
+    const auto joins = bus.sentTo("meeting:joinmeeting");
+    ASSERT_EQ(joins.size(), 1u);
+    const auto data = payload<slothjson::RJoinMeetingInfo_t>(joins[0]);
+    EXPECT_EQ(data.conferenceId, "81230001");
+    EXPECT_EQ(data.pwd, "pa ss&1");
 }
