@@ -32,7 +32,8 @@ public:
     rudvane::RScreenShareCallBack *getCallBack() override { return reports; }
     rudvane::RScreenShareCallBack *reports = nullptr;
     std::vector<rudvane::RAnnotationInfo> sent;
-    rudvane::eShareState getShareState() override { return rudvane::eShareRunning; }
+    rudvane::eShareState getShareState() override { return state; }
+    rudvane::eShareState state = rudvane::eShareRunning;
     int getShareUserId() override { return 9001; }
 };
 
@@ -158,6 +159,35 @@ TEST(SharePresenterMarks, TheMeetingWindowsAnnotationDrivesTheShareWindowUntilWi
     ASSERT_GE(calls.size(), 2u);
     EXPECT_EQ(calls[calls.size() - 2], "shareStopMark 1");
     // Allowed again: no end, the tip disarmed.
+    share.reports->onAnnotationMarkChanged(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.count("shareStopMark 0") == 1; }, 30000));
+    EXPECT_EQ(main.count("updateAnnotationMarkStatus 1"), 1);
+    EXPECT_EQ(window.count("onStopMarkClicked"), 1);
+}
+
+TEST(SharePresenterMarks, AnAllowanceWhileTheShareIsPausedCountsAsAWithdrawal)
+{
+    MarkShare share;
+    share.state = rudvane::eSharePaused;
+    MarkWindow window;
+    MarkMainWindow main;
+    auto param = std::make_shared<Param>();
+    param->screenShareMgr = &share;
+    param->shareControlView = &window;
+    param->mainWindowView = &main;
+    PelmarkShareBusiness presenter;
+    FakeCapture capture;
+    presenter.setCapture(capture.make());
+    presenter.init(param);
+
+    share.reports->onAnnotationMarkChanged(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.count("onStopMarkClicked") == 1; }, 30000));
+    EXPECT_EQ(main.count("updateAnnotationMarkStatus 0"), 1);
+    EXPECT_EQ(main.count("updateAnnotationMarkStatus 1"), 0);
+    EXPECT_EQ(window.count("shareStopMark 1"), 1);
+
+    // Running again, the next allowance is one.
+    share.state = rudvane::eShareRunning;
     share.reports->onAnnotationMarkChanged(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.count("shareStopMark 0") == 1; }, 30000));
     EXPECT_EQ(main.count("updateAnnotationMarkStatus 1"), 1);
