@@ -3,6 +3,7 @@
 // manager reports on its own thread reach the window through the GUI
 // thread's queue.
 #include "meetingui/presenters/PelmarkShareBusiness.h"
+#include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/tests/CaptureFakes.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
 #include "rtcbusiness/facade/RScreenShareCallBack.h"
@@ -192,6 +193,17 @@ TEST(SharePresenterMarks, AnAllowanceWhileTheShareIsPausedCountsAsAWithdrawal)
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.count("shareStopMark 0") == 1; }, 30000));
     EXPECT_EQ(main.count("updateAnnotationMarkStatus 1"), 1);
     EXPECT_EQ(window.count("onStopMarkClicked"), 1);
+}
+
+TEST(SharePresenterMarks, LeavingTheRoomEndsAnAnnotationFirst)
+{
+    MarkWindow window;
+    auto param = std::make_shared<Param>();
+    param->shareControlView = &window;
+    RMainScreenBusiness presenter;
+    presenter.init(param);
+    presenter.slot_RoomLeaveConfirm(RFacadeResult());
+    EXPECT_EQ(window.count("closeMark"), 1);
 }
 
 } // namespace
