@@ -55,6 +55,11 @@ void PelmarkShareBusiness::slot_annotationAllowed(bool allowed)
 {
     if (!m_param)
         return;
+    // A paused share takes no marks: an allowance that arrives meanwhile
+    // counts as a withdrawal.
+    if (rudvane::RRScreenShareMgr *share = m_param->screenShareMgr;
+        allowed && share && share->getShareState() == rudvane::eSharePaused)
+        allowed = false;
     if (m_param->mainWindowView)
         m_param->mainWindowView->updateAnnotationMarkStatus(allowed);
     RIMeetingShareControlView *window = m_param->shareControlView;

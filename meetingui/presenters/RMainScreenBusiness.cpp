@@ -7,6 +7,7 @@
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMainWindowView.h"
+#include "qtcore/views/RIMeetingShareControlView.h"
 
 #include <algorithm>
 
@@ -227,6 +228,10 @@ void RMainScreenBusiness::endMeeting()
 
 void RMainScreenBusiness::slot_RoomLeaveConfirm(RFacadeResult result)
 {
+    // An annotation over a share ends first: its canvas and tools are
+    // windows of their own, which would stay over the screen.
+    if (m_param && m_param->shareControlView)
+        m_param->shareControlView->closeMark();
     m_roster.clear();
     if (!result.bSuccess)
         showTip(QString::fromStdString(result.strErrorReason));

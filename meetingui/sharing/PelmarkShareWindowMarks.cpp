@@ -144,8 +144,10 @@ void PelmarkShareWindow::raiseBars()
 
 void PelmarkShareWindow::slot_markRectChanged(int width, int heigh)
 {
-    Zq::RMutexLocker lock(m_shareSizeMutex);
+    // The log writer is called before the lock is taken: the lock guards
+    // the two sizes only.
     rtraceLog(2, "PelmarkShareWindow::slot_markRectChanged::share_rect:{0},{1}", width, heigh);
+    Zq::RMutexLocker lock(m_shareSizeMutex);
     m_nShareWidth = width;
     m_nShareHeight = heigh;
 }

@@ -80,12 +80,15 @@ bool lastScreenPixel(int x, int y, uint32_t &argb)
 {
     State &s = st();
     Zq::RMutexLocker lock(s.m);
-    const Frame &f = s.lastScreen;
-    if (x < 0 || y < 0 || x >= f.width || y >= f.height)
+    // Read through the guarded member itself: the thread checker does not
+    // follow a reference to it.
+    if (x < 0 || y < 0 || x >= s.lastScreen.width || y >= s.lastScreen.height)
         return false;
-    const size_t at = (size_t(y) * size_t(f.width) + size_t(x)) * 4;
-    argb = uint32_t(f.y[at]) | uint32_t(f.y[at + 1]) << 8 | uint32_t(f.y[at + 2]) << 16 |
-           uint32_t(f.y[at + 3]) << 24;
+    const size_t at = (size_t(y) * size_t(s.lastScreen.width) + size_t(x)) * 4;
+    // Stored B, G, R, A: the last byte is the highest.
+    argb = 0;
+    for (int i = 3; i >= 0; --i)
+        argb = argb << 8 | s.lastScreen.y[at + size_t(i)];
     return true;
 }
 

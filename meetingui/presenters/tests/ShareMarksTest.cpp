@@ -3,6 +3,7 @@
 // manager reports on its own thread reach the window through the GUI
 // thread's queue.
 #include "meetingui/presenters/PelmarkShareBusiness.h"
+#include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/tests/CaptureFakes.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
 #include "rtcbusiness/facade/RScreenShareCallBack.h"
@@ -32,7 +33,8 @@ public:
     rudvane::RScreenShareCallBack *getCallBack() override { return reports; }
     rudvane::RScreenShareCallBack *reports = nullptr;
     std::vector<rudvane::RAnnotationInfo> sent;
-    rudvane::eShareState getShareState() override { return rudvane::eShareRunning; }
+    rudvane::eShareState getShareState() override { return state; }
+    rudvane::eShareState state = rudvane::eShareRunning;
     int getShareUserId() override { return 9001; }
 };
 
@@ -162,6 +164,46 @@ TEST(SharePresenterMarks, TheMeetingWindowsAnnotationDrivesTheShareWindowUntilWi
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.count("shareStopMark 0") == 1; }, 30000));
     EXPECT_EQ(main.count("updateAnnotationMarkStatus 1"), 1);
     EXPECT_EQ(window.count("onStopMarkClicked"), 1);
+}
+
+TEST(SharePresenterMarks, AnAllowanceWhileTheShareIsPausedCountsAsAWithdrawal)
+{
+    MarkShare share;
+    share.state = rudvane::eSharePaused;
+    MarkWindow window;
+    MarkMainWindow main;
+    auto param = std::make_shared<Param>();
+    param->screenShareMgr = &share;
+    param->shareControlView = &window;
+    param->mainWindowView = &main;
+    PelmarkShareBusiness presenter;
+    FakeCapture capture;
+    presenter.setCapture(capture.make());
+    presenter.init(param);
+
+    share.reports->onAnnotationMarkChanged(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.count("onStopMarkClicked") == 1; }, 30000));
+    EXPECT_EQ(main.count("updateAnnotationMarkStatus 0"), 1);
+    EXPECT_EQ(main.count("updateAnnotationMarkStatus 1"), 0);
+    EXPECT_EQ(window.count("shareStopMark 1"), 1);
+
+    // Running again, the next allowance is one.
+    share.state = rudvane::eShareRunning;
+    share.reports->onAnnotationMarkChanged(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.count("shareStopMark 0") == 1; }, 30000));
+    EXPECT_EQ(main.count("updateAnnotationMarkStatus 1"), 1);
+    EXPECT_EQ(window.count("onStopMarkClicked"), 1);
+}
+
+TEST(SharePresenterMarks, LeavingTheRoomEndsAnAnnotationFirst)
+{
+    MarkWindow window;
+    auto param = std::make_shared<Param>();
+    param->shareControlView = &window;
+    RMainScreenBusiness presenter;
+    presenter.init(param);
+    presenter.slot_RoomLeaveConfirm(RFacadeResult());
+    EXPECT_EQ(window.count("closeMark"), 1);
 }
 
 } // namespace

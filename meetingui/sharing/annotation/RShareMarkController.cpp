@@ -835,9 +835,14 @@ void RShareMarkController::updateOtherMark(const RMarkInfo &received, int sender
         if (m_others.count(key)) {
             // The call server's indication carries no mark number, so every
             // mark of a terminal arrives as number 0: a number already held
-            // is replaced by one of this screen's own (below 0, never a
-            // drawer's), and the mark is drawn and undone in its turn.
-            key.second = --m_nLocalOtherNum;
+            // is replaced by one of this screen's own (below 0, where our
+            // viewers never number), and the mark is drawn and undone in its
+            // turn. A drawer may still send a number below 0 itself: one
+            // that terminal holds is skipped, or its mark would be lost
+            // under the new one.
+            do
+                key.second = --m_nLocalOtherNum;
+            while (m_others.count(key));
             rtraceLog(2,
                       "PelmarkShareWindow::updateOtherMark: mark {0} of terminal {1} again, kept "
                       "as {2}",

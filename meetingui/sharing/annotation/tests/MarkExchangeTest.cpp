@@ -294,6 +294,49 @@ TEST_F(MarkExchange, UndoAndEraseActOnTheSendersOwnMarksOnly)
     EXPECT_EQ(lines.find(1)->second, QLineF(100, 100, 120, 120)); // the other's, 2 times
 }
 
+TEST_F(MarkExchange, RepeatedMarkNumbersOfAPeerAreEachKeptAndUndoneInTurn)
+{
+    // A peer's numbers as they may arrive: the transport's 0 again and
+    // again, and a number below 0 of the peer's own making, among them the
+    // very numbers this screen gives repeated marks.
+    const std::vector<int> numbers = {-1, 0, 0, -2, 0, -3};
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        RMarkInfo r;
+        r.setTermId(2);
+        r.setOperateType(RMarkInfo::Add);
+        r.setLabelType(RMarkInfo::Line);
+        r.setLabelSize(2);
+        r.setLineType(1);
+        r.setResolutionX(1920);
+        r.setResolutionY(1080);
+        r.setMarkNum(numbers[i]);
+        r.setLeftUpPointX(10.0 * i);
+        r.setRightDownPointX(10.0 * i + 5);
+        sharer.marks.updateOtherMark(r, 2);
+    }
+    // Every mark drawn and held, none hidden under another's number.
+    ASSERT_EQ(sharer.items().size(), int(numbers.size()));
+    EXPECT_EQ(sharer.marks.otherMarkCount(), int(numbers.size()));
+    std::set<int> held;
+    for (QGraphicsItem *item : sharer.items())
+        held.insert(item->data(RGraphicsMark::KeyMarkNum).toInt());
+    EXPECT_EQ(held.size(), numbers.size());
+
+    // The peer's undos take its marks back one by one, the latest first,
+    // until none is left on the canvas.
+    RMarkInfo undo;
+    undo.setTermId(2);
+    undo.setOperateType(RMarkInfo::Revoke);
+    for (size_t left = numbers.size(); left > 0; --left) {
+        sharer.marks.updateOtherMark(undo, 2);
+        const QList<QGraphicsItem *> items = sharer.items();
+        ASSERT_EQ(items.size(), int(left - 1));
+        for (QGraphicsItem *item : items)
+            EXPECT_LT(static_cast<QGraphicsLineItem *>(item)->line().x1(), 10.0 * (left - 1));
+    }
+    EXPECT_EQ(sharer.marks.otherMarkCount(), 0);
+}
+
 TEST_F(MarkExchange, ForeignAndUnallowedRecordsDrawNothing)
 {
     RMarkInfo forged;
