@@ -58,7 +58,7 @@ void RMainScreenBusiness::connectViews()
     window->signal_setLockFocusVideo.connect(
         [this](const rudvane::RUserVideoInfo &v, bool lock) { slot_setLockFocusVideo(v, lock); });
     window->signal_reqVideoControl.connect(
-        [this](unsigned long long id, int op, int) { slot_reqVideoControl(id, op); });
+        [this](unsigned long long id, int, int op) { slot_reqVideoControl(id, op); });
     window->signal_getShareWaterMark.connect(
         [this](bool &mark, int &id) { slot_getShareWaterMark(mark, id); });
     window->signal_getIsSharing.connect(
