@@ -118,9 +118,11 @@ void RMainWindow::startCameraControl(std::uint64_t userId, int streamId)
     signal_getUserInfo(user, static_cast<int>(userId));
     switch (user.videoPw) {
     case 2: // on request: apply and wait for the answer
+        // The timer runs first: a refusal of the application, answered at
+        // once, stops it again.
         makeCameraControlTimers();
-        signal_reqVideoControl(userId, 0, 0);
         m_pApplyCtrCameraTimer->start(1000);
+        signal_reqVideoControl(userId, 0, 0);
         break;
     case 1: // free
         controlAtOnce();
@@ -134,6 +136,11 @@ void RMainWindow::reqVideoCtrResult(unsigned long long userId, int operation,
                                     rudvane::RResult result)
 {
     if (!result.bSuccess) {
+        // A refused application leaves nothing to wait for: a countdown
+        // left running would block every other control until it ran out.
+        const auto it = m_ptzCtrStates.find(userId);
+        if (operation == 0 && (it == m_ptzCtrStates.end() || it->second != 2))
+            resetApplyCountDown();
         showShowTipWidget(result.strErrorReason);
         return;
     }

@@ -299,6 +299,35 @@ TEST(CameraControl, CommandsReachOnlyTheControlledCamera)
     EXPECT_EQ(s.window.ptzState(kBo), 0);
 }
 
+// The room refuses the application itself, at once (as the presenter
+// answers) or later: nothing is waited for, and another participant's camera
+// can be taken at once.
+TEST(CameraControl, ARefusedApplicationLeavesNothingToWaitFor)
+{
+    rudvane::RResult failed;
+    failed.bSuccess = false;
+    failed.strErrorReason = "not allowed now";
+    for (bool atOnce : {true, false}) {
+        Scene s;
+        ASSERT_TRUE(s.exposed);
+        boost::signals2::scoped_connection answer;
+        if (atOnce)
+            answer =
+                s.view->signal_reqVideoControl.connect([&](unsigned long long id, int, int op) {
+                    s.window.reqVideoCtrResult(id, op, failed);
+                });
+        s.window.startCameraControl(kBo, 0);
+        if (!atOnce)
+            s.window.reqVideoCtrResult(kBo, 0, failed);
+        EXPECT_EQ(s.tip(), QStringLiteral("not allowed now"));
+        EXPECT_FALSE(s.window.applyTimerRunning()) << (atOnce ? "at once" : "later");
+        EXPECT_EQ(s.window.applyCountDown(), 35);
+        answer.disconnect();
+        s.window.startCameraControl(kAda, 3);
+        EXPECT_TRUE(s.panelShown()) << (atOnce ? "at once" : "later");
+    }
+}
+
 // Someone asks to control the local camera: the tip counts down from 30 and
 // refuses at 0; a second request meanwhile, or one from outside the
 // meeting, is refused at once; a cancellation hides the tip; allowing
