@@ -182,6 +182,13 @@ void RMainWindow::onUserVideoControlApplyConfirm(unsigned long long userId, bool
                   userId, m_iCurPtzCtrUserId);
         return;
     }
+    // An answer counts only while the application is pending (a withdrawn
+    // one is answered late); a refusal also takes back a running control.
+    const bool panelOpen = m_pVideoCtrPTZWidget && m_pVideoCtrPTZWidget->isVisible();
+    if (ptzState(userId) != 2 && (approved || !panelOpen)) {
+        rtraceLog(2, "RMainWindow::onUserVideoControlApplyConfirm: no application to {0}", userId);
+        return;
+    }
     resetApplyCountDown();
     const int stream = menuStreamId();
     if (approved) {
@@ -194,7 +201,7 @@ void RMainWindow::onUserVideoControlApplyConfirm(unsigned long long userId, bool
         showVideoCtrPTZWidget(userId);
         return;
     }
-    if (m_pVideoCtrPTZWidget && m_pVideoCtrPTZWidget->isVisible()) {
+    if (panelOpen) {
         showCtrPTZAbnormalTip(6, userId);
         return;
     }

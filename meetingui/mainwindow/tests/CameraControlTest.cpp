@@ -225,6 +225,35 @@ TEST(CameraControl, ARefusedOrUnansweredApplicationEndsOnce)
     }
 }
 
+// An answer to an application the user has withdrawn comes too late: it
+// opens no panel and releases nothing. A refusal while in control is the
+// participant taking the control back.
+TEST(CameraControl, AnswersToAWithdrawnApplicationAreIgnored)
+{
+    for (bool approved : {true, false}) {
+        Scene s;
+        ASSERT_TRUE(s.exposed);
+        s.window.startCameraControl(kBo, 0);
+        s.window.reqVideoCtrResult(kBo, 0, ok());
+        s.window.reqVideoCtrResult(kBo, 1, ok()); // withdrawn
+        s.requests.clear();
+        s.window.onUserVideoControlApplyConfirm(kBo, approved);
+        EXPECT_FALSE(s.panelShown()) << approved;
+        EXPECT_EQ(s.window.ptzState(kBo), 0) << approved;
+        EXPECT_TRUE(s.requests.empty()) << approved;
+        EXPECT_TRUE(s.selected.empty()) << approved;
+    }
+    Scene s;
+    ASSERT_TRUE(s.exposed);
+    s.window.startCameraControl(kAda, 3); // free control
+    ASSERT_TRUE(s.panelShown());
+    s.window.onUserVideoControlApplyConfirm(kAda, false);
+    EXPECT_FALSE(s.panelShown());
+    EXPECT_EQ(s.released(kAda), 1);
+    EXPECT_EQ(s.tip(), QStringLiteral("Ada retrieved camera control permission, you cannot "
+                                      "continue to control his camera"));
+}
+
 // What ends a running control: a closed camera, a switched camera, the
 // panel's close button; with nothing running a reason does nothing.
 TEST(CameraControl, EndsOfAControl)
