@@ -347,7 +347,10 @@ void RMainScreenBusiness::slot_reqVideoControl(unsigned long long userId, int op
     rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
     if (!room)
         return;
-    if (!isChairOrCoHost()) {
+    // Only applying for a control needs the rights: withdrawing or releasing
+    // what the user holds must still reach the room after the rights went
+    // (a host change ends the former host's control this way).
+    if (op == 0 && !isChairOrCoHost()) {
         rtraceLog(2, "RMainScreenBusiness::slot_reqVideoControl refused: not chair or co-host");
         return;
     }

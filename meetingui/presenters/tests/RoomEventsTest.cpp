@@ -392,6 +392,17 @@ TEST_F(RoomEvents, CameraControlRequestsCarryTheirOperation)
     EXPECT_EQ(window.videoControlResults, (std::vector<int>{0, 1, 3}));
 }
 
+// Without the rights (the host has just passed them on) the user may no
+// longer apply, but the withdrawal and the release still reach the room.
+TEST_F(RoomEvents, CameraControlIsReleasedWithoutTheRights)
+{
+    room.chair = false;
+    room.coHost = false;
+    for (int op : {0, 1, 3})
+        window.signal_reqVideoControl(8, 0, op);
+    EXPECT_EQ(room.videoControlOps, (std::vector<int>{1, 3}));
+}
+
 TEST_F(RoomEvents, WatermarkQueryWhileSharing)
 {
     bool mark = true;
