@@ -431,11 +431,22 @@ void RMainWindow::onUserVideoControlConfirm(unsigned long long requester,
         if (requester == 0) {
             name = tr("The host");
         } else {
-            // Only a participant of this meeting may ask.
+            // Only a participant of this meeting may ask, and only one who
+            // may steer cameras at all: the host or a co-host.
             rudvane::RUserInfo user;
             signal_getUserInfo(user, static_cast<int>(requester));
             if (!user.isOnLine || static_cast<std::uint64_t>(user.userId) != requester) {
                 rtraceLog(3, "RMainWindow::onUserVideoControlConfirm: {0} is not in the meeting",
+                          requester);
+                refuse(requester);
+                return;
+            }
+            RContextMenuFacts facts;
+            if (m_contextMenuFacts)
+                m_contextMenuFacts(facts);
+            if (!user.isCoHost && user.userId != facts.chairUserId) {
+                rtraceLog(3,
+                          "RMainWindow::onUserVideoControlConfirm: {0} is neither host nor co-host",
                           requester);
                 refuse(requester);
                 return;

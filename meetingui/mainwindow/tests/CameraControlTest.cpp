@@ -368,8 +368,16 @@ TEST(CameraControl, RequestsToControlTheLocalCamera)
     const auto ask = [&](unsigned long long who, int op) {
         s.window.onUserVideoControlConfirm(who, static_cast<rudvane::eRVideoCtrlOp>(op));
     };
+    // Ada hosts, Bo is a co-host; the local user may be asked by either.
+    s.window.setContextMenuFactsSource([](RContextMenuFacts &f) { f.chairUserId = kAda; });
+    s.roster[kBo].isCoHost = true;
     ask(99, 0); // not in the meeting
     EXPECT_EQ(s.answers, (decltype(s.answers){{99, false}}));
+    EXPECT_FALSE(s.window.videoCtrlRequestTip() && s.window.videoCtrlRequestTip()->isVisible());
+    s.addUser(9, "Cy", 1); // a plain participant, who cannot steer cameras
+    s.answers.clear();
+    ask(9, 0);
+    EXPECT_EQ(s.answers, (decltype(s.answers){{9, false}}));
     EXPECT_FALSE(s.window.videoCtrlRequestTip() && s.window.videoCtrlRequestTip()->isVisible());
 
     s.answers.clear();
@@ -428,6 +436,7 @@ TEST(CameraControl, HostChangesAndReconnectionEndControls)
     {
         Scene s;
         ASSERT_TRUE(s.exposed);
+        s.window.setContextMenuFactsSource([](RContextMenuFacts &f) { f.chairUserId = kAda; });
         s.window.onUserVideoControlConfirm(kAda, static_cast<rudvane::eRVideoCtrlOp>(0));
         ASSERT_TRUE(s.window.videoCtrlRequestTip()->isVisible());
         s.view->onChairTransfer(kLocal, kAda, kLocal, false, false);
