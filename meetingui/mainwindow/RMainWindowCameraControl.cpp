@@ -118,9 +118,11 @@ void RMainWindow::startCameraControl(std::uint64_t userId, int streamId)
     signal_getUserInfo(user, static_cast<int>(userId));
     switch (user.videoPw) {
     case 2: // on request: apply and wait for the answer
+        // The timer runs first: a refusal of the application, answered at
+        // once, stops it again.
         makeCameraControlTimers();
-        signal_reqVideoControl(userId, 0, 0);
         m_pApplyCtrCameraTimer->start(1000);
+        signal_reqVideoControl(userId, 0, 0);
         break;
     case 1: // free
         controlAtOnce();
@@ -134,6 +136,11 @@ void RMainWindow::reqVideoCtrResult(unsigned long long userId, int operation,
                                     rudvane::RResult result)
 {
     if (!result.bSuccess) {
+        // A refused application leaves nothing to wait for: a countdown
+        // left running would block every other control until it ran out.
+        const auto it = m_ptzCtrStates.find(userId);
+        if (operation == 0 && (it == m_ptzCtrStates.end() || it->second != 2))
+            resetApplyCountDown();
         showShowTipWidget(result.strErrorReason);
         return;
     }
@@ -175,6 +182,13 @@ void RMainWindow::onUserVideoControlApplyConfirm(unsigned long long userId, bool
                   userId, m_iCurPtzCtrUserId);
         return;
     }
+    // An answer counts only while the application is pending (a withdrawn
+    // one is answered late); a refusal also takes back a running control.
+    const bool panelOpen = m_pVideoCtrPTZWidget && m_pVideoCtrPTZWidget->isVisible();
+    if (ptzState(userId) != 2 && (approved || !panelOpen)) {
+        rtraceLog(2, "RMainWindow::onUserVideoControlApplyConfirm: no application to {0}", userId);
+        return;
+    }
     resetApplyCountDown();
     const int stream = menuStreamId();
     if (approved) {
@@ -187,7 +201,7 @@ void RMainWindow::onUserVideoControlApplyConfirm(unsigned long long userId, bool
         showVideoCtrPTZWidget(userId);
         return;
     }
-    if (m_pVideoCtrPTZWidget && m_pVideoCtrPTZWidget->isVisible()) {
+    if (panelOpen) {
         showCtrPTZAbnormalTip(6, userId);
         return;
     }
@@ -417,11 +431,22 @@ void RMainWindow::onUserVideoControlConfirm(unsigned long long requester,
         if (requester == 0) {
             name = tr("The host");
         } else {
-            // Only a participant of this meeting may ask.
+            // Only a participant of this meeting may ask, and only one who
+            // may steer cameras at all: the host or a co-host.
             rudvane::RUserInfo user;
             signal_getUserInfo(user, static_cast<int>(requester));
             if (!user.isOnLine || static_cast<std::uint64_t>(user.userId) != requester) {
                 rtraceLog(3, "RMainWindow::onUserVideoControlConfirm: {0} is not in the meeting",
+                          requester);
+                refuse(requester);
+                return;
+            }
+            RContextMenuFacts facts;
+            if (m_contextMenuFacts)
+                m_contextMenuFacts(facts);
+            if (!user.isCoHost && user.userId != facts.chairUserId) {
+                rtraceLog(3,
+                          "RMainWindow::onUserVideoControlConfirm: {0} is neither host nor co-host",
                           requester);
                 refuse(requester);
                 return;

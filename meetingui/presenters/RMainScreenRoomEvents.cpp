@@ -60,7 +60,7 @@ void RMainScreenBusiness::connectViews()
     window->signal_setLockFocusVideo.connect(
         [this](const rudvane::RUserVideoInfo &v, bool lock) { slot_setLockFocusVideo(v, lock); });
     window->signal_reqVideoControl.connect(
-        [this](unsigned long long id, int op, int) { slot_reqVideoControl(id, op); });
+        [this](unsigned long long id, int, int op) { slot_reqVideoControl(id, op); });
     window->signal_getShareWaterMark.connect(
         [this](bool &mark, int &id) { slot_getShareWaterMark(mark, id); });
     window->signal_getIsSharing.connect(
@@ -356,7 +356,10 @@ void RMainScreenBusiness::slot_reqVideoControl(unsigned long long userId, int op
     rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
     if (!room)
         return;
-    if (!isChairOrCoHost()) {
+    // Only applying for a control needs the rights: withdrawing or releasing
+    // what the user holds must still reach the room after the rights went
+    // (a host change ends the former host's control this way).
+    if (op == 0 && !isChairOrCoHost()) {
         rtraceLog(2, "RMainScreenBusiness::slot_reqVideoControl refused: not chair or co-host");
         return;
     }

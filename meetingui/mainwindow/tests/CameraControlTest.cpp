@@ -225,6 +225,35 @@ TEST(CameraControl, ARefusedOrUnansweredApplicationEndsOnce)
     }
 }
 
+// An answer to an application the user has withdrawn comes too late: it
+// opens no panel and releases nothing. A refusal while in control is the
+// participant taking the control back.
+TEST(CameraControl, AnswersToAWithdrawnApplicationAreIgnored)
+{
+    for (bool approved : {true, false}) {
+        Scene s;
+        ASSERT_TRUE(s.exposed);
+        s.window.startCameraControl(kBo, 0);
+        s.window.reqVideoCtrResult(kBo, 0, ok());
+        s.window.reqVideoCtrResult(kBo, 1, ok()); // withdrawn
+        s.requests.clear();
+        s.window.onUserVideoControlApplyConfirm(kBo, approved);
+        EXPECT_FALSE(s.panelShown()) << approved;
+        EXPECT_EQ(s.window.ptzState(kBo), 0) << approved;
+        EXPECT_TRUE(s.requests.empty()) << approved;
+        EXPECT_TRUE(s.selected.empty()) << approved;
+    }
+    Scene s;
+    ASSERT_TRUE(s.exposed);
+    s.window.startCameraControl(kAda, 3); // free control
+    ASSERT_TRUE(s.panelShown());
+    s.window.onUserVideoControlApplyConfirm(kAda, false);
+    EXPECT_FALSE(s.panelShown());
+    EXPECT_EQ(s.released(kAda), 1);
+    EXPECT_EQ(s.tip(), QStringLiteral("Ada retrieved camera control permission, you cannot "
+                                      "continue to control his camera"));
+}
+
 // What ends a running control: a closed camera, a switched camera, the
 // panel's close button; with nothing running a reason does nothing.
 TEST(CameraControl, EndsOfAControl)
@@ -299,6 +328,35 @@ TEST(CameraControl, CommandsReachOnlyTheControlledCamera)
     EXPECT_EQ(s.window.ptzState(kBo), 0);
 }
 
+// The room refuses the application itself, at once (as the presenter
+// answers) or later: nothing is waited for, and another participant's camera
+// can be taken at once.
+TEST(CameraControl, ARefusedApplicationLeavesNothingToWaitFor)
+{
+    rudvane::RResult failed;
+    failed.bSuccess = false;
+    failed.strErrorReason = "not allowed now";
+    for (bool atOnce : {true, false}) {
+        Scene s;
+        ASSERT_TRUE(s.exposed);
+        boost::signals2::scoped_connection answer;
+        if (atOnce)
+            answer =
+                s.view->signal_reqVideoControl.connect([&](unsigned long long id, int, int op) {
+                    s.window.reqVideoCtrResult(id, op, failed);
+                });
+        s.window.startCameraControl(kBo, 0);
+        if (!atOnce)
+            s.window.reqVideoCtrResult(kBo, 0, failed);
+        EXPECT_EQ(s.tip(), QStringLiteral("not allowed now"));
+        EXPECT_FALSE(s.window.applyTimerRunning()) << (atOnce ? "at once" : "later");
+        EXPECT_EQ(s.window.applyCountDown(), 35);
+        answer.disconnect();
+        s.window.startCameraControl(kAda, 3);
+        EXPECT_TRUE(s.panelShown()) << (atOnce ? "at once" : "later");
+    }
+}
+
 // Someone asks to control the local camera: the tip counts down from 30 and
 // refuses at 0; a second request meanwhile, or one from outside the
 // meeting, is refused at once; a cancellation hides the tip; allowing
@@ -310,8 +368,16 @@ TEST(CameraControl, RequestsToControlTheLocalCamera)
     const auto ask = [&](unsigned long long who, int op) {
         s.window.onUserVideoControlConfirm(who, static_cast<rudvane::eRVideoCtrlOp>(op));
     };
+    // Ada hosts, Bo is a co-host; the local user may be asked by either.
+    s.window.setContextMenuFactsSource([](RContextMenuFacts &f) { f.chairUserId = kAda; });
+    s.roster[kBo].isCoHost = true;
     ask(99, 0); // not in the meeting
     EXPECT_EQ(s.answers, (decltype(s.answers){{99, false}}));
+    EXPECT_FALSE(s.window.videoCtrlRequestTip() && s.window.videoCtrlRequestTip()->isVisible());
+    s.addUser(9, "Cy", 1); // a plain participant, who cannot steer cameras
+    s.answers.clear();
+    ask(9, 0);
+    EXPECT_EQ(s.answers, (decltype(s.answers){{9, false}}));
     EXPECT_FALSE(s.window.videoCtrlRequestTip() && s.window.videoCtrlRequestTip()->isVisible());
 
     s.answers.clear();
@@ -370,6 +436,7 @@ TEST(CameraControl, HostChangesAndReconnectionEndControls)
     {
         Scene s;
         ASSERT_TRUE(s.exposed);
+        s.window.setContextMenuFactsSource([](RContextMenuFacts &f) { f.chairUserId = kAda; });
         s.window.onUserVideoControlConfirm(kAda, static_cast<rudvane::eRVideoCtrlOp>(0));
         ASSERT_TRUE(s.window.videoCtrlRequestTip()->isVisible());
         s.view->onChairTransfer(kLocal, kAda, kLocal, false, false);

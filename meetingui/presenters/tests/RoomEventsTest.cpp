@@ -41,6 +41,11 @@ public:
         note("askMobile");
         mobileConfirm = confirm;
     }
+    std::vector<int> videoControlResults;
+    void reqVideoCtrResult(unsigned long long, int operation, rudvane::RResult) override
+    {
+        videoControlResults.push_back(operation);
+    }
 };
 
 class Root : public NullRtcRoot
@@ -104,8 +109,10 @@ public:
         note("lockFocusVideo " + std::to_string(id));
         return {};
     }
-    rudvane::RResult reqVideoControl(uint64_t id, rudvane::eRVideoCtrlOp) override
+    std::vector<int> videoControlOps;
+    rudvane::RResult reqVideoControl(uint64_t id, rudvane::eRVideoCtrlOp op) override
     {
+        videoControlOps.push_back(static_cast<int>(op));
         note("reqVideoControl " + std::to_string(id));
         return {};
     }
@@ -371,6 +378,29 @@ TEST_F(RoomEvents, ChairCommandsByRole)
                                             "reqVideoControl 8"};
         EXPECT_EQ(room.calls(), r.sent ? sent : std::vector<std::string>{});
     }
+}
+
+// The window asks (user, 0, operation): the operation, third, is what goes
+// to the room and comes back with the result; applying, withdrawing and
+// releasing stay apart.
+TEST_F(RoomEvents, CameraControlRequestsCarryTheirOperation)
+{
+    room.chair = true;
+    for (int op : {0, 1, 3})
+        window.signal_reqVideoControl(8, 0, op);
+    EXPECT_EQ(room.videoControlOps, (std::vector<int>{0, 1, 3}));
+    EXPECT_EQ(window.videoControlResults, (std::vector<int>{0, 1, 3}));
+}
+
+// Without the rights (the host has just passed them on) the user may no
+// longer apply, but the withdrawal and the release still reach the room.
+TEST_F(RoomEvents, CameraControlIsReleasedWithoutTheRights)
+{
+    room.chair = false;
+    room.coHost = false;
+    for (int op : {0, 1, 3})
+        window.signal_reqVideoControl(8, 0, op);
+    EXPECT_EQ(room.videoControlOps, (std::vector<int>{1, 3}));
 }
 
 TEST_F(RoomEvents, WatermarkQueryWhileSharing)
