@@ -1147,14 +1147,20 @@ slothjson::RMessageResponse_t P::update_master(slothjson::RMessage_t *msg)
     return answer;
 }
 
+// Who may use live subtitles and whether transcription switched are the
+// engine's reports alone; from anyone else they would mislead the window.
 slothjson::RMessageResponse_t P::subtitle_permissions(slothjson::RMessage_t *msg)
 {
+    if (msg->header.from != "rtcengine")
+        return RMessageTool::make_code_response(*msg, RMessage::eParamError, "from error");
     notify_davevo_subscribers(RTopic::kRoomStatesRealTimeSubtitlePermissons, msg->data);
     return success_result(*msg);
 }
 
 slothjson::RMessageResponse_t P::subtitle_transenable(slothjson::RMessage_t *msg)
 {
+    if (msg->header.from != "rtcengine")
+        return RMessageTool::make_code_response(*msg, RMessage::eParamError, "from error");
     notify_davevo_subscribers(RTopic::kRoomStatesRealTimeSubtitleTransEnableResult, msg->data);
     return success_result(*msg);
 }

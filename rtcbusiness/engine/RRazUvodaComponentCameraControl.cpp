@@ -10,6 +10,8 @@
 #include "rtcbusiness/engine/RRtcRoomEngine.h"
 #include "rtcbusiness/engine/RRtcTermStateHelper.h"
 
+#include <cstdint>
+#include <limits>
 #include <list>
 #include <string>
 
@@ -62,7 +64,11 @@ rudvane::RResult RRazUvodaComponent::setVideoControlCmd(uint64_t userId, int cmd
         result.bSuccess = rc == 0;
         return result;
     }
-    const unsigned termId = RRtcTermStateHelper::termIdOfSuid(static_cast<int>(userId));
+    // Terminal records carry 32-bit user ids: a wider id, cut down, would
+    // name someone else's camera.
+    const unsigned termId = userId <= std::numeric_limits<std::uint32_t>::max()
+                                ? RRtcTermStateHelper::termIdOfSuid(static_cast<int>(userId))
+                                : 0;
     if (termId == 0) {
         rtraceLog(2, "******* RRazUvodaComponent::setVideoControlCmd user is not exit:{0}******",
                   userId);

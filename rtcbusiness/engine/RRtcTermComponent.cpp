@@ -97,6 +97,9 @@ void RRtcTermComponent::clearCacheData()
     m_localTermInited = false;
     m_localDevicesInited = false;
     RMutexLocker guard(m_lock);
+    // The co-host role belongs to the meeting left: the next meeting (or
+    // the rejoin's room status) grants it afresh.
+    m_coHostUserIds.clear();
     if (!m_termsInfo)
         return;
     m_termsInfo->term1sInfo.clear();

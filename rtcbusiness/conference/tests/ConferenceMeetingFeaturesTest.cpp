@@ -12,6 +12,7 @@
 #include "rtcbusiness/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/conference/RRtcConferenceProcess.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RMessageTopics.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <gtest/gtest.h>
@@ -330,4 +331,31 @@ TEST_F(MeetingFeatures, TheSharerPassesOnAClearingOfTheMarks)
     send(mark, 1, "davevo", R"({"labelterid":3,"operatetype":3})");
     EXPECT_TRUE(engine.labels.empty());
     ctrl.setConferenceEngine(nullptr);
+}
+
+// The live-subtitle permission and the transcription switch's result reach
+// the meeting window only from the engine; a client posing them is refused.
+TEST_F(MeetingFeatures, SubtitleNoticesOnlyFromTheEngine)
+{
+    struct Row
+    {
+        const char *endpoint;
+        std::string topic;
+    };
+    const Row rows[] = {
+        {"action:conferences:realtimesubtitlepermissions",
+         RTopic::kRoomStatesRealTimeSubtitlePermissons},
+        {"action:conferences:realtimesubtitle:transenable:result",
+         RTopic::kRoomStatesRealTimeSubtitleTransEnableResult},
+    };
+    const std::string body = R"({"ivalue":1,"iivalue":0,"vvalue":""})";
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.endpoint);
+        hubtest::RecordingSubscriber window({row.topic});
+        EXPECT_EQ(send(row.endpoint, 1, "davevo", body).data, "from error");
+        EXPECT_TRUE(window.notices().empty());
+        EXPECT_EQ(send(row.endpoint, 1, "rtcengine", body).result.code, 100u);
+        ASSERT_TRUE(window.waitForCount(1, 30000));
+        EXPECT_EQ(window.notices().front().data, body);
+    }
 }

@@ -163,6 +163,18 @@ TEST_F(FacadeTest, CoHostGrantedTwiceRevokedOnce)
     EXPECT_TRUE(t->getIsCoHost(8));
 }
 
+// A co-host of the meeting left is none in the next one: leaving forgets
+// the role, the own one included.
+TEST_F(FacadeTest, CoHostRoleForgottenAtLeave)
+{
+    RRtcTermComponent *t = term();
+    t->replaceCoHosts({7, 1001});
+    ASSERT_TRUE(t->getIsCoHost(7));
+    t->clearCacheData();
+    EXPECT_FALSE(t->getIsCoHost(7));
+    EXPECT_FALSE(t->getIsCoHost(1001));
+}
+
 // The video-control exchange between two terminals (two components, the
 // engine carrying the byte messages): request, approval, the previous
 // holder refused, release.

@@ -451,6 +451,10 @@ TEST_F(RoomControlLoopback, AnotherUsersCameraGetsTheControlText)
     EXPECT_EQ(texts, expected);
 
     EXPECT_FALSE(ctrl->setVideoControlCmd(9999, static_cast<rudvane::eRVideoCtrlCmd>(0)).bSuccess);
+    // An id beyond 32 bits is nobody's, not the user whose id its low half is.
+    EXPECT_FALSE(ctrl->setVideoControlCmd((uint64_t(1) << 32) + 6001,
+                                          static_cast<rudvane::eRVideoCtrlCmd>(0))
+                     .bSuccess);
     ASSERT_TRUE(mc->drain(kLimit));
     EXPECT_EQ(mc->count("SendConfMessage"), 5);
 }
