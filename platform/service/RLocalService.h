@@ -128,9 +128,10 @@ private:
         QList<Member> members;
     };
     SignIn *runningSignInLocked(const QString &confId) ZQ_REQUIRES(m_lock);
-    // Who is in a conference: those who joined or started it, the chair who
-    // opened a sign-in and those who signed in. The service's sign-in
-    // notices are pushed to them alone (RLocalServiceSignVote.cpp).
+    // Who is in a conference: those who joined or started it and the chair
+    // who opened a sign-in. Signing in, making or answering a poll does not
+    // add anyone. The service's sign-in and poll notices are pushed to them
+    // alone (RLocalServiceSignVote.cpp).
     void noteAttendeeLocked(const QString &confId, std::int64_t suid) ZQ_REQUIRES(m_lock);
     void pushToAttendeesLocked(const QString &confId, const QString &type, const QJsonObject &data)
         ZQ_REQUIRES(m_lock);

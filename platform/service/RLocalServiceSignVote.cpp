@@ -138,7 +138,7 @@ void RLocalService::addSignVoteRoutes()
                 m.name = u->nickname;
         m.time = now();
         s->members.push_back(m);
-        noteAttendeeLocked(s->confId, suid);
+        // Signing in does not make one of the meeting: only joining does.
         pushToAttendeesLocked(
             s->confId, QStringLiteral("SignAdd"),
             QJsonObject{{"userName", m.name}, {"signTime", m.time}, {"confid", s->confId}});
@@ -254,7 +254,6 @@ void RLocalService::addPollRoutes()
         p.owner = suid;
         p.created = now();
         m_polls.push_back(p);
-        noteAttendeeLocked(confId, suid);
         return reply(QJsonObject{{"id", p.id}});
     });
     // Started and ended by its maker only; everyone in the meeting hears it.
@@ -288,7 +287,7 @@ void RLocalService::addPollRoutes()
         if (p->answers.contains(suid))
             return refusal(32005, QStringLiteral("answered already"));
         p->answers.insert(suid, c.value("option").left(100));
-        noteAttendeeLocked(p->confId, suid);
+        // The answer goes back to its giver alone, in the meeting or not.
         if (m_push)
             m_push->push(
                 suid,
