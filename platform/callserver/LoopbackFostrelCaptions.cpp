@@ -24,13 +24,19 @@ void LoopbackFostrel::announceSubtitle(bool on, const std::string &msg, const Su
         post([confid, own](IFostrelInfoSink &s) { s.OnIndTerStopSubtitle(confid, own); });
 }
 
+bool LoopbackFostrel::botMayCaption(int32_t termid)
+{
+    // The MC takes a caption from the chair or a co-host only: anyone else's
+    // is dropped, never shown to the room.
+    Zq::RMutexLocker lock(mutex_);
+    const auto it = bots_.find(termid);
+    return it != bots_.end() && inRoom_ && (termid == chairId_ || it->second.isCoHost);
+}
+
 bool LoopbackFostrel::botAddSubtitle(int32_t termid, const std::string &msg,
                                      const SubtitleRecord &style)
 {
-    uint64_t confid = 0;
-    int32_t own = 0;
-    bool announce = false;
-    if (!changeBot(termid, nullptr, confid, own, announce) || !announce)
+    if (!botMayCaption(termid))
         return false;
     announceSubtitle(true, msg, style);
     return true;
@@ -38,10 +44,7 @@ bool LoopbackFostrel::botAddSubtitle(int32_t termid, const std::string &msg,
 
 bool LoopbackFostrel::botStopSubtitle(int32_t termid)
 {
-    uint64_t confid = 0;
-    int32_t own = 0;
-    bool announce = false;
-    if (!changeBot(termid, nullptr, confid, own, announce) || !announce)
+    if (!botMayCaption(termid))
         return false;
     announceSubtitle(false, std::string(), SubtitleRecord());
     return true;

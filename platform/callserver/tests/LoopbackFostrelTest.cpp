@@ -106,6 +106,12 @@ public:
     {
         act("OnIndChairUnLock", id, static_cast<int>(s.size()));
     }
+    void OnIndTerAddSubtitle(uint64_t, int32_t, const std::string &msg,
+                             const SubtitleRecord &) override
+    {
+        act("OnIndTerAddSubtitle", static_cast<int>(msg.size()));
+    }
+    void OnIndTerStopSubtitle(uint64_t, int32_t) override { act("OnIndTerStopSubtitle"); }
     void OnIndChairTransfer(uint64_t, int32_t, int32_t chair) override
     {
         act("OnIndChairTransfer", chair);
@@ -558,3 +564,29 @@ TEST_F(LoopbackFostrelTest, SimulatedTerminalsSendInstantMessagesToAllOrToOne)
 }
 
 } // namespace
+
+// A simulated terminal's caption reaches the room only while it is a host:
+// a participant's is refused and announces nothing; once it is the chair,
+// its caption and its stop are announced.
+TEST_F(LoopbackFostrelTest, OnlyAHostsCaptionReachesTheRoom)
+{
+    startAndJoin();
+    const int bot = client->addBot(6001, "bot");
+    const SubtitleRecord style;
+    const size_t before = sink.acts().size();
+    EXPECT_FALSE(client->botAddSubtitle(bot, "not hers", style));
+    EXPECT_FALSE(client->botStopSubtitle(bot));
+    ASSERT_TRUE(client->drain(5s));
+    EXPECT_EQ(sink.acts().size(), before);
+
+    client->chairTransfer(bot);
+    EXPECT_TRUE(client->botAddSubtitle(bot, "hers", style));
+    EXPECT_TRUE(client->botStopSubtitle(bot));
+    ASSERT_TRUE(client->drain(5s));
+    const std::vector<Sink::Event> acts = sink.acts();
+    ASSERT_EQ(acts.size(), before + 3);
+    EXPECT_EQ(acts[before].name, "OnIndChairTransfer");
+    EXPECT_EQ(acts[before + 1].name, "OnIndTerAddSubtitle");
+    EXPECT_EQ(acts[before + 1].a, 4);
+    EXPECT_EQ(acts[before + 2].name, "OnIndTerStopSubtitle");
+}
