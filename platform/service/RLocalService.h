@@ -148,6 +148,10 @@ private:
     QList<Poll> m_polls ZQ_GUARDED_BY(m_lock);
     int m_nextPoll ZQ_GUARDED_BY(m_lock) = 1;
     void addPollRoutes();
+    // A logged-in operation of the sign-in and poll routes, under both API
+    // prefixes; run is given the caller.
+    void userRoute(const char *operation,
+                   std::function<testsupport::HttpResponse(Call &, std::int64_t)> run);
     // The create, manage and vote pages the poll window shows
     // (RLocalServiceVotePages.cpp).
     void addPollPages();
