@@ -445,10 +445,11 @@ private:
     bool changeBot(int32_t termid, const std::function<void(TermRecord &)> &change,
                    uint64_t &confid, int32_t &own, bool &announce);
     // The room hears a caption set or taken away, the sender's included
-    // (LoopbackFostrelCaptions.cpp).
-    void announceSubtitle(bool on, const std::string &msg, const SubtitleRecord &style);
-    // A known simulated terminal of the room that is its chair or a co-host.
-    bool botMayCaption(int32_t termid);
+    // (LoopbackFostrelCaptions.cpp), when the sender (a simulated terminal,
+    // or 0 for the own one) is the chair or a co-host. Returns whether it
+    // was announced.
+    bool announceSubtitle(int32_t sender, bool on, const std::string &msg,
+                          const SubtitleRecord &style);
 
     std::thread thread_;
 };

@@ -565,9 +565,10 @@ TEST_F(LoopbackFostrelTest, SimulatedTerminalsSendInstantMessagesToAllOrToOne)
 
 } // namespace
 
-// A simulated terminal's caption reaches the room only while it is a host:
-// a participant's is refused and announces nothing; once it is the chair,
-// its caption and its stop are announced.
+// A caption reaches the room only from its chair or a co-host: a simulated
+// participant's is refused and announces nothing; the own terminal's is
+// announced while it is the chair and, once the chair has passed on, only
+// recorded; the new chair's caption and its stop are announced.
 TEST_F(LoopbackFostrelTest, OnlyAHostsCaptionReachesTheRoom)
 {
     startAndJoin();
@@ -576,17 +577,23 @@ TEST_F(LoopbackFostrelTest, OnlyAHostsCaptionReachesTheRoom)
     const size_t before = sink.acts().size();
     EXPECT_FALSE(client->botAddSubtitle(bot, "not hers", style));
     EXPECT_FALSE(client->botStopSubtitle(bot));
+    raw->AddSubtitle(42, 0, "mine", style);
     ASSERT_TRUE(client->drain(5s));
-    EXPECT_EQ(sink.acts().size(), before);
+    std::vector<Sink::Event> acts = sink.acts();
+    ASSERT_EQ(acts.size(), before + 1);
+    EXPECT_EQ(acts[before].name, "OnIndTerAddSubtitle");
+    EXPECT_EQ(acts[before].a, 4);
 
     client->chairTransfer(bot);
+    raw->AddSubtitle(42, 0, "not mine now", style);
     EXPECT_TRUE(client->botAddSubtitle(bot, "hers", style));
     EXPECT_TRUE(client->botStopSubtitle(bot));
     ASSERT_TRUE(client->drain(5s));
-    const std::vector<Sink::Event> acts = sink.acts();
-    ASSERT_EQ(acts.size(), before + 3);
-    EXPECT_EQ(acts[before].name, "OnIndChairTransfer");
-    EXPECT_EQ(acts[before + 1].name, "OnIndTerAddSubtitle");
-    EXPECT_EQ(acts[before + 1].a, 4);
-    EXPECT_EQ(acts[before + 2].name, "OnIndTerStopSubtitle");
+    acts = sink.acts();
+    ASSERT_EQ(acts.size(), before + 4);
+    EXPECT_EQ(acts[before + 1].name, "OnIndChairTransfer");
+    EXPECT_EQ(acts[before + 2].name, "OnIndTerAddSubtitle");
+    EXPECT_EQ(acts[before + 2].a, 4);
+    EXPECT_EQ(acts[before + 3].name, "OnIndTerStopSubtitle");
+    EXPECT_EQ(client->count("AddSubtitle"), 2);
 }
