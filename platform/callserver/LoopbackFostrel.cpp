@@ -555,16 +555,17 @@ int LoopbackFostrel::CmdMCChangeTranslationPermission(uint64_t confid, int32_t t
 int LoopbackFostrel::AddSubtitle(uint64_t confid, int32_t termid, const std::string &msg,
                                  const SubtitleRecord &style)
 {
-    // Announced before it is recorded: whoever waits for the record finds
-    // the room's indication queued ahead of anything sent after.
-    announceSubtitle(true, msg, style);
+    // Announced (from the chair) before it is recorded: whoever waits for
+    // the record finds the room's indication queued ahead of anything sent
+    // after.
+    announceSubtitle(0, true, msg, style);
     record({"AddSubtitle", confid, termid}, arg("msg", msg), arg("style", style));
     return 0;
 }
 
 int LoopbackFostrel::StopSubtitle(uint64_t confid, int32_t termid, int32_t sponsortype)
 {
-    announceSubtitle(false, std::string(), SubtitleRecord());
+    announceSubtitle(0, false, std::string(), SubtitleRecord());
     record({"StopSubtitle", confid, termid}, arg("sponsortype", sponsortype));
     return 0;
 }

@@ -89,7 +89,8 @@ public:
     bool botMark(int32_t termid, const ScreenLabelRecord &label);
     // A simulated chair or co-host puts a caption with its style over every
     // terminal's picture, or takes it away: the indication reaches the own
-    // terminal when it is in the room. Returns whether it was sent.
+    // terminal when it is in the room. Anyone else's caption is refused.
+    // Returns whether it was sent.
     bool botAddSubtitle(int32_t termid, const std::string &msg, const SubtitleRecord &style);
     bool botStopSubtitle(int32_t termid);
     // Simulated people in the conference's waiting area (group 1): a new
@@ -451,8 +452,11 @@ private:
     bool changeBot(int32_t termid, const std::function<void(TermRecord &)> &change,
                    uint64_t &confid, int32_t &own, bool &announce);
     // The room hears a caption set or taken away, the sender's included
-    // (LoopbackFostrelCaptions.cpp).
-    void announceSubtitle(bool on, const std::string &msg, const SubtitleRecord &style);
+    // (LoopbackFostrelCaptions.cpp), when the sender (a simulated terminal,
+    // or 0 for the own one) is the chair or a co-host. Returns whether it
+    // was announced.
+    bool announceSubtitle(int32_t sender, bool on, const std::string &msg,
+                          const SubtitleRecord &style);
 
     std::thread thread_;
 };

@@ -1,18 +1,29 @@
 // The chair's caption on the loopback call: whoever sets or takes it away,
 // the MC tells every terminal of the room, the sender's own included, so a
-// host sees the caption confirmed as everyone else does.
+// host sees the caption confirmed as everyone else does. The MC takes it
+// from the chair or a co-host only: anyone else's is dropped unannounced.
 #include "platform/callserver/LoopbackFostrel.h"
 
 namespace IFOSTREL {
 
-void LoopbackFostrel::announceSubtitle(bool on, const std::string &msg, const SubtitleRecord &style)
+bool LoopbackFostrel::announceSubtitle(int32_t sender, bool on, const std::string &msg,
+                                       const SubtitleRecord &style)
 {
     uint64_t confid = 0;
     int32_t own = 0;
     {
         Zq::RMutexLocker lock(mutex_);
         if (!inRoom_)
-            return;
+            return false;
+        if (sender == 0) {
+            // The own terminal is never made a co-host here: the chair only.
+            if (chairId_ != ownTermId_)
+                return false;
+        } else {
+            const auto it = bots_.find(sender);
+            if (it == bots_.end() || (sender != chairId_ && !it->second.isCoHost))
+                return false;
+        }
         confid = confid_;
         own = ownTermId_;
     }
@@ -22,29 +33,18 @@ void LoopbackFostrel::announceSubtitle(bool on, const std::string &msg, const Su
         });
     else
         post([confid, own](IFostrelInfoSink &s) { s.OnIndTerStopSubtitle(confid, own); });
+    return true;
 }
 
 bool LoopbackFostrel::botAddSubtitle(int32_t termid, const std::string &msg,
                                      const SubtitleRecord &style)
 {
-    uint64_t confid = 0;
-    int32_t own = 0;
-    bool announce = false;
-    if (!changeBot(termid, nullptr, confid, own, announce) || !announce)
-        return false;
-    announceSubtitle(true, msg, style);
-    return true;
+    return termid != 0 && announceSubtitle(termid, true, msg, style);
 }
 
 bool LoopbackFostrel::botStopSubtitle(int32_t termid)
 {
-    uint64_t confid = 0;
-    int32_t own = 0;
-    bool announce = false;
-    if (!changeBot(termid, nullptr, confid, own, announce) || !announce)
-        return false;
-    announceSubtitle(false, std::string(), SubtitleRecord());
-    return true;
+    return termid != 0 && announceSubtitle(termid, false, std::string(), SubtitleRecord());
 }
 
 } // namespace IFOSTREL

@@ -128,9 +128,10 @@ private:
         QList<Member> members;
     };
     SignIn *runningSignInLocked(const QString &confId) ZQ_REQUIRES(m_lock);
-    // Who is in a conference: those who joined or started it, the chair who
-    // opened a sign-in and those who signed in. The service's sign-in
-    // notices are pushed to them alone (RLocalServiceSignVote.cpp).
+    // Who is in a conference: those who joined or started it and the chair
+    // who opened a sign-in. Signing in, making or answering a poll does not
+    // add anyone. The service's sign-in and poll notices are pushed to them
+    // alone (RLocalServiceSignVote.cpp).
     void noteAttendeeLocked(const QString &confId, std::int64_t suid) ZQ_REQUIRES(m_lock);
     void pushToAttendeesLocked(const QString &confId, const QString &type, const QJsonObject &data)
         ZQ_REQUIRES(m_lock);
@@ -147,6 +148,10 @@ private:
     QList<Poll> m_polls ZQ_GUARDED_BY(m_lock);
     int m_nextPoll ZQ_GUARDED_BY(m_lock) = 1;
     void addPollRoutes();
+    // A logged-in operation of the sign-in and poll routes, under both API
+    // prefixes; run is given the caller.
+    void userRoute(const char *operation,
+                   std::function<testsupport::HttpResponse(Call &, std::int64_t)> run);
     // The create, manage and vote pages the poll window shows
     // (RLocalServiceVotePages.cpp).
     void addPollPages();

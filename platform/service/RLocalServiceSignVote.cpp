@@ -62,20 +62,22 @@ void RLocalService::pushToAttendeesLocked(const QString &confId, const QString &
         m_push->push(suid, json);
 }
 
-void RLocalService::addSignVoteRoutes()
+void RLocalService::userRoute(const char *operation,
+                              std::function<HttpResponse(Call &, std::int64_t)> run)
 {
     // Served under both API prefixes; the caller is the login of the
     // request's Authorization header (see callerOf).
-    const auto signRoute = [this](const char *operation,
-                                  std::function<HttpResponse(Call &, std::int64_t)> run) {
-        const Handler handler = [run](Call &c) { return run(c, c.suid); };
-        for (const char *prefix : {"/api/v3", "/api/"}) {
-            const QByteArray path = QByteArray(prefix) + operation;
-            m_routes.insert(QString::fromLatin1(path), Route{true, handler});
-        }
-    };
+    const Handler handler = [run = std::move(run)](Call &c) { return run(c, c.suid); };
+    for (const char *prefix : {"/api/v3", "/api/"}) {
+        const QByteArray path = QByteArray(prefix) + operation;
+        m_routes.insert(QString::fromLatin1(path), Route{true, handler});
+    }
+}
 
-    signRoute("/sign/start", [this](Call &c, std::int64_t suid) {
+void RLocalService::addSignVoteRoutes()
+{
+
+    userRoute("/sign/start", [this](Call &c, std::int64_t suid) {
         const QString confId = c.value("confId");
         if (confId.isEmpty())
             return refusal(31001, QStringLiteral("no conference"));
@@ -111,7 +113,7 @@ void RLocalService::addSignVoteRoutes()
                         {"currentTime", now()}});
         return reply(QJsonObject{{"signId", s.signId}});
     });
-    signRoute("/sign/stop", [this](Call &c, std::int64_t) {
+    userRoute("/sign/stop", [this](Call &c, std::int64_t) {
         Zq::RMutexLocker lock(m_lock);
         SignIn *s = runningSignInLocked(c.value("confId"));
         if (!s)
@@ -122,7 +124,7 @@ void RLocalService::addSignVoteRoutes()
                               QJsonObject{{"confid", s->confId}});
         return reply();
     });
-    signRoute("/sign/add", [this](Call &c, std::int64_t suid) {
+    userRoute("/sign/add", [this](Call &c, std::int64_t suid) {
         Zq::RMutexLocker lock(m_lock);
         SignIn *s = runningSignInLocked(c.value("confId"));
         if (!s)
@@ -138,7 +140,7 @@ void RLocalService::addSignVoteRoutes()
                 m.name = u->nickname;
         m.time = now();
         s->members.push_back(m);
-        noteAttendeeLocked(s->confId, suid);
+        // Signing in does not make one of the meeting: only joining does.
         pushToAttendeesLocked(
             s->confId, QStringLiteral("SignAdd"),
             QJsonObject{{"userName", m.name}, {"signTime", m.time}, {"confid", s->confId}});
@@ -163,7 +165,7 @@ void RLocalService::addSignVoteRoutes()
             {"signCount", s.members.size()},
             {"userList", membersOf(s)}};
     };
-    signRoute("/sign/list", [this, recordOf](Call &c, std::int64_t) {
+    userRoute("/sign/list", [this, recordOf](Call &c, std::int64_t) {
         Zq::RMutexLocker lock(m_lock);
         QJsonArray list;
         for (const SignIn &s : m_signIns)
@@ -171,14 +173,14 @@ void RLocalService::addSignVoteRoutes()
                 list.push_back(recordOf(s));
         return reply(QJsonObject{{"signList", list}});
     });
-    signRoute("/sign/detail", [this, membersOf](Call &c, std::int64_t) {
+    userRoute("/sign/detail", [this, membersOf](Call &c, std::int64_t) {
         Zq::RMutexLocker lock(m_lock);
         for (const SignIn &s : m_signIns)
             if (s.signId == c.value("signId"))
                 return reply(QJsonObject{{"userList", membersOf(s)}});
         return refusal(31003, QStringLiteral("no such sign-in"));
     });
-    signRoute("/sign/getStatus", [this, recordOf](Call &c, std::int64_t suid) {
+    userRoute("/sign/getStatus", [this, recordOf](Call &c, std::int64_t suid) {
         Zq::RMutexLocker lock(m_lock);
         const SignIn *s = runningSignInLocked(c.value("confId"));
         if (!s)
@@ -193,7 +195,7 @@ void RLocalService::addSignVoteRoutes()
     });
 
     // Votes: the create page lives on the service's own host.
-    signRoute("/vote/create_url", [this](Call &c, std::int64_t) {
+    userRoute("/vote/create_url", [this](Call &c, std::int64_t) {
         return reply(QJsonObject{
             {"createUrl", address() + QStringLiteral("/vote/page/create?confId=") +
                               QString::fromLatin1(QUrl::toPercentEncoding(c.value("confId")))}});
@@ -211,15 +213,7 @@ RLocalService::Poll *RLocalService::pollLocked(const QString &confId, const QStr
 
 void RLocalService::addPollRoutes()
 {
-    const auto pollRoute = [this](const char *operation,
-                                  std::function<HttpResponse(Call &, std::int64_t)> run) {
-        const Handler handler = [run](Call &c) { return run(c, c.suid); };
-        for (const char *prefix : {"/api/v3", "/api/"}) {
-            const QByteArray path = QByteArray(prefix) + operation;
-            m_routes.insert(QString::fromLatin1(path), Route{true, handler});
-        }
-    };
-    pollRoute("/vote/list", [this](Call &c, std::int64_t suid) {
+    userRoute("/vote/list", [this](Call &c, std::int64_t suid) {
         Zq::RMutexLocker lock(m_lock);
         QJsonArray list;
         for (const Poll &p : m_polls) {
@@ -241,7 +235,7 @@ void RLocalService::addPollRoutes()
         // The caller's own login goes with the list: the pages know him by it.
         return reply(QJsonObject{{"data", list}, {"token", c.value("token")}});
     });
-    pollRoute("/vote/create", [this](Call &c, std::int64_t suid) {
+    userRoute("/vote/create", [this](Call &c, std::int64_t suid) {
         const QString confId = c.value("confId");
         const QString name = c.value("surveyName").trimmed().left(100);
         if (confId.isEmpty() || name.isEmpty())
@@ -254,7 +248,6 @@ void RLocalService::addPollRoutes()
         p.owner = suid;
         p.created = now();
         m_polls.push_back(p);
-        noteAttendeeLocked(confId, suid);
         return reply(QJsonObject{{"id", p.id}});
     });
     // Started and ended by its maker only; everyone in the meeting hears it.
@@ -262,7 +255,7 @@ void RLocalService::addPollRoutes()
          {std::tuple{"/vote/start", 1, "startVote"}, std::tuple{"/vote/end", 2, "endVote"}}) {
         const int next = to;
         const QString type = QString::fromLatin1(notice);
-        pollRoute(operation, [this, next, type](Call &c, std::int64_t suid) {
+        userRoute(operation, [this, next, type](Call &c, std::int64_t suid) {
             Zq::RMutexLocker lock(m_lock);
             Poll *p = pollLocked(c.value("confId"), c.value("id"));
             if (!p)
@@ -278,7 +271,7 @@ void RLocalService::addPollRoutes()
         });
     }
     // One answer each while it runs; the answer comes back to its giver.
-    pollRoute("/vote/answer", [this](Call &c, std::int64_t suid) {
+    userRoute("/vote/answer", [this](Call &c, std::int64_t suid) {
         Zq::RMutexLocker lock(m_lock);
         Poll *p = pollLocked(c.value("confId"), c.value("id"));
         if (!p)
@@ -288,7 +281,7 @@ void RLocalService::addPollRoutes()
         if (p->answers.contains(suid))
             return refusal(32005, QStringLiteral("answered already"));
         p->answers.insert(suid, c.value("option").left(100));
-        noteAttendeeLocked(p->confId, suid);
+        // The answer goes back to its giver alone, in the meeting or not.
         if (m_push)
             m_push->push(
                 suid,

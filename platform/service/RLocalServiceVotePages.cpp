@@ -60,9 +60,6 @@ void RLocalService::addPollPages()
         const auto it = m_routes.constFind(QStringLiteral("/api/v3") + QLatin1String(operation));
         return it == m_routes.constEnd() ? HttpResponse() : it->handler(c);
     };
-    const auto pageRoute = [this](const char *path, Handler handler) {
-        m_routes.insert(QString::fromLatin1(path), Route{true, std::move(handler)});
-    };
     const auto pollPart = [this](const Call &c, QString &name, int &state, bool &maker) {
         Zq::RMutexLocker lock(m_lock);
         const Poll *p = pollLocked(c.value("confId"), c.value("id"));
@@ -74,7 +71,7 @@ void RLocalService::addPollPages()
         return true;
     };
 
-    pageRoute("/vote/page/create", [run](Call &c) {
+    route("/vote/page/create", true, [run](Call &c) {
         QString done;
         if (c.request.method == "POST") {
             const HttpResponse answer = run("/vote/create", c);
@@ -92,7 +89,7 @@ void RLocalService::addPollPages()
                         QStringLiteral("<input name=\"surveyName\" maxlength=\"100\">"
                                        "<button type=\"submit\">Create</button></form>"));
     });
-    pageRoute("/vote/page/manage", [run, pollPart](Call &c) {
+    route("/vote/page/manage", true, [run, pollPart](Call &c) {
         QString done;
         if (c.request.method == "POST")
             done = outcome(
@@ -115,7 +112,7 @@ void RLocalService::addPollPages()
                        .arg(op);
         return page(name, done + QStringLiteral("<p id=\"state\">%1</p>").arg(state) + form);
     });
-    pageRoute("/vote/page/vote", [run, pollPart](Call &c) {
+    route("/vote/page/vote", true, [run, pollPart](Call &c) {
         QString done;
         if (c.request.method == "POST")
             done = outcome(run("/vote/answer", c));

@@ -159,8 +159,20 @@ TEST(CaptionWiring, TheHostsCaptionReachesTheCallServerAndAPeersComesBack)
     ASSERT_TRUE(mc->waitFor("StopSubtitle", 1, std::chrono::seconds(30)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !strip->isVisible(); }, 30000));
 
-    // Theirs: Ada's caption arrives as the room's indication and shows over
-    // the window; her stop takes it away.
+    // No longer a host: the window is told, the call server hears nothing.
+    mc->chairTransfer(adaTerm);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !control->getIsChair(); }, 30000));
+    window.showSubTitleSettingWidget();
+    dialog->textEdit()->setPlainText(QStringLiteral("Not mine to set"));
+    dialog->applyButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window.tipDialog() && window.tipDialog()->isVisible(); }, 30000));
+    EXPECT_FALSE(window.tipDialog()->tipMessage().isEmpty());
+    EXPECT_FALSE(strip->isVisible()) << "a refused caption stayed over the window";
+    EXPECT_EQ(mc->count("AddSubtitle"), 1);
+
+    // Theirs: Ada, the chair now, sets a caption; it arrives as the room's
+    // indication and shows over the window; her stop takes it away.
     IFOSTREL::SubtitleRecord style;
     style.msgpos = 1;
     style.msgcolor = "#ff0000";
@@ -175,18 +187,6 @@ TEST(CaptionWiring, TheHostsCaptionReachesTheCallServerAndAPeersComesBack)
     ASSERT_TRUE(mc->botStopSubtitle(adaTerm));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !strip->isVisible(); }, 30000));
     EXPECT_FALSE(strip->isStarted());
-
-    // No longer a host: the window is told, the call server hears nothing.
-    mc->chairTransfer(adaTerm);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !control->getIsChair(); }, 30000));
-    window.showSubTitleSettingWidget();
-    dialog->textEdit()->setPlainText(QStringLiteral("Not mine to set"));
-    dialog->applyButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return window.tipDialog() && window.tipDialog()->isVisible(); }, 30000));
-    EXPECT_FALSE(window.tipDialog()->tipMessage().isEmpty());
-    EXPECT_FALSE(strip->isVisible()) << "a refused caption stayed over the window";
-    EXPECT_EQ(mc->count("AddSubtitle"), 1);
 
     engine->leaveRoom();
     EXPECT_TRUE(QTest::qWaitFor([&] { return answers.left > 0; }, 30000));

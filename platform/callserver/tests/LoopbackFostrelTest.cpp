@@ -106,6 +106,12 @@ public:
     {
         act("OnIndChairUnLock", id, static_cast<int>(s.size()));
     }
+    void OnIndTerAddSubtitle(uint64_t, int32_t, const std::string &msg,
+                             const SubtitleRecord &) override
+    {
+        act("OnIndTerAddSubtitle", static_cast<int>(msg.size()));
+    }
+    void OnIndTerStopSubtitle(uint64_t, int32_t) override { act("OnIndTerStopSubtitle"); }
     void OnIndChairTransfer(uint64_t, int32_t, int32_t chair) override
     {
         act("OnIndChairTransfer", chair);
@@ -558,3 +564,36 @@ TEST_F(LoopbackFostrelTest, SimulatedTerminalsSendInstantMessagesToAllOrToOne)
 }
 
 } // namespace
+
+// A caption reaches the room only from its chair or a co-host: a simulated
+// participant's is refused and announces nothing; the own terminal's is
+// announced while it is the chair and, once the chair has passed on, only
+// recorded; the new chair's caption and its stop are announced.
+TEST_F(LoopbackFostrelTest, OnlyAHostsCaptionReachesTheRoom)
+{
+    startAndJoin();
+    const int bot = client->addBot(6001, "bot");
+    const SubtitleRecord style;
+    const size_t before = sink.acts().size();
+    EXPECT_FALSE(client->botAddSubtitle(bot, "not hers", style));
+    EXPECT_FALSE(client->botStopSubtitle(bot));
+    raw->AddSubtitle(42, 0, "mine", style);
+    ASSERT_TRUE(client->drain(5s));
+    std::vector<Sink::Event> acts = sink.acts();
+    ASSERT_EQ(acts.size(), before + 1);
+    EXPECT_EQ(acts[before].name, "OnIndTerAddSubtitle");
+    EXPECT_EQ(acts[before].a, 4);
+
+    client->chairTransfer(bot);
+    raw->AddSubtitle(42, 0, "not mine now", style);
+    EXPECT_TRUE(client->botAddSubtitle(bot, "hers", style));
+    EXPECT_TRUE(client->botStopSubtitle(bot));
+    ASSERT_TRUE(client->drain(5s));
+    acts = sink.acts();
+    ASSERT_EQ(acts.size(), before + 4);
+    EXPECT_EQ(acts[before + 1].name, "OnIndChairTransfer");
+    EXPECT_EQ(acts[before + 2].name, "OnIndTerAddSubtitle");
+    EXPECT_EQ(acts[before + 2].a, 4);
+    EXPECT_EQ(acts[before + 3].name, "OnIndTerStopSubtitle");
+    EXPECT_EQ(client->count("AddSubtitle"), 2);
+}

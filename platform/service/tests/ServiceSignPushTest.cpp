@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -219,4 +220,44 @@ TEST_F(ServiceSignPush, ThePollPagesRunAPollFromMakingToAnswer)
         << bobs->types().join(',').toStdString();
     // Without a token no page is served.
     EXPECT_FALSE(post("/vote/page/vote", QUrlQuery()).contains("<form"));
+}
+
+// Signing in, making a poll or answering one does not put someone who never
+// joined the meeting among those who hear its notices: Carol signs in and
+// answers while outside it and hears only the answers given back to her.
+TEST_F(ServiceSignPush, AnOutsiderWhoTakesPartHearsOnlyHerOwnAnswers)
+{
+    const QString alice = login("alice", "alice-local-1");
+    const QString bob = login("bob", "bob-local-2");
+    const QString carol = login("carol", "carol-local-3");
+    ASSERT_TRUE(call("/api/v3/conference/joinmeeting", {}, bob)["isSuccess"].toBool());
+    auto bobs = open(bob);
+    auto carols = open(carol);
+
+    ASSERT_TRUE(call("/api/v3/sign/start", {{"duration", "-1"}}, alice)["isSuccess"].toBool());
+    ASSERT_TRUE(call("/api/v3/sign/add", {}, carol)["isSuccess"].toBool());
+    ASSERT_TRUE(call("/api/v3/sign/stop", {}, alice)["isSuccess"].toBool());
+    QStringList polls;
+    for (const QString &maker : {carol, alice}) {
+        const QJsonObject made = call("/api/v3/vote/create", {{"surveyName", "Lunch"}}, maker);
+        ASSERT_TRUE(made["isSuccess"].toBool());
+        polls << made["data"].toObject()["id"].toString();
+    }
+    for (const auto &[poll, maker] : {std::pair{polls[0], carol}, std::pair{polls[1], alice}})
+        ASSERT_TRUE(call("/api/v3/vote/start", {{"id", poll}}, maker)["isSuccess"].toBool());
+    const QJsonObject answer{{"id", polls[1]}, {"option", "noodles"}};
+    ASSERT_TRUE(call("/api/v3/vote/answer", answer, carol)["isSuccess"].toBool());
+    ASSERT_TRUE(call("/api/v3/vote/end", {{"id", polls[1]}}, alice)["isSuccess"].toBool());
+    ASSERT_TRUE(
+        call("/api/v3/vote/answer", {{"id", polls[0]}, {"option", "rice"}}, carol)["isSuccess"]
+            .toBool());
+
+    // Bob, in the meeting, hears all of it; Carol her two answers alone.
+    const QStringList road{"SignStart", "SignAdd", "SignStop", "startVote", "startVote", "endVote"};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bobs->types() == road; }, 30000))
+        << bobs->types().join(',').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return carols->types().size() >= 2; }, 30000))
+        << carols->types().join(',').toStdString();
+    EXPECT_EQ(carols->types(), (QStringList{"back", "back"}))
+        << carols->types().join(',').toStdString();
 }
