@@ -406,10 +406,8 @@ void RDeviceSettingComponent::slot_testAudioOutputDevice(QString device, QString
                                                          bool start)
 {
     // The detection wizard names no sound: the audio page's test sound.
-    if (filePath.isEmpty() && start) {
-        filePath = Wendrill::getAppConfigPath(QString()) + QStringLiteral("text.wav");
-        Wendrill::copyFile(filePath, QStringLiteral(":/config/rmainwindow/test.wav"));
-    }
+    if (filePath.isEmpty() && start)
+        filePath = SystemSettingAudioSetting::testSoundFile();
     signal_testAudioOutputDevice(device.toStdString(), filePath.toStdString(), start);
     if (start) {
         m_outputTimer.start();

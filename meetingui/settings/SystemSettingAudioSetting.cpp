@@ -338,9 +338,11 @@ void SystemSettingAudioSetting::showInputLevel(int raw)
     m_micBar->setValue(barOf(raw, m_micBar->maximum()));
 }
 
-QString SystemSettingAudioSetting::testSoundPath() const
+QString SystemSettingAudioSetting::testSoundFile()
 {
-    return Wendrill::getAppConfigPath(QString()) + QStringLiteral("text.wav");
+    const QString path = Wendrill::getAppConfigPath(QString()) + QStringLiteral("text.wav");
+    Wendrill::copyFile(path, QStringLiteral(":/config/rmainwindow/test.wav"));
+    return path;
 }
 
 void SystemSettingAudioSetting::slot_TBtnDetSpeakerClicked(bool)
@@ -354,9 +356,8 @@ void SystemSettingAudioSetting::slot_TBtnDetSpeakerClicked(bool)
         m_speakerButton->setText(tr("Detection"));
     }
     setButtonStyle(m_speakerButton, m_speakerTest ? 1 : 0);
-    const QString path = testSoundPath();
+    const QString path = testSoundFile();
     qDebug() << "SystemSettingAudioSetting::slot_TBtnDetSpeakerClicked--strFilePath:" << path;
-    Wendrill::copyFile(path, QStringLiteral(":/config/rmainwindow/test.wav"));
     Q_EMIT signal_testAudioOutputDevice(m_speakerBox->currentText(), path, m_speakerTest);
 }
 

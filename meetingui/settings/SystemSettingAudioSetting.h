@@ -44,6 +44,9 @@ public:
 
     static int percentOf(int value) { return static_cast<int>(value / 2.55f); }
     static int barOf(int raw, int maximum) { return qMin(maximum, raw * 255 / 18000); }
+    // The speaker test's sound, put in the configuration folder from the
+    // program's resources: its path.
+    static QString testSoundFile();
     bool outputTestRunning() const { return m_speakerTest; }
     bool inputTestRunning() const { return m_micTest; }
     template <typename T> T *part(const char *name) const
@@ -80,7 +83,6 @@ private:
     void mergeDevices(RCombobox *box, QToolButton *button, const QStringList &devices,
                       const QString &current, bool testRunning, bool microphone);
     void setButtonStyle(QToolButton *button, int style);
-    QString testSoundPath() const;
 
     QString m_speaker;
     QString m_microphone;

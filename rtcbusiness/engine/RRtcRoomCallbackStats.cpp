@@ -35,12 +35,16 @@ int clampInt(int64_t value)
                                                 std::numeric_limits<int>::max()));
 }
 
-// A loss in percent; a negative or not-a-number figure is no loss.
+// A loss in percent; a negative or not-a-number figure is no loss, and one
+// of 100 or more (infinity too) is all lost. The bound comes before the
+// rounding: a figure beyond long has no rounded value.
 unsigned int lossPercent(float loss)
 {
     if (!(loss > 0.0f))
         return 0;
-    return static_cast<unsigned int>(std::min(std::lround(loss), 100L));
+    if (loss >= 100.0f)
+        return 100;
+    return static_cast<unsigned int>(std::lround(loss));
 }
 
 } // namespace

@@ -143,6 +143,8 @@ TEST_F(FacadeTest, ReceivedStreamsCarryTheirSendersNamesAndSaneFigures)
         {6001, int64_t{1} << 40, -3.0f, "Bob <b>", std::numeric_limits<int>::max(), 0},
         {6001, 10, std::nanf(""), "Bob <b>", 10, 0},
         {6001, 10, 300.0f, "Bob <b>", 10, 100},
+        {6001, 10, 1e30f, "Bob <b>", 10, 100},
+        {6001, 10, std::numeric_limits<float>::infinity(), "Bob <b>", 10, 100},
     };
     std::list<VimoroRtc::ZQVideoRecvStats> list;
     for (const Case &c : cases) {
