@@ -12,6 +12,7 @@ class RSignComponent;
 class RVoteComponent;
 class RRealtimesubtitleComponent;
 class RShareComponent;
+class PelmarkShareWindow;
 
 void feedMeetingFacts(RHandupComponent &handup);
 void feedMeetingFacts(RChatComponent &chat);
@@ -19,6 +20,7 @@ void feedMeetingFacts(RSignComponent &sign);
 void feedMeetingFacts(RVoteComponent &vote);
 void feedMeetingFacts(RRealtimesubtitleComponent &subtitle);
 void feedMeetingFacts(RShareComponent &share);
+void feedMeetingFacts(PelmarkShareWindow &window);
 // The sign-in window's records page (made with the window's button: call
 // once the meeting window exists) names its exports after the room.
 void feedSignRecordFacts(RSignComponent &sign);
