@@ -10,7 +10,12 @@
 #include "meetingui/engine/RDaveVOContext.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
 #include "meetingui/mainwindow/RMainWindow.h"
+#include "meetingui/sharing/PelmarkShareWindow.h"
 #include "meetingui/sharing/component/RShareComponent.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace Zq::RDaveVOView {
 
@@ -147,6 +152,30 @@ void feedContextMenuFacts(RMainWindow &window)
     };
     info.inviteText = [](QString &text, bool &flag) { return context().inviteText(text, flag); };
     window.setMeetingInfoHooks(std::move(info));
+}
+
+void feedMeetingFacts(PelmarkShareWindow &window)
+{
+    PelmarkShareWindow::Context facts = window.context();
+    facts.isReconnecting = [] { return context().isReconnecting(); };
+    facts.isJoiningRoom = [] { return context().isJoiningRoom(); };
+    facts.isLocalSpecialType = [] { return context().isLocalSpecialType(); };
+    facts.isAudioConnected = [] { return context().isAudioConnected(); };
+    facts.isCoHost = [] { return context().isCoHost(); };
+    facts.isHost = [] { return context().isChair(); };
+    facts.localUserId = [] { return std::uint64_t(std::max(context().localUserId(), 0)); };
+    facts.isHostUser = [](std::uint64_t userId) {
+        if (userId == 0 || userId > std::uint64_t(std::numeric_limits<int>::max()))
+            return false;
+        const int id = int(userId);
+        if (id == context().chairUserId())
+            return true;
+        rudvane::RUserInfo info;
+        return context().getUserInfo(id, info) && info.isCoHost;
+    };
+    // Whether the system keeps a window out of a capture stays the
+    // window's own answer.
+    window.setContext(std::move(facts));
 }
 
 void feedSignRecordFacts(RSignComponent &sign)

@@ -13,6 +13,7 @@ class RVoteComponent;
 class RRealtimesubtitleComponent;
 class RShareComponent;
 class RMainWindow;
+class PelmarkShareWindow;
 
 void feedMeetingFacts(RHandupComponent &handup);
 void feedMeetingFacts(RChatComponent &chat);
@@ -23,6 +24,7 @@ void feedMeetingFacts(RShareComponent &share);
 // The context menu's and the camera control's role and room answers beyond
 // what the window asks the presenters, and the camera answers and commands.
 void feedContextMenuFacts(RMainWindow &window);
+void feedMeetingFacts(PelmarkShareWindow &window);
 // The sign-in window's records page (made with the window's button: call
 // once the meeting window exists) names its exports after the room.
 void feedSignRecordFacts(RSignComponent &sign);

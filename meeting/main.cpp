@@ -23,6 +23,7 @@
 #include "meetingui/settings/RDeviceSettingComponent.h"
 #include "meetingui/settings/RStaticspageComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
+#include "meetingui/sharing/PelmarkShareWindow.h"
 #include "meetingui/sharing/component/RShareComponent.h"
 #include "platform/corelib/RLog.h"
 #include "platform/system/RInstanceLock.h"
@@ -164,6 +165,8 @@ int main(int argc, char *argv[])
     // The share window: a running share's floating bar, by its class name.
     std::unique_ptr<RReflectBase> shareWindow(
         RReflectFactory::getInstance().getObject("PelmarkShareWindow"));
+    if (auto *shareControl = dynamic_cast<Zq::RDaveVOView::PelmarkShareWindow *>(shareWindow.get()))
+        feedMeetingFacts(*shareControl);
     // The presenters reach the window and the components through the shared
     // record the engine fills when the host initialises it.
     if (engineImpl) {

@@ -34,6 +34,7 @@
 #include "meetingui/presenters/RScreenControlBusiness.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
+#include "meetingui/sharing/PelmarkShareWindow.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/views/RIMainWindowView.h"
@@ -56,6 +57,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdint>
+#include <list>
 #include <map>
 #include <set>
 #include <tuple>
@@ -244,6 +248,36 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     EXPECT_NE(context.localUserId(), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return context.isChair(); }, 30000))
         << "the room's opener is not its chair";
+    // The share window asks the same context: its chair, not sharing, may
+    // clear everyone's marks; a plain participant of the scene may not.
+    {
+        Zq::RDaveVOView::PelmarkShareWindow shareWindow;
+        feedMeetingFacts(shareWindow);
+        const auto localId = std::uint64_t(context.localUserId());
+        EXPECT_EQ(shareWindow.context().localUserId(), localId);
+        EXPECT_TRUE(shareWindow.context().isHost());
+        EXPECT_NE(shareWindow.shareUserId(), localId);
+        EXPECT_TRUE(shareWindow.mayClearAll(localId)) << "the chair may not clear all marks";
+        std::list<rudvane::RUserInfo> users;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                users.clear();
+                context.getUserList(users);
+                return std::any_of(users.begin(), users.end(), [&](const rudvane::RUserInfo &u) {
+                    return u.userId != context.localUserId();
+                });
+            },
+            30000));
+        int peers = 0;
+        for (const rudvane::RUserInfo &user : users) {
+            if (user.userId == context.localUserId() || user.isCoHost)
+                continue;
+            ++peers;
+            EXPECT_FALSE(shareWindow.mayClearAll(std::uint64_t(user.userId)))
+                << "participant " << user.userId << " may clear all marks";
+        }
+        EXPECT_GT(peers, 0) << "the scene has no plain participant";
+    }
     // The sign-in records are named after the room the context reports.
     {
         rudvane::RRoomInfo joined;

@@ -256,6 +256,17 @@ void PelmarkShareWindow::pauseSuccess()
         m_countdown->stopCountDown();
 }
 
+bool PelmarkShareWindow::mayClearAll(std::uint64_t userId) const
+{
+    if (userId == 0)
+        return false;
+    if (userId == m_shareUserId)
+        return true;
+    if (userId == m_context.localUserId())
+        return m_context.isHost() || m_context.isCoHost();
+    return m_context.isHostUser(userId);
+}
+
 void PelmarkShareWindow::recoverSuccess()
 {
     if (m_shareBar)

@@ -52,10 +52,11 @@ public:
         std::function<bool()> isLocalSpecialType = [] { return false; };
         std::function<bool()> isAudioConnected = [] { return true; };
         std::function<bool()> isCoHost = [] { return false; };
+        // The local user is the meeting's chair.
+        std::function<bool()> isHost = [] { return false; };
         std::function<std::uint64_t()> localUserId = [] { return std::uint64_t(0); };
-        // Whether the user of that id runs the meeting (may clear everyone's
-        // marks).
-        std::function<bool(int)> isHost = [](int) { return false; };
+        // Another participant runs the meeting (its chair or a co-host).
+        std::function<bool(std::uint64_t)> isHostUser = [](std::uint64_t) { return false; };
         // The system keeps a window out of a screen capture by itself.
         std::function<bool()> isSupportExcluded = [] { return false; };
     };
@@ -71,6 +72,10 @@ public:
     ~PelmarkShareWindow() override;
 
     void setContext(Context context) { m_context = std::move(context); }
+    const Context &context() const { return m_context; }
+    // Whether the participant `userId` may clear everyone's marks: the one
+    // sharing, or whoever runs the meeting (chair or co-host), local or not.
+    bool mayClearAll(std::uint64_t userId) const;
     // The layer that reads the shared application window's state (the X
     // display's unless a test gives its own).
     void setNativeWindows(std::shared_ptr<Zq::NativeWindows> windows)

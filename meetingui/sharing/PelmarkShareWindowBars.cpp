@@ -426,8 +426,14 @@ void PelmarkShareWindow::setVideoMoreEnable(bool enable)
 
 void PelmarkShareWindow::setChangeMeetSkin()
 {
-    if (m_shareBar)
-        m_shareBar->setChangeMeetSkin();
+    if (!m_shareBar)
+        return;
+    // Every piece reloads its sheet: the control bar, the top bar and the
+    // more bar do not follow the share bar's own reload.
+    m_shareBar->controlToolbar()->setChangeMeetSkin();
+    m_shareBar->topBar()->applySkin();
+    m_shareBar->moreWidget()->applySkin();
+    m_shareBar->setChangeMeetSkin();
 }
 
 bool PelmarkShareWindow::isShareing()
@@ -437,16 +443,10 @@ bool PelmarkShareWindow::isShareing()
 
 void PelmarkShareWindow::updateRoomReConnectConfirm(rudvane::eFailoverState state)
 {
-    if (!m_shareBar)
-        return;
-    // 0 reconnecting; once reconnected our own share shows paused or running.
-    if (state == 0) {
-        m_shareBar->topBar()->setConnectState(0);
-    } else if (m_pauseState == ePausedByUser || m_pauseState == ePausedByWindow) {
-        m_shareBar->topBar()->setConnectState(1);
-    } else {
-        recoverSuccess();
-    }
+    // The share bar knows the status strip's looks after a reconnection
+    // (whose share runs, paused or not, with its conference number).
+    if (m_shareBar)
+        m_shareBar->updateRoomReConnectConfirm(int(state));
 }
 
 } // namespace Zq::RDaveVOView

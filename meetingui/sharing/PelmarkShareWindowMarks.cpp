@@ -109,7 +109,8 @@ bool PelmarkShareWindow::isLocalSharer() const
 
 bool PelmarkShareWindow::mayClearAll(int termId) const
 {
-    return (m_shareUserId != 0 && termId == low32(m_shareUserId)) || m_context.isHost(termId);
+    // Mark records name their senders by positive 32-bit ids.
+    return termId > 0 && mayClearAll(static_cast<std::uint64_t>(termId));
 }
 
 std::optional<std::pair<int, int>> PelmarkShareWindow::shareBarTopAndHeight() const

@@ -80,7 +80,7 @@ protected:
         window = std::make_unique<PelmarkShareWindow>();
         PelmarkShareWindow::Context context;
         context.localUserId = [] { return std::uint64_t(kLocalUser); };
-        context.isHost = [](int user) { return user == 7777; };
+        context.isHostUser = [](std::uint64_t user) { return user == 7777; };
         window->setContext(context);
         keep(window->signal_sendMarkInfo.connect(
             [this](rudvane::RAnnotationInfo info) { sent.push_back(info); }));

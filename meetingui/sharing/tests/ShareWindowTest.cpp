@@ -1,3 +1,4 @@
+#include "meetingui/engine/RDaveVOContext.h"
 #include "meetingui/sharing/PelmarkShareBarWidget.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "meetingui/sharing/PelmarkShareLimitCountDownwgt.h"
@@ -21,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -613,6 +615,101 @@ TEST_F(ShareWindow, TheMoreMenuByRoleAndRoom)
               "Copy the live stream link");
     window->updateShareMorebarWidget(RIMeetingShareControlView::eShareControl_LockMeeting, true);
     EXPECT_EQ(more->button(PelmarkShareMoreBarWidget::eLock)->text(), "Unlock Meeting");
+}
+
+TEST_F(ShareWindow, OnlyTheSharerAndWhoeverRunsTheMeetingMayClearEveryonesMarks)
+{
+    // Participant 7 shares; 9 is the chair and 11 a co-host among the
+    // others; 12 takes part only.
+    window->setShareUserId(7);
+    struct Case
+    {
+        const char *who;
+        std::uint64_t local;
+        bool localHost, localCoHost;
+        std::uint64_t asking;
+        bool may;
+    };
+    const std::vector<Case> cases{
+        {"the local chair, not sharing", 4, true, false, 4, true},
+        {"a local co-host, not sharing", 4, false, true, 4, true},
+        {"a plain local participant", 4, false, false, 4, false},
+        {"the local sharer", 7, false, false, 7, true},
+        {"the sharer, seen by a plain participant", 4, false, false, 7, true},
+        {"the chair, seen by a plain participant", 4, false, false, 9, true},
+        {"a co-host, seen by a plain participant", 4, false, false, 11, true},
+        {"another plain participant", 4, true, false, 12, false},
+        {"nobody", 4, true, true, 0, false},
+    };
+    for (const Case &c : cases) {
+        PelmarkShareWindow::Context context;
+        context.localUserId = [&c] { return c.local; };
+        context.isHost = [&c] { return c.localHost; };
+        context.isCoHost = [&c] { return c.localCoHost; };
+        context.isHostUser = [](std::uint64_t id) { return id == 9 || id == 11; };
+        window->setContext(context);
+        EXPECT_EQ(window->mayClearAll(c.asking), c.may) << c.who;
+    }
+}
+
+TEST_F(ShareWindow, AReconnectionIsShownByTheBarsStatusStrip)
+{
+    int sharer = 4;
+    int shareState = 1;
+    window->shareBar()->setMeeting({[] { return false; }, [] { return 4; },
+                                    [&shareState] { return shareState; },
+                                    [&sharer](rudvane::RRoomDetailInfo &detail) {
+                                        detail.shareSuid = sharer;
+                                        detail.roomId = "9001";
+                                        return true;
+                                    }});
+    shareScreen();
+    heard->take();
+    auto *top = window->shareBar()->topBar();
+    auto *name = top->findChild<QLabel *>("screenNameLabel");
+    auto *connecting = top->findChild<QLabel *>("connectingLabel");
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(connecting, nullptr);
+    window->updateRoomReConnectConfirm(rudvane::eFailoverState(0));
+    EXPECT_FALSE(connecting->isHidden()) << "no connecting look while reconnecting";
+    // Our share running again: the normal look with the conference number.
+    window->updateRoomReConnectConfirm(rudvane::eFailoverState(1));
+    EXPECT_TRUE(connecting->isHidden());
+    EXPECT_EQ(name->text(), "Conference number:: 9001");
+    // Our share paused when the connection came back.
+    window->updateRoomReConnectConfirm(rudvane::eFailoverState(0));
+    shareState = 2;
+    window->updateRoomReConnectConfirm(rudvane::eFailoverState(1));
+    EXPECT_EQ(name->text(), "your desktop is paused");
+    // Another participant shares by now.
+    window->updateRoomReConnectConfirm(rudvane::eFailoverState(0));
+    sharer = 9;
+    window->updateRoomReConnectConfirm(rudvane::eFailoverState(1));
+    EXPECT_TRUE(connecting->isHidden());
+    EXPECT_EQ(top->findChild<QWidget *>("screenFrame")->property("CurStyle").toInt(), 0);
+    // No bar state is the window's own: the share was not resumed for it.
+    EXPECT_TRUE(heard->take().empty());
+}
+
+TEST_F(ShareWindow, ASkinChangeReloadsTheSheetOfEveryBar)
+{
+    auto &context = Zq::RDaveVOPresenter::RDaveVOContext::instance();
+    const QString skin = context.meetSkinName();
+    context.setMeetSkinName("no-such-skin");
+    const QString stale("QWidget { color: red; }");
+    PelmarkShareBarWidget *bar = window->shareBar();
+    const std::vector<std::pair<const char *, QWidget *>> pieces{
+        {"control bar", bar->controlToolbar()},
+        {"top bar", bar->topBar()},
+        {"more bar", bar->moreWidget()}};
+    for (const auto &piece : pieces)
+        piece.second->setStyleSheet(stale);
+    window->setChangeMeetSkin();
+    for (const auto &piece : pieces)
+        EXPECT_NE(piece.second->styleSheet(), stale) << piece.first << " kept its old sheet";
+    // A skin without sheets leaves the control bar with none.
+    EXPECT_TRUE(bar->controlToolbar()->styleSheet().isEmpty());
+    context.setMeetSkinName(skin);
 }
 
 } // namespace
