@@ -2,6 +2,7 @@
 
 #include "messages/Lurmont_t.h"
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/conference/RRtcAudienceRequests.h"
 #include "rtcbusiness/conference/RRtcAudiencemgrbusiness.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
@@ -42,10 +43,12 @@ RRtcAudiencemgrbusiness *RRtcAudiencesProcess::manager() const
 
 slothjson::RMessageResponse_t RRtcAudiencesProcess::queue(const slothjson::RMessage_t &msg)
 {
-    RRtcMasterControl *ctrl = masterControl();
-    RRestfulThread *rest = ctrl ? ctrl->getRestfulThread() : nullptr;
-    if (!rest || rest->addRequst(msg) != 0)
+    RRestfulThread *rest = audienceRestThread(masterControl(), false);
+    if (!rest || rest->addRequst(msg) != 0) {
+        // Answered as a failure: the service was never asked.
         rtraceLog(3, "RRtcAudiencesProcess::{0} not queued", msg.header.endpoint);
+        return RMessageTool::make_code_response(msg, RMessage::eParamError, std::string());
+    }
     return RMessageTool::noerror_result(msg);
 }
 

@@ -108,6 +108,13 @@ public:
     int applyTermVideos(const slothjson::RTermDevices_t &devices, bool removal);
     void setFocusVideo(std::uint32_t termId, int videoId) override;
 
+    // ---- audience (on entering an audience conference) --------------------
+    // Asks the service for the audience list of the joined conference
+    // (answered into the cache), on the long-running REST thread.
+    void makeconfEnterAskAudientList(std::uint32_t termId) override;
+    // Asks the service for the presidium-ask switch, on the REST thread.
+    void get_AskForPresidiumStatus() override;
+
 private:
     RRtcConferenceEngine *engine() const;
     void setTerminalLeave(std::uint32_t termId);

@@ -238,6 +238,10 @@ RMessageResponse_t RRazUvodaRestfulBusiness::update_AcceptToPresidium(RMessage_t
         } catch (...) {
             handle_exception(std::current_exception());
         }
+        // The audience manager applies an acceptance only on success: the
+        // service's own verdict decides it.
+        if (status.isok)
+            response.result.code = RMessage::eNoError;
     }
     response.data = jsonOf(status);
     return response;

@@ -1,9 +1,15 @@
 #include "rtcbusiness/rest/RRtcMeetingRestful.h"
 
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
 #include "rtcbusiness/rest/RRestfulThread.h"
 #include "rtcbusiness/rest/RRtcConferenceListMgrBusiness.h"
+#include "rtcbusiness/rosters/RRtcRostersMgrBusiness.h"
+
+#include <vector>
 
 namespace Zq::RRtc {
 
@@ -38,6 +44,10 @@ slothjson::RMessageResponse_t RRtcMeetingRestful::call(Manager manager,
                                                        slothjson::RMessage_t *msg, bool &handled)
 {
     handled = false;
+    if (msg && manager == Manager::Rosters && operation == "terminals_invite") {
+        handled = true;
+        return queueInvitation(*msg);
+    }
     if (!msg || manager != Manager::ConferenceList)
         return slothjson::RMessageResponse_t();
     if (operation == "setVoteInfo") {
@@ -50,6 +60,26 @@ slothjson::RMessageResponse_t RRtcMeetingRestful::call(Manager manager,
     }
     rtraceLog(3, "RRtcMeetingRestful::call:{0} is not served in the meeting", operation);
     return slothjson::RMessageResponse_t();
+}
+
+slothjson::RMessageResponse_t RRtcMeetingRestful::queueInvitation(const slothjson::RMessage_t &msg)
+{
+    // The meeting holds no address book: the invitation goes to the service
+    // on this thread, completed from the meeting's own login and join.
+    RRtcMasterControl *ctrl = m_business->masterCtrl();
+    RRazUvodaCache *c = ctrl ? ctrl->cache() : nullptr;
+    const std::vector<slothjson::RMessage_t> requests =
+        c ? RAppBusiness::RRtcRostersMgrBusiness::inviteRequests(msg, *c)
+          : std::vector<slothjson::RMessage_t>();
+    bool queued = !requests.empty();
+    for (const slothjson::RMessage_t &request : requests)
+        queued = m_thread->addRequst(request) == 0 && queued;
+    if (!queued) {
+        rtraceLog(3, "RRtcMeetingRestful::queueInvitation:not queued");
+        return RMessage::RMessageTool::make_code_response(msg, RMessage::eParamError,
+                                                          std::string());
+    }
+    return RMessage::RMessageTool::noerror_result(msg);
 }
 
 } // namespace Zq::RRtc

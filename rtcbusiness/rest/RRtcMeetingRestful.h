@@ -41,12 +41,16 @@ public:
     // refused. Called by the destructor; may be called before.
     void stop();
 
-    // The conference-list manager's "setVoteInfo" and "getCommonInterface";
-    // every other manager and operation is not handled here.
+    // The conference-list manager's "setVoteInfo" and "getCommonInterface",
+    // and the address-book manager's "terminals_invite" (queued here: 100,
+    // or 104 when the body does not decode or the thread refused it); every
+    // other manager and operation is not handled here.
     slothjson::RMessageResponse_t call(Manager manager, const std::string &operation,
                                        slothjson::RMessage_t *msg, bool &handled) override;
 
 private:
+    slothjson::RMessageResponse_t queueInvitation(const slothjson::RMessage_t &msg);
+
     std::unique_ptr<RRazUvodaRestfulBusiness> m_business;
     std::unique_ptr<RRestfulThread> m_thread;
     std::unique_ptr<RRtcConferenceListMgrBusiness> m_confList;

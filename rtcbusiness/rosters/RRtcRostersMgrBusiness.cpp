@@ -955,19 +955,20 @@ void RRtcRostersMgrBusiness::updateIncreaseTerminal(const RMessageResponse_t &an
 
 void RRtcRostersMgrBusiness::update_invite(const RMessage_t *) {}
 
-void RRtcRostersMgrBusiness::terminals_invite(const RMessage_t *msg)
+std::vector<RMessage_t> RRtcRostersMgrBusiness::inviteRequests(const RMessage_t &msg,
+                                                               RRtc::RRazUvodaCache &c)
 {
+    std::vector<RMessage_t> requests;
     slothjson::RInviteMembers_t invite;
-    RRtc::RRazUvodaCache *c = cache();
-    if (!msg || !c || !slothjson::load_from_string(msg->data, invite))
-        return;
+    if (!slothjson::load_from_string(msg.data, invite))
+        return requests;
     std::string ids;
     for (const auto &p : invite.memberlist_t.rparticipants_t.participants)
         ids += (ids.empty() ? "" : ",") + std::to_string(p.id);
     slothjson::RSandripInviteReq_t req;
-    req.invite_t.appid = c->selectRestfulLoginReq().appid;
-    req.invite_t.token = c->selectRestfulLoginRsp().token;
-    req.invite_t.confId = c->selectRestfulJoinMeetingRsp().confid;
+    req.invite_t.appid = c.selectRestfulLoginReq().appid;
+    req.invite_t.token = c.selectRestfulLoginRsp().token;
+    req.invite_t.confId = c.selectRestfulJoinMeetingRsp().confid;
     req.invite_t.secretKey = RRtc::RRazUvodaRestfulBusiness::kDefaultVersionKey;
     req.invite_t.terName = invite.memberlist_t.username;
     req.invite_t.msgType = invite.invite_type;
@@ -977,34 +978,32 @@ void RRtcRostersMgrBusiness::terminals_invite(const RMessage_t *msg)
     else if (option == 2)
         req.invite_t.participants = ids;
     req.sendMsg = "1";
-    RRtc::RRtcMasterControl *ctrl = masterCtrl();
-    RRtc::RRestfulThread *thread = ctrl ? ctrl->getRestfulThread() : nullptr;
-    if (!thread)
-        return;
-    thread->addRequst(RMessageTool::make_msg(msg->header, encoded(req)));
-    if (invite.isCallOnLine)
-        terminals_inviteOnLine(ids, invite.invite_type, option);
+    requests.push_back(RMessageTool::make_msg(msg.header, encoded(req)));
+    if (!invite.isCallOnLine)
+        return requests;
+    const slothjson::RSandripJoinMeetingRsp_t joined = c.selectRestfulJoinMeetingRsp();
+    slothjson::RSandripInviteOnLineReq_t online;
+    online.msgType = invite.invite_type;
+    online.confId = joined.confid;
+    online.confPws = joined.confpwd;
+    online.appid = req.invite_t.appid;
+    online.token = req.invite_t.token;
+    online.secretKey = RRtc::RRazUvodaRestfulBusiness::kDefaultVersionKey;
+    online.companyId = joined.companyid;
+    requests.push_back(RMessageTool::make_msg(
+        RMessageTool::make_client_msg_header("restfuls:inviteonline", 1), encoded(online)));
+    return requests;
 }
 
-void RRtcRostersMgrBusiness::terminals_inviteOnLine(const std::string &, const std::string &msgType,
-                                                    int)
+void RRtcRostersMgrBusiness::terminals_invite(const RMessage_t *msg)
 {
     RRtc::RRazUvodaCache *c = cache();
     RRtc::RRtcMasterControl *ctrl = masterCtrl();
     RRtc::RRestfulThread *thread = ctrl ? ctrl->getRestfulThread() : nullptr;
-    if (!c || !thread)
+    if (!msg || !c || !thread)
         return;
-    const slothjson::RSandripJoinMeetingRsp_t joined = c->selectRestfulJoinMeetingRsp();
-    slothjson::RSandripInviteOnLineReq_t req;
-    req.msgType = msgType;
-    req.confId = joined.confid;
-    req.confPws = joined.confpwd;
-    req.appid = c->selectRestfulLoginReq().appid;
-    req.token = c->selectRestfulLoginRsp().token;
-    req.secretKey = RRtc::RRazUvodaRestfulBusiness::kDefaultVersionKey;
-    req.companyId = joined.companyid;
-    thread->addRequst(RMessageTool::make_msg(
-        RMessageTool::make_client_msg_header("restfuls:inviteonline", 1), encoded(req)));
+    for (const RMessage_t &request : inviteRequests(*msg, *c))
+        thread->addRequst(request);
 }
 
 void RRtcRostersMgrBusiness::updateMemberDetail(const RMessageResponse_t &answer,

@@ -75,6 +75,11 @@ public:
     // "call online" one when asked, both on the general REST thread.
     virtual void update_invite(const slothjson::RMessage_t *msg);
     virtual void terminals_invite(const slothjson::RMessage_t *msg);
+    // The service requests of an invitation body (`RInviteMembers_t`), in
+    // the order they are queued: the invitation, then the "call online" one
+    // when asked. None for a body that does not decode.
+    static std::vector<slothjson::RMessage_t> inviteRequests(const slothjson::RMessage_t &msg,
+                                                             RRtc::RRazUvodaCache &c);
 
     // Starts a load: differential when the store holds every address book
     // complete and `check` is true, full otherwise.
@@ -158,7 +163,6 @@ private:
     void sendTerminalList(int action);
     void getIncreaseTermitList_V2();
     std::shared_ptr<RRtcDataBaseTableForTerminal> getTerminalTable();
-    void terminals_inviteOnLine(const std::string &ids, const std::string &msgType, int uiOption);
     void reportFailure(const std::string &rid, const slothjson::ROkError_t &result);
     void queue(const char *endpoint, const std::string &data, bool longTimer = false);
     void push(const char *endpoint, const char *to, const char *from, const std::string &data);

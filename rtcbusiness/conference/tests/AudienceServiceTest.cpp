@@ -1,0 +1,272 @@
+// The audience requests and the move of an audience member into the room, as
+// the meeting program's own hub carries them: on the meeting's REST thread,
+// to the local service on 127.0.0.1, the answers back to their managers.
+
+// The cache before any Qt header: Qt's "slots" keyword would break it.
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+
+#include "../../hub/tests/HubRecorders.h"
+#include "messages/AcceptToPresidium_t.h"
+#include "messages/RAskForPresidiumStatusRsp_t.h"
+#include "messages/RAudientListRsp_t.h"
+#include "messages/RInviteMembers_t.h"
+#include "messages/RMessageResult_t.h"
+#include "messages/RSandripDoamins_t.h"
+#include "messages/RSandripJoinMeetingRsp_t.h"
+#include "messages/RSandripLoginReq_t.h"
+#include "platform/service/RLocalService.h"
+#include "platform/tls/RTlsPolicy.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
+#include "rtcbusiness/rest/RRtcMeetingRestful.h"
+#include "rtcbusiness/rest/RSandripTool.h"
+#include "testsupport/HttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace Zq::RRtc;
+using Zq::RMessage::RMessageTool;
+
+namespace {
+
+template <typename T> std::string json(const T &record)
+{
+    std::string text;
+    slothjson::dump_to_string(record, text);
+    return text;
+}
+
+slothjson::RMessage_t request(const char *endpoint, int action, const std::string &data)
+{
+    return RMessageTool::make_msg(
+        RMessageTool::make_msg_header("conference", endpoint, "razuvoda", "client", 0, action),
+        data);
+}
+
+slothjson::RAudientItem_t audient(int id, const std::string &userId)
+{
+    slothjson::RAudientItem_t item;
+    item.id = id;
+    item.state.userId = userId;
+    item.state.deviceInfo = "dev" + userId;
+    return item;
+}
+
+// The meeting program's hub (no general REST thread of its own) over the
+// local service, logged in as alice in meeting 5001.
+class MeetingAudience : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RSandripTool::clear_api_versions();
+        RLocalService::Options options;
+        options.dataDir = m_data.path();
+        options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+        QString error;
+        ASSERT_TRUE(service.start(options, error)) << qPrintable(error);
+        Zq::Tls::setExtraCaFile(service.caFile().toStdString());
+        hub.setDaveVOCallback(&ui);
+        ASSERT_EQ(hub.getRestfulThread(), nullptr);
+        ASSERT_NE(hub.meetingRestful(), nullptr);
+        RRazUvodaRestfulBusiness *business = hub.meetingRestful()->business();
+        slothjson::RSandripDoamins_t domains;
+        domains.addr = service.address().toStdString();
+        auto check = request("rrazuvoda:rapp:login:checkversion", 1, json(domains));
+        ASSERT_EQ(business->update(&check).result.code, 100u);
+        slothjson::RSandripLoginReq_t login;
+        login.account = "alice";
+        login.password = "alice-local-1";
+        login.appid = "local-app";
+        auto in = request("rrazuvoda:rapp:login:loginlogin", 1, json(login));
+        ASSERT_EQ(business->update(&in).result.code, 100u);
+        slothjson::RSandripJoinMeetingRsp_t joined;
+        joined.confid = "5001";
+        cache.updateRestfulJoinMeetingRsp(joined);
+        service.http()->clearRequests();
+    }
+    void TearDown() override
+    {
+        hub.meetingRestful()->stop();
+        hub.setDaveVOCallback(nullptr);
+        service.stop();
+        Zq::Tls::setExtraCaFile("");
+        RSandripTool::clear_api_versions();
+    }
+    // The paths the service was asked, once it was asked `count` times.
+    std::vector<std::string> pathsAfter(std::size_t count)
+    {
+        EXPECT_TRUE(service.http()->waitForRequests(count, 30000));
+        std::vector<std::string> paths;
+        for (const auto &r : service.http()->requests())
+            paths.push_back(r.path);
+        return paths;
+    }
+    std::string lastBody() { return service.http()->requests().back().body; }
+    std::vector<std::string> audience()
+    {
+        std::vector<std::string> ids;
+        for (const auto &item : cache.selectAudientList())
+            ids.push_back(item.state.userId);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+
+    QTemporaryDir m_data;
+    RLocalService service;
+    RRazUvodaCache cache;
+    hubtest::RecordingUi ui;
+    RRtcMasterControl hub{&cache};
+};
+
+} // namespace
+
+TEST_F(MeetingAudience, TheChairsAnswerReachesTheServiceAndTheAudienceList)
+{
+    slothjson::RAudientListRsp_t list;
+    list.memberlist = {audient(1, "101"), audient(2, "102"), audient(3, "103")};
+    cache.updateAudientList(list);
+    struct Row
+    {
+        const char *name;
+        bool accept;
+        const char *path;
+        std::vector<std::string> left;
+    };
+    const Row rows[] = {
+        {"refused", false, "/api/v3/audient/refuseToPresidium", {"101", "102", "103"}},
+        {"accepted", true, "/api/v3/audient/acceptToPresidium", {"101", "103"}},
+    };
+    std::size_t asked = 0;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        slothjson::AcceptToPresidium_t answer;
+        answer.bAccept = row.accept;
+        answer.userIds = "102";
+        answer.terId = "7";
+        const std::size_t pushed = ui.pushesOf("audiences:id:handup:master").size();
+        EXPECT_EQ(
+            hub.handleRMessage(request("audiences:id:handup:master", 1, json(answer))).result.code,
+            100u);
+        EXPECT_EQ(pathsAfter(++asked).back(), row.path);
+        EXPECT_NE(lastBody().find("confId=5001&"), std::string::npos) << lastBody();
+        // The service's answer comes back to the audience manager, which
+        // applies it and reports it.
+        ASSERT_TRUE(ui.waitFor([&](const std::vector<slothjson::RMessage_t> &all) {
+            return std::count_if(all.begin(), all.end(), [](const slothjson::RMessage_t &m) {
+                       return m.header.endpoint == "audiences:id:handup:master";
+                   }) > static_cast<long>(pushed);
+        }));
+        slothjson::RMessageResult_t result;
+        ASSERT_TRUE(slothjson::load_from_string(
+            ui.pushesOf("audiences:id:handup:master").back().data, result));
+        EXPECT_EQ(result.code, 100);
+        EXPECT_EQ(audience(), row.left);
+    }
+}
+
+TEST_F(MeetingAudience, AudienceRequestsGoToTheService)
+{
+    const struct
+    {
+        const char *endpoint;
+        const char *path;
+    } rows[] = {
+        {"audiences:id:handup", "/api/v3/audient/askForPresidium"},
+        {"audiences:id:cancelhandup", "/api/v3/audient/cancelForPresidium"},
+        {"audiences:id:askforpresidiumstatus", "/api/v3/audient/setAskForPresidiumStatus"},
+    };
+    std::size_t asked = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.endpoint);
+        EXPECT_EQ(hub.handleRMessage(request(row.endpoint, 1, "{}")).result.code, 100u);
+        EXPECT_EQ(pathsAfter(++asked).back(), row.path);
+    }
+}
+
+TEST_F(MeetingAudience, MovingAMemberIntoTheRoomInvitesItAtTheService)
+{
+    // A body that does not decode asks nothing.
+    slothjson::RMessage_t garbled = request("conferences:invite:terminalsinvite", 1, "{");
+    bool handled = false;
+    EXPECT_EQ(
+        hub.meetingRestful()
+            ->call(RRestfulManagerCalls::Manager::Rosters, "terminals_invite", &garbled, handled)
+            .result.code,
+        104u);
+    EXPECT_TRUE(handled);
+    // The room-control manager's move of an audience member into the room.
+    slothjson::RInviteMembers_t move;
+    move.invite_type = "6";
+    move.isCallOnLine = true;
+    move.memberlist_t.invitationuioption_t.parorter = 2;
+    slothjson::RParticipant_t member;
+    member.id = 1002;
+    move.memberlist_t.rparticipants_t.participants.push_back(member);
+    EXPECT_EQ(hub.handleRMessage(request("conferences:invite:terminalsinvite", 1, json(move)))
+                  .result.code,
+              100u);
+    // The invitation, then the "call online" one.
+    const std::vector<std::string> paths = pathsAfter(2);
+    ASSERT_EQ(paths.size(), 2u);
+    EXPECT_EQ(paths[0], "/api/v3/conference/invite");
+    EXPECT_EQ(paths[1], "/api/v3/conference/inviteOnline");
+    const std::string invite = service.http()->requests()[0].body;
+    EXPECT_NE(invite.find("participants=1002&"), std::string::npos) << invite;
+    EXPECT_NE(invite.find("msgType=&inviteType=1&"), std::string::npos) << invite;
+    EXPECT_NE(invite.find("confId=5001&"), std::string::npos) << invite;
+}
+
+TEST_F(MeetingAudience, ARequestTheThreadRefusesIsAnsweredAsAFailure)
+{
+    hub.meetingRestful()->stop();
+    slothjson::AcceptToPresidium_t answer;
+    answer.bAccept = true;
+    answer.userIds = "102";
+    EXPECT_EQ(
+        hub.handleRMessage(request("audiences:id:handup:master", 1, json(answer))).result.code,
+        104u);
+    slothjson::RInviteMembers_t move;
+    move.invite_type = "6";
+    slothjson::RParticipant_t member;
+    member.id = 1002;
+    move.memberlist_t.rparticipants_t.participants.push_back(member);
+    // The meeting's REST object reports the refusal itself; the service
+    // was never asked.
+    slothjson::RMessage_t invite = request("conferences:invite:terminalsinvite", 1, json(move));
+    bool handled = false;
+    const auto refused = hub.meetingRestful()->call(RRestfulManagerCalls::Manager::Rosters,
+                                                    "terminals_invite", &invite, handled);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(refused.result.code, 104u);
+    EXPECT_EQ(service.http()->requestCount(), 0u);
+}
+
+TEST_F(MeetingAudience, EnteringAnAudienceConferenceAsksTheServiceForTheList)
+{
+    RRtcTerminalManagerSeam *terms = hub.getTermMgr();
+    ASSERT_NE(terms, nullptr);
+    slothjson::RAskForPresidiumStatusRsp_t asking;
+    asking.askForPresidiumStatus = 1;
+    cache.updateAskForPresidiumStatus(asking);
+    // As the terminal process asks on entering: the switch, then the list.
+    terms->get_AskForPresidiumStatus();
+    terms->makeconfEnterAskAudientList(7);
+    const std::vector<std::string> paths = pathsAfter(2);
+    ASSERT_EQ(paths.size(), 2u);
+    EXPECT_EQ(paths[0], "/api/v3/audient/getAskForPresidiumStatus");
+    EXPECT_EQ(paths[1], "/api/v3/audient/list");
+    const std::string list = service.http()->requests()[1].body;
+    EXPECT_NE(list.find("confId=5001&"), std::string::npos) << list;
+    EXPECT_NE(list.find("terId=7&"), std::string::npos) << list;
+    // One thread serves both in order: the switch's answer was applied
+    // before the list was asked.
+    EXPECT_EQ(cache.selectAskForPresidiumStatus().askForPresidiumStatus, 0);
+}
