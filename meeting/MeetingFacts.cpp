@@ -9,6 +9,7 @@
 #include "meetingui/chat/RVoteComponent.h"
 #include "meetingui/engine/RDaveVOContext.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
+#include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/sharing/component/RShareComponent.h"
 
 namespace Zq::RDaveVOView {
@@ -99,6 +100,53 @@ void feedMeetingFacts(RShareComponent &share)
     facts.isProScreen = [] { return context().isProScreen(); };
     facts.localUserId = [] { return context().localUserId(); };
     share.setMeetingFacts(std::move(facts));
+}
+
+void feedContextMenuFacts(RMainWindow &window)
+{
+    window.setContextMenuFactsSource([](RContextMenuFacts &facts) {
+        facts.localIsCoHost = context().isCoHost();
+        facts.localUserId = context().localUserId();
+        facts.chairUserId = context().chairUserId();
+        facts.chairMode = context().isChairMode();
+        facts.forceMute = context().isForceMute();
+        facts.sharing = context().isShareStateActive();
+    });
+    RMainWindow::CameraControlHooks camera;
+    camera.localIsManager = [] { return context().isChair() || context().isCoHost(); };
+    camera.localUserId = [] { return context().localUserId(); };
+    camera.answerRequest = [](std::uint64_t userId, bool agree) {
+        context().answerVideoControl(userId, agree);
+    };
+    camera.sendCommand = [](std::uint64_t userId, int command) {
+        context().setVideoControlCmd(userId, command);
+    };
+    window.setCameraControlHooks(std::move(camera));
+    RMainWindow::MeetingInfoHooks info;
+    info.inviteTemplate = [] {
+        RMainWindow::InviteTemplate t;
+        QString code, join, browser, pwd, chair, start, number, subject;
+        t.text =
+            context().inviteTemplateFields(code, join, browser, pwd, chair, start, number, subject);
+        t.inviteCode = !code.isEmpty();
+        t.password = !pwd.isEmpty();
+        t.host = !chair.isEmpty();
+        t.startTime = !start.isEmpty();
+        t.meetingNumber = !number.isEmpty();
+        t.subject = !subject.isEmpty();
+        t.clientLink = join;
+        t.webLink = browser;
+        return t;
+    };
+    info.roomInfo = [](rudvane::RRoomInfo &room) { return context().getRoomInfo(room); };
+    info.hostName = [] {
+        rudvane::RUserInfo chair;
+        return context().getUserInfo(context().chairUserId(), chair)
+                   ? QString::fromStdString(chair.userName)
+                   : QString();
+    };
+    info.inviteText = [](QString &text, bool &flag) { return context().inviteText(text, flag); };
+    window.setMeetingInfoHooks(std::move(info));
 }
 
 void feedSignRecordFacts(RSignComponent &sign)

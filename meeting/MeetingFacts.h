@@ -12,6 +12,7 @@ class RSignComponent;
 class RVoteComponent;
 class RRealtimesubtitleComponent;
 class RShareComponent;
+class RMainWindow;
 
 void feedMeetingFacts(RHandupComponent &handup);
 void feedMeetingFacts(RChatComponent &chat);
@@ -19,6 +20,9 @@ void feedMeetingFacts(RSignComponent &sign);
 void feedMeetingFacts(RVoteComponent &vote);
 void feedMeetingFacts(RRealtimesubtitleComponent &subtitle);
 void feedMeetingFacts(RShareComponent &share);
+// The context menu's and the camera control's role and room answers beyond
+// what the window asks the presenters, and the camera answers and commands.
+void feedContextMenuFacts(RMainWindow &window);
 // The sign-in window's records page (made with the window's button: call
 // once the meeting window exists) names its exports after the room.
 void feedSignRecordFacts(RSignComponent &sign);

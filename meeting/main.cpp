@@ -159,6 +159,8 @@ int main(int argc, char *argv[])
         RReflectFactory::getInstance().getObject("RMainWindow"));
     auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());
     feedSignRecordFacts(sign);
+    if (auto *meetingWindow = dynamic_cast<Zq::RDaveVOView::RMainWindow *>(window))
+        feedContextMenuFacts(*meetingWindow);
     // The share window: a running share's floating bar, by its class name.
     std::unique_ptr<RReflectBase> shareWindow(
         RReflectFactory::getInstance().getObject("PelmarkShareWindow"));

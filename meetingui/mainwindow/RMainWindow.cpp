@@ -1,4 +1,5 @@
 #include "meetingui/mainwindow/RMainWindow.h"
+#include "meetingui/mainwindow/IMeetingInfoDisplay.h"
 
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 
@@ -133,6 +134,10 @@ RMainWindow::RMainWindow(QWidget *parent)
         m_renderComponent.reset(object);
         m_pRenderView = render->renderView();
         m_pCentreWidget = dynamic_cast<QWidget *>(m_pRenderView);
+        // The primary screen's view: only under this name does the render
+        // widget report its size, which the layout's hit test measures by.
+        if (m_pCentreWidget)
+            m_pCentreWidget->setObjectName(QStringLiteral("primaryScreen"));
         if (m_pRenderView && m_pRenderView->screenSignals())
             connect(m_pRenderView->screenSignals(), &QZuvidScreenSignals::signal_sizeChanged, this,
                     &RMainWindow::slot_widgetSizeChanged);
@@ -310,6 +315,8 @@ void RMainWindow::initUI()
     setTopBarVisibleOnFullScreen(false, false, QSize());
 
     m_pFullTitleBarWidget = new RFullTitleBarWidget(this);
+    connect(m_pFullTitleBarWidget, &RFullTitleBarWidget::signal_meetingInfo_clicked, this,
+            &RMainWindow::slot_meetingInfoShowClicked);
     connect(m_pFullTitleBarWidget, &RFullTitleBarWidget::signal_netState_clicked, this,
             &RMainWindow::slot_onFullNetStateClicked);
     m_pFullTitleBarWidget->move((screen.width() - m_pFullTitleBarWidget->width()) / 2, 0);
@@ -1065,6 +1072,12 @@ void RMainWindow::slot_onTitleBarButtonClicked(int flag)
         if (currentPage() != 4)
             signal_showStaticspageWidget();
         break;
+    case 6:
+        getMeetInfo(true);
+        if (m_pMeetingInfoDisplay)
+            m_pMeetingInfoDisplay->move(
+                mapToGlobal(m_fRadio == 1.0f ? QPoint(10, 31) : QPoint(15, 45)));
+        break;
     default:
         break;
     }
@@ -1751,13 +1764,6 @@ void RMainWindow::setIsEncrypted(bool encrypted)
         m_pFullTitleBarWidget->setEncryptVisible(encrypted);
 }
 
-void RMainWindow::updateMeetingInfoState(bool state)
-{
-    // The meeting-information link shows only with a text to show.
-    auto *link = m_titleBar->findChild<QLabel *>(QStringLiteral("meetingTitle"));
-    m_titleBar->setMeetingTitleVisible(state && link && !link->text().isEmpty());
-}
-
 void RMainWindow::updateWebsocketErrorVisible(bool visible)
 {
     if (auto *w = m_titleBar->findChild<QWidget *>(QStringLiteral("abnetlabel")))
@@ -2042,15 +2048,4 @@ void RMainWindow::setCurrentStateResiveShare(bool) {}
 void RMainWindow::shareRectChanged() {}
 void RMainWindow::updateShareMarkName() {}
 void RMainWindow::hideMark() {}
-void RMainWindow::updateMeetingRemindInfo(rudvane::PelmarkRemindInfo) {}
-void RMainWindow::onUserVideoControlConfirm(unsigned long long, rudvane::eRVideoCtrlOp) {}
-void RMainWindow::onUserVideoControlApplyConfirm(unsigned long long, bool) {}
-void RMainWindow::setCtrPTZCarmeraVisible(unsigned long long, bool) {}
-void RMainWindow::userVideoStateUpdate(unsigned long long, rudvane::eRDevSate) {}
-void RMainWindow::showCtrPTZAbnormalTip(int, unsigned long long) {}
-void RMainWindow::reqVideoCtrResult(unsigned long long, int, rudvane::RResult) {}
-unsigned long long RMainWindow::getCurPtzCtrUserId()
-{
-    return 0;
-}
 } // namespace Zq::RDaveVOView

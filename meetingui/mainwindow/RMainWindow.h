@@ -8,6 +8,7 @@
 #include "qtcore/views/QZuvidScreenSignals.h"
 #include "qtcore/views/RIMainWindowView.h"
 
+#include <QMap>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -15,6 +16,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,6 +33,8 @@ class QStackedWidget;
 class QTimer;
 class QTranslator;
 class QVBoxLayout;
+class ZQTipNewWidget;
+class PelmarkRemind;
 class RGraphicButton;
 class RRejoinTransitionWidget;
 class RWaitTransitionWidget;
@@ -53,6 +57,8 @@ class RMessageTip;
 class RRoundedToolTip;
 class RTitleBarWidget;
 class RTransitionWidget;
+class RVideoCtrPTZWidget;
+class IMeetingInfoDisplay;
 
 // The frameless meeting window. The presenters drive it through its view
 // interface; it reports what the user did through the interface's signals
@@ -432,7 +438,7 @@ public:
         m_contextMenuFacts = std::move(source);
     }
     // The camera-control state of a participant: 0 none, 1 controlling, 2 applying.
-    int ptzState(int userId) const;
+    int ptzState(std::uint64_t userId) const;
 
 private Q_SLOTS:
     void slot_showContextMenu(const QPoint &point);
@@ -443,7 +449,115 @@ private:
     RContextMenuFacts contextMenuFacts(int userId);
     QPointer<RContextMenu> m_pContextMenu;
     std::function<void(RContextMenuFacts &)> m_contextMenuFacts;
-    std::map<int, int> m_ptzCtrStates;
+    std::map<std::uint64_t, int> m_ptzCtrStates;
+
+    // ---- remote camera (PTZ) control ----
+public:
+    // What the camera control asks of the meeting beyond the view queries;
+    // an unset hook answers no and does nothing.
+    struct CameraControlHooks
+    {
+        std::function<bool()> localIsManager; // chair or co-host
+        std::function<int()> localUserId;
+        std::function<void(std::uint64_t, bool)> answerRequest;
+        std::function<void(std::uint64_t, int)> sendCommand;
+    };
+    void setCameraControlHooks(CameraControlHooks hooks) { m_cameraHooks = std::move(hooks); }
+    // The menu's "control the camera" on a participant's stream.
+    void startCameraControl(std::uint64_t userId, int streamId);
+    void showVideoCtrPTZWidget(std::uint64_t userId);
+    void stopCtrVideoPTZ();
+    RVideoCtrPTZWidget *ptzPanel() const;
+    ZQTipNewWidget *videoCtrlRequestTip() const;
+    std::int64_t videoCtrlRequesterId() const { return m_iVideoCtrlRequesterId; }
+    int applyCountDown() const { return m_nApplyCountDown; }
+    int requestCountDown() const { return m_nCountDown; }
+    bool applyTimerRunning() const;
+    bool requestCountDownRunning() const;
+
+Q_SIGNALS:
+    // For the participant list: a participant's camera is (1) or is no
+    // longer (0) controlled from here; the control panel's state.
+    void signal_updateVideoCtrlState(std::uint64_t userId, int state);
+    void signal_setVideoCtrlPTZState(bool state);
+
+private Q_SLOTS:
+    void slot_videoCtrPTZcmd(uint64_t userId, rudvane::eRVideoCtrlCmd cmd);
+    void slot_VideoCtrPTZWidgetClose();
+    void slot_ApplyCtrCarmeraConfimTimer();
+    void slot_answerAgree(int type, const QString &param);
+    void slot_answerReject(int type, const QString &param);
+    void slot_countDownUpdate();
+
+private:
+    void makeCameraControlTimers();
+    QString ptzUserName(std::uint64_t userId);
+    int menuStreamId() const;
+    void resetApplyCountDown();
+    void resetRequestCountDown();
+    std::uint64_t m_iCurPtzCtrUserId = 0;
+    QPointer<RVideoCtrPTZWidget> m_pVideoCtrPTZWidget;
+    QTimer *m_pApplyCtrCameraTimer = nullptr;
+    int m_nApplyCountDown = 35;
+    QPointer<ZQTipNewWidget> m_pVideoCtrlRequestTip;
+    QTimer *m_pCountDownTimer = nullptr;
+    int m_nCountDown = 30;
+    std::int64_t m_iVideoCtrlRequesterId = -1;
+    CameraControlHooks m_cameraHooks;
+
+    // ---- reminders of started meetings ----
+public:
+    // The open reminders by meeting number and start time.
+    QMap<QString, PelmarkRemind *> meetingReminders() const { return m_meetingRemindMap; }
+
+private Q_SLOTS:
+    void slot_meetingremind_joinin(QString qstrInfo);
+    void slot_meetingremind_Close(QString qstrkey);
+
+private:
+    QMap<QString, PelmarkRemind *> m_meetingRemindMap;
+
+    // ---- meeting information and invitation ----
+public:
+    // The invitation template as the meeting reads it: its text, which of
+    // its sections it holds, and its two join links (placeholders kept).
+    struct InviteTemplate
+    {
+        QString text;
+        bool meetingNumber = false, inviteCode = false, startTime = false, password = false,
+             host = false, subject = false;
+        QString clientLink, webLink;
+    };
+    struct MeetingInfoHooks
+    {
+        std::function<InviteTemplate()> inviteTemplate;
+        std::function<bool(rudvane::RRoomInfo &)> roomInfo;
+        std::function<QString()> hostName;
+        // The template filled with the room's values, and the template flag.
+        std::function<bool(QString &, bool &)> inviteText;
+    };
+    void setMeetingInfoHooks(MeetingInfoHooks hooks) { m_infoHooks = std::move(hooks); }
+    void setMeetingInfoDisplayFactory(std::function<IMeetingInfoDisplay *(QWidget *)> factory)
+    {
+        m_infoDisplayFactory = std::move(factory);
+    }
+    IMeetingInfoDisplay *meetingInfoDisplay() const;
+    // Builds and shows the panel, or hides it when it shows (a toggle).
+    void getMeetInfo(bool show);
+
+private Q_SLOTS:
+    void slot_meetingInfoShowClicked();
+    void slot_CopyMeetCode();
+    void slot_clientInvite();
+    void slot_webInvite();
+    void slot_CopyMeetInfo();
+
+private:
+    std::string getConfInviteTemplate(bool &flag);
+    void copyRow(const QString &text);
+    QPointer<IMeetingInfoDisplay> m_pMeetingInfoDisplay;
+    std::function<IMeetingInfoDisplay *(QWidget *)> m_infoDisplayFactory;
+    MeetingInfoHooks m_infoHooks;
 };
 
 } // namespace Zq::RDaveVOView

@@ -35,7 +35,7 @@ void RMainWindow::slot_showContextMenu(const QPoint &point)
     signal_showContextMenu(point, false);
 }
 
-int RMainWindow::ptzState(int userId) const
+int RMainWindow::ptzState(std::uint64_t userId) const
 {
     const auto it = m_ptzCtrStates.find(userId);
     return it == m_ptzCtrStates.end() ? 0 : it->second;
@@ -58,7 +58,7 @@ RContextMenuFacts RMainWindow::contextMenuFacts(int userId)
     f.targetVideoState = user.videoState;
     f.targetVideoCtrlRight = user.videoPw;
     f.targetTerminalType = user.termType;
-    f.ptzState = ptzState(userId);
+    f.ptzState = ptzState(static_cast<std::uint64_t>(userId));
     if (m_contextMenuFacts)
         m_contextMenuFacts(f);
     return f;
@@ -183,12 +183,12 @@ void RMainWindow::slot_contextMenuItemClicked(RContextMenu::eContextMenuType typ
         break;
     case RContextMenu::eStopControlCamera:
         signal_reqVideoControl(static_cast<unsigned long long>(userId), 0, 3);
-        m_ptzCtrStates[userId] = 0;
+        m_ptzCtrStates[static_cast<std::uint64_t>(userId)] = 0;
         setCtrPTZCarmeraVisible(static_cast<unsigned long long>(userId), false);
         signal_cancelUserVideo(static_cast<unsigned long long>(userId), target.streamId);
         break;
     case RContextMenu::eCancelApplication:
-        m_ptzCtrStates[userId] = 2;
+        m_ptzCtrStates[static_cast<std::uint64_t>(userId)] = 2;
         signal_reqVideoControl(static_cast<unsigned long long>(userId), 0, 1);
         break;
     case RContextMenu::eMakeCoHost:
@@ -199,8 +199,10 @@ void RMainWindow::slot_contextMenuItemClicked(RContextMenu::eContextMenuType typ
         signal_setCoHost(static_cast<rudvane::eRCoHostCtrlOp>(2),
                          static_cast<unsigned long long>(userId));
         break;
-    case RContextMenu::eRename:        // the rename prompt's owner takes it
-    case RContextMenu::eControlCamera: // the camera-control panel's owner takes it
+    case RContextMenu::eControlCamera:
+        startCameraControl(static_cast<std::uint64_t>(userId), target.streamId);
+        break;
+    case RContextMenu::eRename: // the rename prompt's owner takes it
     case RContextMenu::eNone:
         break;
     }

@@ -58,6 +58,10 @@ void RAudioBusiness::init(std::shared_ptr<Param> param)
                 m_param->roomControlMgr->getUserInfo(info, info.userId);
         });
     }
+    // The meeting window's context menu mutes or unmutes one participant.
+    if (RIMainWindowView *window = m_param->mainWindowView)
+        window->signal_changeAudioState.connect(
+            [this](int suid, zqview::eMicState s) { slot_changeAudioStateBySuid(suid, s); });
     if (RIMeetingShareControlView *bar = m_param->shareControlView)
         bar->signal_changeAudioState.connect(
             [this](zqview::eMicState s) { slot_changeAudioState(s); });

@@ -1,26 +1,58 @@
 // The main-screen presenter's part in the meeting window's context menu: a
 // right click on the video asks the layout manager for the participant under
 // the point; with an answer the window opens its menu, without one it hides
-// any open menu.
+// any open menu. The menu's local-view and co-host items go to the layout
+// and room-control managers, a refusal shown as the window's tip.
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/facade/RVideoDeviceMgr.h"
 
 namespace Zq::RDaveVOPresenter {
 
 void RMainScreenBusiness::connectContextMenu(RIMainWindowView *window)
 {
-    window->signal_showContextMenu.connect([this, window](const QPoint &point, bool smallWidget) {
-        rudvane::LurmontMgr *layout =
-            m_param && m_param->rtcRoot ? m_param->rtcRoot->getLayoutMgr() : nullptr;
-        if (!layout)
-            return;
-        rudvane::LurmontMenu menu;
-        if (layout->getLayoutPoint(menu, point.x(), point.y(), smallWidget).bSuccess)
-            window->showContextMenu(point, menu, smallWidget);
-        else
-            window->hideContextMenu();
+    const auto layoutMgr = [this]() -> rudvane::LurmontMgr * {
+        return m_param && m_param->rtcRoot ? m_param->rtcRoot->getLayoutMgr() : nullptr;
+    };
+    window->signal_showContextMenu.connect(
+        [layoutMgr, window](const QPoint &point, bool smallWidget) {
+            rudvane::LurmontMgr *layout = layoutMgr();
+            if (!layout)
+                return;
+            rudvane::LurmontMenu menu;
+            if (layout->getLayoutPoint(menu, point.x(), point.y(), smallWidget).bSuccess)
+                window->showContextMenu(point, menu, smallWidget);
+            else
+                window->hideContextMenu();
+        });
+    const auto tipOnFailure = [window](const rudvane::RResult &result) {
+        if (!result.bSuccess && !result.strErrorReason.empty())
+            window->showShowTipWidget(result.strErrorReason);
+    };
+    window->signal_selectUserVideo.connect(
+        [layoutMgr, tipOnFailure](unsigned long long userId, int streamId) {
+            if (rudvane::LurmontMgr *layout = layoutMgr())
+                tipOnFailure(layout->selectUserVideo(userId, streamId));
+        });
+    window->signal_cancelUserVideo.connect(
+        [layoutMgr, tipOnFailure](unsigned long long userId, int streamId) {
+            if (rudvane::LurmontMgr *layout = layoutMgr())
+                tipOnFailure(layout->cancelUserVideo(userId, streamId));
+        });
+    window->signal_setCoHost.connect(
+        [this, tipOnFailure](rudvane::eRCoHostCtrlOp op, unsigned long long userId) {
+            if (rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr)
+                tipOnFailure(room->setUserToCoHost(op, userId));
+        });
+    // Whether the camera now in use can be steered.
+    window->signal_getIsSupPTZ.connect([this](bool &supported) {
+        rudvane::RVideoDeviceMgr *devices = m_param ? m_param->videoDeviceMgr : nullptr;
+        std::string current;
+        if (devices && devices->getCurrentDevice(current).bSuccess && !current.empty())
+            supported = devices->getIsSupPTZ(current);
     });
 }
 

@@ -32,6 +32,28 @@ public:
         }
         return r;
     }
+    // The local-view items: refused with a reason while refuse is set.
+    bool refuse = false;
+    rudvane::RResult selectUserVideo(uint64_t user, int stream) override
+    {
+        return viewAnswer("selectUserVideo", user, stream);
+    }
+    rudvane::RResult cancelUserVideo(uint64_t user, int stream) override
+    {
+        return viewAnswer("cancelUserVideo", user, stream);
+    }
+
+private:
+    rudvane::RResult viewAnswer(const std::string &what, uint64_t user, int stream)
+    {
+        note(what + " " + std::to_string(user) + " " + std::to_string(stream));
+        rudvane::RResult r;
+        if (refuse) {
+            r.bSuccess = false;
+            r.strErrorReason = "refused";
+        }
+        return r;
+    }
 };
 
 class Root : public NullRtcRoot
@@ -98,6 +120,43 @@ TEST(ContextMenuPresenter, TheParticipantUnderThePointOpensTheWindowsMenu)
     s.layout.answers = false;
     s.window.signal_showContextMenu(QPoint(5, 6), false);
     EXPECT_EQ(s.window.calls(), (std::vector<std::string>{"hideContextMenu"}));
+}
+
+// The menu's local-view items go to the layout manager with the user and
+// stream; a refusal with a reason shows it as the window's tip.
+TEST(ContextMenuPresenter, LocalViewItemsGoToTheLayoutManagerAndARefusalIsShown)
+{
+    const struct
+    {
+        bool select;
+        bool refuse;
+        const char *call;
+        bool tip;
+    } cases[] = {
+        {true, false, "selectUserVideo 9001 3", false},
+        {false, false, "cancelUserVideo 9001 3", false},
+        {true, true, "selectUserVideo 9001 3", true},
+        {false, true, "cancelUserVideo 9001 3", true},
+    };
+    for (const auto &c : cases) {
+        Scene s(true);
+        s.layout.refuse = c.refuse;
+        if (c.select)
+            s.window.signal_selectUserVideo(9001, 3);
+        else
+            s.window.signal_cancelUserVideo(9001, 3);
+        EXPECT_EQ(s.layout.calls(), (std::vector<std::string>{c.call})) << c.call;
+        EXPECT_EQ(s.window.count("showShowTipWidget"), c.tip ? 1 : 0) << c.call << " " << c.refuse;
+    }
+}
+
+// The co-host items go to the room-control manager.
+TEST(ContextMenuPresenter, CoHostItemsGoToTheRoomControlManager)
+{
+    Scene s(true);
+    s.window.signal_setCoHost(static_cast<rudvane::eRCoHostCtrlOp>(1), 9001);
+    s.window.signal_setCoHost(static_cast<rudvane::eRCoHostCtrlOp>(2), 9001);
+    EXPECT_EQ(s.room.count("setUserToCoHost"), 2);
 }
 
 TEST(ContextMenuPresenter, NothingWithoutALayoutManager)

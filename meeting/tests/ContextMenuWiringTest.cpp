@@ -1,0 +1,250 @@
+// The meeting window's context menu in a meeting as Jolvern runs it: the
+// window and the real engine over the RTC library's facade, joined through a
+// local HTTPS stand-in on the loopback call with the scene's two peers. A
+// right click on a peer's tile must find that peer through the library's
+// layout (which measures the video area as the window lays it out, not as it
+// was made), open the menu with the chair's items, and its Mute item must
+// reach the call server as a mute of the peer's terminal.
+#include "meeting/MeetingFacts.h"
+#include "meetingui/engine/RDaveVOContext.h"
+#include "meetingui/engine/RRtcFacade.h"
+#include "meetingui/engine/ZQPaasEngineCallBack.h"
+#include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "meetingui/mainwindow/RContextMenu.h"
+#include "meetingui/mainwindow/RHandupComponent.h"
+#include "meetingui/mainwindow/RMainWindow.h"
+#include "meetingui/presenters/RMeetingLayoutSource.h"
+#include "meetingui/settings/RAudioComponent.h"
+#include "meetingui/settings/RVideoComponent.h"
+#include "platform/callserver/LoopbackFostrel.h"
+#include "platform/callserver/LoopbackRecorder.h"
+#include "qtcore/reflect/RReflectFactory.h"
+#include "qtcore/views/RIMainWindowView.h"
+#include "render/RRazUvodaRender.h"
+#include "render/RRazUvodaRenderChannel.h"
+#include "rtcbusiness/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "testsupport/HttpServer.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+using testsupport::HttpResponse;
+using testsupport::HttpServer;
+using Zq::RDaveVOPresenter::Param;
+using Zq::RDaveVOPresenter::ZQPaasEngineImpl;
+using Zq::RDaveVOView::RContextMenu;
+using Zq::RDaveVOView::RContextMenuInfo;
+using Zq::RDaveVOView::RMainWindow;
+
+// Qt's offscreen platform plugin keeps its screen objects past the
+// application's end; that is the plugin's, not ours.
+extern "C" __attribute__((visibility("default"))) const char *__lsan_default_suppressions()
+{
+    return "leak:libqoffscreen.so\n";
+}
+
+namespace {
+
+constexpr int kMainMode = 10001;
+constexpr int kAda = 9001;
+
+std::string joinReply()
+{
+    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
+      "askForPresidiumStatus": "0", "paasToken": "PAAS-TOKEN",
+      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
+        "confPwd": "", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
+        "relayMcInfos": ["127.0.0.1:7000:1"], "relatedCompanys": [], "relayServer": [],
+        "stServer": [], "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
+        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
+        "level": 0}})";
+}
+
+class Answers : public ZQPaasEngineCallBack
+{
+public:
+    void joinMeetingCallback(zqpaas::RResult result, const zqpaas::RRoomInfo &) override
+    {
+        answered += 1;
+        joined += result.bSuccess ? 1 : 0;
+    }
+    void leaveMeetingCallback(zqpaas::RResult) override { left += 1; }
+    void endMeetingCallback(zqpaas::RResult) override {}
+    void showInviteWgtCallback(std::string) override {}
+    void pushServerRecvMsgCallback(const std::string &) override {}
+    void pushServerIsConnectedCallback(bool) override {}
+    void cancelAppQuitConferenceCallback() override {}
+
+    int answered = 0;
+    int joined = 0;
+    int left = 0;
+};
+
+// A right button pressed and released over the point, delivered as the
+// window system delivers it: to the widget under the cursor, whose menu
+// request reaches the video area when nothing above it takes it.
+void rightClick(QWidget *area, QPoint at)
+{
+    QWidget *top = area->window();
+    QWindow *handle = top->windowHandle();
+    const QPoint inTop = area->mapTo(top, at);
+    QTest::mousePress(handle, Qt::RightButton, Qt::NoModifier, inTop);
+    QTest::mouseRelease(handle, Qt::RightButton, Qt::NoModifier, inTop);
+}
+
+} // namespace
+
+TEST(ContextMenuWiring, ARightClickOnAPeersTileOffersTheChairsItemsAndMuteReachesTheCallServer)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    IFOSTREL::LoopbackRecorder::setEnabled(true);
+    HttpServer server{HttpServer::Mode::Https};
+    server.route("POST", "/api/v3/conference/joinmeeting", HttpResponse::json(joinReply()));
+    std::ofstream(dir.filePath("zqengine.ini").toStdString())
+        << "[restful]\ncaFile=" << server.caCertificateFile() << "\n";
+    ::setenv("QUENLOR_APP_DIR", dir.path().toLocal8Bit().constData(), 1);
+    std::ofstream(dir.filePath("scene.json").toStdString())
+        << R"({"*": {"entry": "admit", "peers": [
+             {"suid": 9001, "name": "Ada", "colour": "#d04040", "mic": true, "camera": true},
+             {"suid": 9002, "name": "Bo", "colour": "#4060d0", "mic": false, "camera": true}]}})";
+    ::setenv("QUENLOR_LOOPBACK_SCENE", dir.filePath("scene.json").toLocal8Bit().constData(), 1);
+
+    Zq::RDaveVOView::RAudioComponent audio;
+    Zq::RDaveVOView::RHandupComponent handup;
+    Zq::RDaveVOView::RVideoComponent video;
+    feedMeetingFacts(handup);
+    std::unique_ptr<RReflectBase> windowObject(
+        RReflectFactory::getInstance().getObject("RMainWindow"));
+    auto *window = dynamic_cast<RMainWindow *>(windowObject.get());
+    ASSERT_NE(window, nullptr);
+    feedContextMenuFacts(*window);
+
+    Zq::RDaveVOPresenter::selectRtcFacade(Zq::RDaveVOPresenter::RRtcFacadeKind::Library);
+    auto *engine = new ZQPaasEngineImpl();
+    Param views;
+    views.mainWindowView = window;
+    views.audioView = &audio;
+    views.handupView = &handup;
+    views.videoView = &video;
+    engine->setViews(views);
+    Answers answers;
+    engine->setCallBack(&answers);
+    zqpaas::Configuration config;
+    config.appId = "app";
+    config.domains = server.baseUrl();
+    config.token = "probe-token";
+    config.userId = 5001;
+    config.userName = "me";
+    config.logDir = dir.filePath("logs").toStdString();
+    ASSERT_TRUE(engine->initialize(config));
+    const std::shared_ptr<Param> param = engine->param();
+
+    window->resize(1280, 800);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    zqpaas::RoomConfiguration room;
+    room.userName = "me";
+    engine->joinRoom("8001", room);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.answered > 0; }, 30000));
+    ASSERT_EQ(answers.joined, 1);
+    Zq::RDaveVOPresenter::RDaveVOContext &context =
+        Zq::RDaveVOPresenter::RDaveVOContext::instance();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return context.isChair(); }, 30000))
+        << "the room's opener is not its chair";
+    // The main page, as the program's window driver shows it after the join.
+    window->showTransitionPage(RIMainWindowView::ePage_Main, 2);
+    window->showMainPage(std::string(), std::string(), false);
+    IFOSTREL::LoopbackFostrel *mc = IFOSTREL::LoopbackFostrel::newest();
+    ASSERT_NE(mc, nullptr);
+
+    // Ada's tile, once the library's layout has placed and drawn it.
+    QWidget *area = window->centreWidget();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->isVisible(); }, 30000));
+    Zq::RDaveVOPresenter::RMeetingRect ada;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const Zq::RDaveVOPresenter::RMeetingRect &r :
+                 param->layoutSource->modeRects(kMainMode))
+                if (r.userId == kAda && engine->mainRender()->channel(r.rectId)) {
+                    ada = r;
+                    return true;
+                }
+            return false;
+        },
+        30000))
+        << "no tile shows Ada";
+    const QPoint centre(
+        static_cast<int>((ada.rect.rectF.x + ada.rect.rectF.width / 2) * area->width()),
+        static_cast<int>((ada.rect.rectF.y + ada.rect.rectF.height / 2) * area->height()));
+
+    // The right click: the library names Ada under the point, and the menu
+    // offers what a chair may do to a participant with an open microphone.
+    rightClick(area, centre);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window->contextMenu() && window->contextMenu()->isVisible(); }, 30000))
+        << "no menu opened at (" << centre.x() << "," << centre.y() << ") in a " << area->width()
+        << "x" << area->height() << " video area";
+    RContextMenu *menu = window->contextMenu();
+    const RContextMenuInfo offered = menu->menuInfo();
+    EXPECT_EQ(offered.userId, kAda);
+    EXPECT_TRUE(offered.mute);
+    EXPECT_FALSE(offered.unmute);
+    EXPECT_FALSE(offered.rename) << "only the own tile is renamed from the menu";
+    EXPECT_TRUE(offered.setFocus);
+    EXPECT_TRUE(offered.setMaster);
+    EXPECT_TRUE(offered.remove);
+    EXPECT_TRUE(offered.makeCoHost);
+    EXPECT_FALSE(offered.withdrawCoHost);
+    // The menu opens inside the video area.
+    const QRect areaOnScreen(area->mapToGlobal(QPoint(0, 0)), area->size());
+    EXPECT_TRUE(areaOnScreen.contains(menu->geometry().topLeft()));
+
+    // A right click where no tile lies names nobody: the open menu goes.
+    rightClick(area, QPoint(5, 5));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 30000))
+        << "a click beside every tile left the menu open";
+    // Again on Ada: a new menu.
+    rightClick(area, centre);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window->contextMenu() && window->contextMenu()->isVisible(); }, 30000));
+    menu = window->contextMenu();
+    EXPECT_EQ(menu->menuInfo().userId, kAda);
+
+    // Mute: the call server is asked to mute Ada's terminal, by us.
+    std::int32_t adaTerm = 0;
+    for (const IFOSTREL::TermRecord &bot : mc->bots())
+        if (bot.suid == static_cast<std::uint32_t>(kAda))
+            adaTerm = bot.termid;
+    ASSERT_NE(adaTerm, 0);
+    mc->clearCommands();
+    emit menu->signals_contextMenuItemClicked(RContextMenu::eMute);
+    ASSERT_TRUE(mc->waitFor("MuteAudio", 1, std::chrono::seconds(30)))
+        << "the Mute item never reached the call server";
+    bool mutedAda = false;
+    for (const auto &command : mc->commands())
+        if (command.name == "MuteAudio")
+            mutedAda = mutedAda || command.num("stermid") == adaTerm;
+    EXPECT_TRUE(mutedAda) << "the mute went to another terminal than Ada's (" << adaTerm << ")";
+    EXPECT_FALSE(menu->isVisible()) << "the chosen item leaves the menu open";
+
+    engine->leaveRoom();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.left > 0; }, 30000));
+    engine->releaseVideo();
+    engine->destroy();
+    window->hide();
+    ::unsetenv("QUENLOR_APP_DIR");
+    ::unsetenv("QUENLOR_LOOPBACK_SCENE");
+    IFOSTREL::LoopbackRecorder::setEnabled(false);
+}
