@@ -95,7 +95,6 @@ PelmarkInfoDisplay::PelmarkInfoDisplay(QWidget *parent)
         rowLayout->setSpacing(8);
         auto *title = new QLabel(r.title, rowWidget);
         title->setProperty("role", QStringLiteral("title"));
-        title->setFixedWidth(96);
         title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         auto *value = new QLabel(rowWidget);
         value->setObjectName(QStringLiteral("value"));
@@ -110,6 +109,14 @@ PelmarkInfoDisplay::PelmarkInfoDisplay(QWidget *parent)
         m_rows[r.row] = rowWidget;
         m_valueLabels[r.row] = value;
     }
+
+    // One title column, as wide as the widest title in the current font and
+    // language, so that no title is cut.
+    int titleWidth = 0;
+    for (QWidget *rowWidget : m_rows)
+        titleWidth = qMax(titleWidth, rowWidget->findChild<QLabel *>()->sizeHint().width());
+    for (QWidget *rowWidget : m_rows)
+        rowWidget->findChild<QLabel *>()->setFixedWidth(titleWidth);
 
     const auto addRowButton = [](QWidget *rowWidget, const QString &text, const char *name) {
         auto *button = new QPushButton(text, rowWidget);
