@@ -1,5 +1,7 @@
 #include "meetingui/invite/PelmarkInfoDisplay.h"
 
+#include "qtcore/helpers/UiHelpers.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -10,7 +12,14 @@ namespace Zq::RDaveVOView {
 
 namespace {
 
+// Sizes at a display ratio of 1; the large screens' ratio scales them.
 constexpr int kPanelWidth = 380;
+constexpr int kFontPx = 12;
+
+int scaled(int value, float ratio)
+{
+    return static_cast<int>(value * ratio);
+}
 constexpr QChar kBreakHere(0x200B);
 
 // A join link has no blanks, so a label would never wrap it: a zero-width
@@ -58,19 +67,25 @@ PelmarkInfoDisplay::PelmarkInfoDisplay(QWidget *parent)
 {
     setObjectName(QStringLiteral("PelmarkInfoDisplay"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral(
-        "#PelmarkInfoDisplay { background: #ffffff; border: 1px solid #d5d9e0; border-radius: 4px; "
-        "}"
-        "QLabel { color: #333333; font-size: 12px; }"
-        "QLabel[role=\"title\"] { color: #8a8f99; }"
-        "QPushButton { color: #2f7bff; border: none; background: transparent; font-size: 12px; }"
-        "QPushButton#btnCopyMeetInfo { color: #ffffff; background: #2f7bff; border-radius: 3px;"
-        " padding: 4px 12px; }"));
-    setFixedWidth(kPanelWidth);
+    const float ratio = Wendrill::displayRadio();
+    const QString font = QString::number(scaled(kFontPx, ratio));
+    setStyleSheet(
+        QStringLiteral(
+            "#PelmarkInfoDisplay { background: #ffffff; border: 1px solid #d5d9e0; border-radius: "
+            "4px; }"
+            "QLabel { color: #333333; font-size: %1px; }"
+            "QLabel[role=\"title\"] { color: #8a8f99; }"
+            "QPushButton { color: #2f7bff; border: none; background: transparent; font-size: %1px; "
+            "}"
+            "QPushButton#btnCopyMeetInfo { color: #ffffff; background: #2f7bff; border-radius: 3px;"
+            " padding: 4px 12px; }")
+            .arg(font));
+    setFixedWidth(scaled(kPanelWidth, ratio));
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 12, 16, 12);
-    layout->setSpacing(6);
+    layout->setContentsMargins(scaled(16, ratio), scaled(12, ratio), scaled(16, ratio),
+                               scaled(12, ratio));
+    layout->setSpacing(scaled(6, ratio));
 
     const struct
     {
@@ -113,8 +128,11 @@ PelmarkInfoDisplay::PelmarkInfoDisplay(QWidget *parent)
     // One title column, as wide as the widest title in the current font and
     // language, so that no title is cut.
     int titleWidth = 0;
-    for (QWidget *rowWidget : m_rows)
-        titleWidth = qMax(titleWidth, rowWidget->findChild<QLabel *>()->sizeHint().width());
+    for (QWidget *rowWidget : m_rows) {
+        QLabel *title = rowWidget->findChild<QLabel *>();
+        title->ensurePolished(); // measured in the style sheet's font
+        titleWidth = qMax(titleWidth, title->sizeHint().width());
+    }
     for (QWidget *rowWidget : m_rows)
         rowWidget->findChild<QLabel *>()->setFixedWidth(titleWidth);
 
