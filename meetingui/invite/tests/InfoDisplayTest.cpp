@@ -3,6 +3,7 @@
 // it from the room and whose copies, asked by the panel's buttons, reach
 // the clipboard (read back).
 #include "meetingui/invite/PelmarkInfoDisplay.h"
+#include "meetingui/mainwindow/RFullTitleBarWidget.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "rtcbusiness/facade/RFacadeRecords.h"
 
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -312,4 +314,30 @@ TEST(InfoDisplayInWindow, TheButtonsPutTheirTextOnTheClipboardAndClose)
         EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(c.copied)) << c.what;
         EXPECT_FALSE(s.panel->isVisible()) << c.what;
     }
+}
+
+// From the full-screen title bar the panel also gets the template itself:
+// an item the window fills but whose placeholder the template lacks is not
+// shown, and the panel is centred on the screen under that title bar.
+TEST(InfoDisplayInWindow, TheFullScreenButtonAppliesTheTemplateAndCentresThePanel)
+{
+    WindowScene s;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s.window, 30000));
+    s.window.signal_getConfInviteTemplate.connect([](bool, std::string &text) {
+        text = "会议号：{thirdConfId}\n会议时间：{startTime}\n会议密码：{confPwd}";
+    });
+    ASSERT_TRUE(QMetaObject::invokeMethod(&s.window, "slot_meetingInfoShowClicked"));
+    ASSERT_NE(s.panel, nullptr);
+    EXPECT_TRUE(s.panel->isVisible());
+    EXPECT_TRUE(s.panel->row(PelmarkInfoDisplay::MeetingNumber)->isVisible());
+    EXPECT_TRUE(s.panel->row(PelmarkInfoDisplay::StartTime)->isVisible());
+    EXPECT_TRUE(s.panel->row(PelmarkInfoDisplay::Password)->isVisible());
+    EXPECT_FALSE(s.panel->row(PelmarkInfoDisplay::Subject)->isVisible()) << "no {subject}";
+    EXPECT_FALSE(s.panel->row(PelmarkInfoDisplay::Host)->isVisible()) << "no {chairman}";
+    EXPECT_TRUE(s.panel->row(PelmarkInfoDisplay::ClientLink)->isVisible());
+    // Sized again to the rows left.
+    EXPECT_EQ(s.panel->height(), s.panel->heightForWidth(s.panel->width()));
+    const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
+    EXPECT_EQ(s.panel->x(), (screenWidth - s.panel->width()) / 2);
+    EXPECT_EQ(s.panel->y(), s.window.fullTitleBar()->height());
 }
