@@ -13,8 +13,10 @@
 #ifdef JOLVERN_VOTE_WEB
 #include "meetingui/chat/web/RVoteWebEngineWidget.h"
 #endif
+#include "meetingui/engine/RDaveVOContext.h"
 #include "meetingui/engine/ZQPaasEngine.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "meetingui/invite/PelmarkInfoDisplay.h"
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
 #include "meetingui/mainwindow/RMainWindow.h"
@@ -160,8 +162,16 @@ int main(int argc, char *argv[])
         RReflectFactory::getInstance().getObject("RMainWindow"));
     auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());
     feedSignRecordFacts(sign);
-    if (auto *meetingWindow = dynamic_cast<Zq::RDaveVOView::RMainWindow *>(window))
+    if (auto *meetingWindow = dynamic_cast<Zq::RDaveVOView::RMainWindow *>(window)) {
         feedContextMenuFacts(*meetingWindow);
+        // The information button's panel; an audience member is not shown the host.
+        meetingWindow->setMeetingInfoDisplayFactory([](QWidget *parent) {
+            auto *panel = new Zq::RDaveVOView::PelmarkInfoDisplay(parent);
+            panel->setAudienceCheck(
+                [] { return Zq::RDaveVOPresenter::RDaveVOContext::instance().isAudience(); });
+            return panel;
+        });
+    }
     // The share window: a running share's floating bar, by its class name.
     std::unique_ptr<RReflectBase> shareWindow(
         RReflectFactory::getInstance().getObject("PelmarkShareWindow"));

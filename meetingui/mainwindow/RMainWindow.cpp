@@ -1075,9 +1075,13 @@ void RMainWindow::slot_onTitleBarButtonClicked(int flag)
         break;
     case 6:
         getMeetInfo(true);
-        if (m_pMeetingInfoDisplay)
-            m_pMeetingInfoDisplay->move(
-                mapToGlobal(m_fRadio == 1.0f ? QPoint(10, 31) : QPoint(15, 45)));
+        if (m_pMeetingInfoDisplay) {
+            // Under the title bar's button: a panel inside the window is
+            // placed in the window's coordinates, one of its own on the screen.
+            const QPoint under = m_fRadio == 1.0f ? QPoint(10, 31) : QPoint(15, 45);
+            m_pMeetingInfoDisplay->move(m_pMeetingInfoDisplay->isWindow() ? mapToGlobal(under)
+                                                                          : under);
+        }
         break;
     default:
         break;
