@@ -1,7 +1,13 @@
 // What a user sees of the meeting page on a real X display (Xvfb at
 // 1920x1080): the home window with the meeting page filed as its meeting
 // tile, the join page, the password dialog, the start page and the list.
-// Each capture is also written as a PNG into $QUENLOR_SCREENSHOT_DIR when set.
+// The same cases run again, each in a child process, in the green skin and
+// at ratio 1.5 on a private 2560x1440 Xvfb; the child's skin comes from a
+// configuration folder of its own, so no shared settings file is written.
+// Each capture is also written as a PNG into $QUENLOR_SCREENSHOT_DIR when set
+// (named with "-green" and "-hd" for the other skin and ratio).
+#include "foundation/ui/UiHelpers.h"
+#include "platform/corelib/RApp.h"
 #include "platform/guikit/RInputDialog.h"
 #include "platform/guikit/RInputLineEdit.h"
 #include "plugins/home/HomePage.h"
@@ -46,11 +52,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QListView>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -67,12 +76,46 @@ template <typename T> std::string json(const T &record)
     return text;
 }
 
+// The skin this process shows and the colours the pixels are checked
+// against in it.
+struct Skin
+{
+    QString name;
+    QColor accent;   // buttons, the selected entry's text
+    QColor light;    // the smaller buttons of the pop-ups
+    QColor calendar; // the chosen day's circle
+    QColor chipHover;
+};
+
+const Skin &skin()
+{
+    static const Skin blue{QStringLiteral("blue"), QColor(0x26, 0x68, 0xFD),
+                           QColor(0x60, 0x90, 0xFF), QColor(96, 144, 255),
+                           QColor(0xE8, 0xF0, 0xFE)};
+    static const Skin green{QStringLiteral("green"), QColor(0x34, 0xA5, 0x51),
+                            QColor(0x5C, 0xBF, 0x76), QColor(52, 165, 81),
+                            QColor(0xE6, 0xF4, 0xEA)};
+    return Lomadex::getAppUiStyleQss() == green.name ? green : blue;
+}
+
+// Sizes of the ratio-1 sheets, as the sheets of this display's ratio give them.
+int px(int value)
+{
+    return qRound(value * Lomadex::displayRadio());
+}
+
 QImage capture(QWidget *widget, const char *name)
 {
     const QImage image = widget->grab().toImage();
     const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + ".png"));
+    if (!dir.isEmpty()) {
+        QString file = QString::fromLatin1(name);
+        if (skin().name != QLatin1String("blue"))
+            file += QLatin1Char('-') + skin().name;
+        if (Lomadex::displayRadio() == 1.5f)
+            file += QStringLiteral("-hd");
+        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(file + ".png"));
+    }
     return image;
 }
 
@@ -107,8 +150,10 @@ struct MeetingOnScreen : ::testing::Test
 
     void SetUp() override
     {
-        ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1920, 1080))
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        ASSERT_TRUE(screen == QSize(1920, 1080) || screen == QSize(2560, 1440))
             << "run under scripts/start-xvfb.sh";
+        ASSERT_EQ(Lomadex::displayRadio(), screen.width() > 1920 ? 1.5f : 1.0f);
         slothjson::RPersonalInfo_t info;
         info.nickname = "Alice";
         bus.replies["rrazuvoda:rapp:action:personalinfo"] = [info](const slothjson::RMessage_t &) {
@@ -156,7 +201,9 @@ struct MeetingOnScreen : ::testing::Test
 
     QString historyFile() const
     {
-        return QCoreApplication::applicationDirPath() + QStringLiteral("/db/") +
+        // Where the page keeps it: the program folder, which is the child's
+        // own folder in the runs of the other skin and ratio.
+        return QString::fromStdString(Zq::RApp::appDir()) + QStringLiteral("/db/") +
                Pelmark::historyDatabaseName(QString::fromStdString(login.serveraddress),
                                             login.suid) +
                QStringLiteral(".db");
@@ -179,17 +226,20 @@ TEST_F(MeetingOnScreen, TheMeetingTileShowsTheJoinPage)
     QWidget *right = page->threeLevelWidget();
     EXPECT_TRUE(left->isVisible());
     EXPECT_TRUE(right->isVisible());
-    EXPECT_EQ(left->width(), 260);
-    EXPECT_EQ(page->navigation()->size(), QSize(260, 224));
+    EXPECT_EQ(left->width(), px(260));
+    EXPECT_EQ(page->navigation()->size(), QSize(px(260), px(224)));
     const QImage shot = capture(home.get(), "meeting-join");
     EXPECT_TRUE(near(colourAt(shot, home.get(), left, QPoint(10, left->height() - 10)),
                      QColor(0xF5, 0xF6, 0xF8)));
     Pelmark::RInputLineEdit *field = page->joinPage()->inputLineEdit();
     EXPECT_TRUE(field->isVisible());
-    EXPECT_EQ(field->height(), 48);
+    EXPECT_EQ(field->height(), px(48));
     QPushButton *button = field->okButton();
-    EXPECT_EQ(button->width(), 120);
-    EXPECT_TRUE(near(colourAt(shot, home.get(), button, QPoint(10, 10)), QColor(0x26, 0x68, 0xFD)));
+    // The page places the button 488 px into the field at ratio 1 and 690 px
+    // into the wider field at 1.5: the rest of the field is the button.
+    EXPECT_EQ(button->width(), field->width() - (Lomadex::displayRadio() == 1.5f ? 690 : 488));
+    EXPECT_EQ(button->width(), Lomadex::displayRadio() == 1.5f ? 222 : 120);
+    EXPECT_TRUE(near(colourAt(shot, home.get(), button, QPoint(10, 10)), skin().accent));
     // The selected navigation entry is the join entry.
     EXPECT_EQ(page->navigation()->currentRow(), 0);
     EXPECT_EQ(page->navigation()->item(0)->text(), QStringLiteral("Join Meeting"));
@@ -213,6 +263,7 @@ TEST_F(MeetingOnScreen, ThePasswordDialogSitsOnTheHomeWindow)
     const QPoint centre = dialog->geometry().center();
     EXPECT_LE(qAbs(centre.x() - h.center().x()), 2);
     EXPECT_LE(qAbs(centre.y() - h.center().y()), 2);
+    // The dialog keeps its own sheet, the same in every skin.
     const QImage shot = capture(dialog, "meeting-password");
     EXPECT_FALSE(dialog->lineEdit()->displayText().contains(QStringLiteral("secret")));
     EXPECT_TRUE(
@@ -231,8 +282,8 @@ TEST_F(MeetingOnScreen, TheStartPageShowsTheOwnNumber)
     const QImage shot = capture(home.get(), "meeting-start");
     QPushButton *start = page->startPage()->startButton();
     EXPECT_TRUE(start->isVisible());
-    EXPECT_EQ(start->size(), QSize(280, 40));
-    EXPECT_TRUE(near(colourAt(shot, home.get(), start, QPoint(6, 6)), QColor(0x26, 0x68, 0xFD)));
+    EXPECT_EQ(start->size(), QSize(px(280), px(40)));
+    EXPECT_TRUE(near(colourAt(shot, home.get(), start, QPoint(6, 6)), skin().accent));
     EXPECT_EQ(page->startPage()->meetingNumberLabel()->text(), QStringLiteral("1234-5678-9012"));
 }
 
@@ -248,7 +299,7 @@ TEST_F(MeetingOnScreen, TheScheduleFormStartsWithItsDefaults)
     QPushButton *commit = form->commitButton();
     EXPECT_TRUE(commit->isVisible());
     EXPECT_EQ(commit->text(), QStringLiteral("Schedule"));
-    EXPECT_TRUE(near(colourAt(shot, home.get(), commit, QPoint(6, 6)), QColor(0x26, 0x68, 0xFD)));
+    EXPECT_TRUE(near(colourAt(shot, home.get(), commit, QPoint(6, 6)), skin().accent));
 }
 
 // The cell of a day on the calendar's page shown: a day number stands twice
@@ -289,11 +340,11 @@ TEST_F(MeetingOnScreen, TheStartDatesCalendarOpensUnderItsField)
     const QImage shot = capture(popup, "meeting-schedule-calendar");
     QTableView *grid = calendar->findChild<QTableView *>();
     ASSERT_NE(grid, nullptr);
-    // The chosen day: a filled circle in the skin's colour (blue skin).
+    // The chosen day: a filled circle in the skin's colour.
     const QRect chosen = dayCell(grid, calendar->selectedDate());
     ASSERT_FALSE(chosen.isNull());
     const QPoint inCircle(chosen.center().x(), chosen.y() + 6);
-    EXPECT_TRUE(near(colourAt(shot, popup, grid->viewport(), inCircle), QColor(96, 144, 255)))
+    EXPECT_TRUE(near(colourAt(shot, popup, grid->viewport(), inCircle), skin().calendar))
         << colourAt(shot, popup, grid->viewport(), inCircle).name().toStdString();
     // A past day of the page: the grey bar of a day that cannot be chosen.
     const QDate yesterday = today.addDays(-1);
@@ -380,11 +431,11 @@ TEST_F(MeetingOnScreen, TheAvailabilityAnswerAndItsPopupOnTheScheduleForm)
     const QImage shot = capture(popup, "meeting-concurrency-popup");
     EXPECT_EQ(popup->table()->model()->rowCount(), 5);
     // The skin gives the table 360 x 134 inside its margins, padding and border.
-    EXPECT_EQ(popup->table()->contentsRect().height(), 134);
+    EXPECT_EQ(popup->table()->contentsRect().height(), px(134));
     QPushButton *ok = popup->confirmButton();
     EXPECT_EQ(ok->text(), QStringLiteral("OK"));
-    EXPECT_EQ(ok->size(), QSize(80, 28));
-    EXPECT_TRUE(near(colourAt(shot, popup, ok, QPoint(4, 4)), QColor(0x60, 0x90, 0xFF)));
+    EXPECT_EQ(ok->size(), QSize(px(80), px(28)));
+    EXPECT_TRUE(near(colourAt(shot, popup, ok, QPoint(4, 4)), skin().light));
     // A low count is drawn red-orange: some pixel of its cell has that colour.
     const QRect cell = popup->table()->visualRect(popup->table()->model()->index(0, 1));
     const QPoint origin = popup->table()->viewport()->mapTo(popup, cell.topLeft());
@@ -532,6 +583,112 @@ TEST_F(MeetingOnScreen, TheDetailBarOffersWhatTheMeetingAllows)
     capture(home.get(), "meeting-edit-under-bar");
     QTest::mouseClick(list->editBackButton(), Qt::LeftButton);
     EXPECT_EQ(list->currentView(), Pelmark::MeetListWidget::DetailView);
+// The cases above once more in a child process: in the chosen skin through a
+// program folder of the child's own whose config/davevo.ini names it, and at
+// ratio 1.5 on a private 2560x1440 Xvfb.
+namespace {
+
+const char kChildVariable[] = "QUENLOR_MEETING_SCREEN_CHILD";
+
+// Stops the server however the test leaves.
+struct Server
+{
+    QProcess process;
+    ~Server()
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.terminate();
+        if (!process.waitForFinished(30000))
+            process.kill();
+    }
+};
+
+void runCasesIn(const QString &skinName, bool wide)
+{
+    if (qEnvironmentVariableIsSet(kChildVariable))
+        GTEST_SKIP() << "this process is the child";
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1920, 1080))
+        << "run under scripts/start-xvfb.sh";
+    QTemporaryDir program;
+    ASSERT_TRUE(program.isValid());
+    ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("config")));
+    // The settings this process reads, with the skin changed: the copy is
+    // the child's own, the original stays as it is.
+    const QString shared = Lomadex::getAppConfigPath(QString()) + QStringLiteral("davevo.ini");
+    const QString own = program.filePath(QStringLiteral("config/davevo.ini"));
+    if (QFile::exists(shared)) {
+        ASSERT_TRUE(QFile::copy(shared, own));
+    }
+    {
+        QSettings settings(own, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("UiStyle/qssfolder"), skinName);
+        settings.sync();
+        ASSERT_EQ(settings.status(), QSettings::NoError);
+    }
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+    env.insert(QStringLiteral("QUENLOR_APP_DIR"), program.path());
+    Server xvfb;
+    if (wide) {
+        // Xvfb picks a free display and writes its number to its output.
+        xvfb.process.start(QStringLiteral("Xvfb"),
+                           {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                            QStringLiteral("-screen"), QStringLiteral("0"),
+                            QStringLiteral("2560x1440x24"), QStringLiteral("-nolisten"),
+                            QStringLiteral("tcp")});
+        ASSERT_TRUE(xvfb.process.waitForStarted(30000)) << "Xvfb (package xvfb) did not start";
+        QByteArray number;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                number += xvfb.process.readAllStandardOutput();
+                return number.contains('\n') || xvfb.process.state() == QProcess::NotRunning;
+            },
+            30000));
+        ASSERT_TRUE(number.contains('\n')) << "Xvfb gave no display";
+        env.insert(QStringLiteral("DISPLAY"),
+                   QLatin1Char(':') + QString::fromLatin1(number.trimmed()));
+    }
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=MeetingOnScreen.*")});
+    ASSERT_TRUE(child.waitForStarted(30000));
+    QByteArray output;
+    // The child's output is read as it comes, so a full pipe never stops it.
+    const bool finished = QTest::qWaitFor(
+        [&] {
+            output += child.readAll();
+            return child.state() == QProcess::NotRunning;
+        },
+        240000);
+    output += child.readAll();
+    ASSERT_TRUE(finished) << output.toStdString();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ]")) << output.toStdString();
+    EXPECT_FALSE(output.contains("[  FAILED  ]")) << output.toStdString();
+    EXPECT_FALSE(output.contains("[  SKIPPED ]")) << output.toStdString();
+}
+
+} // namespace
+
+TEST(MeetingScreens, InTheGreenSkin)
+{
+    runCasesIn(QStringLiteral("green"), false);
+}
+
+TEST(MeetingScreens, AtRatioOneAndAHalf)
+{
+    runCasesIn(QStringLiteral("blue"), true);
+}
+
+TEST(MeetingScreens, InTheGreenSkinAtRatioOneAndAHalf)
+{
+    runCasesIn(QStringLiteral("green"), true);
 }
 
 int main(int argc, char **argv)
@@ -614,8 +771,7 @@ TEST_F(MeetingOnScreen, TheScheduleFormShowsItsChipsAndItsAdvancedOptions)
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             const QImage now = home->grab().toImage();
-            return near(colourAt(now, home.get(), view->viewport(), inFirst),
-                        QColor(0xE8, 0xF0, 0xFE));
+            return near(colourAt(now, home.get(), view->viewport(), inFirst), skin().chipHover);
         },
         30000));
     capture(home.get(), "meeting-schedule-chip-hover");
@@ -627,5 +783,5 @@ TEST_F(MeetingOnScreen, TheScheduleFormShowsItsChipsAndItsAdvancedOptions)
     entry->setDisplayText(QStringLiteral("A participant with a very long name indeed"));
     const QString cut = entry->displayLabel()->text();
     EXPECT_TRUE(cut.endsWith(QChar(0x2026))) << cut.toStdString();
-    EXPECT_LE(QFontMetrics(entry->displayLabel()->font()).horizontalAdvance(cut), 140);
+    EXPECT_LE(QFontMetrics(entry->displayLabel()->font()).horizontalAdvance(cut), px(140));
 }
