@@ -7,8 +7,6 @@
 // reach the call server as a mute of the peer's terminal.
 #include "meeting/MeetingFacts.h"
 #include "meetingui/engine/RDaveVOContext.h"
-#include "meetingui/engine/RRtcFacade.h"
-#include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/mainwindow/RContextMenu.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
@@ -17,29 +15,24 @@
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
 #include "platform/callserver/LoopbackFostrel.h"
-#include "platform/callserver/LoopbackRecorder.h"
 #include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "render/RRazUvodaRender.h"
 #include "render/RRazUvodaRenderChannel.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
-#include "testsupport/HttpServer.h"
+#include "testsupport/LoopbackMeeting.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 
-using testsupport::HttpResponse;
-using testsupport::HttpServer;
+using testsupport::LoopbackMeeting;
 using Zq::RDaveVOPresenter::Param;
 using Zq::RDaveVOPresenter::ZQPaasEngineImpl;
 using Zq::RDaveVOView::RContextMenu;
@@ -58,38 +51,6 @@ namespace {
 constexpr int kMainMode = 10001;
 constexpr int kAda = 9001;
 
-std::string joinReply()
-{
-    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
-      "askForPresidiumStatus": "0", "paasToken": "PAAS-TOKEN",
-      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
-        "confPwd": "", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
-        "relayMcInfos": ["127.0.0.1:7000:1"], "relatedCompanys": [], "relayServer": [],
-        "stServer": [], "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
-        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
-        "level": 0}})";
-}
-
-class Answers : public ZQPaasEngineCallBack
-{
-public:
-    void joinMeetingCallback(zqpaas::RResult result, const zqpaas::RRoomInfo &) override
-    {
-        answered += 1;
-        joined += result.bSuccess ? 1 : 0;
-    }
-    void leaveMeetingCallback(zqpaas::RResult) override { left += 1; }
-    void endMeetingCallback(zqpaas::RResult) override {}
-    void showInviteWgtCallback(std::string) override {}
-    void pushServerRecvMsgCallback(const std::string &) override {}
-    void pushServerIsConnectedCallback(bool) override {}
-    void cancelAppQuitConferenceCallback() override {}
-
-    int answered = 0;
-    int joined = 0;
-    int left = 0;
-};
-
 // A right button pressed and released over the point, delivered as the
 // window system delivers it: to the widget under the cursor, whose menu
 // request reaches the video area when nothing above it takes it.
@@ -106,19 +67,11 @@ void rightClick(QWidget *area, QPoint at)
 
 TEST(ContextMenuWiring, ARightClickOnAPeersTileOffersTheChairsItemsAndMuteReachesTheCallServer)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    IFOSTREL::LoopbackRecorder::setEnabled(true);
-    HttpServer server{HttpServer::Mode::Https};
-    server.route("POST", "/api/v3/conference/joinmeeting", HttpResponse::json(joinReply()));
-    std::ofstream(dir.filePath("zqengine.ini").toStdString())
-        << "[restful]\ncaFile=" << server.caCertificateFile() << "\n";
-    ::setenv("QUENLOR_APP_DIR", dir.path().toLocal8Bit().constData(), 1);
-    std::ofstream(dir.filePath("scene.json").toStdString())
-        << R"({"*": {"entry": "admit", "peers": [
+    LoopbackMeeting meeting;
+    ASSERT_TRUE(meeting.dir.isValid());
+    meeting.stage(R"({"*": {"entry": "admit", "peers": [
              {"suid": 9001, "name": "Ada", "colour": "#d04040", "mic": true, "camera": true},
-             {"suid": 9002, "name": "Bo", "colour": "#4060d0", "mic": false, "camera": true}]}})";
-    ::setenv("QUENLOR_LOOPBACK_SCENE", dir.filePath("scene.json").toLocal8Bit().constData(), 1);
+             {"suid": 9002, "name": "Bo", "colour": "#4060d0", "mic": false, "camera": true}]}})");
 
     Zq::RDaveVOView::RAudioComponent audio;
     Zq::RDaveVOView::RHandupComponent handup;
@@ -130,34 +83,21 @@ TEST(ContextMenuWiring, ARightClickOnAPeersTileOffersTheChairsItemsAndMuteReache
     ASSERT_NE(window, nullptr);
     feedContextMenuFacts(*window);
 
-    Zq::RDaveVOPresenter::selectRtcFacade(Zq::RDaveVOPresenter::RRtcFacadeKind::Library);
-    auto *engine = new ZQPaasEngineImpl();
     Param views;
     views.mainWindowView = window;
     views.audioView = &audio;
     views.handupView = &handup;
     views.videoView = &video;
-    engine->setViews(views);
-    Answers answers;
-    engine->setCallBack(&answers);
-    zqpaas::Configuration config;
-    config.appId = "app";
-    config.domains = server.baseUrl();
-    config.token = "probe-token";
-    config.userId = 5001;
-    config.userName = "me";
-    config.logDir = dir.filePath("logs").toStdString();
-    ASSERT_TRUE(engine->initialize(config));
+    ZQPaasEngineImpl *engine = meeting.open(views);
+    ASSERT_TRUE(engine->initialize(meeting.configuration()));
     const std::shared_ptr<Param> param = engine->param();
 
     window->resize(1280, 800);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    zqpaas::RoomConfiguration room;
-    room.userName = "me";
-    engine->joinRoom("8001", room);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.answered > 0; }, 30000));
-    ASSERT_EQ(answers.joined, 1);
+    meeting.joinRoom();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return meeting.answers.answered > 0; }, 30000));
+    ASSERT_EQ(meeting.answers.joined, 1);
     Zq::RDaveVOPresenter::RDaveVOContext &context =
         Zq::RDaveVOPresenter::RDaveVOContext::instance();
     ASSERT_TRUE(QTest::qWaitFor([&] { return context.isChair(); }, 30000))
@@ -248,11 +188,7 @@ TEST(ContextMenuWiring, ARightClickOnAPeersTileOffersTheChairsItemsAndMuteReache
     EXPECT_FALSE(menu->isVisible()) << "the chosen item leaves the menu open";
 
     engine->leaveRoom();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.left > 0; }, 30000));
-    engine->releaseVideo();
-    engine->destroy();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return meeting.answers.left > 0; }, 30000));
+    meeting.close();
     window->hide();
-    ::unsetenv("QUENLOR_APP_DIR");
-    ::unsetenv("QUENLOR_LOOPBACK_SCENE");
-    IFOSTREL::LoopbackRecorder::setEnabled(false);
 }

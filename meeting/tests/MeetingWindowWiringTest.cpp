@@ -23,7 +23,6 @@
 #include "meetingui/engine/RRtcFacade.h"
 #include "meetingui/engine/RRtcNetWorkCallback.h"
 #include "meetingui/engine/RRtcScreenShareCallBack.h"
-#include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
 #include "meetingui/presenters/LurmontBusiness.h"
@@ -52,9 +51,8 @@
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/selection/RSelectVideoThread.h"
-#include "testsupport/HttpServer.h"
+#include "testsupport/LoopbackMeeting.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -66,12 +64,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 
-using testsupport::HttpResponse;
-using testsupport::HttpServer;
+using testsupport::LoopbackMeeting;
 using Zq::RDaveVOPresenter::Param;
 using Zq::RDaveVOPresenter::ZQPaasEngineImpl;
 
@@ -84,38 +80,6 @@ extern "C" __attribute__((visibility("default"))) const char *__lsan_default_sup
 
 namespace {
 
-std::string joinReply()
-{
-    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
-      "askForPresidiumStatus": "0", "paasToken": "PAAS-TOKEN",
-      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
-        "confPwd": "", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
-        "relayMcInfos": ["127.0.0.1:7000:1"], "relatedCompanys": [], "relayServer": [],
-        "stServer": [], "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
-        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
-        "level": 0}})";
-}
-
-class Answers : public ZQPaasEngineCallBack
-{
-public:
-    void joinMeetingCallback(zqpaas::RResult result, const zqpaas::RRoomInfo &) override
-    {
-        answered += 1;
-        joined += result.bSuccess ? 1 : 0;
-    }
-    void leaveMeetingCallback(zqpaas::RResult) override { left += 1; }
-    void endMeetingCallback(zqpaas::RResult) override {}
-    void showInviteWgtCallback(std::string) override {}
-    void pushServerRecvMsgCallback(const std::string &) override {}
-    void pushServerIsConnectedCallback(bool) override {}
-    void cancelAppQuitConferenceCallback() override {}
-
-    int answered = 0;
-    int joined = 0;
-    int left = 0;
-};
-
 int styleOf(RGraphicButton *button)
 {
     return button->property("CurStyle").toInt();
@@ -125,27 +89,18 @@ int styleOf(RGraphicButton *button)
 
 TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButtons)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    HttpServer server{HttpServer::Mode::Https};
-    server.route("POST", "/api/v3/conference/joinmeeting", HttpResponse::json(joinReply()));
-    // The library reads its settings beside the program: here the CA of the
-    // stand-in, so its HTTPS is trusted.
-    std::ofstream(dir.filePath("zqengine.ini").toStdString())
-        << "[restful]\ncaFile=" << server.caCertificateFile() << "\n";
-    ::setenv("QUENLOR_APP_DIR", dir.path().toLocal8Bit().constData(), 1);
-    std::ofstream(dir.filePath("scene.json").toStdString())
-        << R"({"*": {"entry": "admit", "peers": [
+    LoopbackMeeting meeting;
+    ASSERT_TRUE(meeting.dir.isValid());
+    meeting.stage(R"({"*": {"entry": "admit", "peers": [
              {"suid": 9001, "name": "Ada", "colour": "#d04040", "mic": true, "camera": true},
-             {"suid": 9002, "name": "Bo", "colour": "#4060d0", "mic": false, "camera": true}]}})";
-    ::setenv("QUENLOR_LOOPBACK_SCENE", dir.filePath("scene.json").toLocal8Bit().constData(), 1);
+             {"suid": 9002, "name": "Bo", "colour": "#4060d0", "mic": false, "camera": true}]}})");
 
     // As Jolvern makes them: the components, then the window by name.
     Zq::RDaveVOView::RAudioComponent audio;
     Zq::RDaveVOView::RHandupComponent handup;
     Zq::RDaveVOView::RVideoComponent video;
     // Sign-in, votes and live subtitles with their buttons switched on.
-    const QString buttons = dir.filePath("davevo.ini");
+    const QString buttons = meeting.dir.filePath("davevo.ini");
     std::ofstream(buttons.toStdString()) << "[TestControlBtn]\nBtnSign=true\nBtnVote=true\n"
                                             "BtnRealtimesubtitle=true\n";
     Zq::RDaveVOView::RSignComponent sign;
@@ -177,8 +132,6 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     ASSERT_NE(audio.muteButton(), nullptr) << "the window did not place the Mute button";
     ASSERT_NE(video.cameraButton(), nullptr) << "the window did not place the Camera button";
 
-    Zq::RDaveVOPresenter::selectRtcFacade(Zq::RDaveVOPresenter::RRtcFacadeKind::Library);
-    auto *engine = new ZQPaasEngineImpl();
     Param views;
     views.mainWindowView = window;
     views.audioView = &audio;
@@ -187,17 +140,8 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     views.signView = &sign;
     views.voteView = &vote;
     views.subtitleView = &subtitle;
-    engine->setViews(views);
-    Answers answers;
-    engine->setCallBack(&answers);
-    zqpaas::Configuration config;
-    config.appId = "app";
-    config.domains = server.baseUrl();
-    config.token = "probe-token";
-    config.userId = 5001;
-    config.userName = "me";
-    config.logDir = dir.filePath("logs").toStdString();
-    ASSERT_TRUE(engine->initialize(config));
+    ZQPaasEngineImpl *engine = meeting.open(views);
+    ASSERT_TRUE(engine->initialize(meeting.configuration()));
 
     // The record points at the root's own managers.
     rudvane::RRazUvodaEngine *root = Zq::RDaveVOPresenter::createRtcFacade()->rtcRoot();
@@ -231,18 +175,16 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     // The stream manager's frames go to the render presenter.
     EXPECT_NE(root->getVideoStreamMgr()->getCallBack(), nullptr);
 
-    zqpaas::RoomConfiguration room;
-    room.userName = "me";
-    engine->joinRoom("8001", room);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.answered > 0; }, 30000));
-    ASSERT_EQ(answers.joined, 1);
+    meeting.joinRoom();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return meeting.answers.answered > 0; }, 30000));
+    ASSERT_EQ(meeting.answers.joined, 1);
     rudvane::RRoomControlMgr *control = root->getRoomControlMgr();
     // The context asks the very room-control manager: the first in the
     // room is its chair.
     Zq::RDaveVOPresenter::RDaveVOContext &context =
         Zq::RDaveVOPresenter::RDaveVOContext::instance();
     EXPECT_EQ(context.param(), param);
-    EXPECT_EQ(context.domains(), server.baseUrl());
+    EXPECT_EQ(context.domains(), meeting.server.baseUrl());
     EXPECT_TRUE(QTest::qWaitFor([&] { return context.isInMeeting(); }, 30000));
     EXPECT_EQ(context.localUserId(), control->getUserId(rudvane::eRUserIdType(4)));
     EXPECT_NE(context.localUserId(), 0);
@@ -446,17 +388,15 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     vote.window()->show();
     sign.window()->show();
     engine->leaveRoom();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.left > 0; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return meeting.answers.left > 0; }, 30000));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return vote.window()->isHidden() && sign.window()->isHidden(); }, 30000))
         << "vote window " << (vote.window()->isHidden() ? "hidden" : "shown") << ", sign-in window "
         << (sign.window()->isHidden() ? "hidden" : "shown");
-    engine->releaseVideo();
+    meeting.releaseVideo();
     EXPECT_EQ(root->getVideoStreamMgr()->getCallBack(), nullptr);
-    engine->destroy();
+    meeting.close();
     // The facade went with the engine: the context answers for no meeting.
     EXPECT_EQ(context.param(), nullptr);
     EXPECT_FALSE(context.isChair());
-    ::unsetenv("QUENLOR_APP_DIR");
-    ::unsetenv("QUENLOR_LOOPBACK_SCENE");
 }

@@ -8,27 +8,20 @@
 #include "meetingui/chat/GIRChatTextEdit.h"
 #include "meetingui/chat/RSubTitleLabel.h"
 #include "meetingui/chat/SubTitleSetting.h"
-#include "meetingui/engine/RRtcFacade.h"
-#include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "platform/callserver/LoopbackFostrel.h"
 #include "platform/guikit/RTipDialog.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
-#include "testsupport/HttpServer.h"
+#include "testsupport/LoopbackMeeting.h"
 
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-
-using testsupport::HttpResponse;
-using testsupport::HttpServer;
+using testsupport::LoopbackMeeting;
 using Zq::RDaveVOPresenter::Param;
 using Zq::RDaveVOPresenter::ZQPaasEngineImpl;
 using Zq::RDaveVOView::RMainWindow;
@@ -40,78 +33,21 @@ extern "C" __attribute__((visibility("default"))) const char *__lsan_default_sup
     return "leak:libqoffscreen.so\n";
 }
 
-namespace {
-
-std::string joinReply()
-{
-    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
-      "askForPresidiumStatus": "0", "paasToken": "PAAS-TOKEN",
-      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
-        "confPwd": "", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
-        "relayMcInfos": ["127.0.0.1:7000:1"], "relatedCompanys": [], "relayServer": [],
-        "stServer": [], "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
-        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
-        "level": 0}})";
-}
-
-class Answers : public ZQPaasEngineCallBack
-{
-public:
-    void joinMeetingCallback(zqpaas::RResult result, const zqpaas::RRoomInfo &) override
-    {
-        answered += 1;
-        joined += result.bSuccess ? 1 : 0;
-    }
-    void leaveMeetingCallback(zqpaas::RResult) override { left += 1; }
-    void endMeetingCallback(zqpaas::RResult) override {}
-    void showInviteWgtCallback(std::string) override {}
-    void pushServerRecvMsgCallback(const std::string &) override {}
-    void pushServerIsConnectedCallback(bool) override {}
-    void cancelAppQuitConferenceCallback() override {}
-
-    int answered = 0;
-    int joined = 0;
-    int left = 0;
-};
-
-} // namespace
-
 TEST(CaptionWiring, TheHostsCaptionReachesTheCallServerAndAPeersComesBack)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    HttpServer server{HttpServer::Mode::Https};
-    server.route("POST", "/api/v3/conference/joinmeeting", HttpResponse::json(joinReply()));
-    std::ofstream(dir.filePath("zqengine.ini").toStdString())
-        << "[restful]\ncaFile=" << server.caCertificateFile() << "\n";
-    ::setenv("QUENLOR_APP_DIR", dir.path().toLocal8Bit().constData(), 1);
-    std::ofstream(dir.filePath("scene.json").toStdString())
-        << R"({"*": {"entry": "admit", "peers": [
-             {"suid": 9001, "name": "Ada", "camera": false}]}})";
-    ::setenv("QUENLOR_LOOPBACK_SCENE", dir.filePath("scene.json").toLocal8Bit().constData(), 1);
-    IFOSTREL::LoopbackRecorder::setEnabled(true);
+    LoopbackMeeting meeting;
+    ASSERT_TRUE(meeting.dir.isValid());
+    meeting.stage(R"({"*": {"entry": "admit", "peers": [
+             {"suid": 9001, "name": "Ada", "camera": false}]}})");
 
     RMainWindow window;
-    Zq::RDaveVOPresenter::selectRtcFacade(Zq::RDaveVOPresenter::RRtcFacadeKind::Library);
-    auto *engine = new ZQPaasEngineImpl();
     Param views;
     views.mainWindowView = &window;
-    engine->setViews(views);
-    Answers answers;
-    engine->setCallBack(&answers);
-    zqpaas::Configuration config;
-    config.appId = "app";
-    config.domains = server.baseUrl();
-    config.token = "probe-token";
-    config.userId = 5001;
-    config.userName = "me";
-    config.logDir = dir.filePath("logs").toStdString();
-    ASSERT_TRUE(engine->initialize(config));
-    zqpaas::RoomConfiguration room;
-    room.userName = "me";
-    engine->joinRoom("8001", room);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.answered > 0; }, 30000));
-    ASSERT_EQ(answers.joined, 1);
+    ZQPaasEngineImpl *engine = meeting.open(views);
+    ASSERT_TRUE(engine->initialize(meeting.configuration()));
+    meeting.joinRoom();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return meeting.answers.answered > 0; }, 30000));
+    ASSERT_EQ(meeting.answers.joined, 1);
     rudvane::RRoomControlMgr *control = engine->param()->roomControlMgr;
     ASSERT_NE(control, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return control->getIsChair(); }, 30000))
@@ -189,10 +125,6 @@ TEST(CaptionWiring, TheHostsCaptionReachesTheCallServerAndAPeersComesBack)
     EXPECT_FALSE(strip->isStarted());
 
     engine->leaveRoom();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.left > 0; }, 30000));
-    engine->releaseVideo();
-    engine->destroy();
-    IFOSTREL::LoopbackRecorder::setEnabled(false);
-    ::unsetenv("QUENLOR_APP_DIR");
-    ::unsetenv("QUENLOR_LOOPBACK_SCENE");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return meeting.answers.left > 0; }, 30000));
+    meeting.close();
 }

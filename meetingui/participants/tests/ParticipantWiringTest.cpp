@@ -3,8 +3,6 @@
 // facade, joined through a local HTTPS stand-in on the loopback call, the
 // local user as chair among simulated peers. What the chair does reaches the
 // call server, and what the peers do comes back into the rows.
-#include "meetingui/engine/RRtcFacade.h"
-#include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/invite/DialUpInvited.h"
 #include "meetingui/participants/RAudienceListWidget.h"
@@ -19,22 +17,18 @@
 #include "platform/guikit/RTipWidget.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "rtcbusiness/rest/RSandripTool.h"
-#include "testsupport/HttpServer.h"
+#include "testsupport/LoopbackMeeting.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-
 using testsupport::HttpResponse;
-using testsupport::HttpServer;
+using testsupport::LoopbackMeeting;
 using Zq::RDaveVOPresenter::Param;
 using Zq::RDaveVOPresenter::ZQPaasEngineImpl;
 using namespace Zq::RDaveVOView;
@@ -47,38 +41,6 @@ extern "C" __attribute__((visibility("default"))) const char *__lsan_default_sup
 }
 
 namespace {
-
-std::string joinReply()
-{
-    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
-      "askForPresidiumStatus": "0", "paasToken": "PAAS-TOKEN",
-      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
-        "confPwd": "", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
-        "relayMcInfos": ["127.0.0.1:7000:1"], "relatedCompanys": [], "relayServer": [],
-        "stServer": [], "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
-        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
-        "level": 0}})";
-}
-
-class Answers : public ZQPaasEngineCallBack
-{
-public:
-    void joinMeetingCallback(zqpaas::RResult result, const zqpaas::RRoomInfo &) override
-    {
-        answered += 1;
-        joined += result.bSuccess ? 1 : 0;
-    }
-    void leaveMeetingCallback(zqpaas::RResult) override { left += 1; }
-    void endMeetingCallback(zqpaas::RResult) override {}
-    void showInviteWgtCallback(std::string) override {}
-    void pushServerRecvMsgCallback(const std::string &) override {}
-    void pushServerIsConnectedCallback(bool) override {}
-    void cancelAppQuitConferenceCallback() override {}
-
-    int answered = 0;
-    int joined = 0;
-    int left = 0;
-};
 
 int termOf(IFOSTREL::LoopbackFostrel *mc, uint32_t suid)
 {
@@ -95,40 +57,20 @@ class ParticipantWiring : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        m_server.route("POST", "/api/v3/conference/joinmeeting", HttpResponse::json(joinReply()));
-        m_server.route("POST", "/api/v3/terminal/invite",
-                       HttpResponse::json(R"({"isSuccess": true})"));
-        std::ofstream(m_dir.filePath("zqengine.ini").toStdString())
-            << "[restful]\ncaFile=" << m_server.caCertificateFile() << "\n";
-        ::setenv("QUENLOR_APP_DIR", m_dir.path().toLocal8Bit().constData(), 1);
-        std::ofstream(m_dir.filePath("scene.json").toStdString())
-            << R"({"*": {"entry": "admit", "peers": [
+        ASSERT_TRUE(m_meeting.dir.isValid());
+        m_meeting.server.route("POST", "/api/v3/terminal/invite",
+                               HttpResponse::json(R"({"isSuccess": true})"));
+        m_meeting.stage(R"({"*": {"entry": "admit", "peers": [
                  {"suid": 9001, "name": "Ada", "camera": false},
-                 {"suid": 9002, "name": "Bo", "camera": false}]}})";
-        ::setenv("QUENLOR_LOOPBACK_SCENE", m_dir.filePath("scene.json").toLocal8Bit().constData(),
-                 1);
-        IFOSTREL::LoopbackRecorder::setEnabled(true);
+                 {"suid": 9002, "name": "Bo", "camera": false}]}})");
 
-        Zq::RDaveVOPresenter::selectRtcFacade(Zq::RDaveVOPresenter::RRtcFacadeKind::Library);
-        m_engine = new ZQPaasEngineImpl();
         Param views;
         views.participantView = &m_component;
-        m_engine->setViews(views);
-        m_engine->setCallBack(&m_answers);
-        zqpaas::Configuration config;
-        config.appId = "app";
-        config.domains = m_server.baseUrl();
-        config.token = "probe-token";
-        config.userId = 5001;
-        config.userName = "me";
-        config.logDir = m_dir.filePath("logs").toStdString();
-        ASSERT_TRUE(m_engine->initialize(config));
-        zqpaas::RoomConfiguration room;
-        room.userName = "me";
-        m_engine->joinRoom("8001", room);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m_answers.answered > 0; }, 30000));
-        ASSERT_EQ(m_answers.joined, 1);
+        m_engine = m_meeting.open(views);
+        ASSERT_TRUE(m_engine->initialize(m_meeting.configuration()));
+        m_meeting.joinRoom();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_meeting.answers.answered > 0; }, 30000));
+        ASSERT_EQ(m_meeting.answers.joined, 1);
         m_mc = IFOSTREL::LoopbackFostrel::newest();
         ASSERT_NE(m_mc, nullptr);
     }
@@ -136,23 +78,17 @@ protected:
     {
         if (m_engine) {
             m_engine->leaveRoom();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return m_answers.left > 0; }, 30000));
-            m_engine->releaseVideo();
-            m_engine->destroy();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return m_meeting.answers.left > 0; }, 30000));
+            m_meeting.close();
         }
-        IFOSTREL::LoopbackRecorder::setEnabled(false);
-        ::unsetenv("QUENLOR_APP_DIR");
-        ::unsetenv("QUENLOR_LOOPBACK_SCENE");
     }
 
     RparticipantListWidget *list() { return m_component.panel()->participantList(); }
     bool hasRow(int userId) { return list()->findIndexByUserId(userId).isValid(); }
     QVariant role(int userId, int r) { return list()->findIndexByUserId(userId).data(r); }
 
-    QTemporaryDir m_dir;
-    HttpServer m_server{HttpServer::Mode::Https};
+    LoopbackMeeting m_meeting;
     RParticipantComponent m_component{nullptr, 1.0f};
-    Answers m_answers;
     ZQPaasEngineImpl *m_engine = nullptr;
     IFOSTREL::LoopbackFostrel *m_mc = nullptr;
 };
@@ -274,12 +210,12 @@ TEST_F(ParticipantWiring, ARenameReachesTheCallAndADialOutTheService)
     window->addressEdit()->setText("10.0.0.9");
     // The service's API version is what the main program's sign-in
     // learns; this process never signs in. Its certificate is the test's.
-    Zq::RRtc::RSandripTool::set_api_version(m_server.baseUrl(), "v3");
-    Zq::Tls::setExtraCaFile(m_server.caCertificateFile());
+    Zq::RRtc::RSandripTool::set_api_version(m_meeting.server.baseUrl(), "v3");
+    Zq::Tls::setExtraCaFile(m_meeting.server.caCertificateFile());
     window->callButton()->click();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            for (const testsupport::HttpRequest &r : m_server.requests())
+            for (const testsupport::HttpRequest &r : m_meeting.server.requests())
                 if (r.path == "/api/v3/terminal/invite")
                     return true;
             return false;
@@ -287,11 +223,11 @@ TEST_F(ParticipantWiring, ARenameReachesTheCallAndADialOutTheService)
         30000))
         << [&] {
                std::string paths;
-               for (const testsupport::HttpRequest &r : m_server.requests())
+               for (const testsupport::HttpRequest &r : m_meeting.server.requests())
                    paths += r.path + " ";
                return paths;
            }();
-    for (const testsupport::HttpRequest &r : m_server.requests()) {
+    for (const testsupport::HttpRequest &r : m_meeting.server.requests()) {
         if (r.path == "/api/v3/terminal/invite") {
             EXPECT_NE(r.body.find("terminal.ip=10.0.0.9"), std::string::npos) << r.body;
         }

@@ -6,8 +6,6 @@
 // and a row for each peer's stream, named as the peer. Captures go to
 // $QUENLOR_SCREENSHOT_DIR when it is set.
 #include "meetingui/engine/RDaveVOContext.h"
-#include "meetingui/engine/RRtcFacade.h"
-#include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RPanelRecvStreamInfo.h"
@@ -20,61 +18,26 @@
 #include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
-#include "testsupport/HttpServer.h"
+#include "testsupport/LoopbackMeeting.h"
 
 #include <QDir>
 #include <QImage>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <set>
 
-using testsupport::HttpResponse;
-using testsupport::HttpServer;
+using testsupport::LoopbackMeeting;
 using Zq::RDaveVOPresenter::Param;
 using Zq::RDaveVOPresenter::ZQPaasEngineImpl;
 using Zq::RDaveVOView::RPanelRecvStreamInfo;
 using Zq::RDaveVOView::RPanelStatisticAudioItem;
 
 namespace {
-
-std::string joinReply()
-{
-    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
-      "askForPresidiumStatus": "0", "paasToken": "PAAS-TOKEN",
-      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
-        "confPwd": "", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
-        "relayMcInfos": ["127.0.0.1:7000:1"], "relatedCompanys": [], "relayServer": [],
-        "stServer": [], "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
-        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
-        "level": 0}})";
-}
-
-class Answers : public ZQPaasEngineCallBack
-{
-public:
-    void joinMeetingCallback(zqpaas::RResult result, const zqpaas::RRoomInfo &) override
-    {
-        answered += 1;
-        joined += result.bSuccess ? 1 : 0;
-    }
-    void leaveMeetingCallback(zqpaas::RResult) override { left += 1; }
-    void endMeetingCallback(zqpaas::RResult) override {}
-    void showInviteWgtCallback(std::string) override {}
-    void pushServerRecvMsgCallback(const std::string &) override {}
-    void pushServerIsConnectedCallback(bool) override {}
-    void cancelAppQuitConferenceCallback() override {}
-
-    int answered = 0;
-    int joined = 0;
-    int left = 0;
-};
 
 QImage capture(QWidget *widget, const char *name)
 {
@@ -102,14 +65,14 @@ std::set<QString> countedPeers(RPanelRecvStreamInfo *window)
 
 TEST(StatisticsMeetingScreen, TheWindowShowsTheOwnAndThePeersStreamsOfTheLoopbackCall)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    HttpServer server{HttpServer::Mode::Https};
-    server.route("POST", "/api/v3/conference/joinmeeting", HttpResponse::json(joinReply()));
-    std::ofstream(dir.filePath("zqengine.ini").toStdString())
-        << "[restful]\ncaFile=" << server.caCertificateFile() << "\n";
+    LoopbackMeeting meeting;
+    ASSERT_TRUE(meeting.dir.isValid());
+    meeting.stage(R"({"*": {"entry": "admit", "peers": [
+             {"suid": 9001, "name": "Ada", "colour": "#d04040", "mic": true, "camera": true},
+             {"suid": 9002, "name": "Bo", "colour": "#4060d0", "mic": false, "camera": true}]}})");
     // As the meeting program ships: the version-4 selection subscribes to
     // the peers' streams.
+    const QTemporaryDir &dir = meeting.dir;
     ASSERT_TRUE(QDir(dir.path()).mkpath("config/xml/RTCConfig"));
     std::ofstream(dir.filePath("config/xml/RTCConfig/layout.prop.ini").toStdString())
         << "[common]\nversion=\n";
@@ -117,12 +80,6 @@ TEST(StatisticsMeetingScreen, TheWindowShowsTheOwnAndThePeersStreamsOfTheLoopbac
         << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<RTC>\n"
         << "<module name=\"Lurmont\" type=\"layout\">"
         << "<property name=\"version\">v4</property></module>\n</RTC>\n";
-    ::setenv("QUENLOR_APP_DIR", dir.path().toLocal8Bit().constData(), 1);
-    std::ofstream(dir.filePath("scene.json").toStdString())
-        << R"({"*": {"entry": "admit", "peers": [
-             {"suid": 9001, "name": "Ada", "colour": "#d04040", "mic": true, "camera": true},
-             {"suid": 9002, "name": "Bo", "colour": "#4060d0", "mic": false, "camera": true}]}})";
-    ::setenv("QUENLOR_LOOPBACK_SCENE", dir.filePath("scene.json").toLocal8Bit().constData(), 1);
 
     // As the meeting program makes them: the components, then the window.
     Zq::RDaveVOView::RAudioComponent audio;
@@ -133,31 +90,18 @@ TEST(StatisticsMeetingScreen, TheWindowShowsTheOwnAndThePeersStreamsOfTheLoopbac
     auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());
     ASSERT_NE(window, nullptr);
 
-    Zq::RDaveVOPresenter::selectRtcFacade(Zq::RDaveVOPresenter::RRtcFacadeKind::Library);
-    auto *engine = new ZQPaasEngineImpl();
     Param views;
     views.mainWindowView = window;
     views.audioView = &audio;
     views.videoView = &video;
     views.staticsPageView = &statistics;
-    engine->setViews(views);
-    Answers answers;
-    engine->setCallBack(&answers);
-    zqpaas::Configuration config;
-    config.appId = "app";
-    config.domains = server.baseUrl();
-    config.token = "probe-token";
-    config.userId = 5001;
-    config.userName = "me";
-    config.logDir = dir.filePath("logs").toStdString();
-    ASSERT_TRUE(engine->initialize(config));
+    ZQPaasEngineImpl *engine = meeting.open(views);
+    ASSERT_TRUE(engine->initialize(meeting.configuration()));
     ASSERT_NE(engine->param()->staticsPageCallBack, nullptr);
 
-    zqpaas::RoomConfiguration room;
-    room.userName = "me";
-    engine->joinRoom("8001", room);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.answered > 0; }, 30000));
-    ASSERT_EQ(answers.joined, 1);
+    meeting.joinRoom();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return meeting.answers.answered > 0; }, 30000));
+    ASSERT_EQ(meeting.answers.joined, 1);
     Zq::RDaveVOPresenter::RDaveVOContext &context =
         Zq::RDaveVOPresenter::RDaveVOContext::instance();
     ASSERT_TRUE(QTest::qWaitFor([&] { return context.isInMeeting(); }, 30000));
@@ -212,9 +156,6 @@ TEST(StatisticsMeetingScreen, TheWindowShowsTheOwnAndThePeersStreamsOfTheLoopbac
     EXPECT_FALSE(control->stopMediaStats().bSuccess) << "hiding did not stop the statistics";
 
     engine->leaveRoom();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.left > 0; }, 30000));
-    engine->releaseVideo();
-    engine->destroy();
-    ::unsetenv("QUENLOR_APP_DIR");
-    ::unsetenv("QUENLOR_LOOPBACK_SCENE");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return meeting.answers.left > 0; }, 30000));
+    meeting.close();
 }
