@@ -134,7 +134,7 @@ TEST(EngineCommands, EachJobSendsItsCommandWithItsValues)
          },
          "AddSubtitle",
          {{"msg", "hello"}, {"displaytime", "10"}, {"msgcolor", "#fff"}, {"rollspeed", "4"}},
-         {}},
+         {"room.OnIndTerAddSubtitle(hello,10,0,#fff,0,,false,4)"}},
         {"conference mode",
          [](Meeting &m) {
              auto *j = new ZQJobUserChangeConfMode(m.wc);
@@ -183,7 +183,7 @@ TEST(EngineCommands, EachJobSendsItsCommandWithItsValues)
          },
          "CmdMCChangeTranslationPermission",
          {{"target", "1"}, {"permission", "3"}},
-         {}},
+         {"room.OnTransPowerChange(900000000001,1,3)"}},
         {"translation on",
          [](Meeting &m) {
              auto *j = posted<ZQJobUserCmdMCControlTranslation>(m);
@@ -192,7 +192,7 @@ TEST(EngineCommands, EachJobSendsItsCommandWithItsValues)
          },
          "CmdMCControlTranslation",
          {{"value", "1"}, {"enable", "1"}},
-         {}},
+         {"room.OnTransEnableResult(1,0,default)"}},
         {"roll call of a terminal",
          [](Meeting &m) {
              auto *j = posted<ZQJobUserCmdMCRollCallTer>(m);

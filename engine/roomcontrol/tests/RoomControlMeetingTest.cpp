@@ -170,7 +170,7 @@ TEST(RoomControlMeeting, CommandsReachTheCallServerAndTheirIndicationsComeBack)
          [](auto &r) { return r.StopSubtitle(3); },
          "StopSubtitle",
          {{"sponsortype", "3"}},
-         {}},
+         {"room.OnIndTerStopSubtitle()"}},
         {"record bob",
          [](auto &r) { return r.StartMeetingRecord(recordOfBob()); },
          "StartMeetingRecord",

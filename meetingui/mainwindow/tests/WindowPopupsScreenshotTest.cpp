@@ -127,7 +127,8 @@ TEST(WindowPopupsScreenTest, ModeratorMenuCameraPanelRequestTipAndReminder)
     window.setCtrPTZCarmeraVisible(7, false);
     EXPECT_FALSE(panel->isVisible());
 
-    // Ada asks to control the local camera.
+    // Ada, the host, asks to control the local camera.
+    window.setContextMenuFactsSource([](RContextMenuFacts &f) { f.chairUserId = 7; });
     window.onUserVideoControlConfirm(7, static_cast<rudvane::eRVideoCtrlOp>(0));
     ZQTipNewWidget *request = window.videoCtrlRequestTip();
     ASSERT_NE(request, nullptr);

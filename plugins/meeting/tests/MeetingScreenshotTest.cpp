@@ -583,6 +583,8 @@ TEST_F(MeetingOnScreen, TheDetailBarOffersWhatTheMeetingAllows)
     capture(home.get(), "meeting-edit-under-bar");
     QTest::mouseClick(list->editBackButton(), Qt::LeftButton);
     EXPECT_EQ(list->currentView(), Pelmark::MeetListWidget::DetailView);
+}
+
 // The cases above once more in a child process: in the chosen skin through a
 // program folder of the child's own whose config/davevo.ini names it, and at
 // ratio 1.5 on a private 2560x1440 Xvfb.

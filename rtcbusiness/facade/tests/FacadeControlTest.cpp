@@ -738,6 +738,7 @@ TEST_F(FacadeTest, CallOutAndDictionaryAnswersReachTheRoomCallback)
 TEST_F(FacadeTest, RoomControlsTheEngineRefusesFail)
 {
     rudvane::RRoomControlMgr *ctrl = facade->getRoomControlMgr();
+    engine.setStatsResult(-1);
     const struct
     {
         const char *name;
