@@ -135,7 +135,8 @@ void DeviceDetection::initWidget()
     connect(m_pages, &QListWidget::currentRowChanged, this, &DeviceDetection::showPage,
             Qt::UniqueConnection);
     connect(m_camera, &RCameraDetection::signal_selectCamera, this,
-            &DeviceDetection::signal_selectCameraChanged, Qt::UniqueConnection);
+            qOverload<const QString &>(&DeviceDetection::signal_selectCameraChanged),
+            Qt::UniqueConnection);
 }
 
 void DeviceDetection::showPage(int index)

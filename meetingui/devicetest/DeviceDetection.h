@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <string>
@@ -53,11 +54,39 @@ public:
     // Shows one page: 0 system, 1 camera, 2 speaker, 3 microphone.
     void showPage(int index);
 
+    // In a meeting (no configuration): the device-setting component gives
+    // the wizard the meeting's devices, states and levels, and hears the
+    // user's choices and tests through the signals below.
+    void initialize();
+    void setAudioOutputDevices(const QStringList &ids);
+    void setAudioInputDevices(const QStringList &ids);
+    void setOutputTestState(bool testing);
+    void setInputTestState(bool testing);
+    void setVideoDevices(const QStringList &names, const QStringList &ids,
+                         const QString &currentId);
+    void setCurrentVideoDevice(const QString &id);
+    void showInputLevel(int level);
+    void setAccount(const QString &account);
+    void setServerAddresses(const QString &inUse, const QString &configured);
+
 public Q_SLOTS:
     void slot_messageReceived(std::string message);
 
 Q_SIGNALS:
     void signal_selectCameraChanged(const QString &uniqueName);
+    // The meeting's form: the camera chosen and whether the meeting's camera
+    // follows.
+    void signal_selectCameraChanged(const QString &dev, bool bNeedChangeToMeeting);
+    void signal_setAudioOutputDeviceLevel(int level);
+    void signal_audioOutputDeviceSelected(const QString &dev);
+    void signal_testAudioOutputDevice(const QString &device, const QString &filePath, bool start);
+    void signal_testAudioInputDevice(const QString &device, int &interval, bool start);
+    void signal_audioCaptureDeviceSelected(const QString &dev);
+    // The camera page was shown (true) or hidden: its preview runs meanwhile.
+    void signal_visibleChanged(bool visible);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void applyStyleSheet();
@@ -75,4 +104,8 @@ private:
     RCameraDetection *m_camera = nullptr;
     RSpeakerDetection *m_speaker = nullptr;
     RMicDetection *m_mic = nullptr;
+    QStringList m_cameraNames;
+    QStringList m_cameraIds;
+    bool m_outputTesting = false;
+    bool m_inputTesting = false;
 };

@@ -36,6 +36,7 @@ class RRtcScreenShareCallBack;
 class RRtcAudioDevCallBack;
 class RRazUvodaDevCallBack;
 class RRtcNetWorkCallback;
+class RRtcStaticsPageCallBack;
 class ZQPaasEngineImpl;
 class RMeetingLayoutSource;
 
@@ -55,6 +56,8 @@ struct Param
     RRtcAudioDevCallBack *audioDevCallBack = nullptr;
     RRazUvodaDevCallBack *videoDevCallBack = nullptr;
     RRtcNetWorkCallback *netWorkCallBack = nullptr;
+    // The media statistics, while the statistics page has them switched on.
+    RRtcStaticsPageCallBack *staticsPageCallBack = nullptr;
 
     // The facade root of the RTC library and its managers.
     rudvane::RRazUvodaEngine *rtcRoot = nullptr;

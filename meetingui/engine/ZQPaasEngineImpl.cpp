@@ -5,6 +5,7 @@
 #include "meetingui/engine/RRtcAudioDevCallBack.h"
 #include "meetingui/engine/RRtcNetWorkCallback.h"
 #include "meetingui/engine/RRtcScreenShareCallBack.h"
+#include "meetingui/engine/RRtcStaticsPageCallBack.h"
 
 #include "meetingui/engine/RRazUvodaStreamCallBack.h"
 #include "meetingui/engine/RRosterLayoutSource.h"

@@ -32,6 +32,7 @@ class RRtcFacade;
 class RRtcScreenShareCallBack;
 class RRtcAudioDevCallBack;
 class RRazUvodaDevCallBack;
+class RRtcStaticsPageCallBack;
 class RRtcNetWorkCallback;
 class ZQPaasDataMgr;
 
@@ -126,6 +127,7 @@ private:
     std::unique_ptr<RRtcAudioDevCallBack> m_audioDevCallBack;
     std::unique_ptr<RRazUvodaDevCallBack> m_videoDevCallBack;
     std::unique_ptr<RRtcNetWorkCallback> m_netWorkCallBack;
+    std::unique_ptr<RRtcStaticsPageCallBack> m_staticsPageCallBack;
     std::unique_ptr<Zq::RRazUvodaRender> m_mainRender;
     // Without a layout source of the program's own: the RTC library's
     // layout, else (a facade without a layout manager) the roster's.

@@ -1,22 +1,30 @@
-// The meeting engine's adapters of the facade's share, device and network
-// reports: made with the first initialisation, each registered with the
+// The meeting engine's adapters of the facade's statistics, share, device
+// and network reports: made with the first initialisation, each registered with the
 // manager the facade root has for it (without one it receives nothing),
 // kept in the shared record for the presenters to connect to.
 #include "meetingui/engine/RRazUvodaDevCallBack.h"
 #include "meetingui/engine/RRtcAudioDevCallBack.h"
 #include "meetingui/engine/RRtcNetWorkCallback.h"
 #include "meetingui/engine/RRtcScreenShareCallBack.h"
+#include "meetingui/engine/RRtcStaticsPageCallBack.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "rtcbusiness/facade/RAudioDeviceMgr.h"
 #include "rtcbusiness/facade/RNetWorkMgr.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
 #include "rtcbusiness/facade/RVideoDeviceMgr.h"
 
 namespace Zq::RDaveVOPresenter {
 
 void ZQPaasEngineImpl::createCallBackAdapters()
 {
+    // The statistics first, installed with the room control at once (its
+    // answer is not read: without a room control the page shows nothing).
+    m_staticsPageCallBack = std::make_unique<RRtcStaticsPageCallBack>();
+    m_param->staticsPageCallBack = m_staticsPageCallBack.get();
+    if (m_param->roomControlMgr)
+        m_param->roomControlMgr->setMediaStatsObserver(m_staticsPageCallBack.get());
     m_audioDevCallBack = std::make_unique<RRtcAudioDevCallBack>();
     m_videoDevCallBack = std::make_unique<RRazUvodaDevCallBack>();
     m_shareCallBack = std::make_unique<RRtcScreenShareCallBack>();
@@ -41,6 +49,9 @@ void ZQPaasEngineImpl::releaseCallBackAdapters()
     // Only what still points at ours: a presenter may have put its own in.
     if (!m_param)
         return;
+    // The library calls the observer until it is taken away.
+    if (m_param->roomControlMgr && m_staticsPageCallBack)
+        m_param->roomControlMgr->setMediaStatsObserver(nullptr);
     if (m_param->audioDeviceMgr && m_audioDevCallBack &&
         m_param->audioDeviceMgr->getCallBack() == m_audioDevCallBack.get())
         m_param->audioDeviceMgr->setCallBack(nullptr);

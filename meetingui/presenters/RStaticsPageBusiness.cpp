@@ -31,6 +31,7 @@ void RStaticsPageBusiness::init(std::shared_ptr<Param> param)
     if (m_param->staticsPageView)
         m_param->staticsPageView->signal_staticsPageState.connect(
             [this](RIStaticspageView::eStaticspageState s) { slot_staticsPageState(int(s)); });
+    connectStatistics();
     if (m_roomCallBack)
         connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomLeaveConfirm, this,
                 &RStaticsPageBusiness::slot_RoomLeaveConfirm, Qt::QueuedConnection);
@@ -62,13 +63,6 @@ void RStaticsPageBusiness::slot_RoomLeaveConfirm(RFacadeResult)
         m_param->staticsPageView->closeStaticspageWidget();
         m_param->staticsPageView->clearStaticspageWidget();
     }
-}
-
-void RStaticsPageBusiness::slot_timerout()
-{
-    // The camera's capture capability record is not defined by the facade
-    // yet; the statistics themselves arrive through the facade's reports.
-    rtraceLog(3, "RStaticsPageBusiness::slot_timerout");
 }
 
 } // namespace Zq::RDaveVOPresenter

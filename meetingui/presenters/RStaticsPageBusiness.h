@@ -1,8 +1,11 @@
 #pragma once
 
 #include "meetingui/engine/RBusinessBase.h"
+#include "rtcbusiness/facade/RMediaStatsRecords.h"
 
 #include <QTimer>
+
+#include <list>
 
 #include "mivarex_export.h"
 
@@ -31,7 +34,20 @@ public Q_SLOTS:
     void slot_RoomLeaveConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
     void slot_timerout();
 
+    // The statistics adapter's records, handed to the page unchanged.
+    void slot_VideoSendStats(rudvane::RStreamType streamType, rudvane::RVideoSendStats stats);
+    void slot_VideoRecvStats(std::list<rudvane::RVideoRecvStats> stats);
+    void slot_VideoCaptureCapabilityStats(rudvane::RVideoCaptureCapability stats);
+    void slot_AudioSendStats(rudvane::RAudioSendStats stats);
+    void slot_AudioRecvStats(rudvane::RAudioRecvStats stats);
+    void slot_ScreenSendStats(rudvane::RScreenSendStats stats);
+    void slot_ScreenRecvStats(rudvane::RScreenRecvStats stats);
+    void slot_VideoSendBweStats(rudvane::RVideoSendBweStats stats);
+    void slot_VideoRecvBweStats(rudvane::RVideoRecvBweStats stats);
+
 private:
+    void connectStatistics();
+
     QTimer m_timer;
 };
 

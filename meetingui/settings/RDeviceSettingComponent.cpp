@@ -1,5 +1,7 @@
 #include "meetingui/settings/RDeviceSettingComponent.h"
 
+#include "meetingui/devicetest/DeviceDetection.h"
+
 #include "meetingui/settings/Acquen.h"
 #include "meetingui/settings/SystemSettingAudioSetting.h"
 #include "meetingui/settings/SystemSettingRTipDialog.h"
@@ -44,7 +46,9 @@ RDeviceSettingComponent::RDeviceSettingComponent(QObject *parent)
 
 RDeviceSettingComponent::~RDeviceSettingComponent()
 {
-    // The tips are children of the pages, the pages of the dialog.
+    // The tips are children of the pages, the pages of the dialog; the
+    // wizard has no parent and goes with the component.
+    delete m_detection.data();
     delete m_dialog;
 }
 
@@ -148,7 +152,7 @@ void RDeviceSettingComponent::wireAudioPage()
 
 void RDeviceSettingComponent::refreshVideoDevices()
 {
-    if (!m_video)
+    if (!m_video && !m_detection)
         return;
     std::list<rudvane::RVideoInfo> list;
     signal_getVideoDevList(list);
@@ -159,7 +163,10 @@ void RDeviceSettingComponent::refreshVideoDevices()
     }
     std::string current;
     signal_getCurrentVideoDevice(current);
-    m_video->setVideoDevices(names, ids, QString::fromStdString(current));
+    if (m_video)
+        m_video->setVideoDevices(names, ids, QString::fromStdString(current));
+    if (m_detection)
+        m_detection->setVideoDevices(names, ids, QString::fromStdString(current));
 }
 
 void RDeviceSettingComponent::wireVideoPage()
@@ -231,11 +238,14 @@ WId RDeviceSettingComponent::getVideoSettingWindowId()
     return m_video->winId();
 }
 
-// The in-meeting detection wizard is not part of this build: the host gets
-// no window to embed.
 WId RDeviceSettingComponent::getDeviceDetectionWindowId()
 {
-    return 0;
+    if (!m_detection)
+        createDetection();
+    m_detection->setAccount(m_detectionFacts.account());
+    m_detection->setServerAddresses(m_detectionFacts.serverInUse(),
+                                    m_detectionFacts.serverConfigured());
+    return m_detection->winId();
 }
 
 WId RDeviceSettingComponent::getSettingWindowId()
@@ -265,18 +275,25 @@ void RDeviceSettingComponent::setCurrentRecordDevice(const std::string &id)
 {
     if (m_audio)
         m_audio->setCurrentAudioInputDevice(QString::fromStdString(id));
+    if (m_detection)
+        m_detection->setCurrentAudioInputDevice(QString::fromStdString(id));
 }
 
 void RDeviceSettingComponent::setCurrentPlayoutDevice(const std::string &id)
 {
     if (m_audio)
         m_audio->setCurrentAudioOutputDevice(QString::fromStdString(id));
+    if (m_detection)
+        m_detection->setCurrentAudioOutputDevice(QString::fromStdString(id));
 }
 
 void RDeviceSettingComponent::onRecordDeviceAdded(const rudvane::RAudioInfo &)
 {
+    const QStringList mics = microphoneIds();
     if (m_audio)
-        m_audio->setAudioInputDevices(microphoneIds());
+        m_audio->setAudioInputDevices(mics);
+    if (m_detection)
+        m_detection->setAudioInputDevices(mics);
     std::string mic;
     signal_getRecordDevice(mic);
     setCurrentRecordDevice(mic);
@@ -289,8 +306,11 @@ void RDeviceSettingComponent::onRecordDeviceRemoved(const rudvane::RAudioInfo &i
 
 void RDeviceSettingComponent::onPlayoutDeviceAdded(const rudvane::RAudioInfo &)
 {
+    const QStringList speakers = speakerIds();
     if (m_audio)
-        m_audio->setAudioOutputDevices(speakerIds());
+        m_audio->setAudioOutputDevices(speakers);
+    if (m_detection)
+        m_detection->setAudioOutputDevices(speakers);
     std::string speaker;
     signal_getPlayoutDevice(speaker);
     setCurrentPlayoutDevice(speaker);
@@ -324,6 +344,8 @@ void RDeviceSettingComponent::setCurrentCamera(const std::string &id)
         signal_startVideoPreview(id);
     if (m_video)
         m_video->setCurrentVideoDevice(QString::fromStdString(id));
+    if (m_detection)
+        m_detection->setCurrentVideoDevice(QString::fromStdString(id));
     signal_currentCameraChanged(id);
 }
 
@@ -331,12 +353,16 @@ void RDeviceSettingComponent::setSpeakerTestState(bool testing)
 {
     if (m_audio)
         m_audio->setOutputTestState(testing);
+    if (m_detection)
+        m_detection->setOutputTestState(testing);
 }
 
 void RDeviceSettingComponent::setMicTestState(bool testing)
 {
     if (m_audio)
         m_audio->setInputTestState(testing);
+    if (m_detection)
+        m_detection->setInputTestState(testing);
 }
 
 // The invitation window is not part of this build. The push is logged by
@@ -379,6 +405,11 @@ void RDeviceSettingComponent::slot_audioOutputDeviceSelected(QString dev)
 void RDeviceSettingComponent::slot_testAudioOutputDevice(QString device, QString filePath,
                                                          bool start)
 {
+    // The detection wizard names no sound: the audio page's test sound.
+    if (filePath.isEmpty() && start) {
+        filePath = Wendrill::getAppConfigPath(QString()) + QStringLiteral("text.wav");
+        Wendrill::copyFile(filePath, QStringLiteral(":/config/rmainwindow/test.wav"));
+    }
     signal_testAudioOutputDevice(device.toStdString(), filePath.toStdString(), start);
     if (start) {
         m_outputTimer.start();
@@ -394,6 +425,8 @@ void RDeviceSettingComponent::slot_testAudioInputDevice(QString device, int &int
     signal_testAudioInputDevice(device.toStdString(), interval, start);
     if (m_audio)
         m_audio->showInputLevel(interval);
+    if (m_detection)
+        m_detection->showInputLevel(interval);
     if (start)
         m_inputTimer.start();
     else
@@ -416,6 +449,8 @@ void RDeviceSettingComponent::slot_onGetInputDeviceValueTimeout()
     signal_getTestAudioInputDevice(level);
     if (m_audio && m_audio->isVisible())
         m_audio->showInputLevel(int(level));
+    if (m_detection && m_detection->isVisible())
+        m_detection->showInputLevel(int(level));
 }
 
 void RDeviceSettingComponent::slot_onGetOutputDeviceValueTimeout()

@@ -8,9 +8,12 @@
 #include <QSet>
 #include <QTimer>
 
+#include <functional>
+
 #include "mivarexwindow_export.h"
 
 class Acquen;
+class DeviceDetection;
 class SystemSettingAudioSetting;
 class SystemSettingVideoSetting;
 
@@ -62,6 +65,18 @@ public:
     void closeInviteCall() override;
     void onRoomLeft() override;
 
+    // What the detection wizard's system page shows of the meeting: the
+    // account and the server addresses (in use, configured); empty unless
+    // the program gives them.
+    struct DetectionFacts
+    {
+        std::function<QString()> account = [] { return QString(); };
+        std::function<QString()> serverInUse = [] { return QString(); };
+        std::function<QString()> serverConfigured = [] { return QString(); };
+    };
+    void setDetectionFacts(DetectionFacts facts) { m_detectionFacts = std::move(facts); }
+    DeviceDetection *detection() const;
+
     Acquen *dialog() const { return m_dialog; }
     SystemSettingAudioSetting *audioPage() const { return m_audio; }
     SystemSettingVideoSetting *videoPage() const { return m_video; }
@@ -105,6 +120,7 @@ private:
     void wireAudioPage();
     void wireVideoPage();
     void refreshVideoDevices();
+    void createDetection();
     QStringList speakerIds();
     QStringList microphoneIds();
 
@@ -117,6 +133,9 @@ private:
     QTimer m_outputTimer;
     QSet<Zq::RAbstractRenderCallback *> m_previews;
     Acquen *m_dialog = nullptr;
+    // The detection wizard, made by the first request for its window.
+    QPointer<DeviceDetection> m_detection;
+    DetectionFacts m_detectionFacts;
     int m_ptzAuthority = 3;
     bool m_mirror = false;
     bool m_farMirror = false;

@@ -43,6 +43,8 @@ void clearCalls()
     s.delivered.clear();
     s.sentTo.clear();
     s.screenSentTo.clear();
+    s.recvTally.clear();
+    s.sendTally = {};
 }
 
 bool initialised()
@@ -131,6 +133,14 @@ void injectPeerFrame(int termId, int srcId, int width, int height, uint8_t luma)
         return;
     s.frames.push_back(std::move(f));
     s.cond.notify_all();
+}
+
+void setStatusClock(std::function<std::chrono::steady_clock::time_point()> clock)
+{
+    State &s = st();
+    Zq::RMutexLocker lock(s.m);
+    s.statusClock = std::move(clock);
+    s.statusAt = {};
 }
 
 void colourToYuv(uint32_t rgb, uint8_t &y, uint8_t &u, uint8_t &v)

@@ -55,8 +55,12 @@ int inRawVideo(const char *name, int kind, const EmvRawVideoFrame *frame, int sr
         for (int peer : s.peers)
             ++s.screenSentTo[peer];
     if (ok && s.initialised && !s.stopping && (kind == EMV_KIND_CAMERA || s.shareSendStream)) {
-        if (s.frames.size() >= 3)
+        if (s.frames.size() >= 3) {
+            // The media thread fell behind: the oldest picture is lost.
+            if (s.frames.front().kind == EMV_KIND_CAMERA && s.talking)
+                ++s.sendTally.dropped;
             s.frames.pop_front();
+        }
         s.frames.push_back(std::move(copy));
         s.cond.notify_all();
     }

@@ -67,6 +67,8 @@ int UnInitMediaCore(void)
     s.timeout = nullptr;
     s.voice = nullptr;
     s.recv.clear();
+    s.recvTally.clear();
+    s.sendTally = {};
     s.shareRecv.clear();
     s.shareSendStream = 0;
     s.talking = false;
@@ -147,6 +149,8 @@ int MediaCoreMulTalkStop(void)
     Zq::RMutexLocker lock(s.m);
     s.talking = false;
     s.recv.clear();
+    s.recvTally.clear();
+    s.sendTally = {};
     s.shareRecv.clear();
     s.shareSendStream = 0;
     return 0;

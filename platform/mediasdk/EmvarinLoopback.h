@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,9 @@ EMVARIN_EXPORT void startPeerCamera(int termId, int srcId, uint32_t rgb, int wid
 EMVARIN_EXPORT void stopPeerCamera(int termId);
 // The pace of the peers' cameras (about 15 a second unless a test changes it).
 EMVARIN_EXPORT void setPeerCameraInterval(std::chrono::milliseconds interval);
+// The clock the status counts its rates by (the steady clock unless a test
+// gives one; an empty function gives the steady clock back).
+EMVARIN_EXPORT void setStatusClock(std::function<std::chrono::steady_clock::time_point()> clock);
 // The limited-range BT.601 Y, U and V of a colour 0xRRGGBB, as the peers'
 // cameras send it (what the renderer turns back into that colour).
 EMVARIN_EXPORT void colourToYuv(uint32_t rgb, uint8_t &y, uint8_t &u, uint8_t &v);

@@ -101,6 +101,8 @@ void deliver(State &s, const Frame &f)
             if (s.talking)
                 for (int peer : s.peers)
                     ++s.sentTo[peer];
+            if (s.talking)
+                countFrameLocked(s.sendTally, f.width, f.height);
         } else if (s.shareSendStream != 0) {
             toShare = true;
             shareTargets.assign(s.shareRecv.begin(), s.shareRecv.end());
@@ -113,6 +115,8 @@ void deliver(State &s, const Frame &f)
                f.height, user);
         Zq::RMutexLocker lock(s.m);
         ++s.delivered[talkId];
+        if (flags == 0)
+            countFrameLocked(s.recvTally[{talkId, idx}], f.width, f.height);
     };
     if (f.peer > 0) {
         for (const auto &r : targets)
@@ -202,9 +206,49 @@ void mediaLoop()
     }
 }
 
+void countFrameLocked(StreamTally &t, int width, int height)
+{
+    ++t.frames;
+    t.width = width;
+    t.height = height;
+}
+
+int codedKbps(int width, int height, int fps)
+{
+    // A coder sends about a hundredth of the raw I420 bits.
+    if (width <= 0 || height <= 0 || fps <= 0)
+        return 0;
+    return static_cast<int>(int64_t{width} * height * 12 * fps / 100 / 1000);
+}
+
+// The figures of the frames counted since the last status; a status asked
+// for again within a quarter of a second keeps the last figures, too short
+// a time to count over.
+static void rateTalliesLocked(State &s) ZQ_REQUIRES(s.m)
+{
+    const auto now = s.statusClock ? s.statusClock() : std::chrono::steady_clock::now();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - s.statusAt).count();
+    if (ms < 250)
+        return;
+    const bool first = s.statusAt == std::chrono::steady_clock::time_point{};
+    s.statusAt = now;
+    auto rate = [&](StreamTally &t) {
+        t.fps = first ? 0 : static_cast<int>((int64_t{t.frames} * 1000 + ms / 2) / ms);
+        t.kbps = codedKbps(t.width, t.height, t.fps);
+        const int offered = t.frames + t.dropped;
+        t.lossFraction = offered > 0 ? t.dropped * 255 / offered : 0;
+        t.frames = 0;
+        t.dropped = 0;
+    };
+    for (auto &entry : s.recvTally)
+        rate(entry.second);
+    rate(s.sendTally);
+}
+
 void refreshStatusLocked(State &s) ZQ_REQUIRES(s.m)
 {
     std::memset(&s.status, 0, sizeof(s.status));
+    rateTalliesLocked(s);
     for (const auto &r : s.recv) {
         if (s.status.recvCount >= EMV_MAX_STATUS_STREAMS)
             break;
@@ -212,15 +256,25 @@ void refreshStatusLocked(State &s) ZQ_REQUIRES(s.m)
         e.termId = r.termId;
         e.srcId = r.srcId;
         e.type = r.type;
-        e.width = 1280;
-        e.height = 720;
-        e.fps = 24;
-        e.bitrate = r.type == 0 ? 48 : 1500;
+        if (r.type == 0) {
+            // No audio is carried: the talk's coder rate stands for it.
+            e.bitrate = 48;
+            continue;
+        }
+        const auto it = s.recvTally.find({r.termId, r.srcId});
+        if (it == s.recvTally.end())
+            continue; // nothing arrived on it yet
+        e.width = it->second.width;
+        e.height = it->second.height;
+        e.fps = it->second.fps;
+        e.bitrate = it->second.kbps;
+        e.lossFraction = it->second.lossFraction;
     }
-    s.status.sendWidth = s.stream.encodeWidth;
-    s.status.sendHeight = s.stream.encodeHeight;
-    s.status.sendFps = s.stream.encodeFrameRate;
-    s.status.sendBitrate = s.stream.encodeStartBitrate;
+    const int sentFps = s.sendTally.fps;
+    s.status.sendWidth = s.stream.encodeWidth > 0 ? s.stream.encodeWidth : s.sendTally.width;
+    s.status.sendHeight = s.stream.encodeHeight > 0 ? s.stream.encodeHeight : s.sendTally.height;
+    s.status.sendFps = sentFps;
+    s.status.sendBitrate = codedKbps(s.status.sendWidth, s.status.sendHeight, sentFps);
     s.status.audioSendBitrate = 48;
     s.status.sendBandwidth = 4000;
     s.status.recvBandwidth = 4000;
@@ -228,8 +282,9 @@ void refreshStatusLocked(State &s) ZQ_REQUIRES(s.m)
     // Three send layers: a quarter, a half and the whole encode size.
     for (int i = 0; i < 3; ++i) {
         const int div = i == 0 ? 4 : (i == 1 ? 2 : 1);
-        s.status.layers[i] = {s.stream.encodeWidth / div, s.stream.encodeHeight / div,
-                              s.stream.encodeStartBitrate / div, s.stream.encodeFrameRate};
+        const int w = s.status.sendWidth / div;
+        const int h = s.status.sendHeight / div;
+        s.status.layers[i] = {w, h, codedKbps(w, h, sentFps), sentFps};
     }
     if (s.shareSendStream != 0)
         s.status.screenSend = {1920, 1080, 2000, 15};

@@ -45,6 +45,19 @@ struct RecvStream
     }
 };
 
+// What one stream really carried: frames since the last status and the last
+// picture's size, and the figures the last status made of them.
+struct StreamTally
+{
+    int frames = 0;
+    int dropped = 0;
+    int width = 0;
+    int height = 0;
+    int fps = 0;
+    int kbps = 0;
+    int lossFraction = 0; // of 255
+};
+
 // A simulated peer's camera: the one picture it keeps sending.
 struct PeerCamera
 {
@@ -105,6 +118,13 @@ struct State
     int netB ZQ_GUARDED_BY(m) = 0;
     EmvP2pAddress p2p ZQ_GUARDED_BY(m){};
     EmvStatus status ZQ_GUARDED_BY(m){};
+    // The status's rates are counted from the frames the streams carried
+    // between two statuses: each receive stream by (terminal, source), and
+    // the local camera's frames that went out to the talk.
+    std::map<std::pair<int, int>, StreamTally> recvTally ZQ_GUARDED_BY(m);
+    StreamTally sendTally ZQ_GUARDED_BY(m);
+    std::chrono::steady_clock::time_point statusAt ZQ_GUARDED_BY(m);
+    std::function<std::chrono::steady_clock::time_point()> statusClock ZQ_GUARDED_BY(m);
     std::string speaker ZQ_GUARDED_BY(m) = "Loopback Speaker";
     std::string mic ZQ_GUARDED_BY(m) = "Loopback Microphone";
 };
@@ -120,6 +140,10 @@ void post(std::function<void()> fn);
 // The media thread's body.
 void mediaLoop();
 void refreshStatusLocked(State &s) ZQ_REQUIRES(s.m);
+// One frame carried by a stream, for the status's rates.
+void countFrameLocked(StreamTally &t, int width, int height);
+// The coder's rate made up for pictures of that size and rate.
+int codedKbps(int width, int height, int fps);
 
 } // namespace detail
 } // namespace emvarin

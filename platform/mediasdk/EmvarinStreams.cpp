@@ -60,6 +60,8 @@ int MediacoreMulTalkRemoveRecStream(int termId, int srcId, int type)
     State &s = st();
     Zq::RMutexLocker lock(s.m);
     s.recv.erase(RecvStream{termId, srcId, type});
+    if (type != 0)
+        s.recvTally.erase({termId, srcId});
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "rtcshared_export.h"
 
 #include <cstdint>
+#include <list>
 #include <string>
 
 namespace Zq {
@@ -44,6 +45,23 @@ public:
     void onUserScreenMute(uint64_t userId) override;
     void onUserScreenUnmute(uint64_t userId) override;
     void OnMainRoomToWaitArea() override;
+
+    // Media statistics: each engine report becomes the facade's record and
+    // goes to the observer installed with the room component, on the
+    // engine's statistics thread; without a room component or an observer
+    // the report is dropped.
+    void onVideoSendStats(VimoroRtc::ZQStreamType type,
+                          const VimoroRtc::ZQVideoSendStats &stats) override;
+    void onVideoRecvStats(const std::list<VimoroRtc::ZQVideoRecvStats> &stats) override;
+    void onAudioSendStats(const VimoroRtc::ZQAudioSendStats &stats) override;
+    void onAudioRecvStats(const VimoroRtc::ZQAudioRecvStats &stats) override;
+    void onScreenSendStats(const VimoroRtc::ZQScreenSendStats &stats) override;
+    void onScreenRecvStats(const VimoroRtc::ZQScreenRecvStats &stats) override;
+    void onVideoSendBweStats(const VimoroRtc::ZQVideoSendBweStats &stats) override;
+    void onVideoRecvBweStats(const VimoroRtc::ZQVideoRecvBweStats &stats) override;
+    // The name a received stream is shown with: the terminal's name, or the
+    // user id in decimal when no terminal of that user is known.
+    static std::string statsUserName(uint64_t userId);
 
     // The observer push: the davevo header on topic, this callback's sign
     // in the traces, code 100 and data.

@@ -163,6 +163,8 @@ rudvane::RRoomCallBack *RRtcRoomComponent::roomCallBack() const
 
 void RRtcRoomComponent::setMediaStatsObserver(rudvane::RMediaStatsObserver *observer)
 {
+    // Waits for a report in progress to the observer being replaced.
+    RMutexLocker hold(m_mediaStatsLock);
     m_mediaStatsObserver = observer;
 }
 

@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -94,6 +95,15 @@ public:
     rudvane::RRoomCallBack *roomCallBack() const;
     void setMediaStatsObserver(rudvane::RMediaStatsObserver *observer);
     rudvane::RMediaStatsObserver *getMediaStatsObserver() const;
+    // The engine's statistics reports on and off: the engine's result, -1
+    // while no engine is bound.
+    virtual int startMediaStats();
+    virtual int stopMediaStats();
+    // Hands one statistics report to the installed observer, if any. The
+    // report runs under the observer's lock, which setMediaStatsObserver
+    // takes too: once it has returned, the observer it replaced hears
+    // nothing more and may go.
+    void reportMediaStats(const std::function<void(rudvane::RMediaStatsObserver &)> &report);
 
     // The gateway switch the REST layer sets from the platform's device-group setting.
     virtual void setGatWayEnable(bool enable);
@@ -187,6 +197,7 @@ private:
     std::atomic<bool> m_cancelWaitSign{false};
     std::atomic<void *> m_roomCallBack{nullptr};
     std::atomic<rudvane::RMediaStatsObserver *> m_mediaStatsObserver{nullptr};
+    RMutex m_mediaStatsLock;
     std::atomic<bool> m_audioStarted{false};
     std::atomic<bool> m_startRoomFlag{false};
     std::atomic<bool> m_gateWayEnable{false};

@@ -65,6 +65,9 @@ public:
     virtual int getReConnectCountNum() = 0;
     virtual int getReConnectCurrentNum() = 0;
     virtual int gotoReConnect() = 0;
+    // The engine's media statistics reports on and off; -1 by default.
+    virtual int startMediaStats() { return -1; }
+    virtual int stopMediaStats() { return -1; }
     // The cameras the SDK lists (their ids, in its order); none by default.
     virtual std::vector<std::string> cameraIds() { return {}; }
     // Binds a camera to a capture channel of the stream manager; -1 by

@@ -712,25 +712,6 @@ RResult RRoomControlMgrImp::stopRoomLive()
                                Zq::RMessage::eActionUpdate);
 }
 
-RResult RRoomControlMgrImp::startMediaStats()
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::stopMediaStats()
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::setMediaStatsObserver(RMediaStatsObserver *observer)
-{
-    Zq::RRtc::RRtcRoomComponent *room = roomComponent();
-    if (!room)
-        return nonsupport();
-    room->setMediaStatsObserver(observer);
-    return RResult();
-}
-
 RResult RRoomControlMgrImp::SendIMMessage(const std::list<int> &userIds, const std::string &message)
 {
     // The size only: a chat line is the participants' own words.

@@ -39,6 +39,8 @@ public:
     int getReConnectCountNum() override;
     int getReConnectCurrentNum() override;
     int gotoReConnect() override;
+    int startMediaStats() override;
+    int stopMediaStats() override;
     std::vector<std::string> cameraIds() override;
     int setCaptureDevice(int channel, const std::string &deviceId) override;
 };

@@ -1,4 +1,4 @@
-// The adapters of the facade's share, device and network reports: each
+// The adapters of the facade's statistics, share, device and network reports: each
 // report made on a library thread reaches a queued receiver on the GUI
 // thread as the signal of its kind, in order, with the share and cascade
 // start, close, pause and resume reports folded into state signals; the
@@ -7,6 +7,7 @@
 #include "meetingui/engine/RRtcAudioDevCallBack.h"
 #include "meetingui/engine/RRtcNetWorkCallback.h"
 #include "meetingui/engine/RRtcScreenShareCallBack.h"
+#include "meetingui/engine/RRtcStaticsPageCallBack.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -228,4 +229,109 @@ TEST(CallBackAdapters, DeviceAndNetworkReportsPassUnchanged)
         "quality -5", "quality 0", "quality 999", "cam+ cam0", "cam- cam0", "net 3/250"};
     ASSERT_TRUE(waitFor(seen, expected.size()));
     EXPECT_EQ(seen, expected);
+}
+
+// The statistics reach a queued receiver on the GUI thread as copies made
+// while the library's records still lived; an empty list of received
+// streams is a report too.
+TEST(CallBackAdapters, StatisticsCrossToTheGuiThreadAsCopies)
+{
+    RRtcStaticsPageCallBack adapter;
+    QObject gui;
+    std::vector<std::string> seen;
+    const auto note = [&seen](std::string text) { seen.push_back(std::move(text)); };
+    QObject::connect(
+        &adapter, &RRtcStaticsPageCallBack::sign_VideoSendStats, &gui,
+        [note](rudvane::RStreamType type, rudvane::RVideoSendStats s) {
+            note("send " + std::to_string(int(type)) + " " + std::to_string(s.width) + "x" +
+                 std::to_string(s.height));
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        &adapter, &RRtcStaticsPageCallBack::sign_VideoRecvStats, &gui,
+        [note](std::list<rudvane::RVideoRecvStats> list) {
+            std::string text = "recv";
+            for (const auto &r : list)
+                text += " " + r.name + ":" + std::to_string(r.userId);
+            note(text);
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        &adapter, &RRtcStaticsPageCallBack::sign_VideoCaptureCapabilityStats, &gui,
+        [note](rudvane::RVideoCaptureCapability c) { note("capture " + c.collectionType); },
+        Qt::QueuedConnection);
+    QObject::connect(
+        &adapter, &RRtcStaticsPageCallBack::sign_AudioSendStats, &gui,
+        [note](rudvane::RAudioSendStats s) { note("audio " + std::to_string(s.sampleRate)); },
+        Qt::QueuedConnection);
+    QObject::connect(
+        &adapter, &RRtcStaticsPageCallBack::sign_AudioRecvStats, &gui,
+        [note](rudvane::RAudioRecvStats s) { note("heard " + std::to_string(s.userId)); },
+        Qt::QueuedConnection);
+    QObject::connect(
+        &adapter, &RRtcStaticsPageCallBack::sign_ScreenSendStats, &gui,
+        [note](rudvane::RScreenSendStats s) { note("share " + std::to_string(s.frameRate)); },
+        Qt::QueuedConnection);
+    QObject::connect(
+        &adapter, &RRtcStaticsPageCallBack::sign_ScreenRecvStats, &gui,
+        [note](rudvane::RScreenRecvStats s) { note("shared " + std::to_string(s.userId)); },
+        Qt::QueuedConnection);
+    QObject::connect(
+        &adapter, &RRtcStaticsPageCallBack::sign_VideoSendBweStats, &gui,
+        [note](rudvane::RVideoSendBweStats s) { note("up " + std::to_string(s.bandwidth)); },
+        Qt::QueuedConnection);
+    QObject::connect(
+        &adapter, &RRtcStaticsPageCallBack::sign_VideoRecvBweStats, &gui,
+        [note](rudvane::RVideoRecvBweStats s) { note("down " + std::to_string(s.bandwidth)); },
+        Qt::QueuedConnection);
+
+    const int64_t bigId = (int64_t{1} << 33) + 7;
+    reportFromLibraryThread([&adapter, bigId] {
+        rudvane::RMediaStatsObserver &observer = adapter;
+        {
+            // The records go away before the signals are delivered.
+            rudvane::RVideoSendStats s;
+            s.width = 1280;
+            s.height = 720;
+            observer.onVideoSendStats(rudvane::eRStreamHigh, s);
+            std::list<rudvane::RVideoRecvStats> list(2);
+            list.front().name = "Ada";
+            list.front().userId = 9001;
+            list.back().name = "Bo";
+            list.back().userId = bigId;
+            observer.onVideoRecvStats(list);
+            observer.onVideoRecvStats({});
+            rudvane::RVideoCaptureCapability c;
+            c.collectionType = "camera";
+            observer.onVideoCaptureCapabilityStats(c);
+            rudvane::RAudioSendStats a;
+            a.sampleRate = 48000;
+            observer.onAudioSendStats(a);
+            rudvane::RAudioRecvStats h;
+            h.userId = bigId;
+            observer.onAudioRecvStats(h);
+            rudvane::RScreenSendStats share;
+            share.frameRate = 15;
+            observer.onScreenSendStats(share);
+            rudvane::RScreenRecvStats shared;
+            shared.userId = 9002;
+            observer.onScreenRecvStats(shared);
+            rudvane::RVideoSendBweStats up;
+            up.bandwidth = 4000;
+            observer.onVideoSendBweStats(up);
+            rudvane::RVideoRecvBweStats down;
+            down.bandwidth = 3000;
+            observer.onVideoRecvBweStats(down);
+        }
+    });
+    ASSERT_TRUE(waitFor(seen, 10));
+    const std::string big = std::to_string(bigId);
+    EXPECT_EQ(seen, (std::vector<std::string>{"send 2 1280x720", "recv Ada:9001 Bo:" + big, "recv",
+                                              "capture camera", "audio 48000", "heard " + big,
+                                              "share 15", "shared 9002", "up 4000", "down 3000"}));
+    // The records are known by the names the signals print them with.
+    EXPECT_EQ(QMetaType::type("RVideoSendStats"), qMetaTypeId<rudvane::RVideoSendStats>());
+    EXPECT_EQ(QMetaType::type("std::list<RVideoRecvStats>"),
+              qMetaTypeId<std::list<rudvane::RVideoRecvStats>>());
+    EXPECT_EQ(QMetaType::type("RStreamType"), qMetaTypeId<rudvane::RStreamType>());
 }

@@ -230,3 +230,88 @@ TEST_F(EmvarinTest, CallLogStaysBoundedAndKeepsTheNewestCalls)
     EXPECT_EQ(previous.num("termId"), 1);
     EXPECT_EQ(previous.num("srcId"), static_cast<int64_t>(emvarin::kCallLogLimit + 99));
 }
+
+namespace {
+
+// The frames of each stream, as the media thread renders them.
+std::atomic<int> g_rendered{0};
+
+void countRendered(int, int, int, int, const uint8_t *, const uint8_t *, const uint8_t *, int, int,
+                   void *)
+{
+    ++g_rendered;
+}
+
+} // namespace
+
+// The status's rates are those of the frames the streams really carried
+// between two statuses, on the clock the test moves; a stream that carried
+// nothing, or was closed and opened again, reports no picture.
+TEST(EmvarinStatus, RatesCountTheFramesTheStreamsCarried)
+{
+    EmvInitRecord rec{};
+    rec.render = countRendered;
+    ASSERT_EQ(InitMediaCore(&rec), 0);
+    auto now = std::chrono::steady_clock::now();
+    emvarin::setStatusClock([&now] { return now; });
+    MediaCoreMulTalkStart();
+    MediaCoreMulTalkAddRecStream(7, 1, 3, nullptr, 0);
+    MediaCoreMulTalkAddRecStream(8, 1, 3, nullptr, 0);
+    MediaCoreMulTalkAddRecStream(7, 0, 0, nullptr, 0);
+    ASSERT_NE(MediaCoreMulTalkGetStatus(), nullptr); // the counting starts here
+
+    const auto injectAndDrain = [](int frames, int width, int height) {
+        const int before = g_rendered;
+        for (int i = 0; i < frames; ++i)
+            emvarin::injectPeerFrame(7, 1, width, height, 0x40);
+        ASSERT_TRUE(emvarin::drain(5s));
+        ASSERT_EQ(g_rendered - before, frames);
+    };
+    injectAndDrain(15, 640, 360);
+    now += 1000ms;
+    const EmvStatus *st = MediaCoreMulTalkGetStatus();
+    ASSERT_NE(st, nullptr);
+    ASSERT_EQ(st->recvCount, 3);
+    const auto find = [](const EmvStatus *s, int term, int type) -> const EmvRecvStreamStatus * {
+        for (int i = 0; i < s->recvCount; ++i)
+            if (s->recv[i].termId == term && s->recv[i].type == type)
+                return &s->recv[i];
+        return nullptr;
+    };
+    const EmvRecvStreamStatus *seven = find(st, 7, 3);
+    ASSERT_NE(seven, nullptr);
+    EXPECT_EQ(seven->width, 640);
+    EXPECT_EQ(seven->height, 360);
+    EXPECT_EQ(seven->fps, 15);
+    // A hundredth of the raw I420 bits: 640 x 360 x 12 x 15 / 100 bit/s.
+    EXPECT_EQ(seven->bitrate, 414);
+    EXPECT_EQ(seven->lossFraction, 0);
+    const EmvRecvStreamStatus *eight = find(st, 8, 3);
+    ASSERT_NE(eight, nullptr);
+    EXPECT_EQ(eight->fps, 0);
+    EXPECT_EQ(eight->width, 0);
+    EXPECT_EQ(eight->bitrate, 0);
+    ASSERT_NE(find(st, 7, 0), nullptr);
+    EXPECT_GT(find(st, 7, 0)->bitrate, 0);
+
+    // Half the pace over the next two seconds; a status asked for again at
+    // once keeps the figures it made.
+    injectAndDrain(15, 320, 180);
+    now += 2000ms;
+    st = MediaCoreMulTalkGetStatus();
+    EXPECT_EQ(find(st, 7, 3)->fps, 8); // 7.5 rounded
+    EXPECT_EQ(find(st, 7, 3)->width, 320);
+    st = MediaCoreMulTalkGetStatus();
+    EXPECT_EQ(find(st, 7, 3)->fps, 8);
+
+    // Closed and opened again: nothing is known of it until frames come.
+    MediacoreMulTalkRemoveRecStream(7, 1, 3);
+    MediaCoreMulTalkAddRecStream(7, 1, 3, nullptr, 0);
+    now += 1000ms;
+    st = MediaCoreMulTalkGetStatus();
+    EXPECT_EQ(find(st, 7, 3)->fps, 0);
+    EXPECT_EQ(find(st, 7, 3)->width, 0);
+
+    emvarin::setStatusClock({});
+    EXPECT_EQ(UnInitMediaCore(), 0);
+}

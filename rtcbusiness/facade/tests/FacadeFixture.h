@@ -16,6 +16,7 @@
 #include "rtcbusiness/facade/RRoomCallBack.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -142,6 +143,10 @@ public:
     int getReConnectCountNum() override { return 6; }
     int getReConnectCurrentNum() override { return 0; }
     int gotoReConnect() override { return count("gotoReConnect", 0); }
+    int startMediaStats() override { return count("startMediaStats", m_statsResult.load()); }
+    int stopMediaStats() override { return count("stopMediaStats", m_statsResult.load()); }
+    // What the statistics switch answers (0 by default).
+    void setStatsResult(int result) { m_statsResult = result; }
 
     void setJoinResult(int result)
     {
@@ -199,6 +204,7 @@ private:
         return result;
     }
 
+    std::atomic<int> m_statsResult{0};
     mutable Zq::RMutex m_lock;
     std::condition_variable m_changed;
     std::vector<Join> m_joins ZQ_GUARDED_BY(m_lock);

@@ -1,0 +1,220 @@
+// The statistics window in a meeting on the loopback call, on a real X
+// display (Xvfb): the meeting engine joins through the RTC library and a
+// local HTTPS stand-in into a room with two camera peers; the main window
+// asks for the statistics, and the window fills with what the media
+// stand-in really carries: the user's send rows, the bandwidth estimates
+// and a row for each peer's stream, named as the peer. Captures go to
+// $QUENLOR_SCREENSHOT_DIR when it is set.
+#include "meetingui/engine/RDaveVOContext.h"
+#include "meetingui/engine/RRtcFacade.h"
+#include "meetingui/engine/ZQPaasEngineCallBack.h"
+#include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "meetingui/settings/RAudioComponent.h"
+#include "meetingui/settings/RPanelRecvStreamInfo.h"
+#include "meetingui/settings/RPanelStatisticAudioItem.h"
+#include "meetingui/settings/RPanelStatisticAudioPage.h"
+#include "meetingui/settings/RPanelStatisticVideoPage.h"
+#include "meetingui/settings/RPanelStatisticsSynopsisPage.h"
+#include "meetingui/settings/RStaticspageComponent.h"
+#include "meetingui/settings/RVideoComponent.h"
+#include "qtcore/reflect/RReflectFactory.h"
+#include "qtcore/views/RIMainWindowView.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "testsupport/HttpServer.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <set>
+
+using testsupport::HttpResponse;
+using testsupport::HttpServer;
+using Zq::RDaveVOPresenter::Param;
+using Zq::RDaveVOPresenter::ZQPaasEngineImpl;
+using Zq::RDaveVOView::RPanelRecvStreamInfo;
+using Zq::RDaveVOView::RPanelStatisticAudioItem;
+
+namespace {
+
+std::string joinReply()
+{
+    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
+      "askForPresidiumStatus": "0", "paasToken": "PAAS-TOKEN",
+      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
+        "confPwd": "", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
+        "relayMcInfos": ["127.0.0.1:7000:1"], "relatedCompanys": [], "relayServer": [],
+        "stServer": [], "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
+        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
+        "level": 0}})";
+}
+
+class Answers : public ZQPaasEngineCallBack
+{
+public:
+    void joinMeetingCallback(zqpaas::RResult result, const zqpaas::RRoomInfo &) override
+    {
+        answered += 1;
+        joined += result.bSuccess ? 1 : 0;
+    }
+    void leaveMeetingCallback(zqpaas::RResult) override { left += 1; }
+    void endMeetingCallback(zqpaas::RResult) override {}
+    void showInviteWgtCallback(std::string) override {}
+    void pushServerRecvMsgCallback(const std::string &) override {}
+    void pushServerIsConnectedCallback(bool) override {}
+    void cancelAppQuitConferenceCallback() override {}
+
+    int answered = 0;
+    int joined = 0;
+    int left = 0;
+};
+
+QImage capture(QWidget *widget, const char *name)
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const QImage image = widget->grab().toImage();
+    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + ".png"));
+    return image;
+}
+
+// The visible receive rows of the Video page whose frame rate was counted,
+// by name.
+std::set<QString> countedPeers(RPanelRecvStreamInfo *window)
+{
+    std::set<QString> names;
+    for (RPanelStatisticAudioItem *row : window->videoPage()->recvRows())
+        if (!row->isHidden() && row->columnText(4).toInt() > 0 && row->columnText(2).toInt() > 0)
+            names.insert(row->columnText(1));
+    return names;
+}
+
+} // namespace
+
+TEST(StatisticsMeetingScreen, TheWindowShowsTheOwnAndThePeersStreamsOfTheLoopbackCall)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    HttpServer server{HttpServer::Mode::Https};
+    server.route("POST", "/api/v3/conference/joinmeeting", HttpResponse::json(joinReply()));
+    std::ofstream(dir.filePath("zqengine.ini").toStdString())
+        << "[restful]\ncaFile=" << server.caCertificateFile() << "\n";
+    // As the meeting program ships: the version-4 selection subscribes to
+    // the peers' streams.
+    ASSERT_TRUE(QDir(dir.path()).mkpath("config/xml/RTCConfig"));
+    std::ofstream(dir.filePath("config/xml/RTCConfig/layout.prop.ini").toStdString())
+        << "[common]\nversion=\n";
+    std::ofstream(dir.filePath("config/xml/RTCConfig/RTC.xml").toStdString())
+        << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<RTC>\n"
+        << "<module name=\"Lurmont\" type=\"layout\">"
+        << "<property name=\"version\">v4</property></module>\n</RTC>\n";
+    ::setenv("QUENLOR_APP_DIR", dir.path().toLocal8Bit().constData(), 1);
+    std::ofstream(dir.filePath("scene.json").toStdString())
+        << R"({"*": {"entry": "admit", "peers": [
+             {"suid": 9001, "name": "Ada", "colour": "#d04040", "mic": true, "camera": true},
+             {"suid": 9002, "name": "Bo", "colour": "#4060d0", "mic": false, "camera": true}]}})";
+    ::setenv("QUENLOR_LOOPBACK_SCENE", dir.filePath("scene.json").toLocal8Bit().constData(), 1);
+
+    // As the meeting program makes them: the components, then the window.
+    Zq::RDaveVOView::RAudioComponent audio;
+    Zq::RDaveVOView::RVideoComponent video;
+    Zq::RDaveVOView::RStaticspageComponent statistics;
+    std::unique_ptr<RReflectBase> windowObject(
+        RReflectFactory::getInstance().getObject("RMainWindow"));
+    auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());
+    ASSERT_NE(window, nullptr);
+
+    Zq::RDaveVOPresenter::selectRtcFacade(Zq::RDaveVOPresenter::RRtcFacadeKind::Library);
+    auto *engine = new ZQPaasEngineImpl();
+    Param views;
+    views.mainWindowView = window;
+    views.audioView = &audio;
+    views.videoView = &video;
+    views.staticsPageView = &statistics;
+    engine->setViews(views);
+    Answers answers;
+    engine->setCallBack(&answers);
+    zqpaas::Configuration config;
+    config.appId = "app";
+    config.domains = server.baseUrl();
+    config.token = "probe-token";
+    config.userId = 5001;
+    config.userName = "me";
+    config.logDir = dir.filePath("logs").toStdString();
+    ASSERT_TRUE(engine->initialize(config));
+    ASSERT_NE(engine->param()->staticsPageCallBack, nullptr);
+
+    zqpaas::RoomConfiguration room;
+    room.userName = "me";
+    engine->joinRoom("8001", room);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.answered > 0; }, 30000));
+    ASSERT_EQ(answers.joined, 1);
+    Zq::RDaveVOPresenter::RDaveVOContext &context =
+        Zq::RDaveVOPresenter::RDaveVOContext::instance();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return context.isInMeeting(); }, 30000));
+
+    // The meeting window asks for the statistics: the window opens and its
+    // presenter switches the library's statistics on.
+    window->signal_showStaticspageWidget();
+    RPanelRecvStreamInfo *panel = statistics.window();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return countedPeers(panel) == std::set<QString>{"Ada", "Bo"};
+        },
+        30000))
+        << countedPeers(panel).size() << " peers' streams counted";
+    // The user's own audio and the estimates of the link.
+    RPanelStatisticAudioItem *audioSent = panel->audioPage()->sendRow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return audioSent->columnText(3) == "48000"; }, 30000))
+        << audioSent->columnText(3).toStdString();
+    EXPECT_EQ(audioSent->columnText(1), "OPUS");
+    EXPECT_TRUE(panel->generalPage()->label("label_uplinkbandwidth")->text().endsWith("4000"))
+        << panel->generalPage()->label("label_uplinkbandwidth")->text().toStdString();
+    EXPECT_TRUE(panel->generalPage()->label("label_downlinkbandwidth")->text().endsWith("4000"));
+    // The peers' audio, one row each.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return panel->audioPage()->recvRow(9001) && panel->audioPage()->recvRow(9002); },
+        30000));
+
+    panel->slot_BtnGeneralClicked();
+    ASSERT_EQ(panel->currentTab(), 2);
+    for (RPanelStatisticAudioItem *row : panel->videoPage()->recvRows()) {
+        if (!row->isHidden()) {
+            EXPECT_TRUE(row->columnText(3).endsWith("P")) << row->columnText(3).toStdString();
+        }
+    }
+    const QImage videoTab = capture(panel, "statistics-meeting-video");
+    EXPECT_EQ(videoTab.size(), panel->size() * panel->devicePixelRatioF());
+    panel->slot_BtnVideoClicked();
+    capture(panel, "statistics-meeting-audio");
+    panel->slot_BtnAudioClicked();
+    capture(panel, "statistics-meeting-general");
+
+    // The library's statistics run while the window is open (a second
+    // start is refused) and stop when it is hidden (a second stop is); the
+    // window keeps the peers' rows but not the send values.
+    rudvane::RRoomControlMgr *control = engine->param()->roomControlMgr;
+    ASSERT_NE(control, nullptr);
+    EXPECT_FALSE(control->startMediaStats().bSuccess) << "the statistics were not running";
+    panel->hide();
+    EXPECT_TRUE(audioSent->columnText(3).isEmpty());
+    EXPECT_FALSE(control->stopMediaStats().bSuccess) << "hiding did not stop the statistics";
+
+    engine->leaveRoom();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.left > 0; }, 30000));
+    engine->releaseVideo();
+    engine->destroy();
+    ::unsetenv("QUENLOR_APP_DIR");
+    ::unsetenv("QUENLOR_LOOPBACK_SCENE");
+}

@@ -1,0 +1,56 @@
+// The room-control manager's media statistics: the observer goes to the room
+// component, which hands it the engine's reports while they are switched on.
+
+#include "platform/corelib/RLog.h"
+#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/engine/RRtcRoomComponent.h"
+#include "rtcbusiness/facade/RNonsupport.h"
+#include "rtcbusiness/facade/RRoomControlMgrImp.h"
+
+namespace rudvane {
+
+namespace {
+
+Zq::RRtc::RRtcRoomComponent *statsRoom()
+{
+    return Zq::RRtc::RRtcPluginMgr::instance()->getRoomComponet(std::string());
+}
+
+RResult switched(int code, const char *failure)
+{
+    if (code != 0)
+        return RResult{false, 0, failure};
+    return RResult();
+}
+
+} // namespace
+
+RResult RRoomControlMgrImp::startMediaStats()
+{
+    rtraceLog(2, "RRoomControlMgr::startMediaStats");
+    Zq::RRtc::RRtcRoomComponent *room = statsRoom();
+    if (!room)
+        return nonsupport();
+    return switched(room->startMediaStats(), "startMediaStats fail");
+}
+
+RResult RRoomControlMgrImp::stopMediaStats()
+{
+    rtraceLog(2, "RRoomControlMgr::stopMediaStats");
+    Zq::RRtc::RRtcRoomComponent *room = statsRoom();
+    if (!room)
+        return nonsupport();
+    return switched(room->stopMediaStats(), "stopMediaStats fail");
+}
+
+RResult RRoomControlMgrImp::setMediaStatsObserver(RMediaStatsObserver *observer)
+{
+    rtraceLog(2, "RRoomControlMgr::setMediaStatsObserver");
+    Zq::RRtc::RRtcRoomComponent *room = statsRoom();
+    if (!room)
+        return nonsupport();
+    room->setMediaStatsObserver(observer);
+    return RResult();
+}
+
+} // namespace rudvane
