@@ -47,7 +47,13 @@ RDeviceSettingComponent::RDeviceSettingComponent(QObject *parent)
 RDeviceSettingComponent::~RDeviceSettingComponent()
 {
     // The tips are children of the pages, the pages of the dialog; the
-    // wizard has no parent and goes with the component.
+    // wizard has no parent and goes with the component. A wizard that still
+    // shows the preview leaves the frame path first: no frame may reach it
+    // once it goes.
+    if (DeviceDetection *wizard = m_detection.data()) {
+        disconnect(wizard, nullptr, this, nullptr);
+        previewVisibility(wizard, false);
+    }
     delete m_detection.data();
     delete m_dialog;
 }
@@ -260,7 +266,7 @@ Zq::RAbstractRenderCallback *RDeviceSettingComponent::videoSettingRender()
 
 Zq::RAbstractRenderCallback *RDeviceSettingComponent::deviceDetectionRender()
 {
-    return nullptr;
+    return m_detection.data();
 }
 
 std::string RDeviceSettingComponent::getCurrentPlayoutDevice()
