@@ -116,7 +116,7 @@ TEST(DetectionPreview, TheCameraPageDrawsTheLocalCameraWhileItShowsAndStopsAfter
         EXPECT_EQ(component.previewSinks(), 1);
         Zq::ROpenglChannel *picture = pictureOf(*wizard);
         ASSERT_NE(picture, nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(picture->hasNewFrame(), 30000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return picture->hasNewFrame(); }, 30000));
         EXPECT_EQ(picture->width(), kWidth);
         EXPECT_EQ(picture->height(), kHeight);
 
@@ -136,7 +136,7 @@ TEST(DetectionPreview, TheCameraPageDrawsTheLocalCameraWhileItShowsAndStopsAfter
         // Back on the camera page: the same picture draws again.
         wizard->showPage(1);
         EXPECT_EQ(pictureOf(*wizard), picture);
-        QTRY_VERIFY_WITH_TIMEOUT(picture->hasNewFrame(), 30000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return picture->hasNewFrame(); }, 30000));
         EXPECT_TRUE(camera.running());
     }
     // The component went while the page showed: the wizard left the frame
