@@ -90,6 +90,9 @@ DeviceDetection::DeviceDetection(RPluginConfig *config, QWidget *parent)
 
 DeviceDetection::~DeviceDetection()
 {
+    // No frame may reach the camera page's stream while the page goes.
+    m_previewShown.store(false);
+    m_stream.store(nullptr);
     // Deleting a translator takes it out of the application.
     delete m_translator;
 }

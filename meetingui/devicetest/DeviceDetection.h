@@ -1,12 +1,14 @@
 #pragma once
 
 #include "messages/RAudioDevices_t.h"
+#include "render/RAbstractRenderCallback.h"
 
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <atomic>
 #include <string>
 
 class QListWidget;
@@ -23,7 +25,12 @@ class RSystemDetection;
 // This build talks to the main program over the plug-in configuration's
 // message process: it asks for the account and the server addresses and
 // follows the device messages of the bus.
-class DeviceDetection : public QWidget
+//
+// In a meeting the wizard is also the local camera preview's frame sink,
+// called on the producer's thread: the camera page's stream and whether it
+// shows are atomics, and the stream exists before the page says it shows,
+// so the first frames after that find somewhere to draw.
+class DeviceDetection : public QWidget, public Zq::RAbstractRenderCallback
 {
     Q_OBJECT
 public:
@@ -69,6 +76,13 @@ public:
     void setAccount(const QString &account);
     void setServerAddresses(const QString &inUse, const QString &configured);
 
+    // The preview's frames, drawn on the camera page while it shows.
+    int renderFrame(Zq::RRenderFrame *frame) override;
+    int renderFrame(const unsigned char *y, const unsigned char *u, const unsigned char *v,
+                    int width, int height) override;
+    int renderFrame(Zq::RRenderFrame &frame) override;
+    Zq::RAbstractRenderCallback *previewStream() const { return m_stream.load(); }
+
 public Q_SLOTS:
     void slot_messageReceived(std::string message);
 
@@ -108,4 +122,6 @@ private:
     QStringList m_cameraIds;
     bool m_outputTesting = false;
     bool m_inputTesting = false;
+    std::atomic<Zq::RAbstractRenderCallback *> m_stream{nullptr};
+    std::atomic<bool> m_previewShown{false};
 };

@@ -6,6 +6,8 @@
 #include "meetingui/devicetest/RMicDetection.h"
 #include "meetingui/devicetest/RSpeakerDetection.h"
 #include "meetingui/devicetest/RSystemDetection.h"
+#include "render/ROpenglRenderWidget.h"
+#include "render/RRenderRect.h"
 
 #include <QEvent>
 
@@ -40,11 +42,48 @@ void DeviceDetection::initialize()
     m_camera->installEventFilter(this);
 }
 
+namespace {
+// The camera page's one stream: the local camera.
+constexpr unsigned int kPreviewStreamId = 10000;
+} // namespace
+
 bool DeviceDetection::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_camera && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-        Q_EMIT signal_visibleChanged(event->type() == QEvent::Show);
+    if (watched != m_camera || (event->type() != QEvent::Show && event->type() != QEvent::Hide))
+        return QWidget::eventFilter(watched, event);
+    const bool shown = event->type() == QEvent::Show;
+    // The stream first, then the flag, then the news: the preview that
+    // starts on the news finds somewhere to draw.
+    if (shown && !m_stream.load() && m_camera->picture()) {
+        RRenderRect rect(0, RRectF(0, 0, 1, 1), RRect(0, 0, 384, 216));
+        rect.type = 3;
+        m_stream.store(m_camera->picture()->addIncomingRenderStream(kPreviewStreamId, 0, rect));
+    }
+    m_previewShown.store(shown);
+    Q_EMIT signal_visibleChanged(shown);
     return QWidget::eventFilter(watched, event);
+}
+
+int DeviceDetection::renderFrame(Zq::RRenderFrame *frame)
+{
+    Zq::RAbstractRenderCallback *stream = m_stream.load();
+    return stream && m_previewShown.load() ? stream->renderFrame(frame) : -1;
+}
+
+int DeviceDetection::renderFrame(Zq::RRenderFrame &frame)
+{
+    Zq::RAbstractRenderCallback *stream = m_stream.load();
+    return stream && m_previewShown.load() ? stream->renderFrame(frame) : -1;
+}
+
+int DeviceDetection::renderFrame(const unsigned char *y, const unsigned char *u,
+                                 const unsigned char *v, int width, int height)
+{
+    // A late frame after the page hid draws nothing.
+    Zq::RAbstractRenderCallback *stream = m_stream.load();
+    if (stream && m_previewShown.load())
+        stream->renderFrame(y, u, v, width, height);
+    return 0;
 }
 
 void DeviceDetection::setAudioOutputDevices(const QStringList &ids)

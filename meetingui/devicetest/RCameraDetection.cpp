@@ -1,5 +1,7 @@
 #include "meetingui/devicetest/RCameraDetection.h"
 
+#include "render/ROpenglRenderWidget.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -22,7 +24,10 @@ RCameraDetection::RCameraDetection(QWidget *parent)
     m_cameras = new QComboBox(view);
     m_cameras->setObjectName(QStringLiteral("cameraCombo"));
     viewLayout->addWidget(m_cameras);
-    viewLayout->addStretch();
+    m_picture = new Zq::ROpenglRenderWidget(view);
+    m_picture->setObjectName(QStringLiteral("cameraPicture"));
+    m_picture->setMinimumSize(276, 166);
+    viewLayout->addWidget(m_picture, 1);
     m_empty = new QLabel(tr("No camera was found"), m_stack);
     m_empty->setObjectName(QStringLiteral("cameraEmptyView"));
     m_empty->setAlignment(Qt::AlignCenter);

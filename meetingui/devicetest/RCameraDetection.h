@@ -7,8 +7,12 @@ class QComboBox;
 class QLabel;
 class QStackedWidget;
 
-// The wizard's camera page: the camera list with the current camera, or an
-// empty view when there is no camera.
+namespace Zq {
+class ROpenglRenderWidget;
+}
+
+// The wizard's camera page: the camera list with the current camera and its
+// picture, or an empty view when there is no camera.
 class RCameraDetection : public QWidget
 {
     Q_OBJECT
@@ -26,6 +30,8 @@ public:
     void setCurrentCameraDevice(const QString &name, bool byUser);
     QString currentCameraDevice() const;
     QStringList cameraDevices() const;
+    // Where the current camera's frames are drawn.
+    Zq::ROpenglRenderWidget *picture() const { return m_picture; }
 
 Q_SIGNALS:
     void signal_selectCamera(const QString &uniqueName);
@@ -34,5 +40,6 @@ private:
     QStackedWidget *m_stack = nullptr;
     QComboBox *m_cameras = nullptr;
     QLabel *m_empty = nullptr;
+    Zq::ROpenglRenderWidget *m_picture = nullptr;
     QStringList m_uniqueNames;
 };

@@ -47,7 +47,15 @@ RDeviceSettingComponent::RDeviceSettingComponent(QObject *parent)
 RDeviceSettingComponent::~RDeviceSettingComponent()
 {
     // The tips are children of the pages, the pages of the dialog; the
-    // wizard has no parent and goes with the component.
+    // wizard has no parent and goes with the component. A wizard that still
+    // shows the preview leaves the frame path first: no frame may reach it
+    // once it goes. One that no longer shows it asks the presenters nothing:
+    // they may be gone already.
+    if (DeviceDetection *wizard = m_detection.data()) {
+        disconnect(wizard, nullptr, this, nullptr);
+        if (m_previews.contains(wizard))
+            previewVisibility(wizard, false);
+    }
     delete m_detection.data();
     delete m_dialog;
 }
@@ -260,7 +268,7 @@ Zq::RAbstractRenderCallback *RDeviceSettingComponent::videoSettingRender()
 
 Zq::RAbstractRenderCallback *RDeviceSettingComponent::deviceDetectionRender()
 {
-    return nullptr;
+    return m_detection.data();
 }
 
 std::string RDeviceSettingComponent::getCurrentPlayoutDevice()
@@ -516,14 +524,15 @@ void RDeviceSettingComponent::previewVisibility(Zq::RAbstractRenderCallback *sin
 {
     if (!sink)
         return;
-    std::string camera;
-    signal_getCurrentVideoDevice(camera);
     if (visible) {
         // A window that already shows the preview asks nothing again.
         if (m_previews.contains(sink))
             return;
-        if (m_previews.isEmpty())
+        if (m_previews.isEmpty()) {
+            std::string camera;
+            signal_getCurrentVideoDevice(camera);
             signal_startVideoPreview(camera);
+        }
         signal_addRenderCallback(sink);
         m_previews.insert(sink);
         return;
