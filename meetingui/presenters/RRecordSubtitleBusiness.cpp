@@ -83,18 +83,18 @@ void RRealTimeSubTitleBusiness::init(std::shared_ptr<Param> param)
     if (!m_param)
         return;
     if (RIMainWindowView *window = m_param->mainWindowView) {
-        window->signal_plugHide.connect([this] {
+        m_connections.emplace_back(window->signal_plugHide.connect([this] {
             if (m_param->subtitleView)
                 m_param->subtitleView->hideSubtitleLimitWidget();
-        });
-        window->signal_plugMove.connect([this](int x, int y) {
+        }));
+        m_connections.emplace_back(window->signal_plugMove.connect([this](int x, int y) {
             if (m_param->subtitleView)
                 m_param->subtitleView->moveSubtitleWidget(x, y);
-        });
-        window->signal_endMeet.connect([this] {
+        }));
+        m_connections.emplace_back(window->signal_endMeet.connect([this] {
             if (m_param->subtitleView)
                 m_param->subtitleView->closeRealtimeSubtitle();
-        });
+        }));
     }
     if (m_roomCallBack) {
         connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomLeaveConfirm, this,
@@ -103,22 +103,22 @@ void RRealTimeSubTitleBusiness::init(std::shared_ptr<Param> param)
                 &RRealTimeSubTitleBusiness::slot_RoomReConnectConfirm, Qt::QueuedConnection);
     }
     if (RIRealtimesubtitleView *view = m_param->subtitleView) {
-        view->signal_getIsChair.connect([this](bool &chair) {
+        m_connections.emplace_back(view->signal_getIsChair.connect([this](bool &chair) {
             if (m_param->roomControlMgr)
                 chair = m_param->roomControlMgr->getIsChair();
-        });
-        view->signal_showTip.connect([this](std::string text) {
+        }));
+        m_connections.emplace_back(view->signal_showTip.connect([this](std::string text) {
             if (m_param->mainWindowView)
                 m_param->mainWindowView->showShowTipWidget(text);
-        });
-        view->signal_setRealTimeSubTitleLimit.connect([this](int power) {
+        }));
+        m_connections.emplace_back(view->signal_setRealTimeSubTitleLimit.connect([this](int power) {
             if (m_param->roomControlMgr)
                 m_param->roomControlMgr->setRealTimeSubTitlePower(power);
-        });
-        view->signal_setTransEnable.connect([this](int enable) {
+        }));
+        m_connections.emplace_back(view->signal_setTransEnable.connect([this](int enable) {
             if (m_param->roomControlMgr)
                 m_param->roomControlMgr->setTransEnable(enable);
-        });
+        }));
     }
 }
 

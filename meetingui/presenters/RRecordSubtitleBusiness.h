@@ -2,7 +2,10 @@
 
 #include "meetingui/engine/RBusinessBase.h"
 
+#include <boost/signals2/connection.hpp>
+
 #include <string>
+#include <vector>
 
 #include "mivarex_export.h"
 
@@ -51,6 +54,11 @@ public Q_SLOTS:
     void slot_RoomReConnectConfirm(int state);
     void slot_changeRealTimeSubtitleLimit(int permission);
     void slot_onTransEnable(int state, int errorCode, const std::string &reason);
+
+private:
+    // The window and the subtitle view may outlive this presenter: its
+    // handlers leave their signals with it.
+    std::vector<boost::signals2::scoped_connection> m_connections;
 };
 
 } // namespace Zq::RDaveVOPresenter
