@@ -1,6 +1,7 @@
 // The live-details pop-up and the icon button's inner pieces.
 #include "platform/guikit/RLiveDetailWgt.h"
 #include "platform/guikit/RIconButton.h"
+#include "testsupport/GtestWait.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -54,7 +55,7 @@ TEST(RLiveDetailWgt, ShowsPlainTextsAndReportsTheCopy)
     details.setTimerInterval(10);
     details.hide();
     details.show();
-    QTRY_VERIFY_WITH_TIMEOUT(!details.isVisible(), 30000);
+    QUENLOR_WAIT_UNTIL(!details.isVisible());
 }
 
 TEST(RIconButton, TextAndIconAreInnerPiecesAStyleSheetReaches)
