@@ -13,6 +13,7 @@
 #include "platform/guikit/RListView.h"
 #include "platform/guikit/RTipDialog.h"
 #include "rtcbusiness/facade/RAudioDevCallBack.h"
+#include "testsupport/GtestWait.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -166,7 +167,7 @@ TEST(AudioDeviceMenuRoad, MenuSwitchesThroughThePresenterAndUnplugsAreTold)
         // The driver thread unplugs the microphone in use.
         std::thread driver([&devices] { devices.unplugMicrophone(); });
         driver.join();
-        QTRY_VERIFY_WITH_TIMEOUT(menu->tipDialog() && menu->tipDialog()->isVisible(), 30000);
+        QUENLOR_WAIT_UNTIL(menu->tipDialog() && menu->tipDialog()->isVisible());
         EXPECT_EQ(menu->tipDialog()->tipMessage(), QStringLiteral("current no audioInput device"));
         EXPECT_EQ(menu->micModel()->rowCount(), 0);
     }
@@ -207,6 +208,6 @@ TEST(AudioDeviceMenuRoad, SettingsAudioPageFollowsTheDeviceManager)
     // Unplugged on the driver thread: the page's list follows.
     std::thread driver([&devices] { devices.unplugMicrophone(); });
     driver.join();
-    QTRY_COMPARE_WITH_TIMEOUT(mics->count(), 0, 30000);
+    QUENLOR_WAIT_EQ(mics->count(), 0);
     EXPECT_FALSE(mics->isEnabled());
 }

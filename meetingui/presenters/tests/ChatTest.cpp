@@ -1,5 +1,6 @@
 #include "meetingui/presenters/RChatBusiness.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
+#include "testsupport/GtestWait.h"
 
 #include <gtest/gtest.h>
 
@@ -278,8 +279,8 @@ TEST(SignAndVotePresenters, PassThroughAndHideOnLeave)
     EXPECT_EQ(vote.count("onVoteStatusChange"), 1);
 
     adapter.onRoomLeaveConfirm(RFacadeResult());
-    QTRY_COMPARE_WITH_TIMEOUT(sign.count("hideSignWidget"), 1, 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(vote.count("hideVoteWidget"), 1, 30000);
+    QUENLOR_WAIT_EQ(sign.count("hideSignWidget"), 1);
+    QUENLOR_WAIT_EQ(vote.count("hideVoteWidget"), 1);
 
     // Without a sharing window the running state goes nowhere.
     param->shareControlView = nullptr;
@@ -345,7 +346,7 @@ TEST(ChatPresenter, RoomReportsFromTheLibraryThreadsReachTheChatView)
         forwarder.onUserLeaveConfirm(ann);
     });
     library.join();
-    QTRY_COMPARE_WITH_TIMEOUT(view.lines.size(), size_t(4), 30000);
+    QUENLOR_WAIT_EQ(view.lines.size(), size_t(4));
     EXPECT_EQ(view.lines,
               (std::vector<std::string>{
                   "local 5", "member 7 Ann online",

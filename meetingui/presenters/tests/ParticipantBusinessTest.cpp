@@ -4,6 +4,7 @@
 #include "meetingui/presenters/RParticipantBusiness.h"
 #include "meetingui/presenters/tests/GeneratedFakes.h"
 #include "qtcore/reflect/RReflectFactory.h"
+#include "testsupport/GtestWait.h"
 
 #include <boost/optional/optional_io.hpp>
 
@@ -360,7 +361,7 @@ TEST(ParticipantBusiness, AJoinTheRoomHoldsNoRecordOfYetKeepsWhatItCarries)
     joined.name = "Late";
     joined.cameraOn = false;
     adapter.onUserJoinConfirm(joined);
-    QTRY_COMPARE_WITH_TIMEOUT(view.added.size(), size_t(1), 30000);
+    QUENLOR_WAIT_EQ(view.added.size(), size_t(1));
     EXPECT_EQ(view.added[0].userId, 9010);
     EXPECT_EQ(view.added[0].userName, "Late");
     EXPECT_TRUE(view.added[0].isOnLine);

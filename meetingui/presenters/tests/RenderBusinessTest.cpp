@@ -1,6 +1,7 @@
 #include "meetingui/presenters/RRenderBusiness.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
 #include "render/RAbstractRenderCallback.h"
+#include "testsupport/GtestWait.h"
 
 #include <gtest/gtest.h>
 
@@ -266,7 +267,7 @@ TEST_F(RenderFixture, PreviewAndContentFrames)
     frame(9, 31, 2, 64, 48);
     std::thread producer([&] { frame(9, 31, 2, 32, 24); });
     producer.join();
-    QTRY_COMPARE_WITH_TIMEOUT(bar.count("setShareRect 32x24"), 1, 30000);
+    QUENLOR_WAIT_EQ(bar.count("setShareRect 32x24"), 1);
     EXPECT_EQ(bar.count("setShareRect 64x48"), 1);
     EXPECT_EQ(window.count("shareRectChanged"), 2);
 }
@@ -335,12 +336,12 @@ TEST_F(RenderFixture, ProducerThreadWhileRelayoutingAndLeaving)
         if (i % 20 == 0)
             business->slot_RoomLeaveConfirm(RFacadeResult());
     }
-    QTRY_VERIFY_WITH_TIMEOUT(sent.load() > 10, 30000);
+    QUENLOR_WAIT_UNTIL(sent.load() > 10);
     business->detachRenders();
     const size_t a = first.frames().size(), b = second.frames().size();
     for (int i = 0; i < 5; ++i) {
         const int before = sent.load();
-        QTRY_VERIFY_WITH_TIMEOUT(sent.load() > before, 30000);
+        QUENLOR_WAIT_UNTIL(sent.load() > before);
     }
     stop = true;
     producer.join();

@@ -3,6 +3,7 @@
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
+#include "testsupport/GtestWait.h"
 
 #include <gtest/gtest.h>
 
@@ -444,10 +445,8 @@ TEST_F(RoomEvents, AdapterReportsFromAWorkerThreadArriveInOrder)
     });
     facade.join();
     // Done once the last leave (of user 49) has run.
-    QTRY_VERIFY_WITH_TIMEOUT(presenter.roster().size() == 25 &&
-                                 presenter.roster().back().userId == 50 &&
-                                 presenter.roster().front().userId != 1,
-                             30000);
+    QUENLOR_WAIT_UNTIL(presenter.roster().size() == 25 && presenter.roster().back().userId == 50 &&
+                       presenter.roster().front().userId != 1);
     std::vector<std::int64_t> ids;
     for (const RFacadeUserInfo &u : presenter.roster())
         ids.push_back(u.userId);
