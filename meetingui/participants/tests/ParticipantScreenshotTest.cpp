@@ -13,6 +13,7 @@
 #include "meetingui/participants/RparticipantListWidget.h"
 #include "platform/guikit/RHorizontalButtonGroup.h"
 #include "qtcore/helpers/UiHelpers.h"
+#include "testsupport/GtestWait.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -193,10 +194,8 @@ TEST(ParticipantScreenTest, TheAudienceTab)
     };
     // Plain rows: the dark row with the apply-for-guest mark.
     audience->listView()->viewport()->update();
-    QTRY_VERIFY_WITH_TIMEOUT(
-        audience->listView()->visualRect(audience->findIndexByUserId(22)).height() ==
-            int(RAudienceDelegate::kRowHeight * ratio),
-        30000);
+    QUENLOR_WAIT_UNTIL(audience->listView()->visualRect(audience->findIndexByUserId(22)).height() ==
+                       int(RAudienceDelegate::kRowHeight * ratio));
     const QImage plain = capture(&panel, "participants-audience");
     EXPECT_TRUE(holds(plain, rowIn(plain, 22), QColor(0x24, 0x28, 0x2d))) << "no plain row";
     EXPECT_TRUE(holds(plain, rowIn(plain, 22), QColor(0xf5, 0xa6, 0x23))) << "no apply mark";
@@ -206,9 +205,8 @@ TEST(ParticipantScreenTest, TheAudienceTab)
     audience->listView()->setCurrentIndex(audience->findIndexByUserId(21));
     audience->listView()->viewport()->update();
     QImage chosen;
-    QTRY_VERIFY_WITH_TIMEOUT((chosen = capture(&panel, "participants-audience-hand"),
-                              holds(chosen, rowIn(chosen, 21), QColor(0x33, 0x39, 0x40))),
-                             30000);
+    QUENLOR_WAIT_UNTIL((chosen = capture(&panel, "participants-audience-hand"),
+                        holds(chosen, rowIn(chosen, 21), QColor(0x33, 0x39, 0x40))));
     EXPECT_TRUE(holds(chosen, rowIn(chosen, 21), QColor(0x2d, 0x8c, 0xf0))) << "no agree button";
     EXPECT_TRUE(holds(chosen, rowIn(chosen, 21), QColor(0x5c, 0x63, 0x70))) << "no refuse button";
     EXPECT_FALSE(holds(chosen, rowIn(chosen, 21), QColor(0xf5, 0xa6, 0x23)));
