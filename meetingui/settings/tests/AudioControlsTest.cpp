@@ -9,6 +9,7 @@
 #include "platform/guikit/RListView.h"
 #include "platform/guikit/RTipDialog.h"
 #include "qtcore/helpers/UiHelpers.h"
+#include "testsupport/GtestWait.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using namespace Zq::RDaveVOView;
@@ -358,7 +360,7 @@ TEST(AudioComponentTest, DeviceChangeTips)
     EXPECT_TRUE(tip->isVisible());
     EXPECT_EQ(tip->tipMessage(), QStringLiteral("audio inputDevice change to mic ( mic-a)"));
     EXPECT_EQ(audio.pendingTip(), QStringLiteral("audio outPutdevice change to spaker ( spk-b)"));
-    QTRY_COMPARE_WITH_TIMEOUT(audio.pendingTip(), QString(), 30000);
+    QUENLOR_WAIT_EQ(audio.pendingTip().toStdString(), std::string());
     EXPECT_EQ(tip->tipMessage(), QStringLiteral("audio outPutdevice change to spaker ( spk-b)"));
 
     // The last microphone unplugged; then the last speaker, whose tip shows

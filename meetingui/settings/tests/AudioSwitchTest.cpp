@@ -7,6 +7,7 @@
 #include "meetingui/settings/RTriangleTipWidget.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "qtcore/helpers/UiHelpers.h"
+#include "testsupport/GtestWait.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -83,7 +84,7 @@ TEST(AudioSwitchTest, TipAfterTheDelayPointsAtTheButtonAndHidesItself)
 
     sw.showConnectAudioTipLater(200);
     EXPECT_EQ(sw.tip(), nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(sw.isConnectAudioTipVisible(), 30000);
+    QUENLOR_WAIT_UNTIL(sw.isConnectAudioTipVisible());
     RTriangleTipWidget *tip = sw.tip();
     EXPECT_EQ(tip->text(), QStringLiteral("Click here to connect audio"));
     EXPECT_EQ(tip->arrowX(), button->width() / 2);
@@ -91,7 +92,7 @@ TEST(AudioSwitchTest, TipAfterTheDelayPointsAtTheButtonAndHidesItself)
     // edge is the button's and its bottom 4 pixels (times the ratio) above.
     const int gap = static_cast<int>(4 * Wendrill::displayRadio());
     EXPECT_EQ(tip->pos(), QPoint(130, 530 - tip->height() - gap));
-    QTRY_VERIFY_WITH_TIMEOUT(!sw.isConnectAudioTipVisible(), 30000);
+    QUENLOR_WAIT_UNTIL(!sw.isConnectAudioTipVisible());
 
     // A hidden button: the tip goes where the button was.
     button->hide();

@@ -8,6 +8,7 @@
 #include "meetingui/settings/SystemSettingRTipDialog.h"
 #include "meetingui/settings/SystemSettingVideoSetting.h"
 #include "qtcore/helpers/UiHelpers.h"
+#include "testsupport/GtestWait.h"
 
 #include <QComboBox>
 #include <QProgressBar>
@@ -184,8 +185,7 @@ TEST(DeviceSettingComponentTest, MicrophoneTestPollsItsLevel)
     EXPECT_TRUE(component.inputLevelTimer().isActive());
     // The level the start answered, then the polled one.
     p.testLevel = 18000;
-    QTRY_COMPARE_WITH_TIMEOUT(audio->part<QProgressBar>("progressBar_microphone")->value(), 255,
-                              30000);
+    QUENLOR_WAIT_EQ(audio->part<QProgressBar>("progressBar_microphone")->value(), 255);
     audio->part<QToolButton>("toolButton_detmicrophone")->click();
     EXPECT_FALSE(component.inputLevelTimer().isActive());
     // The stop's answer (1800) is shown: 1800 * 255 / 18000.

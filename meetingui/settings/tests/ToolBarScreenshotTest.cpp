@@ -17,6 +17,7 @@
 #include "platform/guikit/RGraphicButton.h"
 #include "platform/guikit/RListView.h"
 #include "qtcore/helpers/UiHelpers.h"
+#include "testsupport/GtestWait.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -97,8 +98,7 @@ TEST(ToolBarScreenTest, DeviceMenusOpenAboveTheirArrowsWithTheirRows)
     RAudioDeviceMenu *menu = audio.deviceMenu();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, 30000));
     const QPoint arrow = audio.moreButton()->mapToGlobal(QPoint(0, 0));
-    QTRY_COMPARE_WITH_TIMEOUT(menu->frameGeometry().bottom() + 1,
-                              arrow.y() - static_cast<int>(6 * r), 30000);
+    QUENLOR_WAIT_EQ(menu->frameGeometry().bottom() + 1, arrow.y() - static_cast<int>(6 * r));
     EXPECT_EQ(menu->geometry().x(), arrow.x());
     const QImage audioMenu = capture(menu, "audio-device-menu");
     RListView *mics = menu->micListView();
@@ -111,8 +111,8 @@ TEST(ToolBarScreenTest, DeviceMenusOpenAboveTheirArrowsWithTheirRows)
     RVideoDeviceMenu *cameras = video.deviceMenu();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(cameras, 30000));
     const QPoint videoArrow = video.moreButton()->mapToGlobal(QPoint(0, 0));
-    QTRY_COMPARE_WITH_TIMEOUT(cameras->frameGeometry().bottom() + 1,
-                              videoArrow.y() - static_cast<int>(6 * r), 30000);
+    QUENLOR_WAIT_EQ(cameras->frameGeometry().bottom() + 1,
+                    videoArrow.y() - static_cast<int>(6 * r));
     EXPECT_EQ(cameras->height(), static_cast<int>(24 * r * 3));
     capture(cameras, "video-device-menu");
     cameras->hide();

@@ -10,6 +10,7 @@
 #include "platform/guikit/RGraphicButton.h"
 #include "platform/guikit/RListView.h"
 #include "qtcore/helpers/UiHelpers.h"
+#include "testsupport/GtestWait.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -245,7 +246,7 @@ TEST(PtzPanelTest, AMotionInProgressIsStoppedWhenThePanelGoesAway)
         case ModalWindow:
             modal.setWindowModality(Qt::ApplicationModal);
             modal.show();
-            QTRY_VERIFY_WITH_TIMEOUT(panel.activeStop() < 0, 30000);
+            QUENLOR_WAIT_UNTIL(panel.activeStop() < 0);
             break;
         }
         ASSERT_EQ(commands(spy), (std::vector<int>{2, 5})) << how;

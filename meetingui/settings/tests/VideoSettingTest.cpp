@@ -3,6 +3,7 @@
 // mirror choices, and the preview: made once, before the page says it is
 // visible, fed from a producer thread only while the page is visible.
 #include "meetingui/settings/SystemSettingVideoSetting.h"
+#include "testsupport/GtestWait.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -143,7 +144,7 @@ TEST(VideoSettingTest, PreviewStreamExistsBeforeVisibilityAndFramesFollowIt)
     });
     p.page.show();
     EXPECT_TRUE(streamWhenAnnounced);
-    QTRY_VERIFY_WITH_TIMEOUT(p.stream.planes.load() > 0, 30000);
+    QUENLOR_WAIT_UNTIL(p.stream.planes.load() > 0);
     p.page.hide();
     stop.store(true);
     producer.join();
