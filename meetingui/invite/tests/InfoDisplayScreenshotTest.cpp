@@ -7,6 +7,7 @@
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "rtcbusiness/facade/RFacadeRecords.h"
+#include "testsupport/GtestWait.h"
 
 #include <QDir>
 #include <QImage>
@@ -87,7 +88,7 @@ TEST(InfoDisplayScreen, TheInformationButtonOpensThePanelUnderTheTitleBar)
 
     ASSERT_TRUE(QMetaObject::invokeMethod(&window, "slot_onTitleBarButtonClicked", Q_ARG(int, 6)));
     ASSERT_NE(panel, nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible(), 30000);
+    QUENLOR_WAIT_UNTIL(panel->isVisible());
     EXPECT_EQ(panel->parentWidget(), &window);
     const QPoint expected = Wendrill::displayRadio() == 1.0f ? QPoint(10, 31) : QPoint(15, 45);
     EXPECT_EQ(panel->pos(), expected);

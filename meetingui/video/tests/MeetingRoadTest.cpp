@@ -8,6 +8,7 @@
 #include "meetingui/video/RRtcRenderWidget.h"
 #include "render/RRazUvodaRender.h"
 #include "render/RRazUvodaRenderChannel.h"
+#include "testsupport/GtestWait.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +125,7 @@ TEST(MeetingRoad, VideoMuteCameraLayoutAndLeave)
             ++rounds;
         }
     });
-    QTRY_VERIFY_WITH_TIMEOUT(rounds > 20, 30000);
+    QUENLOR_WAIT_UNTIL(rounds > 20);
 
     // Mute from the microphone button reaches the facade and every view.
     mic.signal_changeAudioState(zqview::Mic_Mute);
@@ -150,7 +151,7 @@ TEST(MeetingRoad, VideoMuteCameraLayoutAndLeave)
     render->slot_RoomLeaveConfirm(RFacadeResult());
     EXPECT_TRUE(adapter->rects().empty());
     const int now = rounds;
-    QTRY_VERIFY_WITH_TIMEOUT(rounds > now + 5, 30000);
+    QUENLOR_WAIT_UNTIL(rounds > now + 5);
     EXPECT_TRUE(adapter->rects().empty());
     stop = true;
     facade.join();

@@ -8,6 +8,7 @@
 #include "meetingui/sharing/annotation/ZQGraphicsItems.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "platform/system/KeyboardGuard.h"
+#include "testsupport/GtestWait.h"
 
 #include <gtest/gtest.h>
 
@@ -154,9 +155,8 @@ TEST(MarkScreenTest, WithoutACompositorTheInputWindowShowsTheSharedAreaFrozen)
     content.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&content, 30000));
     QImage before;
-    QTRY_VERIFY_WITH_TIMEOUT((before = content.screen()->grabWindow(0, 350, 350, 10, 10).toImage(),
-                              (before.pixel(5, 5) & 0xFFFFFF) == 0x2080C0u),
-                             30000);
+    QUENLOR_WAIT_UNTIL((before = content.screen()->grabWindow(0, 350, 350, 10, 10).toImage(),
+                        (before.pixel(5, 5) & 0xFFFFFF) == 0x2080C0u));
 
     RGraphicsMark mark;
     ASSERT_TRUE(mark.opaqueWindows()) << "Xvfb runs no compositing manager";
