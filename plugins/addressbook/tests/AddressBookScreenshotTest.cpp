@@ -17,6 +17,7 @@
 #include "plugins/invitation/ZorbaniLeftWidget.h"
 #include "plugins/invitation/ZorbaniRightWidget.h"
 #include "plugins/invitation/ZorbaniWindow.h"
+#include "testsupport/GtestWait.h"
 #include "testsupport/TestMain.h"
 
 #include <QDir>
@@ -168,14 +169,14 @@ TEST_F(AddressBookOnScreen, TreeContactsPathAndDetails)
     slothjson::RPluginLoadedInfo_t info;
     info.addressBookPluginsInfo.rosterDataFinished = true;
     window->initWidget(json(info));
-    QTRY_VERIFY_WITH_TIMEOUT(window->departmentModel()->rowCount() == 2, 30000);
+    QUENLOR_WAIT_UNTIL(window->departmentModel()->rowCount() == 2);
     QTreeView *tree = window->departmentView();
     tree->expandAll();
     QStandardItem *engineering = window->findItemByIdAndKind(12, 1);
     ASSERT_NE(engineering, nullptr);
     tree->setCurrentIndex(engineering->index());
-    QTRY_VERIFY_WITH_TIMEOUT(window->contactsList()->model()->rowCount() == 2, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(window->contactsList()->isVisible(), 30000);
+    QUENLOR_WAIT_UNTIL(window->contactsList()->model()->rowCount() == 2);
+    QUENLOR_WAIT_UNTIL(window->contactsList()->isVisible());
     QTest::qWait(50);
     const QImage shot = capture(&host, "addressbook-contacts");
     RContactsListWidget *list = window->contactsList();
@@ -207,7 +208,7 @@ TEST_F(AddressBookOnScreen, TreeContactsPathAndDetails)
     answer.member.groups.push_back(g);
     window->contactDetails()->setContactsSettings({0, 0, 0, 0});
     bus.push("rrazuvoda:rrosters:id:groups:id:members:id", json(answer));
-    QTRY_VERIFY_WITH_TIMEOUT(window->contactDetails()->isVisible(), 30000);
+    QUENLOR_WAIT_UNTIL(window->contactDetails()->isVisible());
     QTest::qWait(50);
     const QImage details = capture(&host, "addressbook-details");
     RContactDetailWidget *panel = window->contactDetails();
@@ -238,7 +239,7 @@ TEST(InvitationScreen, TheTreeWithTicksBesideTheChosen)
     FakeConfig config(&bus, &book);
     ZorbaniWindow window(&config);
     window.initWidget(R"({"addressBookPluginsInfo":{"rosterDataFinished":true}})");
-    QTRY_VERIFY_WITH_TIMEOUT(window.rosterDataReady(), 30000);
+    QUENLOR_WAIT_UNTIL(window.rosterDataReady());
     slothjson::RInviteMemberList_t show;
     show.invitationuioption_t.callinvitation = 1;
     show.invitationuioption_t.parorter = 2;

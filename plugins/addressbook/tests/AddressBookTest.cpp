@@ -17,6 +17,7 @@
 #include "plugins/addressbook/BelvordWindow.h"
 #include "plugins/addressbook/RContactDetailWidget.h"
 #include "plugins/addressbook/RContactsListWidget.h"
+#include "testsupport/GtestWait.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -121,7 +122,7 @@ struct Fixture
     }
     void waitIdle()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!window->threadRunning(), 30000);
+        QUENLOR_WAIT_UNTIL(!window->threadRunning());
         QCoreApplication::processEvents();
     }
     QModelIndex indexOf(int id, int kind)
@@ -183,7 +184,7 @@ TEST(BelvordDownload, StateFollowsTheRosterPushes)
             f.bus.push("rrazuvoda:rrosters:reload", "", "meetingplugin", "app");
         else if (e == "finished") {
             f.finishDownload();
-            f.waitIdle();
+            ASSERT_NO_FATAL_FAILURE(f.waitIdle());
         }
         EXPECT_EQ(f.window->treePage(), s.treePage) << s.event;
         EXPECT_EQ(f.window->contentPage(), s.contentPage) << s.event;
@@ -213,7 +214,7 @@ TEST(BelvordDownload, AFailureDoesNotOutliveTheLogin)
     EXPECT_EQ(f.window->treePage(), 1);
     EXPECT_EQ(f.window->loadPercentTip()->percent(), 30);
     f.finishDownload();
-    f.waitIdle();
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
     EXPECT_EQ(f.window->treePage(), 0) << "the tree replaces the tip";
     EXPECT_EQ(f.window->departmentModel()->rowCount(), 2);
 }
@@ -224,7 +225,7 @@ TEST(BelvordDownload, InitWithFinishedRostersReadsTheDepartmentsOnce)
     slothjson::RPluginLoadedInfo_t info;
     info.addressBookPluginsInfo.rosterDataFinished = true;
     f.window->initWidget(encode(info));
-    f.waitIdle();
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
     const auto calls = f.bookData.calls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].what, "groups");
@@ -261,11 +262,11 @@ TEST(BelvordTree, SelectingADepartmentShowsItsMembersUnderItsPath)
     slothjson::RPluginLoadedInfo_t info;
     info.addressBookPluginsInfo.rosterDataFinished = true;
     f.window->initWidget(encode(info));
-    f.waitIdle();
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
     f.window->departmentView()->expand(f.indexOf(10, 1));
     f.window->departmentView()->setCurrentIndex(f.indexOf(11, 1));
     EXPECT_EQ(f.window->contentPage(), 2);
-    f.waitIdle();
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
     EXPECT_EQ(f.window->contentPage(), 0);
     RContactsListWidget *list = f.window->contactsList();
     EXPECT_EQ(list->model()->rowCount(), 2);
@@ -278,16 +279,16 @@ TEST(BelvordTree, SelectingADepartmentShowsItsMembersUnderItsPath)
 
     // A department without members shows the empty page, not the old rows.
     f.window->departmentView()->setCurrentIndex(f.indexOf(20, 1));
-    f.waitIdle();
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
     EXPECT_EQ(list->model()->rowCount(), 0);
     EXPECT_FALSE(list->findChild<QListView *>("listView")->isVisibleTo(list));
 
     // Picking a level of the path runs one query and keeps the path.
     f.window->departmentView()->setCurrentIndex(f.indexOf(11, 1));
-    f.waitIdle();
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
     const size_t before = f.bookData.calls().size();
     QTest::mouseClick(list->findChild<QLabel *>("lbdepartment_2"), Qt::LeftButton);
-    f.waitIdle();
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
     const auto calls = f.bookData.calls();
     ASSERT_EQ(calls.size(), before + 1);
     EXPECT_EQ(calls.back().what, "members");
@@ -367,11 +368,11 @@ TEST(BelvordContacts, RowsComeInBatchesOf201)
     EXPECT_EQ(list.model()->rowCount(), 201);
     QSignalSpy inserted(list.model(), &QAbstractItemModel::rowsInserted);
     QScrollBar *bar = list.findChild<QListView *>("listView")->verticalScrollBar();
-    QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, 30000);
+    QUENLOR_WAIT_UNTIL(bar->maximum() > 0);
     bar->setValue(bar->maximum());
     EXPECT_EQ(list.model()->rowCount(), 402);
     EXPECT_EQ(inserted.count(), 1) << "one notification per batch";
-    QTRY_VERIFY_WITH_TIMEOUT(bar->value() < bar->maximum(), 30000);
+    QUENLOR_WAIT_UNTIL(bar->value() < bar->maximum());
     bar->setValue(bar->maximum());
     EXPECT_EQ(list.model()->rowCount(), 450);
     bar->setValue(bar->maximum() - 1);
@@ -490,9 +491,9 @@ TEST(BelvordDetails, ARowPressAsksItsDetailsAndScheduleSendsTheContact)
     slothjson::RPluginLoadedInfo_t info;
     info.addressBookPluginsInfo.rosterDataFinished = true;
     f.window->initWidget(encode(info));
-    f.waitIdle();
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
     f.window->departmentView()->setCurrentIndex(f.indexOf(10, 1));
-    f.waitIdle();
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
     RContactsListWidget *list = f.window->contactsList();
     ASSERT_EQ(list->model()->rowCount(), 3);
     auto *view = list->findChild<QListView *>("listView");
@@ -611,7 +612,7 @@ TEST(BelvordSearch, AHitWithoutAGroupKeepsTheMembersOwnDepartment)
     slothjson::RPluginLoadedInfo_t info;
     info.addressBookPluginsInfo.rosterDataFinished = true;
     f.window->initWidget(encode(info));
-    f.waitIdle();
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
     auto *department = f.window->contactDetails()->findChild<QLabel *>("lbdepartment_value");
     struct Case
     {
@@ -635,7 +636,7 @@ TEST(BelvordWorker, ClicksDuringASlowQueryLatestWins)
     slothjson::RPluginLoadedInfo_t info;
     info.addressBookPluginsInfo.rosterDataFinished = true;
     f.window->initWidget(encode(info));
-    f.waitIdle();
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
     f.window->departmentView()->expand(f.indexOf(10, 1));
     f.bookData.close();
     f.window->departmentView()->setCurrentIndex(f.indexOf(10, 1));
@@ -644,8 +645,8 @@ TEST(BelvordWorker, ClicksDuringASlowQueryLatestWins)
     f.window->departmentView()->setCurrentIndex(f.indexOf(11, 1));
     f.window->departmentView()->setCurrentIndex(f.indexOf(12, 1));
     f.bookData.open();
-    QTRY_VERIFY_WITH_TIMEOUT(f.bookData.calls().size() >= 4 && !f.window->threadRunning(), 30000);
-    f.waitIdle();
+    QUENLOR_WAIT_UNTIL(f.bookData.calls().size() >= 4 && !f.window->threadRunning());
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
     const auto calls = f.bookData.calls();
     ASSERT_EQ(calls.size(), 4u);
     EXPECT_EQ(calls[2].id, 10);
@@ -666,18 +667,18 @@ TEST(BelvordWorker, ALogoutDuringAQueryDropsItsAnswer)
     ASSERT_TRUE(f.bookData.waitEntered(1));
     f.window->clearWidget();
     f.bookData.open();
-    f.waitIdle();
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
     EXPECT_EQ(f.window->departmentModel()->rowCount(), 0)
         << "the previous login's books stay out of the cleared tree";
     EXPECT_TRUE(f.window->companyName().isEmpty());
     EXPECT_EQ(f.window->contactsList()->model()->rowCount(), 0);
     // Pushes wait for the next login.
     f.finishDownload();
-    f.waitIdle();
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
     EXPECT_EQ(f.window->departmentModel()->rowCount(), 0);
     f.window->updateWidget();
     f.finishDownload();
-    f.waitIdle();
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
     EXPECT_EQ(f.window->departmentModel()->rowCount(), 2);
 }
 
@@ -749,7 +750,7 @@ TEST(BelvordPageObject, ForwardsToItsWindowAndToleratesNone)
     QPointer<QWidget> gone = window;
     page.destroyWidget();
     EXPECT_EQ(page.widget(), nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(gone.isNull(), 30000);
+    QUENLOR_WAIT_UNTIL(gone.isNull());
     EXPECT_NE(page.createWidget(), nullptr);
     EXPECT_TRUE(Belvord::iconsFor(1.25f, "blue").isEmpty());
 }
