@@ -10,6 +10,7 @@
 #include "messages/RPushInvitation_t.h"
 #include "platform/guikit/MostrelTitleBar.h"
 #include "platform/plugincore/RUserConfigFolder.h"
+#include "testsupport/GtestWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -388,14 +389,13 @@ TEST(MostrelRing, TheBuiltRingPlaysThroughQtMultimedia)
     Mostrel::MediaRingPlayer ring;
     ring.setMedia(file);
     ring.play();
-    QTRY_VERIFY_WITH_TIMEOUT(ring.player()->position() > 0 ||
-                                 ring.player()->mediaStatus() == QMediaPlayer::EndOfMedia,
-                             30000);
+    QUENLOR_WAIT_UNTIL(ring.player()->position() > 0 ||
+                       ring.player()->mediaStatus() == QMediaPlayer::EndOfMedia);
     EXPECT_EQ(ring.player()->error(), QMediaPlayer::NoError)
         << ring.player()->errorString().toStdString();
     // The length comes with its own report, which may follow the first
     // position on a busy machine.
-    QTRY_VERIFY_WITH_TIMEOUT(ring.player()->duration() > 3000, 30000);
+    QUENLOR_WAIT_UNTIL(ring.player()->duration() > 3000);
     ring.stop();
     EXPECT_EQ(ring.player()->state(), QMediaPlayer::StoppedState);
 }
