@@ -8,6 +8,7 @@
 #include "plugins/meeting/pages/ScheduleMeeting.h"
 #include "plugins/meeting/schedulemeetingwgt/ParticipantClickedWgt.h"
 #include "plugins/meeting/widgets/ScheduMeetingParticipantWgt.h"
+#include "testsupport/GtestWait.h"
 
 #include <QLineEdit>
 #include <QListView>
@@ -84,7 +85,7 @@ TEST(ChooserBox, EveryChangeAnnouncesTheWholeList)
     ASSERT_TRUE(bob.isValid());
     QTest::mousePress(view->viewport(), Qt::LeftButton, {},
                       ParticipantDelegate::deleteCorner(bob, 1.0f).center());
-    QTRY_COMPARE_WITH_TIMEOUT(changes.count(), 2, 30000);
+    QUENLOR_WAIT_EQ(changes.count(), 2);
     EXPECT_EQ(ids(changes.last()[0].value<slothjson::RParticipants_t>()), (std::vector<int>{1, 3}));
     // A press elsewhere on a chip deletes nothing.
     const QRect alice = view->visualRect(box.model()->index(0, 0));

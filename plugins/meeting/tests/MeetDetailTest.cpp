@@ -8,6 +8,7 @@
 #include "plugins/meeting/meetlist/MeetingHistoryDetialPage.h"
 #include "plugins/meeting/pages/MeetListWidget.h"
 #include "plugins/meeting/widgets/PelmarkTitleBarWidget.h"
+#include "testsupport/GtestWait.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -402,7 +403,7 @@ TEST(MeetDetailPage, JoinCarriesNumberAndPasswordAndDetailsOpenOneWindowAtATime)
     EXPECT_TRUE(child(*inner, "label_ASRvalue")->isVisible());
 
     QTest::mouseClick(child<QPushButton>(page, "pb_details"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 30000);
+    QUENLOR_WAIT_UNTIL(first.isNull());
     ASSERT_NE(page.detailWindowForTest(), nullptr);
     page.hideDetailWindow();
     EXPECT_FALSE(page.detailWindowForTest()->isVisible());

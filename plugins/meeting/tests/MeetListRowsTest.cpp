@@ -4,6 +4,7 @@
 #include "plugins/meeting/meetlist/MeetListDelegates.h"
 #include "plugins/meeting/meetlist/MeetListHistoryItem.h"
 #include "plugins/meeting/meetlist/MeetListModels.h"
+#include "testsupport/GtestWait.h"
 
 #include <QLabel>
 #include <QListView>
@@ -12,8 +13,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace Pelmark;
 
@@ -261,18 +265,23 @@ TEST(MeetListDelegates, RowsArePaintedThroughTheTemplate)
     view.setModel(&model);
     view.setItemDelegate(&delegate);
     view.resize(652, 300);
+    // Item views tell rows they are under the pointer from hover events only,
+    // and a plain view under the offscreen style asks for none.
+    view.viewport()->setAttribute(Qt::WA_Hover);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     // The template holds the last row painted.
-    QTRY_COMPARE_WITH_TIMEOUT(delegate.rowTemplate()->findChild<QLabel *>("lableTitle")->text(),
-                              QString("Painted"), 30000);
+    QUENLOR_WAIT_EQ(delegate.rowTemplate()->findChild<QLabel *>("lableTitle")->text().toStdString(),
+                    std::string("Painted"));
     EXPECT_EQ(delegate.rowTemplate()->findChild<QLabel *>("lableTime")->text(), "Has started");
 
     // The pointer over the row paints its hover look: join and more.
     const QRect row = view.visualRect(model.index(0, 0));
-    QTest::mouseMove(view.viewport(), row.center());
+    // Moved through the window: Qt 5's widget form only places the cursor,
+    // which the offscreen platform reports to no widget.
+    QTest::mouseMove(view.windowHandle(), view.viewport()->mapTo(&view, row.center()));
     auto *join = delegate.rowTemplate()->findChild<QLabel *>("labelJoin");
-    QTRY_VERIFY_WITH_TIMEOUT(join->isVisibleTo(delegate.rowTemplate()), 30000);
+    QUENLOR_WAIT_UNTIL(join->isVisibleTo(delegate.rowTemplate()));
     EXPECT_EQ(join->text(), "Join Meeting  ");
 
     // Rows are grabbed once per look: a repaint of the same row in the same
