@@ -15,6 +15,7 @@
 #include "plugins/invitation/ZorbaniRightWidget.h"
 #include "plugins/invitation/ZorbaniWindow.h"
 #include "plugins/invitation/rPanelAttendinvitewgt.h"
+#include "testsupport/GtestWait.h"
 #include <QCheckBox>
 
 #include <QAbstractItemModelTester>
@@ -345,7 +346,7 @@ TEST(ZorbaniPanel, AParticipantOutsideTheTreeStaysRemoved)
     ASSERT_TRUE(outsider.isValid());
     QTest::mousePress(chosen->viewport(), Qt::LeftButton, {},
                       rrightListDelegate::deleteMark(chosen->visualRect(outsider)).center());
-    QTRY_COMPARE_WITH_TIMEOUT(chosen->model()->rowCount(), 1, 30000);
+    QUENLOR_WAIT_EQ(chosen->model()->rowCount(), 1);
     EXPECT_EQ(ids(tree.checkedMembers()), (std::vector<int>{101}));
     tick(tree, 102, 2);
     EXPECT_EQ(ids(tree.checkedMembers()), (std::vector<int>{101, 102}));
@@ -382,7 +383,7 @@ TEST(ZorbaniPanel, UntickFromThePaneAndClearLabel)
     EXPECT_EQ(chosen->model()->rowCount(), 4);
     QTest::mousePress(chosen->viewport(), Qt::LeftButton, {},
                       rrightListDelegate::deleteMark(rect).center());
-    QTRY_COMPARE_WITH_TIMEOUT(chosen->model()->rowCount(), 3, 30000);
+    QUENLOR_WAIT_EQ(chosen->model()->rowCount(), 3);
     EXPECT_EQ(ids(tree.checkedMembers()), (std::vector<int>{106, 101, 103}));
     EXPECT_EQ(itemOf(tree, 102, 2)->checkState(), Qt::Unchecked);
     EXPECT_EQ(tree.stateOf(itemOf(tree, 10, 1)), Qt::PartiallyChecked);
@@ -424,7 +425,7 @@ struct WindowFixture
     }
     void waitIdle()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!window->threadRunning(), 30000);
+        QUENLOR_WAIT_UNTIL(!window->threadRunning());
         QCoreApplication::processEvents();
     }
     void show(int call, int parorter, bool invisible, std::vector<int> chosen = {})
@@ -521,7 +522,7 @@ TEST(ZorbaniWindowOpening, TheAnswerEchoesItsOptionsWithTheChosen)
     WindowFixture f;
     f.window->updateWidget();
     f.finished();
-    f.waitIdle();
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
     ASSERT_TRUE(f.window->rosterDataReady());
     f.show(1, 2, false, {102});
     ASSERT_TRUE(f.window->isVisible());
@@ -601,7 +602,7 @@ TEST(ZorbaniWindowOpening, SharingARecordIsConfirmedFirst)
     WindowFixture f;
     f.window->updateWidget();
     f.finished();
-    f.waitIdle();
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
     ASSERT_EQ(f.bus.sentTo("rrazuvoda:dictionary:dictionarys").size(), 1u)
         << "the invite ways are asked at construction";
     for (bool accept : {false, true}) {
@@ -628,13 +629,13 @@ TEST(ZorbaniWindowLoading, ALogoutDuringALoadDropsIt)
     ASSERT_TRUE(f.book.waitEntered(1));
     f.window->clearWidget();
     f.book.open();
-    f.waitIdle();
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
     EXPECT_FALSE(f.window->rosterDataReady());
     f.finished();
     EXPECT_FALSE(f.window->threadRunning()) << "pushes wait for the next login";
     f.window->updateWidget();
     f.finished();
-    f.waitIdle();
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
     EXPECT_TRUE(f.window->rosterDataReady());
     EXPECT_EQ(f.bus.sentTo("conferences:schedulemeeting:invate:roster:finished").size(), 2u);
 }
@@ -673,7 +674,7 @@ TEST(ZorbaniWindowLoading, TheLateAnswerOfALoadStoppedByAQuitLeavesTheNextLoad)
     EXPECT_TRUE(stillRunning) << "the late answer ended the next load";
     EXPECT_FALSE(takenEarly);
     f.book.open();
-    f.waitIdle();
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
     EXPECT_TRUE(f.window->rosterDataReady());
     f.show(1, 2, false);
     QStandardItem *sales = itemOf(*f.window->leftWidget(1), 10, 1);
@@ -691,8 +692,8 @@ TEST(ZorbaniWindowLoading, APushDuringALoadLoadsAgainAfterIt)
     f.book.setTree(acme("Sales and more"));
     f.finished();
     f.book.open();
-    QTRY_VERIFY_WITH_TIMEOUT(f.book.calls().size() == 2 && !f.window->threadRunning(), 30000);
-    f.waitIdle();
+    QUENLOR_WAIT_UNTIL(f.book.calls().size() == 2 && !f.window->threadRunning());
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
     f.show(1, 2, false);
     QStandardItem *sales = itemOf(*f.window->leftWidget(1), 10, 1);
     ASSERT_NE(sales, nullptr);
@@ -708,7 +709,7 @@ TEST(ZorbaniWindowLoading, ALoadWithoutRostersShowsTheReasonInline)
     done.isFromDev = false;
     done.result.error.brief_reason = reason;
     f.bus.push("rrazuvoda:rrosters:finished", json(done));
-    f.waitIdle();
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
     f.show(1, 2, false);
     ASSERT_TRUE(f.window->isVisible());
     EXPECT_EQ(f.window->leftWidget(1)->loadErrorText(), QString::fromUtf8(reason.c_str()));

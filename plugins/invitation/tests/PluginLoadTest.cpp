@@ -4,6 +4,7 @@
 #include "platform/plugincore/RQtProcess.h"
 #include "platform/plugincore/VarnostPlugin.h"
 #include "platform/plugincore/VarnostPluginInterface.h"
+#include "testsupport/GtestWait.h"
 
 #include <QDir>
 #include <QPluginLoader>
@@ -66,7 +67,7 @@ TEST(ZorbaniPluginLoad, GivesOneInvitationPage)
     QPointer<VarnostPlugin> gone = plugin;
     root->destoryPlugin();
     root->destoryPlugin();
-    QTRY_VERIFY_WITH_TIMEOUT(gone.isNull(), 30000);
+    QUENLOR_WAIT_UNTIL(gone.isNull());
     VarnostPlugin *fresh = root->createPlugin(&b);
     ASSERT_NE(fresh, nullptr);
     root->destoryPlugin();
