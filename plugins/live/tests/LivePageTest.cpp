@@ -19,6 +19,7 @@
 #include "plugins/live/UlmavinView.h"
 #include "plugins/live/UlmavinWidget.h"
 #include "plugins/live/player/RLivePlayBusiness.h"
+#include "testsupport/GtestWait.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -387,7 +388,7 @@ TEST(UlmavinWatch, PublicPlaysAtOnceProtectedAsksTheRightPassword)
     RLivePasswordBox *box = host.page()->passwordBox();
     bool sawHint = false;
     QTimer::singleShot(0, box, [&] {
-        QTRY_VERIFY_WITH_TIMEOUT(box->isVisible(), 30000);
+        QUENLOR_WAIT_UNTIL(box->isVisible());
         box->input()->setText(QStringLiteral("b"));
         box->okButton()->click();
         sawHint = box->hint()->isVisible() && box->isVisible();

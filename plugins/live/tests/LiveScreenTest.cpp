@@ -19,6 +19,7 @@
 #include "plugins/live/player/VideoPlayerLive.h"
 #include "render/ROpenglRenderWidget.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
+#include "testsupport/GtestWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -179,7 +180,7 @@ TEST(UlmavinScreen, TheServiceLiveListAndItsPictureInTheWatchWindow)
     EXPECT_TRUE(play->playingLiveText().empty());
     EXPECT_FALSE(window->isVisible());
     // The player's threads have ended; the player goes with the event loop.
-    QTRY_VERIFY_WITH_TIMEOUT(player.isNull(), 30000);
+    QUENLOR_WAIT_UNTIL(player.isNull());
 
     QFile raw(recording);
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));

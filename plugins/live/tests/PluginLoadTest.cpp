@@ -4,6 +4,7 @@
 
 #include "platform/plugincore/VarnostPlugin.h"
 #include "platform/plugincore/VarnostPluginInterface.h"
+#include "testsupport/GtestWait.h"
 
 #include <QDir>
 #include <QPluginLoader>
@@ -64,14 +65,14 @@ TEST(UlmavinPluginLoad, GivesOneLivePageWithTwoColumns)
     QPointer<QWidget> guard(page);
     sub->destroyWidget();
     EXPECT_EQ(sub->widget(), nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 30000);
+    QUENLOR_WAIT_UNTIL(guard.isNull());
     QWidget *again = sub->createWidget();
     EXPECT_NE(again, nullptr);
 
     QPointer<VarnostPlugin> pluginGuard(plugin);
     root->destoryPlugin();
     root->destoryPlugin(); // a second time does nothing
-    QTRY_VERIFY_WITH_TIMEOUT(pluginGuard.isNull(), 30000);
+    QUENLOR_WAIT_UNTIL(pluginGuard.isNull());
     VarnostPlugin *fresh = root->createPlugin(&config);
     EXPECT_NE(fresh, nullptr);
     root->destoryPlugin();
