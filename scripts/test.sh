@@ -24,6 +24,7 @@ if [ -n "$unformatted" ]; then
   echo "$unformatted"
   fail "format check"
 fi
+bash scripts/check-gtest-qt-asserts.sh || fail "GoogleTest tests using Qt Test checks"
 
 # Warnings are errors in CI builds.
 bash scripts/build.sh -DQUENLOR_WARNINGS_AS_ERRORS=ON
