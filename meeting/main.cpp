@@ -5,6 +5,7 @@
 #include "app/startup/ROpenGLSetting.h"
 #include "meeting/MainManager.h"
 #include "meeting/MeetingFacts.h"
+#include "meeting/MeetingWaterMarks.h"
 #include "meeting/RMeetingWindowDriver.h"
 #include "meetingui/chat/RChatComponent.h"
 #include "meetingui/chat/RRealtimesubtitleComponent.h"
@@ -164,6 +165,7 @@ int main(int argc, char *argv[])
     feedSignRecordFacts(sign);
     if (auto *meetingWindow = dynamic_cast<Zq::RDaveVOView::RMainWindow *>(window)) {
         feedContextMenuFacts(*meetingWindow);
+        Zq::RDaveVOView::feedWaterMarks(*meetingWindow);
         // The information button's panel; an audience member is not shown the host.
         meetingWindow->setMeetingInfoDisplayFactory([](QWidget *parent) {
             auto *panel = new Zq::RDaveVOView::PelmarkInfoDisplay(parent);
