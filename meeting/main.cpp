@@ -20,6 +20,7 @@
 #include "meetingui/invite/PelmarkInfoDisplay.h"
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
+#include "meetingui/mainwindow/RLiveWidget.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/settings/RAudioComponent.h"
@@ -166,6 +167,9 @@ int main(int argc, char *argv[])
     if (auto *meetingWindow = dynamic_cast<Zq::RDaveVOView::RMainWindow *>(window)) {
         feedContextMenuFacts(*meetingWindow);
         Zq::RDaveVOView::feedWaterMarks(*meetingWindow);
+        // "Start live" in the moderator menu opens the live-broadcast dialog.
+        Zq::RDaveVOView::RModeratorManageMoreMenu::setDefaultLiveDialogRunner(
+            Zq::RDaveVOView::RLiveWidget::dialogRunner());
         // The information button's panel; an audience member is not shown the host.
         meetingWindow->setMeetingInfoDisplayFactory([](QWidget *parent) {
             auto *panel = new Zq::RDaveVOView::PelmarkInfoDisplay(parent);

@@ -568,13 +568,27 @@ void RModeratorManageMoreMenu::slot_OnTimeNumRunning()
     --m_countdown;
 }
 
+namespace {
+RModeratorManageMoreMenu::LiveDialogRunner &defaultLiveDialogRunner()
+{
+    static RModeratorManageMoreMenu::LiveDialogRunner runner;
+    return runner;
+}
+} // namespace
+
+void RModeratorManageMoreMenu::setDefaultLiveDialogRunner(LiveDialogRunner runner)
+{
+    defaultLiveDialogRunner() = std::move(runner);
+}
+
 bool RModeratorManageMoreMenu::showLiveDialog(const std::string &subject, const std::string &owner,
                                               rudvane::RLiveInfo &info)
 {
-    if (!m_liveDialog)
+    const LiveDialogRunner &run = m_liveDialog ? m_liveDialog : defaultLiveDialogRunner();
+    if (!run)
         return true;
     rudvane::RLiveInfo filled = info;
-    if (!m_liveDialog(subject, owner, filled))
+    if (!run(subject, owner, filled))
         return true;
     info = filled;
     return false;
