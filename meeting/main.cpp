@@ -169,7 +169,11 @@ int main(int argc, char *argv[])
         Zq::RDaveVOView::feedWaterMarks(*meetingWindow);
         // "Start live" in the moderator menu opens the live-broadcast dialog.
         Zq::RDaveVOView::RModeratorManageMoreMenu::setDefaultLiveDialogRunner(
-            Zq::RDaveVOView::RLiveWidget::dialogRunner());
+            Zq::RDaveVOView::RLiveWidget::dialogRunner(
+                [w = QPointer<Zq::RDaveVOView::RMainWindow>(meetingWindow)](WId id, bool shown) {
+                    if (w)
+                        w->appendExcludedWin(id, shown);
+                }));
         // The information button's panel; an audience member is not shown the host.
         meetingWindow->setMeetingInfoDisplayFactory([](QWidget *parent) {
             auto *panel = new Zq::RDaveVOView::PelmarkInfoDisplay(parent);

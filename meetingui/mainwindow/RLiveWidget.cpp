@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegExp>
 #include <QRegExpValidator>
@@ -401,23 +402,45 @@ void RLiveWidget::mouseReleaseEvent(QMouseEvent *event)
     QDialog::mouseReleaseEvent(event);
 }
 
-RModeratorManageMoreMenu::LiveDialogRunner RLiveWidget::dialogRunner()
+namespace {
+// The dialog a runner shows at the moment (GUI thread).
+QPointer<RLiveWidget> &runningDialog()
 {
-    return [](const std::string &subject, const std::string &owner, rudvane::RLiveInfo &info) {
-        RLiveWidget dialog;
-        dialog.resetFields();
-        dialog.setInitialInfo(subject, owner, info);
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == QLatin1String("RMainWindow")) {
-                Wendrill::moveWidgetCenter(&dialog, top);
-                break;
+    static QPointer<RLiveWidget> dialog;
+    return dialog;
+}
+} // namespace
+
+void RLiveWidget::cancelRunning()
+{
+    if (runningDialog())
+        runningDialog()->reject();
+}
+
+RModeratorManageMoreMenu::LiveDialogRunner
+RLiveWidget::dialogRunner(std::function<void(WId, bool)> excluded)
+{
+    return
+        [excluded](const std::string &subject, const std::string &owner, rudvane::RLiveInfo &info) {
+            RLiveWidget dialog;
+            dialog.resetFields();
+            dialog.setInitialInfo(subject, owner, info);
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == QLatin1String("RMainWindow")) {
+                    Wendrill::moveWidgetCenter(&dialog, top);
+                    break;
+                }
             }
-        }
-        dialog.show();
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        return dialog.fillLiveInfo(info);
-    };
+            dialog.show();
+            if (excluded)
+                excluded(dialog.winId(), true);
+            runningDialog() = &dialog;
+            const int result = dialog.exec();
+            runningDialog() = nullptr;
+            if (excluded)
+                excluded(dialog.winId(), false);
+            return result == QDialog::Accepted && dialog.fillLiveInfo(info);
+        };
 }
 
 } // namespace Zq::RDaveVOView

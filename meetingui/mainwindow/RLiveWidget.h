@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QPoint>
 
+#include <functional>
+
 #include <string>
 
 #include "meetingui/mainwindow/RModeratorManageMoreMenu.h"
@@ -42,9 +44,14 @@ public:
     void updateOpenButton();
 
     // How a moderator menu runs the dialog: a fresh dialog emptied and
-    // filled, centred on the meeting window, run modal; true when "Open"
-    // accepted it, with the record filled.
-    static RModeratorManageMoreMenu::LiveDialogRunner dialogRunner();
+    // filled, centred on the meeting window, reported to `excluded` (its
+    // window id, shown) while it shows so a screen share leaves it out, run
+    // modal; true when "Open" accepted it, with the record filled.
+    static RModeratorManageMoreMenu::LiveDialogRunner
+    dialogRunner(std::function<void(WId, bool)> excluded = {});
+    // Cancels the dialog a runner shows, if any (the menu hiding its
+    // dialogs at a meeting's end).
+    static void cancelRunning();
 
     QLayout *passwordRowLayout() const;
 

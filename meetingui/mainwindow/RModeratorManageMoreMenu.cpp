@@ -1,4 +1,5 @@
 #include "meetingui/mainwindow/RModeratorManageMoreMenu.h"
+#include "meetingui/mainwindow/RLiveWidget.h"
 
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "platform/corelib/RLog.h"
@@ -344,7 +345,10 @@ void RModeratorManageMoreMenu::closeCallWaitDialog()
 
 void RModeratorManageMoreMenu::closeLiveDialog()
 {
-    // The live dialog is run by its owner's runner and closes with it.
+    // A runner of the menu's own closes its dialog with its owner; the
+    // program's default dialog is cancelled here.
+    if (!m_liveDialog)
+        RLiveWidget::cancelRunning();
 }
 
 void RModeratorManageMoreMenu::closeRecordConfirm()

@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using namespace Zq::RDaveVOView;
 
 namespace {
@@ -223,7 +226,9 @@ TEST(LiveWidget, TheMenuRunsItAndOnlyOpenStartsTheLive)
     info.chairSuid = 9;
     EXPECT_TRUE(menu.showLiveDialog("Weekly", "Ada", info)) << "no dialog: cancelled";
 
-    RModeratorManageMoreMenu::setDefaultLiveDialogRunner(RLiveWidget::dialogRunner());
+    std::vector<std::pair<WId, bool>> excluded;
+    RModeratorManageMoreMenu::setDefaultLiveDialogRunner(
+        RLiveWidget::dialogRunner([&](WId id, bool shown) { excluded.emplace_back(id, shown); }));
     struct Step
     {
         const char *what;
@@ -246,20 +251,26 @@ TEST(LiveWidget, TheMenuRunsItAndOnlyOpenStartsTheLive)
                  ->signal_buttonClicked(RTipTitleBar::eClose);
          },
          true},
+        {"the menu hiding its dialogs", [&menu](RLiveWidget *) { menu.closeLiveDialog(); }, true},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);
         // Acts once the modal run has started: a queued call, no timer.
         QMetaObject::invokeMethod(
             qApp,
-            [&step] {
+            [&step, &excluded] {
                 auto *dialog = qobject_cast<RLiveWidget *>(QApplication::activeModalWidget());
                 ASSERT_NE(dialog, nullptr);
+                EXPECT_EQ(excluded.back(), std::make_pair(dialog->winId(), true))
+                    << "shown and not left out of a share";
                 step.act(dialog);
             },
             Qt::QueuedConnection);
         rudvane::RLiveInfo record = info;
+        excluded.clear();
         EXPECT_EQ(menu.showLiveDialog("Weekly", "Ada", record), step.cancelled);
+        ASSERT_EQ(excluded.size(), 2u);
+        EXPECT_EQ(excluded[1], std::make_pair(excluded[0].first, false)) << "withdrawn when gone";
         if (!step.cancelled) {
             EXPECT_EQ(record.subject, "Weekly");
             EXPECT_EQ(record.livePwd, "pw");
