@@ -53,7 +53,8 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_window) {
+        // Not while the window is being destroyed: its members are going.
+        if (watched == m_window && !m_window->m_destroying) {
             if (event->type() == QEvent::Resize) {
                 m_window->placeShareWaterMark();
                 m_window->placeVideoWaterMark();
