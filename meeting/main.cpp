@@ -173,6 +173,10 @@ int main(int argc, char *argv[])
                 [w = QPointer<Zq::RDaveVOView::RMainWindow>(meetingWindow)](WId id, bool shown) {
                     if (w)
                         w->appendExcludedWin(id, shown);
+                },
+                [] {
+                    return QString::fromStdString(
+                        Zq::RDaveVOPresenter::RDaveVOContext::instance().customConfig().titleIcon);
                 }));
         // The information button's panel; an audience member is not shown the host.
         meetingWindow->setMeetingInfoDisplayFactory([](QWidget *parent) {

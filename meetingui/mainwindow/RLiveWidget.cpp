@@ -1,5 +1,6 @@
 #include "meetingui/mainwindow/RLiveWidget.h"
 
+#include "platform/corelib/RLog.h"
 #include "platform/guikit/RTipTitleBar.h"
 #include "qtcore/helpers/UiHelpers.h"
 
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRegExp>
 #include <QRegExpValidator>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -263,6 +265,26 @@ QLayout *RLiveWidget::passwordRowLayout() const
     return m_hl4;
 }
 
+bool RLiveWidget::setTitleIcon(const QString &iconPath)
+{
+    // The path lands inside a style rule's url(): nothing that ends the
+    // rule or climbs out of the program's folder.
+    static const QRegularExpression unsafe(QStringLiteral(R"([(){};"'\\\n\r]|\.\.)"));
+    if (iconPath.isEmpty() || iconPath.contains(unsafe)) {
+        rtraceLog(3, "RLiveWidget::setTitleIcon: icon path refused");
+        return false;
+    }
+    const int side = m_fRatio != 1.0f ? 30 : 20;
+    const QString rule =
+        QStringLiteral("QWidget#RLiveWidget QWidget#titlebar QLabel#labelLogo{          "
+                       "min-width: %1px;          max-width: %1px;          min-height: %1px;  "
+                       "        max-height: %1px;          image:url(%2);        }")
+            .arg(side)
+            .arg(QCoreApplication::applicationDirPath() + iconPath);
+    setStyleSheet(styleSheet() + rule);
+    return true;
+}
+
 void RLiveWidget::updateOpenButton()
 {
     const bool ready = !m_theme->text().trimmed().isEmpty() &&
@@ -418,29 +440,32 @@ void RLiveWidget::cancelRunning()
 }
 
 RModeratorManageMoreMenu::LiveDialogRunner
-RLiveWidget::dialogRunner(std::function<void(WId, bool)> excluded)
+RLiveWidget::dialogRunner(std::function<void(WId, bool)> excluded,
+                          std::function<QString()> titleIcon)
 {
-    return
-        [excluded](const std::string &subject, const std::string &owner, rudvane::RLiveInfo &info) {
-            RLiveWidget dialog;
-            dialog.resetFields();
-            dialog.setInitialInfo(subject, owner, info);
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                if (top->objectName() == QLatin1String("RMainWindow")) {
-                    Wendrill::moveWidgetCenter(&dialog, top);
-                    break;
-                }
+    return [excluded, titleIcon](const std::string &subject, const std::string &owner,
+                                 rudvane::RLiveInfo &info) {
+        RLiveWidget dialog;
+        if (titleIcon)
+            dialog.setTitleIcon(titleIcon());
+        dialog.resetFields();
+        dialog.setInitialInfo(subject, owner, info);
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String("RMainWindow")) {
+                Wendrill::moveWidgetCenter(&dialog, top);
+                break;
             }
-            dialog.show();
-            if (excluded)
-                excluded(dialog.winId(), true);
-            runningDialog() = &dialog;
-            const int result = dialog.exec();
-            runningDialog() = nullptr;
-            if (excluded)
-                excluded(dialog.winId(), false);
-            return result == QDialog::Accepted && dialog.fillLiveInfo(info);
-        };
+        }
+        dialog.show();
+        if (excluded)
+            excluded(dialog.winId(), true);
+        runningDialog() = &dialog;
+        const int result = dialog.exec();
+        runningDialog() = nullptr;
+        if (excluded)
+            excluded(dialog.winId(), false);
+        return result == QDialog::Accepted && dialog.fillLiveInfo(info);
+    };
 }
 
 } // namespace Zq::RDaveVOView

@@ -47,8 +47,15 @@ public:
     // filled, centred on the meeting window, reported to `excluded` (its
     // window id, shown) while it shows so a screen share leaves it out, run
     // modal; true when "Open" accepted it, with the record filled.
+    // `titleIcon` gives the title bar's logo, a path below the program's
+    // folder (the meeting's custom configuration).
     static RModeratorManageMoreMenu::LiveDialogRunner
-    dialogRunner(std::function<void(WId, bool)> excluded = {});
+    dialogRunner(std::function<void(WId, bool)> excluded = {},
+                 std::function<QString()> titleIcon = {});
+    // The title bar's logo from a path below the program's folder; a path
+    // that would leave the folder or break out of the style rule is
+    // refused (false) and the logo left as it is.
+    bool setTitleIcon(const QString &iconPath);
     // Cancels the dialog a runner shows, if any (the menu hiding its
     // dialogs at a meeting's end).
     static void cancelRunning();

@@ -283,3 +283,35 @@ TEST(LiveWidget, TheMenuRunsItAndOnlyOpenStartsTheLive)
     EXPECT_TRUE(menu.showLiveDialog("Weekly", "Ada", info));
     RModeratorManageMoreMenu::setDefaultLiveDialogRunner(nullptr);
 }
+
+TEST(LiveWidget, TheTitleIconIsAPathBelowTheProgramsFolder)
+{
+    const struct
+    {
+        const char *path;
+        float ratio;
+        bool taken;
+    } cases[] = {
+        {"/config/image/logo.png", 1.0f, true},
+        {"/config/image/logo.png", 1.5f, true},
+        {"", 1.0f, false},
+        {"/../../etc/logo.png", 1.0f, false},
+        {"/logo.png);} QWidget{background:red", 1.0f, false},
+        {"/logo.png\nQWidget", 1.0f, false},
+    };
+    for (const auto &c : cases) {
+        RLiveWidget dialog(nullptr, c.ratio);
+        EXPECT_EQ(dialog.setTitleIcon(QString::fromUtf8(c.path)), c.taken) << c.path;
+        if (c.taken) {
+            const QString sheet = dialog.styleSheet();
+            EXPECT_TRUE(sheet.contains(QStringLiteral("image:url(") +
+                                       QCoreApplication::applicationDirPath() +
+                                       QString::fromUtf8(c.path) + QLatin1Char(')')))
+                << sheet.toStdString();
+            EXPECT_TRUE(sheet.contains(c.ratio == 1.0f ? QStringLiteral("min-width: 20px")
+                                                       : QStringLiteral("min-width: 30px")));
+        } else {
+            EXPECT_TRUE(dialog.styleSheet().isEmpty()) << c.path;
+        }
+    }
+}
