@@ -315,3 +315,19 @@ TEST(LiveWidget, TheTitleIconIsAPathBelowTheProgramsFolder)
         }
     }
 }
+
+TEST(LiveWidget, TheFormNamesItsFieldsForAccessibility)
+{
+    RLiveWidget dialog;
+    EXPECT_EQ(dialog.objectName(), QStringLiteral("RLiveWidget"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("直播"));
+    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(dialog.windowModality(), Qt::ApplicationModal);
+    auto *title = child<RTipTitleBar>(&dialog, "titlebar");
+    EXPECT_EQ(title->titleText(), QStringLiteral("Start a Live"));
+    EXPECT_TRUE(child<QWidget>(title, "btnMin")->isHidden());
+    for (const char *name : {"projectLineEdit", "OwnerLineEdit", "checkBox_public", "checkBox_sec",
+                             "secritLineEdit", "textEdit", "livePButton"})
+        EXPECT_EQ(child<QWidget>(&dialog, name)->accessibleName(), QLatin1String(name));
+    EXPECT_TRUE(child<QCheckBox>(&dialog, "checkBox_sec")->isChecked());
+}
