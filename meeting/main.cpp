@@ -5,7 +5,7 @@
 #include "app/startup/ROpenGLSetting.h"
 #include "meeting/MainManager.h"
 #include "meeting/MeetingFacts.h"
-#include "meeting/MeetingWaterMarks.h"
+#include "meeting/MeetingWindowHooks.h"
 #include "meeting/RMeetingWindowDriver.h"
 #include "meetingui/chat/RChatComponent.h"
 #include "meetingui/chat/RRealtimesubtitleComponent.h"
@@ -20,7 +20,6 @@
 #include "meetingui/invite/PelmarkInfoDisplay.h"
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
-#include "meetingui/mainwindow/RLiveWidget.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/settings/RAudioComponent.h"
@@ -166,18 +165,6 @@ int main(int argc, char *argv[])
     feedSignRecordFacts(sign);
     if (auto *meetingWindow = dynamic_cast<Zq::RDaveVOView::RMainWindow *>(window)) {
         feedContextMenuFacts(*meetingWindow);
-        Zq::RDaveVOView::feedWaterMarks(*meetingWindow);
-        // "Start live" in the moderator menu opens the live-broadcast dialog.
-        Zq::RDaveVOView::RModeratorManageMoreMenu::setDefaultLiveDialogRunner(
-            Zq::RDaveVOView::RLiveWidget::dialogRunner(
-                [w = QPointer<Zq::RDaveVOView::RMainWindow>(meetingWindow)](WId id, bool shown) {
-                    if (w)
-                        w->appendExcludedWin(id, shown);
-                },
-                [] {
-                    return QString::fromStdString(
-                        Zq::RDaveVOPresenter::RDaveVOContext::instance().customConfig().titleIcon);
-                }));
         // The information button's panel; an audience member is not shown the host.
         meetingWindow->setMeetingInfoDisplayFactory([](QWidget *parent) {
             auto *panel = new Zq::RDaveVOView::PelmarkInfoDisplay(parent);
@@ -185,6 +172,8 @@ int main(int argc, char *argv[])
                 [] { return Zq::RDaveVOPresenter::RDaveVOContext::instance().isAudience(); });
             return panel;
         });
+        feedWaterMarks(*meetingWindow);
+        feedLiveDialog(*meetingWindow);
     }
     // The share window: a running share's floating bar, by its class name.
     std::unique_ptr<RReflectBase> shareWindow(

@@ -1,9 +1,12 @@
-#include "meeting/MeetingWaterMarks.h"
+#include "meeting/MeetingWindowHooks.h"
 
 #include "meetingui/engine/RDaveVOContext.h"
+#include "meetingui/mainwindow/RLiveWidget.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/sharing/PelmarkShareWaterMark.h"
 #include "meetingui/video/RVideoWaterMark.h"
+
+#include <QPointer>
 
 namespace Zq::RDaveVOView {
 
@@ -32,6 +35,19 @@ void feedWaterMarks(RMainWindow &window)
         return true;
     };
     window.setWaterMarkHooks(std::move(hooks));
+}
+
+void feedLiveDialog(RMainWindow &window)
+{
+    RModeratorManageMoreMenu::setDefaultLiveDialogRunner(RLiveWidget::dialogRunner(
+        [w = QPointer<RMainWindow>(&window)](WId id, bool shown) {
+            if (w)
+                w->appendExcludedWin(id, shown);
+        },
+        [] {
+            return QString::fromStdString(
+                Zq::RDaveVOPresenter::RDaveVOContext::instance().customConfig().titleIcon);
+        }));
 }
 
 } // namespace Zq::RDaveVOView
