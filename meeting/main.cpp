@@ -5,6 +5,7 @@
 #include "app/startup/ROpenGLSetting.h"
 #include "meeting/MainManager.h"
 #include "meeting/MeetingFacts.h"
+#include "meeting/MeetingWindowHooks.h"
 #include "meeting/RMeetingWindowDriver.h"
 #include "meetingui/chat/RChatComponent.h"
 #include "meetingui/chat/RRealtimesubtitleComponent.h"
@@ -171,6 +172,8 @@ int main(int argc, char *argv[])
                 [] { return Zq::RDaveVOPresenter::RDaveVOContext::instance().isAudience(); });
             return panel;
         });
+        feedWaterMarks(*meetingWindow);
+        feedLiveDialog(*meetingWindow);
     }
     // The share window: a running share's floating bar, by its class name.
     std::unique_ptr<RReflectBase> shareWindow(

@@ -2034,15 +2034,5 @@ void RMainWindow::audienceRenderFrame(const unsigned char *, const unsigned char
 {}
 void RMainWindow::setVoiceWgtSpeakerName(bool, std::string) {}
 void RMainWindow::updateLocalStyleState(zqview::eMainTopBarState) {}
-void RMainWindow::updateScreenShareConfigConfirm(const rudvane::RScreenConfig &) {}
-void RMainWindow::updateScreenShareWaterMark(bool) {}
-void RMainWindow::startMeetingIsShowShareWaterMark() {}
-void RMainWindow::hideWaterMarkWgt() {}
-void RMainWindow::hideWaterMarkWidget() {}
-void RMainWindow::showVideoWaterMarkWgtByConf() {}
-void RMainWindow::hideVideoWaterMarkWgt() {}
-void RMainWindow::setMinizedshowVideoWaterMarkwgt(const bool &) {}
 void RMainWindow::setUserSpeakisVisible(bool) {}
-void RMainWindow::updateVideoWaterMarkInfo(rudvane::RVideoWaterMarkInfo &) {}
-void RMainWindow::updateShareMarkName() {}
 } // namespace Zq::RDaveVOView

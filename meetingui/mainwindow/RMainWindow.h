@@ -8,11 +8,14 @@
 #include "qtcore/views/QZuvidScreenSignals.h"
 #include "qtcore/views/RIMainWindowView.h"
 
+#include <QDate>
+#include <QList>
 #include <QMap>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QTimer>
 #include <QWidget>
 
 #include <atomic>
@@ -484,6 +487,74 @@ private:
     QRect m_rcBeforeMark;
     int m_nShareRenderRectIndex = 0;
     std::function<bool()> m_isLocalSpecialType = [] { return false; };
+
+    // ---- watermarks over the meeting page ----
+public:
+    // The overlays are the video and sharing libraries' widgets, which the
+    // window does not link: the program says how to make and fill them, and
+    // who the local user is. An unset hook makes nothing and knows nobody.
+    struct WaterMarkHooks
+    {
+        std::function<QWidget *(QWidget *parent)> makeShareWaterMark;
+        std::function<QWidget *(QWidget *parent)> makeVideoWaterMark;
+        std::function<void(QWidget *overlay, const QString &text)> setWaterMarkText;
+        // The local user's own record (display name and id).
+        std::function<bool(rudvane::RUserInfo &)> localUser;
+        // The local user's login record (name, account, phone, e-mail).
+        std::function<bool(rudvane::RLoginInfo &)> loginInfo;
+    };
+    void setWaterMarkHooks(WaterMarkHooks hooks);
+    // Today's date for the watermarks (the system's unless set).
+    void setWaterMarkToday(std::function<QDate()> today);
+    void showWaterMarkWidget(bool show);
+    void showVideoWaterMarkWgt();
+    void sendVideoWaterMarkRequest();
+    bool confVideoWaterMarkUsed() const { return m_bVideoWaterMarkUsed; }
+    bool isVideoWaterMarkUsed() const { return m_videoWaterMarkInfo.isEnable; }
+    QWidget *shareWaterMark() const { return m_pShareWaterMark; }
+    QWidget *videoWaterMark() const { return m_pVideoWaterMark; }
+    QString shareWaterMarkText() const { return m_strShareWaterMark; }
+    QString videoWaterMarkText() const { return m_strVideoWaterMark; }
+    bool videoWaterMarkDateTimerRunning() const;
+    bool minimizedShowVideoWaterMark() const { return m_bMinimizedShowVideoWaterMark; }
+
+private Q_SLOTS:
+    void slot_getVideoWaterMarkDate();
+
+private:
+    class WaterMarkWatcher;
+    void showWaterMarkWgt();
+    void spliceStrWaterMark();
+    void spliceStrVideoWaterMark();
+    void setwatermarkcbVisible(bool visible);
+    void watchForWaterMarks();
+    // Makes the overlay when missing: true when it exists and is hidden.
+    bool makeWaterMark(QPointer<QWidget> &overlay, const std::function<QWidget *(QWidget *)> &make);
+    void fillWaterMark(QWidget *overlay, const QString &text);
+    // Size and place of each overlay from the window's bars.
+    void placeShareWaterMark();
+    void placeVideoWaterMark();
+    void placeWaterMark(QWidget *overlay, bool video);
+    QString waterMarkToday() const;
+    QPointer<QWidget> m_pShareWaterMark;
+    QString m_strShareWaterMark;
+    // Fixed at the window's construction.
+    QString m_strShareWaterMarkDate = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    QPointer<QWidget> m_pVideoWaterMark;
+    QString m_strVideoWaterMark;
+    QString m_strVideoWaterMarkDate = m_strShareWaterMarkDate;
+    std::unique_ptr<QTimer> m_pVideoWaterMarkDateTimer;
+    // Nickname, account, date, phone, e-mail, subject, name, custom.
+    std::map<QString, bool> m_videoWaterMarkItemFlags{{QStringLiteral("user_nickname"), true},
+                                                      {QStringLiteral("user_account"), true},
+                                                      {QStringLiteral("current_date"), true}};
+    QList<QString> m_videoWaterMarkOrder;
+    QString m_strVideoWaterMarkCustom;
+    rudvane::RVideoWaterMarkInfo m_videoWaterMarkInfo;
+    bool m_bMinimizedShowVideoWaterMark = false;
+    WaterMarkHooks m_waterMarkHooks;
+    std::function<QDate()> m_waterMarkToday;
+    WaterMarkWatcher *m_waterMarkWatcher = nullptr;
 
     // ---- remote camera (PTZ) control ----
 public:

@@ -1,4 +1,5 @@
 #include "meetingui/mainwindow/RModeratorManageMoreMenu.h"
+#include "meetingui/mainwindow/RLiveWidget.h"
 
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "platform/corelib/RLog.h"
@@ -344,7 +345,10 @@ void RModeratorManageMoreMenu::closeCallWaitDialog()
 
 void RModeratorManageMoreMenu::closeLiveDialog()
 {
-    // The live dialog is run by its owner's runner and closes with it.
+    // A runner of the menu's own closes its dialog with its owner; the
+    // program's default dialog is cancelled here.
+    if (!m_liveDialog)
+        RLiveWidget::cancelRunning();
 }
 
 void RModeratorManageMoreMenu::closeRecordConfirm()
@@ -568,13 +572,27 @@ void RModeratorManageMoreMenu::slot_OnTimeNumRunning()
     --m_countdown;
 }
 
+namespace {
+RModeratorManageMoreMenu::LiveDialogRunner &defaultLiveDialogRunner()
+{
+    static RModeratorManageMoreMenu::LiveDialogRunner runner;
+    return runner;
+}
+} // namespace
+
+void RModeratorManageMoreMenu::setDefaultLiveDialogRunner(LiveDialogRunner runner)
+{
+    defaultLiveDialogRunner() = std::move(runner);
+}
+
 bool RModeratorManageMoreMenu::showLiveDialog(const std::string &subject, const std::string &owner,
                                               rudvane::RLiveInfo &info)
 {
-    if (!m_liveDialog)
+    const LiveDialogRunner &run = m_liveDialog ? m_liveDialog : defaultLiveDialogRunner();
+    if (!run)
         return true;
     rudvane::RLiveInfo filled = info;
-    if (!m_liveDialog(subject, owner, filled))
+    if (!run(subject, owner, filled))
         return true;
     info = filled;
     return false;

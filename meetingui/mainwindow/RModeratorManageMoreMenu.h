@@ -78,6 +78,9 @@ public:
     bool showLiveDialog(const std::string &subject, const std::string &owner,
                         rudvane::RLiveInfo &info);
     void setLiveDialogRunner(LiveDialogRunner runner) { m_liveDialog = std::move(runner); }
+    // The runner of every menu that has none of its own (the program sets
+    // the live-broadcast dialog's). GUI thread.
+    static void setDefaultLiveDialogRunner(LiveDialogRunner runner);
 
     int visibleButtonCount() const;
     void resizeToButtons(int count);

@@ -1,0 +1,333 @@
+// The live-broadcast dialog: "Open" only for a theme, a host and (private)
+// a password; the public and private boxes as one pair with the password
+// row's stand-in keeping the height; the introduction cut at 80; the
+// password refusing blanks and Chinese; the record it fills; and the
+// moderator menu running it when the program set it as the default.
+#include "meetingui/mainwindow/RLiveWidget.h"
+#include "meetingui/mainwindow/RModeratorManageMoreMenu.h"
+#include "platform/guikit/RTipTitleBar.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+using namespace Zq::RDaveVOView;
+
+namespace {
+
+template <typename T> T *child(QWidget *dialog, const char *name)
+{
+    T *found = dialog->findChild<T *>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+struct Fields
+{
+    explicit Fields(RLiveWidget &d)
+        : theme(child<QLineEdit>(&d, "projectLineEdit"))
+        , owner(child<QLineEdit>(&d, "OwnerLineEdit"))
+        , password(child<QLineEdit>(&d, "secritLineEdit"))
+        , pub(child<QCheckBox>(&d, "checkBox_public"))
+        , priv(child<QCheckBox>(&d, "checkBox_sec"))
+        , mark(child<QLabel>(&d, "label_7"))
+        , placeholder(child<QWidget>(&d, "passwordPlaceholder"))
+        , intro(child<QTextEdit>(&d, "textEdit"))
+        , counter(child<QLabel>(&d, "fontLabel"))
+        , open(child<QPushButton>(&d, "livePButton"))
+    {}
+    QLineEdit *theme, *owner, *password;
+    QCheckBox *pub, *priv;
+    QLabel *mark;
+    QWidget *placeholder;
+    QTextEdit *intro;
+    QLabel *counter;
+    QPushButton *open;
+};
+
+// Typed as a user types: through the keyboard, so the edits' signals and
+// the validator act.
+void type(QLineEdit *edit, const QString &text)
+{
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+} // namespace
+
+TEST(LiveWidget, OpenIsEnabledOnlyForACompleteEntry)
+{
+    const struct
+    {
+        const char *theme, *owner, *password;
+        bool makePublic;
+        bool enabled;
+    } cases[] = {
+        {"Launch", "Ada", "pw1", false, true}, {"   ", "Ada", "pw1", false, false},
+        {"Launch", " ", "pw1", false, false},  {"Launch", "Ada", "", false, false},
+        {"Launch", "Ada", "", true, true},     {"", "Ada", "", true, false},
+    };
+    for (const auto &c : cases) {
+        RLiveWidget dialog;
+        dialog.show();
+        Fields f(dialog);
+        type(f.theme, QString::fromUtf8(c.theme));
+        type(f.owner, QString::fromUtf8(c.owner));
+        type(f.password, QString::fromUtf8(c.password));
+        if (c.makePublic)
+            QTest::mouseClick(f.pub, Qt::LeftButton);
+        EXPECT_EQ(f.open->isEnabled(), c.enabled) << "'" << c.theme << "' '" << c.owner << "' '"
+                                                  << c.password << "' public " << c.makePublic;
+    }
+}
+
+TEST(LiveWidget, PublicAndPrivateAreOnePairAndTheStandInKeepsTheRowsSize)
+{
+    RLiveWidget dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, 30000));
+    Fields f(dialog);
+    type(f.theme, QStringLiteral("Launch"));
+    type(f.owner, QStringLiteral("Ada"));
+    EXPECT_TRUE(f.priv->isChecked());
+    EXPECT_FALSE(f.open->isEnabled()) << "private without a password";
+    const QSize row(f.mark->width() + f.password->width(), f.password->height());
+
+    QTest::mouseClick(f.pub, Qt::LeftButton);
+    EXPECT_TRUE(f.pub->isChecked());
+    EXPECT_FALSE(f.priv->isChecked());
+    EXPECT_TRUE(f.password->isHidden());
+    EXPECT_TRUE(f.mark->isHidden());
+    EXPECT_TRUE(f.placeholder->isVisible());
+    EXPECT_EQ(f.placeholder->size(), row);
+    EXPECT_TRUE(f.open->isEnabled());
+
+    QTest::mouseClick(f.pub, Qt::LeftButton);
+    EXPECT_FALSE(f.pub->isChecked());
+    EXPECT_TRUE(f.priv->isChecked());
+    EXPECT_TRUE(f.password->isVisible());
+    EXPECT_FALSE(f.placeholder->isVisible());
+    EXPECT_FALSE(f.open->isEnabled());
+
+    // The private box does the same from its side.
+    QTest::mouseClick(f.priv, Qt::LeftButton);
+    EXPECT_TRUE(f.pub->isChecked());
+    EXPECT_TRUE(f.password->isHidden());
+    EXPECT_TRUE(f.open->isEnabled());
+}
+
+TEST(LiveWidget, TheIntroductionIsCutAtEightyAndCounted)
+{
+    RLiveWidget dialog;
+    Fields f(dialog);
+    EXPECT_EQ(f.counter->text(), QStringLiteral("0/80word"));
+    f.intro->setPlainText(QString(12, QLatin1Char('a')));
+    EXPECT_EQ(f.counter->text(), QStringLiteral("12/80word"));
+    // A paste of 100 characters.
+    f.intro->clear();
+    f.intro->insertPlainText(QString(100, QLatin1Char('b')));
+    EXPECT_EQ(f.intro->toPlainText(), QString(80, QLatin1Char('b')));
+    EXPECT_EQ(f.intro->textCursor().position(), 80);
+    EXPECT_EQ(f.counter->text(), QStringLiteral("80/80word"));
+}
+
+TEST(LiveWidget, ThePasswordRefusesBlanksAndChinese)
+{
+    RLiveWidget dialog;
+    dialog.show();
+    Fields f(dialog);
+    QTest::keyClicks(f.password, QStringLiteral("ab c"));
+    // Typed through an input method's key, as the ASCII key table has none.
+    QTest::sendKeyEvent(QTest::Click, f.password, Qt::Key_unknown, QStringLiteral("中"),
+                        Qt::NoModifier);
+    QTest::keyClicks(f.password, QStringLiteral("d!"));
+    EXPECT_EQ(f.password->text(), QStringLiteral("abcd!"));
+    EXPECT_EQ(f.password->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(f.password->maxLength(), 20);
+    EXPECT_EQ(f.theme->maxLength(), 40);
+    EXPECT_EQ(f.owner->maxLength(), 30);
+    EXPECT_FALSE(f.password->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+TEST(LiveWidget, TheRecordHoldsTheTrimmedEntry)
+{
+    RLiveWidget dialog;
+    dialog.show();
+    Fields f(dialog);
+    rudvane::RLiveInfo given;
+    given.chairSuid = 5;
+    dialog.setInitialInfo("  Launch day ", "  Ada ", given);
+    EXPECT_EQ(f.theme->text(), QStringLiteral("  Launch day "));
+
+    rudvane::RLiveInfo info;
+    info.subject = "untouched";
+    info.isRecrod = true;
+    info.liveplayurl = "https://old.example/live";
+    EXPECT_FALSE(dialog.fillLiveInfo(info)) << "private without a password";
+    EXPECT_EQ(info.subject, "untouched");
+
+    type(f.password, QStringLiteral("s3cret"));
+    f.intro->setPlainText(QStringLiteral("Line one\nline two"));
+    ASSERT_TRUE(dialog.fillLiveInfo(info));
+    EXPECT_EQ(info.chairSuid, 5);
+    EXPECT_EQ(info.subject, "Launch day");
+    EXPECT_EQ(info.chairName, "Ada");
+    EXPECT_EQ(info.digest, "Line one\nline two");
+    EXPECT_FALSE(info.isPublic);
+    EXPECT_EQ(info.livePwd, "s3cret");
+    EXPECT_FALSE(info.isRecrod);
+    EXPECT_TRUE(info.liveplayurl.empty());
+
+    // Made public, the password typed before is not sent.
+    QTest::mouseClick(f.pub, Qt::LeftButton);
+    ASSERT_TRUE(dialog.fillLiveInfo(info));
+    EXPECT_TRUE(info.isPublic);
+    EXPECT_TRUE(info.livePwd.empty());
+
+    // Emptied for the next use.
+    dialog.resetFields();
+    EXPECT_TRUE(f.theme->text().isEmpty());
+    EXPECT_TRUE(f.password->text().isEmpty());
+    EXPECT_TRUE(f.priv->isChecked());
+    EXPECT_FALSE(f.open->isEnabled());
+    EXPECT_FALSE(dialog.fillLiveInfo(info));
+}
+
+TEST(LiveWidget, TheLayoutFollowsTheDisplayRatio)
+{
+    const struct
+    {
+        float ratio;
+        int left;
+    } cases[] = {{1.0f, 6}, {1.5f, 52}};
+    for (const auto &c : cases) {
+        RLiveWidget dialog(nullptr, c.ratio);
+        EXPECT_EQ(dialog.passwordRowLayout()->contentsMargins().left(), c.left) << c.ratio;
+        EXPECT_EQ(child<QWidget>(&dialog, "frame")->minimumSize(),
+                  QSize(qRound(265 * c.ratio), qRound(120 * c.ratio)));
+    }
+}
+
+TEST(LiveWidget, TheMenuRunsItAndOnlyOpenStartsTheLive)
+{
+    RModeratorManageMoreMenu menu;
+    rudvane::RLiveInfo info;
+    info.chairSuid = 9;
+    EXPECT_TRUE(menu.showLiveDialog("Weekly", "Ada", info)) << "no dialog: cancelled";
+
+    std::vector<std::pair<WId, bool>> excluded;
+    RModeratorManageMoreMenu::setDefaultLiveDialogRunner(
+        RLiveWidget::dialogRunner([&](WId id, bool shown) { excluded.emplace_back(id, shown); }));
+    struct Step
+    {
+        const char *what;
+        std::function<void(RLiveWidget *)> act;
+        bool cancelled;
+    };
+    const Step steps[] = {
+        {"Open after a password",
+         [](RLiveWidget *d) {
+             Fields f(*d);
+             EXPECT_EQ(f.theme->text(), QStringLiteral("Weekly"));
+             EXPECT_EQ(f.owner->text(), QStringLiteral("Ada"));
+             type(f.password, QStringLiteral("pw"));
+             QTest::mouseClick(f.open, Qt::LeftButton);
+         },
+         false},
+        {"the title bar's close",
+         [](RLiveWidget *d) {
+             Q_EMIT d->findChild<RTipTitleBar *>(QStringLiteral("titlebar"))
+                 ->signal_buttonClicked(RTipTitleBar::eClose);
+         },
+         true},
+        {"the menu hiding its dialogs", [&menu](RLiveWidget *) { menu.closeLiveDialog(); }, true},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        // Acts once the modal run has started: a queued call, no timer.
+        QMetaObject::invokeMethod(
+            qApp,
+            [&step, &excluded] {
+                auto *dialog = qobject_cast<RLiveWidget *>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                EXPECT_EQ(excluded.back(), std::make_pair(dialog->winId(), true))
+                    << "shown and not left out of a share";
+                step.act(dialog);
+            },
+            Qt::QueuedConnection);
+        rudvane::RLiveInfo record = info;
+        excluded.clear();
+        EXPECT_EQ(menu.showLiveDialog("Weekly", "Ada", record), step.cancelled);
+        ASSERT_EQ(excluded.size(), 2u);
+        EXPECT_EQ(excluded[1], std::make_pair(excluded[0].first, false)) << "withdrawn when gone";
+        if (!step.cancelled) {
+            EXPECT_EQ(record.subject, "Weekly");
+            EXPECT_EQ(record.livePwd, "pw");
+            EXPECT_EQ(record.chairSuid, 9);
+        }
+    }
+    // A menu's own runner goes before the default.
+    menu.setLiveDialogRunner(
+        [](const std::string &, const std::string &, rudvane::RLiveInfo &) { return false; });
+    EXPECT_TRUE(menu.showLiveDialog("Weekly", "Ada", info));
+    RModeratorManageMoreMenu::setDefaultLiveDialogRunner(nullptr);
+}
+
+TEST(LiveWidget, TheTitleIconIsAPathBelowTheProgramsFolder)
+{
+    const struct
+    {
+        const char *path;
+        float ratio;
+        bool taken;
+    } cases[] = {
+        {"/config/image/logo.png", 1.0f, true},
+        {"/config/image/logo.png", 1.5f, true},
+        {"", 1.0f, false},
+        {"/../../etc/logo.png", 1.0f, false},
+        {"/logo.png);} QWidget{background:red", 1.0f, false},
+        {"/logo.png\nQWidget", 1.0f, false},
+    };
+    for (const auto &c : cases) {
+        RLiveWidget dialog(nullptr, c.ratio);
+        EXPECT_EQ(dialog.setTitleIcon(QString::fromUtf8(c.path)), c.taken) << c.path;
+        if (c.taken) {
+            const QString sheet = dialog.styleSheet();
+            EXPECT_TRUE(sheet.contains(QStringLiteral("image:url(") +
+                                       QCoreApplication::applicationDirPath() +
+                                       QString::fromUtf8(c.path) + QLatin1Char(')')))
+                << sheet.toStdString();
+            EXPECT_TRUE(sheet.contains(c.ratio == 1.0f ? QStringLiteral("min-width: 20px")
+                                                       : QStringLiteral("min-width: 30px")));
+        } else {
+            EXPECT_TRUE(dialog.styleSheet().isEmpty()) << c.path;
+        }
+    }
+}
+
+TEST(LiveWidget, TheFormNamesItsFieldsForAccessibility)
+{
+    RLiveWidget dialog;
+    EXPECT_EQ(dialog.objectName(), QStringLiteral("RLiveWidget"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("直播"));
+    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(dialog.windowModality(), Qt::ApplicationModal);
+    auto *title = child<RTipTitleBar>(&dialog, "titlebar");
+    EXPECT_EQ(title->titleText(), QStringLiteral("Start a Live"));
+    EXPECT_TRUE(child<QWidget>(title, "btnMin")->isHidden());
+    for (const char *name : {"projectLineEdit", "OwnerLineEdit", "checkBox_public", "checkBox_sec",
+                             "secritLineEdit", "textEdit", "livePButton"})
+        EXPECT_EQ(child<QWidget>(&dialog, name)->accessibleName(), QLatin1String(name));
+    EXPECT_TRUE(child<QCheckBox>(&dialog, "checkBox_sec")->isChecked());
+}
