@@ -32,6 +32,41 @@ public:
     // processors' streams of its audience layout. Reads the cache only.
     void setAudienceSelectVideo(const slothjson::Lurmont_t &layout, bool closed) override;
 
+    // ---- alternative optimisers of the bind result -----------------------
+    // Strategies beside the cycle's optimizeBindResult_V4 with its purpose:
+    // each answers the rearranged bind result, or nothing when it keeps the
+    // new one (nothing to do, or a source bound twice in one mode with one
+    // rect state). No cycle runs them; the caller applies the result.
+    //
+    // Pinned (rect states 0, 1, 4, 10) and unchanged bindings stay; a
+    // terminal that moved to another rectangle of the same size goes back,
+    // the rectangle it took passing its terminal on to one of the same
+    // size; the rest stay as the new result has them. Results of different
+    // sizes, or an empty one, are kept.
+    static std::optional<Beans> optimizeBindResult(const Beans &newBeans, const Beans &oldBeans);
+    // Rectangles are of a kind (polled, 5, or automatic, 8, marked in
+    // newBeans in place from this and the previous cycle's polled
+    // rectangles); pairs are formed rectangle by rectangle within a kind and
+    // the free rectangles are filled from the unplaced terminals of their
+    // mode. Nothing after a layout-style change.
+    static std::optional<Beans> optimizeBindResult_V3(Beans &newBeans, const Beans &oldBeans,
+                                                      const Beans &pollNow, const Beans &pollOld,
+                                                      bool layoutStyleChanged);
+    // Terminals that moved from one display mode (screen) to another go
+    // back to the rectangle of the same fractional size and kind they held
+    // on their previous screen; never within one mode.
+    static std::optional<Beans> optimizeMultiScreen(const Beans &newBeans, const Beans &oldBeans);
+    // Moves the pairs of entries of the same rectangle and kind out of the
+    // old and the new list into the two output lists. The state takes no
+    // part: every pair moves in the first call.
+    static void getModeBean_byRectMode(Zq::eRtcRectState state, Beans &oldList, Beans &newList,
+                                       Beans &oldOut, Beans &newOut);
+    // Moves the pairs of a new entry and the old entry of its terminal in
+    // another rectangle of the same size and kind out of the two lists
+    // into the two pair lists.
+    static void handleSameSizeBeans(Beans &oldList, Beans &newList, Beans &oldPairs,
+                                    Beans &newPairs);
+
 protected:
     void beginCycle() override ZQ_REQUIRES(selectionLock());
     RTermSrcId cycleSpeaker() override ZQ_REQUIRES(selectionLock());
