@@ -2359,3 +2359,57 @@ TEST_F(ForwardingTest, HiddenScreenIsSetUpAgainAfterADisconnect)
     thread->stop();
     EXPECT_TRUE(v4().transTable().empty());
 }
+
+// Two screens, one per display mode, at two addresses: every source goes to
+// the address of the screen that shows it, and a steady cycle hands nothing
+// on.
+TEST_F(ForwardingTest, EachSourceGoesToTheScreenThatShowsIt)
+{
+    constexpr int kOther = 10002;
+    const std::string ipA = "127.0.0.21";
+    const std::string ipB = "127.0.0.22";
+    addTerm(2);
+    addTerm(3);
+    layout(grid(2));
+    fourK(ipA);
+    // The second screen shows the other mode with the same rectangles.
+    slothjson::RScreens_t screens = cache.selectScreens();
+    slothjson::RScreen_t second = screens.screens.front();
+    second.id = 2;
+    second.options.id = 2;
+    second.options.modeid = kOther;
+    second.options.ip_options.ip = ipB;
+    screens.screens.push_back(second);
+    cache.updateAllScreens(screens);
+    cache.updateVideoModeBean(kOther, cache.selectVideoModeBean(kMode));
+    LurmontTable::RectSelects selects;
+    for (int id = 0; id < 2; ++id)
+        selects.push_back(RRtcRectSelectBean(id, 5, RTermSrcId(), id == 0, id));
+    cache.initRectSelectBeans(kOther, selects);
+    cache.updateShowMode({kMode, kOther});
+    makeV4();
+    thread->updateExtrFinished({kMode, kOther});
+    cycle();
+    // The selection spreads the sources over the two screens: each goes
+    // to the address of the screen that shows it, the own video too.
+    std::map<RTermSrcId, int> modeOf;
+    for (const auto &e : thread->bindResult())
+        if (e.rectSelectBean().termId().terId() != 0)
+            modeOf[e.rectSelectBean().termId()] = e.mode();
+    ASSERT_EQ(modeOf.size(), 3u);
+    const auto shownAt = [&](uint32_t term) {
+        return modeOf.at(RTermSrcId(term, 0)) == kMode ? ipA : ipB;
+    };
+    const auto got = table();
+    for (const uint32_t term : {kOwn, 2u, 3u}) {
+        ASSERT_EQ(got.count(term), 1u) << term;
+        ASSERT_EQ(got.at(term).size(), 1u) << term;
+        EXPECT_EQ(got.at(term).begin()->first, shownAt(term)) << term;
+    }
+    EXPECT_NE(shownAt(2), shownAt(3));
+    const auto sent = handedOn();
+    EXPECT_EQ(sent.at(2), std::vector<std::string>{shownAt(2) + ":7"});
+    EXPECT_EQ(sent.at(3), std::vector<std::string>{shownAt(3) + ":7"});
+    cycle();
+    EXPECT_TRUE(v4().transOptions().empty()) << "steady";
+}
