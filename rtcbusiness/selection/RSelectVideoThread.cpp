@@ -1657,8 +1657,10 @@ bool RSelectVideoThread::selectVideoSdkV2(Requests requests, ZQ::IZentrolConfere
         }
         ++it;
     }
-    if (c->is4K())
+    if (c->is4K()) {
+        forwardRequests(requests);
         return true;
+    }
     if (!unsubscribe.empty() && conference)
         conference->unsubscribeVideo(unsubscribe);
     if (!subscribe.empty()) {

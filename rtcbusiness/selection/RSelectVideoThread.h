@@ -18,6 +18,7 @@
 #include "rtcbusiness/layout/RRtcModeRenderBean.h"
 #include "rtcbusiness/selection/RSelectVideoThreadBase.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -265,6 +266,30 @@ protected:
     // and reads its members, which go before this class's destructor runs.
     void endThread();
     RRecursiveMutex &selectionLock() const ZQ_RETURN_CAPABILITY(m_lock) { return m_lock; }
+    // ---- what a version's forwarding to network screens works with ------
+    // In a 4K setup the cycle's requests go to the network screens instead
+    // of the engine: this version forwards nothing.
+    virtual void forwardRequests(const Requests &) ZQ_REQUIRES(m_lock) {}
+    // Per display mode: its network screen has finished its set-up; it has
+    // (re)connected since the last cycle.
+    std::map<int, bool> &modeInitFinished() ZQ_REQUIRES(m_lock) { return m_modeInitFinished; }
+    std::map<int, bool> &modeFirstConnect() ZQ_REQUIRES(m_lock) { return m_modeFirstConnect; }
+    bool speakDelayRunning() const ZQ_REQUIRES(m_lock) { return m_speakDelay; }
+    RTermSrcId previousSpeaker() const ZQ_REQUIRES(m_lock) { return m_oldSpeakerId; }
+    RTermSrcId localSelectSource() const ZQ_REQUIRES(m_lock)
+    {
+        return RTermSrcId(static_cast<std::uint32_t>(std::max(0, m_localSelectParam.terId)),
+                          m_localSelectParam.srcid);
+    }
+    const Beans &currentBindResult() const ZQ_REQUIRES(m_lock) { return m_mode_rect_select_beans; }
+    bool runningFlag() const { return m_running.load(); }
+    // The next layout list goes out even when it is unchanged.
+    void forceNextLayout() ZQ_REQUIRES(m_lock)
+    {
+        m_lastLayoutMessage.clear();
+        m_layoutSent = false;
+        m_sendMessageFlag = true;
+    }
     RClock &selectionClock() const { return m_clock; }
     // Hands the pushes queued under m_lock to the user interface and the
     // subscribers, in the order they were queued. Called once m_lock is

@@ -236,6 +236,10 @@ void RSelectVideoThreadV4::setAudienceSelectVideo(const slothjson::Lurmont_t &la
 void RSelectVideoThreadV4::afterLeave()
 {
     m_cacheData.clear(true);
+    m_termIps.clear();
+    m_netScreens = slothjson::RScreens_t();
+    m_transOptions.clear();
+    m_extrlExchanging = false;
 }
 
 } // namespace Zq::RRtc

@@ -2207,3 +2207,209 @@ TEST_F(VersionFourTest, ContentOfAnOfflineSharerIsNotBound)
         thread.reset();
     }
 }
+
+namespace {
+
+// A 4K setup whose display mode is shown on a network screen at `ip`.
+class ForwardingTest : public VersionFourTest
+{
+protected:
+    void fourK(const std::string &ip, bool hidden = false)
+    {
+        slothjson::RProductOptions_t product;
+        product.pdtype = 1;
+        cache.setProductOptions(product);
+        slothjson::RScreens_t screens = cache.selectScreens();
+        for (auto &s : screens.screens) {
+            s.options.ip_options.ip = ip;
+            s.options.is_hidden = hidden;
+        }
+        cache.updateAllScreens(screens);
+    }
+    void cycle()
+    {
+        clock.advance(200);
+        thread->runPass();
+    }
+    RSelectVideoThreadV4 &v4() { return static_cast<RSelectVideoThreadV4 &>(*thread); }
+    // Terminal -> (address -> class) of the forwarding table.
+    std::map<uint32_t, std::map<std::string, int>> table()
+    {
+        std::map<uint32_t, std::map<std::string, int>> out;
+        for (const auto &[source, addresses] : v4().transTable())
+            out[source.terId()] = addresses;
+        return out;
+    }
+    // Terminal -> addresses of the forwardings handed on by the last cycle.
+    std::map<int, std::vector<std::string>> handedOn()
+    {
+        std::map<int, std::vector<std::string>> out;
+        for (const auto &o : v4().transOptions()) {
+            auto &ips = out[o.termid];
+            for (const auto &t : o.trans_options)
+                ips.push_back(t.ip + ":" + std::to_string(t.videotype));
+        }
+        return out;
+    }
+};
+
+} // namespace
+
+// Without a network screen the forwarding idles: no addresses, nothing
+// handed on, and the engine is asked for nothing either (the screens take
+// the streams in a 4K setup).
+TEST_F(ForwardingTest, IdleWithoutANetworkScreen)
+{
+    addTerm(2);
+    addTerm(3);
+    layout(grid(3));
+    fourK("");
+    makeV4();
+    thread->updateExtrFinished({kMode});
+    cycle();
+    for (const auto &[term, addresses] : table())
+        EXPECT_TRUE(addresses.empty()) << term;
+    EXPECT_TRUE(v4().transOptions().empty());
+    EXPECT_TRUE(conference.subscribed.empty());
+}
+
+// A screen that finished its set-up gets every shown remote source at its
+// address in the class the selection gave it; a steady cycle hands nothing
+// on; a peer that leaves is handed on with no address; an exchange holds
+// everything back until it ends, and then the full list goes out again.
+TEST_F(ForwardingTest, ScreenGetsTheShownSourcesAndTheirChanges)
+{
+    const std::string ip = "127.0.0.7";
+    addTerm(2);
+    addTerm(3);
+    layout(grid(3));
+    fourK(ip);
+    makeV4();
+    // Not set up yet: the table has the sources, without addresses.
+    cycle();
+    EXPECT_TRUE(v4().transOptions().empty());
+    thread->updateExtrFinished({kMode});
+    cycle();
+    const auto first = table();
+    ASSERT_EQ(first.count(2), 1u);
+    ASSERT_EQ(first.count(3), 1u);
+    EXPECT_EQ(first.at(2).count(ip), 1u);
+    EXPECT_EQ(first.at(3).count(ip), 1u);
+    EXPECT_EQ(first.at(2).at(ip), 7) << "640x360 asks class 7";
+    auto sent = handedOn();
+    EXPECT_EQ(sent[2], std::vector<std::string>{ip + ":7"});
+    EXPECT_EQ(sent[3], std::vector<std::string>{ip + ":7"});
+    EXPECT_TRUE(conference.subscribed.empty());
+
+    cycle();
+    EXPECT_TRUE(v4().transOptions().empty()) << "steady";
+
+    // A camera that closes: its screen stops showing it.
+    cache.changeTermState(3, term(3, Zq::Closed));
+    cycle();
+    sent = handedOn();
+    ASSERT_EQ(sent.count(3), 1u);
+    EXPECT_TRUE(sent[3].empty()) << "a closed source stops";
+    EXPECT_TRUE(table()[3].empty());
+    // A peer that leaves goes from the table with its stream.
+    removeTerm(3);
+    cycle();
+    EXPECT_EQ(table().count(3), 0u);
+
+    thread->updateExtrFinished({kMode});
+    v4().extrlExchanged({});
+    EXPECT_TRUE(v4().extrlExchanging());
+    cycle();
+    EXPECT_TRUE(v4().transOptions().empty()) << "held back while exchanging";
+    slothjson::RUId2ModeIds_t pairs;
+    slothjson::RUId2ModeId_t pair;
+    pair.uid = 1;
+    pair.modeid = kMode;
+    pairs.uid2modeids = {pair};
+    v4().extrlExchangedFinished(pairs);
+    EXPECT_FALSE(v4().extrlExchanging());
+    cycle();
+    sent = handedOn();
+    EXPECT_EQ(sent[2], std::vector<std::string>{ip + ":7"}) << "the screen connected anew";
+}
+
+// A disconnect: a hidden screen must be set up again before it gets
+// anything; leaving the meeting forgets the table.
+TEST_F(ForwardingTest, HiddenScreenIsSetUpAgainAfterADisconnect)
+{
+    const std::string ip = "127.0.0.8";
+    addTerm(2);
+    layout(grid(2));
+    fourK(ip);
+    makeV4();
+    thread->updateExtrFinished({kMode});
+    cycle();
+    ASSERT_EQ(table()[2].count(ip), 1u);
+    fourK(ip, true);
+    thread->extrlDisconnect(kMode);
+    cycle();
+    EXPECT_TRUE(table()[2].empty());
+    const auto withdrawn = handedOn();
+    ASSERT_EQ(withdrawn.count(2), 1u);
+    EXPECT_TRUE(withdrawn.at(2).empty()) << "its address is withdrawn";
+    fourK(ip, false);
+    thread->updateExtrFinished({kMode});
+    cycle();
+    EXPECT_EQ(handedOn()[2], std::vector<std::string>{ip + ":7"});
+    thread->stop();
+    EXPECT_TRUE(v4().transTable().empty());
+}
+
+// Two screens, one per display mode, at two addresses: every source goes to
+// the address of the screen that shows it, and a steady cycle hands nothing
+// on.
+TEST_F(ForwardingTest, EachSourceGoesToTheScreenThatShowsIt)
+{
+    constexpr int kOther = 10002;
+    const std::string ipA = "127.0.0.21";
+    const std::string ipB = "127.0.0.22";
+    addTerm(2);
+    addTerm(3);
+    layout(grid(2));
+    fourK(ipA);
+    // The second screen shows the other mode with the same rectangles.
+    slothjson::RScreens_t screens = cache.selectScreens();
+    slothjson::RScreen_t second = screens.screens.front();
+    second.id = 2;
+    second.options.id = 2;
+    second.options.modeid = kOther;
+    second.options.ip_options.ip = ipB;
+    screens.screens.push_back(second);
+    cache.updateAllScreens(screens);
+    cache.updateVideoModeBean(kOther, cache.selectVideoModeBean(kMode));
+    LurmontTable::RectSelects selects;
+    for (int id = 0; id < 2; ++id)
+        selects.push_back(RRtcRectSelectBean(id, 5, RTermSrcId(), id == 0, id));
+    cache.initRectSelectBeans(kOther, selects);
+    cache.updateShowMode({kMode, kOther});
+    makeV4();
+    thread->updateExtrFinished({kMode, kOther});
+    cycle();
+    // The selection spreads the sources over the two screens: each goes
+    // to the address of the screen that shows it, the own video too.
+    std::map<RTermSrcId, int> modeOf;
+    for (const auto &e : thread->bindResult())
+        if (e.rectSelectBean().termId().terId() != 0)
+            modeOf[e.rectSelectBean().termId()] = e.mode();
+    ASSERT_EQ(modeOf.size(), 3u);
+    const auto shownAt = [&](uint32_t term) {
+        return modeOf.at(RTermSrcId(term, 0)) == kMode ? ipA : ipB;
+    };
+    const auto got = table();
+    for (const uint32_t term : {kOwn, 2u, 3u}) {
+        ASSERT_EQ(got.count(term), 1u) << term;
+        ASSERT_EQ(got.at(term).size(), 1u) << term;
+        EXPECT_EQ(got.at(term).begin()->first, shownAt(term)) << term;
+    }
+    EXPECT_NE(shownAt(2), shownAt(3));
+    const auto sent = handedOn();
+    EXPECT_EQ(sent.at(2), std::vector<std::string>{shownAt(2) + ":7"});
+    EXPECT_EQ(sent.at(3), std::vector<std::string>{shownAt(3) + ":7"});
+    cycle();
+    EXPECT_TRUE(v4().transOptions().empty()) << "steady";
+}

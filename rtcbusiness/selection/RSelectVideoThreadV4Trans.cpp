@@ -1,0 +1,403 @@
+// The version-4 selection's forwarding to network screens (extenders that
+// show one display mode each, in 4K setups): which terminal source goes to
+// which screen address in which stream class, recomputed every cycle, and
+// the screens' disconnect and exchange events.
+
+#include "platform/corelib/RLog.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/selection/RSelectVideoThreadV4.h"
+
+#include <algorithm>
+
+namespace Zq::RRtc {
+
+namespace {
+
+constexpr int kShareSource = RTermSrcId::kShareSource;
+constexpr int kDesktopOpen = 15;
+constexpr int kDesktopClose = 16;
+
+bool usable(const slothjson::RScreen_t *screen)
+{
+    return screen && screen->id >= 0 && !screen->options.ip_options.ip.empty();
+}
+
+RTermSrcId sourceOfRole(RRazUvodaCache &c, Zq::eTerminalType role)
+{
+    const std::uint32_t id = c.selectConfTermIdByType(role);
+    const Zq::RRazUvodaItemState state = c.termState(id);
+    return RTermSrcId(id, state.selectPrimryVideoId(), state.suid());
+}
+
+bool videoOpen(RRazUvodaCache &c, const RTermSrcId &source)
+{
+    return c.termState(source.terId()).videoState(source.srcId()) == Zq::Open;
+}
+
+} // namespace
+
+void RSelectVideoThreadV4::forwardRequests(const Requests &requests)
+{
+    // The first-connect flags as the cycle began (the cycle clears them
+    // when it ends); the set-up flags as they are.
+    const ModeFlags first = modeFirstConnect();
+    const ModeFlags done = modeInitFinished();
+    handleTrans(requests, first, done);
+}
+
+bool RSelectVideoThreadV4::finished(const ModeFlags &done, int mode)
+{
+    const auto d = done.find(mode);
+    const auto own = modeInitFinished().find(mode);
+    return d != done.end() && d->second && own != modeInitFinished().end() && own->second;
+}
+
+const slothjson::RScreen_t *RSelectVideoThreadV4::screenOf(int mode) const
+{
+    for (const slothjson::RScreen_t &s : m_netScreens.screens)
+        if (s.options.modeid == mode)
+            return &s;
+    return nullptr;
+}
+
+void RSelectVideoThreadV4::updateTermIps(const RTermSrcId &source, const Addresses &addresses,
+                                         TransTable &table)
+{
+    // Keys compare by terminal and source id only, so the suid a source
+    // carries does not make a second entry.
+    table[source] = addresses;
+}
+
+void RSelectVideoThreadV4::removeOfflineTransIp(TransTable &table)
+{
+    RRazUvodaCache *c = cache();
+    const std::list<RTermSrcId> online =
+        c ? c->layoutOnlineTermSrcs_ordered() : std::list<RTermSrcId>();
+    for (auto it = table.begin(); it != table.end();) {
+        if (it->first.srcId() == kShareSource || isInTermList(it->first, online))
+            ++it;
+        else
+            it = table.erase(it);
+    }
+}
+
+void RSelectVideoThreadV4::handleTrans(const Requests &requests, const ModeFlags &first,
+                                       const ModeFlags &done)
+{
+    RRazUvodaCache *c = cache();
+    m_transOptions.clear();
+    if (!c)
+        return;
+    m_netScreens = c->selectScreens();
+    removeOfflineTransIp(m_termIps);
+    const TransTable previous = m_termIps;
+    m_termIps.clear();
+    handleSelectVideoTrans(requests, done, first);
+    handleLocalTrans(previous, done);
+    if (!c->is4K() || !runningFlag())
+        return;
+    const TransTable changes = changeTransIps(previous, first);
+    std::list<slothjson::RSDKTransOptions_t> screens;
+    if (!changes.empty())
+        screens = handleUpdateTranNetScreen(allTransIps(previous, first));
+    // While the screens are exchanged nothing is handed on; the first
+    // cycle after the exchange sends the full lists of the screens that
+    // connected anew.
+    if (screens.empty() || m_extrlExchanging)
+        return;
+    m_transOptions = std::move(screens);
+}
+
+RSelectVideoThreadV4::Requests
+RSelectVideoThreadV4::handleSelectVideoTrans(const Requests &requests, const ModeFlags &done,
+                                             const ModeFlags &first)
+{
+    RRazUvodaCache *c = cache();
+    Requests out;
+    if (!c)
+        return out;
+    const RTermSrcId own = sourceOfRole(*c, Zq::eTerminalType_Own);
+    const std::uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
+    for (const VimoroRtc::RequestVideoParam &r : requests) {
+        if (r.terId == 0)
+            continue;
+        VimoroRtc::RequestVideoParam copy = r;
+        if (r.video_type == kDesktopOpen || r.video_type == kDesktopClose) {
+            copy.terId = static_cast<int32_t>(sharer);
+            copy.srcid = kShareSource;
+        }
+        if (static_cast<std::uint32_t>(r.terId) != own.terId())
+            out.push_back(copy);
+    }
+    if (c->is4K())
+        handleSelectVideoTrans_V1(out, done, first);
+    return out;
+}
+
+void RSelectVideoThreadV4::handleSelectVideoTrans_V1(Requests &, const ModeFlags &done,
+                                                     const ModeFlags &first)
+{
+    const std::uint32_t local = m_cacheData.localTermId();
+    const std::uint32_t sharer = m_cacheData.shareTermId();
+    const Zq::RRazUvodaItemState speakerState = m_cacheData.speakerTermState();
+    const RTermSrcId speaker(m_cacheData.speakerTermId(), speakerState.selectPrimryVideoId(),
+                             speakerState.suid());
+    const RTermSrcId oldSpeaker = previousSpeaker();
+    const bool delay = speakDelayRunning();
+    std::list<RTermSrcId> online = m_cacheData.layoutOnlineTermSrcs();
+    if (sharer != 0)
+        online.push_back(RTermSrcId(sharer, kShareSource));
+    for (const RTermSrcId &source : online) {
+        if (source.terId() == 0 || source.terId() == local)
+            continue;
+        Addresses addresses;
+        slothjson::RSDKTransOptions_t screen;
+        screen.termid = static_cast<int>(source.terId());
+        screen.videoid = source.srcId();
+        bool firstConnect = false;
+        const bool speaking = source == speaker || source == oldSpeaker;
+        for (const RRtcModeRectSelect &bean : currentBindResult()) {
+            RTermSrcId shown = bean.rectSelectBean().termId();
+            if (shown.srcId() == kShareSource)
+                shown = RTermSrcId(sharer, kShareSource, shown.suid());
+            if (shown != source)
+                continue;
+            const auto f = first.find(bean.mode());
+            const bool fc = f != first.end() && f->second;
+            firstConnect = firstConnect || fc;
+            if (!finished(done, bean.mode()))
+                continue;
+            // The speakers of a running hand-over keep what they have until
+            // it ends, unless their screen has just connected.
+            if (delay && !fc && speaking)
+                continue;
+            handleSelectVideoNetScreen(bean.mode(), shown, addresses, screen);
+        }
+        if (!delay || !speaking || firstConnect)
+            updateTermIps(source, addresses, m_termIps);
+    }
+}
+
+void RSelectVideoThreadV4::handleSelectVideoNetScreen(int mode, const RTermSrcId &source,
+                                                      Addresses &addresses,
+                                                      slothjson::RSDKTransOptions_t &screen)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    if (source.srcId() != kShareSource && !videoOpen(*c, source))
+        return;
+    const slothjson::RScreen_t *net = screenOf(mode);
+    if (!usable(net))
+        return;
+    RTermSrcId key = source;
+    if (source.srcId() == kShareSource)
+        key = RTermSrcId(source.terId(), kShareSource, c->termState(source.terId()).suid());
+    const int cls = c->selected(key).videoParam().video_type;
+    slothjson::RTranNetScreenOptions_t target;
+    target.ip = net->options.ip_options.ip;
+    target.videotype = cls;
+    screen.trans_options.push_back(target);
+    addresses.emplace(target.ip, cls);
+}
+
+void RSelectVideoThreadV4::handleLocalTrans(const TransTable &previous, const ModeFlags &done)
+{
+    RRazUvodaCache *c = cache();
+    if (!c || !c->is4K())
+        return;
+    const RTermSrcId own = sourceOfRole(*c, Zq::eTerminalType_Own);
+    if (own.terId() == 0 || currentBindResult().empty())
+        return;
+    Addresses addresses;
+    const bool open = videoOpen(*c, own);
+    for (const RRtcModeRectSelect &bean : currentBindResult()) {
+        const RRtcRectSelectBean b = bean.rectSelectBean();
+        if (!b.isValid() || b.termId().terId() != own.terId())
+            continue;
+        if (open) {
+            const slothjson::RScreen_t *net = screenOf(bean.mode());
+            if (finished(done, bean.mode()) && usable(net))
+                addresses.emplace(net->options.ip_options.ip,
+                                  c->selected(own).videoParam().video_type);
+            updateTermIps(own, addresses, m_termIps);
+        } else {
+            // The own video closed: its screens stop showing it.
+            const auto p = previous.find(own);
+            if (p != previous.end() && !p->second.empty())
+                updateTermIps(own, Addresses(), m_termIps);
+        }
+    }
+}
+
+RSelectVideoThreadV4::TransTable RSelectVideoThreadV4::changeTransIps(const TransTable &previous,
+                                                                      const ModeFlags &first)
+{
+    TransTable result;
+    RRazUvodaCache *c = cache();
+    const RTermSrcId own(c ? c->selectConfTermIdByType(Zq::eTerminalType_Own) : 0, 0);
+    const Zq::RRazUvodaItemState speakerState = m_cacheData.speakerTermState();
+    const RTermSrcId speaker(m_cacheData.speakerTermId(), speakerState.selectPrimryVideoId());
+    const RTermSrcId oldSpeaker = previousSpeaker();
+    const RTermSrcId localSelect = localSelectSource();
+    const bool delay = speakDelayRunning();
+    for (const auto &[mode, fc] : first) {
+        const slothjson::RScreen_t *net = screenOf(mode);
+        if (!net)
+            continue;
+        if (fc) {
+            for (const auto &[source, addresses] : m_termIps)
+                if (addresses.count(net->options.ip_options.ip))
+                    updateTermIps(source, addresses, result);
+            continue;
+        }
+        for (const auto &[source, addresses] : previous) {
+            if (addresses.empty() || m_termIps.count(source))
+                continue;
+            if (delay && (source == speaker || source == oldSpeaker))
+                continue;
+            updateTermIps(source, Addresses(), result);
+        }
+        for (const auto &[source, addresses] : m_termIps) {
+            const auto p = previous.find(source);
+            if (p == previous.end()) {
+                updateTermIps(source, addresses, result);
+                continue;
+            }
+            bool changed = addresses.size() != p->second.size();
+            bool classChanged = false;
+            for (const auto &[ip, cls] : addresses) {
+                const auto o = p->second.find(ip);
+                if (o == p->second.end())
+                    changed = true;
+                else if (o->second != cls)
+                    classChanged = true;
+            }
+            // A remote source's class follows its stream by itself; the own
+            // video's and the local selection's are forwarded as chosen.
+            if (classChanged && (source == localSelect || source == own))
+                changed = true;
+            if (changed)
+                updateTermIps(source, addresses, result);
+        }
+    }
+    return result;
+}
+
+RSelectVideoThreadV4::TransTable RSelectVideoThreadV4::allTransIps(const TransTable &previous,
+                                                                   const ModeFlags &first)
+{
+    TransTable result;
+    for (const auto &[mode, fc] : first) {
+        const slothjson::RScreen_t *net = screenOf(mode);
+        if (!net)
+            continue;
+        if (fc) {
+            for (const auto &[source, addresses] : m_termIps)
+                if (addresses.count(net->options.ip_options.ip))
+                    updateTermIps(source, addresses, result);
+            continue;
+        }
+        for (const auto &[source, addresses] : previous)
+            if (!addresses.empty() && !m_termIps.count(source))
+                updateTermIps(source, Addresses(), result);
+        for (const auto &[source, addresses] : m_termIps)
+            updateTermIps(source, addresses, result);
+    }
+    return result;
+}
+
+std::list<slothjson::RSDKTransOptions_t>
+RSelectVideoThreadV4::handleUpdateTranNetScreen(const TransTable &table)
+{
+    std::list<slothjson::RSDKTransOptions_t> out;
+    for (const auto &[source, addresses] : table) {
+        slothjson::RSDKTransOptions_t screen;
+        screen.termid = static_cast<int>(source.terId());
+        screen.videoid = source.srcId();
+        for (const auto &entry : addresses) {
+            const std::string &ip = entry.first;
+            // An address no screen has any more gets the stream closed.
+            const bool known = std::any_of(
+                m_netScreens.screens.begin(), m_netScreens.screens.end(),
+                [&ip](const slothjson::RScreen_t &s) { return s.options.ip_options.ip == ip; });
+            slothjson::RTranNetScreenOptions_t target;
+            target.ip = ip;
+            target.videotype = known ? entry.second : 0;
+            rtraceLog(2,
+                      "RSelectVideoThreadV4::handleUpdateTranNetScreen::termId:{0},videoId:{1}, "
+                      "ip:{2}, ipVideoType:{3}",
+                      screen.termid, screen.videoid, target.ip, target.videotype);
+            screen.trans_options.push_back(target);
+        }
+        out.push_back(screen);
+    }
+    return out;
+}
+
+void RSelectVideoThreadV4::extrlDisconnect(int modeId)
+{
+    {
+        RRecursiveMutexLocker hold(selectionLock());
+        rtraceLog(2, "RSelectVideoThreadV4::extrlDisconnect::modeId:{0}", modeId);
+        RRazUvodaCache *c = cache();
+        const slothjson::RScreens_t screens = c ? c->selectScreens() : slothjson::RScreens_t();
+        for (const slothjson::RScreen_t &s : screens.screens) {
+            const int mode = s.options.modeid;
+            if (s.options.is_hidden) {
+                const auto f = modeInitFinished().find(mode);
+                if (f != modeInitFinished().end())
+                    f->second = false;
+                const auto n = modeFirstConnect().find(mode);
+                if (n != modeFirstConnect().end())
+                    n->second = false;
+            } else if (mode == modeId) {
+                const auto n = modeFirstConnect().find(mode);
+                if (n != modeFirstConnect().end())
+                    n->second = true;
+            }
+        }
+        forceNextLayout();
+    }
+}
+
+void RSelectVideoThreadV4::extrlExchanged(const slothjson::RUId2ModeIds_t &)
+{
+    RRecursiveMutexLocker hold(selectionLock());
+    m_extrlExchanging = true;
+    rtraceLog(2, "RSelectVideoThreadV4::extrlExchanged");
+}
+
+void RSelectVideoThreadV4::extrlExchangedFinished(const slothjson::RUId2ModeIds_t &pairs)
+{
+    RRecursiveMutexLocker hold(selectionLock());
+    rtraceLog(2, "RSelectVideoThreadV4::extrlExchangedFinished");
+    for (const slothjson::RUId2ModeId_t &p : pairs.uid2modeids) {
+        const auto n = modeFirstConnect().find(p.modeid);
+        if (n == modeFirstConnect().end())
+            continue;
+        n->second = true;
+        forceNextLayout();
+    }
+    m_extrlExchanging = false;
+}
+
+RSelectVideoThreadV4::TransTable RSelectVideoThreadV4::transTable() const
+{
+    RRecursiveMutexLocker hold(selectionLock());
+    return m_termIps;
+}
+
+std::list<slothjson::RSDKTransOptions_t> RSelectVideoThreadV4::transOptions() const
+{
+    RRecursiveMutexLocker hold(selectionLock());
+    return m_transOptions;
+}
+
+bool RSelectVideoThreadV4::extrlExchanging() const
+{
+    RRecursiveMutexLocker hold(selectionLock());
+    return m_extrlExchanging;
+}
+
+} // namespace Zq::RRtc
