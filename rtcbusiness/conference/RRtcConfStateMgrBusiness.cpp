@@ -1335,7 +1335,7 @@ void RRtcConfStateMgrBusiness::restfulResult(const std::string &call,
         updateRestfulStartMeetingEnd(response);
     else if (call == "updateRestfulJoinMeetingEnd_V2")
         updateRestfulJoinMeetingEnd_V2(response);
-    else if (!meetingFeatureResult(call, response))
+    else if (!serviceAnswerResult(call, response) && !meetingFeatureResult(call, response))
         signVoteResult(call, response);
 }
 
