@@ -835,16 +835,6 @@ bool RRoomControlMgrImp::getIsProScreenUser()
     return false;
 }
 
-bool RRoomControlMgrImp::gettSubtitleIsEnable()
-{
-    return false;
-}
-
-RResult RRoomControlMgrImp::getSubtitleInfo(RSubtitleInfo &)
-{
-    return nonsupport();
-}
-
 std::list<RStreamInfo> RRoomControlMgrImp::getStreamInfo(int)
 {
     return std::list<RStreamInfo>();

@@ -7,6 +7,7 @@
 
 #include "messages/RAudientListRsp_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
@@ -181,4 +182,48 @@ TEST_F(UserQueries, EachListTypeSelectsItsList)
         std::sort(ids.begin(), ids.end());
         EXPECT_EQ(ids, row.ids);
     }
+}
+
+// The chair's subtitle as the conference status holds it: the queries tell
+// whether one runs and give each of its settings in its own field; once it
+// stops, the queries say so and give the empty subtitle.
+TEST_F(FacadeTest, SubtitleQueriesReadTheConferenceStatus)
+{
+    rudvane::RRoomControlMgr *mgr = facade->getRoomControlMgr();
+    EXPECT_FALSE(mgr->gettSubtitleIsEnable());
+
+    slothjson::SubtitleInfo_t settings;
+    settings.displaytime = 11;
+    settings.rollspeed = 22;
+    settings.msgpos = 3;
+    settings.msgfontsize = 44;
+    settings.msgcolor = "#112233";
+    settings.msgbgcolor = "#445566";
+    settings.enableMsgBg = true;
+    settings.enablemsgroll = false;
+    hubCtrl()->cache()->modifyConfStatus([&](Zq::RRtcConfStatus &s) {
+        s.setSubtitlestart(true);
+        s.setSubtitle("Welcome, 欢迎", settings);
+    });
+    EXPECT_TRUE(mgr->gettSubtitleIsEnable());
+    rudvane::RSubtitleInfo info;
+    EXPECT_TRUE(mgr->getSubtitleInfo(info).bSuccess);
+    EXPECT_EQ(info.strSubtitleMsg, "Welcome, 欢迎");
+    EXPECT_EQ(info.iDisplayTime, 11);
+    EXPECT_EQ(info.iRollSpeed, 22);
+    EXPECT_EQ(info.iPos, 3);
+    EXPECT_EQ(info.iFontSize, 44);
+    EXPECT_EQ(info.strColor, "#112233");
+    EXPECT_EQ(info.strMsgBgColor, "#445566");
+    EXPECT_TRUE(info.bEnableMsgBg);
+    EXPECT_FALSE(info.bEnableMsgRoll);
+
+    hubCtrl()->cache()->modifyConfStatus([](Zq::RRtcConfStatus &s) {
+        s.setSubtitlestart(false);
+        s.setSubtitle(std::string(), slothjson::SubtitleInfo_t());
+    });
+    EXPECT_FALSE(mgr->gettSubtitleIsEnable());
+    EXPECT_TRUE(mgr->getSubtitleInfo(info).bSuccess);
+    EXPECT_EQ(info.strSubtitleMsg, "");
+    EXPECT_EQ(info.iFontSize, 0);
 }
