@@ -548,16 +548,6 @@ RResult RRoomControlMgrImp::unMuteAudio()
     return hub()->sendMessage(kTermsAudio, encoded(body), Zq::RMessage::eActionUpdate);
 }
 
-eRDevSate RRoomControlMgrImp::getOwnAudioState()
-{
-    return eRDevSate();
-}
-
-eRDevSate RRoomControlMgrImp::getOwnVideoState()
-{
-    return eRDevSate();
-}
-
 RResult RRoomControlMgrImp::startAudio()
 {
     rtraceLog(2, "RRoomControlMgr::startAudio");

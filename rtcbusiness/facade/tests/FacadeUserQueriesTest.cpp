@@ -227,3 +227,26 @@ TEST_F(FacadeTest, SubtitleQueriesReadTheConferenceStatus)
     EXPECT_EQ(info.strSubtitleMsg, "");
     EXPECT_EQ(info.iFontSize, 0);
 }
+
+// The own microphone and camera as the terminal list gives the own
+// terminal: muted or closed is off, unmuted or open is on, no device none.
+TEST_F(UserQueries, TheOwnDevicesStatesFollowTheOwnTerminal)
+{
+    const struct
+    {
+        std::uint32_t own;
+        rudvane::eRDevSate audio;
+        rudvane::eRDevSate video;
+    } rows[] = {
+        {7, rudvane::eRDevOff, rudvane::eRDevOn},     // muted, camera open
+        {9, rudvane::eRDevOn, rudvane::eRDevOff},     // unmuted, camera closed
+        {11, rudvane::eRDevNone, rudvane::eRDevNone}, // neither device
+        {0, rudvane::eRDevNone, rudvane::eRDevNone},  // not in a meeting
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.own);
+        hubCtrl()->cache()->updateConfTermIdByType(Zq::eTerminalType_Own, row.own);
+        EXPECT_EQ(mgr()->getOwnAudioState(), row.audio);
+        EXPECT_EQ(mgr()->getOwnVideoState(), row.video);
+    }
+}
