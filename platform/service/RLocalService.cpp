@@ -1252,20 +1252,8 @@ void RLocalService::addRoutes()
         return refusal(40004, QStringLiteral("no such live"));
     });
 
-    // ---- audience and presidium ----
-    route("/api/v3/audient/list", true, [](Call &) {
-        return answer(ok({{"data", QJsonObject{{"count", "0"}, {"list", QJsonArray()}}}}));
-    });
-    for (const char *path :
-         {"/api/v3/audient/askForPresidium", "/api/v3/audient/getAskForPresidiumStatus",
-          "/api/v3/audient/setAskForPresidiumStatus", "/api/v3/audient/cancelForPresidium",
-          "/api/v3/audient/acceptToPresidium", "/api/v3/audient/refuseToPresidium"})
-        route(path, true, [](Call &c) {
-            const QString state = c.value("askForPresidiumStatus");
-            return answer(
-                ok({{"data", QJsonObject{{"askForPresidiumStatus",
-                                          state.isEmpty() ? QStringLiteral("0") : state}}}}));
-        });
+    // ---- audience and presidium (RLocalServiceAudience.cpp) ----
+    addAudienceRoutes();
 }
 
 HttpResponse RLocalService::createMeeting(Call &c)

@@ -113,6 +113,18 @@ private:
     RPushServer *m_push = nullptr;
 
     // ---- in-meeting sign-ins and votes (RLocalServiceSignVote.cpp) ----
+    // The audience and presidium routes (RLocalServiceAudience.cpp): the
+    // members who raised a hand in a conference, by user, until the chair
+    // accepts them into the room.
+    void addAudienceRoutes();
+    static testsupport::HttpResponse presidiumAnswer(Call &call);
+    struct AudienceMember
+    {
+        std::int64_t suid = 0;
+        bool handUp = false;
+        QString joinTime, deviceInfo;
+    };
+    QHash<QString, QMap<std::int64_t, AudienceMember>> m_audience ZQ_GUARDED_BY(m_lock);
     void addSignVoteRoutes();
     struct SignIn
     {

@@ -2,6 +2,7 @@
 
 #include "messages/OnRspConfStatus_t.h"
 #include "messages/RBeforeJoiningInfos_t.h"
+#include "messages/RLockConfResult_t.h"
 #include "messages/RMessageBoolBool_t.h"
 #include "messages/RMessageIntString_t.h"
 #include "messages/RMessageKeyValueType_t.h"
@@ -1284,26 +1285,46 @@ RRtcConfStateMgrBusiness::updateLockConf(slothjson::RMessage_t *request)
     const slothjson::RMessage_t req = request ? *request : slothjson::RMessage_t();
     RRazUvodaCache *c = cache();
     slothjson::RSingleValue_bool_t body;
+    // An undecodable request changes nothing: reading it as "unlock" would
+    // open a locked conference on a garbled message.
     if (!request || !c || !slothjson::load_from_string(req.data, body))
         return RMessageTool::make_code_response(req, RMessage::eParamError, std::string());
-    if (c->selectConfStatus().isLocked() == body.value)
-        return RMessageTool::make_error_response(req, RMessage::eRazUvoda, 1, std::string(),
-                                                 "new lock state equal old lock state");
+    const bool stored = c->selectConfStatus().isLocked();
+    // Every answer but the engine's echo carries the lock result: what was
+    // asked, whether it happened and the lock as it now stands.
+    const auto lockResult = [&](bool changed, const char *text, bool locked) {
+        slothjson::RLockConfResult_t result;
+        result.op = "lockconf";
+        result.status = changed;
+        result.confid = c->selectRestfulJoinMeetingRsp().confid;
+        result.msg = text;
+        result.locked = locked;
+        return encoded(result);
+    };
+    if (stored == body.value)
+        return RMessageTool::make_error_response(
+            req, RMessage::eRazUvoda, 4, std::string(),
+            lockResult(false, "new lock state equal old lock state", stored));
     if (fromUserOrUi(req)) {
         if (!chairOrCoHost())
-            return RMessageTool::make_error_response(req, RMessage::eRazUvoda, 5, std::string(),
-                                                     "not master");
-        if (engine()->LockConf(body.value) != 0)
-            return RMessageTool::make_error_response(req, RMessage::eRazUvoda, 1, std::string(),
-                                                     "call LockConf error");
+            return RMessageTool::make_error_response(req, RMessage::eRazUvoda, 2, std::string(),
+                                                     lockResult(false, "not master", stored));
+        const int result = engine()->LockConf(body.value);
+        rtraceLog(2, "RRtcConfStateMgrBusiness::updateLockConf::LockConf:state:{0}, result：{1}",
+                  body.value, result);
+        if (result != 0)
+            return RMessageTool::make_error_response(
+                req, RMessage::eRazUvoda, 1, std::string(),
+                lockResult(false, "call LockConf error", stored));
         setLockConfState(body.value);
-        return RMessageTool::make_code_response(req, RMessage::eNoError, "success");
+        return RMessageTool::make_code_response(req, RMessage::eNoError,
+                                                lockResult(true, "success", body.value));
     }
     if (req.header.from == "rtcengine") {
         setLockConfState(body.value);
         return RMessageTool::make_code_response(req, RMessage::eNoError, req.data);
     }
-    return RMessageTool::make_code_response(req, RMessage::eParamError, std::string());
+    return RMessageTool::make_code_response(req, RMessage::eParamError, "from error");
 }
 
 void RRtcConfStateMgrBusiness::restfulResult(const std::string &call,
@@ -1314,7 +1335,7 @@ void RRtcConfStateMgrBusiness::restfulResult(const std::string &call,
         updateRestfulStartMeetingEnd(response);
     else if (call == "updateRestfulJoinMeetingEnd_V2")
         updateRestfulJoinMeetingEnd_V2(response);
-    else if (!meetingFeatureResult(call, response))
+    else if (!serviceAnswerResult(call, response) && !meetingFeatureResult(call, response))
         signVoteResult(call, response);
 }
 

@@ -137,6 +137,15 @@ public:
     // (RRtcConfStateMgrSignVote.cpp). False: `call` is none of them.
     bool signVoteResult(const std::string &call, const slothjson::RMessageResponse_t &response);
 
+    // The service's answers to the audience list and to the transcription
+    // notices' subscription (RRtcConfStateMgrServiceAnswers.cpp): the list's
+    // change is relayed to the window and the room's subscribers; the
+    // subscription's outcome is the result of the switch-on (0, or the
+    // service's code and text). False: `call` is neither.
+    bool serviceAnswerResult(const std::string &call,
+                             const slothjson::RMessageResponse_t &response);
+    void reportTranscriptionSwitchOn(int code, const std::string &reason);
+
     // The chair's or a co-host's subtitle over the conference, and its end,
     // through the engine (RRtcConfStateMgrSubtitle.cpp).
     slothjson::RMessageResponse_t start_conference_subtitle(slothjson::RMessage_t *msg);

@@ -166,6 +166,11 @@ slothjson::RMessageResponse_t RRtcConferenceProcess::device_request(slothjson::R
         return RMessageTool::nonsupport_result(*msg);
     const std::string &e = msg->header.endpoint;
     const bool get = msg->header.action == RMessage::eActionGet;
+    // Choosing devices, their volumes and the speaker test are the user's:
+    // the window and the user's own clients ask for them, nobody else.
+    // Reading the lists and the current devices is open.
+    if (!get && !RMessageTool::from_user(*msg) && msg->header.from != "davevo")
+        return RMessageTool::make_code_response(*msg, RMessage::eParamError, "from error");
     if (e == "action:device:audiosin")
         return conf->audioDeviceNamesInput(msg);
     if (e == "action:device:audiosout")

@@ -75,6 +75,13 @@ slothjson::RMessageResponse_t fromError(const slothjson::RMessage_t &msg)
     return RMessageTool::make_code_response(msg, RMessage::eParamError, "from error");
 }
 
+// The AI video settings and face recognition are the user's choices: the
+// window and the user's own clients send them, nobody else.
+bool fromUserOrWindow(const slothjson::RMessage_t &msg)
+{
+    return RMessageTool::from_user(msg) || msg.header.from == "davevo";
+}
+
 } // namespace
 
 bool RRtcConfStateMgrBusiness::meetingFeatureResult(const std::string &call,
@@ -251,12 +258,16 @@ slothjson::RMessageResponse_t RRtcConfStateMgrBusiness::getAIVideoConfig(slothjs
 slothjson::RMessageResponse_t
 RRtcConfStateMgrBusiness::updateAIVideoConfig(slothjson::RMessage_t *msg)
 {
+    if (!fromUserOrWindow(*msg))
+        return fromError(*msg);
     return RMessageTool::make_code_response(*msg, RMessage::eNoError, std::string());
 }
 
 slothjson::RMessageResponse_t
 RRtcConfStateMgrBusiness::initAIVideoConfig(slothjson::RMessage_t *msg)
 {
+    if (!fromUserOrWindow(*msg))
+        return fromError(*msg);
     return RMessageTool::make_code_response(*msg, RMessage::eNoError, std::string());
 }
 
@@ -270,6 +281,8 @@ slothjson::RMessageResponse_t RRtcConfStateMgrBusiness::getAiStatus(slothjson::R
 slothjson::RMessageResponse_t
 RRtcConfStateMgrBusiness::updateFaceRecognition(slothjson::RMessage_t *msg)
 {
+    if (!fromUserOrWindow(*msg))
+        return fromError(*msg);
     return RMessageTool::make_code_response(*msg, RMessage::eNoError, std::string());
 }
 

@@ -8,6 +8,7 @@
 #include "messages/RConfNoticeUnSubscribeReq_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRtcAudienceRequests.h"
 #include "rtcbusiness/engine/RRazUvodaComponent.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/engine/RRtcRoomComponent.h"
@@ -17,6 +18,7 @@
 #include "rtcbusiness/facade/RRoomControlMgrImp.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/rest/RRestfulThread.h"
 
 namespace rudvane {
 
@@ -105,7 +107,8 @@ RResult RRoomControlMgrImp::setTransEnable(int enable)
         result = RResult{code == 0, code, std::string()};
     }
     // Switched off, the service's transcription notices end whatever the
-    // engine said; the unsubscription's answer is not waited for.
+    // engine said. The unsubscription goes on the meeting's REST thread, as
+    // the other service requests do; its answer is not waited for.
     if (enable == 2) {
         slothjson::RConfNoticeUnSubscribeReq_t body;
         body.type = "audioToText";
@@ -114,8 +117,14 @@ RResult RRoomControlMgrImp::setTransEnable(int enable)
             body.confId = c->selectRestfulJoinMeetingRsp().confid;
         std::string text;
         slothjson::dump_to_string(body, text);
-        RRazUvodasEngineImp::instance()->routeMessage("restfuls:confnoticeunsubscribe", text,
-                                                      Zq::RMessage::eActionUpdate);
+        const slothjson::RMessage_t msg = Zq::RMessage::RMessageTool::make_msg(
+            Zq::RMessage::RMessageTool::make_msg_header(
+                "conference", "restfuls:confnoticeunsubscribe", "razuvoda", "client", 0,
+                Zq::RMessage::eActionUpdate),
+            text);
+        Zq::RRtc::RRestfulThread *rest = Zq::RRtc::audienceRestThread(ctrl, false);
+        if (!rest || rest->addRequst(msg) != 0)
+            rtraceLog(3, "RRoomControlMgrImp::setTransEnable:unsubscription not queued");
     }
     return result;
 }

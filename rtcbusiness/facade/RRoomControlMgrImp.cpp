@@ -548,16 +548,6 @@ RResult RRoomControlMgrImp::unMuteAudio()
     return hub()->sendMessage(kTermsAudio, encoded(body), Zq::RMessage::eActionUpdate);
 }
 
-eRDevSate RRoomControlMgrImp::getOwnAudioState()
-{
-    return eRDevSate();
-}
-
-eRDevSate RRoomControlMgrImp::getOwnVideoState()
-{
-    return eRDevSate();
-}
-
 RResult RRoomControlMgrImp::startAudio()
 {
     rtraceLog(2, "RRoomControlMgr::startAudio");
@@ -833,16 +823,6 @@ bool RRoomControlMgrImp::getOwnIsRollCall()
 bool RRoomControlMgrImp::getIsProScreenUser()
 {
     return false;
-}
-
-bool RRoomControlMgrImp::gettSubtitleIsEnable()
-{
-    return false;
-}
-
-RResult RRoomControlMgrImp::getSubtitleInfo(RSubtitleInfo &)
-{
-    return nonsupport();
 }
 
 std::list<RStreamInfo> RRoomControlMgrImp::getStreamInfo(int)

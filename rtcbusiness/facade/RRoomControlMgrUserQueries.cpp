@@ -1,6 +1,7 @@
 // The room-control manager's user and audience queries: the participants
 // and the audience of the meeting as the bus handlers behind the terminal
-// and audience topics answer them, and their counts from the cache.
+// and audience topics answer them, their counts, and the own microphone's
+// and camera's states, from the cache.
 
 #include "messages/RAudientItems_t.h"
 #include "messages/RMessageIntString_t.h"
@@ -123,7 +124,43 @@ int leadingId(const std::string &text)
     return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
 }
 
+// The other engine path answers the own device's state as a bare number.
+eRDevSate ownStateOnPath2(const char *topic)
+{
+    const slothjson::RMessageResponse_t reply =
+        queryHub()->sendMessageRsp(topic, std::string(), Zq::RMessage::eActionGet);
+    if (reply.result.code != Zq::RMessage::eNoError || reply.data.empty())
+        return eRDevNone;
+    char *end = nullptr;
+    const long value = std::strtol(reply.data.c_str(), &end, 10);
+    return end && *end == '\0' ? static_cast<eRDevSate>(value) : eRDevNone;
+}
+
 } // namespace
+
+eRDevSate RRoomControlMgrImp::getOwnAudioState()
+{
+    if (queryHub()->engineVersion() == 2)
+        return ownStateOnPath2("v2:razuvoda:rooms:room:id:audio");
+    Zq::RRtc::RRazUvodaCache *c = queryCache();
+    if (!c)
+        return eRDevNone;
+    // No own terminal yet: no device to report, whatever terminal 0 is.
+    const uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    return own == 0 ? eRDevNone : facadeState(static_cast<int>(c->termState(own).audioState()));
+}
+
+eRDevSate RRoomControlMgrImp::getOwnVideoState()
+{
+    if (queryHub()->engineVersion() == 2)
+        return ownStateOnPath2("v2:razuvoda:rooms:room:id:video");
+    Zq::RRtc::RRazUvodaCache *c = queryCache();
+    if (!c)
+        return eRDevNone;
+    // No own terminal yet: no device to report, whatever terminal 0 is.
+    const uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    return own == 0 ? eRDevNone : facadeState(static_cast<int>(c->termState(own).videoState()));
+}
 
 int RRoomControlMgrImp::getUserListCount(eRUserListType type)
 {

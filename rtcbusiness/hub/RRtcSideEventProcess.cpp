@@ -143,8 +143,10 @@ RMessageResponse_t RRtcSideEventProcess::update(RMessage_t *msg)
     if (ep == "conferences:meetlist:id")
         return call(Manager::ConferenceList, "updateConference", msg);
     if (ep == "conferences:invite:terminalsinvite") {
-        call(Manager::Rosters, "terminals_invite", msg);
-        return RMessageTool::make_code_response(*msg, RMessage::eNoError, std::string());
+        // The address book's verdict is the answer (an invitation that was
+        // never queued is no success); the data stays empty.
+        const RMessageResponse_t reply = call(Manager::Rosters, "terminals_invite", msg);
+        return RMessageTool::make_code_response(*msg, reply.result.code, std::string());
     }
     return RMessageTool::make_code_response(*msg, RMessage::eNonSupport, std::string());
 }

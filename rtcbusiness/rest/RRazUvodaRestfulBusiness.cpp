@@ -137,6 +137,12 @@ RMessageResponse_t RRazUvodaRestfulBusiness::update(RMessage_t *msg)
         {"rrazuvoda:sign:details", -1, &RRazUvodaRestfulBusiness::get_signDetailRestful},
         {"rrazuvoda:sign:state", -1, &RRazUvodaRestfulBusiness::get_signStateRestful},
         {"rrazuvoda:watermark:watermarks", -1, &RRazUvodaRestfulBusiness::get_WaterMarkInfo},
+        // Queued by the transcription switch, off the engine's and the
+        // caller's threads.
+        {"restfuls:confnoticesubscribe", -1,
+         &RRazUvodaRestfulBusiness::update_confNotice_subscribe},
+        {"restfuls:confnoticeunsubscribe", -1,
+         &RRazUvodaRestfulBusiness::update_confNotice_unsubscribe},
     };
     if (!msg)
         return RMessageResponse_t();

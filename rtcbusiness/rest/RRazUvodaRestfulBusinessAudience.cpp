@@ -295,9 +295,12 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_askForAudientList(RMessage_t *m
     } catch (...) {
         handle_exception(std::current_exception());
     }
-    if (rsp.result.code == "200")
+    // The bus answer follows the service's verdict: the audience list's
+    // relay to the window reports it.
+    if (rsp.result.code == "200") {
         c->updateAudientList(rsp);
-    else
+        response.result.code = RMessage::eNoError;
+    } else
         rsp.result.des = getErrorMessage(rsp.result.errorCode);
     response.data = jsonOf(rsp);
     return response;

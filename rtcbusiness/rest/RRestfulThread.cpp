@@ -397,6 +397,7 @@ std::vector<RRestfulRoute> RRestfulThread::corvendRouting()
         {"rrazuvoda:sign:add", -1, false, K::ConfState, "updateSignAddInfo"},
         {"rrazuvoda:sign:state", -1, false, K::ConfState, "updateSignStateInfo"},
         {"audiences", -1, false, K::ConfState, "updateAudientList"},
+        {"restfuls:confnoticesubscribe", -1, false, K::ConfState, "updateConfNoticeSubscribe"},
         {"audiences:id:handup", -1, false, K::ConfState, "updatehandupPresidium"},
         {"audiences:id:cancelhandup", -1, false, K::ConfState, "updateCancelToPresidium"},
         {"audiences:id:askforpresidiumstatus", -1, false, K::ConfState, "updateAskToPresidium"},

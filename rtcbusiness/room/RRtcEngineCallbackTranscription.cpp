@@ -1,14 +1,18 @@
 // Live transcription as the engine reports it: the permission (who may
 // switch it on) and the switch itself go to the conference process, which
-// tells the user interface; an accepted switch-on first subscribes the
-// conference to the service's transcription notices.
+// tells the user interface; an accepted switch-on is reported once the
+// conference is subscribed to the service's transcription notices.
 
 #include "messages/RConfNoticeSubscribeReq_t.h"
 #include "messages/RMessageIntsString_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRtcAudienceRequests.h"
+#include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
 #include "rtcbusiness/engine/RRtcControl.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/rest/RRestfulThread.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
 
 namespace Zq::RRtc {
@@ -48,18 +52,28 @@ void RRtcEngineCallback::OnTransEnableResult(VimoroRtc::ZQEngineTranEnableType t
     if (!m_control)
         return;
     if (error.errorcode == 0 && type == VimoroRtc::kZQTranEnabled) {
+        // The service is asked on the meeting's REST thread, never on the
+        // engine's event thread; the conference-state manager reports the
+        // switch-on once the service has answered the subscription.
         slothjson::RConfNoticeSubscribeReq_t request;
         request.type = "audioToText";
-        if (RRazUvodaCache *c = cache())
+        RRazUvodaCache *c = cache();
+        if (c)
             request.confId = c->selectRestfulJoinMeetingRsp().confid;
         const slothjson::RMessageHeader_t header = RMessage::RMessageTool::make_msg_header(
             kTranscriptionSign, "restfuls:confnoticesubscribe", "razuvoda", "rtcengine", 0, 1);
-        const slothjson::RMessageResponse_t reply = m_control->handleEngineMessage(
-            RMessage::RMessageTool::make_msg(header, encodedBody(request)));
-        if (reply.result.code != 200) {
-            answer.iivalue = static_cast<int>(reply.result.code);
-            answer.vvalue = reply.result.des;
+        RRtcMasterControl *ctrl = m_control->masterCtrl();
+        RRestfulThread *rest = audienceRestThread(ctrl, false);
+        if (rest &&
+            rest->addRequst(RMessage::RMessageTool::make_msg(header, encodedBody(request))) == 0)
+            return;
+        rtraceLog(3, "RRtcEngineCallback::OnTransEnableResult:subscription not queued");
+        if (RRtcConfStateMgrBusiness *conf = ctrl ? ctrl->getConfMgr() : nullptr) {
+            conf->reportTranscriptionSwitchOn(RMessage::eParamError, "subscription not queued");
+            return;
         }
+        answer.iivalue = RMessage::eParamError;
+        answer.vvalue = "subscription not queued";
     }
     post(kTranscriptionSign, "action:conferences:realtimesubtitle:transenable:result", 1,
          encodedBody(answer));

@@ -17,6 +17,7 @@
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RMessageTopics.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
 #include "rtcbusiness/rest/RRtcMeetingRestful.h"
@@ -28,6 +29,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -202,6 +204,8 @@ TEST_F(MeetingAudience, MovingAMemberIntoTheRoomInvitesItAtTheService)
             .result.code,
         104u);
     EXPECT_TRUE(handled);
+    // Through the bus the invitation's verdict is the answer too.
+    EXPECT_EQ(hub.handleRMessage(garbled).result.code, 104u);
     // The room-control manager's move of an audience member into the room.
     slothjson::RInviteMembers_t move;
     move.invite_type = "6";
@@ -246,6 +250,10 @@ TEST_F(MeetingAudience, ARequestTheThreadRefusesIsAnsweredAsAFailure)
                                                     "terminals_invite", &invite, handled);
     EXPECT_TRUE(handled);
     EXPECT_EQ(refused.result.code, 104u);
+    // And the bus does not report it as done.
+    const auto answered = hub.handleRMessage(invite);
+    EXPECT_EQ(answered.result.code, 104u);
+    EXPECT_TRUE(answered.data.empty()) << answered.data;
     EXPECT_EQ(service.http()->requestCount(), 0u);
 }
 
@@ -269,4 +277,36 @@ TEST_F(MeetingAudience, EnteringAnAudienceConferenceAsksTheServiceForTheList)
     // One thread serves both in order: the switch's answer was applied
     // before the list was asked.
     EXPECT_EQ(cache.selectAskForPresidiumStatus().askForPresidiumStatus, 0);
+}
+
+// The audience list the chair's meeting asks for: the service lists who
+// raised a hand there, the cache keeps them, and the window hears the
+// answer's verdict while the room's subscribers learn the list changed.
+TEST_F(MeetingAudience, TheAudienceListReachesTheCacheTheWindowAndTheRoom)
+{
+    hubtest::RecordingSubscriber room({RTopic::kAudiences});
+    EXPECT_EQ(hub.handleRMessage(request("audiences:id:handup", 1, "{}")).result.code, 100u);
+    ASSERT_EQ(pathsAfter(1).back(), "/api/v3/audient/askForPresidium");
+    RRtcTerminalManagerSeam *terms = hub.getTermMgr();
+    ASSERT_NE(terms, nullptr);
+    terms->makeconfEnterAskAudientList(7);
+    ASSERT_TRUE(room.waitForCount(1, 30000));
+    EXPECT_EQ(pathsAfter(2).back(), "/api/v3/audient/list");
+    // Alice (1001) asked, with her hand up.
+    const std::list<slothjson::RAudientItem_t> members = cache.selectAudientList();
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members.front().state.userId, "1001");
+    EXPECT_EQ(members.front().state.isHandup, "1");
+    EXPECT_EQ(members.front().state.terName, "Alice");
+    ASSERT_TRUE(ui.waitFor([](const std::vector<slothjson::RMessage_t> &all) {
+        return std::any_of(all.begin(), all.end(), [](const slothjson::RMessage_t &m) {
+            return m.header.endpoint == "audiences";
+        });
+    }));
+    const std::vector<slothjson::RMessage_t> relays = ui.pushesOf("audiences");
+    ASSERT_EQ(relays.size(), 1u);
+    EXPECT_EQ(relays[0].header.to, "davevo");
+    slothjson::RMessageResult_t verdict;
+    ASSERT_TRUE(slothjson::load_from_string(relays[0].data, verdict)) << relays[0].data;
+    EXPECT_EQ(verdict.code, 100u);
 }

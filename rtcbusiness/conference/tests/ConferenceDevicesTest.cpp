@@ -164,5 +164,32 @@ TEST(ConferenceDevices, OperationEngineAnswerAndBody)
         EXPECT_EQ(devices.calls, c.engine.empty() ? std::vector<std::string>{}
                                                   : std::vector<std::string>{c.engine});
     }
+    // Changes only from the user's senders; the lists from anyone.
+    const struct
+    {
+        const char *from;
+        int action;
+        unsigned code;
+        bool engineCalled;
+    } senders[] = {
+        {"client", 1, 100u, true},     {"client:pad", 1, 100u, true}, {"davevo", 1, 100u, true},
+        {"rtcengine", 1, 104u, false}, {"razuvoda", 1, 104u, false},  {"", 1, 104u, false},
+        {"rtcengine", 0, 100u, false}, {"someone", 0, 100u, false},
+    };
+    for (const auto &s : senders) {
+        SCOPED_TRACE(std::string(s.from) + " " + std::to_string(s.action));
+        devices.calls.clear();
+        devices.refused.clear();
+        slothjson::RMessage_t msg = RMessageTool::make_msg(
+            RMessageTool::make_msg_header("conference", "action:device:audiosin:id", "razuvoda",
+                                          s.from, 0, s.action),
+            "Mic B");
+        const auto answer = process.handle_msg_by_router(&msg);
+        EXPECT_EQ(answer.result.code, s.code);
+        if (s.code == 104u) {
+            EXPECT_EQ(answer.data, "from error");
+        }
+        EXPECT_EQ(!devices.calls.empty(), s.engineCalled);
+    }
     RRtcEngineBridge::install(nullptr);
 }

@@ -145,7 +145,8 @@ TEST_F(MeetingFeatures, TheCalledTerminalMustBeInTheRoom)
 }
 
 // Table cards are read from the cache and never switched from here; the
-// AI settings are read, their updates accepted without effect.
+// AI settings are read, their updates accepted without effect from the
+// user's senders alone.
 TEST_F(MeetingFeatures, TableCardsAndAiSettings)
 {
     const char *cards = "conferences:id:states:table:cards";
@@ -167,12 +168,29 @@ TEST_F(MeetingFeatures, TableCardsAndAiSettings)
     const auto ai = send("conferences:id:states:aivideocfg", 0, "davevo", std::string());
     EXPECT_EQ(ai.result.code, 100u);
     EXPECT_NE(ai.data.find("4242"), std::string::npos) << ai.data;
+    // The user's settings come from the window or the user's clients; the
+    // engine, a plug-in or a stranger is refused.
+    const struct
+    {
+        const char *from;
+        unsigned code;
+        const char *data;
+    } senders[] = {
+        {"davevo", 100, ""},
+        {"client", 100, ""},
+        {"client:pad", 100, ""},
+        {"rtcengine", 104, "from error"},
+        {"razuvoda", 104, "from error"},
+        {"someone", 104, "from error"},
+    };
     for (const char *topic :
          {"conferences:id:states:aivideocfg", "conferences:id:init:states:aivideocfg",
           "conferences:id:states:face:recognition:so"}) {
-        const auto answer = send(topic, 1, "davevo", R"({"bg_color":7})");
-        EXPECT_EQ(answer.result.code, 100u) << topic;
-        EXPECT_TRUE(answer.data.empty()) << topic;
+        for (const auto &sender : senders) {
+            const auto answer = send(topic, 1, sender.from, R"({"bg_color":7})");
+            EXPECT_EQ(answer.result.code, sender.code) << topic << " " << sender.from;
+            EXPECT_EQ(answer.data, sender.data) << topic << " " << sender.from;
+        }
     }
     EXPECT_EQ(cache.selectAiVideoConfig().bg_color, 4242);
     EXPECT_EQ(send("conferences:id:states:aistatus", 0, "davevo", std::string()).result.code, 100u);

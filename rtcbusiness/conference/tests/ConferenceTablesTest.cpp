@@ -3,6 +3,8 @@
 
 #include "../../hub/tests/HubRecorders.h"
 
+#include "messages/RLockConfResult_t.h"
+#include "messages/RSandripJoinMeetingRsp_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcAppSpeechItemShow.h"
 #include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
@@ -49,7 +51,7 @@ public:
     {
         if (duringLock)
             duringLock();
-        return ++locks, 0;
+        return ++locks, lockCode;
     }
     int ReqConfGroupMeetingRoomTerLists(const std::string &, std::int64_t, int g, int t) override
     {
@@ -73,6 +75,7 @@ public:
     // is under way.
     std::function<void()> duringLock;
     int modeCode = 0;
+    int lockCode = 0;
     int drops = 0, transfers = 0, waits = 0, locks = 0, dropCode = 0, groupId = 0, groupType = 0,
         mutes = 0;
 };
@@ -349,7 +352,7 @@ TEST_F(TablesTest, CallWaitAndLockTables)
     EXPECT_EQ(conf().updateCallWait(&wait).result.code, 107000003u);
     slothjson::RMessage_t lock =
         message("conferences:id:states:lockconf", "client", 1, R"({"value":true})");
-    EXPECT_EQ(conf().updateLockConf(&lock).result.code, 107000006u);
+    EXPECT_EQ(conf().updateLockConf(&lock).result.code, 107000003u);
     EXPECT_EQ(engine.waits + engine.locks, 0);
 
     cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 7);
@@ -360,9 +363,80 @@ TEST_F(TablesTest, CallWaitAndLockTables)
     EXPECT_EQ(engine.groupType, 1);
     EXPECT_EQ(conf().updateCallWait(&wait).data, "new callwait state equal old callwait state");
     EXPECT_EQ(conf().updateLockConf(&lock).result.code, 100u);
-    EXPECT_EQ(conf().updateLockConf(&lock).data, "new lock state equal old lock state");
+    EXPECT_EQ(conf().updateLockConf(&lock).result.code, 107000005u);
     slothjson::RMessage_t other = message("conferences:id:states:callwait", "nobody", 1, "{}");
     EXPECT_EQ(conf().updateCallWait(&other).data, "from error");
+}
+
+// The lock: sender x role x stored state x engine answer. Every answer but
+// the engine's echo carries the lock result record; only an accepted change
+// or the engine's report moves the stored lock, and only then is it pushed.
+TEST_F(TablesTest, LockAnswersCarryTheLockResult)
+{
+    slothjson::RSandripJoinMeetingRsp_t join;
+    join.confid = "880011";
+    cache.updateRestfulJoinMeetingRsp(join);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    const struct
+    {
+        const char *name;
+        const char *from;
+        bool chair;
+        bool stored;
+        const char *body;
+        int engineCode;
+        unsigned code;
+        const char *msg; // null: the request's data echoed
+        bool locked;     // the stored lock afterwards and the record's "locked "
+        int engineCalls;
+    } cases[] = {
+        {"chair locks", "client", true, false, R"({"value":true})", 0, 100, "success", true, 1},
+        {"pad unlocks", "client:pad", true, true, R"({"value":false})", 0, 100, "success", false,
+         1},
+        {"window locks", "davevo", true, false, R"({"value":true})", 0, 100, "success", true, 1},
+        {"not the chair", "client", false, false, R"({"value":true})", 0, 107000003, "not master",
+         false, 0},
+        {"engine refuses", "client", true, false, R"({"value":true})", 3, 107000002,
+         "call LockConf error", false, 1},
+        {"already locked", "client", true, true, R"({"value":true})", 0, 107000005,
+         "new lock state equal old lock state", true, 0},
+        {"already open, not chair", "client", false, false, R"({"value":false})", 0, 107000005,
+         "new lock state equal old lock state", false, 0},
+        {"engine reports", "rtcengine", false, false, R"({"value":true})", 0, 100, nullptr, true,
+         0},
+        {"stranger", "nobody", true, false, R"({"value":true})", 0, 104, nullptr, false, 0},
+        {"garbled", "client", true, true, R"({"value":)", 0, 104, nullptr, true, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Chair, c.chair ? 7 : 3);
+        cache.modifyConfStatus(
+            [&c](Zq::RRtcConfStatus &status) { status.setConflocked(c.stored); });
+        engine.locks = 0;
+        engine.lockCode = c.engineCode;
+        const std::size_t pushed = count("conferences:id:states:lockconf");
+        slothjson::RMessage_t lock = message("conferences:id:states:lockconf", c.from, 1, c.body);
+        const slothjson::RMessageResponse_t reply = conf().updateLockConf(&lock);
+        EXPECT_EQ(reply.result.code, c.code);
+        EXPECT_EQ(engine.locks, c.engineCalls);
+        EXPECT_EQ(cache.selectConfStatus().isLocked(), c.locked);
+        EXPECT_EQ(count("conferences:id:states:lockconf") - pushed, c.stored != c.locked ? 1u : 0u);
+        if (!c.msg) {
+            if (c.code == 100) {
+                EXPECT_EQ(reply.data, c.body);
+            }
+            continue;
+        }
+        slothjson::RLockConfResult_t result;
+        ASSERT_TRUE(slothjson::load_from_string(reply.data, result)) << reply.data;
+        EXPECT_EQ(result.op, "lockconf");
+        EXPECT_EQ(result.status, c.code == 100);
+        EXPECT_EQ(result.confid, "880011");
+        EXPECT_EQ(result.msg, c.msg);
+        EXPECT_EQ(result.locked, c.locked);
+        // The keys end in a blank, as the window reads them.
+        EXPECT_NE(reply.data.find("\"locked \""), std::string::npos) << reply.data;
+    }
 }
 
 // The switch in both of its forms, two flags or two numbers: turning the

@@ -1,7 +1,8 @@
 // Sign-in and votes through the facade against the local service on
 // 127.0.0.1: each request is handed over at once (code 104), the meeting's
 // REST thread asks the service, and the service's answer reaches the room
-// callback as the meeting window's sign-in and vote pages take it.
+// callback as the meeting window's sign-in and vote pages take it. Also the
+// end of the transcription notices, which the same thread carries.
 
 // The cache before any Qt header: Qt's "slots" keyword would break it.
 #include "rtcbusiness/cache/RRazUvodaCache.h"
@@ -288,4 +289,25 @@ TEST_F(SignVoteService, ThePasswordCheckAsksTheService)
         EXPECT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
         EXPECT_EQ(havePwd, c.havePwd);
     }
+}
+
+// Switching live transcription off ends the meeting's transcription notices
+// at the service whatever the engine says; the request goes on the
+// meeting's REST thread and names the meeting of the join.
+TEST_F(SignVoteService, SwitchingTranscriptionOffUnsubscribesAtTheService)
+{
+    loginAndJoin("5001");
+    service.http()->clearRequests();
+    ctrl->setTransEnable(2);
+    ASSERT_TRUE(service.http()->waitForRequests(1, 30000));
+    const auto request = service.http()->requests().front();
+    EXPECT_EQ(request.path, "/api/v3/confNotice/unsubscribe");
+    EXPECT_NE(request.body.find("5001"), std::string::npos) << request.body;
+    EXPECT_NE(request.body.find("audioToText"), std::string::npos) << request.body;
+    // Switching on asks nothing of the service here: that waits for the
+    // engine's acceptance.
+    ctrl->setTransEnable(1);
+    ctrl->setTransEnable(2);
+    ASSERT_TRUE(service.http()->waitForRequests(2, 30000));
+    EXPECT_EQ(service.http()->requests().back().path, "/api/v3/confNotice/unsubscribe");
 }

@@ -7,6 +7,7 @@
 
 #include "messages/RAudientListRsp_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
@@ -180,5 +181,72 @@ TEST_F(UserQueries, EachListTypeSelectsItsList)
         std::vector<int> ids = idsOf(list);
         std::sort(ids.begin(), ids.end());
         EXPECT_EQ(ids, row.ids);
+    }
+}
+
+// The chair's subtitle as the conference status holds it: the queries tell
+// whether one runs and give each of its settings in its own field; once it
+// stops, the queries say so and give the empty subtitle.
+TEST_F(FacadeTest, SubtitleQueriesReadTheConferenceStatus)
+{
+    rudvane::RRoomControlMgr *mgr = facade->getRoomControlMgr();
+    EXPECT_FALSE(mgr->gettSubtitleIsEnable());
+
+    slothjson::SubtitleInfo_t settings;
+    settings.displaytime = 11;
+    settings.rollspeed = 22;
+    settings.msgpos = 3;
+    settings.msgfontsize = 44;
+    settings.msgcolor = "#112233";
+    settings.msgbgcolor = "#445566";
+    settings.enableMsgBg = true;
+    settings.enablemsgroll = false;
+    hubCtrl()->cache()->modifyConfStatus([&](Zq::RRtcConfStatus &s) {
+        s.setSubtitlestart(true);
+        s.setSubtitle("Welcome, 欢迎", settings);
+    });
+    EXPECT_TRUE(mgr->gettSubtitleIsEnable());
+    rudvane::RSubtitleInfo info;
+    EXPECT_TRUE(mgr->getSubtitleInfo(info).bSuccess);
+    EXPECT_EQ(info.strSubtitleMsg, "Welcome, 欢迎");
+    EXPECT_EQ(info.iDisplayTime, 11);
+    EXPECT_EQ(info.iRollSpeed, 22);
+    EXPECT_EQ(info.iPos, 3);
+    EXPECT_EQ(info.iFontSize, 44);
+    EXPECT_EQ(info.strColor, "#112233");
+    EXPECT_EQ(info.strMsgBgColor, "#445566");
+    EXPECT_TRUE(info.bEnableMsgBg);
+    EXPECT_FALSE(info.bEnableMsgRoll);
+
+    hubCtrl()->cache()->modifyConfStatus([](Zq::RRtcConfStatus &s) {
+        s.setSubtitlestart(false);
+        s.setSubtitle(std::string(), slothjson::SubtitleInfo_t());
+    });
+    EXPECT_FALSE(mgr->gettSubtitleIsEnable());
+    EXPECT_TRUE(mgr->getSubtitleInfo(info).bSuccess);
+    EXPECT_EQ(info.strSubtitleMsg, "");
+    EXPECT_EQ(info.iFontSize, 0);
+}
+
+// The own microphone and camera as the terminal list gives the own
+// terminal: muted or closed is off, unmuted or open is on, no device none.
+TEST_F(UserQueries, TheOwnDevicesStatesFollowTheOwnTerminal)
+{
+    const struct
+    {
+        std::uint32_t own;
+        rudvane::eRDevSate audio;
+        rudvane::eRDevSate video;
+    } rows[] = {
+        {7, rudvane::eRDevOff, rudvane::eRDevOn},     // muted, camera open
+        {9, rudvane::eRDevOn, rudvane::eRDevOff},     // unmuted, camera closed
+        {11, rudvane::eRDevNone, rudvane::eRDevNone}, // neither device
+        {0, rudvane::eRDevNone, rudvane::eRDevNone},  // not in a meeting
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.own);
+        hubCtrl()->cache()->updateConfTermIdByType(Zq::eTerminalType_Own, row.own);
+        EXPECT_EQ(mgr()->getOwnAudioState(), row.audio);
+        EXPECT_EQ(mgr()->getOwnVideoState(), row.video);
     }
 }

@@ -148,7 +148,10 @@ TEST_F(AudienceService, AudienceListTakesNewIdsAndIsMerged)
     answer(R"({"code":"200","isSuccess":true,"data":{"count":"3","list":[
         {"userId":"u1","terName":"A"},{"userId":"u2"},{"userId":"u3"}]}})");
     auto msg = busMessage("audiences", 0, json(slothjson::RAudientListReq_t()));
-    const auto first = decoded<slothjson::RAudientListRsp_t>(business.update(&msg).data);
+    const slothjson::RMessageResponse_t listed = business.update(&msg);
+    // The service's success is the bus answer's too.
+    EXPECT_EQ(listed.result.code, 100u);
+    const auto first = decoded<slothjson::RAudientListRsp_t>(listed.data);
     ASSERT_EQ(first.memberlist.size(), 3u);
     EXPECT_EQ(first.memberlist[1].id, first.memberlist[0].id + 1);
     EXPECT_EQ(first.memberlist[2].id, first.memberlist[1].id + 1);
@@ -160,6 +163,12 @@ TEST_F(AudienceService, AudienceListTakesNewIdsAndIsMerged)
     answer(R"({"code":"200","data":{"list":[{"userId":{"not":"text"}}]}})");
     const auto bad = decoded<slothjson::RAudientListRsp_t>(business.update(&msg).data);
     EXPECT_TRUE(bad.memberlist.empty());
+
+    // A refusal is answered as one and stores nothing.
+    const std::size_t stored = cache.selectAudientList().size();
+    answer(R"({"code":"40004","isSuccess":false,"data":{"list":[{"userId":"u9"}]}})");
+    EXPECT_EQ(business.update(&msg).result.code, 104u);
+    EXPECT_EQ(cache.selectAudientList().size(), stored);
 }
 
 } // namespace

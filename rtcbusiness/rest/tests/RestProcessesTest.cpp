@@ -54,7 +54,8 @@ TEST(SideEventProcess, TopicsReachTheirManagerOperations)
         {"conferences:meetlist:id", 2, 104, "deleteConference"},
         {"rrazuvoda:rrosters:id:groups:id", 0, 103, ""},
         {"conferences:schedulemeeting:addressbook", 0, 103, "update_invite"},
-        {"conferences:invite:terminalsinvite", 1, 100, "terminals_invite"},
+        // The address book's own answer, not a success whatever it did.
+        {"conferences:invite:terminalsinvite", 1, 104, "terminals_invite"},
         {"rrazuvoda:rrosters", 1, 103, ""},
         {"conferences:meetlist:meets", 2, 103, ""},
     };

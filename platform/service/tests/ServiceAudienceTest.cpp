@@ -1,0 +1,120 @@
+// The service's audience of a conference: whoever raised a hand there is
+// listed, with the hand's state, until the chair accepts them into the room;
+// a refusal or the member's own cancel lowers the hand; another conference's
+// list is its own.
+#include "platform/service/RLocalService.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+class ServiceAudience : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(data.isValid());
+        RLocalService::Options options;
+        options.dataDir = data.path();
+        options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+        QString error;
+        ASSERT_TRUE(service.start(options, error)) << qPrintable(error);
+        for (const auto &[account, password] :
+             {std::pair<std::string, std::string>{"alice", "alice-local-1"},
+              {"bob", "bob-local-2"},
+              {"carol", "carol-local-3"}}) {
+            tokens[account] =
+                call("/api/v3/user/login", "account=" + account + "&pwd=" + password)["data"]
+                    .toObject()["token"]
+                    .toString()
+                    .toStdString();
+            ASSERT_FALSE(tokens[account].empty()) << account;
+        }
+    }
+    // A form request as the RTC library sends them.
+    QJsonObject call(const std::string &path, const std::string &form)
+    {
+        testsupport::HttpRequest r;
+        r.method = "POST";
+        r.path = path;
+        r.body = form;
+        return QJsonDocument::fromJson(QByteArray::fromStdString(service.handle(r).body)).object();
+    }
+    QJsonObject as(const std::string &who, const char *operation, const std::string &confId,
+                   const std::string &extra = std::string())
+    {
+        return call(std::string("/api/v3/audient/") + operation,
+                    "appId=app&confId=" + confId + "&token=" + tokens[who] + extra);
+    }
+    // The listed members as "userId:hand", and the count the list gives.
+    std::string listed(const std::string &confId, QString *count = nullptr)
+    {
+        const QJsonObject answer = as("alice", "list", confId, "&terId=7");
+        EXPECT_EQ(answer["code"].toString(), "200");
+        const QJsonObject data = answer["data"].toObject();
+        if (count)
+            *count = data["count"].toString();
+        std::string out;
+        for (const QJsonValue &v : data["list"].toArray()) {
+            const QJsonObject m = v.toObject();
+            out += (out.empty() ? "" : " ") + m["userId"].toString().toStdString() + ":" +
+                   m["isHandup"].toString().toStdString();
+        }
+        return out;
+    }
+
+    QTemporaryDir data;
+    RLocalService service;
+    std::map<std::string, std::string> tokens;
+};
+
+} // namespace
+
+TEST_F(ServiceAudience, RaisedHandsAreListedUntilTheChairAcceptsThem)
+{
+    QString count;
+    EXPECT_EQ(listed("5001", &count), "");
+    EXPECT_EQ(count, "0");
+    const struct
+    {
+        const char *name;
+        const char *who;
+        const char *operation;
+        const char *extra;
+        const char *list; // of meeting 5001 afterwards
+    } steps[] = {
+        {"bob raises his hand", "bob", "askForPresidium", "&deviceInfo=pc", "1002:1"},
+        {"carol raises hers", "carol", "askForPresidium", "", "1002:1 1003:1"},
+        {"bob lowers his", "bob", "cancelForPresidium", "", "1002:0 1003:1"},
+        {"a cancel by one never listed adds nobody", "alice", "cancelForPresidium", "",
+         "1002:0 1003:1"},
+        {"bob raises it again", "bob", "askForPresidium", "", "1002:1 1003:1"},
+        {"the chair refuses bob", "alice", "refuseToPresidium", "&userIds=1002&terId=7",
+         "1002:0 1003:1"},
+        {"the chair accepts carol and a stranger", "alice", "acceptToPresidium",
+         "&userIds=1003,4242,x&terId=7", "1002:0"},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        EXPECT_EQ(as(step.who, step.operation, "5001", step.extra)["code"].toString(), "200");
+        EXPECT_EQ(listed("5001"), step.list);
+    }
+    EXPECT_EQ(listed("5001", &count), "1002:0");
+    EXPECT_EQ(count, "1");
+    // Each conference has its own audience.
+    EXPECT_EQ(listed("5002"), "");
+    // A listed member carries the name and device the service knows.
+    const QJsonObject member =
+        as("alice", "list", "5001")["data"].toObject()["list"].toArray().at(0).toObject();
+    EXPECT_EQ(member["terName"].toString(), "Bob");
+    EXPECT_EQ(member["deviceInfo"].toString(), "pc");
+    EXPECT_FALSE(member["joinTime"].toString().isEmpty());
+}
