@@ -559,6 +559,7 @@ void RShareMarkController::clearMark()
     m_ownOrder.clear();
     m_others.clear();
     m_othersOrder.clear();
+    m_othersDropped.clear();
     if (m_graphicsMark)
         m_graphicsMark->clearAll();
 }
@@ -569,6 +570,7 @@ void RShareMarkController::forgetAll()
     m_ownOrder.clear();
     m_others.clear();
     m_othersOrder.clear();
+    m_othersDropped.clear();
 }
 
 QSize RShareMarkController::canvasSize() const
@@ -755,6 +757,43 @@ void RShareMarkController::clearOwn()
     m_ownOrder.clear();
 }
 
+void RShareMarkController::keepOthersWithinBounds(int sender)
+{
+    if (m_othersOrder[sender].size() > kMaxMarksPerSender)
+        dropOldestOf(sender);
+    while (m_others.size() > kMaxOtherMarks) {
+        auto most = m_othersOrder.begin();
+        for (auto it = m_othersOrder.begin(); it != m_othersOrder.end(); ++it)
+            if (it->second.size() > most->second.size())
+                most = it;
+        if (most == m_othersOrder.end() || most->second.empty())
+            return;
+        dropOldestOf(most->first);
+    }
+}
+
+void RShareMarkController::dropOldestOf(int sender)
+{
+    std::vector<int> &order = m_othersOrder[sender];
+    if (order.empty())
+        return;
+    const int number = order.front();
+    order.erase(order.begin());
+    const auto it = m_others.find(Key{sender, number});
+    if (it == m_others.end())
+        return;
+    if (m_graphicsMark)
+        m_graphicsMark->removeMarkItem(it->second);
+    m_others.erase(it);
+    // The first drop of a terminal is logged, then one line a thousand.
+    const int dropped = ++m_othersDropped[sender];
+    if (dropped == 1 || dropped % 1000 == 0)
+        rtraceLog(2,
+                  "PelmarkShareWindow::updateOtherMark: too many marks, the oldest of terminal "
+                  "{0} removed ({1} so far)",
+                  sender, dropped);
+}
+
 void RShareMarkController::clearOthers()
 {
     for (const auto &entry : m_others)
@@ -874,6 +913,7 @@ void RShareMarkController::updateOtherMark(const RMarkInfo &received, int sender
         m_others[key] = item;
         m_othersOrder[sender].push_back(key.second);
         m_graphicsMark->addItem(item);
+        keepOthersWithinBounds(sender);
         raiseAfterMarks();
         break;
     }

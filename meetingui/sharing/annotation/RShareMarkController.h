@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QRect>
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <utility>
@@ -51,6 +52,12 @@ public:
     enum Clear { ClearEveryone = 1, ClearOwn = 2, ClearOthers = 3 };
     static constexpr int kHighlighterAlpha = 63;
     static constexpr int kDefaultMarkInterval = 10000;
+    // Bounds on the others' marks kept on this screen: a participant past
+    // its share loses its oldest mark for each new one, and past the total
+    // the participant holding the most does. Enough for any hand-drawn
+    // annotation; a flood of records cannot grow the scene without end.
+    static constexpr std::size_t kMaxMarksPerSender = 3000;
+    static constexpr std::size_t kMaxOtherMarks = 10000;
 
     explicit RShareMarkController(IShareMarkWindow *window, QObject *parent = nullptr);
     ~RShareMarkController() override;
@@ -133,6 +140,9 @@ private:
     void undoOwn();
     void clearOwn();
     void clearOthers();
+    // Drops marks of the others past the bounds above, oldest first.
+    void keepOthersWithinBounds(int sender);
+    void dropOldestOf(int sender);
     void send(RMarkInfo record);
     // The record of a finished item of the local user.
     RMarkInfo recordOf(QGraphicsItem *item, int width) const;
@@ -184,6 +194,8 @@ private:
     // The others' marks by (terminal, number), and each terminal's order.
     std::map<Key, QGraphicsItem *> m_others;
     std::map<int, std::vector<int>> m_othersOrder;
+    // Marks dropped for the bounds, per terminal (for the log).
+    std::map<int, int> m_othersDropped;
 };
 
 } // namespace Zq::RDaveVOView
