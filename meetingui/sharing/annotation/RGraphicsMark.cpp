@@ -191,14 +191,41 @@ void RGraphicsMark::stopMark(bool keepShown)
     }
 }
 
+namespace {
+
+// Many items leaving at once: the view repaints itself whole once, instead
+// of adding every item's rectangle to the region it repaints, a region that
+// grows (and costs more to add to) with each item.
+class WholeViewUpdate
+{
+public:
+    explicit WholeViewUpdate(QGraphicsView *view)
+        : m_view(view)
+        , m_mode(view->viewportUpdateMode())
+    {
+        view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    }
+    ~WholeViewUpdate() { m_view->setViewportUpdateMode(m_mode); }
+    WholeViewUpdate(const WholeViewUpdate &) = delete;
+    WholeViewUpdate &operator=(const WholeViewUpdate &) = delete;
+
+private:
+    QGraphicsView *m_view;
+    QGraphicsView::ViewportUpdateMode m_mode;
+};
+
+} // namespace
+
 void RGraphicsMark::clearAll()
 {
     m_dragging = false;
     m_currentItem = nullptr;
-    const QList<QGraphicsItem *> items = scene()->items();
-    for (QGraphicsItem *item : items)
-        if (!item->parentItem())
-            removeItem(item);
+    {
+        // Every item goes: the scene empties its index first, rather than
+        // taking each item out of it in turn.
+        const WholeViewUpdate whole(m_view);
+        scene()->clear();
+    }
     repaintView();
     emit signal_cleared();
 }
@@ -210,6 +237,7 @@ void RGraphicsMark::clearOwnerItems(int ownerKind)
         return;
     }
     const QList<QGraphicsItem *> items = scene()->items();
+    const WholeViewUpdate whole(m_view);
     for (QGraphicsItem *item : items) {
         if (item->parentItem() || item->data(KeyOwner).toInt() != ownerKind)
             continue;

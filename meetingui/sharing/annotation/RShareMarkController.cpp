@@ -21,7 +21,11 @@ namespace Zq::RDaveVOView {
 RShareMarkController::RShareMarkController(IShareMarkWindow *window, QObject *parent)
     : QObject(parent)
     , m_window(window)
-{}
+{
+    // Bounded, so the table is made once at its full size: a burst of
+    // received marks then never waits for it to grow.
+    m_others.reserve(kMaxOtherMarks + 1);
+}
 
 RShareMarkController::~RShareMarkController()
 {
@@ -910,7 +914,7 @@ void RShareMarkController::updateOtherMark(const RMarkInfo &received, int sender
         }
         item->setData(RGraphicsMark::KeyMarkNum, key.second);
         item->setData(RGraphicsMark::KeyOwner, RGraphicsMark::OtherMark);
-        m_others[key] = item;
+        m_others.emplace(key, item);
         m_othersOrder[sender].push_back(key.second);
         m_graphicsMark->addItem(item);
         keepOthersWithinBounds(sender);

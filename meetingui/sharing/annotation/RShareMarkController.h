@@ -11,8 +11,10 @@
 #include <QRect>
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -127,6 +129,14 @@ private slots:
 
 private:
     using Key = std::pair<int, int>; // terminal, mark number
+    struct KeyHash
+    {
+        std::size_t operator()(const Key &k) const noexcept
+        {
+            return std::hash<long long>()((static_cast<long long>(k.first) << 32) ^
+                                          static_cast<unsigned int>(k.second));
+        }
+    };
 
     void createControl();
     void raiseToolBar();
@@ -192,7 +202,8 @@ private:
     std::map<int, QGraphicsItem *> m_own;
     std::vector<int> m_ownOrder;
     // The others' marks by (terminal, number), and each terminal's order.
-    std::map<Key, QGraphicsItem *> m_others;
+    // Looked up for every received record: hashed, not ordered.
+    std::unordered_map<Key, QGraphicsItem *, KeyHash> m_others;
     std::map<int, std::vector<int>> m_othersOrder;
     // Marks dropped for the bounds, per terminal (for the log).
     std::map<int, int> m_othersDropped;
