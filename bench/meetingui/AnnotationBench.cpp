@@ -160,11 +160,12 @@ void BM_ReceivedMarks(benchmark::State &state)
 }
 BENCHMARK(BM_ReceivedMarks)->Unit(benchmark::kMillisecond)->Arg(10000);
 
-// The same marks cleared from the canvas at once (a clear, or the share's
-// end): every item leaves the scene and is deleted.
+// The same marks cleared from the canvas at once: everyone's (a clear, or
+// the share's end), or the others' only (argument 2 set).
 void BM_ReceivedMarksCleared(benchmark::State &state)
 {
     const int count = static_cast<int>(state.range(0));
+    const bool othersOnly = state.range(1) != 0;
     Window window;
     RShareMarkController marks(&window);
     marks.startMark();
@@ -177,10 +178,16 @@ void BM_ReceivedMarksCleared(benchmark::State &state)
         // them between a burst of marks and a clear.
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        marks.clearMark();
+        if (othersOnly)
+            marks.slot_onClearMark(RShareMarkController::ClearOthers);
+        else
+            marks.clearMark();
     }
 }
-BENCHMARK(BM_ReceivedMarksCleared)->Unit(benchmark::kMillisecond)->Arg(10000);
+BENCHMARK(BM_ReceivedMarksCleared)
+    ->Unit(benchmark::kMillisecond)
+    ->Args({10000, 0})
+    ->Args({10000, 1});
 
 void BM_BareAddItem(benchmark::State &state)
 {

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QSet>
 
 #include <cmath>
 
@@ -294,6 +295,26 @@ void RGraphicsMark::removeMarkItem(QGraphicsItem *item)
         m_currentItem = nullptr;
     }
     removeItem(item);
+    repaintView();
+}
+
+void RGraphicsMark::removeMarkItems(const std::vector<QGraphicsItem *> &items)
+{
+    const QSet<QGraphicsItem *> going(items.begin(), items.end());
+    {
+        const WholeViewUpdate whole(m_view);
+        // Topmost first: the scene then takes each from the end of its list,
+        // instead of closing a gap in it after every removal.
+        for (QGraphicsItem *item : scene()->items(Qt::DescendingOrder)) {
+            if (!going.contains(item))
+                continue;
+            if (item == m_currentItem) {
+                m_dragging = false;
+                m_currentItem = nullptr;
+            }
+            removeItem(item);
+        }
+    }
     repaintView();
 }
 

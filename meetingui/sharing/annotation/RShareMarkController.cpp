@@ -800,9 +800,12 @@ void RShareMarkController::dropOldestOf(int sender)
 
 void RShareMarkController::clearOthers()
 {
+    std::vector<QGraphicsItem *> items;
+    items.reserve(m_others.size());
     for (const auto &entry : m_others)
-        if (m_graphicsMark)
-            m_graphicsMark->removeMarkItem(entry.second);
+        items.push_back(entry.second);
+    if (m_graphicsMark)
+        m_graphicsMark->removeMarkItems(items);
     m_others.clear();
     m_othersOrder.clear();
 }
