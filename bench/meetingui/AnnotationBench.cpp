@@ -117,6 +117,30 @@ public:
     QRect shareScreenRect() const override { return QRect(0, 0, kWidth, kHeight); }
 };
 
+std::vector<RMarkInfo> receivedRecords(int count)
+{
+    std::vector<RMarkInfo> records;
+    for (int i = 0; i < count; ++i) {
+        const QLineF l = markLine(i);
+        RMarkInfo r;
+        r.setTermId(2 + i % 4);
+        r.setMarkNum(i);
+        r.setOperateType(RMarkInfo::Add);
+        r.setLabelType(RMarkInfo::Line);
+        r.setLabelSize(3);
+        r.setLabelColor(0xFF0000);
+        r.setLineType(RMarkInfo::Solid);
+        r.setLeftUpPointX(l.x1());
+        r.setLeftUpPointY(l.y1());
+        r.setRightDownPointX(l.x2());
+        r.setRightDownPointY(l.y2());
+        r.setResolutionX(kWidth);
+        r.setResolutionY(kHeight);
+        records.push_back(r);
+    }
+    return records;
+}
+
 void BM_ReceivedMarks(benchmark::State &state)
 {
     const int count = static_cast<int>(state.range(0));
@@ -125,25 +149,7 @@ void BM_ReceivedMarks(benchmark::State &state)
         Window window;
         auto *marks = new RShareMarkController(&window);
         marks->startMark();
-        std::vector<RMarkInfo> records;
-        for (int i = 0; i < count; ++i) {
-            const QLineF l = markLine(i);
-            RMarkInfo r;
-            r.setTermId(2 + i % 4);
-            r.setMarkNum(i);
-            r.setOperateType(RMarkInfo::Add);
-            r.setLabelType(RMarkInfo::Line);
-            r.setLabelSize(3);
-            r.setLabelColor(0xFF0000);
-            r.setLineType(RMarkInfo::Solid);
-            r.setLeftUpPointX(l.x1());
-            r.setLeftUpPointY(l.y1());
-            r.setRightDownPointX(l.x2());
-            r.setRightDownPointY(l.y2());
-            r.setResolutionX(kWidth);
-            r.setResolutionY(kHeight);
-            records.push_back(r);
-        }
+        const std::vector<RMarkInfo> records = receivedRecords(count);
         state.ResumeTiming();
         for (const RMarkInfo &r : records)
             marks->updateOtherMark(r, r.termId());
@@ -153,6 +159,35 @@ void BM_ReceivedMarks(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ReceivedMarks)->Unit(benchmark::kMillisecond)->Arg(10000);
+
+// The same marks cleared from the canvas at once: everyone's (a clear, or
+// the share's end), or the others' only (argument 2 set).
+void BM_ReceivedMarksCleared(benchmark::State &state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const bool othersOnly = state.range(1) != 0;
+    Window window;
+    RShareMarkController marks(&window);
+    marks.startMark();
+    const std::vector<RMarkInfo> records = receivedRecords(count);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const RMarkInfo &r : records)
+            marks.updateOtherMark(r, r.termId());
+        // The scene's pending updates run, as the program's event loop runs
+        // them between a burst of marks and a clear.
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        if (othersOnly)
+            marks.slot_onClearMark(RShareMarkController::ClearOthers);
+        else
+            marks.clearMark();
+    }
+}
+BENCHMARK(BM_ReceivedMarksCleared)
+    ->Unit(benchmark::kMillisecond)
+    ->Args({10000, 0})
+    ->Args({10000, 1});
 
 void BM_BareAddItem(benchmark::State &state)
 {

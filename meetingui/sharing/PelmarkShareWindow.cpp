@@ -63,6 +63,7 @@ PelmarkShareWindow::PelmarkShareWindow(QWidget *parent)
     connect(this, &PelmarkShareWindow::signal_agree_share, this, &PelmarkShareWindow::onAgreeShare);
     connect(this, &PelmarkShareWindow::signal_markRectChanged, this,
             &PelmarkShareWindow::slot_markRectChanged, Qt::QueuedConnection);
+    watchDisplays();
 }
 
 PelmarkShareWindow::~PelmarkShareWindow()
@@ -98,6 +99,7 @@ void PelmarkShareWindow::startShare(bool hideMarkEntries, const unsigned long lo
 {
     setWhiteBoardVisible(shareType);
     m_markUserId = userId;
+    m_primaryScreenChanged = false;
     setIsProject(true, hideMarkEntries);
     const QString type = QString::fromStdString(shareType);
     if (type != m_shareType) {

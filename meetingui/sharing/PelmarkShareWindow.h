@@ -148,6 +148,32 @@ public:
     void setScreenResolution(int width, int height) override;
     void setShareRect(int width, int height) override;
 
+    // The frame around the shared area (PelmarkShareWindowPlacement.cpp):
+    // `f` is the area to frame; the frame shows only while projecting and
+    // while the frame is wanted.
+    void setShareLabelFrame(const QRect &f);
+    void setVisbleShareFrame(bool visible);
+    bool isFrameWanted() const { return m_showFrame; }
+    QRect frameRect() const { return m_frameRect; }
+
+    // The displays as the desktop reports them; by default the
+    // application's screens. Read at construction and on every display
+    // change; tests give their own and call enumerateMonitors.
+    struct Monitor
+    {
+        QString name;
+        QRect geometry;
+        bool primary = false;
+    };
+    using MonitorList = std::function<QList<Monitor>()>;
+    void setMonitors(MonitorList monitors);
+    void enumerateMonitors();
+    void setPrimaryScreenName(const QString &name);
+    QString primaryScreenName() const { return m_primaryScreenName; }
+    // Whether the primary display became another one since the current
+    // share started.
+    bool isPrimaryScreenChange() const;
+
     // Annotation (PelmarkShareWindowMarks.cpp): the marks layer over the
     // shared screen, for our own share and over another participant's.
     void beginMark(const rudvane::RtcRect &rect, const unsigned long long &userId,
@@ -292,6 +318,18 @@ private:
     bool m_barAtBottom = false;
     int m_resolutionX = 0;
     int m_resolutionY = 0;
+    // The frame (PelmarkShareWindowPlacement.cpp).
+    bool m_showFrame = false;
+    QRect m_frameRect;
+    void createFrame();
+    void applyFrameGeometry();
+    // Enumerates the displays again whenever one comes, goes or becomes
+    // the primary one.
+    void watchDisplays();
+    QList<Monitor> currentMonitors() const;
+    MonitorList m_monitors;
+    QString m_primaryScreenName;
+    bool m_primaryScreenChanged = false;
     std::unique_ptr<RShareMarkController> m_marks;
     mutable Zq::RMutex m_shareSizeMutex;
     int m_nShareWidth ZQ_GUARDED_BY(m_shareSizeMutex) = 0;

@@ -429,11 +429,14 @@ void PelmarkShareWindow::setChangeMeetSkin()
     if (!m_shareBar)
         return;
     // Every piece reloads its sheet: the control bar, the top bar and the
-    // more bar do not follow the share bar's own reload.
+    // more bar do not follow the share bar's own reload (its invite menu's),
+    // nor does the annotation tool panel once an annotation has made it.
     m_shareBar->controlToolbar()->setChangeMeetSkin();
     m_shareBar->topBar()->applySkin();
     m_shareBar->moreWidget()->applySkin();
     m_shareBar->setChangeMeetSkin();
+    if (PelmarkShareMarkControlWidget *marks = m_marks->markControlWidget())
+        marks->setChangeMeetSkin();
 }
 
 bool PelmarkShareWindow::isShareing()

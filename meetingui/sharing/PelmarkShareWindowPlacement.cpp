@@ -11,7 +11,10 @@
 #include "meetingui/sharing/annotation/RShareMarkController.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RCustomRectLabel.h"
+#include "platform/guikit/RTipDialog.h"
 
+#include <QCoreApplication>
+#include <QDebug>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -117,6 +120,8 @@ void PelmarkShareWindow::releaseTopRectLabel()
     removeExcludedWindow(m_frame->winId());
     delete m_frame;
     m_frame = nullptr;
+    // The area was this share's: the next one frames its own.
+    m_frameRect = QRect();
 }
 
 void PelmarkShareWindow::rtc_move(const QRect &rect)
@@ -194,6 +199,7 @@ void PelmarkShareWindow::setWhiteBoardVisible(const std::string &type)
 
 void PelmarkShareWindow::closeShareWidget()
 {
+    m_showFrame = false;
     if (!m_frame)
         return;
     m_frame->hide();
@@ -202,10 +208,133 @@ void PelmarkShareWindow::closeShareWidget()
     releaseTopRectLabel();
 }
 
+void PelmarkShareWindow::createFrame()
+{
+    if (m_frame)
+        return;
+    m_frame = new RCustomRectLabel(nullptr, true);
+    m_frame->setRectColor(m_pauseState == ePausedByUser || m_pauseState == ePausedByWindow
+                              ? QColor(255, 200, 15, 255)
+                              : QColor(125, 212, 60, 255));
+}
+
+void PelmarkShareWindow::applyFrameGeometry()
+{
+    // Until an area is given the frame goes round the shared screen, not
+    // at the desktop's corner with no size.
+    const QRect f = m_frameRect.isNull() ? getScreenRect() : m_frameRect;
+    m_frame->setGeometry(f.x(), f.y(), f.width() - 1, f.height() - 1);
+}
+
 void PelmarkShareWindow::setHideShareWidget(bool show)
 {
-    if (m_bProjector && show)
+    m_showFrame = show;
+    if (!m_frame) {
+        m_bStopByButton = false;
+        createFrame();
+    }
+    if (!m_bProjector)
+        return;
+    applyFrameGeometry();
+    if (!show) {
+        m_frame->hide();
+        return;
+    }
+    // Only an area that was given is framed again; a screen at the desktop's
+    // origin is as much an area as any other.
+    if (!m_frameRect.isNull()) {
+        m_frame->show();
         setChildWindowsVisible(true);
+    }
+}
+
+void PelmarkShareWindow::setShareLabelFrame(const QRect &f)
+{
+    if (!m_showFrame && m_frame) {
+        m_frame->hide();
+        return;
+    }
+    m_frameRect = f;
+    createFrame();
+    m_bStopByButton = false;
+    if (!m_bProjector)
+        return;
+    applyFrameGeometry();
+    if (m_showFrame) {
+        m_frame->show();
+        setChildWindowsVisible(true);
+    } else {
+        m_frame->hide();
+    }
+}
+
+void PelmarkShareWindow::setVisbleShareFrame(bool visible)
+{
+    m_showFrame = visible;
+    createFrame();
+    m_bStopByButton = false;
+    if (!m_bProjector)
+        return;
+    applyFrameGeometry();
+    if (visible) {
+        m_frame->show();
+        setChildWindowsVisible(true);
+    } else {
+        m_frame->hide();
+        setChildWindowsVisible(false);
+    }
+}
+
+void PelmarkShareWindow::setMonitors(MonitorList monitors)
+{
+    m_monitors = std::move(monitors);
+    enumerateMonitors();
+}
+
+void PelmarkShareWindow::watchDisplays()
+{
+    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    if (!app)
+        return;
+    for (auto change : {&QGuiApplication::screenAdded, &QGuiApplication::screenRemoved,
+                        &QGuiApplication::primaryScreenChanged})
+        connect(app, change, this, [this] { enumerateMonitors(); });
+    enumerateMonitors();
+}
+
+QList<PelmarkShareWindow::Monitor> PelmarkShareWindow::currentMonitors() const
+{
+    if (m_monitors)
+        return m_monitors();
+    QList<Monitor> monitors;
+    for (QScreen *screen : QGuiApplication::screens())
+        monitors.push_back(
+            {screen->name(), screen->geometry(), screen == QGuiApplication::primaryScreen()});
+    return monitors;
+}
+
+void PelmarkShareWindow::enumerateMonitors()
+{
+    const QList<Monitor> monitors = currentMonitors();
+    for (const Monitor &monitor : monitors)
+        if (monitor.primary) {
+            qDebug() << "Primart Screen Name" << monitor.name;
+            setPrimaryScreenName(monitor.name);
+        }
+}
+
+void PelmarkShareWindow::setPrimaryScreenName(const QString &name)
+{
+    // The first name is the meeting's starting point, not a change.
+    if (!m_primaryScreenName.isEmpty() && name != m_primaryScreenName)
+        m_primaryScreenChanged = true;
+    m_primaryScreenName = name;
+}
+
+bool PelmarkShareWindow::isPrimaryScreenChange() const
+{
+    rtraceLog(2, "PelmarkShareWindow::isPrimaryScreenChange {0}", m_primaryScreenChanged);
+    return m_primaryScreenChanged;
 }
 
 void PelmarkShareWindow::showSpeicalTip(bool)
@@ -214,6 +343,15 @@ void PelmarkShareWindow::showSpeicalTip(bool)
                       ? tr("The current screen changes, and the screen projection ends")
                       : tr("The current screen has changed and your sharing has stopped"),
                   2);
+    // The tip goes to the middle of the primary display, where the user
+    // looks once the shared screen is gone.
+    const QList<Monitor> monitors = currentMonitors();
+    for (const Monitor &monitor : monitors)
+        if (monitor.name == m_primaryScreenName && !m_primaryScreenName.isEmpty()) {
+            const QRect g = monitor.geometry;
+            m_errorTip->move(g.x() + (g.width() - m_errorTip->width()) / 2,
+                             g.y() + (g.height() - m_errorTip->height()) / 2);
+        }
 }
 
 void PelmarkShareWindow::setScreenResolution(int width, int height)

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QSet>
 
 #include <cmath>
 
@@ -191,14 +192,41 @@ void RGraphicsMark::stopMark(bool keepShown)
     }
 }
 
+namespace {
+
+// Many items leaving at once: the view repaints itself whole once, instead
+// of adding every item's rectangle to the region it repaints, a region that
+// grows (and costs more to add to) with each item.
+class WholeViewUpdate
+{
+public:
+    explicit WholeViewUpdate(QGraphicsView *view)
+        : m_view(view)
+        , m_mode(view->viewportUpdateMode())
+    {
+        view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    }
+    ~WholeViewUpdate() { m_view->setViewportUpdateMode(m_mode); }
+    WholeViewUpdate(const WholeViewUpdate &) = delete;
+    WholeViewUpdate &operator=(const WholeViewUpdate &) = delete;
+
+private:
+    QGraphicsView *m_view;
+    QGraphicsView::ViewportUpdateMode m_mode;
+};
+
+} // namespace
+
 void RGraphicsMark::clearAll()
 {
     m_dragging = false;
     m_currentItem = nullptr;
-    const QList<QGraphicsItem *> items = scene()->items();
-    for (QGraphicsItem *item : items)
-        if (!item->parentItem())
-            removeItem(item);
+    {
+        // Every item goes: the scene empties its index first, rather than
+        // taking each item out of it in turn.
+        const WholeViewUpdate whole(m_view);
+        scene()->clear();
+    }
     repaintView();
     emit signal_cleared();
 }
@@ -210,6 +238,7 @@ void RGraphicsMark::clearOwnerItems(int ownerKind)
         return;
     }
     const QList<QGraphicsItem *> items = scene()->items();
+    const WholeViewUpdate whole(m_view);
     for (QGraphicsItem *item : items) {
         if (item->parentItem() || item->data(KeyOwner).toInt() != ownerKind)
             continue;
@@ -266,6 +295,26 @@ void RGraphicsMark::removeMarkItem(QGraphicsItem *item)
         m_currentItem = nullptr;
     }
     removeItem(item);
+    repaintView();
+}
+
+void RGraphicsMark::removeMarkItems(const std::vector<QGraphicsItem *> &items)
+{
+    const QSet<QGraphicsItem *> going(items.begin(), items.end());
+    {
+        const WholeViewUpdate whole(m_view);
+        // Topmost first: the scene then takes each from the end of its list,
+        // instead of closing a gap in it after every removal.
+        for (QGraphicsItem *item : scene()->items(Qt::DescendingOrder)) {
+            if (!going.contains(item))
+                continue;
+            if (item == m_currentItem) {
+                m_dragging = false;
+                m_currentItem = nullptr;
+            }
+            removeItem(item);
+        }
+    }
     repaintView();
 }
 

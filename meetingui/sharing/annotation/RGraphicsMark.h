@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QGraphicsItem;
 class QGraphicsScene;
@@ -91,6 +92,8 @@ public:
     // Takes one mark out of the scene and deletes it (the owner's own
     // bookkeeping names the item; tags may repeat across participants).
     void removeMarkItem(QGraphicsItem *item);
+    // The same for many marks at once, with one repaint.
+    void removeMarkItems(const std::vector<QGraphicsItem *> &items);
     void updateFixedSize(const QRect &rect);
     void setPen(const QPen &pen);
     void setBrush(const QBrush &brush);

@@ -21,7 +21,11 @@ namespace Zq::RDaveVOView {
 RShareMarkController::RShareMarkController(IShareMarkWindow *window, QObject *parent)
     : QObject(parent)
     , m_window(window)
-{}
+{
+    // Bounded, so the table is made once at its full size: a burst of
+    // received marks then never waits for it to grow.
+    m_others.reserve(kMaxOtherMarks + 1);
+}
 
 RShareMarkController::~RShareMarkController()
 {
@@ -559,6 +563,7 @@ void RShareMarkController::clearMark()
     m_ownOrder.clear();
     m_others.clear();
     m_othersOrder.clear();
+    m_othersDropped.clear();
     if (m_graphicsMark)
         m_graphicsMark->clearAll();
 }
@@ -569,6 +574,7 @@ void RShareMarkController::forgetAll()
     m_ownOrder.clear();
     m_others.clear();
     m_othersOrder.clear();
+    m_othersDropped.clear();
 }
 
 QSize RShareMarkController::canvasSize() const
@@ -755,11 +761,51 @@ void RShareMarkController::clearOwn()
     m_ownOrder.clear();
 }
 
+void RShareMarkController::keepOthersWithinBounds(int sender)
+{
+    if (m_othersOrder[sender].size() > kMaxMarksPerSender)
+        dropOldestOf(sender);
+    while (m_others.size() > kMaxOtherMarks) {
+        auto most = m_othersOrder.begin();
+        for (auto it = m_othersOrder.begin(); it != m_othersOrder.end(); ++it)
+            if (it->second.size() > most->second.size())
+                most = it;
+        if (most == m_othersOrder.end() || most->second.empty())
+            return;
+        dropOldestOf(most->first);
+    }
+}
+
+void RShareMarkController::dropOldestOf(int sender)
+{
+    std::vector<int> &order = m_othersOrder[sender];
+    if (order.empty())
+        return;
+    const int number = order.front();
+    order.erase(order.begin());
+    const auto it = m_others.find(Key{sender, number});
+    if (it == m_others.end())
+        return;
+    if (m_graphicsMark)
+        m_graphicsMark->removeMarkItem(it->second);
+    m_others.erase(it);
+    // The first drop of a terminal is logged, then one line a thousand.
+    const int dropped = ++m_othersDropped[sender];
+    if (dropped == 1 || dropped % 1000 == 0)
+        rtraceLog(2,
+                  "PelmarkShareWindow::updateOtherMark: too many marks, the oldest of terminal "
+                  "{0} removed ({1} so far)",
+                  sender, dropped);
+}
+
 void RShareMarkController::clearOthers()
 {
+    std::vector<QGraphicsItem *> items;
+    items.reserve(m_others.size());
     for (const auto &entry : m_others)
-        if (m_graphicsMark)
-            m_graphicsMark->removeMarkItem(entry.second);
+        items.push_back(entry.second);
+    if (m_graphicsMark)
+        m_graphicsMark->removeMarkItems(items);
     m_others.clear();
     m_othersOrder.clear();
 }
@@ -871,9 +917,10 @@ void RShareMarkController::updateOtherMark(const RMarkInfo &received, int sender
         }
         item->setData(RGraphicsMark::KeyMarkNum, key.second);
         item->setData(RGraphicsMark::KeyOwner, RGraphicsMark::OtherMark);
-        m_others[key] = item;
+        m_others.emplace(key, item);
         m_othersOrder[sender].push_back(key.second);
         m_graphicsMark->addItem(item);
+        keepOthersWithinBounds(sender);
         raiseAfterMarks();
         break;
     }

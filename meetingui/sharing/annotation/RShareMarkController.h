@@ -10,8 +10,11 @@
 #include <QPointer>
 #include <QRect>
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -51,6 +54,12 @@ public:
     enum Clear { ClearEveryone = 1, ClearOwn = 2, ClearOthers = 3 };
     static constexpr int kHighlighterAlpha = 63;
     static constexpr int kDefaultMarkInterval = 10000;
+    // Bounds on the others' marks kept on this screen: a participant past
+    // its share loses its oldest mark for each new one, and past the total
+    // the participant holding the most does. Enough for any hand-drawn
+    // annotation; a flood of records cannot grow the scene without end.
+    static constexpr std::size_t kMaxMarksPerSender = 3000;
+    static constexpr std::size_t kMaxOtherMarks = 10000;
 
     explicit RShareMarkController(IShareMarkWindow *window, QObject *parent = nullptr);
     ~RShareMarkController() override;
@@ -120,6 +129,14 @@ private slots:
 
 private:
     using Key = std::pair<int, int>; // terminal, mark number
+    struct KeyHash
+    {
+        std::size_t operator()(const Key &k) const noexcept
+        {
+            return std::hash<long long>()((static_cast<long long>(k.first) << 32) ^
+                                          static_cast<unsigned int>(k.second));
+        }
+    };
 
     void createControl();
     void raiseToolBar();
@@ -133,6 +150,9 @@ private:
     void undoOwn();
     void clearOwn();
     void clearOthers();
+    // Drops marks of the others past the bounds above, oldest first.
+    void keepOthersWithinBounds(int sender);
+    void dropOldestOf(int sender);
     void send(RMarkInfo record);
     // The record of a finished item of the local user.
     RMarkInfo recordOf(QGraphicsItem *item, int width) const;
@@ -182,8 +202,11 @@ private:
     std::map<int, QGraphicsItem *> m_own;
     std::vector<int> m_ownOrder;
     // The others' marks by (terminal, number), and each terminal's order.
-    std::map<Key, QGraphicsItem *> m_others;
+    // Looked up for every received record: hashed, not ordered.
+    std::unordered_map<Key, QGraphicsItem *, KeyHash> m_others;
     std::map<int, std::vector<int>> m_othersOrder;
+    // Marks dropped for the bounds, per terminal (for the log).
+    std::map<int, int> m_othersDropped;
 };
 
 } // namespace Zq::RDaveVOView

@@ -235,6 +235,30 @@ TEST_F(Chooser, NoWindowTilesWithoutWindowCaptureOrOnLargeScreensWhenBarred)
     EXPECT_EQ(rowTypes(*barred, 0), (std::vector<int>{1, 0, 0, 0}));
 }
 
+TEST_F(Chooser, TheDisplaysAreKeyedByNameAndNoDisplayBarsNoWindow)
+{
+    addWindow(7, "doc");
+    setConfig("/desktopcapture/wgcOver1080p", false);
+    // A name seen twice keeps the later rectangle: that display is large.
+    const Screen again{"A", QRect(0, 0, 2560, 1440), false};
+    auto chooser = make({kA, again, kB});
+    QMap<QString, QRect> rects;
+    chooser->getAllScreenRect(rects);
+    EXPECT_EQ(rects.size(), 2);
+    EXPECT_EQ(rects.value("A"), again.geometry);
+    EXPECT_EQ(rects.value("B"), kB.geometry);
+    EXPECT_EQ(chooser->rowCount(), 1) << "a large display with windows barred";
+
+    // No display reported: nothing is too large, windows are offered.
+    auto none = make({});
+    rects.clear();
+    none->getAllScreenRect(rects);
+    EXPECT_TRUE(rects.isEmpty());
+    EXPECT_EQ(none->rowCount(), 2);
+    EXPECT_EQ(rowTypes(*none, 0), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(rowTypes(*none, 1), (std::vector<int>{6, 0, 0, 0}));
+}
+
 TEST_F(Chooser, SharingEmitsTypeScreenAndWindow)
 {
     addWindow(41, "slides");

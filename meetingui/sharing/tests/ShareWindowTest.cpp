@@ -1,11 +1,15 @@
 #include "meetingui/engine/RDaveVOContext.h"
 #include "meetingui/sharing/PelmarkShareBarWidget.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
+#include "meetingui/sharing/PelmarkShareInviteBarWidget.h"
 #include "meetingui/sharing/PelmarkShareLimitCountDownwgt.h"
 #include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "meetingui/sharing/PelmarkShareWindow.h"
 #include "meetingui/sharing/RShareGlobalState.h"
+#include "meetingui/sharing/annotation/PelmarkShareMarkControl.h"
+#include "meetingui/sharing/annotation/RGraphicsMark.h"
+#include "meetingui/sharing/annotation/RShareMarkController.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RCustomRectLabel.h"
 #include "platform/guikit/RTipDialog.h"
@@ -504,6 +508,93 @@ TEST_F(ShareWindow, AFrameShowsTheSharedScreenGreenRunningAndYellowPaused)
     EXPECT_EQ(heard->excluded.back(), std::make_pair(frameId, false));
 }
 
+TEST_F(ShareWindow, TheFrameGoesRoundTheGivenAreaWhileItIsWanted)
+{
+    const QRect given(100, 50, 800, 600), moved(0, 0, 640, 480), ignored(5, 5, 10, 10);
+    auto frameOf = [](const QRect &r) {
+        return QRect(r.x(), r.y(), r.width() - 1, r.height() - 1);
+    };
+    // Not projecting: the frame is made and the area kept, nothing shows.
+    window->setShareLabelFrame(given);
+    ASSERT_NE(window->frame(), nullptr);
+    EXPECT_EQ(window->frameRect(), given);
+    EXPECT_FALSE(window->frame()->isVisible());
+
+    shareScreen();
+    RCustomRectLabel *frame = window->frame();
+    PelmarkShareBarWidget *bar = window->shareBar();
+    window->setVisbleShareFrame(true);
+    EXPECT_TRUE(window->isFrameWanted());
+    EXPECT_EQ(window->frame(), frame) << "a second frame was made";
+    EXPECT_EQ(frame->geometry(), frameOf(given));
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(bar->controlToolbar()->isVisible());
+
+    // An area at the desktop's origin is framed like any other.
+    window->setShareLabelFrame(moved);
+    EXPECT_EQ(frame->geometry(), frameOf(moved));
+    EXPECT_TRUE(frame->isVisible());
+
+    window->setVisbleShareFrame(false);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_FALSE(bar->controlToolbar()->isVisible());
+    // Not wanted: a new area only hides the frame and is not taken.
+    window->setShareLabelFrame(ignored);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(window->frameRect(), moved);
+
+    window->setHideShareWidget(true);
+    EXPECT_TRUE(window->isFrameWanted());
+    EXPECT_EQ(frame->geometry(), frameOf(moved));
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(bar->controlToolbar()->isVisible());
+    window->setHideShareWidget(false);
+    EXPECT_FALSE(frame->isVisible());
+
+    window->closeShareWidget();
+    EXPECT_EQ(window->frame(), nullptr);
+    EXPECT_FALSE(window->isFrameWanted());
+    EXPECT_TRUE(window->frameRect().isNull());
+    // With no area given the frame goes round the shared screen, and is not
+    // shown again by the bars' return alone.
+    window->setHideShareWidget(true);
+    ASSERT_NE(window->frame(), nullptr);
+    EXPECT_EQ(window->frame()->geometry(), frameOf(screen->geometry()));
+    EXPECT_FALSE(window->frame()->isVisible());
+}
+
+TEST_F(ShareWindow, AChangedPrimaryDisplayIsKeptForTheShareAndCentresTheScreenTip)
+{
+    using Monitor = PelmarkShareWindow::Monitor;
+    const QRect left(0, 0, 1920, 1080), right(1920, 200, 1280, 1024);
+    QList<Monitor> monitors{{"DP-1", left, true}, {"DP-2", right, false}};
+    window->setMonitors([&] { return monitors; });
+    EXPECT_EQ(window->primaryScreenName(), "DP-1");
+    EXPECT_FALSE(window->isPrimaryScreenChange()) << "the first name is no change";
+    window->enumerateMonitors();
+    EXPECT_FALSE(window->isPrimaryScreenChange());
+
+    monitors = {{"DP-1", left, false}, {"DP-2", right, true}};
+    window->enumerateMonitors();
+    EXPECT_EQ(window->primaryScreenName(), "DP-2");
+    EXPECT_TRUE(window->isPrimaryScreenChange());
+
+    window->showSpeicalTip(false);
+    ASSERT_NE(window->errorTip(), nullptr);
+    EXPECT_TRUE(window->errorTip()->isVisible());
+    const QPoint centre = window->errorTip()->geometry().center();
+    EXPECT_LE((centre - right.center()).manhattanLength(), 2) << centre.x() << "," << centre.y();
+
+    // A new share starts with no change behind it.
+    shareScreen();
+    EXPECT_FALSE(window->isPrimaryScreenChange());
+    // No primary display at all leaves the last name.
+    monitors = {{"DP-1", left, false}};
+    window->enumerateMonitors();
+    EXPECT_EQ(window->primaryScreenName(), "DP-2");
+    EXPECT_FALSE(window->isPrimaryScreenChange());
+}
+
 TEST_F(ShareWindow, TheFrameByKindOfShare)
 {
     const QRect g = screen->geometry();
@@ -698,10 +789,17 @@ TEST_F(ShareWindow, ASkinChangeReloadsTheSheetOfEveryBar)
     context.setMeetSkinName("no-such-skin");
     const QString stale("QWidget { color: red; }");
     PelmarkShareBarWidget *bar = window->shareBar();
+    // The annotation tool panel exists once an annotation has begun.
+    shareScreen();
+    window->startMark();
+    ASSERT_NE(window->marks()->markControlWidget(), nullptr);
     const std::vector<std::pair<const char *, QWidget *>> pieces{
         {"control bar", bar->controlToolbar()},
         {"top bar", bar->topBar()},
-        {"more bar", bar->moreWidget()}};
+        {"more bar", bar->moreWidget()},
+        {"invite menu", bar->inviteBarWidget()},
+        {"annotation panel", window->marks()->markControlWidget()},
+        {"annotation tool bar", window->marks()->markContrlToolBar()}};
     for (const auto &piece : pieces)
         piece.second->setStyleSheet(stale);
     window->setChangeMeetSkin();

@@ -337,6 +337,75 @@ TEST_F(MarkExchange, RepeatedMarkNumbersOfAPeerAreEachKeptAndUndoneInTurn)
     EXPECT_EQ(sharer.marks.otherMarkCount(), 0);
 }
 
+TEST_F(MarkExchange, ThePeersMarksAreBoundedAndTheOldestGoFirst)
+{
+    const int perSender = int(RShareMarkController::kMaxMarksPerSender);
+    const int total = int(RShareMarkController::kMaxOtherMarks);
+    auto add = [this](int sender, int number) {
+        RMarkInfo r;
+        r.setTermId(sender);
+        r.setOperateType(RMarkInfo::Add);
+        r.setLabelType(RMarkInfo::Line);
+        r.setLabelSize(2);
+        r.setLineType(1);
+        r.setResolutionX(1920);
+        r.setResolutionY(1080);
+        r.setMarkNum(number);
+        // The line tells whose mark it is and which.
+        r.setLeftUpPointX(number / 2.0);
+        r.setRightDownPointX(number / 2.0 + 5);
+        r.setLeftUpPointY(sender * 100);
+        r.setRightDownPointY(sender * 100);
+        sharer.marks.updateOtherMark(r, sender);
+    };
+    // What each terminal holds, by number.
+    auto held = [this] {
+        std::map<int, std::set<int>> numbers;
+        for (QGraphicsItem *item : sharer.items()) {
+            const QLineF l = static_cast<QGraphicsLineItem *>(item)->line();
+            numbers[int(l.y1()) / 100].insert(int(l.x1() * 2));
+        }
+        return numbers;
+    };
+
+    // One terminal past its share: its oldest marks go, one for each new.
+    for (int i = 0; i < perSender + 5; ++i)
+        add(2, i);
+    ASSERT_EQ(sharer.marks.otherMarkCount(), perSender);
+    ASSERT_EQ(sharer.items().size(), perSender) << "a dropped mark stayed on the canvas";
+    // Its undo still takes its latest mark.
+    RMarkInfo undo;
+    undo.setTermId(2);
+    undo.setOperateType(RMarkInfo::Revoke);
+    sharer.marks.updateOtherMark(undo, 2);
+    EXPECT_EQ(sharer.marks.otherMarkCount(), perSender - 1);
+    EXPECT_EQ(*held()[2].begin(), 5);
+    EXPECT_EQ(*held()[2].rbegin(), perSender + 3);
+
+    // Three more terminals, past the total: whichever terminal holds the
+    // most loses its oldest, so the four end with equal shares.
+    for (int sender : {3, 4, 5})
+        for (int i = 0; i < perSender; ++i)
+            add(sender, i);
+    EXPECT_EQ(sharer.marks.otherMarkCount(), total);
+    EXPECT_EQ(sharer.items().size(), total);
+    const std::map<int, std::set<int>> numbers = held();
+    ASSERT_EQ(numbers.size(), 4u);
+    for (const auto &[sender, kept] : numbers) {
+        EXPECT_EQ(int(kept.size()), total / 4) << sender;
+        // What is left of a terminal is its newest marks, with no gap.
+        const int newest = sender == 2 ? perSender + 3 : perSender - 1;
+        EXPECT_EQ(*kept.rbegin(), newest) << sender;
+        EXPECT_EQ(*kept.rbegin() - *kept.begin() + 1, int(kept.size()))
+            << sender << " lost a mark that was not its oldest";
+    }
+    // Clearing forgets the bounds' bookkeeping with the marks.
+    sharer.marks.clearMark();
+    EXPECT_EQ(sharer.marks.otherMarkCount(), 0);
+    add(2, 0);
+    EXPECT_EQ(sharer.marks.otherMarkCount(), 1);
+}
+
 TEST_F(MarkExchange, ForeignAndUnallowedRecordsDrawNothing)
 {
     RMarkInfo forged;
