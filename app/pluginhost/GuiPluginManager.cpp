@@ -13,6 +13,7 @@
 #include "platform/plugincore/PelmarkPagePluginWidget.h"
 #include "platform/plugincore/RModuleInterface.h"
 #include "platform/plugincore/RModulePluginInterface.h"
+#include "platform/plugincore/RPersonSetPagePluginWidget.h"
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/VarnostModule.h"
 #include "platform/plugincore/VarnostPlugin.h"
@@ -340,9 +341,18 @@ void GuiPluginManager::slot_pluginInitFinished(std::string sign)
     const QString name = QString::fromStdString(sign);
     if (!m_plugins.contains(name))
         return;
-    if (name == QLatin1String("ZQSystemSetting"))
+    if (name == QLatin1String("ZQSystemSetting")) {
         qDebug() << "GuiPluginManager::slot_pluginInitFinished, plugin SystemSetting -----------";
-    else if (name == QLatin1String("ZQDeviceDetection"))
+        // The settings page offers its update and about entries only when a
+        // plug-in answers them.
+        VarnostPlugin *plugin = m_plugins.value(name);
+        RSubPluginInterface *sub = plugin ? plugin->subPlugin() : nullptr;
+        if (auto *page =
+                sub ? qobject_cast<RPersonSetPagePluginWidget *>(sub->widget()) : nullptr) {
+            page->setUpdateButtonVisible(m_plugins.contains(QStringLiteral("ZQVersionUpdate")));
+            page->setAboutButtonVisible(m_plugins.contains(QStringLiteral("ZQSorveni")));
+        }
+    } else if (name == QLatin1String("ZQDeviceDetection"))
         qDebug() << "GuiPluginManager::slot_pluginInitFinished, plugin DeviceDetection -----------";
 }
 
