@@ -163,12 +163,13 @@ TEST(GuiPluginManagerTest, TheSettingsPageHearsWhichOfItsEntriesHaveAPlugin)
     VarnostModule *home = h.host.homeFrame();
     ASSERT_NE(home, nullptr);
     ASSERT_TRUE(h.host.loadPlugin("acquen.dll"));
-    VarnostPlugin *settings = h.host.plugin("ZQSystemSetting");
+    // Filed under its menu label, as the program's settings page is.
+    VarnostPlugin *settings = h.host.plugin("System Setting");
     ASSERT_NE(settings, nullptr);
     RSubPluginInterface *sub = settings->subPlugin();
     ASSERT_NE(sub, nullptr);
     // Before the page exists there is nobody to tell.
-    Q_EMIT home->pluginInitFinished("ZQSystemSetting");
+    Q_EMIT home->pluginInitFinished("System Setting");
     QWidget *page = sub->createWidget();
     ASSERT_NE(page, nullptr);
     page->setProperty("calls", QStringList());
@@ -181,13 +182,16 @@ TEST(GuiPluginManagerTest, TheSettingsPageHearsWhichOfItsEntriesHaveAPlugin)
         const char *sign;
         QStringList calls;
     } steps[] = {
-        {"alone", nullptr, nullptr, "ZQSystemSetting", {"update 0", "about 0"}},
-        {"with the update", "Fanlowe.dll", nullptr, "ZQSystemSetting", {"update 1", "about 0"}},
-        {"with both", "Sorveni.dll", nullptr, "ZQSystemSetting", {"update 1", "about 1"}},
-        {"about only", nullptr, "Fanlowe.dll", "ZQSystemSetting", {"update 0", "about 1"}},
-        {"another page's notice", nullptr, nullptr, "ZQSorveni", {}},
+        // The home frame names the page it initialised by its label.
+        {"alone", nullptr, nullptr, "System Setting", {"update 0", "about 0"}},
+        {"with the update", "Fanlowe.dll", nullptr, "System Setting", {"update 1", "about 0"}},
+        // The about page is found by its id though filed under its label.
+        {"with both", "Sorveni.dll", nullptr, "System Setting", {"update 1", "about 1"}},
+        {"about only", nullptr, "Fanlowe.dll", "System Setting", {"update 0", "about 1"}},
+        {"by its id", nullptr, nullptr, "ZQSystemSetting", {"update 0", "about 1"}},
+        {"another page's notice", nullptr, nullptr, "Sorveni", {}},
         {"an unknown sign", nullptr, nullptr, "ZQNobody", {}},
-        {"settings gone", nullptr, "acquen.dll", "ZQSystemSetting", {}},
+        {"settings gone", nullptr, "acquen.dll", "System Setting", {}},
     };
     for (const auto &s : steps) {
         page->setProperty("calls", QStringList());

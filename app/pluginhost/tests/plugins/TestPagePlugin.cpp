@@ -1,5 +1,5 @@
 // A page plug-in library for the host's tests: TEST_PAGE_NAME is its
-// pluginName, TEST_PAGE_KEEPS its stand-alone-widget answer, and
+// pluginId, TEST_PAGE_LABEL its pluginName, TEST_PAGE_KEEPS its stand-alone-widget answer, and
 // TEST_PAGE_NULL a factory that gives no plug-in. The page named
 // "ZQSystemSetting" has a settings page widget that records what it is told.
 #include "platform/plugincore/PelmarkPagePluginWidget.h"
@@ -45,7 +45,7 @@ public:
     int group() override { return 2; }
     bool keepsWidget() override { return TEST_PAGE_KEEPS; }
     QString pluginId() override { return QStringLiteral(TEST_PAGE_NAME); }
-    QString pluginName() override { return QStringLiteral(TEST_PAGE_NAME); }
+    QString pluginName() override { return QStringLiteral(TEST_PAGE_LABEL); }
     QList<QIcon> pluginIcons() override { return {}; }
     QWidget *createWidget() override
     {
