@@ -118,6 +118,9 @@ VersionUpdateWidget::VersionUpdateWidget(RPluginConfig *config)
 VersionUpdateWidget::~VersionUpdateWidget()
 {
     stopNetworkMonitor();
+    // The address table has no parent: nothing else frees it.
+    delete m_pAddressInfo;
+    m_pAddressInfo = nullptr;
     if (m_pTranslator) {
         QCoreApplication::removeTranslator(m_pTranslator);
         delete m_pTranslator;
