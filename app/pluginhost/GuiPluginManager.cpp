@@ -13,6 +13,7 @@
 #include "platform/plugincore/PelmarkPagePluginWidget.h"
 #include "platform/plugincore/RModuleInterface.h"
 #include "platform/plugincore/RModulePluginInterface.h"
+#include "platform/plugincore/RPersonSetPagePluginWidget.h"
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/VarnostModule.h"
 #include "platform/plugincore/VarnostPlugin.h"
@@ -335,15 +336,38 @@ void GuiPluginManager::unloadGlobalPlugin(const QString &fileName)
 
 void GuiPluginManager::slot_messageReceived(std::string) {}
 
+VarnostPlugin *GuiPluginManager::filedPlugin(const QString &labelOrId) const
+{
+    if (VarnostPlugin *plugin = m_plugins.value(labelOrId))
+        return plugin;
+    for (VarnostPlugin *plugin : m_plugins) {
+        RSubPluginInterface *sub = plugin ? plugin->subPlugin() : nullptr;
+        if (sub && sub->pluginId() == labelOrId)
+            return plugin;
+    }
+    return nullptr;
+}
+
 void GuiPluginManager::slot_pluginInitFinished(std::string sign)
 {
-    const QString name = QString::fromStdString(sign);
-    if (!m_plugins.contains(name))
+    // The home frame names the page by its label; the pages are known here
+    // by their ids ("ZQSystemSetting" is labelled "System Setting").
+    VarnostPlugin *plugin = filedPlugin(QString::fromStdString(sign));
+    RSubPluginInterface *sub = plugin ? plugin->subPlugin() : nullptr;
+    if (!sub)
         return;
-    if (name == QLatin1String("ZQSystemSetting"))
+    const QString id = sub->pluginId();
+    if (id == QLatin1String("ZQSystemSetting")) {
         qDebug() << "GuiPluginManager::slot_pluginInitFinished, plugin SystemSetting -----------";
-    else if (name == QLatin1String("ZQDeviceDetection"))
+        // The settings page offers its update and about entries only when a
+        // plug-in answers them.
+        if (auto *page = qobject_cast<RPersonSetPagePluginWidget *>(sub->widget())) {
+            page->setUpdateButtonVisible(filedPlugin(QStringLiteral("ZQVersionUpdate")) != nullptr);
+            page->setAboutButtonVisible(filedPlugin(QStringLiteral("ZQSorveni")) != nullptr);
+        }
+    } else if (id == QLatin1String("ZQDeviceDetection")) {
         qDebug() << "GuiPluginManager::slot_pluginInitFinished, plugin DeviceDetection -----------";
+    }
 }
 
 void GuiPluginManager::setLoginInfo(int type, const QString &info)

@@ -118,6 +118,8 @@ public Q_SLOTS:
 private:
     QString libraryPath(const QString &fileName) const;
     bool addToHomeFrame(const QString &fileName, VarnostPlugin *plugin);
+    // A filed page by its label (the table's key) or by its id.
+    VarnostPlugin *filedPlugin(const QString &labelOrId) const;
     void registerPageManagers(const QString &fileName);
 
     Zq::RRtc::RRtcMasterControl *m_masterControl = nullptr;

@@ -441,16 +441,19 @@ void UlmavinPage::slot_onComparePassword(const QString &strPwd)
 void UlmavinPage::slot_CancelShare(const std::string &recordId)
 {
     if (!m_cancelConfirm) {
-        m_cancelConfirm = new RConfirmBox(this);
-        m_cancelConfirm->setTitleText(tr("tip"));
-        m_cancelConfirm->setCancleButtonText(tr("cancel"));
-        m_cancelConfirm->setOkButtonText(tr("ok"));
-        m_cancelConfirm->setMessageText(tr("Sure to cancel share record"));
-        connect(m_cancelConfirm.data(), &RConfirmBox::okButtonClicked, this,
+        m_cancelConfirm = new ZQTipNewWidget(this);
+        m_cancelConfirm->setTipTitleHeight(30);
+        m_cancelConfirm->setHideCloseButton();
+        m_cancelConfirm->setHideTitleInfo();
+        m_cancelConfirm->setTitle(tr("tip"));
+        m_cancelConfirm->setRejectText(tr("cancel"));
+        m_cancelConfirm->setAcceptText(tr("ok"));
+        m_cancelConfirm->setTipInfo(tr("Sure to cancel share record"));
+        connect(m_cancelConfirm.data(), &ZQTipNewWidget::signal_accept, this,
                 &UlmavinPage::slot_TipAccept);
-        connect(m_cancelConfirm.data(), &RConfirmBox::cancleButtonClicked, this,
+        connect(m_cancelConfirm.data(), &ZQTipNewWidget::signal_close, this,
                 &UlmavinPage::slot_TipCancel);
-        connect(m_cancelConfirm.data(), &RConfirmBox::closeButtonClicked, this,
+        connect(m_cancelConfirm.data(), &ZQTipNewWidget::signal_reject, this,
                 &UlmavinPage::slot_TipCancel);
     }
     // A second request before an answer replaces the first.

@@ -4,8 +4,8 @@
 #include "messages/RRCreateRecorder_Response_t.h"
 #include "messages/RRecordPlayUrl_Response_t.h"
 #include "messages/RRecords_Response_t.h"
-#include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RTipDialog.h"
+#include "plugins/live/ZQTipNewWidget.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -129,7 +129,7 @@ public:
     PelmarkRecordParentPage *recordPage() const { return m_recordPage; }
     RLivePasswordBox *passwordBox() const { return m_passwordBox; }
     RTipDialog *tipDialog() const { return m_tip.data(); }
-    RConfirmBox *cancelConfirmation() const { return m_cancelConfirm.data(); }
+    ZQTipNewWidget *cancelConfirmation() const { return m_cancelConfirm.data(); }
     std::string pendingCancelRecord() const { return m_pendingRecord; }
     RLivePlayBusiness *playBusiness() const { return m_play; }
     float ratio() const { return m_ratio; }
@@ -179,7 +179,7 @@ private:
     QPointer<RTipDialog> m_tip;
     std::string m_liveDomain;
     RLivePlayBusiness *m_play = nullptr;
-    QPointer<RConfirmBox> m_cancelConfirm;
+    QPointer<ZQTipNewWidget> m_cancelConfirm;
     // The record whose share cancellation awaits confirmation.
     std::string m_pendingRecord;
     QStringList m_captions;

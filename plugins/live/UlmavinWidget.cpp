@@ -26,24 +26,31 @@ UlmavinWidgetModel::UlmavinWidgetModel(QObject *parent)
     : QAbstractListModel(parent)
 {}
 
+// Rows come and go with the model's own notifications, so the view drops the
+// selection and current row of a row that is gone instead of keeping them on
+// whatever row now stands at that place.
 void UlmavinWidgetModel::appendLive(const slothjson::RLiveOptionNew_t &live)
 {
+    const int row = m_lives.size();
+    beginInsertRows(QModelIndex(), row, row);
     m_lives.append(std::make_shared<slothjson::RLiveOptionNew_t>(live));
-    Q_EMIT layoutChanged();
+    endInsertRows();
 }
 
 void UlmavinWidgetModel::clearLives()
 {
+    beginResetModel();
     m_lives.clear();
-    Q_EMIT layoutChanged();
+    endResetModel();
 }
 
 void UlmavinWidgetModel::removeLive(const std::string &confId)
 {
     for (int i = 0; i < m_lives.size();) {
         if (std::to_string(m_lives.at(i)->confId) == confId) {
+            beginRemoveRows(QModelIndex(), i, i);
             m_lives.removeAt(i);
-            Q_EMIT layoutChanged();
+            endRemoveRows();
         } else {
             ++i;
         }

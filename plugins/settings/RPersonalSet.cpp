@@ -849,7 +849,8 @@ void RPersonalSet::slot_BtnExcAbort()
 {
     hide();
     slothjson::RSingleValue_string_t value;
-    value.value = "ZQsorveni";
+    // The about page's own id: the home frame matches it with its case.
+    value.value = "ZQSorveni";
     send("systemsettingplugin", "guiplugin::action:clickedplugin", "app", "systemsettingplugin", 1,
          encode(value));
 }

@@ -2,7 +2,7 @@
 
 #include "messages/RPersonalInfo_t.h"
 #include "messages/RSandripGetPasswordCheckConfigRsp_t.h"
-#include "platform/plugincore/VarnostPlugin.h"
+#include "platform/plugincore/RPersonSetPagePluginWidget.h"
 
 #include <QPointer>
 #include <QSet>
@@ -25,17 +25,6 @@ class RTipDialog;
 namespace Acquen {
 
 class RPanelModifyWidget;
-
-// The page kind the settings plug-in's page belongs to: two buttons the host
-// may show or hide.
-class RPersonSetPagePluginWidget : public VarnostPluginWidget
-{
-public:
-    RPersonSetPagePluginWidget() = default;
-    ~RPersonSetPagePluginWidget() override = default;
-    virtual void setUpdateButtonVisible(bool visible) = 0;
-    virtual void setAboutButtonVisible(bool visible) = 0;
-};
 
 // The account panel of the system settings: name with its avatar letter,
 // the exclusive meeting room, phone, e-mail and password, close-to-tray,

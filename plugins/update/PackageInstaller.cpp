@@ -111,6 +111,13 @@ void PackageInstaller::cancel()
     removePackage();
 }
 
+void PackageInstaller::networkLost()
+{
+    if (!m_running)
+        return;
+    abort(QStringLiteral("the network went away"));
+}
+
 void PackageInstaller::removePackage()
 {
     if (!m_path.isEmpty() && QFile::exists(m_path))

@@ -42,6 +42,9 @@ public:
     bool start(const QString &serverAddress, const QString &currentVersion,
                const ZQVersionInfo &info);
     void cancel();
+    // The machine went offline: a running download stops and ends as one
+    // failure, its partial file removed.
+    void networkLost();
     // Starts the installer on the verified package; true when it runs.
     bool install();
 

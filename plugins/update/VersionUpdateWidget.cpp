@@ -40,11 +40,28 @@ std::function<void()> &quitHook()
     return hook;
 }
 
+struct NetworkProbe
+{
+    ZQ::ZQNetworkMonitor::Probe probe;
+    int pollMs = 1000;
+};
+
+NetworkProbe &networkProbe()
+{
+    static NetworkProbe probe;
+    return probe;
+}
+
 } // namespace
 
 void VersionUpdateWidget::setQuitHook(std::function<void()> hook)
 {
     quitHook() = std::move(hook);
+}
+
+void VersionUpdateWidget::setNetworkProbe(ZQ::ZQNetworkMonitor::Probe probe, int pollMs)
+{
+    networkProbe() = NetworkProbe{std::move(probe), pollMs > 0 ? pollMs : 1000};
 }
 
 VersionUpdateWidget::VersionUpdateWidget(RPluginConfig *config)
@@ -89,6 +106,7 @@ VersionUpdateWidget::VersionUpdateWidget(RPluginConfig *config)
     });
     connect(m_pInstaller, &PackageInstaller::verified, this, &VersionUpdateWidget::onVerified);
     connect(m_pInstaller, &PackageInstaller::failed, this, &VersionUpdateWidget::onDownloadFailed);
+    startNetworkMonitor();
     for (QWidget *widget : QApplication::allWidgets()) {
         if (widget->objectName() == QLatin1String("HomePage")) {
             m_pHomePage = widget;
@@ -99,10 +117,62 @@ VersionUpdateWidget::VersionUpdateWidget(RPluginConfig *config)
 
 VersionUpdateWidget::~VersionUpdateWidget()
 {
+    stopNetworkMonitor();
+    // The address table has no parent: nothing else frees it.
+    delete m_pAddressInfo;
+    m_pAddressInfo = nullptr;
     if (m_pTranslator) {
         QCoreApplication::removeTranslator(m_pTranslator);
         delete m_pTranslator;
     }
+}
+
+void VersionUpdateWidget::startNetworkMonitor()
+{
+    m_pNetworkMonitor = new ZQ::ZQNetworkMonitor;
+    const NetworkProbe &probe = networkProbe();
+    if (probe.probe)
+        m_pNetworkMonitor->setProbe(probe.probe);
+    m_pNetworkMonitor->setPollInterval(probe.pollMs);
+    connect(&m_monitorThread, &QThread::started, m_pNetworkMonitor,
+            &ZQ::ZQNetworkMonitor::slot_onThreadStart, Qt::QueuedConnection);
+    connect(&m_monitorThread, &QThread::finished, m_pNetworkMonitor,
+            &ZQ::ZQNetworkMonitor::slot_onThreadFinished, Qt::DirectConnection);
+    // Deleted on its own thread as that thread ends, so no deletion waits
+    // for an event loop that has already gone.
+    connect(&m_monitorThread, &QThread::finished, m_pNetworkMonitor, &QObject::deleteLater);
+    connect(m_pNetworkMonitor, &ZQ::ZQNetworkMonitor::signal_networkStatusChange, this,
+            &VersionUpdateWidget::slot_onNetworkStatusChange, Qt::QueuedConnection);
+    // Moved before the start, so the start's queued call is delivered on the
+    // monitor's thread and never runs the poll loop on this one.
+    m_pNetworkMonitor->moveToThread(&m_monitorThread);
+    m_monitorThread.setObjectName(QStringLiteral("VersionUpdateNetworkMonitor"));
+    m_monitorThread.start(QThread::HighestPriority);
+}
+
+void VersionUpdateWidget::stopNetworkMonitor()
+{
+    if (m_pNetworkMonitor)
+        m_pNetworkMonitor->slot_onThreadFinished();
+    if (m_monitorThread.isRunning()) {
+        m_monitorThread.exit(0);
+        m_monitorThread.wait();
+    }
+    // The thread's end deleted it.
+    m_pNetworkMonitor = nullptr;
+}
+
+void VersionUpdateWidget::slot_onNetworkStatusChange(bool bOnline)
+{
+    m_isOnline = bOnline;
+    qDebug() << "VersionUpdateWidget::slot_onNetworkStatusChange" << bOnline;
+    if (bOnline || !m_pProgressBar || !m_pInstaller || !m_pProgressBar->isVisible())
+        return;
+    // The running download cannot go on: it ends as failed, and that end
+    // shows the one failure prompt (unless the user cancelled or closed).
+    m_pProgressBar->setValue(0);
+    m_pProgressBar->hide();
+    m_pInstaller->networkLost();
 }
 
 bool VersionUpdateWidget::loadTranslator()
@@ -483,6 +553,7 @@ void VersionUpdateWidget::slot_homecancleButtonClicked_confirmBox()
 
 void VersionUpdateWidget::slot_forceButtonClicked_confirmBox()
 {
+    qDebug() << "VersionUpdateWidget::slot_forceButtonClicked_confirmBox online" << m_isOnline;
     slothjson::RVersionCheckInfo_t r7;
     r7.isIndMatch = m_versionInfo.isIndMatch ? 1 : 0;
     r7.isForce = true;
@@ -649,6 +720,7 @@ void VersionUpdateWidget::slot_RetyClicked_confirmBox()
 {
     m_isUpdateNow = false;
     m_pFailureTip->hide();
+    qDebug() << "VersionUpdateWidget::slot_RetyClicked_confirmBox online" << m_isOnline;
     if (m_pForceTip->isUpdateClicked())
         slot_forceButtonClicked_confirmBox();
     else if (m_pUpdateTip->isUpdateClicked() || m_pHomepageTip->isUpdateClicked())

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "foundation/monitors/ZQNetworkMonitor.h"
 #include "messages/RRtcLoginUserData_t.h"
 #include "messages/RVersionCheckInfo_t.h"
 #include "plugins/update/ZQVersionRestfullManager.h"
 
 #include <QString>
+#include <QThread>
 #include <QVariant>
 #include <QWidget>
 
@@ -43,6 +45,9 @@ public:
 
     // What ends the program (QCoreApplication::quit unless a test says).
     static void setQuitHook(std::function<void()> hook);
+    // What the network monitor of controllers made from now on asks, and how
+    // often (the interfaces once a second unless a test says).
+    static void setNetworkProbe(ZQ::ZQNetworkMonitor::Probe probe, int pollMs);
 
     // For the plug-in and the tests.
     VersionWidget *updateTip() const { return m_pUpdateTip; }
@@ -55,6 +60,7 @@ public:
     PackageInstaller *installer() const { return m_pInstaller; }
     QString versionUrl() const { return m_strVersionUrl; }
     QString serverAddress() const { return m_strServerAddress; }
+    bool isOnline() const { return m_isOnline; }
 
 Q_SIGNALS:
     void initWidgetFinished(const std::string &msg);
@@ -84,6 +90,7 @@ private Q_SLOTS:
     void slot_switchPlatform();
     void slot_closewidget();
     void slot_downloadByUrl(const QString &link);
+    void slot_onNetworkStatusChange(bool bOnline);
 
 private:
     void checkVersion();
@@ -106,6 +113,8 @@ private:
     void onDownloadFailed(const QString &reason);
     void quitApplication();
     QString checkAddress() const;
+    void startNetworkMonitor();
+    void stopNetworkMonitor();
 
     QTranslator *m_pTranslator = nullptr;
     RPluginConfig *m_pConfig = nullptr;
@@ -134,6 +143,12 @@ private:
     QString m_strClientInd;
     bool m_isClosed = false;
     bool m_isChinese = false;
+    // Lives on m_monitorThread and is deleted there as the thread finishes;
+    // the GUI thread only calls its atomic stop and hears it queued.
+    ZQ::ZQNetworkMonitor *m_pNetworkMonitor = nullptr;
+    QThread m_monitorThread;
+    // The last state the monitor told (GUI thread).
+    bool m_isOnline = true;
 };
 
 } // namespace Fanlowe

@@ -156,6 +156,58 @@ TEST(GuiPluginManagerTest, TheGlobalPluginIsLoadedOnceAndOnlyFiledLater)
     h.host.unloadModule("Ostrevan.dll");
 }
 
+TEST(GuiPluginManagerTest, TheSettingsPageHearsWhichOfItsEntriesHaveAPlugin)
+{
+    Host h;
+    ASSERT_TRUE(h.host.loadModule("Varnost.dll"));
+    VarnostModule *home = h.host.homeFrame();
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(h.host.loadPlugin("acquen.dll"));
+    // Filed under its menu label, as the program's settings page is.
+    VarnostPlugin *settings = h.host.plugin("System Setting");
+    ASSERT_NE(settings, nullptr);
+    RSubPluginInterface *sub = settings->subPlugin();
+    ASSERT_NE(sub, nullptr);
+    // Before the page exists there is nobody to tell.
+    Q_EMIT home->pluginInitFinished("System Setting");
+    QWidget *page = sub->createWidget();
+    ASSERT_NE(page, nullptr);
+    page->setProperty("calls", QStringList());
+
+    const struct
+    {
+        const char *step;
+        const char *load;   // a library loaded before the notice
+        const char *unload; // and one unloaded
+        const char *sign;
+        QStringList calls;
+    } steps[] = {
+        // The home frame names the page it initialised by its label.
+        {"alone", nullptr, nullptr, "System Setting", {"update 0", "about 0"}},
+        {"with the update", "Fanlowe.dll", nullptr, "System Setting", {"update 1", "about 0"}},
+        // The about page is found by its id though filed under its label.
+        {"with both", "Sorveni.dll", nullptr, "System Setting", {"update 1", "about 1"}},
+        {"about only", nullptr, "Fanlowe.dll", "System Setting", {"update 0", "about 1"}},
+        {"by its id", nullptr, nullptr, "ZQSystemSetting", {"update 0", "about 1"}},
+        {"another page's notice", nullptr, nullptr, "Sorveni", {}},
+        {"an unknown sign", nullptr, nullptr, "ZQNobody", {}},
+        {"settings gone", nullptr, "acquen.dll", "System Setting", {}},
+    };
+    for (const auto &s : steps) {
+        page->setProperty("calls", QStringList());
+        if (s.load) {
+            ASSERT_TRUE(h.host.loadPlugin(QString::fromLatin1(s.load))) << s.step;
+        }
+        if (s.unload)
+            h.host.unloadPlugin(QString::fromLatin1(s.unload));
+        Q_EMIT home->pluginInitFinished(s.sign);
+        EXPECT_EQ(calls(page), s.calls) << s.step;
+    }
+    h.host.unloadPlugin("Sorveni.dll");
+    sub->destroyWidget();
+    h.host.unloadModule("Varnost.dll");
+}
+
 TEST(GuiPluginManagerTest, LoginModulesGetTheTokenAndTheirSignalsAreRelayed)
 {
     {

@@ -108,8 +108,8 @@ TEST_F(MainManagerStartTest, ALoginBringsUpTheHomeWindowWithItsPagesAndQuitTakes
     const QStringList adds = homeCalls.filter("add ");
     // The shipped group enables the meeting page, the address book, the
     // system settings and the version update.
-    EXPECT_EQ(adds, QStringList({"add ZQTestMeeting", "add ZQTestAddressBook",
-                                 "add ZQSystemSetting", "add ZQVersionUpdate"}));
+    EXPECT_EQ(adds, QStringList({"add ZQTestMeeting", "add ZQTestAddressBook", "add System Setting",
+                                 "add ZQVersionUpdate"}));
     EXPECT_EQ(homeCalls.last(), "setActive ZQTestMeeting true 0");
     EXPECT_TRUE(home->isVisible());
     EXPECT_FALSE(login->isVisible());
@@ -131,7 +131,7 @@ TEST_F(MainManagerStartTest, ALoginBringsUpTheHomeWindowWithItsPagesAndQuitTakes
     const QStringList quitCalls = calls(home);
     EXPECT_EQ(quitCalls.filter("remove "),
               QStringList({"remove ZQTestMeeting", "remove ZQTestAddressBook",
-                           "remove ZQSystemSetting", "remove ZQVersionUpdate"}));
+                           "remove System Setting", "remove ZQVersionUpdate"}));
     EXPECT_EQ(host()->homeFrame(), nullptr);
     EXPECT_EQ(host()->loginModule(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -170,6 +170,50 @@ TEST(UlmavinList, RemovesEveryRowOfALive)
     EXPECT_FALSE(view.modelIndex(0).isValid());
 }
 
+TEST(UlmavinList, TheSelectionFollowsItsLiveAndNeverStaysOnAVanishedRow)
+{
+    const struct
+    {
+        const char *name;
+        int selectRow; // of the lives 1, 2, 3
+        std::function<void(UlmavinWidget &)> change;
+        std::int64_t selectedLive; // 0: no current row afterwards
+    } cases[] = {
+        {"a refill with fewer rows", 2, [](UlmavinWidget &v) { v.setLives(response({7})); }, 0},
+        {"an empty refill", 0, [](UlmavinWidget &v) { v.setLives(slothjson::RLives_Response_t()); },
+         0},
+        {"the row above ends", 2, [](UlmavinWidget &v) { v.removeLive("1"); }, 3},
+        {"a row below ends", 0, [](UlmavinWidget &v) { v.removeLive("3"); }, 1},
+    };
+    for (const auto &c : cases) {
+        UlmavinWidget view;
+        view.setLives(response({1, 2, 3}));
+        view.listView()->setCurrentIndex(view.modelIndex(c.selectRow));
+        ASSERT_EQ(view.listView()->currentIndex().row(), c.selectRow) << c.name;
+        QSignalSpy layout(view.model(), &QAbstractItemModel::layoutChanged);
+        c.change(view);
+        EXPECT_EQ(layout.count(), 0) << c.name << ": rows come and go, nothing is re-laid";
+        const QModelIndex current = view.listView()->currentIndex();
+        if (c.selectedLive == 0) {
+            EXPECT_FALSE(current.isValid()) << c.name << ": row " << current.row();
+            EXPECT_TRUE(view.listView()->selectionModel()->selectedIndexes().isEmpty()) << c.name;
+        } else {
+            ASSERT_TRUE(current.isValid()) << c.name;
+            ASSERT_NE(view.liveAt(current.row()), nullptr) << c.name;
+            EXPECT_EQ(view.liveAt(current.row())->confId, c.selectedLive) << c.name;
+        }
+    }
+    // The selected live itself ends: no selected row names it any more.
+    UlmavinWidget view;
+    view.setLives(response({1, 2, 3}));
+    view.listView()->setCurrentIndex(view.modelIndex(1));
+    view.removeLive("2");
+    for (const QModelIndex &index : view.listView()->selectionModel()->selectedIndexes()) {
+        ASSERT_NE(view.liveAt(index.row()), nullptr);
+        EXPECT_NE(view.liveAt(index.row())->confId, 2);
+    }
+}
+
 TEST(UlmavinList, RowTextsAndLock)
 {
     UlmavinWidgetItem item;

@@ -237,18 +237,20 @@ TEST(UlmavinRecords, EndingAShareIsConfirmedFirst)
     // Two requests before an answer: the second one counts.
     unshare(1);
     EXPECT_EQ(page->pendingCancelRecord(), "1002");
-    Q_EMIT page->cancelConfirmation()->okButtonClicked();
+    page->cancelConfirmation()->okButton()->click();
+    EXPECT_FALSE(page->cancelConfirmation()->isVisible());
     ASSERT_EQ(cancels().size(), 1u);
     EXPECT_EQ(read<slothjson::RRecordPermissionOption_t>(cancels()[0].data).recordId, "1002");
     EXPECT_TRUE(page->pendingCancelRecord().empty());
 
     unshare(0);
-    Q_EMIT page->cancelConfirmation()->cancleButtonClicked();
+    page->cancelConfirmation()->cancelButton()->click();
+    EXPECT_FALSE(page->cancelConfirmation()->isVisible());
     unshare(0);
-    Q_EMIT page->cancelConfirmation()->closeButtonClicked();
+    page->cancelConfirmation()->close();
     EXPECT_EQ(cancels().size(), 1u) << "refusing or closing sends nothing";
     EXPECT_TRUE(page->pendingCancelRecord().empty());
-    Q_EMIT page->cancelConfirmation()->okButtonClicked();
+    Q_EMIT page->cancelConfirmation()->signal_accept(0, QString());
     EXPECT_EQ(cancels().size(), 1u) << "an answer without a request sends nothing";
 }
 

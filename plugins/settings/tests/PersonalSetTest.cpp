@@ -400,7 +400,7 @@ TEST_F(SettingsPage, EntriesLogOutAndTheQuitPush)
     const auto clicked = bus.sentTo("guiplugin::action:clickedplugin");
     ASSERT_EQ(clicked.size(), 2u);
     EXPECT_EQ(read<slothjson::RSingleValue_string_t>(clicked[0].data).value, "ZQVersionUpdate");
-    EXPECT_EQ(read<slothjson::RSingleValue_string_t>(clicked[1].data).value, "ZQsorveni");
+    EXPECT_EQ(read<slothjson::RSingleValue_string_t>(clicked[1].data).value, "ZQSorveni");
     EXPECT_FALSE(page->isVisible());
 
     page->show();

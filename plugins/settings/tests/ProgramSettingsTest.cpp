@@ -3,7 +3,7 @@
 // bridge and application business against the local service. The more
 // menu's entry opens the page with the service's user; a name changed in
 // the modify panel reaches the service, and its answer comes back to the
-// page and the panel.
+// page and the panel. The about entry opens the about box.
 // The cache before any Qt header: one of its parameters is called "slots".
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
@@ -116,6 +116,39 @@ protected:
         return text;
     }
 
+    // What the home frame does when the settings entry of its menu is chosen;
+    // the page once it shows, or null.
+    QWidget *openSettingsPage()
+    {
+        slothjson::RSingleValue_string_t value;
+        value.value = "ZQSystemSetting";
+        std::string data;
+        slothjson::dump_to_string(value, data);
+        const slothjson::RMessage_t msg = Zq::RMessage::RMessageTool::make_msg(
+            Zq::RMessage::RMessageTool::make_msg_header("app", "guiplugin::action:clickedplugin",
+                                                        "homepageplugin", "systemsettingplugin",
+                                                        Zq::RMessage::eMessageSchemaPlain, 1),
+            data);
+        std::string text;
+        slothjson::dump_to_string(msg, text);
+        m_manager->process()->push(text);
+        QWidget *page = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                page = visibleTopLevel("RPersonalSet");
+                return page != nullptr;
+            },
+            20000);
+        return shown ? page : nullptr;
+    }
+    static QWidget *visibleTopLevel(const char *name)
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(name) && w->isVisible())
+                return w;
+        return nullptr;
+    }
+
     QTemporaryDir m_app;
     QTemporaryDir m_data;
     RLocalService m_service;
@@ -126,33 +159,12 @@ protected:
 
 } // namespace
 
-TEST_F(AcquenProgram, TheMoreEntryOpensThePageAndANameChangeComesBack)
+TEST_F(AcquenProgram, TheMoreEntryOpensThePageANameChangeComesBackAndAboutOpensTheAboutBox)
 {
     QPointer<VarnostModule> home = logIn();
     ASSERT_TRUE(home);
-    // What the home frame does when the settings entry of its menu is chosen.
-    slothjson::RSingleValue_string_t value;
-    value.value = "ZQSystemSetting";
-    std::string data;
-    slothjson::dump_to_string(value, data);
-    const slothjson::RMessage_t msg = Zq::RMessage::RMessageTool::make_msg(
-        Zq::RMessage::RMessageTool::make_msg_header("app", "guiplugin::action:clickedplugin",
-                                                    "homepageplugin", "systemsettingplugin",
-                                                    Zq::RMessage::eMessageSchemaPlain, 1),
-        data);
-    std::string text;
-    slothjson::dump_to_string(msg, text);
-    m_manager->process()->push(text);
-    QWidget *page = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (w->objectName() == QLatin1String("RPersonalSet") && w->isVisible())
-                    page = w;
-            return page != nullptr;
-        },
-        20000))
-        << "libacquen.so's page, opened from the more menu";
+    QWidget *page = openSettingsPage();
+    ASSERT_NE(page, nullptr) << "libacquen.so's page, opened from the more menu";
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return labelText(page, "label_ExcAllName") == QStringLiteral("Alice"); }, 20000));
     EXPECT_EQ(labelText(page, "label_ExcName"), QStringLiteral("A"));
@@ -186,4 +198,18 @@ TEST_F(AcquenProgram, TheMoreEntryOpensThePageAndANameChangeComesBack)
     page->hide();
     page->show();
     EXPECT_EQ(labelText(page, "label_ExcAllName"), QStringLiteral("Alicia"));
+
+    // The update and about entries follow their plug-ins, and about opens
+    // the about box through the home frame.
+    GuiPluginManager *host = m_manager->pluginManager();
+    ASSERT_NE(host->plugin(QStringLiteral("Sorveni")), nullptr) << "the shipped list loads it";
+    auto *update = page->findChild<QPushButton *>(QStringLiteral("Btn_ExcUpdate"));
+    auto *about = page->findChild<QPushButton *>(QStringLiteral("Btn_ExcAbort"));
+    ASSERT_TRUE(update && about);
+    EXPECT_EQ(update->isVisibleTo(page), host->plugin(QStringLiteral("versionupdate")) != nullptr);
+    EXPECT_TRUE(about->isVisibleTo(page));
+    about->click();
+    EXPECT_TRUE(QTest::qWaitFor([] { return visibleTopLevel("Sorveni") != nullptr; }, 30000))
+        << "the home frame opens the about page the settings page asked for";
+    EXPECT_FALSE(page->isVisible());
 }

@@ -12,6 +12,8 @@
 #include "platform/guikit/RProgressBar.h"
 #include "platform/guikit/RupdateVersionWidget.h"
 #include "platform/service/RLocalService.h"
+#include "testsupport/HttpServer.h"
+#include "testsupport/QtWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -49,9 +52,17 @@ struct Controller : ::testing::Test
     std::unique_ptr<VersionUpdateWidget> widget;
     std::vector<std::string> reports;
     int quits = 0;
+    // What the controller's network monitor finds, polled on its thread.
+    std::atomic<bool> online{true};
 
     void SetUp() override
     {
+        VersionUpdateWidget::setNetworkProbe(
+            [this](unsigned &flags) {
+                flags = 0;
+                return online.load();
+            },
+            5);
         qputenv("QUENLOR_APP_DIR", QFile::encodeName(appDir.path()));
         QDir().mkpath(appDir.filePath("config"));
         QSettings ini(appDir.filePath("config/zqloginconfig.ini"), QSettings::IniFormat);
@@ -66,6 +77,7 @@ struct Controller : ::testing::Test
     {
         widget.reset();
         VersionUpdateWidget::setQuitHook({});
+        VersionUpdateWidget::setNetworkProbe({}, 0);
         QDir(Fanlowe::PackageInstaller::downloadDir()).removeRecursively();
         qunsetenv("QUENLOR_APP_DIR");
     }
@@ -276,6 +288,56 @@ TEST_F(ServiceRoad, AFailedDownloadShowsOneEscapedHttpsLinkAndALinkOfAnOptionalU
     EXPECT_EQ(text.indexOf(QLatin1Char('$')), -1);
     Q_EMIT widget->failureTip()->signal_linkActivated(QStringLiteral("file:///etc/passwd"));
     EXPECT_EQ(quits, 0) << "an optional update's link never ends the program";
+}
+
+TEST_F(ServiceRoad, GoingOfflineEndsARunningDownloadWithOnePromptAndNothingElse)
+{
+    // The package comes half-way, then nothing more: the download runs on
+    // until something ends it.
+    testsupport::HttpResponse stalled;
+    stalled.body = std::string(262144, 'x');
+    stalled.headers = {{"Content-Type", "application/octet-stream"}};
+    stalled.stallAfterBytes = 1000;
+    service.http()->route("GET", "/download/quenlor-9.1.0-linux.tar", stalled);
+    installStub();
+    widget->initWidget(service.address().toStdString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->updateTip()->isVisible(); }, 30000));
+
+    // Offline with no download: the state is kept, nothing is shown.
+    online = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !widget->isOnline(); }, 30000));
+    EXPECT_TRUE(widget->updateTip()->isVisible());
+    EXPECT_FALSE(widget->failureTip()->isVisible());
+    online = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->isOnline(); }, 30000));
+
+    QSignalSpy failed(widget->installer(), &Fanlowe::PackageInstaller::failed);
+    service.http()->clearRequests();
+    widget->updateTip()->updateButton()->click();
+    ASSERT_TRUE(widget->progressBar()->isVisible());
+    ASSERT_TRUE(testsupport::waitForRequestsRunningEvents(*service.http(), 1, 30000));
+    ASSERT_TRUE(widget->installer()->running());
+    online = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->failureTip()->isVisible(); }, 30000));
+    EXPECT_FALSE(widget->progressBar()->isVisible());
+    EXPECT_FALSE(widget->installer()->running());
+    // Whatever the aborted transfer still reports adds no second prompt.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_TRUE(failed.at(0).at(0).toString().contains(QLatin1String("network")));
+    EXPECT_TRUE(QDir(Fanlowe::PackageInstaller::downloadDir())
+                    .entryList(QDir::Files | QDir::Hidden)
+                    .isEmpty());
+    EXPECT_EQ(quits, 0);
+    EXPECT_FALSE(QFile::exists(argvFile));
+
+    // Back online, the prompt's retry downloads again.
+    online = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->isOnline(); }, 30000));
+    widget->failureTip()->okButton()->click();
+    EXPECT_TRUE(widget->progressBar()->isVisible());
+    EXPECT_TRUE(widget->installer()->running());
 }
 
 } // namespace

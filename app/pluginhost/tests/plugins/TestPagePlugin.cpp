@@ -1,7 +1,9 @@
 // A page plug-in library for the host's tests: TEST_PAGE_NAME is its
-// pluginName, TEST_PAGE_KEEPS its stand-alone-widget answer, and
-// TEST_PAGE_NULL a factory that gives no plug-in.
+// pluginId, TEST_PAGE_LABEL its pluginName, TEST_PAGE_KEEPS its stand-alone-widget answer, and
+// TEST_PAGE_NULL a factory that gives no plug-in. The page named
+// "ZQSystemSetting" has a settings page widget that records what it is told.
 #include "platform/plugincore/PelmarkPagePluginWidget.h"
+#include "platform/plugincore/RPersonSetPagePluginWidget.h"
 #include "platform/plugincore/RSubPluginInterface.h"
 #include "platform/plugincore/VarnostPlugin.h"
 #include "platform/plugincore/VarnostPluginInterface.h"
@@ -18,18 +20,41 @@ public:
     void startMeet(const slothjson::RCmdConfData_t &) override { setProperty("started", true); }
 };
 
+class TestSettingsWidget : public RPersonSetPagePluginWidget
+{
+public:
+    void setUpdateButtonVisible(bool visible) override
+    {
+        record(QStringLiteral("update %1").arg(visible));
+    }
+    void setAboutButtonVisible(bool visible) override
+    {
+        record(QStringLiteral("about %1").arg(visible));
+    }
+
+private:
+    void record(const QString &call)
+    {
+        setProperty("calls", property("calls").toStringList() << call);
+    }
+};
+
 class TestPage : public VarnostPlugin, public RSubPluginInterface
 {
 public:
     int group() override { return 2; }
     bool keepsWidget() override { return TEST_PAGE_KEEPS; }
     QString pluginId() override { return QStringLiteral(TEST_PAGE_NAME); }
-    QString pluginName() override { return QStringLiteral(TEST_PAGE_NAME); }
+    QString pluginName() override { return QStringLiteral(TEST_PAGE_LABEL); }
     QList<QIcon> pluginIcons() override { return {}; }
     QWidget *createWidget() override
     {
-        if (!m_widget)
-            m_widget = new TestPageWidget();
+        if (!m_widget) {
+            if (QLatin1String(TEST_PAGE_NAME) == QLatin1String("ZQSystemSetting"))
+                m_widget = new TestSettingsWidget();
+            else
+                m_widget = new TestPageWidget();
+        }
         return m_widget;
     }
     void initWidget(const std::string &) override {}
@@ -46,7 +71,7 @@ public:
     QWidget *threeLevelWidget() override { return nullptr; }
 
 private:
-    QPointer<TestPageWidget> m_widget;
+    QPointer<QWidget> m_widget;
 };
 
 QPointer<TestPage> g_page;

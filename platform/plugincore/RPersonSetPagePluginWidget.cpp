@@ -1,0 +1,7 @@
+#include "platform/plugincore/RPersonSetPagePluginWidget.h"
+
+RPersonSetPagePluginWidget::RPersonSetPagePluginWidget(QWidget *parent)
+    : VarnostPluginWidget(parent)
+{}
+
+RPersonSetPagePluginWidget::~RPersonSetPagePluginWidget() = default;
