@@ -10,6 +10,7 @@
 #include "meetingui/engine/RDaveVOContext.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
 #include "meetingui/mainwindow/RMainWindow.h"
+#include "meetingui/mainwindow/RModeratorManageComponent.h"
 #include "meetingui/sharing/PelmarkShareWindow.h"
 #include "meetingui/sharing/component/RShareComponent.h"
 
@@ -105,6 +106,20 @@ void feedMeetingFacts(RShareComponent &share)
     facts.isProScreen = [] { return context().isProScreen(); };
     facts.localUserId = [] { return context().localUserId(); };
     share.setMeetingFacts(std::move(facts));
+}
+
+void feedMeetingFacts(RModeratorManageComponent &moderator)
+{
+    RModeratorManageComponent::MeetingFacts facts;
+    facts.isChair = [] { return context().isChair(); };
+    facts.isCoHost = [] { return context().isCoHost(); };
+    facts.isJoiningRoom = [] { return context().isJoiningRoom(); };
+    facts.isReconnecting = [] { return context().isReconnecting(); };
+    facts.localUserId = [] { return context().localUserId(); };
+    facts.chairUser = [](rudvane::RUserInfo &chair) {
+        return context().getUserInfo(context().chairUserId(), chair);
+    };
+    moderator.setMeetingFacts(std::move(facts));
 }
 
 void feedContextMenuFacts(RMainWindow &window)

@@ -12,6 +12,7 @@ class RSignComponent;
 class RVoteComponent;
 class RRealtimesubtitleComponent;
 class RShareComponent;
+class RModeratorManageComponent;
 class RMainWindow;
 class PelmarkShareWindow;
 
@@ -21,6 +22,7 @@ void feedMeetingFacts(RSignComponent &sign);
 void feedMeetingFacts(RVoteComponent &vote);
 void feedMeetingFacts(RRealtimesubtitleComponent &subtitle);
 void feedMeetingFacts(RShareComponent &share);
+void feedMeetingFacts(RModeratorManageComponent &moderator);
 // The context menu's and the camera control's role and room answers beyond
 // what the window asks the presenters, and the camera answers and commands.
 void feedContextMenuFacts(RMainWindow &window);

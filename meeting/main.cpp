@@ -21,6 +21,7 @@
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
 #include "meetingui/mainwindow/RMainWindow.h"
+#include "meetingui/mainwindow/RModeratorManageComponent.h"
 #include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RDeviceSettingComponent.h"
@@ -152,6 +153,8 @@ int main(int argc, char *argv[])
     // The settings dialog ("showSettingPage") and the statistics window.
     Zq::RDaveVOView::RDeviceSettingComponent deviceSetting;
     Zq::RDaveVOView::RStaticspageComponent statistics;
+    // The host's "More" button and its moderator menu.
+    Zq::RDaveVOView::RModeratorManageComponent moderator;
     // Their role and room questions are the meeting context's.
     feedMeetingFacts(handup);
     feedMeetingFacts(chat);
@@ -159,6 +162,7 @@ int main(int argc, char *argv[])
     feedMeetingFacts(sign);
     feedMeetingFacts(vote);
     feedMeetingFacts(subtitle);
+    feedMeetingFacts(moderator);
     std::unique_ptr<RReflectBase> windowObject(
         RReflectFactory::getInstance().getObject("RMainWindow"));
     auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());
@@ -197,6 +201,7 @@ int main(int argc, char *argv[])
         views.subtitleView = &subtitle;
         views.deviceSettingView = &deviceSetting;
         views.staticsPageView = &statistics;
+        views.moderatorView = &moderator;
         engineImpl->setViews(views);
     }
     RMeetingWindowDriver driver(

@@ -17,6 +17,7 @@
 #include "meetingui/layout/MeetLayoutWidget.h"
 #include "meetingui/layout/RItemLayoutWidget.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
+#include "meetingui/mainwindow/RModeratorManageComponent.h"
 #include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RDeviceSettingComponent.h"
@@ -295,6 +296,7 @@ private:
         feedMeetingFacts(m_sign);
         feedMeetingFacts(m_vote);
         feedMeetingFacts(m_subtitle);
+        feedMeetingFacts(m_moderator);
         return true;
     }
     // The dialog is centred over the window.
@@ -318,6 +320,7 @@ private:
     Zq::RDaveVOView::RRealtimesubtitleComponent m_subtitle;
     Zq::RDaveVOView::RDeviceSettingComponent m_deviceSetting;
     Zq::RDaveVOView::RStaticspageComponent m_statistics;
+    Zq::RDaveVOView::RModeratorManageComponent m_moderator;
     // As Jolvern, the components ask the meeting context before the window
     // is made.
     bool m_fed = feedFacts();

@@ -18,6 +18,8 @@ class RIStaticspageView;
 class RIRecordView;
 class RIRealtimesubtitleView;
 class RIVoteView;
+class RIModeratorManageView;
+class RILayoutView;
 
 namespace rudvane {
 class RRoomControlMgr;
@@ -85,6 +87,9 @@ struct Param
     RIStaticspageView *staticsPageView = nullptr;
     RIRecordView *recordView = nullptr;
     RIRealtimesubtitleView *subtitleView = nullptr;
+    // The moderator's "More" menu, and the layout window the engine makes.
+    RIModeratorManageView *moderatorView = nullptr;
+    RILayoutView *layoutView = nullptr;
 };
 
 } // namespace Zq::RDaveVOPresenter

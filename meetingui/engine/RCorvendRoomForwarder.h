@@ -91,6 +91,15 @@ public:
     void onPushServerRecvMsgConfirm(const std::string &message) override;
     void onUserVideoControlConfirm(uint64_t userId, rudvane::eRVideoCtrlOp op) override;
     void onUserVideoControlApplyConfirm(uint64_t userId, bool agree) override;
+    // The moderator's room states (RCorvendRoomForwarderModerator.cpp).
+    void onRoomLockConfirm(bool locked) override;
+    void onRoomRecordConfirm(rudvane::RResult result, bool recording, int display) override;
+    void onRoomLiveConfirm(rudvane::RResult result, bool live) override;
+    void onRoomLiveInfoConfirm(const rudvane::RLiveInfo &info) override;
+    void onRoomModeConfirm(rudvane::eRoomMode mode) override;
+    void onAudientToRoomEnableConfirm(bool enabled) override;
+    void onRoomInfoConfirm(rudvane::RResult result, const rudvane::RRoomDetailInfo &info) override;
+    void onRoomReConnectConfirm(rudvane::eFailoverState state) override;
 
 private:
     void reportParticipantEvent(const RParticipantEvent &event) ZQ_EXCLUDES(m_callMutex, m_mutex);

@@ -44,6 +44,15 @@ public:
     void onMeetingFeature(const RMeetingFeatureReport &report) override;
     void onUserVideoControl(std::uint64_t userId, int op) override;
     void onUserVideoControlApply(std::uint64_t userId, bool agree) override;
+    // The moderator's room states (RRtcRoomCallBackModerator.cpp).
+    void onRoomLockConfirm(bool locked) override;
+    void onRoomRecordConfirm(RFacadeResult result, bool recording, int display) override;
+    void onRoomLiveConfirm(RFacadeResult result, bool live) override;
+    void onRoomLiveInfoConfirm(const rudvane::RLiveInfo &info) override;
+    void onRoomModeConfirm(int mode) override;
+    void onAudientToRoomEnableConfirm(bool enabled) override;
+    void onRoomInfoConfirm(RFacadeResult result, const rudvane::RRoomDetailInfo &info) override;
+    void onRoomReConnect(int state) override;
 
 Q_SIGNALS:
     void signal_RoomJoinConfirm(Zq::RDaveVOPresenter::RFacadeResult result,
@@ -67,6 +76,19 @@ Q_SIGNALS:
     void signal_MeetingFeature(const Zq::RDaveVOPresenter::RMeetingFeatureReport &report);
     void signal_UserVideoControlConfirm(quint64 userId, int op);
     void signal_UserVideoControlApplyConfirm(quint64 userId, bool agree);
+    // The moderator's room states, emitted on the adapter's thread in the
+    // facade's order: connect directly. The reconnection's state is every
+    // state the facade reports (0 started, 1 reconnected, 2 failed).
+    void signal_RoomLockConfirm(bool isLock);
+    void signal_RoomRecordConfirm(Zq::RDaveVOPresenter::RFacadeResult result, bool recordType,
+                                  int display);
+    void signal_RoomLiveConfirm(Zq::RDaveVOPresenter::RFacadeResult result, bool liveType);
+    void signal_RoomLiveInfoConfirm(const rudvane::RLiveInfo &liveInfo);
+    void signal_onRoomModeConfirm(int roomMode);
+    void signal_AudientToRoomEnableConfirm(bool bEnable);
+    void signal_RoomInfoConfirm(Zq::RDaveVOPresenter::RFacadeResult result,
+                                const rudvane::RRoomDetailInfo &roomInfo);
+    void signal_RoomFailover(int state);
 
 private:
     void hand(std::function<void()> emitter);

@@ -38,6 +38,18 @@ public:
     // local user's application.
     virtual void onUserVideoControl(std::uint64_t, int) {}
     virtual void onUserVideoControlApply(std::uint64_t, bool) {}
+    // The room's states a moderator changes: lock, recording (display: tell
+    // the participants), live broadcast and its link, room mode (0 free, 1
+    // chairman), whether the audience may apply to join, the room's details,
+    // and the start (0) or end of a reconnection.
+    virtual void onRoomLockConfirm(bool) {}
+    virtual void onRoomRecordConfirm(RFacadeResult, bool, int) {}
+    virtual void onRoomLiveConfirm(RFacadeResult, bool) {}
+    virtual void onRoomLiveInfoConfirm(const rudvane::RLiveInfo &) {}
+    virtual void onRoomModeConfirm(int) {}
+    virtual void onAudientToRoomEnableConfirm(bool) {}
+    virtual void onRoomInfoConfirm(RFacadeResult, const rudvane::RRoomDetailInfo &) {}
+    virtual void onRoomReConnect(int) {}
 
 protected:
     virtual ~RRtcRoomListener();

@@ -204,6 +204,8 @@ bool ZQPaasEngineImpl::initialize(const zqpaas::Configuration &configuration)
     m_param->staticsPageView = m_views.staticsPageView;
     m_param->recordView = m_views.recordView;
     m_param->subtitleView = m_views.subtitleView;
+    m_param->moderatorView = m_views.moderatorView;
+    m_param->layoutView = dynamic_cast<RILayoutView *>(m_layoutComponent.get());
     m_param->layoutSource = m_views.layoutSource;
     rudvane::LurmontMgr *layoutMgr = m_param->rtcRoot ? m_param->rtcRoot->getLayoutMgr() : nullptr;
     if (!m_param->layoutSource && layoutMgr) {

@@ -7,6 +7,7 @@
 #include "meetingui/presenters/RChatBusiness.h"
 #include "meetingui/presenters/RDeviceSettingBusiness.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
+#include "meetingui/presenters/RModeratorManageBusiness.h"
 #include "meetingui/presenters/RParticipantBusiness.h"
 #include "meetingui/presenters/RRecordSubtitleBusiness.h"
 #include "meetingui/presenters/RRenderBusiness.h"
@@ -74,6 +75,7 @@ RMeetingPresenters::RMeetingPresenters(std::shared_ptr<Param> param, const QStri
     m_statistics = std::make_unique<RStaticsPageBusiness>();
     m_participants = std::make_unique<RParticipantBusiness>();
     m_share = std::make_unique<PelmarkShareBusiness>();
+    m_moderator = std::make_unique<RModeratorManageBusiness>();
 
     m_mainScreen->init(m_param);
     m_render->init(m_param);
@@ -97,6 +99,7 @@ RMeetingPresenters::RMeetingPresenters(std::shared_ptr<Param> param, const QStri
     m_statistics->init(m_param);
     m_participants->init(m_param);
     m_share->init(m_param);
+    m_moderator->init(m_param);
 
     QObject::connect(m_video.get(), &RVideoBusiness::localVideoStateChanged, m_render.get(),
                      &RRenderBusiness::slot_userVideoStateUpdate);

@@ -27,13 +27,14 @@ class RVideoBusiness;
 class PelmarkShareBusiness;
 class RMeetingGeometrySink;
 class RParticipantBusiness;
+class RModeratorManageBusiness;
 
 // The meeting's presenters over one shared record, initialised in a fixed
 // order and wired to each other: the main screen first (it applies the
 // reconnect settings), then render, screens, audio, video, chat, audience, device settings, sign-in
-// and votes, then the share presenter; the camera's state reaches the render presenter, so the own
-// rectangle shows the camera-off picture. Views and managers that are null are skipped. GUI thread;
-// owns the presenters.
+// and votes, then the share presenter and the moderator's menu; the camera's state reaches the
+// render presenter, so the own rectangle shows the camera-off picture. Views and managers that are
+// null are skipped. GUI thread; owns the presenters.
 class MIVAREX_EXPORT RMeetingPresenters
 {
 public:
@@ -54,6 +55,7 @@ public:
     RSignBusiness *sign() const { return m_sign.get(); }
     RVoteBusiness *vote() const { return m_vote.get(); }
     RRealTimeSubTitleBusiness *subtitle() const { return m_subtitle.get(); }
+    RModeratorManageBusiness *moderator() const { return m_moderator.get(); }
 
 private:
     std::shared_ptr<Param> m_param;
@@ -76,6 +78,7 @@ private:
     std::unique_ptr<RStaticsPageBusiness> m_statistics;
     std::unique_ptr<RParticipantBusiness> m_participants;
     std::unique_ptr<PelmarkShareBusiness> m_share;
+    std::unique_ptr<RModeratorManageBusiness> m_moderator;
 };
 
 } // namespace Zq::RDaveVOPresenter
