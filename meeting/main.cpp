@@ -20,6 +20,7 @@
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
 #include "meetingui/mainwindow/RMainWindow.h"
+#include "meetingui/participants/RAudientComponent.h"
 #include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RDeviceSettingComponent.h"
@@ -151,6 +152,12 @@ int main(int argc, char *argv[])
     // The settings dialog ("showSettingPage") and the statistics window.
     Zq::RDaveVOView::RDeviceSettingComponent deviceSetting;
     Zq::RDaveVOView::RStaticspageComponent statistics;
+    // An audience member's request for a guest seat; its button shows only
+    // when the member watches on the audience page.
+    Zq::RDaveVOView::RAudientComponent audience;
+    audience.setMeetingFacts(
+        {[] { return Zq::RDaveVOPresenter::RDaveVOContext::instance().isJoiningRoom(); },
+         [] { return Zq::RDaveVOPresenter::RDaveVOContext::instance().isReconnecting(); }});
     // Their role and room questions are the meeting context's.
     feedMeetingFacts(handup);
     feedMeetingFacts(chat);
@@ -194,6 +201,7 @@ int main(int argc, char *argv[])
         views.subtitleView = &subtitle;
         views.deviceSettingView = &deviceSetting;
         views.staticsPageView = &statistics;
+        views.audientView = &audience;
         engineImpl->setViews(views);
     }
     RMeetingWindowDriver driver(

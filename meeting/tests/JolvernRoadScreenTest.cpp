@@ -17,6 +17,7 @@
 #include "meetingui/layout/MeetLayoutWidget.h"
 #include "meetingui/layout/RItemLayoutWidget.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
+#include "meetingui/participants/RAudientComponent.h"
 #include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RDeviceSettingComponent.h"
@@ -318,6 +319,8 @@ private:
     Zq::RDaveVOView::RRealtimesubtitleComponent m_subtitle;
     Zq::RDaveVOView::RDeviceSettingComponent m_deviceSetting;
     Zq::RDaveVOView::RStaticspageComponent m_statistics;
+    // Its button stays hidden outside the audience page.
+    Zq::RDaveVOView::RAudientComponent m_audience;
     // As Jolvern, the components ask the meeting context before the window
     // is made.
     bool m_fed = feedFacts();
