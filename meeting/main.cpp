@@ -22,6 +22,7 @@
 #include "meetingui/mainwindow/RHandupComponent.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/mainwindow/RModeratorManageComponent.h"
+#include "meetingui/participants/RAudientComponent.h"
 #include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RDeviceSettingComponent.h"
@@ -155,6 +156,12 @@ int main(int argc, char *argv[])
     Zq::RDaveVOView::RStaticspageComponent statistics;
     // The host's "More" button and its moderator menu.
     Zq::RDaveVOView::RModeratorManageComponent moderator;
+    // An audience member's request for a guest seat; its button shows only
+    // when the member watches on the audience page.
+    Zq::RDaveVOView::RAudientComponent audience;
+    audience.setMeetingFacts(
+        {[] { return Zq::RDaveVOPresenter::RDaveVOContext::instance().isJoiningRoom(); },
+         [] { return Zq::RDaveVOPresenter::RDaveVOContext::instance().isReconnecting(); }});
     // Their role and room questions are the meeting context's.
     feedMeetingFacts(handup);
     feedMeetingFacts(chat);
@@ -202,6 +209,7 @@ int main(int argc, char *argv[])
         views.deviceSettingView = &deviceSetting;
         views.staticsPageView = &statistics;
         views.moderatorView = &moderator;
+        views.audientView = &audience;
         engineImpl->setViews(views);
     }
     RMeetingWindowDriver driver(

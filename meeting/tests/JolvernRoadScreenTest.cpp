@@ -18,6 +18,7 @@
 #include "meetingui/layout/RItemLayoutWidget.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
 #include "meetingui/mainwindow/RModeratorManageComponent.h"
+#include "meetingui/participants/RAudientComponent.h"
 #include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RDeviceSettingComponent.h"
@@ -321,6 +322,8 @@ private:
     Zq::RDaveVOView::RDeviceSettingComponent m_deviceSetting;
     Zq::RDaveVOView::RStaticspageComponent m_statistics;
     Zq::RDaveVOView::RModeratorManageComponent m_moderator;
+    // Its button stays hidden outside the audience page.
+    Zq::RDaveVOView::RAudientComponent m_audience;
     // As Jolvern, the components ask the meeting context before the window
     // is made.
     bool m_fed = feedFacts();

@@ -67,6 +67,7 @@ public:
     void onUserJoinWaitArea(const rudvane::RUserInfo &user) override;
     void onUserLeaveWaitArea(int userId) override;
     void onUserFromWaitAreaToRoom(int userId) override;
+    void onDialInviteConfirm(rudvane::RResult result) override;
     // The chair's caption (RCorvendRoomForwarderCaptions.cpp).
     void onRoomSubtitleStart(const rudvane::RSubtitleInfo &info) override;
     void onRoomSubtitleStop() override;

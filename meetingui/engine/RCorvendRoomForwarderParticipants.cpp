@@ -141,4 +141,14 @@ void RCorvendRoomForwarder::onUserFromWaitAreaToRoom(int userId)
     reportParticipantEvent(e);
 }
 
+void RCorvendRoomForwarder::onDialInviteConfirm(rudvane::RResult result)
+{
+    // The dial-out's answer goes back to the window it was placed from.
+    RParticipantEvent e = eventOf(RParticipantEvent::DialInvite, 0);
+    e.flag = result.bSuccess;
+    e.state = result.iErrorCode;
+    e.text = result.strErrorReason;
+    reportParticipantEvent(e);
+}
+
 } // namespace Zq::RDaveVOPresenter

@@ -31,6 +31,7 @@ struct RParticipantEvent
         WaitAreaJoin,   // users (one)
         WaitAreaLeave,  // userId
         WaitAreaToRoom, // userId
+        DialInvite,     // flag: the dial-out was placed, state: error code, text: reason
     };
     Kind kind = HandUp;
     int userId = 0;

@@ -14,6 +14,7 @@
 #include "meetingui/mainwindow/RRoundedToolTip.h"
 #include "meetingui/mainwindow/RTitleBarWidget.h"
 #include "meetingui/mainwindow/RTransitionWidget.h"
+#include "meetingui/participants/RAudientWait.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RGraphicButton.h"
@@ -468,22 +469,6 @@ void RMainWindow::setAudientWidget(QWidget *audience)
     m_mainStackedWidget->addWidget(m_pAudiencePage);
 }
 
-void RMainWindow::setAudientWaitWidget(QWidget *)
-{
-    if (m_pAudientWait)
-        return;
-    m_pAudientWait = new QWidget(this);
-    m_pAudientWait->setObjectName(QStringLiteral("RAudientWait"));
-    m_pAudientWait->setAttribute(Qt::WA_StyledBackground);
-    auto *layout = new QVBoxLayout(m_pAudientWait);
-    m_pAudientWaitText = new QLabel(m_pAudientWait);
-    m_pAudientWaitText->setObjectName(QStringLiteral("stateLabel"));
-    m_pAudientWaitText->setAlignment(Qt::AlignCenter);
-    m_pAudientWaitText->setTextFormat(Qt::PlainText);
-    layout->addWidget(m_pAudientWaitText);
-    m_mainStackedWidget->addWidget(m_pAudientWait);
-}
-
 int RMainWindow::currentPage() const
 {
     return m_mainStackedWidget->currentIndex();
@@ -689,31 +674,6 @@ void RMainWindow::setIsAudience(const bool &audience)
     }
     if (m_pControlBarWidget)
         m_pControlBarWidget->setAudienceLayout(audience);
-}
-
-void RMainWindow::setAudientWaitPageText(zqview::eAudientToGuestState state)
-{
-    if (m_pAudientWait)
-        m_pAudientWait->setFixedSize(width(), height() - m_titleBar->height());
-    QString text;
-    switch (static_cast<int>(state)) {
-    case 0:
-        text = tr("Successful application, entering the guest seat");
-        break;
-    case 1:
-        showShowTipWidget(tr("You are rejected").toStdString());
-        return;
-    case 2:
-        text = tr("You have been promoted as a guest, switching");
-        break;
-    case 3:
-        text = tr("You have been moved to audience, switching");
-        break;
-    default:
-        return;
-    }
-    if (m_pAudientWaitText)
-        m_pAudientWaitText->setText(text);
 }
 
 void RMainWindow::getCurrentIsAudientPage(bool &audientPage)

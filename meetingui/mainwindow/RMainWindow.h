@@ -26,6 +26,7 @@
 
 #include "mivarexwindow_export.h"
 
+class RAudientWait;
 class RSubTitleLabel;
 class SubTitleSetting;
 
@@ -198,6 +199,8 @@ public:
     // What tests and the window's own owner look at.
     QStackedWidget *pageStack() const { return m_mainStackedWidget; }
     int currentPage() const;
+    // The audience waiting page of the page stack (RMainWindowAudienceWait.cpp).
+    RAudientWait *audientWaitPage() const;
     RTitleBarWidget *titleBar() const { return m_titleBar; }
     QWidget *smallVideoWidget() const { return m_pSmallVideoWidget; }
     QPoint smallVideoOffset() const { return m_smallVideoOffset; }
@@ -363,8 +366,8 @@ private:
     QWidget *m_pAudienceRenderWidget = nullptr;
     QWidget *m_pAudiencePage = nullptr;
     QVBoxLayout *m_pAudiencePageLayout = nullptr;
-    QWidget *m_pAudientWait = nullptr;
-    QLabel *m_pAudientWaitText = nullptr;
+    // The audience waiting page (RMainWindowAudienceWait.cpp).
+    RAudientWait *m_pAudientWait = nullptr;
     bool m_bIsAudience = false;
     QTranslator *m_pTranslator = nullptr;
     int m_nTitleBarVisible = 0;

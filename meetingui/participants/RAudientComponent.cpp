@@ -48,6 +48,9 @@ QWidget *RAudientComponent::getHomePageButton(QWidget *parent)
     m_button->setTextAndAutoResize(tr("UPGuest"));
     connect(m_button, &RGraphicButton::signal_clicked, this,
             &RAudientComponent::slot_btnUpToGuestClickd);
+    // Only an audience member has it: the window's audience switch shows it
+    // (an ordinary meeting never switches, so the bar keeps its places).
+    m_button->hide();
 
     // A bar made again gets a new button; the tip stays the one there is.
     if (m_tip)

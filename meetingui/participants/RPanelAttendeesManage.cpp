@@ -573,7 +573,15 @@ void RPanelAttendeesManage::slot_onAttendeeActionTriggered_V2(eAttendeeAction ac
     }
     if (action == eAttendeeAction_SelectVideo || action == eAttendeeAction_CancelSelectVideo) {
         m_moreUser = -1;
+        if (action == eAttendeeAction_SelectVideo)
+            emit signal_sendLayoutChanged();
         emit signal_SelectUserVideo(id, action == eAttendeeAction_SelectVideo);
+        return;
+    }
+    if (action == eAttendeeAction_CtrCamera || action == eAttendeeAction_StopCtrCamera ||
+        action == eAttendeeAction_CancelApplication) {
+        m_moreUser = -1;
+        cameraAction(action, id, row);
         return;
     }
     // Everything else acts on somebody else and needs the role now.

@@ -204,6 +204,31 @@ Q_SIGNALS:
     // never logged.
     void signal_inviteOnLine(int type, int userId, const std::string &text);
 
+    // Camera control of a participant from the action menu
+    // (RPanelAttendeesManageCamera.cpp). Request types: 0 apply for control,
+    // 1 withdraw the application, 3 stop controlling.
+public:
+    // The answer to a request that went out (kind 0 applied, 1 withdrawn).
+    void onVideoControlNotice(quint64 userId, int kind, bool success);
+    // The participant's answer to an application.
+    void setVideoControl(quint64 userId, bool granted);
+    // Control ends (the control window closed, a reconnection).
+    void stopVideoControl(bool cancelSelect);
+    void setAttendeeVideoControl(quint64 userId, int state);
+    quint64 cameraControlUser() const { return m_cameraUser; }
+
+Q_SIGNALS:
+    void signal_reqVideoControl(quint64 userId, int streamId, int type);
+    void signal_setCtrPTZCarmeraVisible(quint64 userId, bool visible);
+    void signal_sendLayoutChanged();
+
+private:
+    void cameraAction(Zq::RDaveVOView::eAttendeeAction action, int userId, const QModelIndex &row);
+    void startCameraControl(quint64 userId);
+    void selectCameraVideo(quint64 userId, bool select);
+    // The user whose camera the local user controls or applied to control.
+    quint64 m_cameraUser = 0;
+
 protected:
     void hideEvent(QHideEvent *event) override;
 

@@ -200,6 +200,7 @@ RPanelAttendeesManage *RParticipantComponent::panel()
     connect(p, &RPanelAttendeesManage::signal_SelectUserVideo, this, [this](int id, bool select) {
         signal_selectUserVideo(static_cast<unsigned long long>(id), 0, select);
     });
+    connectCameraControl(p);
     refreshConfState();
     return m_panel;
 }

@@ -86,14 +86,18 @@ public:
     void closeAttendeeDialog() override;
     void setDictionaryInfoList(rudvane::RDictionaryInfoList list) override;
     void showInviteMenu(int) override {}
-    void reqVideoCtrResult(unsigned long long, int, rudvane::RResult) override {}
-    void onUserVideoControlApplyConfirm(unsigned long long, bool) override {}
     void onUserVideoPowerConfirm(unsigned long long userId, rudvane::eRVideoPower power) override;
-    void closeCameraControl(bool) override {}
     void onUserToCoHost(unsigned long long userId, bool isCoHost) override;
     void onCoHostTransfer(unsigned long long userId, rudvane::eRCoHostCtrlOp operation) override;
-    void onUserVideoControlConfirm(unsigned long long, rudvane::eRVideoCtrlOp) override {}
     void changeMeetSkin() override {}
+
+    // Camera control of a participant (RParticipantComponentCamera.cpp).
+    void reqVideoCtrResult(unsigned long long userId, int operation,
+                           rudvane::RResult result) override;
+    void onUserVideoControlApplyConfirm(unsigned long long userId, bool applying) override;
+    void closeCameraControl(bool deselect) override;
+    void onUserVideoControlConfirm(unsigned long long userId,
+                                   rudvane::eRVideoCtrlOp operation) override;
 
     // Decides the action menu of one row and has the panel show it.
     void slot_showMoreMenu(int userId);
@@ -105,6 +109,7 @@ private:
     bool askIsChair();
     bool chairOrCoHost();
     void refreshConfState();
+    void connectCameraControl(RPanelAttendeesManage *panel);
     void recount(int type);
 
     QWidget *m_toolBarParent = nullptr;

@@ -16,8 +16,9 @@ void RAudientBusiness::init(std::shared_ptr<Param> param)
 {
     RBusinessBase::init(std::move(param));
     if (m_param && m_param->audientView)
-        m_param->audientView->signal_askForGuest.connect(
+        m_askConnection = m_param->audientView->signal_askForGuest.connect(
             [this](bool ask) { slot_askForGuest(ask); });
+    watchRoom();
 }
 
 void RAudientBusiness::slot_askForGuest(bool ask)

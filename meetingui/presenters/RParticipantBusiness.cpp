@@ -388,6 +388,14 @@ void RParticipantBusiness::slot_participantEvent(const RParticipantEvent &event)
     case RParticipantEvent::WaitAreaToRoom:
         v->removeWaitAreaUser(event.userId);
         break;
+    case RParticipantEvent::DialInvite: {
+        rudvane::RResult result;
+        result.bSuccess = event.flag;
+        result.iErrorCode = event.state;
+        result.strErrorReason = event.text;
+        slot_onDialInviteConfirm(result);
+        break;
+    }
     default:
         break;
     }

@@ -212,6 +212,17 @@ TEST_F(ParticipantWiring, ARenameReachesTheCallAndADialOutTheService)
     // learns; this process never signs in. Its certificate is the test's.
     Zq::RRtc::RSandripTool::set_api_version(m_meeting.server.baseUrl(), "v3");
     Zq::Tls::setExtraCaFile(m_meeting.server.caCertificateFile());
+    // A refused call comes back to the window, which stays with the reason.
+    m_meeting.server.route("POST", "/api/v3/terminal/invite",
+                           HttpResponse::json(R"({"isSuccess": false})", 500));
+    window->tipLabel()->clear();
+    window->callButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->tipLabel()->text().isEmpty(); }, 30000))
+        << "the refusal never reached the dial-up window";
+    EXPECT_NE(window->tipLabel()->text(), "Call succeeded");
+    EXPECT_TRUE(window->isVisible());
+    m_meeting.server.route("POST", "/api/v3/terminal/invite",
+                           HttpResponse::json(R"({"isSuccess": true})"));
     window->callButton()->click();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -232,6 +243,10 @@ TEST_F(ParticipantWiring, ARenameReachesTheCallAndADialOutTheService)
             EXPECT_NE(r.body.find("terminal.ip=10.0.0.9"), std::string::npos) << r.body;
         }
     }
+    // The placed call's answer closes the window.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 30000))
+        << window->tipLabel()->text().toStdString();
+    EXPECT_EQ(window->tipLabel()->text(), "Call succeeded");
     Zq::RRtc::RSandripTool::clear_api_versions();
     Zq::Tls::setExtraCaFile("");
 }

@@ -1,0 +1,113 @@
+// Camera control of a participant from the action menu: direct control, an
+// application to the participant, its withdrawal and the end of control,
+// and the answers that come back. The user is the one recorded when the
+// action was chosen, never the menu's (which is gone by then).
+#include "meetingui/participants/RPanelAttendeeMenu.h"
+#include "meetingui/participants/RPanelAttendeesManage.h"
+#include "meetingui/participants/RparticipantListWidget.h"
+
+namespace Zq::RDaveVOView {
+
+void RPanelAttendeesManage::cameraAction(eAttendeeAction action, int userId, const QModelIndex &row)
+{
+    const quint64 id = static_cast<quint64>(userId);
+    switch (action) {
+    case eAttendeeAction_CtrCamera: {
+        const int held = m_cameraUser ? m_list->userVideoControlState(int(m_cameraUser)) : 0;
+        if (held == 1 || held == 2) {
+            const QString name =
+                m_list->findIndexByUserId(int(m_cameraUser)).data(Qt::DisplayRole).toString();
+            showTip(tr("You are controlling") + name +
+                    tr("s camera pan-tilt, if you want to switch, please close the current "
+                       "control permission and try again"));
+            return;
+        }
+        m_cameraUser = id;
+        if (userId == m_conf.iUserId && mayControl()) {
+            startCameraControl(id);
+            return;
+        }
+        const uint power = row.data(VideoPowerRole).toUInt();
+        if (power == 2)
+            emit signal_reqVideoControl(id, 0, 0);
+        else if (power == 1)
+            startCameraControl(id);
+        return;
+    }
+    case eAttendeeAction_StopCtrCamera:
+        emit signal_reqVideoControl(id, 0, 3);
+        stopVideoControl(true);
+        return;
+    case eAttendeeAction_CancelApplication:
+        m_cameraUser = 0;
+        m_list->setUserVideoControlState(userId, 0);
+        emit signal_reqVideoControl(id, 0, 1);
+        return;
+    default:
+        return;
+    }
+}
+
+void RPanelAttendeesManage::startCameraControl(quint64 userId)
+{
+    m_list->setUserVideoControlState(int(userId), 1);
+    emit signal_setCtrPTZCarmeraVisible(userId, true);
+    selectCameraVideo(userId, true);
+}
+
+void RPanelAttendeesManage::selectCameraVideo(quint64 userId, bool select)
+{
+    if (userId != 0)
+        emit signal_SelectUserVideo(int(userId), select);
+}
+
+void RPanelAttendeesManage::onVideoControlNotice(quint64 userId, int kind, bool success)
+{
+    if (!success)
+        return;
+    if (kind == 0) {
+        m_cameraUser = userId;
+        m_list->setUserVideoControlState(int(userId), 2);
+    } else if (kind == 1) {
+        m_cameraUser = 0;
+        m_list->setUserVideoControlState(int(userId), 0);
+    }
+}
+
+void RPanelAttendeesManage::setVideoControl(quint64 userId, bool granted)
+{
+    if (granted) {
+        // Only an application still standing is granted.
+        if (!m_cameraUser || m_list->userVideoControlState(int(m_cameraUser)) == 0)
+            return;
+        m_cameraUser = userId;
+        m_list->setUserVideoControlState(int(userId), 1);
+        selectCameraVideo(userId, true);
+        return;
+    }
+    m_cameraUser = 0;
+    m_list->setUserVideoControlState(int(userId), 0);
+    selectCameraVideo(userId, false);
+}
+
+void RPanelAttendeesManage::stopVideoControl(bool cancelSelect)
+{
+    const quint64 id = m_cameraUser;
+    m_cameraUser = 0;
+    if (id != 0) {
+        m_list->setUserVideoControlState(int(id), 0);
+        emit signal_setCtrPTZCarmeraVisible(id, false);
+        if (cancelSelect)
+            selectCameraVideo(id, false);
+    }
+    if (m_menu)
+        m_menu->hide();
+}
+
+void RPanelAttendeesManage::setAttendeeVideoControl(quint64 userId, int state)
+{
+    m_list->setUserVideoControlState(int(userId), state);
+    m_cameraUser = userId;
+}
+
+} // namespace Zq::RDaveVOView
