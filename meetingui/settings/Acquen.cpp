@@ -113,6 +113,30 @@ Acquen::Acquen(QWidget *parent)
     m_video->initVideoSetting();
 }
 
+WId Acquen::hostedPageWindowId(eSettingPageType type)
+{
+    QWidget *page = type == ePageAudio   ? static_cast<QWidget *>(m_audio)
+                    : type == ePageVideo ? static_cast<QWidget *>(m_video)
+                                         : nullptr;
+    if (!page)
+        return 0;
+    // A native child of this dialog, which may never show, would hand the
+    // host a window that never draws: the page must be a window that shows
+    // by itself wherever the host puts it.
+    if (!page->isWindow()) {
+        const int current = m_stack->currentIndex();
+        const int index = m_stack->indexOf(page);
+        m_stack->removeWidget(page);
+        auto *placeholder = new QWidget;
+        placeholder->setObjectName(page->objectName() + QStringLiteral("Hosted"));
+        m_stack->insertWidget(index, placeholder);
+        m_stack->setCurrentIndex(current);
+        page->setParent(this, Qt::Window | Qt::FramelessWindowHint);
+        page->setAttribute(Qt::WA_NativeWindow);
+    }
+    return page->winId();
+}
+
 Acquen::~Acquen()
 {
     if (m_tip)

@@ -41,6 +41,12 @@ public:
 
     SystemSettingAudioSetting *getAudioSettingWidget() const { return m_audio; }
     SystemSettingVideoSetting *getVideoSettingWidget() const { return m_video; }
+    // The audio or video page as a host embeds it by its native window id
+    // (0 for the other pages). Such a page lives in the host's window from
+    // then on: it leaves the stack for a frameless native window of its own,
+    // still owned by the dialog so that it goes with it, and an empty page
+    // keeps its place, so the stack's indexes stay the page types.
+    WId hostedPageWindowId(eSettingPageType type);
     RPanelGeneralSetting *generalSettingWidget() const { return m_general; }
     Zq::RDaveVOView::RPanelMeetingShareSetting *shareSettingWidget() const { return m_share; }
     int currentPage() const;

@@ -235,7 +235,7 @@ WId RDeviceSettingComponent::getAudioSettingWindowId()
     if (!m_dialog)
         return 0;
     wireAudioPage();
-    return m_audio->winId();
+    return m_dialog->hostedPageWindowId(Acquen::ePageAudio);
 }
 
 WId RDeviceSettingComponent::getVideoSettingWindowId()
@@ -243,7 +243,7 @@ WId RDeviceSettingComponent::getVideoSettingWindowId()
     if (!m_dialog)
         return 0;
     wireVideoPage();
-    return m_video->winId();
+    return m_dialog->hostedPageWindowId(Acquen::ePageVideo);
 }
 
 WId RDeviceSettingComponent::getDeviceDetectionWindowId()

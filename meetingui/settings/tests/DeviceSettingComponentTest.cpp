@@ -11,8 +11,10 @@
 #include "testsupport/GtestWait.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -119,6 +121,43 @@ TEST(DeviceSettingComponentTest, PagesAreWiredOnceWhateverTheHostAsksFirst)
         component.showSettingWindow(0, 0, 0, 0, false);
         EXPECT_FALSE(component.dialog()->isVisible());
     }
+}
+
+// A page handed out by its window id becomes a window of its own for the
+// host; the dialog's other pages keep their places and the handed-out page
+// still goes with the dialog.
+TEST(DeviceSettingComponentTest, APageHandedOutByItsWindowIdLeavesTheOthersInPlace)
+{
+    QPointer<QWidget> audio;
+    {
+        RDeviceSettingComponent component;
+        Presenter p;
+        p.connect(component);
+        const WId id = component.getAudioSettingWindowId();
+        ASSERT_NE(id, WId(0));
+        audio = component.audioPage();
+        ASSERT_FALSE(audio.isNull());
+        EXPECT_TRUE(audio->isWindow());
+        EXPECT_EQ(audio->parent(), component.dialog());
+        // Asked again: the same window.
+        EXPECT_EQ(component.getAudioSettingWindowId(), id);
+
+        auto *stack = component.dialog()->findChild<QStackedWidget *>("stackedWidget");
+        ASSERT_NE(stack, nullptr);
+        ASSERT_EQ(stack->count(), 4);
+        EXPECT_NE(stack->widget(Acquen::ePageAudio), audio.data());
+        EXPECT_EQ(stack->widget(Acquen::ePageGeneral)->objectName(), "GeneralSettingWidget");
+        EXPECT_EQ(stack->widget(Acquen::ePageShare)->objectName(), "meetingShareWidget");
+        // The video page, not asked for, still lives in the dialog.
+        component.showSettingWindow(100, 100, 1000, 800, true);
+        EXPECT_EQ(stack->widget(Acquen::ePageVideo), static_cast<QWidget *>(component.videoPage()));
+        EXPECT_FALSE(component.videoPage()->isWindow());
+        // The handed-out page shows by itself, the dialog hidden or not.
+        component.showSettingWindow(0, 0, 0, 0, false);
+        audio->show();
+        EXPECT_TRUE(audio->isVisible());
+    }
+    EXPECT_TRUE(audio.isNull());
 }
 
 TEST(DeviceSettingComponentTest, DialogIsCentredOnTheRectangle)

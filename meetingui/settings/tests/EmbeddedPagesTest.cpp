@@ -28,9 +28,9 @@ int colours(const QImage &image)
 
 } // namespace
 
-// Fails: the pages are native children of the settings dialog, which nobody
-// shows, so they stay hidden and never draw into the host's window.
-TEST(EmbeddedPagesTest, DISABLED_HostShowsThePagesByTheirWindowIds)
+// The settings dialog never shows here: pages that stayed its native
+// children would leave the host's window empty.
+TEST(EmbeddedPagesTest, HostShowsThePagesByTheirWindowIds)
 {
     Zq::RDaveVOView::RDeviceSettingComponent component;
     const WId audioId = component.getAudioSettingWindowId();
@@ -42,10 +42,13 @@ TEST(EmbeddedPagesTest, DISABLED_HostShowsThePagesByTheirWindowIds)
     QWidget host;
     host.setGeometry(50, 50, 1100, 600);
     auto *layout = new QHBoxLayout(&host);
+    QWidget *containers[2] = {};
+    int i = 0;
     for (WId id : {audioId, videoId}) {
         QWindow *foreign = QWindow::fromWinId(id);
         ASSERT_NE(foreign, nullptr);
-        layout->addWidget(QWidget::createWindowContainer(foreign, &host));
+        containers[i] = QWidget::createWindowContainer(foreign, &host);
+        layout->addWidget(containers[i++]);
     }
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, 30000));
@@ -56,7 +59,9 @@ TEST(EmbeddedPagesTest, DISABLED_HostShowsThePagesByTheirWindowIds)
     QImage shot;
     QUENLOR_WAIT_UNTIL(
         (shot = host.screen()->grabWindow(host.winId()).toImage(), colours(shot) > 8));
-    const QColor sample = shot.pixelColor(10, shot.height() / 2);
+    // Inside the audio page's container, not in the host's margin.
+    const QRect audioArea = containers[0]->geometry();
+    const QColor sample = shot.pixelColor(audioArea.left() + 10, audioArea.center().y());
     EXPECT_TRUE(qAbs(sample.red() - 0x20) < 16 && qAbs(sample.blue() - 0xa0) < 16)
         << sample.name().toStdString();
     EXPECT_TRUE(component.audioPage()->isVisible());

@@ -38,6 +38,10 @@ MeetListHistoryPage::MeetListHistoryPage(QWidget *parent)
     historylistView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     historylistView->verticalScrollBar()->setSingleStep(5);
     historylistView->setMouseTracking(true);
+    // The view marks the row under the pointer, which paints its hover look
+    // (join and more), from hover events only; its viewport asks for none
+    // by itself under every style.
+    historylistView->viewport()->setAttribute(Qt::WA_Hover);
     historylistView->verticalScrollBar()->hide();
     // Rows are painted, never edited or selected.
     historylistView->setFrameShape(QFrame::NoFrame);

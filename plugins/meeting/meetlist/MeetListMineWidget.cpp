@@ -59,6 +59,10 @@ MeetListMineWidget::MeetListMineWidget(QWidget *parent)
     m_listView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_listView->verticalScrollBar()->setSingleStep(5);
     m_listView->setMouseTracking(true);
+    // The view marks the row under the pointer, which paints its hover look
+    // (join and more), from hover events only; its viewport asks for none
+    // by itself under every style.
+    m_listView->viewport()->setAttribute(Qt::WA_Hover);
     m_listView->setFrameShape(QFrame::NoFrame);
     m_listView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_listView->setSelectionMode(QAbstractItemView::NoSelection);

@@ -1,7 +1,9 @@
 // The list page's two heads (the tab head and the detail head bar) and the
 // two tab pages with their placeholder.
 #include "plugins/meeting/meetlist/DeleteMeetWidget.h"
+#include "plugins/meeting/meetlist/MeetListDelegates.h"
 #include "plugins/meeting/meetlist/MeetListHead.h"
+#include "plugins/meeting/meetlist/MeetListHistoryItem.h"
 #include "plugins/meeting/meetlist/MeetListHistoryPage.h"
 #include "plugins/meeting/meetlist/MeetListMineWidget.h"
 #include "plugins/meeting/meetlist/MeetListModels.h"
@@ -11,8 +13,10 @@
 #include "plugins/meeting/pages/ScheduleMeeting.h"
 #include "plugins/meeting/widgets/MeetingHeader.h"
 #include "plugins/meeting/widgets/PelmarkTitleBarWidget.h"
+#include "testsupport/GtestWait.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
@@ -21,8 +25,12 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 using namespace Pelmark;
 
@@ -290,6 +298,74 @@ TEST(MeetListTabPages, TheArrangedTabCountsOwnMeetingsAndShowsThePlaceholderWith
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(mine.listView(), &leave);
     EXPECT_TRUE(mine.listView()->verticalScrollBar()->isHidden());
+}
+
+// Both tabs' rows take their hover look ("Join Meeting", "More") when the
+// pointer comes over them in the widgets the program shows: item views learn
+// which row is under the pointer from hover events, which their viewports
+// must ask for.
+TEST(MeetListTabs, ARowUnderThePointerShowsItsHoverLook)
+{
+    struct Tab
+    {
+        const char *name;
+        std::function<QWidget *(QListView *&, RMeetRowDelegate *&, RMeetRowsModel *&)> make;
+    };
+    const Tab tabs[] = {
+        {"mine",
+         [](QListView *&view, RMeetRowDelegate *&delegate, RMeetRowsModel *&model) -> QWidget * {
+             auto *mine = new MeetListMineWidget;
+             mine->setMeetCount(0);
+             mine->setMeetList(lists({meeting("2026-05-02 09:00:00", 1, "Own")}));
+             view = mine->listView();
+             delegate = mine->listDelegate();
+             model = mine->listModel();
+             return mine;
+         }},
+        {"history",
+         [](QListView *&view, RMeetRowDelegate *&delegate, RMeetRowsModel *&model) -> QWidget * {
+             auto *page = new MeetListHistoryPage;
+             auto started = meeting("2026-05-01 09:00:00", 2, "Started");
+             started.othermessage.hasStarted = true;
+             page->setMeetList(lists({started}));
+             view = page->listView();
+             delegate = page->listDelegate();
+             model = page->listModel();
+             return page;
+         }},
+    };
+    for (const Tab &tab : tabs) {
+        SCOPED_TRACE(tab.name);
+        QListView *view = nullptr;
+        RMeetRowDelegate *delegate = nullptr;
+        RMeetRowsModel *model = nullptr;
+        std::unique_ptr<QWidget> page(tab.make(view, delegate, model));
+        ASSERT_EQ(model->rowCount(), 1);
+        tallRows(view);
+        page->resize(652, 300);
+        page->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        auto *join = delegate->rowTemplate()->findChild<QLabel *>("labelJoin");
+        ASSERT_NE(join, nullptr);
+        // Painted at rest first: no join.
+        QUENLOR_WAIT_UNTIL(delegate->cachedRows() > 0);
+        EXPECT_FALSE(join->isVisibleTo(delegate->rowTemplate()));
+        const QImage rest = view->viewport()->grab().toImage();
+
+        const QRect row = view->visualRect(model->index(0, 0));
+        ASSERT_TRUE(row.isValid());
+        // Moved through the window, as the platform delivers a real pointer.
+        QTest::mouseMove(page->windowHandle(), view->viewport()->mapTo(page.get(), row.center()));
+        QUENLOR_WAIT_UNTIL(join->isVisibleTo(delegate->rowTemplate()));
+        EXPECT_EQ(join->text(), "Join Meeting  ");
+        EXPECT_EQ(join->property("HoverState").toInt(), 1);
+        EXPECT_NE(view->viewport()->grab().toImage(), rest);
+
+        // Below the last row the row is drawn at rest again.
+        QTest::mouseMove(page->windowHandle(),
+                         view->viewport()->mapTo(page.get(), QPoint(10, row.bottom() + 60)));
+        QUENLOR_WAIT_UNTIL(view->viewport()->grab().toImage() == rest);
+    }
 }
 
 // The list page: the tab head over the lists, the action bar over a meeting
