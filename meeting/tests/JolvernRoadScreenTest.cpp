@@ -35,6 +35,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -289,6 +290,15 @@ private:
     }
     bool feedFacts()
     {
+        // Which tool-bar buttons exist follows the program's own settings
+        // file beside it: the replica reads that one, so its buttons lie
+        // where the program's do.
+        const QString programSettings =
+            QFileInfo(QStringLiteral(JOLVERN)).dir().filePath(QStringLiteral("config/davevo.ini"));
+        m_chat.setSettingsFile(programSettings);
+        m_sign.setSettingsFile(programSettings);
+        m_vote.setSettingsFile(programSettings);
+        m_subtitle.setSettingsFile(programSettings);
         feedMeetingFacts(m_handup);
         feedMeetingFacts(m_chat);
         feedMeetingFacts(m_share);
