@@ -92,6 +92,8 @@ public:
     void onPushServerRecvMsgConfirm(const std::string &message) override;
     void onUserVideoControlConfirm(uint64_t userId, rudvane::eRVideoCtrlOp op) override;
     void onUserVideoControlApplyConfirm(uint64_t userId, bool agree) override;
+    void onUserToGuestConfirm(bool agree) override;
+    void onAudientToRoomEnableConfirm(bool enable) override;
 
 private:
     void reportParticipantEvent(const RParticipantEvent &event) ZQ_EXCLUDES(m_callMutex, m_mutex);

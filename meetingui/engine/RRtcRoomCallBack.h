@@ -44,6 +44,9 @@ public:
     void onMeetingFeature(const RMeetingFeatureReport &report) override;
     void onUserVideoControl(std::uint64_t userId, int op) override;
     void onUserVideoControlApply(std::uint64_t userId, bool agree) override;
+    // The audience's move to the guest seats (RRtcRoomCallBackAudience.cpp).
+    void onUserToGuest(bool agree) override;
+    void onAudientToRoomEnable(bool enable) override;
 
 Q_SIGNALS:
     void signal_RoomJoinConfirm(Zq::RDaveVOPresenter::RFacadeResult result,
@@ -67,6 +70,8 @@ Q_SIGNALS:
     void signal_MeetingFeature(const Zq::RDaveVOPresenter::RMeetingFeatureReport &report);
     void signal_UserVideoControlConfirm(quint64 userId, int op);
     void signal_UserVideoControlApplyConfirm(quint64 userId, bool agree);
+    void signal_UserToGuestConfirm(bool agree);
+    void signal_AudientToRoomEnableConfirm(bool enable);
 
 private:
     void hand(std::function<void()> emitter);

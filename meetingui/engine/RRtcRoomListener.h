@@ -38,6 +38,10 @@ public:
     // local user's application.
     virtual void onUserVideoControl(std::uint64_t, int) {}
     virtual void onUserVideoControlApply(std::uint64_t, bool) {}
+    // An audience member's move to a guest seat: the chair's answer, and
+    // whether such requests are allowed in the meeting.
+    virtual void onUserToGuest(bool) {}
+    virtual void onAudientToRoomEnable(bool) {}
 
 protected:
     virtual ~RRtcRoomListener();
