@@ -120,6 +120,11 @@ void RCorvendRoomForwarder::onUserVideoControlApplyConfirm(uint64_t userId, bool
     report([&](RRtcRoomListener *l) { l->onUserVideoControlApply(userId, agree); });
 }
 
+void RCorvendRoomForwarder::onUserToGuestConfirm(bool agree)
+{
+    report([&](RRtcRoomListener *l) { l->onUserToGuest(agree); });
+}
+
 void RCorvendRoomForwarder::onUserLeaveConfirm(const rudvane::RUserInfo &user)
 {
     const std::int64_t id = user.userId;

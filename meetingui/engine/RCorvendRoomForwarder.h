@@ -101,6 +101,7 @@ public:
     void onAudientToRoomEnableConfirm(bool enabled) override;
     void onRoomInfoConfirm(rudvane::RResult result, const rudvane::RRoomDetailInfo &info) override;
     void onRoomReConnectConfirm(rudvane::eFailoverState state) override;
+    void onUserToGuestConfirm(bool agree) override;
 
 private:
     void reportParticipantEvent(const RParticipantEvent &event) ZQ_EXCLUDES(m_callMutex, m_mutex);

@@ -53,6 +53,8 @@ public:
     void onAudientToRoomEnableConfirm(bool enabled) override;
     void onRoomInfoConfirm(RFacadeResult result, const rudvane::RRoomDetailInfo &info) override;
     void onRoomReConnect(int state) override;
+    // The audience's move to the guest seats (RRtcRoomCallBackAudience.cpp).
+    void onUserToGuest(bool agree) override;
 
 Q_SIGNALS:
     void signal_RoomJoinConfirm(Zq::RDaveVOPresenter::RFacadeResult result,
@@ -89,6 +91,7 @@ Q_SIGNALS:
     void signal_RoomInfoConfirm(Zq::RDaveVOPresenter::RFacadeResult result,
                                 const rudvane::RRoomDetailInfo &roomInfo);
     void signal_RoomFailover(int state);
+    void signal_UserToGuestConfirm(bool agree);
 
 private:
     void hand(std::function<void()> emitter);

@@ -50,6 +50,8 @@ public:
     virtual void onAudientToRoomEnableConfirm(bool) {}
     virtual void onRoomInfoConfirm(RFacadeResult, const rudvane::RRoomDetailInfo &) {}
     virtual void onRoomReConnect(int) {}
+    // An audience member's move to a guest seat: the chair's answer.
+    virtual void onUserToGuest(bool) {}
 
 protected:
     virtual ~RRtcRoomListener();

@@ -23,6 +23,12 @@ void RAudientBusiness::watchRoom()
             &RAudientBusiness::slot_RoomLeft, Qt::QueuedConnection);
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomEndConfirm, this,
             &RAudientBusiness::slot_RoomLeft, Qt::QueuedConnection);
+    // The chair's answer to a request, and the meeting allowing requests or
+    // not (delivered on this thread by the adapter).
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserToGuestConfirm, this,
+            &RAudientBusiness::slot_UserToGuestConfirm);
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_AudientToRoomEnableConfirm, this,
+            &RAudientBusiness::slot_AudientToRoomEnableConfirm);
 }
 
 void RAudientBusiness::slot_RoomJoinConfirm(RFacadeResult result, RFacadeRoomInfo room)

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <boost/signals2/connection.hpp>
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -120,6 +122,11 @@ private:
     std::deque<std::function<void()>> m_afterLeave;
     QString m_settingsPath;
     std::function<int(int, int)> m_randomSeconds;
+
+    // The participants' camera control (RMainScreenParticipantCamera.cpp):
+    // its requests go to the room, the answers back to the participants.
+    void connectParticipantCamera(RIMainWindowView *window);
+    std::vector<boost::signals2::scoped_connection> m_participantCamera;
 };
 
 } // namespace Zq::RDaveVOPresenter

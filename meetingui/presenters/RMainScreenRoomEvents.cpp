@@ -6,6 +6,7 @@
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
+#include "qtcore/views/RIParticipantView.h"
 #include "qtcore/views/RIRealtimesubtitleView.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
@@ -55,6 +56,7 @@ void RMainScreenBusiness::connectViews()
         return;
     connectContextMenu(window);
     connectSubtitle(window);
+    connectParticipantCamera(window);
     window->signal_transferMasterTo.connect([this](int id) { slot_transferMaster(id); });
     window->signal_dropUser.connect([this](int id) { slot_dropUser(id); });
     window->signal_setLockFocusVideo.connect(
@@ -366,6 +368,8 @@ void RMainScreenBusiness::slot_reqVideoControl(unsigned long long userId, int op
     const rudvane::RResult result = room->reqVideoControl(userId, rudvane::eRVideoCtrlOp(op));
     if (m_param->mainWindowView)
         m_param->mainWindowView->reqVideoCtrResult(userId, op, result);
+    if (m_param->participantView)
+        m_param->participantView->reqVideoCtrResult(userId, op, result);
 }
 
 void RMainScreenBusiness::slot_getIsSharing(bool &sharing, int &userId)

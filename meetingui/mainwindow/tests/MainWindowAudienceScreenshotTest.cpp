@@ -76,10 +76,19 @@ TEST(MainWindowAudienceScreenTest, TheWaitingPageUnderTheTitleBar)
     RAudientWait *page = window.audientWaitPage();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->isVisible());
-    // The line is laid out at its whole width, not clipped to the picture's.
+    // The line is laid out at its whole width (not clipped to the
+    // picture's), and the content row at its whole height.
     QLabel *tip = page->tipLabel();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tip->width() >= tip->sizeHint().width(); }, 30000))
-        << tip->width() << " of " << tip->sizeHint().width();
+    auto *content = page->findChild<QWidget *>(QStringLiteral("widget_2"));
+    ASSERT_NE(content, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return tip->width() >= tip->sizeHint().width() &&
+                   content->height() >= content->sizeHint().height();
+        },
+        30000))
+        << tip->width() << " of " << tip->sizeHint().width() << ", content " << content->height()
+        << " of " << content->sizeHint().height();
     const QImage shot = capture(&window, "meeting-audience-waiting");
     const qreal dpr = shot.devicePixelRatio();
 

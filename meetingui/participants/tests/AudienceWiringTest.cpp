@@ -18,6 +18,7 @@
 #include "platform/callserver/LoopbackFostrel.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "platform/guikit/RHorizontalButtonGroup.h"
+#include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipWidget.h"
 #include "qtcore/reflect/RReflectFactory.h"
 #include "testsupport/LoopbackMeeting.h"
@@ -210,6 +211,12 @@ TEST(AudienceMember, WatchesOnTheAudiencePageAndAsksForAGuestSeat)
     EXPECT_EQ(control.calls(), std::vector<std::string>{"ReqUserAudientToRoom 1"});
     EXPECT_EQ(audience.curStyle(), 1);
     EXPECT_TRUE(audience.isUpToGuestApplying());
+
+    // The chair refuses: the member is told, and may ask again.
+    room.onUserToGuest(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return audience.curStyle() == 0; }, 30000));
+    ASSERT_NE(window->tipDialog(), nullptr);
+    EXPECT_EQ(window->tipDialog()->tipMessage(), QStringLiteral("You are rejected"));
 
     // Leaving the room takes the button away again.
     room.onRoomLeaveConfirm(Zq::RDaveVOPresenter::RFacadeResult());

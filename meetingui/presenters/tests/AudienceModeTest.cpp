@@ -1,6 +1,7 @@
 // The audience presenter's switch of the window into and out of audience
 // mode, driven by the room adapter's join, leave and end reports as the
 // engine delivers them (queued, on the GUI thread).
+#include "meetingui/engine/RCorvendRoomForwarder.h"
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RAudientBusiness.h"
 #include "meetingui/presenters/tests/GeneratedFakes.h"
@@ -41,6 +42,7 @@ class View : public presenterfakes::FakeAudientView
 {
 public:
     void setUpToGuestEnabled(bool e) override { note(std::string("enabled ") + (e ? "1" : "0")); }
+    void setUpToGuestState(int s) override { note("state " + std::to_string(s)); }
 };
 
 struct Scene
@@ -175,4 +177,28 @@ TEST(AudienceMode, ThePresenterGoneLeavesNoHandlerOnTheView)
     // The view outlives the presenter: its request reaches no freed one.
     EXPECT_EQ(view.signal_askForGuest.num_slots(), 0u);
     view.signal_askForGuest(true);
+}
+
+TEST(AudienceMode, TheLibrarysAnswersReachThePresenterThroughTheAdapter)
+{
+    // The library's room callback as the meeting engine installs it, in
+    // front of the adapter the presenters listen to.
+    Scene s;
+    Zq::RDaveVOPresenter::RCorvendRoomForwarder forwarder;
+    forwarder.setListener(&s.roomEvents);
+    s.window.forget();
+    s.view.forget();
+
+    // The chair refused: the tip, and the button back to its request face.
+    forwarder.onUserToGuestConfirm(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.view.count("state 1") == 1; }, 30000));
+    EXPECT_EQ(s.window.count("setAudientWaitPageText"), 1);
+
+    // Requests allowed, then no longer.
+    forwarder.onAudientToRoomEnableConfirm(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.view.count("enabled 1") == 1; }, 30000));
+    forwarder.onAudientToRoomEnableConfirm(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.view.count("enabled 0") == 1; }, 30000));
+    EXPECT_EQ(s.view.count("resetUpToGuestApply"), 1);
+    forwarder.setListener(nullptr);
 }

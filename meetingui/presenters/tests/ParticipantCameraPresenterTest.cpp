@@ -1,0 +1,129 @@
+// The main-screen presenter carrying the participants panel's camera
+// control: the request reaches the room with the rights re-checked, its
+// answer goes to both views, the camera panel is shown by the window, and
+// the participant's answer and the end of control reach the participants.
+#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/presenters/RMainScreenBusiness.h"
+#include "meetingui/presenters/tests/GeneratedFakes.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Zq::RDaveVOPresenter;
+using namespace presenterfakes;
+
+class Room : public NullRoomControlMgr
+{
+public:
+    bool chair = true;
+    bool getIsChair() override { return chair; }
+    rudvane::RResult reqVideoControl(uint64_t userId, rudvane::eRVideoCtrlOp op) override
+    {
+        note("reqVideoControl " + std::to_string(userId) + " " + std::to_string(int(op)));
+        return {};
+    }
+};
+
+class Participants : public FakeParticipantView
+{
+public:
+    void reqVideoCtrResult(unsigned long long userId, int op, rudvane::RResult r) override
+    {
+        note("reqVideoCtrResult " + std::to_string(userId) + " " + std::to_string(op) + " " +
+             (r.bSuccess ? "ok" : "failed"));
+    }
+    void onUserVideoControlApplyConfirm(unsigned long long userId, bool agree) override
+    {
+        note("applyConfirm " + std::to_string(userId) + (agree ? " 1" : " 0"));
+    }
+    void closeCameraControl(bool deselect) override
+    {
+        note(std::string("closeCameraControl ") + (deselect ? "1" : "0"));
+    }
+};
+
+class Window : public FakeMainWindow
+{
+public:
+    void setCtrPTZCarmeraVisible(unsigned long long userId, bool visible) override
+    {
+        note("setCtrPTZCarmeraVisible " + std::to_string(userId) + (visible ? " 1" : " 0"));
+    }
+};
+
+struct Scene
+{
+    QTemporaryDir dir;
+    Room room;
+    Window window;
+    Participants participants;
+    RRtcRoomCallBack roomEvents;
+    std::shared_ptr<Param> param = std::make_shared<Param>();
+    std::unique_ptr<RMainScreenBusiness> business = std::make_unique<RMainScreenBusiness>();
+    Scene()
+    {
+        param->roomCallBack = &roomEvents;
+        param->roomControlMgr = &room;
+        param->mainWindowView = &window;
+        param->participantView = &participants;
+        business->setSettingsPath(dir.filePath("davevo.ini"));
+        business->init(param);
+        window.forget();
+        participants.forget();
+        room.forget();
+    }
+};
+
+using Calls = std::vector<std::string>;
+
+} // namespace
+
+TEST(ParticipantCameraPresenter, RequestsReachTheRoomAndTheAnswerBothViews)
+{
+    Scene s;
+    s.participants.signal_reqVideoControl(7, 0, 0);
+    EXPECT_EQ(s.room.count("reqVideoControl 7 0"), 1);
+    EXPECT_EQ(s.participants.calls(), Calls{"reqVideoCtrResult 7 0 ok"});
+    EXPECT_EQ(s.window.count("reqVideoCtrResult"), 1);
+
+    // An application needs the rights now; a withdrawal or a stop does not.
+    s.room.chair = false;
+    s.participants.forget();
+    s.participants.signal_reqVideoControl(7, 0, 0);
+    EXPECT_EQ(s.room.count("reqVideoControl 7 0"), 1);
+    EXPECT_TRUE(s.participants.calls().empty());
+    s.participants.signal_reqVideoControl(7, 0, 3);
+    EXPECT_EQ(s.room.count("reqVideoControl 7 3"), 1);
+    EXPECT_EQ(s.participants.calls(), Calls{"reqVideoCtrResult 7 3 ok"});
+}
+
+TEST(ParticipantCameraPresenter, ThePanelTheAnswerAndTheEndReachTheirViews)
+{
+    Scene s;
+    s.participants.signal_setCtrPTZCarmeraVisible(7, true);
+    EXPECT_EQ(s.window.calls(), Calls{"setCtrPTZCarmeraVisible 7 1"});
+
+    s.window.signal_closeCameraControl(true);
+    EXPECT_EQ(s.participants.calls(), Calls{"closeCameraControl 1"});
+
+    s.participants.forget();
+    s.roomEvents.onUserVideoControlApply(7, true);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return s.participants.count("applyConfirm 7 1") == 1; }, 30000));
+
+    // The presenter gone, the views' signals reach nobody.
+    s.business.reset();
+    s.window.forget();
+    s.participants.signal_setCtrPTZCarmeraVisible(7, false);
+    s.participants.signal_reqVideoControl(7, 0, 3);
+    EXPECT_TRUE(s.window.calls().empty());
+    EXPECT_EQ(s.room.count("reqVideoControl 7 3"), 0);
+}
