@@ -2413,3 +2413,27 @@ TEST_F(ForwardingTest, EachSourceGoesToTheScreenThatShowsIt)
     cycle();
     EXPECT_TRUE(v4().transOptions().empty()) << "steady";
 }
+
+// The own video goes to the screen of its rectangle while its camera is
+// open; when it closes, its forwarding is withdrawn.
+TEST_F(ForwardingTest, OwnVideoIsWithdrawnWhenItsCameraCloses)
+{
+    const std::string ip = "127.0.0.9";
+    addTerm(2);
+    layout(grid(2));
+    fourK(ip);
+    makeV4();
+    thread->updateExtrFinished({kMode});
+    cycle();
+    ASSERT_EQ(table().count(kOwn), 1u);
+    EXPECT_EQ(table()[kOwn].count(ip), 1u);
+    cache.changeTermState(kOwn, term(kOwn, Zq::Closed));
+    cycle();
+    const auto sent = handedOn();
+    ASSERT_EQ(sent.count(static_cast<int>(kOwn)), 1u);
+    EXPECT_TRUE(sent.at(static_cast<int>(kOwn)).empty());
+    const auto after = table();
+    EXPECT_TRUE(after.count(kOwn) == 0 || after.at(kOwn).empty());
+    cycle();
+    EXPECT_TRUE(v4().transOptions().empty()) << "withdrawn once";
+}
