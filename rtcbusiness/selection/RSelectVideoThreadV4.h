@@ -8,6 +8,7 @@
 
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 
 namespace Zq::RRtc {
@@ -158,6 +159,8 @@ private:
     slothjson::RScreens_t m_netScreens ZQ_GUARDED_BY(selectionLock());
     std::list<slothjson::RSDKTransOptions_t> m_transOptions ZQ_GUARDED_BY(selectionLock());
     bool m_extrlExchanging ZQ_GUARDED_BY(selectionLock()) = false;
+    // The screen addresses refused so far, each logged once.
+    std::set<std::string> m_rejectedIps ZQ_GUARDED_BY(selectionLock());
     RSelectVideoCacheData m_cacheData;
     ZQ::IZentrolConference *const m_conference;
     // The first cycles push the layout list even when it is unchanged,

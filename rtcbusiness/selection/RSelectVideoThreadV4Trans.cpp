@@ -8,6 +8,8 @@
 #include "rtcbusiness/selection/RSelectVideoThreadV4.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 
 namespace Zq::RRtc {
 
@@ -17,9 +19,25 @@ constexpr int kShareSource = RTermSrcId::kShareSource;
 constexpr int kDesktopOpen = 15;
 constexpr int kDesktopClose = 16;
 
+// Streams are forwarded only to extenders on this network: an IPv4 literal
+// (no name to resolve) in the loopback, private or link-local ranges. A
+// screen entry that came with any other address never gets a stream.
+bool localLiteral(const std::string &ip)
+{
+    in_addr addr{};
+    if (::inet_pton(AF_INET, ip.c_str(), &addr) != 1)
+        return false;
+    const std::uint32_t a = ntohl(addr.s_addr);
+    const auto in = [a](std::uint32_t net, int bits) {
+        return (a >> (32 - bits)) == (net >> (32 - bits));
+    };
+    return in(0x7f000000u, 8) || in(0x0a000000u, 8) || in(0xac100000u, 12) || in(0xc0a80000u, 16) ||
+           in(0xa9fe0000u, 16);
+}
+
 bool usable(const slothjson::RScreen_t *screen)
 {
-    return screen && screen->id >= 0 && !screen->options.ip_options.ip.empty();
+    return screen && screen->id >= 0 && localLiteral(screen->options.ip_options.ip);
 }
 
 RTermSrcId sourceOfRole(RRazUvodaCache &c, Zq::eTerminalType role)
@@ -89,6 +107,14 @@ void RSelectVideoThreadV4::handleTrans(const Requests &requests, const ModeFlags
     if (!c)
         return;
     m_netScreens = c->selectScreens();
+    for (const slothjson::RScreen_t &s : m_netScreens.screens) {
+        const std::string &ip = s.options.ip_options.ip;
+        if (!ip.empty() && !localLiteral(ip) && m_rejectedIps.insert(ip).second)
+            rtraceLog(3,
+                      "RSelectVideoThreadV4::handleTrans::screen of mode {0} not forwarded to, "
+                      "not a local address: {1}",
+                      s.options.modeid, ip);
+    }
     removeOfflineTransIp(m_termIps);
     const TransTable previous = m_termIps;
     m_termIps.clear();

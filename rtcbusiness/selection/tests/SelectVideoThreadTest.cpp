@@ -2257,7 +2257,8 @@ protected:
 
 // Without a network screen the forwarding idles: no addresses, nothing
 // handed on, and the engine is asked for nothing either (the screens take
-// the streams in a 4K setup).
+// the streams in a 4K setup). Only extenders at a literal address of this
+// network get streams.
 TEST_F(ForwardingTest, IdleWithoutANetworkScreen)
 {
     addTerm(2);
@@ -2271,6 +2272,21 @@ TEST_F(ForwardingTest, IdleWithoutANetworkScreen)
         EXPECT_TRUE(addresses.empty()) << term;
     EXPECT_TRUE(v4().transOptions().empty());
     EXPECT_TRUE(conference.subscribed.empty());
+    // Nor to a screen that is not on this network, or named instead of
+    // given by its address.
+    for (const char *outside : {"8.8.8.8", "extender.example.com", "172.32.0.1", "::1"}) {
+        fourK(outside);
+        thread->updateExtrFinished({kMode});
+        cycle();
+        for (const auto &[term, addresses] : table())
+            EXPECT_TRUE(addresses.empty()) << outside << " " << term;
+        EXPECT_TRUE(v4().transOptions().empty()) << outside;
+    }
+    // A local one gets its streams.
+    fourK("192.168.4.20");
+    thread->updateExtrFinished({kMode});
+    cycle();
+    EXPECT_EQ(handedOn()[2], std::vector<std::string>{"192.168.4.20:7"});
 }
 
 // A screen that finished its set-up gets every shown remote source at its
@@ -2412,4 +2428,28 @@ TEST_F(ForwardingTest, EachSourceGoesToTheScreenThatShowsIt)
     EXPECT_EQ(sent.at(3), std::vector<std::string>{shownAt(3) + ":7"});
     cycle();
     EXPECT_TRUE(v4().transOptions().empty()) << "steady";
+}
+
+// The own video goes to the screen of its rectangle while its camera is
+// open; when it closes, its forwarding is withdrawn.
+TEST_F(ForwardingTest, OwnVideoIsWithdrawnWhenItsCameraCloses)
+{
+    const std::string ip = "127.0.0.9";
+    addTerm(2);
+    layout(grid(2));
+    fourK(ip);
+    makeV4();
+    thread->updateExtrFinished({kMode});
+    cycle();
+    ASSERT_EQ(table().count(kOwn), 1u);
+    EXPECT_EQ(table()[kOwn].count(ip), 1u);
+    cache.changeTermState(kOwn, term(kOwn, Zq::Closed));
+    cycle();
+    const auto sent = handedOn();
+    ASSERT_EQ(sent.count(static_cast<int>(kOwn)), 1u);
+    EXPECT_TRUE(sent.at(static_cast<int>(kOwn)).empty());
+    const auto after = table();
+    EXPECT_TRUE(after.count(kOwn) == 0 || after.at(kOwn).empty());
+    cycle();
+    EXPECT_TRUE(v4().transOptions().empty()) << "withdrawn once";
 }
