@@ -6,6 +6,7 @@
 #include "platform/corelib/RThreadWrapper.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/selection/RBindBeanMatch.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -55,17 +56,6 @@ void lockTerminal(RRazUvodaCache &cache, std::uint32_t terId)
     lock.termid = static_cast<int>(terId);
     lock.islock = true;
     cache.updateLockVideo(lock);
-}
-
-std::vector<RRtcModeRectSelect> sortedO1(std::vector<RRtcModeRectSelect> beans)
-{
-    std::stable_sort(beans.begin(), beans.end(),
-                     [](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
-                         if (a.mode() != b.mode())
-                             return a.mode() > b.mode();
-                         return a.rectSelectBean().rectId() < b.rectSelectBean().rectId();
-                     });
-    return beans;
 }
 
 } // namespace
@@ -384,7 +374,9 @@ void RSelectVideoTestThread::printRModeRectSelectBeanToFile(
     if (!m_file || beans.empty())
         return;
     std::string text = title + " \n";
-    for (const RRtcModeRectSelect &e : sortedO1(beans)) {
+    std::vector<RRtcModeRectSelect> sorted = beans;
+    BindBeans::sortByModeAndRect(sorted);
+    for (const RRtcModeRectSelect &e : sorted) {
         const RRtcRectSelectBean b = e.rectSelectBean();
         text += "mode: " + std::to_string(e.mode()) + ", rectId: " + std::to_string(b.rectId()) +
                 ", termId: " + std::to_string(b.termId().terId()) +

@@ -10,6 +10,7 @@
 #include "rtcbusiness/hub/RRtcPushMsgBusiness.h"
 #include "rtcbusiness/room/IZentrolConference.h"
 #include "rtcbusiness/room/ZQSdk.h"
+#include "rtcbusiness/selection/RBindBeanMatch.h"
 
 #include <algorithm>
 #include <chrono>
@@ -2001,80 +2002,7 @@ void RSelectVideoThread::writeSDKScreenZQLayoutLog(const std::string &data)
 
 namespace Zq::RRtc {
 
-namespace {
-
-using Beans = RSelectVideoThread::Beans;
-
-int rectIdOf(const RRtcModeRectSelect &e)
-{
-    return e.rectSelectBean().rectId();
-}
-RTermSrcId termOf(const RRtcModeRectSelect &e)
-{
-    return e.rectSelectBean().termId();
-}
-bool sameRect(const RRtcModeRectSelect &a, const RRtcModeRectSelect &b)
-{
-    return a.mode() == b.mode() && rectIdOf(a) == rectIdOf(b);
-}
-bool sameBinding(const RRtcModeRectSelect &a, const RRtcModeRectSelect &b)
-{
-    return sameRect(a, b) && termOf(a) == termOf(b);
-}
-bool sameTerminal(const RRtcModeRectSelect &a, const RRtcModeRectSelect &b)
-{
-    return a.mode() == b.mode() && termOf(a) == termOf(b);
-}
-bool sameSize(const RRtcModeRectSelect &a, const RRtcModeRectSelect &b)
-{
-    return a.rect().width == b.rect().width && a.rect().height == b.rect().height;
-}
-bool movedSameSize(const RRtcModeRectSelect &e, const RRtcModeRectSelect &ref)
-{
-    return e.mode() == ref.mode() && rectIdOf(e) != rectIdOf(ref) && termOf(e) == termOf(ref) &&
-           sameSize(e, ref);
-}
-int kindOf(const RRtcModeRectSelect &e)
-{
-    return e.rectSelectBean().rectMode();
-}
-void setTerm(RRtcModeRectSelect &e, const RTermSrcId &t)
-{
-    RRtcRectSelectBean b = e.rectSelectBean();
-    b.setTermId(t);
-    e.setRectSelectBean(b);
-}
-void setStates(RRtcModeRectSelect &e, int state, int kind)
-{
-    RRtcRectSelectBean b = e.rectSelectBean();
-    b.setMode(state);
-    b.setRectMode(kind);
-    e.setRectSelectBean(b);
-}
-template <typename Pred> Beans::iterator findIn(Beans &list, Pred pred)
-{
-    return std::find_if(list.begin(), list.end(), pred);
-}
-template <typename Pred> bool eraseFirst(Beans &list, Pred pred)
-{
-    const auto it = findIn(list, pred);
-    if (it == list.end())
-        return false;
-    list.erase(it);
-    return true;
-}
-// Display mode descending, rect id ascending.
-void sortForOptimising(Beans &list)
-{
-    std::stable_sort(list.begin(), list.end(),
-                     [](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
-                         if (a.mode() != b.mode())
-                             return a.mode() > b.mode();
-                         return rectIdOf(a) < rectIdOf(b);
-                     });
-}
-
-} // namespace
+using namespace BindBeans;
 
 bool RSelectVideoThread::resultCheck(const Beans &beans)
 {
@@ -2236,16 +2164,14 @@ std::optional<Beans> RSelectVideoThread::optimizeBindResult_V4(Beans &newBeans,
     Beans samesNew;
     Beans samesOld;
     for (const RRtcModeRectSelect &n : work) {
-        const auto o = findIn(prev, [&](const RRtcModeRectSelect &e) {
-            return movedSameSize(e, n) && kindOf(e) == kindOf(n);
-        });
+        const auto o =
+            findIn(prev, [&](const RRtcModeRectSelect &e) { return movedSameKind(e, n); });
         if (o == prev.end())
             continue;
         // Only while the rectangle it held is still unplaced.
         const bool unplaced =
-            std::any_of(work.begin(), work.end(), [&](const RRtcModeRectSelect &e) {
-                return sameRect(e, *o) && kindOf(e) == kindOf(*o);
-            });
+            std::any_of(work.begin(), work.end(),
+                        [&](const RRtcModeRectSelect &e) { return sameRectAndKind(e, *o); });
         if (unplaced) {
             samesNew.push_back(n);
             samesOld.push_back(*o);
@@ -2269,8 +2195,8 @@ std::optional<Beans> RSelectVideoThread::optimizeBindResult_V4(Beans &newBeans,
         eraseFirst(work, [&](const RRtcModeRectSelect &e) { return sameRect(e, r); });
         eraseFirst(prevBind, [&](const RRtcModeRectSelect &e) { return sameRect(e, r); });
     }
-    sortForOptimising(work);
-    sortForOptimising(rest);
+    sortByModeAndRect(work);
+    sortByModeAndRect(rest);
     // Previous bindings whose terminal and rectangle are both still free.
     for (auto o = prevBind.begin(); o != prevBind.end();) {
         rtraceLog(2, "RSelectVideoThreadV4::optimizeBindResultV4_2_1::rectId:{0}, termId:{1}",

@@ -1,0 +1,103 @@
+#pragma once
+
+// The small reads, matches and edits of bind-result entries that every
+// optimiser of the selection threads works with, in one place so that the
+// standard and the version-4 optimisers match entries the same way.
+
+#include "rtcbusiness/cache/RTermSrcId.h"
+#include "rtcbusiness/layout/RRtcModeRectSelect.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Zq::RRtc::BindBeans {
+
+using Beans = std::vector<RRtcModeRectSelect>;
+
+inline int rectIdOf(const RRtcModeRectSelect &e)
+{
+    return e.rectSelectBean().rectId();
+}
+inline RTermSrcId termOf(const RRtcModeRectSelect &e)
+{
+    return e.rectSelectBean().termId();
+}
+// The rect state (speaker, fixed, polled ...).
+inline int stateOf(const RRtcModeRectSelect &e)
+{
+    return e.rectSelectBean().mode();
+}
+// The second rect state: polled (5) or automatic (8).
+inline int kindOf(const RRtcModeRectSelect &e)
+{
+    return e.rectSelectBean().rectMode();
+}
+inline bool sameRect(const RRtcModeRectSelect &a, const RRtcModeRectSelect &b)
+{
+    return a.mode() == b.mode() && rectIdOf(a) == rectIdOf(b);
+}
+inline bool sameRectAndKind(const RRtcModeRectSelect &a, const RRtcModeRectSelect &b)
+{
+    return sameRect(a, b) && kindOf(a) == kindOf(b);
+}
+inline bool sameBinding(const RRtcModeRectSelect &a, const RRtcModeRectSelect &b)
+{
+    return sameRect(a, b) && termOf(a) == termOf(b);
+}
+inline bool sameTerminal(const RRtcModeRectSelect &a, const RRtcModeRectSelect &b)
+{
+    return a.mode() == b.mode() && termOf(a) == termOf(b);
+}
+inline bool sameSize(const RRtcModeRectSelect &a, const RRtcModeRectSelect &b)
+{
+    return a.rect().width == b.rect().width && a.rect().height == b.rect().height;
+}
+// `e` holds the terminal of `ref` in another rectangle of the same size of
+// the same display mode.
+inline bool movedSameSize(const RRtcModeRectSelect &e, const RRtcModeRectSelect &ref)
+{
+    return e.mode() == ref.mode() && rectIdOf(e) != rectIdOf(ref) && termOf(e) == termOf(ref) &&
+           sameSize(e, ref);
+}
+inline bool movedSameKind(const RRtcModeRectSelect &e, const RRtcModeRectSelect &ref)
+{
+    return movedSameSize(e, ref) && kindOf(e) == kindOf(ref);
+}
+inline void setTerm(RRtcModeRectSelect &e, const RTermSrcId &t)
+{
+    RRtcRectSelectBean b = e.rectSelectBean();
+    b.setTermId(t);
+    e.setRectSelectBean(b);
+}
+inline void setStates(RRtcModeRectSelect &e, int state, int kind)
+{
+    RRtcRectSelectBean b = e.rectSelectBean();
+    b.setMode(state);
+    b.setRectMode(kind);
+    e.setRectSelectBean(b);
+}
+template <typename Pred> Beans::iterator findIn(Beans &list, Pred pred)
+{
+    return std::find_if(list.begin(), list.end(), pred);
+}
+template <typename Pred> bool eraseFirst(Beans &list, Pred pred)
+{
+    const auto it = findIn(list, pred);
+    if (it == list.end())
+        return false;
+    list.erase(it);
+    return true;
+}
+// Display mode descending, rect id ascending; equal entries keep their
+// order.
+inline void sortByModeAndRect(Beans &list)
+{
+    std::stable_sort(list.begin(), list.end(),
+                     [](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
+                         if (a.mode() != b.mode())
+                             return a.mode() > b.mode();
+                         return rectIdOf(a) < rectIdOf(b);
+                     });
+}
+
+} // namespace Zq::RRtc::BindBeans
