@@ -151,6 +151,9 @@ private:
     void removeOfflineTransIp(TransTable &table) ZQ_REQUIRES(selectionLock());
     static void updateTermIps(const RTermSrcId &source, const Addresses &addresses,
                               TransTable &table);
+    // A screen that has just connected gets the full address map of every
+    // source of `table` that goes to it.
+    static void resendToScreen(const TransTable &table, const std::string &ip, TransTable &result);
     // The network screen of a display mode; null when there is none.
     const slothjson::RScreen_t *screenOf(int mode) const ZQ_REQUIRES(selectionLock());
     bool finished(const ModeFlags &finished, int mode) ZQ_REQUIRES(selectionLock());
