@@ -8,6 +8,7 @@
 #include "rtcbusiness/layout/RRtcModeRectSelect.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace Zq::RRtc::BindBeans {
@@ -87,6 +88,34 @@ template <typename Pred> bool eraseFirst(Beans &list, Pred pred)
         return false;
     list.erase(it);
     return true;
+}
+// Moves the entries whose rect state is one of `states` out of `work` into
+// `result`, in order.
+inline void takeStates(Beans &work, Beans &result, std::initializer_list<int> states)
+{
+    for (auto it = work.begin(); it != work.end();) {
+        if (std::find(states.begin(), states.end(), stateOf(*it)) != states.end()) {
+            result.push_back(*it);
+            it = work.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+// Moves the entries that `old` binds the same way out of `work` into
+// `result`, in order.
+inline void takeUnchanged(Beans &work, const Beans &old, Beans &result)
+{
+    for (auto it = work.begin(); it != work.end();) {
+        const RRtcModeRectSelect &w = *it;
+        if (std::any_of(old.begin(), old.end(),
+                        [&](const RRtcModeRectSelect &o) { return sameBinding(o, w); })) {
+            result.push_back(*it);
+            it = work.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 // Display mode descending, rect id ascending; equal entries keep their
 // order.

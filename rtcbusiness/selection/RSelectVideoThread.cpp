@@ -2027,26 +2027,9 @@ std::optional<Beans> RSelectVideoThread::optimizeBindResult_V2(const Beans &newB
     // speaker's and the locked terminal's, or a speaker change would be
     // undone whenever the old speaker's new rectangle has the size of the
     // speaker's.
-    for (auto it = work.begin(); it != work.end();) {
-        const int state = it->rectSelectBean().mode();
-        if (state == 0 || state == 4 || state == 7 || state == 1 || state == 2) {
-            result.push_back(*it);
-            it = work.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    takeStates(work, result, {0, 4, 7, 1, 2});
     // So do bindings the old result had.
-    for (auto it = work.begin(); it != work.end();) {
-        const RRtcModeRectSelect &w = *it;
-        if (std::any_of(oldBeans.begin(), oldBeans.end(),
-                        [&](const RRtcModeRectSelect &o) { return sameBinding(o, w); })) {
-            result.push_back(*it);
-            it = work.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    takeUnchanged(work, oldBeans, result);
     Beans rest = work;
     Beans samesOld;
     for (const RRtcModeRectSelect &w : work)

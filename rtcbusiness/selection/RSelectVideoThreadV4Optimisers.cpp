@@ -43,25 +43,8 @@ std::optional<Beans> RSelectVideoThreadV4::optimizeBindResult(const Beans &newBe
         return std::nullopt;
     Beans work = newBeans;
     Beans result;
-    for (auto it = work.begin(); it != work.end();) {
-        const int state = stateOf(*it);
-        if (state == 0 || state == 1 || state == 4 || state == 10) {
-            result.push_back(*it);
-            it = work.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = work.begin(); it != work.end();) {
-        const RRtcModeRectSelect &w = *it;
-        if (std::any_of(oldBeans.begin(), oldBeans.end(),
-                        [&](const RRtcModeRectSelect &o) { return sameBinding(o, w); })) {
-            result.push_back(*it);
-            it = work.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    takeStates(work, result, {0, 1, 4, 10});
+    takeUnchanged(work, oldBeans, result);
     Beans samesNew;
     Beans samesOld;
     for (const RRtcModeRectSelect &w : work)
