@@ -235,10 +235,16 @@ std::vector<std::vector<std::size_t>> RSelectVideoTestThread::choose(std::size_t
 
 void RSelectVideoTestThread::refreshTerms(RRazUvodaCache &cache, int count)
 {
-    // A state names its terminal, not its item: the item goes by its suid.
-    for (const Zq::RRazUvodaItemState &state : cache.selectOnlineTerms())
-        if (state.terId() != m_localTermId)
-            cache.removeItemBySuid(state.suid());
+    // A state names its terminal, not its item: the item is looked up by
+    // the terminal. Not by suid: terminals may share one (none given yet),
+    // and the first of them, perhaps the own terminal, would go instead.
+    for (const Zq::RRazUvodaItemState &state : cache.selectOnlineTerms()) {
+        if (state.terId() == m_localTermId)
+            continue;
+        const Zq::RRazUvodaItem item = cache.selectVideoItem(state.terId());
+        if (item.isValid())
+            cache.removeItem(item.id());
+    }
     RRazUvodaCache::ItemList items;
     for (int i = 0; i < count; ++i) {
         std::uint32_t id = RRazUvodaCache::getNewItemId();
