@@ -164,7 +164,7 @@ private:
     bool m_extrlExchanging ZQ_GUARDED_BY(selectionLock()) = false;
     // The screen addresses refused so far, each logged once.
     std::set<std::string> m_rejectedIps ZQ_GUARDED_BY(selectionLock());
-    RSelectVideoCacheData m_cacheData;
+    RSelectVideoCacheData m_cacheData ZQ_GUARDED_BY(selectionLock());
     ZQ::IZentrolConference *const m_conference;
     // The first cycles push the layout list even when it is unchanged,
     // once: a user interface that came up late still gets it.
