@@ -226,9 +226,7 @@ void RSelectVideoThread::extrlDisconnect(int modeId)
     auto first = m_modeFirstConnect.find(modeId);
     if (first != m_modeFirstConnect.end())
         first->second = true;
-    m_lastLayoutMessage.clear();
-    m_layoutSent = false;
-    m_sendMessageFlag = true;
+    forceNextLayout();
 }
 
 void RSelectVideoThread::updateExtrFinished(const std::list<int> &modeIds)
@@ -242,9 +240,7 @@ void RSelectVideoThread::updateExtrFinished(const std::list<int> &modeIds)
         m_modeFirstConnect[id] = true;
         rtraceLog(2, "RSelectVideoThread::updateExtrFinished::modeId:{0}", id);
     }
-    m_sendMessageFlag = true;
-    m_lastLayoutMessage.clear();
-    m_layoutSent = false;
+    forceNextLayout();
 }
 
 void RSelectVideoThread::setSelectVideo(const Requests &requests)
