@@ -6,6 +6,7 @@
 #include "platform/corelib/RThreadWrapper.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/selection/RBindBeanMatch.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -55,17 +56,6 @@ void lockTerminal(RRazUvodaCache &cache, std::uint32_t terId)
     lock.termid = static_cast<int>(terId);
     lock.islock = true;
     cache.updateLockVideo(lock);
-}
-
-std::vector<RRtcModeRectSelect> sortedO1(std::vector<RRtcModeRectSelect> beans)
-{
-    std::stable_sort(beans.begin(), beans.end(),
-                     [](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
-                         if (a.mode() != b.mode())
-                             return a.mode() > b.mode();
-                         return a.rectSelectBean().rectId() < b.rectSelectBean().rectId();
-                     });
-    return beans;
 }
 
 } // namespace
@@ -245,10 +235,16 @@ std::vector<std::vector<std::size_t>> RSelectVideoTestThread::choose(std::size_t
 
 void RSelectVideoTestThread::refreshTerms(RRazUvodaCache &cache, int count)
 {
-    // A state names its terminal, not its item: the item goes by its suid.
-    for (const Zq::RRazUvodaItemState &state : cache.selectOnlineTerms())
-        if (state.terId() != m_localTermId)
-            cache.removeItemBySuid(state.suid());
+    // A state names its terminal, not its item: the item is looked up by
+    // the terminal. Not by suid: terminals may share one (none given yet),
+    // and the first of them, perhaps the own terminal, would go instead.
+    for (const Zq::RRazUvodaItemState &state : cache.selectOnlineTerms()) {
+        if (state.terId() == m_localTermId)
+            continue;
+        const Zq::RRazUvodaItem item = cache.selectVideoItem(state.terId());
+        if (item.isValid())
+            cache.removeItem(item.id());
+    }
     RRazUvodaCache::ItemList items;
     for (int i = 0; i < count; ++i) {
         std::uint32_t id = RRazUvodaCache::getNewItemId();
@@ -384,7 +380,9 @@ void RSelectVideoTestThread::printRModeRectSelectBeanToFile(
     if (!m_file || beans.empty())
         return;
     std::string text = title + " \n";
-    for (const RRtcModeRectSelect &e : sortedO1(beans)) {
+    std::vector<RRtcModeRectSelect> sorted = beans;
+    BindBeans::sortByModeAndRect(sorted);
+    for (const RRtcModeRectSelect &e : sorted) {
         const RRtcRectSelectBean b = e.rectSelectBean();
         text += "mode: " + std::to_string(e.mode()) + ", rectId: " + std::to_string(b.rectId()) +
                 ", termId: " + std::to_string(b.termId().terId()) +

@@ -10,6 +10,7 @@
 #include "rtcbusiness/hub/RRtcPushMsgBusiness.h"
 #include "rtcbusiness/room/IZentrolConference.h"
 #include "rtcbusiness/room/ZQSdk.h"
+#include "rtcbusiness/selection/RBindBeanMatch.h"
 
 #include <algorithm>
 #include <chrono>
@@ -225,9 +226,7 @@ void RSelectVideoThread::extrlDisconnect(int modeId)
     auto first = m_modeFirstConnect.find(modeId);
     if (first != m_modeFirstConnect.end())
         first->second = true;
-    m_lastLayoutMessage.clear();
-    m_layoutSent = false;
-    m_sendMessageFlag = true;
+    forceNextLayout();
 }
 
 void RSelectVideoThread::updateExtrFinished(const std::list<int> &modeIds)
@@ -241,9 +240,7 @@ void RSelectVideoThread::updateExtrFinished(const std::list<int> &modeIds)
         m_modeFirstConnect[id] = true;
         rtraceLog(2, "RSelectVideoThread::updateExtrFinished::modeId:{0}", id);
     }
-    m_sendMessageFlag = true;
-    m_lastLayoutMessage.clear();
-    m_layoutSent = false;
+    forceNextLayout();
 }
 
 void RSelectVideoThread::setSelectVideo(const Requests &requests)
@@ -2001,80 +1998,7 @@ void RSelectVideoThread::writeSDKScreenZQLayoutLog(const std::string &data)
 
 namespace Zq::RRtc {
 
-namespace {
-
-using Beans = RSelectVideoThread::Beans;
-
-int rectIdOf(const RRtcModeRectSelect &e)
-{
-    return e.rectSelectBean().rectId();
-}
-RTermSrcId termOf(const RRtcModeRectSelect &e)
-{
-    return e.rectSelectBean().termId();
-}
-bool sameRect(const RRtcModeRectSelect &a, const RRtcModeRectSelect &b)
-{
-    return a.mode() == b.mode() && rectIdOf(a) == rectIdOf(b);
-}
-bool sameBinding(const RRtcModeRectSelect &a, const RRtcModeRectSelect &b)
-{
-    return sameRect(a, b) && termOf(a) == termOf(b);
-}
-bool sameTerminal(const RRtcModeRectSelect &a, const RRtcModeRectSelect &b)
-{
-    return a.mode() == b.mode() && termOf(a) == termOf(b);
-}
-bool sameSize(const RRtcModeRectSelect &a, const RRtcModeRectSelect &b)
-{
-    return a.rect().width == b.rect().width && a.rect().height == b.rect().height;
-}
-bool movedSameSize(const RRtcModeRectSelect &e, const RRtcModeRectSelect &ref)
-{
-    return e.mode() == ref.mode() && rectIdOf(e) != rectIdOf(ref) && termOf(e) == termOf(ref) &&
-           sameSize(e, ref);
-}
-int kindOf(const RRtcModeRectSelect &e)
-{
-    return e.rectSelectBean().rectMode();
-}
-void setTerm(RRtcModeRectSelect &e, const RTermSrcId &t)
-{
-    RRtcRectSelectBean b = e.rectSelectBean();
-    b.setTermId(t);
-    e.setRectSelectBean(b);
-}
-void setStates(RRtcModeRectSelect &e, int state, int kind)
-{
-    RRtcRectSelectBean b = e.rectSelectBean();
-    b.setMode(state);
-    b.setRectMode(kind);
-    e.setRectSelectBean(b);
-}
-template <typename Pred> Beans::iterator findIn(Beans &list, Pred pred)
-{
-    return std::find_if(list.begin(), list.end(), pred);
-}
-template <typename Pred> bool eraseFirst(Beans &list, Pred pred)
-{
-    const auto it = findIn(list, pred);
-    if (it == list.end())
-        return false;
-    list.erase(it);
-    return true;
-}
-// Display mode descending, rect id ascending.
-void sortForOptimising(Beans &list)
-{
-    std::stable_sort(list.begin(), list.end(),
-                     [](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
-                         if (a.mode() != b.mode())
-                             return a.mode() > b.mode();
-                         return rectIdOf(a) < rectIdOf(b);
-                     });
-}
-
-} // namespace
+using namespace BindBeans;
 
 bool RSelectVideoThread::resultCheck(const Beans &beans)
 {
@@ -2099,26 +2023,9 @@ std::optional<Beans> RSelectVideoThread::optimizeBindResult_V2(const Beans &newB
     // speaker's and the locked terminal's, or a speaker change would be
     // undone whenever the old speaker's new rectangle has the size of the
     // speaker's.
-    for (auto it = work.begin(); it != work.end();) {
-        const int state = it->rectSelectBean().mode();
-        if (state == 0 || state == 4 || state == 7 || state == 1 || state == 2) {
-            result.push_back(*it);
-            it = work.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    takeStates(work, result, {0, 4, 7, 1, 2});
     // So do bindings the old result had.
-    for (auto it = work.begin(); it != work.end();) {
-        const RRtcModeRectSelect &w = *it;
-        if (std::any_of(oldBeans.begin(), oldBeans.end(),
-                        [&](const RRtcModeRectSelect &o) { return sameBinding(o, w); })) {
-            result.push_back(*it);
-            it = work.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    takeUnchanged(work, oldBeans, result);
     Beans rest = work;
     Beans samesOld;
     for (const RRtcModeRectSelect &w : work)
@@ -2236,16 +2143,14 @@ std::optional<Beans> RSelectVideoThread::optimizeBindResult_V4(Beans &newBeans,
     Beans samesNew;
     Beans samesOld;
     for (const RRtcModeRectSelect &n : work) {
-        const auto o = findIn(prev, [&](const RRtcModeRectSelect &e) {
-            return movedSameSize(e, n) && kindOf(e) == kindOf(n);
-        });
+        const auto o =
+            findIn(prev, [&](const RRtcModeRectSelect &e) { return movedSameKind(e, n); });
         if (o == prev.end())
             continue;
         // Only while the rectangle it held is still unplaced.
         const bool unplaced =
-            std::any_of(work.begin(), work.end(), [&](const RRtcModeRectSelect &e) {
-                return sameRect(e, *o) && kindOf(e) == kindOf(*o);
-            });
+            std::any_of(work.begin(), work.end(),
+                        [&](const RRtcModeRectSelect &e) { return sameRectAndKind(e, *o); });
         if (unplaced) {
             samesNew.push_back(n);
             samesOld.push_back(*o);
@@ -2269,8 +2174,8 @@ std::optional<Beans> RSelectVideoThread::optimizeBindResult_V4(Beans &newBeans,
         eraseFirst(work, [&](const RRtcModeRectSelect &e) { return sameRect(e, r); });
         eraseFirst(prevBind, [&](const RRtcModeRectSelect &e) { return sameRect(e, r); });
     }
-    sortForOptimising(work);
-    sortForOptimising(rest);
+    sortByModeAndRect(work);
+    sortByModeAndRect(rest);
     // Previous bindings whose terminal and rectangle are both still free.
     for (auto o = prevBind.begin(); o != prevBind.end();) {
         rtraceLog(2, "RSelectVideoThreadV4::optimizeBindResultV4_2_1::rectId:{0}, termId:{1}",

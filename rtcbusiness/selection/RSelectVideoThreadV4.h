@@ -151,6 +151,9 @@ private:
     void removeOfflineTransIp(TransTable &table) ZQ_REQUIRES(selectionLock());
     static void updateTermIps(const RTermSrcId &source, const Addresses &addresses,
                               TransTable &table);
+    // A screen that has just connected gets the full address map of every
+    // source of `table` that goes to it.
+    static void resendToScreen(const TransTable &table, const std::string &ip, TransTable &result);
     // The network screen of a display mode; null when there is none.
     const slothjson::RScreen_t *screenOf(int mode) const ZQ_REQUIRES(selectionLock());
     bool finished(const ModeFlags &finished, int mode) ZQ_REQUIRES(selectionLock());
@@ -161,7 +164,7 @@ private:
     bool m_extrlExchanging ZQ_GUARDED_BY(selectionLock()) = false;
     // The screen addresses refused so far, each logged once.
     std::set<std::string> m_rejectedIps ZQ_GUARDED_BY(selectionLock());
-    RSelectVideoCacheData m_cacheData;
+    RSelectVideoCacheData m_cacheData ZQ_GUARDED_BY(selectionLock());
     ZQ::IZentrolConference *const m_conference;
     // The first cycles push the layout list even when it is unchanged,
     // once: a user interface that came up late still gets it.

@@ -2,90 +2,17 @@
 // over two bind results (and the polled rectangles where a kind matters).
 
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/selection/RBindBeanMatch.h"
 #include "rtcbusiness/selection/RSelectVideoThreadV4.h"
 
 #include <algorithm>
 
 namespace Zq::RRtc {
 
+using namespace BindBeans;
+
 namespace {
 
-using Beans = RSelectVideoThread::Beans;
-
-int rectIdOf(const RRtcModeRectSelect &e)
-{
-    return e.rectSelectBean().rectId();
-}
-RTermSrcId termOf(const RRtcModeRectSelect &e)
-{
-    return e.rectSelectBean().termId();
-}
-int stateOf(const RRtcModeRectSelect &e)
-{
-    return e.rectSelectBean().mode();
-}
-int kindOf(const RRtcModeRectSelect &e)
-{
-    return e.rectSelectBean().rectMode();
-}
-bool sameRect(const RRtcModeRectSelect &a, const RRtcModeRectSelect &b)
-{
-    return a.mode() == b.mode() && rectIdOf(a) == rectIdOf(b);
-}
-bool sameRectAndKind(const RRtcModeRectSelect &a, const RRtcModeRectSelect &b)
-{
-    return sameRect(a, b) && kindOf(a) == kindOf(b);
-}
-bool sameBinding(const RRtcModeRectSelect &a, const RRtcModeRectSelect &b)
-{
-    return sameRect(a, b) && termOf(a) == termOf(b);
-}
-bool sameTerminal(const RRtcModeRectSelect &a, const RRtcModeRectSelect &b)
-{
-    return a.mode() == b.mode() && termOf(a) == termOf(b);
-}
-bool sameSize(const RRtcModeRectSelect &a, const RRtcModeRectSelect &b)
-{
-    return a.rect().width == b.rect().width && a.rect().height == b.rect().height;
-}
-bool movedSameSize(const RRtcModeRectSelect &e, const RRtcModeRectSelect &ref)
-{
-    return e.mode() == ref.mode() && rectIdOf(e) != rectIdOf(ref) && termOf(e) == termOf(ref) &&
-           sameSize(e, ref);
-}
-bool movedSameKind(const RRtcModeRectSelect &e, const RRtcModeRectSelect &ref)
-{
-    return movedSameSize(e, ref) && kindOf(e) == kindOf(ref);
-}
-void setTerm(RRtcModeRectSelect &e, const RTermSrcId &t)
-{
-    RRtcRectSelectBean b = e.rectSelectBean();
-    b.setTermId(t);
-    e.setRectSelectBean(b);
-}
-template <typename Pred> Beans::iterator findIn(Beans &list, Pred pred)
-{
-    return std::find_if(list.begin(), list.end(), pred);
-}
-template <typename Pred> bool eraseFirst(Beans &list, Pred pred)
-{
-    const auto it = findIn(list, pred);
-    if (it == list.end())
-        return false;
-    list.erase(it);
-    return true;
-}
-// Display mode descending, rect id ascending: the order in which the fill
-// of the version-4 optimisers hands out the unplaced terminals.
-void sortForOptimising(Beans &list)
-{
-    std::stable_sort(list.begin(), list.end(),
-                     [](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
-                         if (a.mode() != b.mode())
-                             return a.mode() > b.mode();
-                         return rectIdOf(a) < rectIdOf(b);
-                     });
-}
 void logBeans(const char *title, const Beans &beans)
 {
     for (const RRtcModeRectSelect &e : beans)
@@ -116,25 +43,8 @@ std::optional<Beans> RSelectVideoThreadV4::optimizeBindResult(const Beans &newBe
         return std::nullopt;
     Beans work = newBeans;
     Beans result;
-    for (auto it = work.begin(); it != work.end();) {
-        const int state = stateOf(*it);
-        if (state == 0 || state == 1 || state == 4 || state == 10) {
-            result.push_back(*it);
-            it = work.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = work.begin(); it != work.end();) {
-        const RRtcModeRectSelect &w = *it;
-        if (std::any_of(oldBeans.begin(), oldBeans.end(),
-                        [&](const RRtcModeRectSelect &o) { return sameBinding(o, w); })) {
-            result.push_back(*it);
-            it = work.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    takeStates(work, result, {0, 1, 4, 10});
+    takeUnchanged(work, oldBeans, result);
     Beans samesNew;
     Beans samesOld;
     for (const RRtcModeRectSelect &w : work)
@@ -299,8 +209,8 @@ std::optional<Beans> RSelectVideoThreadV4::optimizeBindResult_V3(Beans &newBeans
         eraseFirst(work, [&](const RRtcModeRectSelect &e) { return sameRect(e, r); });
         eraseFirst(prevBind, [&](const RRtcModeRectSelect &e) { return sameRect(e, r); });
     }
-    sortForOptimising(work);
-    sortForOptimising(rest);
+    sortByModeAndRect(work);
+    sortByModeAndRect(rest);
     logBeans("optimizeBindResult replaceBeans###", rest);
     logBeans("optimizeBindResult tmpResultBeans####", work);
     logBeans("optimizeBindResult tmpOldResultBeans####", prevBind);

@@ -86,6 +86,14 @@ void RSelectVideoThreadV4::updateTermIps(const RTermSrcId &source, const Address
     table[source] = addresses;
 }
 
+void RSelectVideoThreadV4::resendToScreen(const TransTable &table, const std::string &ip,
+                                          TransTable &result)
+{
+    for (const auto &[source, addresses] : table)
+        if (addresses.count(ip))
+            updateTermIps(source, addresses, result);
+}
+
 void RSelectVideoThreadV4::removeOfflineTransIp(TransTable &table)
 {
     RRazUvodaCache *c = cache();
@@ -272,9 +280,7 @@ RSelectVideoThreadV4::TransTable RSelectVideoThreadV4::changeTransIps(const Tran
         if (!net)
             continue;
         if (fc) {
-            for (const auto &[source, addresses] : m_termIps)
-                if (addresses.count(net->options.ip_options.ip))
-                    updateTermIps(source, addresses, result);
+            resendToScreen(m_termIps, net->options.ip_options.ip, result);
             continue;
         }
         for (const auto &[source, addresses] : previous) {
@@ -319,9 +325,7 @@ RSelectVideoThreadV4::TransTable RSelectVideoThreadV4::allTransIps(const TransTa
         if (!net)
             continue;
         if (fc) {
-            for (const auto &[source, addresses] : m_termIps)
-                if (addresses.count(net->options.ip_options.ip))
-                    updateTermIps(source, addresses, result);
+            resendToScreen(m_termIps, net->options.ip_options.ip, result);
             continue;
         }
         for (const auto &[source, addresses] : previous)

@@ -227,6 +227,29 @@ TEST_F(TestThreadTest, WalksEveryRoleCombinationOnceAndThenStops)
     }
 }
 
+// The terminals it replaces are taken out by their own items: terminals
+// that share a suid (none given yet) never take the own terminal with them,
+// nor leave one of the others behind.
+TEST_F(TestThreadTest, ReplacesOnlyTheOtherTerminalsWhenSuidsRepeat)
+{
+    RRazUvodaCache cache;
+    RRtcMasterControl ctrl(&cache);
+    cache.updateConfActivity(2);
+    addTerm(cache, kOwn, 0);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, kOwn);
+    addTerm(cache, 2, 0);
+    addTerm(cache, 3, 0);
+    layout(cache, 4);
+    RSelectVideoTestThread test(&ctrl, clock);
+    test.setRunning();
+    EXPECT_TRUE(test.runPass());
+    std::set<std::string> names;
+    for (const auto &s : cache.selectOnlineTerms())
+        names.insert(s.nickName());
+    EXPECT_EQ(names, (std::set<std::string>{"t1", "ceshi 0", "ceshi 1", "ceshi 2"}));
+    EXPECT_EQ(cache.termState(kOwn).terId(), kOwn);
+}
+
 // Without shown rectangles the pass waits for them and changes nothing; a
 // disarmed pass arms itself for the next one; without a cache it waits.
 TEST_F(TestThreadTest, WaitsForRectanglesWithoutTouchingTheCache)
