@@ -5,10 +5,12 @@
 #include "platform/guikit/RCombobox.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -146,6 +148,38 @@ TEST(AudioSettingTest, OneTestAtATimeAndAnEmptiedSpeakerListStopsItsTest)
     EXPECT_EQ(p.calls, (std::vector<std::string>{"mic Mic off"}));
     ASSERT_EQ(volume.count(), 1);
     EXPECT_FALSE(volume.at(0).at(0).toBool());
+}
+
+// The speaker test names a sound the engine can play: the program's test
+// sound, copied into the configuration folder.
+TEST(AudioSettingTest, TheSpeakerTestNamesAPlayableSoundInTheConfigFolder)
+{
+    QTemporaryDir program;
+    ASSERT_TRUE(program.isValid());
+    const QByteArray before = qgetenv("QUENLOR_APP_DIR");
+    qputenv("QUENLOR_APP_DIR", program.path().toUtf8());
+    Page p;
+    p.page.setAudioOutputDevices({"Speakers"});
+    p.page.setCurrentAudioOutputDevice("Speakers");
+    QString named;
+    QObject::connect(&p.page, &SystemSettingAudioSetting::signal_testAudioOutputDevice,
+                     [&](QString, QString path, bool) { named = path; });
+    p.page.part<QToolButton>("toolButton_detspeaker")->click();
+    if (before.isNull())
+        qunsetenv("QUENLOR_APP_DIR");
+    else
+        qputenv("QUENLOR_APP_DIR", before);
+
+    EXPECT_TRUE(named.startsWith(program.path() + QStringLiteral("/config/")))
+        << named.toStdString();
+    QFile sound(named);
+    ASSERT_TRUE(sound.open(QIODevice::ReadOnly)) << named.toStdString();
+    const QByteArray head = sound.read(44);
+    ASSERT_EQ(head.size(), 44);
+    EXPECT_EQ(head.left(4), QByteArray("RIFF"));
+    EXPECT_EQ(head.mid(8, 8), QByteArray("WAVEfmt "));
+    // Some sound after the header.
+    EXPECT_GT(sound.size(), 44 + 1000);
 }
 
 TEST(AudioSettingTest, NoiseSuppressionChoice)

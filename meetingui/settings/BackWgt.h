@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+#include "mivarexwindow_export.h"
+
+class QLabel;
+class QPushButton;
+
+// A small back header: an icon and a caption; a left press on it asks to go
+// back.
+class MIVAREXWINDOW_EXPORT BackWgt : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BackWgt(QWidget *parent = nullptr);
+    ~BackWgt() override;
+
+    void setFormLabelText(const QString &text);
+    QLabel *caption() const { return m_caption; }
+    QPushButton *icon() const { return m_icon; }
+
+Q_SIGNALS:
+    void signal_return();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QPushButton *m_icon = nullptr;
+    QLabel *m_caption = nullptr;
+};
