@@ -16,6 +16,7 @@
 #include "platform/guikit/RTipTitleBar.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "rtcbusiness/facade/RFacadeRecords.h"
+#include "testsupport/GtestWait.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -248,7 +249,7 @@ TEST(LayoutWindowScreen, TheMultiCameraPageShowsTheCamerasAndReturns)
     }
     panel->slot_jumptomultycamerapage(room, 0);
     RPanelMultyCameraWgt *cameras = panel->cameraPanel();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cameras->isVisible(); }, 30000));
+    QUENLOR_WAIT_UNTIL(cameras->isVisible());
     QCoreApplication::processEvents();
     const QImage shot = capture(window, "layout-multi-camera-page");
     EXPECT_FALSE(panel->memberPage()->isVisible());
@@ -271,7 +272,7 @@ TEST(LayoutWindowScreen, TheMultiCameraPageShowsTheCamerasAndReturns)
 
     // A press on the back header: the member page again.
     QTest::mouseClick(cameras->backHeader(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->memberPage()->isVisible(); }, 30000));
+    QUENLOR_WAIT_UNTIL(panel->memberPage()->isVisible());
     EXPECT_EQ(panel->currentPage(), 1);
     EXPECT_FALSE(cameras->isVisible());
     window->hide();

@@ -4,6 +4,7 @@
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/video/RSmallVideoWidget.h"
 #include "qtcore/helpers/UiHelpers.h"
+#include "testsupport/GtestWait.h"
 
 #include <QTest>
 
@@ -103,7 +104,7 @@ TEST(SmallVideoAudience, TheFlagVisibilityAndPlaceFollowTheAudienceDisplay)
         s.view->setIsAudience(c.audience);
         if (c.minimised) {
             s.window.showMinimized();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return s.window.isMinimized(); }, 30000));
+            QUENLOR_WAIT_UNTIL(s.window.isMinimized());
         }
         s.window.handSmallVideoAudience(c.display);
         EXPECT_EQ(s.small()->isAudience(), c.smallAudience);
@@ -129,7 +130,7 @@ TEST(SmallVideoAudience, AudienceFramesReachTheSmallWindowOnceItIsThere)
     ASSERT_TRUE(s.exposed);
     s.view->setIsAudience(true);
     s.window.handSmallVideoAudience(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.small()->hasAudienceSink(); }, 30000));
+    QUENLOR_WAIT_UNTIL(s.small()->hasAudienceSink());
     s.view->audienceRenderFrame(y, uv, uv, 8, 4);
     s.view->audienceRenderFrame(y, uv, uv, 8, 4);
     EXPECT_EQ(s.small()->frames.load(), 2);
