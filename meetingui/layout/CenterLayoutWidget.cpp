@@ -2,6 +2,7 @@
 
 #include "meetingui/layout/LayoutDisplayMember.h"
 #include "meetingui/layout/RItemLayoutWidget.h"
+#include "meetingui/settings/RPanelMultyCameraWgt.h"
 #include "rtcbusiness/facade/RFacadeRecords.h"
 
 #include <QApplication>
@@ -102,14 +103,15 @@ CenterLayoutWidget::CenterLayoutWidget(QWidget *parent)
     m_memberLayout->addWidget(m_members);
     m_stack->addWidget(memberPage);
 
-    // The multi-camera panel belongs to the in-meeting settings; its page
-    // stands empty here until that panel is built.
     auto *cameras = new QWidget(m_stack);
     cameras->setObjectName(QStringLiteral("Multycamerapage"));
     auto *cameraLayout = new QVBoxLayout(cameras);
     cameraLayout->setObjectName(QStringLiteral("verticalLayout_6"));
     cameraLayout->setSpacing(0);
     cameraLayout->setContentsMargins(0, 0, 0, 60);
+    m_cameras = new RPanelMultyCameraWgt(cameras);
+    m_cameras->setObjectName(QStringLiteral("panelmultycamerawgt"));
+    cameraLayout->addWidget(m_cameras);
     m_stack->addWidget(cameras);
     m_stack->setCurrentIndex(0);
 
@@ -121,6 +123,19 @@ CenterLayoutWidget::CenterLayoutWidget(QWidget *parent)
             &CenterLayoutWidget::signal_selectItem);
     connect(m_members, &LayoutDisplayMember::signal_returnButtonClick, this,
             &CenterLayoutWidget::slot_returnButtonClick);
+    connect(m_cameras, &RPanelMultyCameraWgt::signal_selectCamera, this,
+            &CenterLayoutWidget::signal_terminals);
+    connect(m_cameras, &RPanelMultyCameraWgt::signal_return, this,
+            &CenterLayoutWidget::slot_return);
+    // The panel keeps one source id for all three buttons; it is handed the
+    // id behind the button being pressed before that button reports, so
+    // every button chooses its own camera.
+    for (int i = 0; i < 3; ++i) {
+        connect(m_cameras->cameraButton(i), &QPushButton::pressed, this, [this, i] {
+            if (m_cameraIds[i] >= 0)
+                m_cameras->setCameraData(m_cameraItem, 1, m_cameraIds[i]);
+        });
+    }
 }
 
 CenterLayoutWidget::~CenterLayoutWidget() = default;
@@ -315,4 +330,26 @@ void CenterLayoutWidget::slot_returnButtonClick()
 void CenterLayoutWidget::slot_return()
 {
     m_stack->setCurrentIndex(1);
+}
+
+void CenterLayoutWidget::slot_jumptomultycamerapage(const slothjson::RRazUvodaItemState_t &item,
+                                                    int videomodel)
+{
+    Q_UNUSED(videomodel);
+    m_cameraItem = item;
+    for (int &id : m_cameraIds)
+        id = -1;
+    for (size_t i = 0; i < item.videos.size(); ++i) {
+        const auto &options = item.videos[i].options;
+        if (options.pri < 0 || options.pri > 2)
+            continue;
+        m_cameras->setCameraData(item, 1, options.id);
+        if (i < 3)
+            m_cameraIds[i] = options.id;
+    }
+    // A button with a camera behind it can be chosen; the others are
+    // disabled, also when an earlier member had a camera there.
+    for (int i = 0; i < 3; ++i)
+        m_cameras->setCameraButtonState(i, "CamState", m_cameraIds[i] >= 0 ? 0 : 2);
+    m_stack->setCurrentIndex(2);
 }

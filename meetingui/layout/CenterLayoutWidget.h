@@ -9,9 +9,11 @@
 #include <list>
 #include <vector>
 
+#include "messages/RRazUvodaItemState_t.h"
 #include "mivarexwindow_export.h"
 
 class LayoutDisplayMember;
+class RPanelMultyCameraWgt;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -62,6 +64,7 @@ public:
     bool filterState() const { return m_filter; }
     RItemLayoutWidget *previewItem() const { return m_item; }
     LayoutDisplayMember *memberPage() const { return m_members; }
+    RPanelMultyCameraWgt *cameraPanel() const { return m_cameras; }
     QPushButton *changeButton() const { return m_change; }
     QPushButton *cancelButton() const { return m_cancel; }
     QPushButton *filterButton() const { return m_filterButton; }
@@ -70,10 +73,15 @@ Q_SIGNALS:
     void signal_change();
     void signal_filte(int nFilte);
     void signal_layoutClick(int rectid, int model, rudvane::RCurrentLayoutInfo layoutinfo_t);
+    void signal_terminals(slothjson::RRazUvodaItemState_t item, int videomodel, int id);
     void signal_returnButtonClick();
     void signal_selectItem(int suid, int videoId, QString nickname, int rectType,
                            int contentType = 0);
     void signal_cancleLayoutFiexd(int defaultType);
+
+public Q_SLOTS:
+    // Fills the multi-camera page with the member's cameras and shows it.
+    void slot_jumptomultycamerapage(const slothjson::RRazUvodaItemState_t &item, int videomodel);
 
 private Q_SLOTS:
     void slot_filteButtonClicked();
@@ -97,6 +105,11 @@ private:
     QVBoxLayout *m_previewLayout = nullptr;
     QVBoxLayout *m_memberLayout = nullptr;
     LayoutDisplayMember *m_members = nullptr;
+    RPanelMultyCameraWgt *m_cameras = nullptr;
+    // The member shown on the multi-camera page and the source id behind
+    // each of its three buttons (-1: no camera there).
+    slothjson::RRazUvodaItemState_t m_cameraItem{};
+    int m_cameraIds[3] = {-1, -1, -1};
     QPointer<RItemLayoutWidget> m_item;
     bool m_filter = false;
     float m_ratio = 1.0f;

@@ -183,6 +183,8 @@ MeetLayoutWidget::MeetLayoutWidget(QWidget *parent)
             &MeetLayoutWidget::slot_onSelectItem);
     connect(m_layoutPanel, &CenterLayoutWidget::signal_returnButtonClick, this,
             &MeetLayoutWidget::slot_returnButtonClick);
+    connect(m_layoutPanel, &CenterLayoutWidget::signal_terminals, this,
+            &MeetLayoutWidget::slot_terminals);
     connect(m_changePage, &changeLayoutPage::signal_layoutClicked, this,
             &MeetLayoutWidget::signal_layoutClicked);
     connect(m_modeTab, &LayoutOptionTab::signal_sysButtonClick, this,
@@ -374,6 +376,13 @@ void MeetLayoutWidget::slot_onSelectItem(int suid, int videoId, QString nickname
 {
     m_layoutPanel->setCancelEnabled(true);
     emit signal_selectItem(suid, videoId, nickname, rectType, contentType);
+}
+
+void MeetLayoutWidget::slot_terminals(const slothjson::RRazUvodaItemState_t &item, int videomodel,
+                                      int id)
+{
+    m_layoutPanel->setCancelEnabled(true);
+    emit signal_terminals(item, videomodel, id);
 }
 
 void MeetLayoutWidget::slot_WgtMinClose(int flag)

@@ -9,6 +9,7 @@
 #include <list>
 #include <vector>
 
+#include "messages/RRazUvodaItemState_t.h"
 #include "mivarexwindow_export.h"
 
 class CenterLayoutWidget;
@@ -74,6 +75,7 @@ Q_SIGNALS:
     void signal_participantLayout(int rectid, int model);
     void signal_widgetClose(bool isopen);
     void signal_cancleLayoutChange(int defaultType);
+    void signal_terminals(slothjson::RRazUvodaItemState_t item, int videomodel, int id);
     void signal_selectItem(int suid, int videoId, QString nickname, int rectType,
                            int contentType = 0);
 
@@ -83,6 +85,7 @@ public Q_SLOTS:
     void slot_sysModel();
     void slot_widgetClose();
     void slot_returnButtonClick();
+    void slot_terminals(const slothjson::RRazUvodaItemState_t &item, int videomodel, int id);
     void slot_onSelectItem(int suid, int videoId, QString nickname, int rectType,
                            int contentType = 0);
     void slot_WgtMinClose(int flag);

@@ -1989,9 +1989,6 @@ void RMainWindow::rtc_hideTitle(bool) {}
 void RMainWindow::setMarkBtnVisible(bool) {}
 void RMainWindow::rtc_update() {}
 void RMainWindow::onCoHostTransfer(bool, bool) {}
-void RMainWindow::audienceRenderFrame(const unsigned char *, const unsigned char *,
-                                      const unsigned char *, int, int)
-{}
 void RMainWindow::setVoiceWgtSpeakerName(bool, std::string) {}
 void RMainWindow::updateLocalStyleState(zqview::eMainTopBarState) {}
 void RMainWindow::setUserSpeakisVisible(bool) {}

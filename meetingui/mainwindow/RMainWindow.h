@@ -670,6 +670,20 @@ private:
     void copyRow(const QString &text);
     QPointer<IMeetingInfoDisplay> m_pMeetingInfoDisplay;
 
+    // ---- the small video window's audience side ----
+public:
+    // Hands the small video window the audience flag, then shows it (placed
+    // anew unless audience) or lets it drop its stream, while the meeting
+    // window is not minimised.
+    void handSmallVideoAudience(bool display);
+
+private:
+    // Keeps the small video window's frame input for audienceRenderFrame.
+    void adoptSmallVideoFrameInput(QWidget *smallVideo);
+    // Set on the GUI thread when the small video window is adopted and
+    // cleared when it goes; read by the thread that delivers frames.
+    std::atomic<Zq::RAbstractRenderCallback *> m_smallVideoFrames{nullptr};
+
     // ---- renaming from the context menu ----
 public:
     RInputDialog *renameDialog() const { return m_pRenameDialog; }

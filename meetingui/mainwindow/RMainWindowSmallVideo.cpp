@@ -88,6 +88,7 @@ void RMainWindow::initSmallVideoWidget(RISmallVideoView *view)
     if (!widget)
         return;
     m_pSmallVideoWidget = widget;
+    adoptSmallVideoFrameInput(widget);
     const Qt::WindowFlags flags = widget->windowFlags();
     widget->setParent(this, flags);
     widget->setWindowTitle(windowTitle());

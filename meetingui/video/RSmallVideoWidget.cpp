@@ -176,6 +176,22 @@ int RSmallVideoWidget::renderFrame(const unsigned char *y, const unsigned char *
     return 0;
 }
 
+int RSmallVideoWidget::renderFrame(Zq::RRenderFrame *frame)
+{
+    Zq::RMutexLocker lock(m_sinkLock);
+    if (m_sink)
+        m_sink->renderFrame(frame);
+    return 0;
+}
+
+int RSmallVideoWidget::renderFrame(Zq::RRenderFrame &frame)
+{
+    Zq::RMutexLocker lock(m_sinkLock);
+    if (m_sink)
+        m_sink->renderFrame(frame);
+    return 0;
+}
+
 bool RSmallVideoWidget::hasAudienceSink() const
 {
     Zq::RMutexLocker lock(m_sinkLock);

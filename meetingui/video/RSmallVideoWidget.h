@@ -4,6 +4,7 @@
 #include "qtcore/views/QZuvidScreenSignals.h"
 #include "qtcore/views/RIRenderView.h"
 #include "qtcore/views/RISmallVideoView.h"
+#include "render/RAbstractRenderCallback.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -31,8 +32,12 @@ class RRtcRenderWidget;
 // to it (240 x 135 per rectangle times the display ratio, at most three),
 // collapsible to a one-line speaker caption; for an audience member the
 // audience stream instead. Render view 1 of the primary screen. GUI thread,
-// except renderFrame, which runs on the thread that delivers frames.
-class MIVAREX_EXPORT RSmallVideoWidget : public QWidget, public RIRenderView
+// except renderFrame, which runs on the thread that delivers frames. The
+// meeting window, which does not link this library, finds the frame input as
+// the window's Zq::RAbstractRenderCallback face.
+class MIVAREX_EXPORT RSmallVideoWidget : public QWidget,
+                                         public RIRenderView,
+                                         public Zq::RAbstractRenderCallback
 {
     Q_OBJECT
 public:
@@ -41,8 +46,10 @@ public:
 
     // The audience stream's frames: forwarded to its channel, or dropped
     // while there is none. Any thread.
-    virtual int renderFrame(const unsigned char *y, const unsigned char *u, const unsigned char *v,
-                            int width, int height);
+    int renderFrame(const unsigned char *y, const unsigned char *u, const unsigned char *v,
+                    int width, int height) override;
+    int renderFrame(Zq::RRenderFrame *frame) override;
+    int renderFrame(Zq::RRenderFrame &frame) override;
     virtual QWidget *renderWidget();
 
     QZuvidScreenSignals *screenSignals() override { return &m_screenSignals; }
@@ -57,7 +64,7 @@ public:
 
     Q_INVOKABLE void updateRectCout(int count);
     Q_INVOKABLE void setSpeakerName(const QString &name);
-    void setIsAudience(bool isAudience, bool = false);
+    Q_INVOKABLE void setIsAudience(bool isAudience, bool = false);
     Q_INVOKABLE void setVideoShown(bool shown) { m_videoShown = shown; }
     Q_INVOKABLE void resetState();
     void setChangeMeetSkin();

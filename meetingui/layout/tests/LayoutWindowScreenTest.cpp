@@ -10,15 +10,19 @@
 #include "meetingui/layout/MeetLayoutWidget.h"
 #include "meetingui/layout/RItemLayoutWidget.h"
 #include "meetingui/layout/changeLayoutPage.h"
+#include "meetingui/settings/BackWgt.h"
+#include "meetingui/settings/RPanelMultyCameraWgt.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipTitleBar.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "rtcbusiness/facade/RFacadeRecords.h"
+#include "testsupport/GtestWait.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QListView>
 #include <QProcess>
 #include <QPushButton>
@@ -214,6 +218,64 @@ TEST(LayoutWindowScreen, PagesAtThisDisplaysRatio)
     capture(tip, "layout-refusal-tip" + suffix);
     EXPECT_TRUE(tip->isVisible());
     tip->hide();
+}
+
+// A member with two cameras: the multi-camera page inside the layout
+// window, its caption and buttons drawn, and back to the member page.
+TEST(LayoutWindowScreen, TheMultiCameraPageShowsTheCamerasAndReturns)
+{
+    LurmontComponent component;
+    component.setLayoutEnabled(true);
+    component.showLayoutWidget(false);
+    MeetLayoutWidget *window = component.layoutWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 30000));
+    rudvane::RUserInfo ann;
+    ann.userId = 1;
+    ann.userName = "Ann";
+    ann.isOnLine = true;
+    std::list<rudvane::RUserInfo> members{ann};
+    std::vector<rudvane::RPollInfo> polls;
+    component.showParticipantLayout(members, polls);
+    CenterLayoutWidget *panel = window->layoutPanel();
+    ASSERT_EQ(panel->currentPage(), 1);
+
+    slothjson::RRazUvodaItemState_t room;
+    room.termid = 5;
+    for (int i = 0; i < 2; ++i) {
+        slothjson::RDevice_t camera;
+        camera.options.id = 40 + i;
+        camera.options.pri = i;
+        room.videos.push_back(camera);
+    }
+    panel->slot_jumptomultycamerapage(room, 0);
+    RPanelMultyCameraWgt *cameras = panel->cameraPanel();
+    QUENLOR_WAIT_UNTIL(cameras->isVisible());
+    QCoreApplication::processEvents();
+    const QImage shot = capture(window, "layout-multi-camera-page");
+    EXPECT_FALSE(panel->memberPage()->isVisible());
+    // The page fills the layout panel and stays inside the window.
+    EXPECT_GT(cameras->width(), panel->width() / 2);
+    EXPECT_TRUE(
+        window->rect().contains(QRect(cameras->mapTo(window, QPoint(0, 0)), cameras->size())));
+    QLabel *caption = cameras->backHeader()->caption();
+    EXPECT_TRUE(caption->isVisible());
+    EXPECT_EQ(caption->text(), QStringLiteral("Select camera"));
+    EXPECT_TRUE(
+        hasDarkPixels(shot, QRect(caption->mapTo(window, QPoint(0, 0)) * shot.devicePixelRatio(),
+                                  caption->size() * shot.devicePixelRatio())));
+    for (int i = 0; i < 3; ++i) {
+        QPushButton *b = cameras->cameraButton(i);
+        EXPECT_TRUE(b->isVisible()) << i;
+        EXPECT_TRUE(window->rect().contains(QRect(b->mapTo(window, QPoint(0, 0)), b->size()))) << i;
+        EXPECT_EQ(b->isEnabled(), i < 2) << i;
+    }
+
+    // A press on the back header: the member page again.
+    QTest::mouseClick(cameras->backHeader(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    QUENLOR_WAIT_UNTIL(panel->memberPage()->isVisible());
+    EXPECT_EQ(panel->currentPage(), 1);
+    EXPECT_FALSE(cameras->isVisible());
+    window->hide();
 }
 
 TEST(LayoutWindowScreen, PagesAtRatioOneAndAHalf)

@@ -7,6 +7,8 @@
 #include "meetingui/layout/MeetLayoutWidget.h"
 #include "meetingui/layout/RItemLayoutWidget.h"
 #include "meetingui/layout/changeLayoutPage.h"
+#include "meetingui/settings/BackWgt.h"
+#include "meetingui/settings/RPanelMultyCameraWgt.h"
 #include "platform/guikit/GIRLineEdit.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "platform/guikit/RTipDialog.h"
@@ -503,6 +505,105 @@ TEST(LayoutWindow, TheFilterTogglesAndReports)
     EXPECT_EQ(spy.at(0).at(0).toInt(), 1);
     EXPECT_EQ(spy.at(1).at(0).toInt(), 0);
     EXPECT_EQ(panel.filterButton()->property("HoverState").toInt(), 0);
+}
+
+namespace {
+
+slothjson::RRazUvodaItemState_t terminalWithCameras(int termId,
+                                                    std::vector<std::pair<int, int>> idAndPri)
+{
+    slothjson::RRazUvodaItemState_t t;
+    t.termid = termId;
+    for (const auto &[id, pri] : idAndPri) {
+        slothjson::RDevice_t d;
+        d.options.id = id;
+        d.options.pri = pri;
+        t.videos.push_back(d);
+    }
+    return t;
+}
+
+} // namespace
+
+// A member's cameras fill the multi-camera page; each button hands the window
+// its own camera, and the back header returns to the member page.
+TEST(LayoutWindow, TheMultiCameraPageOffersEachCameraAndGoesBack)
+{
+    MeetLayoutWidget window;
+    CenterLayoutWidget *panel = window.layoutPanel();
+    RPanelMultyCameraWgt *cameras = panel->cameraPanel();
+    ASSERT_NE(cameras, nullptr);
+    EXPECT_EQ(cameras->objectName(), QStringLiteral("panelmultycamerawgt"));
+    EXPECT_EQ(cameras->parentWidget()->objectName(), QStringLiteral("Multycamerapage"));
+    window.setMemberList({}, {});
+    ASSERT_EQ(panel->currentPage(), 1);
+    struct Choice
+    {
+        int termid;
+        size_t cameras;
+        int videomodel;
+        int id;
+    };
+    std::vector<Choice> chosen;
+    QObject::connect(&window, &MeetLayoutWidget::signal_terminals,
+                     [&](const slothjson::RRazUvodaItemState_t &item, int model, int id) {
+                         chosen.push_back({item.termid, item.videos.size(), model, id});
+                     });
+
+    struct Case
+    {
+        const char *what;
+        std::vector<std::pair<int, int>> cameras; // id, priority
+        bool enabled[3];
+        int pressed;    // button pressed, or -1
+        int expectedId; // id the window reports
+    };
+    const Case cases[] = {
+        {"three cameras, the first chosen", {{11, 0}, {12, 1}, {13, 2}}, {true, true, true}, 0, 11},
+        {"three cameras, the middle chosen",
+         {{11, 0}, {12, 1}, {13, 2}},
+         {true, true, true},
+         1,
+         12},
+        {"a source of another priority has no button",
+         {{21, 0}, {22, 7}, {23, 1}},
+         {true, false, true},
+         2,
+         23},
+        {"fewer cameras than the member before", {{31, 2}}, {true, false, false}, 0, 31},
+        {"no camera at all", {}, {false, false, false}, -1, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        chosen.clear();
+        panel->setCancelEnabled(false);
+        const auto item = terminalWithCameras(7, c.cameras);
+        panel->slot_jumptomultycamerapage(item, 0);
+        EXPECT_EQ(panel->currentPage(), 2);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(cameras->cameraButton(i)->isEnabled(), c.enabled[i]) << i;
+            EXPECT_EQ(cameras->cameraButton(i)->property("CamState").toInt(), c.enabled[i] ? 0 : 2)
+                << i;
+        }
+        if (c.pressed < 0)
+            continue;
+        cameras->cameraButton(c.pressed)->click();
+        ASSERT_EQ(chosen.size(), 1u);
+        EXPECT_EQ(chosen[0].termid, 7);
+        EXPECT_EQ(chosen[0].cameras, c.cameras.size());
+        EXPECT_EQ(chosen[0].videomodel, 1);
+        EXPECT_EQ(chosen[0].id, c.expectedId);
+        // A choice, like a member pick, lets the user undo the fixed layout.
+        EXPECT_TRUE(panel->cancelButton()->isEnabled());
+    }
+
+    // A disabled button chooses nothing.
+    QTest::mouseClick(cameras->cameraButton(1), Qt::LeftButton);
+    EXPECT_TRUE(chosen.empty());
+
+    // The back header returns to the member page.
+    QTest::mousePress(cameras->backHeader(), Qt::LeftButton);
+    EXPECT_EQ(panel->currentPage(), 1);
 }
 
 namespace {
