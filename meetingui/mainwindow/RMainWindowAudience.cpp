@@ -45,6 +45,9 @@ RRect RMainWindow::getAudienceRenderRect()
 
 void RMainWindow::setAudienceDisplay(const std::string &stream, bool visible)
 {
+    // The small window takes the audience flag and shows or drops its stream
+    // whether or not the audience view exists yet.
+    handSmallVideoAudience(visible);
     if (!m_audienceSink.load())
         return;
     updateCasStreamState(stream);
