@@ -112,12 +112,13 @@ private:
     std::unique_ptr<testsupport::HttpServer> m_http;
     RPushServer *m_push = nullptr;
 
-    // ---- in-meeting sign-ins and votes (RLocalServiceSignVote.cpp) ----
-    // The audience and presidium routes (RLocalServiceAudience.cpp): the
-    // members who raised a hand in a conference, by user, until the chair
-    // accepts them into the room.
+    // ---- audience and presidium (RLocalServiceAudience.cpp) ----
+    // The members who raised a hand in a conference, by user, until the
+    // chair accepts them into the room; and each conference's switch over
+    // raised hands as last set.
     void addAudienceRoutes();
     static testsupport::HttpResponse presidiumAnswer(Call &call);
+    static testsupport::HttpResponse switchAnswer(const QString &state);
     struct AudienceMember
     {
         std::int64_t suid = 0;
@@ -125,6 +126,9 @@ private:
         QString joinTime, deviceInfo;
     };
     QHash<QString, QMap<std::int64_t, AudienceMember>> m_audience ZQ_GUARDED_BY(m_lock);
+    QHash<QString, QString> m_askForPresidium ZQ_GUARDED_BY(m_lock);
+
+    // ---- in-meeting sign-ins and votes (RLocalServiceSignVote.cpp) ----
     void addSignVoteRoutes();
     struct SignIn
     {

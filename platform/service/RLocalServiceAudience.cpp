@@ -78,14 +78,28 @@ void RLocalService::addAudienceRoutes()
                   }
                   return presidiumAnswer(c);
               });
-    for (const char *path :
-         {"/api/v3/audient/getAskForPresidiumStatus", "/api/v3/audient/setAskForPresidiumStatus"})
-        route(path, true, [](Call &c) { return presidiumAnswer(c); });
+    // The conference's switch over raised hands: what was last set is what
+    // a later read gives, "0" until anyone sets it.
+    route("/api/v3/audient/getAskForPresidiumStatus", true, [this](Call &c) {
+        Zq::RMutexLocker lock(m_lock);
+        return switchAnswer(m_askForPresidium.value(c.value("confId"), QStringLiteral("0")));
+    });
+    route("/api/v3/audient/setAskForPresidiumStatus", true, [this](Call &c) {
+        const QString given = c.value("askForPresidiumStatus");
+        const QString state = given.isEmpty() ? QStringLiteral("0") : given;
+        Zq::RMutexLocker lock(m_lock);
+        m_askForPresidium.insert(c.value("confId"), state);
+        return switchAnswer(state);
+    });
 }
 
 HttpResponse RLocalService::presidiumAnswer(Call &c)
 {
     const QString state = c.value("askForPresidiumStatus");
-    return answer(ok({{"data", QJsonObject{{"askForPresidiumStatus",
-                                            state.isEmpty() ? QStringLiteral("0") : state}}}}));
+    return switchAnswer(state.isEmpty() ? QStringLiteral("0") : state);
+}
+
+HttpResponse RLocalService::switchAnswer(const QString &state)
+{
+    return answer(ok({{"data", QJsonObject{{"askForPresidiumStatus", state}}}}));
 }

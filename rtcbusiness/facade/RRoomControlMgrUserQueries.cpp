@@ -136,30 +136,34 @@ eRDevSate ownStateOnPath2(const char *topic)
     return end && *end == '\0' ? static_cast<eRDevSate>(value) : eRDevNone;
 }
 
+// The own microphone's (audio) or camera's state.
+eRDevSate ownDeviceState(bool audio)
+{
+    if (queryHub()->engineVersion() == 2)
+        return ownStateOnPath2(audio ? "v2:razuvoda:rooms:room:id:audio"
+                                     : "v2:razuvoda:rooms:room:id:video");
+    Zq::RRtc::RRazUvodaCache *c = queryCache();
+    if (!c)
+        return eRDevNone;
+    // No own terminal yet: no device to report, whatever terminal 0 is.
+    const uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    if (own == 0)
+        return eRDevNone;
+    const auto state = c->termState(own);
+    return facadeState(audio ? static_cast<int>(state.audioState())
+                             : static_cast<int>(state.videoState()));
+}
+
 } // namespace
 
 eRDevSate RRoomControlMgrImp::getOwnAudioState()
 {
-    if (queryHub()->engineVersion() == 2)
-        return ownStateOnPath2("v2:razuvoda:rooms:room:id:audio");
-    Zq::RRtc::RRazUvodaCache *c = queryCache();
-    if (!c)
-        return eRDevNone;
-    // No own terminal yet: no device to report, whatever terminal 0 is.
-    const uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
-    return own == 0 ? eRDevNone : facadeState(static_cast<int>(c->termState(own).audioState()));
+    return ownDeviceState(true);
 }
 
 eRDevSate RRoomControlMgrImp::getOwnVideoState()
 {
-    if (queryHub()->engineVersion() == 2)
-        return ownStateOnPath2("v2:razuvoda:rooms:room:id:video");
-    Zq::RRtc::RRazUvodaCache *c = queryCache();
-    if (!c)
-        return eRDevNone;
-    // No own terminal yet: no device to report, whatever terminal 0 is.
-    const uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
-    return own == 0 ? eRDevNone : facadeState(static_cast<int>(c->termState(own).videoState()));
+    return ownDeviceState(false);
 }
 
 int RRoomControlMgrImp::getUserListCount(eRUserListType type)

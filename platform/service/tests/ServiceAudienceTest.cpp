@@ -118,3 +118,40 @@ TEST_F(ServiceAudience, RaisedHandsAreListedUntilTheChairAcceptsThem)
     EXPECT_EQ(member["deviceInfo"].toString(), "pc");
     EXPECT_FALSE(member["joinTime"].toString().isEmpty());
 }
+
+// The switch over raised hands: a conference reads what was last set there
+// ("0" before anyone set it), and another conference keeps its own.
+TEST_F(ServiceAudience, TheHandsSwitchReadsWhatWasLastSet)
+{
+    const auto state = [this](const char *who, const char *operation, const std::string &confId,
+                              const std::string &extra = std::string()) {
+        const QJsonObject a = as(who, operation, confId, extra);
+        return a["code"].toString().toStdString() + ":" +
+               a["data"].toObject()["askForPresidiumStatus"].toString().toStdString();
+    };
+    const struct
+    {
+        const char *name;
+        const char *who;
+        const char *operation;
+        const char *confId;
+        const char *extra;
+        const char *answer;
+        const char *read; // of that conference afterwards, by bob
+    } steps[] = {
+        {"nothing set yet", "bob", "getAskForPresidiumStatus", "5001", "", "200:0", "200:0"},
+        {"the chair opens it", "alice", "setAskForPresidiumStatus", "5001",
+         "&askForPresidiumStatus=1&terId=7", "200:1", "200:1"},
+        {"another conference is its own", "bob", "getAskForPresidiumStatus", "5002", "", "200:0",
+         "200:0"},
+        {"another value is kept as given", "alice", "setAskForPresidiumStatus", "5001",
+         "&askForPresidiumStatus=2&terId=7", "200:2", "200:2"},
+        {"the chair closes it", "alice", "setAskForPresidiumStatus", "5001",
+         "&askForPresidiumStatus=0&terId=7", "200:0", "200:0"},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        EXPECT_EQ(state(step.who, step.operation, step.confId, step.extra), step.answer);
+        EXPECT_EQ(state("bob", "getAskForPresidiumStatus", step.confId), step.read);
+    }
+}
