@@ -287,6 +287,7 @@ TEST(IrvastaWindow, ListPanelPlaceAndItsReturnAfterMaximise)
     // any re-placing the click could have started.
     QTimer marker;
     marker.setSingleShot(true);
+    marker.setTimerType(Qt::PreciseTimer);
     QSignalSpy markerFired(&marker, &QTimer::timeout);
     marker.start(100);
     ASSERT_TRUE(markerFired.wait(30000));

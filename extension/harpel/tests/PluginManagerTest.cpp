@@ -151,6 +151,7 @@ TEST_F(PluginManagerTest, ShutdownWhileDelayedInitializationPends)
     // than the delayed-initialization pause, fires after it would have.
     QTimer marker;
     marker.setSingleShot(true);
+    marker.setTimerType(Qt::PreciseTimer);
     QSignalSpy markerFired(&marker, &QTimer::timeout);
     marker.start(100);
     ASSERT_TRUE(markerFired.wait(30000));
