@@ -283,7 +283,14 @@ TEST(IrvastaWindow, ListPanelPlaceAndItsReturnAfterMaximise)
     // With the panel closed nothing comes back.
     panel->hide();
     QMetaObject::invokeMethod(t.w.get(), "onTitleBarButtonClicked", Q_ARG(int, 0));
-    QTest::qWait(200);
+    // A marker with the panel's delay, started after the click, fires after
+    // any re-placing the click could have started.
+    QTimer marker;
+    marker.setSingleShot(true);
+    marker.setTimerType(Qt::PreciseTimer);
+    QSignalSpy markerFired(&marker, &QTimer::timeout);
+    marker.start(100);
+    ASSERT_TRUE(markerFired.wait(30000));
     EXPECT_FALSE(panel->isVisible());
 }
 

@@ -147,7 +147,14 @@ TEST_F(PluginManagerTest, ShutdownWhileDelayedInitializationPends)
     m_manager->shutdown();
     EXPECT_TRUE(eventsStartingWith("delayedInitialize:").isEmpty());
     EXPECT_EQ(eventsStartingWith("deleted:"), (QStringList{"Core", "Busy"}));
-    QTest::qWait(100); // the timer is gone: nothing more may come
+    // The timer is gone: nothing more may come. A marker started now, longer
+    // than the delayed-initialization pause, fires after it would have.
+    QTimer marker;
+    marker.setSingleShot(true);
+    marker.setTimerType(Qt::PreciseTimer);
+    QSignalSpy markerFired(&marker, &QTimer::timeout);
+    marker.start(100);
+    ASSERT_TRUE(markerFired.wait(30000));
     EXPECT_EQ(done.count(), 0);
 }
 

@@ -1,5 +1,7 @@
 #include "foundation/rest/ZQRestfulRequest.h"
 
+#include "TestWait.h"
+
 #include "platform/tls/RTlsPolicy.h"
 #include "testsupport/HttpServer.h"
 
@@ -246,9 +248,10 @@ TEST(ZQRestfulRequest, ReleaseAndAbort)
 TEST(ZQRestfulRequest, AbandonedReplyIsSilent)
 {
     HttpServer server;
-    HttpResponse slow = HttpResponse::json("{}");
-    slow.delayMs = 100;
-    server.route("GET", "/slow", slow);
+    auto gate = std::make_shared<std::atomic<bool>>(false);
+    auto answered = std::make_shared<std::atomic<bool>>(false);
+    server.route("GET", "/slow", heldAnswer(gate, answered, "{}"));
+    server.route("GET", "/ok", HttpResponse::json("{}"));
     QNetworkAccessManager manager;
     ZQRestfulRequest request(QNetworkRequest(url(server, "/slow")),
                              QNetworkAccessManager::GetOperation, "",
@@ -256,9 +259,20 @@ TEST(ZQRestfulRequest, AbandonedReplyIsSilent)
     QSignalSpy finished(&request, &ZQRestfulRequest::signal_finished);
     QSignalSpy errors(&request, &ZQRestfulRequest::signal_error);
     request.send(&manager, true);
+    // Abandoned while the server holds it, so that its answer comes after.
+    ASSERT_TRUE(waitForRequests(server, 1, 30000));
     request.abandonReply();
     EXPECT_TRUE(request.isFinished());
-    EXPECT_FALSE(finished.wait(300));
+    // The answer comes now; a request sent after it finishes after it.
+    gate->store(true);
+    ASSERT_TRUE(waitFor([&] { return answered->load(); }, 30000));
+    ZQRestfulRequest marker(QNetworkRequest(url(server, "/ok")),
+                            QNetworkAccessManager::GetOperation, "",
+                            ZQRestfulRequest::eRestfulPlain);
+    QSignalSpy markerFinished(&marker, &ZQRestfulRequest::signal_finished);
+    marker.send(&manager, true);
+    ASSERT_TRUE(waitFor([&] { return markerFinished.count() == 1; }, 30000));
+    EXPECT_TRUE(finished.isEmpty());
     EXPECT_TRUE(errors.isEmpty());
 }
 

@@ -12,6 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
 
 using testsupport::HttpRequest;
 using testsupport::HttpResponse;
@@ -112,9 +116,9 @@ TEST_F(ZQRestfulTest, TimeOutIsStrictlyGreaterThanTheLimit)
 
 TEST_F(ZQRestfulTest, NoSuccessFollowsATimeOut)
 {
-    HttpResponse late = HttpResponse::json("{}");
-    late.delayMs = 150;
-    server.route("GET", "/late", late);
+    auto gate = std::make_shared<std::atomic<bool>>(false);
+    auto answered = std::make_shared<std::atomic<bool>>(false);
+    server.route("GET", "/late", heldAnswer(gate, answered, "{}"));
     ZQRestfulRequest *request = make("/late");
     request->setTimeout(10);
     QSignalSpy finished(&queue, &ZQRestful::signal_requestFinished);
@@ -124,7 +128,15 @@ TEST_F(ZQRestfulTest, NoSuccessFollowsATimeOut)
     ASSERT_TRUE(waitForRequests(server, 1));
     tickAt(request, 11);
     ASSERT_EQ(timeouts.count(), 1);
-    EXPECT_FALSE(finished.wait(400));
+    // The late answer comes now; a request sent after it finishes after it.
+    gate->store(true);
+    ASSERT_TRUE(waitFor([&] { return answered->load(); }, 30000));
+    ZQRestfulRequest *marker = make("/ok");
+    queue.send(marker);
+    ASSERT_TRUE(waitFor([&] { return !finished.isEmpty(); }, 30000));
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.first().at(0).value<ZQRestfulRequest *>(), marker)
+        << "the timed-out request finished";
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -157,12 +169,11 @@ TEST_F(ZQRestfulTest, ResendFourTimesThenTimeOut)
 TEST_F(ZQRestfulTest, LateAnswerOfAReplacedReplyIsNotJudged)
 {
     std::atomic<int> calls{0};
-    server.route("GET", "/flaky", [&calls](const HttpRequest &) {
-        HttpResponse r =
-            HttpResponse::json(calls++ == 0 ? R"({"from":"old"})" : R"({"from":"new"})");
-        if (calls == 1)
-            r.delayMs = 150;
-        return r;
+    auto gate = std::make_shared<std::atomic<bool>>(false);
+    auto answered = std::make_shared<std::atomic<bool>>(false);
+    server.route("GET", "/flaky", [&calls, gate, answered](const HttpRequest &) {
+        return calls++ == 0 ? heldAnswer(gate, answered, R"({"from":"old"})")
+                            : HttpResponse::json(R"({"from":"new"})");
     });
     ZQRestfulRequest *request = make("/flaky");
     request->setAutoResend(true);
@@ -173,8 +184,16 @@ TEST_F(ZQRestfulTest, LateAnswerOfAReplacedReplyIsNotJudged)
     tickAt(request, 11);
     ASSERT_TRUE(finished.wait(5000));
     EXPECT_EQ(request->replayPtr()->readAll(), R"({"from":"new"})");
-    EXPECT_FALSE(finished.wait(300));
-    EXPECT_EQ(finished.count(), 1);
+    // The replaced reply's answer comes now; a request sent after it finishes
+    // after it.
+    gate->store(true);
+    ASSERT_TRUE(waitFor([&] { return answered->load(); }, 30000));
+    ZQRestfulRequest *marker = make("/ok");
+    queue.send(marker);
+    ASSERT_TRUE(waitFor([&] { return finished.count() >= 2; }, 30000));
+    EXPECT_EQ(finished.count(), 2);
+    EXPECT_EQ(finished.at(1).at(0).value<ZQRestfulRequest *>(), marker)
+        << "the replaced reply's late answer was judged";
 }
 
 TEST_F(ZQRestfulTest, HttpErrors)

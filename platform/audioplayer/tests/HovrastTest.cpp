@@ -80,7 +80,11 @@ TEST_F(HovrastOutput, PullsTenMillisecondBlocksUntilTheSourceIsTakenAway)
     // Returned only after the last pull: none is under way, none follows.
     EXPECT_FALSE(source.inPull.load());
     const int pulls = source.pulls.load();
-    std::this_thread::sleep_for(50ms);
+    // A later source being pulled twice shows the output went on pulling:
+    // the first got none of it.
+    CountingSource next;
+    player->SetDataSource(&next, 10);
+    ASSERT_TRUE(waitFor([&] { return next.pulls.load() >= 2; }));
     EXPECT_EQ(source.pulls.load(), pulls);
     player->StopOutput();
     EXPECT_EQ(observer.errors.load(), 0);

@@ -528,7 +528,7 @@ TEST_F(LocalServiceTest, ConfigurationDictionaryRecordingsAndLives)
     QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(address)));
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     loop.exec();
     EXPECT_EQ(reply->error(), QNetworkReply::NoError) << qPrintable(reply->errorString());
     EXPECT_TRUE(reply->readAll().startsWith("recording 700000000000000001"));
@@ -740,7 +740,7 @@ TEST_F(LocalServiceTest, InvitationsArriveOnThePushChannel)
                 loop.quit();
         });
         poll.start(5);
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
         loop.exec();
         return done();
     };

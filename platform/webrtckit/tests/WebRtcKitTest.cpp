@@ -8,11 +8,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <pthread.h>
 #include <regex>
 #include <stdexcept>
 #include <string>
+#include <sys/syscall.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace webrtc;
 
@@ -138,19 +141,43 @@ TEST(ThreadWrapper, AThrowingBodyEndsOnlyItsThread)
     EXPECT_EQ(calls, 2);
 }
 
+namespace {
+
+// Whether a thread of this process is asleep in the kernel (state S in its
+// /proc stat line, the letter after the parenthesised name).
+bool sleeping(pid_t tid)
+{
+    std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return false;
+    const std::size_t close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'S';
+}
+
+} // namespace
+
 TEST(CriticalSection, IsReentrantOnItsThreadAndExcludesOthers)
 {
     auto cs = CriticalSectionWrapper::CreateCriticalSection();
     std::atomic<bool> otherEntered{false};
+    std::atomic<pid_t> otherTid{0};
     std::thread other;
     {
         CriticalSectionScoped outer(cs.get());
         CriticalSectionScoped inner(cs.get()); // would deadlock if not re-entrant
         other = std::thread([&] {
+            otherTid = static_cast<pid_t>(::syscall(SYS_gettid));
             CriticalSectionScoped l(cs.get());
             otherEntered = true;
         });
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // The other thread asleep in the kernel has reached the lock and waits
+        // there; one that got in says so.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!otherEntered.load() && !(otherTid.load() != 0 && sleeping(otherTid.load())) &&
+               std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
+        EXPECT_TRUE(otherEntered.load() || sleeping(otherTid.load())) << "the other never waited";
         EXPECT_FALSE(otherEntered.load());
     }
     other.join();

@@ -46,6 +46,14 @@ template <typename T> std::string json(const T &record)
     return text;
 }
 
+// Lets the layout requests and updates already posted run, so a capture shows
+// the widgets at their final places.
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 QImage capture(QWidget *widget, const char *name)
 {
     const QImage image = widget->grab().toImage();
@@ -147,16 +155,17 @@ TEST_F(AddressBookOnScreen, TheDownloadTipThenItsFailure)
     slothjson::RSingleValue_int_t value;
     value.value = 40;
     bus.push("rrazuvoda:rrosters:percent", json(value));
-    QTest::qWait(50);
+    QUENLOR_WAIT_UNTIL(window->loadPercentTip() && window->loadPercentTip()->isVisible());
     BelvordLoadPercentTip *tip = window->loadPercentTip();
-    ASSERT_TRUE(tip->isVisible());
+    settle();
     auto *text = tip->findChild<QLabel *>("lbpercent");
     EXPECT_EQ(text->text(), QStringLiteral("Loading address book 40%"));
     capture(&host, "addressbook-percent");
     bus.push("rrazuvoda:rrosters:load:failed", "", "razuvoda", "app");
-    QTest::qWait(50);
-    auto *reload = tip->findChild<QPushButton *>("btnReload");
-    ASSERT_TRUE(reload->isVisible());
+    const auto reloadButton = [&] { return tip->findChild<QPushButton *>("btnReload"); };
+    QUENLOR_WAIT_UNTIL(reloadButton() && reloadButton()->isVisible());
+    auto *reload = reloadButton();
+    settle();
     const QImage shot = capture(&host, "addressbook-failed");
     EXPECT_TRUE(hasColour(shot, areaOf(&host, reload), QColor(0x1f, 0x7b, 0xf2), 40))
         << "the reload button in the skin's accent";
@@ -177,7 +186,7 @@ TEST_F(AddressBookOnScreen, TreeContactsPathAndDetails)
     tree->setCurrentIndex(engineering->index());
     QUENLOR_WAIT_UNTIL(window->contactsList()->model()->rowCount() == 2);
     QUENLOR_WAIT_UNTIL(window->contactsList()->isVisible());
-    QTest::qWait(50);
+    settle();
     const QImage shot = capture(&host, "addressbook-contacts");
     RContactsListWidget *list = window->contactsList();
     auto *book = list->findChild<QLabel *>("lbdepartment_1");
@@ -209,7 +218,7 @@ TEST_F(AddressBookOnScreen, TreeContactsPathAndDetails)
     window->contactDetails()->setContactsSettings({0, 0, 0, 0});
     bus.push("rrazuvoda:rrosters:id:groups:id:members:id", json(answer));
     QUENLOR_WAIT_UNTIL(window->contactDetails()->isVisible());
-    QTest::qWait(50);
+    settle();
     const QImage details = capture(&host, "addressbook-details");
     RContactDetailWidget *panel = window->contactDetails();
     EXPECT_EQ(panel->findChild<QLabel *>("lbname")->text(), QStringLiteral("Bob"));
@@ -253,7 +262,7 @@ TEST(InvitationScreen, TheTreeWithTicksBesideTheChosen)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ZorbaniLeftWidget *left = window.leftWidget(1);
     left->treeView()->expandAll();
-    QTest::qWait(50);
+    settle();
     const QImage shot = capture(&window, "invitation-tree");
     EXPECT_EQ(window.width(), 642);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

@@ -198,6 +198,8 @@ TEST(WebSocketClient, NoCallbackAfterDestroyFromAnotherThread)
     ASSERT_TRUE(QTest::qWaitFor([&] { return rec->calls.load() > 0; }, kWaitMs));
 
     // Destroy on a worker while this thread keeps delivering.
+    QPointer<QObject> broker = dynamic_cast<RWebSocketQt *>(ws);
+    QPointer<QWebSocket> socket = dynamic_cast<RWebSocketQt *>(ws)->socket();
     std::atomic<bool> destroyed{false};
     std::atomic<int> callsAtDestroy{0};
     std::thread worker([&] {
@@ -207,7 +209,9 @@ TEST(WebSocketClient, NoCallbackAfterDestroyFromAnotherThread)
     });
     EXPECT_TRUE(QTest::qWaitFor([&] { return destroyed.load(); }, kWaitMs));
     worker.join();
-    QTest::qWait(50); // whatever was queued for the socket is delivered now, or not at all
+    // Whatever was queued for the socket is delivered by the time both are
+    // gone, or not at all.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return broker.isNull() && socket.isNull(); }, kWaitMs));
     flushDeletes();
     EXPECT_EQ(rec->calls.load(), callsAtDestroy.load()) << "a callback ran after destroy";
     rec.reset();
@@ -423,7 +427,7 @@ TEST_F(WebSocketServerTest, AcceptedSocketsOutliveTheServerAndAreReleased)
     accepted->addCallback(&onServer);
     client.close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return onServer.disconnected == 1; }, kWaitMs));
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return socket.isNull() && qtServer.isNull(); }, kWaitMs));
     flushDeletes();
     EXPECT_TRUE(socket.isNull()) << "released once, by its broker";
     EXPECT_TRUE(qtServer.isNull()) << "the server goes with its last handed-out socket";
