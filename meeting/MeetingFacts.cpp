@@ -16,7 +16,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <type_traits>
+#include <utility>
 
 namespace Zq::RDaveVOView {
 
@@ -25,20 +28,61 @@ Zq::RDaveVOPresenter::RDaveVOContext &context()
 {
     return Zq::RDaveVOPresenter::RDaveVOContext::instance();
 }
+
+// Whether a component's hooks have the role or room question of the name.
+#define QUENLOR_FACT(name)                                                                         \
+    template <typename Facts, typename = void> struct Has_##name : std::false_type                 \
+    {                                                                                              \
+    };                                                                                             \
+    template <typename Facts>                                                                      \
+    struct Has_##name<Facts, std::void_t<decltype(std::declval<Facts &>().name)>> : std::true_type \
+    {                                                                                              \
+    };
+QUENLOR_FACT(isChair)
+QUENLOR_FACT(isCoHost)
+QUENLOR_FACT(isAudience)
+QUENLOR_FACT(isJoiningRoom)
+QUENLOR_FACT(isReconnecting)
+QUENLOR_FACT(localUserId)
+#undef QUENLOR_FACT
+
+// The role and room questions most components ask, answered from the
+// meeting context wherever the component's hooks have them; each feed below
+// adds its component's own. A user id is given only to hooks that take it
+// as an int (the share window's unsigned one is its own).
+template <typename Facts> void answerRoleAndRoom(Facts &facts)
+{
+    if constexpr (Has_isChair<Facts>::value)
+        facts.isChair = [] { return context().isChair(); };
+    if constexpr (Has_isCoHost<Facts>::value)
+        facts.isCoHost = [] { return context().isCoHost(); };
+    if constexpr (Has_isAudience<Facts>::value)
+        facts.isAudience = [] { return context().isAudience(); };
+    if constexpr (Has_isJoiningRoom<Facts>::value)
+        facts.isJoiningRoom = [] { return context().isJoiningRoom(); };
+    if constexpr (Has_isReconnecting<Facts>::value)
+        facts.isReconnecting = [] { return context().isReconnecting(); };
+    if constexpr (Has_localUserId<Facts>::value) {
+        if constexpr (std::is_same_v<decltype(facts.localUserId), std::function<int()>>)
+            facts.localUserId = [] { return context().localUserId(); };
+    }
+}
+
+template <typename Facts> Facts roleAndRoomFacts()
+{
+    Facts facts;
+    answerRoleAndRoom(facts);
+    return facts;
+}
 } // namespace
 
 void feedMeetingFacts(RHandupComponent &handup)
 {
-    RHandupComponent::MeetingFacts facts;
-    facts.isChair = [] { return context().isChair(); };
-    facts.isCoHost = [] { return context().isCoHost(); };
+    auto facts = roleAndRoomFacts<RHandupComponent::MeetingFacts>();
     facts.isForceMute = [] { return context().isForceMute(); };
     facts.isRollCallFocus = [] { return context().isRollCalling() && context().isLocalFocus(); };
     facts.isAudioConnected = [] { return context().isAudioConnected(); };
     facts.hasAudioDevice = [] { return context().localHasAudioDevice(); };
-    facts.isJoiningRoom = [] { return context().isJoiningRoom(); };
-    facts.isReconnecting = [] { return context().isReconnecting(); };
-    facts.localUserId = [] { return context().localUserId(); };
     facts.localAudioState = [] {
         rudvane::RUserInfo own;
         return context().getLocalUserInfo(own) ? int(own.audioState) : 0;
@@ -49,10 +93,7 @@ void feedMeetingFacts(RHandupComponent &handup)
 
 void feedMeetingFacts(RChatComponent &chat)
 {
-    RChatComponent::MeetingFacts facts;
-    facts.localUserId = [] { return context().localUserId(); };
-    facts.isJoiningRoom = [] { return context().isJoiningRoom(); };
-    facts.isReconnecting = [] { return context().isReconnecting(); };
+    auto facts = roleAndRoomFacts<RChatComponent::MeetingFacts>();
     facts.userList = [] {
         std::list<rudvane::RUserInfo> users;
         context().getUserList(users);
@@ -63,33 +104,20 @@ void feedMeetingFacts(RChatComponent &chat)
 
 void feedMeetingFacts(RSignComponent &sign)
 {
-    RSignComponent::MeetingFacts facts;
-    facts.isChair = [] { return context().isChair(); };
-    facts.isCoHost = [] { return context().isCoHost(); };
-    facts.isAudience = [] { return context().isAudience(); };
-    facts.isJoiningRoom = [] { return context().isJoiningRoom(); };
-    facts.isReconnecting = [] { return context().isReconnecting(); };
+    auto facts = roleAndRoomFacts<RSignComponent::MeetingFacts>();
     sign.setMeetingFacts(std::move(facts));
 }
 
 void feedMeetingFacts(RVoteComponent &vote)
 {
-    RVoteComponent::MeetingFacts facts;
-    facts.isJoiningRoom = [] { return context().isJoiningRoom(); };
-    facts.isReconnecting = [] { return context().isReconnecting(); };
-    facts.isChair = [] { return context().isChair(); };
-    facts.isCoHost = [] { return context().isCoHost(); };
+    auto facts = roleAndRoomFacts<RVoteComponent::MeetingFacts>();
     facts.domains = [] { return context().domains(); };
-    facts.localUserId = [] { return context().localUserId(); };
     vote.setMeetingFacts(std::move(facts));
 }
 
 void feedMeetingFacts(RRealtimesubtitleComponent &subtitle)
 {
-    RRealtimesubtitleComponent::MeetingFacts facts;
-    facts.isReconnecting = [] { return context().isReconnecting(); };
-    facts.isCoHost = [] { return context().isCoHost(); };
-    facts.localUserId = [] { return context().localUserId(); };
+    auto facts = roleAndRoomFacts<RRealtimesubtitleComponent::MeetingFacts>();
     facts.confId = [] {
         rudvane::RRoomInfo room;
         return context().getRoomInfo(room) ? room.confId : std::string();
@@ -99,23 +127,14 @@ void feedMeetingFacts(RRealtimesubtitleComponent &subtitle)
 
 void feedMeetingFacts(RShareComponent &share)
 {
-    RShareComponent::MeetingFacts facts;
-    facts.isJoiningRoom = [] { return context().isJoiningRoom(); };
-    facts.isReconnecting = [] { return context().isReconnecting(); };
-    facts.isCoHost = [] { return context().isCoHost(); };
+    auto facts = roleAndRoomFacts<RShareComponent::MeetingFacts>();
     facts.isProScreen = [] { return context().isProScreen(); };
-    facts.localUserId = [] { return context().localUserId(); };
     share.setMeetingFacts(std::move(facts));
 }
 
 void feedMeetingFacts(RModeratorManageComponent &moderator)
 {
-    RModeratorManageComponent::MeetingFacts facts;
-    facts.isChair = [] { return context().isChair(); };
-    facts.isCoHost = [] { return context().isCoHost(); };
-    facts.isJoiningRoom = [] { return context().isJoiningRoom(); };
-    facts.isReconnecting = [] { return context().isReconnecting(); };
-    facts.localUserId = [] { return context().localUserId(); };
+    auto facts = roleAndRoomFacts<RModeratorManageComponent::MeetingFacts>();
     facts.chairUser = [](rudvane::RUserInfo &chair) {
         return context().getUserInfo(context().chairUserId(), chair);
     };
@@ -172,11 +191,9 @@ void feedContextMenuFacts(RMainWindow &window)
 void feedMeetingFacts(PelmarkShareWindow &window)
 {
     PelmarkShareWindow::Context facts = window.context();
-    facts.isReconnecting = [] { return context().isReconnecting(); };
-    facts.isJoiningRoom = [] { return context().isJoiningRoom(); };
+    answerRoleAndRoom(facts);
     facts.isLocalSpecialType = [] { return context().isLocalSpecialType(); };
     facts.isAudioConnected = [] { return context().isAudioConnected(); };
-    facts.isCoHost = [] { return context().isCoHost(); };
     facts.isHost = [] { return context().isChair(); };
     facts.localUserId = [] { return std::uint64_t(std::max(context().localUserId(), 0)); };
     facts.isHostUser = [](std::uint64_t userId) {

@@ -6,9 +6,12 @@
 
 #include <QObject>
 
+#include <boost/signals2/connection.hpp>
+
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "mivarex_export.h"
 
@@ -38,9 +41,19 @@ public:
     bool isInMeeting() const;
 
 protected:
+    // A handler of a view's signal that calls this presenter: the views
+    // outlive their presenters, so it leaves with the presenter.
+    void keepConnection(boost::signals2::connection connection)
+    {
+        m_viewConnections.emplace_back(std::move(connection));
+    }
+
     std::shared_ptr<Param> m_param;
     RRtcFacade *m_rtcEngine = nullptr;
     RRtcRoomCallBack *m_roomCallBack = nullptr;
+
+private:
+    std::vector<boost::signals2::scoped_connection> m_viewConnections;
 };
 
 } // namespace Zq::RDaveVOPresenter

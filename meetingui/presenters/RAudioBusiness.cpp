@@ -41,32 +41,33 @@ void RAudioBusiness::init(std::shared_ptr<Param> param)
         return;
     connectParticipants();
     if (RIAudioView *mic = m_param->audioView) {
-        mic->signal_changeAudioState.connect(
-            [this](zqview::eMicState s) { slot_changeAudioState(s); });
-        mic->signal_setRecordDevice.connect(
-            [this](const std::string &id) { slot_setRecordDevice(id); });
-        mic->signal_setPlayoutDevice.connect(
-            [this](const std::string &id) { slot_setPlayoutDevice(id); });
-        mic->signal_disconnectAudio.connect([this] { slot_DisconnectAudio(); });
-        mic->signal_getIsChair.connect([this](bool &chair) {
+        keepConnection(mic->signal_changeAudioState.connect(
+            [this](zqview::eMicState s) { slot_changeAudioState(s); }));
+        keepConnection(mic->signal_setRecordDevice.connect(
+            [this](const std::string &id) { slot_setRecordDevice(id); }));
+        keepConnection(mic->signal_setPlayoutDevice.connect(
+            [this](const std::string &id) { slot_setPlayoutDevice(id); }));
+        keepConnection(mic->signal_disconnectAudio.connect([this] { slot_DisconnectAudio(); }));
+        keepConnection(mic->signal_getIsChair.connect([this](bool &chair) {
             if (m_param->roomControlMgr)
                 chair = m_param->roomControlMgr->getIsChair();
-        });
-        mic->signal_getUserId.connect([this](int &id) { id = localUserId(); });
-        mic->signal_getUserInfo.connect([this](rudvane::RUserInfo &info) {
+        }));
+        keepConnection(mic->signal_getUserId.connect([this](int &id) { id = localUserId(); }));
+        keepConnection(mic->signal_getUserInfo.connect([this](rudvane::RUserInfo &info) {
             if (m_param->roomControlMgr)
                 m_param->roomControlMgr->getUserInfo(info, info.userId);
-        });
+        }));
     }
     // The meeting window's context menu mutes or unmutes one participant.
     if (RIMainWindowView *window = m_param->mainWindowView)
-        window->signal_changeAudioState.connect(
-            [this](int suid, zqview::eMicState s) { slot_changeAudioStateBySuid(suid, s); });
+        keepConnection(window->signal_changeAudioState.connect(
+            [this](int suid, zqview::eMicState s) { slot_changeAudioStateBySuid(suid, s); }));
     if (RIMeetingShareControlView *bar = m_param->shareControlView)
-        bar->signal_changeAudioState.connect(
-            [this](zqview::eMicState s) { slot_changeAudioState(s); });
+        keepConnection(bar->signal_changeAudioState.connect(
+            [this](zqview::eMicState s) { slot_changeAudioState(s); }));
     if (RIAudioSwitchView *sw = m_param->audioSwitchView)
-        sw->signal_connectAudio.connect([this](bool mute) { slot_ConnectAudio(mute); });
+        keepConnection(
+            sw->signal_connectAudio.connect([this](bool mute) { slot_ConnectAudio(mute); }));
     connectDeviceMenu();
 }
 

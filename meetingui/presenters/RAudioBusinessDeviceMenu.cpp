@@ -92,25 +92,27 @@ private:
 };
 
 // The device lists and current devices a view asks for, answered by the
-// manager of the moment (none: the view's values stay).
-template <class View, class Manager> void answerDeviceQueries(View &view, Manager manager)
+// manager of the moment (none: the view's values stay); keep takes each
+// connection, so that it leaves with the presenter.
+template <class View, class Manager, class Keep>
+void answerDeviceQueries(View &view, Manager manager, Keep keep)
 {
-    view.signal_getRecordDevList.connect([manager](std::list<rudvane::RAudioInfo> &list) {
+    keep(view.signal_getRecordDevList.connect([manager](std::list<rudvane::RAudioInfo> &list) {
         if (auto *d = manager())
             d->getRecordDevList(list);
-    });
-    view.signal_getPlayDevList.connect([manager](std::list<rudvane::RAudioInfo> &list) {
+    }));
+    keep(view.signal_getPlayDevList.connect([manager](std::list<rudvane::RAudioInfo> &list) {
         if (auto *d = manager())
             d->getPlayDevList(list);
-    });
-    view.signal_getRecordDevice.connect([manager](std::string &id) {
+    }));
+    keep(view.signal_getRecordDevice.connect([manager](std::string &id) {
         if (auto *d = manager())
             d->getRecordDevice(id);
-    });
-    view.signal_getPlayoutDevice.connect([manager](std::string &id) {
+    }));
+    keep(view.signal_getPlayoutDevice.connect([manager](std::string &id) {
         if (auto *d = manager())
             d->getPlayoutDevice(id);
-    });
+    }));
 }
 
 } // namespace
@@ -121,15 +123,18 @@ void RAudioBusiness::connectDeviceMenu()
         return;
     rudvane::RAudioDeviceMgr *devices = m_param->audioDeviceMgr;
     if (RIAudioView *mic = m_param->audioView) {
-        answerDeviceQueries(*mic, [this] { return m_param->audioDeviceMgr; });
-        mic->signal_getRoomInfo.connect([this](rudvane::RRoomInfo &info) {
+        answerDeviceQueries(
+            *mic, [this] { return m_param->audioDeviceMgr; },
+            [this](boost::signals2::connection c) { keepConnection(std::move(c)); });
+        keepConnection(mic->signal_getRoomInfo.connect([this](rudvane::RRoomInfo &info) {
             if (m_param->roomControlMgr)
                 m_param->roomControlMgr->getRoomInfo(info);
-        });
-        mic->signal_getRoomDetailInfo.connect([this](rudvane::RRoomDetailInfo &info) {
-            if (m_param->roomControlMgr)
-                m_param->roomControlMgr->getRoomDetailInfo(info);
-        });
+        }));
+        keepConnection(
+            mic->signal_getRoomDetailInfo.connect([this](rudvane::RRoomDetailInfo &info) {
+                if (m_param->roomControlMgr)
+                    m_param->roomControlMgr->getRoomDetailInfo(info);
+            }));
     }
     connectDeviceSettings();
     // One listener per manager: a second presenter would take the notices
@@ -146,16 +151,19 @@ void RAudioBusiness::connectDeviceSettings()
     if (!view)
         return;
     auto manager = [this] { return m_param->audioDeviceMgr; };
-    answerDeviceQueries(*view, manager);
-    view->signal_audioCaptureDeviceSelected.connect([this, view](const std::string &id) {
-        slot_setRecordDevice(id);
-        view->setCurrentRecordDevice(id);
-    });
-    view->signal_audioOutputDeviceSelected.connect([this, view](const std::string &id) {
-        slot_setPlayoutDevice(id);
-        view->setCurrentPlayoutDevice(id);
-    });
-    view->signal_testAudioOutputDevice.connect(
+    answerDeviceQueries(*view, manager,
+                        [this](boost::signals2::connection c) { keepConnection(std::move(c)); });
+    keepConnection(
+        view->signal_audioCaptureDeviceSelected.connect([this, view](const std::string &id) {
+            slot_setRecordDevice(id);
+            view->setCurrentRecordDevice(id);
+        }));
+    keepConnection(
+        view->signal_audioOutputDeviceSelected.connect([this, view](const std::string &id) {
+            slot_setPlayoutDevice(id);
+            view->setCurrentPlayoutDevice(id);
+        }));
+    keepConnection(view->signal_testAudioOutputDevice.connect(
         [this, manager, view](const std::string &id, const std::string &file, bool start) {
             auto *d = manager();
             if (!d)
@@ -164,21 +172,24 @@ void RAudioBusiness::connectDeviceSettings()
                 start ? d->startPlayoutDeviceTest(id, file.c_str()) : d->stopPlayoutDeviceTest();
             m_speakerTesting = start && r.bSuccess;
             view->setSpeakerTestState(m_speakerTesting);
-        });
-    view->signal_testAudioInputDevice.connect([this, manager, view](const std::string &id,
-                                                                    int &level, bool start) {
-        auto *d = manager();
-        if (!d)
-            return;
-        const rudvane::RResult r = start ? d->startRecordDeviceTest(id) : d->stopRecordDeviceTest();
-        m_micTesting = start && r.bSuccess;
-        unsigned int volume = 0;
-        if (m_micTesting && d->getTestRecordingVolume(&volume).bSuccess)
-            level = int(volume);
-        view->setMicTestState(m_micTesting);
-    });
-    view->signal_isAudioOutputTest.connect([this](bool &testing) { testing = m_speakerTesting; });
-    view->signal_isAudioInputTest.connect([this](bool &testing) { testing = m_micTesting; });
+        }));
+    keepConnection(view->signal_testAudioInputDevice.connect(
+        [this, manager, view](const std::string &id, int &level, bool start) {
+            auto *d = manager();
+            if (!d)
+                return;
+            const rudvane::RResult r =
+                start ? d->startRecordDeviceTest(id) : d->stopRecordDeviceTest();
+            m_micTesting = start && r.bSuccess;
+            unsigned int volume = 0;
+            if (m_micTesting && d->getTestRecordingVolume(&volume).bSuccess)
+                level = int(volume);
+            view->setMicTestState(m_micTesting);
+        }));
+    keepConnection(view->signal_isAudioOutputTest.connect(
+        [this](bool &testing) { testing = m_speakerTesting; }));
+    keepConnection(
+        view->signal_isAudioInputTest.connect([this](bool &testing) { testing = m_micTesting; }));
 }
 
 void RAudioBusiness::onAudioDevicesChanged()

@@ -19,9 +19,9 @@ void RAudioBusiness::connectParticipants()
     RIParticipantView *roster = m_param->participantView;
     if (!roster)
         return;
-    roster->signal_changeAudioState.connect(
-        [this](int suid, zqview::eMicState state) { slot_changeAudioStateBySuid(suid, state); });
-    roster->signal_allMuteAudio.connect([this] {
+    keepConnection(roster->signal_changeAudioState.connect(
+        [this](int suid, zqview::eMicState state) { slot_changeAudioStateBySuid(suid, state); }));
+    keepConnection(roster->signal_allMuteAudio.connect([this] {
         rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
         if (!room)
             return;
@@ -29,8 +29,8 @@ void RAudioBusiness::connectParticipants()
         rtraceLog(2, "RAudioBusiness::allMuteAudio result {0}", result.bSuccess);
         if (m_param->participantView)
             m_param->participantView->onAllMuteAudioResult(result.bSuccess);
-    });
-    roster->signal_forceMuteAudio.connect([this] {
+    }));
+    keepConnection(roster->signal_forceMuteAudio.connect([this] {
         rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
         if (!room)
             return;
@@ -38,8 +38,8 @@ void RAudioBusiness::connectParticipants()
         if (m_param->participantView)
             m_param->participantView->onForceMuteAudioResult(result.bSuccess,
                                                              result.strErrorReason);
-    });
-    roster->signal_forceUnMuteAudio.connect([this] {
+    }));
+    keepConnection(roster->signal_forceUnMuteAudio.connect([this] {
         rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
         if (!room)
             return;
@@ -47,24 +47,24 @@ void RAudioBusiness::connectParticipants()
         if (m_param->participantView)
             m_param->participantView->onForceUnMuteAudioResult(result.bSuccess,
                                                                result.strErrorReason);
-    });
-    roster->signal_handup.connect([this] {
+    }));
+    keepConnection(roster->signal_handup.connect([this] {
         rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
         if (!room)
             return;
         const rudvane::RResult result = room->handUp();
         if (m_param->participantView)
             m_param->participantView->onHandUpResult(result.bSuccess, result.strErrorReason);
-    });
-    roster->signal_handDown.connect([this] {
+    }));
+    keepConnection(roster->signal_handDown.connect([this] {
         rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
         if (!room)
             return;
         const rudvane::RResult result = room->handDown();
         if (m_param->participantView)
             m_param->participantView->onHandDownResult(result.bSuccess, result.strErrorReason);
-    });
-    roster->signal_replyHandup.connect([this](int userId, bool agree) {
+    }));
+    keepConnection(roster->signal_replyHandup.connect([this](int userId, bool agree) {
         rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
         if (!room)
             return;
@@ -77,7 +77,7 @@ void RAudioBusiness::connectParticipants()
         // The answer lowers that hand, whatever the room echoes later.
         if (result.bSuccess && m_param->participantView)
             m_param->participantView->onUserReplyHandUp(userId, agree);
-    });
+    }));
 }
 
 void RAudioBusiness::slot_participantEvent(const RParticipantEvent &event)

@@ -31,43 +31,43 @@ void RDeviceSettingBusiness::init(std::shared_ptr<Param> param)
     if (!view)
         return;
     auto devices = [this] { return m_param->audioDeviceMgr; };
-    view->signal_setAudioOutputDeviceLevel.connect([devices](int volume) {
+    keepConnection(view->signal_setAudioOutputDeviceLevel.connect([devices](int volume) {
         if (auto *d = devices())
             d->setPlayoutDeviceVolume(unsigned(std::max(0, volume)));
-    });
-    view->signal_setAudioInputDeviceLevel.connect([devices](int volume) {
+    }));
+    keepConnection(view->signal_setAudioInputDeviceLevel.connect([devices](int volume) {
         if (auto *d = devices())
             d->setRecordDeviceVolume(unsigned(std::max(0, volume)));
-    });
-    view->signal_audioNsStateChanged.connect([devices](int choice) {
+    }));
+    keepConnection(view->signal_audioNsStateChanged.connect([devices](int choice) {
         if (auto *d = devices())
             d->setAudioNsStatus(rudvane::RAudioNsMode(nsModeOfChoice(choice)));
-    });
-    view->signal_getAudioNsState.connect([devices](int &choice) {
+    }));
+    keepConnection(view->signal_getAudioNsState.connect([devices](int &choice) {
         auto *d = devices();
         choice = choiceOfNsMode(d ? int(d->getAudioNsStatus()) : 0);
-    });
-    view->signal_getPlayoutDeviceVolume.connect([devices](unsigned int &v) {
+    }));
+    keepConnection(view->signal_getPlayoutDeviceVolume.connect([devices](unsigned int &v) {
         if (auto *d = devices())
             d->getPlayoutDeviceVolume(&v);
-    });
-    view->signal_getRecordDeviceVolume.connect([devices](unsigned int &v) {
+    }));
+    keepConnection(view->signal_getRecordDeviceVolume.connect([devices](unsigned int &v) {
         if (auto *d = devices())
             d->getRecordDeviceVolume(&v);
-    });
-    view->signal_getTestAudioInputDevice.connect([devices](unsigned int &v) {
+    }));
+    keepConnection(view->signal_getTestAudioInputDevice.connect([devices](unsigned int &v) {
         if (auto *d = devices())
             d->getTestRecordingVolume(&v);
-    });
-    view->signal_getTestAudioOutputDevice.connect([devices](unsigned int &v) {
+    }));
+    keepConnection(view->signal_getTestAudioOutputDevice.connect([devices](unsigned int &v) {
         if (auto *d = devices())
             d->getTestPlayoutVolume(&v);
-    });
+    }));
     connectCamera();
-    view->signal_setPollTime.connect([this](unsigned int &seconds) {
+    keepConnection(view->signal_setPollTime.connect([this](unsigned int &seconds) {
         if (m_param->roomControlMgr)
             m_param->roomControlMgr->setPolldurationTime(int(seconds));
-    });
+    }));
 }
 
 } // namespace Zq::RDaveVOPresenter

@@ -37,12 +37,12 @@ void RDeviceSettingBusiness::connectCamera()
                             : m_iniPath;
     int permission = cameraControlPermission(ini);
     view->setCameraCtrlPower(permission);
-    view->signal_getPtzCtrAuthority.connect([ini](bool &shown) {
+    keepConnection(view->signal_getPtzCtrAuthority.connect([ini](bool &shown) {
         QSettings s(ini, QSettings::IniFormat);
         s.setIniCodec("UTF-8");
         shown = s.value(QStringLiteral("/video/videoptzctrauthority"), false).toBool();
-    });
-    view->signal_cameraPtzAuthority.connect([ini, view](int choice) {
+    }));
+    keepConnection(view->signal_cameraPtzAuthority.connect([ini, view](int choice) {
         if (choice < 1 || choice > kDenyCameraControl)
             return;
         QSettings s(ini, QSettings::IniFormat);
@@ -55,25 +55,27 @@ void RDeviceSettingBusiness::connectCamera()
         }
         int stored = choice;
         view->setCameraCtrlPower(stored);
-    });
+    }));
     auto cameras = [this] { return m_param->videoDeviceMgr; };
-    view->signal_getVideoDevList.connect([cameras](std::list<rudvane::RVideoInfo> &list) {
-        if (auto *d = cameras())
-            d->getDevList(list);
-    });
-    view->signal_getCurrentVideoDevice.connect([cameras](std::string &id) {
+    keepConnection(
+        view->signal_getVideoDevList.connect([cameras](std::list<rudvane::RVideoInfo> &list) {
+            if (auto *d = cameras())
+                d->getDevList(list);
+        }));
+    keepConnection(view->signal_getCurrentVideoDevice.connect([cameras](std::string &id) {
         if (auto *d = cameras())
             d->getCurrentDevice(id);
-    });
-    view->signal_changeCurrentCarmers.connect([cameras, view](const std::string &id, bool) {
-        auto *d = cameras();
-        if (!d || !d->setCurrentDevice(id).bSuccess) {
-            rtraceLog(2, "RDeviceSettingBusiness: camera {0} not taken", id);
-            return;
-        }
-        view->setCurrentCamera(id);
-    });
-    view->signal_startVideoPreview.connect([this, cameras](const std::string &id) {
+    }));
+    keepConnection(
+        view->signal_changeCurrentCarmers.connect([cameras, view](const std::string &id, bool) {
+            auto *d = cameras();
+            if (!d || !d->setCurrentDevice(id).bSuccess) {
+                rtraceLog(2, "RDeviceSettingBusiness: camera {0} not taken", id);
+                return;
+            }
+            view->setCurrentCamera(id);
+        }));
+    keepConnection(view->signal_startVideoPreview.connect([this, cameras](const std::string &id) {
         auto *d = cameras();
         if (!d || id.empty())
             return;
@@ -86,20 +88,22 @@ void RDeviceSettingBusiness::connectCamera()
             return;
         if (d->startPreview(id, nullptr, VimoroRtc::kZQProfile384x216).bSuccess)
             m_previewCamera = id;
-    });
-    view->signal_stopVideoPreview.connect([this, cameras] {
+    }));
+    keepConnection(view->signal_stopVideoPreview.connect([this, cameras] {
         if (auto *d = cameras(); d && !m_previewCamera.empty())
             d->stopPreview(m_previewCamera);
         m_previewCamera.clear();
-    });
-    view->signal_addRenderCallback.connect([this](Zq::RAbstractRenderCallback *sink) {
-        if (m_addPreview)
-            m_addPreview(sink);
-    });
-    view->signal_removeRenderCallback.connect([this](Zq::RAbstractRenderCallback *sink) {
-        if (m_removePreview)
-            m_removePreview(sink);
-    });
+    }));
+    keepConnection(
+        view->signal_addRenderCallback.connect([this](Zq::RAbstractRenderCallback *sink) {
+            if (m_addPreview)
+                m_addPreview(sink);
+        }));
+    keepConnection(
+        view->signal_removeRenderCallback.connect([this](Zq::RAbstractRenderCallback *sink) {
+            if (m_removePreview)
+                m_removePreview(sink);
+        }));
 }
 
 } // namespace Zq::RDaveVOPresenter

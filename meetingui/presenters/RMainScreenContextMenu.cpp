@@ -19,7 +19,7 @@ void RMainScreenBusiness::connectContextMenu(RIMainWindowView *window)
     const auto layoutMgr = [this]() -> rudvane::LurmontMgr * {
         return m_param && m_param->rtcRoot ? m_param->rtcRoot->getLayoutMgr() : nullptr;
     };
-    window->signal_showContextMenu.connect(
+    keepConnection(window->signal_showContextMenu.connect(
         [layoutMgr, window](const QPoint &point, bool smallWidget) {
             rudvane::LurmontMgr *layout = layoutMgr();
             if (!layout)
@@ -29,26 +29,26 @@ void RMainScreenBusiness::connectContextMenu(RIMainWindowView *window)
                 window->showContextMenu(point, menu, smallWidget);
             else
                 window->hideContextMenu();
-        });
+        }));
     const auto tipOnFailure = [window](const rudvane::RResult &result) {
         if (!result.bSuccess && !result.strErrorReason.empty())
             window->showShowTipWidget(result.strErrorReason);
     };
-    window->signal_selectUserVideo.connect(
+    keepConnection(window->signal_selectUserVideo.connect(
         [layoutMgr, tipOnFailure](unsigned long long userId, int streamId) {
             if (rudvane::LurmontMgr *layout = layoutMgr())
                 tipOnFailure(layout->selectUserVideo(userId, streamId));
-        });
-    window->signal_cancelUserVideo.connect(
+        }));
+    keepConnection(window->signal_cancelUserVideo.connect(
         [layoutMgr, tipOnFailure](unsigned long long userId, int streamId) {
             if (rudvane::LurmontMgr *layout = layoutMgr())
                 tipOnFailure(layout->cancelUserVideo(userId, streamId));
-        });
-    window->signal_setCoHost.connect(
+        }));
+    keepConnection(window->signal_setCoHost.connect(
         [this, tipOnFailure](rudvane::eRCoHostCtrlOp op, unsigned long long userId) {
             if (rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr)
                 tipOnFailure(room->setUserToCoHost(op, userId));
-        });
+        }));
     // The room's camera-control reports: requests to control the local
     // camera, and a participant's answer to the local user's application.
     if (m_roomCallBack) {
@@ -63,7 +63,8 @@ void RMainScreenBusiness::connectContextMenu(RIMainWindowView *window)
                 });
     }
     // A new display name: the room renames only the local user.
-    window->signal_renameUser.connect([this, tipOnFailure](const std::string &name, int userId) {
+    keepConnection(window->signal_renameUser.connect([this, tipOnFailure](const std::string &name,
+                                                                          int userId) {
         rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
         if (!room || name.empty())
             return;
@@ -72,14 +73,14 @@ void RMainScreenBusiness::connectContextMenu(RIMainWindowView *window)
             return;
         }
         tipOnFailure(room->changeUserName(name));
-    });
+    }));
     // Whether the camera now in use can be steered.
-    window->signal_getIsSupPTZ.connect([this](bool &supported) {
+    keepConnection(window->signal_getIsSupPTZ.connect([this](bool &supported) {
         rudvane::RVideoDeviceMgr *devices = m_param ? m_param->videoDeviceMgr : nullptr;
         std::string current;
         if (devices && devices->getCurrentDevice(current).bSuccess && !current.empty())
             supported = devices->getIsSupPTZ(current);
-    });
+    }));
 }
 
 } // namespace Zq::RDaveVOPresenter

@@ -57,28 +57,29 @@ void RMainScreenBusiness::connectViews()
     connectContextMenu(window);
     connectSubtitle(window);
     connectParticipantCamera(window);
-    window->signal_transferMasterTo.connect([this](int id) { slot_transferMaster(id); });
-    window->signal_dropUser.connect([this](int id) { slot_dropUser(id); });
-    window->signal_setLockFocusVideo.connect(
-        [this](const rudvane::RUserVideoInfo &v, bool lock) { slot_setLockFocusVideo(v, lock); });
-    window->signal_reqVideoControl.connect(
-        [this](unsigned long long id, int, int op) { slot_reqVideoControl(id, op); });
-    window->signal_getShareWaterMark.connect(
-        [this](bool &mark, int &id) { slot_getShareWaterMark(mark, id); });
-    window->signal_getIsSharing.connect(
-        [this](bool &sharing, int &id) { slot_getIsSharing(sharing, id); });
-    window->signal_getIsChair.connect([this](bool &chair) {
+    keepConnection(
+        window->signal_transferMasterTo.connect([this](int id) { slot_transferMaster(id); }));
+    keepConnection(window->signal_dropUser.connect([this](int id) { slot_dropUser(id); }));
+    keepConnection(window->signal_setLockFocusVideo.connect(
+        [this](const rudvane::RUserVideoInfo &v, bool lock) { slot_setLockFocusVideo(v, lock); }));
+    keepConnection(window->signal_reqVideoControl.connect(
+        [this](unsigned long long id, int, int op) { slot_reqVideoControl(id, op); }));
+    keepConnection(window->signal_getShareWaterMark.connect(
+        [this](bool &mark, int &id) { slot_getShareWaterMark(mark, id); }));
+    keepConnection(window->signal_getIsSharing.connect(
+        [this](bool &sharing, int &id) { slot_getIsSharing(sharing, id); }));
+    keepConnection(window->signal_getIsChair.connect([this](bool &chair) {
         if (m_param->roomControlMgr)
             chair = m_param->roomControlMgr->getIsChair();
-    });
-    window->signal_getUserInfo.connect([this](rudvane::RUserInfo &info, int id) {
+    }));
+    keepConnection(window->signal_getUserInfo.connect([this](rudvane::RUserInfo &info, int id) {
         if (m_param->roomControlMgr)
             m_param->roomControlMgr->getUserInfo(info, id);
-    });
-    window->signal_getRollCallState.connect([this](bool &on) {
+    }));
+    keepConnection(window->signal_getRollCallState.connect([this](bool &on) {
         if (m_param->roomControlMgr)
             on = m_param->roomControlMgr->getIsRollCallIng();
-    });
+    }));
 }
 
 int RMainScreenBusiness::localUserId() const

@@ -11,7 +11,7 @@ namespace Zq::RDaveVOPresenter {
 
 void RMainScreenBusiness::connectSubtitle(RIMainWindowView *window)
 {
-    window->signal_startSubtitle.connect([this](const rudvane::RSubtitleInfo &info) {
+    keepConnection(window->signal_startSubtitle.connect([this](const rudvane::RSubtitleInfo &info) {
         rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
         if (!room)
             return;
@@ -22,8 +22,8 @@ void RMainScreenBusiness::connectSubtitle(RIMainWindowView *window)
             return;
         restoreConfirmedCaption();
         showTip(tr("Failed to set the caption"));
-    });
-    window->signal_stopSubtitle.connect([this] {
+    }));
+    keepConnection(window->signal_stopSubtitle.connect([this] {
         rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
         if (!room)
             return;
@@ -34,7 +34,7 @@ void RMainScreenBusiness::connectSubtitle(RIMainWindowView *window)
             return;
         restoreConfirmedCaption();
         showTip(tr("Failed to stop the caption"));
-    });
+    }));
     if (!m_roomCallBack)
         return;
     // Emitted on this thread by the adapter: connected directly.

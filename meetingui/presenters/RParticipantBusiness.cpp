@@ -141,152 +141,160 @@ void RParticipantBusiness::connectRoomEvents()
 void RParticipantBusiness::connectView()
 {
     RIParticipantView *v = view();
-    v->signal_getUserList.connect([this] { slot_getUserList(); });
-    v->signal_getOnlineUserList.connect([this](std::list<rudvane::RUserInfo> &list) {
+    keepConnection(v->signal_getUserList.connect([this] { slot_getUserList(); }));
+    keepConnection(v->signal_getOnlineUserList.connect([this](std::list<rudvane::RUserInfo> &list) {
         if (room())
             room()->getUserList(list, listKind(kOnlineUsers));
-    });
-    v->signal_Rename.connect([this](const std::string &name) {
+    }));
+    keepConnection(v->signal_Rename.connect([this](const std::string &name) {
         if (!room())
             return;
         const rudvane::RResult result = room()->changeUserName(name);
         showFailure(result);
-    });
-    v->signal_getIsChair.connect([this](bool &chair) {
+    }));
+    keepConnection(v->signal_getIsChair.connect([this](bool &chair) {
         if (room())
             chair = room()->getIsChair();
-    });
-    v->signal_getUserId.connect([this](int &id) {
+    }));
+    keepConnection(v->signal_getUserId.connect([this](int &id) {
         if (room())
             id = ownId();
-    });
-    v->signal_getUserInfo.connect([this](rudvane::RUserInfo &info) {
+    }));
+    keepConnection(v->signal_getUserInfo.connect([this](rudvane::RUserInfo &info) {
         if (room())
             room()->getUserInfo(info, ownId());
-    });
-    v->signal_getRoomInfo.connect([this](rudvane::RRoomInfo &info) {
+    }));
+    keepConnection(v->signal_getRoomInfo.connect([this](rudvane::RRoomInfo &info) {
         if (!room())
             return;
         room()->getRoomInfo(info);
         info.isWaitArea = room()->getEnableWaitArea();
-    });
-    v->signal_getRoomDetailInfo.connect([this](rudvane::RRoomDetailInfo &detail) {
+    }));
+    keepConnection(v->signal_getRoomDetailInfo.connect([this](rudvane::RRoomDetailInfo &detail) {
         if (room())
             room()->getRoomDetailInfo(detail);
-    });
-    v->signal_setLockFocusVideo.connect([this](const rudvane::RUserVideoInfo &info, bool lock) {
-        if (!room())
-            return;
-        const rudvane::RResult result = lock
-                                            ? room()->lockFocusVideo(info.userid, info.streamids)
-                                            : room()->unlockFocusVideo(info.userid, info.streamids);
-        if (result.bSuccess) {
-            if (view())
-                view()->onLockFocusVideo(info, lock);
-        } else {
-            showFailure(result);
-        }
-    });
-    v->signal_selectUserVideo.connect([this](unsigned long long userId, int stream, bool select) {
-        rudvane::LurmontMgr *layout =
-            m_param && m_param->rtcRoot ? m_param->rtcRoot->getLayoutMgr() : nullptr;
-        if (!layout)
-            return;
-        const rudvane::RResult result = select ? layout->selectUserVideo(userId, stream)
-                                               : layout->cancelUserVideo(userId, stream);
-        if (result.bSuccess) {
-            if (view())
-                view()->onSelectUserVideo(userId, stream, select);
-        } else {
-            showFailure(result);
-        }
-    });
-    v->signal_getSelectUserId.connect([this](int &id) {
+    }));
+    keepConnection(
+        v->signal_setLockFocusVideo.connect([this](const rudvane::RUserVideoInfo &info, bool lock) {
+            if (!room())
+                return;
+            const rudvane::RResult result =
+                lock ? room()->lockFocusVideo(info.userid, info.streamids)
+                     : room()->unlockFocusVideo(info.userid, info.streamids);
+            if (result.bSuccess) {
+                if (view())
+                    view()->onLockFocusVideo(info, lock);
+            } else {
+                showFailure(result);
+            }
+        }));
+    keepConnection(v->signal_selectUserVideo.connect(
+        [this](unsigned long long userId, int stream, bool select) {
+            rudvane::LurmontMgr *layout =
+                m_param && m_param->rtcRoot ? m_param->rtcRoot->getLayoutMgr() : nullptr;
+            if (!layout)
+                return;
+            const rudvane::RResult result = select ? layout->selectUserVideo(userId, stream)
+                                                   : layout->cancelUserVideo(userId, stream);
+            if (result.bSuccess) {
+                if (view())
+                    view()->onSelectUserVideo(userId, stream, select);
+            } else {
+                showFailure(result);
+            }
+        }));
+    keepConnection(v->signal_getSelectUserId.connect([this](int &id) {
         if (room())
             id = room()->getUserId(idKind(kSelectedId));
-    });
-    v->signal_agreeUsersFromCallWaitToRoom.connect([this](const std::list<int> &ids, bool agree) {
-        if (room())
-            room()->AgreeUserWaitAreaToRoom(ids, agree);
-    });
-    v->signal_dropUser.connect([this](int id, bool toAudience) { slot_dropUser(id, toAudience); });
-    v->signal_moveUserToCallWait.connect(
-        [this](const int &id) { return slot_moveUserToCallWait(id); });
-    v->signal_inviteUser.connect(
+    }));
+    keepConnection(v->signal_agreeUsersFromCallWaitToRoom.connect(
+        [this](const std::list<int> &ids, bool agree) {
+            if (room())
+                room()->AgreeUserWaitAreaToRoom(ids, agree);
+        }));
+    keepConnection(v->signal_dropUser.connect(
+        [this](int id, bool toAudience) { slot_dropUser(id, toAudience); }));
+    keepConnection(v->signal_moveUserToCallWait.connect(
+        [this](const int &id) { return slot_moveUserToCallWait(id); }));
+    keepConnection(v->signal_inviteUser.connect(
         [this](const std::list<int> &ids, rudvane::eInviteMode mode, rudvane::eInviteType type) {
             if (room())
                 showFailure(room()->inviteUser(ids, mode, {type}));
-        });
-    v->signal_getAttendeeCountByType.connect(
+        }));
+    keepConnection(v->signal_getAttendeeCountByType.connect(
         [this](int type, int &typeCount, int &online, int &all, int &audience) {
             slot_getAttendeeCount(type, typeCount, online, all, audience);
-        });
-    v->signal_getAudientList.connect([this] { slot_getAudientList(); });
-    v->signal_upToGuestRsp.connect([this](const int &id, bool accept) {
+        }));
+    keepConnection(v->signal_getAudientList.connect([this] { slot_getAudientList(); }));
+    keepConnection(v->signal_upToGuestRsp.connect([this](const int &id, bool accept) {
         if (!room())
             return false;
         const bool ok = room()->AgreeUserAudientToRoom(id, accept).bSuccess;
         rtraceLog(2, "RParticipantBusiness::slot_upToGuestRsp bSuccess {0}", ok);
         return ok;
-    });
-    v->signal_upToRoomRsp.connect([this](const int &id) {
+    }));
+    keepConnection(v->signal_upToRoomRsp.connect([this](const int &id) {
         if (!room())
             return false;
         const bool ok = room()->moveUserAudientToRoom(id).bSuccess;
         rtraceLog(2, "RParticipantBusiness::slot_upToRoomRsp bSuccess {0}", ok);
         return ok;
-    });
-    v->signal_getIsShareing.connect([this](bool &sharing) {
+    }));
+    keepConnection(v->signal_getIsShareing.connect([this](bool &sharing) {
         if (m_param && m_param->screenShareMgr)
             sharing = m_param->screenShareMgr->getShareState() != 0;
-    });
-    v->signal_getStreamInfo.connect([this](int id, std::list<int> &streams) {
+    }));
+    keepConnection(v->signal_getStreamInfo.connect([this](int id, std::list<int> &streams) {
         streams.clear();
         if (!room())
             return;
         for (const rudvane::RStreamInfo &s : room()->getStreamInfo(id))
             streams.push_back(s.streamId);
-    });
-    v->signal_showInviteWgt.connect(
-        [this](int type, int x, int y, int w, int h) { slot_showInviteWgt(type, x, y, w, h); });
-    v->signal_hideInviteWgt.connect([this] { slot_hideInviteWgt(); });
-    v->signal_initeCallOn.connect([this](const rudvane::RDialInfo &info) {
+    }));
+    keepConnection(v->signal_showInviteWgt.connect(
+        [this](int type, int x, int y, int w, int h) { slot_showInviteWgt(type, x, y, w, h); }));
+    keepConnection(v->signal_hideInviteWgt.connect([this] { slot_hideInviteWgt(); }));
+    keepConnection(v->signal_initeCallOn.connect([this](const rudvane::RDialInfo &info) {
         if (room())
             room()->dialInviteUser(info);
-    });
-    v->signal_getDialUpInvitedInfo.connect([this](rudvane::RDialUpInvitedCapabilitysInfo &info) {
-        if (room())
-            room()->getDialUpInvitedCapabilitys(info);
-    });
+    }));
+    keepConnection(v->signal_getDialUpInvitedInfo.connect(
+        [this](rudvane::RDialUpInvitedCapabilitysInfo &info) {
+            if (room())
+                room()->getDialUpInvitedCapabilitys(info);
+        }));
     // The text holds the meeting's password: it is never logged here.
-    v->signal_inviteOnLine.connect([this](int type, int suid, const std::string &text) {
+    keepConnection(v->signal_inviteOnLine.connect([this](int type, int suid,
+                                                         const std::string &text) {
         if (room())
             showFailure(room()->inviteUser(static_cast<rudvane::eInviteType>(type), suid, text));
-    });
-    v->signal_inviteGateWayData.connect([this](std::list<rudvane::RGateWayInfo> &list) {
-        if (room())
-            showFailure(room()->getDialGatEWayListInfo(list));
-    });
-    v->signal_getGateWayIsEnable.connect(
-        [this](bool &enabled) { enabled = room() ? room()->getGateWayIsEnable() : false; });
-    v->signal_sendDictionaryInfo.connect([this](rudvane::RDictionaryInfoList &list) {
+    }));
+    keepConnection(
+        v->signal_inviteGateWayData.connect([this](std::list<rudvane::RGateWayInfo> &list) {
+            if (room())
+                showFailure(room()->getDialGatEWayListInfo(list));
+        }));
+    keepConnection(v->signal_getGateWayIsEnable.connect(
+        [this](bool &enabled) { enabled = room() ? room()->getGateWayIsEnable() : false; }));
+    keepConnection(v->signal_sendDictionaryInfo.connect([this](rudvane::RDictionaryInfoList &list) {
         if (room())
             room()->sendDictionaryInfo(list);
-    });
+    }));
     // The chair's hand-over and the roll-call question, which no other
     // presenter answers for this view yet.
-    v->signal_transferMasterTo.connect([this](int id) {
+    keepConnection(v->signal_transferMasterTo.connect([this](int id) {
         if (room())
             showFailure(room()->chairTransfter(id));
-    });
-    v->signal_getRollCallState.connect([this](bool &on) {
+    }));
+    keepConnection(v->signal_getRollCallState.connect([this](bool &on) {
         if (room())
             on = room()->getIsRollCallIng();
-    });
-    v->signal_setCoHost.connect([this](rudvane::eRCoHostCtrlOp op, unsigned long long id) {
-        if (room())
-            room()->setUserToCoHost(op, id);
-    });
+    }));
+    keepConnection(
+        v->signal_setCoHost.connect([this](rudvane::eRCoHostCtrlOp op, unsigned long long id) {
+            if (room())
+                room()->setUserToCoHost(op, id);
+        }));
 }
 
 void RParticipantBusiness::showFailure(const rudvane::RResult &result)

@@ -154,16 +154,18 @@ void RRenderBusiness::init(std::shared_ptr<Param> param)
                 &RRenderBusiness::slot_RoomReConnectConfirm, Qt::QueuedConnection);
     }
     if (m_param && m_param->mainWindowView) {
-        m_param->mainWindowView->signal_mainWindowShow.connect(
-            [this] { slot_LayoutOptionsChanged(m_lastLayouts); });
-        m_param->mainWindowView->signal_changeMeetSkin.connect([this] { slot_LayoutChanged(); });
+        keepConnection(m_param->mainWindowView->signal_mainWindowShow.connect(
+            [this] { slot_LayoutOptionsChanged(m_lastLayouts); }));
+        keepConnection(m_param->mainWindowView->signal_changeMeetSkin.connect(
+            [this] { slot_LayoutChanged(); }));
     }
     if (RIDeviceSettingView *settings = m_param ? m_param->deviceSettingView : nullptr) {
-        settings->signal_setFontSize.connect([this](int size) { changeVideoFontSize(size); });
-        settings->signal_setNikenameColor.connect(
-            [this](int r, int g, int b) { changeVideoFontColor(QColor(r, g, b, 255)); });
-        settings->signal_setBackgroudColor.connect(
-            [this](int r, int g, int b) { changeVideoBackgroundColor(QColor(r, g, b, 255)); });
+        keepConnection(
+            settings->signal_setFontSize.connect([this](int size) { changeVideoFontSize(size); }));
+        keepConnection(settings->signal_setNikenameColor.connect(
+            [this](int r, int g, int b) { changeVideoFontColor(QColor(r, g, b, 255)); }));
+        keepConnection(settings->signal_setBackgroudColor.connect(
+            [this](int r, int g, int b) { changeVideoBackgroundColor(QColor(r, g, b, 255)); }));
     }
 }
 

@@ -42,8 +42,8 @@ void RScreenControlBusiness::init(std::shared_ptr<Param> param)
                 &RScreenControlBusiness::slot_UserListConfirm, Qt::QueuedConnection);
     }
     if (m_param && m_param->mainWindowView)
-        m_param->mainWindowView->signal_audienceSizeChanged.connect(
-            [this](int w, int h, int pri) { slot_audienceSizeChanged(w, h, pri); });
+        keepConnection(m_param->mainWindowView->signal_audienceSizeChanged.connect(
+            [this](int w, int h, int pri) { slot_audienceSizeChanged(w, h, pri); }));
 }
 
 void RScreenControlBusiness::registerScreen(const RMeetingScreen &screen)

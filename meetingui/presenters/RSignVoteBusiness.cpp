@@ -21,34 +21,36 @@ void RSignBusiness::init(std::shared_ptr<Param> param)
         return;
     if (RISignView *view = m_param->signView) {
         auto room = [this] { return m_param->roomControlMgr; };
-        view->signal_getSignStartRequest.connect([room](rudvane::RRSignStartReOptions &o) {
-            if (auto *r = room())
-                r->getSignStartRequest(o);
-        });
-        view->signal_getSignStopRequest.connect([room] {
+        keepConnection(
+            view->signal_getSignStartRequest.connect([room](rudvane::RRSignStartReOptions &o) {
+                if (auto *r = room())
+                    r->getSignStartRequest(o);
+            }));
+        keepConnection(view->signal_getSignStopRequest.connect([room] {
             if (auto *r = room())
                 r->getSignStopRequest();
-        });
-        view->signal_getSignListRequest.connect([room] {
+        }));
+        keepConnection(view->signal_getSignListRequest.connect([room] {
             if (auto *r = room())
                 r->getSignListRequest();
-        });
-        view->signal_getSignDetailRequest.connect([room](rudvane::RRSignDetailReOptions &o) {
-            if (auto *r = room())
-                r->getSignDetailRequest(o);
-        });
-        view->signal_getSignAddRequest.connect([room] {
+        }));
+        keepConnection(
+            view->signal_getSignDetailRequest.connect([room](rudvane::RRSignDetailReOptions &o) {
+                if (auto *r = room())
+                    r->getSignDetailRequest(o);
+            }));
+        keepConnection(view->signal_getSignAddRequest.connect([room] {
             if (auto *r = room())
                 r->getSignAddRequest();
-        });
-        view->signal_getSignStateRequest.connect([room] {
+        }));
+        keepConnection(view->signal_getSignStateRequest.connect([room] {
             if (auto *r = room())
                 r->getSignStateRequest();
-        });
-        view->signal_setSignState.connect([this](bool running) {
+        }));
+        keepConnection(view->signal_setSignState.connect([this](bool running) {
             if (m_param->shareControlView)
                 m_param->shareControlView->setsignstate(running);
-        });
+        }));
     }
     if (m_roomCallBack)
         connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomLeaveConfirm, this,
@@ -119,14 +121,14 @@ void RVoteBusiness::init(std::shared_ptr<Param> param)
     if (!m_param)
         return;
     if (RIVoteView *view = m_param->voteView) {
-        view->signal_createVoteUrl.connect([this] {
+        keepConnection(view->signal_createVoteUrl.connect([this] {
             if (m_param->roomControlMgr)
                 m_param->roomControlMgr->getCreateVoteUrl();
-        });
-        view->signal_updateVoteList.connect([this] {
+        }));
+        keepConnection(view->signal_updateVoteList.connect([this] {
             if (m_param->roomControlMgr)
                 m_param->roomControlMgr->getVoteList();
-        });
+        }));
     }
     if (m_roomCallBack)
         connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomLeaveConfirm, this,

@@ -23,14 +23,14 @@ void RStaticsPageBusiness::init(std::shared_ptr<Param> param)
     if (!m_param)
         return;
     if (m_param->mainWindowView)
-        m_param->mainWindowView->signal_showStaticspageWidget.connect(
-            [this] { slot_showStaticspageWidget(); });
+        keepConnection(m_param->mainWindowView->signal_showStaticspageWidget.connect(
+            [this] { slot_showStaticspageWidget(); }));
     if (m_param->shareControlView)
-        m_param->shareControlView->signal_showStaticspageWidget.connect(
-            [this] { slot_showStaticspageWidget(); });
+        keepConnection(m_param->shareControlView->signal_showStaticspageWidget.connect(
+            [this] { slot_showStaticspageWidget(); }));
     if (m_param->staticsPageView)
-        m_param->staticsPageView->signal_staticsPageState.connect(
-            [this](RIStaticspageView::eStaticspageState s) { slot_staticsPageState(int(s)); });
+        keepConnection(m_param->staticsPageView->signal_staticsPageState.connect(
+            [this](RIStaticspageView::eStaticspageState s) { slot_staticsPageState(int(s)); }));
     connectStatistics();
     if (m_roomCallBack)
         connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomLeaveConfirm, this,

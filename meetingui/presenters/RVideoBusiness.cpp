@@ -38,28 +38,29 @@ void RVideoBusiness::init(std::shared_ptr<Param> param)
     if (!m_param)
         return;
     if (RIVideoView *view = m_param->videoView) {
-        view->signal_changeVideoState.connect(
-            [this](zqview::eCameraState s) { slot_changeVideoState(s); });
-        view->signal_getCurrentDevice.connect(
-            [this](std::string &id) { slot_getCurrentDevice(id); });
-        view->signal_setCurrentDevice.connect(
-            [this](const std::string &id) { slot_setCurrentDevice(id); });
-        view->signal_getDevList.connect([this](std::list<rudvane::RVideoInfo> &list) {
-            if (m_param->videoDeviceMgr)
-                m_param->videoDeviceMgr->getDevList(list);
-        });
-        view->signal_getCameraState.connect([this](zqview::eCameraState &state) {
+        keepConnection(view->signal_changeVideoState.connect(
+            [this](zqview::eCameraState s) { slot_changeVideoState(s); }));
+        keepConnection(view->signal_getCurrentDevice.connect(
+            [this](std::string &id) { slot_getCurrentDevice(id); }));
+        keepConnection(view->signal_setCurrentDevice.connect(
+            [this](const std::string &id) { slot_setCurrentDevice(id); }));
+        keepConnection(
+            view->signal_getDevList.connect([this](std::list<rudvane::RVideoInfo> &list) {
+                if (m_param->videoDeviceMgr)
+                    m_param->videoDeviceMgr->getDevList(list);
+            }));
+        keepConnection(view->signal_getCameraState.connect([this](zqview::eCameraState &state) {
             if (m_param->roomControlMgr) {
                 const int own = m_param->roomControlMgr->getOwnVideoState();
                 state = own == rudvane::eRDevOn    ? zqview::eCamera_On
                         : own == rudvane::eRDevOff ? zqview::eCamera_Off
                                                    : zqview::eCamera_NoExist;
             }
-        });
+        }));
     }
     if (RIMeetingShareControlView *bar = m_param->shareControlView)
-        bar->signal_changeVideoState.connect(
-            [this](zqview::eCameraState s) { slot_changeVideoState(s); });
+        keepConnection(bar->signal_changeVideoState.connect(
+            [this](zqview::eCameraState s) { slot_changeVideoState(s); }));
 }
 
 int RVideoBusiness::localUserId() const
