@@ -5,6 +5,7 @@
 #include "meetingui/participants/RPanelAttendeeMenu.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/participants/RparticipantListWidget.h"
+#include "platform/corelib/RLog.h"
 
 namespace Zq::RDaveVOView {
 
@@ -76,6 +77,14 @@ void RPanelAttendeesManage::onVideoControlNotice(quint64 userId, int kind, bool 
 
 void RPanelAttendeesManage::setVideoControl(quint64 userId, bool granted)
 {
+    // Only the participant applied to answers: another's answer (a late one
+    // to a withdrawn application) would start a second control beside the
+    // one held, or end the record of a control whose camera panel stays up.
+    if (userId != m_cameraUser) {
+        rtraceLog(2, "RPanelAttendeesManage::setVideoControl from {0} ignored, applied to {1}",
+                  userId, m_cameraUser);
+        return;
+    }
     if (granted) {
         // Only an application still standing is granted.
         if (!m_cameraUser || m_list->userVideoControlState(int(m_cameraUser)) == 0)

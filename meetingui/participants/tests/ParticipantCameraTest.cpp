@@ -166,6 +166,34 @@ TEST(CameraControl, AWithdrawnOrRefusedApplicationLeavesNoMark)
     }
 }
 
+TEST(CameraControl, AnAnswerFromSomebodyNotAppliedToChangesNothing)
+{
+    Panel p;
+    p.act(2, eAttendeeAction_CtrCamera);
+    p.panel.onVideoControlNotice(2, 0, true);
+    // Cy's consent to an application never made to him starts no control.
+    p.panel.setVideoControl(3, true);
+    EXPECT_EQ(p.state(3), 0);
+    EXPECT_EQ(p.state(2), 2);
+    EXPECT_EQ(p.panel.cameraControlUser(), 2u);
+    EXPECT_EQ(p.selectSpy.count(), 0);
+
+    p.panel.setVideoControl(2, true);
+    ASSERT_EQ(p.state(2), 1);
+    p.selectSpy.clear();
+    // Cy's refusal leaves Bo's control standing, so a second one is still
+    // refused.
+    p.panel.setVideoControl(3, false);
+    EXPECT_EQ(p.panel.cameraControlUser(), 2u);
+    EXPECT_EQ(p.state(2), 1);
+    EXPECT_EQ(p.selectSpy.count(), 0);
+    p.act(3, eAttendeeAction_CtrCamera);
+    EXPECT_EQ(p.state(3), 0);
+    EXPECT_EQ(p.ptzSpy.count(), 0);
+    EXPECT_TRUE(p.panel.tipLabel()->text().contains("Bo"))
+        << p.panel.tipLabel()->text().toStdString();
+}
+
 TEST(CameraControl, TheComponentForwardsRequestsAndAnswers)
 {
     RParticipantComponent component{nullptr, 1.0f};
