@@ -23,8 +23,16 @@ void RPanelAttendeesManage::cameraAction(eAttendeeAction action, int userId, con
                        "control permission and try again"));
             return;
         }
+        // Steering a camera needs the host's role now: it may have gone
+        // while the menu was open, and nothing after the panel asks again
+        // before a camera that needs no consent is steered.
+        if (!mayControl()) {
+            rtraceLog(2, "RPanelAttendeesManage: camera control of {0} refused, no host role",
+                      userId);
+            return;
+        }
         m_cameraUser = id;
-        if (userId == m_conf.iUserId && mayControl()) {
+        if (userId == m_conf.iUserId) {
             startCameraControl(id);
             return;
         }
