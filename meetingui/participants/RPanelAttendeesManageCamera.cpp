@@ -5,6 +5,7 @@
 #include "meetingui/participants/RPanelAttendeeMenu.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/participants/RparticipantListWidget.h"
+#include "platform/corelib/RLog.h"
 
 namespace Zq::RDaveVOView {
 
@@ -22,8 +23,16 @@ void RPanelAttendeesManage::cameraAction(eAttendeeAction action, int userId, con
                        "control permission and try again"));
             return;
         }
+        // Steering a camera needs the host's role now: it may have gone
+        // while the menu was open, and nothing after the panel asks again
+        // before a camera that needs no consent is steered.
+        if (!mayControl()) {
+            rtraceLog(2, "RPanelAttendeesManage: camera control of {0} refused, no host role",
+                      userId);
+            return;
+        }
         m_cameraUser = id;
-        if (userId == m_conf.iUserId && mayControl()) {
+        if (userId == m_conf.iUserId) {
             startCameraControl(id);
             return;
         }
@@ -76,6 +85,14 @@ void RPanelAttendeesManage::onVideoControlNotice(quint64 userId, int kind, bool 
 
 void RPanelAttendeesManage::setVideoControl(quint64 userId, bool granted)
 {
+    // Only the participant applied to answers: another's answer (a late one
+    // to a withdrawn application) would start a second control beside the
+    // one held, or end the record of a control whose camera panel stays up.
+    if (userId != m_cameraUser) {
+        rtraceLog(2, "RPanelAttendeesManage::setVideoControl from {0} ignored, applied to {1}",
+                  userId, m_cameraUser);
+        return;
+    }
     if (granted) {
         // Only an application still standing is granted.
         if (!m_cameraUser || m_list->userVideoControlState(int(m_cameraUser)) == 0)

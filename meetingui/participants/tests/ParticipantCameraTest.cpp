@@ -166,6 +166,67 @@ TEST(CameraControl, AWithdrawnOrRefusedApplicationLeavesNoMark)
     }
 }
 
+TEST(CameraControl, AnAnswerFromSomebodyNotAppliedToChangesNothing)
+{
+    Panel p;
+    p.act(2, eAttendeeAction_CtrCamera);
+    p.panel.onVideoControlNotice(2, 0, true);
+    // Cy's consent to an application never made to him starts no control.
+    p.panel.setVideoControl(3, true);
+    EXPECT_EQ(p.state(3), 0);
+    EXPECT_EQ(p.state(2), 2);
+    EXPECT_EQ(p.panel.cameraControlUser(), 2u);
+    EXPECT_EQ(p.selectSpy.count(), 0);
+
+    p.panel.setVideoControl(2, true);
+    ASSERT_EQ(p.state(2), 1);
+    p.selectSpy.clear();
+    // Cy's refusal leaves Bo's control standing, so a second one is still
+    // refused.
+    p.panel.setVideoControl(3, false);
+    EXPECT_EQ(p.panel.cameraControlUser(), 2u);
+    EXPECT_EQ(p.state(2), 1);
+    EXPECT_EQ(p.selectSpy.count(), 0);
+    p.act(3, eAttendeeAction_CtrCamera);
+    EXPECT_EQ(p.state(3), 0);
+    EXPECT_EQ(p.ptzSpy.count(), 0);
+    EXPECT_TRUE(p.panel.tipLabel()->text().contains("Bo"))
+        << p.panel.tipLabel()->text().toStdString();
+}
+
+TEST(CameraControl, AControlChosenAfterTheHostRoleWentStartsNothing)
+{
+    // The role is asked when the action is chosen; stopping or withdrawing
+    // what is held still goes out.
+    for (int user : {1, 2, 3}) {
+        Panel p;
+        bool host = true;
+        QObject::disconnect(&p.panel, &RPanelAttendeesManage::signal_getIsChairOrCoHost, nullptr,
+                            nullptr);
+        QObject::connect(&p.panel, &RPanelAttendeesManage::signal_getIsChairOrCoHost, &p.panel,
+                         [&host](bool &allowed) { allowed = host; });
+        host = false;
+        p.act(user, eAttendeeAction_CtrCamera);
+        EXPECT_EQ(p.requests(), Requests{}) << user;
+        EXPECT_EQ(p.state(user), 0) << user;
+        EXPECT_EQ(p.ptzSpy.count(), 0) << user;
+        EXPECT_EQ(p.selectSpy.count(), 0) << user;
+        EXPECT_EQ(p.panel.cameraControlUser(), 0u) << user;
+    }
+    Panel p;
+    bool host = true;
+    QObject::disconnect(&p.panel, &RPanelAttendeesManage::signal_getIsChairOrCoHost, nullptr,
+                        nullptr);
+    QObject::connect(&p.panel, &RPanelAttendeesManage::signal_getIsChairOrCoHost, &p.panel,
+                     [&host](bool &allowed) { allowed = host; });
+    p.act(3, eAttendeeAction_CtrCamera);
+    ASSERT_EQ(p.state(3), 1);
+    host = false;
+    p.act(3, eAttendeeAction_StopCtrCamera);
+    EXPECT_EQ(p.requests(), (Requests{{3u, 3}}));
+    EXPECT_EQ(p.state(3), 0);
+}
+
 TEST(CameraControl, TheComponentForwardsRequestsAndAnswers)
 {
     RParticipantComponent component{nullptr, 1.0f};
