@@ -1,0 +1,162 @@
+// Another participant's share in the loopback meeting, as the presenters see
+// it: the real engine over the RTC library's facade, joined through a local
+// HTTPS stand-in, with a simulated peer whose share the call server starts,
+// pauses, resumes and stops. Each state must reach the engine's share
+// adapter, and through it the layout presenter's view and the share
+// presenter's share-limit panel, while the share presenter's own reports
+// keep arriving.
+#include "meetingui/engine/RRtcScreenShareCallBack.h"
+#include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "meetingui/presenters/LurmontBusiness.h"
+#include "meetingui/presenters/tests/LayoutFakes.h"
+#include "meetingui/presenters/tests/Recorder.h"
+#include "platform/callserver/LoopbackFostrel.h"
+#include "qtcore/views/RIMeetingShareView.h"
+#include "rtcbusiness/facade/RRScreenShareMgr.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "testsupport/GtestWait.h"
+#include "testsupport/LoopbackMeeting.h"
+
+#include <QSignalSpy>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using testsupport::LoopbackMeeting;
+using Zq::RDaveVOPresenter::LurmontBusiness;
+using Zq::RDaveVOPresenter::Param;
+using Zq::RDaveVOPresenter::RRtcScreenShareCallBack;
+
+namespace {
+
+// The share component's face: notes the panel refreshes it is asked for.
+class ShareView : public RIMeetingShareView, public presenterfakes::Recorder
+{
+public:
+    void hideShareWidgets() override {}
+    void hideShareSettingsMenu() override {}
+    void resetApplyShareWidget() override {}
+    void updateScreenShareConfigConfirm(const rudvane::RScreenConfig &) override {}
+    void upRoomDetailInfo() override {}
+    void onChairTransfer(int) override {}
+    void onCoHostChanged() override {}
+    void refreshShareState() override { note("refresh"); }
+    void hideApplyShareWidget() override {}
+    bool isShareMediaActive() override { return false; }
+    void setShareMediaPlaying(bool) override {}
+    void closeShareMedia() override {}
+    void noticeNoOutPutDeviceAudio() override {}
+    void onNeedAudioData(char *, int) override {}
+    QWidget *getPlayShareMedia() override { return nullptr; }
+    void showShareLimitWidget(bool) override {}
+    void showShareMinApp() override {}
+    bool startPlayShareMedia() override { return false; }
+    void showApplyShareWidget() override {}
+    void setChangeMeetSkin() override {}
+};
+
+uint64_t conferenceOf(IFOSTREL::LoopbackFostrel &mc)
+{
+    for (const IFOSTREL::LoopbackCommand &c : mc.commands())
+        if (c.confid != 0)
+            return c.confid;
+    return 0;
+}
+
+std::vector<std::string> shareNotes(const presenterfakes::Recorder &view)
+{
+    std::vector<std::string> notes;
+    for (const std::string &call : view.calls())
+        if (call.rfind("share ", 0) == 0)
+            notes.push_back(call);
+    return notes;
+}
+
+} // namespace
+
+TEST(ShareStatesWiring, APeersPauseAndResumeReachTheLayoutAndTheSharePanel)
+{
+    LoopbackMeeting meeting;
+    ASSERT_TRUE(meeting.dir.isValid());
+    meeting.stage(R"({"*": {"entry": "admit", "peers": [{"suid": 9001, "name": "Ada"}]}})");
+    ShareView shareView;
+    Param views;
+    views.meetingShareView = &shareView;
+    Zq::RDaveVOPresenter::ZQPaasEngineImpl *engine = meeting.open(views);
+    ASSERT_TRUE(engine->initialize(meeting.configuration()));
+    const std::shared_ptr<Param> param = engine->param();
+    ASSERT_NE(param->shareCallBack, nullptr);
+    // The share presenter leaves the engine's adapter on the share manager.
+    EXPECT_EQ(param->screenShareMgr->getCallBack(), param->shareCallBack);
+
+    presenterfakes::LayoutView layoutView;
+    LurmontBusiness layout(&layoutView);
+    layout.init(param);
+    QSignalSpy states(param->shareCallBack,
+                      &RRtcScreenShareCallBack::signal_OtherShareStateChanged);
+
+    meeting.joinRoom();
+    QUENLOR_WAIT_UNTIL(meeting.answers.answered > 0);
+    ASSERT_EQ(meeting.answers.joined, 1);
+    IFOSTREL::LoopbackFostrel *mc = IFOSTREL::LoopbackFostrel::newest();
+    ASSERT_NE(mc, nullptr);
+    IFOSTREL::TermRecord ada;
+    QUENLOR_WAIT_UNTIL(mc->botBySuid(9001, ada));
+    const uint64_t confid = conferenceOf(*mc);
+    ASSERT_NE(confid, 0u);
+    const int32_t own = mc->ownTermId();
+    // The opener of the room is its chair, who sees the share-limit panel.
+    QUENLOR_WAIT_UNTIL(param->roomControlMgr->getIsChair());
+
+    const auto pause = [&](bool paused) {
+        mc->inject([confid, own, paused](IFOSTREL::IFostrelInfoSink &s) {
+            IFOSTREL::SharePropertyRecord share;
+            share.pauseChanged = true;
+            share.isPauseSendDualVideo = paused;
+            s.OnIndConfStatusToTerm(confid, own, share);
+        });
+    };
+    const auto lastState = [&]() -> int {
+        return states.isEmpty() ? -1 : states.last().at(1).value<rudvane::eShareState>();
+    };
+    const auto lastShareNote = [&]() -> std::string {
+        const std::vector<std::string> notes = shareNotes(layoutView);
+        return notes.empty() ? std::string() : notes.back();
+    };
+    // The peer shares, pauses, resumes and stops; each state reaches the
+    // adapter, the layout window's share area (which names the sharer while
+    // the share runs or is paused) and the chair's share-limit panel.
+    struct Step
+    {
+        const char *what;
+        std::function<void()> act;
+        int state;
+        std::string layoutNote;
+    };
+    const Step steps[] = {
+        {"the peer shares", [&] { mc->botShare(ada.termid, true); }, rudvane::eShareRunning,
+         "share 1 Ada"},
+        {"the peer pauses", [&] { pause(true); }, rudvane::eSharePaused, "share 1 Ada"},
+        {"the peer resumes", [&] { pause(false); }, rudvane::eShareRunning, "share 1 Ada"},
+        {"the peer stops", [&] { mc->botShare(ada.termid, false); }, rudvane::eShareNone,
+         "share 0"},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        states.clear();
+        layoutView.forget();
+        const int refreshes = shareView.count("refresh");
+        step.act();
+        QUENLOR_WAIT_UNTIL(lastState() == step.state);
+        QUENLOR_WAIT_UNTIL(lastShareNote().rfind(step.layoutNote, 0) == 0);
+        QUENLOR_WAIT_UNTIL(shareView.count("refresh") > refreshes);
+    }
+
+    engine->leaveRoom();
+    QUENLOR_WAIT_UNTIL(meeting.answers.left > 0);
+}
