@@ -8,8 +8,12 @@
 #include "meetingui/engine/RRtcScreenShareCallBack.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/presenters/LurmontBusiness.h"
+#include "meetingui/presenters/PelmarkShareBusiness.h"
+#include "meetingui/presenters/RMeetingPresenters.h"
+#include "meetingui/presenters/tests/GeneratedFakes.h"
 #include "meetingui/presenters/tests/LayoutFakes.h"
 #include "meetingui/presenters/tests/Recorder.h"
+#include "messages/PelmarkShareReq_t.h"
 #include "platform/callserver/LoopbackFostrel.h"
 #include "qtcore/views/RIMeetingShareView.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
@@ -76,6 +80,13 @@ std::vector<std::string> shareNotes(const presenterfakes::Recorder &view)
             notes.push_back(call);
     return notes;
 }
+
+// The meeting window's face: notes the tips it is asked to show.
+class TipWindow : public presenterfakes::FakeMainWindow
+{
+public:
+    void showShowTipWidget(const std::string &text) override { note("tip " + text); }
+};
 
 } // namespace
 
@@ -156,6 +167,48 @@ TEST(ShareStatesWiring, APeersPauseAndResumeReachTheLayoutAndTheSharePanel)
         QUENLOR_WAIT_UNTIL(lastShareNote().rfind(step.layoutNote, 0) == 0);
         QUENLOR_WAIT_UNTIL(shareView.count("refresh") > refreshes);
     }
+
+    engine->leaveRoom();
+    QUENLOR_WAIT_UNTIL(meeting.answers.left > 0);
+}
+
+TEST(ShareStatesWiring, TheChairEndingOurShareStopsItWithTheNotice)
+{
+    LoopbackMeeting meeting;
+    ASSERT_TRUE(meeting.dir.isValid());
+    meeting.stage(R"({"*": {"entry": "admit", "peers": [{"suid": 9001, "name": "Ada"}]}})");
+    ShareView shareView;
+    TipWindow window;
+    Param views;
+    views.meetingShareView = &shareView;
+    views.mainWindowView = &window;
+    Zq::RDaveVOPresenter::ZQPaasEngineImpl *engine = meeting.open(views);
+    ASSERT_TRUE(engine->initialize(meeting.configuration()));
+    Zq::RDaveVOPresenter::PelmarkShareBusiness *share = engine->presenters()->share();
+    ASSERT_NE(share, nullptr);
+    meeting.joinRoom();
+    QUENLOR_WAIT_UNTIL(meeting.answers.answered > 0);
+    ASSERT_EQ(meeting.answers.joined, 1);
+    IFOSTREL::LoopbackFostrel *mc = IFOSTREL::LoopbackFostrel::newest();
+    ASSERT_NE(mc, nullptr);
+
+    // Our first screen is shared.
+    slothjson::PelmarkShareReq_t request;
+    request.mode = 10001;
+    request.screenname = "screen";
+    shareView.signal_startShare(request);
+    QUENLOR_WAIT_UNTIL(share->isSharing());
+    const uint64_t confid = conferenceOf(*mc);
+    ASSERT_NE(confid, 0u);
+    const int32_t own = mc->ownTermId();
+    const int closes = mc->count("IndAssistVideoClose");
+
+    // The call server tells us the chair ended it.
+    mc->inject(
+        [confid, own](IFOSTREL::IFostrelInfoSink &s) { s.OnIndStopSendAssistVideo(confid, own); });
+    QUENLOR_WAIT_UNTIL(!share->isSharing());
+    QUENLOR_WAIT_UNTIL(mc->count("IndAssistVideoClose") > closes);
+    QUENLOR_WAIT_UNTIL(window.count("tip The moderator ends the sharing") == 1);
 
     engine->leaveRoom();
     QUENLOR_WAIT_UNTIL(meeting.answers.left > 0);
