@@ -213,3 +213,88 @@ TEST(ShareStatesWiring, TheChairEndingOurShareStopsItWithTheNotice)
     engine->leaveRoom();
     QUENLOR_WAIT_UNTIL(meeting.answers.left > 0);
 }
+
+TEST(ShareStatesWiring, TheChairsSharePermissionsReachTheCallServerAndComeBack)
+{
+    LoopbackMeeting meeting;
+    ASSERT_TRUE(meeting.dir.isValid());
+    meeting.stage(R"({"*": {"entry": "admit", "peers": [{"suid": 9001, "name": "Ada"}]}})");
+    ShareView shareView;
+    Param views;
+    views.meetingShareView = &shareView;
+    Zq::RDaveVOPresenter::ZQPaasEngineImpl *engine = meeting.open(views);
+    ASSERT_TRUE(engine->initialize(meeting.configuration()));
+    const std::shared_ptr<Param> param = engine->param();
+    rudvane::RRScreenShareMgr *share = param->screenShareMgr;
+    ASSERT_NE(share, nullptr);
+    QSignalSpy configs(param->shareCallBack,
+                       &RRtcScreenShareCallBack::signal_ScreenShareConfigConfirm);
+    meeting.joinRoom();
+    QUENLOR_WAIT_UNTIL(meeting.answers.answered > 0);
+    ASSERT_EQ(meeting.answers.joined, 1);
+    IFOSTREL::LoopbackFostrel *mc = IFOSTREL::LoopbackFostrel::newest();
+    ASSERT_NE(mc, nullptr);
+    QUENLOR_WAIT_UNTIL(param->roomControlMgr->getIsChair());
+    const auto lastStatus = [&]() {
+        IFOSTREL::LoopbackCommand last;
+        for (const IFOSTREL::LoopbackCommand &c : mc->commands())
+            if (c.name == "IndConfStatusToMC2")
+                last = c;
+        return last;
+    };
+    const auto kept = [&]() {
+        rudvane::RScreenConfig config;
+        share->getScreenConfig(config);
+        return config;
+    };
+
+    // Each setting reaches the call server alone, and the others stay.
+    struct Row
+    {
+        const char *what;
+        std::function<rudvane::RResult()> set;
+        int64_t mask;
+        const char *field;
+        int64_t value;
+    };
+    const Row rows[] = {
+        {"a ten-minute limit", [&] { return share->setScreenShareLimitTimes(600); }, 0x20,
+         "shareLimitTimes", 600},
+        {"only the chair shares",
+         [&] { return share->setScreenSharePower(rudvane::eScreenSharePower(1)); }, 0x10,
+         "allowShareMasterOnly", 1},
+        {"the watermark on", [&] { return share->setScreenShareWaterMark(true); }, 0x40,
+         "isWaterMark", 1},
+    };
+    int sent = mc->count("IndConfStatusToMC2");
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        const rudvane::RResult result = row.set();
+        EXPECT_TRUE(result.bSuccess) << result.strErrorReason;
+        ++sent;
+        QUENLOR_WAIT_UNTIL(mc->count("IndConfStatusToMC2") >= sent);
+        const IFOSTREL::LoopbackCommand c = lastStatus();
+        EXPECT_EQ(c.num("mask"), row.mask);
+        EXPECT_EQ(c.num(row.field), row.value);
+    }
+    EXPECT_EQ(kept().shareLimitTimes, 600);
+    EXPECT_EQ(kept().sharePower, 1);
+    EXPECT_TRUE(kept().isWaterMark);
+
+    // The call server announces a limit another chair set: the cache the
+    // share window counts down from holds it, and the views hear of it.
+    const uint64_t confid = conferenceOf(*mc);
+    const int32_t own = mc->ownTermId();
+    configs.clear();
+    mc->inject([confid, own](IFOSTREL::IFostrelInfoSink &s) {
+        IFOSTREL::SharePropertyRecord announced;
+        announced.shareLimitTimes = 1200;
+        s.OnIndConfStatusToTerm2(confid, own, 0x20, announced);
+    });
+    QUENLOR_WAIT_UNTIL(!configs.isEmpty());
+    EXPECT_EQ(configs.last().at(0).value<rudvane::RScreenConfig>().shareLimitTimes, 1200);
+    EXPECT_EQ(kept().shareLimitTimes, 1200);
+
+    engine->leaveRoom();
+    QUENLOR_WAIT_UNTIL(meeting.answers.left > 0);
+}
