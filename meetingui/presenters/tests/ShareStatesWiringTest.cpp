@@ -13,6 +13,8 @@
 #include "meetingui/presenters/tests/GeneratedFakes.h"
 #include "meetingui/presenters/tests/LayoutFakes.h"
 #include "meetingui/presenters/tests/Recorder.h"
+#include "meetingui/sharing/PelmarkShareLimitCountDownwgt.h"
+#include "meetingui/sharing/PelmarkShareWindow.h"
 #include "messages/PelmarkShareReq_t.h"
 #include "platform/callserver/LoopbackFostrel.h"
 #include "qtcore/views/RIMeetingShareView.h"
@@ -295,6 +297,53 @@ TEST(ShareStatesWiring, TheChairsSharePermissionsReachTheCallServerAndComeBack)
     EXPECT_EQ(configs.last().at(0).value<rudvane::RScreenConfig>().shareLimitTimes, 1200);
     EXPECT_EQ(kept().shareLimitTimes, 1200);
 
+    engine->leaveRoom();
+    QUENLOR_WAIT_UNTIL(meeting.answers.left > 0);
+}
+
+TEST(ShareStatesWiring, AShareLimitTheChairSetCountsDownInOurShareWindow)
+{
+    LoopbackMeeting meeting;
+    ASSERT_TRUE(meeting.dir.isValid());
+    meeting.stage(R"({"*": {"entry": "admit", "peers": [{"suid": 9001, "name": "Ada"}]}})");
+    ShareView shareView;
+    Zq::RDaveVOView::PelmarkShareWindow window;
+    Param views;
+    views.meetingShareView = &shareView;
+    views.shareControlView = &window;
+    Zq::RDaveVOPresenter::ZQPaasEngineImpl *engine = meeting.open(views);
+    ASSERT_TRUE(engine->initialize(meeting.configuration()));
+    const std::shared_ptr<Param> param = engine->param();
+    meeting.joinRoom();
+    QUENLOR_WAIT_UNTIL(meeting.answers.answered > 0);
+    ASSERT_EQ(meeting.answers.joined, 1);
+    IFOSTREL::LoopbackFostrel *mc = IFOSTREL::LoopbackFostrel::newest();
+    ASSERT_NE(mc, nullptr);
+    QUENLOR_WAIT_UNTIL(param->roomControlMgr->getIsChair());
+
+    // The chair's limit panel asks for ten minutes.
+    const int sent = mc->count("IndConfStatusToMC2");
+    shareView.signal_setScreenShareLimitTimes(600);
+    QUENLOR_WAIT_UNTIL(mc->count("IndConfStatusToMC2") > sent);
+
+    // Our share's window counts those ten minutes down.
+    slothjson::PelmarkShareReq_t request;
+    request.mode = 10001;
+    request.screenname = "screen";
+    shareView.signal_startShare(request);
+    QUENLOR_WAIT_UNTIL(window.isShareing());
+    Zq::RDaveVOView::PelmarkShareLimitCountDownwgt *countdown = window.countdown();
+    ASSERT_NE(countdown, nullptr) << "no count-down for a limited share";
+    EXPECT_TRUE(countdown->isCounting());
+    EXPECT_TRUE(countdown->isVisible());
+    const QString text = countdown->timeText();
+    EXPECT_TRUE(text == Zq::RDaveVOView::PelmarkShareLimitCountDownwgt::formatTime(600) ||
+                text == Zq::RDaveVOView::PelmarkShareLimitCountDownwgt::formatTime(599))
+        << text.toStdString();
+
+    Zq::RDaveVOPresenter::PelmarkShareBusiness *share = engine->presenters()->share();
+    share->slot_stopShare();
+    QUENLOR_WAIT_UNTIL(!window.isShareing());
     engine->leaveRoom();
     QUENLOR_WAIT_UNTIL(meeting.answers.left > 0);
 }
