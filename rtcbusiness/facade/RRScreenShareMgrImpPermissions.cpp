@@ -5,6 +5,7 @@
 
 #include "messages/RSharePerConfigure_t.h"
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/facade/RRScreenShareMgrImp.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/hub/RMessageTool.h"
@@ -13,6 +14,17 @@ namespace rudvane {
 
 RResult RRScreenShareMgrImp::changePermissions(const char *topic, RScreenConfig wanted)
 {
+    // The room's share permissions are the chair's or a co-host's: asked
+    // again here, whatever the view showed, before the engine hears of it.
+    if (!Zq::RRtc::RRtcPluginMgr::instance()->getIsChariAndCo()) {
+        rtraceLog(2, "RRScreenShareMgrImp::changePermissions refused: not the chair or a co-host");
+        slothjson::RMessage_t request;
+        request.header.endpoint = topic;
+        RResult refused;
+        RRazUvodasEngineImp::toResult(Zq::RMessage::RMessageTool::notmaster_result(request),
+                                      refused);
+        return refused;
+    }
     slothjson::RSharePerConfigure_t body;
     body.allow_share_actor = wanted.sharePower;
     body.share_limit_times = wanted.shareLimitTimes;

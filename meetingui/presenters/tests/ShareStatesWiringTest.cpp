@@ -297,6 +297,18 @@ TEST(ShareStatesWiring, TheChairsSharePermissionsReachTheCallServerAndComeBack)
     EXPECT_EQ(configs.last().at(0).value<rudvane::RScreenConfig>().shareLimitTimes, 1200);
     EXPECT_EQ(kept().shareLimitTimes, 1200);
 
+    // Once the chair is Ada's, ours is refused and nothing changes.
+    IFOSTREL::TermRecord ada;
+    ASSERT_TRUE(mc->botBySuid(9001, ada));
+    mc->chairTransfer(ada.termid);
+    QUENLOR_WAIT_UNTIL(!param->roomControlMgr->getIsChair());
+    const int before = mc->count("IndConfStatusToMC2");
+    const rudvane::RResult refused = share->setScreenShareLimitTimes(300);
+    EXPECT_FALSE(refused.bSuccess);
+    EXPECT_NE(refused.strErrorReason.find("notmaster"), std::string::npos)
+        << refused.strErrorReason;
+    EXPECT_EQ(mc->count("IndConfStatusToMC2"), before);
+
     engine->leaveRoom();
     QUENLOR_WAIT_UNTIL(meeting.answers.left > 0);
 }
