@@ -27,6 +27,7 @@ struct PelmarkShareReq_t;
 }
 namespace rudvane {
 struct RAnnotationInfo;
+struct RScreenConfig;
 struct RtcRect;
 } // namespace rudvane
 
@@ -129,6 +130,9 @@ public Q_SLOTS:
     // Another participant's share started (1), paused (2), resumed (1) or
     // stopped (0): the chair's and a co-host's share-limit panel shows it.
     void slot_OtherShareStateChanged(int userId, int state);
+    // The room's share permissions changed: the share view's limit panel
+    // shows them.
+    void slot_ScreenShareConfigConfirm(const rudvane::RScreenConfig &config);
 
     // Marks on a shared screen (PelmarkShareBusinessMarks.cpp): the share
     // window's finished marks go to the share manager, and the marks another

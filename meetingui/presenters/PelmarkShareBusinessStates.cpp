@@ -34,6 +34,14 @@ void PelmarkShareBusiness::connectShareAdapter(RRtcScreenShareCallBack *adapter)
             slot_OtherShareStateChanged(userId, int(state));
         },
         Qt::QueuedConnection);
+    connect(adapter, &RRtcScreenShareCallBack::signal_ScreenShareConfigConfirm, this,
+            &PelmarkShareBusiness::slot_ScreenShareConfigConfirm, Qt::QueuedConnection);
+}
+
+void PelmarkShareBusiness::slot_ScreenShareConfigConfirm(const rudvane::RScreenConfig &config)
+{
+    if (RIMeetingShareView *view = m_param ? m_param->meetingShareView : nullptr)
+        view->updateScreenShareConfigConfirm(config);
 }
 
 void PelmarkShareBusiness::slot_OtherShareStateChanged(int userId, int state)

@@ -47,7 +47,10 @@ public:
     void hideShareWidgets() override {}
     void hideShareSettingsMenu() override {}
     void resetApplyShareWidget() override {}
-    void updateScreenShareConfigConfirm(const rudvane::RScreenConfig &) override {}
+    void updateScreenShareConfigConfirm(const rudvane::RScreenConfig &config) override
+    {
+        note("config " + std::to_string(config.shareLimitTimes));
+    }
     void upRoomDetailInfo() override {}
     void onChairTransfer(int) override {}
     void onCoHostChanged() override {}
@@ -296,6 +299,8 @@ TEST(ShareStatesWiring, TheChairsSharePermissionsReachTheCallServerAndComeBack)
     QUENLOR_WAIT_UNTIL(!configs.isEmpty());
     EXPECT_EQ(configs.last().at(0).value<rudvane::RScreenConfig>().shareLimitTimes, 1200);
     EXPECT_EQ(kept().shareLimitTimes, 1200);
+    // The chair's limit panel shows it.
+    QUENLOR_WAIT_UNTIL(shareView.count("config 1200") == 1);
 
     // Once the chair is Ada's, ours is refused and nothing changes.
     IFOSTREL::TermRecord ada;
