@@ -59,6 +59,7 @@ void LurmontBusiness::init(std::shared_ptr<Param> param)
             [this](RFacadeResult result) { slot_roomEndConfirm(result.bSuccess); },
             Qt::QueuedConnection);
     }
+    connectShareAdapter();
     if (RILayoutView *view = m_layoutView) {
         m_connections.emplace_back(
             view->signal_layoutClicked.connect([this] { openLayoutDialog(); }));

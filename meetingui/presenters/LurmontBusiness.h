@@ -71,6 +71,9 @@ private Q_SLOTS:
     void slot_roomEndConfirm(bool success);
 
 private:
+    // Another participant's share states from the engine's share adapter
+    // (LurmontBusinessShare.cpp).
+    void connectShareAdapter();
     void applyLayout(int type, rudvane::RCurrentLayoutInfo layout);
     void refreshLayouts(const std::list<rudvane::RCurrentLayoutInfo> &layouts);
     std::list<rudvane::RCurrentLayoutInfo> currentLayouts(const std::string &key);

@@ -27,6 +27,7 @@ struct PelmarkShareReq_t;
 }
 namespace rudvane {
 struct RAnnotationInfo;
+struct RScreenConfig;
 struct RtcRect;
 } // namespace rudvane
 
@@ -126,6 +127,12 @@ public Q_SLOTS:
     void slot_AgreeShare(bool agree, const std::string &reason);
     // The chair ended our share.
     void slot_onStopScreenByChair();
+    // Another participant's share started (1), paused (2), resumed (1) or
+    // stopped (0): the chair's and a co-host's share-limit panel shows it.
+    void slot_OtherShareStateChanged(int userId, int state);
+    // The room's share permissions changed: the share view's limit panel
+    // shows them.
+    void slot_ScreenShareConfigConfirm(const rudvane::RScreenConfig &config);
 
     // Marks on a shared screen (PelmarkShareBusinessMarks.cpp): the share
     // window's finished marks go to the share manager, and the marks another
@@ -154,6 +161,9 @@ private:
     ShareReports *m_reports = nullptr;
     void connectShareReports();
     void releaseShareReports();
+    // The engine's share adapter, when the record has one: its signals lead
+    // here and it stays on the share manager for the other presenters.
+    void connectShareAdapter(RRtcScreenShareCallBack *adapter);
     // A confirmed media-file share: the file starts playing in its window;
     // false (the share stopped) when it does not.
     bool startMediaShare();

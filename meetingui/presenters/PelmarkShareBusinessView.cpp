@@ -136,6 +136,13 @@ void PelmarkShareBusiness::connectShareReports()
     rudvane::RRScreenShareMgr *share = m_param ? m_param->screenShareMgr : nullptr;
     if (!share || m_reports)
         return;
+    // The engine's adapter carries the share manager's reports to every
+    // presenter: replacing it would leave the others (the layout and the
+    // main-screen presenters) deaf to another participant's share.
+    if (m_param->shareCallBack) {
+        connectShareAdapter(m_param->shareCallBack);
+        return;
+    }
     m_reports = new ShareReports(this);
     share->setCallBack(m_reports);
 }

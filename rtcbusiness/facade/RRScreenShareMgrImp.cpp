@@ -129,20 +129,8 @@ RResult RRScreenShareMgrImp::setScreenConfig(const RScreenConfig &config)
     return shareOperate(withConfig(5, config));
 }
 
-RResult RRScreenShareMgrImp::setScreenSharePower(eScreenSharePower)
-{
-    return nonsupport();
-}
-
-RResult RRScreenShareMgrImp::setScreenShareLimitTimes(int)
-{
-    return nonsupport();
-}
-
-RResult RRScreenShareMgrImp::setScreenShareWaterMark(bool)
-{
-    return nonsupport();
-}
+// setScreenSharePower, setScreenShareLimitTimes, setScreenShareWaterMark:
+// RRScreenShareMgrImpPermissions.cpp.
 
 RResult RRScreenShareMgrImp::stopScreen()
 {

@@ -46,6 +46,10 @@ public:
     RScreenConfig keptConfig() const;
 
 private:
+    // The chair's share permissions changed to these values (one of them
+    // new), sent through the conference process; the kept configuration
+    // takes them once the engine accepted (RRScreenShareMgrImpPermissions.cpp).
+    RResult changePermissions(const char *topic, RScreenConfig wanted);
     std::atomic<RScreenShareCallBack *> m_callBack{nullptr};
     mutable Zq::RMutex m_configLock;
     RScreenConfig m_config ZQ_GUARDED_BY(m_configLock);

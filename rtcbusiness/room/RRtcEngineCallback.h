@@ -97,6 +97,11 @@ public:
     void OnRecvDualVideoClose(int termId) override;
     void OnRecvDualVideoPause(int termId) override;
     void OnRecvDualVideoResume(int termId) override;
+    // The chair's share settings changed, and the chair ended our share
+    // (RRtcEngineCallbackSharePermissions.cpp).
+    void OnRecvConfSharePropertiesChange(unsigned changeId,
+                                         const VimoroRtc::ZQConfigureDualVideo &config) override;
+    void OnIndStopSendShareDualVideo() override;
 
     // The render-frame entry bound into the engine wrapper.
     void renderFrame(int termId, int streamId, int mediaType, const VimoroRtc::VideoFrame &frame);
