@@ -163,8 +163,8 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     // display modes.
     EXPECT_FALSE(Zq::RDaveVOPresenter::RDaveVOMeetingData::instance()->modes().modes.empty());
     EXPECT_FALSE(Zq::RDaveVOPresenter::RDaveVOMeetingData::instance()->screens().screens.empty());
-    // The device and network reports reach the engine's adapters (the share
-    // presenter puts a reports object of its own on the share manager).
+    // The device, network and share reports reach the engine's adapters (the
+    // share presenter listens to the share adapter).
     ASSERT_NE(param->videoDevCallBack, nullptr);
     ASSERT_NE(param->netWorkCallBack, nullptr);
     ASSERT_NE(param->shareCallBack, nullptr);
