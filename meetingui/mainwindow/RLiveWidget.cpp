@@ -379,7 +379,7 @@ bool RLiveWidget::fillLiveInfo(rudvane::RLiveInfo &info) const
     const QString theme = m_theme->text().trimmed();
     const QString owner = m_owner->text().trimmed();
     if (theme.isEmpty() || owner.isEmpty() ||
-        (m_private->isChecked() && m_password->text().isEmpty()))
+        (!m_public->isChecked() && m_password->text().isEmpty()))
         return false;
     info.chairSuid = m_iChairSuid;
     info.chairName = owner.toStdString();
@@ -394,7 +394,11 @@ bool RLiveWidget::fillLiveInfo(rudvane::RLiveInfo &info) const
 
 void RLiveWidget::showEvent(QShowEvent *event)
 {
+    // The password row shows again, so the pair goes back to "Private":
+    // with neither box checked "Open" would start a private live without a
+    // password.
     m_public->setChecked(false);
+    m_private->setChecked(true);
     m_password->show();
     m_passwordMark->show();
     updateOpenButton();

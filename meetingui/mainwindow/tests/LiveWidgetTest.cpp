@@ -331,3 +331,26 @@ TEST(LiveWidget, TheFormNamesItsFieldsForAccessibility)
         EXPECT_EQ(child<QWidget>(&dialog, name)->accessibleName(), QLatin1String(name));
     EXPECT_TRUE(child<QCheckBox>(&dialog, "checkBox_sec")->isChecked());
 }
+
+TEST(LiveWidget, ShownAgainAfterPublicItIsPrivateAndWantsAPassword)
+{
+    RLiveWidget dialog;
+    dialog.show();
+    Fields f(dialog);
+    type(f.theme, QStringLiteral("Launch"));
+    type(f.owner, QStringLiteral("Ada"));
+    QTest::mouseClick(f.pub, Qt::LeftButton);
+    ASSERT_TRUE(f.open->isEnabled());
+    // Hidden and shown again (a restore, a second showing): the password row
+    // is back, so the choice is private again, and private wants a password.
+    dialog.hide();
+    dialog.show();
+    EXPECT_FALSE(f.pub->isChecked());
+    EXPECT_TRUE(f.priv->isChecked());
+    EXPECT_TRUE(f.password->isVisible());
+    EXPECT_FALSE(f.open->isEnabled());
+    rudvane::RLiveInfo info;
+    info.subject = "untouched";
+    EXPECT_FALSE(dialog.fillLiveInfo(info)) << "a private live without a password";
+    EXPECT_EQ(info.subject, "untouched");
+}
