@@ -327,7 +327,10 @@ void RLiveWidget::slot_textChanged()
 {
     QString text = m_intro->toPlainText();
     if (text.size() > kIntroMax) {
-        text.truncate(kIntroMax);
+        // A character of two units across the limit goes whole: half of it
+        // would reach the record as a "?".
+        const bool split = text.at(kIntroMax - 1).isHighSurrogate();
+        text.truncate(split ? kIntroMax - 1 : kIntroMax);
         const QSignalBlocker block(m_intro);
         m_intro->setPlainText(text);
         m_intro->moveCursor(QTextCursor::End);

@@ -354,3 +354,27 @@ TEST(LiveWidget, ShownAgainAfterPublicItIsPrivateAndWantsAPassword)
     EXPECT_FALSE(dialog.fillLiveInfo(info)) << "a private live without a password";
     EXPECT_EQ(info.subject, "untouched");
 }
+
+TEST(LiveWidget, TheCutAtEightyKeepsACharacterOfTwoUnitsWholeOrOut)
+{
+    RLiveWidget dialog;
+    dialog.show();
+    Fields f(dialog);
+    type(f.theme, QStringLiteral("Launch"));
+    type(f.owner, QStringLiteral("Ada"));
+    QTest::mouseClick(f.pub, Qt::LeftButton);
+    // U+1F600 takes two UTF-16 units, the 80th and the 81st.
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    f.intro->insertPlainText(QString(79, QLatin1Char('a')) + smile + QStringLiteral("b"));
+    EXPECT_EQ(f.intro->toPlainText(), QString(79, QLatin1Char('a')));
+    EXPECT_EQ(f.counter->text(), QStringLiteral("79/80word"));
+    rudvane::RLiveInfo info;
+    ASSERT_TRUE(dialog.fillLiveInfo(info));
+    EXPECT_EQ(info.digest, std::string(79, 'a'));
+
+    // Whole within the 80 it stays.
+    f.intro->clear();
+    f.intro->insertPlainText(QString(78, QLatin1Char('a')) + smile + QStringLiteral("b"));
+    EXPECT_EQ(f.intro->toPlainText(), QString(78, QLatin1Char('a')) + smile);
+    EXPECT_EQ(f.counter->text(), QStringLiteral("80/80word"));
+}
