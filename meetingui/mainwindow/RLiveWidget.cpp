@@ -48,6 +48,24 @@ QLabel *caption(const char *name, const QString &text, QWidget *parent)
     return label;
 }
 
+// The text without halves of two-unit characters: the edits cut a paste at
+// their length limits by units, and a half reaches UTF-8 as a "?".
+QString wholeCharacters(const QString &text)
+{
+    QString whole;
+    whole.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            whole += c;
+            whole += text.at(++i);
+        } else if (!c.isSurrogate()) {
+            whole += c;
+        }
+    }
+    return whole;
+}
+
 } // namespace
 
 RLiveWidget::RLiveWidget(QWidget *parent)
@@ -379,17 +397,17 @@ bool RLiveWidget::fillLiveInfo(rudvane::RLiveInfo &info) const
 {
     // A theme or host of blanks is as empty as none: the record would
     // otherwise start a live without a name.
-    const QString theme = m_theme->text().trimmed();
-    const QString owner = m_owner->text().trimmed();
-    if (theme.isEmpty() || owner.isEmpty() ||
-        (!m_public->isChecked() && m_password->text().isEmpty()))
+    const QString theme = wholeCharacters(m_theme->text()).trimmed();
+    const QString owner = wholeCharacters(m_owner->text()).trimmed();
+    const QString password = wholeCharacters(m_password->text());
+    if (theme.isEmpty() || owner.isEmpty() || (!m_public->isChecked() && password.isEmpty()))
         return false;
     info.chairSuid = m_iChairSuid;
     info.chairName = owner.toStdString();
     info.subject = theme.toStdString();
     info.digest = m_intro->toPlainText().toStdString();
     info.isPublic = m_public->isChecked();
-    info.livePwd = m_public->isChecked() ? std::string() : m_password->text().toStdString();
+    info.livePwd = m_public->isChecked() ? std::string() : password.toStdString();
     info.isRecrod = false;
     info.liveplayurl.clear();
     return true;

@@ -378,3 +378,27 @@ TEST(LiveWidget, TheCutAtEightyKeepsACharacterOfTwoUnitsWholeOrOut)
     EXPECT_EQ(f.intro->toPlainText(), QString(78, QLatin1Char('a')) + smile);
     EXPECT_EQ(f.counter->text(), QStringLiteral("80/80word"));
 }
+
+TEST(LiveWidget, TheFieldsLengthLimitsLeaveNoHalfCharacterInTheRecord)
+{
+    RLiveWidget dialog;
+    dialog.show();
+    Fields f(dialog);
+    // The edits cut a paste at their limits by units, which can halve a
+    // character of two units; the half would reach the record as a "?".
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    f.theme->insert(QString(39, QLatin1Char('t')) + smile);
+    f.owner->insert(QString(29, QLatin1Char('o')) + smile);
+    f.password->insert(QString(19, QLatin1Char('p')) + smile);
+    rudvane::RLiveInfo info;
+    ASSERT_TRUE(dialog.fillLiveInfo(info));
+    EXPECT_EQ(info.subject, std::string(39, 't'));
+    EXPECT_EQ(info.chairName, std::string(29, 'o'));
+    EXPECT_EQ(info.livePwd, std::string(19, 'p'));
+
+    // Whole characters stay.
+    f.theme->clear();
+    f.theme->insert(QStringLiteral("Launch ") + smile);
+    ASSERT_TRUE(dialog.fillLiveInfo(info));
+    EXPECT_EQ(info.subject, (QStringLiteral("Launch ") + smile).toStdString());
+}
