@@ -286,9 +286,11 @@ QLayout *RLiveWidget::passwordRowLayout() const
 bool RLiveWidget::setTitleIcon(const QString &iconPath)
 {
     // The path lands inside a style rule's url(): nothing that ends the
-    // rule or climbs out of the program's folder.
+    // rule or climbs out of the program's folder. It is glued to the
+    // folder's name, so it starts with a separator: "2/x" would name a
+    // folder beside it.
     static const QRegularExpression unsafe(QStringLiteral(R"([(){};"'\\\n\r]|\.\.)"));
-    if (iconPath.isEmpty() || iconPath.contains(unsafe)) {
+    if (!iconPath.startsWith(QLatin1Char('/')) || iconPath.contains(unsafe)) {
         rtraceLog(3, "RLiveWidget::setTitleIcon: icon path refused");
         return false;
     }

@@ -298,6 +298,10 @@ TEST(LiveWidget, TheTitleIconIsAPathBelowTheProgramsFolder)
         {"/../../etc/logo.png", 1.0f, false},
         {"/logo.png);} QWidget{background:red", 1.0f, false},
         {"/logo.png\nQWidget", 1.0f, false},
+        // Glued to the folder's name: a file beside the folder, or a folder
+        // whose name begins with it.
+        {"logo.png", 1.0f, false},
+        {"2/logo.png", 1.0f, false},
     };
     for (const auto &c : cases) {
         RLiveWidget dialog(nullptr, c.ratio);
