@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -405,4 +406,40 @@ TEST(LiveWidget, TheFieldsLengthLimitsLeaveNoHalfCharacterInTheRecord)
     f.theme->insert(QStringLiteral("Launch ") + smile);
     ASSERT_TRUE(dialog.fillLiveInfo(info));
     EXPECT_EQ(info.subject, (QStringLiteral("Launch ") + smile).toStdString());
+}
+
+namespace {
+// Outside the runner, so that reading them never touches a runner gone.
+std::weak_ptr<int> g_runnerHeld;
+bool g_heldAtTheEnd = false;
+} // namespace
+
+TEST(LiveWidget, ARunnerReplacedWhileItRunsLivesToItsEnd)
+{
+    // The dialog's nested loop may run whatever replaces the menu's runners;
+    // the running one must keep what it holds until it returns.
+    RModeratorManageMoreMenu menu;
+    for (bool own : {true, false}) {
+        SCOPED_TRACE(own ? "the menu's own runner" : "the default runner");
+        auto held = std::make_shared<int>(1);
+        g_runnerHeld = held;
+        g_heldAtTheEnd = false;
+        RModeratorManageMoreMenu::LiveDialogRunner runner =
+            [held, &menu, own](const std::string &, const std::string &, rudvane::RLiveInfo &) {
+                if (own)
+                    menu.setLiveDialogRunner(nullptr);
+                else
+                    RModeratorManageMoreMenu::setDefaultLiveDialogRunner(nullptr);
+                g_heldAtTheEnd = !g_runnerHeld.expired();
+                return true;
+            };
+        held.reset();
+        if (own)
+            menu.setLiveDialogRunner(std::move(runner));
+        else
+            RModeratorManageMoreMenu::setDefaultLiveDialogRunner(std::move(runner));
+        rudvane::RLiveInfo info;
+        EXPECT_FALSE(menu.showLiveDialog("Weekly", "Ada", info));
+        EXPECT_TRUE(g_heldAtTheEnd);
+    }
 }
