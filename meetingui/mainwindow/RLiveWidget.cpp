@@ -48,6 +48,24 @@ QLabel *caption(const char *name, const QString &text, QWidget *parent)
     return label;
 }
 
+// The text without halves of two-unit characters: the edits cut a paste at
+// their length limits by units, and a half reaches UTF-8 as a "?".
+QString wholeCharacters(const QString &text)
+{
+    QString whole;
+    whole.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            whole += c;
+            whole += text.at(++i);
+        } else if (!c.isSurrogate()) {
+            whole += c;
+        }
+    }
+    return whole;
+}
+
 } // namespace
 
 RLiveWidget::RLiveWidget(QWidget *parent)
@@ -268,9 +286,11 @@ QLayout *RLiveWidget::passwordRowLayout() const
 bool RLiveWidget::setTitleIcon(const QString &iconPath)
 {
     // The path lands inside a style rule's url(): nothing that ends the
-    // rule or climbs out of the program's folder.
+    // rule or climbs out of the program's folder. It is glued to the
+    // folder's name, so it starts with a separator: "2/x" would name a
+    // folder beside it.
     static const QRegularExpression unsafe(QStringLiteral(R"([(){};"'\\\n\r]|\.\.)"));
-    if (iconPath.isEmpty() || iconPath.contains(unsafe)) {
+    if (!iconPath.startsWith(QLatin1Char('/')) || iconPath.contains(unsafe)) {
         rtraceLog(3, "RLiveWidget::setTitleIcon: icon path refused");
         return false;
     }
@@ -327,7 +347,10 @@ void RLiveWidget::slot_textChanged()
 {
     QString text = m_intro->toPlainText();
     if (text.size() > kIntroMax) {
-        text.truncate(kIntroMax);
+        // A character of two units across the limit goes whole: half of it
+        // would reach the record as a "?".
+        const bool split = text.at(kIntroMax - 1).isHighSurrogate();
+        text.truncate(split ? kIntroMax - 1 : kIntroMax);
         const QSignalBlocker block(m_intro);
         m_intro->setPlainText(text);
         m_intro->moveCursor(QTextCursor::End);
@@ -376,17 +399,17 @@ bool RLiveWidget::fillLiveInfo(rudvane::RLiveInfo &info) const
 {
     // A theme or host of blanks is as empty as none: the record would
     // otherwise start a live without a name.
-    const QString theme = m_theme->text().trimmed();
-    const QString owner = m_owner->text().trimmed();
-    if (theme.isEmpty() || owner.isEmpty() ||
-        (m_private->isChecked() && m_password->text().isEmpty()))
+    const QString theme = wholeCharacters(m_theme->text()).trimmed();
+    const QString owner = wholeCharacters(m_owner->text()).trimmed();
+    const QString password = wholeCharacters(m_password->text());
+    if (theme.isEmpty() || owner.isEmpty() || (!m_public->isChecked() && password.isEmpty()))
         return false;
     info.chairSuid = m_iChairSuid;
     info.chairName = owner.toStdString();
     info.subject = theme.toStdString();
     info.digest = m_intro->toPlainText().toStdString();
     info.isPublic = m_public->isChecked();
-    info.livePwd = m_public->isChecked() ? std::string() : m_password->text().toStdString();
+    info.livePwd = m_public->isChecked() ? std::string() : password.toStdString();
     info.isRecrod = false;
     info.liveplayurl.clear();
     return true;
@@ -394,7 +417,11 @@ bool RLiveWidget::fillLiveInfo(rudvane::RLiveInfo &info) const
 
 void RLiveWidget::showEvent(QShowEvent *event)
 {
+    // The password row shows again, so the pair goes back to "Private":
+    // with neither box checked "Open" would start a private live without a
+    // password.
     m_public->setChecked(false);
+    m_private->setChecked(true);
     m_password->show();
     m_passwordMark->show();
     updateOpenButton();

@@ -52,9 +52,9 @@ public:
     static RModeratorManageMoreMenu::LiveDialogRunner
     dialogRunner(std::function<void(WId, bool)> excluded = {},
                  std::function<QString()> titleIcon = {});
-    // The title bar's logo from a path below the program's folder; a path
-    // that would leave the folder or break out of the style rule is
-    // refused (false) and the logo left as it is.
+    // The title bar's logo from a path below the program's folder, starting
+    // with "/"; a path that would leave the folder or break out of the style
+    // rule is refused (false) and the logo left as it is.
     bool setTitleIcon(const QString &iconPath);
     // Cancels the dialog a runner shows, if any (the menu hiding its
     // dialogs at a meeting's end).

@@ -32,6 +32,13 @@ const QString kGap = QString(16, QLatin1Char(' '));
 // The meeting page in the window's page stack.
 constexpr int kMeetingPage = 3;
 
+// The item's flag; an unknown key is not configured.
+bool itemConfigured(const std::map<QString, bool> &flags, const QString &key)
+{
+    const auto it = flags.find(key);
+    return it != flags.end() && it->second;
+}
+
 int heightIfShown(const QWidget *widget)
 {
     return widget && !widget->isHidden() ? widget->height() : 0;
@@ -292,8 +299,7 @@ void RMainWindow::spliceStrVideoWaterMark()
     if (m_waterMarkHooks.loginInfo)
         m_waterMarkHooks.loginInfo(login);
     const auto flag = [this](const QString &key) {
-        const auto it = m_videoWaterMarkItemFlags.find(key);
-        return it != m_videoWaterMarkItemFlags.end() && it->second;
+        return itemConfigured(m_videoWaterMarkItemFlags, key);
     };
     for (const QString &key : qAsConst(m_videoWaterMarkOrder)) {
         if (key.isEmpty() || !flag(key))
@@ -397,8 +403,7 @@ void RMainWindow::slot_getVideoWaterMarkDate()
     if (m_waterMarkHooks.loginInfo)
         m_waterMarkHooks.loginInfo(login);
     const auto flag = [this](const QString &key) {
-        const auto it = m_videoWaterMarkItemFlags.find(key);
-        return it != m_videoWaterMarkItemFlags.end() && it->second;
+        return itemConfigured(m_videoWaterMarkItemFlags, key);
     };
     // At a change of day a fixed order, without the conference items and the
     // custom text, until the text is next built from the order table.

@@ -588,7 +588,9 @@ void RModeratorManageMoreMenu::setDefaultLiveDialogRunner(LiveDialogRunner runne
 bool RModeratorManageMoreMenu::showLiveDialog(const std::string &subject, const std::string &owner,
                                               rudvane::RLiveInfo &info)
 {
-    const LiveDialogRunner &run = m_liveDialog ? m_liveDialog : defaultLiveDialogRunner();
+    // A copy: the dialog's nested loop may replace either runner while this
+    // one still runs.
+    const LiveDialogRunner run = m_liveDialog ? m_liveDialog : defaultLiveDialogRunner();
     if (!run)
         return true;
     rudvane::RLiveInfo filled = info;

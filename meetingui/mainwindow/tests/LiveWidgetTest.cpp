@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -298,6 +299,10 @@ TEST(LiveWidget, TheTitleIconIsAPathBelowTheProgramsFolder)
         {"/../../etc/logo.png", 1.0f, false},
         {"/logo.png);} QWidget{background:red", 1.0f, false},
         {"/logo.png\nQWidget", 1.0f, false},
+        // Glued to the folder's name: a file beside the folder, or a folder
+        // whose name begins with it.
+        {"logo.png", 1.0f, false},
+        {"2/logo.png", 1.0f, false},
     };
     for (const auto &c : cases) {
         RLiveWidget dialog(nullptr, c.ratio);
@@ -330,4 +335,111 @@ TEST(LiveWidget, TheFormNamesItsFieldsForAccessibility)
                              "secritLineEdit", "textEdit", "livePButton"})
         EXPECT_EQ(child<QWidget>(&dialog, name)->accessibleName(), QLatin1String(name));
     EXPECT_TRUE(child<QCheckBox>(&dialog, "checkBox_sec")->isChecked());
+}
+
+TEST(LiveWidget, ShownAgainAfterPublicItIsPrivateAndWantsAPassword)
+{
+    RLiveWidget dialog;
+    dialog.show();
+    Fields f(dialog);
+    type(f.theme, QStringLiteral("Launch"));
+    type(f.owner, QStringLiteral("Ada"));
+    QTest::mouseClick(f.pub, Qt::LeftButton);
+    ASSERT_TRUE(f.open->isEnabled());
+    // Hidden and shown again (a restore, a second showing): the password row
+    // is back, so the choice is private again, and private wants a password.
+    dialog.hide();
+    dialog.show();
+    EXPECT_FALSE(f.pub->isChecked());
+    EXPECT_TRUE(f.priv->isChecked());
+    EXPECT_TRUE(f.password->isVisible());
+    EXPECT_FALSE(f.open->isEnabled());
+    rudvane::RLiveInfo info;
+    info.subject = "untouched";
+    EXPECT_FALSE(dialog.fillLiveInfo(info)) << "a private live without a password";
+    EXPECT_EQ(info.subject, "untouched");
+}
+
+TEST(LiveWidget, TheCutAtEightyKeepsACharacterOfTwoUnitsWholeOrOut)
+{
+    RLiveWidget dialog;
+    dialog.show();
+    Fields f(dialog);
+    type(f.theme, QStringLiteral("Launch"));
+    type(f.owner, QStringLiteral("Ada"));
+    QTest::mouseClick(f.pub, Qt::LeftButton);
+    // U+1F600 takes two UTF-16 units, the 80th and the 81st.
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    f.intro->insertPlainText(QString(79, QLatin1Char('a')) + smile + QStringLiteral("b"));
+    EXPECT_EQ(f.intro->toPlainText(), QString(79, QLatin1Char('a')));
+    EXPECT_EQ(f.counter->text(), QStringLiteral("79/80word"));
+    rudvane::RLiveInfo info;
+    ASSERT_TRUE(dialog.fillLiveInfo(info));
+    EXPECT_EQ(info.digest, std::string(79, 'a'));
+
+    // Whole within the 80 it stays.
+    f.intro->clear();
+    f.intro->insertPlainText(QString(78, QLatin1Char('a')) + smile + QStringLiteral("b"));
+    EXPECT_EQ(f.intro->toPlainText(), QString(78, QLatin1Char('a')) + smile);
+    EXPECT_EQ(f.counter->text(), QStringLiteral("80/80word"));
+}
+
+TEST(LiveWidget, TheFieldsLengthLimitsLeaveNoHalfCharacterInTheRecord)
+{
+    RLiveWidget dialog;
+    dialog.show();
+    Fields f(dialog);
+    // The edits cut a paste at their limits by units, which can halve a
+    // character of two units; the half would reach the record as a "?".
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    f.theme->insert(QString(39, QLatin1Char('t')) + smile);
+    f.owner->insert(QString(29, QLatin1Char('o')) + smile);
+    f.password->insert(QString(19, QLatin1Char('p')) + smile);
+    rudvane::RLiveInfo info;
+    ASSERT_TRUE(dialog.fillLiveInfo(info));
+    EXPECT_EQ(info.subject, std::string(39, 't'));
+    EXPECT_EQ(info.chairName, std::string(29, 'o'));
+    EXPECT_EQ(info.livePwd, std::string(19, 'p'));
+
+    // Whole characters stay.
+    f.theme->clear();
+    f.theme->insert(QStringLiteral("Launch ") + smile);
+    ASSERT_TRUE(dialog.fillLiveInfo(info));
+    EXPECT_EQ(info.subject, (QStringLiteral("Launch ") + smile).toStdString());
+}
+
+namespace {
+// Outside the runner, so that reading them never touches a runner gone.
+std::weak_ptr<int> g_runnerHeld;
+bool g_heldAtTheEnd = false;
+} // namespace
+
+TEST(LiveWidget, ARunnerReplacedWhileItRunsLivesToItsEnd)
+{
+    // The dialog's nested loop may run whatever replaces the menu's runners;
+    // the running one must keep what it holds until it returns.
+    RModeratorManageMoreMenu menu;
+    for (bool own : {true, false}) {
+        SCOPED_TRACE(own ? "the menu's own runner" : "the default runner");
+        auto held = std::make_shared<int>(1);
+        g_runnerHeld = held;
+        g_heldAtTheEnd = false;
+        RModeratorManageMoreMenu::LiveDialogRunner runner =
+            [held, &menu, own](const std::string &, const std::string &, rudvane::RLiveInfo &) {
+                if (own)
+                    menu.setLiveDialogRunner(nullptr);
+                else
+                    RModeratorManageMoreMenu::setDefaultLiveDialogRunner(nullptr);
+                g_heldAtTheEnd = !g_runnerHeld.expired();
+                return true;
+            };
+        held.reset();
+        if (own)
+            menu.setLiveDialogRunner(std::move(runner));
+        else
+            RModeratorManageMoreMenu::setDefaultLiveDialogRunner(std::move(runner));
+        rudvane::RLiveInfo info;
+        EXPECT_FALSE(menu.showLiveDialog("Weekly", "Ada", info));
+        EXPECT_TRUE(g_heldAtTheEnd);
+    }
 }
