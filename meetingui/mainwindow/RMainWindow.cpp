@@ -204,6 +204,11 @@ RMainWindow::~RMainWindow()
     m_pMobileTransferBox = nullptr;
     m_pUpToGuestTip = nullptr;
     qApp->removeEventFilter(this);
+    // The small video window goes with the widget tree after this body: no
+    // frame may reach it from here on, and its going calls nothing of ours.
+    dropSmallVideoFrameInput();
+    if (m_pSmallVideoWidget)
+        disconnect(m_pSmallVideoWidget, nullptr, this, nullptr);
     // Its quit hooks stop the frames before the video area's widget goes.
     m_pRenderView = nullptr;
     m_renderComponent.reset();

@@ -2,6 +2,7 @@
 
 #include "meetingui/mainwindow/RContextMenu.h"
 #include "meetingui/mainwindow/RPanelLeaveMeeting.h"
+#include "platform/corelib/RMutex.h"
 #include "platform/guikit/RInputDialog.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipWidget.h"
@@ -680,9 +681,19 @@ public:
 private:
     // Keeps the small video window's frame input for audienceRenderFrame.
     void adoptSmallVideoFrameInput(QWidget *smallVideo);
-    // Set on the GUI thread when the small video window is adopted and
-    // cleared when it goes; read by the thread that delivers frames.
-    std::atomic<Zq::RAbstractRenderCallback *> m_smallVideoFrames{nullptr};
+    // Forgets the frame input; a frame being forwarded ends first.
+    void dropSmallVideoFrameInput();
+
+private Q_SLOTS:
+    // The small video window starts to go: no frame may reach it after this.
+    void slot_smallVideoFrameInputClosing();
+
+private:
+    // Set on the GUI thread when the small video window is adopted, cleared
+    // before it goes; the thread that delivers frames forwards under the lock,
+    // so a frame is either forwarded before the window starts to go or dropped.
+    mutable Zq::RMutex m_smallVideoFramesLock;
+    Zq::RAbstractRenderCallback *m_smallVideoFrames ZQ_GUARDED_BY(m_smallVideoFramesLock) = nullptr;
 
     // ---- renaming from the context menu ----
 public:

@@ -10,10 +10,30 @@ namespace Zq::RDaveVOView {
 
 void RMainWindow::adoptSmallVideoFrameInput(QWidget *smallVideo)
 {
-    m_smallVideoFrames.store(dynamic_cast<Zq::RAbstractRenderCallback *>(smallVideo));
-    // The window is a child of this one and goes with it; should it go
-    // earlier, frames stop reaching it first.
-    connect(smallVideo, &QObject::destroyed, this, [this] { m_smallVideoFrames.store(nullptr); });
+    {
+        Zq::RMutexLocker lock(m_smallVideoFramesLock);
+        m_smallVideoFrames = dynamic_cast<Zq::RAbstractRenderCallback *>(smallVideo);
+    }
+    // The frame input must be forgotten before the window's destructor starts:
+    // by the time destroyed() is sent its members (the channel's lock among
+    // them) are gone, and a frame that came in between would reach them. The
+    // small window says when it starts to go; destroyed() stays for a window
+    // that does not.
+    if (smallVideo->metaObject()->indexOfSignal("signal_frameInputClosing()") >= 0)
+        connect(smallVideo, SIGNAL(signal_frameInputClosing()), this,
+                SLOT(slot_smallVideoFrameInputClosing()), Qt::DirectConnection);
+    connect(smallVideo, &QObject::destroyed, this, [this] { dropSmallVideoFrameInput(); });
+}
+
+void RMainWindow::dropSmallVideoFrameInput()
+{
+    Zq::RMutexLocker lock(m_smallVideoFramesLock);
+    m_smallVideoFrames = nullptr;
+}
+
+void RMainWindow::slot_smallVideoFrameInputClosing()
+{
+    dropSmallVideoFrameInput();
 }
 
 void RMainWindow::handSmallVideoAudience(bool display)
@@ -37,8 +57,11 @@ void RMainWindow::handSmallVideoAudience(bool display)
 void RMainWindow::audienceRenderFrame(const unsigned char *y, const unsigned char *u,
                                       const unsigned char *v, int width, int height)
 {
-    if (Zq::RAbstractRenderCallback *frames = m_smallVideoFrames.load())
-        frames->renderFrame(y, u, v, width, height);
+    // Under the lock: the small window cannot start to go while a frame is on
+    // its way to it (its own forwarding is as short).
+    Zq::RMutexLocker lock(m_smallVideoFramesLock);
+    if (m_smallVideoFrames)
+        m_smallVideoFrames->renderFrame(y, u, v, width, height);
 }
 
 } // namespace Zq::RDaveVOView

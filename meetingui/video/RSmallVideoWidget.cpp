@@ -146,7 +146,9 @@ RSmallVideoWidget::RSmallVideoWidget(QWidget *parent)
 
 RSmallVideoWidget::~RSmallVideoWidget()
 {
-    // No frame may reach the audience channel once its widget starts to go.
+    // No frame may reach the window or its audience channel once it starts
+    // to go.
+    emit signal_frameInputClosing();
     dropAudienceStream();
 }
 

@@ -94,6 +94,9 @@ Q_SIGNALS:
     void signal_titlebarvisible(bool bVisible);
     void signal_mouseLeftButtonClicked();
     void signal_appendExcludedWin(WId winid, bool bShow);
+    // Sent first thing in the destructor, on the GUI thread: whoever forwards
+    // frames to this window stops before its members go.
+    void signal_frameInputClosing();
     void signal_sizeChanged(int w, int h, int pri = 0, bool blReSelectVideo = false);
 
 protected:
