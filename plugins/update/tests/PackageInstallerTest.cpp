@@ -10,6 +10,7 @@
 #include "foundation/ui/UiHelpers.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
+#include "testsupport/GtestWait.h"
 #include "testsupport/HttpServer.h"
 #include "testsupport/TestCertificates.h"
 
@@ -147,8 +148,7 @@ TEST_F(PackageRoad, APackageChangedAfterItsCheckIsNotStarted)
         QSignalSpy failed(&installer, &PackageInstaller::failed);
         QSignalSpy started(&installer, &PackageInstaller::installerStarted);
         ASSERT_TRUE(installer.start(service.address(), QStringLiteral("5.3.3"), info)) << c.name;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return verified.count() + failed.count() > 0; }, 30000))
-            << c.name;
+        QUENLOR_WAIT_UNTIL(verified.count() + failed.count() > 0) << c.name;
         ASSERT_EQ(verified.count(), 1) << c.name;
         // Replaced while the install prompt waits for the user.
         QFile package(installer.packagePath());
