@@ -165,15 +165,7 @@ void PackageInstaller::downLoadFinished(bool ok, QString message)
         fail(message);
         return;
     }
-    QFile file(m_path);
-    bool good = file.open(QIODevice::ReadOnly) && file.size() == m_info.packageSize;
-    if (good) {
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        good = hash.addData(&file) &&
-               QString::fromLatin1(hash.result().toHex()) == m_info.packageSha256;
-    }
-    file.close();
-    if (!good) {
+    if (!isAnnouncedPackage()) {
         fail(QStringLiteral("the package is not the one announced"));
         return;
     }
@@ -190,10 +182,28 @@ void PackageInstaller::networkError(QNetworkReply::NetworkError code)
     abort(QStringLiteral("the network failed (%1)").arg(int(code)));
 }
 
+bool PackageInstaller::isAnnouncedPackage() const
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != m_info.packageSize)
+        return false;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return hash.addData(&file) &&
+           QString::fromLatin1(hash.result().toHex()) == m_info.packageSha256;
+}
+
 bool PackageInstaller::install()
 {
     if (!m_verified || !QFile::exists(m_path))
         return false;
+    // The install prompt may wait a long time after the download was
+    // checked: the file that runs is checked again right before it runs.
+    if (!isAnnouncedPackage()) {
+        qDebug() << "PackageInstaller: the package changed since it was checked" << m_path;
+        m_verified = false;
+        removePackage();
+        return false;
+    }
     const QString program = installerProgram();
     if (program.isEmpty() || !QFileInfo(program).isAbsolute() ||
         !QFileInfo(program).isExecutable()) {

@@ -45,7 +45,8 @@ public:
     // The machine went offline: a running download stops and ends as one
     // failure, its partial file removed.
     void networkLost();
-    // Starts the installer on the verified package; true when it runs.
+    // Starts the installer on the verified package, checked once more just
+    // before; true when it runs.
     bool install();
 
     bool running() const { return m_running; }
@@ -69,6 +70,8 @@ private:
     // Stops the transfer and fails with this reason.
     void abort(const QString &reason);
     void removePackage();
+    // The file at m_path has the announced size and SHA-256.
+    bool isAnnouncedPackage() const;
 
     std::unique_ptr<RDownLoader> m_loader;
     ZQVersionInfo m_info;

@@ -10,6 +10,7 @@
 #include "foundation/ui/UiHelpers.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
+#include "testsupport/GtestWait.h"
 #include "testsupport/HttpServer.h"
 #include "testsupport/TestCertificates.h"
 
@@ -127,6 +128,39 @@ TEST_F(PackageRoad, AGoodPackageReachesTheInstallerByItsExactPath)
     QFile argv(argvFile);
     ASSERT_TRUE(argv.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(argv.readAll()), QStringLiteral("1\n") + path + QLatin1Char('\n'));
+}
+
+TEST_F(PackageRoad, APackageChangedAfterItsCheckIsNotStarted)
+{
+    const ZQVersionInfo info = check();
+    ASSERT_EQ(info.packageSize, 262144);
+    const struct
+    {
+        const char *name;
+        QByteArray replacement;
+    } cases[] = {
+        {"other bytes of the same size", QByteArray(262144, 'z')},
+        {"cut short", QByteArray(1000, 'x')},
+    };
+    for (const auto &c : cases) {
+        PackageInstaller installer;
+        QSignalSpy verified(&installer, &PackageInstaller::verified);
+        QSignalSpy failed(&installer, &PackageInstaller::failed);
+        QSignalSpy started(&installer, &PackageInstaller::installerStarted);
+        ASSERT_TRUE(installer.start(service.address(), QStringLiteral("5.3.3"), info)) << c.name;
+        QUENLOR_WAIT_UNTIL(verified.count() + failed.count() > 0) << c.name;
+        ASSERT_EQ(verified.count(), 1) << c.name;
+        // Replaced while the install prompt waits for the user.
+        QFile package(installer.packagePath());
+        ASSERT_TRUE(package.open(QIODevice::WriteOnly | QIODevice::Truncate)) << c.name;
+        package.write(c.replacement);
+        package.close();
+        EXPECT_FALSE(installer.install()) << c.name;
+        EXPECT_EQ(started.count(), 0) << c.name;
+        EXPECT_FALSE(QFile::exists(installer.packagePath())) << c.name;
+        EXPECT_FALSE(installer.install()) << c.name << ": nothing left to start";
+    }
+    EXPECT_FALSE(QFile::exists(argvFile));
 }
 
 TEST_F(PackageRoad, AWrongOrUnannouncedPackageIsNeverInstalledNorKept)
