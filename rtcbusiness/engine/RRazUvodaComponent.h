@@ -86,6 +86,11 @@ private:
     // engine's threads.
     mutable RMutex m_camerasLock;
     std::string m_defaultDevice ZQ_GUARDED_BY(m_camerasLock);
+    // Refreshes ask the SDK outside the lock, so two of them may finish in
+    // either order: each takes a number before asking, and a list asked
+    // before the one already stored is dropped rather than stored over it.
+    uint64_t m_camerasAsked ZQ_GUARDED_BY(m_camerasLock) = 0;
+    uint64_t m_camerasStored ZQ_GUARDED_BY(m_camerasLock) = 0;
     std::atomic<bool> m_started{false};
     std::atomic<int> m_videoCtrlPower{1};
 };

@@ -35,6 +35,11 @@ slothjson::RVideosDevInfo_t RRazUvodaComponent::getCameraDevices(bool refresh)
         RMutexLocker guard(m_camerasLock);
         return *m_devices;
     }
+    uint64_t ticket = 0;
+    {
+        RMutexLocker guard(m_camerasLock);
+        ticket = ++m_camerasAsked;
+    }
     // The SDK and the cache are asked without the lock: both take locks of
     // their own, and the SDK may take its time.
     const std::vector<std::string> ids = engine->cameraIds();
@@ -52,8 +57,12 @@ slothjson::RVideosDevInfo_t RRazUvodaComponent::getCameraDevices(bool refresh)
     RRazUvodaCache *cache = ctrl ? ctrl->cache() : nullptr;
     const std::string chosen =
         chooseCamera(ids, cache ? cache->selectVideoConfigDeviceName(0) : std::string());
-    rtraceLog(2, "******* RRazUvodaComponent::init frist Channel VideoId: {0} ******", chosen);
     RMutexLocker guard(m_camerasLock);
+    // A refresh asked later has already stored a newer list.
+    if (ticket < m_camerasStored)
+        return *m_devices;
+    rtraceLog(2, "******* RRazUvodaComponent::init frist Channel VideoId: {0} ******", chosen);
+    m_camerasStored = ticket;
     m_devices->videsInfo = std::move(listed.videsInfo);
     m_defaultDevice = chosen;
     return *m_devices;
