@@ -65,6 +65,9 @@ public:
     // kept in the component's record), the camera chosen for channel 0.
     slothjson::RVideosDevInfo_t getCameraDevices(bool refresh);
     std::string getDefaultVideoDevice() const;
+    // A camera's local preview through the engine; true when it answered 0.
+    bool startPreview(const std::string &deviceId, int profile);
+    bool stopPreview(const std::string &deviceId);
     // The configured camera when listed, else the first listed; empty
     // without cameras.
     static std::string chooseCamera(const std::vector<std::string> &listed,

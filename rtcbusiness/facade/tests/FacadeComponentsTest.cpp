@@ -8,6 +8,7 @@
 #include "rtcbusiness/engine/RRtcTermComponent.h"
 #include "rtcbusiness/engine/RRtcTermStateHelper.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
+#include "rtcbusiness/facade/RVideoDeviceMgr.h"
 #include "rtcbusiness/facade/RVideoStreamCallBack.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
 #include "rtcbusiness/hub/RMessageTool.h"
@@ -19,6 +20,7 @@
 #include <future>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 using namespace facadetest;
 using Zq::RRtc::RRazUvodaComponent;
@@ -365,6 +367,66 @@ TEST_F(FacadeTest, AnOlderCameraListDoesNotReplaceANewerOne)
     EXPECT_EQ(kept.videsInfo.front().devid, "new-cam");
     EXPECT_EQ(video()->getDefaultVideoDevice(), "new-cam");
     EXPECT_EQ(cameras.asked.load(), 2);
+}
+
+namespace {
+
+// Lists two cameras and records the previews it is asked for; refuses them
+// while refuse is set.
+class PreviewingEngine : public TwoCamerasEngine
+{
+public:
+    int startPreview(const std::string &deviceId, VimoroRtc::ZQVideoProfileType profile) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        calls.push_back("start " + deviceId + " " + std::to_string(int(profile)));
+        return refuse ? -1 : 0;
+    }
+    int stopPreview(const std::string &deviceId) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        calls.push_back("stop " + deviceId);
+        return refuse ? -1 : 0;
+    }
+    std::vector<std::string> taken()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return std::exchange(calls, {});
+    }
+
+    bool refuse = false;
+
+private:
+    std::mutex mutex;
+    std::vector<std::string> calls;
+};
+
+} // namespace
+
+// The facade's camera manager lists the engine's cameras (also before any
+// join asked them) and previews through the engine, saying when it refused.
+TEST_F(FacadeTest, TheCameraManagerListsAndPreviewsTheEnginesCameras)
+{
+    PreviewingEngine cameras;
+    Zq::RRtc::RRtcRoomEngine::install(&cameras);
+    rudvane::RVideoDeviceMgr *devices = facade->getVideoDeviceMgr();
+    ASSERT_NE(devices, nullptr);
+    std::list<rudvane::RVideoInfo> listed;
+    EXPECT_TRUE(devices->getDevList(listed).bSuccess);
+    std::vector<std::string> ids;
+    for (const rudvane::RVideoInfo &camera : listed)
+        ids.push_back(camera.videoId);
+    EXPECT_EQ(ids, (std::vector<std::string>{"cam-a", "cam-b"}));
+
+    EXPECT_TRUE(devices->startPreview("cam-b", nullptr, VimoroRtc::kZQProfile1280x720).bSuccess);
+    EXPECT_TRUE(devices->stopPreview("cam-b").bSuccess);
+    cameras.refuse = true;
+    EXPECT_FALSE(devices->startPreview("cam-a", nullptr, VimoroRtc::kZQProfile1280x720).bSuccess);
+    EXPECT_FALSE(devices->stopPreview("cam-a").bSuccess);
+    const std::string profile = std::to_string(int(VimoroRtc::kZQProfile1280x720));
+    EXPECT_EQ(cameras.taken(), (std::vector<std::string>{"start cam-b " + profile, "stop cam-b",
+                                                         "start cam-a " + profile, "stop cam-a"}));
+    Zq::RRtc::RRtcRoomEngine::install(&engine);
 }
 
 // A camera-control text moves the local camera only from the approved
