@@ -180,11 +180,6 @@ slothjson::RMessageResponse_t RRazUvodaComponent::remove(slothjson::RMessage_t *
     return presetReply(request);
 }
 
-slothjson::RMessageResponse_t RRazUvodaComponent::getVideoDeviceList(slothjson::RMessage_t *request)
-{
-    return presetReply(request);
-}
-
 slothjson::RMessageResponse_t RRazUvodaComponent::getVideoDeviceMode(slothjson::RMessage_t *request)
 {
     return presetReply(request);

@@ -65,6 +65,9 @@ public:
     // kept in the component's record), the camera chosen for channel 0.
     slothjson::RVideosDevInfo_t getCameraDevices(bool refresh);
     std::string getDefaultVideoDevice() const;
+    // A camera's local preview through the engine; true when it answered 0.
+    bool startPreview(const std::string &deviceId, int profile);
+    bool stopPreview(const std::string &deviceId);
     // The configured camera when listed, else the first listed; empty
     // without cameras.
     static std::string chooseCamera(const std::vector<std::string> &listed,
@@ -86,6 +89,11 @@ private:
     // engine's threads.
     mutable RMutex m_camerasLock;
     std::string m_defaultDevice ZQ_GUARDED_BY(m_camerasLock);
+    // Refreshes ask the SDK outside the lock, so two of them may finish in
+    // either order: each takes a number before asking, and a list asked
+    // before the one already stored is dropped rather than stored over it.
+    uint64_t m_camerasAsked ZQ_GUARDED_BY(m_camerasLock) = 0;
+    uint64_t m_camerasStored ZQ_GUARDED_BY(m_camerasLock) = 0;
     std::atomic<bool> m_started{false};
     std::atomic<int> m_videoCtrlPower{1};
 };

@@ -7,6 +7,7 @@
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/engine/RRtcRoomEngine.h"
+#include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <algorithm>
@@ -35,6 +36,11 @@ slothjson::RVideosDevInfo_t RRazUvodaComponent::getCameraDevices(bool refresh)
         RMutexLocker guard(m_camerasLock);
         return *m_devices;
     }
+    uint64_t ticket = 0;
+    {
+        RMutexLocker guard(m_camerasLock);
+        ticket = ++m_camerasAsked;
+    }
     // The SDK and the cache are asked without the lock: both take locks of
     // their own, and the SDK may take its time.
     const std::vector<std::string> ids = engine->cameraIds();
@@ -52,8 +58,12 @@ slothjson::RVideosDevInfo_t RRazUvodaComponent::getCameraDevices(bool refresh)
     RRazUvodaCache *cache = ctrl ? ctrl->cache() : nullptr;
     const std::string chosen =
         chooseCamera(ids, cache ? cache->selectVideoConfigDeviceName(0) : std::string());
-    rtraceLog(2, "******* RRazUvodaComponent::init frist Channel VideoId: {0} ******", chosen);
     RMutexLocker guard(m_camerasLock);
+    // A refresh asked later has already stored a newer list.
+    if (ticket < m_camerasStored)
+        return *m_devices;
+    rtraceLog(2, "******* RRazUvodaComponent::init frist Channel VideoId: {0} ******", chosen);
+    m_camerasStored = ticket;
     m_devices->videsInfo = std::move(listed.videsInfo);
     m_defaultDevice = chosen;
     return *m_devices;
@@ -63,6 +73,45 @@ std::string RRazUvodaComponent::getDefaultVideoDevice() const
 {
     RMutexLocker guard(m_camerasLock);
     return m_defaultDevice;
+}
+
+bool RRazUvodaComponent::startPreview(const std::string &deviceId, int profile)
+{
+    rtraceLog(2, "******* RRazUvodaComponent::startPreview start:{0}******", deviceId);
+    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    const int result =
+        engine ? engine->startPreview(deviceId, static_cast<VimoroRtc::ZQVideoProfileType>(profile))
+               : -1;
+    rtraceLog(2, "******* RRazUvodaComponent::startPreview end:{0}******", result);
+    return result == 0;
+}
+
+bool RRazUvodaComponent::stopPreview(const std::string &deviceId)
+{
+    rtraceLog(2, "******* RRazUvodaComponent::stopPreview start:{0}******", deviceId);
+    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    const int result = engine ? engine->stopPreview(deviceId) : -1;
+    rtraceLog(2, "******* RRazUvodaComponent::stopPreview end:{0}******", result);
+    return result == 0;
+}
+
+slothjson::RMessageResponse_t RRazUvodaComponent::getVideoDeviceList(slothjson::RMessage_t *request)
+{
+    using RMessage::RMessageTool;
+    if (!request)
+        return RMessageTool::make_code_response(slothjson::RMessage_t(), RMessage::eParamError,
+                                                std::string());
+    request->header.traces.push_back(getSignName());
+    // The record is filled at the join; a list never asked yet (settings
+    // opened before the engine reported the cameras) is asked now.
+    slothjson::RVideosDevInfo_t devices = getCameraDevices(false);
+    if (devices.videsInfo.empty())
+        devices = getCameraDevices(true);
+    std::string data;
+    if (!slothjson::dump_to_string(devices, data))
+        return RMessageTool::make_msg_response(request->header, RMessage::eUnknow,
+                                               "getVideoDeviceList encode fail", std::string());
+    return RMessageTool::make_msg_response(request->header, RMessage::eNoError, "noerror", data);
 }
 
 void RRazUvodaComponent::setConfigUserDev()

@@ -75,6 +75,19 @@ public:
         (void)deviceId;
         return -1;
     }
+    // Shows a camera's frames locally without sending them, and stops that;
+    // the engine's code, -1 by default.
+    virtual int startPreview(const std::string &deviceId, VimoroRtc::ZQVideoProfileType profile)
+    {
+        (void)deviceId;
+        (void)profile;
+        return -1;
+    }
+    virtual int stopPreview(const std::string &deviceId)
+    {
+        (void)deviceId;
+        return -1;
+    }
 
     // The room controls the components carry out (each -1 by default):
     // the media statistics reports on and off, the own loudspeaker's

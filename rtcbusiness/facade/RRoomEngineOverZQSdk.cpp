@@ -193,4 +193,21 @@ int RRoomEngineOverZQSdk::setCaptureDevice(int channel, const std::string &devic
     return streams ? streams->setCurrentDevice(channel, deviceId.c_str()) : -1;
 }
 
+int RRoomEngineOverZQSdk::startPreview(const std::string &deviceId,
+                                       VimoroRtc::ZQVideoProfileType profile)
+{
+    VimoroRtc::Zentrol *engine = sdk();
+    VimoroRtc::ZQVideoDeviceManager *devices = engine ? engine->getVideoDeviceManager() : nullptr;
+    // The preview's frames reach the windows through the engine's local
+    // render, not through a callback of this call.
+    return devices ? devices->startPreview(deviceId.c_str(), nullptr, profile) : -1;
+}
+
+int RRoomEngineOverZQSdk::stopPreview(const std::string &deviceId)
+{
+    VimoroRtc::Zentrol *engine = sdk();
+    VimoroRtc::ZQVideoDeviceManager *devices = engine ? engine->getVideoDeviceManager() : nullptr;
+    return devices ? devices->stopPreview(deviceId.c_str()) : -1;
+}
+
 } // namespace rudvane

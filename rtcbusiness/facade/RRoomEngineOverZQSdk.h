@@ -41,6 +41,8 @@ public:
     int gotoReConnect() override;
     std::vector<std::string> cameraIds() override;
     int setCaptureDevice(int channel, const std::string &deviceId) override;
+    int startPreview(const std::string &deviceId, VimoroRtc::ZQVideoProfileType profile) override;
+    int stopPreview(const std::string &deviceId) override;
 
     // The room controls of the components (RRoomEngineOverZQSdkControls.cpp).
     int startMediaStats() override;

@@ -4,6 +4,8 @@
 #include "messages/RVideoReqParam_t.h"
 #include "messages/RVideosDevInfo_t.h"
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/engine/RRazUvodaComponent.h"
+#include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/facade/RNonsupport.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/facade/RVideoRequests.h"
@@ -68,14 +70,24 @@ RResult RVideoDeviceMgrImp::getDevList(std::list<RVideoInfo> &list)
     return result;
 }
 
-RResult RVideoDeviceMgrImp::startPreview(const std::string &, void *, VimoroRtc::ZQVideoProfileType)
+// Without the video component (no library initialised) there is nothing to
+// preview, and the caller is told so as a success with nothing done.
+RResult RVideoDeviceMgrImp::startPreview(const std::string &deviceId, void *,
+                                         VimoroRtc::ZQVideoProfileType profileType)
 {
-    return nonsupport();
+    Zq::RRtc::RRazUvodaComponent *video = Zq::RRtc::RRtcPluginMgr::instance()->getVideoComponet();
+    RResult result;
+    result.bSuccess = video ? video->startPreview(deviceId, profileType) : true;
+    return result;
 }
 
-RResult RVideoDeviceMgrImp::stopPreview(const std::string &)
+RResult RVideoDeviceMgrImp::stopPreview(const std::string &deviceId)
 {
-    return nonsupport();
+    rtraceLog(2, "RVideoDeviceMgrImp::stopPreview");
+    Zq::RRtc::RRazUvodaComponent *video = Zq::RRtc::RRtcPluginMgr::instance()->getVideoComponet();
+    RResult result;
+    result.bSuccess = video ? video->stopPreview(deviceId) : true;
+    return result;
 }
 
 RResult RVideoDeviceMgrImp::setEnableLocalMirror(const std::string &, bool)

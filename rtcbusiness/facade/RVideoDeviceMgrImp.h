@@ -7,7 +7,9 @@
 namespace rudvane {
 
 // Holds the caller's camera callback, which the push subscriber calls. The
-// camera operations are not carried out by this library yet: 103 "nonsupport".
+// camera list, the current camera and the preview go through the video
+// component to the engine; mirroring and the profile answer 103
+// "nonsupport".
 class RVideoDeviceMgrImp final : public RVideoDeviceMgr
 {
 public:

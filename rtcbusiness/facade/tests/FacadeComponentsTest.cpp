@@ -8,13 +8,19 @@
 #include "rtcbusiness/engine/RRtcTermComponent.h"
 #include "rtcbusiness/engine/RRtcTermStateHelper.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
+#include "rtcbusiness/facade/RVideoDeviceMgr.h"
 #include "rtcbusiness/facade/RVideoStreamCallBack.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
 #include <thread>
+#include <utility>
 
 using namespace facadetest;
 using Zq::RRtc::RRazUvodaComponent;
@@ -257,38 +263,170 @@ public:
     std::vector<std::string> cameraIds() override { return {"cam-a", "cam-b"}; }
 };
 
+// Lists "old-cam" to its first asker, held until released, and "new-cam" to
+// every later one: two refreshes then finish in the other order than they
+// asked.
+class HeldCamerasEngine : public RecordingEngine
+{
+public:
+    std::vector<std::string> cameraIds() override
+    {
+        if (asked.fetch_add(1) == 0) {
+            std::unique_lock<std::mutex> lock(mutex);
+            held = true;
+            changed.notify_all();
+            changed.wait(lock, [this] { return released; });
+            return {"old-cam"};
+        }
+        return {"new-cam"};
+    }
+    void waitHeld()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [this] { return held; });
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+
+    std::atomic<int> asked{0};
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = false;
+    bool released = false;
+};
+
+std::string libraryData()
+{
+    slothjson::RMessage_t req = Zq::RMessage::RMessageTool::make_msg(
+        Zq::RMessage::RMessageTool::make_davevo_msg_header("v2:razuvoda", 1, 2), std::string());
+    const slothjson::RMessageResponse_t r = RRtcPluginMgr::instance()->getRazUvodaData(&req);
+    EXPECT_EQ(r.result.code, 100u);
+    return r.data;
+}
+
 } // namespace
 
 // The library's data is copied for the bus while the camera list is asked
-// again (the join and the terminal list do): the copy takes the cameras
-// through their component, never the record it is rewriting.
+// again (the join and the terminal list do): every copy taken after the
+// first refresh holds both cameras, never a list being rewritten.
 TEST_F(FacadeTest, CameraListIsCopiedWhileItIsAskedAgain)
 {
     TwoCamerasEngine cameras;
     Zq::RRtc::RRtcRoomEngine::install(&cameras);
     std::atomic<bool> stop{false};
     std::atomic<int> refreshed{0};
+    std::promise<void> firstRefresh;
     std::thread refresher([&] {
         while (!stop.load()) {
             video()->getCameraDevices(true);
-            refreshed.fetch_add(1);
+            if (refreshed.fetch_add(1) == 0)
+                firstRefresh.set_value();
         }
     });
+    // Copies taken before the first refresh ended may rightly lack them.
+    // (The limit is a safety net for a loaded machine, not a pace.)
+    EXPECT_EQ(firstRefresh.get_future().wait_for(std::chrono::seconds(30)),
+              std::future_status::ready);
     int copies = 0;
-    std::string last;
+    int partial = 0;
     while (copies < 200 || refreshed.load() < 50) {
-        slothjson::RMessage_t req = Zq::RMessage::RMessageTool::make_msg(
-            Zq::RMessage::RMessageTool::make_davevo_msg_header("v2:razuvoda", 1, 2), std::string());
-        const slothjson::RMessageResponse_t r = RRtcPluginMgr::instance()->getRazUvodaData(&req);
-        ASSERT_EQ(r.result.code, 100u);
-        last = r.data;
+        const std::string data = libraryData();
+        if (data.find("cam-a") == std::string::npos || data.find("cam-b") == std::string::npos)
+            ++partial;
         ++copies;
     }
     stop = true;
     refresher.join();
     Zq::RRtc::RRtcRoomEngine::install(&engine);
-    EXPECT_NE(last.find("cam-b"), std::string::npos);
+    EXPECT_EQ(partial, 0) << "of " << copies << " copies";
     EXPECT_EQ(video()->getDefaultVideoDevice(), "cam-a");
+}
+
+// A refresh that asked the SDK first but heard back last does not put its
+// older list over the one a later refresh stored.
+TEST_F(FacadeTest, AnOlderCameraListDoesNotReplaceANewerOne)
+{
+    HeldCamerasEngine cameras;
+    Zq::RRtc::RRtcRoomEngine::install(&cameras);
+    std::thread first([] { video()->getCameraDevices(true); });
+    cameras.waitHeld();
+    const slothjson::RVideosDevInfo_t later = video()->getCameraDevices(true);
+    ASSERT_EQ(later.videsInfo.size(), 1u);
+    EXPECT_EQ(later.videsInfo.front().devid, "new-cam");
+    cameras.release();
+    first.join();
+    Zq::RRtc::RRtcRoomEngine::install(&engine);
+    const slothjson::RVideosDevInfo_t kept = video()->getCameraDevices(false);
+    ASSERT_EQ(kept.videsInfo.size(), 1u);
+    EXPECT_EQ(kept.videsInfo.front().devid, "new-cam");
+    EXPECT_EQ(video()->getDefaultVideoDevice(), "new-cam");
+    EXPECT_EQ(cameras.asked.load(), 2);
+}
+
+namespace {
+
+// Lists two cameras and records the previews it is asked for; refuses them
+// while refuse is set.
+class PreviewingEngine : public TwoCamerasEngine
+{
+public:
+    int startPreview(const std::string &deviceId, VimoroRtc::ZQVideoProfileType profile) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        calls.push_back("start " + deviceId + " " + std::to_string(int(profile)));
+        return refuse ? -1 : 0;
+    }
+    int stopPreview(const std::string &deviceId) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        calls.push_back("stop " + deviceId);
+        return refuse ? -1 : 0;
+    }
+    std::vector<std::string> taken()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return std::exchange(calls, {});
+    }
+
+    bool refuse = false;
+
+private:
+    std::mutex mutex;
+    std::vector<std::string> calls;
+};
+
+} // namespace
+
+// The facade's camera manager lists the engine's cameras (also before any
+// join asked them) and previews through the engine, saying when it refused.
+TEST_F(FacadeTest, TheCameraManagerListsAndPreviewsTheEnginesCameras)
+{
+    PreviewingEngine cameras;
+    Zq::RRtc::RRtcRoomEngine::install(&cameras);
+    rudvane::RVideoDeviceMgr *devices = facade->getVideoDeviceMgr();
+    ASSERT_NE(devices, nullptr);
+    std::list<rudvane::RVideoInfo> listed;
+    EXPECT_TRUE(devices->getDevList(listed).bSuccess);
+    std::vector<std::string> ids;
+    for (const rudvane::RVideoInfo &camera : listed)
+        ids.push_back(camera.videoId);
+    EXPECT_EQ(ids, (std::vector<std::string>{"cam-a", "cam-b"}));
+
+    EXPECT_TRUE(devices->startPreview("cam-b", nullptr, VimoroRtc::kZQProfile1280x720).bSuccess);
+    EXPECT_TRUE(devices->stopPreview("cam-b").bSuccess);
+    cameras.refuse = true;
+    EXPECT_FALSE(devices->startPreview("cam-a", nullptr, VimoroRtc::kZQProfile1280x720).bSuccess);
+    EXPECT_FALSE(devices->stopPreview("cam-a").bSuccess);
+    const std::string profile = std::to_string(int(VimoroRtc::kZQProfile1280x720));
+    EXPECT_EQ(cameras.taken(), (std::vector<std::string>{"start cam-b " + profile, "stop cam-b",
+                                                         "start cam-a " + profile, "stop cam-a"}));
+    Zq::RRtc::RRtcRoomEngine::install(&engine);
 }
 
 // A camera-control text moves the local camera only from the approved

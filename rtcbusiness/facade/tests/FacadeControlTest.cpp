@@ -237,12 +237,11 @@ TEST_F(FacadeTest, CameraOffAndOnThroughTheStreamManager)
     EXPECT_EQ(engine.callCount("startVideo"), 2);
     EXPECT_TRUE(streams->stopVideo(0).bSuccess);
     EXPECT_EQ(engine.callCount("stopVideo"), 2);
-    // The video component keeps no camera list yet: its answer is the
-    // result and the caller's list stays as it was.
+    // The recording engine lists no camera: the answer is a success that
+    // adds nothing to the caller's list.
     std::list<rudvane::RVideoInfo> cameras{{"keep", "me"}};
     const RResult listed = streams->getDevList(cameras);
-    EXPECT_FALSE(listed.bSuccess);
-    EXPECT_EQ(listed.iErrorCode, 104);
+    EXPECT_TRUE(listed.bSuccess);
     EXPECT_EQ(cameras.size(), 1u);
 }
 

@@ -5,16 +5,21 @@
 
 #include "rtcbusiness/facade/tests/FacadeFixture.h"
 
+#include "platform/videocapture/GalmerinSyntheticCameras.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
+#include "rtcbusiness/facade/RVideoDeviceMgr.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "testsupport/HttpServer.h"
 
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 
 using facadetest::RecordingRoom;
 using rudvane::RResult;
@@ -153,4 +158,39 @@ TEST_F(FacadeLoopback, MuteCameraOffAndLayoutChangeOnTheLoopbackCall)
     EXPECT_EQ(modes.locals[0].style, 4);
     ASSERT_EQ(modes.locals[0].rects.size(), 1u);
     EXPECT_EQ(modes.locals[0].rects[0].tersuid, 5001);
+}
+
+// In the loopback meeting the settings' camera list is the media engine's,
+// and a preview opens the camera until it is stopped.
+TEST_F(FacadeLoopback, TheEnginesCameraIsListedAndPreviewed)
+{
+    galmerinmodule::GalmerinSyntheticCameras::set({{"cam-x", "Camera X"}});
+    // Back to the default cameras (and no hook holding this test's locals)
+    // however the test ends.
+    struct ResetCameras
+    {
+        ~ResetCameras() { galmerinmodule::GalmerinSyntheticCameras::reset(); }
+    } resetCameras;
+    join();
+    rudvane::RVideoDeviceMgr *devices = facade->getVideoDeviceMgr();
+    std::list<rudvane::RVideoInfo> listed;
+    const RResult r = devices->getDevList(listed);
+    EXPECT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed.front().videoId, "cam-x");
+
+    // The camera opening is the event waited for (its start calls the hook).
+    std::promise<void> opened;
+    std::atomic<bool> once{false};
+    galmerinmodule::GalmerinSyntheticCameras::setStartHook([&](const std::string &id) {
+        if (id == "cam-x" && !once.exchange(true))
+            opened.set_value();
+    });
+    EXPECT_TRUE(devices->startPreview("cam-x", nullptr, VimoroRtc::kZQProfile640x360).bSuccess);
+    EXPECT_EQ(opened.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_TRUE(devices->stopPreview("cam-x").bSuccess);
+    // An unknown camera is the engine's refusal, not a success.
+    EXPECT_FALSE(
+        devices->startPreview("no-such-camera", nullptr, VimoroRtc::kZQProfile640x360).bSuccess);
+    galmerinmodule::GalmerinSyntheticCameras::reset();
 }
