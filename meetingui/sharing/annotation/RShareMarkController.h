@@ -11,6 +11,7 @@
 #include <QRect>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -133,8 +134,11 @@ private:
     {
         std::size_t operator()(const Key &k) const noexcept
         {
-            return std::hash<long long>()((static_cast<long long>(k.first) << 32) ^
-                                          static_cast<unsigned int>(k.second));
+            // Unsigned throughout: a terminal's number comes off the wire and
+            // may be negative, and a negative value shifted is undefined.
+            const std::uint64_t terminal = static_cast<std::uint32_t>(k.first);
+            return std::hash<std::uint64_t>()((terminal << 32) |
+                                              static_cast<std::uint32_t>(k.second));
         }
     };
 

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -335,6 +336,44 @@ TEST_F(MarkExchange, RepeatedMarkNumbersOfAPeerAreEachKeptAndUndoneInTurn)
             EXPECT_LT(static_cast<QGraphicsLineItem *>(item)->line().x1(), 10.0 * (left - 1));
     }
     EXPECT_EQ(sharer.marks.otherMarkCount(), 0);
+}
+
+TEST_F(MarkExchange, APeersTerminalNumberOfAnySignIsKeptAndUndone)
+{
+    // The terminal number comes off the wire as it is: a negative one, the
+    // lowest and the highest go into the table of marks like any other.
+    for (const int sender :
+         {-7, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        for (int number : {4, 9}) {
+            RMarkInfo r;
+            r.setTermId(sender);
+            r.setOperateType(RMarkInfo::Add);
+            r.setLabelType(RMarkInfo::Line);
+            r.setLabelSize(2);
+            r.setLineType(1);
+            r.setResolutionX(1920);
+            r.setResolutionY(1080);
+            r.setMarkNum(number);
+            r.setLeftUpPointX(number);
+            r.setRightDownPointX(number + 5);
+            sharer.marks.updateOtherMark(r, sender);
+        }
+        ASSERT_EQ(sharer.marks.otherMarkCount(), 2) << sender;
+        RMarkInfo erase;
+        erase.setTermId(sender);
+        erase.setOperateType(RMarkInfo::Erase);
+        erase.setMarkNum(4);
+        sharer.marks.updateOtherMark(erase, sender);
+        const QList<QGraphicsItem *> left = sharer.items();
+        ASSERT_EQ(left.size(), 1) << sender;
+        EXPECT_EQ(static_cast<QGraphicsLineItem *>(left.front())->line().x1(), 9.0) << sender;
+        RMarkInfo undo;
+        undo.setTermId(sender);
+        undo.setOperateType(RMarkInfo::Revoke);
+        sharer.marks.updateOtherMark(undo, sender);
+        EXPECT_EQ(sharer.marks.otherMarkCount(), 0) << sender;
+        EXPECT_TRUE(sharer.items().isEmpty()) << sender;
+    }
 }
 
 TEST_F(MarkExchange, ThePeersMarksAreBoundedAndTheOldestGoFirst)
