@@ -113,6 +113,8 @@ public:
     QRect markRect() const { return m_markRect; }
     int ownMarkCount() const { return static_cast<int>(m_ownOrder.size()); }
     int otherMarkCount() const { return static_cast<int>(m_others.size()); }
+    // The terminals whose marks this screen keeps.
+    int otherTerminalCount() const { return static_cast<int>(m_othersOrder.size()); }
 
 public slots:
     void slot_onMarkCtrlButtonClicked(int code);
@@ -157,6 +159,9 @@ private:
     // Drops marks of the others past the bounds above, oldest first.
     void keepOthersWithinBounds(int sender);
     void dropOldestOf(int sender);
+    // A terminal left with no marks leaves the bookkeeping too: a flood of
+    // terminal numbers holds nothing once their marks are gone.
+    void forgetIfNoMarks(int sender);
     void send(RMarkInfo record);
     // The record of a finished item of the local user.
     RMarkInfo recordOf(QGraphicsItem *item, int width) const;

@@ -445,6 +445,47 @@ TEST_F(MarkExchange, ThePeersMarksAreBoundedAndTheOldestGoFirst)
     EXPECT_EQ(sharer.marks.otherMarkCount(), 1);
 }
 
+TEST_F(MarkExchange, TerminalsWithNoMarksLeftAreForgotten)
+{
+    const int total = int(RShareMarkController::kMaxOtherMarks);
+    auto record = [](int sender, int type) {
+        RMarkInfo r;
+        r.setTermId(sender);
+        r.setOperateType(type);
+        r.setLabelType(RMarkInfo::Line);
+        r.setLabelSize(2);
+        r.setLineType(1);
+        r.setResolutionX(1920);
+        r.setResolutionY(1080);
+        r.setLeftUpPointX(1);
+        r.setRightDownPointX(6);
+        return r;
+    };
+    // Undos and erasures of terminals that hold nothing keep nothing.
+    for (int sender = 1; sender <= 100; ++sender) {
+        sharer.marks.updateOtherMark(record(sender, RMarkInfo::Revoke), sender);
+        sharer.marks.updateOtherMark(record(sender, RMarkInfo::Erase), sender);
+    }
+    EXPECT_EQ(sharer.marks.otherTerminalCount(), 0);
+
+    // A mark each from more terminals than marks are kept: those whose
+    // only mark went for the bound are forgotten with it.
+    const int senders = total + 500;
+    for (int sender = 1; sender <= senders; ++sender)
+        sharer.marks.updateOtherMark(record(sender, RMarkInfo::Add), sender);
+    EXPECT_EQ(sharer.marks.otherMarkCount(), total);
+    EXPECT_EQ(sharer.marks.otherTerminalCount(), total);
+
+    // A terminal whose last mark is undone, erased here or there is
+    // forgotten too.
+    sharer.marks.updateOtherMark(record(senders, RMarkInfo::Revoke), senders);
+    RMarkInfo erase = record(senders - 1, RMarkInfo::Erase);
+    erase.setMarkNum(0);
+    sharer.marks.updateOtherMark(erase, senders - 1);
+    EXPECT_EQ(sharer.marks.otherMarkCount(), total - 2);
+    EXPECT_EQ(sharer.marks.otherTerminalCount(), total - 2);
+}
+
 TEST_F(MarkExchange, ForeignAndUnallowedRecordsDrawNothing)
 {
     RMarkInfo forged;
