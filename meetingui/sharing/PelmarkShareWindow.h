@@ -321,7 +321,8 @@ private:
     // The frame (PelmarkShareWindowPlacement.cpp).
     bool m_showFrame = false;
     QRect m_frameRect;
-    void createFrame();
+    // Green while running, yellow while paused.
+    void createFrame(bool solid = true);
     void applyFrameGeometry();
     // Enumerates the displays again whenever one comes, goes or becomes
     // the primary one.

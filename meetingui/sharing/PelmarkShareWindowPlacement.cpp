@@ -90,10 +90,7 @@ void PelmarkShareWindow::rtc_show(int x, int y, int width, int height)
         // picture, a screen's is left out of it.
         const bool whiteboard = m_shareType == "WhiteBoard";
         m_bStopByButton = whiteboard;
-        m_frame = new RCustomRectLabel(nullptr, !whiteboard);
-        m_frame->setRectColor(m_pauseState == ePausedByUser || m_pauseState == ePausedByWindow
-                                  ? QColor(255, 200, 15, 255)
-                                  : QColor(125, 212, 60, 255));
+        createFrame(!whiteboard);
         const QRect r = getScreenRect();
         m_frame->setGeometry(r.x(), r.y(), r.width() - 1, r.height() - 1);
     }
@@ -208,11 +205,11 @@ void PelmarkShareWindow::closeShareWidget()
     releaseTopRectLabel();
 }
 
-void PelmarkShareWindow::createFrame()
+void PelmarkShareWindow::createFrame(bool solid)
 {
     if (m_frame)
         return;
-    m_frame = new RCustomRectLabel(nullptr, true);
+    m_frame = new RCustomRectLabel(nullptr, solid);
     m_frame->setRectColor(m_pauseState == ePausedByUser || m_pauseState == ePausedByWindow
                               ? QColor(255, 200, 15, 255)
                               : QColor(125, 212, 60, 255));

@@ -716,9 +716,11 @@ void RShareMarkController::erasedItem(QGraphicsItem *item)
     // Another participant's mark, erased on this screen only.
     for (auto it = m_others.begin(); it != m_others.end(); ++it)
         if (it->second == item) {
-            std::vector<int> &order = m_othersOrder[it->first.first];
+            const int sender = it->first.first;
+            std::vector<int> &order = m_othersOrder[sender];
             order.erase(std::remove(order.begin(), order.end(), it->first.second), order.end());
             m_others.erase(it);
+            forgetIfNoMarks(sender);
             return;
         }
 }
@@ -778,24 +780,39 @@ void RShareMarkController::keepOthersWithinBounds(int sender)
 
 void RShareMarkController::dropOldestOf(int sender)
 {
-    std::vector<int> &order = m_othersOrder[sender];
-    if (order.empty())
+    const auto held = m_othersOrder.find(sender);
+    if (held == m_othersOrder.end())
         return;
+    std::vector<int> &order = held->second;
+    if (order.empty()) {
+        forgetIfNoMarks(sender);
+        return;
+    }
     const int number = order.front();
     order.erase(order.begin());
     const auto it = m_others.find(Key{sender, number});
-    if (it == m_others.end())
+    if (it != m_others.end()) {
+        if (m_graphicsMark)
+            m_graphicsMark->removeMarkItem(it->second);
+        m_others.erase(it);
+        // The first drop of a terminal is logged, then one line a thousand.
+        const int dropped = ++m_othersDropped[sender];
+        if (dropped == 1 || dropped % 1000 == 0)
+            rtraceLog(2,
+                      "PelmarkShareWindow::updateOtherMark: too many marks, the oldest of "
+                      "terminal {0} removed ({1} so far)",
+                      sender, dropped);
+    }
+    forgetIfNoMarks(sender);
+}
+
+void RShareMarkController::forgetIfNoMarks(int sender)
+{
+    const auto it = m_othersOrder.find(sender);
+    if (it == m_othersOrder.end() || !it->second.empty())
         return;
-    if (m_graphicsMark)
-        m_graphicsMark->removeMarkItem(it->second);
-    m_others.erase(it);
-    // The first drop of a terminal is logged, then one line a thousand.
-    const int dropped = ++m_othersDropped[sender];
-    if (dropped == 1 || dropped % 1000 == 0)
-        rtraceLog(2,
-                  "PelmarkShareWindow::updateOtherMark: too many marks, the oldest of terminal "
-                  "{0} removed ({1} so far)",
-                  sender, dropped);
+    m_othersOrder.erase(it);
+    m_othersDropped.erase(sender);
 }
 
 void RShareMarkController::clearOthers()
@@ -808,6 +825,7 @@ void RShareMarkController::clearOthers()
         m_graphicsMark->removeMarkItems(items);
     m_others.clear();
     m_othersOrder.clear();
+    m_othersDropped.clear();
 }
 
 QPen RShareMarkController::roundPenOf(const RMarkInfo &r) const
@@ -925,11 +943,12 @@ void RShareMarkController::updateOtherMark(const RMarkInfo &received, int sender
         break;
     }
     case RMarkInfo::Revoke: {
-        std::vector<int> &order = m_othersOrder[sender];
-        if (order.empty())
+        const auto held = m_othersOrder.find(sender);
+        if (held == m_othersOrder.end() || held->second.empty())
             return;
-        const int number = order.back();
-        order.pop_back();
+        const int number = held->second.back();
+        held->second.pop_back();
+        forgetIfNoMarks(sender);
         const auto it = m_others.find(Key{sender, number});
         if (it == m_others.end())
             return;
@@ -944,6 +963,7 @@ void RShareMarkController::updateOtherMark(const RMarkInfo &received, int sender
             return;
         std::vector<int> &order = m_othersOrder[sender];
         order.erase(std::remove(order.begin(), order.end(), r.markNum()), order.end());
+        forgetIfNoMarks(sender);
         if (m_graphicsMark)
             m_graphicsMark->removeMarkItem(it->second);
         m_others.erase(it);

@@ -11,6 +11,7 @@
 #include <QRect>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -112,6 +113,8 @@ public:
     QRect markRect() const { return m_markRect; }
     int ownMarkCount() const { return static_cast<int>(m_ownOrder.size()); }
     int otherMarkCount() const { return static_cast<int>(m_others.size()); }
+    // The terminals whose marks this screen keeps.
+    int otherTerminalCount() const { return static_cast<int>(m_othersOrder.size()); }
 
 public slots:
     void slot_onMarkCtrlButtonClicked(int code);
@@ -133,8 +136,11 @@ private:
     {
         std::size_t operator()(const Key &k) const noexcept
         {
-            return std::hash<long long>()((static_cast<long long>(k.first) << 32) ^
-                                          static_cast<unsigned int>(k.second));
+            // Unsigned throughout: a terminal's number comes off the wire and
+            // may be negative, and a negative value shifted is undefined.
+            const std::uint64_t terminal = static_cast<std::uint32_t>(k.first);
+            return std::hash<std::uint64_t>()((terminal << 32) |
+                                              static_cast<std::uint32_t>(k.second));
         }
     };
 
@@ -153,6 +159,9 @@ private:
     // Drops marks of the others past the bounds above, oldest first.
     void keepOthersWithinBounds(int sender);
     void dropOldestOf(int sender);
+    // A terminal left with no marks leaves the bookkeeping too: a flood of
+    // terminal numbers holds nothing once their marks are gone.
+    void forgetIfNoMarks(int sender);
     void send(RMarkInfo record);
     // The record of a finished item of the local user.
     RMarkInfo recordOf(QGraphicsItem *item, int width) const;

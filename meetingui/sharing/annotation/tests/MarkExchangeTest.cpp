@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -337,6 +338,44 @@ TEST_F(MarkExchange, RepeatedMarkNumbersOfAPeerAreEachKeptAndUndoneInTurn)
     EXPECT_EQ(sharer.marks.otherMarkCount(), 0);
 }
 
+TEST_F(MarkExchange, APeersTerminalNumberOfAnySignIsKeptAndUndone)
+{
+    // The terminal number comes off the wire as it is: a negative one, the
+    // lowest and the highest go into the table of marks like any other.
+    for (const int sender :
+         {-7, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        for (int number : {4, 9}) {
+            RMarkInfo r;
+            r.setTermId(sender);
+            r.setOperateType(RMarkInfo::Add);
+            r.setLabelType(RMarkInfo::Line);
+            r.setLabelSize(2);
+            r.setLineType(1);
+            r.setResolutionX(1920);
+            r.setResolutionY(1080);
+            r.setMarkNum(number);
+            r.setLeftUpPointX(number);
+            r.setRightDownPointX(number + 5);
+            sharer.marks.updateOtherMark(r, sender);
+        }
+        ASSERT_EQ(sharer.marks.otherMarkCount(), 2) << sender;
+        RMarkInfo erase;
+        erase.setTermId(sender);
+        erase.setOperateType(RMarkInfo::Erase);
+        erase.setMarkNum(4);
+        sharer.marks.updateOtherMark(erase, sender);
+        const QList<QGraphicsItem *> left = sharer.items();
+        ASSERT_EQ(left.size(), 1) << sender;
+        EXPECT_EQ(static_cast<QGraphicsLineItem *>(left.front())->line().x1(), 9.0) << sender;
+        RMarkInfo undo;
+        undo.setTermId(sender);
+        undo.setOperateType(RMarkInfo::Revoke);
+        sharer.marks.updateOtherMark(undo, sender);
+        EXPECT_EQ(sharer.marks.otherMarkCount(), 0) << sender;
+        EXPECT_TRUE(sharer.items().isEmpty()) << sender;
+    }
+}
+
 TEST_F(MarkExchange, ThePeersMarksAreBoundedAndTheOldestGoFirst)
 {
     const int perSender = int(RShareMarkController::kMaxMarksPerSender);
@@ -404,6 +443,47 @@ TEST_F(MarkExchange, ThePeersMarksAreBoundedAndTheOldestGoFirst)
     EXPECT_EQ(sharer.marks.otherMarkCount(), 0);
     add(2, 0);
     EXPECT_EQ(sharer.marks.otherMarkCount(), 1);
+}
+
+TEST_F(MarkExchange, TerminalsWithNoMarksLeftAreForgotten)
+{
+    const int total = int(RShareMarkController::kMaxOtherMarks);
+    auto record = [](int sender, int type) {
+        RMarkInfo r;
+        r.setTermId(sender);
+        r.setOperateType(type);
+        r.setLabelType(RMarkInfo::Line);
+        r.setLabelSize(2);
+        r.setLineType(1);
+        r.setResolutionX(1920);
+        r.setResolutionY(1080);
+        r.setLeftUpPointX(1);
+        r.setRightDownPointX(6);
+        return r;
+    };
+    // Undos and erasures of terminals that hold nothing keep nothing.
+    for (int sender = 1; sender <= 100; ++sender) {
+        sharer.marks.updateOtherMark(record(sender, RMarkInfo::Revoke), sender);
+        sharer.marks.updateOtherMark(record(sender, RMarkInfo::Erase), sender);
+    }
+    EXPECT_EQ(sharer.marks.otherTerminalCount(), 0);
+
+    // A mark each from more terminals than marks are kept: those whose
+    // only mark went for the bound are forgotten with it.
+    const int senders = total + 500;
+    for (int sender = 1; sender <= senders; ++sender)
+        sharer.marks.updateOtherMark(record(sender, RMarkInfo::Add), sender);
+    EXPECT_EQ(sharer.marks.otherMarkCount(), total);
+    EXPECT_EQ(sharer.marks.otherTerminalCount(), total);
+
+    // A terminal whose last mark is undone, erased here or there is
+    // forgotten too.
+    sharer.marks.updateOtherMark(record(senders, RMarkInfo::Revoke), senders);
+    RMarkInfo erase = record(senders - 1, RMarkInfo::Erase);
+    erase.setMarkNum(0);
+    sharer.marks.updateOtherMark(erase, senders - 1);
+    EXPECT_EQ(sharer.marks.otherMarkCount(), total - 2);
+    EXPECT_EQ(sharer.marks.otherTerminalCount(), total - 2);
 }
 
 TEST_F(MarkExchange, ForeignAndUnallowedRecordsDrawNothing)
