@@ -37,6 +37,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -291,6 +292,15 @@ private:
     }
     bool feedFacts()
     {
+        // Which tool-bar buttons exist follows the program's own settings
+        // file beside it: the replica reads that one, so its buttons lie
+        // where the program's do.
+        const QString programSettings =
+            QFileInfo(QStringLiteral(JOLVERN)).dir().filePath(QStringLiteral("config/davevo.ini"));
+        m_chat.setSettingsFile(programSettings);
+        m_sign.setSettingsFile(programSettings);
+        m_vote.setSettingsFile(programSettings);
+        m_subtitle.setSettingsFile(programSettings);
         feedMeetingFacts(m_handup);
         feedMeetingFacts(m_chat);
         feedMeetingFacts(m_share);
