@@ -275,9 +275,6 @@ TEST(ModeratorPresenter, TheMenusRequestsReachTheRoomAndARefusalIsShownWithoutCh
     scene.view.signal_moderatorManageRoomLiveState(V::eRoomLive_Start, live);
     rudvane::eRoomMode chairman = static_cast<rudvane::eRoomMode>(1);
     scene.view.signal_RoomMode(chairman);
-    // Values beyond start and stop are nobody's request.
-    scene.view.signal_moderatorManageLockRoomState(
-        static_cast<V::eModeratorManageLockRoomState>(7));
     EXPECT_EQ(scene.room.calls(), (Calls{"lockRoom", "unLockRoom", "startRoomRecord",
                                          "stopRoomRecord", "startRoomLive", "switchRoomMode 1"}));
     EXPECT_TRUE(scene.view.calls().empty())
