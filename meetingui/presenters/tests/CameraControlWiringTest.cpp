@@ -13,7 +13,9 @@
 #include "rtcbusiness/facade/RFacadeRecords.h"
 #include "testsupport/GtestWait.h"
 
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +108,13 @@ struct Meeting
     {
         return participants.panel()->participantList()->userVideoControlState(userId);
     }
+    // The user's press on the control panel's close button.
+    void closePanel()
+    {
+        auto *close = window.ptzPanel()->findChild<QPushButton *>("pushButton_close");
+        ASSERT_NE(close, nullptr);
+        QTest::mouseClick(close, Qt::LeftButton);
+    }
     bool ptzShown() const { return window.ptzPanel() && window.ptzPanel()->isVisible(); }
     int releases(int userId) const
     {
@@ -124,8 +133,7 @@ TEST(CameraControlWiring, TheWindowsEndOfControlClearsTheParticipantsRow)
         int user;
         void (*end)(Meeting &);
     } cases[] = {
-        {"the control panel closed", kCy,
-         [](Meeting &m) { emit m.window.ptzPanel()->signal_videoCtrPTZClose(); }},
+        {"the control panel closed", kCy, [](Meeting &m) { m.closePanel(); }},
         {"the camera closed", kCy,
          [](Meeting &m) { m.window.userVideoStateUpdate(kCy, rudvane::eRDevSate(0)); }},
         {"roll call", kCy, [](Meeting &m) { m.window.showCtrPTZAbnormalTip(2, 0); }},
@@ -181,7 +189,7 @@ TEST(CameraControlWiring, TheWindowsControlMarksTheRowUntilItEnds)
     EXPECT_EQ(m.room.count("reqVideoControl 2 0"), 0);
     EXPECT_EQ(m.rowState(kBo), 0);
 
-    emit m.window.ptzPanel()->signal_videoCtrPTZClose();
+    m.closePanel();
     EXPECT_EQ(m.rowState(kCy), 0);
     EXPECT_EQ(m.releases(kCy), 1);
     m.act(kBo, eAttendeeAction_CtrCamera);
