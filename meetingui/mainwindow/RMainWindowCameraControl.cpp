@@ -370,6 +370,9 @@ void RMainWindow::showCtrPTZAbnormalTip(int reason, unsigned long long userId)
     default:
         break;
     }
+    // The control has ended: a later change of that participant's camera
+    // must not release it again.
+    m_iCurPtzCtrUserId = 0;
     if (!tip.isEmpty())
         showShowTipWidget(tip.toStdString());
 }

@@ -165,6 +165,10 @@ TEST(CameraControlWiring, TheWindowsEndOfControlClearsTheParticipantsRow)
         c.end(m);
         EXPECT_FALSE(m.ptzShown());
         EXPECT_EQ(m.rowState(c.user), 0);
+        EXPECT_EQ(m.window.getCurPtzCtrUserId(), 0u);
+        EXPECT_EQ(m.releases(c.user), 1);
+        // The participant's camera going later ends nothing more.
+        m.window.userVideoStateUpdate(c.user, rudvane::eRDevSate(0));
         EXPECT_EQ(m.releases(c.user), 1);
 
         // The next control from the menu goes ahead, with no second release.
