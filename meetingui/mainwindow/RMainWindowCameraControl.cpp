@@ -20,6 +20,22 @@ namespace {
 constexpr int kApplySeconds = 35;
 constexpr int kRequestSeconds = 30;
 
+// The participants panel marks the rows under control through the view's
+// signals, which the presenter hands on; the window's Qt signals carry the
+// same news to widgets of its own.
+void reportControlState(RMainWindow &window, std::uint64_t userId, int state)
+{
+    emit window.signal_updateVideoCtrlState(userId, state);
+    window.signal_setVideoControlState(userId, state);
+}
+
+// The control ended here: true when the user closed the control panel.
+void reportControlEnd(RMainWindow &window, bool panelClosed)
+{
+    emit window.signal_setVideoCtrlPTZState(panelClosed);
+    window.signal_closeCameraControl(panelClosed);
+}
+
 } // namespace
 
 // ---- state and helpers ------------------------------------------------------
@@ -194,7 +210,7 @@ void RMainWindow::onUserVideoControlApplyConfirm(unsigned long long userId, bool
     if (approved) {
         m_ptzCtrStates[userId] = 1;
         signal_selectUserVideo(userId, stream);
-        emit signal_updateVideoCtrlState(userId, 1);
+        reportControlState(*this, userId, 1);
         showShowTipWidget((tr("Request approved, you can control ") + ptzUserName(userId) +
                            tr("'s camera pan-tilt"))
                               .toStdString());
@@ -222,12 +238,12 @@ void RMainWindow::setCtrPTZCarmeraVisible(unsigned long long userId, bool visibl
     if (visible) {
         m_iCurPtzCtrUserId = userId;
         m_ptzCtrStates[userId] = 1;
-        emit signal_updateVideoCtrlState(userId, 1);
+        reportControlState(*this, userId, 1);
         showVideoCtrPTZWidget(userId);
         return;
     }
     m_ptzCtrStates[userId] = 0;
-    emit signal_updateVideoCtrlState(userId, 0);
+    reportControlState(*this, userId, 0);
     m_iCurPtzCtrUserId = 0;
     if (m_pVideoCtrPTZWidget && !m_pVideoCtrPTZWidget->isHidden()) {
         appendExcludedWin(m_pVideoCtrPTZWidget->winId(), false);
@@ -277,7 +293,7 @@ void RMainWindow::slot_VideoCtrPTZWidgetClose()
     signal_reqVideoControl(user, 0, 3);
     signal_cancelUserVideo(user, menuStreamId());
     setCtrPTZCarmeraVisible(user, false);
-    emit signal_setVideoCtrlPTZState(true);
+    reportControlEnd(*this, true);
 }
 
 void RMainWindow::stopCtrVideoPTZ()
@@ -286,8 +302,8 @@ void RMainWindow::stopCtrVideoPTZ()
     signal_reqVideoControl(user, 0, 3);
     m_ptzCtrStates[user] = 0;
     signal_cancelUserVideo(user, menuStreamId());
-    emit signal_updateVideoCtrlState(user, 0);
-    emit signal_setVideoCtrlPTZState(false);
+    reportControlState(*this, user, 0);
+    reportControlEnd(*this, false);
     hideContextMenu();
     resetApplyCountDown();
 }
@@ -326,8 +342,9 @@ void RMainWindow::showCtrPTZAbnormalTip(int reason, unsigned long long userId)
     }
     appendExcludedWin(m_pVideoCtrPTZWidget->winId(), false);
     m_pVideoCtrPTZWidget->hide();
-    stopCtrVideoPTZ();
+    // Named before the stop: its news may come back and end the control.
     const QString name = ptzUserName(m_iCurPtzCtrUserId);
+    stopCtrVideoPTZ();
     QString tip;
     switch (reason) {
     case 0:
@@ -353,6 +370,9 @@ void RMainWindow::showCtrPTZAbnormalTip(int reason, unsigned long long userId)
     default:
         break;
     }
+    // The control has ended: a later change of that participant's camera
+    // must not release it again.
+    m_iCurPtzCtrUserId = 0;
     if (!tip.isEmpty())
         showShowTipWidget(tip.toStdString());
 }
@@ -405,7 +425,7 @@ void RMainWindow::endCameraControlForReconnect()
     if (panelOpen) {
         appendExcludedWin(m_pVideoCtrPTZWidget->winId(), false);
         m_pVideoCtrPTZWidget->hide();
-        emit signal_setVideoCtrlPTZState(false);
+        reportControlEnd(*this, false);
     }
 }
 

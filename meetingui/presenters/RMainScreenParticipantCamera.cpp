@@ -1,11 +1,14 @@
 // Camera control chosen in the participants panel: the request goes to the
 // room as the window's does (its answer to both views), the camera panel is
 // shown or hidden by the window, and the participant's answer to an
-// application and the end of control reach the participants.
+// application, the window's marks of control and its end of control reach
+// the participants.
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIParticipantView.h"
+
+#include <memory>
 
 namespace Zq::RDaveVOPresenter {
 
@@ -16,12 +19,27 @@ void RMainScreenBusiness::connectParticipantCamera(RIMainWindowView *window)
         return;
     m_participantCamera.emplace_back(view->signal_reqVideoControl.connect(
         [this](unsigned long long userId, int, int op) { slot_reqVideoControl(userId, op); }));
-    m_participantCamera.emplace_back(
-        view->signal_setCtrPTZCarmeraVisible.connect([window](const int &userId, bool visible) {
+    // While the window's end of a control reaches the participants, their
+    // panel reports its camera window hidden: the window ended the control
+    // itself and keeps what it still needs of it (whose camera it was), so
+    // that report goes back to nobody.
+    auto windowEnding = std::make_shared<bool>(false);
+    m_participantCamera.emplace_back(view->signal_setCtrPTZCarmeraVisible.connect(
+        [window, windowEnding](const int &userId, bool visible) {
+            if (!visible && *windowEnding)
+                return;
             window->setCtrPTZCarmeraVisible(static_cast<unsigned long long>(userId), visible);
         }));
-    m_participantCamera.emplace_back(window->signal_closeCameraControl.connect(
-        [view](bool deselect) { view->closeCameraControl(deselect); }));
+    m_participantCamera.emplace_back(
+        window->signal_closeCameraControl.connect([view, windowEnding](bool deselect) {
+            *windowEnding = true;
+            view->closeCameraControl(deselect);
+            *windowEnding = false;
+        }));
+    m_participantCamera.emplace_back(
+        window->signal_setVideoControlState.connect([view](unsigned long long userId, int state) {
+            view->onUserVideoControlConfirm(userId, static_cast<rudvane::eRVideoCtrlOp>(state));
+        }));
     if (m_roomCallBack)
         connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserVideoControlApplyConfirm, this,
                 [view](quint64 userId, bool agree) {

@@ -47,7 +47,15 @@ public:
     void closeCameraControl(bool deselect) override
     {
         note(std::string("closeCameraControl ") + (deselect ? "1" : "0"));
+        // As the real panel does: it reports its camera window hidden.
+        if (echoEnd)
+            signal_setCtrPTZCarmeraVisible(7, false);
     }
+    void onUserVideoControlConfirm(unsigned long long userId, rudvane::eRVideoCtrlOp state) override
+    {
+        note("videoControlState " + std::to_string(userId) + " " + std::to_string(int(state)));
+    }
+    bool echoEnd = false;
 };
 
 class Window : public FakeMainWindow
@@ -126,4 +134,24 @@ TEST(ParticipantCameraPresenter, ThePanelTheAnswerAndTheEndReachTheirViews)
     s.participants.signal_reqVideoControl(7, 0, 3);
     EXPECT_TRUE(s.window.calls().empty());
     EXPECT_EQ(s.room.count("reqVideoControl 7 3"), 0);
+}
+
+// The window's marks of control reach the participants with their user; the
+// end the window reports is not echoed back to it, which has ended the
+// control itself, while the participants' own end still reaches it.
+TEST(ParticipantCameraPresenter, TheWindowsMarksReachTheParticipantsAndItsEndIsNotEchoed)
+{
+    Scene s;
+    s.window.signal_setVideoControlState(7, 1);
+    s.window.signal_setVideoControlState(7, 0);
+    EXPECT_EQ(s.participants.calls(), (Calls{"videoControlState 7 1", "videoControlState 7 0"}));
+
+    s.participants.forget();
+    s.participants.echoEnd = true;
+    s.window.signal_closeCameraControl(false);
+    EXPECT_EQ(s.participants.calls(), Calls{"closeCameraControl 0"});
+    EXPECT_TRUE(s.window.calls().empty());
+
+    s.participants.signal_setCtrPTZCarmeraVisible(7, false);
+    EXPECT_EQ(s.window.calls(), Calls{"setCtrPTZCarmeraVisible 7 0"});
 }
