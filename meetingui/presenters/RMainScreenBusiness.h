@@ -127,6 +127,14 @@ private:
     // its requests go to the room, the answers back to the participants.
     void connectParticipantCamera(RIMainWindowView *window);
     std::vector<boost::signals2::scoped_connection> m_participantCamera;
+
+    // Another participant's share (RMainScreenShareStates.cpp): the
+    // watermark and the annotation marks follow who shares.
+public Q_SLOTS:
+    void slot_OtherShareStateChanged(int userId, int state);
+
+private:
+    void connectShareStates();
 };
 
 } // namespace Zq::RDaveVOPresenter

@@ -31,6 +31,14 @@ RRcordBusiness::~RRcordBusiness() = default;
 void RRcordBusiness::init(std::shared_ptr<Param> param)
 {
     RBusinessBase::init(std::move(param));
+    if (!m_roomCallBack)
+        return;
+    // The adapter reports from the library's thread; the record view is
+    // the GUI thread's.
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomRecordConfirm, this,
+            &RRcordBusiness::slot_RoomRecordConfirm, Qt::QueuedConnection);
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserListConfirm, this,
+            &RRcordBusiness::slot_UserListConfirm, Qt::QueuedConnection);
 }
 
 bool RRcordBusiness::isHost() const

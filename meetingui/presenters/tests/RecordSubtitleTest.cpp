@@ -1,5 +1,7 @@
+#include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RRecordSubtitleBusiness.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
+#include "testsupport/GtestWait.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +81,44 @@ TEST(RecordPresenter, ButtonAndState)
     room.coHost = true;
     record.slot_ChairTransferConfirm(8, 7);
     EXPECT_EQ(view.calls(), (std::vector<std::string>{"button 1", "button 0", "button 1"}));
+}
+
+// The room's reports reach the record button through the engine's room
+// adapter, as they come from the library: the recording the chair started
+// elsewhere, a stop refused with the stopped code, and the roster that shows
+// the button to the host.
+TEST(RecordPresenter, AdapterReportsReachTheRecordView)
+{
+    RecordRoom room;
+    room.local = 7;
+    room.addUser(7, "Me");
+    room.chair = true;
+    room.recording = false;
+    RecordView view;
+    RRtcRoomCallBack adapter;
+    auto param = std::make_shared<Param>();
+    param->roomControlMgr = &room;
+    param->recordView = &view;
+    param->roomCallBack = &adapter;
+    RRcordBusiness record;
+    record.init(param);
+
+    RFacadeResult ok;
+    ok.bSuccess = true;
+    adapter.onRoomRecordConfirm(ok, true, 1);
+    QUENLOR_WAIT_UNTIL(view.calls().size() == 1);
+    EXPECT_EQ(view.calls(), (std::vector<std::string>{"state 1 host"}));
+
+    RFacadeResult refused;
+    refused.bSuccess = false;
+    refused.iErrorCode = 5;
+    adapter.onRoomRecordConfirm(refused, false, 0);
+    refused.iErrorCode = RRcordBusiness::kRecordStoppedCode;
+    adapter.onRoomRecordConfirm(refused, true, 0);
+    adapter.onUserListConfirm(ok);
+    QUENLOR_WAIT_UNTIL(view.calls().size() == 4);
+    EXPECT_EQ(view.calls(),
+              (std::vector<std::string>{"state 1 host", "state 0 host", "button 1", "state 0"}));
 }
 
 class SubtitleRoom : public FakeRoom
