@@ -127,6 +127,11 @@ private:
     // its requests go to the room, the answers back to the participants.
     void connectParticipantCamera(RIMainWindowView *window);
     std::vector<boost::signals2::scoped_connection> m_participantCamera;
+
+    // A video picked in the participants panel ends the window's camera
+    // control (RMainScreenLayoutChange.cpp).
+    void connectParticipantLayoutChange(RIMainWindowView *window);
+    boost::signals2::scoped_connection m_participantLayout;
 };
 
 } // namespace Zq::RDaveVOPresenter
