@@ -135,6 +135,11 @@ public Q_SLOTS:
 
 private:
     void connectShareStates();
+
+    // A video picked in the participants panel ends the window's camera
+    // control (RMainScreenLayoutChange.cpp).
+    void connectParticipantLayoutChange(RIMainWindowView *window);
+    boost::signals2::scoped_connection m_participantLayout;
 };
 
 } // namespace Zq::RDaveVOPresenter

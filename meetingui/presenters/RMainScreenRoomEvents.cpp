@@ -57,6 +57,7 @@ void RMainScreenBusiness::connectViews()
     connectContextMenu(window);
     connectSubtitle(window);
     connectParticipantCamera(window);
+    connectParticipantLayoutChange(window);
     keepConnection(
         window->signal_transferMasterTo.connect([this](int id) { slot_transferMaster(id); }));
     keepConnection(window->signal_dropUser.connect([this](int id) { slot_dropUser(id); }));

@@ -126,6 +126,11 @@ public:
     void OnIndTerAddSubtitle(const std::string &text, const VimoroRtc::SubtitleInfo &info) override;
     void OnIndTerStopSubtitle() override;
 
+    // The answer to our own entry as an audience member of a cascaded
+    // conference (RRtcEngineCallbackAudience.cpp).
+    void OnRspTerJoinCAS(bool ok, const VimoroRtc::ZQConferenceAbnormal &error,
+                         const VimoroRtc::RspJoinCasContent &content) override;
+
     // Live transcription (RRtcEngineCallbackTranscription.cpp): who may use
     // it, and its switch; switched on, the service's transcription notices
     // are subscribed to before the user interface hears of it.
