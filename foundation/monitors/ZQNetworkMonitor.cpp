@@ -2,7 +2,8 @@
 
 #include <QDebug>
 #include <QNetworkInterface>
-#include <QThread>
+
+#include <chrono>
 
 namespace ZQ {
 
@@ -44,9 +45,19 @@ void ZQNetworkMonitor::slot_onThreadFinished()
     int state = m_runState.load();
     while (state == Running || state == Idle) {
         const int next = state == Running ? Stopped : StoppedBeforeStart;
-        if (m_runState.compare_exchange_weak(state, next))
+        if (m_runState.compare_exchange_weak(state, next)) {
+            wakeLoop();
             return;
+        }
     }
+}
+
+void ZQNetworkMonitor::wakeLoop()
+{
+    // Taking the lock orders this after a loop that checked the state but has not started
+    // waiting yet: it waits only with the lock released, so the notice cannot fall between.
+    Zq::RMutexLocker guard(m_wakeLock);
+    m_wake.notify_all();
 }
 
 void ZQNetworkMonitor::slot_onThreadStart()
@@ -76,7 +87,8 @@ void ZQNetworkMonitor::slot_onThreadStart()
             probe = m_probe;
         }
         const bool online = probe(flags);
-        if (online != m_bOnline) {
+        const bool changed = online != m_bOnline;
+        if (changed) {
             emit signal_networkStatusChange(online);
             m_bOnline = online;
         }
@@ -87,11 +99,16 @@ void ZQNetworkMonitor::slot_onThreadStart()
                 qDebug() << "Online:Proxy\n";
             if (flags & FlagModemBusy)
                 qDebug() << "Online: modem Is occupied by other non-internet connection\n";
-        } else {
+        } else if (changed) {
+            // Once per change: a machine offline for hours would otherwise log every poll.
             qDebug() << "Not online\n";
         }
-        if (m_runState.load() == Running && m_pollMs > 0)
-            QThread::msleep(static_cast<unsigned long>(m_pollMs));
+        const int pollMs = m_pollMs;
+        if (pollMs > 0) {
+            Zq::RUniqueLock lock(m_wakeLock);
+            lock.wait_for(m_wake, std::chrono::milliseconds(pollMs),
+                          [this] { return m_runState.load() != Running; });
+        }
     }
 }
 

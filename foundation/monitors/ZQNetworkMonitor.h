@@ -7,11 +7,13 @@
 #include <QObject>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 
 namespace ZQ {
 
-// Polls once a second whether the machine is online and reports every change.
+// Polls once a second whether the machine is online and reports every change. A stop wakes
+// the wait between polls, so a run ends at once whatever the poll interval.
 class LOMADEX_EXPORT ZQNetworkMonitor : public QObject
 {
     Q_OBJECT
@@ -44,12 +46,18 @@ signals:
     void signal_networkStatusChange(const bool &bOnline);
 
 private:
+    void wakeLoop() ZQ_EXCLUDES(m_wakeLock);
+
     // Idle: never started. Stopped: a run (or a start that met its early
     // stop) has ended; further stops change nothing, a start runs again.
     enum RunState : int { Idle, Running, Stopped, StoppedBeforeStart };
     // One word, so a start and a stop on two threads cannot both miss each other.
     std::atomic<int> m_runState{Idle};
     std::atomic<int> m_pollMs{1000}; // set from any thread, read by the loop
+    // The loop waits between polls on m_wake under this lock; a stop changes the state and
+    // then notifies under it, so the loop either sees the stop before it waits or is woken.
+    Zq::RMutex m_wakeLock;
+    std::condition_variable m_wake;
     // Set from any thread, asked by the loop.
     Zq::RMutex m_probeLock;
     Probe m_probe ZQ_GUARDED_BY(m_probeLock);

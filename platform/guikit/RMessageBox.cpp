@@ -4,6 +4,7 @@
 #include "platform/guikit/RWindow.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -154,7 +155,15 @@ void RMessageBox::on_right_button()
 
 void RMessageBox::closeWidget(QString strText)
 {
-    QDesktopServices::openUrl(QUrl(strText));
+    // The note's text may come from elsewhere (a server's message, a translation): only a web
+    // page goes to the browser, never a file, a program or another handler's scheme.
+    const QUrl url(strText, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && !url.host().isEmpty() &&
+        (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+        QDesktopServices::openUrl(url);
+    else
+        qWarning() << "RMessageBox: not opening a link that is not a web address:" << strText;
     close();
 }
 

@@ -17,7 +17,8 @@ class QVBoxLayout;
 // - the question (five texts): 400 wide, a cancel and an ok button at the
 //   right, every text plain;
 // - the notice (four texts): 480 wide, one centred button; its note may hold
-//   a link, which opens in the browser and closes the dialog.
+//   a link, which closes the dialog and, when it is an http or https
+//   address, opens in the browser (any other link is logged and ignored).
 // The close button ends it with 3; the other buttons (and the note's link)
 // only close it, so exec gives 0 and a caller tells the buttons apart by
 // their own clicked signals. Any mouse button drags it, except to within the

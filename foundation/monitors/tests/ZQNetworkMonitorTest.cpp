@@ -1,6 +1,9 @@
 #include "foundation/monitors/ZQNetworkMonitor.h"
 
+#include "testsupport/GtestWait.h"
+
 #include <QSignalSpy>
+#include <QStringList>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -29,6 +32,34 @@ void script(ZQNetworkMonitor &monitor, std::vector<bool> answers)
         return online;
     });
 }
+
+// Counts the "Not online" lines logged while alive (the loop runs on the test's thread here).
+class OfflineLogCount
+{
+public:
+    OfflineLogCount()
+    {
+        count() = 0;
+        m_previous = qInstallMessageHandler(&OfflineLogCount::handler);
+    }
+    ~OfflineLogCount() { qInstallMessageHandler(m_previous); }
+    OfflineLogCount(const OfflineLogCount &) = delete;
+    OfflineLogCount &operator=(const OfflineLogCount &) = delete;
+    int lines() const { return count(); }
+
+private:
+    static int &count()
+    {
+        static int n = 0;
+        return n;
+    }
+    static void handler(QtMsgType, const QMessageLogContext &, const QString &msg)
+    {
+        if (msg.contains(QLatin1String("Not online")))
+            ++count();
+    }
+    QtMessageHandler m_previous = nullptr;
+};
 
 QList<bool> reported(QSignalSpy &spy)
 {
@@ -59,6 +90,37 @@ TEST(ZQNetworkMonitor, ReportsChangesOnly)
         monitor.slot_onThreadStart();
         EXPECT_EQ(reported(spy), c.expected) << c.name;
     }
+}
+
+// Offline is logged once when the machine goes offline, not at every poll while it stays so.
+TEST(ZQNetworkMonitor, LogsOfflineOncePerChange)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<bool> answers;
+        int lines;
+    } cases[] = {
+        {"online throughout", {true, true, true}, 0},
+        {"offline throughout", {false, false, false, false}, 1},
+        {"offline, back, offline again", {false, false, true, false, false}, 2},
+    };
+    for (const Case &c : cases) {
+        ZQNetworkMonitor monitor;
+        OfflineLogCount log;
+        script(monitor, c.answers);
+        monitor.slot_onThreadStart();
+        EXPECT_EQ(log.lines(), c.lines) << c.name;
+    }
+
+    // A restart while still offline is no change either.
+    ZQNetworkMonitor monitor;
+    OfflineLogCount log;
+    script(monitor, {false});
+    monitor.slot_onThreadStart();
+    script(monitor, {false, false});
+    monitor.slot_onThreadStart();
+    EXPECT_EQ(log.lines(), 1) << "restarted offline";
 }
 
 TEST(ZQNetworkMonitor, RestartKeepsTheStoredState)
@@ -140,13 +202,42 @@ TEST(ZQNetworkMonitor, AStopBeforeTheStartKeepsItFromLooping)
     EXPECT_EQ(reported(spy), QList<bool>{false});
 }
 
+// A stop wakes the wait between polls: with an hour between them, the thread
+// still ends on the stop, after the one poll it made.
+TEST(ZQNetworkMonitor, AStopWakesTheWaitBetweenPolls)
+{
+    auto *monitor = new ZQNetworkMonitor;
+    std::atomic<int> polls{0};
+    monitor->setPollInterval(3600 * 1000);
+    monitor->setProbe([&polls](unsigned &flags) {
+        flags = ZQNetworkMonitor::FlagLan;
+        ++polls;
+        return true;
+    });
+    QThread thread;
+    QObject::connect(&thread, &QThread::started, monitor, &ZQNetworkMonitor::slot_onThreadStart,
+                     Qt::QueuedConnection);
+    QObject::connect(&thread, &QThread::finished, monitor,
+                     &ZQNetworkMonitor::slot_onThreadFinished);
+    monitor->moveToThread(&thread);
+    thread.start(QThread::HighestPriority);
+    QUENLOR_WAIT_UNTIL(polls.load() == 1); // now in the wait between polls
+    monitor->slot_onThreadFinished();
+    thread.quit();
+    ASSERT_TRUE(thread.wait(testsupport::kWaitLimitMs)) << "the stop did not wake the loop";
+    EXPECT_TRUE(thread.isFinished());
+    EXPECT_EQ(polls.load(), 1);
+    delete monitor;
+}
+
 // The home page's order at quit: stop from the GUI thread, then quit and wait,
-// racing the thread's queued start.
+// racing the thread's queued start and, with an hour between polls, the
+// loop's step from its check of the state into its wait.
 TEST(ZQNetworkMonitor, AQuitRacingTheQueuedStartEnds)
 {
-    for (int round = 0; round < 50; ++round) {
+    for (int round = 0; round < 100; ++round) {
         auto *monitor = new ZQNetworkMonitor;
-        monitor->setPollInterval(1);
+        monitor->setPollInterval(round % 2 ? 3600 * 1000 : 1);
         QThread thread;
         QObject::connect(&thread, &QThread::started, monitor, &ZQNetworkMonitor::slot_onThreadStart,
                          Qt::QueuedConnection);
@@ -156,7 +247,7 @@ TEST(ZQNetworkMonitor, AQuitRacingTheQueuedStartEnds)
         thread.start(QThread::HighestPriority);
         monitor->slot_onThreadFinished();
         thread.quit();
-        ASSERT_TRUE(thread.wait(30000)) << "round " << round;
+        ASSERT_TRUE(thread.wait(testsupport::kWaitLimitMs)) << "round " << round;
         delete monitor;
     }
 }
