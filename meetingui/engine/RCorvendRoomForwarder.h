@@ -102,6 +102,10 @@ public:
     void onRoomInfoConfirm(rudvane::RResult result, const rudvane::RRoomDetailInfo &info) override;
     void onRoomReConnectConfirm(rudvane::eFailoverState state) override;
     void onUserToGuestConfirm(bool agree) override;
+    // The live subtitles' permission and translation switch
+    // (RCorvendRoomForwarderSubtitles.cpp).
+    void onRealTimeSubTitlePermission(int roomId, int termId, int permission) override;
+    void onRealTimeSubTitleTransEnable(bool state, int errorCode, std::string reason) override;
 
 private:
     void reportParticipantEvent(const RParticipantEvent &event) ZQ_EXCLUDES(m_callMutex, m_mutex);

@@ -1,4 +1,5 @@
 #include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/engine/RFacadeMetaTypes.h"
 
 #include "platform/corelib/RLog.h"
 
@@ -7,6 +8,9 @@ namespace Zq::RDaveVOPresenter {
 RRtcRoomCallBack::RRtcRoomCallBack(QObject *parent)
     : QObject(parent)
 {
+    // The subtitle translation's reason travels as a std::string through
+    // queued connections.
+    registerFacadeMetaTypes();
     qRegisterMetaType<RFacadeResult>("Zq::RDaveVOPresenter::RFacadeResult");
     qRegisterMetaType<RFacadeRoomInfo>("Zq::RDaveVOPresenter::RFacadeRoomInfo");
     qRegisterMetaType<RFacadeUserInfo>("Zq::RDaveVOPresenter::RFacadeUserInfo");

@@ -55,6 +55,10 @@ public:
     void onRoomReConnect(int state) override;
     // The audience's move to the guest seats (RRtcRoomCallBackAudience.cpp).
     void onUserToGuest(bool agree) override;
+    // The live subtitles (RRtcRoomCallBackSubtitles.cpp).
+    void onRealTimeSubTitlePermission(int roomId, int termId, int permission) override;
+    void onRealTimeSubTitleTransEnable(int state, int errorCode,
+                                       const std::string &reason) override;
 
 Q_SIGNALS:
     void signal_RoomJoinConfirm(Zq::RDaveVOPresenter::RFacadeResult result,
@@ -92,6 +96,12 @@ Q_SIGNALS:
                                 const rudvane::RRoomDetailInfo &roomInfo);
     void signal_RoomFailover(int state);
     void signal_UserToGuestConfirm(bool agree);
+    // The chair passed from oldUserid to newUserid (also carried by the
+    // participant event); the live subtitles' permission and the
+    // translation switch's answer. Emitted on the adapter's thread.
+    void signal_ChairTransferConfirm(int newUserid, int oldUserid);
+    void signal_changeRealTimeSubtitleLimit(int _iRoomid, int _iTermId, int _iPerMission);
+    void signal_onSubtitleTransEnable(int iState, int iErrorCode, std::string strReason);
 
 private:
     void hand(std::function<void()> emitter);

@@ -6,7 +6,11 @@ namespace Zq::RDaveVOPresenter {
 
 void RRtcRoomCallBack::onParticipantEvent(const RParticipantEvent &event)
 {
-    hand([this, event] { Q_EMIT signal_ParticipantEvent(event); });
+    hand([this, event] {
+        Q_EMIT signal_ParticipantEvent(event);
+        if (event.kind == RParticipantEvent::ChairTransfer)
+            Q_EMIT signal_ChairTransferConfirm(event.userId, event.otherId);
+    });
 }
 
 } // namespace Zq::RDaveVOPresenter

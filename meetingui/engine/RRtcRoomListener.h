@@ -52,6 +52,11 @@ public:
     virtual void onRoomReConnect(int) {}
     // An audience member's move to a guest seat: the chair's answer.
     virtual void onUserToGuest(bool) {}
+    // The live subtitles: who may open them (room id, terminal id, the
+    // permission), and the answer to the translation switch (state, an
+    // error code above 0 on failure, its reason).
+    virtual void onRealTimeSubTitlePermission(int, int, int) {}
+    virtual void onRealTimeSubTitleTransEnable(int, int, const std::string &) {}
 
 protected:
     virtual ~RRtcRoomListener();

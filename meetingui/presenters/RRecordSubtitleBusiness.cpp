@@ -39,6 +39,8 @@ void RRcordBusiness::init(std::shared_ptr<Param> param)
             &RRcordBusiness::slot_RoomRecordConfirm, Qt::QueuedConnection);
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserListConfirm, this,
             &RRcordBusiness::slot_UserListConfirm, Qt::QueuedConnection);
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_ChairTransferConfirm, this,
+            &RRcordBusiness::slot_ChairTransferConfirm, Qt::QueuedConnection);
 }
 
 bool RRcordBusiness::isHost() const
@@ -105,10 +107,22 @@ void RRealTimeSubTitleBusiness::init(std::shared_ptr<Param> param)
         }));
     }
     if (m_roomCallBack) {
+        connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserListConfirm, this,
+                &RRealTimeSubTitleBusiness::slot_UserListConfirm, Qt::QueuedConnection);
+        connect(m_roomCallBack, &RRtcRoomCallBack::signal_ChairTransferConfirm, this,
+                &RRealTimeSubTitleBusiness::slot_ChairTransferConfirm, Qt::QueuedConnection);
         connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomLeaveConfirm, this,
                 &RRealTimeSubTitleBusiness::slot_RoomLeaveConfirm, Qt::QueuedConnection);
+        // The room's ids are the room's business: the view needs the
+        // permission alone.
+        connect(
+            m_roomCallBack, &RRtcRoomCallBack::signal_changeRealTimeSubtitleLimit, this,
+            [this](int, int, int permission) { slot_changeRealTimeSubtitleLimit(permission); },
+            Qt::QueuedConnection);
         connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomReConnectConfirm, this,
                 &RRealTimeSubTitleBusiness::slot_RoomReConnectConfirm, Qt::QueuedConnection);
+        connect(m_roomCallBack, &RRtcRoomCallBack::signal_onSubtitleTransEnable, this,
+                &RRealTimeSubTitleBusiness::slot_onTransEnable, Qt::QueuedConnection);
     }
     if (RIRealtimesubtitleView *view = m_param->subtitleView) {
         m_connections.emplace_back(view->signal_getIsChair.connect([this](bool &chair) {

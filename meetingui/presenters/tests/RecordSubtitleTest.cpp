@@ -1,3 +1,4 @@
+#include "meetingui/engine/RCorvendRoomForwarder.h"
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RRecordSubtitleBusiness.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
@@ -165,6 +166,102 @@ TEST(SubtitlePresenter, RequestsTipsAndRoomEvents)
     EXPECT_EQ(view.calls(),
               (std::vector<std::string>{"moveSubtitleWidget", "closeRealtimeSubtitle",
                                         "closeRealtimeSubtitle", "updateSubtitleLimit"}));
+}
+
+// A chair transfer reported by the library reaches the record button
+// through the adapter: shown to the new chair, hidden from the old one.
+TEST(RecordPresenter, ChairTransferThroughTheAdapter)
+{
+    RecordRoom room;
+    room.local = 7;
+    room.addUser(7, "Me");
+    RecordView view;
+    RRtcRoomCallBack adapter;
+    RCorvendRoomForwarder forwarder;
+    forwarder.setListener(&adapter);
+    auto param = std::make_shared<Param>();
+    param->roomControlMgr = &room;
+    param->recordView = &view;
+    param->roomCallBack = &adapter;
+    RRcordBusiness record;
+    record.init(param);
+
+    forwarder.onChairTransferConfirm(7, 8);
+    forwarder.onChairTransferConfirm(8, 7);
+    QUENLOR_WAIT_UNTIL(view.calls().size() == 2);
+    EXPECT_EQ(view.calls(), (std::vector<std::string>{"button 1", "button 0"}));
+    forwarder.setListener(nullptr);
+}
+
+// The subtitle view with the arguments it was given.
+class SubtitleView : public FakeSubtitleView
+{
+public:
+    void upRoomDetailInfo(rudvane::RRoomDetailInfo &d) override { note("details " + d.roomId); }
+    void onChairTransfer(int id) override { note("chair " + std::to_string(id)); }
+    void resetRealtimeSubtitle() override { note("reset"); }
+    void updateSubtitleLimit(int limit) override { note("limit " + std::to_string(limit)); }
+    void onTransEnable(int state, int code, std::string reason) override
+    {
+        note("trans " + std::to_string(state) + " " + std::to_string(code) + " " + reason);
+    }
+};
+
+class DetailRoom : public FakeRoom
+{
+public:
+    bool detailsFail = false;
+    rudvane::RResult getRoomDetailInfo(rudvane::RRoomDetailInfo &d) override
+    {
+        rudvane::RResult r;
+        r.bSuccess = !detailsFail;
+        if (!detailsFail)
+            d.roomId = "301";
+        return r;
+    }
+};
+
+// The library's room reports reach the subtitle view through the forwarder
+// and the adapter, in the order they came: the roster (a failed one
+// ignored; a failed detail request still hands the view what there is),
+// the new chair, the permission without the room's ids, the translation
+// switch's answer with its reason, and the leave.
+TEST(SubtitlePresenter, LibraryReportsReachTheSubtitleView)
+{
+    DetailRoom room;
+    SubtitleView view;
+    RRtcRoomCallBack adapter;
+    RCorvendRoomForwarder forwarder;
+    forwarder.setListener(&adapter);
+    auto param = std::make_shared<Param>();
+    param->roomControlMgr = &room;
+    param->subtitleView = &view;
+    param->roomCallBack = &adapter;
+    RRealTimeSubTitleBusiness subtitles;
+    subtitles.init(param);
+
+    rudvane::RResult ok;
+    rudvane::RResult failed;
+    failed.bSuccess = false;
+    failed.iErrorCode = 3;
+    forwarder.onUserListConfirm(ok);
+    forwarder.onUserListConfirm(failed);
+    forwarder.onChairTransferConfirm(15, 16);
+    forwarder.onRealTimeSubTitlePermission(301, 5, 2);
+    forwarder.onRealTimeSubTitleTransEnable(true, 0, "");
+    forwarder.onRealTimeSubTitleTransEnable(false, 4, "no translator");
+    forwarder.onRoomLeaveConfirm(ok);
+    QUENLOR_WAIT_UNTIL(view.calls().size() == 6);
+    EXPECT_EQ(view.calls(),
+              (std::vector<std::string>{"details 301", "chair 15", "limit 2", "trans 1 0 ",
+                                        "trans 0 4 no translator", "reset"}));
+
+    view.forget();
+    room.detailsFail = true;
+    forwarder.onUserListConfirm(ok);
+    QUENLOR_WAIT_UNTIL(view.calls().size() == 1);
+    EXPECT_EQ(view.calls(), (std::vector<std::string>{"details "}));
+    forwarder.setListener(nullptr);
 }
 
 } // namespace
