@@ -37,6 +37,7 @@ void RMainScreenBusiness::init(std::shared_ptr<Param> param)
     RBusinessBase::init(std::move(param));
     connectViews();
     connectFeatures();
+    connectAnnotationMark();
     connectShareStates();
     if (!m_roomCallBack)
         return;

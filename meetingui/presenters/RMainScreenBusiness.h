@@ -136,6 +136,14 @@ public Q_SLOTS:
 private:
     void connectShareStates();
 
+    // The room's permission to mark a share (RMainScreenAnnotationMark.cpp):
+    // the window and the share bar offer or withdraw the marks.
+public Q_SLOTS:
+    void slot_AnnotationMarkChanged(bool allowMark);
+
+private:
+    void connectAnnotationMark();
+
     // A video picked in the participants panel ends the window's camera
     // control (RMainScreenLayoutChange.cpp).
     void connectParticipantLayoutChange(RIMainWindowView *window);

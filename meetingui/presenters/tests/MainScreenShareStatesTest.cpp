@@ -1,6 +1,7 @@
 // Another participant's share as the meeting window shows it: the watermark
 // while they share, the annotation marks the room allows, and the marks
 // withdrawn when they pause or stop.
+#include "meetingui/engine/RDaveVOContext.h"
 #include "meetingui/engine/RRtcScreenShareCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
@@ -164,6 +165,93 @@ TEST_F(MainScreenShareStates, PeerShareReportsReachTheWindow)
                                      "updateAnnotationMarkStatus 0", "hideWaterMarkWgt"}));
     EXPECT_EQ(bar.calls(), (Calls{"shareStopMark 0", "shareStopMark 0", "onStopMarkClicked",
                                   "shareStopMark 0", "onStopMarkClicked"}));
+}
+
+class ShareMgr : public NullScreenShareMgr
+{
+public:
+    rudvane::eShareState state = rudvane::eShareNone;
+    rudvane::eShareState getShareState() override { return state; }
+};
+
+// The room's permission to mark a share: offered while allowed and our share
+// is not paused; withdrawn otherwise, and a viewer's open marking ended (the
+// sharer keeps the tools).
+class MainScreenAnnotationMark : public MainScreenShareStates
+{
+protected:
+    void SetUp() override
+    {
+        param->screenShareMgr = &share;
+        MainScreenShareStates::SetUp();
+        RDaveVOContext::instance().setEngine(param);
+    }
+    void TearDown() override { RDaveVOContext::instance().setEngine(nullptr); }
+    ShareMgr share;
+};
+
+TEST_F(MainScreenAnnotationMark, OffersOrWithdrawsTheMarks)
+{
+    struct Case
+    {
+        const char *what;
+        bool allowMark;
+        rudvane::eShareState state;
+        int sharer;
+        Calls window, bar;
+    } cases[] = {
+        {"allowed, a peer shares",
+         true,
+         rudvane::eShareNone,
+         9,
+         {"updateAnnotationMarkStatus 1"},
+         {"shareStopMark 0"}},
+        {"allowed, we share",
+         true,
+         rudvane::eShareRunning,
+         7,
+         {"updateAnnotationMarkStatus 1"},
+         {"shareStopMark 0"}},
+        {"allowed, our share paused",
+         true,
+         rudvane::eSharePaused,
+         7,
+         {"updateAnnotationMarkStatus 0"},
+         {"shareStopMark 1"}},
+        {"withdrawn, a peer shares",
+         false,
+         rudvane::eShareNone,
+         9,
+         {"updateAnnotationMarkStatus 0"},
+         {"shareStopMark 1", "onStopMarkClicked"}},
+        {"withdrawn, we share",
+         false,
+         rudvane::eShareRunning,
+         7,
+         {"updateAnnotationMarkStatus 0"},
+         {"shareStopMark 1"}},
+    };
+    for (const Case &c : cases) {
+        window.forget();
+        bar.forget();
+        share.state = c.state;
+        room.sharer = c.sharer;
+        business.slot_AnnotationMarkChanged(c.allowMark);
+        EXPECT_EQ(window.calls(), c.window) << c.what;
+        EXPECT_EQ(bar.calls(), c.bar) << c.what;
+    }
+}
+
+// The share manager's report, through the engine's adapter, in order.
+TEST_F(MainScreenAnnotationMark, ReportsReachTheWindowThroughTheAdapter)
+{
+    room.sharer = 9;
+    adapter.onAnnotationMarkChanged(false);
+    adapter.onAnnotationMarkChanged(true);
+    QUENLOR_WAIT_UNTIL(window.calls().size() == 2);
+    EXPECT_EQ(window.calls(),
+              (Calls{"updateAnnotationMarkStatus 0", "updateAnnotationMarkStatus 1"}));
+    EXPECT_EQ(bar.calls(), (Calls{"shareStopMark 1", "onStopMarkClicked", "shareStopMark 0"}));
 }
 
 } // namespace
