@@ -5,6 +5,7 @@
 //   loop over the same file (goal: at most 1.2 times the bare loop);
 // - one 10 ms pull resampled to 44.1 kHz stereo, against swr_convert alone
 //   (goal: at most 1.5 times).
+#include "bench/player/BareDecode.h"
 #include "platform/mediaplayer/Delvoss.h"
 #include "player/RMediaPlayer.h"
 #include "player/RPlayerRenderCallback.h"
@@ -28,39 +29,8 @@ extern "C" {
 
 namespace {
 
-constexpr int kSeconds = 2;
-
-std::string media(const std::string &size)
-{
-    char self[4096] = {};
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    std::string dir = n > 0 ? std::string(self, static_cast<std::size_t>(n)) : std::string("./x");
-    dir = dir.substr(0, dir.rfind('/'));
-    // Made once per run in a folder of its own, removed at exit.
-    struct Folder
-    {
-        std::string path;
-        Folder()
-        {
-            char pattern[] = "/tmp/irvasta-bench-XXXXXX";
-            path = mkdtemp(pattern) ? pattern : "/tmp";
-        }
-        ~Folder()
-        {
-            if (path != "/tmp")
-                std::system(("rm -rf '" + path + "'").c_str());
-        }
-    };
-    static Folder folder;
-    const std::string path = folder.path + "/" + size + ".mp4";
-    if (access(path.c_str(), R_OK) != 0) {
-        const std::string command = dir + "/../bin/mediagen " + path + " --no-audio --seconds " +
-                                    std::to_string(kSeconds) + " --size " + size;
-        if (std::system(command.c_str()) != 0)
-            return std::string();
-    }
-    return path;
-}
+using benchdecode::media;
+using benchdecode::pictureCount;
 
 // The window's sink: a copy into a render frame, as a render channel does.
 class CopySink : public RPlayerRenderCallback
@@ -99,8 +69,6 @@ private:
     RPlayerRenderCallback *m_sink;
 };
 
-int pictureCount(const std::string &file);
-
 void decodePresent(benchmark::State &state, const std::string &size)
 {
     const std::string file = media(size);
@@ -127,44 +95,6 @@ void decodePresent(benchmark::State &state, const std::string &size)
     state.SetItemsProcessed(state.iterations() * pictures);
 }
 
-// One bare send/receive pass over the file; the number of pictures.
-int bareLoop(const std::string &file, AVPacket *packet, AVFrame *frame)
-{
-    int pictures = 0;
-    AVFormatContext *format = nullptr;
-    if (avformat_open_input(&format, file.c_str(), nullptr, nullptr) < 0)
-        return 0;
-    avformat_find_stream_info(format, nullptr);
-    const AVCodec *codec = nullptr;
-    const int index = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
-    AVCodecContext *c = avcodec_alloc_context3(codec);
-    avcodec_parameters_to_context(c, format->streams[index]->codecpar);
-    c->thread_count = 1;
-    avcodec_open2(c, codec, nullptr);
-    while (av_read_frame(format, packet) >= 0) {
-        if (packet->stream_index == index && avcodec_send_packet(c, packet) >= 0)
-            while (avcodec_receive_frame(c, frame) >= 0)
-                ++pictures;
-        av_packet_unref(packet);
-    }
-    avcodec_send_packet(c, nullptr);
-    while (avcodec_receive_frame(c, frame) >= 0)
-        ++pictures;
-    avcodec_free_context(&c);
-    avformat_close_input(&format);
-    return pictures;
-}
-
-int pictureCount(const std::string &file)
-{
-    AVPacket *packet = av_packet_alloc();
-    AVFrame *frame = av_frame_alloc();
-    const int pictures = bareLoop(file, packet, frame);
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    return pictures;
-}
-
 void bareDecode(benchmark::State &state, const std::string &size)
 {
     const std::string file = media(size);
@@ -172,14 +102,7 @@ void bareDecode(benchmark::State &state, const std::string &size)
         state.SkipWithError("mediagen failed");
         return;
     }
-    AVPacket *packet = av_packet_alloc();
-    AVFrame *frame = av_frame_alloc();
-    int pictures = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(pictures = bareLoop(file, packet, frame));
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    state.SetItemsProcessed(state.iterations() * pictures);
+    benchdecode::bareDecode(state, file);
 }
 
 BENCHMARK_CAPTURE(decodePresent, p720, std::string("1280x720"))

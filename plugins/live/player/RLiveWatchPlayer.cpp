@@ -12,9 +12,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QDebug>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -123,7 +126,9 @@ RLiveWatchPlayer::RLiveWatchPlayer(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(tr("Live"));
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    m_mainLayout = column;
+    // The margins are the edge zone a press grabs to resize the window.
+    column->setContentsMargins(kEdgeZone, kEdgeZone, kEdgeZone, kEdgeZone);
     column->setSpacing(0);
     m_titleBar = new RLPTitleBar(this);
     column->addWidget(m_titleBar);
@@ -132,7 +137,13 @@ RLiveWatchPlayer::RLiveWatchPlayer(QWidget *parent)
     column->addWidget(m_render, 1);
     m_bottomBar = new RLiveBottomBar(this);
     column->addWidget(m_bottomBar);
+    setMinimumSize(kNormalWidth, kNormalHeight);
     resetWindowSize();
+    m_rectNormal = geometry();
+    m_mouseStatusTimer = new QTimer(this);
+    m_mouseStatusTimer->setInterval(kMouseStatusMs);
+    connect(m_mouseStatusTimer, &QTimer::timeout, this,
+            &RLiveWatchPlayer::slot_onMouseStatusTimeOut);
     connect(m_titleBar, &RLPTitleBar::signal_buttonClicked, this,
             &RLiveWatchPlayer::titleBarButtonClicked);
     connect(m_bottomBar, &RLiveBottomBar::signal_fullScreenClicked, this,
@@ -309,6 +320,114 @@ void RLiveWatchPlayer::slot_showOneFrameYuv(const Lives::RLiveFrame &frame)
 void RLiveWatchPlayer::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    m_mouseStatusTimer->start();
+}
+
+void RLiveWatchPlayer::hideEvent(QHideEvent *event)
+{
+    m_mouseStatusTimer->stop();
+    QWidget::hideEvent(event);
+}
+
+RLiveWatchPlayer::Edges RLiveWatchPlayer::edgesAt(const QPoint &pos) const
+{
+    const QMargins m = m_mainLayout->contentsMargins();
+    const QRect r = rect();
+    Edges e;
+    e.left = qAbs(pos.x() - r.left()) <= m.left();
+    e.right = qAbs(pos.x() - r.right()) <= m.right();
+    e.top = qAbs(pos.y() - r.top()) <= m.top();
+    e.bottom = qAbs(pos.y() - r.bottom()) <= m.bottom();
+    return e;
+}
+
+Qt::CursorShape RLiveWatchPlayer::edgeCursorAt(const QPoint &pos) const
+{
+    const Edges e = edgesAt(pos);
+    if ((e.left || e.right) && (e.top || e.bottom))
+        return (e.left && e.bottom) || (e.right && e.top) ? Qt::SizeBDiagCursor
+                                                          : Qt::SizeFDiagCursor;
+    if (e.left || e.right)
+        return Qt::SizeHorCursor;
+    if (e.top || e.bottom)
+        return Qt::SizeVerCursor;
+    return Qt::ArrowCursor;
+}
+
+void RLiveWatchPlayer::slot_onMouseStatusTimeOut()
+{
+    // A press in progress keeps the cursor it started with.
+    if (m_bMouseDown)
+        return;
+    setCursor(edgeCursorAt(QCursor::pos() - pos()));
+}
+
+void RLiveWatchPlayer::mousePressEvent(QMouseEvent *event)
+{
+    if (m_plivedetailwgt && m_plivedetailwgt->isVisible())
+        m_plivedetailwgt->close();
+    if (!isMaximized() && !isFullScreen()) {
+        const Edges e = edgesAt(event->pos());
+        m_bLeftEdge = e.left;
+        m_bRightEdge = e.right;
+        m_bTopEdge = e.top;
+        m_bBottomEdge = e.bottom;
+        qDebug() << "MainWindow::mousePressEvent QCursor::pos()" << QCursor::pos() << "this.pos"
+                 << pos() << "event.pos" << event->pos();
+        if (e.any()) {
+            m_ptClickedPos = event->pos();
+            m_bMouseDown = event->button() == Qt::LeftButton;
+            qDebug() << "RLiveWatchPlayer::mousePressEvent m_bMouseDown" << m_bMouseDown;
+            qDebug() << "RLiveWatchPlayer::mousePressEvent m_ptClickedPos" << m_ptClickedPos;
+        }
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void RLiveWatchPlayer::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_bMouseDown && !isFullScreen()) {
+        const int dx = event->pos().x() - m_ptClickedPos.x();
+        const int dy = event->pos().y() - m_ptClickedPos.y();
+        const QSize min = minimumSize();
+        QRect r = geometry();
+        // At the minimum an edge only moves outwards; each test sees the
+        // rectangle as the edges before it left it.
+        if (m_bLeftEdge && (r.width() > min.width() || (r.width() == min.width() && dx < 0)))
+            r.setLeft(r.left() + dx);
+        if (m_bRightEdge && (r.width() > min.width() || (r.width() == min.width() && dx > 0)))
+            r.setRight(r.right() + dx);
+        if (m_bBottomEdge && (r.height() > min.height() || (r.height() == min.height() && dy > 0)))
+            r.setBottom(r.bottom() + dy);
+        if (m_bTopEdge && (r.height() > min.height() || (r.height() == min.height() && dy < 0)))
+            r.setTop(r.top() + dy);
+        // Never below the minimum, keeping the edge that did not move.
+        if (r.width() < min.width()) {
+            if (m_bLeftEdge)
+                r.setLeft(r.right() - min.width() + 1);
+            else
+                r.setWidth(min.width());
+        }
+        if (r.height() < min.height()) {
+            if (m_bTopEdge)
+                r.setTop(r.bottom() - min.height() + 1);
+            else
+                r.setHeight(min.height());
+        }
+        setGeometry(r);
+        m_rectNormal = r;
+        qDebug() << "MainWindow::mouseReleaseEvent2 geometry" << r;
+    }
+    m_bMouseDown = false;
+    m_ptClickedPos = event->pos();
+    m_bLeftEdge = m_bRightEdge = m_bTopEdge = m_bBottomEdge = false;
+    setCursor(Qt::ArrowCursor);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void RLiveWatchPlayer::mouseMoveEvent(QMouseEvent *)
+{
+    // The size changes at the release only; nothing follows the drag.
 }
 
 void RLiveWatchPlayer::keyPressEvent(QKeyEvent *event)

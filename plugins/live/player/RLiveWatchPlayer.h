@@ -14,6 +14,8 @@
 
 class QLabel;
 class QPushButton;
+class QTimer;
+class QVBoxLayout;
 class RClickableLabel;
 class RIconButton;
 
@@ -108,6 +110,20 @@ public:
     static constexpr int kNormalWidth = 1280;
     static constexpr int kNormalHeight = 760;
 
+    // Edge resizing of the frameless window: a left press within the edge
+    // zone (the main layout's margins) of a normal window arms it, the
+    // release applies the whole press-to-release distance at once.
+    static constexpr int kEdgeZone = 1;
+    static constexpr int kMouseStatusMs = 100;
+    QRect normalGeometry() const { return m_rectNormal; }
+    bool edgeResizeArmed() const { return m_bMouseDown; }
+    QTimer *mouseStatusTimer() const { return m_mouseStatusTimer; }
+    // The resize cursor for a point in window coordinates.
+    Qt::CursorShape edgeCursorAt(const QPoint &pos) const;
+
+public Q_SLOTS:
+    void slot_onMouseStatusTimeOut();
+
 public Q_SLOTS:
     void slot_showOneFrameYuv(const Lives::RLiveFrame &frame);
 
@@ -120,12 +136,25 @@ protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void ensureSink(int width, int height);
     void dropSink();
     void showDetails();
     void showTip(int level, const QString &text);
+    struct Edges
+    {
+        bool left = false;
+        bool right = false;
+        bool top = false;
+        bool bottom = false;
+        bool any() const { return left || right || top || bottom; }
+    };
+    Edges edgesAt(const QPoint &pos) const;
 
     RLPTitleBar *m_titleBar = nullptr;
     Zq::ROpenglRenderWidget *m_render = nullptr;
@@ -140,6 +169,14 @@ private:
     QElapsedTimer m_sinceFirstPicture;
     QRect m_rectNormal;
     bool m_closing = false;
+    QVBoxLayout *m_mainLayout = nullptr;
+    QTimer *m_mouseStatusTimer = nullptr;
+    bool m_bMouseDown = false;
+    bool m_bLeftEdge = false;
+    bool m_bRightEdge = false;
+    bool m_bTopEdge = false;
+    bool m_bBottomEdge = false;
+    QPoint m_ptClickedPos;
 };
 
 } // namespace Lives
