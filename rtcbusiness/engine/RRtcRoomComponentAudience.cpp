@@ -30,6 +30,7 @@ int RRtcRoomComponent::setAudienceConferenceInfo(const std::string &confId, int 
     if (RRazUvodaCache *cache = conferenceCache()) {
         slothjson::RSandripJoinMeetingRsp_t answer = cache->selectRestfulJoinMeetingRsp();
         answer.confid = confId;
+        answer.askForPresidiumStatus = presidium;
         cache->updateRestfulJoinMeetingRsp(answer);
         slothjson::RAskForPresidiumStatusRsp_t status = cache->selectAskForPresidiumStatus();
         status.askForPresidiumStatus = presidium ? 1 : 0;
