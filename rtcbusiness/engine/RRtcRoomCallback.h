@@ -45,6 +45,11 @@ public:
     void onUserScreenMute(uint64_t userId) override;
     void onUserScreenUnmute(uint64_t userId) override;
     void OnMainRoomToWaitArea() override;
+    // The cascade's answer to our entry as an audience member
+    // (RRtcRoomCallbackAudience.cpp): the room is entered as audience, or
+    // the refusal is the join reply.
+    void OnRspTerJoinCAS(bool ok, const VimoroRtc::ZQConferenceAbnormal &error,
+                         const VimoroRtc::RspJoinCasContent &content) override;
 
     // Media statistics: each engine report becomes the facade's record and
     // goes to the observer installed with the room component, on the

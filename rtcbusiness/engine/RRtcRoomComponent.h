@@ -164,6 +164,16 @@ public:
     // for code 100, else the code and text.
     virtual void notfiyDialInvite(const slothjson::RMessageResult_t &result);
 
+    // An audience member's entry (RRtcRoomComponentAudience.cpp): the
+    // cascaded conference's identity and the control addresses, into the
+    // room record and the conference cache the other processes read. The
+    // number and the text beside the conference id are kept by nobody; the
+    // flag is whether the audience may ask for the presidium. Both answer 0.
+    virtual int setAudienceConferenceInfo(const std::string &confId, int number,
+                                          const std::string &text, bool presidium);
+    virtual int setAudienceCtrlInfo(const std::string &ctrlId, const std::string &ctrlDomain,
+                                    const std::string &edgeId);
+
     bool edgeListRequested() const { return m_edgeListRequested.load(); }
     void setEdgeListRequested(bool requested) { m_edgeListRequested.store(requested); }
 

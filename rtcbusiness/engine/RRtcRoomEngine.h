@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/managers/ZQEngineTypes.h"
 #include "engine/managers/ZQJoinOptions.h"
 #include "engine/managers/ZQMediaRecords.h"
 #include "rtcshared_export.h"
@@ -110,6 +111,13 @@ public:
     {
         (void)type;
         return -1;
+    }
+    // The engine's room information of the current conference; false (and
+    // info untouched) while there is no room control.
+    virtual bool getRoomInfo(VimoroRtc::GroupMeetingRoomInfo &info)
+    {
+        (void)info;
+        return false;
     }
     virtual int sendConfMessage(const std::list<int> &termIds, const std::string &text)
     {

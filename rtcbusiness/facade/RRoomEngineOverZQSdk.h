@@ -51,6 +51,8 @@ public:
     int changeTransPower(int power) override;
     int setTransEnable(int type) override;
     int sendConfMessage(const std::list<int> &termIds, const std::string &text) override;
+    // The engine's room information (RRoomEngineOverZQSdkAudience.cpp).
+    bool getRoomInfo(VimoroRtc::GroupMeetingRoomInfo &info) override;
 };
 
 } // namespace rudvane

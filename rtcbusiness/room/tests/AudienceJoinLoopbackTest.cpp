@@ -100,3 +100,56 @@ TEST_F(AudienceJoinLoopback, TheCascadesAnswerMakesTheUserAnAudienceMember)
     // The loopback's cascade offers no screen to pick from.
     EXPECT_FALSE(cache()->selectAudienceSelectCas());
 }
+
+TEST_F(AudienceJoinLoopback, TheFacadesRoomCallbackHearsTheAudienceMembersEntry)
+{
+    rudvane::RRoomConfiguration config;
+    config.userId = 5001;
+    config.userName = "me";
+    config.domains = m_server.baseUrl();
+    const RResult r = facade->joinRoom("token", "8001", config);
+    ASSERT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
+
+    ASSERT_TRUE(room.waitFor("join"));
+    const RecordingRoom::Event join = room.last("join");
+    EXPECT_TRUE(join.result.bSuccess)
+        << join.result.iErrorCode << " " << join.result.strErrorReason;
+    EXPECT_EQ(join.result.iErrorCode, 0);
+    EXPECT_TRUE(join.room.isAudience);
+    // An audience member's room is of the audience kind, named and
+    // identified as the cascaded conference.
+    EXPECT_EQ(join.room.roomType, 1);
+    EXPECT_EQ(join.room.roomName, "weekly");
+    EXPECT_EQ(join.room.confId, "900000000001");
+    EXPECT_EQ(join.room.roomId, "8001");
+    // The audience hears, with the reply, whether it may ask to speak: the
+    // service's answer said no.
+    ASSERT_TRUE(room.waitFor("audientEnable"));
+    EXPECT_EQ(room.last("audientEnable").value, 0);
+    // The room component and the conference cache agree on the entry.
+    QUENLOR_WAIT_UNTIL(cache()->isAudience());
+    EXPECT_EQ(cache()->selectRestfulJoinMeetingRsp().confid, "900000000001");
+}
+
+TEST_F(AudienceJoinLoopback, TheCascadesRefusalIsTheJoinReplyAndNoAudienceMembership)
+{
+    IFOSTREL::LoopbackFostrel *mc = IFOSTREL::LoopbackFostrel::newest();
+    ASSERT_NE(mc, nullptr);
+    mc->setCascadeAnswer(IFOSTREL::LoopbackFostrel::CascadeAnswer::Refuse, 0x40001);
+    rudvane::RRoomConfiguration config;
+    config.userId = 5001;
+    config.userName = "me";
+    config.domains = m_server.baseUrl();
+    const RResult r = facade->joinRoom("token", "8001", config);
+    ASSERT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
+
+    ASSERT_TRUE(room.waitFor("join"));
+    const RecordingRoom::Event join = room.last("join");
+    EXPECT_FALSE(join.result.bSuccess);
+    EXPECT_EQ(join.result.iErrorCode, 0x40001);
+    EXPECT_FALSE(join.room.isAudience);
+    // The audience's own reports come only with an entry.
+    for (const RecordingRoom::Event &e : room.events())
+        EXPECT_NE(e.name, "audientEnable");
+    EXPECT_FALSE(cache()->isAudience());
+}

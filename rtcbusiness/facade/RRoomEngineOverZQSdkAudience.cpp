@@ -1,0 +1,22 @@
+// What the room component reads back from the engine when the user enters
+// a cascaded conference as an audience member.
+
+#include "rtcbusiness/facade/RRoomEngineOverZQSdk.h"
+
+#include "engine/managers/ZQRoomControlMgr.h"
+#include "enginesdk/Zentrol.h"
+#include "rtcbusiness/room/ZQSdk.h"
+
+namespace rudvane {
+
+bool RRoomEngineOverZQSdk::getRoomInfo(VimoroRtc::GroupMeetingRoomInfo &info)
+{
+    VimoroRtc::Zentrol *engine = ZQ::ZQSdk::instance()->getRtcEngne();
+    VimoroRtc::ZQRoomControlMgr *rc = engine ? engine->getRoomControlMgr() : nullptr;
+    if (!rc)
+        return false;
+    rc->getRoomInfo(info);
+    return true;
+}
+
+} // namespace rudvane
