@@ -148,6 +148,15 @@ private:
     // control (RMainScreenLayoutChange.cpp).
     void connectParticipantLayoutChange(RIMainWindowView *window);
     boost::signals2::scoped_connection m_participantLayout;
+
+    // The video watermark (RMainScreenWaterMarks.cpp): the window's request
+    // for the company's setting is answered from the room-control manager,
+    // and the roster's arrival shows the watermarks.
+    void connectWaterMarks(RIMainWindowView *window);
+    void fetchVideoWaterMark();
+
+public Q_SLOTS:
+    void slot_WaterMarksOnRoster();
 };
 
 } // namespace Zq::RDaveVOPresenter

@@ -58,6 +58,7 @@ void RMainScreenBusiness::connectViews()
     connectSubtitle(window);
     connectParticipantCamera(window);
     connectParticipantLayoutChange(window);
+    connectWaterMarks(window);
     keepConnection(
         window->signal_transferMasterTo.connect([this](int id) { slot_transferMaster(id); }));
     keepConnection(window->signal_dropUser.connect([this](int id) { slot_dropUser(id); }));

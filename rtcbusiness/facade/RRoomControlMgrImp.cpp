@@ -830,11 +830,6 @@ std::list<RStreamInfo> RRoomControlMgrImp::getStreamInfo(int)
     return std::list<RStreamInfo>();
 }
 
-RResult RRoomControlMgrImp::getVideoWaterMarkInfo(RVideoWaterMarkInfo &)
-{
-    return nonsupport();
-}
-
 RResult RRoomControlMgrImp::setPolldurationTime(int seconds)
 {
     rtraceLog(2, "RRoomControlMgr::setPolldurationTime iTime {0}", seconds);
