@@ -89,9 +89,16 @@ public:
                     RMutexLocker hold(m_lock);
                     hdl = m_connection;
                 }
-                websocketpp::lib::error_code ec;
-                m_client->close(hdl, websocketpp::close::status::going_away, std::string(), ec);
-                m_client->stop();
+                // The connection's state is read unlocked by the I/O thread's
+                // frame handler, so the close and the stop run there; when no
+                // I/O thread runs, the queued handler is dropped with the
+                // client.
+                Client *client = m_client.get();
+                client->get_io_service().post([client, hdl] {
+                    websocketpp::lib::error_code ec;
+                    client->close(hdl, websocketpp::close::status::going_away, std::string(), ec);
+                    client->stop();
+                });
             } catch (...) {
             }
         }
