@@ -11,6 +11,7 @@
 #include "meetingui/mainwindow/RHandupComponent.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/mainwindow/RModeratorManageComponent.h"
+#include "meetingui/participants/RAudientComponent.h"
 #include "meetingui/sharing/PelmarkShareWindow.h"
 #include "meetingui/sharing/component/RShareComponent.h"
 
@@ -139,6 +140,11 @@ void feedMeetingFacts(RModeratorManageComponent &moderator)
         return context().getUserInfo(context().chairUserId(), chair);
     };
     moderator.setMeetingFacts(std::move(facts));
+}
+
+void feedMeetingFacts(RAudientComponent &audience)
+{
+    audience.setMeetingFacts(roleAndRoomFacts<RAudientComponent::MeetingFacts>());
 }
 
 void feedContextMenuFacts(RMainWindow &window)

@@ -13,6 +13,7 @@ class RVoteComponent;
 class RRealtimesubtitleComponent;
 class RShareComponent;
 class RModeratorManageComponent;
+class RAudientComponent;
 class RMainWindow;
 class PelmarkShareWindow;
 
@@ -23,6 +24,7 @@ void feedMeetingFacts(RVoteComponent &vote);
 void feedMeetingFacts(RRealtimesubtitleComponent &subtitle);
 void feedMeetingFacts(RShareComponent &share);
 void feedMeetingFacts(RModeratorManageComponent &moderator);
+void feedMeetingFacts(RAudientComponent &audience);
 // The context menu's and the camera control's role and room answers beyond
 // what the window asks the presenters, and the camera answers and commands.
 void feedContextMenuFacts(RMainWindow &window);

@@ -159,9 +159,6 @@ int main(int argc, char *argv[])
     // An audience member's request for a guest seat; its button shows only
     // when the member watches on the audience page.
     Zq::RDaveVOView::RAudientComponent audience;
-    audience.setMeetingFacts(
-        {[] { return Zq::RDaveVOPresenter::RDaveVOContext::instance().isJoiningRoom(); },
-         [] { return Zq::RDaveVOPresenter::RDaveVOContext::instance().isReconnecting(); }});
     // Their role and room questions are the meeting context's.
     feedMeetingFacts(handup);
     feedMeetingFacts(chat);
@@ -170,6 +167,7 @@ int main(int argc, char *argv[])
     feedMeetingFacts(vote);
     feedMeetingFacts(subtitle);
     feedMeetingFacts(moderator);
+    feedMeetingFacts(audience);
     std::unique_ptr<RReflectBase> windowObject(
         RReflectFactory::getInstance().getObject("RMainWindow"));
     auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());

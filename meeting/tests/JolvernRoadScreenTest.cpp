@@ -308,6 +308,7 @@ private:
         feedMeetingFacts(m_vote);
         feedMeetingFacts(m_subtitle);
         feedMeetingFacts(m_moderator);
+        feedMeetingFacts(m_audience);
         return true;
     }
     // The dialog is centred over the window.
