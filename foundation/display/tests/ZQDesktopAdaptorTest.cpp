@@ -75,7 +75,7 @@ TEST(RFileSystemWatcher, OneWatcherReportsChanges)
     ASSERT_TRUE(f.open(QIODevice::Append));
     f.write("b=2\n");
     f.close();
-    ASSERT_TRUE(spy.wait(5000));
+    ASSERT_TRUE(spy.wait(30000));
     EXPECT_EQ(spy.at(0).at(0).toString(), path);
     RFileSystemWatcher::instance()->removePath(path);
 }

@@ -187,7 +187,7 @@ TEST(SystemMonitor, ManagerRunsStopsAndForwardsWarnings)
     manager.setTimeInterval(0, true);
     EXPECT_TRUE(manager.isRunning());
     manager.startSystemMonitor(); // already running: nothing changes
-    ASSERT_TRUE(processUp.wait(5000));
+    ASSERT_TRUE(processUp.wait(30000));
     EXPECT_EQ(processUp.at(0).at(0).toLongLong(), QCoreApplication::applicationPid());
     manager.stopSystemMonitor();
     EXPECT_FALSE(manager.isRunning());

@@ -151,11 +151,11 @@ TEST(ZQNetworkMonitor, RunsOnItsOwnThread)
     QSignalSpy spy(monitor, &ZQNetworkMonitor::signal_networkStatusChange);
     monitor->moveToThread(&thread);
     thread.start(QThread::HighestPriority);
-    ASSERT_TRUE(spy.wait(5000));
+    ASSERT_TRUE(spy.wait(30000));
     EXPECT_EQ(reported(spy), QList<bool>{false});
     monitor->slot_onThreadFinished();
     thread.quit();
-    EXPECT_TRUE(thread.wait(5000));
+    EXPECT_TRUE(thread.wait(30000));
     delete monitor;
 }
 

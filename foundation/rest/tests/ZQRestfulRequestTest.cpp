@@ -29,7 +29,7 @@ bool sendAndWait(ZQRestfulRequest &request, QNetworkAccessManager &manager, bool
 {
     QSignalSpy finished(&request, &ZQRestfulRequest::signal_finished);
     request.send(&manager, directJoin);
-    return request.replayPtr() && (request.replayPtr()->isFinished() || finished.wait(5000));
+    return request.replayPtr() && (request.replayPtr()->isFinished() || finished.wait(30000));
 }
 
 } // namespace

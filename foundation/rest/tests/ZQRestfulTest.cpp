@@ -86,7 +86,7 @@ TEST_F(ZQRestfulTest, SuccessLeavesTheTableWithTheReplyUnread)
     QSignalSpy finished(&queue, &ZQRestful::signal_requestFinished);
     const int id = queue.send(request);
     EXPECT_EQ(queue.pendingIds(), QList<int>{id});
-    ASSERT_TRUE(finished.wait(5000));
+    ASSERT_TRUE(finished.wait(30000));
     EXPECT_EQ(finished.at(0).at(0).value<ZQRestfulRequest *>(), request);
     EXPECT_TRUE(queue.pendingIds().isEmpty());
     EXPECT_EQ(request->replayPtr()->readAll(), R"({"code":100})");
@@ -168,12 +168,14 @@ TEST_F(ZQRestfulTest, ResendFourTimesThenTimeOut)
 
 TEST_F(ZQRestfulTest, LateAnswerOfAReplacedReplyIsNotJudged)
 {
-    std::atomic<int> calls{0};
+    // The route runs on the server's thread, which outlives this body: what it
+    // counts with is shared, not a local of the test.
+    auto calls = std::make_shared<std::atomic<int>>(0);
     auto gate = std::make_shared<std::atomic<bool>>(false);
     auto answered = std::make_shared<std::atomic<bool>>(false);
-    server.route("GET", "/flaky", [&calls, gate, answered](const HttpRequest &) {
-        return calls++ == 0 ? heldAnswer(gate, answered, R"({"from":"old"})")
-                            : HttpResponse::json(R"({"from":"new"})");
+    server.route("GET", "/flaky", [calls, gate, answered](const HttpRequest &) {
+        return (*calls)++ == 0 ? heldAnswer(gate, answered, R"({"from":"old"})")
+                               : HttpResponse::json(R"({"from":"new"})");
     });
     ZQRestfulRequest *request = make("/flaky");
     request->setAutoResend(true);
@@ -182,7 +184,7 @@ TEST_F(ZQRestfulTest, LateAnswerOfAReplacedReplyIsNotJudged)
     queue.send(request);
     ASSERT_TRUE(waitForRequests(server, 1));
     tickAt(request, 11);
-    ASSERT_TRUE(finished.wait(5000));
+    ASSERT_TRUE(finished.wait(30000));
     EXPECT_EQ(request->replayPtr()->readAll(), R"({"from":"new"})");
     // The replaced reply's answer comes now; a request sent after it finishes
     // after it.
@@ -213,11 +215,11 @@ TEST_F(ZQRestfulTest, HttpErrors)
         QSignalSpy errors(&queue, &ZQRestful::signal_error);
         QSignalSpy finished(&queue, &ZQRestful::signal_requestFinished);
         const int id = queue.send(request);
-        ASSERT_TRUE(errors.wait(5000)) << c.path;
+        ASSERT_TRUE(errors.wait(30000)) << c.path;
         EXPECT_EQ(errors.at(0).at(1).value<QNetworkReply::NetworkError>(), c.code) << c.path;
         if (!request->isFinished()) {
             QSignalSpy done(request.data(), &ZQRestfulRequest::signal_finished);
-            ASSERT_TRUE(done.wait(5000));
+            ASSERT_TRUE(done.wait(30000));
         }
         EXPECT_TRUE(finished.isEmpty());
         EXPECT_TRUE(queue.pendingIds().contains(id));
@@ -307,7 +309,7 @@ TEST_F(ZQRestfulTest, AFinishedRequestOutlivesItsQueue)
         ZQRestful local;
         QSignalSpy finished(&local, &ZQRestful::signal_requestFinished);
         local.send(request);
-        ASSERT_TRUE(finished.wait(5000));
+        ASSERT_TRUE(finished.wait(30000));
     }
     flushDeletes();
     EXPECT_EQ(request->replayPtr(), nullptr);

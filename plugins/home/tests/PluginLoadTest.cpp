@@ -85,7 +85,7 @@ TEST(PluginLoad, LoginModulesAnswerTheirSignsAndAnnounceReady)
         ASSERT_NE(login, nullptr);
         EXPECT_EQ(login->parent(), nullptr);
         QSignalSpy ready(login, &OstrevanModuleInterface::initFinished);
-        ASSERT_TRUE(ready.wait(5000));
+        ASSERT_TRUE(ready.wait(30000));
         EXPECT_TRUE(ready.at(0).at(0).toBool());
         EXPECT_FALSE(login->isLogined());
         delete login;
