@@ -3,6 +3,7 @@
 #include "render/ROpenglChannel.h"
 #include "render/tests/TestPlanes.h"
 
+#include <QElapsedTimer>
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
@@ -208,8 +209,10 @@ TEST_F(Channel, RectanglesAndTimer)
     EXPECT_TRUE(channel.isFullRect());
     channel.setFullRect(false);
     EXPECT_FALSE(channel.isFullRect());
+    QElapsedTimer around;
+    around.start();
     channel.resetElapsed();
-    EXPECT_LT(channel.elapsed(), 1000);
+    EXPECT_LE(channel.elapsed(), around.elapsed() + 1) << "the reset starts the count again";
 }
 
 TEST_F(Channel, WithoutWidgetNoTexturesAndFlagZero)

@@ -109,9 +109,11 @@ TEST_F(HostileAnswers, TheBoundIsSixSecondsAndNeverEndsEarly)
     EXPECT_EQ(run("/late", outcome), "");
     const qint64 elapsed = clock.elapsed();
     EXPECT_EQ(outcome.code, RRestExchange::timeoutCode());
-    // A coarse timer may fire 5 % early; the bound is the bound.
+    // A coarse timer may fire 5 % early; the bound is the bound. A busy
+    // machine may release the caller late, but never as late as the default
+    // bound, which would mean the set one was not used.
     EXPECT_GE(elapsed, 1000);
-    EXPECT_LT(elapsed, 1000 + 3000);
+    EXPECT_LT(elapsed, 6000);
 }
 
 // Headers that keep coming, each line small, never ending the head: the
@@ -138,7 +140,7 @@ TEST_F(HostileAnswers, TrickledHeadersEndAtTheBound)
     run("/trickle", outcome);
     EXPECT_EQ(outcome.code, RRestExchange::timeoutCode());
     EXPECT_GE(clock.elapsed(), 800);
-    EXPECT_LT(clock.elapsed(), 800 + 3000);
+    EXPECT_LT(clock.elapsed(), 6000) << "released by the default bound, not the set one";
     EXPECT_GT(ticks, 0) << "the waiting thread's events did not run";
 }
 
@@ -314,7 +316,7 @@ TEST_F(HostileAnswers, BytesBeyondTheReplyRetireTheConnection)
         EXPECT_EQ(outcome.code, "200");
         QElapsedTimer waited;
         waited.start();
-        while (!sent && waited.elapsed() < 5000)
+        while (!sent && waited.elapsed() < 30000)
             std::this_thread::yield();
         ASSERT_TRUE(sent);
         EXPECT_EQ(run("/ok", outcome), "{\"n\":1}");

@@ -104,9 +104,15 @@ TEST(RTimerTest, ElapsedCountsMillisecondsFromConstructionOrReset)
     while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(3)) {
     }
     EXPECT_GE(timer.elapsed(), 3);
+    // A busy machine may pause this thread anywhere, so the reset is judged
+    // against a clock read around it, not against a fixed figure.
+    const auto beforeReset = std::chrono::steady_clock::now();
     timer.reset();
-    EXPECT_LT(timer.elapsed(), 3);
-    EXPECT_GE(timer.elapsed(), 0);
+    const auto sinceReset = timer.elapsed();
+    const auto around = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - beforeReset);
+    EXPECT_GE(sinceReset, 0);
+    EXPECT_LE(sinceReset, around.count() + 1);
 }
 
 class FolderTest : public ::testing::Test
