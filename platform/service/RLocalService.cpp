@@ -721,9 +721,8 @@ void RLocalService::addRoutes()
                                                {"sysConfigSignEnable", "0"},
                                                {"loginType", "0"}}}}));
     });
-    route("/api/v3/watermark/getWatermark", true, [](Call &) {
-        return answer(ok(
-            {{"data", QJsonObject{{"isEnable", "0"}, {"custom", ""}, {"columns", QJsonArray()}}}}));
+    route("/api/v3/watermark/getWatermark", true, [this](Call &) {
+        return answer(ok({{"data", watermarkSetting()}}));
     });
     route("/api/v3/dictionary/get", true, [this](Call &) {
         // The dial-out protocols a gateway offers, for the meeting's call invitation.

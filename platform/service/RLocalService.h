@@ -85,6 +85,9 @@ private:
     // "/live/<liveId>.ts": the seed live as MPEG-TS, sent at the pace it
     // plays.
     testsupport::HttpResponse liveStream(const QString &path);
+    // The company's watermark as the seed sets it, off without a setting
+    // (RLocalServiceWaterMark.cpp).
+    QJsonObject watermarkSetting() const;
 
     const RSeedUser *userLocked(std::int64_t suid) const ZQ_REQUIRES(m_lock);
     RSeedMeeting *meetingLocked(const QString &confId, const QString &thirdConfId)
