@@ -710,7 +710,9 @@ void RLocalService::addRoutes()
     route("/api/v3/company/config", true, [this](Call &) {
         return answer(ok({{"data", companyConfig(m_seed)}}));
     });
-    route("/api/v3/system/config", false, [](Call &) {
+    route("/api/v3/system/config", false, [this](Call &c) {
+        if (c.value("type") == QLatin1String("enableDeviceGroup"))
+            return answer(ok({{"data", deviceGroupSetting()}}));
         const QJsonObject rules{{"minLength", 6},     {"maxLength", 32},    {"formatCheck", "0"},
                                 {"inputCheck", "0"},  {"caseSensitive", 0}, {"continuous", 0},
                                 {"continuousNum", 0}, {"others", ""}};
@@ -721,9 +723,8 @@ void RLocalService::addRoutes()
                                                {"sysConfigSignEnable", "0"},
                                                {"loginType", "0"}}}}));
     });
-    route("/api/v3/watermark/getWatermark", true, [](Call &) {
-        return answer(ok(
-            {{"data", QJsonObject{{"isEnable", "0"}, {"custom", ""}, {"columns", QJsonArray()}}}}));
+    route("/api/v3/watermark/getWatermark", true, [this](Call &) {
+        return answer(ok({{"data", watermarkSetting()}}));
     });
     route("/api/v3/dictionary/get", true, [this](Call &) {
         // The dial-out protocols a gateway offers, for the meeting's call invitation.

@@ -85,6 +85,12 @@ private:
     // "/live/<liveId>.ts": the seed live as MPEG-TS, sent at the pace it
     // plays.
     testsupport::HttpResponse liveStream(const QString &path);
+    // The company's watermark as the seed sets it, off without a setting
+    // (RLocalServiceWaterMark.cpp).
+    QJsonObject watermarkSetting() const;
+    // The company's switch over calling out through device groups (its
+    // seed's "enableDeviceGroup", off without one).
+    QJsonObject deviceGroupSetting() const;
 
     const RSeedUser *userLocked(std::int64_t suid) const ZQ_REQUIRES(m_lock);
     RSeedMeeting *meetingLocked(const QString &confId, const QString &thirdConfId)

@@ -169,6 +169,7 @@ bool RServiceSeed::parse(const QByteArray &text, RServiceSeed &out, QString &err
     seed.lives = o.value("lives").toArray();
     seed.schedules = o.value("schedules").toArray();
     seed.dictionary = o.value("dictionary").toObject();
+    seed.watermark = o.value("watermark").toObject();
     seed.clientVersion = o.value("clientVersion").toObject();
     const QJsonObject call = o.value("callServer").toObject();
     if (call.contains("mcIpPort"))

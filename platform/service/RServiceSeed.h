@@ -87,6 +87,10 @@ public:
     QJsonArray lives;
     QJsonArray schedules;
     QJsonObject dictionary;
+    // The company's video watermark: "isEnable" ("1" on), "custom" (its
+    // text) and "columns" (the names of the items shown, in order). Without
+    // it the watermark is off.
+    QJsonObject watermark;
     // The newest client the version check offers (texts as the check
     // answers them) and "packageBytes", the size of the package served.
     QJsonObject clientVersion;

@@ -29,6 +29,7 @@
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
 #include "rtcbusiness/rest/RRestfulThread.h"
+#include "rtcbusiness/rest/RRtcMeetingRestful.h"
 
 #include <mutex>
 
@@ -331,6 +332,10 @@ int RRtcPluginMgr::addRefulRequst(slothjson::RMessage_t *msg)
 {
     RRtcMasterControl *ctrl = masterCtrl();
     RRestfulThread *thread = ctrl ? ctrl->getRestfulThread() : nullptr;
+    // The meeting program's master control has no application thread: its
+    // meeting's own REST thread carries them.
+    if (!thread && ctrl && ctrl->meetingRestful())
+        thread = ctrl->meetingRestful()->thread();
     if (!msg || !thread) {
         rtraceLog(3, "RRtcPluginMgr::addRefulRequst: no REST thread, request dropped");
         return -1;

@@ -100,9 +100,9 @@ public:
     void getDomainsInfo(std::string &domain, std::string &proDomain, std::string &proCompanyId,
                         bool &proEnterRoom) const;
 
-    // REST requests, queued on the master control's REST thread (dropped
-    // without one): the device-group switch, the edge list, the gateway
-    // list of a conference.
+    // REST requests, queued on the master control's REST thread, or its
+    // meeting's REST thread when it has none (dropped without either): the
+    // device-group switch, the edge list, the gateway list of a conference.
     void RefulReqProcess();
     void ReqEdgeList();
     void ReqGatWayList(std::string confId);

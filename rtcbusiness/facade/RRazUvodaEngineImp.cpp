@@ -222,6 +222,7 @@ RResult RRazUvodaEngineImp::LogInPushServer(const RPushLoginInfo &info)
 {
     rtraceLog(2, "RRazUvodaEngineImp::LogInPushServer");
     m_loginToken = info.token;
+    askWaterMark();
     return RResult();
 }
 

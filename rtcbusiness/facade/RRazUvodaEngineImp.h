@@ -76,6 +76,9 @@ private:
                   const RRoomConfiguration &config, int action, bool proScreen);
     RResult leave(int action);
     void createManagers();
+    // The watermark query of the push-server login, unless the engine runs
+    // the other path (RRazUvodaEngineImpWaterMark.cpp).
+    void askWaterMark() const;
 
     std::string m_loginToken;
     std::unique_ptr<RRoomControlMgrImp> m_roomControl;

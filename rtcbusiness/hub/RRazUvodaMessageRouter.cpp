@@ -63,8 +63,10 @@ RMessage::RMessageProcess *RRazUvodaMessageRouter::createProcess(const std::stri
         if (className == "RRazuvodaRestfulProcess") {
             // The meeting's REST business answers the requests served within
             // the call (password check, invitations).
-            if (RRtcMeetingRestful *restful = ctrl ? ctrl->meetingRestful() : nullptr)
+            if (RRtcMeetingRestful *restful = ctrl ? ctrl->meetingRestful() : nullptr) {
                 wiring.business = restful->business();
+                wiring.meetingThread = restful->thread();
+            }
             return new RRazuvodaRestfulProcess(wiring);
         }
         wiring.managers = ctrl ? ctrl->meetingRestful() : nullptr;

@@ -108,7 +108,12 @@ void RRazuvodaRestfulProcess::init_endpoints()
 
 void RRazuvodaRestfulProcess::queue(const RMessage_t &msg)
 {
-    if (m_wiring.thread && m_wiring.thread->addRequst(msg) != 0)
+    queueOn(m_wiring.thread, msg);
+}
+
+void RRazuvodaRestfulProcess::queueOn(RRestfulThread *thread, const RMessage_t &msg)
+{
+    if (thread && thread->addRequst(msg) != 0)
         rtraceLog(3, "RRazuvodaRestfulProcess::queue:{0} refused by the stopped REST thread",
                   msg.header.endpoint);
 }
@@ -164,9 +169,12 @@ RMessageResponse_t RRazuvodaRestfulProcess::update(RMessage_t *msg)
         return managerCall("updateAppLinkJoinMeeting", msg);
     if (ep == "app:cmd:loginhomepage")
         return loginHomePage(msg);
-    if (ep == "restfuls:startmeeting" || ep == "restfuls:joinmeeting" ||
-        ep == "rrazuvoda:watermark:watermarks") {
+    if (ep == "restfuls:startmeeting" || ep == "restfuls:joinmeeting") {
         queue(*msg);
+        return RMessageTool::nonsupport_result(*msg);
+    }
+    if (ep == "rrazuvoda:watermark:watermarks") {
+        queueOn(m_wiring.thread ? m_wiring.thread : m_wiring.meetingThread, *msg);
         return RMessageTool::nonsupport_result(*msg);
     }
     if (ep == "restfuls:v2:getversion") {

@@ -21,6 +21,10 @@ struct RTCSHARED_EXPORT RRestfulProcessWiring
     RRestfulThread *thread = nullptr;
     RRestfulListLoader *loader = nullptr;
     RRestfulManagerCalls *managers = nullptr;
+    // The meeting's own REST thread (the meeting program has no
+    // application thread): it carries the watermark query of the
+    // push-server login when `thread` is null.
+    RRestfulThread *meetingThread = nullptr;
 };
 
 // The message process of the REST topics: login and domain checks, user
@@ -45,6 +49,7 @@ private:
     slothjson::RMessageResponse_t loginHomePage(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t managerCall(const char *operation, slothjson::RMessage_t *msg);
     void queue(const slothjson::RMessage_t &msg);
+    void queueOn(RRestfulThread *thread, const slothjson::RMessage_t &msg);
 
     const RRestfulProcessWiring m_wiring;
     bool m_addressBook = true;

@@ -12,10 +12,13 @@
 #include <websocketpp/config/asio_no_tls.hpp>
 #include <websocketpp/server.hpp>
 
+#include <algorithm>
 #include <atomic>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace Zq {
 namespace RRtc {
@@ -181,6 +184,11 @@ public:
         }
     }
 
+    // The close runs on the I/O thread, whose frame handler reads the
+    // connection's state without the library's lock; the caller waits for
+    // the close's own result. From the I/O thread itself (an event handler)
+    // it closes at once, and with no I/O thread running nothing else reads
+    // the state, so it closes here.
     bool RWdisconnectClient()
     {
         if (!m_client)
@@ -192,9 +200,21 @@ public:
         }
         if (hdl.expired())
             return false;
-        websocketpp::lib::error_code ec;
-        m_client->close(hdl, websocketpp::close::status::normal, std::string(), ec);
-        return !ec;
+        Client *client = m_client.get();
+        std::future<bool> result;
+        {
+            RMutexLocker hold(m_io->lock);
+            if (!m_io->running || m_io->threadId == std::this_thread::get_id())
+                return closeClient(*client, hdl);
+            auto done = std::make_shared<std::promise<bool>>();
+            result = done->get_future();
+            m_io->pendingCloses.push_back(done);
+            const std::shared_ptr<IoState> io = m_io;
+            client->get_io_service().post(
+                [client, hdl, io, done] { io->settle(done, closeClient(*client, hdl)); });
+        }
+        // An I/O thread that ends before running the close answers false.
+        return result.get();
     }
 
     // False unless the text was handed to an open connection.
@@ -306,18 +326,30 @@ private:
             callback(type, text, userData);
     }
 
+    static bool closeClient(Client &client, const Hdl &hdl)
+    {
+        websocketpp::lib::error_code ec;
+        client.close(hdl, websocketpp::close::status::normal, std::string(), ec);
+        return !ec;
+    }
+
     template <typename Run> void startIoThread(Run run)
     {
         RMutexLocker hold(m_threadLock);
         if (m_ioThread.joinable())
             return;
-        m_ioThread = std::thread([run] {
+        const std::shared_ptr<IoState> io = m_io;
+        RMutexLocker holdIo(io->lock);
+        m_ioThread = std::thread([run, io] {
             try {
                 run();
             } catch (const std::exception &e) {
                 rtraceLog(4, "RWebsocket: I/O thread ended: {0}", e.what());
             }
+            io->stop();
         });
+        io->running = true;
+        io->threadId = m_ioThread.get_id();
     }
 
     void onClientOpen(Hdl h)
@@ -428,6 +460,38 @@ private:
     std::string m_port ZQ_GUARDED_BY(m_lock);
     std::string m_url ZQ_GUARDED_BY(m_lock);
     Hdl m_connection ZQ_GUARDED_BY(m_lock);
+
+    // What callers waiting for a close share with the I/O thread; the thread
+    // holds its own reference, so it may outlive an object destroyed from
+    // one of its events.
+    struct IoState
+    {
+        RMutex lock;
+        bool running ZQ_GUARDED_BY(lock) = false;
+        std::thread::id threadId ZQ_GUARDED_BY(lock);
+        std::vector<std::shared_ptr<std::promise<bool>>> pendingCloses ZQ_GUARDED_BY(lock);
+
+        // Answers a waiting close once: by its handler, or false when the
+        // thread ended first.
+        void settle(const std::shared_ptr<std::promise<bool>> &done, bool ok)
+        {
+            RMutexLocker hold(lock);
+            const auto it = std::find(pendingCloses.begin(), pendingCloses.end(), done);
+            if (it == pendingCloses.end())
+                return;
+            pendingCloses.erase(it);
+            done->set_value(ok);
+        }
+        void stop()
+        {
+            RMutexLocker hold(lock);
+            running = false;
+            for (const auto &done : pendingCloses)
+                done->set_value(false);
+            pendingCloses.clear();
+        }
+    };
+    const std::shared_ptr<IoState> m_io = std::make_shared<IoState>();
 
     // The I/O thread is started and joined by the owner's threads.
     RMutex m_threadLock;

@@ -20,6 +20,9 @@ namespace Zq::RRtc {
 
 namespace {
 
+// The system-setting type of the plug-in manager's device-group query.
+const char kDeviceGroupType[] = "enableDeviceGroup";
+
 template <typename T> std::string jsonOf(const T &record)
 {
     std::string text;
@@ -175,8 +178,9 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_passwordCheckConfig(RMessage_t 
     if (req.secretkey.empty())
         req.secretkey = c->selectRestfulLoginReq().secretkey;
     slothjson::RSandripGetPasswordCheckConfigRsp_t rsp = get_pwdCheckConfig(req);
-    // A failed or empty answer leaves the rules the client had.
-    if (rsp.result.code == "200")
+    // A failed or empty answer leaves the rules the client had, and the
+    // device-group switch's answer carries no rules at all.
+    if (rsp.result.code == "200" && req.type != kDeviceGroupType)
         c->restfulTable()->updatePasswordCheckConfigRspIfSuccess(rsp);
     else
         rsp.result.des = getErrorMessage(rsp.result.errorCode);

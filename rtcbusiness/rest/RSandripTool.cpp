@@ -211,11 +211,42 @@ std::string RSandripTool::api_version(const std::string &domain)
     return it == s.byDomain.end() ? std::string() : it->second;
 }
 
+namespace {
+
+// The segment comes from the service's answer and goes into every request
+// path: one short segment of letters, digits, '.', '_' or '-', never a
+// relative step.
+bool isVersionSegment(const std::string &version)
+{
+    if (version.size() > 16 || version == "." || version == "..")
+        return false;
+    for (const char ch : version) {
+        const bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
+                        (ch >= '0' && ch <= '9') || ch == '.' || ch == '_' || ch == '-';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+// "/" + segment, or nothing when no version is known, so a path never holds
+// an empty segment ("/api//...").
+std::string versionStep(const std::string &segment)
+{
+    return segment.empty() ? std::string() : "/" + segment;
+}
+
+} // namespace
+
 void RSandripTool::set_api_version(const std::string &domain, const std::string &version)
 {
+    const bool usable = isVersionSegment(version);
+    if (!usable)
+        rtraceLog(4, "RSandripTool::set_api_version:refused a version of {0} bytes",
+                  version.size());
     VersionSegments &s = segments();
     RMutexLocker lock(s.lock);
-    s.byDomain[domain] = version;
+    s.byDomain[domain] = usable ? version : std::string();
 }
 
 void RSandripTool::clear_api_versions()
@@ -227,12 +258,12 @@ void RSandripTool::clear_api_versions()
 
 std::string RSandripTool::make_api_path(const std::string &domain, const std::string &path)
 {
-    return "/api/" + api_version(domain) + path;
+    return "/api" + versionStep(api_version(domain)) + path;
 }
 
 std::string RSandripTool::make_ctrl_api_path(const std::string &domain, const std::string &path)
 {
-    return "/ctrl/api/dispatcher/" + api_version(domain) + "/app" + path;
+    return "/ctrl/api/dispatcher" + versionStep(api_version(domain)) + "/app" + path;
 }
 
 eRestfulVersion RSandripTool::version_number(const std::string &version)

@@ -101,9 +101,12 @@ public:
     // version query of that domain succeeded. Each domain keeps its own, so
     // asking a foreign conference domain does not change the login domain's.
     static std::string api_version(const std::string &domain);
+    // A version that is not one short path segment (letters, digits, '.',
+    // '_', '-') is refused and leaves the domain without a version.
     static void set_api_version(const std::string &domain, const std::string &version);
     static void clear_api_versions();
-    // "/api/" + segment + path and "/ctrl/api/dispatcher/" + segment + "/app" + path.
+    // "/api/" + segment + path and "/ctrl/api/dispatcher/" + segment + "/app" +
+    // path; without a segment "/api" + path and "/ctrl/api/dispatcher/app" + path.
     static std::string make_api_path(const std::string &domain, const std::string &path);
     static std::string make_ctrl_api_path(const std::string &domain, const std::string &path);
 

@@ -102,6 +102,12 @@ public:
     void OnRecvConfSharePropertiesChange(unsigned changeId,
                                          const VimoroRtc::ZQConfigureDualVideo &config) override;
     void OnIndStopSendShareDualVideo() override;
+    // Another terminal asks to share, and the newer interface's start of a
+    // user's share, which only the room group carries: called directly it
+    // opens the share of the terminal the cache holds for the user
+    // (RRtcEngineCallbackShareRequests.cpp).
+    void OnReqAssistVideoProxy(int termId) override;
+    void onUserScreenStart(uint64_t userId) override;
 
     // The render-frame entry bound into the engine wrapper.
     void renderFrame(int termId, int streamId, int mediaType, const VimoroRtc::VideoFrame &frame);

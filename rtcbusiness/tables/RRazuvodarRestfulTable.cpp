@@ -42,6 +42,9 @@ RRazuvodarRestfulTable::RRazuvodarRestfulTable()
     Zq::RRecursiveMutexLocker lock(m_lock);
     m_records.liveList.data.list.clear();
     m_records.domains.version = "v3";
+    // No watermark until the service's answer says so: an enabled one with
+    // no columns would lay an empty mark over every page.
+    m_records.waterMark.watermarkinfo.isEnable = 0;
 }
 
 bool RRazuvodarRestfulTable::isSuccess(const slothjson::RSandripResult_t &result)

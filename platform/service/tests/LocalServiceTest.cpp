@@ -893,4 +893,23 @@ TEST_F(LocalServiceTest, NoPasswordOrTokenReachesTheLog)
     EXPECT_FALSE(text.contains(QByteArray::fromStdString(alice.token)));
 }
 
+// The seed sets no watermark: the company's watermark is off, with no items.
+TEST_F(LocalServiceTest, TheWatermarkIsOffWithoutASetting)
+{
+    const auto alice = login();
+    testsupport::HttpRequest request;
+    request.method = "POST";
+    request.path = "/api/v3/watermark/getWatermark";
+    request.body =
+        QJsonDocument(QJsonObject{{"token", QString::fromStdString(alice.token)}, {"type", "1"}})
+            .toJson(QJsonDocument::Compact)
+            .toStdString();
+    const QJsonObject reply =
+        QJsonDocument::fromJson(QByteArray::fromStdString(service.handle(request).body)).object();
+    EXPECT_TRUE(reply.value("isSuccess").toBool());
+    const QJsonObject data = reply.value("data").toObject();
+    EXPECT_EQ(data.value("isEnable").toString(), "0");
+    EXPECT_TRUE(data.value("columns").toArray().isEmpty());
+}
+
 } // namespace

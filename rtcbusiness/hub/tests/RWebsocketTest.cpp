@@ -137,6 +137,64 @@ TEST(RWebsocketTest, PlainClientExchangesFramesAndReconnects)
     EXPECT_NE(threads.front(), std::this_thread::get_id());
 }
 
+// The close runs on the I/O thread while it reads frames (the thread checker
+// reports the connection's state otherwise), and its own result comes back:
+// a second close of a closing connection fails.
+TEST(RWebsocketTest, DisconnectWhileFramesArrive)
+{
+    hubtest::WsPlainServer server;
+    EventLog log;
+    RWebsocket client(1);
+    client.SetCallback(&record, &log);
+    client.initClient("", "", wsUrl("ws", server.port()));
+    for (int round = 1; round <= 10; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(client.RWconnectClient());
+        ASSERT_TRUE(log.waitFor("1:Client_connect", round));
+        for (int i = 0; i < 50; ++i)
+            client.client_sendMsg("frame " + std::to_string(i));
+        ASSERT_TRUE(log.waitFor("2:echo:frame 0", round));
+        EXPECT_TRUE(client.RWdisconnectClient());
+        EXPECT_FALSE(client.RWdisconnectClient());
+        ASSERT_TRUE(log.waitFor("1:client_disconnect", round));
+    }
+}
+
+namespace {
+
+struct SelfClosing
+{
+    EventLog log;
+    RWebsocketBase *socket = nullptr;
+};
+
+void closeOnEcho(int type, std::string text, void *userData)
+{
+    auto *self = static_cast<SelfClosing *>(userData);
+    self->log.add(std::to_string(type) + ":" + text);
+    if (text == "echo:close me")
+        self->log.add(std::string("closed:") + (self->socket->RWdisconnectClient() ? "1" : "0"));
+}
+
+} // namespace
+
+// An event handler runs on the I/O thread: its close may not wait for that
+// thread, or it would wait for ever.
+TEST(RWebsocketTest, DisconnectFromItsOwnEvent)
+{
+    hubtest::WsPlainServer server;
+    SelfClosing self;
+    RWebsocket client(1);
+    self.socket = &client;
+    client.SetCallback(&closeOnEcho, &self);
+    client.initClient("", "", wsUrl("ws", server.port()));
+    ASSERT_TRUE(client.RWconnectClient());
+    ASSERT_TRUE(self.log.waitFor("1:Client_connect"));
+    EXPECT_TRUE(client.client_sendMsg("close me"));
+    ASSERT_TRUE(self.log.waitFor("closed:1"));
+    ASSERT_TRUE(self.log.waitFor("1:client_disconnect"));
+}
+
 TEST(RWebsocketTest, HostAndPortMakeTheDefaultPath)
 {
     hubtest::WsPlainServer server;

@@ -218,13 +218,31 @@ TEST(RestCodec, MeetingListReader)
 TEST(RestCodec, PathsKeepTheVersionWithItsDomain)
 {
     RSandripTool::clear_api_versions();
-    EXPECT_EQ(RSandripTool::make_api_path("https://a", "/sign/start"), "/api//sign/start");
+    EXPECT_EQ(RSandripTool::make_api_path("https://a", "/sign/start"), "/api/sign/start");
+    EXPECT_EQ(RSandripTool::make_ctrl_api_path("https://a", "/audient/list"),
+              "/ctrl/api/dispatcher/app/audient/list");
     RSandripTool::set_api_version("https://a", "v3");
     RSandripTool::set_api_version("https://foreign", "v2");
     EXPECT_EQ(RSandripTool::make_api_path("https://a", "/sign/start"), "/api/v3/sign/start");
     EXPECT_EQ(RSandripTool::make_ctrl_api_path("https://a", "/audient/list"),
               "/ctrl/api/dispatcher/v3/app/audient/list");
     EXPECT_EQ(RSandripTool::make_api_path("https://foreign", "/x"), "/api/v2/x");
+    RSandripTool::clear_api_versions();
+}
+
+// The version comes from the service's answer: it may not steer the paths.
+TEST(RestCodec, AVersionThatIsNotOnePathSegmentIsRefused)
+{
+    for (const char *version :
+         {"..", "v3/../admin", "v3?x=1", "v 3", "v3#", "v3%2f", "a-very-long-version-text"}) {
+        SCOPED_TRACE(version);
+        RSandripTool::set_api_version("https://a", "v3");
+        RSandripTool::set_api_version("https://a", version);
+        EXPECT_EQ(RSandripTool::api_version("https://a"), "");
+        EXPECT_EQ(RSandripTool::make_api_path("https://a", "/x"), "/api/x");
+    }
+    RSandripTool::set_api_version("https://a", "v3.1_b-2");
+    EXPECT_EQ(RSandripTool::make_api_path("https://a", "/x"), "/api/v3.1_b-2/x");
     RSandripTool::clear_api_versions();
 }
 
