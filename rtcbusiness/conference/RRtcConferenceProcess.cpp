@@ -539,6 +539,7 @@ slothjson::RMessageResponse_t P::audience_join_answer(slothjson::RMessage_t *msg
     conf->updateRspJoinCASConf(msg);
     if (answer.result.isok) {
         c->setAudience("1");
+        c->setLiveStreamId(answer.stermid);
         c->updateAudienceRspJoinCASConf(answer);
         c->updateConfActivity(eRtcConfActivity_InMeeting);
     }

@@ -56,6 +56,9 @@ public:
         return answer("setMediaControllerInfo");
     }
     int joinConference(const std::string &, bool) override { return answer("joinConference"); }
+    int SetApmKeyContent(const std::string &) override { return answer("SetApmKeyContent"); }
+    int ReqJoinConf(const std::string &) override { return answer("ReqJoinConf"); }
+    int ReqJoinCAS(const std::string &) override { return answer("ReqJoinCAS"); }
 
     // Waits for a call of that name (event-driven; the bound only ends a
     // broken run).
@@ -465,4 +468,55 @@ TEST_F(ConferenceFlowTest, ChairFirstAndSpecialTerminalEndNoRejoin)
         "conference", "conferences:id:states:servererror", "rtcengine", 1, R"({"value":102})")));
     EXPECT_FALSE(cache.selectRequestRejoin());
     EXPECT_EQ(count("conferences:id:states:rejoin"), before);
+}
+
+// The cascade's answer to an audience entry: a refusal changes nothing; an
+// acceptance makes the user an audience member, in the meeting, watching the
+// live stream of its own terminal, and the kept join answer says so too. The
+// member the chair accepts into the room leaves the cascade, and its next
+// entry is a participant's.
+TEST_F(ConferenceFlowTest, TheAudienceJoinAnswerAndTheLeaveSetEveryAudienceFlag)
+{
+    slothjson::RSandripJoinMeetingRsp_t joined;
+    joined.confid = "5001";
+    joined.isAudience = "1"; // the service let the user in as audience
+    cache.updateRestfulJoinMeetingRsp(joined);
+    const struct
+    {
+        const char *name;
+        const char *body;
+        bool audience;
+        int liveStream;
+        int activity;
+    } answers[] = {
+        {"refused", R"({"stermid":42,"result":{"isok":false}})", false, -1, eRtcConfActivity_Idle},
+        {"accepted", R"({"stermid":42,"result":{"isok":true}})", true, 42,
+         eRtcConfActivity_InMeeting},
+    };
+    for (const auto &a : answers) {
+        SCOPED_TRACE(a.name);
+        EXPECT_EQ(send(message("conference", "conferences:id:audience", "rtcengine", 1, a.body))
+                      .result.code,
+                  100u);
+        EXPECT_EQ(cache.isAudience(), a.audience);
+        EXPECT_EQ(cache.liveStreamId(), a.liveStream);
+        EXPECT_EQ(cache.selectConfActivity(), a.activity);
+    }
+    EXPECT_EQ(cache.getAudienceRspJoinCASConf().stermid, 42);
+    EXPECT_EQ(cache.selectRestfulJoinMeetingRsp().isAudience, "1");
+
+    // The chair accepted the member into the room: the engine's leave of the
+    // cascade keeps the join answer for the entry as a participant.
+    cache.updateConfActivity(eRtcConfActivity_ToPresidium);
+    send(message("conference", "conferences:id", "rtcengine", 2,
+                 R"({"code":0,"des":"chair del participants"})"));
+    EXPECT_FALSE(cache.isAudience());
+    EXPECT_EQ(cache.selectConfActivity(), eRtcConfActivity_Idle);
+    EXPECT_EQ(cache.selectRestfulJoinMeetingRsp().isAudience, "0");
+    EXPECT_EQ(cache.selectRestfulJoinMeetingRsp().confid, "5001") << "the rest is kept";
+    EXPECT_EQ(send(message("conference", "action:conference:enter", "client", 1, "{}")).result.code,
+              100u);
+    const auto calls = engine.calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "ReqJoinConf"), calls.end());
+    EXPECT_EQ(std::find(calls.begin(), calls.end(), "ReqJoinCAS"), calls.end());
 }
