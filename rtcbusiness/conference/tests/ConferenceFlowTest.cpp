@@ -59,6 +59,10 @@ public:
     int SetApmKeyContent(const std::string &) override { return answer("SetApmKeyContent"); }
     int ReqJoinConf(const std::string &) override { return answer("ReqJoinConf"); }
     int ReqJoinCAS(const std::string &) override { return answer("ReqJoinCAS"); }
+    int RspWhoHandUp(std::uint32_t termId, bool agree) override
+    {
+        return answer("RspWhoHandUp:" + std::to_string(termId) + (agree ? ":1" : ":0"));
+    }
 
     // Waits for a call of that name (event-driven; the bound only ends a
     // broken run).
@@ -519,4 +523,50 @@ TEST_F(ConferenceFlowTest, TheAudienceJoinAnswerAndTheLeaveSetEveryAudienceFlag)
     const auto calls = engine.calls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "ReqJoinConf"), calls.end());
     EXPECT_EQ(std::find(calls.begin(), calls.end(), "ReqJoinCAS"), calls.end());
+}
+
+// The cascade's answer counts only from the engine: from anyone else it is
+// refused and the user stays what he was.
+TEST_F(ConferenceFlowTest, AnAudienceJoinAnswerFromAnyoneButTheEngineIsRefused)
+{
+    for (const char *from : {"client", "davevo", "pcwebclient", "razuvoda"}) {
+        SCOPED_TRACE(from);
+        EXPECT_EQ(send(message("conference", "conferences:id:audience", from, 1,
+                               R"({"stermid":42,"result":{"isok":true}})"))
+                      .result.code,
+                  104u);
+        EXPECT_FALSE(cache.isAudience());
+        EXPECT_EQ(cache.liveStreamId(), -1);
+        EXPECT_EQ(cache.getAudienceRspJoinCASConf().stermid, 0);
+        EXPECT_EQ(cache.selectConfActivity(), eRtcConfActivity_Idle);
+    }
+}
+
+// The answer to a raised hand reaches the engine only from the chair; a
+// participant's is refused and the hand stays up.
+TEST_F(ConferenceFlowTest, OnlyTheChairAnswersARaisedHand)
+{
+    const struct
+    {
+        const char *name;
+        int chair;
+        bool answered;
+    } cases[] = {
+        {"a participant", 3, false},
+        {"the chair", 7, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        joinAs(7, c.chair);
+        Zq::RRazUvodaItemState peer = cache.termState(9);
+        peer.setHandup(true);
+        cache.changeTermState(9, peer);
+        const std::size_t before = engine.calls().size();
+        send(message("terminals", "terminals:id:states:handup:respones", "client", 1,
+                     R"({"ivalue":9,"bvalue":true})"));
+        const auto calls = engine.calls();
+        EXPECT_EQ(std::count(calls.begin() + long(before), calls.end(), "RspWhoHandUp:9:1"),
+                  c.answered ? 1 : 0);
+        EXPECT_EQ(cache.termState(9).isHandup(), !c.answered);
+    }
 }
