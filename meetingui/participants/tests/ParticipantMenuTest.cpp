@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
@@ -299,6 +300,25 @@ TEST(AttendeeMenu, TheConfigurationGatesRenameAndCameraControl)
     EXPECT_FALSE(plain.cameraControlAllowed());
     plain.setAttendeeActions(offered, 1, true);
     EXPECT_EQ(shownNames(plain), QStringList{"ymenu_btnChangeName"});
+}
+
+// The service names the entries: an "&" in a name is shown, never taken as
+// the entry's shortcut key.
+TEST(AttendeeMenu, AnAmpersandInAnEntrysNameIsShownNotAShortcut)
+{
+    RPanelAttendeeMenu menu(nullptr, 1.0f);
+    rudvane::RDictionaryInfoList list;
+    list.dictionaryInfos = {entry("R&D room", 3), entry("&&", 1)};
+    menu.setDictionaryInfo(list);
+    const QList<QPushButton *> built = menu.dictionaryButtons();
+    ASSERT_EQ(built.size(), 2);
+    for (QPushButton *b : built) {
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_TRUE(QKeySequence::mnemonic(b->text()).isEmpty());
+        EXPECT_TRUE(b->shortcut().isEmpty());
+    }
+    EXPECT_EQ(built[0]->text(), "R&&D room");
+    EXPECT_EQ(built[1]->text(), "&&&&");
 }
 
 TEST(AttendeeMenu, DictionaryEntriesTakeThePlaceOfTheFixedInvitations)
