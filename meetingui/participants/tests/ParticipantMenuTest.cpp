@@ -622,6 +622,34 @@ TEST(InviteMenu, TheMenuOpensTheDialUpWindowAndItsCallLeavesAfterTheRoleCheck)
     EXPECT_EQ(shown.at(4).at(0).toInt(), 3);
 }
 
+// The dial-up window's capabilities are asked for until an answer brings
+// some, then kept.
+TEST(InviteMenu, TheDialUpCapabilitiesAreAskedAgainUntilTheyCome)
+{
+    Panel p;
+    QObject::connect(&p.panel, &RPanelAttendeesManage::signal_getIsChairOrCoHost, &p.panel,
+                     [](bool &allowed) { allowed = true; });
+    int asked = 0;
+    QObject::connect(&p.panel, &RPanelAttendeesManage::signal_DialUpInvitedInfo, &p.panel,
+                     [&](rudvane::RDialUpInvitedCapabilitysInfo &info) {
+                         // The room knows none at the first question.
+                         if (++asked == 1)
+                             return;
+                         rudvane::RDialUpCapability c;
+                         c.label = "G.711";
+                         c.value = "g711";
+                         c.status = 1;
+                         info.audioProtocols = {c};
+                     });
+    const int expected[] = {1, 2, 2};
+    for (int asksSoFar : expected) {
+        p.panel.triggerInviteMenuItem(2);
+        ASSERT_NE(p.panel.dialUpWindow(), nullptr);
+        EXPECT_EQ(asked, asksSoFar);
+        p.panel.dialUpWindow()->close();
+    }
+}
+
 TEST(InviteMenu, TheConfigurationShapesTheMenu)
 {
     {
