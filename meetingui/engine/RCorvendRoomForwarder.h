@@ -101,6 +101,8 @@ public:
     void onAudientToRoomEnableConfirm(bool enabled) override;
     void onRoomInfoConfirm(rudvane::RResult result, const rudvane::RRoomDetailInfo &info) override;
     void onRoomReConnectConfirm(rudvane::eFailoverState state) override;
+    // The room's other state changes (RCorvendRoomForwarderRoomState.cpp).
+    void onRoomStateConfirm(rudvane::RResult result, rudvane::eRoomState state) override;
     void onUserToGuestConfirm(bool agree) override;
     // The live subtitles' permission and translation switch
     // (RCorvendRoomForwarderSubtitles.cpp).

@@ -53,6 +53,8 @@ public:
     void onAudientToRoomEnableConfirm(bool enabled) override;
     void onRoomInfoConfirm(RFacadeResult result, const rudvane::RRoomDetailInfo &info) override;
     void onRoomReConnect(int state) override;
+    // The room's other state changes (RRtcRoomCallBackRoomState.cpp).
+    void onRoomStateConfirm(RFacadeResult result, int state) override;
     // The audience's move to the guest seats (RRtcRoomCallBackAudience.cpp).
     void onUserToGuest(bool agree) override;
     // The live subtitles (RRtcRoomCallBackSubtitles.cpp).
@@ -65,6 +67,7 @@ Q_SIGNALS:
                                 Zq::RDaveVOPresenter::RFacadeRoomInfo room);
     // State 1 right after a successful join.
     void signal_RoomReConnectConfirm(int state);
+    void signal_RoomStateConfirm(Zq::RDaveVOPresenter::RFacadeResult result, int state);
     void signal_RoomLeaveConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
     void signal_RoomEndConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
     void signal_UserJoinConfirm(Zq::RDaveVOPresenter::RFacadeUserInfo user);

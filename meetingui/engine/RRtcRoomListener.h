@@ -50,6 +50,10 @@ public:
     virtual void onAudientToRoomEnableConfirm(bool) {}
     virtual void onRoomInfoConfirm(RFacadeResult, const rudvane::RRoomDetailInfo &) {}
     virtual void onRoomReConnect(int) {}
+    // The room's state changes that are no join, leave or end: the audience
+    // wait (4, 5), the queue to enter (9) and refused entries (10, 11)
+    // (RRtcRoomCallBackRoomState.cpp).
+    virtual void onRoomStateConfirm(RFacadeResult, int) {}
     // An audience member's move to a guest seat: the chair's answer.
     virtual void onUserToGuest(bool) {}
     // The live subtitles: who may open them (room id, terminal id, the

@@ -294,7 +294,9 @@ void RPanelAttendeeMenu::setDictionaryInfo(const rudvane::RDictionaryInfoList &d
         QString text = QString::fromStdString(it->syncName);
         if (it->sourceType == 0 && text.isEmpty())
             text = QCoreApplication::translate("RPanelAttendeeMenu", "呼叫");
-        auto *b = new QPushButton(text, m_frame);
+        // The service's name is shown as it is: an "&" in it is no shortcut.
+        auto *b =
+            new QPushButton(QString(text).replace(QLatin1Char('&'), QLatin1String("&&")), m_frame);
         b->setObjectName(QString::number(it->sourceType));
         b->setFixedSize(item);
         b->hide();

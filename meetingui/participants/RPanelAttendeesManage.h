@@ -226,8 +226,13 @@ private:
     void cameraAction(Zq::RDaveVOView::eAttendeeAction action, int userId, const QModelIndex &row);
     void startCameraControl(quint64 userId);
     void selectCameraVideo(quint64 userId, bool select);
+    // The end of control of the chosen participant's camera.
+    void stopCameraControlOf(quint64 userId);
     // The user whose camera the local user controls or applied to control.
     quint64 m_cameraUser = 0;
+    // The user an application went to whose notice from the room has not
+    // come yet (0 for none): until then no other control starts.
+    quint64 m_cameraApplication = 0;
 
 protected:
     void hideEvent(QHideEvent *event) override;

@@ -15,9 +15,10 @@ void RPanelAttendeesManage::cameraAction(eAttendeeAction action, int userId, con
     switch (action) {
     case eAttendeeAction_CtrCamera: {
         const int held = m_cameraUser ? m_list->userVideoControlState(int(m_cameraUser)) : 0;
-        if (held == 1 || held == 2) {
+        if (m_cameraApplication || held == 1 || held == 2) {
+            const quint64 holder = m_cameraApplication ? m_cameraApplication : m_cameraUser;
             const QString name =
-                m_list->findIndexByUserId(int(m_cameraUser)).data(Qt::DisplayRole).toString();
+                m_list->findIndexByUserId(int(holder)).data(Qt::DisplayRole).toString();
             showTip(tr("You are controlling") + name +
                     tr("s camera pan-tilt, if you want to switch, please close the current "
                        "control permission and try again"));
@@ -37,18 +38,20 @@ void RPanelAttendeesManage::cameraAction(eAttendeeAction action, int userId, con
             return;
         }
         const uint power = row.data(VideoPowerRole).toUInt();
-        if (power == 2)
+        if (power == 2) {
+            m_cameraApplication = id;
             emit signal_reqVideoControl(id, 0, 0);
-        else if (power == 1)
+        } else if (power == 1)
             startCameraControl(id);
         return;
     }
     case eAttendeeAction_StopCtrCamera:
         emit signal_reqVideoControl(id, 0, 3);
-        stopVideoControl(true);
+        stopCameraControlOf(id);
         return;
     case eAttendeeAction_CancelApplication:
         m_cameraUser = 0;
+        m_cameraApplication = 0;
         m_list->setUserVideoControlState(userId, 0);
         emit signal_reqVideoControl(id, 0, 1);
         return;
@@ -72,6 +75,12 @@ void RPanelAttendeesManage::selectCameraVideo(quint64 userId, bool select)
 
 void RPanelAttendeesManage::onVideoControlNotice(quint64 userId, int kind, bool success)
 {
+    if (kind == 0 && userId == m_cameraApplication) {
+        m_cameraApplication = 0;
+        // A refused application holds nothing.
+        if (!success && userId == m_cameraUser)
+            m_cameraUser = 0;
+    }
     if (!success)
         return;
     if (kind == 0) {
@@ -107,10 +116,26 @@ void RPanelAttendeesManage::setVideoControl(quint64 userId, bool granted)
     selectCameraVideo(userId, false);
 }
 
+void RPanelAttendeesManage::stopCameraControlOf(quint64 userId)
+{
+    // The chosen row is the camera stopped. The one recorded may be another
+    // (the window's control marks record whom they name): its control, and
+    // the window's camera panel that shows it, stay.
+    if (userId == m_cameraUser) {
+        stopVideoControl(true);
+        return;
+    }
+    m_list->setUserVideoControlState(int(userId), 0);
+    selectCameraVideo(userId, false);
+    if (m_menu)
+        m_menu->hide();
+}
+
 void RPanelAttendeesManage::stopVideoControl(bool cancelSelect)
 {
     const quint64 id = m_cameraUser;
     m_cameraUser = 0;
+    m_cameraApplication = 0;
     if (id != 0) {
         m_list->setUserVideoControlState(int(id), 0);
         emit signal_setCtrPTZCarmeraVisible(id, false);

@@ -145,7 +145,9 @@ void RPanelAttendeesManage::slot_InviteMenuItemClicked(int nIndex)
             rudvane::RDialUpInvitedCapabilitysInfo info;
             emit signal_DialUpInvitedInfo(info);
             m_dialUp->setDialUpInvitedInfo(info);
-            m_dialUpInfoFetched = true;
+            // An empty answer (the room had none yet) is asked again at the
+            // next opening.
+            m_dialUpInfoFetched = !info.videoProtocols.empty() || !info.audioProtocols.empty();
         }
         slot_switchTerminalType();
         m_dialUp->move(x() + (width() - m_dialUp->width()) / 2,

@@ -47,6 +47,8 @@ void RMainScreenBusiness::init(std::shared_ptr<Param> param)
             &RMainScreenBusiness::slot_RoomReConnectConfirm, Qt::QueuedConnection);
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomLeaveConfirm, this,
             &RMainScreenBusiness::slot_RoomLeaveConfirm, Qt::QueuedConnection);
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomStateConfirm, this,
+            &RMainScreenBusiness::slot_RoomStateConfirm, Qt::QueuedConnection);
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomEndConfirm, this,
             &RMainScreenBusiness::slot_RoomEndConfirm, Qt::QueuedConnection);
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserJoinConfirm, this,

@@ -1,9 +1,8 @@
 // Camera control chosen in the participants panel: the request goes to the
 // room as the window's does (its answer to both views), the camera panel is
-// shown or hidden by the window, and the participant's answer to an
-// application, the window's marks of control and its end of control reach
-// the participants.
-#include "meetingui/engine/RRtcRoomCallBack.h"
+// shown or hidden by the window, and the window's marks of control and its
+// end of control reach the participants (the participant's answer to an
+// application reaches them through the participant presenter).
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIParticipantView.h"
@@ -40,11 +39,6 @@ void RMainScreenBusiness::connectParticipantCamera(RIMainWindowView *window)
         window->signal_setVideoControlState.connect([view](unsigned long long userId, int state) {
             view->onUserVideoControlConfirm(userId, static_cast<rudvane::eRVideoCtrlOp>(state));
         }));
-    if (m_roomCallBack)
-        connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserVideoControlApplyConfirm, this,
-                [view](quint64 userId, bool agree) {
-                    view->onUserVideoControlApplyConfirm(userId, agree);
-                });
 }
 
 } // namespace Zq::RDaveVOPresenter

@@ -125,6 +125,12 @@ void RParticipantBusiness::connectRoomEvents()
             slot_userJoinConfirm(user);
         },
         Qt::QueuedConnection);
+    // The participant's answer to the local user's application for camera
+    // control: this presenter alone hands it to the panel.
+    connect(
+        m_roomCallBack, &RRtcRoomCallBack::signal_UserVideoControlApplyConfirm, this,
+        [this](quint64 userId, bool agree) { slot_UserVideoControlApplyConfirm(userId, agree); },
+        Qt::QueuedConnection);
     qRegisterMetaType<RParticipantEvent>("Zq::RDaveVOPresenter::RParticipantEvent");
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_ParticipantEvent, this,
             &RParticipantBusiness::slot_participantEvent, Qt::QueuedConnection);

@@ -57,6 +57,15 @@ LoopbackFostrel::~LoopbackFostrel()
     cond_.notify_all();
     if (thread_.joinable())
         thread_.join();
+    // No timer starts once stopping_ is set; those running end their delay
+    // at the stop request.
+    std::vector<std::thread> timers;
+    {
+        Zq::RMutexLocker lock(mutex_);
+        timers.swap(sceneTimers_);
+    }
+    for (std::thread &timer : timers)
+        timer.join();
 }
 
 LoopbackFostrel *LoopbackFostrel::of(IFostrel *client)

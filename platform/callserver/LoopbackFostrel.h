@@ -291,6 +291,10 @@ private:
     TermRecord sceneBotLocked(const LoopbackScene::Peer &peer) ZQ_REQUIRES(mutex_);
     // The same, announced, for a peer that comes after the waiting room.
     void addSceneBot(const LoopbackScene::Peer &peer);
+    // A scene peer's hand, raised after its delay on a timer thread of its
+    // own (the event thread keeps answering meanwhile); the tear-down cuts
+    // the delay short and joins it.
+    void scheduleSceneHandLocked(int32_t termid, int delayMs) ZQ_REQUIRES(mutex_);
     void answerReqJoinCAS(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void answerTermList(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void answerConfStatus(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
@@ -447,6 +451,8 @@ private:
     // Scene peers whose camera this client started in the media SDK; stopped
     // when they leave and when the client ends.
     std::set<int32_t> sceneCameras_ ZQ_GUARDED_BY(mutex_);
+    // The scene peers' hand timers, joined by the destructor.
+    std::vector<std::thread> sceneTimers_ ZQ_GUARDED_BY(mutex_);
     // Applies change to the simulated terminal's record; false for an
     // unknown terminal. announce: the own terminal is in the room.
     bool changeBot(int32_t termid, const std::function<void(TermRecord &)> &change,

@@ -43,6 +43,22 @@ void LoopbackFostrel::addSceneBot(const LoopbackScene::Peer &peer)
     post([confid, t](IFostrelInfoSink &s) { s.OnIndNewTerJoinConf(confid, t.termid, t); });
     if (!peer.chat.empty())
         botSendIM(t.termid, LoopbackScene::groupChatText(peer.suid, peer.chat));
+    if (peer.handUpMs > 0) {
+        Zq::RMutexLocker lock(mutex_);
+        scheduleSceneHandLocked(t.termid, peer.handUpMs);
+    }
+}
+
+void LoopbackFostrel::scheduleSceneHandLocked(int32_t termid, int delayMs)
+{
+    if (stopping_)
+        return;
+    sceneTimers_.emplace_back([this, termid, delayMs] {
+        // A peer gone by then (or a room left) raises nothing: botHandUp
+        // finds no such terminal or nobody to tell.
+        if (clock_.load()->sleepMs(delayMs, stopWaits_))
+            botHandUp(termid, true);
+    });
 }
 
 bool LoopbackFostrel::answerFromScene(Answers &out)
@@ -95,6 +111,8 @@ bool LoopbackFostrel::answerFromScene(Answers &out)
         const TermRecord t = sceneBotLocked(peer);
         out.push_back(
             [confid, t](IFostrelInfoSink &s) { s.OnIndNewTerJoinConf(confid, t.termid, t); });
+        if (peer.handUpMs > 0)
+            scheduleSceneHandLocked(t.termid, peer.handUpMs);
         if (peer.chat.empty())
             continue;
         const int32_t own = ownTermId_;

@@ -66,6 +66,8 @@ bool readMeeting(const rapidjson::Value &v, LoopbackScene::Meeting &meeting, std
                 peer.camera = p["camera"].GetBool();
             if (p.HasMember("chat") && p["chat"].IsString())
                 peer.chat = p["chat"].GetString();
+            if (p.HasMember("handUpMs") && p["handUpMs"].IsInt())
+                peer.handUpMs = std::max(0, std::min(p["handUpMs"].GetInt(), 60000));
             meeting.peers.push_back(peer);
         }
     }

@@ -14,7 +14,8 @@ namespace IFOSTREL {
 //
 //   {"*": {"entry": "admit" | "wait" | "refuse", "waitMs": 300,
 //          "peers": [{"suid": 9001, "name": "Ada", "colour": "#d04040",
-//                     "mic": true, "camera": true, "chat": "Hello"}]}}
+//                     "mic": true, "camera": true, "chat": "Hello",
+//                     "handUpMs": 5000}]}}
 //
 // "wait" admits after waitMs in the waiting room. While the talk runs, each
 // peer with "camera": true sends its colour as its camera picture (640x360,
@@ -40,6 +41,9 @@ public:
         // A line this peer says to everyone once it is in the room (none
         // when empty), sent as the terminals' chat message.
         std::string chat;
+        // After this many milliseconds in the room the peer raises its hand
+        // (0: never; at most a minute).
+        int handUpMs = 0;
     };
 
     // The chat message a peer sends to everyone: the terminals' JSON, keys

@@ -125,6 +125,10 @@ private:
     void addAudienceRoutes();
     static testsupport::HttpResponse presidiumAnswer(Call &call);
     static testsupport::HttpResponse switchAnswer(const QString &state);
+    // The meeting a request's "confId" names, null for none or another.
+    const RSeedMeeting *audienceMeetingLocked(const Call &call) ZQ_REQUIRES(m_lock);
+    static testsupport::HttpResponse noAudienceMeeting(const Call &call);
+    static testsupport::HttpResponse notTheChair(const Call &call);
     struct AudienceMember
     {
         std::int64_t suid = 0;

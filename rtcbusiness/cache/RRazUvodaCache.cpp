@@ -1018,6 +1018,9 @@ void RRazUvodaCache::setAudience(const std::string &flag)
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
     m_audience = flag;
+    // The kept join answer says the same: the guest invitation, the
+    // cascade's exit and the next entry read the flag from there.
+    m_restful->modify([&](RRazuvodarRestfulTable::Records &r) { r.joinRsp.isAudience = flag; });
 }
 
 bool RRazUvodaCache::selectAudientHandupState() const

@@ -2,8 +2,10 @@
 
 #include "messages/Lurmont_t.h"
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcAudienceRequests.h"
 #include "rtcbusiness/conference/RRtcAudiencemgrbusiness.h"
+#include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/rest/RRestfulThread.h"
@@ -27,6 +29,16 @@ slothjson::RMessageResponse_t nonsupport(const slothjson::RMessage_t &msg)
     return RMessageTool::make_code_response(msg, RMessage::eNonSupport, std::string());
 }
 
+// The chair's own requests: answering raised hands and switching whether
+// hands may be raised.
+bool chairsRequest(const slothjson::RMessage_t &msg)
+{
+    return isOneOf(msg.header.endpoint,
+                   {"audiences:id:handup:master", "audiences:id:accepthandup:master"}) ||
+           (msg.header.endpoint == "audiences:id:askforpresidiumstatus" &&
+            msg.header.action == RMessage::eActionUpdate);
+}
+
 } // namespace
 
 RRtcAudiencesProcess::RRtcAudiencesProcess(RRtcMasterControl *ctrl)
@@ -43,6 +55,17 @@ RRtcAudiencemgrbusiness *RRtcAudiencesProcess::manager() const
 
 slothjson::RMessageResponse_t RRtcAudiencesProcess::queue(const slothjson::RMessage_t &msg)
 {
+    if (chairsRequest(msg)) {
+        // Asked before the service hears of it: the role can have gone
+        // since the panel offered the action.
+        RRtcMasterControl *ctrl = masterControl();
+        RRazUvodaCache *c = ctrl ? ctrl->cache() : nullptr;
+        if (!(c && c->isMaster()) && !RRtcPluginMgr::instance()->getIsChariAndCo()) {
+            rtraceLog(2, "RRtcAudiencesProcess::{0} refused: not chair or co-host",
+                      msg.header.endpoint);
+            return RMessageTool::make_code_response(msg, RMessage::eParamError, std::string());
+        }
+    }
     RRestfulThread *rest = audienceRestThread(masterControl(), false);
     if (!rest || rest->addRequst(msg) != 0) {
         // Answered as a failure: the service was never asked.

@@ -534,11 +534,15 @@ slothjson::RMessageResponse_t P::audience_join_answer(slothjson::RMessage_t *msg
     RRazUvodaCache *c = masterControl() ? masterControl()->cache() : nullptr;
     RRtcConfStateMgrBusiness *conf = confMgr();
     slothjson::RRtcRspJoinCASConf_t answer;
-    if (!c || !conf || !slothjson::load_from_string(msg->data, answer))
+    // As the participant's join answer: only the engine gives it, or anyone
+    // could make the user an audience member with a terminal of his choice.
+    if (!c || !conf || msg->header.from != "rtcengine" ||
+        !slothjson::load_from_string(msg->data, answer))
         return RMessageTool::paramerror_result(*msg);
     conf->updateRspJoinCASConf(msg);
     if (answer.result.isok) {
         c->setAudience("1");
+        c->setLiveStreamId(answer.stermid);
         c->updateAudienceRspJoinCASConf(answer);
         c->updateConfActivity(eRtcConfActivity_InMeeting);
     }

@@ -403,6 +403,13 @@ int RRtcTerminalMgrBusiness::handStateChanged(slothjson::RMessage_t *msg)
     auto termId = static_cast<std::uint32_t>(body.ivalue);
     int result = -1;
     if (RMessageTool::from_user(*msg) || msg->header.from == "davevo") {
+        // Answering another's raised hand is the chair's or a co-host's:
+        // asked here, before the engine hears of it.
+        if (!c->isMaster() && !RRtcPluginMgr::instance()->getIsChariAndCo()) {
+            rtraceLog(2, "RRtcTerminalMgrBusiness::handStateChanged:not chair or co-host:{0}",
+                      termId);
+            return -1;
+        }
         result = engine()->RspWhoHandUp(termId, body.bvalue);
     } else if (msg->header.from == "rtcengine") {
         engine()->HandUp(false);

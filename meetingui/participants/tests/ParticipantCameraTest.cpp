@@ -267,3 +267,73 @@ TEST(CameraControl, TheComponentForwardsRequestsAndAnswers)
     panel->slot_onAttendeeActionTriggered_V2(eAttendeeAction_SelectVideo);
     EXPECT_EQ(layoutChanges, 1);
 }
+
+// Stopping acts on the chosen row: with the window's mark recording Cy, a
+// stop chosen on Bo's row ends Bo's control and leaves Cy's, and the
+// window's camera panel, alone.
+TEST(CameraControl, StoppingActsOnTheChosenRow)
+{
+    Panel p;
+    p.act(3, eAttendeeAction_CtrCamera);
+    ASSERT_EQ(p.state(3), 1);
+    p.panel.setAttendeeVideoControl(2, 1);
+    ASSERT_EQ(p.panel.cameraControlUser(), 2u);
+    p.ptzSpy.clear();
+    p.selectSpy.clear();
+
+    p.act(3, eAttendeeAction_StopCtrCamera);
+    EXPECT_EQ(p.requests(), (Requests{{3u, 3}}));
+    EXPECT_EQ(p.state(3), 0);
+    EXPECT_EQ(p.state(2), 1);
+    EXPECT_EQ(p.panel.cameraControlUser(), 2u);
+    EXPECT_EQ(p.ptzSpy.count(), 0);
+    ASSERT_EQ(p.selectSpy.count(), 1);
+    EXPECT_EQ(p.selectSpy.at(0).at(0).toInt(), 3);
+    EXPECT_FALSE(p.selectSpy.at(0).at(1).toBool());
+
+    // Stopping the recorded one ends it with its camera panel.
+    p.act(2, eAttendeeAction_StopCtrCamera);
+    EXPECT_EQ(p.state(2), 0);
+    EXPECT_EQ(p.panel.cameraControlUser(), 0u);
+    ASSERT_EQ(p.ptzSpy.count(), 1);
+    EXPECT_EQ(p.ptzSpy.at(0).at(0).value<quint64>(), 2u);
+}
+
+// Between an application and the room's notice of it, no other control
+// starts; the notice, or a refusal, ends that wait.
+TEST(CameraControl, NoSecondControlWhileAnApplicationAwaitsItsNotice)
+{
+    const struct
+    {
+        const char *name;
+        bool noticed;
+        bool success;
+        int cyState; // after Cy's control is chosen once the notice came
+    } cases[] = {
+        {"no notice yet", false, false, 0},
+        {"the application is noticed", true, true, 0},
+        {"the application failed", true, false, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Panel p;
+        p.act(2, eAttendeeAction_CtrCamera);
+        p.act(3, eAttendeeAction_CtrCamera);
+        EXPECT_EQ(p.state(3), 0);
+        EXPECT_EQ(p.ptzSpy.count(), 0);
+        EXPECT_EQ(p.panel.cameraControlUser(), 2u);
+        EXPECT_TRUE(p.panel.tipLabel()->text().contains("Bo"))
+            << p.panel.tipLabel()->text().toStdString();
+        if (c.noticed)
+            p.panel.onVideoControlNotice(2, 0, c.success);
+        p.act(3, eAttendeeAction_CtrCamera);
+        EXPECT_EQ(p.state(3), c.cyState);
+        EXPECT_EQ(p.requests(), (Requests{{2u, 0}}));
+    }
+    // A withdrawn application waits for nothing.
+    Panel p;
+    p.act(2, eAttendeeAction_CtrCamera);
+    p.act(2, eAttendeeAction_CancelApplication);
+    p.act(3, eAttendeeAction_CtrCamera);
+    EXPECT_EQ(p.state(3), 1);
+}

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
@@ -299,6 +300,25 @@ TEST(AttendeeMenu, TheConfigurationGatesRenameAndCameraControl)
     EXPECT_FALSE(plain.cameraControlAllowed());
     plain.setAttendeeActions(offered, 1, true);
     EXPECT_EQ(shownNames(plain), QStringList{"ymenu_btnChangeName"});
+}
+
+// The service names the entries: an "&" in a name is shown, never taken as
+// the entry's shortcut key.
+TEST(AttendeeMenu, AnAmpersandInAnEntrysNameIsShownNotAShortcut)
+{
+    RPanelAttendeeMenu menu(nullptr, 1.0f);
+    rudvane::RDictionaryInfoList list;
+    list.dictionaryInfos = {entry("R&D room", 3), entry("&&", 1)};
+    menu.setDictionaryInfo(list);
+    const QList<QPushButton *> built = menu.dictionaryButtons();
+    ASSERT_EQ(built.size(), 2);
+    for (QPushButton *b : built) {
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_TRUE(QKeySequence::mnemonic(b->text()).isEmpty());
+        EXPECT_TRUE(b->shortcut().isEmpty());
+    }
+    EXPECT_EQ(built[0]->text(), "R&&D room");
+    EXPECT_EQ(built[1]->text(), "&&&&");
 }
 
 TEST(AttendeeMenu, DictionaryEntriesTakeThePlaceOfTheFixedInvitations)
@@ -600,6 +620,34 @@ TEST(InviteMenu, TheMenuOpensTheDialUpWindowAndItsCallLeavesAfterTheRoleCheck)
     ASSERT_EQ(shown.count(), 5);
     EXPECT_EQ(shown.at(3).at(0).toInt(), 0);
     EXPECT_EQ(shown.at(4).at(0).toInt(), 3);
+}
+
+// The dial-up window's capabilities are asked for until an answer brings
+// some, then kept.
+TEST(InviteMenu, TheDialUpCapabilitiesAreAskedAgainUntilTheyCome)
+{
+    Panel p;
+    QObject::connect(&p.panel, &RPanelAttendeesManage::signal_getIsChairOrCoHost, &p.panel,
+                     [](bool &allowed) { allowed = true; });
+    int asked = 0;
+    QObject::connect(&p.panel, &RPanelAttendeesManage::signal_DialUpInvitedInfo, &p.panel,
+                     [&](rudvane::RDialUpInvitedCapabilitysInfo &info) {
+                         // The room knows none at the first question.
+                         if (++asked == 1)
+                             return;
+                         rudvane::RDialUpCapability c;
+                         c.label = "G.711";
+                         c.value = "g711";
+                         c.status = 1;
+                         info.audioProtocols = {c};
+                     });
+    const int expected[] = {1, 2, 2};
+    for (int asksSoFar : expected) {
+        p.panel.triggerInviteMenuItem(2);
+        ASSERT_NE(p.panel.dialUpWindow(), nullptr);
+        EXPECT_EQ(asked, asksSoFar);
+        p.panel.dialUpWindow()->close();
+    }
 }
 
 TEST(InviteMenu, TheConfigurationShapesTheMenu)

@@ -4,6 +4,7 @@
 // the participant's answer and the end of control reach the participants.
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
+#include "meetingui/presenters/RParticipantBusiness.h"
 #include "meetingui/presenters/tests/GeneratedFakes.h"
 
 #include <QTemporaryDir>
@@ -122,11 +123,6 @@ TEST(ParticipantCameraPresenter, ThePanelTheAnswerAndTheEndReachTheirViews)
     s.window.signal_closeCameraControl(true);
     EXPECT_EQ(s.participants.calls(), Calls{"closeCameraControl 1"});
 
-    s.participants.forget();
-    s.roomEvents.onUserVideoControlApply(7, true);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return s.participants.count("applyConfirm 7 1") == 1; }, 30000));
-
     // The presenter gone, the views' signals reach nobody.
     s.business.reset();
     s.window.forget();
@@ -134,6 +130,32 @@ TEST(ParticipantCameraPresenter, ThePanelTheAnswerAndTheEndReachTheirViews)
     s.participants.signal_reqVideoControl(7, 0, 3);
     EXPECT_TRUE(s.window.calls().empty());
     EXPECT_EQ(s.room.count("reqVideoControl 7 3"), 0);
+}
+
+// The participant's answer to an application reaches the participants
+// through the participant presenter, once also beside the main-screen
+// presenter.
+TEST(ParticipantCameraPresenter, TheAnswerToAnApplicationReachesTheParticipantsOnce)
+{
+    for (const bool mainScreen : {false, true}) {
+        SCOPED_TRACE(mainScreen ? "beside the main-screen presenter" : "alone");
+        Scene s;
+        if (!mainScreen)
+            s.business.reset();
+        RParticipantBusiness participantPresenter;
+        participantPresenter.init(s.param);
+        for (const bool agree : {true, false}) {
+            // Answers are handed on in the order they came: the second one
+            // seen means the first went everywhere it goes.
+            s.roomEvents.onUserVideoControlApply(7, agree);
+            s.roomEvents.onUserVideoControlApply(99, false);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return s.participants.count("applyConfirm 99 0") == 1; }, 30000));
+            EXPECT_EQ(s.participants.count(std::string("applyConfirm 7 ") + (agree ? "1" : "0")),
+                      1);
+            s.participants.forget();
+        }
+    }
 }
 
 // The window's marks of control reach the participants with their user; the

@@ -36,6 +36,10 @@ public:
     {
         note("peer " + std::to_string(t.suid) + " " + t.termname);
     }
+    void OnIndNotifyTerHandUp(uint64_t, int32_t, int32_t termid, bool up) override
+    {
+        note("hand " + std::to_string(termid) + (up ? " up" : " down"));
+    }
     bool IndMsgToTer(uint64_t, int32_t, int32_t from, const char *text) override
     {
         note("chat " + std::to_string(from) + " " + (text ? text : ""));
@@ -114,6 +118,76 @@ TEST(LoopbackFostrelSceneTest, JoinsAreAnsweredAsTheSceneSays)
         EXPECT_EQ(sink.events(), c.events) << c.confid;
         EXPECT_EQ(client->bots().size(), c.peers) << c.confid;
         DeleteIFostrel(raw);
+    }
+    unsetenv("QUENLOR_LOOPBACK_SCENE");
+}
+
+// A peer with a hand delay raises its hand that long after it came in, on
+// its own timer (the room keeps answering meanwhile); one that came after
+// the waiting room too; a tear-down during the delay ends it, raising
+// nothing.
+TEST(LoopbackFostrelSceneTest, APeerRaisesItsHandAfterItsDelay)
+{
+    const std::string path = testing::TempDir() + "fostrel-scene-hands.json";
+    std::ofstream(path) << R"({
+        "*": {"peers": [{"suid": 9001, "name": "Ada", "handUpMs": 3000},
+                       {"suid": 9002, "name": "Bo"}]},
+        "7": {"entry": "wait", "peers": [{"suid": 9003, "name": "Cy", "handUpMs": 500}]}})";
+    setenv("QUENLOR_LOOPBACK_SCENE", path.c_str(), 1);
+    const struct
+    {
+        uint64_t confid;
+        std::int64_t delay;
+        std::string peer; // its hand event
+        size_t before;    // events before the hand
+    } cases[] = {
+        {42, 3000, "Ada", 3},
+        {7, 500, "Cy", 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.peer);
+        Zq::RManualClock clock;
+        SceneSink sink;
+        IFostrel *raw = CreateIFostrel(&sink);
+        LoopbackFostrel *client = LoopbackFostrel::of(raw);
+        client->setClock(clock);
+        initstack_context ctx;
+        ctx.uid = 5001;
+        ctx.relayMcInfos = {"127.0.0.1:7000:1"};
+        raw->InitStack(ctx);
+        raw->ReqJoinConf(c.confid, joinconf_context{});
+        sink.waitForEvents(c.before);
+        clock.waitForSleepers(1);
+        ASSERT_TRUE(client->drain(5s));
+        EXPECT_EQ(clock.requestedSleeps().back(), c.delay);
+        ASSERT_EQ(sink.events().size(), c.before) << "no hand before its time";
+        int32_t termid = 0;
+        for (const TermRecord &t : client->bots())
+            if (t.termname == c.peer)
+                termid = t.termid;
+        ASSERT_NE(termid, 0);
+        clock.advance(c.delay);
+        sink.waitForEvents(c.before + 1);
+        EXPECT_EQ(sink.events().back(), "hand " + std::to_string(termid) + " up");
+        for (const TermRecord &t : client->bots())
+            EXPECT_EQ(t.ishandup, t.termid == termid) << t.termname;
+        DeleteIFostrel(raw);
+    }
+    {
+        Zq::RManualClock clock;
+        SceneSink sink;
+        IFostrel *raw = CreateIFostrel(&sink);
+        LoopbackFostrel::of(raw)->setClock(clock);
+        initstack_context ctx;
+        ctx.uid = 5001;
+        ctx.relayMcInfos = {"127.0.0.1:7000:1"};
+        raw->InitStack(ctx);
+        raw->ReqJoinConf(42, joinconf_context{});
+        clock.waitForSleepers(1);
+        DeleteIFostrel(raw);
+        EXPECT_EQ(clock.sleepers(), 0);
+        for (const std::string &e : sink.events())
+            EXPECT_EQ(e.rfind("hand", 0), std::string::npos) << e;
     }
     unsetenv("QUENLOR_LOOPBACK_SCENE");
 }

@@ -16,8 +16,8 @@ TEST(LoopbackSceneTest, EntriesPerMeetingAndTheFallback)
     std::string error;
     ASSERT_TRUE(LoopbackScene::parse(R"({
         "*": {"entry": "admit", "peers": [
-            {"suid": 9001, "name": "Ada", "colour": "#d04040", "mic": false},
-            {"suid": 5000000000, "name": "Bo", "camera": false}]},
+            {"suid": 9001, "name": "Ada", "colour": "#d04040", "mic": false, "handUpMs": 90000},
+            {"suid": 5000000000, "name": "Bo", "camera": false, "handUpMs": "soon"}]},
         "111": {"entry": "wait", "waitMs": 250},
         "222": {"entry": "refuse"}})",
                                      scene, &error))
@@ -45,6 +45,9 @@ TEST(LoopbackSceneTest, EntriesPerMeetingAndTheFallback)
     EXPECT_TRUE(any.peers[0].camera);
     EXPECT_EQ(any.peers[1].suid, 5000000000LL);
     EXPECT_EQ(any.peers[1].colour, "#808080");
+    // A hand comes at most a minute in; a delay that is no number is none.
+    EXPECT_EQ(any.peers[0].handUpMs, 60000);
+    EXPECT_EQ(any.peers[1].handUpMs, 0);
 }
 
 TEST(LoopbackSceneTest, BadScenesAreRefusedWhole)

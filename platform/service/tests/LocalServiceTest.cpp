@@ -555,6 +555,7 @@ TEST_F(LocalServiceTest, ConfigurationDictionaryRecordingsAndLives)
 
     slothjson::AcceptToPresidium_t accept;
     accept.token = alice.token;
+    accept.confid = "5001"; // hers
     EXPECT_TRUE(RRazUvodaRestfulMgr::update_AcceptToPresidium(accept).isok);
 }
 

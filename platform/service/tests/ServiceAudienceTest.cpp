@@ -1,7 +1,9 @@
 // The service's audience of a conference: whoever raised a hand there is
 // listed, with the hand's state, until the chair accepts them into the room;
 // a refusal or the member's own cancel lowers the hand; another conference's
-// list is its own.
+// list is its own. Only the meeting's owner answers hands or sets the switch,
+// and a request naming no meeting, or carrying ids that are no numbers, is
+// refused and changes nothing.
 #include "platform/service/RLocalService.h"
 
 #include <QJsonArray>
@@ -100,7 +102,7 @@ TEST_F(ServiceAudience, RaisedHandsAreListedUntilTheChairAcceptsThem)
         {"the chair refuses bob", "alice", "refuseToPresidium", "&userIds=1002&terId=7",
          "1002:0 1003:1"},
         {"the chair accepts carol and a stranger", "alice", "acceptToPresidium",
-         "&userIds=1003,4242,x&terId=7", "1002:0"},
+         "&userIds=1003,4242&terId=7", "1002:0"},
     };
     for (const auto &step : steps) {
         SCOPED_TRACE(step.name);
@@ -153,5 +155,67 @@ TEST_F(ServiceAudience, TheHandsSwitchReadsWhatWasLastSet)
         SCOPED_TRACE(step.name);
         EXPECT_EQ(state(step.who, step.operation, step.confId, step.extra), step.answer);
         EXPECT_EQ(state("bob", "getAskForPresidiumStatus", step.confId), step.read);
+    }
+}
+
+TEST_F(ServiceAudience, OnlyTheOwnerAnswersAndBadRequestsChangeNothing)
+{
+    const auto code = [this](const char *who, const char *operation, const std::string &confId,
+                             const std::string &extra) {
+        return as(who, operation, confId, extra)["code"].toString().toStdString();
+    };
+    const auto switchOf = [this](const std::string &confId) {
+        return as("bob", "getAskForPresidiumStatus", confId)["data"]
+            .toObject()["askForPresidiumStatus"]
+            .toString()
+            .toStdString();
+    };
+    const struct
+    {
+        const char *name;
+        const char *who;
+        const char *operation;
+        const char *confId;
+        const char *extra;
+        const char *code;
+        const char *list;       // of meeting 5001 afterwards
+        const char *handSwitch; // of meeting 5001 afterwards
+    } steps[] = {
+        {"bob raises his hand", "bob", "askForPresidium", "5001", "", "200", "1002:1", "0"},
+        {"carol, no owner, accepts him", "carol", "acceptToPresidium", "5001", "&userIds=1002",
+         "40003", "1002:1", "0"},
+        {"bob refuses himself", "bob", "refuseToPresidium", "5001", "&userIds=1002", "40003",
+         "1002:1", "0"},
+        {"carol opens the switch", "carol", "setAskForPresidiumStatus", "5001",
+         "&askForPresidiumStatus=1", "40003", "1002:1", "0"},
+        {"the owner's answer with an id that is no number", "alice", "acceptToPresidium", "5001",
+         "&userIds=1002,x", "40001", "1002:1", "0"},
+        {"the owner's switch state that is no number", "alice", "setAskForPresidiumStatus", "5001",
+         "&askForPresidiumStatus=on", "40001", "1002:1", "0"},
+        {"a hand raised in no meeting", "carol", "askForPresidium", "9999", "", "40004", "1002:1",
+         "0"},
+        {"a hand raised without a meeting", "carol", "askForPresidium", "", "", "40004", "1002:1",
+         "0"},
+        {"a cancel in no meeting", "bob", "cancelForPresidium", "9999", "", "40004", "1002:1", "0"},
+        {"the owner answers in no meeting", "alice", "refuseToPresidium", "9999", "&userIds=1002",
+         "40004", "1002:1", "0"},
+        {"a hand raised by the meeting's other number is in the same list", "carol",
+         "askForPresidium", "80018001", "", "200", "1002:1 1003:1", "0"},
+        {"the owner opens the switch by the other number", "alice", "setAskForPresidiumStatus",
+         "80018001", "&askForPresidiumStatus=1", "200", "1002:1 1003:1", "1"},
+        {"the owner accepts bob", "alice", "acceptToPresidium", "5001", "&userIds=1002", "200",
+         "1003:1", "1"},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        EXPECT_EQ(code(step.who, step.operation, step.confId, step.extra), step.code);
+        EXPECT_EQ(listed("5001"), step.list);
+        EXPECT_EQ(switchOf("5001"), step.handSwitch);
+    }
+    // Reads of no meeting are refused too.
+    for (const char *operation : {"list", "getAskForPresidiumStatus"}) {
+        SCOPED_TRACE(operation);
+        EXPECT_EQ(code("alice", operation, "9999", ""), "40004");
+        EXPECT_EQ(code("alice", operation, "", ""), "40004");
     }
 }

@@ -141,6 +141,9 @@ protected:
         list.memberlist = {audient(1, "101", "Ann"), audient(2, "102", "Ben", "1"),
                            audient(3, "103", "Cid")};
         cache.updateAudientList(list);
+        // The local user chairs.
+        cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 7);
     }
     void TearDown() override { ctrl.setDaveVOCallback(nullptr); }
     std::vector<std::string> userIds()
@@ -214,6 +217,41 @@ TEST_F(AudienceTest, EachTopicAndActionGoesToItsHandler)
     // The router delivers the rule's topics to this process.
     EXPECT_EQ(ctrl.handleRMessage(message("audiences:id:handup", 0, "")).result.code, 103u);
     EXPECT_EQ(ctrl.handleRMessage(message("audiences", 0, "")).result.code, 100u);
+}
+
+// The chair's requests leave only while the local user chairs: a member who
+// is no longer chair (or never was) asks the service nothing; his own hand
+// still goes.
+TEST_F(AudienceTest, TheChairsRequestsLeaveOnlyFromTheChair)
+{
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 3);
+    RRtcAudiencesProcess process(&ctrl);
+    const struct
+    {
+        int action;
+        const char *endpoint;
+        unsigned code;
+    } rows[] = {
+        {1, "audiences:id:handup:master", 104},
+        {1, "audiences:id:accepthandup:master", 104},
+        {2, "audiences:id:accepthandup:master", 104},
+        {1, "audiences:id:askforpresidiumstatus", 104},
+        {1, "audiences:id:handup", 100},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::to_string(row.action) + ":" + row.endpoint);
+        slothjson::RMessage_t msg = message(row.endpoint, row.action, "{}");
+        const auto answer = row.action == 1 ? process.update(&msg) : process.remove(&msg);
+        EXPECT_EQ(answer.result.code, row.code);
+    }
+    // Only the member's own hand reached the service.
+    ASSERT_TRUE(ctrl.waitServed(1));
+    EXPECT_EQ(ctrl.servedSoFar(), std::vector<std::string>{"audiences:id:handup"});
+    // The chair again: his answer leaves.
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 7);
+    slothjson::RMessage_t answer = message("audiences:id:handup:master", 1, "{}");
+    EXPECT_EQ(process.update(&answer).result.code, 100u);
+    ASSERT_TRUE(ctrl.waitServed(2));
 }
 
 TEST_F(AudienceTest, APageOfTheAudienceListCarriesTheTotal)

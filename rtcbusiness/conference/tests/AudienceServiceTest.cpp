@@ -92,6 +92,9 @@ protected:
         slothjson::RSandripJoinMeetingRsp_t joined;
         joined.confid = "5001";
         cache.updateRestfulJoinMeetingRsp(joined);
+        // She chairs the meeting.
+        cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 7);
         service.http()->clearRequests();
     }
     void TearDown() override

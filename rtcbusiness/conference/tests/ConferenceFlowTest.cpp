@@ -56,6 +56,13 @@ public:
         return answer("setMediaControllerInfo");
     }
     int joinConference(const std::string &, bool) override { return answer("joinConference"); }
+    int SetApmKeyContent(const std::string &) override { return answer("SetApmKeyContent"); }
+    int ReqJoinConf(const std::string &) override { return answer("ReqJoinConf"); }
+    int ReqJoinCAS(const std::string &) override { return answer("ReqJoinCAS"); }
+    int RspWhoHandUp(std::uint32_t termId, bool agree) override
+    {
+        return answer("RspWhoHandUp:" + std::to_string(termId) + (agree ? ":1" : ":0"));
+    }
 
     // Waits for a call of that name (event-driven; the bound only ends a
     // broken run).
@@ -465,4 +472,101 @@ TEST_F(ConferenceFlowTest, ChairFirstAndSpecialTerminalEndNoRejoin)
         "conference", "conferences:id:states:servererror", "rtcengine", 1, R"({"value":102})")));
     EXPECT_FALSE(cache.selectRequestRejoin());
     EXPECT_EQ(count("conferences:id:states:rejoin"), before);
+}
+
+// The cascade's answer to an audience entry: a refusal changes nothing; an
+// acceptance makes the user an audience member, in the meeting, watching the
+// live stream of its own terminal, and the kept join answer says so too. The
+// member the chair accepts into the room leaves the cascade, and its next
+// entry is a participant's.
+TEST_F(ConferenceFlowTest, TheAudienceJoinAnswerAndTheLeaveSetEveryAudienceFlag)
+{
+    slothjson::RSandripJoinMeetingRsp_t joined;
+    joined.confid = "5001";
+    joined.isAudience = "1"; // the service let the user in as audience
+    cache.updateRestfulJoinMeetingRsp(joined);
+    const struct
+    {
+        const char *name;
+        const char *body;
+        bool audience;
+        int liveStream;
+        int activity;
+    } answers[] = {
+        {"refused", R"({"stermid":42,"result":{"isok":false}})", false, -1, eRtcConfActivity_Idle},
+        {"accepted", R"({"stermid":42,"result":{"isok":true}})", true, 42,
+         eRtcConfActivity_InMeeting},
+    };
+    for (const auto &a : answers) {
+        SCOPED_TRACE(a.name);
+        EXPECT_EQ(send(message("conference", "conferences:id:audience", "rtcengine", 1, a.body))
+                      .result.code,
+                  100u);
+        EXPECT_EQ(cache.isAudience(), a.audience);
+        EXPECT_EQ(cache.liveStreamId(), a.liveStream);
+        EXPECT_EQ(cache.selectConfActivity(), a.activity);
+    }
+    EXPECT_EQ(cache.getAudienceRspJoinCASConf().stermid, 42);
+    EXPECT_EQ(cache.selectRestfulJoinMeetingRsp().isAudience, "1");
+
+    // The chair accepted the member into the room: the engine's leave of the
+    // cascade keeps the join answer for the entry as a participant.
+    cache.updateConfActivity(eRtcConfActivity_ToPresidium);
+    send(message("conference", "conferences:id", "rtcengine", 2,
+                 R"({"code":0,"des":"chair del participants"})"));
+    EXPECT_FALSE(cache.isAudience());
+    EXPECT_EQ(cache.selectConfActivity(), eRtcConfActivity_Idle);
+    EXPECT_EQ(cache.selectRestfulJoinMeetingRsp().isAudience, "0");
+    EXPECT_EQ(cache.selectRestfulJoinMeetingRsp().confid, "5001") << "the rest is kept";
+    EXPECT_EQ(send(message("conference", "action:conference:enter", "client", 1, "{}")).result.code,
+              100u);
+    const auto calls = engine.calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "ReqJoinConf"), calls.end());
+    EXPECT_EQ(std::find(calls.begin(), calls.end(), "ReqJoinCAS"), calls.end());
+}
+
+// The cascade's answer counts only from the engine: from anyone else it is
+// refused and the user stays what he was.
+TEST_F(ConferenceFlowTest, AnAudienceJoinAnswerFromAnyoneButTheEngineIsRefused)
+{
+    for (const char *from : {"client", "davevo", "pcwebclient", "razuvoda"}) {
+        SCOPED_TRACE(from);
+        EXPECT_EQ(send(message("conference", "conferences:id:audience", from, 1,
+                               R"({"stermid":42,"result":{"isok":true}})"))
+                      .result.code,
+                  104u);
+        EXPECT_FALSE(cache.isAudience());
+        EXPECT_EQ(cache.liveStreamId(), -1);
+        EXPECT_EQ(cache.getAudienceRspJoinCASConf().stermid, 0);
+        EXPECT_EQ(cache.selectConfActivity(), eRtcConfActivity_Idle);
+    }
+}
+
+// The answer to a raised hand reaches the engine only from the chair; a
+// participant's is refused and the hand stays up.
+TEST_F(ConferenceFlowTest, OnlyTheChairAnswersARaisedHand)
+{
+    const struct
+    {
+        const char *name;
+        int chair;
+        bool answered;
+    } cases[] = {
+        {"a participant", 3, false},
+        {"the chair", 7, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        joinAs(7, c.chair);
+        Zq::RRazUvodaItemState peer = cache.termState(9);
+        peer.setHandup(true);
+        cache.changeTermState(9, peer);
+        const std::size_t before = engine.calls().size();
+        send(message("terminals", "terminals:id:states:handup:respones", "client", 1,
+                     R"({"ivalue":9,"bvalue":true})"));
+        const auto calls = engine.calls();
+        EXPECT_EQ(std::count(calls.begin() + long(before), calls.end(), "RspWhoHandUp:9:1"),
+                  c.answered ? 1 : 0);
+        EXPECT_EQ(cache.termState(9).isHandup(), !c.answered);
+    }
 }

@@ -94,6 +94,8 @@ TEST_F(AudienceJoinLoopback, TheCascadesAnswerMakesTheUserAnAudienceMember)
     const slothjson::RRtcRspJoinCASConf_t kept = cache()->getAudienceRspJoinCASConf();
     EXPECT_TRUE(kept.result.isok);
     EXPECT_GT(kept.stermid, 0);
+    EXPECT_EQ(cache()->liveStreamId(), kept.stermid);
+    EXPECT_EQ(cache()->selectRestfulJoinMeetingRsp().isAudience, "1");
     EXPECT_EQ(kept.caseinfo.casToken, "loopback");
     ASSERT_EQ(kept.mpis.size(), 1u);
     EXPECT_EQ(kept.mpis.front().channelid, 900);

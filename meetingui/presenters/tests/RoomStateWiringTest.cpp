@@ -1,0 +1,65 @@
+// The room's state changes besides join, leave and end travel from the
+// library's room callback, on its thread, through the meeting engine's
+// forwarder and room adapter to the main-screen presenter, which turns them
+// into the window's pages.
+#include "meetingui/engine/RCorvendRoomForwarder.h"
+#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/presenters/RMainScreenBusiness.h"
+#include "meetingui/presenters/tests/GeneratedFakes.h"
+#include "testsupport/GtestWait.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace Zq::RDaveVOPresenter;
+using namespace presenterfakes;
+
+TEST(RoomStateWiring, TheLibrarysRoomStatesReachTheWindow)
+{
+    QTemporaryDir dir;
+    FakeMainWindow window;
+    NullRoomControlMgr room;
+    RRtcRoomCallBack adapter;
+    RCorvendRoomForwarder forwarder;
+    forwarder.setListener(&adapter);
+    auto param = std::make_shared<Param>();
+    param->roomCallBack = &adapter;
+    param->roomControlMgr = &room;
+    param->mainWindowView = &window;
+    RMainScreenBusiness presenter;
+    presenter.setSettingsPath(dir.filePath("davevo.ini"));
+    presenter.init(param);
+
+    const struct
+    {
+        const char *name;
+        bool success;
+        int state;
+        const char *seen; // a window call the state brings
+    } cases[] = {
+        {"an audience member waits for the guest seat", true, 4, "setAudientWaitPageText"},
+        {"the entry is refused", false, 11, "hideMainWidget"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        window.forget();
+        std::thread library([&] {
+            rudvane::RResult result;
+            result.bSuccess = c.success;
+            result.iErrorCode = c.success ? 0 : 1;
+            forwarder.onRoomStateConfirm(result, c.state);
+        });
+        library.join();
+        QUENLOR_EXPECT_WAIT_UNTIL(window.count(c.seen) == 1);
+    }
+    forwarder.setListener(nullptr);
+}
+
+} // namespace
