@@ -200,25 +200,27 @@ void RMonitorThread::monitor_strategy()
                   "_low_level_duration----{1}, max duration====={2}, min duration===={3}",
                   m_highLevelDuration, m_lowLevelDuration, max.duration, min.duration);
 
-    const auto step = [this](RRtcMonitorStragegy::eFlag flag, const char *text) {
-        const bool ok = strategy_process(flag);
-        if (ok) {
-            m_logData.level = levelCode(m_stragegy->priority(), m_stragegy->value());
-            if (m_config.logEnabled)
-                rtraceLog(2, text, m_stragegy->name(), m_stragegy->value());
-        } else {
-            m_logData.level = levelCode(4, 0);
-        }
-    };
     if (m_highLevelDuration > max.duration) {
         m_logData.reduce = true;
-        step(RRtcMonitorStragegy::eReduce, "rmonitorthread reduce-- {0} ,{1} ");
+        takeStep(RRtcMonitorStragegy::eReduce, "rmonitorthread reduce-- {0} ,{1} ");
         m_highLevelDuration = 0;
     }
     if (m_lowLevelDuration > min.duration) {
         m_logData.increase = true;
-        step(RRtcMonitorStragegy::eIncrease, "rmonitorthread increase-- {0} ,{1} ");
+        takeStep(RRtcMonitorStragegy::eIncrease, "rmonitorthread increase-- {0} ,{1} ");
         m_lowLevelDuration = 0;
+    }
+}
+
+void RMonitorThread::takeStep(RRtcMonitorStragegy::eFlag flag, const char *text)
+{
+    if (strategy_process(flag)) {
+        m_logData.level = levelCode(m_stragegy->priority(), m_stragegy->value());
+        if (m_config.logEnabled)
+            rtraceLog(2, text, m_stragegy->name(), m_stragegy->value());
+    } else {
+        // No strategy could act.
+        m_logData.level = levelCode(4, 0);
     }
 }
 

@@ -108,6 +108,8 @@ private:
     void data_collection() ZQ_REQUIRES(m_cycleLock);
     void monitor_strategy() ZQ_REQUIRES(m_cycleLock);
     bool strategy_process(RRtcMonitorStragegy::eFlag flag) ZQ_REQUIRES(m_cycleLock);
+    // One step in the direction and its level code; `text` logs the step.
+    void takeStep(RRtcMonitorStragegy::eFlag flag, const char *text) ZQ_REQUIRES(m_cycleLock);
     void writeLog(std::FILE *file, const RLogData &data) ZQ_REQUIRES(m_cycleLock);
 
     RRtcMasterControl *const m_ctrl;
