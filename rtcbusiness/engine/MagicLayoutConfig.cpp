@@ -4,6 +4,9 @@
 #include "platform/corelib/RStringUtil.h"
 #include "rtcbusiness/layout/RXmlHelper.h"
 
+#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/xml_parser.hpp>
+
 #include <cmath>
 #include <tuple>
 
@@ -153,6 +156,24 @@ bool MagicLayoutConfig::load(const std::string &path)
 {
     m_loaded = true;
     if (path.empty()) {
+        m_loaded = false;
+        return false;
+    }
+    // A file that is missing, unreadable, no XML or not a magic layout would
+    // read as all zeros (no margins, rect type 0): the built-in values serve
+    // instead.
+    try {
+        boost::property_tree::ptree doc;
+        boost::property_tree::read_xml(path, doc);
+        if (!doc.get_child_optional("magiclayout")) {
+            rtraceLog(
+                3, "MagicLayoutConfig: {0} refused: no magiclayout element, built-in values used",
+                path);
+            m_loaded = false;
+            return false;
+        }
+    } catch (const std::exception &e) {
+        rtraceLog(3, "MagicLayoutConfig: {0} refused: {1}, built-in values used", path, e.what());
         m_loaded = false;
         return false;
     }

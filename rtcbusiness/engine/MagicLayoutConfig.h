@@ -88,10 +88,11 @@ class RTCSHARED_EXPORT MagicLayoutConfig
 public:
     // The defaults; not loaded.
     MagicLayoutConfig();
-    // Loads the file; an empty path gives the defaults and is not loaded. With
-    // a path every value comes from the file: one it lacks reads as empty
-    // text (false, 0), except a missing or unreadable lecture coordinate,
-    // which keeps its default.
+    // Loads the file; an empty path gives the defaults and is not loaded, as
+    // does a file that is missing, no XML or has no "magiclayout" element
+    // (logged). From a magic layout file every value comes from the file: one
+    // it lacks reads as empty text (false, 0), except a missing or unreadable
+    // lecture coordinate, which keeps its default.
     explicit MagicLayoutConfig(const std::string &path);
 
     bool loaded() const { return m_loaded; }

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "rtcbusiness/engine/MagicLayoutConfig.h"
 #include "rtcbusiness/layout/LayoutItem.h"
 
 #include <list>
 
 namespace Zq::RRtc {
 
-// One parsed layout: its windows in order and their z-order values.
+// One parsed layout: its windows in order and their z-order values, with the
+// magic layout's options (margins, spacing, rect type, sizes) as the store
+// holds them when it hands the description out.
 struct LayoutDescription
 {
     bool isExtens = false;
     bool lectureLast = false;
+    MagicLayoutConfig options;
     std::list<LayoutItem> items;
     std::list<int> zorders;
 };

@@ -81,10 +81,23 @@ LayoutXmlStore::LayoutXmlStore(const std::string &folder)
 void LayoutXmlStore::load(const std::string &folder)
 {
     static const std::regex fixedName("fixedScreen_\\d+Count\\.xml");
+    static const std::string magicName = "magiclayoutconfig.xml";
     bool stylesRead = false;
-    for (const fs::path &path : listXmlFiles(folder)) {
+    std::vector<fs::path> files = listXmlFiles(folder);
+    // The magic layout first: the layout files' windows take their default
+    // state from its rect type.
+    const auto magic = std::find_if(files.begin(), files.end(), [](const fs::path &p) {
+        return p.filename().string() == magicName;
+    });
+    if (magic != files.end()) {
+        readMagicLayout(magic->string());
+        files.erase(magic);
+    }
+    for (const fs::path &path : files) {
         const std::string name = path.filename().string();
-        if (std::regex_match(name, fixedName))
+        if (name == magicName)
+            readMagicLayout(path.string());
+        else if (std::regex_match(name, fixedName))
             loadFixedLayout(path.string(), 0);
         else if (name == "lectureMode.xml")
             loadLectureLayouts(path.string());
@@ -209,7 +222,28 @@ LayoutDescription LayoutXmlStore::layout(int key)
     auto it = m_layouts.find(key);
     if (it == m_layouts.end())
         it = m_layouts.emplace(key, m_builtins.build(key)).first;
+    it->second->options = m_magic;
     return *it->second;
+}
+
+void LayoutXmlStore::readMagicLayout(const std::string &path)
+{
+    // A refused file leaves the built-in values (the reader logs why).
+    MagicLayoutConfig read(path);
+    Zq::RMutexLocker lock(m_lock);
+    m_magic = read;
+}
+
+int LayoutXmlStore::defaultRectState() const
+{
+    Zq::RMutexLocker lock(m_lock);
+    return m_magic.frame().rectType;
+}
+
+MagicLayoutConfig LayoutXmlStore::magicLayoutConfig() const
+{
+    Zq::RMutexLocker lock(m_lock);
+    return m_magic;
 }
 
 bool LayoutXmlStore::loadStyles(const std::string &path)

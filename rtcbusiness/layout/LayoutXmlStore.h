@@ -4,6 +4,7 @@
 
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
+#include "rtcbusiness/engine/MagicLayoutConfig.h"
 #include "rtcbusiness/layout/LayoutDescription.h"
 #include "rtcbusiness/layout/LayoutXmlBuiltins.h"
 #include "rtcbusiness/layout/LayoutXmlStyleConfig.h"
@@ -48,20 +49,24 @@ public:
     // A copy of the style records, empty when none are loaded.
     std::list<LayoutXmlStyleConfig::Style> styles() const;
 
-    // The rect state of a rectangle nothing has set.
-    int defaultRectState() const { return 5; }
-    // The rect type of the magic layout configuration, which serves as the
-    // default rectangle state; this store holds no such configuration, so
-    // it answers the plain default.
+    // The rect type of the magic layout configuration ("magiclayoutconfig.xml"
+    // of the folder, else the built-in values: 5): the state of a rectangle
+    // nothing has set, and the default state of every window the folder's
+    // layout files describe.
+    int defaultRectState() const;
     int maxCount() const { return defaultRectState(); }
+    // A copy of the magic layout configuration.
+    MagicLayoutConfig magicLayoutConfig() const;
 
 private:
     LayoutXmlStore() = default;
-    // Reads the folder's layout files: fixed layouts by item count, lecture
-    // layouts as 100 + n, the change layout as 1001, the style
-    // configuration; a broken file is logged and skipped.
+    // Reads the folder's layout files: the magic layout configuration first
+    // (the others take their default window state from it), fixed layouts by
+    // item count, lecture layouts as 100 + n, the change layout as 1001, the
+    // style configuration; a broken file is logged and skipped.
     void load(const std::string &folder);
     void loadFixedLayout(const std::string &path, int key);
+    void readMagicLayout(const std::string &path);
     void loadLectureLayouts(const std::string &path);
 
     mutable Zq::RMutex m_lock;
@@ -70,6 +75,7 @@ private:
     std::list<LayoutXmlStyleConfig::Style> m_styles ZQ_GUARDED_BY(m_lock);
     std::set<int> m_fileKeys ZQ_GUARDED_BY(m_lock);
     std::unique_ptr<RScreenXmlConfig> m_screenConfig ZQ_GUARDED_BY(m_lock);
+    MagicLayoutConfig m_magic ZQ_GUARDED_BY(m_lock);
 };
 
 } // namespace Zq::RRtc

@@ -795,13 +795,10 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
         updateLocalFixedRectV2(id, valid);
     }
     m_resetPending = false;
+    print_select_result();
     handleSDKLayout();
-    const std::map<int, Beans> after = shownSelections();
-    const auto main = [](const std::map<int, Beans> &m) {
-        const auto it = m.find(kMainMode);
-        return it == m.end() ? Beans() : it->second;
-    };
-    if (main(before) != main(after) || m_forceLayoutMessage) {
+    handleRectSelectBeanChangd(before, shownSelections());
+    if (m_changedRectSelects.count(kMainMode) != 0 || m_forceLayoutMessage) {
         if (c->selectConfStatus().confMode() == 1)
             sendLayoutChanged({"2", "1"});
         else if (c->isShowLocalLayout())

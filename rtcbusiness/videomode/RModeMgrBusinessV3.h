@@ -4,6 +4,7 @@
 #include "messages/LurmontSize_t.h"
 #include "messages/Lurmont_t.h"
 #include "messages/RMode_t.h"
+#include "messages/RRtcLayoutAllData_t.h"
 #include "messages/RRtcLayoutInfo_t.h"
 #include "messages/RRtcLayoutInfos_t.h"
 #include "messages/RRtcSDKZQLayoutInfo_t.h"
@@ -15,6 +16,7 @@
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/layout/RAbstractLayoutMode.h"
 #include "rtcbusiness/layout/RRtcRectSelectBean.h"
+#include "rtcbusiness/videomode/RModeMgrParam.h"
 
 #include <atomic>
 #include <list>
@@ -144,6 +146,19 @@ public:
     // may take on it, as JSON text; the empty text when none is shown there.
     std::string getTermInfoByPoint(const slothjson::RPriPoint_t &point) override;
 
+    // ---- layout data and the last pass's changes ----------------------------
+    // The layout data of every shown network screen's mode, as JSON text.
+    std::string getAllmodeData() override;
+    // One mode's style, selections and window with its render rectangles.
+    slothjson::RRtcLayoutAllData_t getModeDataByMode(int mode);
+    std::string getmodeDataByMode(int mode) override;
+    // The selections the last layout pass changed, per mode; taking them
+    // clears them.
+    std::map<int, RModeMgrParam> getResult();
+    // Logs the selections of every shown mode (debug level); the end of
+    // every layout pass.
+    virtual void print_select_result();
+
     // ---- the chair's layout towards the engine ----------------------------
     // The last layout the engine accepted from this terminal.
     slothjson::RRtcLayoutInfo_t masterSyncLayout();
@@ -202,6 +217,11 @@ private:
     bool isSysLayoutOrStepIsChanged(bool stepChanged, int style, const Rects &rects)
         ZQ_REQUIRES(m_lock);
 
+    // Stores what changed between the selections before and after a pass;
+    // true when anything did.
+    bool handleRectSelectBeanChangd(const std::map<int, Beans> &before,
+                                    const std::map<int, Beans> &after) ZQ_REQUIRES(m_lock);
+
     mutable Zq::RRecursiveMutex m_lock;
     std::atomic<bool> m_running{false};
     std::atomic<int> m_screenCount{0};
@@ -212,6 +232,8 @@ private:
     std::map<int, slothjson::Lurmonts_t> m_geometry ZQ_GUARDED_BY(m_lock);
     // The requested selections last applied to each mode's rectangles.
     std::map<int, Beans> m_appliedSelections ZQ_GUARDED_BY(m_lock);
+    // What the last pass changed, per mode.
+    std::map<int, RModeMgrParam> m_changedRectSelects ZQ_GUARDED_BY(m_lock);
     std::vector<slothjson::LurmontSize_t> m_minSizes ZQ_GUARDED_BY(m_lock);
     std::string m_lastLayouts ZQ_GUARDED_BY(m_lock);
     int m_masterStyle ZQ_GUARDED_BY(m_lock) = -1;

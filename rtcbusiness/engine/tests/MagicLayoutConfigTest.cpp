@@ -139,13 +139,23 @@ TEST_F(MagicLayoutConfigTest, AFileThatLacksValuesReadsThemAsEmpty)
     EXPECT_EQ(c.outline(), MagicLayoutAddOn{});
     EXPECT_EQ(c.muteimage(), MagicLayoutAddOn{});
     EXPECT_EQ(c.lecture(), MagicLayoutConfig().lecture());
+}
 
-    // A file that is not there, or not XML, reads the same way and ends nothing.
-    for (const std::string &path : {(dir / "absent.xml").string(), write("<magiclayout><layout")}) {
-        const MagicLayoutConfig broken(path);
-        EXPECT_TRUE(broken.loaded()) << path;
-        EXPECT_EQ(broken.frame(), MagicLayoutFrame{}) << path;
-        EXPECT_EQ(broken.lecture(), MagicLayoutConfig().lecture()) << path;
+TEST_F(MagicLayoutConfigTest, AFileThatIsNoMagicLayoutGivesTheBuiltInValues)
+{
+    // Not there, not XML, empty, another document: refused, the built-in
+    // values (rect type 5, margins 20) instead of zeros; nothing ends.
+    const std::string absent = (dir / "absent.xml").string();
+    const std::string broken = write("<magiclayout><layout");
+    const std::string empty = (dir / "empty.xml").string();
+    std::ofstream(empty).flush();
+    const std::string other = (dir / "other.xml").string();
+    std::ofstream(other) << R"(<root><layout rectType="3"/></root>)";
+    for (const std::string &path : {absent, broken, empty, other}) {
+        const MagicLayoutConfig refused(path);
+        EXPECT_FALSE(refused.loaded()) << path;
+        EXPECT_TRUE(refused == MagicLayoutConfig()) << path;
+        EXPECT_EQ(refused.frame().rectType, 5) << path;
     }
 }
 

@@ -580,6 +580,58 @@ TEST(LayoutFiles, TheFolderSuppliesKeysAndBrokenFilesAreSkipped)
     std::filesystem::remove_all(dir);
 }
 
+// The magic layout of the folder is read before the layout files, whatever
+// their names: its rect type is the default state of their windows and of
+// every new rectangle, and its options travel with every description. A file
+// that is no magic layout leaves the built-in values.
+TEST(LayoutFiles, TheMagicLayoutSetsTheDefaultStateAndOptions)
+{
+    const std::filesystem::path dir = tempDir();
+    // Listed before the magic layout ("f" < "m").
+    write(dir / "fixedScreen_2Count.xml", "<root><list>" + itemsXml(2, 0.1) + "</list></root>");
+    write(dir / "magiclayoutconfig.xml",
+          R"(<magiclayout><layout leftmargin="11" rightmargin="12" topmargin="13" )"
+          R"(bottommargin="14" spacing="3" rectType="3"/></magiclayout>)");
+    {
+        LayoutXmlStore store(dir.string());
+        EXPECT_EQ(store.defaultRectState(), 3);
+        EXPECT_EQ(store.maxCount(), 3);
+        EXPECT_TRUE(store.magicLayoutConfig().loaded());
+        const LayoutDescription two = store.layout(2);
+        ASSERT_EQ(two.items.size(), 2u);
+        EXPECT_EQ(two.items.front().state, 3);
+        EXPECT_EQ(two.options.frame(), (MagicLayoutFrame{11, 12, 13, 14, 3, 3}));
+        // A built-in description carries the same options.
+        EXPECT_EQ(store.layout(4).options.frame().leftmargin, 11);
+    }
+    for (const std::string &text :
+         {std::string("<magiclayout><layout rectType=\"3\""), std::string("<root/>")}) {
+        write(dir / "magiclayoutconfig.xml", text);
+        LayoutXmlStore store(dir.string());
+        EXPECT_EQ(store.defaultRectState(), 5) << text;
+        EXPECT_FALSE(store.magicLayoutConfig().loaded()) << text;
+        EXPECT_EQ(store.layout(2).items.front().state, 5) << text;
+        EXPECT_TRUE(store.layout(2).options == MagicLayoutConfig()) << text;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// The shipped layout folder holds the built-in magic layout values.
+TEST(LayoutFiles, TheShippedMagicLayoutHoldsTheBuiltInValues)
+{
+    LayoutXmlStore store(QUENLOR_SHIPPED_LAYOUTXML);
+    const MagicLayoutConfig shipped = store.magicLayoutConfig();
+    const MagicLayoutConfig builtIn;
+    EXPECT_TRUE(shipped.loaded());
+    EXPECT_EQ(shipped.frame(), builtIn.frame());
+    EXPECT_EQ(shipped.selectstream(), builtIn.selectstream());
+    EXPECT_EQ(shipped.poll(), builtIn.poll());
+    EXPECT_EQ(shipped.lecture(), builtIn.lecture());
+    EXPECT_EQ(shipped.outline(), builtIn.outline());
+    EXPECT_EQ(shipped.mark(), builtIn.mark());
+    EXPECT_EQ(store.defaultRectState(), 5);
+}
+
 TEST(ScreenFile, ReadWriteAndRoundTrip)
 {
     const std::filesystem::path dir = tempDir();

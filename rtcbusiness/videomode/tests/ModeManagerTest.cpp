@@ -6,11 +6,13 @@
 
 #include "messages/LurmontOptionsList_t.h"
 #include "messages/Lurmont_t.h"
+#include "messages/RRtcLayoutAllDatas_t.h"
 #include "messages/RRtcLayoutInfo_t.h"
 #include "messages/RRtcLayoutInfos_t.h"
 #include "messages/RScreens_t.h"
 #include "messages/RTermMenuOptions_t.h"
 #include "platform/corelib/RApp.h"
+#include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
@@ -24,6 +26,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <unistd.h>
 #include <vector>
 
@@ -39,6 +43,14 @@ template <typename T> T decoded(const std::string &text)
     T out;
     EXPECT_TRUE(slothjson::load_from_string(text, out)) << text;
     return out;
+}
+
+std::string readFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
 template <typename T> std::string encoded(const T &record)
@@ -672,6 +684,103 @@ TEST_F(ModeManagerTest, TheLayoutQueriesOfTheUserInterface)
     ASSERT_EQ(byTopic.result.code, 100u);
     EXPECT_EQ(decoded<slothjson::RRtcLayoutInfos_t>(byTopic.data).layoutInfos.size(), 2u);
     EXPECT_FALSE(manager()->getAllmodeData_V2().empty());
+}
+
+// The layout data of each shown mode, on the bus and from the manager: its
+// style, selections and window; and what each pass changed, taken once.
+TEST_F(ModeManagerTest, LayoutDataOfTheShownModesAndTheChangesOfAPass)
+{
+    showMainScreen();
+    const auto one = manager()->getModeDataByMode(10001);
+    EXPECT_EQ(one.mode, 10001);
+    EXPECT_EQ(one.layout, 104);
+    EXPECT_EQ(one.selectRects.size(), 5u);
+    EXPECT_EQ(one.modeBean.rects.size(), 5u);
+    const auto byTopic = send(kLayouts + ":id", 0, R"({"ivalue":10001})");
+    ASSERT_EQ(byTopic.result.code, 100u);
+    EXPECT_EQ(byTopic.data, manager()->getmodeDataByMode(10001));
+    // A mode without a layout: no style, nothing selected.
+    const auto none = manager()->getModeDataByMode(10003);
+    EXPECT_EQ(none.layout, -1);
+    EXPECT_TRUE(none.selectRects.empty());
+    // Only the screens shown: the main one.
+    const auto all = decoded<slothjson::RRtcLayoutAllDatas_t>(send(kLayouts, 0).data);
+    ASSERT_EQ(all.allDatas.size(), 1u);
+    EXPECT_EQ(all.allDatas[0].mode, 10001);
+    EXPECT_EQ(all.allDatas[0].selectRects.size(), 5u);
+
+    // A pass that changes nothing records nothing.
+    manager()->terminalListChanged();
+    EXPECT_TRUE(manager()->getResult().empty());
+    // A focus on the second terminal fixes it in the first rectangle: that
+    // rectangle changed, its old and new selections kept.
+    ASSERT_EQ(send(kLayouts + ":id:selectterminal", 1,
+                   R"({"terminfo":{"terminalid":2,"videoid":-1,"suid":102},"bSelected":true})")
+                  .result.code,
+              100u);
+    auto changed = manager()->getResult();
+    ASSERT_EQ(changed.count(10001), 1u);
+    const RModeMgrParam &record = changed[10001];
+    EXPECT_EQ(record.kind, RModeMgrParam::kRectsChanged);
+    ASSERT_EQ(record.newSelections.count(0), 1u);
+    ASSERT_EQ(record.oldSelections.count(0), 1u);
+    EXPECT_EQ(record.newSelections.at(0).termId().terId(), 2u);
+    EXPECT_EQ(record.newSelections.at(0).mode(), 4);
+    EXPECT_EQ(record.oldSelections.at(0).termId().terId(), 0u);
+    for (const auto &[rectId, bean] : record.newSelections) {
+        EXPECT_EQ(bean.rectId(), rectId);
+        EXPECT_NE(record.oldSelections.at(rectId), bean);
+    }
+    EXPECT_TRUE(manager()->getResult().empty());
+    // The gallery of four has another number of rectangles: the list as a
+    // whole changed.
+    setLocalStyle(0);
+    changed = manager()->getResult();
+    ASSERT_EQ(changed.count(10001), 1u);
+    EXPECT_EQ(changed[10001].kind, RModeMgrParam::kListChanged);
+    EXPECT_TRUE(changed[10001].newSelections.empty());
+}
+
+// Every pass ends with the selections of the shown modes in the debug log:
+// rectangle, terminal, its name, the big flag and the rectangle's state.
+TEST_F(ModeManagerTest, APassLogsTheSelectionsOfEveryShownMode)
+{
+    // This program has no trace log of its own.
+    if (!Zq::RLog::traceLogger()) {
+        ASSERT_TRUE(Zq::RLog::init(s_appDir + "/log"));
+        ASSERT_FALSE(Zq::RLog::CreateTraceCache(0, 1, "").empty());
+    }
+    const int level = Zq::RLog::traceLevel();
+    Zq::RLog::setTraceLevel(1);
+    showMainScreen();
+    const std::size_t start = readFile(Zq::RLog::currentLogFile()).size();
+    ASSERT_EQ(send(kLayouts + ":id:selectterminal", 1,
+                   R"({"terminfo":{"terminalid":2,"videoid":-1,"suid":102},"bSelected":true})")
+                  .result.code,
+              100u);
+    const std::string log = readFile(Zq::RLog::currentLogFile()).substr(start);
+    Zq::RLog::setTraceLevel(level);
+    const auto begin = log.find("print_select_result begin");
+    ASSERT_NE(begin, std::string::npos) << log;
+    const auto modeBegin = log.find("mode:10001 begin--------------", begin);
+    const auto modeEnd = log.find("mode:10001 end--------------", begin);
+    const auto end = log.find("print_select_result end", begin);
+    ASSERT_NE(modeBegin, std::string::npos);
+    ASSERT_NE(modeEnd, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_LT(modeBegin, modeEnd);
+    EXPECT_LT(modeEnd, end);
+    // One line per rectangle, with the shown terminal's name and the state.
+    const std::string mode = log.substr(modeBegin, modeEnd - modeBegin);
+    std::size_t lines = 0;
+    for (auto at = mode.find("rectId:"); at != std::string::npos; at = mode.find("rectId:", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 5u);
+    EXPECT_NE(mode.find("rectId:0,terminal:[terId:2,srcId:"), std::string::npos) << mode;
+    EXPECT_NE(mode.find("nickname:t2, isBig:false, style:Fixed"), std::string::npos) << mode;
+    EXPECT_NE(mode.find("rectId:4,terminal:[terId:0,srcId:0,suid:0],nickname:, isBig:true"),
+              std::string::npos)
+        << mode;
 }
 
 TEST_F(ModeManagerTest, AModesMinimumRectangleSizeReachesItsLayout)
