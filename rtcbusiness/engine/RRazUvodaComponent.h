@@ -68,6 +68,14 @@ public:
     // A camera's local preview through the engine; true when it answered 0.
     bool startPreview(const std::string &deviceId, int profile);
     bool stopPreview(const std::string &deviceId);
+    // A camera's mirrors, channel 0's capture profile and PTZ support
+    // (RRazUvodaComponentCameraProfile.cpp): true when the engine did it.
+    // The profile is channel 0's camera's width, height and frame rate (all
+    // 0 and false without one).
+    bool setEnableLocalMirror(const std::string &deviceId, bool on);
+    bool setEnableSendMirror(const std::string &deviceId, bool on);
+    bool getCurrentDeviceProfile(int &width, int &height, int &rate);
+    bool getIsSupPTZ(const std::string &deviceId);
     // The configured camera when listed, else the first listed; empty
     // without cameras.
     static std::string chooseCamera(const std::vector<std::string> &listed,
