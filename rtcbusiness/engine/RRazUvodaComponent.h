@@ -87,6 +87,12 @@ public:
     virtual slothjson::RMessageResponse_t getVideoDeviceList(slothjson::RMessage_t *request);
     virtual slothjson::RMessageResponse_t getVideoDeviceMode(slothjson::RMessage_t *request);
 
+private:
+    // The list and channel 0's camera taken together under the lock, so
+    // that a refresh finishing between two reads cannot pair one list with
+    // another list's choice.
+    slothjson::RVideosDevInfo_t cameraDevices(bool refresh, std::string *chosen);
+
 protected:
     // The record the component works on; not owned.
     slothjson::RVideosDevInfo_t *record() const { return m_devices; }

@@ -7,7 +7,9 @@
 #include "messages/RVideosDevInfo_t.h"
 #include "rtcbusiness/engine/RRazUvodaComponent.h"
 #include "rtcbusiness/facade/RVideoDeviceMgr.h"
+#include "rtcbusiness/facade/RVideoStreamMgr.h"
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -150,5 +152,40 @@ TEST_F(FacadeTest, TheProfileIsTheFirstChannelsCamerasOnceOneIsChosen)
     EXPECT_EQ(profile.reserved2, 0);
     EXPECT_EQ(profile.reserved3, 1);
     EXPECT_EQ(profile.reserved4, 0);
+    Zq::RRtc::RRtcRoomEngine::install(&engine);
+}
+
+// Both camera managers' lists hold the cameras of the last answer once,
+// whatever the caller's list held before.
+TEST_F(FacadeTest, ACameraListAskedAgainHoldsEachCameraOnce)
+{
+    CameraEngine cameras;
+    Zq::RRtc::RRtcRoomEngine::install(&cameras);
+    using Ask = std::function<rudvane::RResult(std::list<rudvane::RVideoInfo> &)>;
+    const struct
+    {
+        const char *name;
+        Ask ask;
+    } managers[] = {
+        {"device manager",
+         [this](std::list<rudvane::RVideoInfo> &l) {
+             return facade->getVideoDeviceMgr()->getDevList(l);
+         }},
+        {"stream manager",
+         [this](std::list<rudvane::RVideoInfo> &l) {
+             return facade->getVideoStreamMgr()->getDevList(l);
+         }},
+    };
+    for (const auto &manager : managers) {
+        SCOPED_TRACE(manager.name);
+        std::list<rudvane::RVideoInfo> list{rudvane::RVideoInfo{"stale", "Stale"}};
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_TRUE(manager.ask(list).bSuccess);
+            std::vector<std::string> ids;
+            for (const rudvane::RVideoInfo &camera : list)
+                ids.push_back(camera.videoId);
+            EXPECT_EQ(ids, (std::vector<std::string>{"cam-a", "cam-b"})) << "round " << round;
+        }
+    }
     Zq::RRtc::RRtcRoomEngine::install(&engine);
 }
