@@ -1,6 +1,7 @@
 #pragma once
 
 #include "messages/RConferences_t.h"
+#include "messages/RDevices_t.h"
 #include "messages/RLiveInfo_t.h"
 #include "messages/RLockVideoOptions_t.h"
 #include "messages/RMessageResponse_t.h"
@@ -176,6 +177,17 @@ public:
     slothjson::RMessageResponse_t changeCurrentAudioDeviceOutputVolume(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t speakTest(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t changevideoDeviceStatus(slothjson::RMessage_t *msg);
+
+    // The older door's cameras (RRtcConfStateMgrCameraDevices.cpp): a
+    // camera's preview opened (state 2) or closed (state 1) through the
+    // master control's video manager, its new state kept in the cache's
+    // camera list; the open and close of a listed device (103, nothing
+    // done), the stored profile and the cache's camera list replaced (0).
+    slothjson::RMessageResponse_t cameraPreview(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t videoDeviceOpen(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t videoDeviceClose(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t setProfile(slothjson::RMessage_t *msg);
+    int updateVideoList(const slothjson::RDevices_t &devices);
 
     // The locked video, the active speakers and the conference lock's state
     // (RRtcConfStateMgrSpeakers.cpp): the chair's lock of one video (the

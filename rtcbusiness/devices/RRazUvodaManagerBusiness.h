@@ -6,6 +6,7 @@
 #include "messages/RMessage_t.h"
 #include "messages/RVideoOptions_t.h"
 #include "rtcbusiness/engine/RRtcBusiness.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <boost/signals2/connection.hpp>
 
@@ -25,7 +26,7 @@ namespace RRtc {
 // every change goes on the bus as "action:device:cameras:change". The device
 // notices arrive on the engine's device thread; the object keeps no state of
 // its own (the cache guards its tables), only its connection to the hub.
-class CORVEND_EXPORT RRazUvodaManagerBusiness : public RRtcBusiness
+class CORVEND_EXPORT RRazUvodaManagerBusiness : public RRtcBusiness, public RRtcVideoManagerSeam
 {
 public:
     explicit RRazUvodaManagerBusiness(const RRtcBusinessConfig &config);
@@ -38,8 +39,8 @@ public:
     int cameraPriorityChanged(const slothjson::RDevices_t &devices);
     // Through the engine SDK's video-device manager; -1 without one (or
     // without the engine wrapper).
-    int openDev(const slothjson::RVideoOptions_t &options);
-    int closeDev(const slothjson::RVideoOptions_t &options);
+    int openDev(const slothjson::RVideoOptions_t &options) override;
+    int closeDev(const slothjson::RVideoOptions_t &options) override;
     void videoDeviceadd(slothjson::RDevice_t device);
     // 100, 104 (the data is not a device) or 106 (the engine refused).
     int videoDeviceremove(const slothjson::RMessage_t &msg);

@@ -68,6 +68,14 @@ public:
     // A camera's local preview through the engine; true when it answered 0.
     bool startPreview(const std::string &deviceId, int profile);
     bool stopPreview(const std::string &deviceId);
+    // A camera's mirrors, channel 0's capture profile and PTZ support
+    // (RRazUvodaComponentCameraProfile.cpp): true when the engine did it.
+    // The profile is channel 0's camera's width, height and frame rate (all
+    // 0 and false without one).
+    bool setEnableLocalMirror(const std::string &deviceId, bool on);
+    bool setEnableSendMirror(const std::string &deviceId, bool on);
+    bool getCurrentDeviceProfile(int &width, int &height, int &rate);
+    bool getIsSupPTZ(const std::string &deviceId);
     // The configured camera when listed, else the first listed; empty
     // without cameras.
     static std::string chooseCamera(const std::vector<std::string> &listed,
@@ -78,6 +86,12 @@ public:
     virtual slothjson::RMessageResponse_t remove(slothjson::RMessage_t *request);
     virtual slothjson::RMessageResponse_t getVideoDeviceList(slothjson::RMessage_t *request);
     virtual slothjson::RMessageResponse_t getVideoDeviceMode(slothjson::RMessage_t *request);
+
+private:
+    // The list and channel 0's camera taken together under the lock, so
+    // that a refresh finishing between two reads cannot pair one list with
+    // another list's choice.
+    slothjson::RVideosDevInfo_t cameraDevices(bool refresh, std::string *chosen);
 
 protected:
     // The record the component works on; not owned.

@@ -28,12 +28,19 @@ std::string RRazUvodaComponent::chooseCamera(const std::vector<std::string> &lis
 
 slothjson::RVideosDevInfo_t RRazUvodaComponent::getCameraDevices(bool refresh)
 {
+    return cameraDevices(refresh, nullptr);
+}
+
+slothjson::RVideosDevInfo_t RRazUvodaComponent::cameraDevices(bool refresh, std::string *chosenOut)
+{
     // The record's address never changes; its contents are the lock's.
     if (!m_devices)
         return slothjson::RVideosDevInfo_t();
     RRtcRoomEngine *engine = refresh ? RRtcRoomEngine::current() : nullptr;
     if (!engine) {
         RMutexLocker guard(m_camerasLock);
+        if (chosenOut)
+            *chosenOut = m_defaultDevice;
         return *m_devices;
     }
     uint64_t ticket = 0;
@@ -60,12 +67,14 @@ slothjson::RVideosDevInfo_t RRazUvodaComponent::getCameraDevices(bool refresh)
         chooseCamera(ids, cache ? cache->selectVideoConfigDeviceName(0) : std::string());
     RMutexLocker guard(m_camerasLock);
     // A refresh asked later has already stored a newer list.
-    if (ticket < m_camerasStored)
-        return *m_devices;
-    rtraceLog(2, "******* RRazUvodaComponent::init frist Channel VideoId: {0} ******", chosen);
-    m_camerasStored = ticket;
-    m_devices->videsInfo = std::move(listed.videsInfo);
-    m_defaultDevice = chosen;
+    if (ticket >= m_camerasStored) {
+        rtraceLog(2, "******* RRazUvodaComponent::init frist Channel VideoId: {0} ******", chosen);
+        m_camerasStored = ticket;
+        m_devices->videsInfo = std::move(listed.videsInfo);
+        m_defaultDevice = chosen;
+    }
+    if (chosenOut)
+        *chosenOut = m_defaultDevice;
     return *m_devices;
 }
 
@@ -119,8 +128,8 @@ void RRazUvodaComponent::setConfigUserDev()
     RRtcRoomEngine *engine = RRtcRoomEngine::current();
     if (!engine)
         return;
-    getCameraDevices(true);
-    const std::string camera = getDefaultVideoDevice();
+    std::string camera;
+    cameraDevices(true, &camera);
     if (camera.empty()) {
         rtraceLog(2, "******* RRazUvodaComponent::setConfigUserDev no camera ******");
         return;

@@ -89,6 +89,32 @@ public:
         (void)deviceId;
         return -1;
     }
+    // A camera's mirrors and capture: a device property (11 the local
+    // render's record, 26 the sent picture's mirror), the engine's code
+    // (-1 by default); the capture size and rate of an open camera (false,
+    // nothing set, by default); whether it pans, tilts or zooms.
+    virtual int setDeviceParameter(const std::string &deviceId, int parameter, const void *value,
+                                   int size)
+    {
+        (void)deviceId;
+        (void)parameter;
+        (void)value;
+        (void)size;
+        return -1;
+    }
+    virtual bool deviceProfile(const std::string &deviceId, int &width, int &height, int &rate)
+    {
+        (void)deviceId;
+        (void)width;
+        (void)height;
+        (void)rate;
+        return false;
+    }
+    virtual bool isPtzSupported(const std::string &deviceId)
+    {
+        (void)deviceId;
+        return false;
+    }
 
     // The room controls the components carry out (each -1 by default):
     // the media statistics reports on and off, the own loudspeaker's

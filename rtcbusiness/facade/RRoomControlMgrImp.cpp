@@ -624,7 +624,7 @@ RResult RRoomControlMgrImp::setRoomReConnectInfo(const RReConnectInfo &info)
 {
     Zq::RRtc::RRtcRoomComponent *room = roomComponent();
     if (!room)
-        return nonsupport();
+        return RResult();
     VimoroRtc::ZQReConnectInfo engine;
     engine.countNum = info.reConnectCount;
     engine.interval = info.reConnectInterval;
@@ -879,7 +879,7 @@ RResult RRoomControlMgrImp::setVideoCtrlPower(eRVideoPower power)
 {
     Zq::RRtc::RRazUvodaComponent *video = Zq::RRtc::RRtcPluginMgr::instance()->getVideoComponet();
     if (!video)
-        return nonsupport();
+        return RResult();
     video->setVideoCtrlPower(static_cast<int>(power));
     return RResult();
 }
@@ -887,13 +887,13 @@ RResult RRoomControlMgrImp::setVideoCtrlPower(eRVideoPower power)
 RResult RRoomControlMgrImp::reqVideoControl(uint64_t userId, eRVideoCtrlOp op)
 {
     Zq::RRtc::RRtcTermComponent *term = Zq::RRtc::RRtcPluginMgr::instance()->getTermComponet();
-    return term ? term->reqVideoControl(userId, static_cast<int>(op)) : nonsupport();
+    return term ? term->reqVideoControl(userId, static_cast<int>(op)) : RResult();
 }
 
 RResult RRoomControlMgrImp::rspVideoControlApply(uint64_t userId, bool agree)
 {
     Zq::RRtc::RRtcTermComponent *term = Zq::RRtc::RRtcPluginMgr::instance()->getTermComponet();
-    return term ? term->rspVideoControlApply(userId, agree) : nonsupport();
+    return term ? term->rspVideoControlApply(userId, agree) : RResult();
 }
 
 RResult RRoomControlMgrImp::gettranscription(int &)

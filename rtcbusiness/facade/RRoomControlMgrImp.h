@@ -15,7 +15,9 @@ class RRazUvodaEngineImp;
 // live, subtitles), each one request answered by the handler behind its
 // topic. Work that is skipped in the present state answers 103
 // "nonsupport", never success; so do the operations this library does not
-// carry out yet.
+// carry out yet. The operations a component carries out (reconnect
+// settings, statistics, audio devices, subtitles, video control) skip the
+// call without their component and answer success.
 class RRoomControlMgrImp final : public RRoomControlMgr
 {
 public:

@@ -4,7 +4,6 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/engine/RRtcRoomComponent.h"
-#include "rtcbusiness/facade/RNonsupport.h"
 #include "rtcbusiness/facade/RRoomControlMgrImp.h"
 
 namespace rudvane {
@@ -23,7 +22,7 @@ RResult RRoomControlMgrImp::setMediaStatsObserver(RMediaStatsObserver *observer)
     rtraceLog(2, "RRoomControlMgr::setMediaStatsObserver");
     Zq::RRtc::RRtcRoomComponent *room = statsRoom();
     if (!room)
-        return nonsupport();
+        return RResult();
     room->setMediaStatsObserver(observer);
     return RResult();
 }

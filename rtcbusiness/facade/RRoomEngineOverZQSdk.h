@@ -43,6 +43,12 @@ public:
     int setCaptureDevice(int channel, const std::string &deviceId) override;
     int startPreview(const std::string &deviceId, VimoroRtc::ZQVideoProfileType profile) override;
     int stopPreview(const std::string &deviceId) override;
+    // A camera's mirrors, capture profile and PTZ support
+    // (RRoomEngineOverZQSdkCamera.cpp).
+    int setDeviceParameter(const std::string &deviceId, int parameter, const void *value,
+                           int size) override;
+    bool deviceProfile(const std::string &deviceId, int &width, int &height, int &rate) override;
+    bool isPtzSupported(const std::string &deviceId) override;
 
     // The room controls of the components (RRoomEngineOverZQSdkControls.cpp).
     int startMediaStats() override;

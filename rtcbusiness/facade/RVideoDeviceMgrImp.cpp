@@ -6,7 +6,6 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/engine/RRazUvodaComponent.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
-#include "rtcbusiness/facade/RNonsupport.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/facade/RVideoRequests.h"
 #include "rtcbusiness/hub/RMessageTool.h"
@@ -70,44 +69,64 @@ RResult RVideoDeviceMgrImp::getDevList(std::list<RVideoInfo> &list)
     return result;
 }
 
-// Without the video component (no library initialised) there is nothing to
-// preview, and the caller is told so as a success with nothing done.
-RResult RVideoDeviceMgrImp::startPreview(const std::string &deviceId, void *,
-                                         VimoroRtc::ZQVideoProfileType profileType)
+namespace {
+
+// The video component's answer as a result; without the component (no
+// library initialised) nothing is done and that is a success.
+template <typename Call> RResult throughVideo(Call call)
 {
     Zq::RRtc::RRazUvodaComponent *video = Zq::RRtc::RRtcPluginMgr::instance()->getVideoComponet();
     RResult result;
-    result.bSuccess = video ? video->startPreview(deviceId, profileType) : true;
+    result.bSuccess = video ? call(*video) : true;
     return result;
+}
+
+} // namespace
+
+RResult RVideoDeviceMgrImp::startPreview(const std::string &deviceId, void *,
+                                         VimoroRtc::ZQVideoProfileType profileType)
+{
+    return throughVideo([&](Zq::RRtc::RRazUvodaComponent &video) {
+        return video.startPreview(deviceId, profileType);
+    });
 }
 
 RResult RVideoDeviceMgrImp::stopPreview(const std::string &deviceId)
 {
     rtraceLog(2, "RVideoDeviceMgrImp::stopPreview");
+    return throughVideo(
+        [&](Zq::RRtc::RRazUvodaComponent &video) { return video.stopPreview(deviceId); });
+}
+
+RResult RVideoDeviceMgrImp::setEnableLocalMirror(const std::string &deviceId, bool enable)
+{
+    return throughVideo([&](Zq::RRtc::RRazUvodaComponent &video) {
+        return video.setEnableLocalMirror(deviceId, enable);
+    });
+}
+
+RResult RVideoDeviceMgrImp::setEnableSendMirror(const std::string &deviceId, bool enable)
+{
+    return throughVideo([&](Zq::RRtc::RRazUvodaComponent &video) {
+        return video.setEnableSendMirror(deviceId, enable);
+    });
+}
+
+RResult RVideoDeviceMgrImp::getCurrentDeviceProfile(RVideoDeviceProfile &profile)
+{
+    return throughVideo([&](Zq::RRtc::RRazUvodaComponent &video) {
+        profile.reserved1 = 0;
+        profile.reserved2 = 0;
+        profile.reserved3 = 1;
+        profile.reserved4 = 0;
+        return video.getCurrentDeviceProfile(profile.width, profile.height, profile.fps);
+    });
+}
+
+bool RVideoDeviceMgrImp::getIsSupPTZ(const std::string &deviceId)
+{
     Zq::RRtc::RRazUvodaComponent *video = Zq::RRtc::RRtcPluginMgr::instance()->getVideoComponet();
-    RResult result;
-    result.bSuccess = video ? video->stopPreview(deviceId) : true;
-    return result;
-}
-
-RResult RVideoDeviceMgrImp::setEnableLocalMirror(const std::string &, bool)
-{
-    return nonsupport();
-}
-
-RResult RVideoDeviceMgrImp::setEnableSendMirror(const std::string &, bool)
-{
-    return nonsupport();
-}
-
-RResult RVideoDeviceMgrImp::getCurrentDeviceProfile(RVideoDeviceProfile &)
-{
-    return nonsupport();
-}
-
-bool RVideoDeviceMgrImp::getIsSupPTZ(const std::string &)
-{
-    return false;
+    return video && video->getIsSupPTZ(deviceId);
 }
 
 } // namespace rudvane

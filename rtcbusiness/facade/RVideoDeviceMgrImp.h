@@ -7,9 +7,8 @@
 namespace rudvane {
 
 // Holds the caller's camera callback, which the push subscriber calls. The
-// camera list, the current camera and the preview go through the video
-// component to the engine; mirroring and the profile answer 103
-// "nonsupport".
+// camera list, the current camera, the preview, the mirrors, the capture
+// profile and PTZ support go through the video component to the engine.
 class RVideoDeviceMgrImp final : public RVideoDeviceMgr
 {
 public:

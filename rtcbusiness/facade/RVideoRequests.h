@@ -39,16 +39,20 @@ template <typename T> RResult readValue(const std::string &topic, const std::str
     return result;
 }
 
-// The cameras appended to the caller's list in the reply's order; the list
-// is left as it was when the read fails.
+// The cameras in the reply's order become the caller's list: a list asked
+// again (a page refreshed, two listeners of one question) holds each camera
+// once, not the earlier answer followed by this one. The list is left as it
+// was when the read fails.
 inline RResult readCameraList(std::list<RVideoInfo> &list)
 {
     slothjson::RVideosDevInfo_t reply;
     RResult result = readValue(Zq::RRtc::RTopic::kVideos, std::string(), reply);
     if (!result.bSuccess)
         return result;
+    std::list<RVideoInfo> cameras;
     for (const auto &dev : reply.videsInfo)
-        list.push_back(RVideoInfo{dev.devid, dev.devname});
+        cameras.push_back(RVideoInfo{dev.devid, dev.devname});
+    list.swap(cameras);
     return result;
 }
 

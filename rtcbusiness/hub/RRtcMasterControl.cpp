@@ -104,6 +104,7 @@ RRtcSelectionThreadSeam::~RRtcSelectionThreadSeam() = default;
 RRtcVideoProcessSeam::~RRtcVideoProcessSeam() = default;
 RRtcAudioManagerSeam::~RRtcAudioManagerSeam() = default;
 RRtcCameraManagerSeam::~RRtcCameraManagerSeam() = default;
+RRtcVideoManagerSeam::~RRtcVideoManagerSeam() = default;
 
 slothjson::RMessageResponse_t RRtcCameraManagerSeam::cameraInit(slothjson::RMessage_t *msg)
 {
@@ -327,6 +328,15 @@ RRtcAudioManagerSeam *RRtcMasterControl::audiosManagerBusiness() const
 {
     RRtcAudioManagerSeam *mgr = m_audioMgr.load();
     return mgr ? mgr : m_audioManager.get();
+}
+
+RRtcVideoManagerSeam *RRtcMasterControl::getVideoManager() const
+{
+    if (RRtcVideoManagerSeam *mgr = m_videoMgr.load())
+        return mgr;
+    // The bridge makes the manager as a business of the hub; it offers the
+    // camera opening when it is the meeting library's.
+    return dynamic_cast<RRtcVideoManagerSeam *>(m_videoDeviceManager.get());
 }
 
 RRtcConferenceEngine *RRtcMasterControl::conferenceEngine() const

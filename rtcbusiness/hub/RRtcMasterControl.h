@@ -18,6 +18,7 @@
 #include "messages/RRtcSDKZQTemplateLayouts_t.h"
 #include "messages/RScreen_t.h"
 #include "messages/RTermDevices_t.h"
+#include "messages/RVideoOptions_t.h"
 #include "platform/corelib/RMutex.h"
 #include "rtcshared_export.h"
 
@@ -357,6 +358,17 @@ public:
     virtual slothjson::RMessageResponse_t cameraTopic(slothjson::RMessage_t *msg);
 };
 
+// The video capture-device manager's opening and closing of a local camera
+// (the engine's code, -1 without an engine or a conference); the meeting
+// library's manager supplies it, elsewhere there is none.
+class RTCSHARED_EXPORT RRtcVideoManagerSeam
+{
+public:
+    virtual ~RRtcVideoManagerSeam();
+    virtual int openDev(const slothjson::RVideoOptions_t &options) = 0;
+    virtual int closeDev(const slothjson::RVideoOptions_t &options) = 0;
+};
+
 // What the master control forwards to the video process and to the engine's
 // raw-stream input, which later parts of the library supply.
 class RTCSHARED_EXPORT RRtcVideoProcessSeam
@@ -588,6 +600,11 @@ public:
     RRtcCameraManagerSeam *cameraManagerBusiness() const { return m_cameraManager.get(); }
     // The video capture-device manager the engine bridge made; null without one.
     RRtcBusiness *videoDeviceManagerBusiness() const { return m_videoDeviceManager.get(); }
+    // Its camera opening and closing: the one installed, else the one the
+    // engine bridge made; null without either.
+    RRtcVideoManagerSeam *getVideoManager() const;
+    // Not owned; null goes back to the hub's own.
+    void setVideoManager(RRtcVideoManagerSeam *mgr) { m_videoMgr.store(mgr); }
     // The audience manager (not owned), supplied by its own part.
     RRtcAudienceManagerSeam *getAudiencemgrbusiness() const { return m_audienceMgr.load(); }
     void setAudienceManager(RRtcAudienceManagerSeam *mgr) { m_audienceMgr.store(mgr); }
@@ -664,6 +681,7 @@ private:
     std::atomic<RRtcTerminalManagerSeam *> m_termMgr{nullptr};
     std::atomic<RRtcLoginManagerSeam *> m_loginMgr{nullptr};
     std::atomic<RRtcAudioManagerSeam *> m_audioMgr{nullptr};
+    std::atomic<RRtcVideoManagerSeam *> m_videoMgr{nullptr};
     std::atomic<bool> m_watchingLive{false};
     mutable RMutex m_versionLock;
     std::string m_selectVideoThreadVersion ZQ_GUARDED_BY(m_versionLock) = "v2";

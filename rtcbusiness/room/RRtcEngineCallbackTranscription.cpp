@@ -15,6 +15,9 @@
 #include "rtcbusiness/rest/RRestfulThread.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace Zq::RRtc {
 
 namespace {
@@ -34,7 +37,16 @@ void RRtcEngineCallback::OnTransPowerChange(const VimoroRtc::ZQTransPowerInfo &i
 {
     rtraceLog(2, "RRtcEngineCallback::OnTransPowerChange::result:");
     slothjson::RMessageIntsString_t body;
-    body.ivalue = static_cast<int>(info.roomId);
+    // The notice carries the room id as an int: a wider one would be cut to
+    // another room's number, so it travels as 0 (no room known), as the
+    // facade reads a room id it cannot hold.
+    if (info.roomId <= static_cast<uint64_t>(std::numeric_limits<int>::max())) {
+        body.ivalue = static_cast<int>(info.roomId);
+    } else {
+        rtraceLog(3, "RRtcEngineCallback::OnTransPowerChange room id out of range:{0}",
+                  info.roomId);
+        body.ivalue = 0;
+    }
     body.iivalue = info.termid;
     body.iiivalue = info.permission;
     post(kTranscriptionSign, "action:conferences:realtimesubtitlepermissions", 1,

@@ -185,3 +185,35 @@ TEST_F(TranscriptionNotices, TheSwitchOnSubscribesOnTheRestThreadAndReportsTheAn
     }
     EXPECT_EQ(service.http()->requests().size(), asked);
 }
+
+// The permission notice carries the engine's room id while an int holds it;
+// a wider one travels as 0, never cut to another room's number.
+TEST_F(TranscriptionNotices, ThePermissionNoticeNeverCutsTheRoomId)
+{
+    hubtest::RecordingSubscriber notices({RTopic::kRoomStatesRealTimeSubtitlePermissons});
+    const struct
+    {
+        const char *name;
+        uint64_t roomId;
+        int told;
+    } rows[] = {
+        {"small", 4242, 4242},
+        {"largest int", 2147483647ull, 2147483647},
+        {"one past", 2147483648ull, 0},
+        {"2^32 + 4242", (1ull << 32) + 4242, 0},
+    };
+    std::size_t count = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        VimoroRtc::ZQTransPowerInfo info;
+        info.roomId = row.roomId;
+        info.termid = 7;
+        info.permission = 2;
+        callback->OnTransPowerChange(info);
+        ASSERT_TRUE(notices.waitForCount(++count, 30000));
+        const slothjson::RMessageIntsString_t v = decoded(notices.notices().back());
+        EXPECT_EQ(v.ivalue, row.told);
+        EXPECT_EQ(v.iivalue, 7);
+        EXPECT_EQ(v.iiivalue, 2);
+    }
+}

@@ -237,12 +237,12 @@ TEST_F(FacadeTest, CameraOffAndOnThroughTheStreamManager)
     EXPECT_EQ(engine.callCount("startVideo"), 2);
     EXPECT_TRUE(streams->stopVideo(0).bSuccess);
     EXPECT_EQ(engine.callCount("stopVideo"), 2);
-    // The recording engine lists no camera: the answer is a success that
-    // adds nothing to the caller's list.
+    // The recording engine lists no camera: the answer is a success and the
+    // caller's list holds what was listed, nothing.
     std::list<rudvane::RVideoInfo> cameras{{"keep", "me"}};
     const RResult listed = streams->getDevList(cameras);
     EXPECT_TRUE(listed.bSuccess);
-    EXPECT_EQ(cameras.size(), 1u);
+    EXPECT_TRUE(cameras.empty());
 }
 
 // Choosing a layout: the facade's record reaches the mode manager with the

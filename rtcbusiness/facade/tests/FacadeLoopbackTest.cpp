@@ -194,3 +194,42 @@ TEST_F(FacadeLoopback, TheEnginesCameraIsListedAndPreviewed)
         devices->startPreview("no-such-camera", nullptr, VimoroRtc::kZQProfile640x360).bSuccess);
     galmerinmodule::GalmerinSyntheticCameras::reset();
 }
+
+// On the real engine an open camera is mirrored both ways and reports its
+// capture profile and PTZ controls; a camera that is not open is refused.
+TEST_F(FacadeLoopback, AnOpenCameraIsMirroredAndReportsItsProfileAndPtz)
+{
+    galmerinmodule::GalmerinSyntheticCameras::set({{"cam-x", "Camera X"}});
+    struct ResetCameras
+    {
+        ~ResetCameras() { galmerinmodule::GalmerinSyntheticCameras::reset(); }
+    } resetCameras;
+    join();
+    rudvane::RVideoDeviceMgr *devices = facade->getVideoDeviceMgr();
+    std::list<rudvane::RVideoInfo> listed;
+    ASSERT_TRUE(devices->getDevList(listed).bSuccess);
+    EXPECT_FALSE(devices->setEnableLocalMirror("cam-x", true).bSuccess)
+        << "the engine mirrors only an open camera";
+
+    std::promise<void> opened;
+    std::atomic<bool> once{false};
+    galmerinmodule::GalmerinSyntheticCameras::setStartHook([&](const std::string &id) {
+        if (id == "cam-x" && !once.exchange(true))
+            opened.set_value();
+    });
+    ASSERT_TRUE(devices->startPreview("cam-x", nullptr, VimoroRtc::kZQProfile640x360).bSuccess);
+    ASSERT_EQ(opened.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_TRUE(devices->setEnableLocalMirror("cam-x", true).bSuccess);
+    EXPECT_TRUE(devices->setEnableLocalMirror("cam-x", false).bSuccess);
+    EXPECT_TRUE(devices->setEnableSendMirror("cam-x", true).bSuccess);
+    EXPECT_FALSE(devices->setEnableSendMirror("no-such-camera", true).bSuccess);
+    EXPECT_TRUE(devices->getIsSupPTZ("cam-x"));
+    EXPECT_FALSE(devices->getIsSupPTZ("no-such-camera"));
+    rudvane::RVideoDeviceProfile profile;
+    EXPECT_TRUE(devices->getCurrentDeviceProfile(profile).bSuccess);
+    EXPECT_EQ(profile.reserved3, 1);
+    EXPECT_GT(profile.width, 0) << "channel 0's camera is the open one";
+    EXPECT_GT(profile.height, 0);
+    EXPECT_TRUE(devices->stopPreview("cam-x").bSuccess);
+    galmerinmodule::GalmerinSyntheticCameras::reset();
+}

@@ -1,0 +1,63 @@
+// The room-control operations the library's components carry out, once
+// the components are gone (the plug-in manager released under a living
+// facade): each skips the call and answers success, the int ones 0; with
+// the components they reach the engine.
+
+#include "rtcbusiness/facade/tests/FacadeFixture.h"
+
+#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
+
+#include <functional>
+#include <string>
+
+using namespace facadetest;
+using Zq::RRtc::RRtcPluginMgr;
+
+TEST_F(FacadeTest, ComponentOperationsWithoutTheirComponentSucceedDoingNothing)
+{
+    rudvane::RRoomControlMgr *mgr = facade->getRoomControlMgr();
+    ASSERT_NE(mgr, nullptr);
+    const struct
+    {
+        const char *name;
+        std::function<rudvane::RResult()> call;
+    } rows[] = {
+        {"connectAudio", [&] { return mgr->connectAudio(false); }},
+        {"disConnectAudio", [&] { return mgr->disConnectAudio(); }},
+        {"startMediaStats", [&] { return mgr->startMediaStats(); }},
+        {"stopMediaStats", [&] { return mgr->stopMediaStats(); }},
+        {"setMediaStatsObserver", [&] { return mgr->setMediaStatsObserver(nullptr); }},
+        {"setRealTimeSubTitlePower", [&] { return mgr->setRealTimeSubTitlePower(2); }},
+        {"setTransEnable 1", [&] { return mgr->setTransEnable(1); }},
+        {"setTransEnable 2", [&] { return mgr->setTransEnable(2); }},
+        {"setVideoControlCmd",
+         [&] { return mgr->setVideoControlCmd(6001, rudvane::eRVideoCtrlCmd(1)); }},
+        {"setVideoCtrlPower", [&] { return mgr->setVideoCtrlPower(rudvane::eRVideoPower(2)); }},
+        {"reqVideoControl", [&] { return mgr->reqVideoControl(6001, rudvane::eRVideoCtrlOp(1)); }},
+        {"rspVideoControlApply", [&] { return mgr->rspVideoControlApply(6001, true); }},
+        {"setRoomReConnectInfo",
+         [&] { return mgr->setRoomReConnectInfo(rudvane::RReConnectInfo()); }},
+    };
+    // With its component the statistics switch reaches the engine.
+    const int before = engine.callCount("startMediaStats");
+    mgr->startMediaStats();
+    const bool reachedEngine = engine.callCount("startMediaStats") > before;
+
+    RRtcPluginMgr::release();
+    ASSERT_EQ(RRtcPluginMgr::instance()->getRoomComponet(), nullptr);
+    ASSERT_EQ(RRtcPluginMgr::instance()->getTermComponet(), nullptr);
+    ASSERT_EQ(RRtcPluginMgr::instance()->getVideoComponet(), nullptr);
+    const int calls = engine.callCount("startMediaStats");
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const rudvane::RResult r = row.call();
+        EXPECT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
+        EXPECT_EQ(r.iErrorCode, 0);
+    }
+    EXPECT_EQ(mgr->CancelReConnect(), 0);
+    EXPECT_EQ(mgr->GotoReConnect(), 0);
+    EXPECT_FALSE(mgr->getIsDisConnectAudio());
+    EXPECT_EQ(engine.callCount("startMediaStats"), calls) << "nothing reached the engine";
+    EXPECT_TRUE(reachedEngine);
+}
