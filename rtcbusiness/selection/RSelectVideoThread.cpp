@@ -1,6 +1,7 @@
 #include "rtcbusiness/selection/RSelectVideoThread.h"
 
 #include "messages/LurmontOptionsList_t.h"
+#include "messages/RSingleValue_int_t.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RDir.h"
 #include "platform/corelib/RLog.h"
@@ -232,13 +233,26 @@ void RSelectVideoThread::extrlDisconnect(int modeId)
 void RSelectVideoThread::updateExtrFinished(const std::list<int> &modeIds)
 {
     RRecursiveMutexLocker hold(m_lock);
-    rtraceLog(2, "RSelectVideoThread::updateExtrFinished::start");
+    rtraceLog(2, "{0}::updateExtrFinished::start", logName());
     if (modeIds.empty())
         return;
     for (int id : modeIds) {
         m_modeInitFinished[id] = true;
         m_modeFirstConnect[id] = true;
-        rtraceLog(2, "RSelectVideoThread::updateExtrFinished::modeId:{0}", id);
+        rtraceLog(2, "{0}::updateExtrFinished::modeId:{1}", logName(), id);
+    }
+    forceNextLayout();
+}
+
+void RSelectVideoThread::updateExtrFinished(const std::string &data)
+{
+    RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "{0}::updateExtrFinished::data:{1}", logName(), data);
+    slothjson::RSingleValue_int_t value;
+    if (slothjson::load_from_string(data, value)) {
+        m_modeInitFinished[value.value] = true;
+        m_modeFirstConnect[value.value] = true;
+        rtraceLog(2, "{0}::updateExtrFinished::modeId:{1}", logName(), value.value);
     }
     forceNextLayout();
 }

@@ -100,8 +100,12 @@ public:
     // Audience requests go straight to the sink.
     void setSelectVideo(const Requests &requests);
     // Marks the listed modes' network screens connected and first connected
-    // and forces the next layout push.
-    void updateExtrFinished(const std::list<int> &modeIds);
+    // and forces the next layout push (the external-screen thread of the
+    // conference process calls it). The data form carries one mode id as
+    // {"value":N}; data that does not decode marks nothing but still forces
+    // the push.
+    virtual void updateExtrFinished(const std::list<int> &modeIds);
+    virtual void updateExtrFinished(const std::string &data);
     // True once the selection thread has been started.
     bool threadStarted() const { return m_threadStarted.load(); }
 
@@ -291,6 +295,8 @@ protected:
         m_sendMessageFlag = true;
     }
     RClock &selectionClock() const { return m_clock; }
+    // The class name the log lines of the shared steps carry.
+    virtual const char *logName() const { return "RSelectVideoThread"; }
     // Hands the pushes queued under m_lock to the user interface and the
     // subscribers, in the order they were queued. Called once m_lock is
     // released: their handlers call into the control core, which calls

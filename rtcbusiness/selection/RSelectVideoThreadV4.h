@@ -127,6 +127,7 @@ protected:
     bool cycleForcesPush(bool changed) override ZQ_REQUIRES(selectionLock());
 
     void forwardRequests(const Requests &requests) override ZQ_REQUIRES(selectionLock());
+    const char *logName() const override { return "RSelectVideoThreadV4"; }
 
 private:
     using Addresses = std::map<std::string, int>;

@@ -5,11 +5,10 @@
 
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/hub/RRtcExtenderManager.h"
 #include "rtcbusiness/selection/RSelectVideoThreadV4.h"
 
 #include <algorithm>
-#include <arpa/inet.h>
-#include <netinet/in.h>
 
 namespace Zq::RRtc {
 
@@ -19,20 +18,11 @@ constexpr int kShareSource = RTermSrcId::kShareSource;
 constexpr int kDesktopOpen = 15;
 constexpr int kDesktopClose = 16;
 
-// Streams are forwarded only to extenders on this network: an IPv4 literal
-// (no name to resolve) in the loopback, private or link-local ranges. A
-// screen entry that came with any other address never gets a stream.
+// Streams are forwarded only to extenders on this network: a screen entry
+// that came with any other address never gets a stream.
 bool localLiteral(const std::string &ip)
 {
-    in_addr addr{};
-    if (::inet_pton(AF_INET, ip.c_str(), &addr) != 1)
-        return false;
-    const std::uint32_t a = ntohl(addr.s_addr);
-    const auto in = [a](std::uint32_t net, int bits) {
-        return (a >> (32 - bits)) == (net >> (32 - bits));
-    };
-    return in(0x7f000000u, 8) || in(0x0a000000u, 8) || in(0xac100000u, 12) || in(0xc0a80000u, 16) ||
-           in(0xa9fe0000u, 16);
+    return RRtcExtenderManager::isLocalAddress(ip);
 }
 
 bool usable(const slothjson::RScreen_t *screen)

@@ -3,6 +3,7 @@
 // rectangles, the engine requests a pass makes, the layout pushes, and the
 // lifecycle of the selection thread (leave per stop, fast rejoin, teardown).
 #include "platform/corelib/RApp.h"
+#include "platform/corelib/RLog.h"
 #include "platform/corelib/RManualClock.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRoomTmrDataProxy.h"
@@ -21,7 +22,9 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -2266,7 +2269,7 @@ TEST_F(ForwardingTest, IdleWithoutANetworkScreen)
     layout(grid(3));
     fourK("");
     makeV4();
-    thread->updateExtrFinished({kMode});
+    thread->updateExtrFinished(std::list<int>{kMode});
     cycle();
     for (const auto &[term, addresses] : table())
         EXPECT_TRUE(addresses.empty()) << term;
@@ -2276,7 +2279,7 @@ TEST_F(ForwardingTest, IdleWithoutANetworkScreen)
     // given by its address.
     for (const char *outside : {"8.8.8.8", "extender.example.com", "172.32.0.1", "::1"}) {
         fourK(outside);
-        thread->updateExtrFinished({kMode});
+        thread->updateExtrFinished(std::list<int>{kMode});
         cycle();
         for (const auto &[term, addresses] : table())
             EXPECT_TRUE(addresses.empty()) << outside << " " << term;
@@ -2284,7 +2287,7 @@ TEST_F(ForwardingTest, IdleWithoutANetworkScreen)
     }
     // A local one gets its streams.
     fourK("192.168.4.20");
-    thread->updateExtrFinished({kMode});
+    thread->updateExtrFinished(std::list<int>{kMode});
     cycle();
     EXPECT_EQ(handedOn()[2], std::vector<std::string>{"192.168.4.20:7"});
 }
@@ -2304,7 +2307,7 @@ TEST_F(ForwardingTest, ScreenGetsTheShownSourcesAndTheirChanges)
     // Not set up yet: the table has the sources, without addresses.
     cycle();
     EXPECT_TRUE(v4().transOptions().empty());
-    thread->updateExtrFinished({kMode});
+    thread->updateExtrFinished(std::list<int>{kMode});
     cycle();
     const auto first = table();
     ASSERT_EQ(first.count(2), 1u);
@@ -2332,7 +2335,7 @@ TEST_F(ForwardingTest, ScreenGetsTheShownSourcesAndTheirChanges)
     cycle();
     EXPECT_EQ(table().count(3), 0u);
 
-    thread->updateExtrFinished({kMode});
+    thread->updateExtrFinished(std::list<int>{kMode});
     v4().extrlExchanged({});
     EXPECT_TRUE(v4().extrlExchanging());
     cycle();
@@ -2358,7 +2361,7 @@ TEST_F(ForwardingTest, HiddenScreenIsSetUpAgainAfterADisconnect)
     layout(grid(2));
     fourK(ip);
     makeV4();
-    thread->updateExtrFinished({kMode});
+    thread->updateExtrFinished(std::list<int>{kMode});
     cycle();
     ASSERT_EQ(table()[2].count(ip), 1u);
     fourK(ip, true);
@@ -2369,7 +2372,7 @@ TEST_F(ForwardingTest, HiddenScreenIsSetUpAgainAfterADisconnect)
     ASSERT_EQ(withdrawn.count(2), 1u);
     EXPECT_TRUE(withdrawn.at(2).empty()) << "its address is withdrawn";
     fourK(ip, false);
-    thread->updateExtrFinished({kMode});
+    thread->updateExtrFinished(std::list<int>{kMode});
     cycle();
     EXPECT_EQ(handedOn()[2], std::vector<std::string>{ip + ":7"});
     thread->stop();
@@ -2404,7 +2407,7 @@ TEST_F(ForwardingTest, EachSourceGoesToTheScreenThatShowsIt)
     cache.initRectSelectBeans(kOther, selects);
     cache.updateShowMode({kMode, kOther});
     makeV4();
-    thread->updateExtrFinished({kMode, kOther});
+    thread->updateExtrFinished(std::list<int>{kMode, kOther});
     cycle();
     // The selection spreads the sources over the two screens: each goes
     // to the address of the screen that shows it, the own video too.
@@ -2439,7 +2442,7 @@ TEST_F(ForwardingTest, OwnVideoIsWithdrawnWhenItsCameraCloses)
     layout(grid(2));
     fourK(ip);
     makeV4();
-    thread->updateExtrFinished({kMode});
+    thread->updateExtrFinished(std::list<int>{kMode});
     cycle();
     ASSERT_EQ(table().count(kOwn), 1u);
     EXPECT_EQ(table()[kOwn].count(ip), 1u);
@@ -2452,4 +2455,42 @@ TEST_F(ForwardingTest, OwnVideoIsWithdrawnWhenItsCameraCloses)
     EXPECT_TRUE(after.count(kOwn) == 0 || after.at(kOwn).empty());
     cycle();
     EXPECT_TRUE(v4().transOptions().empty()) << "withdrawn once";
+}
+
+// The external-screen thread reports a set-up through the selection's base
+// class, in either form: the version-4 thread takes it and names itself in
+// the log; data that does not decode marks nothing.
+TEST_F(ForwardingTest, SetUpReportsReachEitherVersionInEitherForm)
+{
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("selection-setup-log-" + std::to_string(::getpid()));
+    ASSERT_TRUE(RLog::init(folder.string()));
+    ASSERT_FALSE(RLog::CreateTraceCache(0, 1, std::string()).empty());
+    const int level = RLog::traceLevel();
+    RLog::setTraceLevel(0);
+    const std::string ip = "127.0.0.7";
+    addTerm(2);
+    layout(grid(2));
+    fourK(ip);
+    makeV4();
+    RSelectVideoThread &base = *thread;
+    base.updateExtrFinished(std::string("not json"));
+    cycle();
+    EXPECT_TRUE(handedOn().empty()) << "nothing is set up";
+    base.updateExtrFinished(std::string(R"({"value":)") + std::to_string(kMode) + "}");
+    cycle();
+    EXPECT_EQ(handedOn()[2], std::vector<std::string>{ip + ":7"});
+    base.updateExtrFinished(std::list<int>{kMode});
+    ASSERT_TRUE(RLog::flush());
+    std::ifstream in(RLog::currentLogFile());
+    const std::string log((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(log.find("RSelectVideoThreadV4::updateExtrFinished::data:not json"),
+              std::string::npos);
+    EXPECT_NE(log.find("RSelectVideoThreadV4::updateExtrFinished::modeId:" + std::to_string(kMode)),
+              std::string::npos);
+    EXPECT_EQ(log.find("RSelectVideoThread::updateExtrFinished"), std::string::npos);
+    RLog::setTraceLevel(level);
+    RLog::quit();
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
 }
