@@ -28,6 +28,8 @@ namespace {
 constexpr const char *kLayoutsTopic = "zq:rmessage:endpoint:razuvoda:layout:layouts";
 constexpr const char *kRoomLayoutsTopic = "v2:razuvoda:rooms:layouts";
 constexpr const char *kSpeechTopic = "terminals:id:states:handup:show:changed";
+constexpr const char *kStreamsTopic =
+    "zq:rmessage:endpoint:razuvoda:layout:layouts:id:selectvideos";
 constexpr const char *kNicknameTopic = "zq:rmessage:endpoint:razuvoda:layout:layouts:id:nickname";
 // The first screen's layout carries the nicknames, in the style that
 // shows them.
@@ -93,6 +95,8 @@ RSelectVideoThread::RSelectVideoThread(RRtcBusinessConfig config, RClock &clock,
     }
     m_selectThread.reset(RThreadWrapper::CreateThread(
         &RSelectVideoThread::selectVideoThreadProc, this, kRealtimePriority, "RSelectVideoThread"));
+    m_transThread.reset(RThreadWrapper::CreateThread(&RSelectVideoThread::transThreadProc, this,
+                                                     kRealtimePriority, "RTransThread"));
     openPollingLog();
 }
 
@@ -118,14 +122,17 @@ void RSelectVideoThread::endThread()
     // while joining, so a pass waiting for the lock can finish.
     m_end.store(true);
     m_wake.request();
+    m_transWake.request();
     {
         RMutexLocker hold(m_leaveLock);
         m_leaveDone.notify_all();
     }
-    if (m_selectThread) {
-        m_selectThread->SetNotAlive();
-        m_selectThread->Stop();
-        m_selectThread.reset();
+    for (std::unique_ptr<RThreadWrapper> *thread : {&m_selectThread, &m_transThread}) {
+        if (*thread) {
+            (*thread)->SetNotAlive();
+            (*thread)->Stop();
+            thread->reset();
+        }
     }
 }
 
@@ -274,14 +281,20 @@ bool RSelectVideoThread::selectVideoThreadProc(void *obj)
 
 bool RSelectVideoThread::threadBody()
 {
+    return passThenPause([this] { runPass(); }, m_interval.load(), m_wake);
+}
+
+bool RSelectVideoThread::passThenPause(const std::function<void()> &pass, int pauseMs,
+                                       RStopSignal &wake)
+{
     if (m_end.load())
         return false;
-    runPass();
+    pass();
     if (m_end.load())
         return false;
-    m_clock.sleepMs(m_interval.load(), m_wake);
+    m_clock.sleepMs(pauseMs, wake);
     if (!m_end.load())
-        m_wake.reset();
+        wake.reset();
     return !m_end.load();
 }
 
@@ -335,6 +348,7 @@ void RSelectVideoThread::runCycle()
     }
     m_replaceRectSelectBeans.clear();
     m_selectParams.clear();
+    m_receiveParamsChanged = false;
     m_localVideoTypes.clear();
     m_oldSpeakerModeId = -1;
     m_maxSelectLevel = c->maxSelect();
@@ -370,6 +384,8 @@ void RSelectVideoThread::runCycle()
     if (changed)
         updateBindToCache();
     sendLayoutMessage(cycleForcesPush(changed));
+    endCycle();
+    m_extrlExchangeFinished = false;
     for (auto &[mode, first] : m_modeFirstConnect)
         first = false;
     updateSpeechState();
@@ -410,6 +426,16 @@ void RSelectVideoThread::clear()
     m_fixedTermIds.clear();
     m_pollTermIds.clear();
     m_wantedModes.clear();
+    m_netScreens = slothjson::RScreens_t();
+    m_selectStreams.clear();
+    m_changedModeSelects.clear();
+    m_modeSelectChanged = false;
+    m_receiveParamsChanged = false;
+    m_extrlExchanging = false;
+    m_extrlExchangeFinished = false;
+    m_ackSelectParams.clear();
+    m_ackTransScreens.clear();
+    m_sdkParams.clear();
     m_firstRound = true;
 }
 
@@ -507,6 +533,11 @@ void RSelectVideoThread::leaveMeeting_closeSelectVideo()
             rtraceLog(2, "SelectVideo close termId:{0}, srcId:{1}, videoType:{2}", r.terId, r.srcid,
                       r.video_type);
         m_sink(sent);
+    }
+    if (c->is4K()) {
+        // The network screens stop too: their stored sets go out closed.
+        closeStreamSets();
+        m_sdkParams.clear();
     }
 }
 
@@ -1288,6 +1319,7 @@ void RSelectVideoThread::updateSelectRequest()
         bean.setVideoParam(p);
         updateSelectVideo(r.mode(), bean, work, fourK, own.terId());
     }
+    const ModeSelections before = getMode2SelectMap();
     m_selectTermIds.clear();
     m_oldSpeakerModeId = c->maxSee(m_oldSpeakerId).mode();
     for (Zq::eRtcMode extender : {10001, 10002, 10003})
@@ -1327,6 +1359,7 @@ void RSelectVideoThread::updateSelectRequest()
                 m_localVideoTypes[mode] = bean.videoParam().video_type;
         }
     }
+    getChangedMode2SelectMap(before, getMode2SelectMap(), m_modeFirstConnect);
 }
 
 void RSelectVideoThread::updateSdkSelect()
@@ -1754,6 +1787,11 @@ void RSelectVideoThread::deliverPush(RRtcMasterControl *ctrl, const Push &push)
         push_msg_to_davevo(&msg);
         if (RRtcPushMsgBusiness *bus = ctrl->getPushMsgBusiness())
             bus->notfiyLayoutMsg(kRoomLayoutsTopic, push.text, RMessage::eActionUpdate);
+    } else if (push.kind == Push::Streams) {
+        const slothjson::RMessage_t msg = RMessage::RMessageTool::make_msg(
+            RMessage::RMessageTool::make_conference_msg_header(kStreamsTopic, "rtcengine"),
+            push.text);
+        push_msg_to_davevo(&msg);
     } else if (push.kind == Push::Nickname) {
         const slothjson::RMessage_t msg = RMessage::RMessageTool::make_msg(
             RMessage::RMessageTool::make_conference_msg_header(kNicknameTopic, "rtcengine"),
