@@ -274,6 +274,36 @@ void RSelectVideoThread::setSelectVideo(const Requests &requests)
     m_sink(requests);
 }
 
+bool RSelectVideoThread::changeLocalVideo()
+{
+    RRecursiveMutexLocker hold(m_lock);
+    bool changed = false;
+    if (m_oldLocalVideoTypes.size() == m_localVideoTypes.size()) {
+        for (const auto &[mode, cls] : m_localVideoTypes) {
+            const auto old = m_oldLocalVideoTypes.find(mode);
+            if (old == m_oldLocalVideoTypes.end() ||
+                (old->second != cls && old->second != 0 && cls != 0))
+                changed = true;
+        }
+    } else {
+        changed = !m_oldLocalVideoTypes.empty();
+    }
+    m_oldLocalVideoTypes = m_localVideoTypes;
+    return changed;
+}
+
+void RSelectVideoThread::resetReplayFlag()
+{
+    RRecursiveMutexLocker hold(m_lock);
+    if (!m_speakDelay || !m_speakerReplay)
+        return;
+    m_oldSpeakerId = m_speakerId;
+    m_speakDelay = false;
+    m_destSpeakId = RTermSrcId();
+    rtraceLog(2, "{0}::resetReplayFlag::_oldSpeakerId:{1}, srcId:{2}", logName(),
+              m_oldSpeakerId.terId(), m_oldSpeakerId.srcId());
+}
+
 bool RSelectVideoThread::selectVideoThreadProc(void *obj)
 {
     return static_cast<RSelectVideoThread *>(obj)->threadBody();
@@ -426,6 +456,8 @@ void RSelectVideoThread::clear()
     m_fixedTermIds.clear();
     m_pollTermIds.clear();
     m_wantedModes.clear();
+    m_oldLocalVideoTypes.clear();
+    m_speakerReplay = false;
     m_netScreens = slothjson::RScreens_t();
     m_selectStreams.clear();
     m_changedModeSelects.clear();
@@ -1039,6 +1071,7 @@ void RSelectVideoThread::handleSpeaker(const slothjson::RSelectVideoOptions_t &o
         const int wanted = static_cast<int>(std::min(want.width(), want.height()));
         const bool reached = shorter >= options.relayvideoreachbase ||
                              (shorter > 0 && shorter >= wanted && want.replaceTId().terId() != 0);
+        m_speakerReplay = reached;
         if (reached || m_speakElapsed - m_speakBgnElapsed > options.delaytimeoutduration) {
             rtraceLog(2, "RSelectVideoThread::handleSpeaker::switch speaker:{0}, reached:{1}",
                       n.terId(), reached);

@@ -218,6 +218,16 @@ public:
     StreamSets selectStreams() const ZQ_EXCLUDES(m_lock);
     ModeSelections changedModeSelects() const ZQ_EXCLUDES(m_lock);
 
+    // ---- offered to callers, no step of the cycle uses them ----------------
+    // Whether the own video's stream classes per mode changed since the
+    // last call: a mode that is new, or a class that moved between two
+    // non-zero classes; a different number of modes counts only after a
+    // first call saw some. Remembers the classes for the next call.
+    bool changeLocalVideo() ZQ_EXCLUDES(m_lock);
+    // Ends a speaker change whose new stream was reached while the change
+    // still waits: the speaker becomes the old speaker.
+    void resetReplayFlag() ZQ_EXCLUDES(m_lock);
+
     // ---- the forwarding thread "RTransThread" -----------------------------
     // What the engine acknowledges and the forwarding pass reconciles.
     struct RAckReachOptions
@@ -529,6 +539,9 @@ private:
     // The suid each subscribed source was subscribed under.
     std::map<RTermSrcId, int> m_subscribedSuids ZQ_GUARDED_BY(m_lock);
     std::map<Zq::eRtcMode, int> m_localVideoTypes ZQ_GUARDED_BY(m_lock);
+    std::map<Zq::eRtcMode, int> m_oldLocalVideoTypes ZQ_GUARDED_BY(m_lock);
+    // The waiting speaker change reached the new speaker's stream.
+    bool m_speakerReplay ZQ_GUARDED_BY(m_lock) = false;
     // The modes that wanted streams in the last cycle.
     std::set<Zq::eRtcMode> m_wantedModes ZQ_GUARDED_BY(m_lock);
     std::map<int, bool> m_modeInitFinished ZQ_GUARDED_BY(m_lock);

@@ -2814,3 +2814,20 @@ TEST_F(ForwardingTest, DisconnectedScreenIsClosedInTheStore)
             EXPECT_NE(o.ip, ip);
     EXPECT_EQ(ui.streamSets().size(), pushes);
 }
+
+// The own video's classes per mode, as a caller asks whether they changed:
+// not at the first look, not while steady, yes once its rectangle asks
+// another class.
+TEST_F(ForwardingTest, OwnVideoClassChangeIsReportedOnce)
+{
+    twoPeersOnAScreen("127.0.0.7");
+    thread->updateExtrFinished(std::list<int>{kMode});
+    cycle();
+    EXPECT_FALSE(thread->changeLocalVideo()) << "nothing seen before";
+    cycle();
+    EXPECT_FALSE(thread->changeLocalVideo()) << "steady";
+    layout(grid(3, {0, 0, 1280, 720}));
+    cycle();
+    EXPECT_TRUE(thread->changeLocalVideo()) << "640x360 to 1280x720";
+    EXPECT_FALSE(thread->changeLocalVideo()) << "reported once";
+}
