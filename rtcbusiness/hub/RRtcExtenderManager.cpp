@@ -12,6 +12,9 @@
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
+#include <cstdint>
+#include <netinet/in.h>
 #include <set>
 #include <vector>
 
@@ -142,6 +145,19 @@ int RRtcExtenderManager::releaseUid(int uid)
     return 0;
 }
 
+bool RRtcExtenderManager::isLocalAddress(const std::string &ip)
+{
+    in_addr addr{};
+    if (::inet_pton(AF_INET, ip.c_str(), &addr) != 1)
+        return false;
+    const std::uint32_t a = ntohl(addr.s_addr);
+    const auto in = [a](std::uint32_t net, int bits) {
+        return (a >> (32 - bits)) == (net >> (32 - bits));
+    };
+    return in(0x7f000000u, 8) || in(0x0a000000u, 8) || in(0xac100000u, 12) || in(0xc0a80000u, 16) ||
+           in(0xa9fe0000u, 16);
+}
+
 slothjson::RMessageResponse_t RRtcExtenderManager::initExtender(slothjson::RMessage_t *msg)
 {
     slothjson::RMessageResponse_t response;
@@ -152,6 +168,12 @@ slothjson::RMessageResponse_t RRtcExtenderManager::initExtender(slothjson::RMess
     if (!msg || !slothjson::load_from_string(msg->data, request) || request.ip.empty()) {
         // Nothing is registered for a request that says nothing.
         rtraceLog(3, "RRtcExtenderManager::initExtender::refused an init that does not load");
+        return extenderResult(response, RMessage::eParamError, "paramerror");
+    }
+    if (!isLocalAddress(request.ip)) {
+        // Streams are forwarded to a registered extender's address: only one
+        // on the local network, given as a literal, is taken.
+        rtraceLog(3, "RRtcExtenderManager::initExtender::refused address {0}", request.ip);
         return extenderResult(response, RMessage::eParamError, "paramerror");
     }
     if (!c || !modes)
@@ -303,7 +325,15 @@ bool RRtcExtenderManager::addNetExternder(slothjson::RMessage_t *msg)
     if (!msg)
         return false;
     slothjson::RScreen_t screen;
-    slothjson::load_from_string(msg->data, screen);
+    if (!slothjson::load_from_string(msg->data, screen)) {
+        rtraceLog(3, "RRtcExtenderManager::addNetExternder::refused a screen that does not load");
+        return false;
+    }
+    const std::string &ip = screen.options.ip_options.ip;
+    if (!ip.empty() && !isLocalAddress(ip)) {
+        rtraceLog(3, "RRtcExtenderManager::addNetExternder::refused address {0}", ip);
+        return false;
+    }
     RRtcModeManagerSeam *modes = masterCtrl() ? masterCtrl()->getModeMgr() : nullptr;
     if (modes)
         modes->addScreen(screen);

@@ -48,6 +48,10 @@ public:
     int releaseUid(int uid);
     static std::string uidToName(int uid);
     static std::string modeIdToName(int modeId);
+    // Whether an extender's address may be registered and streamed to: an
+    // IPv4 literal (no name to resolve) in the loopback, private or
+    // link-local ranges, the network the extenders share with this client.
+    static bool isLocalAddress(const std::string &ip);
     // The lowest mode id from 10001 that no registered extender holds.
     int sizeToModeid();
     int sizeToModePri();

@@ -129,18 +129,6 @@ void RSelectVideoTestThread::setRunning()
     m_running.store(true);
 }
 
-int RSelectVideoTestThread::termCount() const
-{
-    RMutexLocker hold(m_passLock);
-    return m_termCount;
-}
-
-int RSelectVideoTestThread::bindCount() const
-{
-    RMutexLocker hold(m_passLock);
-    return m_bindCount;
-}
-
 bool RSelectVideoTestThread::selectVideoTestThreadProc(void *obj)
 {
     return static_cast<RSelectVideoTestThread *>(obj)->threadBody();
@@ -282,8 +270,8 @@ void RSelectVideoTestThread::bindTerminalState(RRazUvodaCache &cache, std::list<
             bindTerminalState(cache, rest, free, infos);
             continue;
         }
-        ++m_bindCount;
-        std::cout << "************** begin " << m_bindCount << " ***************" << std::endl;
+        const int bound = ++m_bindCount;
+        std::cout << "************** begin " << bound << " ***************" << std::endl;
         for (const RTerminalInfo &i : infos) {
             if (i.termId.terId() == m_localTermId && i.type == kNoRole)
                 continue;
@@ -291,7 +279,7 @@ void RSelectVideoTestThread::bindTerminalState(RRazUvodaCache &cache, std::list<
                 lockTerminal(cache, i.termId.terId());
             cache.updateConfTermIdByType(static_cast<Zq::eTerminalType>(i.type), i.termId.terId());
         }
-        std::cout << "************** end  " << m_bindCount << " *************** " << std::endl;
+        std::cout << "************** end  " << bound << " *************** " << std::endl;
         RTestLogData data;
         data.terminals = infos;
         data.waitTerminals = cache.waitTerminals();
@@ -337,12 +325,12 @@ void RSelectVideoTestThread::writeText(const std::string &utf8)
 
 void RSelectVideoTestThread::writeBindLog(const RTestLogData &data)
 {
-    std::cout << "RSelectVideoTestThread::writeLogBeforeBind()_____________________" << m_bindCount
-              << std::endl;
+    std::cout << "RSelectVideoTestThread::writeLogBeforeBind()_____________________"
+              << m_bindCount.load() << std::endl;
     if (!m_file)
         return;
-    const std::string counts = "终端数:" + std::to_string(m_termCount) + ", 第 " +
-                               std::to_string(m_bindCount) + " 轮\u3000绑定";
+    const std::string counts = "终端数:" + std::to_string(m_termCount.load()) + ", 第 " +
+                               std::to_string(m_bindCount.load()) + " 轮\u3000绑定";
     writeText("********************** " + counts + "开始 **********************\n");
     for (const RTerminalInfo &i : data.terminals) {
         const std::string t = std::to_string(i.termId.terId());

@@ -48,8 +48,10 @@ struct RTerminalInfo
 // in the program makes one.
 //
 // Threads: the pass runs on "RSelectVideoTestThread" (or on the caller of
-// runPass); start, stop and isRunning come from any thread. What a pass
-// works on is guarded by m_passLock; the flags others set are atomic.
+// runPass); start, stop, isRunning and the counts come from any thread. One
+// pass runs at a time (m_passLock, which only passes and the destructor
+// take); the counts and flags others read are atomic, so a reader never
+// waits for a pass and its cache calls and file writes.
 class CORVEND_EXPORT RSelectVideoTestThread
 {
 public:
@@ -85,9 +87,9 @@ public:
     bool runPass() ZQ_EXCLUDES(m_passLock);
 
     // What the passes left behind.
-    int termCount() const ZQ_EXCLUDES(m_passLock);
-    // The combinations written by the last pass that ran the test.
-    int bindCount() const ZQ_EXCLUDES(m_passLock);
+    int termCount() const { return m_termCount.load(); }
+    // The combinations written so far by the last pass that ran the test.
+    int bindCount() const { return m_bindCount.load(); }
     const std::string &filePath() const { return m_filePath; }
     // The role name written to the file, UTF-8.
     static std::string convertTypeToString(int type);
@@ -121,14 +123,14 @@ private:
     const std::list<int> m_termTypes{0, 1, 3, 10};
     const std::string m_filePath;
 
-    mutable RMutex m_passLock;
+    RMutex m_passLock;
     std::list<RTermSrcId> m_termList ZQ_GUARDED_BY(m_passLock);
     std::map<int, RTermSrcId> m_indexMap ZQ_GUARDED_BY(m_passLock);
     std::vector<RRtcModeRectSelect> m_modeRects ZQ_GUARDED_BY(m_passLock);
     std::uint32_t m_localTermId ZQ_GUARDED_BY(m_passLock) = 0;
     int m_rectCount ZQ_GUARDED_BY(m_passLock) = 0;
-    int m_bindCount ZQ_GUARDED_BY(m_passLock) = 0;
-    int m_termCount ZQ_GUARDED_BY(m_passLock) = 0;
+    std::atomic<int> m_bindCount{0};
+    std::atomic<int> m_termCount{0};
     std::FILE *m_file ZQ_GUARDED_BY(m_passLock) = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "rtcbusiness/selection/RSelectVideoThread.h"
 
 #include "messages/LurmontOptionsList_t.h"
+#include "messages/RSingleValue_int_t.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RDir.h"
 #include "platform/corelib/RLog.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr const char *kLayoutsTopic = "zq:rmessage:endpoint:razuvoda:layout:layouts";
 constexpr const char *kRoomLayoutsTopic = "v2:razuvoda:rooms:layouts";
 constexpr const char *kSpeechTopic = "terminals:id:states:handup:show:changed";
+constexpr const char *kStreamsTopic =
+    "zq:rmessage:endpoint:razuvoda:layout:layouts:id:selectvideos";
 constexpr const char *kNicknameTopic = "zq:rmessage:endpoint:razuvoda:layout:layouts:id:nickname";
 // The first screen's layout carries the nicknames, in the style that
 // shows them.
@@ -92,6 +95,8 @@ RSelectVideoThread::RSelectVideoThread(RRtcBusinessConfig config, RClock &clock,
     }
     m_selectThread.reset(RThreadWrapper::CreateThread(
         &RSelectVideoThread::selectVideoThreadProc, this, kRealtimePriority, "RSelectVideoThread"));
+    m_transThread.reset(RThreadWrapper::CreateThread(&RSelectVideoThread::transThreadProc, this,
+                                                     kRealtimePriority, "RTransThread"));
     openPollingLog();
 }
 
@@ -117,14 +122,17 @@ void RSelectVideoThread::endThread()
     // while joining, so a pass waiting for the lock can finish.
     m_end.store(true);
     m_wake.request();
+    m_transWake.request();
     {
         RMutexLocker hold(m_leaveLock);
         m_leaveDone.notify_all();
     }
-    if (m_selectThread) {
-        m_selectThread->SetNotAlive();
-        m_selectThread->Stop();
-        m_selectThread.reset();
+    for (std::unique_ptr<RThreadWrapper> *thread : {&m_selectThread, &m_transThread}) {
+        if (*thread) {
+            (*thread)->SetNotAlive();
+            (*thread)->Stop();
+            thread->reset();
+        }
     }
 }
 
@@ -232,13 +240,26 @@ void RSelectVideoThread::extrlDisconnect(int modeId)
 void RSelectVideoThread::updateExtrFinished(const std::list<int> &modeIds)
 {
     RRecursiveMutexLocker hold(m_lock);
-    rtraceLog(2, "RSelectVideoThread::updateExtrFinished::start");
+    rtraceLog(2, "{0}::updateExtrFinished::start", logName());
     if (modeIds.empty())
         return;
     for (int id : modeIds) {
         m_modeInitFinished[id] = true;
         m_modeFirstConnect[id] = true;
-        rtraceLog(2, "RSelectVideoThread::updateExtrFinished::modeId:{0}", id);
+        rtraceLog(2, "{0}::updateExtrFinished::modeId:{1}", logName(), id);
+    }
+    forceNextLayout();
+}
+
+void RSelectVideoThread::updateExtrFinished(const std::string &data)
+{
+    RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "{0}::updateExtrFinished::data:{1}", logName(), data);
+    slothjson::RSingleValue_int_t value;
+    if (slothjson::load_from_string(data, value)) {
+        m_modeInitFinished[value.value] = true;
+        m_modeFirstConnect[value.value] = true;
+        rtraceLog(2, "{0}::updateExtrFinished::modeId:{1}", logName(), value.value);
     }
     forceNextLayout();
 }
@@ -253,6 +274,36 @@ void RSelectVideoThread::setSelectVideo(const Requests &requests)
     m_sink(requests);
 }
 
+bool RSelectVideoThread::changeLocalVideo()
+{
+    RRecursiveMutexLocker hold(m_lock);
+    bool changed = false;
+    if (m_oldLocalVideoTypes.size() == m_localVideoTypes.size()) {
+        for (const auto &[mode, cls] : m_localVideoTypes) {
+            const auto old = m_oldLocalVideoTypes.find(mode);
+            if (old == m_oldLocalVideoTypes.end() ||
+                (old->second != cls && old->second != 0 && cls != 0))
+                changed = true;
+        }
+    } else {
+        changed = !m_oldLocalVideoTypes.empty();
+    }
+    m_oldLocalVideoTypes = m_localVideoTypes;
+    return changed;
+}
+
+void RSelectVideoThread::resetReplayFlag()
+{
+    RRecursiveMutexLocker hold(m_lock);
+    if (!m_speakDelay || !m_speakerReplay)
+        return;
+    m_oldSpeakerId = m_speakerId;
+    m_speakDelay = false;
+    m_destSpeakId = RTermSrcId();
+    rtraceLog(2, "{0}::resetReplayFlag::_oldSpeakerId:{1}, srcId:{2}", logName(),
+              m_oldSpeakerId.terId(), m_oldSpeakerId.srcId());
+}
+
 bool RSelectVideoThread::selectVideoThreadProc(void *obj)
 {
     return static_cast<RSelectVideoThread *>(obj)->threadBody();
@@ -260,14 +311,20 @@ bool RSelectVideoThread::selectVideoThreadProc(void *obj)
 
 bool RSelectVideoThread::threadBody()
 {
+    return passThenPause([this] { runPass(); }, m_interval.load(), m_wake);
+}
+
+bool RSelectVideoThread::passThenPause(const std::function<void()> &pass, int pauseMs,
+                                       RStopSignal &wake)
+{
     if (m_end.load())
         return false;
-    runPass();
+    pass();
     if (m_end.load())
         return false;
-    m_clock.sleepMs(m_interval.load(), m_wake);
+    m_clock.sleepMs(pauseMs, wake);
     if (!m_end.load())
-        m_wake.reset();
+        wake.reset();
     return !m_end.load();
 }
 
@@ -321,6 +378,7 @@ void RSelectVideoThread::runCycle()
     }
     m_replaceRectSelectBeans.clear();
     m_selectParams.clear();
+    m_receiveParamsChanged = false;
     m_localVideoTypes.clear();
     m_oldSpeakerModeId = -1;
     m_maxSelectLevel = c->maxSelect();
@@ -356,6 +414,8 @@ void RSelectVideoThread::runCycle()
     if (changed)
         updateBindToCache();
     sendLayoutMessage(cycleForcesPush(changed));
+    endCycle();
+    m_extrlExchangeFinished = false;
     for (auto &[mode, first] : m_modeFirstConnect)
         first = false;
     updateSpeechState();
@@ -396,6 +456,18 @@ void RSelectVideoThread::clear()
     m_fixedTermIds.clear();
     m_pollTermIds.clear();
     m_wantedModes.clear();
+    m_oldLocalVideoTypes.clear();
+    m_speakerReplay = false;
+    m_netScreens = slothjson::RScreens_t();
+    m_selectStreams.clear();
+    m_changedModeSelects.clear();
+    m_modeSelectChanged = false;
+    m_receiveParamsChanged = false;
+    m_extrlExchanging = false;
+    m_extrlExchangeFinished = false;
+    m_ackSelectParams.clear();
+    m_ackTransScreens.clear();
+    m_sdkParams.clear();
     m_firstRound = true;
 }
 
@@ -493,6 +565,11 @@ void RSelectVideoThread::leaveMeeting_closeSelectVideo()
             rtraceLog(2, "SelectVideo close termId:{0}, srcId:{1}, videoType:{2}", r.terId, r.srcid,
                       r.video_type);
         m_sink(sent);
+    }
+    if (c->is4K()) {
+        // The network screens stop too: their stored sets go out closed.
+        closeStreamSets();
+        m_sdkParams.clear();
     }
 }
 
@@ -994,6 +1071,7 @@ void RSelectVideoThread::handleSpeaker(const slothjson::RSelectVideoOptions_t &o
         const int wanted = static_cast<int>(std::min(want.width(), want.height()));
         const bool reached = shorter >= options.relayvideoreachbase ||
                              (shorter > 0 && shorter >= wanted && want.replaceTId().terId() != 0);
+        m_speakerReplay = reached;
         if (reached || m_speakElapsed - m_speakBgnElapsed > options.delaytimeoutduration) {
             rtraceLog(2, "RSelectVideoThread::handleSpeaker::switch speaker:{0}, reached:{1}",
                       n.terId(), reached);
@@ -1274,6 +1352,7 @@ void RSelectVideoThread::updateSelectRequest()
         bean.setVideoParam(p);
         updateSelectVideo(r.mode(), bean, work, fourK, own.terId());
     }
+    const ModeSelections before = getMode2SelectMap();
     m_selectTermIds.clear();
     m_oldSpeakerModeId = c->maxSee(m_oldSpeakerId).mode();
     for (Zq::eRtcMode extender : {10001, 10002, 10003})
@@ -1313,6 +1392,7 @@ void RSelectVideoThread::updateSelectRequest()
                 m_localVideoTypes[mode] = bean.videoParam().video_type;
         }
     }
+    getChangedMode2SelectMap(before, getMode2SelectMap(), m_modeFirstConnect);
 }
 
 void RSelectVideoThread::updateSdkSelect()
@@ -1740,6 +1820,11 @@ void RSelectVideoThread::deliverPush(RRtcMasterControl *ctrl, const Push &push)
         push_msg_to_davevo(&msg);
         if (RRtcPushMsgBusiness *bus = ctrl->getPushMsgBusiness())
             bus->notfiyLayoutMsg(kRoomLayoutsTopic, push.text, RMessage::eActionUpdate);
+    } else if (push.kind == Push::Streams) {
+        const slothjson::RMessage_t msg = RMessage::RMessageTool::make_msg(
+            RMessage::RMessageTool::make_conference_msg_header(kStreamsTopic, "rtcengine"),
+            push.text);
+        push_msg_to_davevo(&msg);
     } else if (push.kind == Push::Nickname) {
         const slothjson::RMessage_t msg = RMessage::RMessageTool::make_msg(
             RMessage::RMessageTool::make_conference_msg_header(kNicknameTopic, "rtcengine"),

@@ -3,6 +3,9 @@
 #include "corvend_export.h"
 #include "engine/managers/ZQEngineRecords.h"
 #include "engine/managers/ZQMediaRecords.h"
+#include "messages/RSDKTransOptions_t.h"
+#include "messages/RScreens_t.h"
+#include "messages/RSelectStreams_t.h"
 #include "messages/RSelectVideoOptions_t.h"
 #include "platform/corelib/RClock.h"
 #include "platform/corelib/RMutex.h"
@@ -100,8 +103,12 @@ public:
     // Audience requests go straight to the sink.
     void setSelectVideo(const Requests &requests);
     // Marks the listed modes' network screens connected and first connected
-    // and forces the next layout push.
-    void updateExtrFinished(const std::list<int> &modeIds);
+    // and forces the next layout push (the external-screen thread of the
+    // conference process calls it). The data form carries one mode id as
+    // {"value":N}; data that does not decode marks nothing but still forces
+    // the push.
+    virtual void updateExtrFinished(const std::list<int> &modeIds);
+    virtual void updateExtrFinished(const std::string &data);
     // True once the selection thread has been started.
     bool threadStarted() const { return m_threadStarted.load(); }
 
@@ -165,6 +172,84 @@ public:
     // version-4 thread, anything else this one.
     static std::unique_ptr<RSelectVideoThreadBase> create(RRtcMasterControl *ctrl,
                                                           const std::string &version);
+
+    // ---- stream sets of the network screens (4K setups) -------------------
+    // Per network screen, what it receives itself (ext_params) and which
+    // forwardings go to its address (trans_params), as the meeting user
+    // interface hands them to the screen.
+    using StreamSets = std::vector<slothjson::RSelectStreamOptions_t>;
+    using TransList = std::vector<slothjson::RSDKTransOptions_t>;
+    // The entry of the same terminal source is replaced, else the entry is
+    // added; an entry of terminal id 0 or less is not taken.
+    static void appendExtrlParam(const slothjson::RSelectOptions_t &entry,
+                                 std::vector<slothjson::RSelectOptions_t> &list);
+    // The same in the set of that screen uid (made when missing; its
+    // address is set).
+    static void appendExtrlParam(int uid, const std::string &ip,
+                                 const slothjson::RSelectOptions_t &entry, StreamSets &sets);
+    static void appendTransParam(int uid, const std::string &ip,
+                                 const slothjson::RSDKTransOptions_t &entry, StreamSets &sets);
+    // Whether fresh sets are to be stored over the stored ones: never for
+    // equal lists or an empty fresh list; for lists of one size, only when
+    // some fresh set has entries of its own or other forwardings.
+    static bool haveChanged(const slothjson::RSelectStreams_t &stored,
+                            const slothjson::RSelectStreams_t &fresh);
+    // Streams a screen receives by forwarding are taken out of what it
+    // receives itself (and put, for a screen without a set in `result`,
+    // into a set of their own there).
+    static void removeErrorStreams(StreamSets &streams, const TransList &trans, StreamSets &result);
+    // Within each set: closes first, then the cameras, the content last
+    // (its close before its open).
+    static void handleExtrlOrderStreams(StreamSets &sets);
+    // A stream the screen received itself in its stored set and that is
+    // now forwarded to the screen's own address is asked closed there.
+    static void handleStopRelayDelayParams(slothjson::RSelectStreamOptions_t &set,
+                                           const TransList &trans, StreamSets &stored);
+    // After screens were exchanged, what a screen received before is asked
+    // closed in its new set, unless the new selections ask it again.
+    static void handleExchangedOldTerms(slothjson::RSelectStreamOptions_t &set,
+                                        const StreamSets &oldSets, StreamSets &stored);
+    // A network screen of that mode lost its stream: its stored set is
+    // closed (its streams at class 0, its address out of every forwarding)
+    // and stored back; nothing is pushed.
+    void handleSelectStream_Disconnect(int modeId) ZQ_EXCLUDES(m_lock);
+    // Copies of the stream sets kept across cycles and of the modes'
+    // changed selections of the last cycle.
+    StreamSets selectStreams() const ZQ_EXCLUDES(m_lock);
+    ModeSelections changedModeSelects() const ZQ_EXCLUDES(m_lock);
+
+    // ---- offered to callers, no step of the cycle uses them ----------------
+    // Whether the own video's stream classes per mode changed since the
+    // last call: a mode that is new, or a class that moved between two
+    // non-zero classes; a different number of modes counts only after a
+    // first call saw some. Remembers the classes for the next call.
+    bool changeLocalVideo() ZQ_EXCLUDES(m_lock);
+    // Ends a speaker change whose new stream was reached while the change
+    // still waits: the speaker becomes the old speaker.
+    void resetReplayFlag() ZQ_EXCLUDES(m_lock);
+
+    // ---- the forwarding thread "RTransThread" -----------------------------
+    // What the engine acknowledges and the forwarding pass reconciles.
+    struct RAckReachOptions
+    {
+        VimoroRtc::RequestVideoParam request;
+        VimoroRtc::RequestVideoParam param() const { return request; }
+    };
+    using AckTable = std::map<int, RAckReachOptions>;
+    // The merged request list of pending acknowledgements: the requests of
+    // the own terminal and of offline sources (content excepted) are left
+    // out, closes of a source come first, the open requests of a source
+    // merge into its first request with the highest class.
+    static Requests mergePendingRequests(const AckTable &pending,
+                                         const std::list<RTermSrcId> &online, std::uint32_t own);
+    // One pass of the forwarding thread (the thread runs it every 100 ms
+    // once the first stream sets went out, while a conference is active):
+    // what is pending and not sent yet goes to the sink, then the tables
+    // are emptied.
+    void transPass() ZQ_EXCLUDES(m_lock);
+    // The requests last handed on by the forwarding pass.
+    Requests sdkParams() const ZQ_EXCLUDES(m_lock);
+    bool transThreadStarted() const { return m_transStarted.load(); }
 
 protected:
     // What a version changes of the cycle; each runs under m_lock.
@@ -291,6 +376,36 @@ protected:
         m_sendMessageFlag = true;
     }
     RClock &selectionClock() const { return m_clock; }
+    // The class name the log lines of the shared steps carry.
+    virtual const char *logName() const { return "RSelectVideoThread"; }
+    // ---- what a version's stream sets work with ---------------------------
+    using ModeFlags = std::map<int, bool>;
+    slothjson::RScreens_t &netScreens() ZQ_REQUIRES(m_lock) { return m_netScreens; }
+    const slothjson::RScreen_t *screenOfMode(int mode) const ZQ_REQUIRES(m_lock);
+    bool modeSelectChanged() const ZQ_REQUIRES(m_lock) { return m_modeSelectChanged; }
+    bool &extrlExchangingFlag() ZQ_REQUIRES(m_lock) { return m_extrlExchanging; }
+    bool extrlExchangingFlag() const ZQ_REQUIRES(m_lock) { return m_extrlExchanging; }
+    bool &extrlExchangeFinishedFlag() ZQ_REQUIRES(m_lock) { return m_extrlExchangeFinished; }
+    bool &receiveParamsChangedFlag() ZQ_REQUIRES(m_lock) { return m_receiveParamsChanged; }
+    // The stream sets of the network screens for this cycle's forwardings:
+    // ready screens (from the first whose mode finished its set-up on) get
+    // their mode's changed selections and the forwardings to their
+    // address; a screen not ready that had a set gets it closed.
+    StreamSets makeSelectStream_V2(const TransList &trans, const ModeFlags &initFinished)
+        ZQ_REQUIRES(m_lock);
+    // Hands each set of a set-up screen to the user interface; a set of a
+    // screen not set up is closed and goes to
+    // updateVideoAndTransNetScreen_V2. Unless forced, only while running in
+    // an active conference. The first sets in a 4K setup start the
+    // forwarding thread.
+    void sendMessage_SelectVideo_V2(const slothjson::RSelectStreams_t &streams,
+                                    const ModeFlags &initFinished, bool force) ZQ_REQUIRES(m_lock);
+    void updateVideoAndTransNetScreen_V2(const slothjson::RSelectStreamOptions_t &)
+        ZQ_REQUIRES(m_lock)
+    {}
+    // At the end of a cycle: the stored stream sets go out when the
+    // forwarding step changed them (4K setups, no exchange running).
+    virtual void endCycle() ZQ_REQUIRES(m_lock) {}
     // Hands the pushes queued under m_lock to the user interface and the
     // subscribers, in the order they were queued. Called once m_lock is
     // released: their handlers call into the control core, which calls
@@ -300,6 +415,9 @@ protected:
 private:
     static bool selectVideoThreadProc(void *obj);
     bool threadBody();
+    // One turn of a thread loop: the pass, then the pause (cut short by
+    // `wake` or the end); false once the loop is to end.
+    bool passThenPause(const std::function<void()> &pass, int pauseMs, RStopSignal &wake);
     // runPass and start without handing out the pushes they queue.
     void runCycle() ZQ_EXCLUDES(m_lock);
     void startUndelivered() ZQ_EXCLUDES(m_lock);
@@ -307,7 +425,7 @@ private:
     // user interface and the room subscribers) or a speech-item notice.
     struct Push
     {
-        enum Kind { Layout, Speech, Nickname };
+        enum Kind { Layout, Speech, Nickname, Streams };
         Kind kind = Layout;
         std::string text;
     };
@@ -317,6 +435,19 @@ private:
 
     // Steps of the cycle, each under m_lock.
     void leaveMeeting() ZQ_REQUIRES(m_lock);
+    // The stored stream sets rewritten to close every stream and
+    // forwarding, sent with force (leaving a 4K meeting).
+    void closeStreamSets() ZQ_REQUIRES(m_lock);
+    void removeOfflineStreams(StreamSets &streams) ZQ_REQUIRES(m_lock);
+    // The selections of the shown and network-screen modes as the cache
+    // holds them.
+    ModeSelections getMode2SelectMap() const;
+    // Records the selections that are new or changed (a first-connected
+    // mode's all) in m_changedModeSelects.
+    void getChangedMode2SelectMap(const ModeSelections &before, const ModeSelections &after,
+                                  const ModeFlags &first) ZQ_REQUIRES(m_lock);
+    static bool transThreadProc(void *obj);
+    bool transProcess();
     void leaveMeeting_closeSelectVideo() ZQ_REQUIRES(m_lock);
     void reset() ZQ_REQUIRES(m_lock);
     void clear() ZQ_REQUIRES(m_lock);
@@ -368,6 +499,11 @@ private:
     std::unique_ptr<RThreadWrapper> m_selectThread;
     std::atomic<bool> m_end{false};
     std::atomic<bool> m_threadStarted{false};
+    // The forwarding thread: made with the selection thread, started by
+    // the first stream sets of a 4K setup, ended and joined with it.
+    std::unique_ptr<RThreadWrapper> m_transThread;
+    std::atomic<bool> m_transStarted{false};
+    RStopSignal m_transWake;
     // Cuts a pause short (a stop, the end).
     RStopSignal m_wake;
 
@@ -403,9 +539,24 @@ private:
     // The suid each subscribed source was subscribed under.
     std::map<RTermSrcId, int> m_subscribedSuids ZQ_GUARDED_BY(m_lock);
     std::map<Zq::eRtcMode, int> m_localVideoTypes ZQ_GUARDED_BY(m_lock);
+    std::map<Zq::eRtcMode, int> m_oldLocalVideoTypes ZQ_GUARDED_BY(m_lock);
+    // The waiting speaker change reached the new speaker's stream.
+    bool m_speakerReplay ZQ_GUARDED_BY(m_lock) = false;
     // The modes that wanted streams in the last cycle.
     std::set<Zq::eRtcMode> m_wantedModes ZQ_GUARDED_BY(m_lock);
     std::map<int, bool> m_modeInitFinished ZQ_GUARDED_BY(m_lock);
+    slothjson::RScreens_t m_netScreens ZQ_GUARDED_BY(m_lock);
+    StreamSets m_selectStreams ZQ_GUARDED_BY(m_lock);
+    ModeSelections m_changedModeSelects ZQ_GUARDED_BY(m_lock);
+    bool m_modeSelectChanged ZQ_GUARDED_BY(m_lock) = false;
+    bool m_receiveParamsChanged ZQ_GUARDED_BY(m_lock) = false;
+    bool m_extrlExchanging ZQ_GUARDED_BY(m_lock) = false;
+    bool m_extrlExchangeFinished ZQ_GUARDED_BY(m_lock) = false;
+    // The forwarding thread's tables: pending acknowledgements and what
+    // was handed on.
+    AckTable m_ackSelectParams ZQ_GUARDED_BY(m_lock);
+    AckTable m_ackTransScreens ZQ_GUARDED_BY(m_lock);
+    Requests m_sdkParams ZQ_GUARDED_BY(m_lock);
     std::map<int, bool> m_modeFirstConnect ZQ_GUARDED_BY(m_lock);
     int m_oldSpeakerModeId ZQ_GUARDED_BY(m_lock) = -1;
     std::vector<RRtcAppSpeechItemShow> m_select_speech_show_beans ZQ_GUARDED_BY(m_lock);

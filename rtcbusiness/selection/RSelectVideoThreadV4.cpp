@@ -237,9 +237,7 @@ void RSelectVideoThreadV4::afterLeave()
 {
     m_cacheData.clear(true);
     m_termIps.clear();
-    m_netScreens = slothjson::RScreens_t();
     m_transOptions.clear();
-    m_extrlExchanging = false;
 }
 
 } // namespace Zq::RRtc

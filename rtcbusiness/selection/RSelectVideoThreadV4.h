@@ -127,10 +127,11 @@ protected:
     bool cycleForcesPush(bool changed) override ZQ_REQUIRES(selectionLock());
 
     void forwardRequests(const Requests &requests) override ZQ_REQUIRES(selectionLock());
+    void endCycle() override ZQ_REQUIRES(selectionLock());
+    const char *logName() const override { return "RSelectVideoThreadV4"; }
 
 private:
     using Addresses = std::map<std::string, int>;
-    using ModeFlags = std::map<int, bool>;
     void handleTrans(const Requests &requests, const ModeFlags &first, const ModeFlags &finished)
         ZQ_REQUIRES(selectionLock());
     Requests handleSelectVideoTrans(const Requests &requests, const ModeFlags &finished,
@@ -154,14 +155,10 @@ private:
     // A screen that has just connected gets the full address map of every
     // source of `table` that goes to it.
     static void resendToScreen(const TransTable &table, const std::string &ip, TransTable &result);
-    // The network screen of a display mode; null when there is none.
-    const slothjson::RScreen_t *screenOf(int mode) const ZQ_REQUIRES(selectionLock());
     bool finished(const ModeFlags &finished, int mode) ZQ_REQUIRES(selectionLock());
 
     TransTable m_termIps ZQ_GUARDED_BY(selectionLock());
-    slothjson::RScreens_t m_netScreens ZQ_GUARDED_BY(selectionLock());
     std::list<slothjson::RSDKTransOptions_t> m_transOptions ZQ_GUARDED_BY(selectionLock());
-    bool m_extrlExchanging ZQ_GUARDED_BY(selectionLock()) = false;
     // The screen addresses refused so far, each logged once.
     std::set<std::string> m_rejectedIps ZQ_GUARDED_BY(selectionLock());
     RSelectVideoCacheData m_cacheData ZQ_GUARDED_BY(selectionLock());

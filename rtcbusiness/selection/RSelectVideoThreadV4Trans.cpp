@@ -5,11 +5,10 @@
 
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/hub/RRtcExtenderManager.h"
 #include "rtcbusiness/selection/RSelectVideoThreadV4.h"
 
 #include <algorithm>
-#include <arpa/inet.h>
-#include <netinet/in.h>
 
 namespace Zq::RRtc {
 
@@ -19,20 +18,11 @@ constexpr int kShareSource = RTermSrcId::kShareSource;
 constexpr int kDesktopOpen = 15;
 constexpr int kDesktopClose = 16;
 
-// Streams are forwarded only to extenders on this network: an IPv4 literal
-// (no name to resolve) in the loopback, private or link-local ranges. A
-// screen entry that came with any other address never gets a stream.
+// Streams are forwarded only to extenders on this network: a screen entry
+// that came with any other address never gets a stream.
 bool localLiteral(const std::string &ip)
 {
-    in_addr addr{};
-    if (::inet_pton(AF_INET, ip.c_str(), &addr) != 1)
-        return false;
-    const std::uint32_t a = ntohl(addr.s_addr);
-    const auto in = [a](std::uint32_t net, int bits) {
-        return (a >> (32 - bits)) == (net >> (32 - bits));
-    };
-    return in(0x7f000000u, 8) || in(0x0a000000u, 8) || in(0xac100000u, 12) || in(0xc0a80000u, 16) ||
-           in(0xa9fe0000u, 16);
+    return RRtcExtenderManager::isLocalAddress(ip);
 }
 
 bool usable(const slothjson::RScreen_t *screen)
@@ -68,14 +58,6 @@ bool RSelectVideoThreadV4::finished(const ModeFlags &done, int mode)
     const auto d = done.find(mode);
     const auto own = modeInitFinished().find(mode);
     return d != done.end() && d->second && own != modeInitFinished().end() && own->second;
-}
-
-const slothjson::RScreen_t *RSelectVideoThreadV4::screenOf(int mode) const
-{
-    for (const slothjson::RScreen_t &s : m_netScreens.screens)
-        if (s.options.modeid == mode)
-            return &s;
-    return nullptr;
 }
 
 void RSelectVideoThreadV4::updateTermIps(const RTermSrcId &source, const Addresses &addresses,
@@ -114,8 +96,8 @@ void RSelectVideoThreadV4::handleTrans(const Requests &requests, const ModeFlags
     m_transOptions.clear();
     if (!c)
         return;
-    m_netScreens = c->selectScreens();
-    for (const slothjson::RScreen_t &s : m_netScreens.screens) {
+    netScreens() = c->selectScreens();
+    for (const slothjson::RScreen_t &s : netScreens().screens) {
         const std::string &ip = s.options.ip_options.ip;
         if (!ip.empty() && !localLiteral(ip) && m_rejectedIps.insert(ip).second)
             rtraceLog(3,
@@ -137,9 +119,27 @@ void RSelectVideoThreadV4::handleTrans(const Requests &requests, const ModeFlags
     // While the screens are exchanged nothing is handed on; the first
     // cycle after the exchange sends the full lists of the screens that
     // connected anew.
-    if (screens.empty() || m_extrlExchanging)
+    if ((screens.empty() && !modeSelectChanged()) || extrlExchangingFlag())
         return;
-    m_transOptions = std::move(screens);
+    m_transOptions = screens;
+    // What the screens receive and which forwardings reach them, stored for
+    // the end of the cycle to send when it changed.
+    slothjson::RSelectStreams_t fresh;
+    fresh.params = makeSelectStream_V2(TransList(screens.begin(), screens.end()), done);
+    if (!fresh.params.empty() && haveChanged(c->selectReceiveParams(), fresh)) {
+        receiveParamsChangedFlag() = true;
+        c->updateReceiveParams(fresh);
+    }
+}
+
+void RSelectVideoThreadV4::endCycle()
+{
+    RRazUvodaCache *c = cache();
+    if (!c || !c->is4K())
+        return;
+    const slothjson::RSelectStreams_t stored = c->selectReceiveParams();
+    if (!stored.params.empty() && receiveParamsChangedFlag() && !extrlExchangingFlag())
+        sendMessage_SelectVideo_V2(stored, modeInitFinished(), false);
 }
 
 RSelectVideoThreadV4::Requests
@@ -221,7 +221,7 @@ void RSelectVideoThreadV4::handleSelectVideoNetScreen(int mode, const RTermSrcId
         return;
     if (source.srcId() != kShareSource && !videoOpen(*c, source))
         return;
-    const slothjson::RScreen_t *net = screenOf(mode);
+    const slothjson::RScreen_t *net = screenOfMode(mode);
     if (!usable(net))
         return;
     RTermSrcId key = source;
@@ -250,7 +250,7 @@ void RSelectVideoThreadV4::handleLocalTrans(const TransTable &previous, const Mo
         if (!b.isValid() || b.termId().terId() != own.terId())
             continue;
         if (open) {
-            const slothjson::RScreen_t *net = screenOf(bean.mode());
+            const slothjson::RScreen_t *net = screenOfMode(bean.mode());
             if (finished(done, bean.mode()) && usable(net))
                 addresses.emplace(net->options.ip_options.ip,
                                   c->selected(own).videoParam().video_type);
@@ -276,7 +276,7 @@ RSelectVideoThreadV4::TransTable RSelectVideoThreadV4::changeTransIps(const Tran
     const RTermSrcId localSelect = localSelectSource();
     const bool delay = speakDelayRunning();
     for (const auto &[mode, fc] : first) {
-        const slothjson::RScreen_t *net = screenOf(mode);
+        const slothjson::RScreen_t *net = screenOfMode(mode);
         if (!net)
             continue;
         if (fc) {
@@ -321,7 +321,7 @@ RSelectVideoThreadV4::TransTable RSelectVideoThreadV4::allTransIps(const TransTa
 {
     TransTable result;
     for (const auto &[mode, fc] : first) {
-        const slothjson::RScreen_t *net = screenOf(mode);
+        const slothjson::RScreen_t *net = screenOfMode(mode);
         if (!net)
             continue;
         if (fc) {
@@ -349,7 +349,7 @@ RSelectVideoThreadV4::handleUpdateTranNetScreen(const TransTable &table)
             const std::string &ip = entry.first;
             // An address no screen has any more gets the stream closed.
             const bool known = std::any_of(
-                m_netScreens.screens.begin(), m_netScreens.screens.end(),
+                netScreens().screens.begin(), netScreens().screens.end(),
                 [&ip](const slothjson::RScreen_t &s) { return s.options.ip_options.ip == ip; });
             slothjson::RTranNetScreenOptions_t target;
             target.ip = ip;
@@ -394,7 +394,7 @@ void RSelectVideoThreadV4::extrlDisconnect(int modeId)
 void RSelectVideoThreadV4::extrlExchanged(const slothjson::RUId2ModeIds_t &)
 {
     RRecursiveMutexLocker hold(selectionLock());
-    m_extrlExchanging = true;
+    extrlExchangingFlag() = true;
     rtraceLog(2, "RSelectVideoThreadV4::extrlExchanged");
 }
 
@@ -409,7 +409,8 @@ void RSelectVideoThreadV4::extrlExchangedFinished(const slothjson::RUId2ModeIds_
         n->second = true;
         forceNextLayout();
     }
-    m_extrlExchanging = false;
+    extrlExchangingFlag() = false;
+    extrlExchangeFinishedFlag() = true;
 }
 
 RSelectVideoThreadV4::TransTable RSelectVideoThreadV4::transTable() const
@@ -427,7 +428,7 @@ std::list<slothjson::RSDKTransOptions_t> RSelectVideoThreadV4::transOptions() co
 bool RSelectVideoThreadV4::extrlExchanging() const
 {
     RRecursiveMutexLocker hold(selectionLock());
-    return m_extrlExchanging;
+    return extrlExchangingFlag();
 }
 
 } // namespace Zq::RRtc

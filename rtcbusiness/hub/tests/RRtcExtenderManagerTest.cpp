@@ -226,3 +226,42 @@ TEST_F(ExtenderTest, ScreenExchangeKeepsTheFirstModesStyle)
     EXPECT_EQ(modes.byIp["10.0.0.1"].options.modeid, 10002);
     EXPECT_EQ(ui.pushesOf("zq:rmessage:endpoint:razuvoda:extender:changemodeid").size(), 2u);
 }
+
+// Streams are forwarded to the addresses registered here, so only an IPv4
+// literal of the local network is taken; anything else is refused and leaves
+// no screen behind.
+TEST_F(ExtenderTest, OnlyLocalLiteralAddressesRegister)
+{
+    const struct
+    {
+        const char *ip;
+        bool taken;
+    } rows[] = {
+        {"127.0.0.5", true},         {"10.1.2.3", true},     {"172.16.0.1", true},
+        {"172.31.255.254", true},    {"192.168.1.20", true}, {"169.254.3.4", true},
+        {"172.32.0.1", false},       {"8.8.8.8", false},     {"192.169.0.1", false},
+        {"extender.example", false}, {"::1", false},         {"10.0.0.1; rm -rf /", false},
+        {"010.0.0.1", false},        {"10.0.0", false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.ip);
+        EXPECT_EQ(RRtcExtenderManager::isLocalAddress(row.ip), row.taken);
+    }
+    EXPECT_EQ(init("8.8.8.8").result.code, 104u);
+    EXPECT_EQ(init("extender.example").result.code, 104u);
+    EXPECT_TRUE(cache.allNetScreen().empty());
+    EXPECT_TRUE(modes.byIp.empty());
+    EXPECT_EQ(init("192.168.1.20").result.code, 200u);
+    EXPECT_EQ(cache.allNetScreen().size(), 1u);
+
+    const auto add = [this](const std::string &body) {
+        slothjson::RMessage_t msg = RMessageTool::make_msg(
+            RMessageTool::make_msg_header("c", "screen:add", "r", "c", 0, 1), body);
+        return manager().addNetExternder(&msg);
+    };
+    EXPECT_FALSE(add(R"({"id":5,"options":{"modeid":10002,"ip_options":{"ip":"8.8.4.4"}}})"));
+    EXPECT_FALSE(add("not json"));
+    EXPECT_EQ(modes.byIp.size(), 1u);
+    EXPECT_TRUE(add(R"({"id":5,"options":{"modeid":10002,"ip_options":{"ip":"10.9.9.9"}}})"));
+    EXPECT_EQ(modes.byIp.count("10.9.9.9"), 1u);
+}

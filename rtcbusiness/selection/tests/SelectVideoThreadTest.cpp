@@ -3,6 +3,7 @@
 // rectangles, the engine requests a pass makes, the layout pushes, and the
 // lifecycle of the selection thread (leave per stop, fast rejoin, teardown).
 #include "platform/corelib/RApp.h"
+#include "platform/corelib/RLog.h"
 #include "platform/corelib/RManualClock.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRoomTmrDataProxy.h"
@@ -21,7 +22,9 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -37,6 +40,7 @@ namespace {
 constexpr int kMode = 10001;
 constexpr uint32_t kOwn = 1;
 const std::string kLayouts = "zq:rmessage:endpoint:razuvoda:layout:layouts";
+const std::string kStreamSets = "zq:rmessage:endpoint:razuvoda:layout:layouts:id:selectvideos";
 
 class PushRecorder : public RDaveVOCallback
 {
@@ -47,7 +51,14 @@ public:
         std::lock_guard<std::mutex> hold(lock);
         if (msg.header.endpoint == kLayouts)
             layouts.push_back(msg.data);
+        if (msg.header.endpoint == kStreamSets)
+            streams.push_back(msg.data);
         return 0;
+    }
+    std::vector<std::string> streamSets()
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        return streams;
     }
     std::size_t layoutCount()
     {
@@ -56,6 +67,7 @@ public:
     }
     std::mutex lock;
     std::vector<std::string> layouts;
+    std::vector<std::string> streams;
 };
 
 // Every request list the cycle hands to the engine, in order.
@@ -2232,6 +2244,17 @@ protected:
         thread->runPass();
     }
     RSelectVideoThreadV4 &v4() { return static_cast<RSelectVideoThreadV4 &>(*thread); }
+    // The own terminal and peers 2 and 3 on the screen at `ip`, one cycle
+    // run before its set-up.
+    void twoPeersOnAScreen(const std::string &ip)
+    {
+        addTerm(2);
+        addTerm(3);
+        layout(grid(3));
+        fourK(ip);
+        makeV4();
+        cycle();
+    }
     // Terminal -> (address -> class) of the forwarding table.
     std::map<uint32_t, std::map<std::string, int>> table()
     {
@@ -2266,7 +2289,7 @@ TEST_F(ForwardingTest, IdleWithoutANetworkScreen)
     layout(grid(3));
     fourK("");
     makeV4();
-    thread->updateExtrFinished({kMode});
+    thread->updateExtrFinished(std::list<int>{kMode});
     cycle();
     for (const auto &[term, addresses] : table())
         EXPECT_TRUE(addresses.empty()) << term;
@@ -2276,7 +2299,7 @@ TEST_F(ForwardingTest, IdleWithoutANetworkScreen)
     // given by its address.
     for (const char *outside : {"8.8.8.8", "extender.example.com", "172.32.0.1", "::1"}) {
         fourK(outside);
-        thread->updateExtrFinished({kMode});
+        thread->updateExtrFinished(std::list<int>{kMode});
         cycle();
         for (const auto &[term, addresses] : table())
             EXPECT_TRUE(addresses.empty()) << outside << " " << term;
@@ -2284,7 +2307,7 @@ TEST_F(ForwardingTest, IdleWithoutANetworkScreen)
     }
     // A local one gets its streams.
     fourK("192.168.4.20");
-    thread->updateExtrFinished({kMode});
+    thread->updateExtrFinished(std::list<int>{kMode});
     cycle();
     EXPECT_EQ(handedOn()[2], std::vector<std::string>{"192.168.4.20:7"});
 }
@@ -2304,7 +2327,7 @@ TEST_F(ForwardingTest, ScreenGetsTheShownSourcesAndTheirChanges)
     // Not set up yet: the table has the sources, without addresses.
     cycle();
     EXPECT_TRUE(v4().transOptions().empty());
-    thread->updateExtrFinished({kMode});
+    thread->updateExtrFinished(std::list<int>{kMode});
     cycle();
     const auto first = table();
     ASSERT_EQ(first.count(2), 1u);
@@ -2332,7 +2355,7 @@ TEST_F(ForwardingTest, ScreenGetsTheShownSourcesAndTheirChanges)
     cycle();
     EXPECT_EQ(table().count(3), 0u);
 
-    thread->updateExtrFinished({kMode});
+    thread->updateExtrFinished(std::list<int>{kMode});
     v4().extrlExchanged({});
     EXPECT_TRUE(v4().extrlExchanging());
     cycle();
@@ -2358,7 +2381,7 @@ TEST_F(ForwardingTest, HiddenScreenIsSetUpAgainAfterADisconnect)
     layout(grid(2));
     fourK(ip);
     makeV4();
-    thread->updateExtrFinished({kMode});
+    thread->updateExtrFinished(std::list<int>{kMode});
     cycle();
     ASSERT_EQ(table()[2].count(ip), 1u);
     fourK(ip, true);
@@ -2369,7 +2392,7 @@ TEST_F(ForwardingTest, HiddenScreenIsSetUpAgainAfterADisconnect)
     ASSERT_EQ(withdrawn.count(2), 1u);
     EXPECT_TRUE(withdrawn.at(2).empty()) << "its address is withdrawn";
     fourK(ip, false);
-    thread->updateExtrFinished({kMode});
+    thread->updateExtrFinished(std::list<int>{kMode});
     cycle();
     EXPECT_EQ(handedOn()[2], std::vector<std::string>{ip + ":7"});
     thread->stop();
@@ -2404,7 +2427,7 @@ TEST_F(ForwardingTest, EachSourceGoesToTheScreenThatShowsIt)
     cache.initRectSelectBeans(kOther, selects);
     cache.updateShowMode({kMode, kOther});
     makeV4();
-    thread->updateExtrFinished({kMode, kOther});
+    thread->updateExtrFinished(std::list<int>{kMode, kOther});
     cycle();
     // The selection spreads the sources over the two screens: each goes
     // to the address of the screen that shows it, the own video too.
@@ -2439,7 +2462,7 @@ TEST_F(ForwardingTest, OwnVideoIsWithdrawnWhenItsCameraCloses)
     layout(grid(2));
     fourK(ip);
     makeV4();
-    thread->updateExtrFinished({kMode});
+    thread->updateExtrFinished(std::list<int>{kMode});
     cycle();
     ASSERT_EQ(table().count(kOwn), 1u);
     EXPECT_EQ(table()[kOwn].count(ip), 1u);
@@ -2452,4 +2475,359 @@ TEST_F(ForwardingTest, OwnVideoIsWithdrawnWhenItsCameraCloses)
     EXPECT_TRUE(after.count(kOwn) == 0 || after.at(kOwn).empty());
     cycle();
     EXPECT_TRUE(v4().transOptions().empty()) << "withdrawn once";
+}
+
+// The external-screen thread reports a set-up through the selection's base
+// class, in either form: the version-4 thread takes it and names itself in
+// the log; data that does not decode marks nothing.
+TEST_F(ForwardingTest, SetUpReportsReachEitherVersionInEitherForm)
+{
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("selection-setup-log-" + std::to_string(::getpid()));
+    ASSERT_TRUE(RLog::init(folder.string()));
+    ASSERT_FALSE(RLog::CreateTraceCache(0, 1, std::string()).empty());
+    const int level = RLog::traceLevel();
+    RLog::setTraceLevel(0);
+    const std::string ip = "127.0.0.7";
+    addTerm(2);
+    layout(grid(2));
+    fourK(ip);
+    makeV4();
+    RSelectVideoThread &base = *thread;
+    base.updateExtrFinished(std::string("not json"));
+    cycle();
+    EXPECT_TRUE(handedOn().empty()) << "nothing is set up";
+    base.updateExtrFinished(std::string(R"({"value":)") + std::to_string(kMode) + "}");
+    cycle();
+    EXPECT_EQ(handedOn()[2], std::vector<std::string>{ip + ":7"});
+    base.updateExtrFinished(std::list<int>{kMode});
+    ASSERT_TRUE(RLog::flush());
+    std::ifstream in(RLog::currentLogFile());
+    const std::string log((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(log.find("RSelectVideoThreadV4::updateExtrFinished::data:not json"),
+              std::string::npos);
+    EXPECT_NE(log.find("RSelectVideoThreadV4::updateExtrFinished::modeId:" + std::to_string(kMode)),
+              std::string::npos);
+    EXPECT_EQ(log.find("RSelectVideoThread::updateExtrFinished"), std::string::npos);
+    RLog::setTraceLevel(level);
+    RLog::quit();
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
+namespace {
+
+slothjson::RSelectOptions_t received(int term, int video, int cls)
+{
+    slothjson::RSelectOptions_t e;
+    e.termsrcid.termid = term;
+    e.termsrcid.videoid = video;
+    e.videotype = cls;
+    return e;
+}
+
+slothjson::RSDKTransOptions_t forwarded(int term, int video, std::vector<std::string> ips,
+                                        int cls = 7)
+{
+    slothjson::RSDKTransOptions_t t;
+    t.termid = term;
+    t.videoid = video;
+    for (const std::string &ip : ips) {
+        slothjson::RTranNetScreenOptions_t o;
+        o.ip = ip;
+        o.videotype = cls;
+        t.trans_options.push_back(o);
+    }
+    return t;
+}
+
+slothjson::RSelectStreamOptions_t streamSet(int uid, const std::string &ip,
+                                            std::vector<slothjson::RSelectOptions_t> ext = {},
+                                            std::vector<slothjson::RSDKTransOptions_t> trans = {})
+{
+    slothjson::RSelectStreamOptions_t set;
+    set.uid = uid;
+    set.ip = ip;
+    set.ext_params = std::move(ext);
+    set.trans_params = std::move(trans);
+    return set;
+}
+
+// "term:video:class" of each entry a screen receives itself.
+std::vector<std::string> receivedOf(const slothjson::RSelectStreamOptions_t &set)
+{
+    std::vector<std::string> out;
+    for (const auto &e : set.ext_params)
+        out.push_back(std::to_string(e.termsrcid.termid) + ":" +
+                      std::to_string(e.termsrcid.videoid) + ":" + std::to_string(e.videotype));
+    return out;
+}
+
+// "term:video>ip,ip" of each forwarding of a list.
+std::vector<std::string> forwardingsOf(const std::vector<slothjson::RSDKTransOptions_t> &list)
+{
+    std::vector<std::string> out;
+    for (const auto &t : list) {
+        std::string line = std::to_string(t.termid) + ":" + std::to_string(t.videoid) + ">";
+        for (const auto &o : t.trans_options)
+            line += o.ip + ",";
+        out.push_back(line);
+    }
+    return out;
+}
+
+} // namespace
+
+// An entry per source in a screen's set: a second one of the same source
+// replaces it, one of no terminal is not taken; a screen without a set gets
+// one.
+TEST(StreamSetRules, EntriesArePerSourceAndSetsPerScreen)
+{
+    RSelectVideoThread::StreamSets sets;
+    RSelectVideoThread::appendExtrlParam(1, "10.0.0.1", received(2, 0, 7), sets);
+    RSelectVideoThread::appendExtrlParam(1, "10.0.0.9", received(2, 0, 10), sets);
+    RSelectVideoThread::appendExtrlParam(1, "10.0.0.9", received(0, 0, 10), sets);
+    RSelectVideoThread::appendExtrlParam(2, "10.0.0.2", received(3, 31, 15), sets);
+    RSelectVideoThread::appendTransParam(1, "10.0.0.9", forwarded(4, 0, {"10.0.0.9"}), sets);
+    RSelectVideoThread::appendTransParam(1, "10.0.0.9", forwarded(4, 0, {}), sets);
+    RSelectVideoThread::appendTransParam(1, "10.0.0.9", forwarded(0, 0, {"10.0.0.9"}), sets);
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_EQ(sets[0].ip, "10.0.0.9");
+    EXPECT_EQ(receivedOf(sets[0]), std::vector<std::string>{"2:0:10"});
+    EXPECT_EQ(forwardingsOf(sets[0].trans_params), std::vector<std::string>{"4:0>"});
+    EXPECT_EQ(receivedOf(sets[1]), std::vector<std::string>{"3:31:15"});
+}
+
+// Whether fresh sets replace the stored ones.
+TEST(StreamSetRules, ChangeTestAsATable)
+{
+    using Streams = slothjson::RSelectStreams_t;
+    const auto streams = [](std::vector<slothjson::RSelectStreamOptions_t> sets) {
+        Streams s;
+        s.params = std::move(sets);
+        return s;
+    };
+    const auto withTrans = streamSet(1, "10.0.0.1", {}, {forwarded(2, 0, {"10.0.0.1"})});
+    const auto withOwn = streamSet(1, "10.0.0.1", {received(2, 0, 7)});
+    const struct
+    {
+        const char *name;
+        Streams stored;
+        Streams fresh;
+        bool changed;
+    } rows[] = {
+        {"equal lists", streams({withOwn}), streams({withOwn}), false},
+        {"no fresh sets", streams({withOwn}), streams({}), false},
+        {"first sets", streams({}), streams({withOwn}), true},
+        {"one more screen", streams({withTrans}), streams({withTrans, streamSet(2, "10.0.0.2")}),
+         true},
+        {"same forwardings, nothing received", streams({withTrans}),
+         streams({streamSet(1, "10.0.0.1", {}, {forwarded(2, 0, {"10.0.0.1"})})}), false},
+        {"fresh set receives streams", streams({withTrans}),
+         streams({streamSet(1, "10.0.0.1", {received(3, 0, 7)}, {forwarded(2, 0, {"10.0.0.1"})})}),
+         true},
+        {"another forwarding", streams({withTrans}),
+         streams({streamSet(1, "10.0.0.1", {}, {forwarded(3, 0, {"10.0.0.1"})})}), true},
+        {"another screen address", streams({withTrans}),
+         streams({streamSet(1, "10.0.0.5", {}, {forwarded(2, 0, {"10.0.0.1"})})}), true},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(RSelectVideoThread::haveChanged(row.stored, row.fresh), row.changed) << row.name;
+}
+
+// A stream a screen gets by forwarding is not also received by it: it is
+// taken out of the stored sets, asked closed where it was received, and a
+// screen with no fresh set gets one for it.
+TEST(StreamSetRules, ForwardedStreamsLeaveWhatAScreenReceivesItself)
+{
+    const RSelectVideoThread::TransList trans = {
+        forwarded(2, 0, {"10.0.0.1"}), forwarded(3, 0, {"10.0.0.2"}), forwarded(5, 0, {})};
+    RSelectVideoThread::StreamSets stored = {
+        streamSet(1, "10.0.0.1", {received(2, 0, 7), received(3, 0, 7), received(5, 0, 7)},
+                  {forwarded(2, 0, {"10.0.0.1"}), forwarded(3, 0, {"10.0.0.2"})}),
+        streamSet(2, "10.0.0.2", {received(3, 0, 10)})};
+    RSelectVideoThread::StreamSets result = {streamSet(1, "10.0.0.1")};
+    RSelectVideoThread::removeErrorStreams(stored, trans, result);
+    EXPECT_EQ(receivedOf(stored[0]), (std::vector<std::string>{"3:0:7", "5:0:7"}));
+    EXPECT_EQ(forwardingsOf(stored[0].trans_params), std::vector<std::string>{"3:0>10.0.0.2,"});
+    EXPECT_TRUE(stored[1].ext_params.empty());
+    ASSERT_EQ(result.size(), 2u);
+    EXPECT_TRUE(result[0].ext_params.empty()) << "that screen had its fresh set";
+    EXPECT_EQ(result[1].uid, 2);
+    EXPECT_EQ(receivedOf(result[1]), std::vector<std::string>{"3:0:10"});
+
+    // Received before, forwarded to the same screen now: asked closed;
+    // closes and streams forwarded elsewhere stay as they are.
+    RSelectVideoThread::StreamSets before = {
+        streamSet(1, "10.0.0.1", {received(2, 0, 7), received(3, 0, 7), received(4, 0, 0)}, {})};
+    auto fresh = streamSet(1, "10.0.0.1");
+    RSelectVideoThread::handleStopRelayDelayParams(fresh,
+                                                   {forwarded(2, 0, {"10.0.0.1"}),
+                                                    forwarded(3, 0, {"10.0.0.2"}),
+                                                    forwarded(4, 0, {"10.0.0.1"})},
+                                                   before);
+    EXPECT_EQ(receivedOf(fresh), std::vector<std::string>{"2:0:0"});
+    EXPECT_EQ(receivedOf(before[0]), (std::vector<std::string>{"2:0:0", "3:0:7", "4:0:0"}));
+    auto noUid = streamSet(-1, "10.0.0.1");
+    RSelectVideoThread::handleStopRelayDelayParams(noUid, {forwarded(3, 0, {"10.0.0.1"})}, before);
+    EXPECT_TRUE(noUid.ext_params.empty());
+}
+
+// In a set the closes go first and the content last, its close before its
+// open.
+TEST(StreamSetRules, SetsOrderClosesFirstAndContentLast)
+{
+    RSelectVideoThread::StreamSets sets = {
+        streamSet(1, "10.0.0.1",
+                  {received(7, 31, 15), received(2, 0, 10), received(6, 31, 16), received(3, 0, 0),
+                   received(4, 0, 7), received(5, 0, 0)})};
+    RSelectVideoThread::handleExtrlOrderStreams(sets);
+    EXPECT_EQ(receivedOf(sets[0]), (std::vector<std::string>{"3:0:0", "5:0:0", "2:0:10", "4:0:7",
+                                                             "6:31:16", "7:31:15"}));
+}
+
+// The forwarding pass merges what is pending per source: closes first,
+// the open requests of a source into one at the highest class; the own
+// terminal and offline sources (content excepted) never go out.
+TEST(StreamSetRules, PendingAcknowledgementsMergePerSource)
+{
+    const auto ask = [](int term, int video, int cls, int delay = 0) {
+        RSelectVideoThread::RAckReachOptions a;
+        a.request.terId = term;
+        a.request.srcid = video;
+        a.request.video_type = cls;
+        a.request.delayflag = delay;
+        return a;
+    };
+    const std::list<RTermSrcId> online = {RTermSrcId(1, 0), RTermSrcId(2, 0), RTermSrcId(3, 0)};
+    const auto merged = [&](RSelectVideoThread::AckTable table) {
+        std::vector<std::string> out;
+        for (const auto &r : RSelectVideoThread::mergePendingRequests(table, online, 1))
+            out.push_back(std::to_string(r.terId) + ":" + std::to_string(r.srcid) + ":" +
+                          std::to_string(r.video_type) + ":" + std::to_string(r.delayflag));
+        return out;
+    };
+    const struct
+    {
+        const char *name;
+        RSelectVideoThread::AckTable table;
+        std::vector<std::string> sent;
+    } rows[] = {
+        {"nothing pending", {}, {}},
+        {"7 then 10", {{1, ask(2, 0, 7)}, {2, ask(2, 0, 10)}}, {"2:0:10:0"}},
+        {"10 then 7", {{1, ask(2, 0, 10)}, {2, ask(2, 0, 7)}}, {"2:0:10:0"}},
+        {"close and open", {{1, ask(2, 0, 10)}, {2, ask(2, 0, 0)}}, {"2:0:10:0"}},
+        {"two closes", {{1, ask(2, 0, 0)}, {2, ask(2, 0, 16)}}, {"2:0:0:0", "2:0:16:0"}},
+        {"same class, now delayed", {{1, ask(2, 0, 7)}, {2, ask(2, 0, 7, 1)}}, {"2:0:7:1"}},
+        {"own terminal", {{1, ask(1, 0, 10)}}, {}},
+        {"offline camera", {{1, ask(9, 0, 10)}}, {}},
+        {"offline content", {{1, ask(9, 31, 15)}}, {"9:31:15:0"}},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(merged(row.table), row.sent) << row.name;
+}
+
+// A set-up network screen: its stream set is stored as the receive
+// parameters and pushed to the user interface once per change; it starts the
+// forwarding thread, whose pass with nothing pending sends nothing. Leaving
+// pushes the set again with every stream closed and clears the store.
+TEST_F(ForwardingTest, ScreenStreamSetsAreStoredSentOnceAndClosedOnLeaving)
+{
+    const std::string ip = "127.0.0.7";
+    twoPeersOnAScreen(ip);
+    EXPECT_TRUE(cache.selectReceiveParams().params.empty()) << "not set up yet";
+    EXPECT_TRUE(ui.streamSets().empty());
+    EXPECT_FALSE(thread->transThreadStarted());
+
+    thread->updateExtrFinished(std::list<int>{kMode});
+    cycle();
+    const slothjson::RSelectStreams_t stored = cache.selectReceiveParams();
+    ASSERT_EQ(stored.params.size(), 1u);
+    const auto &set = stored.params.front();
+    EXPECT_EQ(set.uid, 1);
+    EXPECT_EQ(set.ip, ip);
+    std::vector<std::string> forwardings = forwardingsOf(set.trans_params);
+    std::sort(forwardings.begin(), forwardings.end());
+    // The own video goes to the screen as well.
+    EXPECT_EQ(forwardings,
+              (std::vector<std::string>{"1:0>" + ip + ",", "2:0>" + ip + ",", "3:0>" + ip + ","}));
+    const auto sent = ui.streamSets();
+    ASSERT_EQ(sent.size(), 1u);
+    slothjson::RSelectStreamOptions_t pushed;
+    ASSERT_TRUE(slothjson::load_from_string(sent.front(), pushed));
+    EXPECT_EQ(pushed, set);
+    EXPECT_TRUE(thread->transThreadStarted());
+
+    cycle();
+    EXPECT_EQ(ui.streamSets().size(), 1u) << "steady: nothing new";
+    EXPECT_EQ(cache.selectReceiveParams().params, stored.params);
+
+    requests.take();
+    thread->transPass();
+    EXPECT_TRUE(requests.take().empty()) << "nothing pending";
+    EXPECT_TRUE(thread->sdkParams().empty());
+
+    thread->stop();
+    const auto afterLeave = ui.streamSets();
+    ASSERT_EQ(afterLeave.size(), 2u);
+    slothjson::RSelectStreamOptions_t closing;
+    ASSERT_TRUE(slothjson::load_from_string(afterLeave.back(), closing));
+    EXPECT_EQ(closing.uid, 1);
+    for (const auto &e : closing.ext_params)
+        EXPECT_EQ(e.videotype, e.termsrcid.videoid == 31 ? 16 : 0) << e.termsrcid.termid;
+    for (const auto &t : closing.trans_params)
+        EXPECT_TRUE(t.trans_options.empty()) << t.termid;
+    for (const auto &t : closing.all_trans)
+        EXPECT_TRUE(t.trans_options.empty()) << t.termid;
+    EXPECT_FALSE(closing.trans_params.empty());
+    EXPECT_TRUE(cache.selectReceiveParams().params.empty());
+}
+
+// A screen whose stream went: its stored set is closed in the store (its
+// streams at class 0, its address out of every forwarding); nothing is
+// pushed. An unknown mode changes nothing.
+TEST_F(ForwardingTest, DisconnectedScreenIsClosedInTheStore)
+{
+    const std::string ip = "127.0.0.7";
+    twoPeersOnAScreen(ip);
+    thread->updateExtrFinished(std::list<int>{kMode});
+    cycle();
+    const slothjson::RSelectStreams_t before = cache.selectReceiveParams();
+    ASSERT_EQ(before.params.size(), 1u);
+    ASSERT_FALSE(before.params.front().trans_params.empty());
+    const std::size_t pushes = ui.streamSets().size();
+
+    thread->handleSelectStream_Disconnect(kMode + 7);
+    EXPECT_EQ(cache.selectReceiveParams().params, before.params);
+
+    thread->handleSelectStream_Disconnect(kMode);
+    const slothjson::RSelectStreams_t after = cache.selectReceiveParams();
+    ASSERT_EQ(after.params.size(), 1u);
+    const auto &set = after.params.front();
+    EXPECT_EQ(set.ext_params.size(), before.params.front().ext_params.size());
+    for (const auto &e : set.ext_params)
+        EXPECT_EQ(e.videotype, 0);
+    for (const auto &t : set.trans_params)
+        EXPECT_TRUE(t.trans_options.empty());
+    for (const auto &t : set.all_trans)
+        for (const auto &o : t.trans_options)
+            EXPECT_NE(o.ip, ip);
+    EXPECT_EQ(ui.streamSets().size(), pushes);
+}
+
+// The own video's classes per mode, as a caller asks whether they changed:
+// not at the first look, not while steady, yes once its rectangle asks
+// another class.
+TEST_F(ForwardingTest, OwnVideoClassChangeIsReportedOnce)
+{
+    twoPeersOnAScreen("127.0.0.7");
+    thread->updateExtrFinished(std::list<int>{kMode});
+    cycle();
+    EXPECT_FALSE(thread->changeLocalVideo()) << "nothing seen before";
+    cycle();
+    EXPECT_FALSE(thread->changeLocalVideo()) << "steady";
+    layout(grid(3, {0, 0, 1280, 720}));
+    cycle();
+    EXPECT_TRUE(thread->changeLocalVideo()) << "640x360 to 1280x720";
+    EXPECT_FALSE(thread->changeLocalVideo()) << "reported once";
 }

@@ -12,11 +12,14 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -310,4 +313,44 @@ TEST_F(TestThreadTest, LongFileIsRotated)
     }
     EXPECT_EQ(std::filesystem::file_size(dir / "bind.txt.1"), 4u * 1024u * 1024u);
     EXPECT_EQ(std::filesystem::file_size(dir / "bind.txt"), 0u);
+}
+
+// The counts are read while a pass is in the middle of its file writes: here
+// bind.txt is a pipe nobody drains, so the pass stops in a write. The reader
+// gets its answer at once; the pass goes on once the pipe is drained.
+TEST_F(TestThreadTest, CountsAnswerWhileAPassIsWriting)
+{
+    const auto path = m_dir / "logs" / "app" / "bind.txt";
+    std::filesystem::create_directories(path.parent_path());
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    const int pipe = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(pipe, 0);
+    layout(cache, 4);
+    {
+        RSelectVideoTestThread test(ctrl.get(), clock);
+        ::fcntl(pipe, F_SETPIPE_SZ, 4096);
+        test.start();
+        // The pipe holds a few entries of the 73; the pass waits in a write.
+        ASSERT_TRUE(eventually([&] { return test.bindCount() > 0; }));
+        auto counts = std::async(
+            std::launch::async, [&] { return std::make_pair(test.termCount(), test.bindCount()); });
+        ASSERT_EQ(counts.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+        const auto [terms, bound] = counts.get();
+        EXPECT_EQ(terms, 4);
+        EXPECT_GT(bound, 0);
+        EXPECT_LT(bound, 73);
+        std::string drained;
+        char buffer[4096];
+        EXPECT_TRUE(eventually([&] {
+            const ssize_t n = ::read(pipe, buffer, sizeof buffer);
+            if (n > 0)
+                drained.append(buffer, static_cast<std::size_t>(n));
+            return test.bindCount() == 73 && clock.sleepers() == 1;
+        }));
+        for (ssize_t n = ::read(pipe, buffer, sizeof buffer); n > 0;
+             n = ::read(pipe, buffer, sizeof buffer))
+            drained.append(buffer, static_cast<std::size_t>(n));
+        EXPECT_EQ(count(drained, kBegin), 73u);
+    }
+    ::close(pipe);
 }

@@ -1,0 +1,123 @@
+// The forwarding thread "RTransThread" of the selection: every 100 ms, once
+// the first stream sets of a 4K setup went out and while a conference is
+// active, it reconciles what the engine acknowledged as pending with what
+// was last handed on, and hands on what is new.
+
+#include "platform/corelib/RLog.h"
+#include "platform/corelib/RThreadWrapper.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/selection/RSelectVideoThread.h"
+
+#include <algorithm>
+
+namespace Zq::RRtc {
+
+namespace {
+
+constexpr int kTransPauseMs = 100;
+
+bool passes(const VimoroRtc::RequestVideoParam &p, const std::list<RTermSrcId> &online,
+            std::uint32_t own)
+{
+    if (static_cast<std::uint32_t>(std::max(0, p.terId)) == own)
+        return false;
+    return p.srcid == RTermSrcId::kShareSource ||
+           RSelectVideoThread::isInTermList(
+               RTermSrcId(static_cast<std::uint32_t>(std::max(0, p.terId)), p.srcid), online);
+}
+
+} // namespace
+
+RSelectVideoThread::Requests
+RSelectVideoThread::mergePendingRequests(const AckTable &pending,
+                                         const std::list<RTermSrcId> &online, std::uint32_t own)
+{
+    Requests merged;
+    AckTable open = pending;
+    // Closes first, each as it is.
+    for (auto it = open.begin(); it != open.end();) {
+        const VimoroRtc::RequestVideoParam p = it->second.param();
+        if (passes(p, online, own) && (p.video_type == 0 || p.video_type == 16)) {
+            merged.push_back(p);
+            it = open.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // The open requests of a source go into its first request, which ends
+    // with the highest class asked.
+    for (const auto &[key, ack] : open) {
+        (void)key;
+        const VimoroRtc::RequestVideoParam p = ack.param();
+        if (!passes(p, online, own))
+            continue;
+        const auto same =
+            std::find_if(merged.begin(), merged.end(), [&p](const VimoroRtc::RequestVideoParam &m) {
+                return m.terId == p.terId && m.srcid == p.srcid;
+            });
+        if (same == merged.end()) {
+            merged.push_back(p);
+        } else if (p.video_type > same->video_type ||
+                   (p.video_type == same->video_type &&
+                    (p.delayflag != same->delayflag || p.replaceterid != same->replaceterid))) {
+            same->video_type = p.video_type;
+            same->delayflag = p.delayflag;
+            same->replaceterid = p.replaceterid;
+        }
+    }
+    return merged;
+}
+
+void RSelectVideoThread::transPass()
+{
+    RRazUvodaCache *c = cache();
+    if (!c || !m_transStarted.load() || c->selectConfActivity() == 0)
+        return;
+    RRecursiveMutexLocker hold(m_lock);
+    const std::list<RTermSrcId> online = c->layoutOnlineTermSrcs_ordered();
+    const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    Requests fresh = mergePendingRequests(m_ackSelectParams, online, own);
+    for (auto it = fresh.begin(); it != fresh.end();) {
+        const auto sent = std::find_if(m_sdkParams.begin(), m_sdkParams.end(),
+                                       [&it](const VimoroRtc::RequestVideoParam &s) {
+                                           return s.terId == it->terId && s.srcid == it->srcid;
+                                       });
+        if (sent != m_sdkParams.end() && sent->video_type == it->video_type &&
+            sent->delayflag == it->delayflag && sent->replaceterid == it->replaceterid) {
+            it = fresh.erase(it);
+            continue;
+        }
+        appendSelectParam(*it, m_sdkParams);
+        ++it;
+    }
+    if (!fresh.empty() && m_running.load()) {
+        for (const auto &r : fresh)
+            rtraceLog(2, "sdk::ack::SelectVideo termId:{0}, srcId:{1}, videoType:{2}", r.terId,
+                      r.srcid, r.video_type);
+        // What the engine answers is not looked at: a request handed on
+        // stays recorded as sent.
+        m_sink(fresh);
+    }
+    // The engine wrapper has no operation for forwarded screens: their
+    // acknowledgements are only cleared.
+    m_ackSelectParams.clear();
+    m_ackTransScreens.clear();
+}
+
+bool RSelectVideoThread::transThreadProc(void *obj)
+{
+    return static_cast<RSelectVideoThread *>(obj)->transProcess();
+}
+
+bool RSelectVideoThread::transProcess()
+{
+    return passThenPause([this] { transPass(); }, kTransPauseMs, m_transWake);
+}
+
+RSelectVideoThread::Requests RSelectVideoThread::sdkParams() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_sdkParams;
+}
+
+} // namespace Zq::RRtc
