@@ -115,6 +115,8 @@ TEST(ShareStatesWiring, APeersPauseAndResumeReachTheLayoutAndTheSharePanel)
     layout.init(param);
     QSignalSpy states(param->shareCallBack,
                       &RRtcScreenShareCallBack::signal_OtherShareStateChanged);
+    QSignalSpy everyState(param->shareCallBack,
+                          &RRtcScreenShareCallBack::signal_OtherShareStateChanged);
 
     meeting.joinRoom();
     QUENLOR_WAIT_UNTIL(meeting.answers.answered > 0);
@@ -172,6 +174,16 @@ TEST(ShareStatesWiring, APeersPauseAndResumeReachTheLayoutAndTheSharePanel)
         QUENLOR_WAIT_UNTIL(lastShareNote().rfind(step.layoutNote, 0) == 0);
         QUENLOR_WAIT_UNTIL(shareView.count("refresh") > refreshes);
     }
+    // Each state reached the adapter once: a start the engine reports on
+    // two of its interfaces is still one start.
+    std::vector<int> seen;
+    for (const QList<QVariant> &report : everyState) {
+        seen.push_back(report.at(1).value<rudvane::eShareState>());
+        EXPECT_EQ(report.at(0).toInt(), 9001) << "a report names someone else";
+    }
+    const std::vector<int> once = {rudvane::eShareRunning, rudvane::eSharePaused,
+                                   rudvane::eShareRunning, rudvane::eShareNone};
+    EXPECT_EQ(seen, once);
 
     engine->leaveRoom();
     QUENLOR_WAIT_UNTIL(meeting.answers.left > 0);
