@@ -330,6 +330,51 @@ TEST(ShareStatesWiring, TheChairsSharePermissionsReachTheCallServerAndComeBack)
     QUENLOR_WAIT_UNTIL(meeting.answers.left > 0);
 }
 
+// The chair's own change comes back from the call server like anyone's,
+// each report naming only the field it changed: the views and the share
+// manager keep the rest (a watermark switched on leaves the time limit).
+TEST(ShareStatesWiring, TheChairsOwnChangesComeBackAndKeepTheOtherFields)
+{
+    LoopbackMeeting meeting;
+    ASSERT_TRUE(meeting.dir.isValid());
+    meeting.stage(R"({"*": {"entry": "admit", "peers": [{"suid": 9001, "name": "Ada"}]}})");
+    ShareView shareView;
+    Param views;
+    views.meetingShareView = &shareView;
+    Zq::RDaveVOPresenter::ZQPaasEngineImpl *engine = meeting.open(views);
+    ASSERT_TRUE(engine->initialize(meeting.configuration()));
+    const std::shared_ptr<Param> param = engine->param();
+    rudvane::RRScreenShareMgr *share = param->screenShareMgr;
+    QSignalSpy configs(param->shareCallBack,
+                       &RRtcScreenShareCallBack::signal_ScreenShareConfigConfirm);
+    meeting.joinRoom();
+    QUENLOR_WAIT_UNTIL(meeting.answers.answered > 0);
+    ASSERT_EQ(meeting.answers.joined, 1);
+    IFOSTREL::LoopbackFostrel *mc = IFOSTREL::LoopbackFostrel::newest();
+    ASSERT_NE(mc, nullptr);
+    QUENLOR_WAIT_UNTIL(param->roomControlMgr->getIsChair());
+    const auto last = [&]() { return configs.last().at(0).value<rudvane::RScreenConfig>(); };
+
+    configs.clear();
+    ASSERT_TRUE(share->setScreenShareLimitTimes(600).bSuccess);
+    QUENLOR_WAIT_UNTIL(!configs.isEmpty() && last().shareLimitTimes == 600);
+    configs.clear();
+    ASSERT_TRUE(share->setScreenShareWaterMark(true).bSuccess);
+    QUENLOR_WAIT_UNTIL(!configs.isEmpty() && last().isWaterMark);
+    EXPECT_EQ(last().shareLimitTimes, 600) << "the watermark's report took the limit away";
+    EXPECT_EQ(last().sharePower, 2);
+    rudvane::RScreenConfig kept;
+    share->getScreenConfig(kept);
+    EXPECT_EQ(kept.shareLimitTimes, 600);
+    EXPECT_TRUE(kept.isWaterMark);
+    // The conference the call server keeps holds both.
+    EXPECT_EQ(mc->shareProperties().shareLimitTimes, 600);
+    EXPECT_TRUE(mc->shareProperties().isWaterMark);
+
+    engine->leaveRoom();
+    QUENLOR_WAIT_UNTIL(meeting.answers.left > 0);
+}
+
 TEST(ShareStatesWiring, AShareLimitTheChairSetCountsDownInOurShareWindow)
 {
     LoopbackMeeting meeting;
