@@ -45,6 +45,7 @@ void PelmarkShareBusiness::init(std::shared_ptr<Param> param)
     }
     connectShareWindow(m_param->shareControlView);
     connectShareView(m_param->meetingShareView);
+    connectShareMediaView(m_param->meetingShareView);
     connectShareReports();
 }
 

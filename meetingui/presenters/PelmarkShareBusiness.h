@@ -145,8 +145,13 @@ public Q_SLOTS:
     void slot_updateMark(const rudvane::RtcRect &rect, bool stop);
     void slot_markStopped();
     void slot_annotationAllowed(bool allowed);
+    // The media-file player's window was shown (visible) or hidden, or
+    // closed (closeW false): the share window's frame follows
+    // (PelmarkShareBusinessMedia.cpp).
+    void slot_boolVisbleShareWidget(bool visible, bool closeW);
 
 private:
+    void connectShareMediaView(RIMeetingShareView *view);
     void connectShareView(RIMeetingShareView *view);
     // The share window's requests (PelmarkShareBusinessWindow.cpp).
     void connectShareWindow(RIMeetingShareControlView *window);

@@ -112,8 +112,12 @@ void RModeratorManageBusiness::init(std::shared_ptr<Param> param)
         m_connections.emplace_back(window->signal_leaveRoom.connect([this] { slot_LeaveRoom(); }));
         m_connections.emplace_back(window->signal_endMeet.connect([this] { slot_EndMeet(); }));
     }
-    // The share bar has no moderator entries of its own yet; its clicks
-    // reach slot_meetingShareControlState when it gets them.
+    // The share window's host entries and record button act as this menu's.
+    if (RIMeetingShareControlView *share = m_param->shareControlView)
+        m_connections.emplace_back(share->signal_meetingShareControlState.connect(
+            [this](RIMeetingShareControlView::eMeetingShareControlViewState state) {
+                slot_meetingShareControlState(state);
+            }));
     if (RIRecordView *record = m_pRecordView)
         m_connections.emplace_back(
             record->signal_recordClicked.connect([this] { slot_RecordClick(); }));

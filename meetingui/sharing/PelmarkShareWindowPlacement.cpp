@@ -85,10 +85,19 @@ void PelmarkShareWindow::rtc_show(int x, int y, int width, int height)
     setAudioMoreBtnVisible(!special && m_context.isAudioConnected());
     // The window itself is never shown: it only holds the share's geometry.
     setGeometry(x, y, width, height);
+    const bool whiteboard = m_shareType == "WhiteBoard";
+    // A frame the frame operations made for this share before it was shown
+    // may be of the wrong kind: a media file gets none, a whiteboard's must
+    // stay in the picture.
+    if (m_frame && m_bProjector && (m_shareType == "video" || m_frame->isSolid() == whiteboard)) {
+        const QRect given = m_frameRect;
+        m_frame->hide();
+        releaseTopRectLabel();
+        m_frameRect = given;
+    }
     if (m_bProjector && !m_frame && m_shareType != "video") {
         // A frame shows what is shared: the whiteboard's stays in the
         // picture, a screen's is left out of it.
-        const bool whiteboard = m_shareType == "WhiteBoard";
         m_bStopByButton = whiteboard;
         createFrame(!whiteboard);
         const QRect r = getScreenRect();
@@ -226,12 +235,14 @@ void PelmarkShareWindow::applyFrameGeometry()
 void PelmarkShareWindow::setHideShareWidget(bool show)
 {
     m_showFrame = show;
+    // Before a share the wish is kept and no frame made: the share's own
+    // kind decides its frame when it is shown.
+    if (!m_bProjector)
+        return;
     if (!m_frame) {
         m_bStopByButton = false;
         createFrame();
     }
-    if (!m_bProjector)
-        return;
     applyFrameGeometry();
     if (!show) {
         m_frame->hide();
@@ -252,10 +263,10 @@ void PelmarkShareWindow::setShareLabelFrame(const QRect &f)
         return;
     }
     m_frameRect = f;
-    createFrame();
-    m_bStopByButton = false;
     if (!m_bProjector)
         return;
+    createFrame();
+    m_bStopByButton = false;
     applyFrameGeometry();
     if (m_showFrame) {
         m_frame->show();
@@ -268,10 +279,10 @@ void PelmarkShareWindow::setShareLabelFrame(const QRect &f)
 void PelmarkShareWindow::setVisbleShareFrame(bool visible)
 {
     m_showFrame = visible;
-    createFrame();
-    m_bStopByButton = false;
     if (!m_bProjector)
         return;
+    createFrame();
+    m_bStopByButton = false;
     applyFrameGeometry();
     if (visible) {
         m_frame->show();

@@ -105,6 +105,8 @@ public:
     bool botBySuid(uint32_t suid, TermRecord &out) const;
     // The chair role passes to this terminal (a simulated one or the own).
     void chairTransfer(int32_t termid);
+    // The conference's share permissions as the chair last set them.
+    SharePropertyRecord shareProperties() const;
     // The MC removes the own terminal with this reason.
     void kick(const std::string &reason, int32_t code);
     // Joins refused because no stack was started first.
@@ -332,6 +334,13 @@ private:
     // state it asked for.
     void echoTranslationPermission(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void echoTranslationState(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    // Share permissions (LoopbackFostrelShare.cpp): the chair's change is
+    // kept, answered in the status and told back; the mask bits name the
+    // fields it carries.
+    void echoSharePermissions(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    static constexpr int32_t kShareActorMask = 0x10;
+    static constexpr int32_t kShareLimitMask = 0x20;
+    static constexpr int32_t kShareWaterMarkMask = 0x40;
     // A new simulated terminal's record (camera 0 on), kept in the room.
     TermRecord newBotLocked(uint32_t suid, const std::string &name) ZQ_REQUIRES(mutex_);
 
@@ -448,6 +457,8 @@ private:
     std::map<uint32_t, std::string> waitingBots_ ZQ_GUARDED_BY(mutex_);
     // The waiting area's switch, as the chair last set it.
     bool callWaiting_ ZQ_GUARDED_BY(mutex_) = false;
+    // The conference's share permissions, as the chair last set them.
+    SharePropertyRecord shareProps_ ZQ_GUARDED_BY(mutex_);
     // Scene peers whose camera this client started in the media SDK; stopped
     // when they leave and when the client ends.
     std::set<int32_t> sceneCameras_ ZQ_GUARDED_BY(mutex_);

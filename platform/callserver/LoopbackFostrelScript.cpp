@@ -45,6 +45,7 @@ const std::map<std::string, LoopbackFostrel::Row> &LoopbackFostrel::script()
         {"ReqConfGMRTerLists", &LoopbackFostrel::answerGroupLists},
         {"CmdMCChangeTranslationPermission", &LoopbackFostrel::echoTranslationPermission},
         {"CmdMCControlTranslation", &LoopbackFostrel::echoTranslationState},
+        {"IndConfStatusToMC2", &LoopbackFostrel::echoSharePermissions},
     };
     return rows;
 }
@@ -193,6 +194,7 @@ void LoopbackFostrel::answerConfStatus(const Command &, Answers &out)
     st.duovideoterid = sharerId_;
     st.isduovideostart = sharerId_ != 0;
     st.value21 = callWaiting_ ? 1 : 0;
+    st.share = shareProps_;
     const uint64_t confid = confid_;
     out.push_back(
         [st, confid](IFostrelInfoSink &s) { s.OnRspConfStatus(true, confid, st, ReasonInfo{}); });

@@ -263,7 +263,13 @@ slothjson::RMessageResponse_t P::share_state(slothjson::RMessage_t *msg)
         changeSharer(0, msg->data);
         postRequest(*msg);
         c->updateMeetingShareMarkState(false);
-        notifyShare(shareEvent(stopped.value, 2, 100));
+        // The engine names the terminal; the views know the user. Our own
+        // share's end is told by the engine's termination report.
+        const auto term = static_cast<std::uint32_t>(stopped.value);
+        if (stopped.value <= 0 || term != c->selectConfTermIdByType(Zq::eTerminalType_Own)) {
+            const int user = stopped.value > 0 ? c->selectSuidByTerminalId(term) : 0;
+            notifyShare(shareEvent(user > 0 ? user : stopped.value, 2, 100));
+        }
         return ok(*msg);
     }
     if (e == "conferences:id:states:casprojector") {

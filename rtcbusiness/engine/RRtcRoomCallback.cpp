@@ -352,7 +352,9 @@ void RRtcRoomCallback::onUserScreenStart(uint64_t userId)
         component->getRoomCache()->setShareState(2);
         component->getRoomCache()->setShareUserId(static_cast<int64_t>(userId));
     }
-    pushShareEvent(userId, 7, 0);
+    // The engine reports the same start to the conference process too, which
+    // tells it once the conference status holds the share's configuration:
+    // a second notice here would start the peer's share twice in every view.
 }
 
 void RRtcRoomCallback::onUserScreenStop(uint64_t userId)
@@ -364,10 +366,10 @@ void RRtcRoomCallback::onUserScreenStop(uint64_t userId)
         own = component->getOwerSuId();
     }
     rtraceLog(2, "RRtcRoomCallback::onUserScreenStop own:{0} stop:{1}", own, userId);
+    // Another participant's stop is told by the conference process, which
+    // hears it from the engine as well; only our own share's end is ours.
     if (own >= 0 && userId == static_cast<uint64_t>(own))
         observerPush(RTopic::kRoomStatesSharePermissonsTermination, std::string(), getSignName());
-    else
-        pushShareEvent(userId, 2, 0);
 }
 
 void RRtcRoomCallback::onUserScreenMute(uint64_t userId)

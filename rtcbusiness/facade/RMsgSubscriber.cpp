@@ -957,6 +957,16 @@ void RMsgSubscriber::onSharePermissions(const RResult &, slothjson::RMessageResp
         const Zq::RRtcConfStatus status = c->selectConfStatus();
         config.avType = status.avType();
         config.sharedAudio = status.isSharedAudio();
+        // A report carries only the fields its flags name, the others at
+        // their defaults: the conference's permissions, which took just
+        // those fields, are what the room has (a watermark change must not
+        // take the time limit back to none).
+        const slothjson::RSharePerConfigure_t kept = c->selectSharePermission();
+        config.isPause = kept.is_pause;
+        config.isAllowMark = kept.is_allow_mark;
+        config.sharePower = kept.allow_share_actor;
+        config.shareLimitTimes = kept.share_limit_times;
+        config.isWaterMark = kept.isWaterMark;
     }
     if (RRScreenShareMgr *mgr = m_root->getScreenShareMgr())
         mgr->updateScreenConfig(config);

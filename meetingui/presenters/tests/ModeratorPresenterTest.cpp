@@ -191,6 +191,7 @@ struct Scene
     Root root;
     Room room;
     RRtcRoomCallBack adapter;
+    FakeShareControlView shareWindow;
     std::shared_ptr<Param> param = std::make_shared<Param>();
     std::unique_ptr<RModeratorManageBusiness> presenter =
         std::make_unique<RModeratorManageBusiness>();
@@ -207,6 +208,7 @@ struct Scene
         param->mainWindowView = &window;
         param->participantView = &participants;
         param->layoutView = &layoutView;
+        param->shareControlView = &shareWindow;
         RDaveVOContext::instance().setEngine(param);
         presenter->init(param);
     }
@@ -536,10 +538,30 @@ TEST(ModeratorPresenter, TheUserListBringsEveryMarkToTheRoomsStateWithoutNotices
                      "window lock 1", "window record 0", "window live 1", "window info 1"}));
 }
 
+// The share window's host entries and its record button act as the
+// moderator menu's own entries.
+TEST(ModeratorPresenter, TheShareWindowsHostEntriesRunTheModeratorMenusEntries)
+{
+    Scene scene;
+    scene.view.forget();
+    using S = RIMeetingShareControlView;
+    for (S::eMeetingShareControlViewState state :
+         {S::eMeetingShareControlViewState(5), S::eShareControl_CloudRecord,
+          S::eMeetingShareControlViewState(18)})
+        scene.shareWindow.signal_meetingShareControlState(state);
+    EXPECT_EQ(scene.view.calls(),
+              (std::vector<std::string>{"clickMenuButton 5",
+                                        "clickMenuButton " +
+                                            std::to_string(int(S::eShareControl_CloudRecord)),
+                                        "clickMenuButton 18"}));
+}
+
 TEST(ModeratorPresenter, ViewsThatOutliveThePresenterCallNothingOfIt)
 {
     Scene scene;
     scene.presenter.reset();
+    scene.shareWindow.signal_meetingShareControlState(
+        RIMeetingShareControlView::eMeetingShareControlViewState(5));
     using V = RIModeratorManageView;
     scene.view.signal_moderatorManageLockRoomState(V::eLockRoom_Lock);
     bool chair = false;

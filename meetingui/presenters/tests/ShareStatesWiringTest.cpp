@@ -115,6 +115,8 @@ TEST(ShareStatesWiring, APeersPauseAndResumeReachTheLayoutAndTheSharePanel)
     layout.init(param);
     QSignalSpy states(param->shareCallBack,
                       &RRtcScreenShareCallBack::signal_OtherShareStateChanged);
+    QSignalSpy everyState(param->shareCallBack,
+                          &RRtcScreenShareCallBack::signal_OtherShareStateChanged);
 
     meeting.joinRoom();
     QUENLOR_WAIT_UNTIL(meeting.answers.answered > 0);
@@ -172,6 +174,16 @@ TEST(ShareStatesWiring, APeersPauseAndResumeReachTheLayoutAndTheSharePanel)
         QUENLOR_WAIT_UNTIL(lastShareNote().rfind(step.layoutNote, 0) == 0);
         QUENLOR_WAIT_UNTIL(shareView.count("refresh") > refreshes);
     }
+    // Each state reached the adapter once: a start the engine reports on
+    // two of its interfaces is still one start.
+    std::vector<int> seen;
+    for (const QList<QVariant> &report : everyState) {
+        seen.push_back(report.at(1).value<rudvane::eShareState>());
+        EXPECT_EQ(report.at(0).toInt(), 9001) << "a report names someone else";
+    }
+    const std::vector<int> once = {rudvane::eShareRunning, rudvane::eSharePaused,
+                                   rudvane::eShareRunning, rudvane::eShareNone};
+    EXPECT_EQ(seen, once);
 
     engine->leaveRoom();
     QUENLOR_WAIT_UNTIL(meeting.answers.left > 0);
@@ -313,6 +325,51 @@ TEST(ShareStatesWiring, TheChairsSharePermissionsReachTheCallServerAndComeBack)
     EXPECT_NE(refused.strErrorReason.find("notmaster"), std::string::npos)
         << refused.strErrorReason;
     EXPECT_EQ(mc->count("IndConfStatusToMC2"), before);
+
+    engine->leaveRoom();
+    QUENLOR_WAIT_UNTIL(meeting.answers.left > 0);
+}
+
+// The chair's own change comes back from the call server like anyone's,
+// each report naming only the field it changed: the views and the share
+// manager keep the rest (a watermark switched on leaves the time limit).
+TEST(ShareStatesWiring, TheChairsOwnChangesComeBackAndKeepTheOtherFields)
+{
+    LoopbackMeeting meeting;
+    ASSERT_TRUE(meeting.dir.isValid());
+    meeting.stage(R"({"*": {"entry": "admit", "peers": [{"suid": 9001, "name": "Ada"}]}})");
+    ShareView shareView;
+    Param views;
+    views.meetingShareView = &shareView;
+    Zq::RDaveVOPresenter::ZQPaasEngineImpl *engine = meeting.open(views);
+    ASSERT_TRUE(engine->initialize(meeting.configuration()));
+    const std::shared_ptr<Param> param = engine->param();
+    rudvane::RRScreenShareMgr *share = param->screenShareMgr;
+    QSignalSpy configs(param->shareCallBack,
+                       &RRtcScreenShareCallBack::signal_ScreenShareConfigConfirm);
+    meeting.joinRoom();
+    QUENLOR_WAIT_UNTIL(meeting.answers.answered > 0);
+    ASSERT_EQ(meeting.answers.joined, 1);
+    IFOSTREL::LoopbackFostrel *mc = IFOSTREL::LoopbackFostrel::newest();
+    ASSERT_NE(mc, nullptr);
+    QUENLOR_WAIT_UNTIL(param->roomControlMgr->getIsChair());
+    const auto last = [&]() { return configs.last().at(0).value<rudvane::RScreenConfig>(); };
+
+    configs.clear();
+    ASSERT_TRUE(share->setScreenShareLimitTimes(600).bSuccess);
+    QUENLOR_WAIT_UNTIL(!configs.isEmpty() && last().shareLimitTimes == 600);
+    configs.clear();
+    ASSERT_TRUE(share->setScreenShareWaterMark(true).bSuccess);
+    QUENLOR_WAIT_UNTIL(!configs.isEmpty() && last().isWaterMark);
+    EXPECT_EQ(last().shareLimitTimes, 600) << "the watermark's report took the limit away";
+    EXPECT_EQ(last().sharePower, 2);
+    rudvane::RScreenConfig kept;
+    share->getScreenConfig(kept);
+    EXPECT_EQ(kept.shareLimitTimes, 600);
+    EXPECT_TRUE(kept.isWaterMark);
+    // The conference the call server keeps holds both.
+    EXPECT_EQ(mc->shareProperties().shareLimitTimes, 600);
+    EXPECT_TRUE(mc->shareProperties().isWaterMark);
 
     engine->leaveRoom();
     QUENLOR_WAIT_UNTIL(meeting.answers.left > 0);

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include <list>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -353,3 +355,74 @@ TEST(SharePresenterView, AMediaFilesFramesGoToTheEngineFromThePlayersThread)
 }
 
 } // namespace
+
+namespace {
+
+// Speakers as the machine has them.
+class Speakers : public NullAudioDeviceMgr
+{
+public:
+    RResult getPlayDevList(std::list<RAudioInfo> &list) override
+    {
+        list = devices;
+        return {};
+    }
+    std::list<RAudioInfo> devices;
+};
+
+// The share window, noting what its frame is asked.
+class FrameWindow : public FakeShareControlView
+{
+public:
+    void setHideShareWidget(bool visible) override
+    {
+        note(std::string("setHideShareWidget ") + (visible ? "1" : "0"));
+    }
+};
+
+} // namespace
+
+// The media-file player's window as the share view reports it: its pause
+// button pauses the share like the bars', its window shown or hidden shows or
+// hides the share window's frame, its window closed releases the frame, and
+// a file is offered only when there is a speaker to play its sound.
+TEST(SharePresenterView, TheMediaPlayersWindowReachesTheShareWindow)
+{
+    ShareView view;
+    FrameWindow window;
+    Speakers speakers;
+    auto param = std::make_shared<Param>();
+    param->meetingShareView = &view;
+    param->shareControlView = &window;
+    param->audioDeviceMgr = &speakers;
+    PelmarkShareBusiness presenter;
+    presenter.init(param);
+
+    struct Row
+    {
+        const char *what;
+        bool visible, closeW;
+        const char *call;
+    };
+    for (const Row &row : {Row{"shown", true, true, "setHideShareWidget 1"},
+                           Row{"hidden", false, true, "setHideShareWidget 0"},
+                           Row{"closed", false, false, "closeShareWidget"}}) {
+        SCOPED_TRACE(row.what);
+        window.forget();
+        bool visible = row.visible, closeW = row.closeW;
+        view.signal_boolVisbleShareWidget(visible, closeW);
+        EXPECT_EQ(window.count(row.call), 1);
+        EXPECT_EQ(window.calls().size(), 1u);
+    }
+
+    window.forget();
+    view.signal_pauseShareVideo();
+    EXPECT_EQ(window.count("updateShareControlBarSty"), 1);
+
+    bool isEmpty = false;
+    view.signal_getShareOutputDev(isEmpty);
+    EXPECT_TRUE(isEmpty) << "no speaker, yet a file was offered";
+    speakers.devices.push_back(RAudioInfo{});
+    view.signal_getShareOutputDev(isEmpty);
+    EXPECT_FALSE(isEmpty);
+}

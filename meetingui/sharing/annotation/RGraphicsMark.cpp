@@ -288,11 +288,22 @@ void RGraphicsMark::addItem(QGraphicsItem *item)
 
 void RGraphicsMark::removeMarkItem(QGraphicsItem *item)
 {
-    if (!item || item->scene() != scene())
+    if (!item)
         return;
     if (item == m_currentItem) {
         m_dragging = false;
         m_currentItem = nullptr;
+    }
+    if (!item->scene()) {
+        // A mark handed over but never shown (or taken out already): its
+        // owner forgets it now, so it is freed here or never.
+        delete item;
+        return;
+    }
+    if (item->scene() != scene()) {
+        // Another canvas's mark is that canvas's to free.
+        rtraceLog(2, "RGraphicsMark::removeMarkItem: a mark of another canvas is left to it");
+        return;
     }
     removeItem(item);
     repaintView();

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 
 namespace Zq::RDaveVOView {
 
@@ -904,9 +905,14 @@ void RShareMarkController::updateOtherMark(const RMarkInfo &received, int sender
             // turn. A drawer may still send a number below 0 itself: one
             // that terminal holds is skipped, or its mark would be lost
             // under the new one.
-            do
-                key.second = --m_nLocalOtherNum;
-            while (m_others.count(key));
+            // Past the lowest number the count starts again below 0: at
+            // most a few thousand marks are held, and the numbers they hold
+            // are skipped.
+            do {
+                m_nLocalOtherNum =
+                    m_nLocalOtherNum == std::numeric_limits<int>::min() ? -1 : m_nLocalOtherNum - 1;
+                key.second = m_nLocalOtherNum;
+            } while (m_others.count(key));
             rtraceLog(2,
                       "PelmarkShareWindow::updateOtherMark: mark {0} of terminal {1} again, kept "
                       "as {2}",

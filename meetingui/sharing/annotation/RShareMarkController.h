@@ -113,6 +113,10 @@ public:
     QRect markRect() const { return m_markRect; }
     int ownMarkCount() const { return static_cast<int>(m_ownOrder.size()); }
     int otherMarkCount() const { return static_cast<int>(m_others.size()); }
+    // The last number this screen gave a received mark whose own number was
+    // taken; the next goes below it (a long meeting's run, set in tests).
+    int lastLocalOtherNumber() const { return m_nLocalOtherNum; }
+    void setLastLocalOtherNumber(int number) { m_nLocalOtherNum = number; }
     // The terminals whose marks this screen keeps.
     int otherTerminalCount() const { return static_cast<int>(m_othersOrder.size()); }
 

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -514,11 +515,11 @@ TEST_F(ShareWindow, TheFrameGoesRoundTheGivenAreaWhileItIsWanted)
     auto frameOf = [](const QRect &r) {
         return QRect(r.x(), r.y(), r.width() - 1, r.height() - 1);
     };
-    // Not projecting: the frame is made and the area kept, nothing shows.
+    // Not projecting: the area is kept, and no frame is made before the
+    // share's kind is known.
     window->setShareLabelFrame(given);
-    ASSERT_NE(window->frame(), nullptr);
+    EXPECT_EQ(window->frame(), nullptr);
     EXPECT_EQ(window->frameRect(), given);
-    EXPECT_FALSE(window->frame()->isVisible());
 
     shareScreen();
     RCustomRectLabel *frame = window->frame();
@@ -623,6 +624,68 @@ TEST_F(ShareWindow, TheFrameByKindOfShare)
         EXPECT_EQ(window->frame(), nullptr) << c.type;
         window->rtc_hide();
     }
+}
+
+// Whatever the frame operations asked before a share was shown, the share's
+// own kind decides its frame: none for a media file, a dashed one kept in the
+// picture for a whiteboard, a solid one left out of it for a screen.
+TEST_F(ShareWindow, FrameRequestsBeforeAShareLeaveTheFrameToItsKind)
+{
+    const QRect g = screen->geometry();
+    const QRect area(g.x() + 10, g.y() + 10, 200, 100);
+    struct Request
+    {
+        const char *what;
+        std::function<void(PelmarkShareWindow &)> ask;
+    };
+    const Request requests[] = {
+        {"frame wanted", [](PelmarkShareWindow &w) { w.setVisbleShareFrame(true); }},
+        {"frame shown", [](PelmarkShareWindow &w) { w.setHideShareWidget(true); }},
+        {"area given",
+         [area](PelmarkShareWindow &w) {
+             w.setVisbleShareFrame(true);
+             w.setShareLabelFrame(area);
+         }},
+    };
+    struct Kind
+    {
+        const char *type;
+        bool frame;
+        bool solid;
+        bool excluded;
+    };
+    const Kind kinds[] = {{"WhiteBoard", true, false, false},
+                          {"video", false, false, false},
+                          {nullptr, true, true, true}}; // the shared screen
+    const std::string screenName = screen->name().toStdString();
+    for (const Request &request : requests)
+        for (const Kind &kind : kinds)
+            for (bool afterStart : {false, true}) {
+                const std::string type = kind.type ? kind.type : screenName;
+                SCOPED_TRACE(std::string(request.what) + " / " + type +
+                             (afterStart ? " / between start and show" : " / before start"));
+                heard->excluded.clear();
+                if (!afterStart) {
+                    request.ask(*window);
+                    EXPECT_EQ(window->frame(), nullptr) << "a frame before the share";
+                }
+                window->startShare(true, 7, type);
+                if (afterStart)
+                    request.ask(*window);
+                window->rtc_show(g.x(), g.y(), g.width(), g.height());
+                ASSERT_EQ(window->frame() != nullptr, kind.frame);
+                if (kind.frame) {
+                    EXPECT_EQ(window->frame()->isSolid(), kind.solid);
+                    const auto id = std::make_pair(quintptr(window->frame()->winId()), true);
+                    EXPECT_EQ(std::find(heard->excluded.begin(), heard->excluded.end(), id) !=
+                                  heard->excluded.end(),
+                              kind.excluded);
+                }
+                window->slot_stop_share();
+                window->rtc_hide();
+                window->closeShareWidget();
+                EXPECT_EQ(window->frame(), nullptr);
+            }
 }
 
 } // namespace

@@ -338,6 +338,41 @@ TEST_F(MarkExchange, RepeatedMarkNumbersOfAPeerAreEachKeptAndUndoneInTurn)
     EXPECT_EQ(sharer.marks.otherMarkCount(), 0);
 }
 
+// However long the meeting, the numbers given to a peer's repeated marks
+// stay numbers: past the lowest one they start again below 0, skipping the
+// ones still held.
+TEST_F(MarkExchange, TheNumbersGivenToRepeatedMarksStartAgainPastTheLowest)
+{
+    const int lowest = std::numeric_limits<int>::min();
+    const auto add = [&](int number, double x) {
+        RMarkInfo r;
+        r.setTermId(2);
+        r.setOperateType(RMarkInfo::Add);
+        r.setLabelType(RMarkInfo::Line);
+        r.setLabelSize(2);
+        r.setLineType(1);
+        r.setResolutionX(1920);
+        r.setResolutionY(1080);
+        r.setMarkNum(number);
+        r.setLeftUpPointX(x);
+        r.setRightDownPointX(x + 5);
+        sharer.marks.updateOtherMark(r, 2);
+    };
+    add(-1, 0); // the peer's own number, the first one given after a wrap
+    add(0, 10);
+    sharer.marks.setLastLocalOtherNumber(lowest + 1);
+    add(0, 20); // kept as the lowest number
+    EXPECT_EQ(sharer.marks.lastLocalOtherNumber(), lowest);
+    add(0, 30); // past it: -1 is held, so -2
+    add(0, 40);
+    EXPECT_EQ(sharer.marks.lastLocalOtherNumber(), -3);
+    std::set<int> held;
+    for (QGraphicsItem *item : sharer.items())
+        held.insert(item->data(RGraphicsMark::KeyMarkNum).toInt());
+    EXPECT_EQ(held, (std::set<int>{lowest, -3, -2, -1, 0}));
+    EXPECT_EQ(sharer.marks.otherMarkCount(), 5);
+}
+
 TEST_F(MarkExchange, APeersTerminalNumberOfAnySignIsKeptAndUndone)
 {
     // The terminal number comes off the wire as it is: a negative one, the

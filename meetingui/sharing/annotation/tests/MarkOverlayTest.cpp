@@ -289,6 +289,30 @@ TEST_F(MarkOverlay, OwnerAndNumberSelectWhatIsRemovedAndFreed)
     EXPECT_EQ(CountedItem::s_alive, 0);
 }
 
+// The owner forgets a mark once it asked for its removal: one outside any
+// scene is freed all the same, and another canvas's is left to that canvas.
+TEST_F(MarkOverlay, RemovingAMarkOutsideTheSceneFreesItOrLeavesItToItsCanvas)
+{
+    auto *loose = new CountedItem(0, 1);
+    EXPECT_EQ(CountedItem::s_alive, 1);
+    mark.removeMarkItem(loose);
+    EXPECT_EQ(CountedItem::s_alive, 0) << "a mark in no scene was leaked";
+
+    RGraphicsMark other;
+    auto *theirs = new CountedItem(1, 2);
+    other.addItem(theirs);
+    mark.removeMarkItem(theirs);
+    EXPECT_EQ(CountedItem::s_alive, 1);
+    EXPECT_TRUE(other.scene()->items().contains(theirs));
+
+    auto *ours = new CountedItem(0, 3);
+    mark.addItem(ours);
+    mark.removeMarkItem(ours);
+    EXPECT_EQ(CountedItem::s_alive, 1);
+    EXPECT_TRUE(items().isEmpty());
+    mark.removeMarkItem(nullptr);
+}
+
 TEST_F(MarkOverlay, TheEraserTakesEveryMarkUnderThePoint)
 {
     mark.setEraser(true);
