@@ -127,14 +127,25 @@ CenterLayoutWidget::CenterLayoutWidget(QWidget *parent)
             &CenterLayoutWidget::signal_terminals);
     connect(m_cameras, &RPanelMultyCameraWgt::signal_return, this,
             &CenterLayoutWidget::slot_return);
-    // The panel keeps one source id for all three buttons; it is handed the
-    // id behind the button being pressed before that button reports, so
-    // every button chooses its own camera.
-    for (int i = 0; i < 3; ++i) {
-        connect(m_cameras->cameraButton(i), &QPushButton::pressed, this, [this, i] {
-            if (m_cameraIds[i] >= 0)
-                m_cameras->setCameraData(m_cameraItem, 1, m_cameraIds[i]);
-        });
+    connect(m_members, &LayoutDisplayMember::signal_selectMemberCameras, this,
+            [this](const slothjson::RRazUvodaItemState_t &member) {
+                slot_jumptomultycamerapage(member, 1);
+            });
+    hookCameraButtons();
+}
+
+void CenterLayoutWidget::hookCameraButtons()
+{
+    // The panel keeps one source id for all its buttons; it is handed the id
+    // behind the button being pressed before that button reports, so every
+    // button chooses its own camera.
+    for (; m_hookedCameraButtons < m_cameras->cameraButtonCount(); ++m_hookedCameraButtons) {
+        const size_t i = static_cast<size_t>(m_hookedCameraButtons);
+        connect(m_cameras->cameraButton(m_hookedCameraButtons), &QPushButton::pressed, this,
+                [this, i] {
+                    if (i < m_cameraIds.size() && m_cameraIds[i] >= 0)
+                        m_cameras->setCameraData(m_cameraItem, 1, m_cameraIds[i]);
+                });
     }
 }
 
@@ -337,19 +348,27 @@ void CenterLayoutWidget::slot_jumptomultycamerapage(const slothjson::RRazUvodaIt
 {
     Q_UNUSED(videomodel);
     m_cameraItem = item;
-    for (int &id : m_cameraIds)
-        id = -1;
+    // Each camera that can be chosen has the button of its place in the
+    // list; a place after the form's three gets a button of its own.
+    m_cameraIds.assign(item.videos.size(), -1);
+    std::vector<QString> names(item.videos.size());
+    int used = 0;
     for (size_t i = 0; i < item.videos.size(); ++i) {
         const auto &options = item.videos[i].options;
         if (options.pri < 0 || options.pri > 2)
             continue;
         m_cameras->setCameraData(item, 1, options.id);
-        if (i < 3)
-            m_cameraIds[i] = options.id;
+        m_cameraIds[i] = options.id;
+        names[i] =
+            QString::fromStdString(options.showname.empty() ? options.name : options.showname);
+        used = static_cast<int>(i) + 1;
     }
+    m_cameras->setCameraCount(used, names);
+    hookCameraButtons();
     // A button with a camera behind it can be chosen; the others are
     // disabled, also when an earlier member had a camera there.
-    for (int i = 0; i < 3; ++i)
-        m_cameras->setCameraButtonState(i, "CamState", m_cameraIds[i] >= 0 ? 0 : 2);
+    for (int i = 0; i < m_cameras->cameraButtonCount(); ++i)
+        m_cameras->setCameraButtonState(
+            i, "CamState", i < used && m_cameraIds[static_cast<size_t>(i)] >= 0 ? 0 : 2);
     m_stack->setCurrentIndex(2);
 }

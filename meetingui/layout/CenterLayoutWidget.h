@@ -107,9 +107,12 @@ private:
     LayoutDisplayMember *m_members = nullptr;
     RPanelMultyCameraWgt *m_cameras = nullptr;
     // The member shown on the multi-camera page and the source id behind
-    // each of its three buttons (-1: no camera there).
+    // each of its buttons (-1: no camera there).
     slothjson::RRazUvodaItemState_t m_cameraItem{};
-    int m_cameraIds[3] = {-1, -1, -1};
+    std::vector<int> m_cameraIds;
+    // Hands each camera button not yet hooked the id behind it when pressed.
+    void hookCameraButtons();
+    int m_hookedCameraButtons = 0;
     QPointer<RItemLayoutWidget> m_item;
     bool m_filter = false;
     float m_ratio = 1.0f;

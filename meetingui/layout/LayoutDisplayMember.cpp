@@ -1,5 +1,6 @@
 #include "meetingui/layout/LayoutDisplayMember.h"
 
+#include "meetingui/settings/RPanelMultyCameraWgt.h"
 #include "platform/guikit/GIRLineEdit.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "rtcbusiness/facade/RFacadeRecords.h"
@@ -10,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPushButton>
@@ -33,6 +35,14 @@ QLabel *label(QWidget *parent, const char *name)
     auto *l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
     return l;
+}
+
+// A member with more than one camera can be shown by any of them.
+bool hasCameraChoice(const QStandardItem *item)
+{
+    return item &&
+           item->data(LayoutDisplayMember::RoleKind).toInt() == LayoutDisplayMember::KindMember &&
+           item->data(LayoutDisplayMember::RoleVideos).toList().size() > 1;
 }
 
 } // namespace
@@ -76,9 +86,19 @@ DisplayMemberItem::DisplayMemberItem(QWidget *parent)
     memberText->addWidget(m_name);
     memberText->addWidget(m_terminal);
     memberRow->addLayout(memberText);
-    auto *cam = label(member, "label_camicon");
-    cam->hide();
-    memberRow->addWidget(cam);
+    auto *camColumn = new QVBoxLayout;
+    camColumn->setObjectName(QStringLiteral("verticalLayout_2"));
+    camColumn->setSpacing(0);
+    camColumn->setContentsMargins(s(4), 0, 0, s(5));
+    camColumn->addItem(new QSpacerItem(20, 13, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    m_camIcon = label(member, "label_camicon");
+    // Drawn here: the mark has no picture of its own without the skin.
+    m_camIcon->setFixedSize(s(14), s(10));
+    m_camIcon->setPixmap(
+        RPanelMultyCameraWgt::cameraPictogram(m_camIcon->size(), QColor(146, 146, 146)));
+    m_camIcon->hide();
+    camColumn->addWidget(m_camIcon);
+    memberRow->addLayout(camColumn);
     m_stack->addWidget(member);
 
     auto *action = new QWidget(m_stack);
@@ -222,6 +242,24 @@ void DisplayMemberItem::setHoverState(int state)
     repolish(m_stack);
 }
 
+void DisplayMemberItem::setCameraIconShown(bool shown)
+{
+    m_camIcon->setVisible(shown);
+}
+
+QRect DisplayMemberItem::cameraIconRect()
+{
+    if (m_camIcon->isHidden() || m_stack->currentIndex() != 0)
+        return {};
+    // The tile is never shown: its layouts place the mark when asked.
+    for (QWidget *w : {static_cast<QWidget *>(this), m_stack->currentWidget()})
+        if (w->layout())
+            w->layout()->activate();
+    if (QWidget *frame = m_stack->parentWidget(); frame && frame->layout())
+        frame->layout()->activate();
+    return QRect(m_camIcon->mapTo(this, QPoint(0, 0)), m_camIcon->size());
+}
+
 void DisplayMemberItem::enterEvent(QEvent *event)
 {
     if (m_hover == 0)
@@ -265,6 +303,30 @@ DisplaymemberItemDelegate::~DisplaymemberItemDelegate()
     m_tile->deleteLater();
 }
 
+void DisplaymemberItemDelegate::fillTile(QStandardItem *item, int hover) const
+{
+    const int kind = item->data(LayoutDisplayMember::RoleKind).toInt();
+    m_tile->setPageIndex(kind == LayoutDisplayMember::KindMember ? 0 : 1);
+    if (kind == LayoutDisplayMember::KindMember) {
+        m_tile->setMemberName(item->text());
+        m_tile->setTerminalState(item->data(LayoutDisplayMember::RoleUserType).toInt());
+    } else {
+        m_tile->setStandIcon(kind);
+        m_tile->setStandName(item->text());
+    }
+    m_tile->setCameraIconShown(hasCameraChoice(item));
+    m_tile->setHoverState(hover);
+}
+
+QRect DisplaymemberItemDelegate::cameraIconRect(const QModelIndex &index) const
+{
+    QStandardItem *item = m_model ? m_model->itemFromIndex(index) : nullptr;
+    if (!item || !m_tile || !hasCameraChoice(item))
+        return {};
+    fillTile(item, m_tile->hoverState());
+    return m_tile->cameraIconRect();
+}
+
 void DisplaymemberItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                       const QModelIndex &index) const
 {
@@ -278,26 +340,17 @@ void DisplaymemberItemDelegate::paint(QPainter *painter, const QStyleOptionViewI
     // its last stamp until the row or the hover changes.
     QString key;
     if (item)
-        key = QStringLiteral("DisplayMemberTile|%1|%2|%3|%4|%5")
+        key = QStringLiteral("DisplayMemberTile|%1|%2|%3|%4|%5|%6")
                   .arg(item->data(LayoutDisplayMember::RoleKind).toInt())
                   .arg(item->data(LayoutDisplayMember::RoleUserType).toInt())
                   .arg(hover)
                   .arg(reinterpret_cast<quintptr>(m_tile))
+                  .arg(hasCameraChoice(item) ? 1 : 0)
                   .arg(item->text());
     QPixmap picture;
     if (key.isEmpty() || !QPixmapCache::find(key, &picture)) {
-        if (item) {
-            const int kind = item->data(LayoutDisplayMember::RoleKind).toInt();
-            m_tile->setPageIndex(kind == LayoutDisplayMember::KindMember ? 0 : 1);
-            if (kind == LayoutDisplayMember::KindMember) {
-                m_tile->setMemberName(item->text());
-                m_tile->setTerminalState(item->data(LayoutDisplayMember::RoleUserType).toInt());
-            } else {
-                m_tile->setStandIcon(kind);
-                m_tile->setStandName(item->text());
-            }
-            m_tile->setHoverState(hover);
-        }
+        if (item)
+            fillTile(item, hover);
         picture = m_tile->grab(QRect(QPoint(0, 0), m_tile->size()));
         if (!key.isEmpty())
             QPixmapCache::insert(key, picture);
@@ -389,6 +442,7 @@ LayoutDisplayMember::LayoutDisplayMember(QWidget *parent)
     m_list->setModel(m_model);
     m_delegate = new DisplaymemberItemDelegate(m_model, this);
     m_list->setItemDelegate(m_delegate);
+    m_list->viewport()->installEventFilter(this);
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &LayoutDisplayMember::slot_onItemSelectChanged);
     m_list->setViewMode(QListView::IconMode);
@@ -682,6 +736,77 @@ void LayoutDisplayMember::slot_onItemSelectChanged(const QItemSelection &selecte
         emit signal_selectItem(0, -1, text, 3, 0);
         break;
     }
+}
+
+slothjson::RRazUvodaItemState_t LayoutDisplayMember::memberRecord(const QStandardItem *item)
+{
+    slothjson::RRazUvodaItemState_t record;
+    if (!item)
+        return record;
+    record.termid = item->data(RoleUserId).toInt();
+    record.suid = record.termid;
+    record.nickName = item->text().toStdString();
+    record.isonline = item->data(RoleOnline).toBool();
+    record.usertype = item->data(RoleUserType).toInt();
+    for (const QVariant &entry : item->data(RoleVideos).toList()) {
+        const QVariantMap video = entry.toMap();
+        slothjson::RDevice_t camera;
+        camera.options.id = video.value(QStringLiteral("id")).toInt();
+        camera.options.pri = 0;
+        camera.options.name = video.value(QStringLiteral("name")).toString().toStdString();
+        camera.options.showname = camera.options.name;
+        camera.options.state = video.value(QStringLiteral("open")).toBool() ? 1 : 0;
+        record.videos.push_back(camera);
+    }
+    return record;
+}
+
+bool LayoutDisplayMember::onCameraIcon(const QPoint &viewportPos, QModelIndex *index) const
+{
+    const QModelIndex at = m_list->indexAt(viewportPos);
+    if (!at.isValid())
+        return false;
+    const QRect mark = m_delegate->cameraIconRect(at);
+    if (mark.isEmpty())
+        return false;
+    // A little room around the small mark.
+    const int slack = static_cast<int>(4 * m_scale);
+    if (!mark.translated(m_list->visualRect(at).topLeft())
+             .adjusted(-slack, -slack, slack, slack)
+             .contains(viewportPos))
+        return false;
+    if (index)
+        *index = at;
+    return true;
+}
+
+bool LayoutDisplayMember::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_list->viewport())
+        return QWidget::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseButtonDblClick)
+        return QWidget::eventFilter(watched, event);
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return QWidget::eventFilter(watched, event);
+    QModelIndex at;
+    const bool onMark = onCameraIcon(mouse->pos(), &at);
+    if (type == QEvent::MouseButtonRelease) {
+        // A click on the mark chooses among the member's cameras rather
+        // than the member: neither its press nor its release selects.
+        const bool pressedHere = m_cameraPress.isValid();
+        const bool same = onMark && QModelIndex(m_cameraPress) == at;
+        m_cameraPress = QPersistentModelIndex();
+        if (same)
+            emit signal_selectMemberCameras(memberRecord(m_model->itemFromIndex(at)));
+        return pressedHere || QWidget::eventFilter(watched, event);
+    }
+    if (!onMark)
+        return QWidget::eventFilter(watched, event);
+    m_cameraPress = at;
+    return true;
 }
 
 void LayoutDisplayMember::showEvent(QShowEvent *event)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "messages/RRazUvodaItemState_t.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
 
 #include <QItemSelection>
+#include <QPersistentModelIndex>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QWidget>
@@ -39,6 +41,12 @@ public:
     void setStandIcon(int kind);
     void setStandName(const QString &name);
     void setHoverState(int state);
+    // The member's camera mark: shown for a member with several cameras,
+    // who can then be shown by one of them.
+    void setCameraIconShown(bool shown);
+    // Where the camera mark is on the tile, laid out as last filled; empty
+    // while it is hidden.
+    QRect cameraIconRect();
     int hoverState() const { return m_hover; }
     QString memberName() const;
     QString terminalText() const;
@@ -54,6 +62,7 @@ private:
     QStackedWidget *m_stack = nullptr;
     QLabel *m_name = nullptr;
     QLabel *m_terminal = nullptr;
+    QLabel *m_camIcon = nullptr;
     QLabel *m_standIcon = nullptr;
     QLabel *m_standName = nullptr;
     QLabel *m_shareName = nullptr;
@@ -74,8 +83,13 @@ public:
     // The tile's size (what the skin's item rule would give).
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     DisplayMemberItem *tile() const { return m_tile; }
+    // Where the row's camera mark is inside its tile; empty when the row
+    // shows none.
+    QRect cameraIconRect(const QModelIndex &index) const;
 
 private:
+    void fillTile(QStandardItem *item, int hover) const;
+
     QStandardItemModel *m_model = nullptr;
     DisplayMemberItem *m_tile = nullptr;
 };
@@ -135,16 +149,26 @@ Q_SIGNALS:
     void signal_returnButtonClick();
     void signal_selectItem(int suid, int videoId, QString nickname, int rectType,
                            int contentType = 0);
+    // A member's camera mark was clicked: the member as a terminal record
+    // with every camera of the roster (none has a priority there, so each
+    // counts as one that can be chosen).
+    void signal_selectMemberCameras(const slothjson::RRazUvodaItemState_t &member);
 
 public Q_SLOTS:
     void slot_WgtMinClose(int flag);
     void slot_lineeditsearchTextchanged(const QString &text);
     void slot_onItemSelectChanged(const QItemSelection &selected, const QItemSelection &deselected);
 
+    // The terminal record a member's row stands for.
+    static slothjson::RRazUvodaItemState_t memberRecord(const QStandardItem *item);
+
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool onCameraIcon(const QPoint &viewportPos, QModelIndex *index) const;
+    QPersistentModelIndex m_cameraPress;
     void fillMemberItem(QStandardItem *item, const rudvane::RUserInfo &member) const;
     void addFixedItems();
     QStandardItem *fixedItem(int kind) const;

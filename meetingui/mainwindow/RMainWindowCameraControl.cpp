@@ -419,13 +419,13 @@ void RMainWindow::endCameraControlForReconnect()
 {
     hideVideoCtrlRequestTip();
     const bool panelOpen = m_pVideoCtrPTZWidget && m_pVideoCtrPTZWidget->isVisible();
+    // An open panel means a control runs: stopping it tells its end, once.
     if (cameraControlRunning())
         stopCtrVideoPTZ();
     m_iCurPtzCtrUserId = 0;
     if (panelOpen) {
         appendExcludedWin(m_pVideoCtrPTZWidget->winId(), false);
         m_pVideoCtrPTZWidget->hide();
-        reportControlEnd(*this, false);
     }
 }
 

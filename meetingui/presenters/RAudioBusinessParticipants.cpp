@@ -1,9 +1,12 @@
 // The audio presenter's part in the participant panel: its microphone and
 // hand requests go to the room, and the room's hand and mute reports reach
-// the panel's rows.
+// the panel's rows; a change of chair reaches the microphone and hand
+// views.
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RAudioBusiness.h"
 #include "platform/corelib/RLog.h"
+#include "qtcore/views/RIAudioView.h"
+#include "qtcore/views/RIHnadupView.h"
 #include "qtcore/views/RIParticipantView.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 
@@ -110,6 +113,13 @@ void RAudioBusiness::slot_participantEvent(const RParticipantEvent &event)
     case RParticipantEvent::AudioState:
         if (roster)
             roster->updateUserAudioState(event.userId, rudvane::eRDevSate(event.state));
+        break;
+    case RParticipantEvent::ChairTransfer:
+        // The microphone's and the hand's offers follow the new role.
+        if (RIAudioView *mic = m_param ? m_param->audioView : nullptr)
+            mic->onChairTransfer(event.userId);
+        if (RIHnadupView *hand = m_param ? m_param->handupView : nullptr)
+            hand->onChairTransfer(event.userId);
         break;
     default:
         break;

@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mivarex_export.h"
@@ -157,6 +159,14 @@ private:
 
 public Q_SLOTS:
     void slot_WaterMarksOnRoster();
+
+private:
+    // The room's chair-transfer report (RMainScreenChairTransfer.cpp): the
+    // window shows each change of chair once, whether the local user's
+    // request or the room's report tells it first.
+    void connectChairTransfer();
+    bool firstShowingOfChairChange(int newUserId, int oldUserId);
+    std::optional<std::pair<int, int>> m_shownChairChange;
 };
 
 } // namespace Zq::RDaveVOPresenter

@@ -4,6 +4,7 @@
 // any open menu. The menu's local-view and co-host items go to the layout
 // and room-control managers, a refusal shown as the window's tip.
 #include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/presenters/RGuardedView.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMainWindowView.h"
@@ -51,15 +52,19 @@ void RMainScreenBusiness::connectContextMenu(RIMainWindowView *window)
         }));
     // The room's camera-control reports: requests to control the local
     // camera, and a participant's answer to the local user's application.
+    // They may still come after the window has gone.
     if (m_roomCallBack) {
+        const RGuardedView<RIMainWindowView> meetingWindow(window);
         connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserVideoControlConfirm, this,
-                [window](quint64 userId, int op) {
-                    window->onUserVideoControlConfirm(userId,
-                                                      static_cast<rudvane::eRVideoCtrlOp>(op));
+                [meetingWindow](quint64 userId, int op) {
+                    if (RIMainWindowView *w = meetingWindow.get())
+                        w->onUserVideoControlConfirm(userId,
+                                                     static_cast<rudvane::eRVideoCtrlOp>(op));
                 });
         connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserVideoControlApplyConfirm, this,
-                [window](quint64 userId, bool agree) {
-                    window->onUserVideoControlApplyConfirm(userId, agree);
+                [meetingWindow](quint64 userId, bool agree) {
+                    if (RIMainWindowView *w = meetingWindow.get())
+                        w->onUserVideoControlApplyConfirm(userId, agree);
                 });
     }
     // A new display name: the room renames only the local user.

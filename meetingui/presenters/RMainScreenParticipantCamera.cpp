@@ -2,7 +2,10 @@
 // room as the window's does (its answer to both views), the camera panel is
 // shown or hidden by the window, and the window's marks of control and its
 // end of control reach the participants (the participant's answer to an
-// application reaches them through the participant presenter).
+// application reaches them through the participant presenter). Either view
+// may go before the other and before the presenter: each handler reaches the
+// other view only while it exists.
+#include "meetingui/presenters/RGuardedView.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIParticipantView.h"
@@ -16,6 +19,8 @@ void RMainScreenBusiness::connectParticipantCamera(RIMainWindowView *window)
     RIParticipantView *view = m_param ? m_param->participantView : nullptr;
     if (!view || !window)
         return;
+    const RGuardedView<RIParticipantView> participants(view);
+    const RGuardedView<RIMainWindowView> meetingWindow(window);
     m_participantCamera.emplace_back(view->signal_reqVideoControl.connect(
         [this](unsigned long long userId, int, int op) { slot_reqVideoControl(userId, op); }));
     // While the window's end of a control reaches the participants, their
@@ -24,20 +29,25 @@ void RMainScreenBusiness::connectParticipantCamera(RIMainWindowView *window)
     // that report goes back to nobody.
     auto windowEnding = std::make_shared<bool>(false);
     m_participantCamera.emplace_back(view->signal_setCtrPTZCarmeraVisible.connect(
-        [window, windowEnding](const int &userId, bool visible) {
-            if (!visible && *windowEnding)
+        [meetingWindow, windowEnding](const int &userId, bool visible) {
+            RIMainWindowView *window = meetingWindow.get();
+            if (!window || (!visible && *windowEnding))
                 return;
             window->setCtrPTZCarmeraVisible(static_cast<unsigned long long>(userId), visible);
         }));
     m_participantCamera.emplace_back(
-        window->signal_closeCameraControl.connect([view, windowEnding](bool deselect) {
+        window->signal_closeCameraControl.connect([participants, windowEnding](bool deselect) {
+            RIParticipantView *view = participants.get();
+            if (!view)
+                return;
             *windowEnding = true;
             view->closeCameraControl(deselect);
             *windowEnding = false;
         }));
-    m_participantCamera.emplace_back(
-        window->signal_setVideoControlState.connect([view](unsigned long long userId, int state) {
-            view->onUserVideoControlConfirm(userId, static_cast<rudvane::eRVideoCtrlOp>(state));
+    m_participantCamera.emplace_back(window->signal_setVideoControlState.connect(
+        [participants](unsigned long long userId, int state) {
+            if (RIParticipantView *view = participants.get())
+                view->onUserVideoControlConfirm(userId, static_cast<rudvane::eRVideoCtrlOp>(state));
         }));
 }
 

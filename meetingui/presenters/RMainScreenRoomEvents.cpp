@@ -59,6 +59,7 @@ void RMainScreenBusiness::connectViews()
     connectParticipantCamera(window);
     connectParticipantLayoutChange(window);
     connectWaterMarks(window);
+    connectChairTransfer();
     keepConnection(
         window->signal_transferMasterTo.connect([this](int id) { slot_transferMaster(id); }));
     keepConnection(window->signal_dropUser.connect([this](int id) { slot_dropUser(id); }));
@@ -258,7 +259,7 @@ void RMainScreenBusiness::slot_ChairTransferConfirm(int newUserId, int oldUserId
 {
     rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
     RIMainWindowView *window = m_param ? m_param->mainWindowView : nullptr;
-    if (!window || !room)
+    if (!window || !room || !firstShowingOfChairChange(newUserId, oldUserId))
         return;
     rudvane::RRoomDetailInfo detail;
     room->getRoomDetailInfo(detail);

@@ -459,6 +459,12 @@ void RModeratorManageBusiness::slot_AudientToRoomEnableConfirm(bool bEnable)
 
 void RModeratorManageBusiness::onParticipantEvent(const RParticipantEvent &event)
 {
+    if (event.kind == RParticipantEvent::ChairTransfer) {
+        // The menu is the chair's and the co-hosts': it follows the role.
+        if (m_pModeratorView)
+            m_pModeratorView->onChairTransfer(event.userId);
+        return;
+    }
     if (event.kind != RParticipantEvent::WaitAreaState)
         return;
     rudvane::RWaitAreaState state;

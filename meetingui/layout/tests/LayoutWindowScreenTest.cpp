@@ -189,6 +189,9 @@ TEST(LayoutWindowScreen, PagesAtThisDisplaysRatio)
         u.userId = i + 1;
         u.userName = i == 0 ? "Ann" : "member " + std::to_string(i);
         u.isOnLine = true;
+        // Ann has two cameras: her tile carries the camera mark.
+        if (i == 0)
+            u.listVideoInfo = {{10, "front", true}, {11, "side", true}};
         members.push_back(u);
     }
     std::vector<rudvane::RPollInfo> polls;
@@ -206,6 +209,16 @@ TEST(LayoutWindowScreen, PagesAtThisDisplaysRatio)
         list->viewport()->mapTo(window, QPoint(first.center().x(), first.top() + px(6)));
     EXPECT_TRUE(near(shot.pixelColor(tile * shot.devicePixelRatio()), QColor(243, 245, 250), 20))
         << shot.pixelColor(tile * shot.devicePixelRatio()).name().toStdString();
+    // The mark is drawn where a click on it opens Ann's cameras.
+    const QList<QStandardItem *> anns = page->model()->findItems("Ann");
+    ASSERT_EQ(anns.size(), 1);
+    const QRect annTile = list->visualRect(anns.first()->index());
+    const QRect mark = page->delegate()->cameraIconRect(anns.first()->index());
+    ASSERT_FALSE(mark.isEmpty());
+    EXPECT_TRUE(hasDarkPixels(
+        shot, QRect(list->viewport()->mapTo(window, annTile.topLeft() + mark.topLeft()) *
+                        shot.devicePixelRatio(),
+                    mark.size() * shot.devicePixelRatio())));
     const QRect ann4 = list->visualRect(page->model()->index(3, 0));
     EXPECT_TRUE(
         hasDarkPixels(shot, QRect(list->viewport()->mapTo(window, ann4.topLeft()), ann4.size())));
@@ -268,6 +281,22 @@ TEST(LayoutWindowScreen, TheMultiCameraPageShowsTheCamerasAndReturns)
         EXPECT_TRUE(b->isVisible()) << i;
         EXPECT_TRUE(window->rect().contains(QRect(b->mapTo(window, QPoint(0, 0)), b->size()))) << i;
         EXPECT_EQ(b->isEnabled(), i < 2) << i;
+        // Without a skin a button still shows its camera, and its label
+        // both of its lines, inside the window.
+        EXPECT_GE(b->width(), 60) << i;
+        EXPECT_GE(b->height(), 40) << i;
+        if (i < 2) {
+            EXPECT_TRUE(
+                hasDarkPixels(shot, QRect(b->mapTo(window, QPoint(0, 0)) * shot.devicePixelRatio(),
+                                          b->size() * shot.devicePixelRatio())))
+                << i;
+        }
+        QLabel *label = cameras->cameraLabel(i);
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << i;
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance("Kelmora...Meeting")) << i;
+        EXPECT_TRUE(
+            window->rect().contains(QRect(label->mapTo(window, QPoint(0, 0)), label->size())))
+            << i;
     }
 
     // A press on the back header: the member page again.

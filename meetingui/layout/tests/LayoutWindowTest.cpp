@@ -606,6 +606,111 @@ TEST(LayoutWindow, TheMultiCameraPageOffersEachCameraAndGoesBack)
     EXPECT_EQ(panel->currentPage(), 1);
 }
 
+// A member's cameras after the form's three each get a button of their own,
+// labelled with the camera's name; a member with fewer takes them away.
+TEST(LayoutWindow, ACameraAfterTheThirdGetsAButtonOfItsOwn)
+{
+    MeetLayoutWidget window;
+    CenterLayoutWidget *panel = window.layoutPanel();
+    RPanelMultyCameraWgt *cameras = panel->cameraPanel();
+    window.setMemberList({}, {});
+    std::vector<int> chosen;
+    QObject::connect(
+        &window, &MeetLayoutWidget::signal_terminals,
+        [&](const slothjson::RRazUvodaItemState_t &, int, int id) { chosen.push_back(id); });
+    auto item = terminalWithCameras(7, {{51, 0}, {52, 1}, {53, 2}, {54, 9}, {55, 1}});
+    item.videos[4].options.showname = "Whiteboard";
+    panel->slot_jumptomultycamerapage(item, 0);
+    ASSERT_GE(cameras->cameraButtonCount(), 5);
+    const struct
+    {
+        int button;
+        bool enabled;
+        int id;
+    } rows[] = {{0, true, 51}, {2, true, 53}, {3, false, 0}, {4, true, 55}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.button);
+        QPushButton *b = cameras->cameraButton(r.button);
+        EXPECT_FALSE(b->isHidden());
+        EXPECT_EQ(b->isEnabled(), r.enabled);
+        chosen.clear();
+        QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_EQ(chosen, r.enabled ? std::vector<int>{r.id} : std::vector<int>{});
+    }
+    EXPECT_EQ(cameras->cameraLabel(4)->text(), QStringLiteral("Whiteboard"));
+    EXPECT_EQ(cameras->cameraLabel(3)->text(), QStringLiteral("Camera 4"));
+
+    // Two cameras: the form's three buttons stay, the extra ones go.
+    panel->slot_jumptomultycamerapage(terminalWithCameras(8, {{61, 0}, {62, 1}}), 0);
+    EXPECT_TRUE(cameras->cameraButton(3)->isHidden());
+    EXPECT_TRUE(cameras->cameraButton(4)->isHidden());
+    EXPECT_FALSE(cameras->cameraButton(2)->isHidden());
+    EXPECT_FALSE(cameras->cameraButton(2)->isEnabled());
+    chosen.clear();
+    QTest::mouseClick(cameras->cameraButton(1), Qt::LeftButton);
+    EXPECT_EQ(chosen, std::vector<int>{62});
+}
+
+// The camera mark on the tile of a member with several cameras opens the
+// multi-camera page with that member's cameras; the rest of the tile still
+// picks the member, and a member with one camera has no mark.
+TEST(LayoutWindow, TheMembersCameraMarkOpensItsCameras)
+{
+    setIni({});
+    MeetLayoutWidget window;
+    CenterLayoutWidget *panel = window.layoutPanel();
+    LayoutDisplayMember *page = panel->memberPage();
+    window.setMemberList({member(5, "Ann", true, {{7, "front", true}, {8, "side", false}}),
+                          member(6, "Bob", true, {{9, "only", true}})},
+                         {});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
+    ASSERT_EQ(panel->currentPage(), 1);
+    QListView *list = page->listView();
+    const auto indexOf = [&](const QString &text) {
+        const QList<QStandardItem *> found = page->model()->findItems(text);
+        return found.isEmpty() ? QModelIndex() : found.first()->index();
+    };
+    const QModelIndex ann = indexOf("Ann");
+    const QModelIndex bob = indexOf("Bob");
+    ASSERT_TRUE(ann.isValid() && bob.isValid());
+    EXPECT_TRUE(page->delegate()->cameraIconRect(bob).isEmpty());
+    const QRect mark = page->delegate()->cameraIconRect(ann);
+    ASSERT_FALSE(mark.isEmpty());
+    // The mark sits inside the tile, on its right.
+    const QRect tile = list->visualRect(ann);
+    EXPECT_TRUE(QRect(QPoint(0, 0), tile.size()).contains(mark));
+    EXPECT_GT(mark.left(), tile.width() / 2);
+
+    std::vector<int> chosen;
+    QObject::connect(&window, &MeetLayoutWidget::signal_terminals,
+                     [&](const slothjson::RRazUvodaItemState_t &item, int, int id) {
+                         EXPECT_EQ(item.termid, 5);
+                         EXPECT_EQ(item.nickName, "Ann");
+                         chosen.push_back(id);
+                     });
+    QSignalSpy picks(page, &LayoutDisplayMember::signal_selectItem);
+    // The name picks the member and stays on the page.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      tile.topLeft() + QPoint(tile.width() / 3, tile.height() / 2));
+    EXPECT_EQ(picks.count(), 1);
+    EXPECT_EQ(panel->currentPage(), 1);
+    list->clearSelection();
+    picks.clear();
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      tile.topLeft() + mark.center());
+    EXPECT_EQ(picks.count(), 0);
+    ASSERT_EQ(panel->currentPage(), 2);
+    RPanelMultyCameraWgt *cameras = panel->cameraPanel();
+    EXPECT_TRUE(cameras->cameraButton(0)->isEnabled());
+    EXPECT_TRUE(cameras->cameraButton(1)->isEnabled());
+    EXPECT_FALSE(cameras->cameraButton(2)->isEnabled());
+    QTest::mouseClick(cameras->cameraButton(1), Qt::LeftButton);
+    EXPECT_EQ(chosen, std::vector<int>{8});
+    window.hide();
+}
+
 namespace {
 
 // Answers the Layout button's questions and notes their order.

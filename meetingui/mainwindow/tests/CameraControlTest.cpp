@@ -12,6 +12,7 @@
 #include "rtcbusiness/facade/RFacadeRecords.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -447,9 +448,16 @@ TEST(CameraControl, HostChangesAndReconnectionEndControls)
         Scene s;
         ASSERT_TRUE(s.exposed);
         s.window.startCameraControl(kAda, 3);
+        ASSERT_TRUE(s.panelShown());
+        // The end is told once, to the view's listeners and the window's.
+        int ends = 0;
+        s.links.emplace_back(s.view->signal_closeCameraControl.connect([&](bool) { ++ends; }));
+        QSignalSpy windowEnds(&s.window, &RMainWindow::signal_setVideoCtrlPTZState);
         s.view->updateReconnectState(static_cast<rudvane::eFailoverState>(0), false);
         EXPECT_FALSE(s.panelShown());
         EXPECT_EQ(s.released(kAda), 1);
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(windowEnds.count(), 1);
         // Nothing running: a reconnection releases nothing more.
         s.view->updateReconnectState(static_cast<rudvane::eFailoverState>(1), false);
         EXPECT_EQ(s.requests.size(), 1u);

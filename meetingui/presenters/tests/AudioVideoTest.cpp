@@ -1,7 +1,10 @@
+#include "meetingui/engine/RParticipantEvent.h"
+#include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RAudioBusiness.h"
 #include "meetingui/presenters/RRenderBusiness.h"
 #include "meetingui/presenters/RVideoBusiness.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
+#include "testsupport/GtestWait.h"
 
 #include <gtest/gtest.h>
 
@@ -252,6 +255,27 @@ TEST_F(Presenters, ReportedAudioStateFanOut)
             EXPECT_EQ(bar.count(c.disconnected ? "disconnectBtn 1" : "disconnectBtn 0"), 1);
         }
     }
+}
+
+// The room's change of chair reaches the microphone and the hand views,
+// whose offers follow the role.
+TEST_F(Presenters, AChangeOfChairReachesTheMicrophoneAndTheHand)
+{
+    RRtcRoomCallBack adapter;
+    FakeHandupView hand;
+    auto own = std::make_shared<Param>(*param);
+    own->roomCallBack = &adapter;
+    own->handupView = &hand;
+    RAudioBusiness presenter;
+    presenter.init(own);
+    clearAll();
+    RParticipantEvent change;
+    change.kind = RParticipantEvent::ChairTransfer;
+    change.userId = 8;
+    change.otherId = 7;
+    adapter.onParticipantEvent(change);
+    QUENLOR_WAIT_EQ(hand.count("onChairTransfer"), 1);
+    EXPECT_EQ(mic.count("onChairTransfer"), 1);
 }
 
 TEST_F(Presenters, UnmutingARaisedHandGrantsIt)

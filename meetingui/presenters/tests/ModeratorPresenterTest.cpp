@@ -3,6 +3,7 @@
 // confirmations by role and code, the recording notice once per join, the
 // room mode seen by a participant, and views that outlive the presenter.
 #include "meetingui/engine/RDaveVOContext.h"
+#include "meetingui/engine/RParticipantEvent.h"
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RModeratorManageBusiness.h"
 #include "meetingui/presenters/tests/GeneratedFakes.h"
@@ -580,4 +581,21 @@ TEST(ModeratorPresenter, ViewsThatOutliveThePresenterCallNothingOfIt)
     EXPECT_FALSE(chair);
     EXPECT_TRUE(scene.room.calls().empty());
     EXPECT_TRUE(scene.view.calls().empty());
+}
+
+// The room's change of chair reaches the menu, which is the chair's and the
+// co-hosts', once.
+TEST(ModeratorPresenter, AChangeOfChairReachesTheMenu)
+{
+    Scene scene;
+    scene.forget();
+    scene.fromLibrary([&scene] {
+        Zq::RDaveVOPresenter::RParticipantEvent change;
+        change.kind = Zq::RDaveVOPresenter::RParticipantEvent::ChairTransfer;
+        change.userId = 8;
+        change.otherId = 7;
+        scene.adapter.onParticipantEvent(change);
+    });
+    scene.settle();
+    EXPECT_EQ(scene.view.count("onChairTransfer"), 1);
 }

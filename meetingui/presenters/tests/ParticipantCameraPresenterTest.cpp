@@ -177,3 +177,52 @@ TEST(ParticipantCameraPresenter, TheWindowsMarksReachTheParticipantsAndItsEndIsN
     s.participants.signal_setCtrPTZCarmeraVisible(7, false);
     EXPECT_EQ(s.window.calls(), Calls{"setCtrPTZCarmeraVisible 7 0"});
 }
+
+// The window and the participants panel are not the presenter's: either may
+// go first while the presenter and the room still report. What the other
+// view or the room sends afterwards reaches the view that is left and never
+// the one that has gone (the address checker sees any call into it).
+TEST(ParticipantCameraPresenter, AViewThatHasGoneIsLeftOutAndTheOtherStillServed)
+{
+    for (const bool windowGoesFirst : {true, false}) {
+        SCOPED_TRACE(windowGoesFirst ? "the window goes first" : "the participants go first");
+        QTemporaryDir dir;
+        Room room;
+        RRtcRoomCallBack roomEvents;
+        auto window = std::make_unique<Window>();
+        auto participants = std::make_unique<Participants>();
+        auto param = std::make_shared<Param>();
+        param->roomCallBack = &roomEvents;
+        param->roomControlMgr = &room;
+        param->mainWindowView = window.get();
+        param->participantView = participants.get();
+        RMainScreenBusiness business;
+        business.setSettingsPath(dir.filePath("davevo.ini"));
+        business.init(param);
+
+        if (windowGoesFirst) {
+            window.reset();
+            participants->forget();
+            participants->signal_setCtrPTZCarmeraVisible(7, true);
+            participants->signal_setCtrPTZCarmeraVisible(7, false);
+            roomEvents.onUserVideoControl(7, 1);
+            roomEvents.onUserVideoControlApply(7, true);
+            // The reports come in order: the window's handlers of both ran
+            // before the participants' answer arrives.
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return participants->count("applyConfirm 7 1") == 1; }, 30000));
+        } else {
+            participants.reset();
+            window->forget();
+            window->signal_closeCameraControl(true);
+            window->signal_setVideoControlState(7, 1);
+            roomEvents.onUserVideoControlApply(7, true);
+            // A later report comes after the participants' handler of the
+            // first one has run.
+            roomEvents.onUserVideoControl(7, 1);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return window->count("onUserVideoControlConfirm") == 1; }, 30000));
+            EXPECT_EQ(window->count("onUserVideoControlApplyConfirm"), 1);
+        }
+    }
+}

@@ -428,6 +428,47 @@ TEST_F(RoomEvents, WatermarkQueryWhileSharing)
 
 // The facade reports on its own thread; the presenter sees every report on
 // the GUI thread, in the order made.
+// The room reports every change of chair, also the one the local user's own
+// request made, which the window was told of when the room accepted it: the
+// window hears of each change once. Another room starts afresh.
+TEST_F(RoomEvents, EachChairChangeReachesTheWindowOnce)
+{
+    RRtcRoomCallBack adapter;
+    Window other;
+    auto own = std::make_shared<Param>(*param);
+    own->roomCallBack = &adapter;
+    own->mainWindowView = &other;
+    RMainScreenBusiness presenter;
+    presenter.setSettingsPath(ini);
+    presenter.init(own);
+    const auto chairChange = [&](int newChair, int oldChair) {
+        RParticipantEvent e;
+        e.kind = RParticipantEvent::ChairTransfer;
+        e.userId = newChair;
+        e.otherId = oldChair;
+        adapter.onParticipantEvent(e);
+    };
+    room.chair = true;
+    other.signal_transferMasterTo(8);
+    EXPECT_EQ(room.count("chairTransfter 8"), 1);
+    EXPECT_EQ(other.count("onChairTransfer"), 1);
+    // The room's report of that change, then of the next one: only the
+    // next one is new.
+    chairChange(8, 7);
+    chairChange(7, 8);
+    QUENLOR_WAIT_EQ(other.count("onChairTransfer"), 2);
+    chairChange(7, 8);
+    chairChange(9, 7);
+    QUENLOR_WAIT_EQ(other.count("onChairTransfer"), 3);
+
+    // Entered again: the change the room reports first is shown.
+    RFacadeResult joined;
+    joined.bSuccess = true;
+    adapter.onRoomJoinConfirm(joined, RFacadeRoomInfo());
+    chairChange(9, 7);
+    QUENLOR_WAIT_EQ(other.count("onChairTransfer"), 4);
+}
+
 TEST_F(RoomEvents, AdapterReportsFromAWorkerThreadArriveInOrder)
 {
     RRtcRoomCallBack adapter;

@@ -124,8 +124,8 @@ TEST(MultiCameraPanel, MarginsFollowTheDisplayRatio)
         QMargins outer;
         QMargins columns;
         QMargins buttonRow;
-    } cases[] = {{1.0f, {44, 0, 0, 30}, {30, 102, 29, 134}, {0, 0, 0, 11}},
-                 {1.5f, {66, 0, 0, 45}, {45, 153, 43, 201}, {0, 0, 0, 16}}};
+    } cases[] = {{1.0f, {44, 0, 0, 30}, {30, 0, 29, 0}, {0, 0, 0, 11}},
+                 {1.5f, {66, 0, 0, 45}, {45, 0, 43, 0}, {0, 0, 0, 16}}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.ratio);
         panel.applyDisplayRatio(c.ratio);
@@ -136,5 +136,12 @@ TEST(MultiCameraPanel, MarginsFollowTheDisplayRatio)
                   c.columns);
         for (const char *row : {"horizontalLayout_6", "horizontalLayout_7", "horizontalLayout_5"})
             EXPECT_EQ(panel.findChild<QLayout *>(row)->contentsMargins(), c.buttonRow) << row;
+        // The room above and below the cameras keeps the form's 102 : 134,
+        // as stretches that give way on a lower page.
+        auto *column = qobject_cast<QBoxLayout *>(content->layout());
+        ASSERT_NE(column, nullptr);
+        ASSERT_EQ(column->count(), 3);
+        EXPECT_EQ(column->stretch(0), 102);
+        EXPECT_EQ(column->stretch(2), 134);
     }
 }
