@@ -5,6 +5,7 @@
 #include "app/startup/ROpenGLSetting.h"
 #include "meeting/MainManager.h"
 #include "meeting/MeetingFacts.h"
+#include "meeting/MeetingFactsDetection.h"
 #include "meeting/MeetingWindowHooks.h"
 #include "meeting/RMeetingWindowDriver.h"
 #include "meetingui/chat/RChatComponent.h"
@@ -168,6 +169,7 @@ int main(int argc, char *argv[])
     feedMeetingFacts(subtitle);
     feedMeetingFacts(moderator);
     feedMeetingFacts(audience);
+    feedDetectionFacts(deviceSetting);
     std::unique_ptr<RReflectBase> windowObject(
         RReflectFactory::getInstance().getObject("RMainWindow"));
     auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());

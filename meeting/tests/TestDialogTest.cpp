@@ -5,12 +5,16 @@
 #include "meeting/MainManager.h"
 #include "meetingui/engine/ZQPaasEngine.h"
 #include "meetingui/ipc/IPCMessage.h"
+#include "platform/corelib/RApp.h"
 #include "restclient/tests/fixture/RestServiceFixture.h"
 #include "testsupport/TestMain.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +160,43 @@ TEST(TestDialog, LoginFillsTheMeetingPageAndInitialisesTheEngine)
     EXPECT_EQ(f.engine.configurations.size(), 1u);
 }
 
+TEST(TestDialog, AMissingFieldSendsNothingAndTheAnswerFillsTheMeetingPage)
+{
+    RestServiceFixture service;
+    Fixture f;
+    DaveVODialog &d = f.dialog;
+    const struct
+    {
+        const char *domain, *user, *password;
+    } missing[] = {{"", "u", "p"}, {nullptr, "", "p"}, {nullptr, "u", ""}};
+    for (const auto &m : missing) {
+        type(d, "lineEditDomin",
+             m.domain ? QString::fromUtf8(m.domain) : QString::fromStdString(service.domain()));
+        type(d, "lineEditUser", m.user);
+        type(d, "lineEditPwd", m.password);
+        click(d, "pushButtonLogin");
+        EXPECT_TRUE(service.requestsTo("/api/v3/user/login").empty()) << m.user << m.password;
+        EXPECT_EQ(pages(d)->currentIndex(), 0);
+        EXPECT_TRUE(child<QLabel>(d, "labelTip_2")->text().isEmpty());
+    }
+
+    // The account's own meeting number and its edge-group flag.
+    service.answerJson("/api/v3/user/login",
+                       R"({"code":"200","isSuccess":true,"data":{"token":"T-big",
+        "nickname":"Big","suid":2000000123,"exclusiveConf":"8123","hasEdgeGroup":true}})");
+    type(d, "lineEditDomin", QString::fromStdString(service.domain()));
+    type(d, "lineEditUser", "u");
+    type(d, "lineEditPwd", "p");
+    click(d, "pushButtonLogin");
+    EXPECT_EQ(pages(d)->currentIndex(), 1);
+    EXPECT_EQ(child<QLineEdit>(d, "lineEditUserID")->text(), "2000000123");
+    EXPECT_EQ(child<QLineEdit>(d, "lineEditRoomID")->text(), "8123");
+    ASSERT_EQ(f.engine.configurations.size(), 1u);
+    EXPECT_EQ(f.engine.configurations[0].userId, 2000000123u);
+    EXPECT_TRUE(f.engine.configurations[0].bEdgeGroup);
+    EXPECT_EQ(f.engine.configurations[0].clientType, 0);
+}
+
 TEST(TestDialog, MeetingButtonsHandTheEngineTheBoxesChoice)
 {
     Fixture f;
@@ -231,6 +273,66 @@ TEST(TestDialog, LanguageChoiceAndRestartHint)
     EXPECT_FALSE(hint->isHidden());
     QSettings stored(f.dir.filePath("dialog.ini"), QSettings::IniFormat);
     EXPECT_EQ(stored.value("Language/currentLanguage").toString(), "C");
+}
+
+TEST(TestDialog, LanguageFilesWithoutQtsOwnTranslationAddNoEntry)
+{
+    // A program folder whose translations Qt cannot back ("xx_YY" is no
+    // language Qt translates; this machine may have no Qt translations).
+    QTemporaryDir program;
+    ASSERT_TRUE(QDir(program.path()).mkpath("translations"));
+    for (const char *name : {"translations/davevo_xx_YY.qm", "translations/nounderscore.qm"}) {
+        QFile file(program.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    qputenv(Zq::RApp::appDirEnvName(), program.path().toUtf8());
+    Fixture f;
+    auto *languages = child<QComboBox>(f.dialog, "languageComboBox");
+    qunsetenv(Zq::RApp::appDirEnvName());
+    ASSERT_EQ(languages->count(), 2);
+    EXPECT_TRUE(languages->itemData(0).toString().isEmpty());
+    EXPECT_EQ(languages->itemText(1), "English");
+    EXPECT_EQ(languages->itemData(1).toString(), "C");
+    // Nothing stored: the system language, and no hint.
+    EXPECT_EQ(languages->currentIndex(), 0);
+    EXPECT_TRUE(child<QLabel>(f.dialog, "RestartInfoLabel")->isHidden());
+}
+
+TEST(TestDialog, EachSkinChoiceAppendsItsSheetsToTheApplications)
+{
+    Fixture f;
+    const QString before = QStringLiteral("QLabel#probe { color: red; }");
+    qApp->setStyleSheet(before);
+    auto *skins = child<QComboBox>(f.dialog, "skinComboBox");
+    ASSERT_EQ(skins->count(), 2);
+    EXPECT_EQ(skins->itemText(0), QString::fromUtf8("经典"));
+    EXPECT_EQ(skins->itemText(1), QString::fromUtf8("定制"));
+    const QString orange =
+        QStringLiteral("/* orange main */\n") + QStringLiteral("/* orange layout */\n");
+    const QString classic = QStringLiteral("/* default main */\n");
+    // Custom, classic, custom again: each choice appends, in the list's
+    // order; the sheets this program lacks add nothing.
+    skins->setCurrentIndex(1);
+    EXPECT_EQ(qApp->styleSheet(), before + orange);
+    skins->setCurrentIndex(0);
+    EXPECT_EQ(qApp->styleSheet(), before + orange + classic);
+    skins->setCurrentIndex(1);
+    EXPECT_EQ(qApp->styleSheet(), before + orange + classic + orange);
+    qApp->setStyleSheet(QString());
+}
+
+TEST(TestDialog, ClosingTheWindowEndsTheProgram)
+{
+    Fixture f;
+    // The program's own loop, as Jolvern runs it; the safety limit ends it
+    // with 1 when the dialog does not.
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    limit.start(30000);
+    QTimer::singleShot(0, &f.dialog, [&f] { f.dialog.close(); });
+    f.dialog.show();
+    EXPECT_EQ(QCoreApplication::exec(), 0);
 }
 
 TEST(TestDialog, TheManagerMirrorsTheHostsBlocksMasked)

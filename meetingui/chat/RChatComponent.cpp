@@ -1,5 +1,6 @@
 #include "meetingui/chat/RChatComponent.h"
 
+#include "meetingui/chat/ControlBarButton.h"
 #include "meetingui/chat/GIRChatMainWidget.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RGraphicButton.h"
@@ -49,16 +50,8 @@ QWidget *RChatComponent::getHomePageButton(QWidget *parent)
     const bool enabled = settings.value(QStringLiteral("/TestControlBtn/BtnChat"), true).toBool();
     if (!m_button && enabled) {
         m_buttonParent = parent;
-        m_button = new RGraphicButton(parent);
+        m_button = makeControlBarButton(parent, QStringLiteral("btnchat"));
         m_button->setAccessibleName(QStringLiteral("m_btnChat"));
-        m_button->setObjectName(QStringLiteral("btnchat"));
-        m_button->setProperty("CurStyle", 0);
-        m_button->setAttribute(Qt::WA_StyledBackground);
-        m_button->setStyle(QApplication::style());
-        m_button->setStretchList({33, 20});
-        m_button->setOrientation(Qt::Vertical);
-        m_button->setLayoutMargins(
-            QMargins(0, static_cast<int>(4 * m_ratio), 0, static_cast<int>(4 * m_ratio)));
         m_button->setTextAndAutoResize(tr("Chats"));
         connect(m_button, &RGraphicButton::signal_clicked, this, &RChatComponent::showChatWindow);
         m_button->show();

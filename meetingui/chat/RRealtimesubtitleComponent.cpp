@@ -1,5 +1,6 @@
 #include "meetingui/chat/RRealtimesubtitleComponent.h"
 
+#include "meetingui/chat/ControlBarButton.h"
 #include "meetingui/chat/RealTimeSubTitleWgt.h"
 #include "meetingui/chat/RealTimeSubtitleLimitWgt.h"
 #include "platform/corelib/RLog.h"
@@ -85,16 +86,8 @@ QWidget *RRealtimesubtitleComponent::getHomePageButton(QWidget *parent)
         const Qt::WindowFlags flags = m_panel->windowFlags();
         m_panel->setParent(parent->parentWidget(), flags);
     }
-    m_button = new RGraphicButton(parent);
-    m_button->setObjectName(QStringLiteral("btnSubTitle"));
+    m_button = makeControlBarButton(parent, QStringLiteral("btnSubTitle"));
     m_button->setAccessibleName(QStringLiteral("btnSubTitle"));
-    m_button->setProperty("CurStyle", 0);
-    m_button->setAttribute(Qt::WA_StyledBackground);
-    m_button->setStyle(QApplication::style());
-    m_button->setStretchList({33, 20});
-    m_button->setOrientation(Qt::Vertical);
-    m_button->setLayoutMargins(
-        QMargins(0, static_cast<int>(4 * m_ratio), 0, static_cast<int>(4 * m_ratio)));
     setCaption(m_panel && m_panel->isVisible());
     connect(m_button, &RGraphicButton::signal_clicked, this,
             &RRealtimesubtitleComponent::onSubTitleButtonClicked);

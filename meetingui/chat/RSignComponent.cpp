@@ -1,5 +1,6 @@
 #include "meetingui/chat/RSignComponent.h"
 
+#include "meetingui/chat/ControlBarButton.h"
 #include "meetingui/chat/RSignMainWidget.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/LinkDialog.h"
@@ -55,13 +56,7 @@ QWidget *RSignComponent::getHomePageButton(QWidget *parent)
     if (!m_signEnabled)
         return m_button;
     if (!m_button) {
-        m_button = new RGraphicButton(parent);
-        m_button->setObjectName(QStringLiteral("btnSign"));
-        m_button->setProperty("CurStyle", 0);
-        m_button->setAttribute(Qt::WA_StyledBackground);
-        m_button->setStyle(QApplication::style());
-        m_button->setStretchList({33, 20});
-        m_button->setOrientation(Qt::Vertical);
+        m_button = makeControlBarButton(parent, QStringLiteral("btnSign"));
         m_button->setTextAndAutoResize(tr("sign"));
         connect(m_button, &RGraphicButton::signal_clicked, this, &RSignComponent::showSignWidget);
     }

@@ -1,5 +1,6 @@
 #include "meetingui/chat/RVoteComponent.h"
 
+#include "meetingui/chat/ControlBarButton.h"
 #include "meetingui/chat/RVoteListData.h"
 #include "meetingui/chat/RVoteMainWidget.h"
 #include "platform/corelib/RLog.h"
@@ -40,13 +41,7 @@ QWidget *RVoteComponent::getHomePageButton(QWidget *parent)
     if (!enabled)
         return m_button;
     if (!m_button) {
-        m_button = new RGraphicButton(parent);
-        m_button->setObjectName(QStringLiteral("btnVote"));
-        m_button->setProperty("CurStyle", 0);
-        m_button->setAttribute(Qt::WA_StyledBackground);
-        m_button->setStyle(QApplication::style());
-        m_button->setStretchList({33, 20});
-        m_button->setOrientation(Qt::Vertical);
+        m_button = makeControlBarButton(parent, QStringLiteral("btnVote"));
         m_button->setTextAndAutoResize(tr("Vote"));
         connect(m_button, &RGraphicButton::signal_clicked, this,
                 &RVoteComponent::onVoteButtonClicked);

@@ -191,12 +191,18 @@ QString DeviceDetection::send(const char *endpoint, const char *to)
 
 void DeviceDetection::getSystemInfo()
 {
+    // In a meeting no plug-in process answers: the account and addresses
+    // the meeting gave stay (emptying them here lost them whenever the
+    // system page was shown).
+    if (!m_process) {
+        if (m_system)
+            m_system->refreshRows();
+        return;
+    }
     if (m_system) {
         m_system->resetRows();
         m_system->refreshRows();
     }
-    if (!m_process)
-        return;
     slothjson::RPersonalInfo_t personal;
     if (slothjson::load_from_string(
             send("rrazuvoda:rapp:action:personalinfo", "davevo").toUtf8().toStdString(),

@@ -37,6 +37,14 @@ public:
     bool isDomainChanged() const { return m_domainChanged; }
     void setAccount(const std::string &account) { m_account = account; }
     std::string account() const { return m_account; }
+    // The service address of the configuration, and the one in use: the
+    // proxy address when the configuration asks for it (and has one).
+    void setUseProxyDomains(bool use) { m_useProxyDomains = use; }
+    std::string serverAddress() const { return m_domains; }
+    std::string serverAddressInUse() const
+    {
+        return m_useProxyDomains && !m_proxyDomains.empty() ? m_proxyDomains : m_domains;
+    }
     void setCustomConfig(const zqpaas::RPAASCustomConfig &config);
     zqpaas::RPAASCustomConfig customConfig() const { return m_customConfig; }
     void setFunctionConfig(const zqpaas::RPAASFunctionConfig &config) { m_functionConfig = config; }
@@ -119,6 +127,7 @@ private:
     std::string m_domains;
     std::string m_proxyDomains;
     std::string m_account;
+    bool m_useProxyDomains = false;
     bool m_proScreen = false;
     zqpaas::RPAASCustomConfig m_customConfig;
     zqpaas::RPAASFunctionConfig m_functionConfig;

@@ -145,6 +145,7 @@ bool ZQPaasEngineImpl::initialize(const zqpaas::Configuration &configuration)
             m_mainScreenBusiness->setConfiguration(m_configuration);
         RDaveVOContext::instance().setDomains(m_configuration.domains);
         RDaveVOContext::instance().setProxyDomains(m_configuration.proxyDomains);
+        RDaveVOContext::instance().setUseProxyDomains(m_configuration.bUserProDomain);
         rtraceLog(2, "ZQPaasEngineImpl::initialize result {0}", true);
         return true;
     }
@@ -238,6 +239,7 @@ bool ZQPaasEngineImpl::initialize(const zqpaas::Configuration &configuration)
     context.setEngine(m_param);
     context.setDomains(m_configuration.domains);
     context.setProxyDomains(m_configuration.proxyDomains);
+    context.setUseProxyDomains(m_configuration.bUserProDomain);
     m_presenters = std::make_unique<RMeetingPresenters>(m_param);
     m_mainScreenBusiness = m_presenters->mainScreen();
     m_mainScreenBusiness->setConfiguration(m_configuration);

@@ -5,6 +5,7 @@
 #include "platform/corelib/RLog.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/views/RIDeviceSettingView.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
 #include "rtcbusiness/facade/RVideoDeviceMgr.h"
 
 #include <QSettings>
@@ -42,7 +43,7 @@ void RDeviceSettingBusiness::connectCamera()
         s.setIniCodec("UTF-8");
         shown = s.value(QStringLiteral("/video/videoptzctrauthority"), false).toBool();
     }));
-    keepConnection(view->signal_cameraPtzAuthority.connect([ini, view](int choice) {
+    keepConnection(view->signal_cameraPtzAuthority.connect([this, ini, view](int choice) {
         if (choice < 1 || choice > kDenyCameraControl)
             return;
         QSettings s(ini, QSettings::IniFormat);
@@ -55,6 +56,9 @@ void RDeviceSettingBusiness::connectCamera()
         }
         int stored = choice;
         view->setCameraCtrlPower(stored);
+        // The room refuses others' camera commands by this choice.
+        if (m_param && m_param->roomControlMgr)
+            m_param->roomControlMgr->setVideoCtrlPower(static_cast<rudvane::eRVideoPower>(choice));
     }));
     auto cameras = [this] { return m_param->videoDeviceMgr; };
     keepConnection(

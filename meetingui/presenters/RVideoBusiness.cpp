@@ -1,5 +1,7 @@
 #include "meetingui/presenters/RVideoBusiness.h"
 
+#include "meetingui/presenters/RDeviceSettingBusiness.h"
+
 #include "platform/corelib/RLog.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
@@ -18,6 +20,7 @@ RVideoBusiness::RVideoBusiness(const QString &iniPath, QObject *parent)
     : RBusinessBase(parent)
 {
     const QString path = iniPath.isEmpty() ? Wendrill::getAppConfigPath() + "davevo.ini" : iniPath;
+    m_iniPath = path;
     // The settings apply only when the file exists.
     if (!QFileInfo::exists(path))
         return;
@@ -27,7 +30,7 @@ RVideoBusiness::RVideoBusiness(const QString &iniPath, QObject *parent)
     m_cameraFarMirror = s.value("/video/camerafarmirror", false).toBool();
     m_cameraFarMirrorEnable = s.value("/video/camerafarmirrorenable", false).toBool();
     m_videoPtzCtrlAuthority = s.value("/video/videoptzctrauthority", false).toBool();
-    m_cameraCtrlPower = s.value("/video/cameractrpower", 0).toInt();
+    m_cameraCtrlPower = RDeviceSettingBusiness::cameraControlPermission(path);
 }
 
 RVideoBusiness::~RVideoBusiness() = default;
@@ -61,6 +64,7 @@ void RVideoBusiness::init(std::shared_ptr<Param> param)
     if (RIMeetingShareControlView *bar = m_param->shareControlView)
         keepConnection(bar->signal_changeVideoState.connect(
             [this](zqview::eCameraState s) { slot_changeVideoState(s); }));
+    connectCameraControlPower();
 }
 
 int RVideoBusiness::localUserId() const

@@ -41,7 +41,13 @@ public Q_SLOTS:
     void slot_setCurrentDevice(const std::string &deviceId);
     void slot_getCurrentDevice(std::string &deviceId);
 
+    // Camera control by others: the stored permission ("/video/cameractrpower",
+    // denied unless the user chose otherwise) goes to the room at start and
+    // with every roster, read afresh so the settings' last choice holds.
+    void applyCameraControlPower();
+
 private:
+    void connectCameraControlPower();
     void applyVideoState(int ownState);
     int localUserId() const;
 
@@ -51,6 +57,7 @@ private:
     bool m_videoPtzCtrlAuthority = false;
     std::string m_currentDevice;
     int m_cameraCtrlPower = 3;
+    QString m_iniPath;
 };
 
 } // namespace Zq::RDaveVOPresenter

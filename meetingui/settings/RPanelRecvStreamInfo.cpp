@@ -262,8 +262,10 @@ void RPanelRecvStreamInfo::updateRecvBweStats(const rudvane::RVideoRecvBweStats 
 void RPanelRecvStreamInfo::updateCaptureCapability(const rudvane::RVideoCaptureCapability &c)
 {
     const QString gap = QStringLiteral("   ");
+    // No picture size known (no camera, or none captured yet): "--", not "0x0".
     m_general->label("label_resolutionratio_Num")
-        ->setText(QStringLiteral("%1x%2").arg(c.width).arg(c.height));
+        ->setText(c.width > 0 && c.height > 0 ? QStringLiteral("%1x%2").arg(c.width).arg(c.height)
+                                              : QStringLiteral("--"));
     m_general->label("label_framerate")
         ->setText(tr("frame rate:") + gap + QString::number(c.frameRate));
     m_general->label("label_acquisitiontime")

@@ -73,8 +73,10 @@ void RPanelStatisticAudioItem::setAudioRecvStats(const rudvane::RAudioRecvStats 
     setColumnText(2, QString::number(stats.bitrate));
     setColumnText(3, QString::number(stats.sampleRate));
     setColumnText(4, QString::number(double(stats.packetLossRate), 'g', 6));
-    // User ids are 64-bit.
-    setColumnText(5, QString::number(qint64(stats.userId)));
+    // User ids are 64-bit. The call's mixed audio comes as user 0: it has
+    // no single sender to name.
+    setColumnText(5,
+                  stats.userId > 0 ? QString::number(qint64(stats.userId)) : QStringLiteral("--"));
 }
 
 void RPanelStatisticAudioItem::setVideoRecvStats(const rudvane::RVideoRecvStats &stats)

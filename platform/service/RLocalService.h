@@ -181,6 +181,8 @@ private:
     // The create, manage and vote pages the poll window shows
     // (RLocalServiceVotePages.cpp).
     void addPollPages();
+    // Its maker deletes a poll (RLocalServicePollDelete.cpp).
+    void addPollDeleteRoute();
     // The poll of that conference with that id; null for another's.
     Poll *pollLocked(const QString &confId, const QString &id) ZQ_REQUIRES(m_lock);
 

@@ -291,5 +291,6 @@ void RLocalService::addPollRoutes()
                     .toJson(QJsonDocument::Compact));
         return reply();
     });
+    addPollDeleteRoute();
     addPollPages();
 }

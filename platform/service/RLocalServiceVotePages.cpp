@@ -1,6 +1,6 @@
 // The poll pages the poll window shows in its web view, served on the
 // service's own host: the create page (a name, then the new poll), the
-// manage page of its maker (start, end) and the vote page (one answer).
+// manage page of its maker (start, end, delete) and the vote page (one answer).
 // Each page knows its user by the login token of its address or form; a
 // form's action is the poll operation of the same name, so the pages and
 // the operations cannot disagree. Every text from a user is escaped.
@@ -91,15 +91,21 @@ void RLocalService::addPollPages()
     });
     route("/vote/page/manage", true, [run, pollPart](Call &c) {
         QString done;
-        if (c.request.method == "POST")
-            done = outcome(
-                run(c.value("op") == QLatin1String("end") ? "/vote/end" : "/vote/start", c));
+        if (c.request.method == "POST") {
+            const QString op = c.value("op");
+            done = outcome(run(op == QLatin1String("end")      ? "/vote/end"
+                               : op == QLatin1String("delete") ? "/vote/delete"
+                                                               : "/vote/start",
+                               c));
+        }
         QString name;
         int state = 0;
         bool maker = false;
         if (!pollPart(c, name, state, maker))
+            // A poll just deleted: the page says so, with nothing more to do.
             return page(QStringLiteral("Poll"),
-                        QStringLiteral("<p id=\"outcome\">no such poll</p>"));
+                        done.isEmpty() ? QStringLiteral("<p id=\"outcome\">no such poll</p>")
+                                       : done);
         if (!maker)
             return page(name, QStringLiteral("<p id=\"outcome\">not the poll's maker</p>"));
         const QString op = state == 0 ? QStringLiteral("start") : QStringLiteral("end");
@@ -110,6 +116,11 @@ void RLocalService::addPollPages()
                    QStringLiteral("<input type=\"hidden\" name=\"op\" value=\"%1\">"
                                   "<button type=\"submit\" id=\"%1\">%1</button></form>")
                        .arg(op);
+        // Deleting is the maker's at any state.
+        form += QStringLiteral("<form method=\"post\" action=\"/vote/page/manage\">") +
+                carried(c, c.value("id")) +
+                QStringLiteral("<input type=\"hidden\" name=\"op\" value=\"delete\">"
+                               "<button type=\"submit\" id=\"delete\">delete</button></form>");
         return page(name, done + QStringLiteral("<p id=\"state\">%1</p>").arg(state) + form);
     });
     route("/vote/page/vote", true, [run, pollPart](Call &c) {

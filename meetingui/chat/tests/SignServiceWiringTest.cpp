@@ -6,8 +6,9 @@
 // show what the service holds. A participant hears of the chair's sign-in
 // through the service's push channel, signs in from the window and is told
 // of its end. The poll window hears of a poll the chair starts, lists it as
-// the service holds it, and marks the participant's answer. What the
-// service's speech recognition pushes shows in the live-subtitle panel.
+// the service holds it, and marks the participant's answer; one the chair
+// deletes leaves the list with a notice. What the service's speech
+// recognition pushes shows in the live-subtitle panel.
 
 // The cache before any Qt header: Qt's "slots" keyword would break it.
 #include "rtcbusiness/cache/RRazUvodaCache.h"
@@ -391,6 +392,45 @@ TEST_F(SignServiceWiring, APollTheChairStartsIsListedAndTheAnswerMarked)
     ASSERT_TRUE(asAlice("/api/v3/vote/end", QJsonObject{{"id", id}})["isSuccess"].toBool());
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return polls->rowCount() == 1 && polls->voteAt(0)->surveyState == 2; }, 30000));
+}
+
+// A poll its maker deletes at the service (the client sends no delete):
+// the participant is told and his list loses it.
+TEST_F(SignServiceWiring, APollTheChairDeletesLeavesTheListWithANotice)
+{
+    enter("bob", "bob-local-2", false);
+    localUser = 1002;
+    ASSERT_TRUE(master()->clientForCloud()->connectTo(service.pushAddress().toStdString()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.push()->connectionsOf(1002) == 1; }, 30000));
+    vote.onVoteButtonClicked();
+    RVoteMainWidget *window = vote.window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->listReceived(); }, 30000));
+    RVoteListModel *polls = window->listPage()->model();
+
+    const QJsonObject made = asAlice("/api/v3/vote/create", QJsonObject{{"surveyName", "Lunch"}});
+    ASSERT_TRUE(made["isSuccess"].toBool());
+    const QString id = made["data"].toObject()["id"].toString();
+    ASSERT_TRUE(asAlice("/api/v3/vote/start", QJsonObject{{"id", id}})["isSuccess"].toBool());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return polls->rowCount() == 1; }, 30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window->notice() && window->notice()->isVisible(); }, 30000));
+    window->notice()->hide();
+
+    // Bob may not delete it; Alice does.
+    EXPECT_FALSE(
+        call("bob", "bob-local-2", "/api/v3/vote/delete", QJsonObject{{"id", id}})["isSuccess"]
+            .toBool());
+    ASSERT_TRUE(asAlice("/api/v3/vote/delete", QJsonObject{{"id", id}})["isSuccess"].toBool());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return window->notice()->isVisible() &&
+                   window->notice()->linkText() == QStringLiteral("The host has deleted a poll");
+        },
+        30000))
+        << window->notice()->linkText().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return polls->rowCount() == 0; }, 30000))
+        << polls->rowCount() << " polls listed";
 }
 
 TEST_F(SignServiceWiring, TheRecognisedSpeechShowsInTheSubtitlePanel)

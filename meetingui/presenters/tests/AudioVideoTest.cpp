@@ -364,7 +364,8 @@ TEST(VideoSettings, ReadOnlyWhenTheFileExists)
     RVideoBusiness some(ini);
     EXPECT_TRUE(some.cameraMirror());
     EXPECT_FALSE(some.cameraFarMirrorEnable());
-    EXPECT_EQ(some.cameraCtrlPower(), 0);
+    // Without the key others may not steer the camera.
+    EXPECT_EQ(some.cameraCtrlPower(), 3);
 }
 
 } // namespace

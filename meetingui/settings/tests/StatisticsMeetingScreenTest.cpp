@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -130,6 +131,16 @@ TEST(StatisticsMeetingScreen, TheWindowShowsTheOwnAndThePeersStreamsOfTheLoopbac
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return panel->audioPage()->recvRow(9001) && panel->audioPage()->recvRow(9002); },
         30000));
+    // The call's mixed audio names no sender.
+    if (RPanelStatisticAudioItem *mixed = panel->audioPage()->recvRow(0)) {
+        EXPECT_EQ(mixed->columnText(5), "--");
+    }
+    // The general tab's picture size: the camera's, or "--" while the
+    // device manager cannot tell it; never "0x0".
+    QLabel *size = panel->generalPage()->label("label_resolutionratio_Num");
+    const QRegularExpression picture(QStringLiteral("^([1-9][0-9]*x[1-9][0-9]*|--)$"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return picture.match(size->text()).hasMatch(); }, 30000))
+        << size->text().toStdString();
 
     panel->slot_BtnGeneralClicked();
     ASSERT_EQ(panel->currentTab(), 2);

@@ -143,6 +143,36 @@ TEST(StatisticsTest, AudioReceiveRowsOnePerSender)
     EXPECT_EQ(page.recvRow(8589934593LL)->columnText(1), QString());
     EXPECT_EQ(page.recvRow(8589934593LL)->columnText(4), QStringLiteral("12"));
     EXPECT_EQ(page.recvRow(8589934593LL)->columnText(5), QStringLiteral("8589934593"));
+
+    // The call's mixed audio (user 0) has a row of its own without a sender.
+    rudvane::RAudioRecvStats mixed;
+    mixed.codecType = 5;
+    mixed.bitrate = 40;
+    page.updateRecvStats(mixed);
+    EXPECT_EQ(page.recvRowCount(), 3);
+    ASSERT_NE(page.recvRow(0), nullptr);
+    EXPECT_EQ(page.recvRow(0)->columnText(5), QStringLiteral("--"));
+    EXPECT_EQ(page.recvRow(0)->columnText(2), QStringLiteral("40"));
+}
+
+TEST(StatisticsTest, AnUnknownPictureSizeShowsNoZeroSize)
+{
+    RPanelRecvStreamInfo window;
+    RPanelStatisticsSynopsisPage *general = window.generalPage();
+    const struct
+    {
+        int width, height;
+        const char *shown;
+    } cases[] = {
+        {0, 0, "--"}, {1280, 0, "--"}, {0, 720, "--"}, {-1, 720, "--"}, {640, 360, "640x360"}};
+    for (const auto &c : cases) {
+        rudvane::RVideoCaptureCapability capture;
+        capture.width = c.width;
+        capture.height = c.height;
+        window.updateCaptureCapability(capture);
+        EXPECT_EQ(text(general, "label_resolutionratio_Num"), QLatin1String(c.shown))
+            << c.width << "x" << c.height;
+    }
 }
 
 TEST(StatisticsTest, VideoReceiveRowsGrowAndHide)

@@ -222,6 +222,66 @@ TEST_F(ServiceSignPush, ThePollPagesRunAPollFromMakingToAnswer)
     EXPECT_FALSE(post("/vote/page/vote", QUrlQuery()).contains("<form"));
 }
 
+// Its maker alone deletes a poll, from its manage page too: it leaves the
+// list and everyone in the meeting hears "deleteVote" with its id.
+TEST_F(ServiceSignPush, APollItsMakerDeletesLeavesTheListAndIsAnnounced)
+{
+    const QString alice = login("alice", "alice-local-1");
+    const QString bob = login("bob", "bob-local-2");
+    ASSERT_TRUE(call("/api/v3/conference/joinmeeting", {}, bob)["isSuccess"].toBool());
+    auto bobs = open(bob);
+    QStringList polls;
+    for (const char *name : {"Lunch", "Dinner"}) {
+        const QJsonObject made = call("/api/v3/vote/create", {{"surveyName", name}}, alice);
+        ASSERT_TRUE(made["isSuccess"].toBool());
+        polls << made["data"].toObject()["id"].toString();
+    }
+    ASSERT_TRUE(call("/api/v3/vote/start", {{"id", polls[0]}}, alice)["isSuccess"].toBool());
+
+    const struct
+    {
+        const char *what;
+        QString id;
+        const QString *by;
+        int code; // 0: deleted
+    } cases[] = {
+        {"by another", polls[0], &bob, 32003},
+        {"unknown poll", QStringLiteral("poll-99"), &alice, 32002},
+        {"running, by its maker", polls[0], &alice, 0},
+        {"again", polls[0], &alice, 32002},
+    };
+    for (const auto &c : cases) {
+        const QJsonObject answer = call("/api/v3/vote/delete", {{"id", c.id}}, *c.by);
+        EXPECT_EQ(answer["isSuccess"].toBool(), c.code == 0) << c.what;
+        if (c.code) {
+            EXPECT_EQ(answer["errorCode"].toInt(), c.code) << c.what;
+        }
+    }
+    // From the manage page, not yet started.
+    testsupport::HttpRequest r;
+    r.method = "POST";
+    r.path = "/vote/page/manage";
+    QUrlQuery form;
+    form.addQueryItem("token", QString::fromLatin1(QUrl::toPercentEncoding(alice)));
+    form.addQueryItem("confId", "5001");
+    form.addQueryItem("id", polls[1]);
+    form.addQueryItem("op", "delete");
+    r.body = form.query(QUrl::FullyEncoded).toStdString();
+    const QString deleted = QString::fromStdString(service.handle(r).body);
+    EXPECT_TRUE(deleted.contains("<p id=\"outcome\">Done</p>")) << deleted.toStdString();
+
+    EXPECT_TRUE(
+        call("/api/v3/vote/list", {}, alice)["data"].toObject()["data"].toArray().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return bobs->types() == (QStringList{"startVote", "deleteVote", "deleteVote"});
+        },
+        30000))
+        << bobs->types().join(',').toStdString();
+    EXPECT_EQ(bobs->received.last()["data"].toObject()["surveyId"].toString(), polls[1]);
+    EXPECT_EQ(bobs->received.last()["data"].toObject()["confid"].toString(), "5001");
+}
+
 // Signing in, making a poll or answering one does not put someone who never
 // joined the meeting among those who hear its notices: Carol signs in and
 // answers while outside it and hears only the answers given back to her.

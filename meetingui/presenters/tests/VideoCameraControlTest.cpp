@@ -1,0 +1,134 @@
+// Camera control by others follows the user's stored permission: the video
+// presenter tells the room at start and with every roster (read afresh),
+// and a choice in the settings' video page reaches the room at once.
+#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/presenters/RDeviceSettingBusiness.h"
+#include "meetingui/presenters/RVideoBusiness.h"
+#include "meetingui/presenters/tests/RenderFakes.h"
+#include "meetingui/settings/RDeviceSettingComponent.h"
+#include "meetingui/settings/SystemSettingVideoSetting.h"
+
+#include <QCheckBox>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace presenterfakes;
+using Zq::RDaveVOPresenter::Param;
+using Zq::RDaveVOPresenter::RDeviceSettingBusiness;
+using Zq::RDaveVOPresenter::RFacadeResult;
+using Zq::RDaveVOPresenter::RRtcRoomCallBack;
+using Zq::RDaveVOPresenter::RVideoBusiness;
+using Calls = std::vector<std::string>;
+
+class PowerRoom : public NullRoomControlMgr
+{
+public:
+    rudvane::RResult setVideoCtrlPower(rudvane::eRVideoPower power) override
+    {
+        note("power " + std::to_string(int(power)));
+        return {};
+    }
+};
+
+void store(const QString &ini, const char *value)
+{
+    QSettings s(ini, QSettings::IniFormat);
+    s.setValue("/video/cameractrpower", value);
+}
+
+} // namespace
+
+TEST(VideoCameraControl, TheStoredPermissionReachesTheRoomAtStart)
+{
+    const struct
+    {
+        const char *what;
+        bool file;
+        const char *stored; // null: no key
+        const char *power;
+    } cases[] = {
+        {"no settings file", false, nullptr, "power 3"},
+        {"file without the key", true, nullptr, "power 3"},
+        {"allowed", true, "1", "power 1"},
+        {"asked", true, "2", "power 2"},
+        {"denied", true, "3", "power 3"},
+        // Anything else denies: nobody steers the camera unasked.
+        {"zero", true, "0", "power 3"},
+        {"out of range", true, "9", "power 3"},
+        {"not a number", true, "all", "power 3"},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("davevo.ini");
+        if (c.file) {
+            QSettings s(ini, QSettings::IniFormat);
+            s.setValue("/video/cameramirror", true);
+            if (c.stored)
+                s.setValue("/video/cameractrpower", c.stored);
+        }
+        PowerRoom room;
+        RRtcRoomCallBack roomEvents;
+        auto param = std::make_shared<Param>();
+        param->roomControlMgr = &room;
+        param->roomCallBack = &roomEvents;
+        RVideoBusiness video(ini);
+        video.init(param);
+        EXPECT_EQ(room.calls(), Calls{c.power}) << c.what;
+    }
+}
+
+TEST(VideoCameraControl, ARosterTellsTheRoomTheLatestChoice)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("davevo.ini");
+    store(ini, "2");
+    PowerRoom room;
+    RRtcRoomCallBack roomEvents;
+    auto param = std::make_shared<Param>();
+    param->roomControlMgr = &room;
+    param->roomCallBack = &roomEvents;
+    RVideoBusiness video(ini);
+    video.init(param);
+    EXPECT_EQ(room.calls(), Calls{"power 2"});
+
+    // The user allowed control meanwhile; the next meeting's roster (the
+    // room's camera part starts afresh) carries the new choice.
+    store(ini, "1");
+    room.forget();
+    emit roomEvents.signal_UserListConfirm(RFacadeResult());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !room.calls().empty(); }, 30000));
+    EXPECT_EQ(room.calls(), Calls{"power 1"});
+    EXPECT_EQ(video.cameraCtrlPower(), 1);
+}
+
+TEST(VideoCameraControl, AChoiceInTheVideoPageReachesTheRoom)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("davevo.ini");
+    PowerRoom room;
+    auto param = std::make_shared<Param>();
+    Zq::RDaveVOView::RDeviceSettingComponent settings;
+    param->deviceSettingView = &settings;
+    param->roomControlMgr = &room;
+    RDeviceSettingBusiness presenter;
+    presenter.setSettingsPath(ini);
+    presenter.init(param);
+    settings.showSettingWindow(0, 0, 800, 600, true);
+    SystemSettingVideoSetting *page = settings.videoPage();
+    ASSERT_NE(page, nullptr);
+    page->part<QCheckBox>("checkBox_allowCtr")->click();
+    EXPECT_EQ(room.count("power 1"), 1);
+    room.forget();
+    page->part<QCheckBox>("checkBox_noAllowCtr")->click();
+    EXPECT_EQ(room.calls(), Calls{"power 3"});
+    EXPECT_EQ(RDeviceSettingBusiness::cameraControlPermission(ini), 3);
+}
