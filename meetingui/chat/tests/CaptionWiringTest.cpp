@@ -8,6 +8,7 @@
 #include "meetingui/chat/GIRChatTextEdit.h"
 #include "meetingui/chat/RSubTitleLabel.h"
 #include "meetingui/chat/SubTitleSetting.h"
+#include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "platform/callserver/LoopbackFostrel.h"
@@ -17,12 +18,14 @@
 #include "testsupport/LoopbackMeeting.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 using testsupport::LoopbackMeeting;
 using Zq::RDaveVOPresenter::Param;
+using Zq::RDaveVOPresenter::RRtcRoomCallBack;
 using Zq::RDaveVOPresenter::ZQPaasEngineImpl;
 using Zq::RDaveVOView::RMainWindow;
 
@@ -89,11 +92,16 @@ TEST(CaptionWiring, TheHostsCaptionReachesTheCallServerAndAPeersComesBack)
     EXPECT_TRUE(strip->isVisible());
     EXPECT_EQ(strip->shownText(), QStringLiteral("Break until ten"));
 
-    // Stopped from the dialog: the call server hears it.
+    // Stopped from the dialog: the call server hears it, and the room's
+    // confirmation of the stop comes back (until then a refused caption
+    // would bring back the one last confirmed).
+    ASSERT_NE(engine->param()->roomCallBack, nullptr);
+    QSignalSpy roomStops(engine->param()->roomCallBack, &RRtcRoomCallBack::signal_RoomSubtitleStop);
     window.showSubTitleSettingWidget();
     dialog->closeButton()->click();
     ASSERT_TRUE(mc->waitFor("StopSubtitle", 1, std::chrono::seconds(30)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !strip->isVisible(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return roomStops.count() > 0; }, 30000));
 
     // No longer a host: the window is told, the call server hears nothing.
     mc->chairTransfer(adaTerm);
