@@ -201,6 +201,10 @@ TEST(ParticipantCameraPresenter, AViewThatHasGoneIsLeftOutAndTheOtherStillServed
         business.init(param);
 
         if (windowGoesFirst) {
+            // The participant's answer to an application reaches the panel
+            // through the participant presenter, beside this one.
+            RParticipantBusiness participantPresenter;
+            participantPresenter.init(param);
             window.reset();
             participants->forget();
             participants->signal_setCtrPTZCarmeraVisible(7, true);
