@@ -99,7 +99,9 @@ void RWebSocketPP::r_close(int closeCode, const std::string &reason)
     rtraceLog(2, "RWebSocketPP::r_close start");
     if (!m_socket)
         return;
-    m_socket->RWdisconnectClient();
+    // Owners close while holding the lock their event handlers take: the
+    // close is handed to the I/O thread without waiting for it.
+    m_socket->RWdisconnectClientAsync();
     rtraceLog(2, "RWebSocketPP::r_close end");
 }
 

@@ -43,6 +43,11 @@ bool RWebsocket::RWdisconnectClient()
     return m_impl->endpoint.RWdisconnectClient();
 }
 
+bool RWebsocket::RWdisconnectClientAsync()
+{
+    return m_impl->endpoint.RWdisconnectClientAsync();
+}
+
 bool RWebsocket::client_sendMsg(const std::string &text)
 {
     return m_impl->endpoint.client_sendMsg(text);

@@ -24,6 +24,7 @@ public:
     bool initClient(std::string host, std::string port, std::string url) override;
     bool RWconnectClient() override;
     bool RWdisconnectClient() override;
+    bool RWdisconnectClientAsync() override;
     bool client_sendMsg(const std::string &text) override;
     bool server_sendMsg(const std::string &text) override;
     bool initSever(int port) override;

@@ -27,7 +27,12 @@ public:
     virtual void SetCallback(RWebsocketCallback callback, void *userData) = 0;
     virtual bool initClient(std::string host, std::string port, std::string url) = 0;
     virtual bool RWconnectClient() = 0;
+    // Closes the client's connection and answers the close's result: the
+    // caller waits for the I/O thread, so it must hold no lock the callback
+    // takes. The asynchronous form does not wait: true once the close was
+    // handed over.
     virtual bool RWdisconnectClient() = 0;
+    virtual bool RWdisconnectClientAsync() = 0;
     virtual bool client_sendMsg(const std::string &text) = 0;
     virtual bool server_sendMsg(const std::string &text) = 0;
     virtual bool initSever(int port) = 0;

@@ -186,9 +186,10 @@ public:
 
     // The close runs on the I/O thread, whose frame handler reads the
     // connection's state without the library's lock; the caller waits for
-    // the close's own result. From the I/O thread itself (an event handler)
-    // it closes at once, and with no I/O thread running nothing else reads
-    // the state, so it closes here.
+    // the close's own result, so it must not hold a lock its event handlers
+    // take. From the I/O thread itself (an event handler) it closes at once,
+    // and with no I/O thread running nothing else reads the state, so it
+    // closes here.
     bool RWdisconnectClient()
     {
         if (!m_client)
@@ -215,6 +216,31 @@ public:
         }
         // An I/O thread that ends before running the close answers false.
         return result.get();
+    }
+
+    // The close without waiting for its result, for callers that may hold a
+    // lock their event handlers take (a wait there would never end): handed
+    // to the I/O thread, or done at once where RWdisconnectClient would do
+    // it at once. False without a connection.
+    bool RWdisconnectClientAsync()
+    {
+        if (!m_client)
+            return false;
+        Hdl hdl;
+        {
+            RMutexLocker hold(m_lock);
+            hdl = m_connection;
+        }
+        if (hdl.expired())
+            return false;
+        Client *client = m_client.get();
+        RMutexLocker hold(m_io->lock);
+        if (!m_io->running || m_io->threadId == std::this_thread::get_id())
+            return closeClient(*client, hdl);
+        // Runs before the destructor's own close and stop, which it posts
+        // later and joins; dropped with the client when no thread runs it.
+        client->get_io_service().post([client, hdl] { closeClient(*client, hdl); });
+        return true;
     }
 
     // False unless the text was handed to an open connection.

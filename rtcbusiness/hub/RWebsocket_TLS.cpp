@@ -94,6 +94,11 @@ bool RWebsocket_TLS::RWdisconnectClient()
     return m_impl->endpoint.RWdisconnectClient();
 }
 
+bool RWebsocket_TLS::RWdisconnectClientAsync()
+{
+    return m_impl->endpoint.RWdisconnectClientAsync();
+}
+
 bool RWebsocket_TLS::client_sendMsg(const std::string &text)
 {
     return m_impl->endpoint.client_sendMsg(text);

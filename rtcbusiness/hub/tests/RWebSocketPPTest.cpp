@@ -8,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 using namespace Zq::RRtc;
 using hubtest::EventLog;
@@ -148,6 +152,54 @@ TEST(RWebSocketPPTest, EventsReachTheBrokerTheyBelongTo)
     b->r_sendTextMessage("heard");
     ASSERT_TRUE(first.log.waitFor("text:echo:heard"));
     EXPECT_EQ(second.log.count("text:echo:unheard"), 0);
+}
+
+namespace {
+
+// An owner whose message handler takes the owner's own lock, as the cloud
+// client's handlers do.
+class LockingOwner : public RecordingCallback
+{
+public:
+    void r_textMessageReceived(const std::string &message) override
+    {
+        log.add("entered");
+        std::lock_guard<std::mutex> hold(ownerLock);
+        RecordingCallback::r_textMessageReceived(message);
+    }
+    std::mutex ownerLock;
+};
+
+} // namespace
+
+// The owner closes while holding its lock and the I/O thread waits for that
+// lock inside an event: the close may not wait for the I/O thread.
+TEST(RWebSocketPPTest, CloseWhileAnEventWaitsForTheOwnersLock)
+{
+    hubtest::WsPlainServer server;
+    LockingOwner owner;
+    RWebSocketFactoryPP factory;
+    Zq::RWebSocketBroker *ws = factory.createWebSocket("", 13, 1);
+    ws->addCallback(&owner);
+    ws->r_open("ws://127.0.0.1:" + std::to_string(server.port()) + "/ws");
+    ASSERT_TRUE(owner.log.waitFor("connected"));
+    std::unique_lock<std::mutex> hold(owner.ownerLock);
+    EXPECT_EQ(ws->r_sendTextMessage("hello"), 0);
+    ASSERT_TRUE(owner.log.waitFor("entered"));
+    // On a thread of its own, so that a close waiting for ever fails the
+    // test (after the safety limit) instead of hanging it.
+    std::promise<void> closed;
+    std::future<void> done = closed.get_future();
+    std::thread closer([&] {
+        ws->r_close(1000, std::string());
+        closed.set_value();
+    });
+    const bool returned = done.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    hold.unlock();
+    closer.join();
+    EXPECT_TRUE(returned);
+    ASSERT_TRUE(owner.log.waitFor("text:echo:hello"));
+    ASSERT_TRUE(owner.log.waitFor("disconnected"));
 }
 
 TEST(RWebSocketPPTest, FactoryOffersClientsOnlyAndKeepsToItsOwnBrokers)
