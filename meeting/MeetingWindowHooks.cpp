@@ -1,6 +1,7 @@
 #include "meeting/MeetingWindowHooks.h"
 
 #include "meetingui/engine/RDaveVOContext.h"
+#include "meetingui/invite/DialUpInvited.h"
 #include "meetingui/mainwindow/RLiveWidget.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/sharing/PelmarkShareWaterMark.h"
@@ -48,6 +49,18 @@ void feedLiveDialog(RMainWindow &window)
             return QString::fromStdString(
                 Zq::RDaveVOPresenter::RDaveVOContext::instance().customConfig().titleIcon);
         }));
+}
+
+void feedDialUpLogo()
+{
+    // The context names it below the program folder with a leading "/".
+    DialUpInvited::setDefaultLogo([] {
+        QString icon = QString::fromStdString(
+            Zq::RDaveVOPresenter::RDaveVOContext::instance().customConfig().titleIcon);
+        while (icon.startsWith(QLatin1Char('/')))
+            icon.remove(0, 1);
+        return icon;
+    });
 }
 
 } // namespace Zq::RDaveVOView

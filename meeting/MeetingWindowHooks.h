@@ -12,4 +12,6 @@ void feedWaterMarks(RMainWindow &window);
 // out of a screen share of the window while it shows, with the meeting's
 // title-bar logo.
 void feedLiveDialog(RMainWindow &window);
+// The dial-up invitation window shows the meeting's title-bar logo.
+void feedDialUpLogo();
 } // namespace Zq::RDaveVOView

@@ -185,6 +185,7 @@ int main(int argc, char *argv[])
         });
         feedWaterMarks(*meetingWindow);
         feedLiveDialog(*meetingWindow);
+        Zq::RDaveVOView::feedDialUpLogo();
     }
     // The share window: a running share's floating bar, by its class name.
     std::unique_ptr<RReflectBase> shareWindow(

@@ -29,7 +29,19 @@ void fillCapabilities(QComboBox *box, const std::list<rudvane::RDialUpCapability
     }
 }
 
+// The program's logo for new windows; GUI thread only.
+std::function<QString()> &defaultLogo()
+{
+    static std::function<QString()> logo;
+    return logo;
+}
+
 } // namespace
+
+void DialUpInvited::setDefaultLogo(std::function<QString()> relativePath)
+{
+    defaultLogo() = std::move(relativePath);
+}
 
 DialUpInvited::DialUpInvited(QWidget *parent, float ratio)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint)
@@ -128,6 +140,8 @@ DialUpInvited::DialUpInvited(QWidget *parent, float ratio)
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     updateKind();
     updateCall();
+    if (defaultLogo())
+        setLogoFile(defaultLogo()());
 }
 
 DialUpInvited::~DialUpInvited() = default;

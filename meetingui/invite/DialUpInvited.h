@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <list>
 
 #include "mivarexwindow_export.h"
@@ -41,6 +42,9 @@ public:
     // The logo, a picture file named relative to the program folder; a name
     // that leaves the folder is refused and the logo stays empty.
     bool setLogoFile(const QString &relativePath);
+    // The logo every window made later starts with (the program's title-bar
+    // logo); empty: none.
+    static void setDefaultLogo(std::function<QString()> relativePath);
 
     // The record the window sends for what is entered now.
     rudvane::RDialInfo dialInfo() const;

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 using Zq::RDaveVOView::DialUpInvited;
@@ -179,4 +180,25 @@ TEST(DialUpInvite, TheLogoComesFromInsideTheProgramFolder)
         EXPECT_EQ(!window.logoLabel()->pixmap(Qt::ReturnByValue).isNull(), c.shown) << c.path;
     }
     EXPECT_TRUE(window.logoLabel()->styleSheet().isEmpty());
+}
+
+// A window made after the program named its logo starts with it; a name
+// that leaves the program folder gives none.
+TEST(DialUpInvite, NewWindowsStartWithTheProgramsLogo)
+{
+    const QString app = Wendrill::getAppPath();
+    QDir().mkpath(app + "/skin");
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(QDir(app).filePath("skin/title.png")));
+    for (const auto &[path, shown] :
+         {std::pair<const char *, bool>{"skin/title.png", true}, {"../title.png", false}}) {
+        SCOPED_TRACE(path);
+        DialUpInvited::setDefaultLogo([path = QString::fromLatin1(path)] { return path; });
+        DialUpInvited window(nullptr, 1.0f);
+        EXPECT_EQ(!window.logoLabel()->pixmap(Qt::ReturnByValue).isNull(), shown);
+    }
+    DialUpInvited::setDefaultLogo({});
+    DialUpInvited plain(nullptr, 1.0f);
+    EXPECT_TRUE(plain.logoLabel()->pixmap(Qt::ReturnByValue).isNull());
 }

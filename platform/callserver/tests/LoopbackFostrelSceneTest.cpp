@@ -72,6 +72,19 @@ private:
     std::vector<std::string> m_events;
 };
 
+// A client on the given clock, its stack up, asked to join the conference.
+IFostrel *joinOnClock(SceneSink &sink, Zq::RManualClock &clock, uint64_t confid)
+{
+    IFostrel *raw = CreateIFostrel(&sink);
+    LoopbackFostrel::of(raw)->setClock(clock);
+    initstack_context ctx;
+    ctx.uid = 5001;
+    ctx.relayMcInfos = {"127.0.0.1:7000:1"};
+    raw->InitStack(ctx);
+    raw->ReqJoinConf(confid, joinconf_context{});
+    return raw;
+}
+
 TEST(LoopbackFostrelSceneTest, JoinsAreAnsweredAsTheSceneSays)
 {
     const std::string path = testing::TempDir() + "fostrel-scene.json";
@@ -148,14 +161,8 @@ TEST(LoopbackFostrelSceneTest, APeerRaisesItsHandAfterItsDelay)
         SCOPED_TRACE(c.peer);
         Zq::RManualClock clock;
         SceneSink sink;
-        IFostrel *raw = CreateIFostrel(&sink);
+        IFostrel *raw = joinOnClock(sink, clock, c.confid);
         LoopbackFostrel *client = LoopbackFostrel::of(raw);
-        client->setClock(clock);
-        initstack_context ctx;
-        ctx.uid = 5001;
-        ctx.relayMcInfos = {"127.0.0.1:7000:1"};
-        raw->InitStack(ctx);
-        raw->ReqJoinConf(c.confid, joinconf_context{});
         sink.waitForEvents(c.before);
         clock.waitForSleepers(1);
         ASSERT_TRUE(client->drain(5s));
@@ -176,13 +183,7 @@ TEST(LoopbackFostrelSceneTest, APeerRaisesItsHandAfterItsDelay)
     {
         Zq::RManualClock clock;
         SceneSink sink;
-        IFostrel *raw = CreateIFostrel(&sink);
-        LoopbackFostrel::of(raw)->setClock(clock);
-        initstack_context ctx;
-        ctx.uid = 5001;
-        ctx.relayMcInfos = {"127.0.0.1:7000:1"};
-        raw->InitStack(ctx);
-        raw->ReqJoinConf(42, joinconf_context{});
+        IFostrel *raw = joinOnClock(sink, clock, 42);
         clock.waitForSleepers(1);
         DeleteIFostrel(raw);
         EXPECT_EQ(clock.sleepers(), 0);
@@ -203,13 +204,7 @@ TEST(LoopbackFostrelSceneTest, TearDownCutsTheWaitingRoomPauseShort)
     // A clock nobody advances: only the tear-down can end the pause.
     Zq::RManualClock clock;
     SceneSink sink;
-    IFostrel *raw = CreateIFostrel(&sink);
-    LoopbackFostrel::of(raw)->setClock(clock);
-    initstack_context ctx;
-    ctx.uid = 5001;
-    ctx.relayMcInfos = {"127.0.0.1:7000:1"};
-    raw->InitStack(ctx);
-    raw->ReqJoinConf(7, joinconf_context{});
+    IFostrel *raw = joinOnClock(sink, clock, 7);
     clock.waitForSleepers(1);
     EXPECT_EQ(clock.requestedSleeps(), std::list<std::int64_t>{60000});
     DeleteIFostrel(raw);
