@@ -253,7 +253,9 @@ private:
     const std::unique_ptr<RAppBusiness::RRtcDataBaseMgrBusiness> m_dataBase;
     // Held while a handler edits the cache's camera list and the spare
     // priority counter, so two edits never interleave; taken before m_lock.
-    RMutex m_listLock;
+    // It is the list's one edit lock, shared with the capture-device
+    // manager's edits on the engine's device thread.
+    RMutex &m_listLock;
     mutable RMutex m_lock;
     bool m_videoOpened ZQ_GUARDED_BY(m_lock) = false;
     std::string m_currentUniqueName ZQ_GUARDED_BY(m_lock);
