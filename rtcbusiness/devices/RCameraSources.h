@@ -20,8 +20,8 @@ namespace CameraSources {
 // Held by whoever edits the cache's camera list by reading it, changing
 // it and storing it again: the camera manager's handlers and poll, and the
 // capture-device manager on the engine's device thread. One edit never
-// stores its copy over another's. Nothing that reaches the engine or the
-// bus is done while it is held.
+// stores its copy over another's. The capture-device manager reaches
+// neither the engine nor the bus while it holds it.
 CORVEND_EXPORT RMutex &listEditLock();
 
 // An empty camera (no name, source id -1) that keeps a shown slot.

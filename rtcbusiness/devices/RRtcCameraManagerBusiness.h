@@ -240,6 +240,13 @@ private:
     // The own terminal's state of the camera's source to the terminal
     // business; 1 when it refused the report, else 0.
     int reportVideoState(const slothjson::RDevice_t &camera, int state);
+    // The own terminal's cameras in the conference to the terminal
+    // business; its answer, -1 without one.
+    int updateLocalVideos(const slothjson::RDevices_t &cameras);
+    // A plugged camera opened, a pulled one closed, as the user interface
+    // would ask for it (the open and close requests from "client").
+    void openPlugged(const slothjson::RDevice_t &camera);
+    void closePulled(const slothjson::RDevice_t &camera);
 
     // The unique names the new list lacks are gone.
     void deviceListChanged(const slothjson::RDeviceNameList_t &newList) ZQ_REQUIRES(m_lock);

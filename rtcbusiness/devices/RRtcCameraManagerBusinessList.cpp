@@ -484,7 +484,34 @@ void RRtcCameraManagerBusiness::videoDeviceadd(slothjson::RDevice_t camera)
         c->updateVideoDevices(list);
         refreshOwnVideos();
     }
+    if (inConference() && camera.options.pri < 3)
+        openPlugged(camera);
     sendVideoChange(1);
+}
+
+void RRtcCameraManagerBusiness::openPlugged(const slothjson::RDevice_t &camera)
+{
+    // The request names the plugged camera itself: the open step opens the
+    // camera its options name (bare device options would name none, and the
+    // current camera would be opened instead).
+    std::string data;
+    slothjson::dump_to_string(CameraSources::optionsOf(camera), data);
+    slothjson::RMessage_t open =
+        RMessageTool::make_msg(RMessageTool::make_msg_header("box", "action:device:camerasopen",
+                                                             "razuvoda", "client", 0, 1),
+                               data);
+    videoDeviceOpen(&open);
+}
+
+void RRtcCameraManagerBusiness::closePulled(const slothjson::RDevice_t &camera)
+{
+    std::string data;
+    slothjson::dump_to_string(CameraSources::optionsOf(camera), data);
+    slothjson::RMessage_t close =
+        RMessageTool::make_msg(RMessageTool::make_msg_header("box", "action:device:camerasclose",
+                                                             "razuvoda", "client", 0, 1),
+                               data);
+    videoDeviceClose(&close);
 }
 
 void RRtcCameraManagerBusiness::videoDeviceadd_decktop(slothjson::RDevice_t camera)
@@ -514,6 +541,8 @@ void RRtcCameraManagerBusiness::videoDeviceadd_decktop(slothjson::RDevice_t came
         c->updateVideoDevices(list);
         refreshOwnVideos();
     }
+    if (inConference() && camera.options.pri == 0)
+        openPlugged(camera);
     sendVideoChange(1);
 }
 
@@ -527,8 +556,14 @@ int RRtcCameraManagerBusiness::videoDeviceremove(slothjson::RMessage_t *msg)
     {
         RMutexLocker edit(m_listLock);
         const slothjson::RDevice_t known = c->selectVideoDevice(camera.options.uniqename);
-        const bool configured = isConfigured(configuredNames(c), camera.options.hardwareId);
+        const std::array<std::string, 3> names = configuredNames(c);
+        const bool configured = isConfigured(names, camera.options.hardwareId);
         const int activity = c->selectConfActivity();
+        // The first shown camera, open in the meeting, is closed as the
+        // user interface would close it.
+        if (!camera.options.hardwareId.empty() && camera.options.hardwareId == names[0] &&
+            activity == 2 && camera.options.id >= 0 && known.options.state == 2)
+            closePulled(known);
         if (configured && activity == 2 && camera.type != kNetCamera)
             code = engineCode(notifySingleVidoeSourceRemove(camera, c->selectVideoDevices()));
         if (activity == 0 && camera.options.id >= 0 && known.options.state == 2)
@@ -591,8 +626,11 @@ int RRtcCameraManagerBusiness::videoDeviceremove_decktop(slothjson::RMessage_t *
         RMutexLocker edit(m_listLock);
         const slothjson::RDevice_t known = c->selectVideoDevice(camera.options.uniqename);
         const int activity = c->selectConfActivity();
-        if (known.options.pri == 0 && activity == 2)
+        if (known.options.pri == 0 && activity == 2) {
+            if (known.options.id >= 0 && known.options.state == 2)
+                closePulled(known);
             code = engineCode(notifySingleVidoeSourceRemove(known, c->selectVideoDevices()));
+        }
         if (activity == 0 && known.options.id >= 0 && known.options.state == 2)
             closeDev(CameraSources::optionsOf(known));
         slothjson::RDevices_t list = c->selectVideoDevices();
