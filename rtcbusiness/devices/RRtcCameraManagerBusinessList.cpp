@@ -489,28 +489,31 @@ void RRtcCameraManagerBusiness::videoDeviceadd(slothjson::RDevice_t camera)
     sendVideoChange(1);
 }
 
-void RRtcCameraManagerBusiness::openPlugged(const slothjson::RDevice_t &camera)
+namespace {
+
+// The user interface's request to open or close a camera. It names the
+// camera itself: the open and close steps act on the camera their options
+// name (bare device options would name none, and the current camera would
+// be opened instead).
+slothjson::RMessage_t clientCameraRequest(const char *endpoint, const slothjson::RDevice_t &camera)
 {
-    // The request names the plugged camera itself: the open step opens the
-    // camera its options name (bare device options would name none, and the
-    // current camera would be opened instead).
     std::string data;
     slothjson::dump_to_string(CameraSources::optionsOf(camera), data);
-    slothjson::RMessage_t open =
-        RMessageTool::make_msg(RMessageTool::make_msg_header("box", "action:device:camerasopen",
-                                                             "razuvoda", "client", 0, 1),
-                               data);
+    return RMessageTool::make_msg(
+        RMessageTool::make_msg_header("box", endpoint, "razuvoda", "client", 0, 1), data);
+}
+
+} // namespace
+
+void RRtcCameraManagerBusiness::openPlugged(const slothjson::RDevice_t &camera)
+{
+    slothjson::RMessage_t open = clientCameraRequest("action:device:camerasopen", camera);
     videoDeviceOpen(&open);
 }
 
 void RRtcCameraManagerBusiness::closePulled(const slothjson::RDevice_t &camera)
 {
-    std::string data;
-    slothjson::dump_to_string(CameraSources::optionsOf(camera), data);
-    slothjson::RMessage_t close =
-        RMessageTool::make_msg(RMessageTool::make_msg_header("box", "action:device:camerasclose",
-                                                             "razuvoda", "client", 0, 1),
-                               data);
+    slothjson::RMessage_t close = clientCameraRequest("action:device:camerasclose", camera);
     videoDeviceClose(&close);
 }
 
