@@ -123,16 +123,24 @@ public:
     std::vector<std::string> asked;
 };
 
-} // namespace
-
-TEST(ConferenceDevices, OperationEngineAnswerAndBody)
+// The conference process of a hub over the test's engine bridge.
+class ConferenceDevices : public ::testing::Test
 {
+protected:
+    void SetUp() override { RRtcEngineBridge::install(&bridge); }
+    void TearDown() override { RRtcEngineBridge::install(nullptr); }
+
     RRazUvodaCache cache;
     RRtcMasterControl ctrl{&cache};
-    RRtcConferenceProcess process(&ctrl);
+    RRtcConferenceProcess process{&ctrl};
     Devices devices;
-    Bridge bridge(&devices);
-    RRtcEngineBridge::install(&bridge);
+    Bridge bridge{&devices};
+};
+
+} // namespace
+
+TEST_F(ConferenceDevices, OperationEngineAnswerAndBody)
+{
     const struct
     {
         const char *name;
@@ -222,20 +230,13 @@ TEST(ConferenceDevices, OperationEngineAnswerAndBody)
         }
         EXPECT_EQ(!devices.calls.empty(), s.engineCalled);
     }
-    RRtcEngineBridge::install(nullptr);
 }
 
 // The network's quality through the bridge: the engine's 1, 2, 3 and any
 // other value as 1, 0, 2 and 2, its failure with the operation's text; the
 // volume reads and the microphone test reach the audio devices' manager.
-TEST(ConferenceDevices, NetworkQualityVolumesAndMicrophoneTest)
+TEST_F(ConferenceDevices, NetworkQualityVolumesAndMicrophoneTest)
 {
-    RRazUvodaCache cache;
-    RRtcMasterControl ctrl{&cache};
-    RRtcConferenceProcess process(&ctrl);
-    Devices devices;
-    Bridge bridge(&devices);
-    RRtcEngineBridge::install(&bridge);
     auto ask = [&](const char *endpoint, int action) {
         slothjson::RMessage_t msg = RMessageTool::make_msg(
             RMessageTool::make_msg_header("conference", endpoint, "razuvoda", "client", 0, action),
@@ -277,5 +278,4 @@ TEST(ConferenceDevices, NetworkQualityVolumesAndMicrophoneTest)
                                                      "get action:device:audiosin:id:volume",
                                                      "update action:device:mictest"}));
     ctrl.setAudioManager(nullptr);
-    RRtcEngineBridge::install(nullptr);
 }
