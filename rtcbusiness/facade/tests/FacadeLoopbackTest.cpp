@@ -197,7 +197,8 @@ private:
 } // namespace
 
 // In the loopback meeting the settings' camera list is the media engine's,
-// and a preview opens the camera until it is stopped.
+// each camera with its name, and a preview opens the camera until it is
+// stopped.
 TEST_F(FacadeLoopback, TheEnginesCameraIsListedAndPreviewed)
 {
     OneSyntheticCamera camera("cam-x");
@@ -208,6 +209,7 @@ TEST_F(FacadeLoopback, TheEnginesCameraIsListedAndPreviewed)
     EXPECT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed.front().videoId, "cam-x");
+    EXPECT_EQ(listed.front().videoName, "Camera X") << "the camera's name, not its id";
 
     EXPECT_TRUE(camera.previewOpens(devices));
     EXPECT_TRUE(devices->stopPreview("cam-x").bSuccess);
