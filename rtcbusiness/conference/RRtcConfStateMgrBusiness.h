@@ -188,6 +188,14 @@ public:
     slothjson::RMessageResponse_t videoDeviceClose(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t setProfile(slothjson::RMessage_t *msg);
     int updateVideoList(const slothjson::RDevices_t &devices);
+    // The network's quality through the engine bridge (1 good, 0 fair, 2
+    // poor), the engine's failure "GetNetWorkStatusNotify" otherwise; the
+    // volume reads and the microphone test as the audio devices' manager
+    // answers them (103 without one) (RRtcConfStateMgrDevices.cpp).
+    slothjson::RMessageResponse_t netWorkStatus(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t currentAudioDeviceOutputVolume(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t currentAudioDeviceInputVolume(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t micTest(slothjson::RMessage_t *msg);
 
     // The locked video, the active speakers and the conference lock's state
     // (RRtcConfStateMgrSpeakers.cpp): the chair's lock of one video (the

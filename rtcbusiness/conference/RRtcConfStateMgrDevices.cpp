@@ -1,6 +1,7 @@
 // The conference-state manager's device operations: the local microphones
 // and speakers through the engine's audio-device interface, which the
-// engine bridge hands out. Names travel as strings of any length.
+// engine bridge hands out, and the network's quality. Names travel as
+// strings of any length.
 
 #include "messages/RAudioDeviceNames_t.h"
 #include "messages/RMessageIntString_t.h"
@@ -12,6 +13,7 @@
 #include "rtcbusiness/engine/RRtcAudioDevices.h"
 #include "rtcbusiness/engine/RRtcEngineBridge.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <list>
 #include <string>
@@ -159,6 +161,53 @@ RRtcConfStateMgrBusiness::changevideoDeviceStatus(slothjson::RMessage_t *msg)
     return RMessageTool::nonsupport_result(*msg);
 }
 
+slothjson::RMessageResponse_t RRtcConfStateMgrBusiness::netWorkStatus(slothjson::RMessage_t *msg)
+{
+    RRtcEngineBridge *bridge = RRtcEngineBridge::installed();
+    int quality = 0;
+    if (!bridge || bridge->networkQuality(quality) != 0)
+        return engineFailure(*msg, "GetNetWorkStatusNotify");
+    // The engine's 1 (good), 2 (fair) and 3 (poor) as the window's 1, 0
+    // and 2; anything else counts as poor.
+    slothjson::RSingleValue_int_t body;
+    body.value = quality == 1 ? 1 : quality == 2 ? 0 : 2;
+    std::string text;
+    slothjson::dump_to_string(body, text);
+    return RMessageTool::make_code_response(*msg, RMessage::eNoError, text);
+}
+
+namespace {
+
+// The volume reads and the microphone test are the audio devices'
+// manager's, which keeps the devices' state; none, none answered.
+slothjson::RMessageResponse_t byAudioManager(RRtcMasterControl *ctrl, slothjson::RMessage_t *msg,
+                                             bool get)
+{
+    RRtcAudioManagerSeam *audio = ctrl ? ctrl->audiosManagerBusiness() : nullptr;
+    if (!audio)
+        return RMessageTool::nonsupport_result(*msg);
+    return get ? audio->get(msg) : audio->update(msg);
+}
+
+} // namespace
+
+slothjson::RMessageResponse_t
+RRtcConfStateMgrBusiness::currentAudioDeviceOutputVolume(slothjson::RMessage_t *msg)
+{
+    return byAudioManager(masterCtrl(), msg, true);
+}
+
+slothjson::RMessageResponse_t
+RRtcConfStateMgrBusiness::currentAudioDeviceInputVolume(slothjson::RMessage_t *msg)
+{
+    return byAudioManager(masterCtrl(), msg, true);
+}
+
+slothjson::RMessageResponse_t RRtcConfStateMgrBusiness::micTest(slothjson::RMessage_t *msg)
+{
+    return byAudioManager(masterCtrl(), msg, false);
+}
+
 slothjson::RMessageResponse_t RRtcConferenceProcess::device_request(slothjson::RMessage_t *msg)
 {
     RRtcConfStateMgrBusiness *conf = confMgr();
@@ -181,11 +230,17 @@ slothjson::RMessageResponse_t RRtcConferenceProcess::device_request(slothjson::R
         return get ? conf->currentAudioDeviceOutput(msg)
                    : conf->changeCurrentAudioDeviceOutput(msg);
     if (e == "action:device:audiosin:id:volume")
-        return conf->changeCurrentAudioDeviceInputVolume(msg);
+        return get ? conf->currentAudioDeviceInputVolume(msg)
+                   : conf->changeCurrentAudioDeviceInputVolume(msg);
     if (e == "action:device:audiosout:id:volume")
-        return conf->changeCurrentAudioDeviceOutputVolume(msg);
+        return get ? conf->currentAudioDeviceOutputVolume(msg)
+                   : conf->changeCurrentAudioDeviceOutputVolume(msg);
     if (e == "action:device:speaktest")
         return conf->speakTest(msg);
+    if (e == "action:device:mictest")
+        return conf->micTest(msg);
+    if (e == "conferences:id:states:networkquality")
+        return conf->netWorkStatus(msg);
     if (e == "action:device:camerasstatus")
         return conf->changevideoDeviceStatus(msg);
     return RMessageTool::nonsupport_result(*msg);

@@ -91,10 +91,11 @@ public:
     // Closes every open own source through the engine.
     int localItemMuteVideo();
     // Roles 7 and 8 follow the speaker and the own terminal.
-    void updateLayoutSpeakerAndLocal(std::uint32_t termId, const Zq::RRazUvodaItemState &state);
+    void updateLayoutSpeakerAndLocal(std::uint32_t termId,
+                                     const Zq::RRazUvodaItemState &state) override;
     void updateLocalPri(int videoId, int pri);
     // 0, or -1 before the own terminal is known.
-    int updateLocalVideos(const slothjson::RDevices_t &devs);
+    int updateLocalVideos(const slothjson::RDevices_t &devs) override;
     void updateTermVideos(const slothjson::RTermDevices_t &devices) override
     {
         applyTermVideos(devices, false);

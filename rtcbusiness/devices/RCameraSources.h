@@ -5,8 +5,10 @@
 // cameras as the engine hears of them (the video sources the terminal
 // offers).
 
+#include "corvend_export.h"
 #include "messages/RDevice_t.h"
 #include "messages/RVideoOptions_t.h"
+#include "platform/corelib/RMutex.h"
 #include "rtcbusiness/hub/RRtcJsonAdapter.h"
 #include "rtcbusiness/room/IZentrolConference.h"
 #include "rtcbusiness/room/ZQSdk.h"
@@ -14,6 +16,13 @@
 namespace Zq {
 namespace RRtc {
 namespace CameraSources {
+
+// Held by whoever edits the cache's camera list by reading it, changing
+// it and storing it again: the camera manager's handlers and poll, and the
+// capture-device manager on the engine's device thread. One edit never
+// stores its copy over another's. The capture-device manager reaches
+// neither the engine nor the bus while it holds it.
+CORVEND_EXPORT RMutex &listEditLock();
 
 // An empty camera (no name, source id -1) that keeps a shown slot.
 inline slothjson::RDevice_t placeholder(int pri)

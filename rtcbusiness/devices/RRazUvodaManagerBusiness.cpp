@@ -59,6 +59,12 @@ int streamOf(const slothjson::RDevice_t &device)
 
 } // namespace
 
+RMutex &CameraSources::listEditLock()
+{
+    static RMutex lock;
+    return lock;
+}
+
 RRazUvodaManagerBusiness::RRazUvodaManagerBusiness(const RRtcBusinessConfig &config)
     : RRtcBusiness(config)
     , m_target(std::make_shared<Target>())
@@ -130,10 +136,23 @@ void RRazUvodaManagerBusiness::refreshOwnVideos()
 
 void RRazUvodaManagerBusiness::videoDeviceadd(slothjson::RDevice_t device)
 {
+    {
+        RMutexLocker edit(CameraSources::listEditLock());
+        storeAdded(device);
+    }
+    announceAdded(device);
+}
+
+void RRazUvodaManagerBusiness::storeAdded(slothjson::RDevice_t &device)
+{
     device.options.pri = nowCacheCount();
     device.options.state = 1;
     device.subtype = device.type;
     addVideoDebice(device);
+}
+
+void RRazUvodaManagerBusiness::announceAdded(const slothjson::RDevice_t &device)
+{
     RRazUvodaCache *c = cache();
     const slothjson::RDevices_t all = c ? c->selectVideoDevices() : slothjson::RDevices_t();
     refreshOwnVideos();
@@ -177,19 +196,22 @@ int RRazUvodaManagerBusiness::videoDeviceremove(const slothjson::RMessage_t &msg
         }
     }
 
-    c->removeDevice(1, removed.options.id);
-    slothjson::RDevices_t devices = c->selectVideoDevices();
-    int next = removed.options.pri != 0 ? 1 : 0;
-    for (slothjson::RDevice_t &d : devices.devices) {
-        if (removed.options.pri != 0 && d.options.pri == 0)
-            continue;
-        d.options.pri = next++;
+    {
+        RMutexLocker edit(CameraSources::listEditLock());
+        c->removeDevice(1, removed.options.id);
+        slothjson::RDevices_t devices = c->selectVideoDevices();
+        int next = removed.options.pri != 0 ? 1 : 0;
+        for (slothjson::RDevice_t &d : devices.devices) {
+            if (removed.options.pri != 0 && d.options.pri == 0)
+                continue;
+            d.options.pri = next++;
+        }
+        std::stable_sort(devices.devices.begin(), devices.devices.end(),
+                         [](const slothjson::RDevice_t &a, const slothjson::RDevice_t &b) {
+                             return a.options.pri < b.options.pri;
+                         });
+        c->updateVideoDevices(devices);
     }
-    std::stable_sort(devices.devices.begin(), devices.devices.end(),
-                     [](const slothjson::RDevice_t &a, const slothjson::RDevice_t &b) {
-                         return a.options.pri < b.options.pri;
-                     });
-    c->updateVideoDevices(devices);
 
     int code = RMessage::eNoError;
     if (activity != 0 && notifySingleVidoeSourceRemove(removed, c->selectVideoDevices()) != 0)
@@ -270,31 +292,41 @@ void RRazUvodaManagerBusiness::onVideoDeviceStateChanged(const VimoroRtc::ZQVide
     RRazUvodaCache *c = cache();
     if (!c || id.empty())
         return;
+    if (state == VimoroRtc::kZQVideoDeviceAdded) {
+        slothjson::RDevice_t device;
+        {
+            // The free source id is chosen and taken in one edit: a camera
+            // the camera manager stores meanwhile cannot get the same one.
+            RMutexLocker edit(CameraSources::listEditLock());
+            const slothjson::RDevices_t cached = c->selectVideoDevices();
+            std::set<int> used;
+            for (const slothjson::RDevice_t &d : cached.devices) {
+                if (d.options.uniqename == id)
+                    return;
+                used.insert(d.options.id);
+            }
+            // A new camera takes the lowest source id no listed device has,
+            // so two cameras never share one (the cache keys devices by
+            // type and id).
+            int srcId = 0;
+            while (used.count(srcId))
+                ++srcId;
+            device.type = 40;
+            device.options.id = srcId;
+            device.options.name = name;
+            device.options.uniqename = id;
+            device.options.hardwareId = id;
+            device.options.isOnline = true;
+            storeAdded(device);
+        }
+        announceAdded(device);
+        return;
+    }
     const slothjson::RDevices_t cached = c->selectVideoDevices();
     const auto known =
         std::find_if(cached.devices.begin(), cached.devices.end(),
                      [&](const slothjson::RDevice_t &d) { return d.options.uniqename == id; });
-    if (state == VimoroRtc::kZQVideoDeviceAdded) {
-        if (known != cached.devices.end())
-            return;
-        // A new camera takes the lowest source id no listed device has, so
-        // two cameras never share one (the cache keys devices by type and
-        // id).
-        std::set<int> used;
-        for (const slothjson::RDevice_t &d : cached.devices)
-            used.insert(d.options.id);
-        int srcId = 0;
-        while (used.count(srcId))
-            ++srcId;
-        slothjson::RDevice_t device;
-        device.type = 40;
-        device.options.id = srcId;
-        device.options.name = name;
-        device.options.uniqename = id;
-        device.options.hardwareId = id;
-        device.options.isOnline = true;
-        videoDeviceadd(device);
-    } else if (state == VimoroRtc::kZQVideoDeviceRemoved) {
+    if (state == VimoroRtc::kZQVideoDeviceRemoved) {
         if (known == cached.devices.end())
             return;
         videoDeviceremove(RMessageTool::make_msg(

@@ -62,6 +62,11 @@ public:
     void onVideoDeviceStateChanged(const VimoroRtc::ZQVideoDevInfo &info, int state);
 
 private:
+    // A new camera numbered after the listed ones and stored closed (the
+    // caller holds the list's edit lock); then the own terminal's videos,
+    // the engine and the bus hear of it (without the lock).
+    void storeAdded(slothjson::RDevice_t &device);
+    void announceAdded(const slothjson::RDevice_t &device);
     void sendVideoChange(int action);
     void refreshOwnVideos();
 

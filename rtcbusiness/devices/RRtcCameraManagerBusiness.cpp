@@ -6,6 +6,7 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/devices/RCameraManager.h"
+#include "rtcbusiness/devices/RCameraSources.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 
 #include <rapidjson/document.h>
@@ -65,6 +66,7 @@ RRtcCameraManagerBusiness::RRtcCameraManagerBusiness(const RRtcBusinessConfig &c
     , m_cameraManager(std::make_unique<RCameraManager>(config.ctrl()))
     , m_dataBaseSetting(std::make_unique<DataBaseSetting>(config.ctrl()))
     , m_dataBase(std::make_unique<RAppBusiness::RRtcDataBaseMgrBusiness>(config))
+    , m_listLock(CameraSources::listEditLock())
 {
     m_dataBase->setSources(m_dataBaseSetting.get(), nullptr);
     m_cameraManager->setPollHandler([this] { VideoDeviceChanges(); });

@@ -240,6 +240,13 @@ private:
     // The own terminal's state of the camera's source to the terminal
     // business; 1 when it refused the report, else 0.
     int reportVideoState(const slothjson::RDevice_t &camera, int state);
+    // The own terminal's cameras in the conference to the terminal
+    // business; its answer, -1 without one.
+    int updateLocalVideos(const slothjson::RDevices_t &cameras);
+    // A plugged camera opened, a pulled one closed, as the user interface
+    // would ask for it (the open and close requests from "client").
+    void openPlugged(const slothjson::RDevice_t &camera);
+    void closePulled(const slothjson::RDevice_t &camera);
 
     // The unique names the new list lacks are gone.
     void deviceListChanged(const slothjson::RDeviceNameList_t &newList) ZQ_REQUIRES(m_lock);
@@ -253,7 +260,9 @@ private:
     const std::unique_ptr<RAppBusiness::RRtcDataBaseMgrBusiness> m_dataBase;
     // Held while a handler edits the cache's camera list and the spare
     // priority counter, so two edits never interleave; taken before m_lock.
-    RMutex m_listLock;
+    // It is the list's one edit lock, shared with the capture-device
+    // manager's edits on the engine's device thread.
+    RMutex &m_listLock;
     mutable RMutex m_lock;
     bool m_videoOpened ZQ_GUARDED_BY(m_lock) = false;
     std::string m_currentUniqueName ZQ_GUARDED_BY(m_lock);

@@ -83,6 +83,13 @@ bool RRtcCameraManagerBusiness::autoEnable()
            c->selectRestfulJoinMeetingReq().cameraautoenable == "1";
 }
 
+int RRtcCameraManagerBusiness::updateLocalVideos(const slothjson::RDevices_t &cameras)
+{
+    RRtcMasterControl *ctrl = masterCtrl();
+    RRtcTerminalManagerSeam *terms = ctrl ? ctrl->getTermMgr() : nullptr;
+    return terms ? terms->updateLocalVideos(cameras) : -1;
+}
+
 int RRtcCameraManagerBusiness::reportVideoState(const slothjson::RDevice_t &camera, int state)
 {
     RRtcMasterControl *ctrl = masterCtrl();
@@ -168,16 +175,19 @@ RRtcCameraManagerBusiness::joinConfSuccessMultiVideo(slothjson::RMessage_t *msg)
                 if (openVideo(camera, 0))
                     state = Zq::Open;
             }
-            for (const slothjson::RDevice_t &d : c->selectConferenceVideoDevices().devices)
+            const slothjson::RDevices_t shown = c->selectConferenceVideoDevices();
+            for (const slothjson::RDevice_t &d : shown.devices)
                 rtraceLog(
                     2,
                     "RRtcCameraManagerBusiness::joinConfSuccessMultiVideo::RDevices_t::start::"
                     "videosrcid:{0},videoState:{1}",
                     d.options.id, d.options.state);
+            updateLocalVideos(shown);
             break;
         }
     } else if (!list.devices.empty()) {
         state = Zq::Closed;
+        updateLocalVideos(c->selectConferenceVideoDevices());
     }
     send_video_state(own, state, videoId);
     return reply(*msg, RMessage::eNoError, std::string());
@@ -240,6 +250,8 @@ RRtcCameraManagerBusiness::opCameratoConference(slothjson::RMessage_t *msg)
     self = c->termState(own);
     self.setVideoState(first.options.id, state);
     c->changeTermState(own, self);
+    if (RRtcTerminalManagerSeam *terms = ctrl ? ctrl->getTermMgr() : nullptr)
+        terms->updateLayoutSpeakerAndLocal(own, self);
     return reply(*msg, RMessage::eNoError, std::string());
 }
 
@@ -440,7 +452,13 @@ RRtcCameraManagerBusiness::changeCardCamerasSource(slothjson::RMessage_t *msg)
         return reply(*msg, RMessage::eNonSupport, std::string());
     if (changeCardCarmeaSource(options) != 0)
         return reply(*msg, RMessage::eUnknow, std::string());
-    return reply(*msg, RMessage::eNoError, json(c->selectVideoDevice(options.id)));
+    const slothjson::RDevice_t card = c->selectVideoDevice(options.id);
+    if (inConference()) {
+        slothjson::RDevices_t list;
+        list.devices.push_back(card);
+        updateLocalVideos(list);
+    }
+    return reply(*msg, RMessage::eNoError, json(card));
 }
 
 slothjson::RMessageResponse_t RRtcCameraManagerBusiness::cameraTopic(slothjson::RMessage_t *msg)

@@ -484,7 +484,37 @@ void RRtcCameraManagerBusiness::videoDeviceadd(slothjson::RDevice_t camera)
         c->updateVideoDevices(list);
         refreshOwnVideos();
     }
+    if (inConference() && camera.options.pri < 3)
+        openPlugged(camera);
     sendVideoChange(1);
+}
+
+namespace {
+
+// The user interface's request to open or close a camera. It names the
+// camera itself: the open and close steps act on the camera their options
+// name (bare device options would name none, and the current camera would
+// be opened instead).
+slothjson::RMessage_t clientCameraRequest(const char *endpoint, const slothjson::RDevice_t &camera)
+{
+    std::string data;
+    slothjson::dump_to_string(CameraSources::optionsOf(camera), data);
+    return RMessageTool::make_msg(
+        RMessageTool::make_msg_header("box", endpoint, "razuvoda", "client", 0, 1), data);
+}
+
+} // namespace
+
+void RRtcCameraManagerBusiness::openPlugged(const slothjson::RDevice_t &camera)
+{
+    slothjson::RMessage_t open = clientCameraRequest("action:device:camerasopen", camera);
+    videoDeviceOpen(&open);
+}
+
+void RRtcCameraManagerBusiness::closePulled(const slothjson::RDevice_t &camera)
+{
+    slothjson::RMessage_t close = clientCameraRequest("action:device:camerasclose", camera);
+    videoDeviceClose(&close);
 }
 
 void RRtcCameraManagerBusiness::videoDeviceadd_decktop(slothjson::RDevice_t camera)
@@ -514,6 +544,8 @@ void RRtcCameraManagerBusiness::videoDeviceadd_decktop(slothjson::RDevice_t came
         c->updateVideoDevices(list);
         refreshOwnVideos();
     }
+    if (inConference() && camera.options.pri == 0)
+        openPlugged(camera);
     sendVideoChange(1);
 }
 
@@ -527,8 +559,14 @@ int RRtcCameraManagerBusiness::videoDeviceremove(slothjson::RMessage_t *msg)
     {
         RMutexLocker edit(m_listLock);
         const slothjson::RDevice_t known = c->selectVideoDevice(camera.options.uniqename);
-        const bool configured = isConfigured(configuredNames(c), camera.options.hardwareId);
+        const std::array<std::string, 3> names = configuredNames(c);
+        const bool configured = isConfigured(names, camera.options.hardwareId);
         const int activity = c->selectConfActivity();
+        // The first shown camera, open in the meeting, is closed as the
+        // user interface would close it.
+        if (!camera.options.hardwareId.empty() && camera.options.hardwareId == names[0] &&
+            activity == 2 && camera.options.id >= 0 && known.options.state == 2)
+            closePulled(known);
         if (configured && activity == 2 && camera.type != kNetCamera)
             code = engineCode(notifySingleVidoeSourceRemove(camera, c->selectVideoDevices()));
         if (activity == 0 && camera.options.id >= 0 && known.options.state == 2)
@@ -591,8 +629,11 @@ int RRtcCameraManagerBusiness::videoDeviceremove_decktop(slothjson::RMessage_t *
         RMutexLocker edit(m_listLock);
         const slothjson::RDevice_t known = c->selectVideoDevice(camera.options.uniqename);
         const int activity = c->selectConfActivity();
-        if (known.options.pri == 0 && activity == 2)
+        if (known.options.pri == 0 && activity == 2) {
+            if (known.options.id >= 0 && known.options.state == 2)
+                closePulled(known);
             code = engineCode(notifySingleVidoeSourceRemove(known, c->selectVideoDevices()));
+        }
         if (activity == 0 && known.options.id >= 0 && known.options.state == 2)
             closeDev(CameraSources::optionsOf(known));
         slothjson::RDevices_t list = c->selectVideoDevices();

@@ -50,13 +50,13 @@ slothjson::RVideosDevInfo_t RRazUvodaComponent::cameraDevices(bool refresh, std:
     }
     // The SDK and the cache are asked without the lock: both take locks of
     // their own, and the SDK may take its time.
-    const std::vector<std::string> ids = engine->cameraIds();
+    std::vector<std::string> ids;
     slothjson::RVideosDevInfo_t listed;
-    for (const std::string &id : ids) {
+    for (const auto &[id, name] : engine->cameras()) {
+        ids.push_back(id);
         slothjson::RVideoDevInfo_t camera;
         camera.devid = id;
-        // The SDK names its cameras by their ids.
-        camera.devname = id;
+        camera.devname = name;
         listed.videsInfo.push_back(camera);
     }
     // Channel 0's camera: the configured one (the video settings' camera of

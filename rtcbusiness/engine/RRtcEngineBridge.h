@@ -51,6 +51,13 @@ public:
     // The engine's noise suppression (its own mode numbers); 0 when the
     // engine took the mode, -1 without an engine.
     virtual int setAudioNsStatus(int) { return -1; }
+    // The network's quality as the engine's system information reports it
+    // (the engine's own numbers); 0 when it answered, -1 without an engine.
+    virtual int networkQuality(int &quality)
+    {
+        (void)quality;
+        return -1;
+    }
     // The master control's audio devices' manager; none without an engine.
     virtual std::unique_ptr<RRtcAudioManagerSeam> createAudioManager(const RRtcBusinessConfig &);
     // The master control's local cameras' manager; none without an engine.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Zq {
@@ -68,6 +69,15 @@ public:
     virtual int gotoReConnect() = 0;
     // The cameras the SDK lists (their ids, in its order); none by default.
     virtual std::vector<std::string> cameraIds() { return {}; }
+    // The same cameras with the names the SDK gives them (id, name); by
+    // default each named by its id.
+    virtual std::vector<std::pair<std::string, std::string>> cameras()
+    {
+        std::vector<std::pair<std::string, std::string>> named;
+        for (const std::string &id : cameraIds())
+            named.emplace_back(id, id);
+        return named;
+    }
     // Binds a camera to a capture channel of the stream manager; -1 by
     // default.
     virtual int setCaptureDevice(int channel, const std::string &deviceId)

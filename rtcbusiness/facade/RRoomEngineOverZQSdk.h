@@ -40,6 +40,7 @@ public:
     int getReConnectCurrentNum() override;
     int gotoReConnect() override;
     std::vector<std::string> cameraIds() override;
+    std::vector<std::pair<std::string, std::string>> cameras() override;
     int setCaptureDevice(int channel, const std::string &deviceId) override;
     int startPreview(const std::string &deviceId, VimoroRtc::ZQVideoProfileType profile) override;
     int stopPreview(const std::string &deviceId) override;

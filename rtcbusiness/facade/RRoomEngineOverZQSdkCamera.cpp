@@ -1,11 +1,15 @@
-// A camera's mirrors, capture profile and pan-tilt-zoom support over the
-// engine SDK's video-device manager; -1 or false while there is none.
+// The cameras with their names, a camera's mirrors, capture profile and
+// pan-tilt-zoom support over the engine SDK's video-device manager; none,
+// -1 or false while there is none.
 
 #include "enginesdk/ZQCameraController.h"
 #include "enginesdk/ZQVideoDeviceManager.h"
 #include "enginesdk/Zentrol.h"
 #include "rtcbusiness/facade/RRoomEngineOverZQSdk.h"
 #include "rtcbusiness/room/ZQSdk.h"
+
+#include <cstring>
+#include <list>
 
 namespace rudvane {
 
@@ -18,6 +22,23 @@ VimoroRtc::ZQVideoDeviceManager *videoDevices()
 }
 
 } // namespace
+
+std::vector<std::pair<std::string, std::string>> RRoomEngineOverZQSdk::cameras()
+{
+    std::vector<std::pair<std::string, std::string>> named;
+    VimoroRtc::ZQVideoDeviceManager *devices = videoDevices();
+    std::list<VimoroRtc::ZQVideoDevInfo> list;
+    if (devices && devices->getDevList(list) == 0)
+        for (const VimoroRtc::ZQVideoDevInfo &d : list) {
+            if (!d.id[0])
+                continue;
+            std::string id(d.id, ::strnlen(d.id, sizeof d.id));
+            std::string name(d.name, ::strnlen(d.name, sizeof d.name));
+            // A camera the SDK gives no name is shown by its id.
+            named.emplace_back(id, name.empty() ? id : name);
+        }
+    return named;
+}
 
 int RRoomEngineOverZQSdk::setDeviceParameter(const std::string &deviceId, int parameter,
                                              const void *value, int size)

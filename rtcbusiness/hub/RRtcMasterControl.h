@@ -6,6 +6,7 @@
 #include "messages/Lurmont_t.h"
 #include "messages/Lurmonts_t.h"
 #include "messages/RDevice_t.h"
+#include "messages/RDevices_t.h"
 #include "messages/REncodeParameter_t.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
@@ -31,6 +32,7 @@
 #include <vector>
 
 namespace Zq {
+class RRazUvodaItemState;
 class RThreadWrapper;
 namespace RMessage {
 class RMessageProcessInterface;
@@ -131,6 +133,11 @@ public:
     virtual void get_AskForPresidiumStatus() {}
     // The audio manager's.
     virtual void updateCurrentAudioState() {}
+    // The camera manager's: the own terminal's cameras replaced (0, -1
+    // before the own terminal is known), and the layout's speaker and local
+    // view recomputed after a terminal's video state changed.
+    virtual int updateLocalVideos(const slothjson::RDevices_t &) { return -1; }
+    virtual void updateLayoutSpeakerAndLocal(std::uint32_t, const Zq::RRazUvodaItemState &) {}
     // The polling lists of the layout.
     virtual void updatePollList(const slothjson::RRtcPollTables_t &) {}
     // The conference state manager's: the conference mode changed.

@@ -57,6 +57,18 @@ int RRtcRoomEngineBridge::setAudioNsStatus(int mode)
     return room ? room->SetAudioNsStatus(mode) : -1;
 }
 
+int RRtcRoomEngineBridge::networkQuality(int &quality)
+{
+    ZQ::ZQSdk *sdk = ZQ::ZQSdk::instance();
+    if (!sdk || !sdk->systemMessageInfo())
+        return -1;
+    VimoroRtc::NetWorkStatus status;
+    const int result = sdk->GetNetWorkStatusNotify(status);
+    if (result == 0)
+        quality = status.quality;
+    return result;
+}
+
 std::unique_ptr<RRtcAudioManagerSeam>
 RRtcRoomEngineBridge::createAudioManager(const RRtcBusinessConfig &config)
 {

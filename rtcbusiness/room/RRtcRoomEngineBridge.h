@@ -19,6 +19,7 @@ public:
     RRtcVideoProcessSeam *createVideoProcess() override;
     RRtcAudioDevices *audioDevices() override;
     int setAudioNsStatus(int mode) override;
+    int networkQuality(int &quality) override;
     std::unique_ptr<RRtcAudioManagerSeam>
     createAudioManager(const RRtcBusinessConfig &config) override;
     std::unique_ptr<RRtcBusiness>

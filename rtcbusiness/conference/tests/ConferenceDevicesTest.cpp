@@ -87,21 +87,60 @@ public:
     int initEngine(bool, const std::string &) override { return -1; }
     void release() override {}
     RRtcAudioDevices *audioDevices() override { return m_devices; }
+    int networkQuality(int &quality) override
+    {
+        quality = reportedQuality;
+        return networkAnswer;
+    }
+    int reportedQuality = 0;
+    int networkAnswer = -1;
 
 private:
     RRtcAudioDevices *const m_devices;
 };
 
-} // namespace
-
-TEST(ConferenceDevices, OperationEngineAnswerAndBody)
+// The volumes and tests the audio devices' manager answers, recorded.
+class AudioManager : public RRtcAudioManagerSeam
 {
+public:
+    slothjson::RMessageResponse_t get(slothjson::RMessage_t *msg) override
+    {
+        asked.push_back("get " + msg->header.endpoint);
+        return RMessageTool::make_code_response(*msg, 100u, R"({"value":42})");
+    }
+    slothjson::RMessageResponse_t update(slothjson::RMessage_t *msg) override
+    {
+        asked.push_back("update " + msg->header.endpoint);
+        return RMessageTool::make_code_response(*msg, 100u, std::string());
+    }
+    slothjson::RMessageResponse_t getAudioState(slothjson::RMessage_t *msg) override
+    {
+        return RMessageTool::nonsupport_result(*msg);
+    }
+    void updateCurrentAudioState() override {}
+    void joinConferenceInitAudioState() override {}
+    void pushAudioStateToUi() override {}
+    std::vector<std::string> asked;
+};
+
+// The conference process of a hub over the test's engine bridge.
+class ConferenceDevices : public ::testing::Test
+{
+protected:
+    void SetUp() override { RRtcEngineBridge::install(&bridge); }
+    void TearDown() override { RRtcEngineBridge::install(nullptr); }
+
     RRazUvodaCache cache;
     RRtcMasterControl ctrl{&cache};
-    RRtcConferenceProcess process(&ctrl);
+    RRtcConferenceProcess process{&ctrl};
     Devices devices;
-    Bridge bridge(&devices);
-    RRtcEngineBridge::install(&bridge);
+    Bridge bridge{&devices};
+};
+
+} // namespace
+
+TEST_F(ConferenceDevices, OperationEngineAnswerAndBody)
+{
     const struct
     {
         const char *name;
@@ -191,5 +230,52 @@ TEST(ConferenceDevices, OperationEngineAnswerAndBody)
         }
         EXPECT_EQ(!devices.calls.empty(), s.engineCalled);
     }
-    RRtcEngineBridge::install(nullptr);
+}
+
+// The network's quality through the bridge: the engine's 1, 2, 3 and any
+// other value as 1, 0, 2 and 2, its failure with the operation's text; the
+// volume reads and the microphone test reach the audio devices' manager.
+TEST_F(ConferenceDevices, NetworkQualityVolumesAndMicrophoneTest)
+{
+    auto ask = [&](const char *endpoint, int action) {
+        slothjson::RMessage_t msg = RMessageTool::make_msg(
+            RMessageTool::make_msg_header("conference", endpoint, "razuvoda", "client", 0, action),
+            std::string());
+        return process.handle_msg_by_router(&msg);
+    };
+    const struct
+    {
+        int engine;
+        int answer;
+        unsigned code;
+        std::string data;
+    } qualities[] = {
+        {1, 0, 100u, R"({"value":1})"}, {2, 0, 100u, R"({"value":0})"},
+        {3, 0, 100u, R"({"value":2})"}, {7, 0, 100u, R"({"value":2})"},
+        {1, 1, 106000002u, ""},
+    };
+    for (const auto &q : qualities) {
+        SCOPED_TRACE(std::to_string(q.engine) + " " + std::to_string(q.answer));
+        bridge.reportedQuality = q.engine;
+        bridge.networkAnswer = q.answer;
+        const slothjson::RMessageResponse_t r = ask("conferences:id:states:networkquality", 0);
+        EXPECT_EQ(r.result.code, q.code);
+        if (q.code == 100u)
+            EXPECT_EQ(r.data, q.data);
+        else
+            EXPECT_NE(r.result.des.find("GetNetWorkStatusNotify"), std::string::npos);
+    }
+
+    AudioManager audio;
+    ctrl.setAudioManager(&audio);
+    const slothjson::RMessageResponse_t out = ask("action:device:audiosout:id:volume", 0);
+    EXPECT_EQ(out.result.code, 100u);
+    EXPECT_EQ(out.data, R"({"value":42})");
+    EXPECT_EQ(ask("action:device:audiosin:id:volume", 0).result.code, 100u);
+    EXPECT_EQ(ask("action:device:mictest", 1).result.code, 100u);
+    EXPECT_EQ(ask("action:device:mictest", 0).result.code, 103u) << "read, it is not supported";
+    EXPECT_EQ(audio.asked, (std::vector<std::string>{"get action:device:audiosout:id:volume",
+                                                     "get action:device:audiosin:id:volume",
+                                                     "update action:device:mictest"}));
+    ctrl.setAudioManager(nullptr);
 }

@@ -135,16 +135,45 @@ public:
     void updateTermVideos(const slothjson::RTermDevices_t &) override {}
     void removeTermVideos(const slothjson::RTermDevices_t &) override {}
     void setFocusVideo(std::uint32_t, int) override {}
+    int updateLocalVideos(const slothjson::RDevices_t &devices) override
+    {
+        std::string ids;
+        for (const slothjson::RDevice_t &d : devices.devices)
+            ids += (ids.empty() ? "" : ",") + std::to_string(d.options.id);
+        Zq::RMutexLocker hold(m_lock);
+        m_localVideos.push_back(ids);
+        return 0;
+    }
+    void updateLayoutSpeakerAndLocal(std::uint32_t termId,
+                                     const Zq::RRazUvodaItemState &state) override
+    {
+        Zq::RMutexLocker hold(m_lock);
+        m_layouts.push_back(std::to_string(termId) + ":" + std::to_string(state.videoState()));
+    }
     std::vector<std::string> states() const
     {
         Zq::RMutexLocker hold(m_lock);
         return m_states;
+    }
+    // The source ids of each camera list handed over, comma separated.
+    std::vector<std::string> localVideos() const
+    {
+        Zq::RMutexLocker hold(m_lock);
+        return m_localVideos;
+    }
+    // "terminal:video state" of each layout recomputation.
+    std::vector<std::string> layouts() const
+    {
+        Zq::RMutexLocker hold(m_lock);
+        return m_layouts;
     }
 
 private:
     RRazUvodaCache *const m_cache;
     mutable Zq::RMutex m_lock;
     std::vector<std::string> m_states ZQ_GUARDED_BY(m_lock);
+    std::vector<std::string> m_localVideos ZQ_GUARDED_BY(m_lock);
+    std::vector<std::string> m_layouts ZQ_GUARDED_BY(m_lock);
 };
 
 // A master control without a hub of its own, over a cache of the test.
@@ -555,6 +584,68 @@ TEST_F(CameraConferenceTest, ChoosingTheCurrentAndTheFirstCamera)
     EXPECT_EQ(cameras->currentCameraChange_mac(&mac).result.code, 100u);
     ASSERT_EQ(cache.selectVideoDevices().devices.size(), 1u);
     EXPECT_EQ(cache.selectLevelVideoDevice(0).options.uniqename, "usb-c");
+}
+
+// A join with several cameras hands the conference's cameras to the
+// terminal business, whether or not the camera is switched on; a change of
+// the own video in the meeting has the layout's speaker and local view
+// recomputed, once per change.
+TEST_F(CameraConferenceTest, JoinAndVideoChangesReachTheTerminalBusiness)
+{
+    cache.updateConfActivity(2);
+    firstCamera("usb-a", 3);
+    for (const char *enable : {"1", "0"}) {
+        SCOPED_TRACE(enable);
+        autoEnable(enable, enable, 0);
+        const std::size_t before = terms.localVideos().size();
+        slothjson::RMessage_t join = request("action:device:carmer:joinmeeting:init", "{}");
+        EXPECT_EQ(cameras->joinConfSuccessMultiVideo(&join).result.code, 100u);
+        ASSERT_EQ(terms.localVideos().size(), before + 1);
+        EXPECT_EQ(terms.localVideos().back(), "3");
+    }
+
+    Zq::RRazUvodaItemState own = cache.termState(7);
+    own.setVideos(cache.selectVideoDevices().devices);
+    own.setVideoState(3, Zq::Closed);
+    cache.changeTermState(7, own);
+    const std::size_t start = terms.layouts().size();
+    for (int wanted : {2, 2, 1, 1}) {
+        slothjson::RDeviceOptions_t o;
+        o.state = wanted;
+        slothjson::RMessage_t m = request("conferences:video:state", json(o));
+        EXPECT_EQ(cameras->opCameratoConference(&m).result.code, 100u);
+    }
+    const std::vector<std::string> all = terms.layouts();
+    EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(start), all.end()),
+              (std::vector<std::string>{"7:2", "7:1"}));
+}
+
+// In the meeting a camera plugged into a shown slot is opened, and the
+// open first camera pulled out is closed, as the user interface would ask.
+TEST_F(CameraConferenceTest, APluggedCameraIsOpenedAndAPulledOneClosed)
+{
+    cache.updateConfActivity(2);
+    cache.updateVideoConfigDeviceName(0, "usb-a");
+    Zq::RRazUvodaItemState own = cache.termState(7);
+    own.setVideoState(Zq::Closed);
+    cache.changeTermState(7, own);
+    ASSERT_FALSE(cameras->clientOpened());
+    slothjson::RDevice_t plugged;
+    plugged.type = 40;
+    plugged.options.id = 0;
+    plugged.options.name = "Cam A";
+    plugged.options.uniqename = "usb-a";
+    plugged.options.hardwareId = "usb-a";
+    cameras->videoDeviceadd(plugged);
+    EXPECT_EQ(cache.selectVideoDevice("usb-a").options.pri, 0);
+    EXPECT_TRUE(cameras->clientOpened()) << "the plugged camera was opened";
+
+    slothjson::RDevice_t shown = cache.selectVideoDevice("usb-a");
+    shown.options.state = 2;
+    cache.updateDevice(shown);
+    slothjson::RMessage_t pulled = request("action:device:cameras:id", json(shown), "rtcengine");
+    cameras->videoDeviceremove(&pulled);
+    EXPECT_FALSE(cameras->clientOpened()) << "the pulled camera was closed";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/corelib/RMutex.h"
 #include "platform/videocapture/GalmerinSyntheticCameras.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/devices/RCameraSources.h"
 #include "rtcbusiness/devices/RRazUvodaManagerBusiness.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
@@ -18,8 +19,11 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Zq::RRtc;
@@ -146,6 +150,39 @@ TEST_F(VideoDeviceManagerTest, AddedCamerasAreNumberedInArrivalOrderAndAnnounced
         EXPECT_EQ(m.header.from, "rtcengine");
         EXPECT_EQ(m.data, json(slothjson::RDevice_t()));
     }
+}
+
+// A camera the device thread hears of while the camera manager edits the
+// list (the list's edit lock held, a camera stored with the lowest free
+// source id) is numbered after that edit: both cameras stay, each with its
+// own source id, whichever thread came first.
+TEST_F(VideoDeviceManagerTest, APluggedCameraWaitsForAnEditOfTheList)
+{
+    VimoroRtc::ZQVideoDevInfo plugged;
+    std::strcpy(plugged.id, "usb-new");
+    std::strcpy(plugged.name, "New camera");
+    std::thread deviceThread;
+    {
+        Zq::RMutexLocker edit(CameraSources::listEditLock());
+        deviceThread = std::thread(
+            [&] { videos.onVideoDeviceStateChanged(plugged, VimoroRtc::kZQVideoDeviceAdded); });
+        std::set<int> used;
+        for (const slothjson::RDevice_t &d : cache.selectVideoDevices().devices)
+            used.insert(d.options.id);
+        int free = 0;
+        while (used.count(free))
+            ++free;
+        cache.updateDevice(camera(free, "poll-cam"));
+    }
+    deviceThread.join();
+    std::set<std::string> names;
+    std::set<int> ids;
+    for (const slothjson::RDevice_t &d : cache.selectVideoDevices().devices) {
+        names.insert(d.options.uniqename);
+        ids.insert(d.options.id);
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"poll-cam", "usb-new"}));
+    EXPECT_EQ(ids.size(), 2u) << "each camera has its own source id";
 }
 
 TEST_F(VideoDeviceManagerTest, RemovalNumbersTheRestAgain)

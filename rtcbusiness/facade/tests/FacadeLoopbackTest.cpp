@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <future>
+#include <string>
+#include <utility>
 
 using facadetest::RecordingRoom;
 using rudvane::RResult;
@@ -160,17 +162,46 @@ TEST_F(FacadeLoopback, MuteCameraOffAndLayoutChangeOnTheLoopbackCall)
     EXPECT_EQ(modes.locals[0].rects[0].tersuid, 5001);
 }
 
+namespace {
+
+// One synthetic camera for a test, and the wait for its opening (its start
+// calls the hook): back to the default cameras, and no hook reaching this
+// object, however the test ends.
+class OneSyntheticCamera
+{
+public:
+    explicit OneSyntheticCamera(std::string id)
+        : m_id(std::move(id))
+    {
+        galmerinmodule::GalmerinSyntheticCameras::set({{m_id, "Camera X"}});
+    }
+    ~OneSyntheticCamera() { galmerinmodule::GalmerinSyntheticCameras::reset(); }
+    // Starts the camera's preview; true once the camera opened.
+    bool previewOpens(rudvane::RVideoDeviceMgr *devices)
+    {
+        galmerinmodule::GalmerinSyntheticCameras::setStartHook([this](const std::string &id) {
+            if (id == m_id && !m_once.exchange(true))
+                m_opened.set_value();
+        });
+        return devices->startPreview(m_id, nullptr, VimoroRtc::kZQProfile640x360).bSuccess &&
+               m_opened.get_future().wait_for(std::chrono::seconds(30)) ==
+                   std::future_status::ready;
+    }
+
+private:
+    const std::string m_id;
+    std::promise<void> m_opened;
+    std::atomic<bool> m_once{false};
+};
+
+} // namespace
+
 // In the loopback meeting the settings' camera list is the media engine's,
-// and a preview opens the camera until it is stopped.
+// each camera with its name, and a preview opens the camera until it is
+// stopped.
 TEST_F(FacadeLoopback, TheEnginesCameraIsListedAndPreviewed)
 {
-    galmerinmodule::GalmerinSyntheticCameras::set({{"cam-x", "Camera X"}});
-    // Back to the default cameras (and no hook holding this test's locals)
-    // however the test ends.
-    struct ResetCameras
-    {
-        ~ResetCameras() { galmerinmodule::GalmerinSyntheticCameras::reset(); }
-    } resetCameras;
+    OneSyntheticCamera camera("cam-x");
     join();
     rudvane::RVideoDeviceMgr *devices = facade->getVideoDeviceMgr();
     std::list<rudvane::RVideoInfo> listed;
@@ -178,32 +209,20 @@ TEST_F(FacadeLoopback, TheEnginesCameraIsListedAndPreviewed)
     EXPECT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed.front().videoId, "cam-x");
+    EXPECT_EQ(listed.front().videoName, "Camera X") << "the camera's name, not its id";
 
-    // The camera opening is the event waited for (its start calls the hook).
-    std::promise<void> opened;
-    std::atomic<bool> once{false};
-    galmerinmodule::GalmerinSyntheticCameras::setStartHook([&](const std::string &id) {
-        if (id == "cam-x" && !once.exchange(true))
-            opened.set_value();
-    });
-    EXPECT_TRUE(devices->startPreview("cam-x", nullptr, VimoroRtc::kZQProfile640x360).bSuccess);
-    EXPECT_EQ(opened.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_TRUE(camera.previewOpens(devices));
     EXPECT_TRUE(devices->stopPreview("cam-x").bSuccess);
     // An unknown camera is the engine's refusal, not a success.
     EXPECT_FALSE(
         devices->startPreview("no-such-camera", nullptr, VimoroRtc::kZQProfile640x360).bSuccess);
-    galmerinmodule::GalmerinSyntheticCameras::reset();
 }
 
 // On the real engine an open camera is mirrored both ways and reports its
 // capture profile and PTZ controls; a camera that is not open is refused.
 TEST_F(FacadeLoopback, AnOpenCameraIsMirroredAndReportsItsProfileAndPtz)
 {
-    galmerinmodule::GalmerinSyntheticCameras::set({{"cam-x", "Camera X"}});
-    struct ResetCameras
-    {
-        ~ResetCameras() { galmerinmodule::GalmerinSyntheticCameras::reset(); }
-    } resetCameras;
+    OneSyntheticCamera camera("cam-x");
     join();
     rudvane::RVideoDeviceMgr *devices = facade->getVideoDeviceMgr();
     std::list<rudvane::RVideoInfo> listed;
@@ -211,14 +230,7 @@ TEST_F(FacadeLoopback, AnOpenCameraIsMirroredAndReportsItsProfileAndPtz)
     EXPECT_FALSE(devices->setEnableLocalMirror("cam-x", true).bSuccess)
         << "the engine mirrors only an open camera";
 
-    std::promise<void> opened;
-    std::atomic<bool> once{false};
-    galmerinmodule::GalmerinSyntheticCameras::setStartHook([&](const std::string &id) {
-        if (id == "cam-x" && !once.exchange(true))
-            opened.set_value();
-    });
-    ASSERT_TRUE(devices->startPreview("cam-x", nullptr, VimoroRtc::kZQProfile640x360).bSuccess);
-    ASSERT_EQ(opened.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    ASSERT_TRUE(camera.previewOpens(devices));
     EXPECT_TRUE(devices->setEnableLocalMirror("cam-x", true).bSuccess);
     EXPECT_TRUE(devices->setEnableLocalMirror("cam-x", false).bSuccess);
     EXPECT_TRUE(devices->setEnableSendMirror("cam-x", true).bSuccess);
@@ -231,5 +243,4 @@ TEST_F(FacadeLoopback, AnOpenCameraIsMirroredAndReportsItsProfileAndPtz)
     EXPECT_GT(profile.width, 0) << "channel 0's camera is the open one";
     EXPECT_GT(profile.height, 0);
     EXPECT_TRUE(devices->stopPreview("cam-x").bSuccess);
-    galmerinmodule::GalmerinSyntheticCameras::reset();
 }
