@@ -2245,21 +2245,24 @@ protected:
     }
     RSelectVideoThreadV4 &v4() { return static_cast<RSelectVideoThreadV4 &>(*thread); }
     // The own terminal and peers 2 and 3 on the screen at `ip`, one cycle
-    // run before its set-up.
-    void twoPeersOnAScreen(const std::string &ip)
+    // of the version-4 (or the standard) thread run before its set-up.
+    void twoPeersOnAScreen(const std::string &ip, bool standard = false)
     {
         addTerm(2);
         addTerm(3);
         layout(grid(3));
         fourK(ip);
-        makeV4();
+        if (standard)
+            make();
+        else
+            makeV4();
         cycle();
     }
     // Terminal -> (address -> class) of the forwarding table.
     std::map<uint32_t, std::map<std::string, int>> table()
     {
         std::map<uint32_t, std::map<std::string, int>> out;
-        for (const auto &[source, addresses] : v4().transTable())
+        for (const auto &[source, addresses] : thread->transTable())
             out[source.terId()] = addresses;
         return out;
     }
@@ -2267,7 +2270,7 @@ protected:
     std::map<int, std::vector<std::string>> handedOn()
     {
         std::map<int, std::vector<std::string>> out;
-        for (const auto &o : v4().transOptions()) {
+        for (const auto &o : thread->transOptions()) {
             auto &ips = out[o.termid];
             for (const auto &t : o.trans_options)
                 ips.push_back(t.ip + ":" + std::to_string(t.videotype));
@@ -2830,4 +2833,33 @@ TEST_F(ForwardingTest, OwnVideoClassChangeIsReportedOnce)
     cycle();
     EXPECT_TRUE(thread->changeLocalVideo()) << "640x360 to 1280x720";
     EXPECT_FALSE(thread->changeLocalVideo()) << "reported once";
+}
+
+// The standard thread forwards the same way in a 4K setup, reading the roles
+// from the cache: the shown sources go to the set-up screen, their stream
+// set is stored and pushed once, and the engine is asked for nothing.
+TEST_F(ForwardingTest, StandardThreadForwardsToTheScreenToo)
+{
+    const std::string ip = "10.20.0.3";
+    twoPeersOnAScreen(ip, true);
+    EXPECT_TRUE(handedOn().empty()) << "not set up yet";
+    requests.take();
+    thread->updateExtrFinished(std::list<int>{kMode});
+    cycle();
+    auto sent = handedOn();
+    EXPECT_EQ(sent[2], std::vector<std::string>{ip + ":7"});
+    EXPECT_EQ(sent[3], std::vector<std::string>{ip + ":7"});
+    const slothjson::RSelectStreams_t stored = cache.selectReceiveParams();
+    ASSERT_EQ(stored.params.size(), 1u);
+    EXPECT_EQ(stored.params.front().ip, ip);
+    EXPECT_EQ(ui.streamSets().size(), 1u);
+    for (const auto &call : requests.take())
+        EXPECT_TRUE(call.empty()) << "the screens take the streams";
+    cycle();
+    EXPECT_TRUE(thread->transOptions().empty()) << "steady";
+    EXPECT_EQ(ui.streamSets().size(), 1u);
+    // A peer that leaves goes from the table.
+    removeTerm(3);
+    cycle();
+    EXPECT_EQ(table().count(3), 0u);
 }
