@@ -193,6 +193,16 @@ public:
     TransTable transTable() const ZQ_EXCLUDES(m_lock);
     std::list<slothjson::RSDKTransOptions_t> transOptions() const ZQ_EXCLUDES(m_lock);
     bool extrlExchanging() const ZQ_EXCLUDES(m_lock);
+    // Whether the list holds the same forwarding (terminal, source and the
+    // same targets); never for a forwarding of no terminal.
+    static bool isContainTrans(const slothjson::RSDKTransOptions_t &trans,
+                               const std::list<slothjson::RSDKTransOptions_t> &list);
+    // Whether two target lists differ: in length, or by an address of the
+    // first missing from the second (classes are not compared).
+    static bool isDiffTrans(const std::vector<slothjson::RTranNetScreenOptions_t> &a,
+                            const std::vector<slothjson::RTranNetScreenOptions_t> &b);
+    // "ip:<address>,videoType:<class>" per address, in address order.
+    static std::string print_ip(const std::map<std::string, int> &addresses);
 
     // ---- stream sets of the network screens (4K setups) -------------------
     // Per network screen, what it receives itself (ext_params) and which

@@ -412,6 +412,44 @@ void RSelectVideoThread::extrlExchangedFinished(const slothjson::RUId2ModeIds_t 
     m_extrlExchangeFinished = true;
 }
 
+bool RSelectVideoThread::isContainTrans(const slothjson::RSDKTransOptions_t &trans,
+                                        const std::list<slothjson::RSDKTransOptions_t> &list)
+{
+    if (trans.termid <= 0)
+        return false;
+    return std::any_of(list.begin(), list.end(), [&trans](const slothjson::RSDKTransOptions_t &t) {
+        if (t.termid != trans.termid || t.videoid != trans.videoid ||
+            t.trans_options.size() != trans.trans_options.size())
+            return false;
+        return std::all_of(t.trans_options.begin(), t.trans_options.end(),
+                           [&trans](const slothjson::RTranNetScreenOptions_t &o) {
+                               return std::find(trans.trans_options.begin(),
+                                                trans.trans_options.end(),
+                                                o) != trans.trans_options.end();
+                           });
+    });
+}
+
+bool RSelectVideoThread::isDiffTrans(const std::vector<slothjson::RTranNetScreenOptions_t> &a,
+                                     const std::vector<slothjson::RTranNetScreenOptions_t> &b)
+{
+    if (a.size() != b.size())
+        return true;
+    return std::any_of(a.begin(), a.end(), [&b](const slothjson::RTranNetScreenOptions_t &x) {
+        return std::none_of(b.begin(), b.end(), [&x](const slothjson::RTranNetScreenOptions_t &y) {
+            return y.ip == x.ip;
+        });
+    });
+}
+
+std::string RSelectVideoThread::print_ip(const std::map<std::string, int> &addresses)
+{
+    std::string out;
+    for (const auto &[ip, cls] : addresses)
+        out += "ip:" + ip + ",videoType:" + std::to_string(cls);
+    return out;
+}
+
 RSelectVideoThread::TransTable RSelectVideoThread::transTable() const
 {
     RRecursiveMutexLocker hold(m_lock);

@@ -2863,3 +2863,37 @@ TEST_F(ForwardingTest, StandardThreadForwardsToTheScreenToo)
     cycle();
     EXPECT_EQ(table().count(3), 0u);
 }
+
+// The comparisons of forwardings: the same forwarding whatever the order of
+// its targets; target lists differ by length or by an address, not by a
+// class; the text of an address map.
+TEST(StreamSetRules, ForwardingComparisons)
+{
+    const auto twoTargets = forwarded(2, 0, {"10.0.0.1", "10.0.0.2"});
+    const std::list<slothjson::RSDKTransOptions_t> list = {
+        forwarded(2, 0, {"10.0.0.2", "10.0.0.1"}), forwarded(3, 31, {"10.0.0.1"})};
+    const struct
+    {
+        const char *name;
+        slothjson::RSDKTransOptions_t trans;
+        bool contained;
+    } rows[] = {
+        {"same targets, other order", twoTargets, true},
+        {"content source", forwarded(3, 31, {"10.0.0.1"}), true},
+        {"one target fewer", forwarded(2, 0, {"10.0.0.1"}), false},
+        {"other class", forwarded(2, 0, {"10.0.0.1", "10.0.0.2"}, 10), false},
+        {"other source", forwarded(2, 1, {"10.0.0.1", "10.0.0.2"}), false},
+        {"no terminal", forwarded(0, 0, {}), false},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(RSelectVideoThread::isContainTrans(row.trans, list), row.contained) << row.name;
+
+    const auto targets = [](std::vector<std::string> ips, int cls = 7) {
+        return forwarded(1, 0, std::move(ips), cls).trans_options;
+    };
+    EXPECT_FALSE(RSelectVideoThread::isDiffTrans(targets({"a", "b"}), targets({"b", "a"}, 10)));
+    EXPECT_TRUE(RSelectVideoThread::isDiffTrans(targets({"a"}), targets({"a", "b"})));
+    EXPECT_TRUE(RSelectVideoThread::isDiffTrans(targets({"a", "c"}), targets({"a", "b"})));
+    EXPECT_EQ(RSelectVideoThread::print_ip({{"10.0.0.2", 7}, {"10.0.0.1", 12}}),
+              "ip:10.0.0.1,videoType:12ip:10.0.0.2,videoType:7");
+}
