@@ -2676,17 +2676,37 @@ TEST(StreamSetRules, ForwardedStreamsLeaveWhatAScreenReceivesItself)
     EXPECT_TRUE(noUid.ext_params.empty());
 }
 
-// In a set the closes go first and the content last, its close before its
-// open.
+// In a set the closes go first and the content last, one close before one
+// open, in what it receives and in its forwardings; after an exchange a
+// screen closes what its address showed before.
 TEST(StreamSetRules, SetsOrderClosesFirstAndContentLast)
 {
     RSelectVideoThread::StreamSets sets = {
         streamSet(1, "10.0.0.1",
                   {received(7, 31, 15), received(2, 0, 10), received(6, 31, 16), received(3, 0, 0),
-                   received(4, 0, 7), received(5, 0, 0)})};
+                   received(4, 0, 7), received(8, 31, 16), received(5, 0, 0)},
+                  {forwarded(9, 31, {"10.0.0.1"}, 15), forwarded(2, 0, {"10.0.0.1"}),
+                   forwarded(8, 31, {"10.0.0.1"}, 16), forwarded(6, 31, {"10.0.0.1"}, 16)})};
     RSelectVideoThread::handleExtrlOrderStreams(sets);
-    EXPECT_EQ(receivedOf(sets[0]), (std::vector<std::string>{"3:0:0", "5:0:0", "2:0:10", "4:0:7",
-                                                             "6:31:16", "7:31:15"}));
+    EXPECT_EQ(receivedOf(sets[0]),
+              (std::vector<std::string>{"3:0:0", "5:0:0", "2:0:10", "4:0:7", "6:31:16", "7:31:15"}))
+        << "a second content close is dropped";
+    EXPECT_EQ(forwardingsOf(sets[0].trans_params),
+              (std::vector<std::string>{"2:0>10.0.0.1,", "8:31>10.0.0.1,", "9:31>10.0.0.1,"}));
+
+    // After an exchange the screen at an address closes what it showed
+    // there before; a screen at another address gets nothing.
+    RSelectVideoThread::StreamSets before = {
+        streamSet(4, "10.0.0.1", {received(2, 0, 10), received(3, 31, 15)})};
+    RSelectVideoThread::StreamSets stored;
+    auto moved = streamSet(5, "10.0.0.1");
+    RSelectVideoThread::handleExchangedOldTerms(moved, before, stored);
+    EXPECT_EQ(receivedOf(moved), (std::vector<std::string>{"2:0:0", "3:31:0"}));
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].uid, 5);
+    auto elsewhere = streamSet(6, "10.0.0.2");
+    RSelectVideoThread::handleExchangedOldTerms(elsewhere, before, stored);
+    EXPECT_TRUE(elsewhere.ext_params.empty());
 }
 
 // The forwarding pass merges what is pending per source: closes first,
@@ -2858,10 +2878,18 @@ TEST_F(ForwardingTest, StandardThreadForwardsToTheScreenToo)
     cycle();
     EXPECT_TRUE(thread->transOptions().empty()) << "steady";
     EXPECT_EQ(ui.streamSets().size(), 1u);
-    // A peer that leaves goes from the table.
+    // A peer that leaves goes from the table, and the screen's stored set
+    // asks its stream closed instead of forwarding it.
     removeTerm(3);
     cycle();
     EXPECT_EQ(table().count(3), 0u);
+    const auto after = cache.selectReceiveParams();
+    ASSERT_EQ(after.params.size(), 1u);
+    for (const auto &t : after.params.front().trans_params)
+        EXPECT_NE(t.termid, 3);
+    const auto got = receivedOf(after.params.front());
+    EXPECT_NE(std::find(got.begin(), got.end(), "3:0:0"), got.end());
+    EXPECT_EQ(ui.streamSets().size(), 2u);
 }
 
 // The comparisons of forwardings: the same forwarding whatever the order of
