@@ -514,6 +514,12 @@ bool RSelectVideoThread::cycleFiltersNoVideo()
     return c && c->isFilterNoVideo();
 }
 
+bool RSelectVideoThread::modeFinished(int mode) const
+{
+    const auto it = m_modeInitFinished.find(mode);
+    return it != m_modeInitFinished.end() && it->second;
+}
+
 RSelectVideoThread::ForwardingView RSelectVideoThread::forwardingView()
 {
     ForwardingView view;
@@ -1386,7 +1392,9 @@ void RSelectVideoThread::updateSelectRequest()
                     makeSelectVideoParame(t, bean, c->termState(t.terId()), m_maxSelectLevel));
             if (bean.videoParam().video_type == 0) {
                 c->nosee(mode, t);
-            } else {
+            } else if (!fourK || modeFinished(mode)) {
+                // A network screen that has not finished its set-up wants
+                // nothing yet.
                 c->see(mode, bean);
                 if (!isInTermList(t, m_selectTermIds))
                     m_selectTermIds.push_back(t);

@@ -475,6 +475,8 @@ private:
     void leaveMeeting() ZQ_REQUIRES(m_lock);
     // The forwarding step of a 4K cycle, given its requests.
     void forwardRequests(const Requests &requests) ZQ_REQUIRES(m_lock);
+    // The network screen of the mode has finished its set-up.
+    bool modeFinished(int mode) const ZQ_REQUIRES(m_lock);
     // At the end of a cycle: the stored stream sets go out when the
     // forwarding step changed them (4K setups, no exchange running).
     void endCycle() ZQ_REQUIRES(m_lock);

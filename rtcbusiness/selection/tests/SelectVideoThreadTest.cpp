@@ -2925,3 +2925,16 @@ TEST(StreamSetRules, ForwardingComparisons)
     EXPECT_EQ(RSelectVideoThread::print_ip({{"10.0.0.2", 7}, {"10.0.0.1", 12}}),
               "ip:10.0.0.1,videoType:12ip:10.0.0.2,videoType:7");
 }
+
+// In a 4K setup a network screen that has not finished its set-up wants no
+// stream yet; once it has, its shown sources are seen.
+TEST_F(ForwardingTest, ScreenWantsNothingBeforeItsSetUp)
+{
+    twoPeersOnAScreen("127.0.0.7");
+    EXPECT_TRUE(cache.selecteds(kMode).empty());
+    thread->updateExtrFinished(std::list<int>{kMode});
+    cycle();
+    const auto seen = cache.selecteds(kMode);
+    EXPECT_EQ(seen.count(RTermSrcId(2, 0)), 1u);
+    EXPECT_EQ(seen.count(RTermSrcId(3, 0)), 1u);
+}
