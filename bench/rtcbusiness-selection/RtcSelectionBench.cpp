@@ -13,11 +13,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Zq;
@@ -152,6 +154,75 @@ void cycleArgs(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_selectionCycle)->Apply(cycleArgs);
 BENCHMARK(BM_plainBinding)->Arg(4)->Arg(25)->Arg(100)->Arg(300);
 
+// How long a caller of the selection's locked operations waits while the
+// cycles of a 100-terminal meeting run back to back on another thread: the
+// time the cycle holds its lock, as others feel it.
+void BM_lockWaitDuringCycles(benchmark::State &state)
+{
+    auto meeting = std::make_unique<Meeting>(100, static_cast<int>(state.range(0)));
+    std::atomic<bool> done{false};
+    std::thread cycles([&] {
+        while (!done.load()) {
+            meeting->clock.advance(200);
+            meeting->thread.runPass();
+        }
+    });
+    for (auto _ : state)
+        meeting->thread.setSendMessageFlag();
+    done.store(true);
+    cycles.join();
+}
+BENCHMARK(BM_lockWaitDuringCycles)->Arg(1)->Arg(3)->UseRealTime();
+
+// The stream sets of three network screens, 25 sources received and
+// forwarded: the change test of a steady cycle against a plain structural
+// comparison of the same lists (no text is written per cycle).
+slothjson::RSelectStreams_t screenSets()
+{
+    slothjson::RSelectStreams_t streams;
+    for (int uid = 0; uid < 3; ++uid) {
+        slothjson::RSelectStreamOptions_t set;
+        set.uid = uid;
+        set.ip = "192.168.1." + std::to_string(10 + uid);
+        for (int t = 0; t < kRects; ++t) {
+            slothjson::RSelectOptions_t e;
+            e.termsrcid.termid = 2 + t;
+            e.termsrcid.videoid = 0;
+            e.videotype = 7;
+            set.ext_params.push_back(e);
+            slothjson::RSDKTransOptions_t f;
+            f.termid = 2 + t;
+            f.videoid = 0;
+            slothjson::RTranNetScreenOptions_t o;
+            o.ip = set.ip;
+            o.videotype = 7;
+            f.trans_options.push_back(o);
+            set.trans_params.push_back(f);
+            set.all_trans.push_back(f);
+        }
+        streams.params.push_back(set);
+    }
+    return streams;
+}
+
+void BM_streamSetsChanged(benchmark::State &state)
+{
+    const slothjson::RSelectStreams_t stored = screenSets();
+    const slothjson::RSelectStreams_t fresh = screenSets();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RSelectVideoThread::haveChanged(stored, fresh));
+}
+BENCHMARK(BM_streamSetsChanged);
+
+void BM_structuralCompare(benchmark::State &state)
+{
+    const slothjson::RSelectStreams_t stored = screenSets();
+    const slothjson::RSelectStreams_t fresh = screenSets();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(stored.params == fresh.params);
+}
+BENCHMARK(BM_structuralCompare);
+
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -192,6 +263,20 @@ int main(int argc, char **argv)
                             n, modes, ours / ref, ours / n);
         }
     }
+    for (int modes : {1, 3}) {
+        const double wait =
+            reporter.times["BM_lockWaitDuringCycles/" + std::to_string(modes) + "/real_time"];
+        const double cycle = reporter.times["BM_selectionCycle/100/" + std::to_string(modes)];
+        if (wait > 0 && cycle > 0)
+            std::printf("lock wait beside the cycles, 100 terminals, %d mode(s): %.0f ns "
+                        "(a cycle: %.0f ns)\n",
+                        modes, wait, cycle);
+    }
+    const double changed = reporter.times["BM_streamSetsChanged"];
+    const double plain = reporter.times["BM_structuralCompare"];
+    if (changed > 0 && plain > 0)
+        std::printf("stream-set change test / structural comparison: %.1f (goal <= 2)\n",
+                    changed / plain);
     Zq::RLog::quit();
     return 0;
 }

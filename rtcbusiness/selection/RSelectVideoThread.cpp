@@ -225,18 +225,6 @@ void RSelectVideoThread::updateVideoAndTransNetScreen(const std::string &)
     RRecursiveMutexLocker hold(m_lock);
 }
 
-void RSelectVideoThread::extrlDisconnect(int modeId)
-{
-    RRecursiveMutexLocker hold(m_lock);
-    rtraceLog(2, "RSelectVideoThread::extrlDisconnect::modeId:{0}", modeId);
-    // The network screens come with the media devices; with none in the
-    // cache only the connection maps of that mode change.
-    auto first = m_modeFirstConnect.find(modeId);
-    if (first != m_modeFirstConnect.end())
-        first->second = true;
-    forceNextLayout();
-}
-
 void RSelectVideoThread::updateExtrFinished(const std::list<int> &modeIds)
 {
     RRecursiveMutexLocker hold(m_lock);
@@ -456,6 +444,8 @@ void RSelectVideoThread::clear()
     m_fixedTermIds.clear();
     m_pollTermIds.clear();
     m_wantedModes.clear();
+    m_termIps.clear();
+    m_transOptions.clear();
     m_oldLocalVideoTypes.clear();
     m_speakerReplay = false;
     m_netScreens = slothjson::RScreens_t();
@@ -522,6 +512,25 @@ bool RSelectVideoThread::cycleFiltersNoVideo()
 {
     RRazUvodaCache *c = cache();
     return c && c->isFilterNoVideo();
+}
+
+bool RSelectVideoThread::modeFinished(int mode) const
+{
+    const auto it = m_modeInitFinished.find(mode);
+    return it != m_modeInitFinished.end() && it->second;
+}
+
+RSelectVideoThread::ForwardingView RSelectVideoThread::forwardingView()
+{
+    ForwardingView view;
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return view;
+    view.local = roleSource(Zq::eTerminalType_Own);
+    view.sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
+    view.speaker = m_speakerId;
+    view.online = c->layoutOnlineTermSrcs_ordered();
+    return view;
 }
 
 RTermSrcId RSelectVideoThread::cycleSpeaker()
@@ -1383,7 +1392,9 @@ void RSelectVideoThread::updateSelectRequest()
                     makeSelectVideoParame(t, bean, c->termState(t.terId()), m_maxSelectLevel));
             if (bean.videoParam().video_type == 0) {
                 c->nosee(mode, t);
-            } else {
+            } else if (!fourK || modeFinished(mode)) {
+                // A network screen that has not finished its set-up wants
+                // nothing yet.
                 c->see(mode, bean);
                 if (!isInTermList(t, m_selectTermIds))
                     m_selectTermIds.push_back(t);
@@ -1572,8 +1583,10 @@ bool RSelectVideoThread::selectVideoSdk(Requests requests)
             ++it;
         }
     }
-    if (c->is4K())
+    if (c->is4K()) {
+        forwardRequests(requests);
         return true;
+    }
     if (!requests.empty()) {
         for (const auto &r : requests)
             rtraceLog(2, "SelectVideo termId:{0}, srcId:{1}, videoType:{2}, delay:{3}, replay:{4}",

@@ -7,6 +7,7 @@
 #include "messages/RScreens_t.h"
 #include "messages/RSelectStreams_t.h"
 #include "messages/RSelectVideoOptions_t.h"
+#include "messages/RUId2ModeIds_t.h"
 #include "platform/corelib/RClock.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RStopSignal.h"
@@ -79,7 +80,6 @@ public:
 
     // ---- the seam ------------------------------------------------------
     void resetPollTimer() override {}
-    void extrlDisconnect(int modeId) override;
     bool isRunning() override;
     void start() override ZQ_EXCLUDES(m_lock);
     void stop() override;
@@ -172,6 +172,37 @@ public:
     // version-4 thread, anything else this one.
     static std::unique_ptr<RSelectVideoThreadBase> create(RRtcMasterControl *ctrl,
                                                           const std::string &version);
+
+    // ---- forwarding to network screens (4K setups) ------------------------
+    // In a 4K setup the cycle's requests go to the network screens instead
+    // of the engine.
+    // Terminal source -> address of each network screen that shows it ->
+    // the stream class forwarded there. Rebuilt every cycle.
+    using TransTable = std::map<RTermSrcId, std::map<std::string, int>>;
+    // A network screen went: hidden screens are set up again, the screen
+    // of the mode connects anew; the next layout list goes out.
+    void extrlDisconnect(int modeId) override ZQ_EXCLUDES(m_lock);
+    // The screens are being exchanged: no forwarding is handed on
+    // meanwhile.
+    void extrlExchanged(const slothjson::RUId2ModeIds_t &pairs) ZQ_EXCLUDES(m_lock);
+    // The exchange ended: the listed modes connect anew.
+    void extrlExchangedFinished(const slothjson::RUId2ModeIds_t &pairs) ZQ_EXCLUDES(m_lock);
+    // Copies of the last cycle's forwarding table and of the forwardings it
+    // handed on (one record per terminal source: the screens' addresses
+    // and classes; an empty list stops the forwarding of that source).
+    TransTable transTable() const ZQ_EXCLUDES(m_lock);
+    std::list<slothjson::RSDKTransOptions_t> transOptions() const ZQ_EXCLUDES(m_lock);
+    bool extrlExchanging() const ZQ_EXCLUDES(m_lock);
+    // Whether the list holds the same forwarding (terminal, source and the
+    // same targets); never for a forwarding of no terminal.
+    static bool isContainTrans(const slothjson::RSDKTransOptions_t &trans,
+                               const std::list<slothjson::RSDKTransOptions_t> &list);
+    // Whether two target lists differ: in length, or by an address of the
+    // first missing from the second (classes are not compared).
+    static bool isDiffTrans(const std::vector<slothjson::RTranNetScreenOptions_t> &a,
+                            const std::vector<slothjson::RTranNetScreenOptions_t> &b);
+    // "ip:<address>,videoType:<class>" per address, in address order.
+    static std::string print_ip(const std::map<std::string, int> &addresses);
 
     // ---- stream sets of the network screens (4K setups) -------------------
     // Per network screen, what it receives itself (ext_params) and which
@@ -352,9 +383,19 @@ protected:
     void endThread();
     RRecursiveMutex &selectionLock() const ZQ_RETURN_CAPABILITY(m_lock) { return m_lock; }
     // ---- what a version's forwarding to network screens works with ------
-    // In a 4K setup the cycle's requests go to the network screens instead
-    // of the engine: this version forwards nothing.
-    virtual void forwardRequests(const Requests &) ZQ_REQUIRES(m_lock) {}
+    // The roles the forwarding reads: the own source, the sharer, the
+    // speaker and the online sources in layout order (from the cache here,
+    // from a version's own view of the cycle otherwise).
+    struct ForwardingView
+    {
+        RTermSrcId local;
+        std::uint32_t sharer = 0;
+        RTermSrcId speaker;
+        std::list<RTermSrcId> online;
+    };
+    virtual ForwardingView forwardingView() ZQ_REQUIRES(m_lock);
+    // The class forwarded to an address no network screen has any more.
+    virtual int unknownScreenClass() const { return 9; }
     // Per display mode: its network screen has finished its set-up; it has
     // (re)connected since the last cycle.
     std::map<int, bool> &modeInitFinished() ZQ_REQUIRES(m_lock) { return m_modeInitFinished; }
@@ -403,9 +444,6 @@ protected:
     void updateVideoAndTransNetScreen_V2(const slothjson::RSelectStreamOptions_t &)
         ZQ_REQUIRES(m_lock)
     {}
-    // At the end of a cycle: the stored stream sets go out when the
-    // forwarding step changed them (4K setups, no exchange running).
-    virtual void endCycle() ZQ_REQUIRES(m_lock) {}
     // Hands the pushes queued under m_lock to the user interface and the
     // subscribers, in the order they were queued. Called once m_lock is
     // released: their handlers call into the control core, which calls
@@ -435,6 +473,37 @@ private:
 
     // Steps of the cycle, each under m_lock.
     void leaveMeeting() ZQ_REQUIRES(m_lock);
+    // The forwarding step of a 4K cycle, given its requests.
+    void forwardRequests(const Requests &requests) ZQ_REQUIRES(m_lock);
+    // The network screen of the mode has finished its set-up.
+    bool modeFinished(int mode) const ZQ_REQUIRES(m_lock);
+    // At the end of a cycle: the stored stream sets go out when the
+    // forwarding step changed them (4K setups, no exchange running).
+    void endCycle() ZQ_REQUIRES(m_lock);
+    using Addresses = std::map<std::string, int>;
+    void handleTrans(const Requests &requests, const ModeFlags &first, const ModeFlags &finished)
+        ZQ_REQUIRES(m_lock);
+    Requests handleSelectVideoTrans(const Requests &requests, const ModeFlags &finished,
+                                    const ModeFlags &first) ZQ_REQUIRES(m_lock);
+    void handleSelectVideoTrans_V1(Requests &requests, const ModeFlags &finished,
+                                   const ModeFlags &first) ZQ_REQUIRES(m_lock);
+    void handleSelectVideoNetScreen(int mode, const RTermSrcId &source, Addresses &addresses,
+                                    slothjson::RSDKTransOptions_t &screen) ZQ_REQUIRES(m_lock);
+    void handleLocalTrans(const TransTable &previous, const ModeFlags &finished)
+        ZQ_REQUIRES(m_lock);
+    TransTable changeTransIps(const TransTable &previous, const ModeFlags &first)
+        ZQ_REQUIRES(m_lock);
+    TransTable allTransIps(const TransTable &previous, const ModeFlags &first) ZQ_REQUIRES(m_lock);
+    std::list<slothjson::RSDKTransOptions_t> handleUpdateTranNetScreen(const TransTable &table)
+        ZQ_REQUIRES(m_lock);
+    void removeOfflineTransIp(TransTable &table) ZQ_REQUIRES(m_lock);
+    static void updateTermIps(const RTermSrcId &source, const Addresses &addresses,
+                              TransTable &table);
+    // A screen that has just connected gets the full address map of every
+    // source of `table` that goes to it.
+    static void resendToScreen(const TransTable &table, const std::string &ip, TransTable &result);
+    bool finished(const ModeFlags &finished, int mode) ZQ_REQUIRES(m_lock);
+
     // The stored stream sets rewritten to close every stream and
     // forwarding, sent with force (leaving a 4K meeting).
     void closeStreamSets() ZQ_REQUIRES(m_lock);
@@ -546,6 +615,10 @@ private:
     std::set<Zq::eRtcMode> m_wantedModes ZQ_GUARDED_BY(m_lock);
     std::map<int, bool> m_modeInitFinished ZQ_GUARDED_BY(m_lock);
     slothjson::RScreens_t m_netScreens ZQ_GUARDED_BY(m_lock);
+    TransTable m_termIps ZQ_GUARDED_BY(m_lock);
+    std::list<slothjson::RSDKTransOptions_t> m_transOptions ZQ_GUARDED_BY(m_lock);
+    // The screen addresses refused so far, each logged once.
+    std::set<std::string> m_rejectedIps ZQ_GUARDED_BY(m_lock);
     StreamSets m_selectStreams ZQ_GUARDED_BY(m_lock);
     ModeSelections m_changedModeSelects ZQ_GUARDED_BY(m_lock);
     bool m_modeSelectChanged ZQ_GUARDED_BY(m_lock) = false;

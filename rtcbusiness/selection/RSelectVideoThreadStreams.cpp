@@ -199,17 +199,51 @@ void RSelectVideoThread::removeErrorStreams(StreamSets &streams, const TransList
 
 void RSelectVideoThread::handleExtrlOrderStreams(StreamSets &sets)
 {
-    const auto rank = [](const slothjson::RSelectOptions_t &e) {
-        if (e.termsrcid.videoid == kContent)
-            return e.videotype == kDesktopClose || e.videotype == 0 ? 2 : 3;
-        return e.videotype == 0 ? 0 : 1;
+    // Closes first, the other streams in their order, then at most two
+    // content streams: its first close (16), then its first open (15).
+    const auto hasClass = [](const slothjson::RSDKTransOptions_t &t, int cls) {
+        return std::any_of(
+            t.trans_options.begin(), t.trans_options.end(),
+            [cls](const slothjson::RTranNetScreenOptions_t &o) { return o.videotype == cls; });
     };
-    for (slothjson::RSelectStreamOptions_t &set : sets)
-        std::stable_sort(
-            set.ext_params.begin(), set.ext_params.end(),
-            [&rank](const slothjson::RSelectOptions_t &a, const slothjson::RSelectOptions_t &b) {
-                return rank(a) < rank(b);
-            });
+    const auto orderTrans = [&hasClass](std::vector<slothjson::RSDKTransOptions_t> &list) {
+        std::vector<slothjson::RSDKTransOptions_t> kept;
+        std::vector<slothjson::RSDKTransOptions_t> content;
+        for (const slothjson::RSDKTransOptions_t &t : list)
+            (t.videoid == kContent ? content : kept).push_back(t);
+        for (int cls : {kDesktopClose, kDesktopClose - 1}) {
+            const auto first = std::find_if(
+                content.begin(), content.end(),
+                [&](const slothjson::RSDKTransOptions_t &t) { return hasClass(t, cls); });
+            if (first != content.end())
+                kept.push_back(*first);
+        }
+        list = kept;
+    };
+    for (slothjson::RSelectStreamOptions_t &set : sets) {
+        std::vector<slothjson::RSelectOptions_t> closes;
+        std::vector<slothjson::RSelectOptions_t> others;
+        std::vector<slothjson::RSelectOptions_t> content;
+        for (const slothjson::RSelectOptions_t &e : set.ext_params) {
+            if (e.videotype == 0)
+                closes.push_back(e);
+            else if (e.termsrcid.videoid == kContent)
+                content.push_back(e);
+            else
+                others.push_back(e);
+        }
+        closes.insert(closes.end(), others.begin(), others.end());
+        for (int cls : {kDesktopClose, kDesktopClose - 1}) {
+            const auto first = std::find_if(
+                content.begin(), content.end(),
+                [cls](const slothjson::RSelectOptions_t &e) { return e.videotype == cls; });
+            if (first != content.end())
+                closes.push_back(*first);
+        }
+        set.ext_params = closes;
+        orderTrans(set.trans_params);
+        orderTrans(set.all_trans);
+    }
 }
 
 void RSelectVideoThread::handleStopRelayDelayParams(slothjson::RSelectStreamOptions_t &set,
@@ -239,15 +273,16 @@ void RSelectVideoThread::handleStopRelayDelayParams(slothjson::RSelectStreamOpti
 void RSelectVideoThread::handleExchangedOldTerms(slothjson::RSelectStreamOptions_t &set,
                                                  const StreamSets &oldSets, StreamSets &stored)
 {
-    const slothjson::RSelectStreamOptions_t *old = setOfUid(oldSets, set.uid);
-    if (!old)
+    if (set.uid < 0 || set.ip.empty() || oldSets.empty())
+        return;
+    // What the screen at this address showed before the exchange.
+    const auto old =
+        std::find_if(oldSets.begin(), oldSets.end(),
+                     [&set](const slothjson::RSelectStreamOptions_t &s) { return s.ip == set.ip; });
+    if (old == oldSets.end())
         return;
     for (slothjson::RSelectOptions_t e : old->ext_params) {
-        if (isClose(e.videotype))
-            continue;
-        e.videotype = e.termsrcid.videoid == kContent ? kDesktopClose : 0;
-        e.isDelay = false;
-        e.replaceid.termid = 0;
+        e.videotype = 0;
         appendExtrlParam(e, set.ext_params);
         appendExtrlParam(set.uid, set.ip, e, stored);
     }
@@ -269,10 +304,7 @@ RSelectVideoThread::ModeSelections RSelectVideoThread::getMode2SelectMap() const
     RRazUvodaCache *c = const_cast<RSelectVideoThread *>(this)->cache();
     if (!c)
         return out;
-    std::set<Zq::eRtcMode> modes{10001, 10002, 10003};
-    for (Zq::eRtcMode mode : c->selectShowMode())
-        modes.insert(mode);
-    for (Zq::eRtcMode mode : modes) {
+    for (Zq::eRtcMode mode : {10001, 10002, 10003}) {
         RVideoTable::Selections seen = c->selecteds(mode);
         if (!seen.empty())
             out[mode] = std::move(seen);
@@ -285,17 +317,43 @@ void RSelectVideoThread::getChangedMode2SelectMap(const ModeSelections &before,
                                                   const ModeFlags &first)
 {
     m_changedModeSelects.clear();
-    for (const auto &[mode, seen] : after) {
-        const auto old = before.find(mode);
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    for (Zq::eRtcMode mode : c->selectShowMode()) {
+        const auto o = before.find(mode);
+        const auto n = after.find(mode);
+        if (n != after.end() && flagOf(first, mode)) {
+            m_changedModeSelects[mode] = n->second;
+            continue;
+        }
         std::map<RTermSrcId, RRazUvodaSelectBean> changed;
-        for (const auto &[source, bean] : seen) {
-            bool isNew = flagOf(first, mode) || old == before.end();
-            if (!isNew) {
-                const auto was = old->second.find(source);
-                isNew = was == old->second.end() || !was->second.isVideoSame_v2(bean);
+        if (n != after.end()) {
+            for (const auto &[source, bean] : n->second) {
+                const auto was = o == before.end() ? nullptr : &o->second;
+                const auto same = was ? was->find(source)
+                                      : std::map<RTermSrcId, RRazUvodaSelectBean>::const_iterator();
+                if (!was || same == was->end() || !same->second.isVideoSame_v2(bean))
+                    changed[source] = bean;
             }
-            if (isNew)
-                changed.emplace(source, bean);
+        }
+        if (o != before.end()) {
+            // A source that left every rectangle: its screen closes it.
+            for (const auto &[source, bean] : o->second) {
+                const RRazUvodaSelectBean largest = c->maxSee(source);
+                VimoroRtc::RequestVideoParam request = bean.videoParam();
+                if (largest.isVideoSame_v2(bean) || !largest.isClose() || request.video_type == 0)
+                    continue;
+                request.video_type = source.srcId() == kContent ? kDesktopClose : 0;
+                RRazUvodaSelectBean closing = bean;
+                if (m_speakDelay && source == m_oldSpeakerId && source.terId() != own) {
+                    request.delayflag = 1;
+                    closing.setDelay(true);
+                }
+                closing.setVideoParam(request);
+                changed[source] = closing;
+            }
         }
         if (!changed.empty())
             m_changedModeSelects[mode] = std::move(changed);

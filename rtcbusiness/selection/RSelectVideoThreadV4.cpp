@@ -233,11 +233,23 @@ void RSelectVideoThreadV4::setAudienceSelectVideo(const slothjson::Lurmont_t &la
     setSelectVideo(params);
 }
 
+RSelectVideoThread::ForwardingView RSelectVideoThreadV4::forwardingView()
+{
+    // The cycle's snapshot, as everything else of this version's cycle.
+    ForwardingView view;
+    const Zq::RRazUvodaItemState local = m_cacheData.termState(m_cacheData.localTermId());
+    view.local = RTermSrcId(m_cacheData.localTermId(), local.selectPrimryVideoId(), local.suid());
+    view.sharer = m_cacheData.shareTermId();
+    const Zq::RRazUvodaItemState speaker = m_cacheData.speakerTermState();
+    view.speaker =
+        RTermSrcId(m_cacheData.speakerTermId(), speaker.selectPrimryVideoId(), speaker.suid());
+    view.online = m_cacheData.layoutOnlineTermSrcs();
+    return view;
+}
+
 void RSelectVideoThreadV4::afterLeave()
 {
     m_cacheData.clear(true);
-    m_termIps.clear();
-    m_transOptions.clear();
 }
 
 } // namespace Zq::RRtc

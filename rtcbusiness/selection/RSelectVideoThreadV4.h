@@ -75,26 +75,6 @@ public:
     static void handleSameSizeBeans(Beans &oldList, Beans &newList, Beans &oldPairs,
                                     Beans &newPairs);
 
-    // ---- forwarding to network screens (4K setups) ------------------------
-    // Terminal source -> address of each network screen that shows it ->
-    // the stream class forwarded there. Rebuilt every cycle.
-    using TransTable = std::map<RTermSrcId, std::map<std::string, int>>;
-    // A network screen went: hidden screens are set up again, the screen
-    // of the mode connects anew; the next layout list goes out.
-    void extrlDisconnect(int modeId) override ZQ_EXCLUDES(selectionLock());
-    // The screens are being exchanged: no forwarding is handed on
-    // meanwhile.
-    void extrlExchanged(const slothjson::RUId2ModeIds_t &pairs) ZQ_EXCLUDES(selectionLock());
-    // The exchange ended: the listed modes connect anew.
-    void extrlExchangedFinished(const slothjson::RUId2ModeIds_t &pairs)
-        ZQ_EXCLUDES(selectionLock());
-    // Copies of the last cycle's forwarding table and of the forwardings it
-    // handed on (one record per terminal source: the screens' addresses
-    // and classes; an empty list stops the forwarding of that source).
-    TransTable transTable() const ZQ_EXCLUDES(selectionLock());
-    std::list<slothjson::RSDKTransOptions_t> transOptions() const ZQ_EXCLUDES(selectionLock());
-    bool extrlExchanging() const ZQ_EXCLUDES(selectionLock());
-
 protected:
     void beginCycle() override ZQ_REQUIRES(selectionLock());
     RTermSrcId cycleSpeaker() override ZQ_REQUIRES(selectionLock());
@@ -126,41 +106,11 @@ protected:
     bool nicknameNeedsStyle() const override { return false; }
     bool cycleForcesPush(bool changed) override ZQ_REQUIRES(selectionLock());
 
-    void forwardRequests(const Requests &requests) override ZQ_REQUIRES(selectionLock());
-    void endCycle() override ZQ_REQUIRES(selectionLock());
     const char *logName() const override { return "RSelectVideoThreadV4"; }
+    ForwardingView forwardingView() override ZQ_REQUIRES(selectionLock());
+    int unknownScreenClass() const override { return 0; }
 
 private:
-    using Addresses = std::map<std::string, int>;
-    void handleTrans(const Requests &requests, const ModeFlags &first, const ModeFlags &finished)
-        ZQ_REQUIRES(selectionLock());
-    Requests handleSelectVideoTrans(const Requests &requests, const ModeFlags &finished,
-                                    const ModeFlags &first) ZQ_REQUIRES(selectionLock());
-    void handleSelectVideoTrans_V1(Requests &requests, const ModeFlags &finished,
-                                   const ModeFlags &first) ZQ_REQUIRES(selectionLock());
-    void handleSelectVideoNetScreen(int mode, const RTermSrcId &source, Addresses &addresses,
-                                    slothjson::RSDKTransOptions_t &screen)
-        ZQ_REQUIRES(selectionLock());
-    void handleLocalTrans(const TransTable &previous, const ModeFlags &finished)
-        ZQ_REQUIRES(selectionLock());
-    TransTable changeTransIps(const TransTable &previous, const ModeFlags &first)
-        ZQ_REQUIRES(selectionLock());
-    TransTable allTransIps(const TransTable &previous, const ModeFlags &first)
-        ZQ_REQUIRES(selectionLock());
-    std::list<slothjson::RSDKTransOptions_t> handleUpdateTranNetScreen(const TransTable &table)
-        ZQ_REQUIRES(selectionLock());
-    void removeOfflineTransIp(TransTable &table) ZQ_REQUIRES(selectionLock());
-    static void updateTermIps(const RTermSrcId &source, const Addresses &addresses,
-                              TransTable &table);
-    // A screen that has just connected gets the full address map of every
-    // source of `table` that goes to it.
-    static void resendToScreen(const TransTable &table, const std::string &ip, TransTable &result);
-    bool finished(const ModeFlags &finished, int mode) ZQ_REQUIRES(selectionLock());
-
-    TransTable m_termIps ZQ_GUARDED_BY(selectionLock());
-    std::list<slothjson::RSDKTransOptions_t> m_transOptions ZQ_GUARDED_BY(selectionLock());
-    // The screen addresses refused so far, each logged once.
-    std::set<std::string> m_rejectedIps ZQ_GUARDED_BY(selectionLock());
     RSelectVideoCacheData m_cacheData ZQ_GUARDED_BY(selectionLock());
     ZQ::IZentrolConference *const m_conference;
     // The first cycles push the layout list even when it is unchanged,

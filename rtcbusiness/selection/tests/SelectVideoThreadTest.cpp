@@ -2245,21 +2245,24 @@ protected:
     }
     RSelectVideoThreadV4 &v4() { return static_cast<RSelectVideoThreadV4 &>(*thread); }
     // The own terminal and peers 2 and 3 on the screen at `ip`, one cycle
-    // run before its set-up.
-    void twoPeersOnAScreen(const std::string &ip)
+    // of the version-4 (or the standard) thread run before its set-up.
+    void twoPeersOnAScreen(const std::string &ip, bool standard = false)
     {
         addTerm(2);
         addTerm(3);
         layout(grid(3));
         fourK(ip);
-        makeV4();
+        if (standard)
+            make();
+        else
+            makeV4();
         cycle();
     }
     // Terminal -> (address -> class) of the forwarding table.
     std::map<uint32_t, std::map<std::string, int>> table()
     {
         std::map<uint32_t, std::map<std::string, int>> out;
-        for (const auto &[source, addresses] : v4().transTable())
+        for (const auto &[source, addresses] : thread->transTable())
             out[source.terId()] = addresses;
         return out;
     }
@@ -2267,7 +2270,7 @@ protected:
     std::map<int, std::vector<std::string>> handedOn()
     {
         std::map<int, std::vector<std::string>> out;
-        for (const auto &o : v4().transOptions()) {
+        for (const auto &o : thread->transOptions()) {
             auto &ips = out[o.termid];
             for (const auto &t : o.trans_options)
                 ips.push_back(t.ip + ":" + std::to_string(t.videotype));
@@ -2673,17 +2676,37 @@ TEST(StreamSetRules, ForwardedStreamsLeaveWhatAScreenReceivesItself)
     EXPECT_TRUE(noUid.ext_params.empty());
 }
 
-// In a set the closes go first and the content last, its close before its
-// open.
+// In a set the closes go first and the content last, one close before one
+// open, in what it receives and in its forwardings; after an exchange a
+// screen closes what its address showed before.
 TEST(StreamSetRules, SetsOrderClosesFirstAndContentLast)
 {
     RSelectVideoThread::StreamSets sets = {
         streamSet(1, "10.0.0.1",
                   {received(7, 31, 15), received(2, 0, 10), received(6, 31, 16), received(3, 0, 0),
-                   received(4, 0, 7), received(5, 0, 0)})};
+                   received(4, 0, 7), received(8, 31, 16), received(5, 0, 0)},
+                  {forwarded(9, 31, {"10.0.0.1"}, 15), forwarded(2, 0, {"10.0.0.1"}),
+                   forwarded(8, 31, {"10.0.0.1"}, 16), forwarded(6, 31, {"10.0.0.1"}, 16)})};
     RSelectVideoThread::handleExtrlOrderStreams(sets);
-    EXPECT_EQ(receivedOf(sets[0]), (std::vector<std::string>{"3:0:0", "5:0:0", "2:0:10", "4:0:7",
-                                                             "6:31:16", "7:31:15"}));
+    EXPECT_EQ(receivedOf(sets[0]),
+              (std::vector<std::string>{"3:0:0", "5:0:0", "2:0:10", "4:0:7", "6:31:16", "7:31:15"}))
+        << "a second content close is dropped";
+    EXPECT_EQ(forwardingsOf(sets[0].trans_params),
+              (std::vector<std::string>{"2:0>10.0.0.1,", "8:31>10.0.0.1,", "9:31>10.0.0.1,"}));
+
+    // After an exchange the screen at an address closes what it showed
+    // there before; a screen at another address gets nothing.
+    RSelectVideoThread::StreamSets before = {
+        streamSet(4, "10.0.0.1", {received(2, 0, 10), received(3, 31, 15)})};
+    RSelectVideoThread::StreamSets stored;
+    auto moved = streamSet(5, "10.0.0.1");
+    RSelectVideoThread::handleExchangedOldTerms(moved, before, stored);
+    EXPECT_EQ(receivedOf(moved), (std::vector<std::string>{"2:0:0", "3:31:0"}));
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].uid, 5);
+    auto elsewhere = streamSet(6, "10.0.0.2");
+    RSelectVideoThread::handleExchangedOldTerms(elsewhere, before, stored);
+    EXPECT_TRUE(elsewhere.ext_params.empty());
 }
 
 // The forwarding pass merges what is pending per source: closes first,
@@ -2830,4 +2853,88 @@ TEST_F(ForwardingTest, OwnVideoClassChangeIsReportedOnce)
     cycle();
     EXPECT_TRUE(thread->changeLocalVideo()) << "640x360 to 1280x720";
     EXPECT_FALSE(thread->changeLocalVideo()) << "reported once";
+}
+
+// The standard thread forwards the same way in a 4K setup, reading the roles
+// from the cache: the shown sources go to the set-up screen, their stream
+// set is stored and pushed once, and the engine is asked for nothing.
+TEST_F(ForwardingTest, StandardThreadForwardsToTheScreenToo)
+{
+    const std::string ip = "10.20.0.3";
+    twoPeersOnAScreen(ip, true);
+    EXPECT_TRUE(handedOn().empty()) << "not set up yet";
+    requests.take();
+    thread->updateExtrFinished(std::list<int>{kMode});
+    cycle();
+    auto sent = handedOn();
+    EXPECT_EQ(sent[2], std::vector<std::string>{ip + ":7"});
+    EXPECT_EQ(sent[3], std::vector<std::string>{ip + ":7"});
+    const slothjson::RSelectStreams_t stored = cache.selectReceiveParams();
+    ASSERT_EQ(stored.params.size(), 1u);
+    EXPECT_EQ(stored.params.front().ip, ip);
+    EXPECT_EQ(ui.streamSets().size(), 1u);
+    for (const auto &call : requests.take())
+        EXPECT_TRUE(call.empty()) << "the screens take the streams";
+    cycle();
+    EXPECT_TRUE(thread->transOptions().empty()) << "steady";
+    EXPECT_EQ(ui.streamSets().size(), 1u);
+    // A peer that leaves goes from the table, and the screen's stored set
+    // asks its stream closed instead of forwarding it.
+    removeTerm(3);
+    cycle();
+    EXPECT_EQ(table().count(3), 0u);
+    const auto after = cache.selectReceiveParams();
+    ASSERT_EQ(after.params.size(), 1u);
+    for (const auto &t : after.params.front().trans_params)
+        EXPECT_NE(t.termid, 3);
+    const auto got = receivedOf(after.params.front());
+    EXPECT_NE(std::find(got.begin(), got.end(), "3:0:0"), got.end());
+    EXPECT_EQ(ui.streamSets().size(), 2u);
+}
+
+// The comparisons of forwardings: the same forwarding whatever the order of
+// its targets; target lists differ by length or by an address, not by a
+// class; the text of an address map.
+TEST(StreamSetRules, ForwardingComparisons)
+{
+    const auto twoTargets = forwarded(2, 0, {"10.0.0.1", "10.0.0.2"});
+    const std::list<slothjson::RSDKTransOptions_t> list = {
+        forwarded(2, 0, {"10.0.0.2", "10.0.0.1"}), forwarded(3, 31, {"10.0.0.1"})};
+    const struct
+    {
+        const char *name;
+        slothjson::RSDKTransOptions_t trans;
+        bool contained;
+    } rows[] = {
+        {"same targets, other order", twoTargets, true},
+        {"content source", forwarded(3, 31, {"10.0.0.1"}), true},
+        {"one target fewer", forwarded(2, 0, {"10.0.0.1"}), false},
+        {"other class", forwarded(2, 0, {"10.0.0.1", "10.0.0.2"}, 10), false},
+        {"other source", forwarded(2, 1, {"10.0.0.1", "10.0.0.2"}), false},
+        {"no terminal", forwarded(0, 0, {}), false},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(RSelectVideoThread::isContainTrans(row.trans, list), row.contained) << row.name;
+
+    const auto targets = [](std::vector<std::string> ips, int cls = 7) {
+        return forwarded(1, 0, std::move(ips), cls).trans_options;
+    };
+    EXPECT_FALSE(RSelectVideoThread::isDiffTrans(targets({"a", "b"}), targets({"b", "a"}, 10)));
+    EXPECT_TRUE(RSelectVideoThread::isDiffTrans(targets({"a"}), targets({"a", "b"})));
+    EXPECT_TRUE(RSelectVideoThread::isDiffTrans(targets({"a", "c"}), targets({"a", "b"})));
+    EXPECT_EQ(RSelectVideoThread::print_ip({{"10.0.0.2", 7}, {"10.0.0.1", 12}}),
+              "ip:10.0.0.1,videoType:12ip:10.0.0.2,videoType:7");
+}
+
+// In a 4K setup a network screen that has not finished its set-up wants no
+// stream yet; once it has, its shown sources are seen.
+TEST_F(ForwardingTest, ScreenWantsNothingBeforeItsSetUp)
+{
+    twoPeersOnAScreen("127.0.0.7");
+    EXPECT_TRUE(cache.selecteds(kMode).empty());
+    thread->updateExtrFinished(std::list<int>{kMode});
+    cycle();
+    const auto seen = cache.selecteds(kMode);
+    EXPECT_EQ(seen.count(RTermSrcId(2, 0)), 1u);
+    EXPECT_EQ(seen.count(RTermSrcId(3, 0)), 1u);
 }

@@ -1,12 +1,13 @@
-// The version-4 selection's forwarding to network screens (extenders that
-// show one display mode each, in 4K setups): which terminal source goes to
-// which screen address in which stream class, recomputed every cycle, and
-// the screens' disconnect and exchange events.
+// The selection's forwarding to network screens (extenders that show one
+// display mode each, in 4K setups): which terminal source goes to which
+// screen address in which stream class, recomputed every cycle, and the
+// screens' disconnect and exchange events. Both versions run it; the
+// version-4 thread reads the roles from its cycle's snapshot.
 
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/hub/RRtcExtenderManager.h"
-#include "rtcbusiness/selection/RSelectVideoThreadV4.h"
+#include "rtcbusiness/selection/RSelectVideoThread.h"
 
 #include <algorithm>
 
@@ -44,39 +45,39 @@ bool videoOpen(RRazUvodaCache &c, const RTermSrcId &source)
 
 } // namespace
 
-void RSelectVideoThreadV4::forwardRequests(const Requests &requests)
+void RSelectVideoThread::forwardRequests(const Requests &requests)
 {
     // The first-connect flags as the cycle began (the cycle clears them
     // when it ends); the set-up flags as they are.
-    const ModeFlags first = modeFirstConnect();
-    const ModeFlags done = modeInitFinished();
+    const ModeFlags first = m_modeFirstConnect;
+    const ModeFlags done = m_modeInitFinished;
     handleTrans(requests, first, done);
 }
 
-bool RSelectVideoThreadV4::finished(const ModeFlags &done, int mode)
+bool RSelectVideoThread::finished(const ModeFlags &done, int mode)
 {
     const auto d = done.find(mode);
-    const auto own = modeInitFinished().find(mode);
-    return d != done.end() && d->second && own != modeInitFinished().end() && own->second;
+    const auto own = m_modeInitFinished.find(mode);
+    return d != done.end() && d->second && own != m_modeInitFinished.end() && own->second;
 }
 
-void RSelectVideoThreadV4::updateTermIps(const RTermSrcId &source, const Addresses &addresses,
-                                         TransTable &table)
+void RSelectVideoThread::updateTermIps(const RTermSrcId &source, const Addresses &addresses,
+                                       TransTable &table)
 {
     // Keys compare by terminal and source id only, so the suid a source
     // carries does not make a second entry.
     table[source] = addresses;
 }
 
-void RSelectVideoThreadV4::resendToScreen(const TransTable &table, const std::string &ip,
-                                          TransTable &result)
+void RSelectVideoThread::resendToScreen(const TransTable &table, const std::string &ip,
+                                        TransTable &result)
 {
     for (const auto &[source, addresses] : table)
         if (addresses.count(ip))
             updateTermIps(source, addresses, result);
 }
 
-void RSelectVideoThreadV4::removeOfflineTransIp(TransTable &table)
+void RSelectVideoThread::removeOfflineTransIp(TransTable &table)
 {
     RRazUvodaCache *c = cache();
     const std::list<RTermSrcId> online =
@@ -89,19 +90,19 @@ void RSelectVideoThreadV4::removeOfflineTransIp(TransTable &table)
     }
 }
 
-void RSelectVideoThreadV4::handleTrans(const Requests &requests, const ModeFlags &first,
-                                       const ModeFlags &done)
+void RSelectVideoThread::handleTrans(const Requests &requests, const ModeFlags &first,
+                                     const ModeFlags &done)
 {
     RRazUvodaCache *c = cache();
     m_transOptions.clear();
     if (!c)
         return;
-    netScreens() = c->selectScreens();
-    for (const slothjson::RScreen_t &s : netScreens().screens) {
+    m_netScreens = c->selectScreens();
+    for (const slothjson::RScreen_t &s : m_netScreens.screens) {
         const std::string &ip = s.options.ip_options.ip;
         if (!ip.empty() && !localLiteral(ip) && m_rejectedIps.insert(ip).second)
             rtraceLog(3,
-                      "RSelectVideoThreadV4::handleTrans::screen of mode {0} not forwarded to, "
+                      "RSelectVideoThread::handleTrans::screen of mode {0} not forwarded to, "
                       "not a local address: {1}",
                       s.options.modeid, ip);
     }
@@ -110,7 +111,7 @@ void RSelectVideoThreadV4::handleTrans(const Requests &requests, const ModeFlags
     m_termIps.clear();
     handleSelectVideoTrans(requests, done, first);
     handleLocalTrans(previous, done);
-    if (!c->is4K() || !runningFlag())
+    if (!c->is4K() || !m_running.load())
         return;
     const TransTable changes = changeTransIps(previous, first);
     std::list<slothjson::RSDKTransOptions_t> screens;
@@ -119,7 +120,7 @@ void RSelectVideoThreadV4::handleTrans(const Requests &requests, const ModeFlags
     // While the screens are exchanged nothing is handed on; the first
     // cycle after the exchange sends the full lists of the screens that
     // connected anew.
-    if ((screens.empty() && !modeSelectChanged()) || extrlExchangingFlag())
+    if ((screens.empty() && !m_modeSelectChanged) || m_extrlExchanging)
         return;
     m_transOptions = screens;
     // What the screens receive and which forwardings reach them, stored for
@@ -127,24 +128,24 @@ void RSelectVideoThreadV4::handleTrans(const Requests &requests, const ModeFlags
     slothjson::RSelectStreams_t fresh;
     fresh.params = makeSelectStream_V2(TransList(screens.begin(), screens.end()), done);
     if (!fresh.params.empty() && haveChanged(c->selectReceiveParams(), fresh)) {
-        receiveParamsChangedFlag() = true;
+        m_receiveParamsChanged = true;
         c->updateReceiveParams(fresh);
     }
 }
 
-void RSelectVideoThreadV4::endCycle()
+void RSelectVideoThread::endCycle()
 {
     RRazUvodaCache *c = cache();
     if (!c || !c->is4K())
         return;
     const slothjson::RSelectStreams_t stored = c->selectReceiveParams();
-    if (!stored.params.empty() && receiveParamsChangedFlag() && !extrlExchangingFlag())
-        sendMessage_SelectVideo_V2(stored, modeInitFinished(), false);
+    if (!stored.params.empty() && m_receiveParamsChanged && !m_extrlExchanging)
+        sendMessage_SelectVideo_V2(stored, m_modeInitFinished, false);
 }
 
-RSelectVideoThreadV4::Requests
-RSelectVideoThreadV4::handleSelectVideoTrans(const Requests &requests, const ModeFlags &done,
-                                             const ModeFlags &first)
+RSelectVideoThread::Requests RSelectVideoThread::handleSelectVideoTrans(const Requests &requests,
+                                                                        const ModeFlags &done,
+                                                                        const ModeFlags &first)
 {
     RRazUvodaCache *c = cache();
     Requests out;
@@ -168,17 +169,16 @@ RSelectVideoThreadV4::handleSelectVideoTrans(const Requests &requests, const Mod
     return out;
 }
 
-void RSelectVideoThreadV4::handleSelectVideoTrans_V1(Requests &, const ModeFlags &done,
-                                                     const ModeFlags &first)
+void RSelectVideoThread::handleSelectVideoTrans_V1(Requests &, const ModeFlags &done,
+                                                   const ModeFlags &first)
 {
-    const std::uint32_t local = m_cacheData.localTermId();
-    const std::uint32_t sharer = m_cacheData.shareTermId();
-    const Zq::RRazUvodaItemState speakerState = m_cacheData.speakerTermState();
-    const RTermSrcId speaker(m_cacheData.speakerTermId(), speakerState.selectPrimryVideoId(),
-                             speakerState.suid());
-    const RTermSrcId oldSpeaker = previousSpeaker();
-    const bool delay = speakDelayRunning();
-    std::list<RTermSrcId> online = m_cacheData.layoutOnlineTermSrcs();
+    const ForwardingView view = forwardingView();
+    const std::uint32_t local = view.local.terId();
+    const std::uint32_t sharer = view.sharer;
+    const RTermSrcId &speaker = view.speaker;
+    const RTermSrcId oldSpeaker = m_oldSpeakerId;
+    const bool delay = m_speakDelay;
+    std::list<RTermSrcId> online = view.online;
     if (sharer != 0)
         online.push_back(RTermSrcId(sharer, kShareSource));
     for (const RTermSrcId &source : online) {
@@ -190,7 +190,7 @@ void RSelectVideoThreadV4::handleSelectVideoTrans_V1(Requests &, const ModeFlags
         screen.videoid = source.srcId();
         bool firstConnect = false;
         const bool speaking = source == speaker || source == oldSpeaker;
-        for (const RRtcModeRectSelect &bean : currentBindResult()) {
+        for (const RRtcModeRectSelect &bean : m_mode_rect_select_beans) {
             RTermSrcId shown = bean.rectSelectBean().termId();
             if (shown.srcId() == kShareSource)
                 shown = RTermSrcId(sharer, kShareSource, shown.suid());
@@ -212,9 +212,9 @@ void RSelectVideoThreadV4::handleSelectVideoTrans_V1(Requests &, const ModeFlags
     }
 }
 
-void RSelectVideoThreadV4::handleSelectVideoNetScreen(int mode, const RTermSrcId &source,
-                                                      Addresses &addresses,
-                                                      slothjson::RSDKTransOptions_t &screen)
+void RSelectVideoThread::handleSelectVideoNetScreen(int mode, const RTermSrcId &source,
+                                                    Addresses &addresses,
+                                                    slothjson::RSDKTransOptions_t &screen)
 {
     RRazUvodaCache *c = cache();
     if (!c)
@@ -235,17 +235,17 @@ void RSelectVideoThreadV4::handleSelectVideoNetScreen(int mode, const RTermSrcId
     addresses.emplace(target.ip, cls);
 }
 
-void RSelectVideoThreadV4::handleLocalTrans(const TransTable &previous, const ModeFlags &done)
+void RSelectVideoThread::handleLocalTrans(const TransTable &previous, const ModeFlags &done)
 {
     RRazUvodaCache *c = cache();
     if (!c || !c->is4K())
         return;
     const RTermSrcId own = sourceOfRole(*c, Zq::eTerminalType_Own);
-    if (own.terId() == 0 || currentBindResult().empty())
+    if (own.terId() == 0 || m_mode_rect_select_beans.empty())
         return;
     Addresses addresses;
     const bool open = videoOpen(*c, own);
-    for (const RRtcModeRectSelect &bean : currentBindResult()) {
+    for (const RRtcModeRectSelect &bean : m_mode_rect_select_beans) {
         const RRtcRectSelectBean b = bean.rectSelectBean();
         if (!b.isValid() || b.termId().terId() != own.terId())
             continue;
@@ -264,17 +264,16 @@ void RSelectVideoThreadV4::handleLocalTrans(const TransTable &previous, const Mo
     }
 }
 
-RSelectVideoThreadV4::TransTable RSelectVideoThreadV4::changeTransIps(const TransTable &previous,
-                                                                      const ModeFlags &first)
+RSelectVideoThread::TransTable RSelectVideoThread::changeTransIps(const TransTable &previous,
+                                                                  const ModeFlags &first)
 {
     TransTable result;
     RRazUvodaCache *c = cache();
     const RTermSrcId own(c ? c->selectConfTermIdByType(Zq::eTerminalType_Own) : 0, 0);
-    const Zq::RRazUvodaItemState speakerState = m_cacheData.speakerTermState();
-    const RTermSrcId speaker(m_cacheData.speakerTermId(), speakerState.selectPrimryVideoId());
-    const RTermSrcId oldSpeaker = previousSpeaker();
+    const RTermSrcId speaker = forwardingView().speaker;
+    const RTermSrcId oldSpeaker = m_oldSpeakerId;
     const RTermSrcId localSelect = localSelectSource();
-    const bool delay = speakDelayRunning();
+    const bool delay = m_speakDelay;
     for (const auto &[mode, fc] : first) {
         const slothjson::RScreen_t *net = screenOfMode(mode);
         if (!net)
@@ -316,8 +315,8 @@ RSelectVideoThreadV4::TransTable RSelectVideoThreadV4::changeTransIps(const Tran
     return result;
 }
 
-RSelectVideoThreadV4::TransTable RSelectVideoThreadV4::allTransIps(const TransTable &previous,
-                                                                   const ModeFlags &first)
+RSelectVideoThread::TransTable RSelectVideoThread::allTransIps(const TransTable &previous,
+                                                               const ModeFlags &first)
 {
     TransTable result;
     for (const auto &[mode, fc] : first) {
@@ -338,7 +337,7 @@ RSelectVideoThreadV4::TransTable RSelectVideoThreadV4::allTransIps(const TransTa
 }
 
 std::list<slothjson::RSDKTransOptions_t>
-RSelectVideoThreadV4::handleUpdateTranNetScreen(const TransTable &table)
+RSelectVideoThread::handleUpdateTranNetScreen(const TransTable &table)
 {
     std::list<slothjson::RSDKTransOptions_t> out;
     for (const auto &[source, addresses] : table) {
@@ -347,15 +346,15 @@ RSelectVideoThreadV4::handleUpdateTranNetScreen(const TransTable &table)
         screen.videoid = source.srcId();
         for (const auto &entry : addresses) {
             const std::string &ip = entry.first;
-            // An address no screen has any more gets the stream closed.
+            // An address no screen has any more: the version's class for it.
             const bool known = std::any_of(
-                netScreens().screens.begin(), netScreens().screens.end(),
+                m_netScreens.screens.begin(), m_netScreens.screens.end(),
                 [&ip](const slothjson::RScreen_t &s) { return s.options.ip_options.ip == ip; });
             slothjson::RTranNetScreenOptions_t target;
             target.ip = ip;
-            target.videotype = known ? entry.second : 0;
+            target.videotype = known ? entry.second : unknownScreenClass();
             rtraceLog(2,
-                      "RSelectVideoThreadV4::handleUpdateTranNetScreen::termId:{0},videoId:{1}, "
+                      "RSelectVideoThread::handleUpdateTranNetScreen::termId:{0},videoId:{1}, "
                       "ip:{2}, ipVideoType:{3}",
                       screen.termid, screen.videoid, target.ip, target.videotype);
             screen.trans_options.push_back(target);
@@ -365,25 +364,25 @@ RSelectVideoThreadV4::handleUpdateTranNetScreen(const TransTable &table)
     return out;
 }
 
-void RSelectVideoThreadV4::extrlDisconnect(int modeId)
+void RSelectVideoThread::extrlDisconnect(int modeId)
 {
     {
-        RRecursiveMutexLocker hold(selectionLock());
-        rtraceLog(2, "RSelectVideoThreadV4::extrlDisconnect::modeId:{0}", modeId);
+        RRecursiveMutexLocker hold(m_lock);
+        rtraceLog(2, "RSelectVideoThread::extrlDisconnect::modeId:{0}", modeId);
         RRazUvodaCache *c = cache();
         const slothjson::RScreens_t screens = c ? c->selectScreens() : slothjson::RScreens_t();
         for (const slothjson::RScreen_t &s : screens.screens) {
             const int mode = s.options.modeid;
             if (s.options.is_hidden) {
-                const auto f = modeInitFinished().find(mode);
-                if (f != modeInitFinished().end())
+                const auto f = m_modeInitFinished.find(mode);
+                if (f != m_modeInitFinished.end())
                     f->second = false;
-                const auto n = modeFirstConnect().find(mode);
-                if (n != modeFirstConnect().end())
+                const auto n = m_modeFirstConnect.find(mode);
+                if (n != m_modeFirstConnect.end())
                     n->second = false;
             } else if (mode == modeId) {
-                const auto n = modeFirstConnect().find(mode);
-                if (n != modeFirstConnect().end())
+                const auto n = m_modeFirstConnect.find(mode);
+                if (n != m_modeFirstConnect.end())
                     n->second = true;
             }
         }
@@ -391,44 +390,82 @@ void RSelectVideoThreadV4::extrlDisconnect(int modeId)
     }
 }
 
-void RSelectVideoThreadV4::extrlExchanged(const slothjson::RUId2ModeIds_t &)
+void RSelectVideoThread::extrlExchanged(const slothjson::RUId2ModeIds_t &)
 {
-    RRecursiveMutexLocker hold(selectionLock());
-    extrlExchangingFlag() = true;
-    rtraceLog(2, "RSelectVideoThreadV4::extrlExchanged");
+    RRecursiveMutexLocker hold(m_lock);
+    m_extrlExchanging = true;
+    rtraceLog(2, "RSelectVideoThread::extrlExchanged");
 }
 
-void RSelectVideoThreadV4::extrlExchangedFinished(const slothjson::RUId2ModeIds_t &pairs)
+void RSelectVideoThread::extrlExchangedFinished(const slothjson::RUId2ModeIds_t &pairs)
 {
-    RRecursiveMutexLocker hold(selectionLock());
-    rtraceLog(2, "RSelectVideoThreadV4::extrlExchangedFinished");
+    RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RSelectVideoThread::extrlExchangedFinished");
     for (const slothjson::RUId2ModeId_t &p : pairs.uid2modeids) {
-        const auto n = modeFirstConnect().find(p.modeid);
-        if (n == modeFirstConnect().end())
+        const auto n = m_modeFirstConnect.find(p.modeid);
+        if (n == m_modeFirstConnect.end())
             continue;
         n->second = true;
         forceNextLayout();
     }
-    extrlExchangingFlag() = false;
-    extrlExchangeFinishedFlag() = true;
+    m_extrlExchanging = false;
+    m_extrlExchangeFinished = true;
 }
 
-RSelectVideoThreadV4::TransTable RSelectVideoThreadV4::transTable() const
+bool RSelectVideoThread::isContainTrans(const slothjson::RSDKTransOptions_t &trans,
+                                        const std::list<slothjson::RSDKTransOptions_t> &list)
 {
-    RRecursiveMutexLocker hold(selectionLock());
+    if (trans.termid <= 0)
+        return false;
+    return std::any_of(list.begin(), list.end(), [&trans](const slothjson::RSDKTransOptions_t &t) {
+        if (t.termid != trans.termid || t.videoid != trans.videoid ||
+            t.trans_options.size() != trans.trans_options.size())
+            return false;
+        return std::all_of(t.trans_options.begin(), t.trans_options.end(),
+                           [&trans](const slothjson::RTranNetScreenOptions_t &o) {
+                               return std::find(trans.trans_options.begin(),
+                                                trans.trans_options.end(),
+                                                o) != trans.trans_options.end();
+                           });
+    });
+}
+
+bool RSelectVideoThread::isDiffTrans(const std::vector<slothjson::RTranNetScreenOptions_t> &a,
+                                     const std::vector<slothjson::RTranNetScreenOptions_t> &b)
+{
+    if (a.size() != b.size())
+        return true;
+    return std::any_of(a.begin(), a.end(), [&b](const slothjson::RTranNetScreenOptions_t &x) {
+        return std::none_of(b.begin(), b.end(), [&x](const slothjson::RTranNetScreenOptions_t &y) {
+            return y.ip == x.ip;
+        });
+    });
+}
+
+std::string RSelectVideoThread::print_ip(const std::map<std::string, int> &addresses)
+{
+    std::string out;
+    for (const auto &[ip, cls] : addresses)
+        out += "ip:" + ip + ",videoType:" + std::to_string(cls);
+    return out;
+}
+
+RSelectVideoThread::TransTable RSelectVideoThread::transTable() const
+{
+    RRecursiveMutexLocker hold(m_lock);
     return m_termIps;
 }
 
-std::list<slothjson::RSDKTransOptions_t> RSelectVideoThreadV4::transOptions() const
+std::list<slothjson::RSDKTransOptions_t> RSelectVideoThread::transOptions() const
 {
-    RRecursiveMutexLocker hold(selectionLock());
+    RRecursiveMutexLocker hold(m_lock);
     return m_transOptions;
 }
 
-bool RSelectVideoThreadV4::extrlExchanging() const
+bool RSelectVideoThread::extrlExchanging() const
 {
-    RRecursiveMutexLocker hold(selectionLock());
-    return extrlExchangingFlag();
+    RRecursiveMutexLocker hold(m_lock);
+    return m_extrlExchanging;
 }
 
 } // namespace Zq::RRtc
