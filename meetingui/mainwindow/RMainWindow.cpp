@@ -677,6 +677,12 @@ void RMainWindow::setIsAudience(const bool &audience)
             setVis(more, available && !audience);
         }
     }
+    // Out of the audience page the video watermark is this window's to
+    // show: it asks for the company's setting and shows what it says.
+    if (!audience) {
+        sendVideoWaterMarkRequest();
+        showVideoWaterMarkWgtByConf();
+    }
     if (m_pControlBarWidget)
         m_pControlBarWidget->setAudienceLayout(audience);
 }
