@@ -207,6 +207,8 @@ RMainWindow::~RMainWindow()
     // The small video window goes with the widget tree after this body: no
     // frame may reach it from here on, and its going calls nothing of ours.
     dropSmallVideoFrameInput();
+    // The audience view goes with the widget tree too.
+    dropAudienceFrameInput();
     if (m_pSmallVideoWidget)
         disconnect(m_pSmallVideoWidget, nullptr, this, nullptr);
     // Its quit hooks stop the frames before the video area's widget goes.
