@@ -23,6 +23,7 @@
 #include "meetingui/mainwindow/RHandupComponent.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/mainwindow/RModeratorManageComponent.h"
+#include "meetingui/mainwindow/RRecordComponent.h"
 #include "meetingui/participants/RAudientComponent.h"
 #include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/settings/RAudioComponent.h"
@@ -157,6 +158,11 @@ int main(int argc, char *argv[])
     Zq::RDaveVOView::RStaticspageComponent statistics;
     // The host's "More" button and its moderator menu.
     Zq::RDaveVOView::RModeratorManageComponent moderator;
+    // The "Cloud Record" button (when the settings show it) and the notice
+    // that tells a participant the meeting is being recorded.
+    Zq::RDaveVOView::RRecordComponent record;
+    record.setReconnectingQuery(
+        [] { return Zq::RDaveVOPresenter::RDaveVOContext::instance().isReconnecting(); });
     // An audience member's request for a guest seat; its button shows only
     // when the member watches on the audience page.
     Zq::RDaveVOView::RAudientComponent audience;
@@ -210,6 +216,7 @@ int main(int argc, char *argv[])
         views.deviceSettingView = &deviceSetting;
         views.staticsPageView = &statistics;
         views.moderatorView = &moderator;
+        views.recordView = &record;
         views.audientView = &audience;
         engineImpl->setViews(views);
     }

@@ -18,6 +18,7 @@
 #include "meetingui/layout/RItemLayoutWidget.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
 #include "meetingui/mainwindow/RModeratorManageComponent.h"
+#include "meetingui/mainwindow/RRecordComponent.h"
 #include "meetingui/participants/RAudientComponent.h"
 #include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/settings/RAudioComponent.h"
@@ -333,6 +334,7 @@ private:
     Zq::RDaveVOView::RDeviceSettingComponent m_deviceSetting;
     Zq::RDaveVOView::RStaticspageComponent m_statistics;
     Zq::RDaveVOView::RModeratorManageComponent m_moderator;
+    Zq::RDaveVOView::RRecordComponent m_record;
     // Its button stays hidden outside the audience page.
     Zq::RDaveVOView::RAudientComponent m_audience;
     // As Jolvern, the components ask the meeting context before the window

@@ -1,5 +1,6 @@
 #include "meetingui/layout/LayoutDisplayMember.h"
 
+#include "meetingui/settings/BackWgt.h"
 #include "meetingui/settings/RPanelMultyCameraWgt.h"
 #include "platform/guikit/GIRLineEdit.h"
 #include "qtcore/helpers/UiHelpers.h"
@@ -392,6 +393,11 @@ LayoutDisplayMember::LayoutDisplayMember(QWidget *parent)
     m_return = new QPushButton(title);
     m_return->setObjectName(QStringLiteral("returnpushButton"));
     m_return->setAccessibleName(QStringLiteral("returnpushButton"));
+    // Without the skin's picture: a flat button showing the back arrow.
+    m_return->setFlat(true);
+    m_return->setFixedSize(s(16), s(20));
+    m_return->setIcon(BackWgt::backArrow(QSize(s(8), s(14)), QColor(88, 88, 88)));
+    m_return->setIconSize(QSize(s(8), s(14)));
     titleRow->addWidget(m_return);
     auto *returnLabel = label(title, "returnlabel");
     returnLabel->setText(tr("Select display member"));

@@ -207,6 +207,8 @@ RMainWindow::~RMainWindow()
     // The small video window goes with the widget tree after this body: no
     // frame may reach it from here on, and its going calls nothing of ours.
     dropSmallVideoFrameInput();
+    // The audience view goes with the widget tree too.
+    dropAudienceFrameInput();
     if (m_pSmallVideoWidget)
         disconnect(m_pSmallVideoWidget, nullptr, this, nullptr);
     // Its quit hooks stop the frames before the video area's widget goes.
@@ -676,6 +678,12 @@ void RMainWindow::setIsAudience(const bool &audience)
             setVis(button, available);
             setVis(more, available && !audience);
         }
+    }
+    // Out of the audience page the video watermark is this window's to
+    // show: it asks for the company's setting and shows what it says.
+    if (!audience) {
+        sendVideoWaterMarkRequest();
+        showVideoWaterMarkWgtByConf();
     }
     if (m_pControlBarWidget)
         m_pControlBarWidget->setAudienceLayout(audience);

@@ -432,9 +432,15 @@ private:
     // The audience view found by name, or an empty stand-in without it.
     QWidget *createAudienceRenderWidget();
     void clearAudienceRenderWidget();
-    // The audience view's frame sink: set once in the constructor, read by
-    // the thread that delivers frames.
-    std::atomic<Zq::RAbstractRenderCallback *> m_audienceSink{nullptr};
+    // The audience view's frame sink, read by the thread that delivers
+    // frames, which forwards under the lock: set once when the view is made,
+    // cleared before the view goes with the widget tree, so a frame reaches
+    // a whole view or is dropped.
+    mutable Zq::RMutex m_audienceFramesLock;
+    Zq::RAbstractRenderCallback *m_audienceSink ZQ_GUARDED_BY(m_audienceFramesLock) = nullptr;
+    void dropAudienceFrameInput();
+    // Whether the page holds the real audience view (GUI thread).
+    bool m_hasAudienceView = false;
 
     // ---- the context menu over a participant's video ----
 public:

@@ -22,7 +22,11 @@ QWidget *RMainWindow::createAudienceRenderWidget()
     }
     // Set before any frame can arrive: the presenters reach the window only
     // once it is built.
-    m_audienceSink.store(dynamic_cast<Zq::RAbstractRenderCallback *>(object));
+    {
+        Zq::RMutexLocker lock(m_audienceFramesLock);
+        m_audienceSink = dynamic_cast<Zq::RAbstractRenderCallback *>(object);
+        m_hasAudienceView = m_audienceSink != nullptr;
+    }
     connect(widget, SIGNAL(signal_sizeChanged(int, int)), this,
             SLOT(slot_audienceSizeChanged(int, int)));
     return widget;
@@ -31,8 +35,17 @@ QWidget *RMainWindow::createAudienceRenderWidget()
 void RMainWindow::renderFrame(const unsigned char *y, const unsigned char *u,
                               const unsigned char *v, int width, int height)
 {
-    if (Zq::RAbstractRenderCallback *sink = m_audienceSink.load())
-        sink->renderFrame(y, u, v, width, height);
+    // Under the lock: the view cannot start to go while a frame is on its
+    // way to it.
+    Zq::RMutexLocker lock(m_audienceFramesLock);
+    if (m_audienceSink)
+        m_audienceSink->renderFrame(y, u, v, width, height);
+}
+
+void RMainWindow::dropAudienceFrameInput()
+{
+    Zq::RMutexLocker lock(m_audienceFramesLock);
+    m_audienceSink = nullptr;
 }
 
 RRect RMainWindow::getAudienceRenderRect()
@@ -48,7 +61,7 @@ void RMainWindow::setAudienceDisplay(const std::string &stream, bool visible)
     // The small window takes the audience flag and shows or drops its stream
     // whether or not the audience view exists yet.
     handSmallVideoAudience(visible);
-    if (!m_audienceSink.load())
+    if (!m_hasAudienceView)
         return;
     updateCasStreamState(stream);
     QMetaObject::invokeMethod(m_pAudienceRenderWidget, "updateCasStreamNameVisible",
@@ -59,7 +72,7 @@ void RMainWindow::setAudienceDisplay(const std::string &stream, bool visible)
 
 void RMainWindow::updateCasStreamState(const std::string &stream)
 {
-    if (!m_audienceSink.load())
+    if (!m_hasAudienceView)
         return;
     QMetaObject::invokeMethod(m_pAudienceRenderWidget, "updateCasStreamState", Qt::DirectConnection,
                               Q_ARG(std::string, stream));
@@ -67,7 +80,7 @@ void RMainWindow::updateCasStreamState(const std::string &stream)
 
 void RMainWindow::clearAudienceRenderWidget()
 {
-    if (m_audienceSink.load())
+    if (m_hasAudienceView)
         QMetaObject::invokeMethod(m_pAudienceRenderWidget, "clear", Qt::DirectConnection);
 }
 

@@ -130,11 +130,11 @@ RModeratorManageMoreMenu::RModeratorManageMoreMenu(QWidget *parent)
 
 RModeratorManageMoreMenu::~RModeratorManageMoreMenu()
 {
-    // The pop-ups without a parent go with the menu.
+    // The pop-ups without a parent go with the menu, at once: at the
+    // program's end no event loop runs a later deletion.
     for (QWidget *popup :
          {static_cast<QWidget *>(m_callWait.data()), static_cast<QWidget *>(m_confirm.data())})
-        if (popup)
-            popup->deleteLater();
+        delete popup;
     m_countTimer.stop();
 }
 

@@ -7,6 +7,7 @@
 #include "rtcbusiness/facade/RResult.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QSettings>
 #include <QStyle>
 #include <QTextCodec>
@@ -68,9 +69,21 @@ QWidget *RRecordComponent::getHomePageButton(QWidget *parent)
         m_button->setTextAndAutoResize(tr("Cloud Record"));
         connect(m_button, &RGraphicButton::signal_clicked, this,
                 &RRecordComponent::slot_recordClicked);
+        // The window shows every tool-bar button when it leaves the
+        // audience page: a button the settings leave out stays hidden.
+        m_button->installEventFilter(this);
+        if (m_buttonSetting == 0)
+            m_button->hide();
     }
     m_button->setFixedWidth(static_cast<int>(80 * m_scale));
     return m_button;
+}
+
+bool RRecordComponent::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_button && event->type() == QEvent::Show && m_buttonSetting == 0)
+        m_button->hide();
+    return IComponent::eventFilter(watched, event);
 }
 
 void RRecordComponent::setRecordState(bool recording, bool)

@@ -50,6 +50,9 @@ public:
     QTimer *tipTimer() { return &m_tipTimer; }
     QString noticeButtonText() const { return m_noticeButtonText; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private Q_SLOTS:
     void slot_recordClicked();
     void slot_onTipLiveDialogClose();

@@ -4,7 +4,10 @@
 
 #include "mivarexwindow_export.h"
 
+class QColor;
 class QLabel;
+class QPixmap;
+class QSize;
 class QPushButton;
 
 // A small back header: an icon and a caption; a left press on it asks to go
@@ -19,6 +22,9 @@ public:
     void setFormLabelText(const QString &text);
     QLabel *caption() const { return m_caption; }
     QPushButton *icon() const { return m_icon; }
+    // A back arrow ("<") drawn in `colour`, for back buttons that have no
+    // image of their own without the skin.
+    static QPixmap backArrow(const QSize &size, const QColor &colour);
 
 Q_SIGNALS:
     void signal_return();

@@ -209,6 +209,12 @@ TEST(LayoutWindowScreen, PagesAtThisDisplaysRatio)
         list->viewport()->mapTo(window, QPoint(first.center().x(), first.top() + px(6)));
     EXPECT_TRUE(near(shot.pixelColor(tile * shot.devicePixelRatio()), QColor(243, 245, 250), 20))
         << shot.pixelColor(tile * shot.devicePixelRatio()).name().toStdString();
+    // The back arrow is drawn without the skin.
+    auto *returnButton = page->findChild<QPushButton *>("returnpushButton");
+    ASSERT_NE(returnButton, nullptr);
+    EXPECT_TRUE(hasDarkPixels(
+        shot, QRect(returnButton->mapTo(window, QPoint(0, 0)) * shot.devicePixelRatio(),
+                    returnButton->size() * shot.devicePixelRatio())));
     // The mark is drawn where a click on it opens Ann's cameras.
     const QList<QStandardItem *> anns = page->model()->findItems("Ann");
     ASSERT_EQ(anns.size(), 1);
@@ -270,6 +276,11 @@ TEST(LayoutWindowScreen, TheMultiCameraPageShowsTheCamerasAndReturns)
     EXPECT_GT(cameras->width(), panel->width() / 2);
     EXPECT_TRUE(
         window->rect().contains(QRect(cameras->mapTo(window, QPoint(0, 0)), cameras->size())));
+    // The back arrow is drawn without the skin too.
+    QPushButton *back = cameras->backHeader()->icon();
+    EXPECT_TRUE(
+        hasDarkPixels(shot, QRect(back->mapTo(window, QPoint(0, 0)) * shot.devicePixelRatio(),
+                                  back->size() * shot.devicePixelRatio())));
     QLabel *caption = cameras->backHeader()->caption();
     EXPECT_TRUE(caption->isVisible());
     EXPECT_EQ(caption->text(), QStringLiteral("Select camera"));

@@ -343,3 +343,41 @@ TEST(WaterMarks, AtANewDayTheVideoWaterMarkIsRebuiltInTheFixedOrder)
     EXPECT_EQ(s.window->videoWaterMarkText(), expected);
     EXPECT_TRUE(shownVideoText(s.window->videoWaterMark()).startsWith(expected));
 }
+
+// Out of the audience page the window asks for the company's setting itself
+// (when the configuration uses the video watermark) and shows the watermark
+// when the answer enables it; an audience member's window does not ask.
+TEST(WaterMarks, OutOfTheAudiencePageTheWindowAsksForTheSettingAndFollowsTheAnswer)
+{
+    const struct
+    {
+        const char *what;
+        bool used;
+        bool enabled;
+        bool audience;
+        int requests;
+        bool shown;
+    } cases[] = {
+        {"configured and enabled", true, true, false, 1, true},
+        {"configured, the company has it off", true, false, false, 1, false},
+        {"not configured", false, true, false, 0, false},
+        {"an audience member", true, true, true, 0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s(c.used);
+        rudvane::RVideoWaterMarkInfo answer;
+        answer.isEnable = c.enabled;
+        answer.userNickname = "0";
+        // Answered as the presenter does, from the room-control manager.
+        s.links.emplace_back(s.view->signal_getVideoWaterMarkInfo.connect(
+            [&s, &answer] { s.view->updateVideoWaterMarkInfo(answer); }));
+        s.view->setIsAudience(c.audience);
+        EXPECT_EQ(s.requests, c.requests);
+        QWidget *mark = s.window->videoWaterMark();
+        EXPECT_EQ(mark != nullptr && mark->isVisible(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(s.window->videoWaterMarkText(), QStringLiteral("Ada Lovelace") + kGap);
+        }
+    }
+}

@@ -9,11 +9,14 @@
 #include "platform/guikit/RTipWidget.h"
 #include "qtcore/helpers/UiHelpers.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace Zq::RDaveVOView;
 using Menu = RModeratorManageMoreMenu;
@@ -261,4 +264,19 @@ TEST(ModeratorMoreMenu, AutoCloseAndHideAll)
     // No live dialog here: treated as cancelled.
     rudvane::RLiveInfo info;
     EXPECT_TRUE(menu.showLiveDialog("weekly", "Ada", info));
+}
+
+// The menu's pop-ups have no parent: they go with the menu at once, also
+// when no event loop runs any more (the program's end).
+TEST(ModeratorMoreMenu, ThePopUpsGoWithTheMenu)
+{
+    auto menu = std::make_unique<Menu>();
+    menu->slot_onMenuButton(Menu::eRecord);
+    menu->slot_onMenuButton(Menu::eCallWait);
+    QPointer<RTipWidget> confirm = menu->confirmDialog();
+    QPointer<RTipWidget> callWait = menu->callWaitDialog();
+    ASSERT_TRUE(confirm && callWait);
+    menu.reset();
+    EXPECT_TRUE(confirm.isNull());
+    EXPECT_TRUE(callWait.isNull());
 }

@@ -51,6 +51,10 @@ TEST(RecordComponent, TheButtonFollowsTheSettingAndTheRecordingState)
         EXPECT_EQ(button->isVisible(), c.shown) << c.setting.toString().toStdString();
         component.setRecordButtonVisible(false);
         EXPECT_FALSE(button->isVisible());
+        // Shown by someone else (the window leaving the audience page shows
+        // every tool-bar button): only a configured button shows.
+        button->show();
+        EXPECT_EQ(button->isVisible(), c.shown) << c.setting.toString().toStdString();
     }
     setButtonSetting(QVariant());
     RRecordComponent component;

@@ -61,6 +61,9 @@ TEST(ShippedSettings, TheShippedFileNamesTheButtonsKeysAsTheComponentsReadThem)
     }
     // Non-zero would move cloud recording out of the moderator menu.
     EXPECT_EQ(shipped.value(QStringLiteral("/TestControlBtn/BtnRecord"), -1).toInt(), 0);
+    // The meeting window asks for the company's video watermark and shows
+    // it when the company has it on.
+    EXPECT_TRUE(shipped.value(QStringLiteral("/rmainwindow/VideoWaterMarkUsed"), false).toBool());
 }
 
 TEST(ShippedSettings, AFirstStartShowsTheButtonsTheShippedFileTurnsOn)
