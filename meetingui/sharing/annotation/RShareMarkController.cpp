@@ -170,6 +170,18 @@ void RShareMarkController::setMarkRect(const QRect &requested)
     m_graphicsMark->move(rect.topLeft());
 }
 
+void RShareMarkController::followSharedWindow(const QRect &rect)
+{
+    if (!m_graphicsMark || rect.isEmpty())
+        return;
+    if (rect.size() != m_graphicsMark->size()) {
+        setMarkRect(rect);
+        return;
+    }
+    rtraceLog(2, "PelmarkShareWindow::followSharedWindow::to:{0},{1}", rect.x(), rect.y());
+    m_graphicsMark->move(rect.topLeft());
+}
+
 void RShareMarkController::updateMarkRectData(const QRect &rect)
 {
     if (rect == m_markRect)

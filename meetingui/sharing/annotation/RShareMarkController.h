@@ -80,6 +80,10 @@ public:
     bool getMarkState() const { return m_bMarking; }
     void initMarkControlBar(bool changeResolution);
     void setMarkRect(const QRect &rect);
+    // The shared application window moved or changed size: the canvas
+    // follows it; its marks stay with a move and go with a new size (the
+    // shared picture is another).
+    void followSharedWindow(const QRect &rect);
     void updateMarkRectData(const QRect &rect);
     void startMarkClearTimer(bool start);
     int getMarkInterval();
