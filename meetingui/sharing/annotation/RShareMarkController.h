@@ -173,6 +173,13 @@ private:
     void send(RMarkInfo record);
     // The record of a finished item of the local user.
     RMarkInfo recordOf(QGraphicsItem *item, int width) const;
+    // Our erasure of one of our marks: its number, and its shape and place
+    // (a receiver's way to it when the number is lost on the way).
+    RMarkInfo erasureOf(QGraphicsItem *item, int number) const;
+    // The number of the sender's latest mark of this shape at this place.
+    std::optional<int> markShaped(int sender, const RMarkInfo &shape) const;
+    // A peer's points brought from its resolution to this canvas's size.
+    void scaleToCanvas(RMarkInfo &r) const;
     QGraphicsItem *itemOf(const RMarkInfo &record) const;
     // The round-capped pen of a received line or rectangle.
     QPen roundPenOf(const RMarkInfo &record) const;

@@ -97,8 +97,13 @@ public:
     int host = 1;
     int sharerTerm = 1;
     std::vector<Window *> windows;
-    void deliver(const Window &from, const RMarkInfo &r)
+    // The call server's screen-label indication carries no mark number.
+    bool dropsNumbers = false;
+    void deliver(const Window &from, const RMarkInfo &sent)
     {
+        RMarkInfo r = sent;
+        if (dropsNumbers)
+            r.setMarkNum(0);
         for (Window *w : windows)
             if (w != &from)
                 w->marks.updateOtherMark(r, from.term);
@@ -559,6 +564,44 @@ TEST_F(MarkExchange, ForeignAndUnallowedRecordsDrawNothing)
     sharer.marks.setMarkAllowed(true);
     drag(viewer, {1, 1}, {9, 9});
     EXPECT_EQ(sharer.items().size(), 1);
+}
+
+// With the numbers lost on the way, a viewer's erasure still takes the mark
+// it erased, found by its shape and place, and only that one; one that
+// names no mark takes none.
+TEST_F(MarkExchange, AnErasureWithoutItsNumberFindsItsMarkByShape)
+{
+    meeting.dropsNumbers = true;
+    drag(viewer, {10, 10}, {20, 20});
+    drag(viewer, {30, 30}, {40, 40});
+    drag(viewer, {50, 50}, {60, 70});
+    ASSERT_EQ(sharer.items().size(), 3);
+    // The middle one, with the eraser.
+    viewer.marks.slot_onMarkCtrlButtonClicked(RShareMarkController::Eraser);
+    mouse(viewer.marks.graphicsMark(), QEvent::MouseButtonRelease, {35, 35}, Qt::LeftButton,
+          Qt::NoButton);
+    ASSERT_EQ(viewer.sent.back().operateType(), RMarkInfo::Erase);
+    EXPECT_EQ(viewer.sent.back().labelType(), RMarkInfo::Line);
+    std::vector<QLineF> left;
+    for (QGraphicsItem *item : sharer.items())
+        left.push_back(static_cast<QGraphicsLineItem *>(item)->line());
+    std::sort(left.begin(), left.end(),
+              [](const QLineF &a, const QLineF &b) { return a.x1() < b.x1(); });
+    // At the sharer's 1.5 times the viewer's size.
+    EXPECT_EQ(left, (std::vector<QLineF>{QLineF(15, 15, 30, 30), QLineF(75, 75, 90, 105)}));
+    EXPECT_EQ(other.items().size(), 2);
+
+    // The same erasure again names a mark already gone: no other goes.
+    RMarkInfo again = viewer.sent.back();
+    again.setMarkNum(0);
+    sharer.marks.updateOtherMark(again, viewer.term);
+    EXPECT_EQ(sharer.items().size(), 2);
+
+    // Erasing all its own sends one erasure a mark, each found.
+    viewer.marks.slot_onClearMark(RShareMarkController::ClearOwn);
+    EXPECT_TRUE(sharer.items().isEmpty());
+    EXPECT_TRUE(other.items().isEmpty());
+    EXPECT_EQ(sharer.marks.otherMarkCount(), 0);
 }
 
 TEST_F(MarkExchange, ClearOwnSendsErasuresAndClearOthersStaysLocal)
