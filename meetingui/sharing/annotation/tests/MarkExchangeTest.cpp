@@ -300,26 +300,31 @@ TEST_F(MarkExchange, UndoAndEraseActOnTheSendersOwnMarksOnly)
     EXPECT_EQ(lines.find(1)->second, QLineF(100, 100, 120, 120)); // the other's, 2 times
 }
 
+// A peer's short line at x, as the call server hands it on.
+RMarkInfo lineOf(int term, int number, double x)
+{
+    RMarkInfo r;
+    r.setTermId(term);
+    r.setOperateType(RMarkInfo::Add);
+    r.setLabelType(RMarkInfo::Line);
+    r.setLabelSize(2);
+    r.setLineType(1);
+    r.setResolutionX(1920);
+    r.setResolutionY(1080);
+    r.setMarkNum(number);
+    r.setLeftUpPointX(x);
+    r.setRightDownPointX(x + 5);
+    return r;
+}
+
 TEST_F(MarkExchange, RepeatedMarkNumbersOfAPeerAreEachKeptAndUndoneInTurn)
 {
     // A peer's numbers as they may arrive: the transport's 0 again and
     // again, and a number below 0 of the peer's own making, among them the
     // very numbers this screen gives repeated marks.
     const std::vector<int> numbers = {-1, 0, 0, -2, 0, -3};
-    for (size_t i = 0; i < numbers.size(); ++i) {
-        RMarkInfo r;
-        r.setTermId(2);
-        r.setOperateType(RMarkInfo::Add);
-        r.setLabelType(RMarkInfo::Line);
-        r.setLabelSize(2);
-        r.setLineType(1);
-        r.setResolutionX(1920);
-        r.setResolutionY(1080);
-        r.setMarkNum(numbers[i]);
-        r.setLeftUpPointX(10.0 * i);
-        r.setRightDownPointX(10.0 * i + 5);
-        sharer.marks.updateOtherMark(r, 2);
-    }
+    for (size_t i = 0; i < numbers.size(); ++i)
+        sharer.marks.updateOtherMark(lineOf(2, numbers[i], 10.0 * i), 2);
     // Every mark drawn and held, none hidden under another's number.
     ASSERT_EQ(sharer.items().size(), int(numbers.size()));
     EXPECT_EQ(sharer.marks.otherMarkCount(), int(numbers.size()));
@@ -350,18 +355,7 @@ TEST_F(MarkExchange, TheNumbersGivenToRepeatedMarksStartAgainPastTheLowest)
 {
     const int lowest = std::numeric_limits<int>::min();
     const auto add = [&](int number, double x) {
-        RMarkInfo r;
-        r.setTermId(2);
-        r.setOperateType(RMarkInfo::Add);
-        r.setLabelType(RMarkInfo::Line);
-        r.setLabelSize(2);
-        r.setLineType(1);
-        r.setResolutionX(1920);
-        r.setResolutionY(1080);
-        r.setMarkNum(number);
-        r.setLeftUpPointX(x);
-        r.setRightDownPointX(x + 5);
-        sharer.marks.updateOtherMark(r, 2);
+        sharer.marks.updateOtherMark(lineOf(2, number, x), 2);
     };
     add(-1, 0); // the peer's own number, the first one given after a wrap
     add(0, 10);
