@@ -145,6 +145,8 @@ public Q_SLOTS:
     void slot_updateMark(const rudvane::RtcRect &rect, bool stop);
     void slot_markStopped();
     void slot_annotationAllowed(bool allowed);
+    // The sharer's allowance of the others' marks goes to the room.
+    void slot_allowAttendeeMark(bool allow);
     // The media-file player's window was shown (visible) or hidden, or
     // closed (closeW false): the share window's frame follows
     // (PelmarkShareBusinessMedia.cpp).

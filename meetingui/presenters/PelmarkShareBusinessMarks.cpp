@@ -16,6 +16,10 @@ void PelmarkShareBusiness::connectShareMarks(RIMeetingShareControlView *window)
         [this](rudvane::RAnnotationInfo info) { slot_sendMarkInfo(info); }));
     m_viewConnections.emplace_back(
         window->signal_stopWatchMark.connect([this] { slot_markStopped(); }));
+    // The sharer allows or forbids the others' marks (the more menu, and a
+    // share's start, which begins with them forbidden).
+    m_viewConnections.emplace_back(window->signal_allowAttendeeMark.connect(
+        [this](bool allow) { slot_allowAttendeeMark(allow); }));
     RIMainWindowView *main = m_param ? m_param->mainWindowView : nullptr;
     if (!main)
         return;
@@ -24,6 +28,17 @@ void PelmarkShareBusiness::connectShareMarks(RIMeetingShareControlView *window)
         [this](const rudvane::RtcRect &rect) { slot_beginMark(rect); }));
     m_viewConnections.emplace_back(main->signal_updateMarkRect.connect(
         [this](const rudvane::RtcRect &rect, bool stop) { slot_updateMark(rect, stop); }));
+}
+
+void PelmarkShareBusiness::slot_allowAttendeeMark(bool allow)
+{
+    rudvane::RRScreenShareMgr *share = m_param ? m_param->screenShareMgr : nullptr;
+    if (!share)
+        return;
+    const rudvane::RResult result = share->setIsAllowMark(allow);
+    if (!result.bSuccess)
+        rtraceLog(2, "PelmarkShareBusiness::slot_allowAttendeeMark {0} refused: {1}", allow,
+                  result.strErrorReason);
 }
 
 void PelmarkShareBusiness::slot_beginMark(const rudvane::RtcRect &rect)

@@ -108,6 +108,12 @@ void PelmarkShareWindow::startShare(bool hideMarkEntries, const unsigned long lo
             m_bChangeResolution = true;
         m_shareType = type;
     }
+    m_appRect = QRect();
+    if (m_shareType == "ShareApp") {
+        if (!m_windows)
+            m_windows = Zq::NativeWindows::createXcb();
+        followSharedApp(m_windows->state(RShareGlobalState::sharedAppWindow()));
+    }
     m_marks->setMarkRect(getScreenRect());
     m_barHideTimer->start();
     if (m_shareType == "ShareApp" && m_nTimerId < 0) {
@@ -165,6 +171,18 @@ void PelmarkShareWindow::watchSharedApp()
             signal_captureResolutionChange();
         m_lastAppSize = app.outerSize;
     }
+    followSharedApp(app);
+}
+
+void PelmarkShareWindow::followSharedApp(const Zq::NativeWindowState &app)
+{
+    // The marks are drawn over the shared picture, which is the window:
+    // the canvas goes where the window goes (a minimised one keeps its
+    // place for its return).
+    if (app.minimized || app.outerGeometry.isEmpty() || app.outerGeometry == m_appRect)
+        return;
+    m_appRect = app.outerGeometry;
+    m_marks->followSharedWindow(m_appRect);
 }
 
 void PelmarkShareWindow::shareError()

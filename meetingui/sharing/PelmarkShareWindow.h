@@ -24,7 +24,8 @@ class RTipDialog;
 
 namespace Zq {
 class NativeWindows;
-}
+struct NativeWindowState;
+} // namespace Zq
 
 namespace Zq::RDaveVOView {
 
@@ -212,6 +213,9 @@ public:
     // share; a new size asks for the capture to follow it.
     void watchSharedApp();
     int watchTimerId() const { return m_nTimerId; }
+    // The shared application window's place on the desktop while one is
+    // shared and seen; the canvas covers it.
+    std::optional<QRect> sharedWindowRect() const override;
 
     // Window ids kept out of the capture by this window.
     void addExcludedWindow(WId id);
@@ -296,6 +300,9 @@ private:
     int m_nTimerId = -1;
     bool m_appHidden = false;
     QSize m_lastAppSize;
+    // Where the shared application window was last seen (null before).
+    QRect m_appRect;
+    void followSharedApp(const Zq::NativeWindowState &app);
     PelmarkShareBarWidget *m_shareBar = nullptr;
     RCustomRectLabel *m_frame = nullptr;
     // The frame is a whiteboard's, which the capture keeps.

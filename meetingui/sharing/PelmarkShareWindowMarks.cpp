@@ -223,4 +223,11 @@ void PelmarkShareWindow::endShareMarks()
     hideMarkWindows();
 }
 
+std::optional<QRect> PelmarkShareWindow::sharedWindowRect() const
+{
+    if (m_shareType != "ShareApp" || m_appRect.isEmpty())
+        return std::nullopt;
+    return m_appRect;
+}
+
 } // namespace Zq::RDaveVOView

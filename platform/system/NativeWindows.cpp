@@ -29,16 +29,21 @@ public:
         if (window == 0 || window > 0x1fffffffu || !open())
             return s;
         const xcb_window_t w = xcb_window_t(window);
-        // All three asked at once, then answered: one round trip.
+        // All four asked at once, then answered: one round trip.
         const auto attributesCookie = xcb_get_window_attributes(m_c, w);
         const auto geometryCookie = xcb_get_geometry(m_c, w);
         const auto stateCookie = xcb_get_property(m_c, 0, w, m_wmState, m_wmState, 0, 2);
+        // Where the window's inside begins on the desktop: its geometry is
+        // relative to its parent, which a window manager's frame may be.
+        const auto placeCookie = xcb_translate_coordinates(m_c, w, m_root, 0, 0);
         XcbReply<xcb_get_window_attributes_reply_t> attributes(
             xcb_get_window_attributes_reply(m_c, attributesCookie, nullptr));
         XcbReply<xcb_get_geometry_reply_t> geometry(
             xcb_get_geometry_reply(m_c, geometryCookie, nullptr));
         XcbReply<xcb_get_property_reply_t> wmState(
             xcb_get_property_reply(m_c, stateCookie, nullptr));
+        XcbReply<xcb_translate_coordinates_reply_t> place(
+            xcb_translate_coordinates_reply(m_c, placeCookie, nullptr));
         if (!attributes || !geometry)
             return s; // gone
         s.exists = true;
@@ -49,9 +54,14 @@ public:
             s.minimized = value == 3;
         }
         s.visible = attributes->map_state == XCB_MAP_STATE_VIEWABLE || s.minimized;
-        if (!s.minimized)
+        if (!s.minimized) {
             s.outerSize = QSize(geometry->width + 2 * geometry->border_width,
                                 geometry->height + 2 * geometry->border_width);
+            if (place)
+                s.outerGeometry = QRect(QPoint(place->dst_x - geometry->border_width,
+                                               place->dst_y - geometry->border_width),
+                                        s.outerSize);
+        }
         return s;
     }
 
@@ -68,6 +78,8 @@ private:
             return false;
         }
         m_c = c;
+        const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(m_c));
+        m_root = screens.rem > 0 ? screens.data->root : xcb_window_t(XCB_WINDOW_NONE);
         const char name[] = "WM_STATE";
         XcbReply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
             m_c, xcb_intern_atom(m_c, 0, uint16_t(sizeof name - 1), name), nullptr));
@@ -79,6 +91,7 @@ private:
     xcb_connection_t *m_c ZQ_GUARDED_BY(m_lock) = nullptr;
     bool m_tried ZQ_GUARDED_BY(m_lock) = false;
     xcb_atom_t m_wmState ZQ_GUARDED_BY(m_lock) = xcb_atom_t(XCB_ATOM_NONE);
+    xcb_window_t m_root ZQ_GUARDED_BY(m_lock) = xcb_window_t(XCB_WINDOW_NONE);
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/corelib/RMutex.h"
 #include "quenlorsystem_export.h"
 
+#include <QRect>
 #include <QSize>
 #include <QtGlobal>
 
@@ -22,6 +23,9 @@ struct NativeWindowState
     bool minimized = false;
     // The outer size, border included; 0 by 0 while minimised.
     QSize outerSize{0, 0};
+    // Where the window lies, border included, in the desktop's (the root
+    // window's) coordinates; null while minimised.
+    QRect outerGeometry;
 };
 
 // The state of other programs' windows, read only: nothing here moves,

@@ -36,6 +36,12 @@ public:
     rudvane::eShareState getShareState() override { return state; }
     rudvane::eShareState state = rudvane::eShareRunning;
     int getShareUserId() override { return 9001; }
+    rudvane::RResult setIsAllowMark(bool allow) override
+    {
+        allowances.push_back(allow);
+        return {};
+    }
+    std::vector<bool> allowances;
 };
 
 class MarkWindow : public FakeShareControlView
@@ -116,6 +122,25 @@ TEST(SharePresenterMarks, RecordsGoOutThroughTheManagerAndComeBackToTheWindow)
     ASSERT_EQ(window.received.size(), 1u);
     EXPECT_EQ(window.received[0].userId, 9001);
     EXPECT_EQ(window.received[0].operateType, 2);
+}
+
+// The sharer's allowance of the others' marks, from the share window's more
+// menu or a share's start, reaches the room through the share manager.
+TEST(SharePresenterMarks, TheSharersAllowanceReachesTheShareManager)
+{
+    MarkShare share;
+    MarkWindow window;
+    auto param = std::make_shared<Param>();
+    param->screenShareMgr = &share;
+    param->shareControlView = &window;
+    PelmarkShareBusiness presenter;
+    FakeCapture capture;
+    presenter.setCapture(capture.make());
+    presenter.init(param);
+    window.signal_allowAttendeeMark(false);
+    window.signal_allowAttendeeMark(true);
+    window.signal_allowAttendeeMark(false);
+    EXPECT_EQ(share.allowances, (std::vector<bool>{false, true, false}));
 }
 
 TEST(SharePresenterMarks, TheMeetingWindowsAnnotationDrivesTheShareWindowUntilWithdrawn)

@@ -297,6 +297,18 @@ TEST(ShareStatesWiring, TheChairsSharePermissionsReachTheCallServerAndComeBack)
     EXPECT_EQ(kept().shareLimitTimes, 600);
     EXPECT_EQ(kept().sharePower, 1);
     EXPECT_TRUE(kept().isWaterMark);
+    // Each change comes back from the call server like anyone's, its report
+    // naming only the field it changed: the views keep the rest (the
+    // watermark switched on last leaves the limit and who may share).
+    const auto last = [&]() { return configs.last().at(0).value<rudvane::RScreenConfig>(); };
+    QUENLOR_WAIT_UNTIL(!configs.isEmpty() && last().isWaterMark);
+    EXPECT_EQ(last().shareLimitTimes, 600) << "the watermark's report took the limit away";
+    EXPECT_EQ(last().sharePower, 1);
+    EXPECT_EQ(kept().shareLimitTimes, 600);
+    // The conference the call server keeps holds all three.
+    EXPECT_EQ(mc->shareProperties().shareLimitTimes, 600);
+    EXPECT_EQ(mc->shareProperties().allow_share_actor, 1);
+    EXPECT_TRUE(mc->shareProperties().isWaterMark);
 
     // The call server announces a limit another chair set: the cache the
     // share window counts down from holds it, and the views hear of it.
@@ -325,51 +337,6 @@ TEST(ShareStatesWiring, TheChairsSharePermissionsReachTheCallServerAndComeBack)
     EXPECT_NE(refused.strErrorReason.find("notmaster"), std::string::npos)
         << refused.strErrorReason;
     EXPECT_EQ(mc->count("IndConfStatusToMC2"), before);
-
-    engine->leaveRoom();
-    QUENLOR_WAIT_UNTIL(meeting.answers.left > 0);
-}
-
-// The chair's own change comes back from the call server like anyone's,
-// each report naming only the field it changed: the views and the share
-// manager keep the rest (a watermark switched on leaves the time limit).
-TEST(ShareStatesWiring, TheChairsOwnChangesComeBackAndKeepTheOtherFields)
-{
-    LoopbackMeeting meeting;
-    ASSERT_TRUE(meeting.dir.isValid());
-    meeting.stage(R"({"*": {"entry": "admit", "peers": [{"suid": 9001, "name": "Ada"}]}})");
-    ShareView shareView;
-    Param views;
-    views.meetingShareView = &shareView;
-    Zq::RDaveVOPresenter::ZQPaasEngineImpl *engine = meeting.open(views);
-    ASSERT_TRUE(engine->initialize(meeting.configuration()));
-    const std::shared_ptr<Param> param = engine->param();
-    rudvane::RRScreenShareMgr *share = param->screenShareMgr;
-    QSignalSpy configs(param->shareCallBack,
-                       &RRtcScreenShareCallBack::signal_ScreenShareConfigConfirm);
-    meeting.joinRoom();
-    QUENLOR_WAIT_UNTIL(meeting.answers.answered > 0);
-    ASSERT_EQ(meeting.answers.joined, 1);
-    IFOSTREL::LoopbackFostrel *mc = IFOSTREL::LoopbackFostrel::newest();
-    ASSERT_NE(mc, nullptr);
-    QUENLOR_WAIT_UNTIL(param->roomControlMgr->getIsChair());
-    const auto last = [&]() { return configs.last().at(0).value<rudvane::RScreenConfig>(); };
-
-    configs.clear();
-    ASSERT_TRUE(share->setScreenShareLimitTimes(600).bSuccess);
-    QUENLOR_WAIT_UNTIL(!configs.isEmpty() && last().shareLimitTimes == 600);
-    configs.clear();
-    ASSERT_TRUE(share->setScreenShareWaterMark(true).bSuccess);
-    QUENLOR_WAIT_UNTIL(!configs.isEmpty() && last().isWaterMark);
-    EXPECT_EQ(last().shareLimitTimes, 600) << "the watermark's report took the limit away";
-    EXPECT_EQ(last().sharePower, 2);
-    rudvane::RScreenConfig kept;
-    share->getScreenConfig(kept);
-    EXPECT_EQ(kept.shareLimitTimes, 600);
-    EXPECT_TRUE(kept.isWaterMark);
-    // The conference the call server keeps holds both.
-    EXPECT_EQ(mc->shareProperties().shareLimitTimes, 600);
-    EXPECT_TRUE(mc->shareProperties().isWaterMark);
 
     engine->leaveRoom();
     QUENLOR_WAIT_UNTIL(meeting.answers.left > 0);

@@ -50,9 +50,15 @@ std::optional<RMarkInfo> RMarkInfo::checkedPeerRecord(const RMarkInfo &record, i
     switch (record.operateType()) {
     case Revoke:
     case ClearAll:
-    case Erase:
         // Each acts on the sender's own records, which the receiver looks up.
         return record;
+    case Erase:
+        // An erasure may name its mark by shape and place as well as by
+        // number (the call server passes no number on): a shape is checked
+        // as an added mark's is.
+        if (record.labelType() < Arrow || record.labelType() > Rectangle)
+            return record;
+        break;
     case Add:
         break;
     default:

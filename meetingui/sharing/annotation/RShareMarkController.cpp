@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace Zq::RDaveVOView {
@@ -167,6 +168,18 @@ void RShareMarkController::setMarkRect(const QRect &requested)
     m_graphicsMark->setGeometry(rect);
     // Marks live in the canvas's own coordinates, from its top-left corner.
     m_graphicsMark->updateFixedSize(QRect(QPoint(0, 0), rect.size()));
+    m_graphicsMark->move(rect.topLeft());
+}
+
+void RShareMarkController::followSharedWindow(const QRect &rect)
+{
+    if (!m_graphicsMark || rect.isEmpty())
+        return;
+    if (rect.size() != m_graphicsMark->size()) {
+        setMarkRect(rect);
+        return;
+    }
+    rtraceLog(2, "PelmarkShareWindow::followSharedWindow::to:{0},{1}", rect.x(), rect.y());
     m_graphicsMark->move(rect.topLeft());
 }
 
@@ -696,6 +709,42 @@ void RShareMarkController::finishedItem(QGraphicsItem *item, int width)
     send(r);
 }
 
+RMarkInfo RShareMarkController::erasureOf(QGraphicsItem *item, int number) const
+{
+    // A free-hand stroke has no shape a record carries: its number only.
+    RMarkInfo r = item->type() == RGraphicsMark::MarkCurve ? RMarkInfo() : recordOf(item, 0);
+    r.setOperateType(RMarkInfo::Erase);
+    r.setMarkNum(number);
+    return r;
+}
+
+std::optional<int> RShareMarkController::markShaped(int sender, const RMarkInfo &shape) const
+{
+    // Within a pixel and a half: the shape was scaled twice, by the sender
+    // and here.
+    constexpr double kNear = 1.5;
+    const auto near = [](QPointF a, QPointF b) {
+        return std::abs(a.x() - b.x()) <= kNear && std::abs(a.y() - b.y()) <= kNear;
+    };
+    const QPointF a(shape.leftUpPointX(), shape.leftUpPointY());
+    const QPointF b(shape.rightDownPointX(), shape.rightDownPointY());
+    const auto held = m_othersOrder.find(sender);
+    if (held == m_othersOrder.end())
+        return std::nullopt;
+    // The latest first: of two marks in one place the one drawn last shows.
+    for (auto number = held->second.rbegin(); number != held->second.rend(); ++number) {
+        const auto it = m_others.find(Key{sender, *number});
+        if (it == m_others.end())
+            continue;
+        const RMarkInfo mark = recordOf(it->second, 0);
+        if (mark.labelType() == shape.labelType() &&
+            near(QPointF(mark.leftUpPointX(), mark.leftUpPointY()), a) &&
+            near(QPointF(mark.rightDownPointX(), mark.rightDownPointY()), b))
+            return *number;
+    }
+    return std::nullopt;
+}
+
 void RShareMarkController::erasedItem(QGraphicsItem *item)
 {
     const int number = item->data(RGraphicsMark::KeyMarkNum).toInt();
@@ -706,12 +755,8 @@ void RShareMarkController::erasedItem(QGraphicsItem *item)
         m_own.erase(it);
         m_ownOrder.erase(std::remove(m_ownOrder.begin(), m_ownOrder.end(), number),
                          m_ownOrder.end());
-        if (!m_window->isLocalSharer() && !m_bProjector) {
-            RMarkInfo r;
-            r.setOperateType(RMarkInfo::Erase);
-            r.setMarkNum(number);
-            send(r);
-        }
+        if (!m_window->isLocalSharer() && !m_bProjector)
+            send(erasureOf(item, number));
         return;
     }
     // Another participant's mark, erased on this screen only.
@@ -751,14 +796,12 @@ void RShareMarkController::clearOwn()
     for (int number : order) {
         QGraphicsItem *item = m_own[number];
         const bool sent = item && item->type() != RGraphicsMark::MarkCurve;
+        // Made before the item goes: the erasure names its shape and place.
+        const RMarkInfo erasure = sent ? erasureOf(item, number) : RMarkInfo();
         if (m_graphicsMark)
             m_graphicsMark->removeMarkItem(item);
-        if (sent && !m_window->isLocalSharer() && !m_bProjector) {
-            RMarkInfo r;
-            r.setOperateType(RMarkInfo::Erase);
-            r.setMarkNum(number);
-            send(r);
-        }
+        if (sent && !m_window->isLocalSharer() && !m_bProjector)
+            send(erasure);
     }
     m_own.clear();
     m_ownOrder.clear();
@@ -844,6 +887,24 @@ QPen RShareMarkController::roundPenOf(const RMarkInfo &r) const
     return *m_roundPen;
 }
 
+void RShareMarkController::scaleToCanvas(RMarkInfo &r) const
+{
+    const QSize local = canvasSize();
+    // One line a mark at the detail level: a burst of marks would
+    // otherwise wake the log writer for each.
+    rtraceLog(1,
+              "PelmarkShareWindow::screenDrawLabel:local:{0}x{1}, resolutionx:{2},resolutiony:{3}",
+              local.width(), local.height(), r.resolutionX(), r.resolutionY());
+    if (local.width() == r.resolutionX() && local.height() == r.resolutionY())
+        return;
+    const double sx = double(local.width()) / r.resolutionX();
+    const double sy = double(local.height()) / r.resolutionY();
+    r.setLeftUpPointX(r.leftUpPointX() * sx);
+    r.setLeftUpPointY(r.leftUpPointY() * sy);
+    r.setRightDownPointX(r.rightDownPointX() * sx);
+    r.setRightDownPointY(r.rightDownPointY() * sy);
+}
+
 QGraphicsItem *RShareMarkController::itemOf(const RMarkInfo &r) const
 {
     const QPointF a(r.leftUpPointX(), r.leftUpPointY());
@@ -920,20 +981,7 @@ void RShareMarkController::updateOtherMark(const RMarkInfo &received, int sender
         }
         if (!m_graphicsMark)
             initMarkControlBar(m_bChangeResolution);
-        const QSize local = canvasSize();
-        // One line a mark at the detail level: a burst of marks would
-        // otherwise wake the log writer for each.
-        rtraceLog(
-            1, "PelmarkShareWindow::screenDrawLabel:local:{0}x{1}, resolutionx:{2},resolutiony:{3}",
-            local.width(), local.height(), r.resolutionX(), r.resolutionY());
-        if (local.width() != r.resolutionX() || local.height() != r.resolutionY()) {
-            const double sx = double(local.width()) / r.resolutionX();
-            const double sy = double(local.height()) / r.resolutionY();
-            r.setLeftUpPointX(r.leftUpPointX() * sx);
-            r.setLeftUpPointY(r.leftUpPointY() * sy);
-            r.setRightDownPointX(r.rightDownPointX() * sx);
-            r.setRightDownPointY(r.rightDownPointY() * sy);
-        }
+        scaleToCanvas(r);
         QGraphicsItem *item = itemOf(r);
         if (!item || !m_graphicsMark) {
             delete item;
@@ -964,11 +1012,26 @@ void RShareMarkController::updateOtherMark(const RMarkInfo &received, int sender
         break;
     }
     case RMarkInfo::Erase: {
-        const auto it = m_others.find(Key{sender, r.markNum()});
+        int number = r.markNum();
+        if (r.labelType() >= RMarkInfo::Arrow && r.labelType() <= RMarkInfo::Rectangle) {
+            // Named by shape and place: the number may not have survived
+            // the call server (all of a terminal's then arrive as one).
+            scaleToCanvas(r);
+            const std::optional<int> shaped = markShaped(sender, r);
+            if (!shaped) {
+                rtraceLog(2,
+                          "PelmarkShareWindow::updateOtherMark: an erasure of terminal {0} names "
+                          "no mark of its",
+                          sender);
+                return;
+            }
+            number = *shaped;
+        }
+        const auto it = m_others.find(Key{sender, number});
         if (it == m_others.end())
             return;
         std::vector<int> &order = m_othersOrder[sender];
-        order.erase(std::remove(order.begin(), order.end(), r.markNum()), order.end());
+        order.erase(std::remove(order.begin(), order.end(), number), order.end());
         forgetIfNoMarks(sender);
         if (m_graphicsMark)
             m_graphicsMark->removeMarkItem(it->second);

@@ -80,6 +80,10 @@ public:
     bool getMarkState() const { return m_bMarking; }
     void initMarkControlBar(bool changeResolution);
     void setMarkRect(const QRect &rect);
+    // The shared application window moved or changed size: the canvas
+    // follows it; its marks stay with a move and go with a new size (the
+    // shared picture is another).
+    void followSharedWindow(const QRect &rect);
     void updateMarkRectData(const QRect &rect);
     void startMarkClearTimer(bool start);
     int getMarkInterval();
@@ -169,6 +173,13 @@ private:
     void send(RMarkInfo record);
     // The record of a finished item of the local user.
     RMarkInfo recordOf(QGraphicsItem *item, int width) const;
+    // Our erasure of one of our marks: its number, and its shape and place
+    // (a receiver's way to it when the number is lost on the way).
+    RMarkInfo erasureOf(QGraphicsItem *item, int number) const;
+    // The number of the sender's latest mark of this shape at this place.
+    std::optional<int> markShaped(int sender, const RMarkInfo &shape) const;
+    // A peer's points brought from its resolution to this canvas's size.
+    void scaleToCanvas(RMarkInfo &r) const;
     QGraphicsItem *itemOf(const RMarkInfo &record) const;
     // The round-capped pen of a received line or rectangle.
     QPen roundPenOf(const RMarkInfo &record) const;

@@ -6,10 +6,12 @@
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
 #include "meetingui/sharing/PelmarkShareWindow.h"
+#include "meetingui/sharing/RShareGlobalState.h"
 #include "meetingui/sharing/annotation/PelmarkShareMarkControl.h"
 #include "meetingui/sharing/annotation/RGraphicsMark.h"
 #include "meetingui/sharing/annotation/RShareMarkController.h"
 #include "platform/guikit/RTipDialog.h"
+#include "platform/system/NativeWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +177,65 @@ TEST_F(ShareWindowMarks, TheBarsAnnotationButtonOpensTheToolsOverTheSharedScreen
     EXPECT_FALSE(mark->isVisible());
     EXPECT_FALSE(tools->isVisible());
     EXPECT_FALSE(isExcluded(tools->winId()));
+}
+
+// While an application window is shared, the picture the peers draw on is
+// that window: the canvas covers it and follows it as it moves, and a new
+// size (another picture) starts it afresh.
+TEST_F(ShareWindowMarks, OnASharedApplicationWindowTheCanvasFollowsTheWindow)
+{
+    constexpr quint64 kApp = 0x600002;
+    auto windows = std::make_shared<Zq::RFakeNativeWindows>();
+    window->setNativeWindows(windows);
+    Zq::RDaveVOView::RShareGlobalState::setSharedAppWindow(kApp);
+    const auto place = [&](QRect where, bool minimized = false) {
+        Zq::NativeWindowState s;
+        s.exists = true;
+        s.visible = true;
+        s.minimized = minimized;
+        s.outerSize = minimized ? QSize(0, 0) : where.size();
+        s.outerGeometry = minimized ? QRect() : where;
+        windows->set(kApp, s);
+    };
+    const QRect first(100, 80, 640, 480);
+    place(first);
+    window->setShareUserId(kLocalUser);
+    window->startShare(false, kLocalUser, "ShareApp");
+    const QRect desktop = window->getScreenRect();
+    window->rtc_show(desktop.x(), desktop.y(), desktop.width(), desktop.height());
+    ASSERT_EQ(window->sharedWindowRect(), first);
+    more(PelmarkShareMoreBarWidget::eAllowMark);
+
+    window->updateOtherMark(peerLine(kOther, 10, 10, 100, 100, first.size()));
+    RGraphicsMark *mark = window->marks()->graphicsMark();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->geometry(), first);
+    ASSERT_EQ(items().size(), 1);
+    EXPECT_EQ(static_cast<QGraphicsLineItem *>(items().at(0))->line(), QLineF(10, 10, 100, 100))
+        << "the window's own size needs no scaling";
+
+    // Moved: the canvas goes along, the mark with it.
+    const QRect moved(300, 200, 640, 480);
+    place(moved);
+    window->watchSharedApp();
+    EXPECT_EQ(mark->geometry(), moved);
+    EXPECT_EQ(items().size(), 1);
+    // Minimised: the canvas keeps its place for the window's return.
+    place(moved, true);
+    window->watchSharedApp();
+    EXPECT_EQ(mark->geometry(), moved);
+    // A new size is another picture.
+    const QRect larger(300, 200, 800, 600);
+    place(larger);
+    window->watchSharedApp();
+    EXPECT_EQ(mark->geometry(), larger);
+    EXPECT_TRUE(items().isEmpty());
+
+    // A screen share covers the screen again.
+    window->stopShare();
+    share();
+    EXPECT_EQ(window->sharedWindowRect(), std::nullopt);
+    Zq::RDaveVOView::RShareGlobalState::setSharedAppWindow(0);
 }
 
 TEST_F(ShareWindowMarks, PeersMarksAreDrawnOnlyWhileAnnotationIsAllowed)

@@ -57,6 +57,7 @@ TEST(NativeWindows, ShownMinimisedWithdrawnAndGone)
     EXPECT_TRUE(s.visible);
     EXPECT_FALSE(s.minimized);
     EXPECT_EQ(s.outerSize, QSize(304, 204)); // the border on both sides
+    EXPECT_EQ(s.outerGeometry, QRect(40, 30, 304, 204));
 
     // Minimised as a manager does it: unmapped and marked iconic.
     xcb_unmap_window(app.c, app.window);
@@ -67,6 +68,7 @@ TEST(NativeWindows, ShownMinimisedWithdrawnAndGone)
     EXPECT_TRUE(s.visible);
     EXPECT_TRUE(s.minimized);
     EXPECT_EQ(s.outerSize, QSize(0, 0));
+    EXPECT_TRUE(s.outerGeometry.isNull());
 
     // Withdrawn: unmapped and no longer iconic.
     app.wmState(0);
@@ -81,6 +83,35 @@ TEST(NativeWindows, ShownMinimisedWithdrawnAndGone)
     // Ids no X window can have.
     EXPECT_FALSE(windows->state(0).exists);
     EXPECT_FALSE(windows->state(quint64(1) << 40).exists);
+}
+
+// Where the window lies on the desktop while it moves, also inside a frame
+// a window manager put round it.
+TEST(NativeWindows, TheWindowsPlaceOnTheDesktopFollowsItAndItsFrame)
+{
+    std::shared_ptr<Zq::NativeWindows> windows = Zq::NativeWindows::createXcb();
+    Foreign app;
+    xcb_map_window(app.c, app.window);
+    app.wmState(1);
+    app.sync();
+    const uint32_t moved[] = {200, 120};
+    xcb_configure_window(app.c, app.window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, moved);
+    app.sync();
+    EXPECT_EQ(windows->state(app.window).outerGeometry, QRect(200, 120, 304, 204));
+
+    // Framed: the frame at (100, 50), the window 5 and 20 pixels into it.
+    xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(app.c)).data;
+    const xcb_window_t frame = xcb_generate_id(app.c);
+    xcb_create_window(app.c, XCB_COPY_FROM_PARENT, frame, screen->root, 100, 50, 400, 300, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_map_window(app.c, frame);
+    xcb_reparent_window(app.c, app.window, frame, 5, 20);
+    xcb_map_window(app.c, app.window);
+    app.sync();
+    EXPECT_EQ(windows->state(app.window).outerGeometry, QRect(105, 70, 304, 204));
+    xcb_destroy_window(app.c, frame);
+    app.sync();
+    EXPECT_FALSE(windows->state(app.window).exists);
 }
 
 } // namespace

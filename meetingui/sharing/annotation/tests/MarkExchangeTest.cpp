@@ -97,8 +97,13 @@ public:
     int host = 1;
     int sharerTerm = 1;
     std::vector<Window *> windows;
-    void deliver(const Window &from, const RMarkInfo &r)
+    // The call server's screen-label indication carries no mark number.
+    bool dropsNumbers = false;
+    void deliver(const Window &from, const RMarkInfo &sent)
     {
+        RMarkInfo r = sent;
+        if (dropsNumbers)
+            r.setMarkNum(0);
         for (Window *w : windows)
             if (w != &from)
                 w->marks.updateOtherMark(r, from.term);
@@ -295,26 +300,31 @@ TEST_F(MarkExchange, UndoAndEraseActOnTheSendersOwnMarksOnly)
     EXPECT_EQ(lines.find(1)->second, QLineF(100, 100, 120, 120)); // the other's, 2 times
 }
 
+// A peer's short line at x, as the call server hands it on.
+RMarkInfo lineOf(int term, int number, double x)
+{
+    RMarkInfo r;
+    r.setTermId(term);
+    r.setOperateType(RMarkInfo::Add);
+    r.setLabelType(RMarkInfo::Line);
+    r.setLabelSize(2);
+    r.setLineType(1);
+    r.setResolutionX(1920);
+    r.setResolutionY(1080);
+    r.setMarkNum(number);
+    r.setLeftUpPointX(x);
+    r.setRightDownPointX(x + 5);
+    return r;
+}
+
 TEST_F(MarkExchange, RepeatedMarkNumbersOfAPeerAreEachKeptAndUndoneInTurn)
 {
     // A peer's numbers as they may arrive: the transport's 0 again and
     // again, and a number below 0 of the peer's own making, among them the
     // very numbers this screen gives repeated marks.
     const std::vector<int> numbers = {-1, 0, 0, -2, 0, -3};
-    for (size_t i = 0; i < numbers.size(); ++i) {
-        RMarkInfo r;
-        r.setTermId(2);
-        r.setOperateType(RMarkInfo::Add);
-        r.setLabelType(RMarkInfo::Line);
-        r.setLabelSize(2);
-        r.setLineType(1);
-        r.setResolutionX(1920);
-        r.setResolutionY(1080);
-        r.setMarkNum(numbers[i]);
-        r.setLeftUpPointX(10.0 * i);
-        r.setRightDownPointX(10.0 * i + 5);
-        sharer.marks.updateOtherMark(r, 2);
-    }
+    for (size_t i = 0; i < numbers.size(); ++i)
+        sharer.marks.updateOtherMark(lineOf(2, numbers[i], 10.0 * i), 2);
     // Every mark drawn and held, none hidden under another's number.
     ASSERT_EQ(sharer.items().size(), int(numbers.size()));
     EXPECT_EQ(sharer.marks.otherMarkCount(), int(numbers.size()));
@@ -345,18 +355,7 @@ TEST_F(MarkExchange, TheNumbersGivenToRepeatedMarksStartAgainPastTheLowest)
 {
     const int lowest = std::numeric_limits<int>::min();
     const auto add = [&](int number, double x) {
-        RMarkInfo r;
-        r.setTermId(2);
-        r.setOperateType(RMarkInfo::Add);
-        r.setLabelType(RMarkInfo::Line);
-        r.setLabelSize(2);
-        r.setLineType(1);
-        r.setResolutionX(1920);
-        r.setResolutionY(1080);
-        r.setMarkNum(number);
-        r.setLeftUpPointX(x);
-        r.setRightDownPointX(x + 5);
-        sharer.marks.updateOtherMark(r, 2);
+        sharer.marks.updateOtherMark(lineOf(2, number, x), 2);
     };
     add(-1, 0); // the peer's own number, the first one given after a wrap
     add(0, 10);
@@ -559,6 +558,44 @@ TEST_F(MarkExchange, ForeignAndUnallowedRecordsDrawNothing)
     sharer.marks.setMarkAllowed(true);
     drag(viewer, {1, 1}, {9, 9});
     EXPECT_EQ(sharer.items().size(), 1);
+}
+
+// With the numbers lost on the way, a viewer's erasure still takes the mark
+// it erased, found by its shape and place, and only that one; one that
+// names no mark takes none.
+TEST_F(MarkExchange, AnErasureWithoutItsNumberFindsItsMarkByShape)
+{
+    meeting.dropsNumbers = true;
+    drag(viewer, {10, 10}, {20, 20});
+    drag(viewer, {30, 30}, {40, 40});
+    drag(viewer, {50, 50}, {60, 70});
+    ASSERT_EQ(sharer.items().size(), 3);
+    // The middle one, with the eraser.
+    viewer.marks.slot_onMarkCtrlButtonClicked(RShareMarkController::Eraser);
+    mouse(viewer.marks.graphicsMark(), QEvent::MouseButtonRelease, {35, 35}, Qt::LeftButton,
+          Qt::NoButton);
+    ASSERT_EQ(viewer.sent.back().operateType(), RMarkInfo::Erase);
+    EXPECT_EQ(viewer.sent.back().labelType(), RMarkInfo::Line);
+    std::vector<QLineF> left;
+    for (QGraphicsItem *item : sharer.items())
+        left.push_back(static_cast<QGraphicsLineItem *>(item)->line());
+    std::sort(left.begin(), left.end(),
+              [](const QLineF &a, const QLineF &b) { return a.x1() < b.x1(); });
+    // At the sharer's 1.5 times the viewer's size.
+    EXPECT_EQ(left, (std::vector<QLineF>{QLineF(15, 15, 30, 30), QLineF(75, 75, 90, 105)}));
+    EXPECT_EQ(other.items().size(), 2);
+
+    // The same erasure again names a mark already gone: no other goes.
+    RMarkInfo again = viewer.sent.back();
+    again.setMarkNum(0);
+    sharer.marks.updateOtherMark(again, viewer.term);
+    EXPECT_EQ(sharer.items().size(), 2);
+
+    // Erasing all its own sends one erasure a mark, each found.
+    viewer.marks.slot_onClearMark(RShareMarkController::ClearOwn);
+    EXPECT_TRUE(sharer.items().isEmpty());
+    EXPECT_TRUE(other.items().isEmpty());
+    EXPECT_EQ(sharer.marks.otherMarkCount(), 0);
 }
 
 TEST_F(MarkExchange, ClearOwnSendsErasuresAndClearOthersStaysLocal)
