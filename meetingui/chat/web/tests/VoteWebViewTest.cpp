@@ -4,6 +4,7 @@
 // a page the program's further authority certified loads.
 #include "meetingui/chat/web/RCustomWebEnginePage.h"
 #include "meetingui/chat/web/RVoteWebEngineWidget.h"
+#include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "testsupport/HttpServer.h"
 #include "testsupport/TestCertificates.h"
@@ -11,10 +12,13 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkProxyFactory>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -110,6 +114,53 @@ TEST(VoteWebView, APageTheTrustedExtraAuthorityCertifiedLoads)
     fresh.show();
     EXPECT_TRUE(load(fresh, url(certified)));
     EXPECT_EQ(fresh.page()->refusedCertificates(), 0);
+    Zq::Tls::setExtraCaFile(before);
+}
+
+// The local service's own create page, at the address it hands out, shows
+// in the web view with the user's token: its authority is the program's.
+TEST(VoteWebView, TheLocalServicesCreatePageShows)
+{
+    QTemporaryDir data;
+    RLocalService service;
+    RLocalService::Options options;
+    options.dataDir = data.path();
+    options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+    QString error;
+    ASSERT_TRUE(service.start(options, error)) << error.toStdString();
+    const std::string before = Zq::Tls::extraCaFile();
+    Zq::Tls::setExtraCaFile(service.caFile().toStdString());
+
+    testsupport::HttpRequest login;
+    login.method = "POST";
+    login.path = "/api/v3/user/login";
+    login.body = "account=alice&pwd=alice-local-1";
+    const QString token =
+        QJsonDocument::fromJson(QByteArray::fromStdString(service.handle(login).body))
+            .object()["data"]
+            .toObject()["token"]
+            .toString();
+    ASSERT_FALSE(token.isEmpty());
+    testsupport::HttpRequest ask;
+    ask.method = "POST";
+    ask.path = "/api/v3/vote/create_url";
+    ask.body = R"({"confId":"5001"})";
+    ask.headers["authorization"] = token.toStdString();
+    QUrl page(QJsonDocument::fromJson(QByteArray::fromStdString(service.handle(ask).body))
+                  .object()["data"]
+                  .toObject()["createUrl"]
+                  .toString());
+    ASSERT_EQ(page.scheme(), "https");
+    QUrlQuery query(page);
+    query.addQueryItem("token", QString::fromLatin1(QUrl::toPercentEncoding(token)));
+    page.setQuery(query);
+
+    RVoteWebEngineWidget widget;
+    widget.resize(878, 607);
+    widget.show();
+    EXPECT_TRUE(load(widget, page));
+    EXPECT_EQ(widget.page()->refusedCertificates(), 0);
+    EXPECT_EQ(widget.page()->title(), "New poll");
     Zq::Tls::setExtraCaFile(before);
 }
 
