@@ -232,6 +232,20 @@ protected:
         return QJsonDocument::fromJson(QByteArray::fromStdString(service.handle(r).body)).object();
     }
     QJsonObject asBob(const std::string &path) { return call("bob", "bob-local-2", path); }
+    // Bob in the meeting with his push channel, his poll window open on the
+    // list the service gave it.
+    void bobOpensThePollWindow(RVoteMainWidget *&window)
+    {
+        enter("bob", "bob-local-2", false);
+        localUser = 1002;
+        ASSERT_TRUE(master()->clientForCloud()->connectTo(service.pushAddress().toStdString()));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return service.push()->connectionsOf(1002) == 1; }, 30000));
+        vote.onVoteButtonClicked();
+        window = vote.window();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->listReceived(); }, 30000));
+    }
     QJsonObject asAlice(const std::string &path, QJsonObject body = QJsonObject())
     {
         return call("alice", "alice-local-1", path, body);
@@ -345,15 +359,9 @@ TEST_F(SignServiceWiring, AParticipantIsInvitedByThePushSignsInAndHearsTheEnd)
 
 TEST_F(SignServiceWiring, APollTheChairStartsIsListedAndTheAnswerMarked)
 {
-    enter("bob", "bob-local-2", false);
-    localUser = 1002;
-    ASSERT_TRUE(master()->clientForCloud()->connectTo(service.pushAddress().toStdString()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return service.push()->connectionsOf(1002) == 1; }, 30000));
     // Bob opens the poll window: the list is asked for, and nothing is there.
-    vote.onVoteButtonClicked();
-    RVoteMainWidget *window = vote.window();
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->listReceived(); }, 30000));
+    RVoteMainWidget *window = nullptr;
+    ASSERT_NO_FATAL_FAILURE(bobOpensThePollWindow(window));
     RVoteListModel *polls = window->listPage()->model();
     EXPECT_EQ(polls->rowCount(), 0);
 
@@ -398,14 +406,8 @@ TEST_F(SignServiceWiring, APollTheChairStartsIsListedAndTheAnswerMarked)
 // the participant is told and his list loses it.
 TEST_F(SignServiceWiring, APollTheChairDeletesLeavesTheListWithANotice)
 {
-    enter("bob", "bob-local-2", false);
-    localUser = 1002;
-    ASSERT_TRUE(master()->clientForCloud()->connectTo(service.pushAddress().toStdString()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return service.push()->connectionsOf(1002) == 1; }, 30000));
-    vote.onVoteButtonClicked();
-    RVoteMainWidget *window = vote.window();
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->listReceived(); }, 30000));
+    RVoteMainWidget *window = nullptr;
+    ASSERT_NO_FATAL_FAILURE(bobOpensThePollWindow(window));
     RVoteListModel *polls = window->listPage()->model();
 
     const QJsonObject made = asAlice("/api/v3/vote/create", QJsonObject{{"surveyName", "Lunch"}});
