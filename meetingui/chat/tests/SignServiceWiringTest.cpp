@@ -8,7 +8,8 @@
 // of its end. The poll window hears of a poll the chair starts, lists it as
 // the service holds it, and marks the participant's answer; one the chair
 // deletes leaves the list with a notice. What the service's speech
-// recognition pushes shows in the live-subtitle panel.
+// recognition pushes shows in the live-subtitle panel; a failed
+// transcription closes the shown panel with a tip.
 
 // The cache before any Qt header: Qt's "slots" keyword would break it.
 #include "rtcbusiness/cache/RRazUvodaCache.h"
@@ -34,6 +35,7 @@
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/RSignVoteBusiness.h"
+#include "meetingui/presenters/tests/GeneratedFakes.h"
 #include "messages/RSandripDoamins_t.h"
 #include "messages/RSandripJoinMeetingRsp_t.h"
 #include "messages/RSandripLoginReq_t.h"
@@ -162,7 +164,7 @@ protected:
         subtitles.setMeetingFacts(subtitleFacts);
         subtitles.signal_getIsChair.connect([chair](bool &answer) { answer = chair; });
         ASSERT_NE(subtitles.getHomePageButton(&bar), nullptr);
-        auto param = std::make_shared<Param>();
+        param = std::make_shared<Param>();
         param->roomControlMgr = ctrl;
         param->roomCallBack = &adapter;
         param->signView = &sign;
@@ -232,6 +234,20 @@ protected:
         return QJsonDocument::fromJson(QByteArray::fromStdString(service.handle(r).body)).object();
     }
     QJsonObject asBob(const std::string &path) { return call("bob", "bob-local-2", path); }
+    // Bob in the meeting with his push channel, his poll window open on the
+    // list the service gave it.
+    void bobOpensThePollWindow(RVoteMainWidget *&window)
+    {
+        enter("bob", "bob-local-2", false);
+        localUser = 1002;
+        ASSERT_TRUE(master()->clientForCloud()->connectTo(service.pushAddress().toStdString()));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return service.push()->connectionsOf(1002) == 1; }, 30000));
+        vote.onVoteButtonClicked();
+        window = vote.window();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->listReceived(); }, 30000));
+    }
     QJsonObject asAlice(const std::string &path, QJsonObject body = QJsonObject())
     {
         return call("alice", "alice-local-1", path, body);
@@ -253,6 +269,16 @@ protected:
     std::int64_t localUser = 0;
     Zq::RDaveVOView::RRealtimesubtitleComponent subtitles;
     Zq::RDaveVOPresenter::RMainScreenBusiness mainPresenter;
+    // What the presenters share; a test may give it a main window.
+    std::shared_ptr<Param> param;
+};
+
+// A main window that keeps the tips it is asked to show.
+class TipWindow : public presenterfakes::FakeMainWindow
+{
+public:
+    void showShowTipWidget(const std::string &text) override { tips.push_back(text); }
+    std::vector<std::string> tips;
 };
 
 } // namespace
@@ -345,15 +371,9 @@ TEST_F(SignServiceWiring, AParticipantIsInvitedByThePushSignsInAndHearsTheEnd)
 
 TEST_F(SignServiceWiring, APollTheChairStartsIsListedAndTheAnswerMarked)
 {
-    enter("bob", "bob-local-2", false);
-    localUser = 1002;
-    ASSERT_TRUE(master()->clientForCloud()->connectTo(service.pushAddress().toStdString()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return service.push()->connectionsOf(1002) == 1; }, 30000));
     // Bob opens the poll window: the list is asked for, and nothing is there.
-    vote.onVoteButtonClicked();
-    RVoteMainWidget *window = vote.window();
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->listReceived(); }, 30000));
+    RVoteMainWidget *window = nullptr;
+    ASSERT_NO_FATAL_FAILURE(bobOpensThePollWindow(window));
     RVoteListModel *polls = window->listPage()->model();
     EXPECT_EQ(polls->rowCount(), 0);
 
@@ -398,14 +418,8 @@ TEST_F(SignServiceWiring, APollTheChairStartsIsListedAndTheAnswerMarked)
 // the participant is told and his list loses it.
 TEST_F(SignServiceWiring, APollTheChairDeletesLeavesTheListWithANotice)
 {
-    enter("bob", "bob-local-2", false);
-    localUser = 1002;
-    ASSERT_TRUE(master()->clientForCloud()->connectTo(service.pushAddress().toStdString()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return service.push()->connectionsOf(1002) == 1; }, 30000));
-    vote.onVoteButtonClicked();
-    RVoteMainWidget *window = vote.window();
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->listReceived(); }, 30000));
+    RVoteMainWidget *window = nullptr;
+    ASSERT_NO_FATAL_FAILURE(bobOpensThePollWindow(window));
     RVoteListModel *polls = window->listPage()->model();
 
     const QJsonObject made = asAlice("/api/v3/vote/create", QJsonObject{{"surveyName", "Lunch"}});
@@ -473,4 +487,31 @@ TEST_F(SignServiceWiring, TheRecognisedSpeechShowsInTheSubtitlePanel)
         },
         30000))
         << lines().join('|').toStdString();
+}
+
+// A failed transcription while the subtitle panel shows: the main window
+// tips the failure and the panel closes; no line is added.
+TEST_F(SignServiceWiring, AFailedTranscriptionClosesTheShownPanelWithATip)
+{
+    enter("alice", "alice-local-1", true);
+    TipWindow window;
+    param->mainWindowView = &window;
+    // Taken back before the window goes, whatever the test's end.
+    struct Forget
+    {
+        std::shared_ptr<Param> param;
+        ~Forget() { param->mainWindowView = nullptr; }
+    } forget{param};
+    ASSERT_TRUE(master()->clientForCloud()->connectTo(service.pushAddress().toStdString()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.push()->connectionsOf(1001) == 1; }, 30000));
+    subtitles.onSubTitleButtonClicked();
+    ASSERT_TRUE(subtitles.isSubtitleOpen());
+    ASSERT_TRUE(subtitles.isSubtitleVisible());
+    service.push()->push(1001, QJsonDocument(QJsonObject{{"type", "NoticeConvertWrite"},
+                                                         {"content", R"({"errorCode":"5"})"}})
+                                   .toJson(QJsonDocument::Compact));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.tips.empty(); }, 30000));
+    EXPECT_EQ(window.tips, std::vector<std::string>{"error"});
+    EXPECT_FALSE(subtitles.isSubtitleVisible());
+    EXPECT_TRUE(subtitles.panel()->lines().isEmpty());
 }

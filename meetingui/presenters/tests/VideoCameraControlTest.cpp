@@ -45,6 +45,23 @@ void store(const QString &ini, const char *value)
     s.setValue("/video/cameractrpower", value);
 }
 
+// The video presenter over a recording room and the room adapter, started
+// on the given settings file.
+struct VideoScene
+{
+    explicit VideoScene(const QString &ini)
+        : video(ini)
+    {
+        param->roomControlMgr = &room;
+        param->roomCallBack = &roomEvents;
+        video.init(param);
+    }
+    PowerRoom room;
+    RRtcRoomCallBack roomEvents;
+    std::shared_ptr<Param> param = std::make_shared<Param>();
+    RVideoBusiness video;
+};
+
 } // namespace
 
 TEST(VideoCameraControl, TheStoredPermissionReachesTheRoomAtStart)
@@ -75,14 +92,8 @@ TEST(VideoCameraControl, TheStoredPermissionReachesTheRoomAtStart)
             if (c.stored)
                 s.setValue("/video/cameractrpower", c.stored);
         }
-        PowerRoom room;
-        RRtcRoomCallBack roomEvents;
-        auto param = std::make_shared<Param>();
-        param->roomControlMgr = &room;
-        param->roomCallBack = &roomEvents;
-        RVideoBusiness video(ini);
-        video.init(param);
-        EXPECT_EQ(room.calls(), Calls{c.power}) << c.what;
+        VideoScene scene(ini);
+        EXPECT_EQ(scene.room.calls(), Calls{c.power}) << c.what;
     }
 }
 
@@ -91,23 +102,18 @@ TEST(VideoCameraControl, ARosterTellsTheRoomTheLatestChoice)
     QTemporaryDir dir;
     const QString ini = dir.filePath("davevo.ini");
     store(ini, "2");
-    PowerRoom room;
-    RRtcRoomCallBack roomEvents;
-    auto param = std::make_shared<Param>();
-    param->roomControlMgr = &room;
-    param->roomCallBack = &roomEvents;
-    RVideoBusiness video(ini);
-    video.init(param);
+    VideoScene scene(ini);
+    PowerRoom &room = scene.room;
     EXPECT_EQ(room.calls(), Calls{"power 2"});
 
     // The user allowed control meanwhile; the next meeting's roster (the
     // room's camera part starts afresh) carries the new choice.
     store(ini, "1");
     room.forget();
-    emit roomEvents.signal_UserListConfirm(RFacadeResult());
+    emit scene.roomEvents.signal_UserListConfirm(RFacadeResult());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !room.calls().empty(); }, 30000));
     EXPECT_EQ(room.calls(), Calls{"power 1"});
-    EXPECT_EQ(video.cameraCtrlPower(), 1);
+    EXPECT_EQ(scene.video.cameraCtrlPower(), 1);
 }
 
 TEST(VideoCameraControl, AChoiceInTheVideoPageReachesTheRoom)
