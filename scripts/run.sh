@@ -152,7 +152,7 @@ fi
 # The main program trusts the service's CA and its login window offers the
 # service's address. Its meeting program (Jolvern) inherits both, and the
 # loopback scene: two simulated peers in every meeting.
-scene=$PWD/build/bin/config/loopback-scene.json
+scene=$PWD/build/bin/config/run-scene.json
 start_program Quenlor env QUENLOR_EXTRA_CA_FILE="$ca" QUENLOR_SERVICE_ADDRESS="$address" \
   QUENLOR_LOOPBACK_SCENE="$scene" "$program" "$@"
 main_pid=${started[-1]##* }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -48,6 +49,32 @@ TEST(LoopbackSceneTest, EntriesPerMeetingAndTheFallback)
     // A hand comes at most a minute in; a delay that is no number is none.
     EXPECT_EQ(any.peers[0].handUpMs, 60000);
     EXPECT_EQ(any.peers[1].handUpMs, 0);
+}
+
+// The shipped scenes: the tests' raises no hand (a hand-up box at an unknown
+// moment would cover the window in screenshots), the one scripts/run.sh
+// hands the stand-in has its second peer raise one a while after it came.
+TEST(LoopbackSceneTest, TheShippedScenesParseAndOnlyTheRunSceneRaisesAHand)
+{
+    struct Case
+    {
+        const char *file;
+        int secondPeersHandUpMs;
+    } cases[] = {{"loopback-scene.json", 0}, {"run-scene.json", 20000}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        std::ifstream in(std::string(QUENLOR_SHIPPED_SCENES) + "/" + c.file);
+        ASSERT_TRUE(in.good());
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        LoopbackScene scene;
+        std::string error;
+        ASSERT_TRUE(LoopbackScene::parse(text, scene, &error)) << error;
+        const LoopbackScene::Meeting any = scene.meeting("any");
+        ASSERT_EQ(any.peers.size(), 2u);
+        EXPECT_EQ(any.peers[0].handUpMs, 0);
+        EXPECT_EQ(any.peers[1].handUpMs, c.secondPeersHandUpMs);
+    }
 }
 
 TEST(LoopbackSceneTest, BadScenesAreRefusedWhole)
