@@ -495,6 +495,11 @@ RSize RModeMgrBusinessV3::selectRectMinSize(int mode, int index)
 void RModeMgrBusinessV3::reset()
 {
     Zq::RRecursiveMutexLocker hold(m_lock);
+    resetState(false);
+}
+
+void RModeMgrBusinessV3::resetState(bool keepLayoutObjects)
+{
     // The screens as they are now go back to the screen file.
     if (RRazUvodaCache *c = cache())
         LayoutXmlStore::instance()->saveScreens(c->selectScreens());
@@ -508,21 +513,24 @@ void RModeMgrBusinessV3::reset()
     m_resetPending = true;
     m_syncLayoutStep = 1;
     m_layoutDirty = false;
+    m_verticalLayoutCount = 0;
     m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
     RRazUvodaCache *c = cache();
     if (c) {
         c->updateIsShowLocalLayout(true);
         c->clearLayoutTable();
     }
-    for (auto &[mode, object] : m_layouts) {
-        object.reset();
-        if (c) {
-            c->deleteModeBeanByMode(mode);
-            c->deleteRectSelectBeanByMode(mode);
+    if (!keepLayoutObjects) {
+        for (auto &[mode, object] : m_layouts) {
+            object.reset();
+            if (c) {
+                c->deleteModeBeanByMode(mode);
+                c->deleteRectSelectBeanByMode(mode);
+            }
         }
+        m_layouts.clear();
+        m_appliedSelections.clear();
     }
-    m_layouts.clear();
-    m_appliedSelections.clear();
     m_engineLayoutData = slothjson::RRtcSDKZQLayoutInfo_t();
     m_templateLayouts = slothjson::RRtcSDKZQTemplateLayouts_t();
     m_templateLayoutsUsed = false;

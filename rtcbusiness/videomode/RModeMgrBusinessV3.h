@@ -131,7 +131,7 @@ public:
     // ---- messages ---------------------------------------------------------
     // The number of windows of the vertical list, on the bus; a change
     // between two counts of 5 or more is kept silently.
-    void sendVerticalLayoutCountChanged(int count);
+    virtual void sendVerticalLayoutCountChanged(int count);
     // The rectangles of one mode, pushed every time; nothing for a mode out
     // of range.
     void sendLayoutChanged_V2(int mode);
@@ -167,15 +167,41 @@ public:
     // rects the master sync layout; anything else keeps the last one.
     void resetSysLayout(int result, const slothjson::RRtcLayoutInfo_t &info, const Rects &rects);
 
+protected:
+    // ---- what a variant of this manager adapts --------------------------------
+    // The style a shown mode takes in a layout pass: the layout found for it,
+    // then the fixed rules of the list screen, the roll call and the
+    // thumbnail, in that order; written back to the cache when it changed.
+    virtual void handleLayoutStyle(slothjson::RMode_t &mode, int &style, bool found)
+        ZQ_REQUIRES(m_lock);
+    // The end of a conference; the layout objects (and the modes' tables in
+    // the cache) go unless kept.
+    void resetState(bool keepLayoutObjects) ZQ_REQUIRES(m_lock);
+    void modeLayoutProcessLocked() ZQ_REQUIRES(m_lock);
+    void setScreenCount(int count) { m_screenCount.store(count); }
+    // Who may act on others in the menu of a shown terminal: this terminal
+    // when it chairs or co-hosts (with the co-host limits), or, in the older
+    // form, when it is the master.
+    struct MenuRules
+    {
+        bool privileged = false;
+        bool coHostLimits = true;
+        // Set master only on a terminal other than type 9, from the master.
+        bool masterNeedsTermType = true;
+    };
+    virtual MenuRules menuRules(RRazUvodaCache &cache);
+
+    mutable Zq::RRecursiveMutex m_lock;
+    int m_thumbnail ZQ_GUARDED_BY(m_lock) = 0;
+    int m_verticalLayoutCount ZQ_GUARDED_BY(m_lock) = 0;
+
 private:
     using Beans = std::list<RRtcRectSelectBean>;
     using StyleBeans = std::map<int, Beans>;
 
     void initScreen() ZQ_REQUIRES(m_lock);
-    void modeLayoutProcessLocked() ZQ_REQUIRES(m_lock);
     bool getLayoutStyle2RectSelects_inShowMode(int mode, int &style, Beans &selects)
         ZQ_REQUIRES(m_lock);
-    void handleLayoutStyle(slothjson::RMode_t &mode, int &style, bool found) ZQ_REQUIRES(m_lock);
     bool updateMode(int mode, int style) ZQ_REQUIRES(m_lock);
     bool updateLayout(int mode, RAbstractLayoutMode &object) ZQ_REQUIRES(m_lock);
     int itemCountLocked(int mode) ZQ_REQUIRES(m_lock);
@@ -222,7 +248,6 @@ private:
     bool handleRectSelectBeanChangd(const std::map<int, Beans> &before,
                                     const std::map<int, Beans> &after) ZQ_REQUIRES(m_lock);
 
-    mutable Zq::RRecursiveMutex m_lock;
     std::atomic<bool> m_running{false};
     std::atomic<int> m_screenCount{0};
     std::map<int, std::unique_ptr<RAbstractLayoutMode>> m_layouts ZQ_GUARDED_BY(m_lock);
@@ -237,8 +262,6 @@ private:
     std::vector<slothjson::LurmontSize_t> m_minSizes ZQ_GUARDED_BY(m_lock);
     std::string m_lastLayouts ZQ_GUARDED_BY(m_lock);
     int m_masterStyle ZQ_GUARDED_BY(m_lock) = -1;
-    int m_thumbnail ZQ_GUARDED_BY(m_lock) = 0;
-    int m_verticalLayoutCount ZQ_GUARDED_BY(m_lock) = 0;
     bool m_resetPending ZQ_GUARDED_BY(m_lock) = true;
     bool m_forceLayoutMessage ZQ_GUARDED_BY(m_lock) = false;
     slothjson::RRtcLayoutInfo_t m_masterSyncLayout ZQ_GUARDED_BY(m_lock);

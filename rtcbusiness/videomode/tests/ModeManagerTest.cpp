@@ -658,6 +658,19 @@ TEST_F(ModeManagerTest, TheVerticalCountIsPublishedAroundFive)
     EXPECT_EQ(ui.pushes().size(), pushes + 1);
 }
 
+// A conference's end forgets the vertical count: the next conference's
+// first count is published even when it equals the last one.
+TEST_F(ModeManagerTest, TheVerticalCountStartsAfreshAfterAConference)
+{
+    hubtest::RecordingSubscriber bus({"v2:razuvoda:rooms:layouts:id:count"});
+    manager()->sendVerticalLayoutCountChanged(3);
+    ASSERT_EQ(bus.notices().size(), 1u);
+    manager()->reset();
+    manager()->sendVerticalLayoutCountChanged(3);
+    ASSERT_EQ(bus.notices().size(), 2u);
+    EXPECT_EQ(bus.notices().back().data, "{\"value\":3}");
+}
+
 TEST_F(ModeManagerTest, TheLayoutQueriesOfTheUserInterface)
 {
     showMainScreen();

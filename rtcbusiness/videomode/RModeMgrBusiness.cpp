@@ -1,0 +1,103 @@
+#include "rtcbusiness/videomode/RModeMgrBusiness.h"
+
+#include "messages/RSingleValue_int_t.h"
+#include "platform/corelib/RLog.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+
+namespace Zq::RRtc {
+
+using RMessage::RMessageTool;
+
+namespace {
+
+constexpr int kMainMode = 10001;
+
+} // namespace
+
+RModeMgrBusiness::RModeMgrBusiness(RRtcBusinessConfig config)
+    : RModeMgrBusinessV3(std::move(config))
+{
+    setScreenCount(1);
+}
+
+void RModeMgrBusiness::start()
+{
+    rtraceLog(2, "RModeMgrBusiness::start");
+    RModeMgrBusinessV3::start();
+}
+
+void RModeMgrBusiness::reset()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    // The next conference reuses an object whose style still applies.
+    resetState(true);
+}
+
+bool RModeMgrBusiness::setLayoutThumbnail(int state, bool recompute)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    if (state == m_thumbnail)
+        return true;
+    m_thumbnail = state;
+    if (recompute)
+        modeLayoutProcessLocked();
+    else
+        sendLayoutChanged_V2(kMainMode);
+    return true;
+}
+
+void RModeMgrBusiness::sendVerticalLayoutCountChanged(int count)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    if (count == m_verticalLayoutCount)
+        return;
+    m_verticalLayoutCount = count;
+    slothjson::RSingleValue_int_t value;
+    value.value = count;
+    std::string text;
+    slothjson::dump_to_string(value, text);
+    rtraceLog(2, "RModeMgrBusiness::sendVerticalLayoutCountChanged:data:{0}", text);
+    const slothjson::RMessage_t msg = RMessageTool::make_msg(
+        RMessageTool::make_msg_header("conference",
+                                      "zq:rmessage:endpoint:razuvoda:layout:layouts:id:count",
+                                      "davevo", "razuvoda", 0, 1),
+        text);
+    push_msg_to_davevo(&msg);
+}
+
+void RModeMgrBusiness::handleLayoutStyle(slothjson::RMode_t &mode, int &style, bool found)
+{
+    RRazUvodaCache *c = cache();
+    const int before = mode.options.style;
+    const int id = mode.modeid;
+    if (found || (c && c->selectConfTermIdByType(Zq::eTerminalType_Sharer) == 0 && id == kMainMode))
+        mode.options.style = style;
+    if (id == 10501)
+        mode.options.style = 1;
+    // The thumbnail first, the roll call after it: a roll call on one
+    // screen shows the main mode in style 1 whatever the thumbnail says.
+    if (id == kMainMode) {
+        if (m_thumbnail == 1 && mode.options.style == 1)
+            mode.options.style = 104;
+        else if (m_thumbnail == 2 && mode.options.style == 104)
+            mode.options.style = 1;
+    }
+    if (c && c->selectRollCallStatus().rollcalloption.isrollcall && getScreenCount() == 1 &&
+        id == kMainMode && mode.options.style != 1)
+        mode.options.style = 1;
+    style = mode.options.style;
+    if (c && style != before)
+        c->updateModeByPri(mode.options.pri, mode);
+}
+
+RModeMgrBusiness::MenuRules RModeMgrBusiness::menuRules(RRazUvodaCache &cache)
+{
+    MenuRules rules;
+    rules.privileged = cache.isMaster();
+    rules.coHostLimits = false;
+    rules.masterNeedsTermType = false;
+    return rules;
+}
+
+} // namespace Zq::RRtc

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "corvend_export.h"
+#include "rtcbusiness/videomode/RModeMgrBusinessV3.h"
+
+namespace Zq::RRtc {
+
+// The older, self-contained form of the video mode manager. It does the
+// version-3 manager's work with that manager's code, and differs where its
+// own behaviour does: a new manager counts one screen; a conference's end
+// keeps the layout objects and the modes' rectangles in the cache; during a
+// roll call on one screen the main mode ends at style 1 whatever the
+// thumbnail; every change of the vertical list's window count is pushed to
+// the user interface; a thumbnail request always succeeds; the master (not
+// the chair or a co-host) gets the menu of actions on others, with no
+// co-host limits. Nothing in the library makes one: the master control
+// makes the version-3 manager.
+class CORVEND_EXPORT RModeMgrBusiness : public RModeMgrBusinessV3
+{
+public:
+    explicit RModeMgrBusiness(RRtcBusinessConfig config);
+
+    void start() override;
+    void reset() override;
+    // Stores a new state and lays the screens out again (recompute) or
+    // announces the main mode's rectangles; true always.
+    bool setLayoutThumbnail(int state, bool recompute) override;
+    // Pushes the new count to the user interface at every change.
+    void sendVerticalLayoutCountChanged(int count) override;
+
+protected:
+    void handleLayoutStyle(slothjson::RMode_t &mode, int &style, bool found)
+        ZQ_REQUIRES(m_lock) override;
+    MenuRules menuRules(RRazUvodaCache &cache) override;
+};
+
+} // namespace Zq::RRtc

@@ -1,0 +1,211 @@
+// The older mode manager beside the version-3 one: the same code, and the
+// differences between the two as one table, each row run on both over a
+// cache and master control of its own.
+
+#include "HubRecorders.h"
+
+#include "messages/Lurmont_t.h"
+#include "messages/RScreens_t.h"
+#include "messages/RTermMenuOptions_t.h"
+#include "platform/corelib/RApp.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/layout/RRtcModeRenderBean.h"
+#include "rtcbusiness/videomode/RModeMgrBusiness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <unistd.h>
+
+using namespace Zq::RRtc;
+
+namespace {
+
+const std::string kLayouts = "zq:rmessage:endpoint:razuvoda:layout:layouts";
+
+template <typename T> std::string encoded(const T &record)
+{
+    std::string text;
+    slothjson::dump_to_string(record, text);
+    return text;
+}
+
+// A conference of three terminals (the own one is 1) and one manager of the
+// kind asked for.
+struct Rig
+{
+    explicit Rig(bool older)
+    {
+        ctrl.setDaveVOCallback(&ui);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Own, 1);
+        for (uint32_t id = 1; id <= 3; ++id) {
+            Zq::RRazUvodaItemState s;
+            s.setTerId(id);
+            s.setSuid(static_cast<int>(100 + id));
+            s.setNickName("t" + std::to_string(id));
+            s.setOnline(true);
+            cache.addItem(id, s);
+        }
+        const RRtcBusinessConfig config(&ctrl);
+        if (older)
+            manager = std::make_unique<RModeMgrBusiness>(config);
+        else
+            manager = std::make_unique<RModeMgrBusinessV3>(config);
+    }
+    ~Rig()
+    {
+        manager.reset();
+        ctrl.setDaveVOCallback(nullptr);
+    }
+    // The main screen, 1920 x 1080, laid out once.
+    void show()
+    {
+        slothjson::RScreens_t screens;
+        slothjson::RScreen_t screen;
+        screen.options.modeid = 10001;
+        screen.options.is_hidden = false;
+        screens.screens.push_back(screen);
+        manager->screenCountChanged(encoded(screens));
+        slothjson::Lurmont_t geometry;
+        geometry.modeid = 10001;
+        geometry.geo.size.w = 1920;
+        geometry.geo.size.h = 1080;
+        manager->updateGeometry(encoded(geometry));
+        manager->start();
+        manager->modeLayoutProcess();
+    }
+    std::size_t countPushes() { return ui.pushesOf(kLayouts + ":id:count").size(); }
+
+    RRazUvodaCache cache;
+    RRtcMasterControl ctrl{&cache};
+    hubtest::RecordingUi ui;
+    std::unique_ptr<RModeMgrBusinessV3> manager;
+};
+
+class ModeManagerVariantTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        char pattern[] = "/tmp/mode-variant-XXXXXX";
+        s_appDir = mkdtemp(pattern);
+        setenv(Zq::RApp::appDirEnvName(), s_appDir.c_str(), 1);
+    }
+    static void TearDownTestSuite()
+    {
+        unsetenv(Zq::RApp::appDirEnvName());
+        std::filesystem::remove_all(s_appDir);
+    }
+    static std::string s_appDir;
+};
+
+std::string ModeManagerVariantTest::s_appDir;
+
+} // namespace
+
+TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
+{
+    struct Row
+    {
+        const char *what;
+        std::function<int(Rig &)> observe;
+        int version3;
+        int older;
+    };
+    const Row rows[] = {
+        {"screens counted by a new manager", [](Rig &r) { return r.manager->getScreenCount(); }, 0,
+         1},
+        {"main style during a roll call on one screen with thumbnail 1",
+         [](Rig &r) {
+             r.show();
+             slothjson::RRtcRollCallStateOption_t roll;
+             roll.rollcalloption.isrollcall = true;
+             r.cache.updateRollCallStatus(roll);
+             r.manager->setLayoutThumbnail(1, true);
+             return r.cache.selectModeLayoutStyle(10001);
+         },
+         104, 1},
+        {"the thumbnail state asked for again",
+         [](Rig &r) {
+             r.show();
+             r.manager->setLayoutThumbnail(2, false);
+             return static_cast<int>(r.manager->setLayoutThumbnail(2, false));
+         },
+         0, 1},
+        {"pushes of the vertical count going from 5 to 6",
+         [](Rig &r) {
+             r.manager->sendVerticalLayoutCountChanged(5);
+             const std::size_t before = r.countPushes();
+             r.manager->sendVerticalLayoutCountChanged(6);
+             r.manager->sendVerticalLayoutCountChanged(6);
+             return static_cast<int>(r.countPushes() - before);
+         },
+         0, 1},
+        {"main layout object after the conference's end",
+         [](Rig &r) {
+             r.show();
+             EXPECT_EQ(r.manager->selectLayoutStyle(10001), 104);
+             r.manager->reset();
+             return r.manager->selectLayoutStyle(10001);
+         },
+         -1, 104},
+        {"main rectangles in the cache after the conference's end",
+         [](Rig &r) {
+             r.show();
+             r.manager->reset();
+             return static_cast<int>(r.cache.selectRect(10001).size());
+         },
+         0, 5},
+        {"running after the conference's end",
+         [](Rig &r) {
+             r.show();
+             r.manager->reset();
+             return static_cast<int>(r.manager->isRunning()) * 10 + r.manager->getScreenCount();
+         },
+         0, 0},
+        {"set master offered on a type-9 terminal's picture, this terminal the master",
+         [](Rig &r) {
+             r.show();
+             r.cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 1);
+             Zq::RRazUvodaItemState target = r.cache.termState(2);
+             target.setTermType(static_cast<Zq::eTermType>(9));
+             r.cache.updateItemAutoCreate(2, target);
+             RRtcModeRenderBean render(static_cast<Zq::eRtcMode>(10001));
+             render.insert(4, RTermSrcId(2, 0, 102));
+             r.cache.updateModeRenderBean(static_cast<Zq::eRtcMode>(10001), render);
+             const RRect big = r.cache.selectVideoModeBean(10001).findRectF(4).rect();
+             slothjson::RPriPoint_t p;
+             p.point.x = big.x + big.width / 2;
+             p.point.y = big.y + big.height / 2;
+             slothjson::RTermMenuOptions_t menu;
+             EXPECT_TRUE(slothjson::load_from_string(r.manager->getTermInfoByPoint(p), menu));
+             EXPECT_TRUE(menu.isshowremove);
+             EXPECT_TRUE(menu.isshowsetfocus);
+             return static_cast<int>(menu.isshowsetmaster);
+         },
+         0, 1},
+    };
+    for (const Row &row : rows) {
+        for (const bool older : {false, true}) {
+            SCOPED_TRACE(std::string(row.what) + (older ? " (older)" : " (version 3)"));
+            Rig rig(older);
+            EXPECT_EQ(row.observe(rig), older ? row.older : row.version3);
+        }
+    }
+}
+
+// What the two share: the same rectangles for the same conference.
+TEST_F(ModeManagerVariantTest, BothLayTheSameConferenceOutAlike)
+{
+    Rig v3(false);
+    Rig older(true);
+    v3.show();
+    older.show();
+    ASSERT_EQ(v3.cache.selectRect(10001).size(), 5u);
+    EXPECT_EQ(older.cache.selectRect(10001), v3.cache.selectRect(10001));
+    EXPECT_EQ(older.manager->getAllModeRects(), v3.manager->getAllModeRects());
+}
