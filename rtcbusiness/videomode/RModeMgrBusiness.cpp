@@ -91,6 +91,22 @@ void RModeMgrBusiness::handleLayoutStyle(slothjson::RMode_t &mode, int &style, b
         c->updateModeByPri(mode.options.pri, mode);
 }
 
+void RModeMgrBusiness::completeLocalSelections(std::list<RRtcRectSelectBean> &selects)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    for (RRtcRectSelectBean &bean : selects) {
+        RTermSrcId source = bean.termId();
+        if (source.terId() == 0)
+            continue;
+        source.setSuid(c->selectSuidByTerminalId(source.terId()));
+        if (source.name().empty())
+            source.setName(c->termState(source.terId()).nickName());
+        bean.setTermId(source);
+    }
+}
+
 RModeMgrBusiness::MenuRules RModeMgrBusiness::menuRules(RRazUvodaCache &cache)
 {
     MenuRules rules;

@@ -13,8 +13,9 @@ namespace Zq::RRtc {
 // thumbnail; every change of the vertical list's window count is pushed to
 // the user interface; a thumbnail request always succeeds; the master (not
 // the chair or a co-host) gets the menu of actions on others, with no
-// co-host limits. Nothing in the library makes one: the master control
-// makes the version-3 manager.
+// co-host limits; a mode's geometry is not written to the cache; a local layout's terminals
+// get their suids and names from the cache. Nothing in the library makes one:
+// the master control makes the version-3 manager.
 class CORVEND_EXPORT RModeMgrBusiness : public RModeMgrBusinessV3
 {
 public:
@@ -32,6 +33,11 @@ protected:
     void handleLayoutStyle(slothjson::RMode_t &mode, int &style, bool found)
         ZQ_REQUIRES(m_lock) override;
     MenuRules menuRules(RRazUvodaCache &cache) override;
+    // A terminal's suid, and its nick name where the request gave none, come
+    // from the cache.
+    void completeLocalSelections(std::list<RRtcRectSelectBean> &selects) override;
+    // The geometry stays with the manager.
+    bool keepsGeometryInCache() const override { return false; }
 };
 
 } // namespace Zq::RRtc

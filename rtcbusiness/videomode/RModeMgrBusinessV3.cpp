@@ -436,7 +436,7 @@ void RModeMgrBusinessV3::updateGeometryByModeV2(int mode, const slothjson::Lurmo
         *it = layout;
     else
         stored.push_back(layout);
-    if (RRazUvodaCache *c = cache())
+    if (RRazUvodaCache *c = cache(); c && keepsGeometryInCache())
         c->updateGeometryByModeID(mode, layout);
 }
 
@@ -1030,7 +1030,9 @@ void RModeMgrBusinessV3::setLocalLayoutLocked(int mode, int style, const Rects &
             m_thumbnail = 0;
         cancelLocalFouseLocked(false, true);
     }
-    m_localLayouts[mode] = {{style, beansOf(rects)}};
+    Beans selects = beansOf(rects);
+    completeLocalSelections(selects);
+    m_localLayouts[mode] = {{style, selects}};
     // A request is applied even when it repeats the last one.
     m_appliedSelections.erase(mode);
     m_forceLayoutMessage = true;

@@ -190,6 +190,10 @@ protected:
         bool masterNeedsTermType = true;
     };
     virtual MenuRules menuRules(RRazUvodaCache &cache);
+    // The selections of a local layout the user set, before they are kept.
+    virtual void completeLocalSelections(std::list<RRtcRectSelectBean> &) {}
+    // Whether a mode's geometry is also written to the cache's layout table.
+    virtual bool keepsGeometryInCache() const { return true; }
 
     mutable Zq::RRecursiveMutex m_lock;
     int m_thumbnail ZQ_GUARDED_BY(m_lock) = 0;

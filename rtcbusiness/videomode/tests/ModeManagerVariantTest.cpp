@@ -86,6 +86,24 @@ struct Rig
     std::unique_ptr<RModeMgrBusinessV3> manager;
 };
 
+// The second terminal fixed in the first rectangle of the main screen by a
+// local layout that gives its terminal id alone: the source the cache then
+// holds there.
+RTermSrcId fixedByLocalLayout(Rig &r)
+{
+    r.show();
+    slothjson::RRtcLayoutInfoRect_t rect;
+    rect.rectid = 0;
+    rect.recttype = 1;
+    rect.termid = 2;
+    rect.videoid = -1;
+    r.manager->setLocalLayout(10001, 104, {rect}, false);
+    const RRtcRectSelectBean fixed = r.cache.findRectSelectByRectId(10001, 0);
+    EXPECT_EQ(fixed.mode(), 4);
+    EXPECT_EQ(fixed.termId().terId(), 2u);
+    return fixed.termId();
+}
+
 class ModeManagerVariantTest : public ::testing::Test
 {
 protected:
@@ -167,6 +185,16 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
              return static_cast<int>(r.manager->isRunning()) * 10 + r.manager->getScreenCount();
          },
          0, 0},
+        {"the main screen's width in the cache's layout table",
+         [](Rig &r) {
+             r.show();
+             return r.cache.selectGeometryByModel(10001, 0).size.w;
+         },
+         1920, 0},
+        {"suid of a terminal fixed by a local layout that named none",
+         [](Rig &r) { return fixedByLocalLayout(r).suid(); }, 0, 102},
+        {"length of that terminal's name",
+         [](Rig &r) { return static_cast<int>(fixedByLocalLayout(r).name().size()); }, 0, 2},
         {"set master offered on a type-9 terminal's picture, this terminal the master",
          [](Rig &r) {
              r.show();
