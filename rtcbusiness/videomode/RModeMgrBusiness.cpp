@@ -66,29 +66,10 @@ void RModeMgrBusiness::sendVerticalLayoutCountChanged(int count)
     push_msg_to_davevo(&msg);
 }
 
-void RModeMgrBusiness::handleLayoutStyle(slothjson::RMode_t &mode, int &style, bool found)
+void RModeMgrBusiness::applyStyleRules(slothjson::RMode_t &mode)
 {
-    RRazUvodaCache *c = cache();
-    const int before = mode.options.style;
-    const int id = mode.modeid;
-    if (found || (c && c->selectConfTermIdByType(Zq::eTerminalType_Sharer) == 0 && id == kMainMode))
-        mode.options.style = style;
-    if (id == 10501)
-        mode.options.style = 1;
-    // The thumbnail first, the roll call after it: a roll call on one
-    // screen shows the main mode in style 1 whatever the thumbnail says.
-    if (id == kMainMode) {
-        if (m_thumbnail == 1 && mode.options.style == 1)
-            mode.options.style = 104;
-        else if (m_thumbnail == 2 && mode.options.style == 104)
-            mode.options.style = 1;
-    }
-    if (c && c->selectRollCallStatus().rollcalloption.isrollcall && getScreenCount() == 1 &&
-        id == kMainMode && mode.options.style != 1)
-        mode.options.style = 1;
-    style = mode.options.style;
-    if (c && style != before)
-        c->updateModeByPri(mode.options.pri, mode);
+    applyThumbnailRule(mode);
+    applyRollCallRule(mode);
 }
 
 void RModeMgrBusiness::completeLocalSelections(std::list<RRtcRectSelectBean> &selects)

@@ -30,8 +30,9 @@ public:
     void sendVerticalLayoutCountChanged(int count) override;
 
 protected:
-    void handleLayoutStyle(slothjson::RMode_t &mode, int &style, bool found)
-        ZQ_REQUIRES(m_lock) override;
+    // The thumbnail's rule first, the roll call's after it: a roll call on
+    // one screen shows the main mode in style 1 whatever the thumbnail says.
+    void applyStyleRules(slothjson::RMode_t &mode) ZQ_REQUIRES(m_lock) override;
     MenuRules menuRules(RRazUvodaCache &cache) override;
     // A terminal's suid, and its nick name where the request gave none, come
     // from the cache.

@@ -597,18 +597,34 @@ void RModeMgrBusinessV3::handleLayoutStyle(slothjson::RMode_t &mode, int &style,
         mode.options.style = style;
     if (id == 10501)
         mode.options.style = 1;
-    if (c && c->selectRollCallStatus().rollcalloption.isrollcall && m_screenCount.load() == 1 &&
-        id == kMainMode && mode.options.style != 1)
-        mode.options.style = 1;
-    if (id == kMainMode) {
-        if (m_thumbnail == 1 && mode.options.style == 1)
-            mode.options.style = 104;
-        else if (m_thumbnail == 2 && mode.options.style == 104)
-            mode.options.style = 1;
-    }
+    applyStyleRules(mode);
     style = mode.options.style;
     if (c && style != before)
         c->updateModeByPri(mode.options.pri, mode);
+}
+
+void RModeMgrBusinessV3::applyStyleRules(slothjson::RMode_t &mode)
+{
+    applyRollCallRule(mode);
+    applyThumbnailRule(mode);
+}
+
+void RModeMgrBusinessV3::applyRollCallRule(slothjson::RMode_t &mode)
+{
+    RRazUvodaCache *c = cache();
+    if (c && c->selectRollCallStatus().rollcalloption.isrollcall && m_screenCount.load() == 1 &&
+        mode.modeid == kMainMode && mode.options.style != 1)
+        mode.options.style = 1;
+}
+
+void RModeMgrBusinessV3::applyThumbnailRule(slothjson::RMode_t &mode)
+{
+    if (mode.modeid != kMainMode)
+        return;
+    if (m_thumbnail == 1 && mode.options.style == 1)
+        mode.options.style = 104;
+    else if (m_thumbnail == 2 && mode.options.style == 104)
+        mode.options.style = 1;
 }
 
 bool RModeMgrBusinessV3::updateMode(int mode, int style)

@@ -170,10 +170,14 @@ public:
 protected:
     // ---- what a variant of this manager adapts --------------------------------
     // The style a shown mode takes in a layout pass: the layout found for it,
-    // then the fixed rules of the list screen, the roll call and the
-    // thumbnail, in that order; written back to the cache when it changed.
-    virtual void handleLayoutStyle(slothjson::RMode_t &mode, int &style, bool found)
-        ZQ_REQUIRES(m_lock);
+    // then the fixed rule of the list screen and the style rules; written
+    // back to the cache when it changed.
+    void handleLayoutStyle(slothjson::RMode_t &mode, int &style, bool found) ZQ_REQUIRES(m_lock);
+    // The roll call's rule (one screen: the main mode in style 1), then the
+    // thumbnail's (style 1 and the lecture swapped on the main mode).
+    virtual void applyStyleRules(slothjson::RMode_t &mode) ZQ_REQUIRES(m_lock);
+    void applyRollCallRule(slothjson::RMode_t &mode) ZQ_REQUIRES(m_lock);
+    void applyThumbnailRule(slothjson::RMode_t &mode) ZQ_REQUIRES(m_lock);
     // The end of a conference; the layout objects (and the modes' tables in
     // the cache) go unless kept.
     void resetState(bool keepLayoutObjects) ZQ_REQUIRES(m_lock);

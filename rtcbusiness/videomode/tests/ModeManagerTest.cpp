@@ -3,6 +3,7 @@
 // in the lecture layout and the gallery, and the current-layout pushes.
 
 #include "HubRecorders.h"
+#include "TempAppDirSuite.h"
 
 #include "messages/LurmontOptionsList_t.h"
 #include "messages/Lurmont_t.h"
@@ -105,20 +106,9 @@ public:
     std::vector<int> layouts;
 };
 
-class ModeManagerTest : public ::testing::Test
+class ModeManagerTest : public TempAppDirSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        char pattern[] = "/tmp/mode-manager-XXXXXX";
-        s_appDir = mkdtemp(pattern);
-        setenv(Zq::RApp::appDirEnvName(), s_appDir.c_str(), 1);
-    }
-    static void TearDownTestSuite()
-    {
-        unsetenv(Zq::RApp::appDirEnvName());
-        std::filesystem::remove_all(s_appDir);
-    }
     void SetUp() override
     {
         ctrl.setDaveVOCallback(&ui);
@@ -184,13 +174,10 @@ protected:
         ASSERT_EQ(send(kLayouts + ":id:operation", 1, encoded(info)).result.code, 100u);
     }
 
-    static std::string s_appDir;
     RRazUvodaCache cache;
     RRtcMasterControl ctrl{&cache};
     hubtest::RecordingUi ui;
 };
-
-std::string ModeManagerTest::s_appDir;
 
 } // namespace
 

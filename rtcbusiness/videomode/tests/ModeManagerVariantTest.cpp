@@ -3,6 +3,7 @@
 // cache and master control of its own.
 
 #include "HubRecorders.h"
+#include "TempAppDirSuite.h"
 
 #include "messages/Lurmont_t.h"
 #include "messages/RScreens_t.h"
@@ -104,24 +105,9 @@ RTermSrcId fixedByLocalLayout(Rig &r)
     return fixed.termId();
 }
 
-class ModeManagerVariantTest : public ::testing::Test
+class ModeManagerVariantTest : public TempAppDirSuite
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        char pattern[] = "/tmp/mode-variant-XXXXXX";
-        s_appDir = mkdtemp(pattern);
-        setenv(Zq::RApp::appDirEnvName(), s_appDir.c_str(), 1);
-    }
-    static void TearDownTestSuite()
-    {
-        unsetenv(Zq::RApp::appDirEnvName());
-        std::filesystem::remove_all(s_appDir);
-    }
-    static std::string s_appDir;
 };
-
-std::string ModeManagerVariantTest::s_appDir;
 
 } // namespace
 
