@@ -88,6 +88,13 @@ void RModeMgrBusiness::completeLocalSelections(std::list<RRtcRectSelectBean> &se
     }
 }
 
+void RModeMgrBusiness::completeGatewayRect(slothjson::RRtcLayoutInfoRect_t &rect, uint32_t terminal)
+{
+    RRazUvodaCache *c = cache();
+    rect.termid = static_cast<int>(terminal);
+    rect.tersuid = c ? c->selectSuidByTerminalId(terminal) : 0;
+}
+
 RModeMgrBusiness::MenuRules RModeMgrBusiness::menuRules(RRazUvodaCache &cache)
 {
     MenuRules rules;

@@ -14,8 +14,9 @@ namespace Zq::RRtc {
 // the user interface; a thumbnail request always succeeds; the master (not
 // the chair or a co-host) gets the menu of actions on others, with no
 // co-host limits; a mode's geometry is not written to the cache; a local layout's terminals
-// get their suids and names from the cache. Nothing in the library makes one:
-// the master control makes the version-3 manager.
+// get their suids and names from the cache; the gateway's content and
+// speaker rectangles carry the sharer's and speaker's ids and suids. Nothing in the library makes
+// one: the master control makes the version-3 manager.
 class CORVEND_EXPORT RModeMgrBusiness : public RModeMgrBusinessV3
 {
 public:
@@ -37,6 +38,8 @@ protected:
     // A terminal's suid, and its nick name where the request gave none, come
     // from the cache.
     void completeLocalSelections(std::list<RRtcRectSelectBean> &selects) override;
+    // The rectangle carries the terminal's id and suid too.
+    void completeGatewayRect(slothjson::RRtcLayoutInfoRect_t &rect, uint32_t terminal) override;
     // The geometry stays with the manager.
     bool keepsGeometryInCache() const override { return false; }
 };

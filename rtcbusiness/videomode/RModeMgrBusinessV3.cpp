@@ -1402,9 +1402,65 @@ slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::layoutInfoOf(int mode, const std
 
 void RModeMgrBusinessV3::currentLayouts(const LayoutIds &ids, slothjson::RRtcLayoutInfos_t &out)
 {
-    for (const std::string &id : ids)
-        if (id == "1" || id == "2")
+    for (const std::string &id : ids) {
+        if (id == "1" || id == "2") {
             out.layoutInfos.push_back(layoutInfoOf(kMainMode, id));
+        } else if (id == "3") {
+            // The gateway's layout, as it is and as the one shown.
+            slothjson::RRtcLayoutInfo_t gateway = gatewayLayoutInfo();
+            out.layoutInfos.push_back(gateway);
+            gateway.isCurrentDisplay = true;
+            out.layoutInfos.push_back(gateway);
+        }
+    }
+}
+
+slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::gatewayLayoutInfo()
+{
+    slothjson::RRtcLayoutInfo_t info;
+    info.displayid = 1;
+    info.toSet = "3";
+    info.layouttype = -1;
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return info;
+    const slothjson::RRtcSDKZQLayoutInfo_t gateway = c->selectGatewayLayout();
+    const int m = gateway.layoutmode;
+    if (m >= 0 && m <= 10)
+        info.layouttype = m;
+    else if (m == 11)
+        info.layouttype = 13;
+    else if (m == 12)
+        info.layouttype = 16;
+    else if (m == 16)
+        info.layouttype = 100;
+    const uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
+    const uint32_t speaker = c->selectConfTermIdByType(Zq::eTerminalType_Speaker);
+    for (const slothjson::RRtcSDKZQPaneInfo_t &pane : gateway.panes) {
+        slothjson::RRtcLayoutInfoRect_t rect;
+        RRtcJsonAdapter::make_json_t_from_r_type(pane, RRtcJsonAdapter::Fields(), rect);
+        if (rect.termid > 0)
+            rect.nickname = c->termState(static_cast<uint32_t>(rect.termid)).nickName();
+        if (rect.contenttype == 3) {
+            rect.videoid = 0;
+            rect.nickname = c->termState(sharer).nickName();
+            completeGatewayRect(rect, sharer);
+        }
+        if (rect.recttype == 2) {
+            rect.videoid = 0;
+            rect.nickname = c->termState(speaker).nickName();
+            completeGatewayRect(rect, speaker);
+        }
+        if (rect.termid > 0) {
+            const Zq::RRazUvodaItemState shown = c->termState(static_cast<uint32_t>(rect.termid));
+            if (rect.videoid == -1)
+                rect.videoid = shown.selectPrimryVideoId();
+            if (shown.videos().empty())
+                rect.videoid = -1;
+        }
+        info.rectList.push_back(rect);
+    }
+    return info;
 }
 
 bool RModeMgrBusinessV3::getCurrentlayouts(const LayoutIds &ids, slothjson::RRtcLayoutInfos_t &out)

@@ -194,6 +194,9 @@ protected:
         bool masterNeedsTermType = true;
     };
     virtual MenuRules menuRules(RRazUvodaCache &cache);
+    // A shared-content or speaker rectangle of the gateway's layout, for the
+    // terminal it shows (the sharer's or the speaker's), after its name.
+    virtual void completeGatewayRect(slothjson::RRtcLayoutInfoRect_t &, uint32_t /*terminal*/) {}
     // The selections of a local layout the user set, before they are kept.
     virtual void completeLocalSelections(std::list<RRtcRectSelectBean> &) {}
     // Whether a mode's geometry is also written to the cache's layout table.
@@ -227,6 +230,8 @@ private:
     void currentLayouts(const LayoutIds &ids, slothjson::RRtcLayoutInfos_t &out)
         ZQ_REQUIRES(m_lock);
     slothjson::RRtcLayoutInfo_t layoutInfoOf(int mode, const std::string &id) ZQ_REQUIRES(m_lock);
+    // The gateway's layout as the user interface reads it ("toSet" 3).
+    slothjson::RRtcLayoutInfo_t gatewayLayoutInfo() ZQ_REQUIRES(m_lock);
     RRect selectGeometryLocked(int mode, int index) ZQ_REQUIRES(m_lock);
     RSize selectRectMinSize(int mode, int index) ZQ_REQUIRES(m_lock);
     void updateGeometryByModeV2(int mode, const slothjson::Lurmont_t &layout) ZQ_REQUIRES(m_lock);

@@ -6,6 +6,8 @@
 #include "TempAppDirSuite.h"
 
 #include "messages/Lurmont_t.h"
+#include "messages/RRtcLayoutInfos_t.h"
+#include "messages/RRtcSDKZQLayoutInfo_t.h"
 #include "messages/RScreens_t.h"
 #include "messages/RTermMenuOptions_t.h"
 #include "platform/corelib/RApp.h"
@@ -105,6 +107,27 @@ RTermSrcId fixedByLocalLayout(Rig &r)
     return fixed.termId();
 }
 
+// The shared content of the second terminal in the gateway's layout, as the
+// current layouts report it.
+slothjson::RRtcLayoutInfoRect_t gatewayContentRect(Rig &r)
+{
+    r.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 2);
+    slothjson::RRtcSDKZQPaneInfo_t content;
+    content.contenttype = 3;
+    slothjson::RRtcSDKZQLayoutInfo_t gateway;
+    gateway.layoutmode = 1;
+    gateway.panes.push_back(content);
+    r.cache.updateGatewayLayout(gateway);
+    slothjson::RRtcLayoutInfos_t infos;
+    r.manager->getCurrentlayouts({"3"}, infos);
+    EXPECT_EQ(infos.layoutInfos.size(), 2u);
+    if (infos.layoutInfos.empty() || infos.layoutInfos[0].rectList.empty())
+        return slothjson::RRtcLayoutInfoRect_t();
+    const slothjson::RRtcLayoutInfoRect_t rect = infos.layoutInfos[0].rectList[0];
+    EXPECT_EQ(rect.nickname, "t2");
+    return rect;
+}
+
 class ModeManagerVariantTest : public TempAppDirSuite
 {
 };
@@ -181,6 +204,10 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
          [](Rig &r) { return fixedByLocalLayout(r).suid(); }, 0, 102},
         {"length of that terminal's name",
          [](Rig &r) { return static_cast<int>(fixedByLocalLayout(r).name().size()); }, 0, 2},
+        {"terminal id of the gateway's shared-content rectangle",
+         [](Rig &r) { return gatewayContentRect(r).termid; }, 0, 2},
+        {"suid of the gateway's shared-content rectangle",
+         [](Rig &r) { return gatewayContentRect(r).tersuid; }, 0, 102},
         {"set master offered on a type-9 terminal's picture, this terminal the master",
          [](Rig &r) {
              r.show();
