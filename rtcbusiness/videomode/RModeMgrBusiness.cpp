@@ -47,6 +47,19 @@ bool RModeMgrBusiness::setLayoutThumbnail(int state, bool recompute)
     return true;
 }
 
+void RModeMgrBusiness::updateShareState(const std::string &, bool)
+{
+    rtraceLog(2, "RModeMgrBusiness::updateShareState");
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    RRazUvodaCache *c = cache();
+    if (c && c->selectConfTermIdByType(Zq::eTerminalType_Sharer) == 0 && getScreenCount() == 1)
+        markResetPending();
+    if (c && c->selectConfTermIdByType(Zq::eTerminalType_Selected) != 0)
+        cancelLocalFouse(true, true);
+    else
+        modeLayoutProcessLocked();
+}
+
 void RModeMgrBusiness::sendVerticalLayoutCountChanged(int count)
 {
     Zq::RRecursiveMutexLocker hold(m_lock);

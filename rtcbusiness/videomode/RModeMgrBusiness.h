@@ -11,12 +11,11 @@ namespace Zq::RRtc {
 // keeps the layout objects and the modes' rectangles in the cache; during a
 // roll call on one screen the main mode ends at style 1 whatever the
 // thumbnail; every change of the vertical list's window count is pushed to
-// the user interface; a thumbnail request always succeeds; the master (not
-// the chair or a co-host) gets the menu of actions on others, with no
-// co-host limits; a mode's geometry is not written to the cache; a local layout's terminals
-// get their suids and names from the cache; the gateway's content and
-// speaker rectangles carry the sharer's and speaker's ids and suids. Nothing in the library makes
-// one: the master control makes the version-3 manager.
+// the user interface; a thumbnail request always succeeds; a share change drops a local focus; the
+// master (not the chair or a co-host) gets the menu of actions on others, with no co-host limits; a
+// mode's geometry is not written to the cache; a local layout's terminals get their suids and names
+// from the cache; the gateway's content and speaker rectangles carry the sharer's and speaker's ids
+// and suids. Nothing in the library makes one: the master control makes the version-3 manager.
 class CORVEND_EXPORT RModeMgrBusiness : public RModeMgrBusinessV3
 {
 public:
@@ -27,6 +26,10 @@ public:
     // Stores a new state and lays the screens out again (recompute) or
     // announces the main mode's rectangles; true always.
     bool setLayoutThumbnail(int state, bool recompute) override;
+    // A share began or ended: a local focus is dropped (with its notice),
+    // else the screens are laid out again, every mode as changed when
+    // nobody shares on one screen.
+    void updateShareState(const std::string &text, bool fromStatus) override;
     // Pushes the new count to the user interface at every change.
     void sendVerticalLayoutCountChanged(int count) override;
 

@@ -183,6 +183,8 @@ protected:
     void resetState(bool keepLayoutObjects) ZQ_REQUIRES(m_lock);
     void modeLayoutProcessLocked() ZQ_REQUIRES(m_lock);
     void setScreenCount(int count) { m_screenCount.store(count); }
+    // The next pass treats every mode as changed.
+    void markResetPending() ZQ_REQUIRES(m_lock) { m_resetPending = true; }
     // Who may act on others in the menu of a shown terminal: this terminal
     // when it chairs or co-hosts (with the co-host limits), or, in the older
     // form, when it is the master.

@@ -204,6 +204,19 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
          [](Rig &r) { return fixedByLocalLayout(r).suid(); }, 0, 102},
         {"length of that terminal's name",
          [](Rig &r) { return static_cast<int>(fixedByLocalLayout(r).name().size()); }, 0, 2},
+        {"the terminal of a local focus after a share change",
+         [](Rig &r) {
+             r.show();
+             r.cache.updateConfTermIdByType(Zq::eTerminalType_Selected, 2);
+             const std::size_t before = r.ui.pushesOf(kLayouts + ":id:selectterminal").size();
+             r.manager->updateShareState(std::string(), false);
+             const std::size_t notices =
+                 r.ui.pushesOf(kLayouts + ":id:selectterminal").size() - before;
+             EXPECT_EQ(notices,
+                       r.cache.selectConfTermIdByType(Zq::eTerminalType_Selected) == 0 ? 1u : 0u);
+             return static_cast<int>(r.cache.selectConfTermIdByType(Zq::eTerminalType_Selected));
+         },
+         2, 0},
         {"terminal id of the gateway's shared-content rectangle",
          [](Rig &r) { return gatewayContentRect(r).termid; }, 0, 2},
         {"suid of the gateway's shared-content rectangle",
