@@ -30,6 +30,14 @@ public:
     // else the screens are laid out again, every mode as changed when
     // nobody shares on one screen.
     void updateShareState(const std::string &text, bool fromStatus) override;
+    // The poll step of a chair's layout for the engine: the layout's
+    // rectangles less the fixed ones showing ordinary terminals, plus the
+    // further screens, less the places of special terminals (this one, the
+    // sharer, the speaker, the locked one; idle ones with the no-video
+    // filter), at least 1. True when it differs from the last step, which it
+    // then replaces (and the cache's poll step); false for the automatic
+    // style, untouched. `step` receives the step computed.
+    bool getSyncLayoutStep_V2(int style, const Rects &rects, int &step);
     // Pushes the new count to the user interface at every change.
     void sendVerticalLayoutCountChanged(int count) override;
 

@@ -183,6 +183,7 @@ protected:
     void resetState(bool keepLayoutObjects) ZQ_REQUIRES(m_lock);
     void modeLayoutProcessLocked() ZQ_REQUIRES(m_lock);
     void setScreenCount(int count) { m_screenCount.store(count); }
+    void setSyncLayoutStep(int step) ZQ_REQUIRES(m_lock) { m_syncLayoutStep = step; }
     // The next pass treats every mode as changed.
     void markResetPending() ZQ_REQUIRES(m_lock) { m_resetPending = true; }
     // Who may act on others in the menu of a shown terminal: this terminal

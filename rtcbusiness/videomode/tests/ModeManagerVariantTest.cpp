@@ -6,6 +6,7 @@
 #include "TempAppDirSuite.h"
 
 #include "messages/Lurmont_t.h"
+#include "messages/RLockVideoOptions_t.h"
 #include "messages/RRtcLayoutInfos_t.h"
 #include "messages/RRtcSDKZQLayoutInfo_t.h"
 #include "messages/RScreens_t.h"
@@ -23,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 using namespace Zq::RRtc;
 
@@ -262,4 +264,59 @@ TEST_F(ModeManagerVariantTest, BothLayTheSameConferenceOutAlike)
     ASSERT_EQ(v3.cache.selectRect(10001).size(), 5u);
     EXPECT_EQ(older.cache.selectRect(10001), v3.cache.selectRect(10001));
     EXPECT_EQ(older.manager->getAllModeRects(), v3.manager->getAllModeRects());
+}
+
+// The older manager's poll step for the chair's layout, counted from the
+// cache: one screen, this terminal 1.
+TEST_F(ModeManagerVariantTest, TheOlderManagersPollStep)
+{
+    Rig rig(true);
+    auto *older = dynamic_cast<RModeMgrBusiness *>(rig.manager.get());
+    ASSERT_NE(older, nullptr);
+    const auto rect = [](int type, int terminal, int video) {
+        slothjson::RRtcLayoutInfoRect_t r;
+        r.recttype = type;
+        r.termid = terminal;
+        r.videoid = video;
+        return r;
+    };
+    // Five rectangles, two fixed on ordinary terminals: 3 real places, this
+    // terminal's own one taken: 3 + 1 - 1 - 1.
+    const std::vector<slothjson::RRtcLayoutInfoRect_t> five = {
+        rect(3, 0, 0), rect(1, 2, 0), rect(4, 3, 0), rect(3, 0, 0), rect(3, 0, 0)};
+    int step = 99;
+    EXPECT_FALSE(older->getSyncLayoutStep_V2(0, five, step));
+    EXPECT_EQ(step, 99);
+    EXPECT_EQ(older->syncLayoutStep(), 1);
+    ASSERT_TRUE(older->getSyncLayoutStep_V2(4, five, step));
+    EXPECT_EQ(step, 2);
+    EXPECT_EQ(older->syncLayoutStep(), 2);
+    // The same again: no change.
+    EXPECT_FALSE(older->getSyncLayoutStep_V2(4, five, step));
+    EXPECT_EQ(step, 2);
+
+    // A locked terminal without video devices takes a place and its fixed
+    // rectangle counts: 5 + 1 - 1 - 2.
+    slothjson::RLockVideoOptions_t lock;
+    lock.termid = 3;
+    rig.cache.updateLockVideo(lock);
+    const std::vector<slothjson::RRtcLayoutInfoRect_t> lockedSix = {
+        rect(3, 0, 0), rect(1, 2, 0), rect(1, 3, -1), rect(3, 0, 0), rect(3, 0, 0), rect(3, 0, 0)};
+    EXPECT_TRUE(older->getSyncLayoutStep_V2(4, lockedSix, step));
+    EXPECT_EQ(step, 3);
+    rig.cache.updateLockVideo(slothjson::RLockVideoOptions_t());
+
+    // A sharer takes a place, except in the lecture (100) on the projector,
+    // the sharer itself.
+    rig.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 2);
+    EXPECT_TRUE(older->getSyncLayoutStep_V2(100, five, step));
+    EXPECT_EQ(step, 1);
+    rig.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 1);
+    EXPECT_TRUE(older->getSyncLayoutStep_V2(100, five, step));
+    EXPECT_EQ(step, 2);
+    // Fewer places than special terminals: at least 1.
+    rig.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 2);
+    rig.cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 3);
+    EXPECT_TRUE(older->getSyncLayoutStep_V2(4, {rect(3, 0, 0)}, step));
+    EXPECT_EQ(step, 1);
 }
