@@ -320,3 +320,42 @@ TEST_F(ModeManagerVariantTest, TheOlderManagersPollStep)
     EXPECT_TRUE(older->getSyncLayoutStep_V2(4, {rect(3, 0, 0)}, step));
     EXPECT_EQ(step, 1);
 }
+
+// With the no-video filter an idle own or speaking terminal gives its place
+// back: on one screen with this terminal and a speaker, the own place first,
+// the speaker's too when nobody shares and nothing is locked.
+TEST_F(ModeManagerVariantTest, TheOlderManagersPollStepUnderTheNoVideoFilter)
+{
+    Rig rig(true);
+    auto *older = dynamic_cast<RModeMgrBusiness *>(rig.manager.get());
+    ASSERT_NE(older, nullptr);
+    rig.cache.updateIsShowLocalLayout(true);
+    slothjson::RSelectVideoOptions_t options = rig.cache.selectSelectVideoOptions();
+    options.isfilterNoVideo = true;
+    rig.cache.setSelectVideoOptions(options);
+    rig.cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 3);
+    const auto setVideo = [&](uint32_t id, Zq::eVideoState state) {
+        Zq::RRazUvodaItemState s = rig.cache.termState(id);
+        s.setVideoState(state);
+        rig.cache.updateItemAutoCreate(id, s);
+    };
+    std::vector<slothjson::RRtcLayoutInfoRect_t> rects(5);
+    rects[1].recttype = 1;
+    rects[1].termid = 2;
+    // Four real places (one fixed on an ordinary terminal); two special
+    // terminals, each giving its place back when idle.
+    struct Row
+    {
+        Zq::eVideoState own;
+        Zq::eVideoState speaker;
+        int step;
+    };
+    for (const Row row : {Row{Zq::Open, Zq::Open, 2}, Row{Zq::Closed, Zq::Open, 3},
+                          Row{Zq::Closed, Zq::Closed, 4}, Row{Zq::Open, Zq::Closed, 3}}) {
+        setVideo(1, row.own);
+        setVideo(3, row.speaker);
+        int step = 0;
+        older->getSyncLayoutStep_V2(4, rects, step);
+        EXPECT_EQ(step, row.step) << row.own << "," << row.speaker;
+    }
+}
