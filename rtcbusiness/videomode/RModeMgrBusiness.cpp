@@ -4,6 +4,8 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcJsonAdapter.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <algorithm>
 #include <vector>
@@ -167,6 +169,78 @@ bool RModeMgrBusiness::getSyncLayoutStep_V2(int style, const Rects &rects, int &
               real, speaker, sharer, lockId, own, special, icount, getScreenCount(), step);
     setSyncLayoutStep(step);
     c->updatePollStep(step);
+    return true;
+}
+
+namespace {
+
+std::string rectsText(const RRtcModeManagerSeam::Rects &rects)
+{
+    slothjson::RRtcLayoutInfo_t holder;
+    holder.rectList = rects;
+    std::string text;
+    slothjson::dump_to_string(holder, text);
+    return text;
+}
+
+} // namespace
+
+bool RModeMgrBusiness::setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &info)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    RRazUvodaCache *c = cache();
+    if (!c || !c->isMaster() || c->selectConfStatus().confMode() == 0)
+        return false;
+    VimoroRtc::ZQConferenceCtrlSetScreenLayout request;
+    request.layout.layouttype = 0;
+    if (!RRazUvodaCache::getZqConfLayoutByELayoutSytle(info.layouttype, request.layout.layoutmode))
+        return false;
+    std::string text;
+    slothjson::dump_to_string(info, text);
+    rtraceLog(2, "RModeMgrBusiness::setMasterSyncLayout:layout:{0}", text);
+    Rects rects = info.rectList;
+    if (!rects.empty()) {
+        const uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
+        for (slothjson::RRtcLayoutInfoRect_t &rect : rects) {
+            if (rect.contenttype != 3)
+                continue;
+            rect.termid = static_cast<int>(sharer);
+            rect.videoid = 0;
+            rect.nickname = c->termState(sharer).nickName();
+            rect.tersuid = c->selectSuidByTerminalId(sharer);
+        }
+        RRtcJsonAdapter::make_r_type_from_json_t(rects, RRtcJsonAdapter::Fields(),
+                                                 request.layout.panes);
+    } else {
+        getDefaultRectSelectBeans(info.layouttype, rects);
+    }
+    int step = 1;
+    const bool stepChanged = getSyncLayoutStep_V2(info.layouttype, info.rectList, step);
+    const slothjson::RRtcLayoutInfo_t last = masterSyncLayout();
+    bool changed = true;
+    if (!stepChanged && last.layouttype == info.layouttype) {
+        changed = rectsText(last.rectList) != rectsText(rects);
+        if (!changed) {
+            // The engine's own composition may have moved away from it.
+            slothjson::RRtcLayoutInfo_t composed;
+            RRtcJsonAdapter::make_json_t_from_r_type(engineLayoutData(), RRtcJsonAdapter::Fields(),
+                                                     composed);
+            changed = !engineLayoutData().panes.empty() &&
+                      rectsText(composed.rectList) != rectsText(last.rectList);
+        }
+    }
+    if (!changed)
+        return false;
+    rtraceLog(2, "RModeMgrBusiness::setMasterSyncLayout:bChanged:{0}, bShareRepalyFixed:{1}",
+              changed, false);
+    request.steplength = syncLayoutStep();
+    RRtcMasterControl *ctrl = masterCtrl();
+    RRtcVideoProcessSeam *engine = ctrl ? ctrl->getVideoProcess() : nullptr;
+    const int result = engine ? engine->setScreenZQLayout(request) : -1;
+    resetSysLayout(result, info, rects);
+    if (result != 0)
+        return false;
+    setMasterStyle(info.layouttype);
     return true;
 }
 

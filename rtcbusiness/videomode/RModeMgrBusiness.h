@@ -38,6 +38,12 @@ public:
     // then replaces (and the cache's poll step); false for the automatic
     // style, untouched. `step` receives the step computed.
     bool getSyncLayoutStep_V2(int style, const Rects &rects, int &step);
+    // Hands the layout to the engine on the master of a chair-mode
+    // conference: the shared content completed with the sharer, the step
+    // counted as above; nothing when neither the step, the style nor any
+    // rectangle changed since the layout the engine last took. True when
+    // the engine took it (it becomes the master sync layout and style).
+    bool setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &info);
     // Pushes the new count to the user interface at every change.
     void sendVerticalLayoutCountChanged(int count) override;
 

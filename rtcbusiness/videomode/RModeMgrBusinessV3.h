@@ -184,6 +184,11 @@ protected:
     void modeLayoutProcessLocked() ZQ_REQUIRES(m_lock);
     void setScreenCount(int count) { m_screenCount.store(count); }
     void setSyncLayoutStep(int step) ZQ_REQUIRES(m_lock) { m_syncLayoutStep = step; }
+    // The engine's composed layout as last reported.
+    slothjson::RRtcSDKZQLayoutInfo_t engineLayoutData() const ZQ_REQUIRES(m_lock)
+    {
+        return m_engineLayoutData;
+    }
     // The next pass treats every mode as changed.
     void markResetPending() ZQ_REQUIRES(m_lock) { m_resetPending = true; }
     // Who may act on others in the menu of a shown terminal: this terminal

@@ -3,6 +3,7 @@
 // in the lecture layout and the gallery, and the current-layout pushes.
 
 #include "HubRecorders.h"
+#include "RecordingEngine.h"
 #include "TempAppDirSuite.h"
 
 #include "messages/LurmontOptionsList_t.h"
@@ -34,6 +35,7 @@
 #include <vector>
 
 using namespace Zq::RRtc;
+using modetest::RecordingEngine;
 using Zq::RMessage::RMessageTool;
 
 namespace {
@@ -81,31 +83,6 @@ std::vector<RRect> galleryTiles(int count, const RRect &area)
         out.push_back(r.rect());
     return out;
 }
-
-// The engine's conference control: records the layouts handed to it and
-// answers with the result set.
-class RecordingEngine : public RRtcVideoProcessSeam
-{
-public:
-    void inputLocalVideoStream(unsigned char *, unsigned char *, unsigned char *, int, int,
-                               bool) override
-    {}
-    int setVideoRawStream(unsigned char *, unsigned char *, unsigned char *, int, int, int) override
-    {
-        return 0;
-    }
-    int setVideoRawStream(int, int, unsigned char *[3], int[3]) override { return 0; }
-    int setOutputAudioFramePcm(const void *, int, int, int, int) override { return 0; }
-    void startWatchLive(bool) override {}
-    int inputVideoRawStream(const RRtcRawFrame &, int) override { return 0; }
-    int setScreenZQLayout(const VimoroRtc::ZQConferenceCtrlSetScreenLayout &request) override
-    {
-        layouts.push_back(request.layout.layoutmode);
-        return result;
-    }
-    int result = 0;
-    std::vector<int> layouts;
-};
 
 class ModeManagerTest : public TempAppDirSuite
 {

@@ -3,6 +3,7 @@
 // cache and master control of its own.
 
 #include "HubRecorders.h"
+#include "RecordingEngine.h"
 #include "TempAppDirSuite.h"
 
 #include "messages/Lurmont_t.h"
@@ -13,6 +14,7 @@
 #include "messages/RTermMenuOptions_t.h"
 #include "platform/corelib/RApp.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/layout/RRtcModeRenderBean.h"
 #include "rtcbusiness/videomode/RModeMgrBusiness.h"
@@ -358,4 +360,59 @@ TEST_F(ModeManagerVariantTest, TheOlderManagersPollStepUnderTheNoVideoFilter)
         older->getSyncLayoutStep_V2(4, rects, step);
         EXPECT_EQ(step, row.step) << row.own << "," << row.speaker;
     }
+}
+
+// The older manager's hand-over of the chair's layout: only on the master of
+// a chair-mode conference and for a style the engine knows; the sharer fills
+// the shared content; a repeat with the same step, style and rectangles is
+// not sent; a refusal keeps the last layout the engine took.
+TEST_F(ModeManagerVariantTest, TheOlderManagerHandsTheChairsLayoutOver)
+{
+    Rig rig(true);
+    auto *older = dynamic_cast<RModeMgrBusiness *>(rig.manager.get());
+    ASSERT_NE(older, nullptr);
+    modetest::RecordingEngine engine;
+    rig.ctrl.setVideoProcess(&engine);
+    slothjson::RRtcLayoutInfo_t info;
+    info.layouttype = 4;
+    info.rectList.resize(4);
+    info.rectList[0].contenttype = 3;
+    info.rectList[1].recttype = 1;
+    info.rectList[1].termid = 3;
+    // Not the master yet.
+    EXPECT_FALSE(older->setMasterSyncLayout(info));
+    rig.cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 1);
+    Zq::RRtcConfStatus status = rig.cache.selectConfStatus();
+    status.setConfMode(1);
+    rig.cache.updateConfStatus(status);
+    rig.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 2);
+    slothjson::RRtcLayoutInfo_t unknown = info;
+    unknown.layouttype = -1;
+    EXPECT_FALSE(older->setMasterSyncLayout(unknown));
+    EXPECT_TRUE(engine.layouts.empty());
+
+    ASSERT_TRUE(older->setMasterSyncLayout(info));
+    ASSERT_EQ(engine.layouts.size(), 1u);
+    // Four rectangles, one fixed on an ordinary terminal; this terminal and
+    // the sharer: 3 + 1 - 1 - 2.
+    EXPECT_EQ(engine.steps.back(), 1);
+    ASSERT_EQ(engine.panes.back().size(), 4u);
+    EXPECT_EQ(engine.panes.back().front().terid, 2);
+    EXPECT_EQ(engine.panes.back().front().tersuid, 102u);
+    EXPECT_EQ(older->getMasterStyle(), 4);
+    EXPECT_EQ(older->masterSyncLayout().rectList[0].termid, 2);
+    // The same again: not sent.
+    EXPECT_FALSE(older->setMasterSyncLayout(info));
+    EXPECT_EQ(engine.layouts.size(), 1u);
+    // Another rectangle bound: sent; refused, the last accepted stays.
+    info.rectList[2].recttype = 1;
+    info.rectList[2].termid = 1;
+    engine.result = -1;
+    EXPECT_FALSE(older->setMasterSyncLayout(info));
+    EXPECT_EQ(engine.layouts.size(), 2u);
+    EXPECT_EQ(older->masterSyncLayout().rectList[2].termid, 0);
+    engine.result = 0;
+    EXPECT_TRUE(older->setMasterSyncLayout(info));
+    EXPECT_EQ(older->masterSyncLayout().rectList[2].termid, 1);
+    rig.ctrl.setVideoProcess(nullptr);
 }
