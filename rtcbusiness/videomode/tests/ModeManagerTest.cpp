@@ -3,8 +3,7 @@
 // in the lecture layout and the gallery, and the current-layout pushes.
 
 #include "HubRecorders.h"
-#include "RecordingEngine.h"
-#include "TempAppDirSuite.h"
+#include "ModeTestSupport.h"
 
 #include "messages/LurmontOptionsList_t.h"
 #include "messages/Lurmont_t.h"
@@ -100,15 +99,7 @@ protected:
         ctrl.setVideoProcess(nullptr);
     }
 
-    void join(uint32_t id)
-    {
-        Zq::RRazUvodaItemState s;
-        s.setTerId(id);
-        s.setSuid(static_cast<int>(100 + id));
-        s.setNickName("t" + std::to_string(id));
-        s.setOnline(true);
-        cache.addItem(id, s);
-    }
+    void join(uint32_t id) { modetest::joinTerminal(cache, id); }
     slothjson::RMessageResponse_t send(const std::string &endpoint, int action,
                                        const std::string &data = std::string(),
                                        const char *from = "client")

@@ -3,8 +3,7 @@
 // cache and master control of its own.
 
 #include "HubRecorders.h"
-#include "RecordingEngine.h"
-#include "TempAppDirSuite.h"
+#include "ModeTestSupport.h"
 
 #include "messages/Lurmont_t.h"
 #include "messages/RLockVideoOptions_t.h"
@@ -49,14 +48,8 @@ struct Rig
     {
         ctrl.setDaveVOCallback(&ui);
         cache.updateConfTermIdByType(Zq::eTerminalType_Own, 1);
-        for (uint32_t id = 1; id <= 3; ++id) {
-            Zq::RRazUvodaItemState s;
-            s.setTerId(id);
-            s.setSuid(static_cast<int>(100 + id));
-            s.setNickName("t" + std::to_string(id));
-            s.setOnline(true);
-            cache.addItem(id, s);
-        }
+        for (uint32_t id = 1; id <= 3; ++id)
+            modetest::joinTerminal(cache, id);
         const RRtcBusinessConfig config(&ctrl);
         if (older)
             manager = std::make_unique<RModeMgrBusiness>(config);
