@@ -32,9 +32,44 @@ void RModeMgrBusiness::start()
     RModeMgrBusinessV3::start();
 }
 
+void RModeMgrBusiness::setLocalLayout(int mode, int style, const Rects &rects, bool keepFlags)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    if (!keepFlags)
+        m_layoutChangedInSharing = true;
+    RModeMgrBusinessV3::setLocalLayout(mode, style, rects, keepFlags);
+}
+
+void RModeMgrBusiness::setMasterLayout(int mode, int style, const Rects &rects, bool markChanged,
+                                       bool resetThumbnail, bool focusCall)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    if (markChanged)
+        m_layoutChangedInSharing = true;
+    RModeMgrBusinessV3::setMasterLayout(mode, style, rects, markChanged, resetThumbnail, focusCall);
+}
+
+bool RModeMgrBusiness::getIsShowLecture_V2()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    RRazUvodaCache *c = cache();
+    return c && c->selectConfTermIdByType(Zq::eTerminalType_Sharer) != 0 && getScreenCount() == 1 &&
+           !m_layoutChangedInSharing;
+}
+
+bool RModeMgrBusiness::getIsShowLecture()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    RRazUvodaCache *c = cache();
+    return c && c->selectConfTermIdByType(Zq::eTerminalType_Sharer) != 0 && !c->isProjector() &&
+           getScreenCount() == 1 &&
+           (!c->selectIsAllowChangeLayoutInSharing() || !m_layoutChangedInSharing);
+}
+
 void RModeMgrBusiness::reset()
 {
     Zq::RRecursiveMutexLocker hold(m_lock);
+    m_layoutChangedInSharing = false;
     // The next conference reuses an object whose style still applies.
     resetState(true);
 }
@@ -59,6 +94,10 @@ void RModeMgrBusiness::updateShareState(const std::string &, bool)
     RRazUvodaCache *c = cache();
     if (c && c->selectConfTermIdByType(Zq::eTerminalType_Sharer) == 0 && getScreenCount() == 1)
         markResetPending();
+    // A new share starts without a chosen layout, unless the chair chose one
+    // for a chair-mode conference.
+    if (c && (c->selectConfStatus().confMode() != 1 || c->isMaster()))
+        m_layoutChangedInSharing = false;
     if (c && c->selectConfTermIdByType(Zq::eTerminalType_Selected) != 0)
         cancelLocalFouse(true, true);
     else

@@ -23,6 +23,19 @@ public:
 
     void start() override;
     void reset() override;
+    // A layout the user chose (not a focus) marks the layout changed in
+    // sharing.
+    void setLocalLayout(int mode, int style, const Rects &rects, bool keepFlags) override;
+    void setMasterLayout(int mode, int style, const Rects &rects, bool markChanged,
+                         bool resetThumbnail, bool focusCall) override;
+    // Whether a share shows as the lecture on the one local screen: a
+    // terminal shares and no layout was chosen during the share (the first
+    // form also needs another terminal to share, and accepts a chosen layout
+    // where the conference does not allow changing it).
+    bool getIsShowLecture_V2();
+    bool getIsShowLecture();
+    // The style of the main mode's layout object, -1 without one.
+    int getMode1Style() { return selectLayoutStyle(10001); }
     // Stores a new state and lays the screens out again (recompute) or
     // announces the main mode's rectangles; true always.
     bool setLayoutThumbnail(int state, bool recompute) override;
@@ -59,6 +72,9 @@ protected:
     void completeGatewayRect(slothjson::RRtcLayoutInfoRect_t &rect, uint32_t terminal) override;
     // The geometry stays with the manager.
     bool keepsGeometryInCache() const override { return false; }
+
+private:
+    bool m_layoutChangedInSharing ZQ_GUARDED_BY(m_lock) = false;
 };
 
 } // namespace Zq::RRtc

@@ -409,3 +409,41 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerHandsTheChairsLayoutOver)
     EXPECT_EQ(older->masterSyncLayout().rectList[2].termid, 1);
     rig.ctrl.setVideoProcess(nullptr);
 }
+
+// The older manager's share lecture: a share on one screen shows as the
+// lecture until a layout is chosen during it; a share change outside chair
+// mode forgets the choice, as does a conference's end.
+TEST_F(ModeManagerVariantTest, TheOlderManagersShareLectureFollowsTheChoiceOfALayout)
+{
+    Rig rig(true);
+    auto *older = dynamic_cast<RModeMgrBusiness *>(rig.manager.get());
+    ASSERT_NE(older, nullptr);
+    rig.show();
+    EXPECT_EQ(older->getMode1Style(), 104);
+    EXPECT_FALSE(older->getIsShowLecture_V2());
+    rig.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 2);
+    EXPECT_TRUE(older->getIsShowLecture_V2());
+    EXPECT_TRUE(older->getIsShowLecture());
+    // A focus is no choice of a layout; a chosen one is.
+    older->setLocalLayout(10001, 104, {}, true);
+    EXPECT_TRUE(older->getIsShowLecture_V2());
+    older->setLocalLayout(10001, 4, {}, false);
+    EXPECT_FALSE(older->getIsShowLecture_V2());
+    // Where the conference allows no layout change in a share, the first
+    // form still shows the lecture.
+    rig.cache.updateIsAllowChangeLayoutInSharing(false);
+    EXPECT_TRUE(older->getIsShowLecture());
+    rig.cache.updateIsAllowChangeLayoutInSharing(true);
+    EXPECT_FALSE(older->getIsShowLecture());
+    older->updateShareState(std::string(), false);
+    EXPECT_TRUE(older->getIsShowLecture_V2());
+    // The sharer itself (the projector) gets no lecture in the first form.
+    rig.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 1);
+    EXPECT_FALSE(older->getIsShowLecture());
+    EXPECT_TRUE(older->getIsShowLecture_V2());
+    older->setLocalLayout(10001, 4, {}, false);
+    EXPECT_FALSE(older->getIsShowLecture_V2());
+    older->reset();
+    rig.show();
+    EXPECT_TRUE(older->getIsShowLecture_V2());
+}
