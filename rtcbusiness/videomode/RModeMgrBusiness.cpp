@@ -46,6 +46,10 @@ void RModeMgrBusiness::setMasterLayout(int mode, int style, const Rects &rects, 
     Zq::RRecursiveMutexLocker hold(m_lock);
     if (markChanged)
         m_layoutChangedInSharing = true;
+    // A conference layout that is no focus ends a local focus first.
+    RRazUvodaCache *c = cache();
+    if (!focusCall && c && c->selectConfTermIdByType(Zq::eTerminalType_Selected) != 0)
+        cancelLocalFouse(false, true);
     RModeMgrBusinessV3::setMasterLayout(mode, style, rects, markChanged, resetThumbnail, focusCall);
 }
 

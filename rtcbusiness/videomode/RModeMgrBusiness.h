@@ -24,7 +24,8 @@ public:
     void start() override;
     void reset() override;
     // A layout the user chose (not a focus) marks the layout changed in
-    // sharing.
+    // sharing; a conference layout that is no focus drops a local focus
+    // (with its notice) first.
     void setLocalLayout(int mode, int style, const Rects &rects, bool keepFlags) override;
     void setMasterLayout(int mode, int style, const Rects &rects, bool markChanged,
                          bool resetThumbnail, bool focusCall) override;

@@ -214,6 +214,14 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
              return static_cast<int>(r.cache.selectConfTermIdByType(Zq::eTerminalType_Selected));
          },
          2, 0},
+        {"the terminal of a local focus after a conference layout is set",
+         [](Rig &r) {
+             r.show();
+             r.cache.updateConfTermIdByType(Zq::eTerminalType_Selected, 2);
+             r.manager->setMasterLayout(10001, 4, {}, true, false, false);
+             return static_cast<int>(r.cache.selectConfTermIdByType(Zq::eTerminalType_Selected));
+         },
+         2, 0},
         {"terminal id of the gateway's shared-content rectangle",
          [](Rig &r) { return gatewayContentRect(r).termid; }, 0, 2},
         {"suid of the gateway's shared-content rectangle",
