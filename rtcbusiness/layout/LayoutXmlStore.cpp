@@ -2,6 +2,7 @@
 
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/engine/LayoutConfigXml.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
@@ -83,6 +84,7 @@ void LayoutXmlStore::load(const std::string &folder)
     static const std::regex fixedName("fixedScreen_\\d+Count\\.xml");
     static const std::string magicName = "magiclayoutconfig.xml";
     bool stylesRead = false;
+    bool screensRead = false;
     std::vector<fs::path> files = listXmlFiles(folder);
     // The magic layout first: the layout files' windows take their default
     // state from its rect type.
@@ -103,6 +105,8 @@ void LayoutXmlStore::load(const std::string &folder)
             loadLectureLayouts(path.string());
         else if (name == "changeScreen_5Count.xml")
             loadFixedLayout(path.string(), 1001);
+        else if (name == "layoutconfig.xml" && !screensRead)
+            screensRead = readScreenLayouts(path.string());
         else if (name == "extensionalStyle.xml" && !stylesRead)
             stylesRead = loadStyles(path.string());
         else if (name == "screen.xml") {
@@ -114,6 +118,37 @@ void LayoutXmlStore::load(const std::string &folder)
     Zq::RMutexLocker lock(m_lock);
     if (!m_screenConfig)
         m_screenConfig = std::make_unique<RScreenXmlConfig>();
+    if (!screensRead) {
+        m_screenLayouts.clear();
+        for (int id = 0; id < 3; ++id) {
+            RRtcScreenLayoutBean screen;
+            screen.setName("screen" + std::to_string(id + 1));
+            screen.setId(id);
+            screen.setRect(RRtcStreamInfo(0, 0, 1920, 1080));
+            screen.setHidden(true);
+            screen.setStyle(id == 0 ? 0 : 1);
+            screen.setPri(id);
+            m_screenLayouts.push_back(screen);
+        }
+    }
+}
+
+bool LayoutXmlStore::readScreenLayouts(const std::string &path)
+{
+    const LayoutConfigXml config(path);
+    if (!config.isValid()) {
+        rtraceLog(3, "LayoutXmlStore: screen layout file {0} skipped", path);
+        return false;
+    }
+    Zq::RMutexLocker lock(m_lock);
+    m_screenLayouts = config.items();
+    return true;
+}
+
+std::list<RRtcScreenLayoutBean> LayoutXmlStore::screenLayouts() const
+{
+    Zq::RMutexLocker lock(m_lock);
+    return m_screenLayouts;
 }
 
 slothjson::RScreens_t LayoutXmlStore::screens() const

@@ -8,6 +8,7 @@
 #include "rtcbusiness/layout/LayoutDescription.h"
 #include "rtcbusiness/layout/LayoutXmlBuiltins.h"
 #include "rtcbusiness/layout/LayoutXmlStyleConfig.h"
+#include "rtcbusiness/layout/RRtcScreenLayoutBean.h"
 #include "rtcbusiness/layout/RScreenXmlConfig.h"
 
 #include <list>
@@ -38,6 +39,10 @@ public:
     // write fails.
     bool saveScreens(const slothjson::RScreens_t &screens);
     bool saveModes(const slothjson::RModes_t &modes);
+    // The screens of "layoutconfig.xml" in file order; without that file,
+    // or when it does not read, three hidden 1920 x 1080 screens ("screen1"
+    // of style 0, "screen2" and "screen3" of style 1).
+    std::list<RRtcScreenLayoutBean> screenLayouts() const;
     // Keys the folder's files supplied, ascending.
     std::list<int> fileKeys() const;
 
@@ -67,6 +72,8 @@ private:
     void load(const std::string &folder);
     void loadFixedLayout(const std::string &path, int key);
     void readMagicLayout(const std::string &path);
+    // False (and logged) when the file does not read.
+    bool readScreenLayouts(const std::string &path);
     void loadLectureLayouts(const std::string &path);
 
     mutable Zq::RMutex m_lock;
@@ -76,6 +83,7 @@ private:
     std::set<int> m_fileKeys ZQ_GUARDED_BY(m_lock);
     std::unique_ptr<RScreenXmlConfig> m_screenConfig ZQ_GUARDED_BY(m_lock);
     MagicLayoutConfig m_magic ZQ_GUARDED_BY(m_lock);
+    std::list<RRtcScreenLayoutBean> m_screenLayouts ZQ_GUARDED_BY(m_lock);
 };
 
 } // namespace Zq::RRtc

@@ -11,6 +11,7 @@ LurmontBussiness::LurmontBussiness(RRtcBusinessConfig config)
 {
     Zq::RMutexLocker hold(m_lock);
     m_calculate = std::make_unique<RFixedCalculate>(5);
+    m_screens = LayoutXmlStore::instance()->screenLayouts();
 }
 
 LurmontBussiness::~LurmontBussiness() = default;

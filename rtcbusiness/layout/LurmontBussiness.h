@@ -32,7 +32,7 @@ public:
     slothjson::Lurmont_t getDefaultLayout(slothjson::RMessage_t *msg) override;
 
     // The configured screens (the screen records of the layout
-    // configuration); none until they are given.
+    // configuration): the layout store's until others are given.
     void setScreenLayouts(const std::list<RRtcScreenLayoutBean> &screens);
 
     // The calculator key of a style: 0 lays out as 1, and 1001 without a

@@ -436,7 +436,7 @@ void RModeMgrBusinessV3::updateGeometryByModeV2(int mode, const slothjson::Lurmo
         *it = layout;
     else
         stored.push_back(layout);
-    if (RRazUvodaCache *c = cache())
+    if (RRazUvodaCache *c = cache(); c && keepsGeometryInCache())
         c->updateGeometryByModeID(mode, layout);
 }
 
@@ -495,6 +495,11 @@ RSize RModeMgrBusinessV3::selectRectMinSize(int mode, int index)
 void RModeMgrBusinessV3::reset()
 {
     Zq::RRecursiveMutexLocker hold(m_lock);
+    resetState(false);
+}
+
+void RModeMgrBusinessV3::resetState(bool keepLayoutObjects)
+{
     // The screens as they are now go back to the screen file.
     if (RRazUvodaCache *c = cache())
         LayoutXmlStore::instance()->saveScreens(c->selectScreens());
@@ -508,21 +513,24 @@ void RModeMgrBusinessV3::reset()
     m_resetPending = true;
     m_syncLayoutStep = 1;
     m_layoutDirty = false;
+    m_verticalLayoutCount = 0;
     m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
     RRazUvodaCache *c = cache();
     if (c) {
         c->updateIsShowLocalLayout(true);
         c->clearLayoutTable();
     }
-    for (auto &[mode, object] : m_layouts) {
-        object.reset();
-        if (c) {
-            c->deleteModeBeanByMode(mode);
-            c->deleteRectSelectBeanByMode(mode);
+    if (!keepLayoutObjects) {
+        for (auto &[mode, object] : m_layouts) {
+            object.reset();
+            if (c) {
+                c->deleteModeBeanByMode(mode);
+                c->deleteRectSelectBeanByMode(mode);
+            }
         }
+        m_layouts.clear();
+        m_appliedSelections.clear();
     }
-    m_layouts.clear();
-    m_appliedSelections.clear();
     m_engineLayoutData = slothjson::RRtcSDKZQLayoutInfo_t();
     m_templateLayouts = slothjson::RRtcSDKZQTemplateLayouts_t();
     m_templateLayoutsUsed = false;
@@ -589,18 +597,34 @@ void RModeMgrBusinessV3::handleLayoutStyle(slothjson::RMode_t &mode, int &style,
         mode.options.style = style;
     if (id == 10501)
         mode.options.style = 1;
-    if (c && c->selectRollCallStatus().rollcalloption.isrollcall && m_screenCount.load() == 1 &&
-        id == kMainMode && mode.options.style != 1)
-        mode.options.style = 1;
-    if (id == kMainMode) {
-        if (m_thumbnail == 1 && mode.options.style == 1)
-            mode.options.style = 104;
-        else if (m_thumbnail == 2 && mode.options.style == 104)
-            mode.options.style = 1;
-    }
+    applyStyleRules(mode);
     style = mode.options.style;
     if (c && style != before)
         c->updateModeByPri(mode.options.pri, mode);
+}
+
+void RModeMgrBusinessV3::applyStyleRules(slothjson::RMode_t &mode)
+{
+    applyRollCallRule(mode);
+    applyThumbnailRule(mode);
+}
+
+void RModeMgrBusinessV3::applyRollCallRule(slothjson::RMode_t &mode)
+{
+    RRazUvodaCache *c = cache();
+    if (c && c->selectRollCallStatus().rollcalloption.isrollcall && m_screenCount.load() == 1 &&
+        mode.modeid == kMainMode && mode.options.style != 1)
+        mode.options.style = 1;
+}
+
+void RModeMgrBusinessV3::applyThumbnailRule(slothjson::RMode_t &mode)
+{
+    if (mode.modeid != kMainMode)
+        return;
+    if (m_thumbnail == 1 && mode.options.style == 1)
+        mode.options.style = 104;
+    else if (m_thumbnail == 2 && mode.options.style == 104)
+        mode.options.style = 1;
 }
 
 bool RModeMgrBusinessV3::updateMode(int mode, int style)
@@ -1022,7 +1046,9 @@ void RModeMgrBusinessV3::setLocalLayoutLocked(int mode, int style, const Rects &
             m_thumbnail = 0;
         cancelLocalFouseLocked(false, true);
     }
-    m_localLayouts[mode] = {{style, beansOf(rects)}};
+    Beans selects = beansOf(rects);
+    completeLocalSelections(selects);
+    m_localLayouts[mode] = {{style, selects}};
     // A request is applied even when it repeats the last one.
     m_appliedSelections.erase(mode);
     m_forceLayoutMessage = true;
@@ -1376,9 +1402,65 @@ slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::layoutInfoOf(int mode, const std
 
 void RModeMgrBusinessV3::currentLayouts(const LayoutIds &ids, slothjson::RRtcLayoutInfos_t &out)
 {
-    for (const std::string &id : ids)
-        if (id == "1" || id == "2")
+    for (const std::string &id : ids) {
+        if (id == "1" || id == "2") {
             out.layoutInfos.push_back(layoutInfoOf(kMainMode, id));
+        } else if (id == "3") {
+            // The gateway's layout, as it is and as the one shown.
+            slothjson::RRtcLayoutInfo_t gateway = gatewayLayoutInfo();
+            out.layoutInfos.push_back(gateway);
+            gateway.isCurrentDisplay = true;
+            out.layoutInfos.push_back(gateway);
+        }
+    }
+}
+
+slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::gatewayLayoutInfo()
+{
+    slothjson::RRtcLayoutInfo_t info;
+    info.displayid = 1;
+    info.toSet = "3";
+    info.layouttype = -1;
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return info;
+    const slothjson::RRtcSDKZQLayoutInfo_t gateway = c->selectGatewayLayout();
+    const int m = gateway.layoutmode;
+    if (m >= 0 && m <= 10)
+        info.layouttype = m;
+    else if (m == 11)
+        info.layouttype = 13;
+    else if (m == 12)
+        info.layouttype = 16;
+    else if (m == 16)
+        info.layouttype = 100;
+    const uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
+    const uint32_t speaker = c->selectConfTermIdByType(Zq::eTerminalType_Speaker);
+    for (const slothjson::RRtcSDKZQPaneInfo_t &pane : gateway.panes) {
+        slothjson::RRtcLayoutInfoRect_t rect;
+        RRtcJsonAdapter::make_json_t_from_r_type(pane, RRtcJsonAdapter::Fields(), rect);
+        if (rect.termid > 0)
+            rect.nickname = c->termState(static_cast<uint32_t>(rect.termid)).nickName();
+        if (rect.contenttype == 3) {
+            rect.videoid = 0;
+            rect.nickname = c->termState(sharer).nickName();
+            completeGatewayRect(rect, sharer);
+        }
+        if (rect.recttype == 2) {
+            rect.videoid = 0;
+            rect.nickname = c->termState(speaker).nickName();
+            completeGatewayRect(rect, speaker);
+        }
+        if (rect.termid > 0) {
+            const Zq::RRazUvodaItemState shown = c->termState(static_cast<uint32_t>(rect.termid));
+            if (rect.videoid == -1)
+                rect.videoid = shown.selectPrimryVideoId();
+            if (shown.videos().empty())
+                rect.videoid = -1;
+        }
+        info.rectList.push_back(rect);
+    }
+    return info;
 }
 
 bool RModeMgrBusinessV3::getCurrentlayouts(const LayoutIds &ids, slothjson::RRtcLayoutInfos_t &out)

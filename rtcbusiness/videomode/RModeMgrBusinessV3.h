@@ -131,7 +131,7 @@ public:
     // ---- messages ---------------------------------------------------------
     // The number of windows of the vertical list, on the bus; a change
     // between two counts of 5 or more is kept silently.
-    void sendVerticalLayoutCountChanged(int count);
+    virtual void sendVerticalLayoutCountChanged(int count);
     // The rectangles of one mode, pushed every time; nothing for a mode out
     // of range.
     void sendLayoutChanged_V2(int mode);
@@ -167,15 +167,60 @@ public:
     // rects the master sync layout; anything else keeps the last one.
     void resetSysLayout(int result, const slothjson::RRtcLayoutInfo_t &info, const Rects &rects);
 
+protected:
+    // ---- what a variant of this manager adapts --------------------------------
+    // The style a shown mode takes in a layout pass: the layout found for it,
+    // then the fixed rule of the list screen and the style rules; written
+    // back to the cache when it changed.
+    void handleLayoutStyle(slothjson::RMode_t &mode, int &style, bool found) ZQ_REQUIRES(m_lock);
+    // The roll call's rule (one screen: the main mode in style 1), then the
+    // thumbnail's (style 1 and the lecture swapped on the main mode).
+    virtual void applyStyleRules(slothjson::RMode_t &mode) ZQ_REQUIRES(m_lock);
+    void applyRollCallRule(slothjson::RMode_t &mode) ZQ_REQUIRES(m_lock);
+    void applyThumbnailRule(slothjson::RMode_t &mode) ZQ_REQUIRES(m_lock);
+    // The end of a conference; the layout objects (and the modes' tables in
+    // the cache) go unless kept.
+    void resetState(bool keepLayoutObjects) ZQ_REQUIRES(m_lock);
+    void modeLayoutProcessLocked() ZQ_REQUIRES(m_lock);
+    void setScreenCount(int count) { m_screenCount.store(count); }
+    void setSyncLayoutStep(int step) ZQ_REQUIRES(m_lock) { m_syncLayoutStep = step; }
+    // The engine's composed layout as last reported.
+    slothjson::RRtcSDKZQLayoutInfo_t engineLayoutData() const ZQ_REQUIRES(m_lock)
+    {
+        return m_engineLayoutData;
+    }
+    // The next pass treats every mode as changed.
+    void markResetPending() ZQ_REQUIRES(m_lock) { m_resetPending = true; }
+    // Who may act on others in the menu of a shown terminal: this terminal
+    // when it chairs or co-hosts (with the co-host limits), or, in the older
+    // form, when it is the master.
+    struct MenuRules
+    {
+        bool privileged = false;
+        bool coHostLimits = true;
+        // Set master only on a terminal other than type 9, from the master.
+        bool masterNeedsTermType = true;
+    };
+    virtual MenuRules menuRules(RRazUvodaCache &cache);
+    // A shared-content or speaker rectangle of the gateway's layout, for the
+    // terminal it shows (the sharer's or the speaker's), after its name.
+    virtual void completeGatewayRect(slothjson::RRtcLayoutInfoRect_t &, uint32_t /*terminal*/) {}
+    // The selections of a local layout the user set, before they are kept.
+    virtual void completeLocalSelections(std::list<RRtcRectSelectBean> &) {}
+    // Whether a mode's geometry is also written to the cache's layout table.
+    virtual bool keepsGeometryInCache() const { return true; }
+
+    mutable Zq::RRecursiveMutex m_lock;
+    int m_thumbnail ZQ_GUARDED_BY(m_lock) = 0;
+    int m_verticalLayoutCount ZQ_GUARDED_BY(m_lock) = 0;
+
 private:
     using Beans = std::list<RRtcRectSelectBean>;
     using StyleBeans = std::map<int, Beans>;
 
     void initScreen() ZQ_REQUIRES(m_lock);
-    void modeLayoutProcessLocked() ZQ_REQUIRES(m_lock);
     bool getLayoutStyle2RectSelects_inShowMode(int mode, int &style, Beans &selects)
         ZQ_REQUIRES(m_lock);
-    void handleLayoutStyle(slothjson::RMode_t &mode, int &style, bool found) ZQ_REQUIRES(m_lock);
     bool updateMode(int mode, int style) ZQ_REQUIRES(m_lock);
     bool updateLayout(int mode, RAbstractLayoutMode &object) ZQ_REQUIRES(m_lock);
     int itemCountLocked(int mode) ZQ_REQUIRES(m_lock);
@@ -193,6 +238,8 @@ private:
     void currentLayouts(const LayoutIds &ids, slothjson::RRtcLayoutInfos_t &out)
         ZQ_REQUIRES(m_lock);
     slothjson::RRtcLayoutInfo_t layoutInfoOf(int mode, const std::string &id) ZQ_REQUIRES(m_lock);
+    // The gateway's layout as the user interface reads it ("toSet" 3).
+    slothjson::RRtcLayoutInfo_t gatewayLayoutInfo() ZQ_REQUIRES(m_lock);
     RRect selectGeometryLocked(int mode, int index) ZQ_REQUIRES(m_lock);
     RSize selectRectMinSize(int mode, int index) ZQ_REQUIRES(m_lock);
     void updateGeometryByModeV2(int mode, const slothjson::Lurmont_t &layout) ZQ_REQUIRES(m_lock);
@@ -222,7 +269,6 @@ private:
     bool handleRectSelectBeanChangd(const std::map<int, Beans> &before,
                                     const std::map<int, Beans> &after) ZQ_REQUIRES(m_lock);
 
-    mutable Zq::RRecursiveMutex m_lock;
     std::atomic<bool> m_running{false};
     std::atomic<int> m_screenCount{0};
     std::map<int, std::unique_ptr<RAbstractLayoutMode>> m_layouts ZQ_GUARDED_BY(m_lock);
@@ -237,8 +283,6 @@ private:
     std::vector<slothjson::LurmontSize_t> m_minSizes ZQ_GUARDED_BY(m_lock);
     std::string m_lastLayouts ZQ_GUARDED_BY(m_lock);
     int m_masterStyle ZQ_GUARDED_BY(m_lock) = -1;
-    int m_thumbnail ZQ_GUARDED_BY(m_lock) = 0;
-    int m_verticalLayoutCount ZQ_GUARDED_BY(m_lock) = 0;
     bool m_resetPending ZQ_GUARDED_BY(m_lock) = true;
     bool m_forceLayoutMessage ZQ_GUARDED_BY(m_lock) = false;
     slothjson::RRtcLayoutInfo_t m_masterSyncLayout ZQ_GUARDED_BY(m_lock);

@@ -18,6 +18,13 @@ constexpr int kMainMode = 10001;
 
 } // namespace
 
+RModeMgrBusinessV3::MenuRules RModeMgrBusinessV3::menuRules(RRazUvodaCache &)
+{
+    MenuRules rules;
+    rules.privileged = RRtcPluginMgr::instance()->getIsChariAndCo();
+    return rules;
+}
+
 std::string RModeMgrBusinessV3::getTermInfoByPoint(const slothjson::RPriPoint_t &point)
 {
     const int x = point.point.x;
@@ -79,10 +86,10 @@ std::string RModeMgrBusinessV3::getTermInfoByPoint(const slothjson::RPriPoint_t 
     menu.terminfo.suid = target.suid();
     menu.terminfo.videoid = source.srcId();
 
-    RRtcPluginMgr *mgr = RRtcPluginMgr::instance();
-    RRtcTermComponent *term = mgr->getTermComponet();
-    const bool privileged = mgr->getIsChariAndCo();
-    const bool ownCoHost = term && term->getOwnIsCoHost();
+    RRtcTermComponent *term = RRtcPluginMgr::instance()->getTermComponet();
+    const MenuRules rules = menuRules(*c);
+    const bool privileged = rules.privileged;
+    const bool ownCoHost = rules.coHostLimits && term && term->getOwnIsCoHost();
     const bool own = source.terId() == c->selectConfTermIdByType(Zq::eTerminalType_Own);
     const slothjson::RLockVideoOptions_t lock = c->selectLockVideo();
     const auto lockedId = static_cast<uint32_t>(lock.termid);
@@ -132,7 +139,8 @@ std::string RModeMgrBusinessV3::getTermInfoByPoint(const slothjson::RPriPoint_t 
             menu.isshowsetfocus = rollCallIdle;
         const int userType = target.usertype();
         if (userType != 3 && userType != 4 && userType != 7 &&
-            static_cast<int>(target.termType()) != 9 && c->isMaster())
+            (!rules.masterNeedsTermType ||
+             (static_cast<int>(target.termType()) != 9 && c->isMaster())))
             menu.isshowsetmaster = true;
         if (localFocusAllowed) {
             localFocusFlags();

@@ -632,6 +632,66 @@ TEST(LayoutFiles, TheShippedMagicLayoutHoldsTheBuiltInValues)
     EXPECT_EQ(store.defaultRectState(), 5);
 }
 
+// The screens of "layoutconfig.xml", or three hidden default screens when
+// the folder has none or it does not read; the layout business lays out
+// the store's screens.
+TEST(LayoutFiles, TheScreenLayoutFileOrTheDefaultScreens)
+{
+    const std::filesystem::path dir = tempDir();
+    struct Expected
+    {
+        const char *name;
+        int id;
+        bool hidden;
+        int style;
+        int pri;
+    };
+    const auto check = [](const std::list<RRtcScreenLayoutBean> &got,
+                          const std::vector<Expected> &want) {
+        ASSERT_EQ(got.size(), want.size());
+        auto it = got.begin();
+        for (const Expected &e : want) {
+            SCOPED_TRACE(e.name);
+            EXPECT_EQ(it->name(), e.name);
+            EXPECT_EQ(it->id(), e.id);
+            EXPECT_EQ(it->isHidden(), e.hidden);
+            EXPECT_EQ(it->style(), e.style);
+            EXPECT_EQ(it->pri(), e.pri);
+            EXPECT_EQ(it->rect().width(), 1920);
+            EXPECT_EQ(it->rect().height(), 1080);
+            ++it;
+        }
+    };
+    const std::vector<Expected> defaults = {
+        {"screen1", 0, true, 0, 0}, {"screen2", 1, true, 1, 1}, {"screen3", 2, true, 1, 2}};
+    check(LayoutXmlStore(dir.string()).screenLayouts(), defaults);
+    write(dir / "layoutconfig.xml", "<root><list>"
+                                    R"(<item id="7" name="Main" is_hidden="false" w="1920" )"
+                                    R"(h="1080" pri="0" style="fix_4"/>)"
+                                    R"(<item id="8" name="Side" w="1920" h="1080" pri="1"/>)"
+                                    "</list></root>");
+    const auto read = LayoutXmlStore(dir.string()).screenLayouts();
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read.front().name(), "Main");
+    EXPECT_EQ(read.front().id(), 7);
+    EXPECT_FALSE(read.front().isHidden());
+    EXPECT_EQ(read.back().name(), "Side");
+    write(dir / "layoutconfig.xml", "<root><list>");
+    check(LayoutXmlStore(dir.string()).screenLayouts(), defaults);
+    std::filesystem::remove_all(dir);
+
+    // The process's store has no screen file in this folder: hidden screens
+    // only, so the business lays out none, whatever is asked.
+    LurmontBussiness business{RRtcBusinessConfig()};
+    slothjson::Lurmonts_t asked;
+    slothjson::Lurmont_t one;
+    one.layoutstyle = 4;
+    one.geo.size.w = 800;
+    one.geo.size.h = 600;
+    asked.layouts.push_back(one);
+    EXPECT_TRUE(business.getLayouts(asked).layouts.empty());
+}
+
 TEST(ScreenFile, ReadWriteAndRoundTrip)
 {
     const std::filesystem::path dir = tempDir();

@@ -3,12 +3,14 @@
 // in the lecture layout and the gallery, and the current-layout pushes.
 
 #include "HubRecorders.h"
+#include "ModeTestSupport.h"
 
 #include "messages/LurmontOptionsList_t.h"
 #include "messages/Lurmont_t.h"
 #include "messages/RRtcLayoutAllDatas_t.h"
 #include "messages/RRtcLayoutInfo_t.h"
 #include "messages/RRtcLayoutInfos_t.h"
+#include "messages/RRtcSDKZQLayoutInfo_t.h"
 #include "messages/RScreens_t.h"
 #include "messages/RTermMenuOptions_t.h"
 #include "platform/corelib/RApp.h"
@@ -32,6 +34,7 @@
 #include <vector>
 
 using namespace Zq::RRtc;
+using modetest::RecordingEngine;
 using Zq::RMessage::RMessageTool;
 
 namespace {
@@ -80,45 +83,9 @@ std::vector<RRect> galleryTiles(int count, const RRect &area)
     return out;
 }
 
-// The engine's conference control: records the layouts handed to it and
-// answers with the result set.
-class RecordingEngine : public RRtcVideoProcessSeam
-{
-public:
-    void inputLocalVideoStream(unsigned char *, unsigned char *, unsigned char *, int, int,
-                               bool) override
-    {}
-    int setVideoRawStream(unsigned char *, unsigned char *, unsigned char *, int, int, int) override
-    {
-        return 0;
-    }
-    int setVideoRawStream(int, int, unsigned char *[3], int[3]) override { return 0; }
-    int setOutputAudioFramePcm(const void *, int, int, int, int) override { return 0; }
-    void startWatchLive(bool) override {}
-    int inputVideoRawStream(const RRtcRawFrame &, int) override { return 0; }
-    int setScreenZQLayout(const VimoroRtc::ZQConferenceCtrlSetScreenLayout &request) override
-    {
-        layouts.push_back(request.layout.layoutmode);
-        return result;
-    }
-    int result = 0;
-    std::vector<int> layouts;
-};
-
-class ModeManagerTest : public ::testing::Test
+class ModeManagerTest : public TempAppDirSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        char pattern[] = "/tmp/mode-manager-XXXXXX";
-        s_appDir = mkdtemp(pattern);
-        setenv(Zq::RApp::appDirEnvName(), s_appDir.c_str(), 1);
-    }
-    static void TearDownTestSuite()
-    {
-        unsetenv(Zq::RApp::appDirEnvName());
-        std::filesystem::remove_all(s_appDir);
-    }
     void SetUp() override
     {
         ctrl.setDaveVOCallback(&ui);
@@ -132,15 +99,7 @@ protected:
         ctrl.setVideoProcess(nullptr);
     }
 
-    void join(uint32_t id)
-    {
-        Zq::RRazUvodaItemState s;
-        s.setTerId(id);
-        s.setSuid(static_cast<int>(100 + id));
-        s.setNickName("t" + std::to_string(id));
-        s.setOnline(true);
-        cache.addItem(id, s);
-    }
+    void join(uint32_t id) { modetest::joinTerminal(cache, id); }
     slothjson::RMessageResponse_t send(const std::string &endpoint, int action,
                                        const std::string &data = std::string(),
                                        const char *from = "client")
@@ -184,13 +143,10 @@ protected:
         ASSERT_EQ(send(kLayouts + ":id:operation", 1, encoded(info)).result.code, 100u);
     }
 
-    static std::string s_appDir;
     RRazUvodaCache cache;
     RRtcMasterControl ctrl{&cache};
     hubtest::RecordingUi ui;
 };
-
-std::string ModeManagerTest::s_appDir;
 
 } // namespace
 
@@ -658,6 +614,19 @@ TEST_F(ModeManagerTest, TheVerticalCountIsPublishedAroundFive)
     EXPECT_EQ(ui.pushes().size(), pushes + 1);
 }
 
+// A conference's end forgets the vertical count: the next conference's
+// first count is published even when it equals the last one.
+TEST_F(ModeManagerTest, TheVerticalCountStartsAfreshAfterAConference)
+{
+    hubtest::RecordingSubscriber bus({"v2:razuvoda:rooms:layouts:id:count"});
+    manager()->sendVerticalLayoutCountChanged(3);
+    ASSERT_EQ(bus.notices().size(), 1u);
+    manager()->reset();
+    manager()->sendVerticalLayoutCountChanged(3);
+    ASSERT_EQ(bus.notices().size(), 2u);
+    EXPECT_EQ(bus.notices().back().data, "{\"value\":3}");
+}
+
 TEST_F(ModeManagerTest, TheLayoutQueriesOfTheUserInterface)
 {
     showMainScreen();
@@ -781,6 +750,75 @@ TEST_F(ModeManagerTest, APassLogsTheSelectionsOfEveryShownMode)
     EXPECT_NE(mode.find("rectId:4,terminal:[terId:0,srcId:0,suid:0],nickname:, isBig:true"),
               std::string::npos)
         << mode;
+}
+
+// The gateway's layout among the current layouts: its engine mode as a
+// style, and its panes as rectangles completed from the conference (names,
+// the sharer's content and the speaker without a video id, a terminal's
+// primary video for -1, none for a terminal without video sources); asked
+// for once, it comes as it is and as the one shown.
+TEST_F(ModeManagerTest, TheGatewaysLayoutAmongTheCurrentLayouts)
+{
+    showMainScreen();
+    cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 2);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 3);
+    Zq::RRazUvodaItemState sharer = cache.termState(2);
+    slothjson::RDevice_t camera;
+    camera.options.id = 5;
+    camera.options.pri = 0;
+    sharer.setVideos({camera});
+    cache.updateItemAutoCreate(2, sharer);
+
+    const auto pane = [](int index, int content, int op, int terminal, int video) {
+        slothjson::RRtcSDKZQPaneInfo_t p;
+        p.paneindex = index;
+        p.contenttype = content;
+        p.optype = op;
+        p.terid = terminal;
+        p.videoid = video;
+        return p;
+    };
+    slothjson::RRtcSDKZQLayoutInfo_t gateway;
+    gateway.layoutmode = 11;
+    gateway.panes = {pane(0, 3, 1, 0, 9), pane(1, 1, 2, 0, 9), pane(2, 1, 1, 2, -1),
+                     pane(3, 1, 1, 3, 7)};
+    cache.updateGatewayLayout(gateway);
+    slothjson::RRtcLayoutInfos_t infos;
+    ASSERT_TRUE(manager()->getCurrentlayouts({"3", "1"}, infos));
+    ASSERT_EQ(infos.layoutInfos.size(), 3u);
+    const auto &first = infos.layoutInfos[0];
+    EXPECT_EQ(first.toSet, "3");
+    EXPECT_EQ(first.layouttype, 13);
+    EXPECT_FALSE(first.isCurrentDisplay);
+    EXPECT_TRUE(infos.layoutInfos[1].isCurrentDisplay);
+    EXPECT_EQ(infos.layoutInfos[1].rectList.size(), 4u);
+    EXPECT_EQ(infos.layoutInfos[2].toSet, "1");
+    ASSERT_EQ(first.rectList.size(), 4u);
+    struct Want
+    {
+        const char *name;
+        int video;
+    };
+    const Want want[] = {{"t2", 0}, {"t3", 0}, {"t2", 5}, {"t3", -1}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(first.rectList[i].nickname, want[i].name);
+        EXPECT_EQ(first.rectList[i].videoid, want[i].video);
+    }
+
+    struct Mode
+    {
+        int engine;
+        int style;
+    };
+    for (const Mode m : {Mode{0, 0}, Mode{10, 10}, Mode{12, 16}, Mode{16, 100}, Mode{14, -1}}) {
+        gateway.layoutmode = m.engine;
+        cache.updateGatewayLayout(gateway);
+        slothjson::RRtcLayoutInfos_t one;
+        manager()->getCurrentlayouts({"3"}, one);
+        ASSERT_EQ(one.layoutInfos.size(), 2u);
+        EXPECT_EQ(one.layoutInfos[0].layouttype, m.style) << m.engine;
+    }
 }
 
 TEST_F(ModeManagerTest, AModesMinimumRectangleSizeReachesItsLayout)
