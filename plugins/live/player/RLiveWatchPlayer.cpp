@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -95,13 +96,32 @@ RLiveBottomBar::RLiveBottomBar(QWidget *parent)
     m_fullScreen = new RIconButton(this);
     m_fullScreen->setObjectName(QStringLiteral("btnFullScreen"));
     m_fullScreen->setAccessibleName(QStringLiteral("btnFullScreen"));
-    m_fullScreen->setRIconButtonText(tr("Full screen"));
     m_fullScreen->setButtonMargins(QMargins(8, 2, 8, 2));
+    setFullScreenBtnState(0);
     row->addWidget(m_time);
     row->addStretch(1);
     row->addWidget(m_fullScreen);
     connect(m_fullScreen, &RIconButton::signal_icon_btn_pressed, this,
             &RLiveBottomBar::signal_fullScreenClicked);
+}
+
+void RLiveBottomBar::setFullScreenBtnState(int state)
+{
+    if (state != 0 && state != 1)
+        return;
+    m_fullScreen->setProperty("FullScreenState", state == 1 ? QStringLiteral("FullScreenOn")
+                                                            : QStringLiteral("FullScreenOff"));
+    m_fullScreen->setRIconButtonText(state == 1 ? tr("Exit full screen") : tr("Full screen"));
+    // The style sheet's selectors on the state are matched again.
+    m_fullScreen->style()->unpolish(m_fullScreen);
+    m_fullScreen->style()->polish(m_fullScreen);
+}
+
+int RLiveBottomBar::fullScreenBtnState() const
+{
+    return m_fullScreen->property("FullScreenState").toString() == QLatin1String("FullScreenOn")
+               ? 1
+               : 0;
 }
 
 QString RLiveBottomBar::formatPlayTime(qint64 seconds)
@@ -284,6 +304,7 @@ void RLiveWatchPlayer::ensureBottomBarTimer()
 void RLiveWatchPlayer::enterFullScreen()
 {
     setTitleBarVisible(false);
+    m_bottomBar->setFullScreenBtnState(1);
     showFullScreen();
     activateWindow();
     ensureBottomBarTimer();
@@ -294,6 +315,7 @@ void RLiveWatchPlayer::leaveFullScreen(const QRect &rect)
 {
     setTitleBarVisible(true);
     setBottomBarVisible(true);
+    m_bottomBar->setFullScreenBtnState(0);
     m_titleBar->setMaximized(false);
     showNormal();
     restoreNormalGeometry(rect);
@@ -576,6 +598,7 @@ void RLiveWatchPlayer::keyPressEvent(QKeyEvent *event)
         setTitleBarVisible(true);
         setBottomBarVisible(true);
         m_titleBar->setMaximized(false);
+        m_bottomBar->setFullScreenBtnState(0);
         showNormal();
     }
     event->accept();

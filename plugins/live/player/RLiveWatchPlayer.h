@@ -69,6 +69,10 @@ public:
 
     QLabel *timeLabel() const { return m_time; }
     RIconButton *fullScreenButton() const { return m_fullScreen; }
+    // 0: the button offers full screen ("FullScreenOff"), 1: it offers the
+    // way back ("FullScreenOn"); other values change nothing.
+    void setFullScreenBtnState(int state);
+    int fullScreenBtnState() const;
 
 Q_SIGNALS:
     void signal_fullScreenClicked();

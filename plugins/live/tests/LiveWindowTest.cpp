@@ -2,6 +2,7 @@
 // window's buttons, every kind of close, the details with the copied link,
 // and a live replaced by the next.
 #include "messages/RLiveOptionNew_t.h"
+#include "platform/guikit/RIconButton.h"
 #include "platform/guikit/RLiveDetailWgt.h"
 #include "plugins/live/player/RLivePlayBusiness.h"
 #include "plugins/live/player/RLiveWatchPlayer.h"
@@ -286,8 +287,14 @@ TEST(UlmavinWindow, TheWayBackFromFullScreen)
     QUENLOR_WAIT_UNTIL(window.isFullScreen());
     EXPECT_TRUE(window.titleBar()->isHidden());
     EXPECT_FALSE(window.bottomBar()->isHidden()) << "until the mouse rests";
+    EXPECT_EQ(window.bottomBar()->fullScreenButton()->property("FullScreenState").toString(),
+              QStringLiteral("FullScreenOn"));
     Q_EMIT window.bottomBar()->signal_fullScreenClicked();
     QUENLOR_WAIT_UNTIL(!window.isFullScreen());
+    EXPECT_EQ(window.bottomBar()->fullScreenButton()->property("FullScreenState").toString(),
+              QStringLiteral("FullScreenOff"));
+    window.bottomBar()->setFullScreenBtnState(7);
+    EXPECT_EQ(window.bottomBar()->fullScreenBtnState(), 0) << "another value changes nothing";
     EXPECT_EQ(window.geometry(), resized);
     EXPECT_FALSE(window.titleBar()->isHidden());
 
@@ -330,10 +337,12 @@ TEST(UlmavinWindow, EscapeLeavesFullScreenOnly)
     EXPECT_TRUE(window.isFullScreen());
     window.slot_onBottomBarTimeOut();
     ASSERT_TRUE(window.bottomBar()->isHidden());
+    EXPECT_EQ(window.bottomBar()->fullScreenBtnState(), 1);
     QApplication::sendEvent(&window, &escape);
     QUENLOR_WAIT_UNTIL(!window.isFullScreen());
     EXPECT_FALSE(window.titleBar()->isHidden());
     EXPECT_FALSE(window.bottomBar()->isHidden());
+    EXPECT_EQ(window.bottomBar()->fullScreenBtnState(), 0) << "the button offers full screen again";
 }
 
 // In full screen the bottom bar goes once the mouse has rested over the
