@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -349,6 +350,12 @@ void RLiveWatchPlayer::mouseMovedOverWindow()
     ensureBottomBarTimer();
     // start() restarts a running timer.
     m_pBottomBarTimer->start();
+}
+
+void RLiveWatchPlayer::moveEvent(QMoveEvent *event)
+{
+    qDebug() << "RLiveWatchPlayer::moveEvent() x:" << event->pos().x() << "y:" << event->pos().y();
+    QWidget::moveEvent(event);
 }
 
 bool RLiveWatchPlayer::eventFilter(QObject *watched, QEvent *event)
