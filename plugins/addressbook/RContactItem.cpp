@@ -1,8 +1,8 @@
 #include "plugins/addressbook/RContactItem.h"
 
 #include "foundation/ui/UiHelpers.h"
+#include "plugins/addressbook/BelvordStyle.h"
 
-#include <QFile>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,29 +11,7 @@
 #include <QVBoxLayout>
 #include <QVariant>
 
-// The style sheets live in the static library's resources (outside any
-// namespace); the stamp may be made before the window registers them.
-static void initContactItemResources()
-{
-    Q_INIT_RESOURCE(addressbook);
-}
-
 namespace {
-
-QString readStyleSheet(float ratio)
-{
-    const QString skin = Lomadex::getAppUiStyleQss();
-    QString path;
-    if (ratio == 1.0f)
-        path = QStringLiteral(":/qss/%1/addressbook.qss").arg(skin);
-    else if (ratio == 1.5f)
-        path = QStringLiteral(":/qss/%1/addressbookHD.qss").arg(skin);
-    initContactItemResources();
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
 
 QLabel *label(QWidget *parent, const char *name)
 {
@@ -54,7 +32,7 @@ RContactItem::RContactItem(QWidget *parent, float displayRatio)
     m_displayRatio = displayRatio > 0.0f ? displayRatio : Lomadex::displayRadio();
     // The highlighted and plain backgrounds come from the style sheet.
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(readStyleSheet(m_displayRatio));
+    setStyleSheet(addressBookStyleSheet(m_displayRatio));
 
     m_horizontalLayout4 = new QHBoxLayout(this);
     m_horizontalLayout4->setObjectName(QStringLiteral("horizontalLayout_4"));
