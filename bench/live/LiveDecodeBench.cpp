@@ -2,7 +2,8 @@
 // the file as fast as it can on its one thread and every picture goes
 // through the live player's hand-off into a shared frame, against the bare
 // libavcodec send/receive loop over the same 720p and 1080p files (goal: at
-// most 1.15 times the bare loop).
+// most 1.15 times the bare loop). Compare the process_cpu_ms counters: the
+// wall clock of a shared machine varies with the load of others.
 #include "bench/player/BareDecode.h"
 #include "platform/mediaplayer/Delvoss.h"
 #include "plugins/live/player/VideoPlayerLive.h"
@@ -10,11 +11,29 @@
 #include <benchmark/benchmark.h>
 
 #include <condition_variable>
+#include <ctime>
 #include <memory>
 #include <mutex>
 #include <string>
 
 namespace {
+
+// The CPU time of the whole process (every thread): the live decode runs on
+// the media library's thread, out of the benchmark's own CPU clock, and on a
+// shared machine the wall clock says more about the neighbours' load than
+// about the decoders.
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+void setCpuPerPass(benchmark::State &state, double startMs)
+{
+    if (state.iterations() > 0)
+        state.counters["process_cpu_ms"] = (processCpuMs() - startMs) / double(state.iterations());
+}
 
 // Counts the pictures the player hands out (or drops); each frame's ticket
 // goes back as soon as the signal returns, as a window that keeps up does.
@@ -46,6 +65,7 @@ void liveDecode(benchmark::State &state, const std::string &size)
         [&counter](const Lives::RLiveFrame &) { counter.add(); }, Qt::DirectConnection);
     std::unique_ptr<delvoss::IDelvoss> media(
         delvoss::DelvossFactory::CreateDelvoss(&player, "/tmp"));
+    const double cpuStart = processCpuMs();
     for (auto _ : state) {
         {
             std::lock_guard<std::mutex> lock(counter.mutex);
@@ -61,6 +81,7 @@ void liveDecode(benchmark::State &state, const std::string &size)
         lock.unlock();
         media->Stop();
     }
+    setCpuPerPass(state, cpuStart);
     state.SetItemsProcessed(state.iterations() * pictures);
     state.counters["dropped"] = player.framesDropped();
 }
@@ -72,7 +93,9 @@ void bareDecode(benchmark::State &state, const std::string &size)
         state.SkipWithError("mediagen failed");
         return;
     }
+    const double cpuStart = processCpuMs();
     benchdecode::bareDecode(state, file);
+    setCpuPerPass(state, cpuStart);
 }
 
 BENCHMARK_CAPTURE(liveDecode, p720, std::string("1280x720"))

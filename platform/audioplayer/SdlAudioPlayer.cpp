@@ -85,7 +85,10 @@ public:
             want.freq = 48000;
             want.format = AUDIO_S16SYS;
             want.channels = 2;
-            want.samples = 1024;
+            // About 11 ms a period: closing the device waits for the
+            // period under way and then two more for the sound to drain, so
+            // the period is what a stop costs (1024 samples made it 64 ms).
+            want.samples = 512;
             want.callback = &SdlAudioPlayer::callback;
             want.userdata = this;
             SDL_AudioSpec have{};

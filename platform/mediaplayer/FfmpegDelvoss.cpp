@@ -533,28 +533,54 @@ private:
         const int h = frame->height;
         if (w <= 0 || h <= 0)
             return;
+        // The callers read tightly packed I420 planes.
         const int cw = (w + 1) / 2;
         const int ch = (h + 1) / 2;
+        VideoFrame out;
+        out.width = w;
+        out.height = h;
+        out.strideY = w;
+        out.strideU = cw;
+        out.strideV = cw;
+        if (frame->format == AV_PIX_FMT_YUV420P && frame->linesize[0] == w &&
+            frame->linesize[1] == cw && frame->linesize[2] == cw) {
+            // The usual case: the decoder's own planes go out as they are,
+            // with no conversion and no copy.
+            out.y = frame->data[0];
+            out.u = frame->data[1];
+            out.v = frame->data[2];
+            callback->OnVideoFrame(&out, 0);
+            return;
+        }
         m_picture.resize(static_cast<std::size_t>(w) * h + 2 * static_cast<std::size_t>(cw) * ch);
         uint8_t *planes[4] = {m_picture.data(), m_picture.data() + static_cast<std::size_t>(w) * h,
                               m_picture.data() + static_cast<std::size_t>(w) * h +
                                   static_cast<std::size_t>(cw) * ch,
                               nullptr};
         int strides[4] = {w, cw, cw, 0};
-        m_sws = sws_getCachedContext(m_sws, w, h, static_cast<AVPixelFormat>(frame->format), w, h,
+        if (frame->format == AV_PIX_FMT_YUV420P) {
+            // I420 with padded rows: packed row by row, once.
+            const int widths[3] = {w, cw, cw};
+            const int heights[3] = {h, ch, ch};
+            for (int p = 0; p < 3; ++p)
+                for (int row = 0; row < heights[p]; ++row)
+                    std::memcpy(planes[p] + static_cast<std::size_t>(row) * widths[p],
+                                frame->data[p] +
+                                    static_cast<std::ptrdiff_t>(row) * frame->linesize[p],
+                                static_cast<std::size_t>(widths[p]));
+        } else {
+            // Another layout: converted into the packed buffer, the
+            // converter kept while the layout and size stay.
+            m_sws =
+                sws_getCachedContext(m_sws, w, h, static_cast<AVPixelFormat>(frame->format), w, h,
                                      AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
-        if (!m_sws)
-            return;
-        sws_scale(m_sws, frame->data, frame->linesize, 0, h, planes, strides);
-        VideoFrame out;
+            if (!m_sws)
+                return;
+            sws_scale(m_sws, frame->data, frame->linesize, 0, h, planes, strides);
+        }
         out.y = planes[0];
         out.u = planes[1];
         out.v = planes[2];
-        out.strideY = w;
-        out.strideU = cw;
-        out.strideV = cw;
-        out.width = w;
-        out.height = h;
         callback->OnVideoFrame(&out, 0);
     }
 

@@ -17,6 +17,7 @@
 #include "platform/plugincore/RQtProcess.h"
 #include "plugins/addressbook/BelvordMessages.h"
 #include "plugins/addressbook/BelvordPages.h"
+#include "plugins/addressbook/BelvordStyle.h"
 #include "plugins/addressbook/RContactDetailWidget.h"
 
 #include <QApplication>
@@ -25,7 +26,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -37,14 +37,6 @@
 #include <QVBoxLayout>
 
 using Lomadex::displayRadio;
-using Lomadex::getAppUiStyleQss;
-
-// The style sheets live in the static library's resources, which the
-// plug-in registers itself (outside any namespace).
-static void initAddressBookResources()
-{
-    Q_INIT_RESOURCE(addressbook);
-}
 
 using BelvordMsg::Messages::decode;
 using BelvordMsg::Messages::encode;
@@ -61,27 +53,12 @@ QString now()
     return QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss.zzz"));
 }
 
-QString styleSheetFor(float ratio)
-{
-    const QString skin = getAppUiStyleQss();
-    QString path;
-    if (ratio == 1.5f)
-        path = QStringLiteral(":/qss/%1/addressbookHD.qss").arg(skin);
-    else if (ratio == 1.0f)
-        path = QStringLiteral(":/qss/%1/addressbook.qss").arg(skin);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
-
 } // namespace
 
 BelvordWindow::BelvordWindow(RPluginConfig *config, QWidget *parent)
     : QWidget(parent)
     , m_pluginConfig(config)
 {
-    initAddressBookResources();
     setObjectName(QStringLiteral("BelvordWindow"));
     m_displayRatio = displayRadio();
 
@@ -153,7 +130,7 @@ BelvordWindow::BelvordWindow(RPluginConfig *config, QWidget *parent)
     layout->addWidget(m_departmentPanel);
     layout->addWidget(m_contentStack, 1);
 
-    const QString sheet = styleSheetFor(m_displayRatio);
+    const QString sheet = addressBookStyleSheet(m_displayRatio);
     if (!sheet.isEmpty())
         setStyleSheet(sheet);
 
@@ -238,14 +215,14 @@ QWidget *BelvordWindow::secondLevelWidget()
     // The halves leave this window for the home frame's stacks: each carries
     // the sheet itself.
     if (m_departmentPanel)
-        m_departmentPanel->setStyleSheet(styleSheetFor(m_displayRatio));
+        m_departmentPanel->setStyleSheet(addressBookStyleSheet(m_displayRatio));
     return m_departmentPanel;
 }
 
 QWidget *BelvordWindow::threeLevelWidget()
 {
     if (m_contentStack) {
-        const QString sheet = styleSheetFor(m_displayRatio);
+        const QString sheet = addressBookStyleSheet(m_displayRatio);
         for (QWidget *page : {static_cast<QWidget *>(m_contacts), static_cast<QWidget *>(m_details),
                               static_cast<QWidget *>(m_loading)})
             page->setStyleSheet(sheet);

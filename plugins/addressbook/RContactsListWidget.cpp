@@ -1,5 +1,7 @@
 #include "plugins/addressbook/RContactsListWidget.h"
 
+#include "plugins/addressbook/RContactItem.h"
+
 #include "foundation/ui/UiHelpers.h"
 #include "plugins/addressbook/BelvordPages.h"
 
@@ -100,27 +102,36 @@ ContactItemData RContactListModel::contactAt(int row) const
     return m_rows[std::size_t(row)];
 }
 
-RContactListDelegate::RContactListDelegate(QObject *parent)
+RContactListDelegate::RContactListDelegate(QObject *parent, float displayRatio)
     : QStyledItemDelegate(parent)
+    , m_stamp(new RContactItem(nullptr, displayRatio))
 {}
+
+RContactListDelegate::~RContactListDelegate()
+{
+    m_stamp->deleteLater();
+}
 
 void RContactListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                  const QModelIndex &index) const
 {
+    const auto *model = qobject_cast<const RContactListModel *>(index.model());
+    if (index.column() != 0 || !model || index.row() < 0 || index.row() >= model->rowCount()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    const ContactItemData row = model->contactAt(index.row());
+    m_stamp->setNickName(row.strName);
+    m_stamp->setAccount(row.strAccount);
+    m_stamp->setPhone(row.strPhone);
+    m_stamp->setMail(row.strEmail);
+    m_stamp->resize(option.rect.size());
+    m_stamp->setItemStyle(option.state & (QStyle::State_MouseOver | QStyle::State_Selected) ? 1
+                                                                                            : 0);
+    const QPixmap picture = m_stamp->grab(QRect(QPoint(0, 0), QSize(-1, -1)));
     painter->save();
-    if (option.state & QStyle::State_Selected)
-        painter->fillRect(option.rect, QColor(0xe8, 0xf0, 0xfe));
-    else if (option.state & QStyle::State_MouseOver)
-        painter->fillRect(option.rect, QColor(0xf5, 0xf7, 0xfa));
-    const QRect text = option.rect.adjusted(20, 6, -20, -6);
-    const QString name = index.data(Qt::DisplayRole).toString();
-    const QString account = index.data(Qt::UserRole).toString();
-    painter->setPen(QColor(0x33, 0x33, 0x33));
-    painter->drawText(text.adjusted(0, 0, 0, -text.height() / 2), Qt::AlignLeft | Qt::AlignVCenter,
-                      option.fontMetrics.elidedText(name, Qt::ElideRight, text.width()));
-    painter->setPen(QColor(0x99, 0x99, 0x99));
-    painter->drawText(text.adjusted(0, text.height() / 2, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                      option.fontMetrics.elidedText(account, Qt::ElideRight, text.width()));
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(option.rect, picture);
     painter->restore();
 }
 
@@ -199,7 +210,7 @@ RContactsListWidget::RContactsListWidget(QWidget *parent)
     outer->addWidget(list, 1);
 
     m_model = new RContactListModel(this);
-    m_delegate = new RContactListDelegate(this);
+    m_delegate = new RContactListDelegate(this, m_displayRatio);
     m_listView->setModel(m_model);
     m_listView->setItemDelegate(m_delegate);
     m_listView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -59,15 +59,23 @@ private:
     std::vector<ContactItemData> m_rows;
 };
 
-// Paints a row: the name above the account.
+class RContactItem;
+
+// Paints a row with its stamp: filled with the row's contact, sized to the
+// row, highlighted when hovered or selected, and grabbed.
 class RContactListDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    explicit RContactListDelegate(QObject *parent = nullptr);
+    explicit RContactListDelegate(QObject *parent = nullptr, float displayRatio = 0.0f);
+    ~RContactListDelegate() override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    RContactItem *stamp() const { return m_stamp; }
+
+private:
+    RContactItem *m_stamp = nullptr;
 };
 
 // The members of one department under its path (book first, up to four

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -62,6 +63,29 @@ rPanelAttendinvitewgt::rPanelAttendinvitewgt(QWidget *parent)
 }
 
 rPanelAttendinvitewgt::~rPanelAttendinvitewgt() = default;
+
+void rPanelAttendinvitewgt::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_dragging = true;
+        m_pressPos = event->pos();
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void rPanelAttendinvitewgt::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_dragging)
+        move(pos() + event->pos() - m_pressPos);
+    QWidget::mouseMoveEvent(event);
+}
+
+void rPanelAttendinvitewgt::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_dragging = false;
+    QWidget::mouseReleaseEvent(event);
+}
 
 void rPanelAttendinvitewgt::hideTip()
 {

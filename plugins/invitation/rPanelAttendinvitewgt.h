@@ -2,6 +2,7 @@
 
 #include "messages/RDictionaryInfo_t.h"
 
+#include <QPoint>
 #include <QWidget>
 
 #include <string>
@@ -9,6 +10,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
+class QMouseEvent;
 class QVBoxLayout;
 
 // Asks how a terminal invitation is to reach the invited: one check box per
@@ -31,6 +33,13 @@ Q_SIGNALS:
     void signal_BtnOkClicked(bool emailstatus, bool messagestatus, bool callinstatus,
                              const std::string &invitetype);
 
+protected:
+    // The panel is frameless: a left-button drag anywhere on it (the title
+    // bar passes its presses on) moves it.
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
 private:
     void updateInviteWays();
 
@@ -39,6 +48,8 @@ private:
     QVBoxLayout *m_ways = nullptr;
     QLabel *m_star = nullptr;
     QLabel *m_tip = nullptr;
+    QPoint m_pressPos;
+    bool m_dragging = false;
     bool m_email = false;
     bool m_message = false;
 };

@@ -83,6 +83,13 @@ public:
         const int index = frameIndex(*frame);
         if (index >= 0)
             indexes.push_back(index);
+        // The generated pictures are grey: a plane read with the wrong row
+        // length or from the wrong place shows as colour.
+        const int chromaRows = (frame->height + 1) / 2;
+        for (const uint8_t *plane : {frame->u, frame->v})
+            for (int row = 0; row < chromaRows && grey; ++row)
+                for (int x = 0; x < chroma && grey; ++x)
+                    grey = std::abs(int(plane[row * frame->strideU + x]) - 128) <= 8;
     }
     void NoVideoStream() override { noVideo.store(true); }
     void NoAudioStream() override { noAudio.store(true); }
@@ -91,6 +98,7 @@ public:
     std::vector<int> indexes;
     std::vector<std::pair<int, int>> sizes;
     bool packed = true;
+    bool grey = true;
     std::atomic<bool> stopped{false};
     std::atomic<int> afterStop{0};
     std::atomic<bool> noVideo{false};
@@ -145,6 +153,32 @@ TEST(DelvossStandIn, PlaysAFileInOrderToItsEnd)
     EXPECT_GT(p.peak, 8000); // the beeps
     EXPECT_FALSE(p.recorder.noAudio.load());
     EXPECT_FALSE(p.recorder.noVideo.load());
+}
+
+// The decoder pads its rows to its own alignment for some widths (1366 and
+// its 683-byte chroma rows) and not for others: the pictures come packed,
+// whole and in order either way.
+TEST(DelvossStandIn, PicturesComePackedWhateverTheDecodersRowPadding)
+{
+    for (const char *size : {"320x180", "1366x768", "1280x720"}) {
+        SCOPED_TRACE(size);
+        const std::string file = makeMedia(std::string("packed-") + size + ".mp4",
+                                           std::string("--seconds 1 --size ") + size);
+        Player p;
+        ASSERT_GE(p.media->Open(file.c_str(), false, false), 0);
+        delvoss::MediaInfo info;
+        p.media->GetMediaInfo(&info);
+        ASSERT_EQ(p.media->Play(&p.recorder), 0);
+        ASSERT_TRUE(p.drainUntil(info.duration));
+        p.media->Stop();
+        std::lock_guard<std::mutex> lock(p.recorder.mutex);
+        ASSERT_GT(p.recorder.indexes.size(), 10u);
+        for (std::size_t i = 1; i < p.recorder.indexes.size(); ++i)
+            ASSERT_EQ(p.recorder.indexes[i], p.recorder.indexes[i - 1] + 1) << "at " << i;
+        EXPECT_TRUE(p.recorder.packed);
+        EXPECT_TRUE(p.recorder.grey);
+        EXPECT_EQ(p.recorder.sizes.front(), std::make_pair(info.width, info.height));
+    }
 }
 
 TEST(DelvossStandIn, StopWaitsForTheDecodeThread)

@@ -2,6 +2,7 @@
 // scripted message process and an address book of our own.
 #include "plugins/addressbook/tests/AddressBookFakes.h"
 
+#include "foundation/ui/UiHelpers.h"
 #include "messages/RGroupUniqueId_t.h"
 #include "messages/RParticipant_t.h"
 #include "messages/RPluginLoadedInfo_t.h"
@@ -16,13 +17,17 @@
 #include "plugins/addressbook/BelvordPages.h"
 #include "plugins/addressbook/BelvordWindow.h"
 #include "plugins/addressbook/RContactDetailWidget.h"
+#include "plugins/addressbook/RContactItem.h"
 #include "plugins/addressbook/RContactsListWidget.h"
 #include "testsupport/GtestWait.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -31,6 +36,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -753,4 +759,94 @@ TEST(BelvordPageObject, ForwardsToItsWindowAndToleratesNone)
     QUENLOR_WAIT_UNTIL(gone.isNull());
     EXPECT_NE(page.createWidget(), nullptr);
     EXPECT_TRUE(Belvord::iconsFor(1.25f, "blue").isEmpty());
+}
+
+// The stamp a contacts row is painted with: the head picture and the name,
+// elided at 120 pixels times the display ratio; the account, phone and
+// e-mail it is given stay hidden; its own style sheet by the ratio.
+TEST(BelvordContactRow, TheStampShowsTheHeadPictureAndTheNameOnly)
+{
+    RContactItem item(nullptr, 1.0f);
+    EXPECT_EQ(item.objectName(), QStringLiteral("RContactItem"));
+    EXPECT_EQ(item.accessibleName(), QStringLiteral("RContactItem"));
+    item.setNickName(QStringLiteral("Ann"));
+    item.setAccount(QStringLiteral("ann"));
+    item.setPhone(QString());
+    item.setMail(QString());
+    EXPECT_EQ(item.nickNameLabel()->text(), QStringLiteral("Ann"));
+    EXPECT_EQ(item.accountLabel()->text(), QStringLiteral("ann"));
+    EXPECT_EQ(item.phoneLabel()->text(), QStringLiteral("--"));
+    EXPECT_EQ(item.mailLabel()->text(), QStringLiteral("--"));
+    item.setAccount(QString());
+    EXPECT_EQ(item.accountLabel()->text(), QStringLiteral("ann")) << "an empty account is no news";
+    for (QLabel *hidden : {item.accountLabel(), item.phoneLabel(), item.mailLabel()})
+        EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+    EXPECT_FALSE(item.nickNameLabel()->isHidden());
+
+    const QString longName(60, QLatin1Char('W'));
+    item.setNickName(longName);
+    const QString shown = item.nickNameLabel()->text();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(QFontMetrics(item.nickNameLabel()->font()).horizontalAdvance(shown), 120);
+
+    struct Case
+    {
+        float ratio;
+        const char *sheet; // empty: none
+        int top;
+    } cases[] = {{1.0f, "addressbook.qss", 10}, {1.5f, "addressbookHD.qss", 18}, {1.25f, "", 12}};
+    for (const Case &c : cases) {
+        RContactItem sized(nullptr, c.ratio);
+        EXPECT_EQ(sized.nameColumn()->contentsMargins().top(), c.top) << c.ratio;
+        EXPECT_EQ(sized.nameColumn()->contentsMargins().bottom(), int(10 * c.ratio)) << c.ratio;
+        QString expected;
+        if (*c.sheet) {
+            QFile file(QStringLiteral(":/qss/%1/%2")
+                           .arg(Lomadex::getAppUiStyleQss(), QLatin1String(c.sheet)));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.sheet;
+            expected = QString::fromUtf8(file.readAll());
+        }
+        EXPECT_EQ(sized.styleSheet(), expected) << c.ratio;
+    }
+}
+
+// Each row is the stamp's picture: highlighted when hovered or selected,
+// plain otherwise, and two contacts of the same name look alike whatever
+// their accounts, phones and e-mails.
+TEST(BelvordContactRow, TheDelegatePaintsEachRowWithTheStamp)
+{
+    RContactListModel model;
+    ContactItemData ann;
+    ann.strName = QStringLiteral("Ann");
+    ann.strAccount = QStringLiteral("ann");
+    ann.strPhone = QStringLiteral("13800000001");
+    ann.strEmail = QStringLiteral("ann@local.invalid");
+    ContactItemData otherAnn;
+    otherAnn.strName = QStringLiteral("Ann");
+    otherAnn.strAccount = QStringLiteral("ann.two");
+    ContactItemData bob;
+    bob.strName = QStringLiteral("Bob");
+    model.addContacts({ann, otherAnn, bob});
+    RContactListDelegate delegate(nullptr, 1.0f);
+    const auto paint = [&](int row, QStyle::State state) {
+        QImage image(580, 56, QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = image.rect();
+        option.state = state;
+        delegate.paint(&painter, option, model.index(row, 0));
+        painter.end();
+        return image;
+    };
+    const QImage plain = paint(0, QStyle::State_Enabled);
+    EXPECT_EQ(plain.pixelColor(570, 28), QColor(Qt::white));
+    EXPECT_EQ(paint(1, QStyle::State_Enabled), plain) << "account, phone and e-mail not shown";
+    EXPECT_NE(paint(2, QStyle::State_Enabled), plain) << "the name is";
+    for (QStyle::State state : {QStyle::State_Selected, QStyle::State_MouseOver})
+        EXPECT_EQ(paint(0, QStyle::State_Enabled | state).pixelColor(570, 28),
+                  QColor(0xe8, 0xf0, 0xfe));
+    EXPECT_EQ(delegate.stamp()->property("CurStyle").toInt(), 0);
+    paint(0, QStyle::State_Enabled);
+    EXPECT_EQ(delegate.stamp()->property("CurStyle").toInt(), 2);
 }

@@ -10,6 +10,7 @@
 #include <QPluginLoader>
 #include <QPointer>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -70,4 +71,34 @@ TEST(BelvordPluginLoad, GivesOneAddressBookPageWithTwoHalves)
     VarnostPlugin *fresh = root->createPlugin(&b);
     ASSERT_NE(fresh, nullptr);
     root->destoryPlugin();
+}
+
+// The window's two catalogues beside the program, in the contexts of the
+// classes whose texts they carry; the English one keeps the texts as they are.
+TEST(BelvordPluginLoad, TheCataloguesBesideTheProgramTranslateEachClass)
+{
+    const QDir translations(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) +
+                            QStringLiteral("/translations"));
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(translations.filePath(QStringLiteral("addressbook.zh_CN.qm"))));
+    QTranslator english;
+    ASSERT_TRUE(english.load(translations.filePath(QStringLiteral("addressbook.en_CN.qm"))));
+    struct Row
+    {
+        const char *context;
+        const char *source;
+        const char *chinese;
+    } rows[] = {
+        {"BelvordWindow", "Search", "搜索"},
+        {"BelvordWindow", "Get Member detial failed", "获取成员详情失败"},
+        {"BelvordLoadPercentTip", "Loading address book %1%", "正在加载通讯录 %1%"},
+        {"BelvordLoading", "Loading...", "加载中..."},
+        {"RContactDetailWidget", "Schedule meeting", "预约会议"},
+    };
+    for (const Row &r : rows) {
+        EXPECT_EQ(chinese.translate(r.context, r.source), QString::fromUtf8(r.chinese))
+            << r.context << " " << r.source;
+        EXPECT_EQ(english.translate(r.context, r.source), QString::fromUtf8(r.source))
+            << r.context << " " << r.source;
+    }
 }

@@ -16,7 +16,9 @@
 #include "plugins/invitation/ZorbaniWindow.h"
 #include "plugins/invitation/rPanelAttendinvitewgt.h"
 #include "testsupport/GtestWait.h"
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
@@ -786,4 +788,32 @@ TEST(FramelessHelperTest, ADragOnTheRightBorderResizes)
     QCoreApplication::sendEvent(&w, &drag);
     QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(140, 30));
     EXPECT_EQ(w.pos(), before) << "moving is off";
+}
+
+// The invite-way panel is frameless: a left-button drag on it, also one that
+// starts on its title bar, moves it by the distance dragged; other buttons
+// and moves after the release leave it where it is.
+TEST(ZorbaniPanel, ALeftDragMovesTheFramelessInviteWayPanel)
+{
+    rPanelAttendinvitewgt panel;
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    panel.move(100, 100);
+    QWidget *title = panel.findChild<QWidget *>(QStringLiteral("mectitlebar"));
+    ASSERT_NE(title, nullptr);
+    const auto move = [](QWidget *to, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(QEvent::MouseMove, at, Qt::NoButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(to, &event);
+    };
+    QTest::mousePress(title, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+    move(title, QPoint(50, 30), Qt::LeftButton);
+    EXPECT_EQ(panel.pos(), QPoint(130, 120));
+    QTest::mouseRelease(title, Qt::LeftButton, Qt::NoModifier, QPoint(50, 30));
+    move(title, QPoint(90, 90), Qt::NoButton);
+    EXPECT_EQ(panel.pos(), QPoint(130, 120)) << "no drag after the release";
+
+    QTest::mousePress(&panel, Qt::RightButton, Qt::NoModifier, QPoint(20, 60));
+    move(&panel, QPoint(60, 90), Qt::RightButton);
+    QTest::mouseRelease(&panel, Qt::RightButton, Qt::NoModifier, QPoint(60, 90));
+    EXPECT_EQ(panel.pos(), QPoint(130, 120)) << "the right button drags nothing";
 }

@@ -10,6 +10,7 @@
 #include <QPluginLoader>
 #include <QPointer>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -71,4 +72,34 @@ TEST(ZorbaniPluginLoad, GivesOneInvitationPage)
     VarnostPlugin *fresh = root->createPlugin(&b);
     ASSERT_NE(fresh, nullptr);
     root->destoryPlugin();
+}
+
+// The window's two catalogues beside the program, in the contexts of the
+// classes whose texts they carry; the English one keeps the texts as they are.
+TEST(ZorbaniPluginLoad, TheCataloguesBesideTheProgramTranslateEachClass)
+{
+    const QDir translations(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) +
+                            QStringLiteral("/translations"));
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(translations.filePath(QStringLiteral("invitation.zh_CN.qm"))));
+    QTranslator english;
+    ASSERT_TRUE(english.load(translations.filePath(QStringLiteral("invitation.en_CN.qm"))));
+    struct Row
+    {
+        const char *context;
+        const char *source;
+        const char *chinese;
+    } rows[] = {
+        {"ZorbaniWindow", "Address Book Invitation", "通讯录邀请"},
+        {"ZorbaniWindow", "sure", "确定"},
+        {"ZorbaniLeftWidget", "max num 999", "最多可选 999 人"},
+        {"ZorbaniRightWidget", "Participants have been Add", "已添加参会人"},
+        {"rPanelAttendinvitewgt", "Select Invite Way", "选择邀请方式"},
+    };
+    for (const Row &r : rows) {
+        EXPECT_EQ(chinese.translate(r.context, r.source), QString::fromUtf8(r.chinese))
+            << r.context << " " << r.source;
+        EXPECT_EQ(english.translate(r.context, r.source), QString::fromUtf8(r.source))
+            << r.context << " " << r.source;
+    }
 }

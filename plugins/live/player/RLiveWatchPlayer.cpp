@@ -1,5 +1,6 @@
 #include "plugins/live/player/RLiveWatchPlayer.h"
 
+#include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/RClickableLabel.h"
 #include "platform/guikit/RIconButton.h"
 #include "platform/guikit/RLiveDetailWgt.h"
@@ -14,12 +15,15 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDebug>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -93,13 +97,32 @@ RLiveBottomBar::RLiveBottomBar(QWidget *parent)
     m_fullScreen = new RIconButton(this);
     m_fullScreen->setObjectName(QStringLiteral("btnFullScreen"));
     m_fullScreen->setAccessibleName(QStringLiteral("btnFullScreen"));
-    m_fullScreen->setRIconButtonText(tr("Full screen"));
     m_fullScreen->setButtonMargins(QMargins(8, 2, 8, 2));
+    setFullScreenBtnState(0);
     row->addWidget(m_time);
     row->addStretch(1);
     row->addWidget(m_fullScreen);
     connect(m_fullScreen, &RIconButton::signal_icon_btn_pressed, this,
             &RLiveBottomBar::signal_fullScreenClicked);
+}
+
+void RLiveBottomBar::setFullScreenBtnState(int state)
+{
+    if (state != 0 && state != 1)
+        return;
+    m_fullScreen->setProperty("FullScreenState", state == 1 ? QStringLiteral("FullScreenOn")
+                                                            : QStringLiteral("FullScreenOff"));
+    m_fullScreen->setRIconButtonText(state == 1 ? tr("Exit full screen") : tr("Full screen"));
+    // The style sheet's selectors on the state are matched again.
+    m_fullScreen->style()->unpolish(m_fullScreen);
+    m_fullScreen->style()->polish(m_fullScreen);
+}
+
+int RLiveBottomBar::fullScreenBtnState() const
+{
+    return m_fullScreen->property("FullScreenState").toString() == QLatin1String("FullScreenOn")
+               ? 1
+               : 0;
 }
 
 QString RLiveBottomBar::formatPlayTime(qint64 seconds)
@@ -119,8 +142,9 @@ void RLiveBottomBar::setPlayTime(qint64 seconds)
 
 // ---- window ----
 
-RLiveWatchPlayer::RLiveWatchPlayer(QWidget *parent)
+RLiveWatchPlayer::RLiveWatchPlayer(QWidget *parent, float displayRatio)
     : QWidget(parent)
+    , m_fRadio(displayRatio > 0.0f ? displayRatio : Lomadex::displayRadio())
 {
     setObjectName(QStringLiteral("RLiveWatchPlayer"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -136,8 +160,13 @@ RLiveWatchPlayer::RLiveWatchPlayer(QWidget *parent)
     m_render->setObjectName(QStringLiteral("renderPage"));
     column->addWidget(m_render, 1);
     m_bottomBar = new RLiveBottomBar(this);
+    m_bottomBar->setFixedHeight(static_cast<int>(float(kBottomBarHeight) * m_fRadio));
     column->addWidget(m_bottomBar);
-    setMinimumSize(kNormalWidth, kNormalHeight);
+    QSize normal;
+    QSize minimum;
+    scaledSizes(normal, minimum);
+    setMinimumSize(minimum);
+    resize(normal);
     resetWindowSize();
     m_rectNormal = geometry();
     m_mouseStatusTimer = new QTimer(this);
@@ -147,7 +176,7 @@ RLiveWatchPlayer::RLiveWatchPlayer(QWidget *parent)
     connect(m_titleBar, &RLPTitleBar::signal_buttonClicked, this,
             &RLiveWatchPlayer::titleBarButtonClicked);
     connect(m_bottomBar, &RLiveBottomBar::signal_fullScreenClicked, this,
-            [this] { setFullScreenMode(!isFullScreen()); });
+            [this] { slot_FullScreen(!isFullScreen()); });
 }
 
 RLiveWatchPlayer::~RLiveWatchPlayer()
@@ -181,37 +210,171 @@ void RLiveWatchPlayer::resetPlayTime()
     m_bottomBar->setPlayTime(0);
 }
 
+QSize RLiveWatchPlayer::defaultSizeFor(const QSize &screen)
+{
+    return screen.width() > kWideScreenWidth ? QSize(1184, 762) : QSize(1056, 686);
+}
+
+void RLiveWatchPlayer::scaledSizesFor(const QSize &screen, float ratio, QSize &normal,
+                                      QSize &minimum)
+{
+    const QSize base = defaultSizeFor(screen);
+    normal = QSize(static_cast<int>(float(base.width()) * ratio),
+                   static_cast<int>(float(base.height()) * ratio));
+    minimum = normal;
+}
+
+QPoint RLiveWatchPlayer::centredOn(const QSize &screen, const QSize &size, int titleBarHeight)
+{
+    return QPoint((screen.width() - size.width()) / 2,
+                  (screen.height() - size.height()) / 2 - titleBarHeight);
+}
+
+QSize RLiveWatchPlayer::screenSize() const
+{
+    // The screen that holds the window; its device pixel ratio plays no
+    // part.
+    const QScreen *screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize();
+}
+
+void RLiveWatchPlayer::scaledSizes(QSize &normal, QSize &minimum) const
+{
+    scaledSizesFor(screenSize(), m_fRadio, normal, minimum);
+}
+
+void RLiveWatchPlayer::initWindowSize(int width, int height)
+{
+    const QSize screen = screenSize();
+    QSize normal;
+    QSize minimum;
+    scaledSizesFor(screen, m_fRadio, normal, minimum);
+    setMinimumSize(minimum);
+    QSize size = normal;
+    if (width != 0 && height != 0)
+        size = QSize(width, height);
+    resize(size);
+    const int titleHeight = static_cast<int>(float(kTitleBarHeight) * m_fRadio);
+    m_titleBar->setFixedHeight(titleHeight);
+    move(centredOn(screen, size, titleHeight));
+}
+
 void RLiveWatchPlayer::resetWindowSize()
 {
     if (isFullScreen())
-        showNormal();
-    resize(kNormalWidth, kNormalHeight);
+        leaveFullScreen(QRect());
+    initWindowSize(0, 0);
     m_titleBar->setMaximized(false);
 }
 
-void RLiveWatchPlayer::setFullScreenMode(bool on)
+void RLiveWatchPlayer::restoreNormalGeometry(const QRect &rect)
 {
-    if (on == isFullScreen())
+    const int titleHeight = m_titleBar->height();
+    const QRect r = rect.isValid() ? rect : m_rectNormal;
+    if (r.x() > 0 && r.y() > 0) {
+        setGeometry(r);
         return;
-    if (on) {
-        m_rectNormal = geometry();
-        m_titleBar->hide();
-        m_bottomBar->hide();
-        showFullScreen();
-    } else {
-        showNormal();
-        m_titleBar->show();
-        m_bottomBar->show();
-        if (m_rectNormal.isValid())
-            setGeometry(m_rectNormal);
     }
+    // No place of its own (at a screen edge, or never given one): centred,
+    // and kept so.
+    setGeometry(QRect(centredOn(screenSize(), r.size(), titleHeight), r.size()));
+    m_rectNormal = geometry();
+}
+
+void RLiveWatchPlayer::setTitleBarVisible(bool visible)
+{
+    m_titleBar->setVisible(visible);
+}
+
+void RLiveWatchPlayer::setBottomBarVisible(bool visible)
+{
+    m_bottomBar->setVisible(visible);
+}
+
+void RLiveWatchPlayer::ensureBottomBarTimer()
+{
+    if (m_pBottomBarTimer)
+        return;
+    m_pBottomBarTimer = new QTimer(this);
+    m_pBottomBarTimer->setInterval(kBottomBarHideMs);
+    connect(m_pBottomBarTimer, &QTimer::timeout, this, &RLiveWatchPlayer::slot_onBottomBarTimeOut);
+}
+
+void RLiveWatchPlayer::enterFullScreen()
+{
+    setTitleBarVisible(false);
+    m_bottomBar->setFullScreenBtnState(1);
+    showFullScreen();
+    activateWindow();
+    ensureBottomBarTimer();
+    m_pBottomBarTimer->start();
+}
+
+void RLiveWatchPlayer::leaveFullScreen(const QRect &rect)
+{
+    setTitleBarVisible(true);
+    setBottomBarVisible(true);
+    m_bottomBar->setFullScreenBtnState(0);
+    m_titleBar->setMaximized(false);
+    showNormal();
+    restoreNormalGeometry(rect);
+}
+
+void RLiveWatchPlayer::slot_FullScreen(bool fullscreen)
+{
+    if (fullscreen == isFullScreen())
+        return;
+    if (fullscreen) {
+        enterFullScreen();
+        if (m_plivedetailwgt && m_plivedetailwgt->isVisible())
+            m_plivedetailwgt->hide();
+    } else {
+        leaveFullScreen(QRect());
+    }
+}
+
+void RLiveWatchPlayer::slot_onBottomBarTimeOut()
+{
+    if (windowState() & Qt::WindowFullScreen)
+        setBottomBarVisible(false);
+    if (m_pBottomBarTimer && m_pBottomBarTimer->isActive())
+        m_pBottomBarTimer->stop();
+}
+
+void RLiveWatchPlayer::mouseMovedOverWindow()
+{
+    if (!m_bottomBar->isVisible())
+        setBottomBarVisible(true);
+    ensureBottomBarTimer();
+    // start() restarts a running timer.
+    m_pBottomBarTimer->start();
+}
+
+void RLiveWatchPlayer::moveEvent(QMoveEvent *event)
+{
+    qDebug() << "RLiveWatchPlayer::moveEvent() x:" << event->pos().x() << "y:" << event->pos().y();
+    QWidget::moveEvent(event);
+}
+
+bool RLiveWatchPlayer::eventFilter(QObject *watched, QEvent *event)
+{
+    // Every move over the window, also over children that do not track the
+    // mouse: the application's filters see those moves too.
+    if (event->type() == QEvent::MouseMove && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget == this || isAncestorOf(widget))
+            mouseMovedOverWindow();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void RLiveWatchPlayer::titleBarButtonClicked(int flag)
 {
     switch (flag) {
     case RLPTitleBar::eNormal:
-        setFullScreenMode(false);
+        slot_FullScreen(false);
         showNormal();
         m_titleBar->setMaximized(false);
         break;
@@ -321,10 +484,12 @@ void RLiveWatchPlayer::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_mouseStatusTimer->start();
+    qApp->installEventFilter(this);
 }
 
 void RLiveWatchPlayer::hideEvent(QHideEvent *event)
 {
+    qApp->removeEventFilter(this);
     m_mouseStatusTimer->stop();
     QWidget::hideEvent(event);
 }
@@ -389,7 +554,9 @@ void RLiveWatchPlayer::mouseReleaseEvent(QMouseEvent *event)
     if (m_bMouseDown && !isFullScreen()) {
         const int dx = event->pos().x() - m_ptClickedPos.x();
         const int dy = event->pos().y() - m_ptClickedPos.y();
-        const QSize min = minimumSize();
+        QSize normal;
+        QSize min;
+        scaledSizes(normal, min);
         QRect r = geometry();
         // At the minimum an edge only moves outwards; each test sees the
         // rectangle as the edges before it left it.
@@ -432,16 +599,21 @@ void RLiveWatchPlayer::mouseMoveEvent(QMouseEvent *)
 
 void RLiveWatchPlayer::keyPressEvent(QKeyEvent *event)
 {
+    // Escape leaves full screen to the geometry showNormal gives back; every
+    // other key is taken without effect.
     if (event->key() == Qt::Key_Escape && isFullScreen()) {
-        setFullScreenMode(false);
-        return;
+        setTitleBarVisible(true);
+        setBottomBarVisible(true);
+        m_titleBar->setMaximized(false);
+        m_bottomBar->setFullScreenBtnState(0);
+        showNormal();
     }
-    QWidget::keyPressEvent(event);
+    event->accept();
 }
 
 void RLiveWatchPlayer::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    setFullScreenMode(!isFullScreen());
+    slot_FullScreen(!isFullScreen());
     QWidget::mouseDoubleClickEvent(event);
 }
 

@@ -69,6 +69,10 @@ public:
 
     QLabel *timeLabel() const { return m_time; }
     RIconButton *fullScreenButton() const { return m_fullScreen; }
+    // 0: the button offers full screen ("FullScreenOff"), 1: it offers the
+    // way back ("FullScreenOn"); other values change nothing.
+    void setFullScreenBtnState(int state);
+    int fullScreenBtnState() const;
 
 Q_SIGNALS:
     void signal_fullScreenClicked();
@@ -85,7 +89,8 @@ class RLiveWatchPlayer : public QWidget
 {
     Q_OBJECT
 public:
-    explicit RLiveWatchPlayer(QWidget *parent = nullptr);
+    // `displayRatio` 0 takes the display's own (1.0 or 1.5).
+    explicit RLiveWatchPlayer(QWidget *parent = nullptr, float displayRatio = 0.0f);
     ~RLiveWatchPlayer() override;
 
     void setLiveInfo(const slothjson::RLiveOptionNew_t &live);
@@ -95,9 +100,11 @@ public:
     qint64 watchedSeconds() const;
     // A new live: the time counts again from its first picture.
     void resetPlayTime();
+    // The default size again, centred on the window's screen.
     void resetWindowSize();
     void titleBarButtonClicked(int flag);
-    void setFullScreenMode(bool on);
+    // As the bottom bar's full-screen button does.
+    void setFullScreenMode(bool on) { slot_FullScreen(on); }
     bool isFullScreenMode() const { return isFullScreen(); }
 
     int framesShown() const { return m_framesShown; }
@@ -107,8 +114,33 @@ public:
     RLiveDetailWgt *detailWidget() const { return m_plivedetailwgt.data(); }
     RTipDialog *tipDialog() const { return m_pTipDialog.data(); }
 
-    static constexpr int kNormalWidth = 1280;
-    static constexpr int kNormalHeight = 760;
+    // Place and size on the screen. The default size follows the width of
+    // the screen (wider than 1366 pixels or not) and is also the minimum;
+    // both are scaled by the display ratio. A window is centred with its
+    // top raised by the title bar's height.
+    static constexpr int kWideScreenWidth = 1366;
+    static constexpr int kTitleBarHeight = 40;
+    static constexpr int kBottomBarHeight = 56;
+    static constexpr int kBottomBarHideMs = 3000;
+    static QSize defaultSizeFor(const QSize &screen);
+    static void scaledSizesFor(const QSize &screen, float ratio, QSize &normal, QSize &minimum);
+    static QPoint centredOn(const QSize &screen, const QSize &size, int titleBarHeight);
+    QSize screenSize() const;
+    QSize defaultSize() const { return defaultSizeFor(screenSize()); }
+    void scaledSizes(QSize &normal, QSize &minimum) const;
+    float displayRatio() const { return m_fRadio; }
+    // Both zero: the scaled default size.
+    void initWindowSize(int width, int height);
+    // `rect` when valid, else the kept normal geometry; one without a place
+    // (x or y not above 0) is centred and kept.
+    void restoreNormalGeometry(const QRect &rect);
+    void enterFullScreen();
+    void leaveFullScreen(const QRect &rect);
+    void setTitleBarVisible(bool visible);
+    void setBottomBarVisible(bool visible);
+    // Made on first need; hides the bottom bar in full screen once the
+    // mouse has rested that long over the window.
+    QTimer *bottomBarTimer() const { return m_pBottomBarTimer; }
 
     // Edge resizing of the frameless window: a left press within the edge
     // zone (the main layout's margins) of a normal window arms it, the
@@ -123,6 +155,8 @@ public:
 
 public Q_SLOTS:
     void slot_onMouseStatusTimeOut();
+    void slot_FullScreen(bool fullscreen);
+    void slot_onBottomBarTimeOut();
 
 public Q_SLOTS:
     void slot_showOneFrameYuv(const Lives::RLiveFrame &frame);
@@ -140,8 +174,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void ensureBottomBarTimer();
+    void mouseMovedOverWindow();
     void ensureSink(int width, int height);
     void dropSink();
     void showDetails();
@@ -168,6 +206,8 @@ private:
     int m_framesShown = 0;
     QElapsedTimer m_sinceFirstPicture;
     QRect m_rectNormal;
+    float m_fRadio = 1.0f;
+    QTimer *m_pBottomBarTimer = nullptr;
     bool m_closing = false;
     QVBoxLayout *m_mainLayout = nullptr;
     QTimer *m_mouseStatusTimer = nullptr;

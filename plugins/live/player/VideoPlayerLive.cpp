@@ -98,6 +98,10 @@ bool VideoPlayerLive::stop(bool wait)
         m_delvoss->Interrupt();
     wake();
     if (wait) {
+        // The sound output closes while the player thread ends: each waits
+        // on its own thread, not one after the other.
+        if (m_audio)
+            m_audio->StopOutput();
         QThread::wait();
         releaseAudio();
     }

@@ -2,15 +2,19 @@
 // window's buttons, every kind of close, the details with the copied link,
 // and a live replaced by the next.
 #include "messages/RLiveOptionNew_t.h"
+#include "platform/guikit/RIconButton.h"
 #include "platform/guikit/RLiveDetailWgt.h"
 #include "plugins/live/player/RLivePlayBusiness.h"
 #include "plugins/live/player/RLiveWatchPlayer.h"
+#include "render/ROpenglRenderWidget.h"
 #include "testsupport/GtestWait.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -61,8 +65,9 @@ TEST(UlmavinWindow, PlayTimeAsHoursMinutesSeconds)
 // only for the left button and only in the normal state.
 TEST(UlmavinWindow, EdgeResizeAtTheRelease)
 {
-    const int minW = RLiveWatchPlayer::kNormalWidth;
-    const int minH = RLiveWatchPlayer::kNormalHeight;
+    const QSize minimum = RLiveWatchPlayer().minimumSize();
+    const int minW = minimum.width();
+    const int minH = minimum.height();
     const QRect atMin(100, 80, minW, minH);
     const QRect larger(100, 80, minW + 200, minH + 100);
     struct Case
@@ -176,7 +181,7 @@ TEST(UlmavinWindow, ResizeCursorAtTheEdges)
     EXPECT_FALSE(window.mouseStatusTimer()->isActive());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.setGeometry(100, 80, RLiveWatchPlayer::kNormalWidth, RLiveWatchPlayer::kNormalHeight);
+    window.setGeometry(QRect(QPoint(100, 80), window.minimumSize()));
     EXPECT_TRUE(window.mouseStatusTimer()->isActive());
     EXPECT_EQ(window.mouseStatusTimer()->interval(), RLiveWatchPlayer::kMouseStatusMs);
     const int r = window.width() - 1;
@@ -211,6 +216,181 @@ TEST(UlmavinWindow, ResizeCursorAtTheEdges)
     EXPECT_FALSE(window.mouseStatusTimer()->isActive());
 }
 
+// The default size follows the screen's width and the display ratio, and is
+// also the minimum; the window starts centred with its top raised by the
+// title bar's height.
+TEST(UlmavinWindow, DefaultSizeByScreenWidthAndRatio)
+{
+    struct Case
+    {
+        QSize screen;
+        float ratio;
+        QSize size;
+    } cases[] = {
+        {{1366, 768}, 1.0f, {1056, 686}},  {{1367, 768}, 1.0f, {1184, 762}},
+        {{1920, 1080}, 1.0f, {1184, 762}}, {{1920, 1080}, 1.5f, {1776, 1143}},
+        {{1366, 768}, 1.5f, {1584, 1029}}, {{800, 600}, 1.0f, {1056, 686}},
+    };
+    for (const Case &c : cases) {
+        QSize normal;
+        QSize minimum;
+        RLiveWatchPlayer::scaledSizesFor(c.screen, c.ratio, normal, minimum);
+        EXPECT_EQ(normal, c.size) << c.screen.width() << " at " << c.ratio;
+        EXPECT_EQ(minimum, c.size) << c.screen.width() << " at " << c.ratio;
+    }
+    EXPECT_EQ(RLiveWatchPlayer::centredOn({1920, 1080}, {1184, 762}, 40), QPoint(368, 119));
+    // Halvings truncate toward zero, also for a window larger than its screen.
+    EXPECT_EQ(RLiveWatchPlayer::centredOn({800, 600}, {1057, 687}, 40), QPoint(-128, -83));
+
+    // The window itself on this display's screen, at both ratios.
+    for (float ratio : {1.0f, 1.5f}) {
+        RLiveWatchPlayer window(nullptr, ratio);
+        QSize normal;
+        QSize minimum;
+        RLiveWatchPlayer::scaledSizesFor(window.screenSize(), ratio, normal, minimum);
+        EXPECT_EQ(window.size(), normal) << ratio;
+        EXPECT_EQ(window.minimumSize(), minimum) << ratio;
+        EXPECT_EQ(window.titleBar()->height(), int(40 * ratio));
+        EXPECT_EQ(window.bottomBar()->height(), int(56 * ratio));
+        EXPECT_EQ(window.pos(),
+                  RLiveWatchPlayer::centredOn(window.screenSize(), normal, int(40 * ratio)));
+        // Moved and resized, a reset brings the default back, centred.
+        window.setGeometry(QRect(QPoint(30, 40), normal + QSize(100, 50)));
+        window.resetWindowSize();
+        EXPECT_EQ(window.geometry(),
+                  QRect(RLiveWatchPlayer::centredOn(window.screenSize(), normal, int(40 * ratio)),
+                        normal));
+        window.initWindowSize(normal.width() + 20, normal.height() + 10);
+        EXPECT_EQ(window.size(), normal + QSize(20, 10));
+    }
+}
+
+// Leaving full screen by the bottom bar brings back the kept normal
+// geometry: the last edge resize, not a later move; one at the screen's edge
+// counts as having no place and comes back centred.
+TEST(UlmavinWindow, TheWayBackFromFullScreen)
+{
+    RLiveWatchPlayer window(nullptr, 1.0f);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QSize min = window.minimumSize();
+    const QPoint centred = RLiveWatchPlayer::centredOn(window.screenSize(), min, 40);
+
+    // An edge resize keeps its geometry; a move by the title bar does not.
+    window.setGeometry(QRect(QPoint(100, 80), min));
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, QPoint(min.width() - 1, 300));
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(min.width() + 29, 300));
+    const QRect resized(100, 80, min.width() + 30, min.height());
+    ASSERT_EQ(window.normalGeometry(), resized);
+    window.move(200, 150);
+    Q_EMIT window.bottomBar()->signal_fullScreenClicked();
+    QUENLOR_WAIT_UNTIL(window.isFullScreen());
+    EXPECT_TRUE(window.titleBar()->isHidden());
+    EXPECT_FALSE(window.bottomBar()->isHidden()) << "until the mouse rests";
+    EXPECT_EQ(window.bottomBar()->fullScreenButton()->property("FullScreenState").toString(),
+              QStringLiteral("FullScreenOn"));
+    Q_EMIT window.bottomBar()->signal_fullScreenClicked();
+    QUENLOR_WAIT_UNTIL(!window.isFullScreen());
+    EXPECT_EQ(window.bottomBar()->fullScreenButton()->property("FullScreenState").toString(),
+              QStringLiteral("FullScreenOff"));
+    window.bottomBar()->setFullScreenBtnState(7);
+    EXPECT_EQ(window.bottomBar()->fullScreenBtnState(), 0) << "another value changes nothing";
+    EXPECT_EQ(window.geometry(), resized);
+    EXPECT_FALSE(window.titleBar()->isHidden());
+
+    // A given rectangle with a place is taken and not kept.
+    window.restoreNormalGeometry(QRect(120, 90, min.width(), min.height()));
+    EXPECT_EQ(window.geometry(), QRect(120, 90, min.width(), min.height()));
+    EXPECT_EQ(window.normalGeometry(), resized);
+
+    // At x 0 or y 0: centred with its size, and kept so.
+    for (const QRect &edge :
+         {QRect(0, 90, min.width(), min.height()), QRect(120, 0, min.width() + 10, min.height())}) {
+        window.restoreNormalGeometry(edge);
+        EXPECT_EQ(
+            window.geometry(),
+            QRect(RLiveWatchPlayer::centredOn(window.screenSize(), edge.size(), 40), edge.size()));
+        EXPECT_EQ(window.normalGeometry(), window.geometry());
+    }
+    window.restoreNormalGeometry(QRect(0, 0, min.width(), min.height()));
+    EXPECT_EQ(window.pos(), centred);
+}
+
+// Escape leaves full screen only; every other key is taken without effect.
+TEST(UlmavinWindow, EscapeLeavesFullScreenOnly)
+{
+    RLiveWatchPlayer window(nullptr, 1.0f);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect normal = window.geometry();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&window, &escape);
+    EXPECT_EQ(window.windowState(), Qt::WindowNoState);
+    EXPECT_EQ(window.geometry(), normal);
+
+    window.setFullScreenMode(true);
+    QUENLOR_WAIT_UNTIL(window.isFullScreen());
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    other.ignore();
+    QApplication::sendEvent(&window, &other);
+    EXPECT_TRUE(other.isAccepted()) << "taken, not passed on";
+    EXPECT_TRUE(window.isFullScreen());
+    window.slot_onBottomBarTimeOut();
+    ASSERT_TRUE(window.bottomBar()->isHidden());
+    EXPECT_EQ(window.bottomBar()->fullScreenBtnState(), 1);
+    QApplication::sendEvent(&window, &escape);
+    QUENLOR_WAIT_UNTIL(!window.isFullScreen());
+    EXPECT_FALSE(window.titleBar()->isHidden());
+    EXPECT_FALSE(window.bottomBar()->isHidden());
+    EXPECT_EQ(window.bottomBar()->fullScreenBtnState(), 0) << "the button offers full screen again";
+}
+
+// In full screen the bottom bar goes once the mouse has rested over the
+// window for the delay and comes back on the next move over any part of it;
+// in the normal state it stays.
+TEST(UlmavinWindow, TheBottomBarRestsHiddenInFullScreenOnly)
+{
+    RLiveWatchPlayer window(nullptr, 1.0f);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.bottomBarTimer(), nullptr) << "made on first need";
+    window.titleBarButtonClicked(RLPTitleBar::eDetails);
+    ASSERT_TRUE(window.detailWidget()->isVisible());
+
+    window.setFullScreenMode(true);
+    QUENLOR_WAIT_UNTIL(window.isFullScreen());
+    EXPECT_FALSE(window.detailWidget()->isVisible()) << "the details give way to the picture";
+    ASSERT_NE(window.bottomBarTimer(), nullptr);
+    EXPECT_EQ(window.bottomBarTimer()->interval(), RLiveWatchPlayer::kBottomBarHideMs);
+    EXPECT_TRUE(window.bottomBarTimer()->isActive());
+    QUENLOR_WAIT_UNTIL(window.bottomBar()->isHidden());
+    EXPECT_FALSE(window.bottomBarTimer()->isActive());
+
+    // A move over another window changes nothing; one over the render page
+    // (which does not track the mouse) brings the bar back.
+    QWidget elsewhere;
+    elsewhere.show();
+    QMouseEvent moveElsewhere(QEvent::MouseMove, QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                              Qt::NoModifier);
+    QApplication::sendEvent(&elsewhere, &moveElsewhere);
+    EXPECT_TRUE(window.bottomBar()->isHidden());
+    QMouseEvent move(QEvent::MouseMove, QPointF(50, 50), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(window.renderPage(), &move);
+    EXPECT_FALSE(window.bottomBar()->isHidden());
+    EXPECT_TRUE(window.bottomBarTimer()->isActive());
+    QUENLOR_WAIT_UNTIL(window.bottomBar()->isHidden());
+
+    // Back in the normal state the bar shows and stays.
+    window.setFullScreenMode(false);
+    QUENLOR_WAIT_UNTIL(!window.isFullScreen());
+    EXPECT_FALSE(window.bottomBar()->isHidden());
+    QApplication::sendEvent(window.renderPage(), &move);
+    window.slot_onBottomBarTimeOut();
+    EXPECT_FALSE(window.bottomBar()->isHidden());
+    EXPECT_FALSE(window.bottomBarTimer()->isActive());
+}
+
 TEST(UlmavinWindow, ButtonsCloseAndDetails)
 {
     RLiveWatchPlayer window;
@@ -221,8 +401,10 @@ TEST(UlmavinWindow, ButtonsCloseAndDetails)
     window.setLiveInfo(live);
     EXPECT_EQ(window.titleBar()->themeLabel()->text(), QStringLiteral("<i>Weekly</i>"));
     EXPECT_EQ(window.titleBar()->themeLabel()->textFormat(), Qt::PlainText);
-    EXPECT_EQ(window.size(),
-              QSize(RLiveWatchPlayer::kNormalWidth, RLiveWatchPlayer::kNormalHeight));
+    QSize normal;
+    QSize minimum;
+    window.scaledSizes(normal, minimum);
+    EXPECT_EQ(window.size(), normal);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 

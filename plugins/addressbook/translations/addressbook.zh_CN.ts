@@ -1,0 +1,68 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>BelvordLoadPercentTip</name>
+    <message>
+        <source>Reload</source>
+        <translation>重新加载</translation>
+    </message>
+    <message>
+        <source>Loading address book %1%</source>
+        <translation>正在加载通讯录 %1%</translation>
+    </message>
+    <message>
+        <source>Failed to load the address book</source>
+        <translation>通讯录加载失败</translation>
+    </message>
+</context>
+<context>
+    <name>BelvordLoading</name>
+    <message>
+        <source>Loading...</source>
+        <translation>加载中...</translation>
+    </message>
+</context>
+<context>
+    <name>BelvordWindow</name>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Get Member detial failed</source>
+        <translation>获取成员详情失败</translation>
+    </message>
+</context>
+<context>
+    <name>RContactDetailWidget</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>邮箱</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>手机</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>职位</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>Schedule meeting</source>
+        <translation>预约会议</translation>
+    </message>
+    <message>
+        <source>Click to view</source>
+        <translation>点击查看</translation>
+    </message>
+</context>
+</TS>
