@@ -5,6 +5,7 @@
 // loopback room through a local HTTPS stand-in of the service, meets the
 // scene's peers and leaves.
 #include "meetingui/engine/RDaveVODirectClient.h"
+#include "meetingui/engine/RDaveVOMeetingData.h"
 #include "meetingui/engine/RRtcFacade.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "platform/callserver/LoopbackFostrel.h"
@@ -169,7 +170,7 @@ TEST(DirectClient, AFacadeWhoseInitFailsLeavesTheClientUnset)
     selectRtcFacade(RRtcFacadeKind::Library);
 }
 
-TEST(DirectClient, JoinsTheLoopbackRoomMeetsThePeersAndLeaves)
+TEST(DirectClient, JoinsTheLoopbackRoomMeetsThePeersLeavesAndSetsUpAgain)
 {
     LoopbackMeeting meeting;
     ASSERT_TRUE(meeting.dir.isValid());
@@ -181,14 +182,34 @@ TEST(DirectClient, JoinsTheLoopbackRoomMeetsThePeersAndLeaves)
     auto *screen = dynamic_cast<RMainScreenBusiness *>(client.presenter());
     ASSERT_NE(screen, nullptr);
 
-    client.joinMeeting("probe-token", "8001", 5001, "me", "", true, false);
+    // The presenter hears of the whole 64-bit user; the room configuration
+    // carries its low 32 bits, the account the service answers for.
+    const unsigned long long wide = (1ull << 32) + 5001;
+    client.joinMeeting("probe-token", "8001", wide, "me", "pw 7", true, false);
     QUENLOR_WAIT_UNTIL(screen->isInMeeting());
+    EXPECT_EQ(Zq::RDaveVOPresenter::RDaveVOMeetingData::instance()->userId(), wide);
+    std::string joinBody;
+    for (const auto &request : meeting.server.requests())
+        if (request.path == "/api/v3/conference/joinmeeting")
+            joinBody = request.body;
+    EXPECT_NE(joinBody.find("thirdConfId=8001"), std::string::npos) << joinBody;
+    EXPECT_NE(joinBody.find("confPwd=pw%207"), std::string::npos) << joinBody;
     IFOSTREL::LoopbackFostrel *mc = IFOSTREL::LoopbackFostrel::newest();
     ASSERT_NE(mc, nullptr);
     IFOSTREL::TermRecord peer;
     QUENLOR_WAIT_UNTIL(mc->botBySuid(9001, peer) && mc->botBySuid(9002, peer));
     QUENLOR_WAIT_UNTIL(hasPeer(*screen, 9001) && hasPeer(*screen, 9002));
 
+    client.leaveMeeting();
+    QUENLOR_WAIT_UNTIL(!screen->isInMeeting());
+
+    // A second set-up replaces the first over a new facade, and joins again.
+    ASSERT_TRUE(client.initRazUvoda("probe-token", 5001, meeting.server.baseUrl()));
+    screen = dynamic_cast<RMainScreenBusiness *>(client.presenter());
+    ASSERT_NE(screen, nullptr);
+    client.joinMeeting("probe-token", "8001", 5001, "me", "", true, false);
+    QUENLOR_WAIT_UNTIL(screen->isInMeeting());
+    QUENLOR_WAIT_UNTIL(hasPeer(*screen, 9001) && hasPeer(*screen, 9002));
     client.leaveMeeting();
     QUENLOR_WAIT_UNTIL(!screen->isInMeeting());
 }
