@@ -57,7 +57,10 @@ namespace Zq::RDaveVOPresenter {
 class RDirectClientSetup
 {
 public:
+    RDirectClientSetup();
     ~RDirectClientSetup();
+    RDirectClientSetup(const RDirectClientSetup &) = delete;
+    RDirectClientSetup &operator=(const RDirectClientSetup &) = delete;
 
     std::shared_ptr<Param> param;
     RFacadeCallBackAdapters adapters;
@@ -69,9 +72,30 @@ public:
     std::unique_ptr<RRazUvodaStreamCallBack> streamCallBack;
 };
 
+namespace {
+
+// Set-ups share the process's one facade: a copy of a client may keep an
+// earlier set-up while another copy made a newer one. The newest set-up's
+// room adapter is the facade's listener, and only the last one to go takes
+// the facade down. GUI thread only, as every set-up.
+const RDirectClientSetup *g_newestSetup = nullptr;
+int g_liveSetups = 0;
+
+} // namespace
+
+RDirectClientSetup::RDirectClientSetup()
+{
+    g_liveSetups += 1;
+}
+
 RDirectClientSetup::~RDirectClientSetup()
 {
-    if (param->rtcEngine)
+    g_liveSetups -= 1;
+    const bool newest = g_newestSetup == this;
+    if (newest)
+        g_newestSetup = nullptr;
+    const bool last = g_liveSetups == 0;
+    if (param->rtcEngine && newest)
         param->rtcEngine->setRoomCallBack(nullptr);
     // No frame reaches the presenters once they start to go.
     if (param->videoStreamMgr && streamCallBack)
@@ -82,8 +106,11 @@ RDirectClientSetup::~RDirectClientSetup()
     layoutBusiness.reset();
     presenters.reset();
     forgetInRecords(param);
-    adapters.release(*param);
-    if (param->rtcEngine)
+    // An older set-up's adapters were replaced on the managers already; the
+    // statistics observer is the newest one's.
+    if (newest)
+        adapters.release(*param);
+    if (param->rtcEngine && last)
         destroyRtcFacade();
     if (param->roomCallBack)
         param->roomCallBack->deleteLater();
@@ -202,6 +229,7 @@ bool RDaveVOClient::initRazUvoda(const std::string &loginId, unsigned long long 
         userNumber);
     p.roomCallBack = new RRtcRoomCallBack();
     p.rtcEngine->setRoomCallBack(p.roomCallBack);
+    g_newestSetup = setup.get();
     takeFacadeManagers(p);
     setup->adapters.create(p);
     if (rudvane::LurmontMgr *layoutMgr = p.rtcRoot ? p.rtcRoot->getLayoutMgr() : nullptr) {

@@ -28,8 +28,8 @@ public:
 
     // Sets everything up: false without the program's config folder (after
     // the startup warning) or when the facade's init fails; the meeting
-    // operations do nothing until a call succeeded. Again, it releases the
-    // earlier set-up and builds a new one.
+    // operations do nothing until a call succeeded. Again, it drops its
+    // earlier set-up (released once no copy holds it) and builds a new one.
     bool initRazUvoda(const std::string &loginId, unsigned long long userId,
                       std::string serverAddress);
     // The push server's websocket address of a service address.

@@ -213,3 +213,29 @@ TEST(DirectClient, JoinsTheLoopbackRoomMeetsThePeersLeavesAndSetsUpAgain)
     client.leaveMeeting();
     QUENLOR_WAIT_UNTIL(!screen->isInMeeting());
 }
+
+TEST(DirectClient, ACopyKeepingTheEarlierSetUpLeavesTheNewerOneWhole)
+{
+    LoopbackMeeting meeting;
+    ASSERT_TRUE(meeting.dir.isValid());
+    meeting.stage(kTwoPeers);
+    ASSERT_TRUE(QDir(meeting.dir.path()).mkpath(QStringLiteral("config")));
+    Zq::RDaveVOPresenter::selectRtcFacade(Zq::RDaveVOPresenter::RRtcFacadeKind::Library);
+    RDaveVOClient client;
+    ASSERT_TRUE(client.initRazUvoda("probe-token", 5001, meeting.server.baseUrl()));
+    {
+        const RDaveVOClient copy = client;
+        EXPECT_EQ(copy.presenter(), client.presenter());
+        // The set-up again while the copy still holds the first one, which
+        // then goes: the facade and its managers stay for the newer one.
+        ASSERT_TRUE(client.initRazUvoda("probe-token", 5001, meeting.server.baseUrl()));
+        EXPECT_NE(copy.presenter(), client.presenter());
+    }
+    auto *screen = dynamic_cast<RMainScreenBusiness *>(client.presenter());
+    ASSERT_NE(screen, nullptr);
+    client.joinMeeting("probe-token", "8001", 5001, "me", "", true, false);
+    QUENLOR_WAIT_UNTIL(screen->isInMeeting());
+    QUENLOR_WAIT_UNTIL(hasPeer(*screen, 9001) && hasPeer(*screen, 9002));
+    client.leaveMeeting();
+    QUENLOR_WAIT_UNTIL(!screen->isInMeeting());
+}
