@@ -162,7 +162,13 @@ void makeScreens(Param &p)
     RDaveVOClientConfigure *screens = RDaveVOClientConfigure::getInstance();
     if (!screens || !qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
-    screens->initUi(RDaveVOMeetingData::instance()->modes());
+    // The screens and their windows live to the process end: made by the
+    // first set-up, a later one shows the meeting in the same windows (a
+    // second build would put new screens over the first ones, left behind).
+    static bool made = false;
+    if (!made)
+        screens->initUi(RDaveVOMeetingData::instance()->modes());
+    made = true;
     p.mainWindowView = screens->primaryScreen();
     p.smallVideoView = screens->smallVideoView();
     p.shareControlView = screens->shareScreenView();
