@@ -6,6 +6,7 @@
 // scene's peers and leaves.
 #include "meetingui/engine/RDaveVODirectClient.h"
 #include "meetingui/engine/RDaveVOMeetingData.h"
+#include "meetingui/engine/RFakeRtcFacade.h"
 #include "meetingui/engine/RRtcFacade.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "platform/callserver/LoopbackFostrel.h"
@@ -146,6 +147,12 @@ TEST(DirectClient, WithoutTheConfigFolderTheWarningShowsAndNothingIsSetUp)
     EXPECT_EQ(title, QStringLiteral("Program startup failure"));
     EXPECT_EQ(text, QStringLiteral("The current path is invalid!"));
     EXPECT_EQ(client.presenter(), nullptr);
+    // No facade was made: the next one made is the one chosen now.
+    using namespace Zq::RDaveVOPresenter;
+    selectRtcFacade(RRtcFacadeKind::StandIn);
+    EXPECT_NE(dynamic_cast<RFakeRtcFacade *>(createRtcFacade()), nullptr);
+    destroyRtcFacade();
+    selectRtcFacade(RRtcFacadeKind::Library);
 }
 
 TEST(DirectClient, AFacadeWhoseInitFailsLeavesTheClientUnset)
