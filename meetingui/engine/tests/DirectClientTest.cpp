@@ -43,6 +43,29 @@ bool hasPeer(const RMainScreenBusiness &screen, std::int64_t id)
     return false;
 }
 
+// The loopback meeting staged with the program's config folder, over the
+// RTC library's facade.
+void stageWithConfig(LoopbackMeeting &meeting)
+{
+    ASSERT_TRUE(meeting.dir.isValid());
+    meeting.stage(kTwoPeers);
+    ASSERT_TRUE(QDir(meeting.dir.path()).mkpath(QStringLiteral("config")));
+    Zq::RDaveVOPresenter::selectRtcFacade(Zq::RDaveVOPresenter::RRtcFacadeKind::Library);
+}
+
+// A set-up client joins room 8001, finds both peers in its roster and
+// leaves.
+void joinMeetAndLeave(RDaveVOClient &client)
+{
+    auto *screen = dynamic_cast<RMainScreenBusiness *>(client.presenter());
+    ASSERT_NE(screen, nullptr);
+    client.joinMeeting("probe-token", "8001", 5001, "me", "", true, false);
+    QUENLOR_WAIT_UNTIL(screen->isInMeeting());
+    QUENLOR_WAIT_UNTIL(hasPeer(*screen, 9001) && hasPeer(*screen, 9002));
+    client.leaveMeeting();
+    QUENLOR_WAIT_UNTIL(!screen->isInMeeting());
+}
+
 } // namespace
 
 TEST(DirectClient, PushAddressOfServiceAddresses)
@@ -180,10 +203,7 @@ TEST(DirectClient, AFacadeWhoseInitFailsLeavesTheClientUnset)
 TEST(DirectClient, JoinsTheLoopbackRoomMeetsThePeersLeavesAndSetsUpAgain)
 {
     LoopbackMeeting meeting;
-    ASSERT_TRUE(meeting.dir.isValid());
-    meeting.stage(kTwoPeers);
-    ASSERT_TRUE(QDir(meeting.dir.path()).mkpath(QStringLiteral("config")));
-    Zq::RDaveVOPresenter::selectRtcFacade(Zq::RDaveVOPresenter::RRtcFacadeKind::Library);
+    ASSERT_NO_FATAL_FAILURE(stageWithConfig(meeting));
     RDaveVOClient client;
     ASSERT_TRUE(client.initRazUvoda("probe-token", 5001, meeting.server.baseUrl()));
     auto *screen = dynamic_cast<RMainScreenBusiness *>(client.presenter());
@@ -212,22 +232,13 @@ TEST(DirectClient, JoinsTheLoopbackRoomMeetsThePeersLeavesAndSetsUpAgain)
 
     // A second set-up replaces the first over a new facade, and joins again.
     ASSERT_TRUE(client.initRazUvoda("probe-token", 5001, meeting.server.baseUrl()));
-    screen = dynamic_cast<RMainScreenBusiness *>(client.presenter());
-    ASSERT_NE(screen, nullptr);
-    client.joinMeeting("probe-token", "8001", 5001, "me", "", true, false);
-    QUENLOR_WAIT_UNTIL(screen->isInMeeting());
-    QUENLOR_WAIT_UNTIL(hasPeer(*screen, 9001) && hasPeer(*screen, 9002));
-    client.leaveMeeting();
-    QUENLOR_WAIT_UNTIL(!screen->isInMeeting());
+    ASSERT_NO_FATAL_FAILURE(joinMeetAndLeave(client));
 }
 
 TEST(DirectClient, ACopyKeepingTheEarlierSetUpLeavesTheNewerOneWhole)
 {
     LoopbackMeeting meeting;
-    ASSERT_TRUE(meeting.dir.isValid());
-    meeting.stage(kTwoPeers);
-    ASSERT_TRUE(QDir(meeting.dir.path()).mkpath(QStringLiteral("config")));
-    Zq::RDaveVOPresenter::selectRtcFacade(Zq::RDaveVOPresenter::RRtcFacadeKind::Library);
+    ASSERT_NO_FATAL_FAILURE(stageWithConfig(meeting));
     RDaveVOClient client;
     ASSERT_TRUE(client.initRazUvoda("probe-token", 5001, meeting.server.baseUrl()));
     {
@@ -238,11 +249,5 @@ TEST(DirectClient, ACopyKeepingTheEarlierSetUpLeavesTheNewerOneWhole)
         ASSERT_TRUE(client.initRazUvoda("probe-token", 5001, meeting.server.baseUrl()));
         EXPECT_NE(copy.presenter(), client.presenter());
     }
-    auto *screen = dynamic_cast<RMainScreenBusiness *>(client.presenter());
-    ASSERT_NE(screen, nullptr);
-    client.joinMeeting("probe-token", "8001", 5001, "me", "", true, false);
-    QUENLOR_WAIT_UNTIL(screen->isInMeeting());
-    QUENLOR_WAIT_UNTIL(hasPeer(*screen, 9001) && hasPeer(*screen, 9002));
-    client.leaveMeeting();
-    QUENLOR_WAIT_UNTIL(!screen->isInMeeting());
+    ASSERT_NO_FATAL_FAILURE(joinMeetAndLeave(client));
 }
