@@ -16,6 +16,7 @@
 #include "meetingui/presenters/RSmallVideoBusiness.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "platform/corelib/RStringIpVerify.h"
 #include "qtcore/reflect/RReflectBase.h"
 #include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/views/RIApplicationView.h"
@@ -44,6 +45,7 @@
 #include <QDir>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QUrl>
 
 #include <cstdint>
 #include <vector>
@@ -201,7 +203,12 @@ RDaveVOClient::RDaveVOClient()
 
 QString RDaveVOClient::getWSServer(const QString &server, bool)
 {
-    const QString address = QString::fromStdString(pushServerAddress(server.toStdString()));
+    const std::string text = server.toStdString();
+    qCDebug(lcDaveVOPresenter) << "LoginWindow::updateWSServer()----server.host()============="
+                               << QUrl(QString::fromStdString(
+                                           Zq::RStringIpVerify::ipv6StringTransitionForReq(text)))
+                                      .host();
+    const QString address = QString::fromStdString(pushServerAddress(text));
     qCDebug(lcDaveVOPresenter) << "LoginWindow::updateWSServer()----wsserver============="
                                << address;
     return address;
