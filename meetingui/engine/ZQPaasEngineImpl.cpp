@@ -1,11 +1,5 @@
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/engine/RDaveVOContext.h"
-#include "meetingui/engine/RDaveVOMeetingData.h"
-#include "meetingui/engine/RRazUvodaDevCallBack.h"
-#include "meetingui/engine/RRtcAudioDevCallBack.h"
-#include "meetingui/engine/RRtcNetWorkCallback.h"
-#include "meetingui/engine/RRtcScreenShareCallBack.h"
-#include "meetingui/engine/RRtcStaticsPageCallBack.h"
 
 #include "meetingui/engine/RRazUvodaStreamCallBack.h"
 #include "meetingui/engine/RRosterLayoutSource.h"
@@ -21,7 +15,6 @@
 #include "meetingui/presenters/RScreenControlBusiness.h"
 #include "meetingui/presenters/RSmallVideoBusiness.h"
 #include "platform/corelib/RLog.h"
-#include "platform/corelib/RStringIpVerify.h"
 #include "qtcore/reflect/RReflectBase.h"
 #include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/views/RIDeviceSettingView.h"
@@ -37,7 +30,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
 ZQPaasEngine::~ZQPaasEngine() = default;
 ZQPaasEngineCallBack::~ZQPaasEngineCallBack() = default;
@@ -73,13 +65,9 @@ ZQPaasEngineImpl::~ZQPaasEngineImpl()
     m_presenters.reset();
     // The shared records forget the managers that go with the facade, so a
     // view asking later gets the answers of no meeting, not a freed manager.
-    if (m_param) {
-        if (RDaveVOContext::instance().param() == m_param)
-            RDaveVOContext::instance().setEngine(nullptr);
-        if (RDaveVOMeetingData::instance()->param() == m_param)
-            RDaveVOMeetingData::instance()->forgetParam();
-    }
-    releaseCallBackAdapters();
+    forgetInRecords(m_param);
+    if (m_param)
+        m_adapters.release(*m_param);
     if (m_rtcEngine)
         destroyRtcFacade();
     m_rtcEngine = nullptr;
@@ -92,21 +80,7 @@ ZQPaasEngineImpl::~ZQPaasEngineImpl()
 std::string ZQPaasEngineImpl::pushAddress(const std::string &host, bool proxy,
                                           const std::string &proxyCompanyId)
 {
-    const std::string t = Zq::RStringIpVerify::ipv6StringTransitionForReq(host);
-    const QUrl url(QString::fromStdString(t));
-    std::string scheme = "ws://";
-    int port = url.port() >= 1 ? url.port() : 80;
-    if (t.rfind("https", 0) == 0) {
-        scheme = "wss://";
-        port = url.port() >= 1 ? url.port() : 443;
-    }
-    std::string result = scheme +
-                         Zq::RStringIpVerify::ipv6StringTransitionForReq(
-                             url.host(QUrl::FullyDecoded).toStdString()) +
-                         ":" + std::to_string(port);
-    if (proxy)
-        result += "/" + Zq::RStringIpVerify::ipv6StringTransitionForReq(proxyCompanyId);
-    return result + "/ws";
+    return pushServerAddress(host, proxy, proxyCompanyId);
 }
 
 std::pair<std::string, std::string> ZQPaasEngineImpl::splitRoomId(const std::string &roomId,
@@ -179,15 +153,8 @@ bool ZQPaasEngineImpl::initialize(const zqpaas::Configuration &configuration)
     m_param->roomCallBack = new RRtcRoomCallBack();
     m_rtcEngine->setRoomCallBack(m_param->roomCallBack);
     // The library's managers, which the presenters drive.
-    if (rudvane::RRazUvodaEngine *root = m_rtcEngine->rtcRoot()) {
-        m_param->rtcRoot = root;
-        m_param->roomControlMgr = root->getRoomControlMgr();
-        m_param->videoStreamMgr = root->getVideoStreamMgr();
-        m_param->videoDeviceMgr = root->getVideoDeviceMgr();
-        m_param->screenShareMgr = root->getScreenShareMgr();
-        m_param->audioDeviceMgr = root->getAudioDeviceMgr();
-    }
-    createCallBackAdapters();
+    takeFacadeManagers(*m_param);
+    m_adapters.create(*m_param);
     m_param->mainWindowView = m_views.mainWindowView;
     m_param->audioView = m_views.audioView;
     m_param->videoView = m_views.videoView;
@@ -234,9 +201,8 @@ bool ZQPaasEngineImpl::initialize(const zqpaas::Configuration &configuration)
     }
     // The shared records answer the views' questions from this record's
     // managers from now on.
-    RDaveVOMeetingData::instance()->setParam(m_param);
+    shareWithRecords(m_param);
     RDaveVOContext &context = RDaveVOContext::instance();
-    context.setEngine(m_param);
     context.setDomains(m_configuration.domains);
     context.setProxyDomains(m_configuration.proxyDomains);
     context.setUseProxyDomains(m_configuration.bUserProDomain);

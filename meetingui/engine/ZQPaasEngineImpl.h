@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meetingui/engine/Param.h"
+#include "meetingui/engine/RMeetingWiring.h"
 #include "meetingui/engine/ZQPaasEngine.h"
 
 #include <QString>
@@ -29,11 +30,6 @@ class RRazUvodaStreamCallBack;
 class RRosterLayoutSource;
 class RRtcLayoutSource;
 class RRtcFacade;
-class RRtcScreenShareCallBack;
-class RRtcAudioDevCallBack;
-class RRazUvodaDevCallBack;
-class RRtcStaticsPageCallBack;
-class RRtcNetWorkCallback;
 class ZQPaasDataMgr;
 
 // The meeting engine: initialize creates the facade (through its seam), the
@@ -105,11 +101,6 @@ private:
     void logInPush();
     // Drops a title icon that is not a file of the program's own folder.
     void checkTitleIcon();
-    // The adapters of the share, device and network reports, registered
-    // with the managers the facade root has, into the record.
-    void createCallBackAdapters();
-    // Takes them off their managers before the facade goes.
-    void releaseCallBackAdapters();
 
     std::unique_ptr<ZQPaasDataMgr> m_dataMgr;
     void wireVideo();
@@ -123,11 +114,8 @@ private:
     std::unique_ptr<RSmallVideoBusiness> m_smallVideoBusiness;
     std::unique_ptr<RMeetingPresenters> m_presenters;
     std::unique_ptr<RRazUvodaStreamCallBack> m_streamCallBack;
-    std::unique_ptr<RRtcScreenShareCallBack> m_shareCallBack;
-    std::unique_ptr<RRtcAudioDevCallBack> m_audioDevCallBack;
-    std::unique_ptr<RRazUvodaDevCallBack> m_videoDevCallBack;
-    std::unique_ptr<RRtcNetWorkCallback> m_netWorkCallBack;
-    std::unique_ptr<RRtcStaticsPageCallBack> m_staticsPageCallBack;
+    // The adapters of the statistics, share, device and network reports.
+    RFacadeCallBackAdapters m_adapters;
     std::unique_ptr<Zq::RRazUvodaRender> m_mainRender;
     // Without a layout source of the program's own: the RTC library's
     // layout, else (a facade without a layout manager) the roster's.
