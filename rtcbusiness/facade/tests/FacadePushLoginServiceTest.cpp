@@ -1,0 +1,71 @@
+// The push-server login's service queries, from the facade root through the
+// hub and the meeting's REST thread to the local service on 127.0.0.1 and
+// back into the cache: the company's dial-out capabilities and its data
+// dictionary. Before the login the cache holds neither.
+
+#include "rtcbusiness/engine/tests/FacadeOnLocalService.h"
+
+#include "testsupport/GtestWait.h"
+
+#include <QJsonArray>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> audioProtocols()
+{
+    std::vector<std::string> out;
+    for (const auto &item :
+         servicetest::FacadeOnLocalService::cache()->selectDialUpInvitedInfo().data.audiolist)
+        out.push_back(item.value);
+    return out;
+}
+
+std::vector<std::string> videoProtocols()
+{
+    std::vector<std::string> out;
+    for (const auto &item :
+         servicetest::FacadeOnLocalService::cache()->selectDialUpInvitedInfo().data.videolist)
+        out.push_back(item.value);
+    return out;
+}
+
+std::vector<std::string> dictionaryNames()
+{
+    std::vector<std::string> out;
+    for (const auto &item :
+         servicetest::FacadeOnLocalService::cache()->selectDictionaryInfoRsp().dictionaryinfo)
+        out.push_back(item.syncName);
+    return out;
+}
+
+} // namespace
+
+TEST(FacadePushLoginService, TheLoginFetchesTheDialOutCapabilitiesAndTheDictionary)
+{
+    servicetest::FacadeOnLocalService on;
+    ASSERT_NO_FATAL_FAILURE(on.start([](RServiceSeed &seed) {
+        seed.dictionary["info"] =
+            QJsonArray{QJsonObject{{"syncName", "confRate"}, {"id", 1}, {"dataStatus", 1}},
+                       QJsonObject{{"syncName", "confLength"}, {"id", 2}, {"dataStatus", 1}}};
+    }));
+    ASSERT_NO_FATAL_FAILURE(on.login());
+    EXPECT_TRUE(audioProtocols().empty()) << "before the push login";
+    EXPECT_TRUE(dictionaryNames().empty()) << "before the push login";
+
+    rudvane::RPushLoginInfo push;
+    push.serverAddress = on.service.pushAddress().toStdString();
+    push.token = on.loginToken();
+    push.userId = 5001;
+    const rudvane::RResult result = on.facade->LogInPushServer(push);
+    EXPECT_TRUE(result.bSuccess);
+    EXPECT_EQ(result.iErrorCode, 0);
+
+    QUENLOR_EXPECT_WAIT_UNTIL(!audioProtocols().empty());
+    EXPECT_EQ(audioProtocols(), std::vector<std::string>{"g711"});
+    EXPECT_EQ(videoProtocols(), std::vector<std::string>{"h264"});
+    QUENLOR_EXPECT_WAIT_UNTIL(!dictionaryNames().empty());
+    EXPECT_EQ(dictionaryNames(), (std::vector<std::string>{"confRate", "confLength"}));
+}
