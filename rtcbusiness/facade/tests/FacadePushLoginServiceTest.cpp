@@ -69,3 +69,28 @@ TEST(FacadePushLoginService, TheLoginFetchesTheDialOutCapabilitiesAndTheDictiona
     QUENLOR_EXPECT_WAIT_UNTIL(!dictionaryNames().empty());
     EXPECT_EQ(dictionaryNames(), (std::vector<std::string>{"confRate", "confLength"}));
 }
+
+// The login asks for the own address-book entry; a later getRosterMembers
+// for another member replaces it with that member's.
+TEST(FacadePushLoginService, TheLoginAndGetRosterMembersFetchAMembersEntry)
+{
+    servicetest::FacadeOnLocalService on;
+    ASSERT_NO_FATAL_FAILURE(on.start(nullptr));
+    ASSERT_NO_FATAL_FAILURE(on.login());
+    const auto member = [] {
+        return servicetest::FacadeOnLocalService::cache()
+            ->selectRosterGroupMemberRsp()
+            .member.member_id;
+    };
+    EXPECT_EQ(member(), "") << "before the push login";
+
+    rudvane::RPushLoginInfo push;
+    push.serverAddress = on.service.pushAddress().toStdString();
+    push.token = on.loginToken();
+    push.userId = 1001; // alice
+    EXPECT_TRUE(on.facade->LogInPushServer(push).bSuccess);
+    QUENLOR_WAIT_EQ(member(), std::string("1001"));
+
+    on.facade->getRosterMembers("1002");
+    QUENLOR_WAIT_EQ(member(), std::string("1002"));
+}
