@@ -94,3 +94,34 @@ TEST(FacadePushLoginService, TheLoginAndGetRosterMembersFetchAMembersEntry)
     on.facade->getRosterMembers("1002");
     QUENLOR_WAIT_EQ(member(), std::string("1002"));
 }
+
+// The dial-out capabilities come in the facade's language: English after
+// switchLanguage(1), Chinese after any other value.
+TEST(FacadePushLoginService, TheDialOutCapabilitiesFollowTheLanguage)
+{
+    struct Case
+    {
+        int language;
+        std::string label;
+    };
+    const Case cases[] = {{0, "G.711 A律"}, {1, "G.711 A-law"}, {2, "G.711 A律"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        servicetest::FacadeOnLocalService on;
+        ASSERT_NO_FATAL_FAILURE(on.start(nullptr));
+        ASSERT_NO_FATAL_FAILURE(on.login());
+        on.facade->switchLanguage(c.language);
+        rudvane::RPushLoginInfo push;
+        push.serverAddress = on.service.pushAddress().toStdString();
+        push.token = on.loginToken();
+        push.userId = 1001;
+        EXPECT_TRUE(on.facade->LogInPushServer(push).bSuccess);
+        const auto label = [] {
+            const auto list = servicetest::FacadeOnLocalService::cache()
+                                  ->selectDialUpInvitedInfo()
+                                  .data.audiolist;
+            return list.empty() ? std::string() : list.front().label;
+        };
+        QUENLOR_WAIT_EQ(label(), c.label);
+    }
+}
