@@ -5,6 +5,9 @@
 
 #include "rtcbusiness/engine/tests/FacadeOnLocalService.h"
 
+#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/engine/RRtcPublicCache.h"
+#include "rtcbusiness/engine/RRtcRoomComponent.h"
 #include "testsupport/GtestWait.h"
 
 #include <QJsonArray>
@@ -124,4 +127,26 @@ TEST(FacadePushLoginService, TheDialOutCapabilitiesFollowTheLanguage)
         };
         QUENLOR_WAIT_EQ(label(), c.label);
     }
+}
+
+// The login ends with the plug-in manager's start-up request: the company's
+// device-group switch reaches the room component.
+TEST(FacadePushLoginService, TheLoginRunsTheStartUpRequest)
+{
+    using Zq::RRtc::RRtcPluginMgr;
+    servicetest::FacadeOnLocalService on;
+    ASSERT_NO_FATAL_FAILURE(on.start(
+        [](RServiceSeed &seed) { seed.company.insert("enableDeviceGroup", QJsonValue("1")); }));
+    ASSERT_NO_FATAL_FAILURE(on.login());
+    RRtcPluginMgr::instance()->getPublicCache()->setToken(on.loginToken());
+    Zq::RRtc::RRtcRoomComponent *room = RRtcPluginMgr::instance()->getRoomComponet({});
+    ASSERT_NE(room, nullptr);
+    room->setGatWayEnable(false);
+
+    rudvane::RPushLoginInfo push;
+    push.serverAddress = on.service.pushAddress().toStdString();
+    push.token = on.loginToken();
+    push.userId = 1001;
+    EXPECT_TRUE(on.facade->LogInPushServer(push).bSuccess);
+    QUENLOR_EXPECT_WAIT_UNTIL(room->getGatWayEnable());
 }
