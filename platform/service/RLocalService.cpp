@@ -726,9 +726,12 @@ void RLocalService::addRoutes()
     route("/api/v3/watermark/getWatermark", true, [this](Call &) {
         return answer(ok({{"data", watermarkSetting()}}));
     });
-    route("/api/v3/dictionary/get", true, [this](Call &) {
-        // The dial-out protocols a gateway offers, for the meeting's call invitation.
-        const QJsonArray audio{QJsonObject{{"label", "G.711"}, {"value", "g711"}, {"status", "1"}}};
+    route("/api/v3/dictionary/get", true, [this](Call &c) {
+        // The dial-out protocols a gateway offers, for the meeting's call
+        // invitation, labelled in the asked language (Chinese unless "en").
+        const QString g711 = c.value("i18n") == QLatin1String("en") ? QStringLiteral("G.711 A-law")
+                                                                    : QStringLiteral("G.711 A律");
+        const QJsonArray audio{QJsonObject{{"label", g711}, {"value", "g711"}, {"status", "1"}}};
         const QJsonArray video{QJsonObject{{"label", "H.264"}, {"value", "h264"}, {"status", "1"}}};
         return answer(
             ok({{"data", QJsonObject{{"confRepeat", m_seed.dictionary.value("confRepeat")},

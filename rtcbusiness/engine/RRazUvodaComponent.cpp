@@ -2,12 +2,14 @@
 
 #include "messages/RVideoReqParam_t.h"
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/engine/RRtcRoomComponent.h"
 #include "rtcbusiness/engine/RRtcRoomEngine.h"
 #include "rtcbusiness/engine/RRtcTermComponent.h"
 #include "rtcbusiness/engine/RRtcTermStateHelper.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <json/json.h>
 
@@ -62,11 +64,21 @@ void RRazUvodaComponent::changeCurrentVideoControlCmd(int termId, const std::str
             2, "******* RRazUvodaComponent::changeCurrentVideoControlCmd move field error******");
         return;
     }
-    // Only the user the local user approved, while steering is allowed.
+    // The local permission: 1 lets the host steer without asking, 2 only
+    // the user the local user approved, anything else (3) nobody.
     RRtcTermComponent *term = RRtcPluginMgr::instance()->getTermComponet();
     const int64_t holder = term ? term->videoCtrlUserId() : -1;
     const int64_t sender = RRtcTermStateHelper::suidOfTerm(static_cast<unsigned>(termId));
-    if (holder < 0 || sender != holder || m_videoCtrlPower.load() != 2) {
+    const int power = m_videoCtrlPower.load();
+    const bool approved = holder >= 0 && sender == holder;
+    bool host = false;
+    if (power == 1) {
+        RRtcMasterControl *ctrl = RRtcPluginMgr::instance()->masterCtrl();
+        RRazUvodaCache *c = ctrl ? ctrl->cache() : nullptr;
+        const int64_t chair = c ? c->termChairState().suid() : 0;
+        host = chair > 0 && sender == chair;
+    }
+    if (!(power == 2 && approved) && !(power == 1 && (approved || host))) {
         rtraceLog(2, "RRazUvodaComponent::changeCurrentVideoControlCmd refused: sender:{0}",
                   sender);
         return;

@@ -218,14 +218,6 @@ RResult RRazUvodaEngineImp::init(const RInitInfo &info)
     return result;
 }
 
-RResult RRazUvodaEngineImp::LogInPushServer(const RPushLoginInfo &info)
-{
-    rtraceLog(2, "RRazUvodaEngineImp::LogInPushServer");
-    m_loginToken = info.token;
-    askWaterMark();
-    return RResult();
-}
-
 RResult RRazUvodaEngineImp::LogOutPushServer()
 {
     rtraceLog(2, "RRazUvodaEngineImp::LogOutPushServer");
@@ -408,11 +400,6 @@ void RRazUvodaEngineImp::switchLanguage(int language)
 {
     rtraceLog(2, "RRazUvodaEngineImp::switchLanguage");
     RRtcPluginMgr::instance()->setLanguageEnglish(language == 1);
-}
-
-void RRazUvodaEngineImp::getRosterMembers(std::string memberId)
-{
-    (void)memberId;
 }
 
 std::string RRazUvodaEngineImp::getErrorDes(int code)

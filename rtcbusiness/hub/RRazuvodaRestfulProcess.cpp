@@ -149,7 +149,7 @@ RMessageResponse_t RRazuvodaRestfulProcess::get(RMessage_t *msg)
         return RMessageTool::noerror_result(copy);
     }
     if (ep == "restfuls:dialupaudiovideocapabilitys") {
-        queue(*msg);
+        queueOn(m_wiring.thread ? m_wiring.thread : m_wiring.meetingThread, *msg);
         return RMessageTool::noerror_result(*msg);
     }
     // Every other topic is not a get.

@@ -22,8 +22,8 @@ struct RTCSHARED_EXPORT RRestfulProcessWiring
     RRestfulListLoader *loader = nullptr;
     RRestfulManagerCalls *managers = nullptr;
     // The meeting's own REST thread (the meeting program has no
-    // application thread): it carries the watermark query of the
-    // push-server login when `thread` is null.
+    // application thread): it carries the watermark and dial-out
+    // capability queries of the push-server login when `thread` is null.
     RRestfulThread *meetingThread = nullptr;
 };
 

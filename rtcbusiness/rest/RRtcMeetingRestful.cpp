@@ -1,5 +1,6 @@
 #include "rtcbusiness/rest/RRtcMeetingRestful.h"
 
+#include "messages/RRosterMember_Request_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/hub/RMessageTool.h"
@@ -48,6 +49,10 @@ slothjson::RMessageResponse_t RRtcMeetingRestful::call(Manager manager,
         handled = true;
         return queueInvitation(*msg);
     }
+    if (msg && manager == Manager::Rosters && operation == "getMembersDetailInfo") {
+        handled = true;
+        return queueMemberDetail(*msg);
+    }
     if (!msg || manager != Manager::ConferenceList)
         return slothjson::RMessageResponse_t();
     if (operation == "setVoteInfo") {
@@ -60,6 +65,20 @@ slothjson::RMessageResponse_t RRtcMeetingRestful::call(Manager manager,
     }
     rtraceLog(3, "RRtcMeetingRestful::call:{0} is not served in the meeting", operation);
     return slothjson::RMessageResponse_t();
+}
+
+slothjson::RMessageResponse_t
+RRtcMeetingRestful::queueMemberDetail(const slothjson::RMessage_t &msg)
+{
+    // One member's address-book entry (the own one at the push-server
+    // login): the REST business keeps the answer in the cache.
+    slothjson::RRosterMember_Request_t request;
+    if (!slothjson::load_from_string(msg.data, request) || m_thread->addRequst(msg) != 0) {
+        rtraceLog(3, "RRtcMeetingRestful::queueMemberDetail:not queued");
+        return RMessage::RMessageTool::make_code_response(msg, RMessage::eParamError,
+                                                          std::string());
+    }
+    return RMessage::RMessageTool::noerror_result(msg);
 }
 
 slothjson::RMessageResponse_t RRtcMeetingRestful::queueInvitation(const slothjson::RMessage_t &msg)

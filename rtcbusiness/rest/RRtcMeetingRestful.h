@@ -42,7 +42,8 @@ public:
     void stop();
 
     // The conference-list manager's "setVoteInfo" and "getCommonInterface",
-    // and the address-book manager's "terminals_invite" (queued here: 100,
+    // and the address-book manager's "terminals_invite" and
+    // "getMembersDetailInfo" (queued here: 100,
     // or 104 when the body does not decode or the thread refused it); every
     // other manager and operation is not handled here.
     slothjson::RMessageResponse_t call(Manager manager, const std::string &operation,
@@ -50,6 +51,7 @@ public:
 
 private:
     slothjson::RMessageResponse_t queueInvitation(const slothjson::RMessage_t &msg);
+    slothjson::RMessageResponse_t queueMemberDetail(const slothjson::RMessage_t &msg);
 
     std::unique_ptr<RRazUvodaRestfulBusiness> m_business;
     std::unique_ptr<RRestfulThread> m_thread;

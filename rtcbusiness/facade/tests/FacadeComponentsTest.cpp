@@ -430,7 +430,8 @@ TEST_F(FacadeTest, TheCameraManagerListsAndPreviewsTheEnginesCameras)
 }
 
 // A camera-control text moves the local camera only from the approved
-// holder while the local power allows steering.
+// holder while the local permission allows steering (1 without asking,
+// 2 after asking); 3 denies everybody.
 TEST_F(FacadeTest, CameraControlOnlyFromTheApprovedHolder)
 {
     struct Row
@@ -443,9 +444,12 @@ TEST_F(FacadeTest, CameraControlOnlyFromTheApprovedHolder)
     };
     const std::string move = R"({"op":"cameraControl","move":4,"srcid":0})";
     const Row rows[] = {
-        {"holder with power", true, 2, move, true},
-        {"holder without power", true, 1, move, false},
-        {"nobody approved", false, 2, move, false},
+        {"holder, ask first", true, 2, move, true},
+        {"holder, allowed without asking", true, 1, move, true},
+        {"holder, denied", true, 3, move, false},
+        {"holder, unknown permission", true, 0, move, false},
+        {"nobody approved, ask first", false, 2, move, false},
+        {"nobody approved, allowed but not the host", false, 1, move, false},
         {"wrong op", true, 2, R"({"op":"other","move":4})", false},
         {"no move", true, 2, R"({"op":"cameraControl"})", false},
         {"not json", true, 2, "{{", false},
@@ -458,6 +462,33 @@ TEST_F(FacadeTest, CameraControlOnlyFromTheApprovedHolder)
             term()->rspVideoControlApply(0, true); // terminal 0 is unknown to the cache: suid 0
         video()->setVideoCtrlPower(row.power);
         video()->changeCurrentVideoControlCmd(0, row.text);
+        EXPECT_EQ(engine.callCount("move4") - before, row.moves ? 1 : 0);
+    }
+
+    // Without any approval: "allowed" lets the meeting's host steer, and
+    // nobody else; "ask first" and "denied" refuse the host too.
+    knownTerminal(7, 70);
+    knownTerminal(8, 80);
+    rudvane::RRazUvodasEngineImp::instance()->masterCtrl()->cache()->updateConfTermIdByType(
+        Zq::eTerminalType_Chair, 7);
+    struct Unasked
+    {
+        const char *what;
+        int termId, power;
+        bool moves;
+    };
+    const Unasked unasked[] = {
+        {"host, allowed", 7, 1, true},
+        {"host, ask first", 7, 2, false},
+        {"host, denied", 7, 3, false},
+        {"other peer, allowed", 8, 1, false},
+    };
+    for (const Unasked &row : unasked) {
+        SCOPED_TRACE(row.what);
+        term()->proecessVideoApply(0, 3); // no approved holder
+        const int before = engine.callCount("move4");
+        video()->setVideoCtrlPower(row.power);
+        video()->changeCurrentVideoControlCmd(row.termId, move);
         EXPECT_EQ(engine.callCount("move4") - before, row.moves ? 1 : 0);
     }
 }
