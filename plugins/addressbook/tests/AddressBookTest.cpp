@@ -21,6 +21,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -462,6 +463,43 @@ TEST(BelvordDetails, MaskingFollowsCompanyAndLocalSwitches)
     panel.setContactDetailInfo(answer);
     EXPECT_EQ(panel.findChild<QLabel *>("lbmail_value")->text(), QStringLiteral("--"));
     EXPECT_EQ(panel.findChild<QLabel *>("lbdepartment_value")->text(), QStringLiteral("--"));
+}
+
+// The window's detail panel takes its local masking switches from zqapp.ini
+// in the program folder the override names, not from the one beside the
+// executable.
+TEST(BelvordDetails, TheLocalSwitchesComeFromTheOverriddenProgramFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("config")));
+    {
+        QFile file(folder.path() + QStringLiteral("/config/zqapp.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[contactdetial]\nHideEmail=true\n");
+    }
+    const QByteArray before = qgetenv("QUENLOR_APP_DIR");
+    qputenv("QUENLOR_APP_DIR", QFile::encodeName(folder.path()));
+    std::unique_ptr<Fixture> f = std::make_unique<Fixture>();
+    if (before.isNull())
+        qunsetenv("QUENLOR_APP_DIR");
+    else
+        qputenv("QUENLOR_APP_DIR", before);
+    auto *panel = f->window->findChild<RContactDetailWidget *>(QStringLiteral("wgtContactDetails"));
+    ASSERT_NE(panel, nullptr);
+    slothjson::RRosterGroupMember_Response_t answer;
+    answer.result.code = "200";
+    answer.member.member_id = "42";
+    answer.member.options.name = "Carol";
+    answer.member.options.account = "carol";
+    answer.member.options.email = "c@ex.io";
+    answer.member.options.phone = "5551234";
+    panel->setContactsSettings({1, 1, 1, 1});
+    panel->setLoginAccount(QStringLiteral("bob"));
+    panel->setContactDetailInfo(answer);
+    EXPECT_EQ(panel->findChild<QLabel *>("lbmail_value")->text().toStdString(), "Click to view");
+    EXPECT_EQ(panel->findChild<QLabel *>("lbphone_value")->text().toStdString(), "5551234")
+        << "a switch the file does not set stays off";
 }
 
 TEST(BelvordDetails, ARowPressAsksItsDetailsAndScheduleSendsTheContact)
