@@ -395,6 +395,24 @@ TEST(BelvordContacts, RowsComeInBatchesOf201)
         << "all invisible is not an empty department";
 }
 
+namespace {
+
+// Carol's details as the business answers them.
+slothjson::RRosterGroupMember_Response_t carolsDetails()
+{
+    slothjson::RRosterGroupMember_Response_t answer;
+    answer.result.code = "200";
+    answer.member.member_id = "42";
+    answer.member.options.name = "Carol";
+    answer.member.options.account = "carol";
+    answer.member.options.email = "c@ex.io";
+    answer.member.options.phone = "5551234";
+    answer.member.options.duty = "Engineer";
+    return answer;
+}
+
+} // namespace
+
 TEST(BelvordDetails, MaskingFollowsCompanyAndLocalSwitches)
 {
     QTemporaryDir dir;
@@ -405,14 +423,7 @@ TEST(BelvordDetails, MaskingFollowsCompanyAndLocalSwitches)
         file.write(
             "[contactdetial]\nHideName=true\nHideEmail=true\nHideJob=false\nHidePhoneNum=true\n");
     }
-    slothjson::RRosterGroupMember_Response_t answer;
-    answer.result.code = "200";
-    answer.member.member_id = "42";
-    answer.member.options.name = "Carol";
-    answer.member.options.account = "carol";
-    answer.member.options.email = "c@ex.io";
-    answer.member.options.phone = "5551234";
-    answer.member.options.duty = "Engineer";
+    slothjson::RRosterGroupMember_Response_t answer = carolsDetails();
     slothjson::RRosterGroup_t g;
     g.groupId = "10";
     g.name = "Sales";
@@ -487,13 +498,7 @@ TEST(BelvordDetails, TheLocalSwitchesComeFromTheOverriddenProgramFolder)
         qputenv("QUENLOR_APP_DIR", before);
     auto *panel = f->window->findChild<RContactDetailWidget *>(QStringLiteral("wgtContactDetails"));
     ASSERT_NE(panel, nullptr);
-    slothjson::RRosterGroupMember_Response_t answer;
-    answer.result.code = "200";
-    answer.member.member_id = "42";
-    answer.member.options.name = "Carol";
-    answer.member.options.account = "carol";
-    answer.member.options.email = "c@ex.io";
-    answer.member.options.phone = "5551234";
+    const slothjson::RRosterGroupMember_Response_t answer = carolsDetails();
     panel->setContactsSettings({1, 1, 1, 1});
     panel->setLoginAccount(QStringLiteral("bob"));
     panel->setContactDetailInfo(answer);
