@@ -5,6 +5,7 @@
 #include "meetingui/engine/ZQPaasEngine.h"
 #include "meetingui/ipc/IPCChannelQt.h"
 #include "meetingui/ipc/IPCSerialize.h"
+#include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RSecretMask.h"
 
@@ -14,6 +15,13 @@
 
 namespace {
 MainManager *g_instance = nullptr;
+
+// The program's settings beside it, in the folder a test may override like
+// every other reader's.
+QString programSettingsFile()
+{
+    return QString::fromStdString(Zq::RApp::appDir()) + QStringLiteral("/config/davevo.ini");
+}
 } // namespace
 
 MainManager *MainManager::instance(QObject *parent)
@@ -60,8 +68,7 @@ void MainManager::setChannel(IPCChannelQt *channel)
 
 void MainManager::start()
 {
-    QSettings settings(QCoreApplication::applicationDirPath() + "/config/davevo.ini",
-                       QSettings::IniFormat);
+    QSettings settings(programSettingsFile(), QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
     if (settings.value("/ipc/ipctestdlg", false).toBool())
         showTestDialog();
@@ -107,8 +114,7 @@ void MainManager::onChannelClosed()
 
 int MainManager::encodeTypeFromSettings()
 {
-    QSettings settings(QCoreApplication::applicationDirPath() + "/config/davevo.ini",
-                       QSettings::IniFormat);
+    QSettings settings(programSettingsFile(), QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
     const int w = settings.value("/video/FrameRate_w", "960").toInt();
     const int h = settings.value("/video/FrameRate_h", "540").toInt();

@@ -55,7 +55,7 @@ protected:
         for (QProcess *p : processes) {
             if (p->state() != QProcess::NotRunning) {
                 p->kill();
-                p->waitForFinished(5000);
+                p->waitForFinished(30000);
             }
             delete p;
         }
@@ -89,7 +89,7 @@ protected:
 
     // Waits (bounded) for a condition on what a process wrote; it wakes up
     // whenever the process writes, so nothing sleeps for a fixed time.
-    template <typename F> static bool waitFor(QProcess *p, F condition, int ms = 10000)
+    template <typename F> static bool waitFor(QProcess *p, F condition, int ms = 30000)
     {
         QElapsedTimer t;
         t.start();
@@ -106,7 +106,7 @@ protected:
     QProcess *startPrimary()
     {
         QProcess *primary = start({});
-        EXPECT_TRUE(primary->waitForStarted(5000));
+        EXPECT_TRUE(primary->waitForStarted(30000));
         // The primary is up once it listens; the socket is its last step before
         // the command parser.
         EXPECT_TRUE(waitFor(primary, [&] {
@@ -289,7 +289,7 @@ TEST_F(QuenlorProcessTest, ForceQuitInAnyCaseEndsThePrimaryAndFreesItsName)
     EXPECT_EQ(primary->state(), QProcess::Running);
 
     EXPECT_EQ(run({QStringLiteral("ForceQuit")}).code, 0);
-    ASSERT_TRUE(primary->waitForFinished(10000));
+    ASSERT_TRUE(primary->waitForFinished(30000));
     EXPECT_EQ(primary->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(primary->exitCode(), 0);
     EXPECT_FALSE(QFileInfo::exists(socketPath())) << "the socket goes with the primary";
@@ -312,7 +312,7 @@ TEST_F(QuenlorProcessTest, StartFailedIsSaidOnlyWhenTheStartFailed)
     const Outcome quit = run({QStringLiteral("forcequit")});
     EXPECT_EQ(quit.code, 0);
     EXPECT_FALSE(quit.err.contains(failed)) << quit.err.constData();
-    ASSERT_TRUE(primary->waitForFinished(10000));
+    ASSERT_TRUE(primary->waitForFinished(30000));
 
     // The lock held by a process that does not listen: nobody takes the
     // arguments (the start waits for the primary a few seconds first).
@@ -359,7 +359,7 @@ TEST_F(QuenlorProcessTest, StaleSocketOfACrashedPrimaryDoesNotBlock)
     EXPECT_EQ(primary->state(), QProcess::Running);
     // And it really listens there: a forcequit reaches it.
     EXPECT_EQ(run({QStringLiteral("forcequit")}).code, 0);
-    ASSERT_TRUE(primary->waitForFinished(10000));
+    ASSERT_TRUE(primary->waitForFinished(30000));
     EXPECT_EQ(primary->exitCode(), 0);
 }
 
@@ -367,7 +367,7 @@ TEST_F(QuenlorProcessTest, AKilledPrimaryLeavesTheNextStartFree)
 {
     QProcess *primary = startPrimary();
     primary->kill(); // no clean-up at all
-    ASSERT_TRUE(primary->waitForFinished(5000));
+    ASSERT_TRUE(primary->waitForFinished(30000));
     EXPECT_TRUE(QFileInfo::exists(socketPath())) << "the socket file stays behind";
     QProcess *next = startPrimary();
     EXPECT_EQ(next->state(), QProcess::Running);

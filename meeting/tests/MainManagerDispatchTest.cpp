@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -174,6 +177,45 @@ TEST(MainManagerDispatch, FramesOfOneBlockRunInOrder)
             IPCSerialize::KEY_JOINMEETING, QStringLiteral("1"), zqpaas::RoomConfiguration()));
     manager.onMessageReceived(IPCMessage(block));
     EXPECT_EQ(engine.calls, (std::vector<std::string>{"initialize a 0", "joinRoom 1  0"}));
+}
+
+// The frame size a join without "encodeType" takes comes from davevo.ini in
+// the program folder the override names, not from the one beside the
+// executable.
+TEST(MainManagerDispatch, AJoinsFrameSizeFollowsTheOverriddenProgramFolder)
+{
+    struct Case
+    {
+        QByteArray ini;
+        std::string call;
+    };
+    const std::vector<Case> cases = {
+        {"[video]\nFrameRate_w=1280\nFrameRate_h=720\n", "joinRoom 7  1"},
+        {"[video]\nFrameRate_w=1920\nFrameRate_h=1080\n", "joinRoom 7  2"},
+        {"[video]\nFrameRate_w=960\nFrameRate_h=540\n", "joinRoom 7  0"},
+        {QByteArray(), "joinRoom 7  0"}, // no file: the default size
+    };
+    const QByteArray before = qgetenv("QUENLOR_APP_DIR");
+    for (const Case &c : cases) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        if (!c.ini.isEmpty()) {
+            ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("config")));
+            QFile file(folder.path() + QStringLiteral("/config/davevo.ini"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.ini);
+        }
+        qputenv("QUENLOR_APP_DIR", QFile::encodeName(folder.path()));
+        RecordingEngine engine;
+        MainManager manager(nullptr, &engine);
+        manager.onMessageReceived(IPCMessage(IPCMessage::encodeMessage(
+            "{\"type\":\"joinMeeting\",\"content\":{\"roomId\":\"7\"}}")));
+        EXPECT_EQ(engine.calls, std::vector<std::string>{c.call}) << c.ini.constData();
+    }
+    if (before.isNull())
+        qunsetenv("QUENLOR_APP_DIR");
+    else
+        qputenv("QUENLOR_APP_DIR", before);
 }
 
 } // namespace

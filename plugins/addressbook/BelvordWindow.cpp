@@ -11,6 +11,7 @@
 #include "messages/RRosterMember_Request_t.h"
 #include "messages/RRosters_Request_t.h"
 #include "messages/RSingleValue_int_t.h"
+#include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/plugincore/RPluginConfig.h"
@@ -110,9 +111,9 @@ BelvordWindow::BelvordWindow(RPluginConfig *config, QWidget *parent)
     m_contentStack->setObjectName(QStringLiteral("stackedWidget"));
     m_contacts = new RContactsListWidget(m_contentStack);
     m_contacts->setObjectName(QStringLiteral("wgtContactslist"));
-    m_details = new RContactDetailWidget(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("config/zqapp.ini")),
-        m_contentStack);
+    m_details = new RContactDetailWidget(QString::fromStdString(Zq::RApp::appDir()) +
+                                             QStringLiteral("/config/zqapp.ini"),
+                                         m_contentStack);
     m_details->setObjectName(QStringLiteral("wgtContactDetails"));
     m_loading = new BelvordLoading(m_contentStack);
     m_loading->setObjectName(QStringLiteral("wgtLoading"));

@@ -58,6 +58,41 @@ HttpResponse coded(const std::string &body, const char *coding)
     return r;
 }
 
+// The exchange's bound unless a test sets another.
+constexpr int kDefaultBoundMs = 6000;
+
+// A precise timer of the default bound on the caller's thread, started
+// before the exchange: the exchange's own timer of a shorter set bound sits
+// in the same event loop, so it fires first however late the thread runs,
+// and the order of the two events tells which bound released the caller.
+class DefaultBoundMarker
+{
+public:
+    DefaultBoundMarker()
+    {
+        m_timer.setSingleShot(true);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { note("default bound"); });
+        m_timer.start(kDefaultBoundMs);
+    }
+    void released()
+    {
+        note("released");
+        m_timer.stop();
+    }
+    const std::string &order() const { return m_order; }
+
+private:
+    void note(const char *event)
+    {
+        if (!m_order.empty())
+            m_order += ", ";
+        m_order += event;
+    }
+    QTimer m_timer;
+    std::string m_order;
+};
+
 class HostileAnswers : public ::testing::Test
 {
 protected:
@@ -103,17 +138,17 @@ TEST_F(HostileAnswers, TheBoundIsSixSecondsAndNeverEndsEarly)
     silent.silent = true;
     https.route("POST", "/late", silent);
     RRestExchange::setReplyTimeoutMs(1000);
+    DefaultBoundMarker marker;
     QElapsedTimer clock;
     clock.start();
     RRestExchange::Outcome outcome;
     EXPECT_EQ(run("/late", outcome), "");
     const qint64 elapsed = clock.elapsed();
+    marker.released();
     EXPECT_EQ(outcome.code, RRestExchange::timeoutCode());
-    // A coarse timer may fire 5 % early; the bound is the bound. A busy
-    // machine may release the caller late, but never as late as the default
-    // bound, which would mean the set one was not used.
+    // A coarse timer may fire 5 % early; the bound is the bound.
     EXPECT_GE(elapsed, 1000);
-    EXPECT_LT(elapsed, 6000);
+    EXPECT_EQ(marker.order(), "released") << "released by the default bound, not the set one";
 }
 
 // Headers that keep coming, each line small, never ending the head: the
@@ -134,13 +169,16 @@ TEST_F(HostileAnswers, TrickledHeadersEndAtTheBound)
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
     ticker.start(10);
+    DefaultBoundMarker marker;
     QElapsedTimer clock;
     clock.start();
     RRestExchange::Outcome outcome;
     run("/trickle", outcome);
+    const qint64 elapsed = clock.elapsed();
+    marker.released();
     EXPECT_EQ(outcome.code, RRestExchange::timeoutCode());
-    EXPECT_GE(clock.elapsed(), 800);
-    EXPECT_LT(clock.elapsed(), 6000) << "released by the default bound, not the set one";
+    EXPECT_GE(elapsed, 800);
+    EXPECT_EQ(marker.order(), "released") << "released by the default bound, not the set one";
     EXPECT_GT(ticks, 0) << "the waiting thread's events did not run";
 }
 

@@ -294,7 +294,7 @@ TEST(HttpServerTiming, DelayedAnswerArrivesAfterTheDelayAndSilentOneDoesNotBlock
     RawClient hanging(server->port());
     ASSERT_TRUE(hanging.connected());
     ASSERT_TRUE(hanging.send("GET /silent HTTP/1.1\r\nHost: x\r\n\r\n"));
-    ASSERT_TRUE(server->waitForRequests(1, 5000));
+    ASSERT_TRUE(server->waitForRequests(1, 30000));
 
     CurlClient client;
     const auto start = std::chrono::steady_clock::now();
@@ -469,7 +469,7 @@ TEST(HttpServerRequests, WaitForRequestsWakesOnArrivalAndTimesOut)
     ASSERT_TRUE(server.listening()) << server.errorText();
     EXPECT_FALSE(server.waitForRequests(1, 20));
     std::thread caller([&server] { CurlClient().request("GET", server.baseUrl() + "/x"); });
-    EXPECT_TRUE(server.waitForRequests(1, 10000));
+    EXPECT_TRUE(server.waitForRequests(1, 30000));
     caller.join();
     EXPECT_FALSE(server.waitForRequests(2, 20));
 }

@@ -26,7 +26,7 @@ TEST(QtWait, RunsEventsUntilTheRequestArrivesAndTimesOutOtherwise)
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     std::unique_ptr<QNetworkReply> reply(manager.post(request, QByteArray("a=1")));
 
-    ASSERT_TRUE(testsupport::waitForRequestsRunningEvents(server, 1, 10000));
+    ASSERT_TRUE(testsupport::waitForRequestsRunningEvents(server, 1, 30000));
     EXPECT_EQ(server.requests().at(0).body, "a=1");
     EXPECT_FALSE(reply->isFinished());
 

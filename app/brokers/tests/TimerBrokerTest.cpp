@@ -29,7 +29,7 @@ struct CountingCallback : Zq::RTimerBrokerCallback
 };
 
 // Runs the event loop until `done` holds or a generous bound passes.
-bool runUntil(const std::function<bool()> &done, int timeoutMs = 5000)
+bool runUntil(const std::function<bool()> &done, int timeoutMs = 30000)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!done()) {

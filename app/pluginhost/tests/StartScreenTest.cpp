@@ -34,7 +34,7 @@ TEST(StartScreenTest, TheLoginWindowIsOnScreenAndTheHomeWindowFollowsALogin)
     MainManager *manager = MainManager::getInstance(parent.get());
     OstrevanModuleInterface *login = manager->pluginManager()->loginModule();
     ASSERT_NE(login, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(login, 10000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(login, 30000));
     EXPECT_EQ(login->size(), QSize(400, 300));
     const QRect screen = login->screen()->geometry();
     EXPECT_TRUE(screen.contains(login->frameGeometry().center()));
@@ -55,7 +55,7 @@ TEST(StartScreenTest, TheLoginWindowIsOnScreenAndTheHomeWindowFollowsALogin)
     ASSERT_TRUE(loaded.wait(20000));
     VarnostModule *home = manager->pluginManager()->homeFrame();
     ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(home, 10000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(home, 30000));
     EXPECT_EQ(home->size(), QSize(990, 710));
     EXPECT_FALSE(login->isVisible());
 

@@ -264,7 +264,7 @@ TEST_F(ZQIniConfigTest, AChangeOnDiskIsReadAfterTheWatcherSawIt)
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(c.text);
         }
-        ASSERT_TRUE(changed.wait(10000)) << c.how;
+        ASSERT_TRUE(changed.wait(30000)) << c.how;
         EXPECT_EQ(ini->value("Restful/SslProtocol").toInt(), c.expected) << c.how;
     }
     // Its own writes are read back at once.

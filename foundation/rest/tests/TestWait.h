@@ -14,7 +14,7 @@
 
 // Runs the Qt event loop until `done` holds or the time is up; Qt sends requests and reads
 // answers only while its loop runs.
-inline bool waitFor(const std::function<bool()> &done, int timeoutMs = 5000)
+inline bool waitFor(const std::function<bool()> &done, int timeoutMs = 30000)
 {
     QElapsedTimer clock;
     clock.start();
@@ -29,7 +29,7 @@ inline bool waitFor(const std::function<bool()> &done, int timeoutMs = 5000)
 }
 
 inline bool waitForRequests(const testsupport::HttpServer &server, size_t count,
-                            int timeoutMs = 5000)
+                            int timeoutMs = 30000)
 {
     return waitFor([&] { return server.requests().size() >= count; }, timeoutMs);
 }

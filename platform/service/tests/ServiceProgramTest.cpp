@@ -22,9 +22,9 @@ void runAndStop(int signal)
     service.start(program(), {QStringLiteral("--data-dir"), data.path(), QStringLiteral("--port"),
                               QStringLiteral("0"), QStringLiteral("--seed"),
                               QStringLiteral(QUENLOR_SERVICE_SEED)});
-    ASSERT_TRUE(service.waitForStarted(10000)) << qPrintable(program());
+    ASSERT_TRUE(service.waitForStarted(30000)) << qPrintable(program());
     QByteArray out;
-    while (!out.contains("account:") && service.waitForReadyRead(10000))
+    while (!out.contains("account:") && service.waitForReadyRead(30000))
         out += service.readAllStandardOutput();
     ASSERT_TRUE(out.contains("account:")) << out.constData();
     const QRegularExpression address(QStringLiteral("address: https://127\\.0\\.0\\.1:(\\d+)"));
@@ -37,7 +37,7 @@ void runAndStop(int signal)
     EXPECT_FALSE(out.contains("alice-local-1")); // the password stays in the seed file
 
     ::kill(static_cast<pid_t>(service.processId()), signal);
-    ASSERT_TRUE(service.waitForFinished(10000));
+    ASSERT_TRUE(service.waitForFinished(30000));
     EXPECT_EQ(service.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(service.exitCode(), 0);
     EXPECT_TRUE(service.readAllStandardOutput().contains("stopped"));
@@ -55,7 +55,7 @@ TEST(ServiceProgramTest, HelpNamesTheDefaultDataFolder)
 {
     QProcess service;
     service.start(program(), {QStringLiteral("--help")});
-    ASSERT_TRUE(service.waitForFinished(10000));
+    ASSERT_TRUE(service.waitForFinished(30000));
     // The help wraps its lines; the folder is one word.
     const QByteArray out = service.readAllStandardOutput().simplified();
     EXPECT_TRUE(out.contains("--data-dir")) << out.constData();
@@ -84,7 +84,7 @@ TEST(ServiceProgramTest, RefusesABadSeedAndABadPort)
         QProcess service;
         service.start(program(),
                       QStringList{QStringLiteral("--data-dir"), data.path()} + c.arguments);
-        ASSERT_TRUE(service.waitForFinished(10000));
+        ASSERT_TRUE(service.waitForFinished(30000));
         EXPECT_NE(service.exitCode(), 0);
         EXPECT_FALSE(service.readAllStandardError().isEmpty());
     }

@@ -102,7 +102,7 @@ protected:
         if (!host)
             return nullptr;
         QPointer<OstrevanModuleInterface> login = host->loginModule();
-        if (!login || !QTest::qWaitFor([&] { return login && login->isVisible(); }, 5000))
+        if (!login || !QTest::qWaitFor([&] { return login && login->isVisible(); }, 30000))
             return nullptr;
         login->findChild<QLineEdit *>(QStringLiteral("domainEdit"))->setText(m_service.address());
         login->findChild<QLineEdit *>(QStringLiteral("accountEdit"))

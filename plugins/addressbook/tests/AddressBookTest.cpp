@@ -400,6 +400,24 @@ TEST(BelvordContacts, RowsComeInBatchesOf201)
         << "all invisible is not an empty department";
 }
 
+namespace {
+
+// Carol's details as the business answers them.
+slothjson::RRosterGroupMember_Response_t carolsDetails()
+{
+    slothjson::RRosterGroupMember_Response_t answer;
+    answer.result.code = "200";
+    answer.member.member_id = "42";
+    answer.member.options.name = "Carol";
+    answer.member.options.account = "carol";
+    answer.member.options.email = "c@ex.io";
+    answer.member.options.phone = "5551234";
+    answer.member.options.duty = "Engineer";
+    return answer;
+}
+
+} // namespace
+
 TEST(BelvordDetails, MaskingFollowsCompanyAndLocalSwitches)
 {
     QTemporaryDir dir;
@@ -410,14 +428,7 @@ TEST(BelvordDetails, MaskingFollowsCompanyAndLocalSwitches)
         file.write(
             "[contactdetial]\nHideName=true\nHideEmail=true\nHideJob=false\nHidePhoneNum=true\n");
     }
-    slothjson::RRosterGroupMember_Response_t answer;
-    answer.result.code = "200";
-    answer.member.member_id = "42";
-    answer.member.options.name = "Carol";
-    answer.member.options.account = "carol";
-    answer.member.options.email = "c@ex.io";
-    answer.member.options.phone = "5551234";
-    answer.member.options.duty = "Engineer";
+    slothjson::RRosterGroupMember_Response_t answer = carolsDetails();
     slothjson::RRosterGroup_t g;
     g.groupId = "10";
     g.name = "Sales";
@@ -468,6 +479,37 @@ TEST(BelvordDetails, MaskingFollowsCompanyAndLocalSwitches)
     panel.setContactDetailInfo(answer);
     EXPECT_EQ(panel.findChild<QLabel *>("lbmail_value")->text(), QStringLiteral("--"));
     EXPECT_EQ(panel.findChild<QLabel *>("lbdepartment_value")->text(), QStringLiteral("--"));
+}
+
+// The window's detail panel takes its local masking switches from zqapp.ini
+// in the program folder the override names, not from the one beside the
+// executable.
+TEST(BelvordDetails, TheLocalSwitchesComeFromTheOverriddenProgramFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("config")));
+    {
+        QFile file(folder.path() + QStringLiteral("/config/zqapp.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[contactdetial]\nHideEmail=true\n");
+    }
+    const QByteArray before = qgetenv("QUENLOR_APP_DIR");
+    qputenv("QUENLOR_APP_DIR", QFile::encodeName(folder.path()));
+    std::unique_ptr<Fixture> f = std::make_unique<Fixture>();
+    if (before.isNull())
+        qunsetenv("QUENLOR_APP_DIR");
+    else
+        qputenv("QUENLOR_APP_DIR", before);
+    auto *panel = f->window->findChild<RContactDetailWidget *>(QStringLiteral("wgtContactDetails"));
+    ASSERT_NE(panel, nullptr);
+    const slothjson::RRosterGroupMember_Response_t answer = carolsDetails();
+    panel->setContactsSettings({1, 1, 1, 1});
+    panel->setLoginAccount(QStringLiteral("bob"));
+    panel->setContactDetailInfo(answer);
+    EXPECT_EQ(panel->findChild<QLabel *>("lbmail_value")->text().toStdString(), "Click to view");
+    EXPECT_EQ(panel->findChild<QLabel *>("lbphone_value")->text().toStdString(), "5551234")
+        << "a switch the file does not set stays off";
 }
 
 TEST(BelvordDetails, ARowPressAsksItsDetailsAndScheduleSendsTheContact)

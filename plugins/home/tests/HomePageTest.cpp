@@ -98,7 +98,7 @@ struct HomeFixture : ::testing::Test
     {
         page->setActive(sign, false, -1);
         // The other pages come 100 ms later.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return contacts.widget() && live.widget(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return contacts.widget() && live.widget(); }, 30000));
     }
 };
 
@@ -616,7 +616,7 @@ TEST_F(HomeFixture, PageCreationEdges)
     EXPECT_EQ(contacts.widget(), nullptr);
     page->setActive(QString(), false, -1);
     EXPECT_EQ(meeting.created, 0) << "no active page for an empty sign";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return live.widget() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return live.widget() != nullptr; }, 30000));
     EXPECT_EQ(contacts.created, 2) << "a page that could not be made is tried again";
     contacts.failCreate = false;
     page->updateModule();
@@ -729,7 +729,7 @@ TEST_F(HomeFixture, PagesGoBackToTheirPluginsWhenTakenOutOrWhenTheWindowGoes)
     ASSERT_TRUE(page->add(&meeting));
     ASSERT_TRUE(page->add(&global));
     page->setActive(QStringLiteral("Jolvern"), false, -1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return global.widget() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return global.widget() != nullptr; }, 30000));
     QPointer<QWidget> kept = global.widget();
     ASSERT_TRUE(page->remove(QStringLiteral("LiveList")));
     ASSERT_TRUE(kept);

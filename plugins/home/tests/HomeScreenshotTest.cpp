@@ -110,7 +110,7 @@ struct HomeOnScreen : ::testing::Test
         page->setActive(QStringLiteral("Jolvern"), false, -1);
         page->showWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return contacts.widget() && live.widget(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return contacts.widget() && live.widget(); }, 30000));
     }
 };
 

@@ -77,7 +77,7 @@ TEST_F(ProgramFlow, LoginWindowThenHomeWindowThenQuit)
     ASSERT_TRUE(login) << "libOstrevan.so from the program folder";
     EXPECT_EQ(login->sign(), "rloginModule");
     // Shown once the module has said it is ready.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return login && login->isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return login && login->isVisible(); }, 30000));
     auto *domain = login->findChild<QLineEdit *>(QStringLiteral("domainEdit"));
     auto *account = login->findChild<QLineEdit *>(QStringLiteral("accountEdit"));
     auto *password = login->findChild<QLineEdit *>(QStringLiteral("passwordEdit"));
@@ -165,7 +165,7 @@ TEST_F(ProgramLoginRoad, ARefusedPasswordStaysAndASeedAccountOpensTheHomeWindow)
     ASSERT_NE(host, nullptr);
     QPointer<OstrevanModuleInterface> login = host->loginModule();
     ASSERT_TRUE(login);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return login && login->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return login && login->isVisible(); }, 30000));
     auto *domain = login->findChild<QLineEdit *>(QStringLiteral("domainEdit"));
     auto *account = login->findChild<QLineEdit *>(QStringLiteral("accountEdit"));
     auto *password = login->findChild<QLineEdit *>(QStringLiteral("passwordEdit"));

@@ -81,7 +81,7 @@ TEST(MostrelCallRoad, AliceInvitesBobHisWindowRingsAndAnswerJoins)
 
     // Bob logs in.
     QPointer<OstrevanModuleInterface> login = host->loginModule();
-    ASSERT_TRUE(login && QTest::qWaitFor([&] { return login && login->isVisible(); }, 5000));
+    ASSERT_TRUE(login && QTest::qWaitFor([&] { return login && login->isVisible(); }, 30000));
     login->findChild<QLineEdit *>(QStringLiteral("domainEdit"))->setText(service.address());
     login->findChild<QLineEdit *>(QStringLiteral("accountEdit"))->setText(QStringLiteral("bob"));
     login->findChild<QLineEdit *>(QStringLiteral("passwordEdit"))

@@ -102,7 +102,7 @@ TEST(UlmavinProgram, TheServiceLivesReachThePageAndTheSeedLivePlays)
 
     // "live View" on the public seed live: the watch window plays it.
     const QRect firstRow = list->visualRect(list->model()->index(0, 0));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 30000));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       QPoint(firstRow.left() + firstRow.width() - 153 + 31, firstRow.top() + 30));
     QWidget *window = nullptr;

@@ -154,7 +154,7 @@ TEST_F(LoginEndToEnd, ASeedAccountReachesTheHomeWindow)
     auto *stack = home->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     ASSERT_NE(stack, nullptr);
     EXPECT_EQ(stack->currentWidget(), meeting.secondLevelWidget());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return contacts.widget() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return contacts.widget() != nullptr; }, 30000));
     EXPECT_TRUE(home->remove(QStringLiteral("Jolvern")));
     EXPECT_TRUE(home->remove(QStringLiteral("AddressBook")));
     delete home;

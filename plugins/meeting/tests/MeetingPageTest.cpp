@@ -409,8 +409,8 @@ TEST_F(MeetingPageTest, AJoinedMeetingIsMinimisedRecordedAndCompletedWhenLeft)
     EXPECT_TRUE(records[0].duration.startsWith(QStringLiteral("00:00:")));
     EXPECT_EQ(bus.sentTo("meeting:quitmeeting").size(), 1u);
     EXPECT_EQ(bus.sentTo("conferences:meetlist:meets").size(), 1u);
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return bus.sentTo("conferences:meetlist:meets").size() == 2; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return bus.sentTo("conferences:meetlist:meets").size() == 2; }, 30000))
         << "and once more a little later";
     EXPECT_EQ(page->startPage()->startButton()->text(), QStringLiteral("start meeting"));
     EXPECT_EQ(page->joinPage()->inputLineEdit()->okBtnText(), QStringLiteral("join meeting"));

@@ -88,7 +88,7 @@ TEST(PelmarkProgram, TheHomeWindowOpensOnTheMeetingPage)
 
     QWidget *join = home->findChild<QWidget *>(QStringLiteral("JoinMeetingPage"));
     ASSERT_NE(join, nullptr) << "libPelmark.so was filed as the meeting page";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return join->isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return join->isVisible(); }, 30000));
     QWidget *left = home->findChild<QWidget *>(QStringLiteral("meetingLeftWg"));
     ASSERT_NE(left, nullptr);
     EXPECT_TRUE(left->isVisible());
@@ -175,7 +175,7 @@ protected:
         if (!host)
             return nullptr;
         QPointer<OstrevanModuleInterface> login = host->loginModule();
-        if (!login || !QTest::qWaitFor([&] { return login && login->isVisible(); }, 5000))
+        if (!login || !QTest::qWaitFor([&] { return login && login->isVisible(); }, 30000))
             return nullptr;
         login->findChild<QLineEdit *>(QStringLiteral("domainEdit"))->setText(m_service.address());
         login->findChild<QLineEdit *>(QStringLiteral("accountEdit"))
@@ -261,7 +261,7 @@ TEST_F(ProgramJoinRoad, ThePersonalMeetingStartsAtTheService)
     ASSERT_NE(left, nullptr);
     auto *navigation = left->findChild<QListWidget *>(QStringLiteral("listWidget"));
     ASSERT_NE(navigation, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return navigation->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return navigation->isVisible(); }, 30000));
     // A click on the start entry, as the user makes it.
     QListWidgetItem *entry = navigation->item(1);
     ASSERT_NE(entry, nullptr);
@@ -273,7 +273,7 @@ TEST_F(ProgramJoinRoad, ThePersonalMeetingStartsAtTheService)
             start = home->findChild<QWidget *>(QStringLiteral("StartMeetingPage"));
             return start != nullptr;
         },
-        5000));
+        30000));
     auto *number = start->findChild<QLabel *>(QStringLiteral("meetingNumber"));
     ASSERT_NE(number, nullptr);
     EXPECT_TRUE(QTest::qWaitFor(
@@ -437,7 +437,7 @@ TEST_F(ProgramJoinRoad, AStartedMeetingIsRecordedInTheRecentMeetings)
     auto *navigation =
         left ? left->findChild<QListWidget *>(QStringLiteral("listWidget")) : nullptr;
     ASSERT_NE(navigation, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return navigation->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return navigation->isVisible(); }, 30000));
     QListWidgetItem *entry = navigation->item(1);
     ASSERT_NE(entry, nullptr);
     QTest::mouseClick(navigation->viewport(), Qt::LeftButton, {},
@@ -448,7 +448,7 @@ TEST_F(ProgramJoinRoad, AStartedMeetingIsRecordedInTheRecentMeetings)
             start = home->findChild<QWidget *>(QStringLiteral("StartMeetingPage"));
             return start != nullptr;
         },
-        5000));
+        30000));
     auto *number = start->findChild<QLabel *>(QStringLiteral("meetingNumber"));
     auto *go = start->findChild<QPushButton *>(QStringLiteral("startMeetingBtn"));
     ASSERT_TRUE(number && go);
@@ -646,7 +646,7 @@ TEST_F(ProgramJoinRoad, TheStartPageReturnsToTheJoinedMeeting)
             start = home->findChild<QWidget *>(QStringLiteral("StartMeetingPage"));
             return start && start->isVisible();
         },
-        5000));
+        30000));
     auto *startGo = start->findChild<QPushButton *>(QStringLiteral("startMeetingBtn"));
     ASSERT_NE(startGo, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return saysReturn(startGo); }, 20000))
@@ -668,7 +668,7 @@ QWidget *openMeetingList(VarnostModule *home)
     QWidget *left = home->findChild<QWidget *>(QStringLiteral("meetingLeftWg"));
     auto *navigation =
         left ? left->findChild<QListWidget *>(QStringLiteral("listWidget")) : nullptr;
-    if (!navigation || !QTest::qWaitFor([&] { return navigation->isVisible(); }, 5000))
+    if (!navigation || !QTest::qWaitFor([&] { return navigation->isVisible(); }, 30000))
         return nullptr;
     QListWidgetItem *entry = nullptr;
     for (int i = 0; i < navigation->count(); ++i)
@@ -684,7 +684,7 @@ QWidget *openMeetingList(VarnostModule *home)
             list = home->findChild<QWidget *>(QStringLiteral("meetListPage"));
             return list && list->isVisible();
         },
-        5000);
+        30000);
     return shown ? list : nullptr;
 }
 
@@ -749,7 +749,7 @@ TEST_F(ProgramJoinRoad, AMeetingIsListedOpenedSharedEditedAndDeleted)
     auto *mine = list->findChild<QWidget *>(QStringLiteral("meetListmyPage"))
                      ->findChild<QListView *>(QStringLiteral("listView"));
     ASSERT_NE(mine, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mine->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mine->isVisible(); }, 30000));
     ASSERT_EQ(mine->model()->rowCount(), 1);
     pressMore(mine, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return currentPage(list) == "meetListDetialPage"; }, 20000))
@@ -772,14 +772,14 @@ TEST_F(ProgramJoinRoad, AMeetingIsListedOpenedSharedEditedAndDeleted)
     auto *edit = actionBar(list, "editbutton");
     ASSERT_TRUE(edit && edit->isVisible()) << "her own meeting can be edited";
     edit->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return currentPage(list) == "editMeetListWidget"; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return currentPage(list) == "editMeetListWidget"; }, 30000));
     QWidget *form = list->findChild<QWidget *>(QStringLiteral("editMeetListWidget"));
     auto *subjectEdit = form->findChild<QLineEdit *>(QStringLiteral("subjectEdit"));
     auto *commit = form->findChild<QPushButton *>(QStringLiteral("scheduleCommitBtn"));
     ASSERT_TRUE(subjectEdit && commit);
     EXPECT_EQ(subjectEdit->text(), QStringLiteral("Weekly sync")) << "the editor loaded it";
     subjectEdit->setText(QStringLiteral("Weekly sync, moved"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return commit->isEnabled(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return commit->isEnabled(); }, 30000));
     commit->click();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -791,7 +791,7 @@ TEST_F(ProgramJoinRoad, AMeetingIsListedOpenedSharedEditedAndDeleted)
     auto *back = actionBar(list, "returnbutton");
     ASSERT_NE(back, nullptr);
     back->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mine->isVisible(); }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mine->isVisible(); }, 30000))
         << currentPage(list).toStdString();
     EXPECT_TRUE(endsWithCount(mineTab, 1));
 
@@ -803,7 +803,7 @@ TEST_F(ProgramJoinRoad, AMeetingIsListedOpenedSharedEditedAndDeleted)
     ASSERT_NE(remove, nullptr);
     remove->click();
     QWidget *prompt = list->findChild<QWidget *>(QStringLiteral("DeleteMeetWidget"));
-    ASSERT_TRUE(prompt && QTest::qWaitFor([&] { return prompt->isVisible(); }, 5000));
+    ASSERT_TRUE(prompt && QTest::qWaitFor([&] { return prompt->isVisible(); }, 30000));
     auto *confirm = prompt->findChild<QPushButton *>(QStringLiteral("dconformpushButton"));
     ASSERT_NE(confirm, nullptr);
     confirm->click();

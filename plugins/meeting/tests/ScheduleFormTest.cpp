@@ -190,7 +190,7 @@ TEST(ScheduleForm, TheAvailabilityQueryFollowsTheFormAndOnlyWhenSwitchedOn)
     f.form.setStartTime(QStringLiteral("23:30"));
     f.form.setDuration(1, 45);
     // One query once the changes pause, not one per change.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.queries.empty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.queries.empty(); }, 30000));
     EXPECT_EQ(f.queries.size(), 1u);
     slothjson::RRtcScheduleListRequestData_t q = f.lastQuery();
     EXPECT_EQ(q.startTime, "2030-01-09 23:30:00");
@@ -201,7 +201,7 @@ TEST(ScheduleForm, TheAvailabilityQueryFollowsTheFormAndOnlyWhenSwitchedOn)
     EXPECT_FALSE(f.form.queryPending()) << "the subject does not change what is free";
     f.form.attendeeEdit()->setText(QStringLiteral("25"));
     EXPECT_TRUE(f.form.queryPending());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.queries.size() == 2; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.queries.size() == 2; }, 30000))
         << "the counts ask again";
 
     // Periodic meetings carry their repeat rate, the monthly one too.

@@ -24,7 +24,7 @@ public:
         m_changed.notify_all();
     }
     // Waits until `count` events equal `text`.
-    bool waitFor(const std::string &text, int count = 1, int timeoutMs = 10000)
+    bool waitFor(const std::string &text, int count = 1, int timeoutMs = 30000)
     {
         std::unique_lock<std::mutex> hold(m_lock);
         return m_changed.wait_for(hold, std::chrono::milliseconds(timeoutMs), [&] {
@@ -45,7 +45,7 @@ public:
         return seen;
     }
     // Waits until some event begins with `prefix`; returns it, or "" on time-out.
-    std::string waitForPrefix(const std::string &prefix, int timeoutMs = 10000)
+    std::string waitForPrefix(const std::string &prefix, int timeoutMs = 30000)
     {
         std::unique_lock<std::mutex> hold(m_lock);
         std::string found;

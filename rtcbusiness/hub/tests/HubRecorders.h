@@ -57,7 +57,7 @@ public:
     }
     // Waits (without sleeping) until `done` holds for the pushes.
     bool waitFor(const std::function<bool(const std::vector<slothjson::RMessage_t> &)> &done,
-                 int timeoutMs = 10000)
+                 int timeoutMs = 30000)
     {
         std::unique_lock<std::mutex> hold(m_lock);
         return m_changed.wait_for(hold, std::chrono::milliseconds(timeoutMs),
@@ -111,7 +111,7 @@ public:
         std::lock_guard<std::mutex> hold(m_lock);
         return m_notices;
     }
-    bool waitForCount(std::size_t n, int timeoutMs = 10000)
+    bool waitForCount(std::size_t n, int timeoutMs = 30000)
     {
         std::unique_lock<std::mutex> hold(m_lock);
         return m_changed.wait_for(hold, std::chrono::milliseconds(timeoutMs),

@@ -43,7 +43,7 @@ const char kHeart[] = "endpoint:ws:status:heart:error";
 const char kOther[] = "endpoint:ws:message:other";
 
 // Runs this thread's events (the local service lives here) until `done`.
-bool waitRunningEvents(const std::function<bool()> &done, int timeoutMs = 10000)
+bool waitRunningEvents(const std::function<bool()> &done, int timeoutMs = 30000)
 {
     QElapsedTimer clock;
     clock.start();

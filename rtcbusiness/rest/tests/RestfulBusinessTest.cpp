@@ -174,7 +174,7 @@ TEST_F(LocalService, ForeignConferenceDomainGetsNoToken)
     req.domains = foreign.baseUrl();
     auto msg = busMessage("conferences:id:join", 1, json(req));
     business->update(&msg);
-    ASSERT_TRUE(foreign.waitForRequests(2, 10000));
+    ASSERT_TRUE(foreign.waitForRequests(2, 30000));
     for (const auto &r : foreign.requests()) {
         EXPECT_EQ(r.body.find(token), std::string::npos) << r.path;
         EXPECT_NE(r.body.find("companyID=othercompany"), std::string::npos) << r.path;

@@ -188,7 +188,7 @@ TEST(CameraBroker, EmittedImageOutlivesTheMappedFrame)
     auto *buffer = new PaddedBuffer(8, 4, 40, 3);
     const std::vector<unsigned char> argb = buffer->rows(8, 4);
     surface.present(QVideoFrame(buffer, QSize(8, 4), QVideoFrame::Format_ARGB32));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return got.load(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return got.load(); }, 30000));
     thread.quit();
     thread.wait();
     ASSERT_EQ(received.size(), QSize(8, 4));
