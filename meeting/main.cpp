@@ -120,6 +120,9 @@ int main(int argc, char *argv[])
     QTranslator translator;
     if (translator.load("Mivarex_" + language, programFolder + "/translations/"))
         app.installTranslator(&translator);
+    else
+        rtraceLog(3, "main: no translation Mivarex_{0} in {1}/translations, texts stay in English",
+                  language.toStdString(), programFolder.toStdString());
 
     rtraceLog(2, "main::threadId:{0}", std::this_thread::get_id());
     QElapsedTimer elapsed;

@@ -53,8 +53,11 @@ bool installMeetingTranslator(QTranslator *&translator)
         translator = new QTranslator;
     const QString file = programFile(chinese ? QStringLiteral("translations/Mivarex_zh.qm")
                                              : QStringLiteral("translations/Mivarex_en.qm"));
-    if (!translator->load(file))
+    if (!translator->load(file)) {
+        rtraceLog(3, "installMeetingTranslator: cannot load {0}, the texts stay in English",
+                  file.toStdString());
         return false;
+    }
     return QCoreApplication::installTranslator(translator);
 }
 

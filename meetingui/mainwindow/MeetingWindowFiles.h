@@ -21,10 +21,10 @@ QString readSkinStyleSheet(const QString &name, bool hd);
 // A layout's margins times the display ratio.
 void scaleContentsMargins(QLayout *layout, double ratio);
 // A file of the program folder.
-QString programFile(const QString &relative);
+MIVAREXWINDOW_EXPORT QString programFile(const QString &relative);
 // Loads the meeting window's translation of the chosen language into the
 // translator (made on first use) and installs it; false where there is none.
-bool installMeetingTranslator(QTranslator *&translator);
+MIVAREXWINDOW_EXPORT bool installMeetingTranslator(QTranslator *&translator);
 
 // The meeting skin's camera-off pictures: raw I420 files (160x90, 320x180
 // and 640x360) in the skin's picture folder of the program folder, where the

@@ -234,6 +234,27 @@ private:
     // come yet (0 for none): until then no other control starts.
     quint64 m_cameraApplication = 0;
 
+    // The frameless panel moves by a left-button drag and resizes vertically
+    // by its own top and bottom edges, as no window manager frame does it.
+public:
+    enum eResizeEdge { Edge_None = 0, Edge_Top = 1, Edge_Bottom = 2 };
+    // The edge a press at y (panel coordinates) grabs on a panel of that height.
+    static eResizeEdge resizeEdgeAt(int y, int height);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    static constexpr int kResizeBorder = 3;
+    QPoint m_dragOffset;
+    // The press's global point and the geometry then, for a resize.
+    QPoint m_pressPoint;
+    QRect m_pressGeometry;
+    bool m_dragging = false;
+    eResizeEdge m_resizeEdge = Edge_None;
+
 protected:
     void hideEvent(QHideEvent *event) override;
 

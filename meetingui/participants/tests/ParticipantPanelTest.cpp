@@ -10,10 +10,12 @@
 #include "platform/guikit/RHorizontalButtonGroup.h"
 #include "platform/guikit/RTipWidget.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -378,4 +380,59 @@ TEST(ParticipantsComponent, TheButtonGoneWithItsBarIsNotTouched)
     ASSERT_NE(button, nullptr);
     k.c.setAttendeeCount(3);
     EXPECT_EQ(button->promptText(), "3");
+}
+
+// The frameless panel's own move and vertical resize, by the geometry it
+// sets itself: a left press within 3 pixels of the top or bottom resizes
+// that edge, anywhere else drags the panel, another button does neither.
+TEST(ParticipantPanel, DragAndEdgeResizeSetTheGeometry)
+{
+    struct Case
+    {
+        const char *name;
+        Qt::MouseButton button;
+        int pressY; // from the top; negative from the bottom (h + pressY)
+        QPoint by;
+        int top, height, x; // expected change of each
+    } cases[] = {
+        {"top edge", Qt::LeftButton, 3, {0, -40}, -40, 40, 0},
+        {"top edge inwards", Qt::LeftButton, 0, {5, 25}, 25, -25, 0},
+        {"bottom edge", Qt::LeftButton, -3, {0, 50}, 0, 50, 0},
+        {"inside the top edge", Qt::LeftButton, 4, {30, 20}, 20, 0, 30},
+        {"inside the bottom edge", Qt::LeftButton, -4, {-10, 15}, 15, 0, -10},
+        {"right button", Qt::RightButton, 200, {30, 20}, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RPanelAttendeesManage panel(nullptr, 1.0f);
+        panel.setGeometry(200, 150, 723, 490);
+        panel.show();
+        const QRect start = panel.geometry();
+        const QPoint local(100, c.pressY >= 0 ? c.pressY : start.height() + c.pressY);
+        const QPoint global = start.topLeft() + local;
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, c.button, c.button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&panel, &press);
+        const QPoint to = global + c.by;
+        QMouseEvent move(QEvent::MouseMove, panel.mapFromGlobal(to), to, Qt::NoButton, c.button,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&panel, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, panel.mapFromGlobal(to), to, c.button,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&panel, &release);
+        EXPECT_EQ(panel.geometry().top(), start.top() + c.top);
+        EXPECT_EQ(panel.geometry().height(), start.height() + c.height);
+        EXPECT_EQ(panel.geometry().left(), start.left() + c.x);
+        // After the release a move with no button changes nothing.
+        const QPoint later = to + QPoint(40, 40);
+        QMouseEvent idle(QEvent::MouseMove, panel.mapFromGlobal(later), later, Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        const QRect released = panel.geometry();
+        QApplication::sendEvent(&panel, &idle);
+        EXPECT_EQ(panel.geometry(), released);
+    }
+    EXPECT_EQ(RPanelAttendeesManage::resizeEdgeAt(3, 490), RPanelAttendeesManage::Edge_Top);
+    EXPECT_EQ(RPanelAttendeesManage::resizeEdgeAt(4, 490), RPanelAttendeesManage::Edge_None);
+    EXPECT_EQ(RPanelAttendeesManage::resizeEdgeAt(487, 490), RPanelAttendeesManage::Edge_Bottom);
+    EXPECT_EQ(RPanelAttendeesManage::resizeEdgeAt(486, 490), RPanelAttendeesManage::Edge_None);
 }

@@ -15,11 +15,14 @@
 #include "qtcore/helpers/UiHelpers.h"
 #include "testsupport/GtestWait.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QListView>
+#include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardItemModel>
@@ -232,4 +235,114 @@ TEST(ParticipantScreenTest, TheAudienceWaitingPage)
     QLabel *picture = page.pictureLabel();
     EXPECT_GE(tip->mapTo(&page, QPoint(0, 0)).y(),
               picture->mapTo(&page, QPoint(0, picture->height())).y() + page.tipTopMargin());
+}
+
+namespace {
+
+// A left-button press, a move to the point and a release, as the panel gets
+// them from the display.
+void pressMoveRelease(QWidget *w, const QPoint &local, const QPoint &by)
+{
+    const QPoint global = w->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    const QPoint to = global + by;
+    QMouseEvent move(QEvent::MouseMove, w->mapFromGlobal(to), to, Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, w->mapFromGlobal(to), to, Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+// Whether the screen shows the panel's dark background just inside each
+// corner of the rectangle and not just outside its top and bottom.
+bool screenShowsPanelAt(const QRect &r)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QImage shot = screen->grabWindow(0).toImage();
+    const QColor dark(0x1e, 0x22, 0x26);
+    const int s = int(shot.width() / screen->geometry().width());
+    auto at = [&](int x, int y) { return shot.pixelColor(x * s, y * s); };
+    return near(at(r.left() + 1, r.top() + 1), dark) &&
+           near(at(r.right() - 1, r.bottom() - 1), dark) &&
+           (r.top() == 0 || !near(at(r.left() + 1, r.top() - 2), dark)) &&
+           !near(at(r.left() + 1, r.bottom() + 2), dark);
+}
+
+} // namespace
+
+// On a display with no window manager the panel moves and resizes itself:
+// the X window follows, at this display's ratio (1920 x 1080 here, 2560 x
+// 1440 on a private display).
+TEST(ParticipantScreenTest, DragAndEdgeResizeOnThisDisplay)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X display of scripts/test.sh";
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    RPanelAttendeesManage panel(nullptr, Wendrill::displayRadio());
+    panel.move(100, 100);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, 30000));
+    const QRect start = panel.geometry();
+    const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+
+    // A drag from the middle of the title.
+    pressMoveRelease(&panel, QPoint(start.width() / 2, 20), QPoint(300, 200));
+    const QRect moved = start.translated(300, 200);
+    EXPECT_EQ(panel.geometry(), moved);
+    QUENLOR_EXPECT_WAIT_UNTIL(screenShowsPanelAt(moved));
+
+    // The bottom edge down, then the top edge up.
+    pressMoveRelease(&panel, QPoint(start.width() / 2, moved.height() - 2), QPoint(0, 120));
+    QRect taller = moved.adjusted(0, 0, 0, 120);
+    EXPECT_EQ(panel.geometry(), taller);
+    pressMoveRelease(&panel, QPoint(start.width() / 2, 1), QPoint(0, -150));
+    taller.setTop(taller.top() - 150);
+    EXPECT_EQ(panel.geometry(), taller);
+    QUENLOR_EXPECT_WAIT_UNTIL(screenShowsPanelAt(taller));
+    QScreen *primary = QGuiApplication::primaryScreen();
+    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        primary->grabWindow(0).save(
+            QDir(QString::fromLocal8Bit(dir)).filePath("participants-resized-" + size + ".png"));
+    panel.hide();
+}
+
+TEST(ParticipantScreenTest, DragAndEdgeResizeOnAWideDisplay)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb") ||
+        QGuiApplication::primaryScreen()->geometry().width() > 1920 ||
+        qEnvironmentVariableIsSet("QUENLOR_PARTICIPANTS_SCREEN_CHILD"))
+        GTEST_SKIP() << "needs the 1920 x 1080 display of scripts/test.sh";
+    QProcess xvfb;
+    // Xvfb picks a free display and writes its number to its output.
+    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "2560x1440x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(xvfb.waitForStarted(30000));
+    QByteArray number;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            number += xvfb.readAllStandardOutput();
+            return number.contains('\n');
+        },
+        30000));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
+    env.insert("QUENLOR_PARTICIPANTS_SCREEN_CHILD", "1");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=ParticipantScreenTest.DragAndEdgeResizeOnThisDisplay"});
+    ASSERT_TRUE(child.waitForStarted(30000));
+    const bool finished = child.waitForFinished(60000);
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    xvfb.terminate();
+    if (!xvfb.waitForFinished(30000))
+        xvfb.kill();
+    ASSERT_TRUE(finished) << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
