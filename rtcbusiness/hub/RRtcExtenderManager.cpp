@@ -302,12 +302,13 @@ bool RRtcExtenderManager::addNetExternder(slothjson::RMessage_t *msg)
 {
     if (!msg)
         return false;
+    // A body that is no screen, or a screen the layout refused, adds
+    // nothing and is no success.
     slothjson::RScreen_t screen;
-    slothjson::load_from_string(msg->data, screen);
+    if (!slothjson::load_from_string(msg->data, screen))
+        return false;
     RRtcModeManagerSeam *modes = masterCtrl() ? masterCtrl()->getModeMgr() : nullptr;
-    if (modes)
-        modes->addScreen(screen);
-    return true;
+    return modes && modes->addScreen(screen);
 }
 
 bool RRtcExtenderManager::removeExtender(slothjson::RMessage_t *msg)
@@ -315,9 +316,15 @@ bool RRtcExtenderManager::removeExtender(slothjson::RMessage_t *msg)
     if (!msg)
         return false;
     slothjson::RScreen_t screen;
-    slothjson::load_from_string(msg->data, screen);
+    if (!slothjson::load_from_string(msg->data, screen))
+        return false;
     RRtcMasterControl *ctrl = masterCtrl();
-    if (RRtcModeManagerSeam *modes = ctrl ? ctrl->getModeMgr() : nullptr)
+    RRtcModeManagerSeam *known = ctrl ? ctrl->getModeMgr() : nullptr;
+    // Only a screen the layout holds under that id and mode is removed.
+    if (!known || known->selectScreenById(screen.id).options.modeid != screen.options.modeid ||
+        screen.options.modeid < kFirstModeId)
+        return false;
+    if (RRtcModeManagerSeam *modes = ctrl->getModeMgr())
         modes->removeScreen(screen.options.modeid);
     if (RRtcSelectionThreadSeam *thread = ctrl ? ctrl->getVideoThread() : nullptr)
         thread->extrlDisconnect(screen.options.modeid);

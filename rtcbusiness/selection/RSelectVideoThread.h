@@ -101,7 +101,7 @@ public:
     void setSelectVideo(const Requests &requests);
     // Marks the listed modes' network screens connected and first connected
     // and forces the next layout push.
-    void updateExtrFinished(const std::list<int> &modeIds);
+    void updateExtrFinished(const std::list<int> &modeIds) override;
     // True once the selection thread has been started.
     bool threadStarted() const { return m_threadStarted.load(); }
 

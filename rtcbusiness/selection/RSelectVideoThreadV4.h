@@ -84,9 +84,10 @@ public:
     void extrlDisconnect(int modeId) override ZQ_EXCLUDES(selectionLock());
     // The screens are being exchanged: no forwarding is handed on
     // meanwhile.
-    void extrlExchanged(const slothjson::RUId2ModeIds_t &pairs) ZQ_EXCLUDES(selectionLock());
+    void extrlExchanged(const slothjson::RUId2ModeIds_t &pairs) override
+        ZQ_EXCLUDES(selectionLock());
     // The exchange ended: the listed modes connect anew.
-    void extrlExchangedFinished(const slothjson::RUId2ModeIds_t &pairs)
+    void extrlExchangedFinished(const slothjson::RUId2ModeIds_t &pairs) override
         ZQ_EXCLUDES(selectionLock());
     // Copies of the last cycle's forwarding table and of the forwardings it
     // handed on (one record per terminal source: the screens' addresses
