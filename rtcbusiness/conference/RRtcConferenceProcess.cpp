@@ -11,6 +11,7 @@
 #include "messages/RStateError_t.h"
 #include "messages/RTermGroupInfo_t.h"
 #include "platform/corelib/RLog.h"
+#include "platform/corelib/RThreadWrapper.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RBeforeJoiningInfosProcess.h"
 #include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
@@ -148,18 +149,18 @@ const std::vector<P::Row> &P::updateTable()
         {"action:device:cameras:priority", "camerasPriority", &P::camera_topic},
         {"action:device:carmer:joinmeeting:init", "joinConfSuccess", &P::camera_joinmeeting_init},
         {"action:device:cameras:id:mirror", "setCameraMirror", &P::camera_topic},
-        {"action:device:cameras:id:name", "extender", &P::not_built},
-        {"action:device:screens:exchanged", "extender", &P::not_built},
-        {"action:device:extender:id", "extender", &P::not_built},
-        {"zq:rmessage:endpoint:razuvoda:extender:init", "extender", &P::not_built},
-        {"zq:rmessage:endpoint:razuvoda:extender:id:finished", "extender", &P::not_built},
+        {"action:device:cameras:id:name", "setCameraName", &P::rename_camera},
+        {"action:device:screens:exchanged", "exchangedScreen", &P::exchange_screens},
+        {"action:device:extender:id", "extender", &P::extender_id},
+        {"zq:rmessage:endpoint:razuvoda:extender:init", "initExtender", &P::extender_init},
+        {"zq:rmessage:endpoint:razuvoda:extender:id:finished", "extenderFinished", &P::extender_finished},
         {"action:device:mictest", "micTest", &P::device_request},
         {"action:device:speaktest", "speakTest", &P::device_request},
         {"action:device:audiosin:id", "changeCurrentAudioDeviceInput", &P::device_request},
         {"action:device:camera:id:preview", "cameraPreview", &P::camera_topic},
-        {"action:device:camerasopen", "camerasopen", &P::not_built},
+        {"action:device:camerasopen", "camerasopen", &P::open_own_camera},
         {"action:device:camera:id:close:preview", "videoDeviceClose", &P::camera_topic},
-        {"action:device:camerasclose", "camerasclose", &P::not_built},
+        {"action:device:camerasclose", "camerasclose", &P::close_own_camera},
         {"action:device:camerasstatus", "changevideoDeviceStatus", &P::device_request},
         {"action:device:audiosout:id", "changeCurrentAudioDeviceOutput", &P::device_request},
         {"action:device:audiosin:id:volume", "changeCurrentAudioDeviceInputVolume", &P::device_request},
@@ -227,9 +228,9 @@ const std::vector<P::Row> &P::removeTable()
         {"conferences:id", "remove_conference", &P::remove_conference},
         {"conferences:id:audience", "remove_conference_id", &P::remove_conference_id},
         {"conferences:id:chairend", "remove_conference_chairend", &P::remove_conference_chairend},
-        {"action:device:extender:id", "extender", &P::not_built},
-        {"action:device:extender:disworked", "extender", &P::not_built},
-        {"action:device:extender:disconnect", "extender", &P::not_built},
+        {"action:device:extender:id", "extender", &P::extender_id},
+        {"action:device:extender:disworked", "extenderDiswork", &P::extender_diswork},
+        {"action:device:extender:disconnect", "extenderDisconnect_v2", &P::extender_disconnect},
         {"conferences:id:infos:sendstreams", "nonsupport", &P::nonsupport},
         {"conferences:id:infos:recvstreams", "nonsupport", &P::nonsupport},
         {"conferences:id:ctrl:master:dropterm", "nonsupport", &P::nonsupport},
@@ -290,7 +291,17 @@ RRtcConferenceProcess::RRtcConferenceProcess(RRtcMasterControl *ctrl)
     }
 }
 
-RRtcConferenceProcess::~RRtcConferenceProcess() = default;
+RRtcConferenceProcess::~RRtcConferenceProcess()
+{
+    // The extender-init thread reaches this process: it ends first.
+    std::unique_ptr<RThreadWrapper> thread;
+    {
+        RMutexLocker hold(m_extrThreadLock);
+        thread = std::move(m_extrInitThread);
+    }
+    if (thread)
+        thread->Stop();
+}
 
 void RRtcConferenceProcess::init_endpoints()
 {

@@ -6,15 +6,23 @@
 #include "rtcbusiness/hub/RRtcRoutedProcess.h"
 #include "rtcshared_export.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+namespace Zq {
+class RThreadWrapper;
+} // namespace Zq
+
 namespace Zq::RRtc {
 
+class RRtcCameraManagerSeam;
 class RRtcConfStateMgrBusiness;
+class RRtcExtenderManager;
 class RRtcTerminalMgrBusiness;
 } // namespace Zq::RRtc
 
@@ -184,8 +192,56 @@ private:
     slothjson::RMessageResponse_t camera_init(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t update_device_camera(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t remove_device_camera(slothjson::RMessage_t *msg);
+    // A removed camera leaves the own terminal's locked videos; the chair's
+    // last one moves the focus to the terminal's primary video.
+    void releaseLockedVideo(int videoId);
     // The cameras' conference topics (video state, preview, join, leave).
     slothjson::RMessageResponse_t camera_topic(slothjson::RMessage_t *msg);
+
+    // ---- the own cameras and the extender screens
+    // (RRtcConferenceCameraRows.cpp) ------------------------------------------
+public:
+    // The extender-screen readiness as the rows left it, for the window's
+    // delivery and for tests.
+    struct ExtenderReadiness
+    {
+        bool screensFinished = false;
+        bool waiting = false;
+        std::map<int, bool> modeFinished;
+        std::vector<int> screenIds;
+    };
+    ExtenderReadiness extenderReadiness() const ZQ_EXCLUDES(m_lock);
+    // One pass of the extender-init thread ("RExtrInitThread", every
+    // 100 ms): once the extenders wait, the ready screens are delivered when
+    // every known mode is ready or after six passes with those that are;
+    // true when it delivered.
+    bool extrlInitProcess() ZQ_EXCLUDES(m_lock);
+    // True once the first ready report started the thread.
+    bool extrThreadStarted() const;
+    // Off: the ready reports start no thread and the caller runs the passes
+    // (tests count the passes instead of waiting for them).
+    void setExtrInitThreadEnabled(bool enabled);
+
+private:
+    RRtcCameraManagerSeam *cameraManager() const;
+    RRtcExtenderManager *extenderManager() const;
+    // Posts "action:device:cameras:id:status" with the value; the posted
+    // message.
+    slothjson::RMessage_t push_camera_status(bool on);
+    slothjson::RMessageResponse_t rename_camera(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t open_own_camera(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t close_own_camera(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t exchange_screens(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t extender_id(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t extender_diswork(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t extender_disconnect(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t extender_init(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t extender_finished(slothjson::RMessage_t *msg);
+    // The screen of the data (when it is one) waits again for its mode.
+    void extenderModeGone(const std::string &data) ZQ_EXCLUDES(m_lock);
+    void markExtenderFinished(int modeId) ZQ_REQUIRES(m_lock);
+    static bool extrInitThreadProc(void *self);
+    void startExtrInitThread();
 
     // The further processes (owned by the base), in the order they are tried.
     std::vector<RMessage::RMessageProcess *> m_further;
@@ -197,6 +253,12 @@ private:
     int m_extrWaitTicks ZQ_GUARDED_BY(m_lock) = 0;
     std::map<int, bool> m_extrModeFinished ZQ_GUARDED_BY(m_lock);
     std::vector<int> m_extrScreenIds ZQ_GUARDED_BY(m_lock);
+    // Made and started by the first ready report of a bus handler, stopped
+    // and freed by the destructor.
+    std::unique_ptr<RThreadWrapper> m_extrInitThread ZQ_GUARDED_BY(m_extrThreadLock);
+    std::atomic<bool> m_extrThreadStarted{false};
+    std::atomic<bool> m_extrThreadEnabled{true};
+    RMutex m_extrThreadLock;
 };
 
 } // namespace Zq::RRtc

@@ -3,11 +3,15 @@
 // manager; the mode manager then lays the own cameras out again.
 
 #include "messages/RDevice_t.h"
+#include "messages/RLockVideoOptions_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
 #include "rtcbusiness/conference/RRtcConferenceProcess.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
+
+#include <vector>
 
 namespace Zq::RRtc {
 
@@ -64,8 +68,12 @@ slothjson::RMessageResponse_t P::remove_device_camera(slothjson::RMessage_t *msg
     RRtcCameraManagerSeam *cameras = ctrl ? ctrl->cameraManagerBusiness() : nullptr;
     if (!cameras)
         return nonsupport(msg);
+    slothjson::RDevice_t removed;
+    const bool decoded = slothjson::load_from_string(msg->data, removed);
     const int code = cameras->videoDeviceremove(msg);
     rtraceLog(2, "RRtcConferenceProcess::remove cameras end");
+    if (decoded && code == RMessage::eNoError)
+        releaseLockedVideo(removed.options.id);
     if (code == RMessage::eNoError) {
         if (RRtcModeManagerSeam *modes = ctrl->getModeMgr())
             modes->updateVideos();
@@ -79,6 +87,31 @@ slothjson::RMessageResponse_t P::remove_device_camera(slothjson::RMessage_t *msg
         *msg, RMessage::eRtcEngine, 1,
         msg->header.from == "client:pad" ? "UnRegisterNetCamera" : "RemoveNewVideoSource",
         std::string());
+}
+
+void P::releaseLockedVideo(int videoId)
+{
+    RRazUvodaCache *c = masterControl() ? masterControl()->cache() : nullptr;
+    if (!c)
+        return;
+    const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    slothjson::RLockVideoOptions_t lock = c->selectLockVideo();
+    if (lock.termid <= 0 || static_cast<std::uint32_t>(lock.termid) != own || lock.videoids.empty())
+        return;
+    rtraceLog(2, "RRtcConferenceProcess::remove lockTerm begin");
+    std::vector<int> left;
+    for (int id : lock.videoids)
+        if (id != videoId)
+            left.push_back(id);
+    if (!c->isMaster()) {
+        lock.videoids.assign(left.begin(), left.end());
+        c->updateLockVideo(lock);
+    } else if (left.empty()) {
+        // The chair's own locked camera went: the focus moves to the
+        // terminal's primary video.
+        if (RRtcConfStateMgrBusiness *conf = confMgr())
+            conf->setFocusVideo(own, c->termState(own).selectPrimryVideoId());
+    }
 }
 
 } // namespace Zq::RRtc

@@ -113,8 +113,8 @@ public:
     // After a join: the own video state (no camera, closed, open) reported.
     slothjson::RMessageResponse_t joinConfSuccess(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t joinConfSuccessMultiVideo(slothjson::RMessage_t *msg);
-    slothjson::RMessageResponse_t videoDeviceOpen(slothjson::RMessage_t *msg);
-    slothjson::RMessageResponse_t videoDeviceClose(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t videoDeviceOpen(slothjson::RMessage_t *msg) override;
+    slothjson::RMessageResponse_t videoDeviceClose(slothjson::RMessage_t *msg) override;
     slothjson::RMessageResponse_t cameraPreview(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t changeCamerasStateInMeeting(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t videoStateChange(slothjson::RMessage_t *msg);
@@ -146,12 +146,12 @@ public:
     slothjson::RMessageResponse_t cameraPTZ(slothjson::RMessage_t *msg);
     // 100, 104 (an unknown camera) or 106 (not while joining or in a
     // conference).
-    int setCameraName(const slothjson::RDeviceOptions_t &options);
+    int setCameraName(const slothjson::RDeviceOptions_t &options) override;
     // As setCameraName, also taking the shown name and the capture-card
     // inputs of the request.
     int setCameraName_v2(const slothjson::RDeviceOptions_t &options);
     int setCamerasMirr(const slothjson::RDevice_t &camera);
-    void sendMessage_mirror(bool mirrored);
+    void sendMessage_mirror(bool mirrored) override;
     void writeCamerasInfoToConfig(int model, const std::string &first, const std::string &second,
                                   const std::string &third, bool mirrored);
     void writeConfigCurrentVideo(const std::string &uniqueName);

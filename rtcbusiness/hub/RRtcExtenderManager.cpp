@@ -324,6 +324,8 @@ bool RRtcExtenderManager::addNetExternder(slothjson::RMessage_t *msg)
 {
     if (!msg)
         return false;
+    // A body that is no screen, or a screen the layout refused, adds
+    // nothing and is no success.
     slothjson::RScreen_t screen;
     if (!slothjson::load_from_string(msg->data, screen)) {
         rtraceLog(3, "RRtcExtenderManager::addNetExternder::refused a screen that does not load");
@@ -335,9 +337,7 @@ bool RRtcExtenderManager::addNetExternder(slothjson::RMessage_t *msg)
         return false;
     }
     RRtcModeManagerSeam *modes = masterCtrl() ? masterCtrl()->getModeMgr() : nullptr;
-    if (modes)
-        modes->addScreen(screen);
-    return true;
+    return modes && modes->addScreen(screen);
 }
 
 bool RRtcExtenderManager::removeExtender(slothjson::RMessage_t *msg)
@@ -345,9 +345,15 @@ bool RRtcExtenderManager::removeExtender(slothjson::RMessage_t *msg)
     if (!msg)
         return false;
     slothjson::RScreen_t screen;
-    slothjson::load_from_string(msg->data, screen);
+    if (!slothjson::load_from_string(msg->data, screen))
+        return false;
     RRtcMasterControl *ctrl = masterCtrl();
-    if (RRtcModeManagerSeam *modes = ctrl ? ctrl->getModeMgr() : nullptr)
+    RRtcModeManagerSeam *known = ctrl ? ctrl->getModeMgr() : nullptr;
+    // Only a screen the layout holds under that id and mode is removed.
+    if (!known || known->selectScreenById(screen.id).options.modeid != screen.options.modeid ||
+        screen.options.modeid < kFirstModeId)
+        return false;
+    if (RRtcModeManagerSeam *modes = ctrl->getModeMgr())
         modes->removeScreen(screen.options.modeid);
     if (RRtcSelectionThreadSeam *thread = ctrl ? ctrl->getVideoThread() : nullptr)
         thread->extrlDisconnect(screen.options.modeid);

@@ -117,6 +117,15 @@ slothjson::RMessageResponse_t RRtcCameraManagerSeam::cameraTopic(slothjson::RMes
     return msg ? RMessage::RMessageTool::nonsupport_result(*msg)
                : RMessage::RMessageTool::paramerror_result(slothjson::RMessage_t());
 }
+slothjson::RMessageResponse_t RRtcCameraManagerSeam::videoDeviceOpen(slothjson::RMessage_t *msg)
+{
+    return cameraTopic(msg);
+}
+
+slothjson::RMessageResponse_t RRtcCameraManagerSeam::videoDeviceClose(slothjson::RMessage_t *msg)
+{
+    return cameraTopic(msg);
+}
 RRtcAudienceManagerSeam::~RRtcAudienceManagerSeam() = default;
 RRtcModeManagerSeam::~RRtcModeManagerSeam() = default;
 RRtcLayoutBusinessSeam::~RRtcLayoutBusinessSeam() = default;

@@ -19,6 +19,7 @@
 #include "messages/RRtcSDKZQTemplateLayouts_t.h"
 #include "messages/RScreen_t.h"
 #include "messages/RTermDevices_t.h"
+#include "messages/RUId2ModeIds_t.h"
 #include "messages/RVideoOptions_t.h"
 #include "platform/corelib/RMutex.h"
 #include "rtcshared_export.h"
@@ -84,6 +85,11 @@ public:
     virtual void resetPollTimer() = 0;
     // A network screen of that mode went away.
     virtual void extrlDisconnect(int modeId) = 0;
+    // The network screens are being exchanged; the exchange ended.
+    virtual void extrlExchanged(const slothjson::RUId2ModeIds_t &) {}
+    virtual void extrlExchangedFinished(const slothjson::RUId2ModeIds_t &) {}
+    // The network screens of these modes are ready.
+    virtual void updateExtrFinished(const std::list<int> &) {}
     virtual bool isRunning() { return false; }
     virtual void start() {}
     virtual void stop() {}
@@ -159,6 +165,10 @@ public:
     virtual void removeScreenFinished() = 0;
     virtual void terminalVideoStateChanged(int) {}
     virtual void updateVideos() {}
+    // Network screens exchanged their uids and modes.
+    virtual void exchangedScreen(const slothjson::RUId2ModeIds_t &) {}
+    // The network screens of these modes are ready to show their layouts.
+    virtual void screenFinished(const std::vector<int> &) {}
     virtual void terminalJoin(const std::string &) {}
     virtual void terminalListChanged() {}
     virtual void terminalLeave(std::uint32_t) {}
@@ -363,6 +373,14 @@ public:
     // The cameras' conference topics (video state, preview, join, leave);
     // 103 without a manager that serves them.
     virtual slothjson::RMessageResponse_t cameraTopic(slothjson::RMessage_t *msg);
+    // A camera renamed: the bus code (103 without a manager that names
+    // cameras).
+    virtual int setCameraName(const slothjson::RDeviceOptions_t &) { return 103; }
+    // The own camera opened or closed by the user; 103 without a manager.
+    virtual slothjson::RMessageResponse_t videoDeviceOpen(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t videoDeviceClose(slothjson::RMessage_t *msg);
+    // The mirror setting the capture applies.
+    virtual void sendMessage_mirror(bool) {}
 };
 
 // The video capture-device manager's opening and closing of a local camera

@@ -107,7 +107,7 @@ public:
     // conference process calls it). The data form carries one mode id as
     // {"value":N}; data that does not decode marks nothing but still forces
     // the push.
-    virtual void updateExtrFinished(const std::list<int> &modeIds);
+    void updateExtrFinished(const std::list<int> &modeIds) override;
     virtual void updateExtrFinished(const std::string &data);
     // True once the selection thread has been started.
     bool threadStarted() const { return m_threadStarted.load(); }
@@ -184,9 +184,10 @@ public:
     void extrlDisconnect(int modeId) override ZQ_EXCLUDES(m_lock);
     // The screens are being exchanged: no forwarding is handed on
     // meanwhile.
-    void extrlExchanged(const slothjson::RUId2ModeIds_t &pairs) ZQ_EXCLUDES(m_lock);
+    void extrlExchanged(const slothjson::RUId2ModeIds_t &pairs) override ZQ_EXCLUDES(m_lock);
     // The exchange ended: the listed modes connect anew.
-    void extrlExchangedFinished(const slothjson::RUId2ModeIds_t &pairs) ZQ_EXCLUDES(m_lock);
+    void extrlExchangedFinished(const slothjson::RUId2ModeIds_t &pairs) override
+        ZQ_EXCLUDES(m_lock);
     // Copies of the last cycle's forwarding table and of the forwardings it
     // handed on (one record per terminal source: the screens' addresses
     // and classes; an empty list stops the forwarding of that source).
