@@ -2112,9 +2112,12 @@ using namespace BindBeans;
 
 bool RSelectVideoThread::resultCheck(const Beans &beans)
 {
+    // A rectangle bound to no terminal is no terminal bound twice: counted as
+    // one, any layout with two empty rectangles threw the selection memory's
+    // result away (and logged an error) on every cycle.
     for (const RRtcModeRectSelect &e : beans)
         for (const RRtcModeRectSelect &o : beans)
-            if (e.mode() == o.mode() && termOf(e) == termOf(o) &&
+            if (termOf(e).terId() != 0 && e.mode() == o.mode() && termOf(e) == termOf(o) &&
                 e.rectSelectBean().mode() == o.rectSelectBean().mode() &&
                 rectIdOf(e) != rectIdOf(o))
                 return true;
