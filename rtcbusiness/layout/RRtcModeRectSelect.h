@@ -52,7 +52,7 @@ public:
 
     Zq::eRtcMode mode() const { return m_mode; }
     void setMode(Zq::eRtcMode mode) { m_mode = mode; }
-    RRtcRectSelectBean rectSelectBean() const { return m_rectSelectBean; }
+    const RRtcRectSelectBean &rectSelectBean() const { return m_rectSelectBean; }
     void setRectSelectBean(const RRtcRectSelectBean &bean) { m_rectSelectBean = bean; }
     RTermSrcId replaceId() const { return m_replaceId; }
     void setReplaceId(const RTermSrcId &id) { m_replaceId = id; }

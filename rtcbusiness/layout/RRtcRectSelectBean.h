@@ -31,7 +31,7 @@ public:
     void setIsBigRect(bool big) { m_isBigRect = big; }
     int priority() const { return m_priority; }
     void setPriority(int priority) { m_priority = priority; }
-    RTermSrcId termId() const { return m_termId; }
+    const RTermSrcId &termId() const { return m_termId; }
     void setTermId(const RTermSrcId &id) { m_termId = id; }
 
     bool isValid() const { return m_rectId >= 0; }

@@ -19,7 +19,7 @@ inline int rectIdOf(const RRtcModeRectSelect &e)
 {
     return e.rectSelectBean().rectId();
 }
-inline RTermSrcId termOf(const RRtcModeRectSelect &e)
+inline const RTermSrcId &termOf(const RRtcModeRectSelect &e)
 {
     return e.rectSelectBean().termId();
 }

@@ -676,7 +676,7 @@ void RSelectVideoThread::updateModeRects()
     // for a user not yet in (terminal 0) keeps the reservation where this
     // version keeps them.
     for (std::size_t i = 0; i < rects.size(); ++i) {
-        const RRtcRectSelectBean bean = rects[i].rectSelectBean();
+        const RRtcRectSelectBean &bean = rects[i].rectSelectBean();
         if ((bean.mode() == 4 || bean.mode() == 7) && bean.termId().terId() == 0 &&
             bean.termId().suid() > 0 && keepsReservations()) {
             bound[i] = true;
@@ -777,7 +777,7 @@ void RSelectVideoThread::updateModeRects()
         }
         bean.setTermId(source);
         sel.setRectSelectBean(bean);
-        updateModeRectSelectBean(sel);
+        updateModeRectSelectBean(sel, own);
     }
     cyclePolling(waiting, options);
     handleSpeaker(options);
@@ -1100,12 +1100,12 @@ void RSelectVideoThread::handleSpeaker(const slothjson::RSelectVideoOptions_t &o
     m_speakBgnElapsed = m_speakElapsed;
 }
 
-void RSelectVideoThread::updateModeRectSelectBean(const RRtcModeRectSelect &sel)
+void RSelectVideoThread::updateModeRectSelectBean(const RRtcModeRectSelect &sel,
+                                                  const RTermSrcId &local)
 {
     const std::int64_t now = m_clock.nowMs();
-    const RRtcRectSelectBean bean = sel.rectSelectBean();
-    const RTermSrcId source = bean.termId();
-    const RTermSrcId local = roleSource(Zq::eTerminalType_Own);
+    const RRtcRectSelectBean &bean = sel.rectSelectBean();
+    const RTermSrcId &source = bean.termId();
     RRtcModeRectSelect *stored = nullptr;
     const RRtcModeRectSelect *other = nullptr;
     for (RRtcModeRectSelect &e : m_mode_rect_select_beans) {
@@ -1123,6 +1123,7 @@ void RSelectVideoThread::updateModeRectSelectBean(const RRtcModeRectSelect &sel)
         m_mode_rect_select_beans.push_back(fresh);
         return;
     }
+    // A copy: the stored entry takes the new binding below.
     const RRtcRectSelectBean was = stored->rectSelectBean();
     if (was.mode() == 5 && bean.mode() == 5 && was.termId() == source && !was.isBigRect()) {
         stored->setElapsed(now);
@@ -1170,7 +1171,7 @@ void RSelectVideoThread::createBindResult()
     std::optional<RRect> oldRect;
     std::optional<RRect> newRect;
     for (const RRtcModeRectSelect &e : m_mode_rect_select_beans) {
-        const RRtcRectSelectBean b = e.rectSelectBean();
+        const RRtcRectSelectBean &b = e.rectSelectBean();
         if ((b.mode() == 4 || b.mode() == 7) &&
             (b.termId() == m_oldSpeakerId || b.termId() == m_speakerId))
             exchange = false;
@@ -1187,7 +1188,7 @@ void RSelectVideoThread::createBindResult()
         auto it = beans.find(e.mode());
         if (it == beans.end())
             it = beans.emplace(e.mode(), RRtcModeRenderBean(e.mode())).first;
-        const RRtcRectSelectBean b = e.rectSelectBean();
+        const RRtcRectSelectBean &b = e.rectSelectBean();
         RTermSrcId source = b.termId();
         if (exchange && source == m_speakerId)
             source = m_oldSpeakerId;
@@ -1237,17 +1238,28 @@ bool RSelectVideoThread::haveChanged(const std::vector<RRtcModeRectSelect> &newB
             return a.mode() > b.mode();
         return a.rectSelectBean().rectId() < b.rectSelectBean().rectId();
     };
-    std::vector<RRtcModeRectSelect> a = newBeans;
-    std::vector<RRtcModeRectSelect> b = oldBeans;
-    std::sort(a.begin(), a.end(), order);
-    std::sort(b.begin(), b.end(), order);
+    // Both lists in one order, as pointers: the entries themselves are
+    // compared, never copied.
+    const auto sorted = [&](const std::vector<RRtcModeRectSelect> &beans) {
+        std::vector<const RRtcModeRectSelect *> out;
+        out.reserve(beans.size());
+        for (const RRtcModeRectSelect &e : beans)
+            out.push_back(&e);
+        std::stable_sort(out.begin(), out.end(),
+                         [&](const RRtcModeRectSelect *l, const RRtcModeRectSelect *r) {
+                             return order(*l, *r);
+                         });
+        return out;
+    };
+    const std::vector<const RRtcModeRectSelect *> a = sorted(newBeans);
+    const std::vector<const RRtcModeRectSelect *> b = sorted(oldBeans);
     for (std::size_t i = 0; i < a.size(); ++i) {
-        const RRtcRectSelectBean x = a[i].rectSelectBean();
-        const RRtcRectSelectBean y = b[i].rectSelectBean();
-        if (a[i].mode() != b[i].mode() || x.rectId() != y.rectId() || x.termId() != y.termId() ||
+        const RRtcRectSelectBean &x = a[i]->rectSelectBean();
+        const RRtcRectSelectBean &y = b[i]->rectSelectBean();
+        if (a[i]->mode() != b[i]->mode() || x.rectId() != y.rectId() || x.termId() != y.termId() ||
             (comparesSuids() && x.termId().suid() != y.termId().suid()) || x.mode() != y.mode() ||
-            x.isBigRect() != y.isBigRect() || a[i].rect() != b[i].rect() ||
-            a[i].replaceId() != b[i].replaceId())
+            x.isBigRect() != y.isBigRect() || a[i]->rect() != b[i]->rect() ||
+            a[i]->replaceId() != b[i]->replaceId())
             return true;
     }
     return false;
@@ -1333,7 +1345,7 @@ void RSelectVideoThread::updateSelectRequest()
     const bool fourK = c->is4K();
     ModeSelections work;
     for (const RRtcModeRectSelect &r : m_mode_rect_select_beans) {
-        const RRtcRectSelectBean b = r.rectSelectBean();
+        const RRtcRectSelectBean &b = r.rectSelectBean();
         RTermSrcId t = b.termId();
         if (t.terId() == 0 || b.mode() == 6 || b.mode() == 7)
             continue;
@@ -2100,9 +2112,12 @@ using namespace BindBeans;
 
 bool RSelectVideoThread::resultCheck(const Beans &beans)
 {
+    // A rectangle bound to no terminal is no terminal bound twice: counted as
+    // one, any layout with two empty rectangles threw the selection memory's
+    // result away (and logged an error) on every cycle.
     for (const RRtcModeRectSelect &e : beans)
         for (const RRtcModeRectSelect &o : beans)
-            if (e.mode() == o.mode() && termOf(e) == termOf(o) &&
+            if (termOf(e).terId() != 0 && e.mode() == o.mode() && termOf(e) == termOf(o) &&
                 e.rectSelectBean().mode() == o.rectSelectBean().mode() &&
                 rectIdOf(e) != rectIdOf(o))
                 return true;

@@ -523,7 +523,9 @@ private:
     void clear() ZQ_REQUIRES(m_lock);
     void initModeFinished() ZQ_REQUIRES(m_lock);
     void updateModeRects() ZQ_REQUIRES(m_lock);
-    void updateModeRectSelectBean(const RRtcModeRectSelect &sel) ZQ_REQUIRES(m_lock);
+    // `local` is this terminal's own video, read once per cycle.
+    void updateModeRectSelectBean(const RRtcModeRectSelect &sel, const RTermSrcId &local)
+        ZQ_REQUIRES(m_lock);
     // Whether a speaker change waits for the new speaker's stream.
     void handleReplayDelay(const std::list<RTermSrcId> &terms,
                            const std::vector<RRtcModeRectSelect> &rects,

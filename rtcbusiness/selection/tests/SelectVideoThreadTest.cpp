@@ -1898,6 +1898,10 @@ TEST(SelectionMemory, TerminalsGoBackToTheirRectanglesOfTheSameSize)
     };
     const std::vector<Case> cases = {
         {"swap", {bean(1, 5, 2), bean(2, 5, 3)}, {bean(1, 5, 3), bean(2, 5, 2)}, {{1, 3}, {2, 2}}},
+        {"swap beside two empty rectangles",
+         {bean(1, 5, 2), bean(2, 5, 3), bean(3, 5, 0), bean(4, 5, 0)},
+         {bean(1, 5, 3), bean(2, 5, 2), bean(3, 5, 0), bean(4, 5, 0)},
+         {{1, 3}, {2, 2}, {3, 0}, {4, 0}}},
         {"newcomer",
          {bean(1, 5, 4), bean(2, 5, 2)},
          {bean(1, 5, 2), bean(2, 5, 3)},
@@ -1934,6 +1938,8 @@ TEST(SelectionMemory, TerminalsGoBackToTheirRectanglesOfTheSameSize)
     EXPECT_TRUE(RSelectVideoThread::resultCheck({bean(1, 5, 2), bean(2, 5, 2)}));
     EXPECT_FALSE(RSelectVideoThread::resultCheck({bean(1, 5, 2), bean(2, 1, 2)}));
     EXPECT_FALSE(RSelectVideoThread::resultCheck({bean(1, 5, 2), bean(2, 5, 3)}));
+    // Empty rectangles bind no terminal, so two of them are no duplicate.
+    EXPECT_FALSE(RSelectVideoThread::resultCheck({bean(1, 5, 0), bean(2, 5, 0)}));
 }
 
 // The version-4 memory moves terminals only between rectangles of one kind
