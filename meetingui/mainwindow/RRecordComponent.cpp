@@ -81,7 +81,10 @@ QWidget *RRecordComponent::getHomePageButton(QWidget *parent)
 
 bool RRecordComponent::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_button && event->type() == QEvent::Show && m_buttonSetting == 0)
+    // The event's type is asked first: while the button is being destroyed
+    // its child-removed events still come here, and reading the guarded
+    // pointer then would cast an object that is no button any longer.
+    if (event->type() == QEvent::Show && m_buttonSetting == 0 && watched == m_button)
         m_button->hide();
     return IComponent::eventFilter(watched, event);
 }
