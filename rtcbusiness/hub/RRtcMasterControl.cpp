@@ -367,14 +367,19 @@ void RRtcMasterControl::setConferenceEngine(RRtcConferenceEngine *engine)
         m_audienceMgrBusiness->setEngine(engine);
 }
 
+void RRtcMasterControl::releaseSelectionThread()
+{
+    RRtcSelectionThreadSeam *selection = m_selectionThread.get();
+    m_videoThread.compare_exchange_strong(selection, nullptr);
+    m_selectionThread.reset();
+}
+
 RRtcMasterControl::~RRtcMasterControl()
 {
     rtraceLog(2, "RRtcMasterControl::~RRtcMasterControl() begin------------------");
     // The selection thread goes first (joined by its destructor): it pushes
     // through the callback and the push business and reads the cache.
-    RRtcSelectionThreadSeam *selection = m_selectionThread.get();
-    m_videoThread.compare_exchange_strong(selection, nullptr);
-    m_selectionThread.reset();
+    releaseSelectionThread();
     // Whoever delivers into this object stops first: the cloud client (its
     // I/O and timer threads reach the push business), then the push thread.
     std::unique_ptr<RRtcWebSocketForCloud> cloud;

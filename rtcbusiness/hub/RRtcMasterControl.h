@@ -536,6 +536,12 @@ public:
     static void setSelectionThreadFactory(SelectionThreadFactory factory);
     // The selection business this hub made and owns; null without factory.
     RRtcSelectionThreadSeam *selectionThread() const { return m_selectionThread.get(); }
+    // Stops and frees the selection business (its thread is joined). The
+    // destructor does it first; a class derived from this one calls it in
+    // its own destructor, as the thread makes virtual calls into this
+    // object, whose type changes while the derived part is destroyed.
+    // Called on the thread that owns this object.
+    void releaseSelectionThread();
     RRtcLoginManagerSeam *getLoginMgrBusiness() const { return m_loginMgr.load(); }
     void setLoginManager(RRtcLoginManagerSeam *mgr) { m_loginMgr.store(mgr); }
     // What the login and rosters managers ask of the program that holds them:

@@ -78,7 +78,11 @@ public:
         });
         rest.start();
     }
-    ~AudienceHub() override { rest.stop(); }
+    ~AudienceHub() override
+    {
+        releaseSelectionThread();
+        rest.stop();
+    }
     RRestfulThread *getRestfulThread() const override
     {
         return const_cast<RRestfulThread *>(&rest);

@@ -115,6 +115,9 @@ public:
     }
     ~RestHub() override
     {
+        // The selection thread calls into the hub: it ends before the hub
+        // stops being a RestHub.
+        releaseSelectionThread();
         hold(false);
         rest.stop();
     }
