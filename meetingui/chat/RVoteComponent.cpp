@@ -57,6 +57,7 @@ QWidget *RVoteComponent::getHomePageWidget()
 
 void RVoteComponent::onVoteButtonClicked()
 {
+    m_afterLeave = false;
     if (m_facts.isJoiningRoom()) {
         signal_showReconnectWidget();
         return;
@@ -117,6 +118,12 @@ void RVoteComponent::onCreateVoteUrl(rudvane::RResult, std::string &url)
 
 void RVoteComponent::onVoteList(rudvane::RResult, rudvane::RVoteList &list)
 {
+    // A list asked for before the meeting was left would show the window
+    // again over whatever follows the meeting.
+    if (m_afterLeave) {
+        rtraceLog(2, "RVoteComponent::onVoteList: a list after the leave is dropped");
+        return;
+    }
     if (m_window)
         m_window->updateVoteList(RVoteListCopy::fromJson(list.json));
 }
@@ -128,12 +135,14 @@ void RVoteComponent::onVoteStatusChange(rudvane::RVoteStatusChangeInfo &info)
 
 void RVoteComponent::hideVoteWidget()
 {
+    m_afterLeave = true;
     if (m_window)
         m_window->hide();
 }
 
 void RVoteComponent::receiveVoteInfo(const QString &type, const QString &id)
 {
+    m_afterLeave = false;
     QWidget *main = getMainWidget();
     if (!main || main->isHidden())
         return;

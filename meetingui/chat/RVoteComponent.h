@@ -62,6 +62,9 @@ private:
 
     RGraphicButton *m_button = nullptr;
     RVoteMainWidget *m_window = nullptr;
+    // Set when the meeting's leave hid the window, until the user or a poll
+    // notice asks for it again (GUI thread).
+    bool m_afterLeave = false;
     float m_ratio = 1.0f;
     MeetingFacts m_facts;
     QString m_settingsFile;

@@ -25,6 +25,7 @@
 
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
@@ -182,8 +183,11 @@ TEST_F(MeetingServiceTest, AWrongPasswordIsRefusedAndTheRightOneJoins)
     ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
     const QByteArray traced = trace.readAll();
     EXPECT_TRUE(traced.contains("meeting 80018002"));
-    EXPECT_FALSE(traced.contains("4321"));
-    EXPECT_FALSE(traced.contains("1111"));
+    // As a number of its own: the log's ports, ids and times may hold the
+    // same digits inside longer numbers.
+    const QString text = QString::fromUtf8(traced);
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("(?<![0-9])4321(?![0-9])"))));
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("(?<![0-9])1111(?![0-9])"))));
 }
 
 TEST_F(MeetingServiceTest, AMeetingWithoutAPasswordJoinsAndAMissingOneIsSaid)
