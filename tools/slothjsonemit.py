@@ -148,8 +148,9 @@ class Writer:
             o.append('    %s &operator=(const %s &) = default;\n' % (n, n))
             o.append('    %s &operator=(%s &&) = default;\n' % (n, n))
         else:
-            o.append('    // Assignment copies the data only; the flags stay as they were.\n')
+            o.append('    // Assignment copies (or moves) the data only; the flags stay as they were.\n')
             o.append('    %s &operator=(const %s &other);\n' % (n, n))
+            o.append('    %s &operator=(%s &&other);\n' % (n, n))
         o.append('    bool operator==(const %s &other) const;\n' % n)
         o.append('    bool operator!=(const %s &other) const { return !(*this == other); }\n' % n)
         if t.has_decode():
@@ -211,7 +212,7 @@ class Writer:
         o.append('}\n\n')
         # Assignment.
         if 'assign-copies-flags' not in t.options:
-            for ref, move in (('const %s &' % n, False),):
+            for ref, move in (('const %s &' % n, False), ('%s &&' % n, True)):
                 o.append('%s &%s::operator=(%sother)\n{\n' % (n, n, ref))
                 if t.fields:
                     o.append('    if (this == &other)\n        return *this;\n')

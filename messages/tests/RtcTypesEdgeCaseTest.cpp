@@ -143,6 +143,15 @@ TEST(RtcTypesAssignment, PlainAssignmentKeepsTargetFlags)
     EXPECT_TRUE(copied.has_isok);
     EXPECT_TRUE(copied.error.has_cur_error);
 
+    // A move is an assignment too: the data moves, the flags stay the target's.
+    RResult_t moved;
+    moved.has_isok = true;
+    moved = std::move(copied);
+    EXPECT_TRUE(moved.isok);
+    EXPECT_EQ(moved.error.cur_error, 5);
+    EXPECT_TRUE(moved.has_isok);
+    EXPECT_FALSE(moved.error.has_cur_error);
+
     RRoomInfo_t room;
     ASSERT_TRUE(slothjson::load_from_string(R"({"roomId":"r","tranPower":4})", room));
     room = RRoomInfo_t();
