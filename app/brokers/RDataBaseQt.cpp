@@ -40,6 +40,15 @@ QString uniqueBaseName(const QString &name)
     return name + QStringLiteral("#") + QString::number(serial.fetchAndAddRelaxed(1));
 }
 
+// Every caller walks its rows once from the start: a forward-only query hands each row over
+// as it is stepped instead of keeping a copy of every row read so far.
+std::unique_ptr<QSqlQuery> forwardOnlyQuery(const QSqlDatabase &db)
+{
+    auto q = std::make_unique<QSqlQuery>(db);
+    q->setForwardOnly(true);
+    return q;
+}
+
 } // namespace
 
 RDataBaseQt::RDataBaseQt() = default;
@@ -424,7 +433,7 @@ QSqlQuery *RDataBaseQt::threadQuery(const QString &statement, bool prepared)
         h->current->finish();
     if (!prepared) {
         if (!h->direct)
-            h->direct = std::make_unique<QSqlQuery>(h->db);
+            h->direct = forwardOnlyQuery(h->db);
         h->current = h->direct.get();
         h->columns.erase(h->current); // a new text, new columns
         return h->current;
@@ -440,7 +449,7 @@ QSqlQuery *RDataBaseQt::threadQuery(const QString &statement, bool prepared)
         h->prepared.clear();
         h->columns.clear();
     }
-    auto q = std::make_unique<QSqlQuery>(h->db);
+    auto q = forwardOnlyQuery(h->db);
     if (!q->prepare(statement)) {
         // A failed preparation is not kept; its error stays readable until the next one.
         if (h->direct)
@@ -461,23 +470,38 @@ QSqlQuery *RDataBaseQt::currentQuery()
     return h ? h->current : nullptr;
 }
 
-int RDataBaseQt::columnIndex(const std::string &name)
+int RDataBaseQt::columnIndexLocked(ThreadHandle &h, const std::string &name)
 {
-    RMutexLocker lock(m_lock);
-    ThreadHandle *h = handle();
-    if (!h || !h->current)
-        return -1;
-    std::map<std::string, int> &known = h->columns[h->current];
+    std::map<std::string, int> &known = h.columns[h.current];
     auto it = known.find(name);
     if (it != known.end())
         return it->second;
-    const QSqlRecord record = h->current->record();
+    const QSqlRecord record = h.current->record();
     // A statement that has not run has no columns yet; nothing is kept for it then.
     if (record.isEmpty())
         return -1;
     const int index = record.indexOf(fromStd(name));
     known.emplace(name, index);
     return index;
+}
+
+int RDataBaseQt::columnIndex(const std::string &name)
+{
+    RMutexLocker lock(m_lock);
+    ThreadHandle *h = handle();
+    if (!h || !h->current)
+        return -1;
+    return columnIndexLocked(*h, name);
+}
+
+QVariant RDataBaseQt::currentValue(const std::string &name)
+{
+    RMutexLocker lock(m_lock);
+    ThreadHandle *h = handle();
+    if (!h || !h->current)
+        return QVariant();
+    const int index = columnIndexLocked(*h, name);
+    return index < 0 ? QVariant() : h->current->value(index);
 }
 
 int RDataBaseQt::threadConnectionCount()

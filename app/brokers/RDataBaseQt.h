@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QVariant>
 
 #include <map>
 #include <memory>
@@ -73,6 +74,9 @@ public:
     // The index of column `name` (any case) in the calling thread's current query, or -1.
     // Kept per prepared statement, so reads by name do not rebuild the row's record each time.
     int columnIndex(const std::string &name) ZQ_EXCLUDES(m_lock);
+    // The value of column `name` in the calling thread's current row (one lock for the
+    // column's index and the value), or an invalid variant when there is no such column.
+    QVariant currentValue(const std::string &name) ZQ_EXCLUDES(m_lock);
 
     // How many Qt connections this object holds (one per thread that used it).
     int threadConnectionCount() ZQ_EXCLUDES(m_lock);
@@ -110,6 +114,7 @@ private:
 
     // The calling thread's handle brought up to the current settings and open state.
     ThreadHandle *handle() ZQ_REQUIRES(m_lock);
+    static int columnIndexLocked(ThreadHandle &h, const std::string &name);
     void applySettings(QSqlDatabase &db) ZQ_REQUIRES(m_lock);
     static void dropQueries(ThreadHandle &h);
     bool openHere(bool withCredentials, const QString &user, const QString &password)

@@ -117,9 +117,7 @@ bool RDataBaseQueryQt::r_exec(const std::string &query)
 
 std::string RDataBaseQueryQt::r_value(const std::string &name)
 {
-    ZQ_WITH_QUERY(q, std::string())
-    const int i = m_connection->columnIndex(name);
-    return i < 0 ? std::string() : toStd(q->value(i).toString());
+    return toStd(m_connection->currentValue(name).toString());
 }
 
 std::string RDataBaseQueryQt::r_value(int index)
@@ -130,9 +128,7 @@ std::string RDataBaseQueryQt::r_value(int index)
 
 int RDataBaseQueryQt::r_valueInt(const std::string &name)
 {
-    ZQ_WITH_QUERY(q, 0)
-    const int i = m_connection->columnIndex(name);
-    return i < 0 ? 0 : q->value(i).toInt();
+    return m_connection->currentValue(name).toInt();
 }
 
 int RDataBaseQueryQt::r_valueInt(int index)
@@ -143,9 +139,7 @@ int RDataBaseQueryQt::r_valueInt(int index)
 
 long long RDataBaseQueryQt::r_valueInt64(const std::string &name)
 {
-    ZQ_WITH_QUERY(q, 0)
-    const int i = m_connection->columnIndex(name);
-    return i < 0 ? 0 : q->value(i).toLongLong();
+    return m_connection->currentValue(name).toLongLong();
 }
 
 long long RDataBaseQueryQt::r_valueInt64(int index)
