@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Zq {
 namespace RAppBusiness {
@@ -1657,8 +1660,28 @@ RSearchMembers_t RRtcDataBaseTableForRosterV2::searchMembers(const std::string &
         // "%" and "_" typed into the search box are looked for as themselves.
         const std::string pattern = likePatternContaining(key);
         for (RSearchMemberInfo_t &info : result.searchInfos) {
+            const std::string rid = std::to_string(info.rosterInfo.id);
+            if (!RRtcStatement(q, sqlSelectRosterGroupsByRidV2()).bind(rid).exec()) {
+                rtraceLog(4,
+                          "RDataBaseDictionaryForRosterV2: "
+                          "searchMembers::selectRosterGroupTable failed!!!, err:{0}",
+                          q->r_lastError());
+                s.connection->r_rollback();
+                return result;
+            }
+            std::unordered_map<int, RRosterGroupNew_t> groups;
+            while (q->r_next()) {
+                RRosterGroupNew_t g;
+                g.id = q->r_valueInt("gid");
+                g.parentId = q->r_valueInt("pid");
+                g.name = q->r_value("name");
+                g.visibility = RStringUtil::stringToint(q->r_value("visibility"));
+                g.status = RStringUtil::stringToint(q->r_value("status"));
+                g.orderNo = q->r_valueInt("orderno");
+                groups.emplace(g.id, std::move(g));
+            }
             if (!RRtcStatement(q, sqlSearchRosterMembersByNameV2())
-                     .bind(std::to_string(info.rosterInfo.id))
+                     .bind(rid)
                      .bind(pattern)
                      .exec()) {
                 rtraceLog(4,
@@ -1668,22 +1691,34 @@ RSearchMembers_t RRtcDataBaseTableForRosterV2::searchMembers(const std::string &
                 s.connection->r_rollback();
                 return result;
             }
+            // Ordered by the link's number, a member without a link first (as SQL orders a
+            // null), members of one number in the order the table holds them.
+            struct Found
+            {
+                bool linked;
+                int orderNo;
+                RRosterMemberNew_t member;
+            };
+            std::vector<Found> found;
             while (q->r_next()) {
-                RRosterMemberNew_t m = memberFromGroupRow(q, -1);
-                m.options.groupId = RRosterMemberNewOptions_t().groupId;
-                const int gid = q->r_valueInt("rostergroupgid");
-                if (gid > 0) {
-                    RRosterGroupNew_t g;
-                    g.id = gid;
-                    g.parentId = q->r_valueInt("rostergrouppid");
-                    g.name = q->r_value("rostergroupname");
-                    g.visibility = RStringUtil::stringToint(q->r_value("rostergroupvisibility"));
-                    g.status = RStringUtil::stringToint(q->r_value("rostergroupstatus"));
-                    g.orderNo = q->r_valueInt("rostergrouporderno");
-                    m.groups.push_back(g);
+                Found f{!q->r_isNull("memberOrderno"), 0, memberFromGroupRow(q, -1)};
+                f.orderNo = f.member.options.orderno;
+                f.member.options.groupId = RRosterMemberNewOptions_t().groupId;
+                if (!q->r_isNull("memberGid")) {
+                    auto g = groups.find(q->r_valueInt("memberGid"));
+                    if (g != groups.end() && g->first > 0)
+                        f.member.groups.push_back(g->second);
                 }
-                info.members.push_back(m);
+                found.push_back(std::move(f));
             }
+            const auto before = [](const Found &a, const Found &b) {
+                return std::make_pair(a.linked, a.orderNo) < std::make_pair(b.linked, b.orderNo);
+            };
+            if (!std::is_sorted(found.begin(), found.end(), before))
+                std::stable_sort(found.begin(), found.end(), before);
+            info.members.reserve(found.size());
+            for (Found &f : found)
+                info.members.push_back(std::move(f.member));
         }
         if (!s.connection->r_commit()) {
             rtraceLog(4, "RRtcDataBaseTableForRosterV2::searchMembers r_commit failed!!!, err: {0}",

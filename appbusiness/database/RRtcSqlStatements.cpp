@@ -414,23 +414,21 @@ const std::string &sqlSelectRosterMembersJoinedV2()
     return text;
 }
 
+// The members of one roster whose name holds the pattern, each with its links (a member in two
+// groups comes twice, one without a link once). The groups are read apart and joined by the
+// caller, and the caller orders by the link's number: a quarter of a large book can match a
+// short key, and sorting or joining that many wide rows in the statement costs more than it.
 const std::string &sqlSearchRosterMembersByNameV2()
 {
     static const std::string text =
-        "SELECT rostermember.rid, rostermember.mid, rostermember.name, rostermember.account, "
-        "rostermember.type, rostermember.phone, rostermember.email, rostermember.sculptureUrl, "
+        "SELECT rostermember.mid, rostermember.name, rostermember.account, rostermember.type, "
+        "rostermember.phone, rostermember.email, rostermember.sculptureUrl, "
         "rostermember.createdata, rostermember.currentPage, rostermember.status, "
-        "rostermember.timestamp, rostergroupmember.m_rid AS m_rid, rostergroupmember.title AS "
-        "memberTitle, rostergroupmember.orderno AS memberOrderno, rostergroupmember.visibility AS "
-        "memberVisibility, rostergroup.gid AS rostergroupgid, rostergroup.pid AS rostergrouppid, "
-        "rostergroup.name AS rostergroupname, rostergroup.visibility AS rostergroupvisibility, "
-        "rostergroup.status AS rostergroupstatus, rostergroup.timestamp AS rostergrouptimestamp, "
-        "rostergroup.orderno AS rostergrouporderno FROM rostermember LEFT JOIN rostergroupmember "
-        "ON rostermember.rid = rostergroupmember.rid AND rostermember.mid = rostergroupmember.mid "
-        "LEFT JOIN rostergroup ON rostergroupmember.rid = rostergroup.rid AND "
-        "rostergroupmember.gid = rostergroup.gid WHERE rostermember.rid = ? AND "
-        "rostermember.status <> '2' AND rostermember.name LIKE ? ESCAPE '\\' ORDER BY "
-        "rostergroupmember.orderno ASC";
+        "rostermember.timestamp, rostergroupmember.gid AS memberGid, rostergroupmember.orderno AS "
+        "memberOrderno, rostergroupmember.visibility AS memberVisibility FROM rostermember LEFT "
+        "JOIN rostergroupmember ON rostermember.rid = rostergroupmember.rid AND rostermember.mid = "
+        "rostergroupmember.mid WHERE rostermember.rid = ? AND rostermember.status <> '2' AND "
+        "rostermember.name LIKE ? ESCAPE '\\'";
     return text;
 }
 

@@ -341,6 +341,40 @@ TEST_F(RosterV2StoreTest, SearchEscapesWildcardsAndStaysInsideEachRoster)
     EXPECT_EQ(rosterCount("SELECT count(*) FROM rostermember"), 7);
 }
 
+// Found members come in the order of their links' numbers, a link without a number first,
+// each link with its own group, and a link to a group the book does not hold without one.
+TEST_F(RosterV2StoreTest, SearchOrdersByTheLinksNumberAndJoinsEachLinksGroup)
+{
+    ASSERT_TRUE(store->insertRosters(books({{1, "One"}})));
+    ASSERT_TRUE(store->insertRosterGroups(
+        groupPage("1", {group(3, 0, "Three", 1, 1), group(4, 3, "Four", 1, 2)})));
+    ASSERT_TRUE(store->insertRosterMembers(
+        memberPage("1", {member(5, 3, "li twenty", "1", 20), member(6, 3, "li ten", "1", 10),
+                         member(7, 3, "li none", "1", 40), member(8, 3, "li both", "1", 5),
+                         member(8, 4, "li both", "1", 30), member(9, 77, "li lost", "1", 25),
+                         member(10, 3, "li tie b", "1", 10), member(11, 3, "nobody", "1", 1)})));
+    rosterCount("UPDATE rostergroupmember SET orderno = NULL WHERE mid = 7");
+
+    const RSearchMembers_t found = store->searchMembers("li");
+    ASSERT_EQ(found.searchInfos.size(), 1u);
+    std::vector<std::string> order;
+    for (const auto &m : found.searchInfos[0].members) {
+        std::string group = m.groups.empty() ? "-" : m.groups[0].name;
+        EXPECT_LE(m.groups.size(), 1u);
+        order.push_back(std::to_string(m.id) + "/" + std::to_string(m.options.orderno) + "/" +
+                        group);
+    }
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"7/0/Three", "8/5/Three", "6/10/Three", "10/10/Three",
+                                        "5/20/Three", "9/25/-", "8/30/Four"}));
+    const auto &both = found.searchInfos[0].members[1];
+    ASSERT_EQ(both.groups.size(), 1u);
+    EXPECT_EQ(both.groups[0].id, 3);
+    EXPECT_EQ(both.groups[0].parentId, 0);
+    EXPECT_EQ(both.options.groupId, RRosterMemberNewOptions_t().groupId);
+    EXPECT_EQ(found.searchInfos[0].members.back().groups[0].parentId, 3);
+}
+
 TEST_F(RosterV2StoreTest, OwnPathsLevelsAndSubLimit)
 {
     loadCompany();
