@@ -443,6 +443,45 @@ TEST_F(CameraConferenceTest, CloseAndOpenRequestsOutsideTheirMoments)
     EXPECT_TRUE(cameras->clientOpened()) << "the client asked";
 }
 
+// The open and close requests answer the camera's state as the step left
+// it: 2 open, 1 closed. A local camera's step succeeds (its capture is the
+// video component's); a network camera without its stream's broker fails.
+TEST_F(CameraConferenceTest, OpenAndCloseAnswerTheCamerasState)
+{
+    struct Case
+    {
+        const char *name;
+        bool open;
+        int type;
+        const char *unique;
+        int asked;
+        int answered;
+        const char *current; // the current camera after the request
+    };
+    const Case cases[] = {
+        {"a local camera opens", true, 40, "usb-a", 1, 2, "usb-a"},
+        {"a network camera without its stream stays closed", true, 42, "rtsp-9", 1, 1, "usb-a"},
+        {"a local camera closes", false, 40, "usb-a", 2, 1, "usb-a"},
+        {"a network camera without its stream stays open", false, 42, "rtsp-9", 2, 2, "usb-a"},
+    };
+    cache.updateConfActivity(0);
+    for (const Case &c : cases) {
+        slothjson::RVideoOptions_t v;
+        v.video.type = c.type;
+        v.video.options.uniqename = c.unique;
+        v.video.options.state = c.asked;
+        slothjson::RMessage_t m =
+            request(c.open ? "action:device:camerasopen" : "action:device:camerasclose", json(v));
+        const slothjson::RMessageResponse_t r =
+            c.open ? cameras->videoDeviceOpen(&m) : cameras->videoDeviceClose(&m);
+        EXPECT_EQ(r.result.code, 100u) << c.name;
+        slothjson::RVideoOptions_t back;
+        ASSERT_TRUE(slothjson::load_from_string(r.data, back)) << c.name;
+        EXPECT_EQ(back.video.options.state, c.answered) << c.name;
+        EXPECT_EQ(cameras->currentUniqueName(), c.current) << c.name;
+    }
+}
+
 TEST_F(CameraConferenceTest, PreviewsOfNetworkCamerasAndCards)
 {
     struct Case
