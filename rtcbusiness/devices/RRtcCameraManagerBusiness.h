@@ -270,7 +270,8 @@ private:
     // Held while a handler edits the cache's camera list and the spare
     // priority counter, so two edits never interleave; taken before m_lock.
     // It is the list's one edit lock, shared with the capture-device
-    // manager's edits on the engine's device thread.
+    // manager's edits on the engine's device thread: the engine is called
+    // only once it is given back (AfterEdit).
     RMutex &m_listLock;
     mutable RMutex m_lock;
     bool m_videoOpened ZQ_GUARDED_BY(m_lock) = false;
