@@ -188,6 +188,10 @@ public:
     slothjson::RMessageResponse_t videoDeviceClose(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t setProfile(slothjson::RMessage_t *msg);
     int updateVideoList(const slothjson::RDevices_t &devices);
+    // The camera names and their states are the camera manager's to list:
+    // this door answers nonsupport (103) for both.
+    slothjson::RMessageResponse_t videoDeviceNamesList(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t getvideoDeviceStatus(slothjson::RMessage_t *msg);
     // The network's quality through the engine bridge (1 good, 0 fair, 2
     // poor), the engine's failure "GetNetWorkStatusNotify" otherwise; the
     // volume reads and the microphone test as the audio devices' manager

@@ -116,4 +116,16 @@ int RRtcConfStateMgrBusiness::updateVideoList(const slothjson::RDevices_t &devic
     return 0;
 }
 
+slothjson::RMessageResponse_t
+RRtcConfStateMgrBusiness::videoDeviceNamesList(slothjson::RMessage_t *msg)
+{
+    return RMessageTool::nonsupport_result(msg ? *msg : slothjson::RMessage_t());
+}
+
+slothjson::RMessageResponse_t
+RRtcConfStateMgrBusiness::getvideoDeviceStatus(slothjson::RMessage_t *msg)
+{
+    return RMessageTool::nonsupport_result(msg ? *msg : slothjson::RMessage_t());
+}
+
 } // namespace Zq::RRtc

@@ -241,8 +241,10 @@ slothjson::RMessageResponse_t RRtcConferenceProcess::device_request(slothjson::R
         return conf->micTest(msg);
     if (e == "conferences:id:states:networkquality")
         return conf->netWorkStatus(msg);
+    if (e == "action:device:cameras")
+        return conf->videoDeviceNamesList(msg);
     if (e == "action:device:camerasstatus")
-        return conf->changevideoDeviceStatus(msg);
+        return get ? conf->getvideoDeviceStatus(msg) : conf->changevideoDeviceStatus(msg);
     return RMessageTool::nonsupport_result(*msg);
 }
 

@@ -83,15 +83,15 @@ const std::vector<P::Row> &P::getTable()
         {"conferences:id:states:aistatus", "getAiStatus", &P::meeting_feature},
         {"conferences:id:states:table:cards", "getTableCards", &P::meeting_feature},
         {"action:device:cameras:model", "getCamerasModel", &P::camera_topic},
-        {"action:conferences:sharepermissions", "sharepermissions", &P::not_built},
+        {"action:conferences:sharepermissions", "sharepermissions", &P::share_permissions_read},
         {"action:device:cameras:id:card", "empty_success", &P::empty_success},
         {"action:device:cameras:id:card:view", "empty_success", &P::empty_success},
         {"action:device:cameras:id:change", "empty_success", &P::empty_success},
         {"action:device:audiosin", "audioDeviceNamesInput", &P::device_request},
         {"conferences:id:states:role", "getMyRole", &P::my_role},
         {"action:device:audiosout", "audioDeviceNamesOutput", &P::device_request},
-        {"action:device:cameras", "videoDeviceNamesList", &P::not_built},
-        {"action:device:camerasstatus", "getvideoDeviceStatus", &P::not_built},
+        {"action:device:cameras", "videoDeviceNamesList", &P::device_request},
+        {"action:device:camerasstatus", "getvideoDeviceStatus", &P::device_request},
         {"action:device:audiosout:id", "currentAudioDeviceOutput", &P::device_request},
         {"action:device:audiosin:id", "currentAudioDeviceInput", &P::device_request},
         {"action:device:audiosout:id:volume", "currentAudioDeviceOutputVolume", &P::device_request},
@@ -103,18 +103,18 @@ const std::vector<P::Row> &P::getTable()
         {"conferences:id:index", "get_conference_index", &P::get_conference_index},
         {"conferences:id:index:focus", "get_conference_focus", &P::get_conference_focus},
         {"conferences:id:states:ismaster", "is_master", &P::is_master},
-        {"rect2terms", "rect2terms", &P::not_built},
-        {"rect2terms:id", "rect2terms:id", &P::not_built},
+        {"rect2terms", "rect2terms", &P::rect2terms},
+        {"rect2terms:id", "rect2terms:id", &P::rect2terms_id},
         {"action:conference:enter", "unableprocess", &P::unable},
         {"action:device:mictest", "nonsupport", &P::nonsupport},
         {"action:device:speaktest", "nonsupport", &P::nonsupport},
         {"conferences:id:ctrl:master:dropterm", "nonsupport", &P::nonsupport},
         {"conferences:id:states:networkquality", "netWorkStatus", &P::device_request},
-        {"conferences:shareaddress:address", "shareaddress", &P::not_built},
-        {"zq:rmessage:endpoint:razuvoda:extender:getinfo", "getInfo", &P::not_built},
-        {"zq:rmessage:endpoint:razuvoda:extender:heartbeat", "heartBeat", &P::not_built},
+        {"conferences:shareaddress:address", "shareaddress", &P::share_address},
+        {"zq:rmessage:endpoint:razuvoda:extender:getinfo", "getInfo", &P::extender_info},
+        {"zq:rmessage:endpoint:razuvoda:extender:heartbeat", "heartBeat", &P::extender_heartbeat},
         {"action:device:canera:id:presetposition", "getPresetposition", &P::camera_topic},
-        {"conferences:id:rollcallstates", "rollcallstates", &P::not_built},
+        {"conferences:id:rollcallstates", "rollcallstates", &P::roll_call_read},
         {"conferences:id:states:sharevideoneedaudioframe", "getMoreAudioFrameData", &P::getMoreAudioFrameData},
     };
     return rows;
@@ -133,8 +133,8 @@ const std::vector<P::Row> &P::updateTable()
         {"action:device:cameras:id:card", "success", &P::plain_success},
         {"action:device:cameras:id:card:view", "changeCardCamerasSource", &P::camera_topic},
         {"action:device:cameras:id:change", "setCameraInfo", &P::camera_topic},
-        {"start:sharecard", "handle_message_to_davevo", &P::not_built},
-        {"states:getsharecardlist", "handle_message_to_davevo", &P::not_built},
+        {"start:sharecard", "handle_message_to_davevo", &P::share_card},
+        {"states:getsharecardlist", "handle_message_to_davevo", &P::share_card},
         {"rrazuvoda:rapp:action:videovisiblechanged", "opCameraNottoConference", &P::camera_topic},
         {"conferences:video:state", "opCameratoConference", &P::camera_topic},
         {"action:device:cameras:close", "quitConferencd", &P::camera_topic},
@@ -1305,11 +1305,6 @@ slothjson::RMessageResponse_t P::unable(slothjson::RMessage_t *msg)
 }
 
 slothjson::RMessageResponse_t P::nonsupport(slothjson::RMessage_t *msg)
-{
-    return RMessageTool::nonsupport_result(*msg);
-}
-
-slothjson::RMessageResponse_t P::not_built(slothjson::RMessage_t *msg)
 {
     return RMessageTool::nonsupport_result(*msg);
 }

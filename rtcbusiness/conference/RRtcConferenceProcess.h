@@ -183,9 +183,6 @@ private:
     slothjson::RMessageResponse_t plain_success(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t unable(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t nonsupport(slothjson::RMessage_t *msg);
-    // Rows whose business this library does not carry yet (sharing,
-    // devices, statistics, AI and meeting features): "not supported".
-    slothjson::RMessageResponse_t not_built(slothjson::RMessage_t *msg);
 
     // The camera list's topics, handed to the master control's camera
     // manager (RRtcConferenceProcessCameras.cpp).
@@ -242,6 +239,27 @@ private:
     void markExtenderFinished(int modeId) ZQ_REQUIRES(m_lock);
     static bool extrInitThreadProc(void *self);
     void startExtrInitThread();
+
+    // ---- reads of the cached conference state, the extender's reads and
+    // the share cards (RRtcConferenceCachedReads.cpp,
+    // RRtcConferenceShareCards.cpp) -----------------------------------------
+    // The share permission and the roll call as the cache keeps them.
+    slothjson::RMessageResponse_t share_permissions_read(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t roll_call_read(slothjson::RMessage_t *msg);
+    // Which terminal each rendered rectangle shows: of every shown mode, or
+    // of the one mode the request names.
+    slothjson::RMessageResponse_t rect2terms(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t rect2terms_id(slothjson::RMessage_t *msg);
+    // The extender's information and heartbeat, answered by the extender
+    // manager.
+    slothjson::RMessageResponse_t extender_info(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t extender_heartbeat(slothjson::RMessage_t *msg);
+    // The address a share card joins by: the conference and its password as
+    // asked, the service's addresses as the cache keeps them.
+    slothjson::RMessageResponse_t share_address(slothjson::RMessage_t *msg);
+    // The share card's start and list requests, handed to the meeting
+    // window.
+    slothjson::RMessageResponse_t share_card(slothjson::RMessage_t *msg);
 
     // The further processes (owned by the base), in the order they are tried.
     std::vector<RMessage::RMessageProcess *> m_further;

@@ -281,7 +281,8 @@ slothjson::RMessageResponse_t P::share_state(slothjson::RMessage_t *msg)
         notifyShare(shareEvent(0, change.kvalue == 2 ? 4 : change.kvalue == 4 ? 3 : 0, 0));
         return ok(*msg);
     }
-    return not_built(msg);
+    // Every topic the tables give this handler is taken above.
+    return unable(msg);
 }
 
 } // namespace Zq::RRtc

@@ -532,6 +532,21 @@ void RRtcTerminalMgrBusiness::updateForceMute(slothjson::RMessage_t *msg)
 
 // The video states are in RRtcTerminalMgrVideo.cpp.
 
-void RRtcTerminalMgrBusiness::setFocusVideo(std::uint32_t, int) {}
+// The terminal processes and the camera manager move the chair's focus
+// through here; the lock itself is the conference-state manager's, which
+// asks the engine and keeps the lock once the engine took it.
+void RRtcTerminalMgrBusiness::setFocusVideo(std::uint32_t termId, int videoId)
+{
+    RRtcConfStateMgrBusiness *conf = m_confState.load();
+    if (!conf) {
+        rtraceLog(3, "RRtcTerminalMgrBusiness::setFocusVideo no conference state termId:{0}",
+                  termId);
+        return;
+    }
+    const int result = conf->setFocusVideo(termId, videoId);
+    if (result != 0)
+        rtraceLog(3, "RRtcTerminalMgrBusiness::setFocusVideo termId:{0} videoId:{1} result:{2}",
+                  termId, videoId, result);
+}
 
 } // namespace Zq::RRtc

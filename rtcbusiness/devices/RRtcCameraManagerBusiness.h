@@ -12,9 +12,11 @@
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Zq {
 namespace RAppBusiness {
@@ -81,9 +83,12 @@ public:
     // The engine hears the shown cameras (priority below 3, with a unique
     // name) as its video sources.
     void notifyAllVideoSource();
-    void notifySingleVidoeSourceAdd(const slothjson::RDevice_t &camera, slothjson::RDevices_t list);
+    // The engine's device thread takes the list lock for its own edits:
+    // nothing here reaches the engine while it is held.
+    void notifySingleVidoeSourceAdd(const slothjson::RDevice_t &camera, slothjson::RDevices_t list)
+        ZQ_EXCLUDES(m_listLock);
     int notifySingleVidoeSourceRemove(const slothjson::RDevice_t &camera,
-                                      const slothjson::RDevices_t &list);
+                                      const slothjson::RDevices_t &list) ZQ_EXCLUDES(m_listLock);
     // The number of cameras in the cache; one camera stored there.
     int nowCacheCount();
     void addVideoDebice(const slothjson::RDevice_t &camera);
@@ -188,7 +193,7 @@ public:
     // "action:device:cameras:id:register" (remove): 100, 102 refused, 104.
     slothjson::RMessageResponse_t cameraUnRegister(slothjson::RMessage_t *msg);
     // Closes a camera through the engine: 1 closed, -1 refused.
-    int cardCameraClose(const slothjson::RDeviceOptions_t &options);
+    int cardCameraClose(const slothjson::RDeviceOptions_t &options) ZQ_EXCLUDES(m_listLock);
     // The network cameras' user name and password; the password is kept only
     // sealed. False (and nothing written) when it cannot be sealed, or when
     // the user name holds a colon (the address could not carry it).
@@ -214,7 +219,11 @@ private:
     slothjson::RMessageResponse_t changePriorities(slothjson::RMessage_t *msg, bool box);
     // In a conference the own locked first camera is released: the chair
     // focuses it, anyone else drops it from the locked videos.
-    void releaseLockedFirstCamera();
+    void releaseLockedFirstCamera() ZQ_EXCLUDES(m_listLock);
+    // Engine and bus calls that an edit of the camera list decided on, made
+    // in their order once the list lock is given back.
+    using AfterEdit = std::vector<std::function<void()>>;
+    void runAfterEdit(AfterEdit &calls) ZQ_EXCLUDES(m_listLock);
 
     // The camera settings of the configuration, then the list from them.
     void init_Box();
@@ -245,8 +254,8 @@ private:
     int updateLocalVideos(const slothjson::RDevices_t &cameras);
     // A plugged camera opened, a pulled one closed, as the user interface
     // would ask for it (the open and close requests from "client").
-    void openPlugged(const slothjson::RDevice_t &camera);
-    void closePulled(const slothjson::RDevice_t &camera);
+    void openPlugged(const slothjson::RDevice_t &camera) ZQ_EXCLUDES(m_listLock);
+    void closePulled(const slothjson::RDevice_t &camera) ZQ_EXCLUDES(m_listLock);
 
     // The unique names the new list lacks are gone.
     void deviceListChanged(const slothjson::RDeviceNameList_t &newList) ZQ_REQUIRES(m_lock);
@@ -261,7 +270,8 @@ private:
     // Held while a handler edits the cache's camera list and the spare
     // priority counter, so two edits never interleave; taken before m_lock.
     // It is the list's one edit lock, shared with the capture-device
-    // manager's edits on the engine's device thread.
+    // manager's edits on the engine's device thread: the engine is called
+    // only once it is given back (AfterEdit).
     RMutex &m_listLock;
     mutable RMutex m_lock;
     bool m_videoOpened ZQ_GUARDED_BY(m_lock) = false;

@@ -327,7 +327,9 @@ slothjson::RMessageResponse_t RRtcCameraManagerBusiness::videoDeviceOpen(slothjs
         }
         v.video.options.uniqename = m_deviceNameList.currentName;
     }
-    if (openDev(v) != 0) {
+    // The open step answers 0 when the camera opened, as it does for every
+    // other caller: the answer's state is the camera's, 2 open, 1 closed.
+    if (openDev(v) == 0) {
         v.video.options.state = 2;
         RMutexLocker hold(m_lock);
         m_currentUniqueName = v.video.options.uniqename;
@@ -348,7 +350,9 @@ RRtcCameraManagerBusiness::videoDeviceClose(slothjson::RMessage_t *msg)
         return reply(*msg, RMessage::eParamError, msg->data);
     const int activity = c->selectConfActivity();
     const bool unused = activity == 2 && c->termState(ownTerminal()).videoState() == Zq::Closed;
-    if ((activity == 0 || unused) && closeDev(v) != 0)
+    // A closed camera answers state 1; one the step could not close keeps
+    // the state asked about.
+    if ((activity == 0 || unused) && closeDev(v) == 0)
         v.video.options.state = 1;
     if (msg->header.from == "client") {
         RMutexLocker hold(m_lock);

@@ -93,13 +93,18 @@ void mergeCamera(slothjson::RDevices_t &list, const slothjson::RDevice_t &camera
     list.devices.push_back(camera);
 }
 
-// In a conference, once none of the three shown slots holds a camera the
-// engine hears the terminal has none left.
-void reportWhenNoCameraLeft(RRazUvodaCache *c)
+// True once none of the three shown slots holds a camera.
+bool noShownCamera(RRazUvodaCache *c)
 {
     for (int slot = 0; slot < 3; ++slot)
         if (!c->selectLevelVideoDevice(slot).options.uniqename.empty())
-            return;
+            return false;
+    return true;
+}
+
+// In a conference the engine hears the terminal has no camera left.
+void reportNoCameraLeft()
+{
     if (ZQ::IZentrolConference *conf = conference())
         conf->RunningStatusNotify(4, 0, "unExist");
 }
@@ -448,6 +453,7 @@ void RRtcCameraManagerBusiness::videoDeviceadd(slothjson::RDevice_t camera)
     camera.options.isOnline = true;
     camera.options.isRegester = true;
     camera.subtype = camera.type;
+    AfterEdit after;
     {
         RMutexLocker edit(m_listLock);
         const slothjson::RDevices_t before = c->selectVideoDevices();
@@ -462,7 +468,7 @@ void RRtcCameraManagerBusiness::videoDeviceadd(slothjson::RDevice_t camera)
         const std::array<std::string, 3> names = configuredNames(c);
         const std::string &hw = camera.options.hardwareId;
         if (isConfigured(names, hw) && inConference() && camera.type != kNetCamera)
-            notifySingleVidoeSourceAdd(camera, before);
+            after.push_back([this, camera, before] { notifySingleVidoeSourceAdd(camera, before); });
 
         int slot = -1;
         for (int i = 0; i < (model == 1 ? 1 : 3) && slot < 0; ++i)
@@ -484,6 +490,7 @@ void RRtcCameraManagerBusiness::videoDeviceadd(slothjson::RDevice_t camera)
         c->updateVideoDevices(list);
         refreshOwnVideos();
     }
+    runAfterEdit(after);
     if (inConference() && camera.options.pri < 3)
         openPlugged(camera);
     sendVideoChange(1);
@@ -525,6 +532,7 @@ void RRtcCameraManagerBusiness::videoDeviceadd_decktop(slothjson::RDevice_t came
     camera.options.isOnline = true;
     camera.options.isRegester = true;
     camera.subtype = camera.type;
+    AfterEdit after;
     {
         RMutexLocker edit(m_listLock);
         slothjson::RDevices_t list = c->selectVideoDevices();
@@ -537,13 +545,14 @@ void RRtcCameraManagerBusiness::videoDeviceadd_decktop(slothjson::RDevice_t came
             camera.options.pri = 0;
             current = camera.options.uniqename;
             if (inConference() && camera.type != kNetCamera)
-                notifySingleVidoeSourceAdd(camera, list);
+                after.push_back([this, camera, list] { notifySingleVidoeSourceAdd(camera, list); });
         }
         mergeCamera(list, camera);
         list.currentUniqueName = current;
         c->updateVideoDevices(list);
         refreshOwnVideos();
     }
+    runAfterEdit(after);
     if (inConference() && camera.options.pri == 0)
         openPlugged(camera);
     sendVideoChange(1);
@@ -556,6 +565,7 @@ int RRtcCameraManagerBusiness::videoDeviceremove(slothjson::RMessage_t *msg)
     if (!msg || !c || !slothjson::load_from_string(msg->data, camera))
         return RMessage::eParamError;
     int code = RMessage::eNoError;
+    AfterEdit after;
     {
         RMutexLocker edit(m_listLock);
         const slothjson::RDevice_t known = c->selectVideoDevice(camera.options.uniqename);
@@ -566,16 +576,19 @@ int RRtcCameraManagerBusiness::videoDeviceremove(slothjson::RMessage_t *msg)
         // user interface would close it.
         if (!camera.options.hardwareId.empty() && camera.options.hardwareId == names[0] &&
             activity == 2 && camera.options.id >= 0 && known.options.state == 2)
-            closePulled(known);
+            after.push_back([this, known] { closePulled(known); });
         if (configured && activity == 2 && camera.type != kNetCamera)
-            code = engineCode(notifySingleVidoeSourceRemove(camera, c->selectVideoDevices()));
+            after.push_back([this, &code, camera, list = c->selectVideoDevices()] {
+                code = engineCode(notifySingleVidoeSourceRemove(camera, list));
+            });
         if (activity == 0 && camera.options.id >= 0 && known.options.state == 2)
-            closeDev(CameraSources::optionsOf(camera));
-        if (camera.type == kNetCamera && msg->header.from == "client:pad") {
-            ZQ::ZQSdk *sdk = ZQ::ZQSdk::current();
-            ZQ::IZQVideoDeviceManager *devices = sdk ? sdk->sdkVideoManger() : nullptr;
-            code = engineCode(devices ? devices->removeDevice(camera.options.uniqename) : -1);
-        }
+            after.push_back([this, camera] { closeDev(CameraSources::optionsOf(camera)); });
+        if (camera.type == kNetCamera && msg->header.from == "client:pad")
+            after.push_back([&code, unique = camera.options.uniqename] {
+                ZQ::ZQSdk *sdk = ZQ::ZQSdk::current();
+                ZQ::IZQVideoDeviceManager *devices = sdk ? sdk->sdkVideoManger() : nullptr;
+                code = engineCode(devices ? devices->removeDevice(unique) : -1);
+            });
 
         const int model = c->selectCamerasModel();
         // The first camera before the removal changes the list.
@@ -606,13 +619,14 @@ int RRtcCameraManagerBusiness::videoDeviceremove(slothjson::RMessage_t *msg)
             c->updateVideoConfigDeviceName(0, next.options.hardwareId);
             writeConfigCurrentVideo(next.options.hardwareId);
             if (activity == 2 && next.type != kNetCamera)
-                notifySingleVidoeSourceAdd(next, list);
+                after.push_back([this, next, list] { notifySingleVidoeSourceAdd(next, list); });
         }
         c->updateVideoDevices(list);
         refreshOwnVideos();
-        if (activity == 2)
-            reportWhenNoCameraLeft(c);
+        if (activity == 2 && noShownCamera(c))
+            after.push_back(reportNoCameraLeft);
     }
+    runAfterEdit(after);
     sendVideoChange(2);
     return code;
 }
@@ -625,17 +639,20 @@ int RRtcCameraManagerBusiness::videoDeviceremove_decktop(slothjson::RMessage_t *
         return RMessage::eParamError;
     int code = RMessage::eNoError;
     bool announce = false;
+    AfterEdit after;
     {
         RMutexLocker edit(m_listLock);
         const slothjson::RDevice_t known = c->selectVideoDevice(camera.options.uniqename);
         const int activity = c->selectConfActivity();
         if (known.options.pri == 0 && activity == 2) {
             if (known.options.id >= 0 && known.options.state == 2)
-                closePulled(known);
-            code = engineCode(notifySingleVidoeSourceRemove(known, c->selectVideoDevices()));
+                after.push_back([this, known] { closePulled(known); });
+            after.push_back([this, &code, known, list = c->selectVideoDevices()] {
+                code = engineCode(notifySingleVidoeSourceRemove(known, list));
+            });
         }
         if (activity == 0 && known.options.id >= 0 && known.options.state == 2)
-            closeDev(CameraSources::optionsOf(known));
+            after.push_back([this, known] { closeDev(CameraSources::optionsOf(known)); });
         slothjson::RDevices_t list = c->selectVideoDevices();
         const auto entry = std::find_if(
             list.devices.begin(), list.devices.end(),
@@ -652,10 +669,11 @@ int RRtcCameraManagerBusiness::videoDeviceremove_decktop(slothjson::RMessage_t *
         }
         c->updateVideoDevices(list);
         refreshOwnVideos();
-        if (activity == 2)
-            reportWhenNoCameraLeft(c);
+        if (activity == 2 && noShownCamera(c))
+            after.push_back(reportNoCameraLeft);
         announce = activity == 2 && !list.devices.empty();
     }
+    runAfterEdit(after);
     sendVideoChange(2);
     if (announce) {
         const slothjson::RDevice_t first = c->selectLevelVideoDevice(0);
@@ -667,6 +685,13 @@ int RRtcCameraManagerBusiness::videoDeviceremove_decktop(slothjson::RMessage_t *
 }
 
 // ---- announcements and messages ---------------------------------------------
+
+void RRtcCameraManagerBusiness::runAfterEdit(AfterEdit &calls)
+{
+    for (const std::function<void()> &call : calls)
+        call();
+    calls.clear();
+}
 
 void RRtcCameraManagerBusiness::notifySingleVidoeSourceAdd(const slothjson::RDevice_t &camera,
                                                            slothjson::RDevices_t list)

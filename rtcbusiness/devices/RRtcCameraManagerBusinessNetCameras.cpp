@@ -240,19 +240,30 @@ RRtcCameraManagerBusiness::cameraUnRegister(slothjson::RMessage_t *msg)
     std::shared_ptr<RAppBusiness::RRtcDataBaseTableForDevice> table = deviceTable();
     // Before the list lock: the first use may make the network broker.
     RRtcCamera *net = m_cameraManager->camera(u, kNetCamera);
-    RMutexLocker edit(m_listLock);
-    const slothjson::RDevices_t before = c->selectVideoDevices();
-    const auto found =
-        std::find_if(before.devices.begin(), before.devices.end(),
-                     [&](const slothjson::RDevice_t &d) { return d.options.uniqename == u; });
-    if (found == before.devices.end()) {
-        // A camera the list does not hold: only its row goes; the list (and
-        // any empty slot with it) stays as it is.
-        if (table)
-            table->deleteNetCamera(u);
-        return reply(*msg, RMessage::eNoError, std::string());
+    // The camera as the list holds it now; false when the list holds none.
+    auto listed = [&](slothjson::RDevice_t &out) {
+        const slothjson::RDevices_t now = c->selectVideoDevices();
+        const auto found =
+            std::find_if(now.devices.begin(), now.devices.end(),
+                         [&](const slothjson::RDevice_t &d) { return d.options.uniqename == u; });
+        if (found == now.devices.end())
+            return false;
+        out = *found;
+        return true;
+    };
+    slothjson::RDevice_t k;
+    {
+        RMutexLocker edit(m_listLock);
+        if (!listed(k)) {
+            // A camera the list does not hold: only its row goes; the list
+            // (and any empty slot with it) stays as it is.
+            if (table)
+                table->deleteNetCamera(u);
+            return reply(*msg, RMessage::eNoError, std::string());
+        }
     }
-    const slothjson::RDevice_t k = *found;
+    // The engine closes the camera and its broker forgets it without the
+    // list lock, which the engine's device thread takes for its own edits.
     if (k.options.state == 2)
         cardCameraClose(k.options);
     const bool registered = k.options.isRegester;
@@ -261,11 +272,16 @@ RRtcCameraManagerBusiness::cameraUnRegister(slothjson::RMessage_t *msg)
         if (!broker || broker->unregisterDevice(json(k)) != 0)
             return reply(*msg, RMessage::eUnknow, std::string());
     }
+    RMutexLocker edit(m_listLock);
     if (table) {
         table->deleteNetCamera(u);
         if (registered)
             table->deletePtzByHWuiqname(u);
     }
+    // Another edit may have moved or taken the camera meanwhile: the list as
+    // it is now is edited.
+    if (!listed(k))
+        return reply(*msg, RMessage::eNoError, std::string());
     const int pri = k.options.pri;
     const int model = c->selectCamerasModel();
     if (pri > 2) {

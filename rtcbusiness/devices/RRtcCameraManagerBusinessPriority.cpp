@@ -162,6 +162,7 @@ RRtcCameraManagerBusiness::changePriorities(slothjson::RMessage_t *msg, bool box
         entries.devices.size() > 2)
         return RMessageTool::make_code_response(*msg, RMessage::eParamError, msg->data);
     std::string current;
+    AfterEdit after;
     {
         RMutexLocker edit(m_listLock);
         current = c->selectVideoDevices().currentUniqueName;
@@ -192,9 +193,9 @@ RRtcCameraManagerBusiness::changePriorities(slothjson::RMessage_t *msg, bool box
                 // is opened only in place of an open camera.
                 const bool d0Open = d0.options.state == 2;
                 if (d0.options.state == 2)
-                    closeDev(CameraSources::optionsOf(d0));
+                    after.push_back([this, d0] { closeDev(CameraSources::optionsOf(d0)); });
                 if (d0.options.pri < 3 && d0.options.id >= 0)
-                    notifySingleVidoeSourceRemove(d0, list);
+                    after.push_back([this, d0, list] { notifySingleVidoeSourceRemove(d0, list); });
                 std::swap(d0.options.pri, d1.options.pri);
                 d0.options.state = 1;
                 removeDevice(list, d1.options.pri);
@@ -204,9 +205,9 @@ RRtcCameraManagerBusiness::changePriorities(slothjson::RMessage_t *msg, bool box
                 if (!d1.options.uniqename.empty())
                     list.devices.push_back(d1);
                 c->updateVideoDevices(list);
-                notifySingleVidoeSourceAdd(d1, list);
+                after.push_back([this, d1, list] { notifySingleVidoeSourceAdd(d1, list); });
                 if (!box || d0Open)
-                    openDev(CameraSources::optionsOf(d1));
+                    after.push_back([this, d1] { openDev(CameraSources::optionsOf(d1)); });
                 current = d1.options.uniqename;
             } else if (!conference) {
                 closeDev(CameraSources::optionsOf(d1));
@@ -236,8 +237,8 @@ RRtcCameraManagerBusiness::changePriorities(slothjson::RMessage_t *msg, bool box
                 return RMessageTool::make_code_response(*msg, RMessage::eParamError, msg->data);
             if (conference) {
                 if (k.options.state == 2)
-                    closeDev(CameraSources::optionsOf(k));
-                notifySingleVidoeSourceRemove(k, list);
+                    after.push_back([this, k] { closeDev(CameraSources::optionsOf(k)); });
+                after.push_back([this, k, list] { notifySingleVidoeSourceRemove(k, list); });
             }
             c->deviceTable()->removeDevice(k.options.pri);
             c->addDevice(CameraSources::placeholder(k.options.pri));
@@ -255,9 +256,10 @@ RRtcCameraManagerBusiness::changePriorities(slothjson::RMessage_t *msg, bool box
                                      c->selectVideoConfigDeviceName(1),
                                      c->selectVideoConfigDeviceName(2), mirror());
             if (conference)
-                releaseLockedFirstCamera();
+                after.push_back([this] { releaseLockedFirstCamera(); });
         }
     }
+    runAfterEdit(after);
     refreshOwnVideos();
     return RMessageTool::make_code_response(*msg, RMessage::eNoError, msg->data);
 }

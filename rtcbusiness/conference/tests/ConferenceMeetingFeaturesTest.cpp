@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <list>
 #include <string>
 #include <vector>
 
@@ -300,6 +301,59 @@ TEST_F(MeetingFeatures, AFocusLockTheEngineRefusesIsNotStored)
 {
     EXPECT_NE(ctrl.getConfMgr()->setFocusVideo(3, 0), 0);
     EXPECT_EQ(cache.selectLockVideo().termid, slothjson::RLockVideoOptions_t().termid);
+}
+
+namespace {
+
+class FocusEngine : public RRtcConferenceEngine
+{
+public:
+    int LockVideo(std::uint32_t termId, const std::list<int> &videoIds) override
+    {
+        locks.push_back(std::to_string(termId) + ":" + std::to_string(videoIds.size()));
+        return answer;
+    }
+    std::vector<std::string> locks;
+    int answer = 0;
+};
+
+} // namespace
+
+// The terminal processes and the camera manager move the chair's focus
+// through the terminal manager: it reaches the engine and is kept when the
+// engine takes it.
+TEST_F(MeetingFeatures, TheTerminalManagersFocusMoveReachesTheEngine)
+{
+    Zq::RRazUvodaItemState three = cache.termState(3);
+    slothjson::RDevice_t camera;
+    camera.options.id = 1;
+    three.setVideos({camera});
+    cache.changeTermState(3, three);
+    FocusEngine engine;
+    ctrl.setConferenceEngine(&engine);
+    const struct
+    {
+        const char *name;
+        int answer;
+        int video;
+        const char *asked;
+        bool kept;
+    } cases[] = {
+        {"refused by the engine", 5, 1, "3:1", false},
+        {"a video the terminal has", 0, 1, "3:1", true},
+    };
+    for (const auto &c : cases) {
+        engine.answer = c.answer;
+        engine.locks.clear();
+        ctrl.getTermMgr()->setFocusVideo(3, c.video);
+        EXPECT_EQ(engine.locks, std::vector<std::string>{c.asked}) << c.name;
+        const slothjson::RLockVideoOptions_t lock = cache.selectLockVideo();
+        EXPECT_EQ(lock.termid == 3 && lock.islock, c.kept) << c.name;
+        if (c.kept) {
+            EXPECT_EQ(lock.videoids, std::vector<int>{c.video}) << c.name;
+        }
+    }
+    ctrl.setConferenceEngine(nullptr);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "brokers/RCameraInfoBroker.h"
 #include "messages/RBeforeJoiningInfos_t.h"
 #include "messages/RDeviceNameList_t.h"
+#include "messages/RLockVideoOptions_t.h"
 #include "messages/RSandripJoinMeetingReq_t.h"
 #include "messages/RSandripJoinMeetingRsp_t.h"
 #include "messages/RSingleValue_int_t.h"
@@ -15,6 +16,7 @@
 #include "platform/corelib/RMutex.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/devices/RCameraManager.h"
+#include "rtcbusiness/devices/RCameraSources.h"
 #include "rtcbusiness/devices/RRtcCameraManagerBusiness.h"
 #include "rtcbusiness/hub/RDaveVOCallback.h"
 #include "rtcbusiness/hub/RMessageTool.h"
@@ -25,6 +27,7 @@
 
 #include <list>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Zq::RRtc;
@@ -134,7 +137,27 @@ public:
     void allItemHandDown(slothjson::RMessage_t *) override {}
     void updateTermVideos(const slothjson::RTermDevices_t &) override {}
     void removeTermVideos(const slothjson::RTermDevices_t &) override {}
-    void setFocusVideo(std::uint32_t, int) override {}
+    // The focus move reaches the engine: the list's edit lock, which the
+    // engine's device thread takes, is asked from another thread.
+    void setFocusVideo(std::uint32_t termId, int videoId) override
+    {
+        bool free = false;
+        std::thread([&free] {
+            Zq::RMutex &edit = Zq::RRtc::CameraSources::listEditLock();
+            if (edit.try_lock()) {
+                free = true;
+                edit.unlock();
+            }
+        }).join();
+        Zq::RMutexLocker hold(m_lock);
+        m_focus.push_back(std::to_string(termId) + ":" + std::to_string(videoId) +
+                          (free ? "" : " under the list lock"));
+    }
+    std::vector<std::string> focus() const
+    {
+        Zq::RMutexLocker hold(m_lock);
+        return m_focus;
+    }
     int updateLocalVideos(const slothjson::RDevices_t &devices) override
     {
         std::string ids;
@@ -174,6 +197,7 @@ private:
     std::vector<std::string> m_states ZQ_GUARDED_BY(m_lock);
     std::vector<std::string> m_localVideos ZQ_GUARDED_BY(m_lock);
     std::vector<std::string> m_layouts ZQ_GUARDED_BY(m_lock);
+    std::vector<std::string> m_focus ZQ_GUARDED_BY(m_lock);
 };
 
 // A master control without a hub of its own, over a cache of the test.
@@ -441,6 +465,80 @@ TEST_F(CameraConferenceTest, CloseAndOpenRequestsOutsideTheirMoments)
     EXPECT_EQ(r.result.code, 100u);
     EXPECT_EQ(r.data, "");
     EXPECT_TRUE(cameras->clientOpened()) << "the client asked";
+}
+
+// The open and close requests answer the camera's state as the step left
+// it: 2 open, 1 closed. A local camera's step succeeds (its capture is the
+// video component's); a network camera without its stream's broker fails.
+TEST_F(CameraConferenceTest, OpenAndCloseAnswerTheCamerasState)
+{
+    struct Case
+    {
+        const char *name;
+        bool open;
+        int type;
+        const char *unique;
+        int asked;
+        int answered;
+        const char *current; // the current camera after the request
+    };
+    const Case cases[] = {
+        {"a local camera opens", true, 40, "usb-a", 1, 2, "usb-a"},
+        {"a network camera without its stream stays closed", true, 42, "rtsp-9", 1, 1, "usb-a"},
+        {"a local camera closes", false, 40, "usb-a", 2, 1, "usb-a"},
+        {"a network camera without its stream stays open", false, 42, "rtsp-9", 2, 2, "usb-a"},
+    };
+    cache.updateConfActivity(0);
+    for (const Case &c : cases) {
+        slothjson::RVideoOptions_t v;
+        v.video.type = c.type;
+        v.video.options.uniqename = c.unique;
+        v.video.options.state = c.asked;
+        slothjson::RMessage_t m =
+            request(c.open ? "action:device:camerasopen" : "action:device:camerasclose", json(v));
+        const slothjson::RMessageResponse_t r =
+            c.open ? cameras->videoDeviceOpen(&m) : cameras->videoDeviceClose(&m);
+        EXPECT_EQ(r.result.code, 100u) << c.name;
+        slothjson::RVideoOptions_t back;
+        ASSERT_TRUE(slothjson::load_from_string(r.data, back)) << c.name;
+        EXPECT_EQ(back.video.options.state, c.answered) << c.name;
+        EXPECT_EQ(cameras->currentUniqueName(), c.current) << c.name;
+    }
+}
+
+// The chair's locked camera that leaves the first slot moves the focus to
+// the new first camera, once the list is edited and its lock given back.
+TEST_F(CameraConferenceTest, AMovedLockedCameraMovesTheFocusOutsideTheListLock)
+{
+    auto device = [](int id, const std::string &unique, int pri, int state) {
+        slothjson::RDevice_t d;
+        d.type = 40;
+        d.options.id = id;
+        d.options.pri = pri;
+        d.options.state = state;
+        d.options.uniqename = d.options.hardwareId = unique;
+        d.options.isOnline = true;
+        return d;
+    };
+    cache.updateCamerasModel(2);
+    slothjson::RDevices_t list;
+    list.devices = {device(0, "a", 4, 1), device(1, "b", 1, 1), device(2, "c", 0, 2)};
+    cache.updateVideoDevices(list);
+    cache.updateVideoDevicePri(4);
+    cache.updateConfActivity(2);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 7);
+    slothjson::RLockVideoOptions_t lock;
+    lock.termid = 7;
+    lock.islock = true;
+    lock.videoids = {5, 0};
+    cache.updateLockVideo(lock);
+
+    slothjson::RDevices_t exchange;
+    exchange.devices = {device(-1, "a", 0, 1), device(-1, "c", 3, 1)};
+    slothjson::RMessage_t m = request("action:device:cameras:priority", json(exchange));
+    EXPECT_EQ(cameras->camerasMulitPriority(&m).result.code, 100u);
+    EXPECT_EQ(cache.selectLevelVideoDevice(0).options.uniqename, "a");
+    EXPECT_EQ(terms.focus(), std::vector<std::string>{"7:0"});
 }
 
 TEST_F(CameraConferenceTest, PreviewsOfNetworkCamerasAndCards)
