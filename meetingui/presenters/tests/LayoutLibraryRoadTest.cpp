@@ -108,6 +108,9 @@ protected:
     QTemporaryDir m_dir;
     HttpServer m_server{HttpServer::Mode::Https};
     facadetest::RecordingRoom room;
+    // Outlives the engine: the engine's thread may still hold it after it is taken out of
+    // the master control, until the engine's threads are stopped in TearDown.
+    RecordingModes modes;
     rudvane::RRazUvodaEngine *facade = nullptr;
 };
 
@@ -141,7 +144,6 @@ TEST_F(LayoutLibraryRoad, TheDialogOffersTheLibrarysLayoutsAndAPickReachesItsMod
 
     // What the nine-screen miniature reports when one of its cells is
     // pressed goes to the mode manager as the host display's layout.
-    RecordingModes modes;
     Zq::RRtc::RRtcMasterControl *ctrl = rudvane::RRazUvodasEngineImp::instance()->masterCtrl();
     ASSERT_NE(ctrl, nullptr);
     Zq::RRtc::RRtcModeManagerSeam *before = ctrl->getModeMgr();
