@@ -166,14 +166,34 @@ int RRtcChatListView::rowOf(int role, int id) const
     return -1;
 }
 
-void RRtcChatListView::appendRow(const RChatUserInfo &member)
+QStandardItem *RRtcChatListView::newRow(const RChatUserInfo &member) const
 {
     auto *item = new QStandardItem(QString::fromStdString(member.name));
     item->setData(member.userId, MemberIdRole);
     item->setData(member.userId, MemberSuidRole);
     item->setData(member.isOnLine, MemberOnlineRole);
     item->setData(0, MemberUnreadRole);
-    m_model->appendRow(item);
+    return item;
+}
+
+void RRtcChatListView::appendRow(const RChatUserInfo &member)
+{
+    m_model->appendRow(newRow(member));
+}
+
+int RRtcChatListView::onlineRowCount() const
+{
+    // The first offline row, by halves over the sorted rows.
+    int low = 0;
+    int high = m_model->rowCount();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (m_model->item(middle)->data(MemberOnlineRole).toBool())
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
 }
 
 void RRtcChatListView::sort()
@@ -194,16 +214,24 @@ void RRtcChatListView::setMembers(const QList<RChatUserInfo> &members)
 void RRtcChatListView::addOrUpdateMember(const RChatUserInfo &member)
 {
     const int row = rowOf(MemberSuidRole, member.userId);
-    if (row >= 0) {
-        QStandardItem *item = m_model->item(row);
-        item->setText(QString::fromStdString(member.name));
-        item->setData(member.userId, MemberIdRole);
-        item->setData(member.userId, MemberSuidRole);
-        item->setData(member.isOnLine, MemberOnlineRole);
-    } else {
-        appendRow(member);
+    if (row < 0) {
+        // Online: after the last online row; offline: after every row. A
+        // sort of the whole list on each of a large room's joins cost more
+        // than everything else the join does.
+        if (member.isOnLine)
+            m_model->insertRow(onlineRowCount(), newRow(member));
+        else
+            appendRow(member);
+        return;
     }
-    sort();
+    QStandardItem *item = m_model->item(row);
+    const bool moved = item->data(MemberOnlineRole).toBool() != member.isOnLine;
+    item->setText(QString::fromStdString(member.name));
+    item->setData(member.userId, MemberIdRole);
+    item->setData(member.userId, MemberSuidRole);
+    item->setData(member.isOnLine, MemberOnlineRole);
+    if (moved)
+        sort();
 }
 
 bool RRtcChatListView::removeMemberRow(int id)
@@ -230,7 +258,10 @@ void RRtcChatListView::setMemberOnline(int id, bool online)
     const int row = rowOf(MemberSuidRole, id);
     if (row < 0)
         return;
-    m_model->item(row)->setData(online, MemberOnlineRole);
+    QStandardItem *item = m_model->item(row);
+    if (item->data(MemberOnlineRole).toBool() == online)
+        return;
+    item->setData(online, MemberOnlineRole);
     sort();
 }
 

@@ -12,6 +12,7 @@
 class QLabel;
 class QListView;
 class QStandardItemModel;
+class QStandardItem;
 
 // A meeting member as the chat window lists it.
 struct RChatUserInfo
@@ -104,8 +105,13 @@ Q_SIGNALS:
 
 private:
     int rowOf(int role, int id) const;
+    QStandardItem *newRow(const RChatUserInfo &member) const;
     void appendRow(const RChatUserInfo &member);
+    // The rows are kept online first, each group in the order its members
+    // came (what a stable descending sort by the online mark gives): a new
+    // member's row is placed there, and only a change of the mark sorts.
     void sort();
+    int onlineRowCount() const;
 
     QListView *m_list = nullptr;
     QStandardItemModel *m_model = nullptr;
