@@ -183,7 +183,7 @@ struct Meeting
 
     // The members other than the local user join, then the list is
     // complete; the room holds each member before its join is reported.
-    void feedRoster()
+    __attribute__((noinline)) void feedRoster()
     {
         std::thread library([this] {
             for (int i = 1; i < kMembers; ++i) {
