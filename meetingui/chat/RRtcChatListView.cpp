@@ -1,5 +1,6 @@
 #include "meetingui/chat/RRtcChatListView.h"
 
+#include "platform/guikit/RItemIdIndex.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QApplication>
@@ -139,6 +140,7 @@ RRtcChatListView::RRtcChatListView(QWidget *parent)
     layout->addWidget(m_list);
     m_model = new QStandardItemModel(m_list);
     m_model->setSortRole(MemberOnlineRole);
+    m_rows = new Zq::RItemIdIndex(m_model, MemberSuidRole, m_model);
     m_list->setModel(m_model);
     m_delegate = new RRtcChatDelegate(m_model, m_list);
     m_list->setItemDelegate(m_delegate);
@@ -158,6 +160,9 @@ QStandardItemModel *RRtcChatListView::model() const
 
 int RRtcChatListView::rowOf(int role, int id) const
 {
+    // Looked up on every join of a large room: by the index, not a scan.
+    if (role == MemberSuidRole)
+        return m_rows->row(id);
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const QVariant v = m_model->item(row)->data(role);
         if (v.isValid() && v.toInt() == id)

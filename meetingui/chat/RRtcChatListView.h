@@ -14,6 +14,10 @@ class QListView;
 class QStandardItemModel;
 class QStandardItem;
 
+namespace Zq {
+class RItemIdIndex;
+}
+
 // A meeting member as the chat window lists it.
 struct RChatUserInfo
 {
@@ -115,5 +119,7 @@ private:
 
     QListView *m_list = nullptr;
     QStandardItemModel *m_model = nullptr;
+    // The row of each member by MemberSuidRole.
+    Zq::RItemIdIndex *m_rows = nullptr;
     RRtcChatDelegate *m_delegate = nullptr;
 };

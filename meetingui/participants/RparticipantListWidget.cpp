@@ -2,6 +2,7 @@
 
 #include "meetingui/participants/RparticipantDelegate.h"
 #include "platform/corelib/RLog.h"
+#include "platform/guikit/RItemIdIndex.h"
 
 #include <QListView>
 #include <QRandomGenerator>
@@ -31,32 +32,7 @@ RparticipantListWidget::RparticipantListWidget(QWidget *parent)
     setWindowTitle(tr("Form"));
 
     m_model = new QStandardItemModel(m_listView);
-    connect(m_model, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex &parent, int first, int last) {
-                if (!parent.isValid())
-                    indexRows(first, last);
-            });
-    connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-            [this](const QModelIndex &parent, int first, int last) {
-                if (!parent.isValid())
-                    forgetRows(first, last);
-            });
-    // Two rows of one id (a caller's list may hold them): the other one is
-    // found again once one goes.
-    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &parent) {
-        if (!parent.isValid() && m_items.size() != m_model->rowCount())
-            reindexAll();
-    });
-    connect(m_model, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight,
-                   const QVector<int> &roles) {
-                // A row's id changed (a set value equal to the old one
-                // reports nothing).
-                if (!topLeft.parent().isValid() && (roles.isEmpty() || roles.contains(UserIdRole)))
-                    reindexAll();
-                (void)bottomRight;
-            });
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { reindexAll(); });
+    m_rows = new RItemIdIndex(m_model, UserIdRole, m_model);
     m_delegate = new RparticipantDelegate(m_model, m_listView);
     m_listView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_listView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -76,46 +52,12 @@ RparticipantListWidget::RparticipantListWidget(QWidget *parent)
     connect(m_timer, &QTimer::timeout, this, &RparticipantListWidget::slot_timeOut);
 }
 
-RparticipantListWidget::~RparticipantListWidget()
-{
-    // The model goes with the list view, after this object's members.
-    m_model->disconnect(this);
-}
+RparticipantListWidget::~RparticipantListWidget() = default;
 
 QModelIndex RparticipantListWidget::findIndexByUserId(int userId) const
 {
-    const QStandardItem *item = m_items.value(userId);
+    const QStandardItem *item = m_rows->item(userId);
     return item ? item->index() : QModelIndex();
-}
-
-void RparticipantListWidget::indexRows(int first, int last)
-{
-    for (int row = first; row <= last; ++row)
-        if (QStandardItem *item = m_model->item(row)) {
-            // The first row of an id wins, as a scan from the top found it.
-            const int id = item->data(UserIdRole).toInt();
-            const auto known = m_items.constFind(id);
-            if (known == m_items.constEnd() || known.value()->row() > row)
-                m_items.insert(id, item);
-        }
-}
-
-void RparticipantListWidget::forgetRows(int first, int last)
-{
-    for (int row = first; row <= last; ++row)
-        if (QStandardItem *item = m_model->item(row)) {
-            const auto known = m_items.find(item->data(UserIdRole).toInt());
-            if (known != m_items.end() && known.value() == item)
-                m_items.erase(known);
-        }
-}
-
-void RparticipantListWidget::reindexAll()
-{
-    m_items.clear();
-    for (int row = m_model->rowCount() - 1; row >= 0; --row)
-        if (QStandardItem *item = m_model->item(row))
-            m_items.insert(item->data(UserIdRole).toInt(), item);
 }
 
 QStandardItem *RparticipantListWidget::itemOf(int userId) const

@@ -4,7 +4,6 @@
 #include "rtcbusiness/facade/RCallBackRecords.h"
 #include "rtcbusiness/facade/RFacadeRecords.h"
 
-#include <QHash>
 #include <QMap>
 #include <QModelIndex>
 #include <QString>
@@ -19,6 +18,10 @@ class QListView;
 class QStandardItem;
 class QStandardItemModel;
 class QTimer;
+
+namespace Zq {
+class RItemIdIndex;
+}
 
 namespace Zq::RDaveVOView {
 
@@ -126,10 +129,6 @@ protected:
 
 private:
     QStandardItem *itemOf(int userId) const;
-    // Keeps m_items in step with the model's rows.
-    void indexRows(int first, int last);
-    void forgetRows(int first, int last);
-    void reindexAll();
     void fillItem(QStandardItem *item, const rudvane::RUserInfo &user, int selfId, int chairId,
                   int focusId, int videoControl);
     void sortRows();
@@ -143,10 +142,8 @@ private:
 
     QListView *m_listView = nullptr;
     QStandardItemModel *m_model = nullptr;
-    // The row item of each user id, kept by the model's own reports of its
-    // rows (so also for changes made through model()): a large room's joins
-    // each looked their user up by scanning every row.
-    QHash<int, QStandardItem *> m_items;
+    // The row of each user id (also after changes made through model()).
+    RItemIdIndex *m_rows = nullptr;
     RparticipantDelegate *m_delegate = nullptr;
     QTimer *m_timer = nullptr;
     RParticipantListContext m_context;
