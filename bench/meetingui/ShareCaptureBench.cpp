@@ -28,21 +28,29 @@ constexpr int kHeight = 1080;
 constexpr std::size_t kBytes = std::size_t(kWidth) * kHeight * 4;
 constexpr int kSources = 4; // rotated, so that caches do not flatter
 
-// Captured desktops: dark grey with a lighter band, never black.
-std::vector<std::vector<uint8_t>> &sources()
+// Captured desktops: dark grey with a lighter band; or (dark) black but for
+// a line of text in the last row, the picture whose check for black reads
+// every pixel. Never black.
+std::vector<std::vector<uint8_t>> &sources(bool dark)
 {
-    static std::vector<std::vector<uint8_t>> pictures = [] {
+    static const auto make = [](bool darkOnes) {
         std::vector<std::vector<uint8_t>> out;
         for (int i = 0; i < kSources; ++i) {
-            std::vector<uint8_t> px(kBytes, uint8_t(40 + i));
+            std::vector<uint8_t> px(kBytes, darkOnes ? uint8_t(i) : uint8_t(40 + i));
             for (std::size_t p = 3; p < px.size(); p += 4)
                 px[p] = 255;
-            std::memset(px.data() + kBytes / 2, 200, std::size_t(kWidth) * 4 * 64);
+            if (darkOnes)
+                std::memset(px.data() + kBytes - std::size_t(kWidth) * 4, 200,
+                            std::size_t(kWidth) * 4);
+            else
+                std::memset(px.data() + kBytes / 2, 200, std::size_t(kWidth) * 4 * 64);
             out.push_back(std::move(px));
         }
         return out;
-    }();
-    return pictures;
+    };
+    static std::vector<std::vector<uint8_t>> desktops = make(false);
+    static std::vector<std::vector<uint8_t>> darkDesktops = make(true);
+    return dark ? darkDesktops : desktops;
 }
 
 // The engine: keeps a copy of each shared picture.
@@ -106,7 +114,7 @@ void BM_Memcpy(benchmark::State &state)
     std::vector<uint8_t> copy(kBytes);
     int i = 0;
     for (auto _ : state) {
-        std::memcpy(copy.data(), sources()[i].data(), kBytes);
+        std::memcpy(copy.data(), sources(false)[i].data(), kBytes);
         benchmark::DoNotOptimize(copy.data());
         i = (i + 1) % kSources;
     }
@@ -123,9 +131,10 @@ void BM_CapturedBuffer(benchmark::State &state)
         return;
     }
     Zq::RScreenCaptureCallback *controller = s.presenter.capture();
+    std::vector<std::vector<uint8_t>> &pictures = sources(state.range(0) != 0);
     int i = 0;
     for (auto _ : state) {
-        controller->OnCaptureComplete(sources()[i].data(), kWidth, kHeight, int(kBytes));
+        controller->OnCaptureComplete(pictures[i].data(), kWidth, kHeight, int(kBytes));
         i = (i + 1) % kSources;
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kBytes));
@@ -144,7 +153,7 @@ void BM_CapturedPicture(benchmark::State &state)
     }
     Zq::RScreenCaptureCallback *controller = s.presenter.capture();
     std::vector<QImage> pictures;
-    for (std::vector<uint8_t> &px : sources())
+    for (std::vector<uint8_t> &px : sources(false))
         pictures.emplace_back(px.data(), kWidth, kHeight, kWidth * 4, QImage::Format_ARGB32);
     int i = 0;
     for (auto _ : state) {
@@ -157,7 +166,8 @@ void BM_CapturedPicture(benchmark::State &state)
 }
 
 BENCHMARK(BM_Memcpy)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CapturedBuffer)->Unit(benchmark::kMicrosecond);
+// Argument 1: the dark desktop.
+BENCHMARK(BM_CapturedBuffer)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CapturedPicture)->Unit(benchmark::kMicrosecond);
 
 } // namespace
@@ -170,7 +180,8 @@ int main(int argc, char **argv)
             return;
         std::printf("\nReference: memcpy of one 1080p ARGB picture (%zu bytes): %.0f us\n", kBytes,
                     reference / 1e3);
-        for (const char *name : {"BM_CapturedBuffer", "BM_CapturedPicture"}) {
+        for (const char *name :
+             {"BM_CapturedBuffer/0", "BM_CapturedBuffer/1", "BM_CapturedPicture"}) {
             const double ours = t.of(name);
             if (ours > 0)
                 std::printf("%-20s %8.0f us, ratio to memcpy: %.2f (goal <= 1.5)\n", name,
