@@ -42,6 +42,17 @@ RItemIdIndex::RItemIdIndex(QStandardItemModel *model, int role, QObject *parent)
 
 RItemIdIndex::~RItemIdIndex() = default;
 
+QStandardItem *RItemIdIndex::item(int id) const
+{
+    QStandardItem *found = m_items.value(id);
+    if (found && found->model() != m_model) {
+        // Taken out with takeItem, which the model does not report.
+        rebuild();
+        found = m_items.value(id);
+    }
+    return found;
+}
+
 int RItemIdIndex::row(int id) const
 {
     const QStandardItem *found = item(id);
@@ -76,7 +87,7 @@ void RItemIdIndex::forget(int first, int last)
     }
 }
 
-void RItemIdIndex::rebuild()
+void RItemIdIndex::rebuild() const
 {
     m_items.clear();
     m_rowsWithId = 0;
