@@ -7,6 +7,7 @@
 #include "meetingui/mainwindow/RMainWindow.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -41,8 +42,38 @@ inline std::unique_ptr<Zq::RDaveVOView::RMainWindow> shownMeetingWindow(int widt
     return window;
 }
 
+// Times ours and its reference alternately, one of each per iteration, so
+// that a machine whose load changes during the run weighs on both alike (the
+// figures are taken on a machine many share). The iteration's time is ours
+// (register with UseManualTime); the counters hold both means and their
+// ratio.
+template <class Ours, class Reference>
+void alternate(benchmark::State &state, Ours &&ours, Reference &&reference)
+{
+    double oursNs = 0, referenceNs = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        reference();
+        const double r = double(timer.nsecsElapsed());
+        timer.restart();
+        ours();
+        const double o = double(timer.nsecsElapsed());
+        referenceNs += r;
+        oursNs += o;
+        state.SetIterationTime(o / 1e9);
+    }
+    const double n = double(state.iterations());
+    if (n <= 0)
+        return;
+    state.counters["ours_us"] = oursNs / n / 1e3;
+    state.counters["reference_us"] = referenceNs / n / 1e3;
+    state.counters["ratio"] = referenceNs > 0 ? oursNs / referenceNs : 0;
+}
+
 // Keeps the mean time per iteration of every benchmark, in nanoseconds, by
-// name (as the console shows it), for the ratios printed after the run.
+// name (as the console shows it), and the ratio counters of those that
+// alternate with their reference, for the figures printed after the run.
 class MeanTimes : public benchmark::ConsoleReporter
 {
 public:
@@ -56,6 +87,9 @@ public:
                                 : run.time_unit == benchmark::kMicrosecond ? 1e3
                                                                            : 1.0;
             ns[run.benchmark_name()] = run.GetAdjustedRealTime() * unit;
+            const auto ratio = run.counters.find("ratio");
+            if (ratio != run.counters.end())
+                ratios[run.benchmark_name()] = ratio->second.value;
         }
     }
     // The mean of name, or 0 when it did not run.
@@ -64,7 +98,14 @@ public:
         const auto it = ns.find(name);
         return it == ns.end() ? 0 : it->second;
     }
+    // The ratio to the reference measured beside it, or 0.
+    double ratioOf(const std::string &name) const
+    {
+        const auto it = ratios.find(name);
+        return it == ratios.end() ? 0 : it->second;
+    }
     std::map<std::string, double> ns;
+    std::map<std::string, double> ratios;
 };
 
 // Where the program's widgets go when no QT_QPA_PLATFORM is set: always

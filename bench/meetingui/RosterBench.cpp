@@ -213,16 +213,27 @@ void BM_RapidJsonDecode(benchmark::State &state)
 
 void BM_RosterThroughThePresenters(benchmark::State &state)
 {
+    // The decode is timed beside each roster (the machine's load changes).
+    double oursNs = 0, decodeNs = 0;
     for (auto _ : state) {
         Meeting meeting;
         for (int i = 1; i < kMembers; ++i)
             meeting.room.users[kLocalId + i] = member(i);
         QElapsedTimer timer;
         timer.start();
+        rapidjson::Document d;
+        d.Parse(rosterText().data(), rosterText().size());
+        benchmark::DoNotOptimize(d);
+        decodeNs += double(timer.nsecsElapsed());
+        timer.restart();
         meeting.feedRoster();
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        const double o = double(timer.nsecsElapsed());
+        oursNs += o;
+        state.SetIterationTime(o / 1e9);
     }
     state.SetItemsProcessed(state.iterations() * kMembers);
+    state.counters["decode_us"] = decodeNs / double(state.iterations()) / 1e3;
+    state.counters["ratio"] = decodeNs > 0 ? oursNs / decodeNs : 0;
 }
 
 BENCHMARK(BM_RapidJsonDecode)->Unit(benchmark::kMicrosecond);
@@ -239,12 +250,14 @@ int main(int argc, char **argv)
     QTemporaryDir appDir;
     setenv(Zq::RApp::appDirEnvName(), appDir.path().toLocal8Bit().constData(), 1);
     return meetingbench::runMeetingBenchmarks(argc, argv, [](const meetingbench::MeanTimes &t) {
+        const char *name = "BM_RosterThroughThePresenters/iterations:5/manual_time";
         const double decode = t.of("BM_RapidJsonDecode");
-        const double ours = t.of("BM_RosterThroughThePresenters/iterations:5/manual_time");
+        const double ours = t.of(name);
         if (decode <= 0 || ours <= 0)
             return;
-        std::printf("\nRoster of %d (%zu bytes): RapidJSON decode %.0f us, through the "
-                    "presenters %.1f ms: ratio %.2f (goal <= 3)\n",
-                    kMembers, rosterText().size(), decode / 1e3, ours / 1e6, ours / decode);
+        std::printf("\nRoster of %d (%zu bytes): RapidJSON decode %.0f us alone, through the "
+                    "presenters %.1f ms: ratio %.2f to the decode timed beside each roster "
+                    "(goal <= 3)\n",
+                    kMembers, rosterText().size(), decode / 1e3, ours / 1e6, t.ratioOf(name));
     });
 }

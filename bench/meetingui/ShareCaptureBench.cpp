@@ -4,7 +4,8 @@
 // picture is not black and hands it to the RTC engine), against a memcpy of
 // the picture's 8,294,400 bytes. The engine keeps a copy of each picture, as
 // the sender does before it encodes: the road costs one copy and a glance
-// at the pixels, goal at most 1.5 times the memcpy.
+// at the pixels, goal at most 1.5 times the memcpy (timed beside each
+// picture, and once alone).
 #include "bench/meetingui/MeetingBench.h"
 #include "meetingui/presenters/PelmarkShareBusiness.h"
 #include "meetingui/presenters/tests/CaptureFakes.h"
@@ -132,11 +133,18 @@ void BM_CapturedBuffer(benchmark::State &state)
     }
     Zq::RScreenCaptureCallback *controller = s.presenter.capture();
     std::vector<std::vector<uint8_t>> &pictures = sources(state.range(0) != 0);
+    std::vector<uint8_t> copy(kBytes);
     int i = 0;
-    for (auto _ : state) {
-        controller->OnCaptureComplete(pictures[i].data(), kWidth, kHeight, int(kBytes));
-        i = (i + 1) % kSources;
-    }
+    meetingbench::alternate(
+        state,
+        [&] {
+            controller->OnCaptureComplete(pictures[i].data(), kWidth, kHeight, int(kBytes));
+            i = (i + 1) % kSources;
+        },
+        [&] {
+            std::memcpy(copy.data(), pictures[i].data(), kBytes);
+            benchmark::DoNotOptimize(copy.data());
+        });
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kBytes));
     if (s.root.pictures < int(state.iterations()))
         state.SkipWithError("pictures did not reach the engine");
@@ -155,11 +163,18 @@ void BM_CapturedPicture(benchmark::State &state)
     std::vector<QImage> pictures;
     for (std::vector<uint8_t> &px : sources(false))
         pictures.emplace_back(px.data(), kWidth, kHeight, kWidth * 4, QImage::Format_ARGB32);
+    std::vector<uint8_t> copy(kBytes);
     int i = 0;
-    for (auto _ : state) {
-        controller->OnCaptureComplete(pictures[i]);
-        i = (i + 1) % kSources;
-    }
+    meetingbench::alternate(
+        state,
+        [&] {
+            controller->OnCaptureComplete(pictures[i]);
+            i = (i + 1) % kSources;
+        },
+        [&] {
+            std::memcpy(copy.data(), pictures[i].constBits(), kBytes);
+            benchmark::DoNotOptimize(copy.data());
+        });
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kBytes));
     if (s.root.pictures < int(state.iterations()))
         state.SkipWithError("pictures did not reach the engine");
@@ -167,25 +182,23 @@ void BM_CapturedPicture(benchmark::State &state)
 
 BENCHMARK(BM_Memcpy)->Unit(benchmark::kMicrosecond);
 // Argument 1: the dark desktop.
-BENCHMARK(BM_CapturedBuffer)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CapturedPicture)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CapturedBuffer)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CapturedPicture)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     return meetingbench::runMeetingBenchmarks(argc, argv, [](const meetingbench::MeanTimes &t) {
-        const double reference = t.of("BM_Memcpy");
-        if (reference <= 0)
-            return;
-        std::printf("\nReference: memcpy of one 1080p ARGB picture (%zu bytes): %.0f us\n", kBytes,
-                    reference / 1e3);
+        std::printf("\nA 1080p ARGB picture (%zu bytes) through the capture slots, against a "
+                    "memcpy of it timed beside each one (goal <= 1.5):\n",
+                    kBytes);
         for (const char *name :
-             {"BM_CapturedBuffer/0", "BM_CapturedBuffer/1", "BM_CapturedPicture"}) {
-            const double ours = t.of(name);
-            if (ours > 0)
-                std::printf("%-20s %8.0f us, ratio to memcpy: %.2f (goal <= 1.5)\n", name,
-                            ours / 1e3, ours / reference);
+             {"BM_CapturedBuffer/0/manual_time", "BM_CapturedBuffer/1/manual_time",
+              "BM_CapturedPicture/manual_time"}) {
+            const double ratio = t.ratioOf(name);
+            if (ratio > 0)
+                std::printf("%-32s %8.0f us, ratio %.2f\n", name, t.of(name) / 1e3, ratio);
         }
     });
 }
