@@ -3,6 +3,7 @@
 // open stream's render channel), against the same frames handed to that
 // channel directly. The window's and the view's hops take a lock each and
 // copy nothing: goal at most 1.05 times.
+#include "bench/meetingui/MeetingBench.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/video/RAudienceRenderWidget.h"
 
@@ -16,29 +17,19 @@
 
 namespace {
 
-struct Planes
-{
-    std::vector<uint8_t> y, u, v;
-    Planes(int w, int h)
-        : y(std::size_t(w) * h, 16)
-        , u(std::size_t(w / 2) * (h / 2), 128)
-        , v(std::size_t(w / 2) * (h / 2), 128)
-    {}
-};
+using meetingbench::Planes;
 
 // The meeting window on its audience page, the stream open.
 struct AudiencePage
 {
     std::unique_ptr<Zq::RDaveVOView::RMainWindow> window =
-        std::make_unique<Zq::RDaveVOView::RMainWindow>();
+        meetingbench::shownMeetingWindow(1280, 800);
     Zq::RDaveVOView::RAudienceRenderWidget *view = nullptr;
     Zq::RAbstractRenderCallback *channel = nullptr;
     AudiencePage()
     {
         view =
             qobject_cast<Zq::RDaveVOView::RAudienceRenderWidget *>(window->audienceRenderWidget());
-        window->resize(1280, 800);
-        window->show();
         RIMainWindowView *meeting = window.get();
         meeting->setIsAudience(true);
         meeting->showTransitionPage(RIMainWindowView::ePage_Audient, 1);
@@ -83,10 +74,5 @@ BENCHMARK(BM_ThroughTheMeetingWindow)->Args({1280, 720})->Args({1920, 1080});
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return meetingbench::runMeetingBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 // directly. The page's hop (an atomic load of the stream and the visibility)
 // should cost next to nothing: goal at most 1.05 times, and no copy of its
 // own.
+#include "bench/meetingui/MeetingBench.h"
 #include "meetingui/settings/SystemSettingVideoSetting.h"
 
 #include <QApplication>
@@ -16,18 +17,7 @@
 
 namespace {
 
-struct Planes
-{
-    int width, height;
-    std::vector<uint8_t> y, u, v;
-    Planes(int w, int h)
-        : width(w)
-        , height(h)
-        , y(std::size_t(w) * h, 16)
-        , u(std::size_t(w / 2) * (h / 2), 128)
-        , v(std::size_t(w / 2) * (h / 2), 128)
-    {}
-};
+using meetingbench::Planes;
 
 // The channel: keeps a copy of the last frame.
 class CopyingChannel : public Zq::RAbstractRenderCallback
@@ -88,10 +78,5 @@ BENCHMARK(BM_ThroughTheVideoPage)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return meetingbench::runMeetingBenchmarks(argc, argv);
 }

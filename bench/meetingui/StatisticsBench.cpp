@@ -2,6 +2,7 @@
 // page's rows, names measured and elided, five cells each) against bare
 // QLabel::setText of the same texts on as many labels: goal at most twice
 // the time.
+#include "bench/meetingui/MeetingBench.h"
 #include "meetingui/settings/RPanelStatisticAudioItem.h"
 #include "meetingui/settings/RPanelStatisticVideoPage.h"
 
@@ -72,10 +73,5 @@ BENCHMARK(BM_StatisticsVideoPage)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return meetingbench::runMeetingBenchmarks(argc, argv);
 }

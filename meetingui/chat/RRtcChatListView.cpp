@@ -1,5 +1,6 @@
 #include "meetingui/chat/RRtcChatListView.h"
 
+#include "platform/guikit/RItemIdIndex.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QApplication>
@@ -139,6 +140,7 @@ RRtcChatListView::RRtcChatListView(QWidget *parent)
     layout->addWidget(m_list);
     m_model = new QStandardItemModel(m_list);
     m_model->setSortRole(MemberOnlineRole);
+    m_rows = new Zq::RItemIdIndex(m_model, MemberSuidRole, m_model);
     m_list->setModel(m_model);
     m_delegate = new RRtcChatDelegate(m_model, m_list);
     m_list->setItemDelegate(m_delegate);
@@ -158,6 +160,9 @@ QStandardItemModel *RRtcChatListView::model() const
 
 int RRtcChatListView::rowOf(int role, int id) const
 {
+    // Looked up on every join of a large room: by the index, not a scan.
+    if (role == MemberSuidRole)
+        return m_rows->row(id);
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const QVariant v = m_model->item(row)->data(role);
         if (v.isValid() && v.toInt() == id)
@@ -166,14 +171,34 @@ int RRtcChatListView::rowOf(int role, int id) const
     return -1;
 }
 
-void RRtcChatListView::appendRow(const RChatUserInfo &member)
+QStandardItem *RRtcChatListView::newRow(const RChatUserInfo &member) const
 {
     auto *item = new QStandardItem(QString::fromStdString(member.name));
     item->setData(member.userId, MemberIdRole);
     item->setData(member.userId, MemberSuidRole);
     item->setData(member.isOnLine, MemberOnlineRole);
     item->setData(0, MemberUnreadRole);
-    m_model->appendRow(item);
+    return item;
+}
+
+void RRtcChatListView::appendRow(const RChatUserInfo &member)
+{
+    m_model->appendRow(newRow(member));
+}
+
+int RRtcChatListView::onlineRowCount() const
+{
+    // The first offline row, by halves over the sorted rows.
+    int low = 0;
+    int high = m_model->rowCount();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (m_model->item(middle)->data(MemberOnlineRole).toBool())
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
 }
 
 void RRtcChatListView::sort()
@@ -194,16 +219,24 @@ void RRtcChatListView::setMembers(const QList<RChatUserInfo> &members)
 void RRtcChatListView::addOrUpdateMember(const RChatUserInfo &member)
 {
     const int row = rowOf(MemberSuidRole, member.userId);
-    if (row >= 0) {
-        QStandardItem *item = m_model->item(row);
-        item->setText(QString::fromStdString(member.name));
-        item->setData(member.userId, MemberIdRole);
-        item->setData(member.userId, MemberSuidRole);
-        item->setData(member.isOnLine, MemberOnlineRole);
-    } else {
-        appendRow(member);
+    if (row < 0) {
+        // Online: after the last online row; offline: after every row. A
+        // sort of the whole list on each of a large room's joins cost more
+        // than everything else the join does.
+        if (member.isOnLine)
+            m_model->insertRow(onlineRowCount(), newRow(member));
+        else
+            appendRow(member);
+        return;
     }
-    sort();
+    QStandardItem *item = m_model->item(row);
+    const bool moved = item->data(MemberOnlineRole).toBool() != member.isOnLine;
+    item->setText(QString::fromStdString(member.name));
+    item->setData(member.userId, MemberIdRole);
+    item->setData(member.userId, MemberSuidRole);
+    item->setData(member.isOnLine, MemberOnlineRole);
+    if (moved)
+        sort();
 }
 
 bool RRtcChatListView::removeMemberRow(int id)
@@ -230,7 +263,10 @@ void RRtcChatListView::setMemberOnline(int id, bool online)
     const int row = rowOf(MemberSuidRole, id);
     if (row < 0)
         return;
-    m_model->item(row)->setData(online, MemberOnlineRole);
+    QStandardItem *item = m_model->item(row);
+    if (item->data(MemberOnlineRole).toBool() == online)
+        return;
+    item->setData(online, MemberOnlineRole);
     sort();
 }
 

@@ -12,6 +12,11 @@
 class QLabel;
 class QListView;
 class QStandardItemModel;
+class QStandardItem;
+
+namespace Zq {
+class RItemIdIndex;
+}
 
 // A meeting member as the chat window lists it.
 struct RChatUserInfo
@@ -104,10 +109,17 @@ Q_SIGNALS:
 
 private:
     int rowOf(int role, int id) const;
+    QStandardItem *newRow(const RChatUserInfo &member) const;
     void appendRow(const RChatUserInfo &member);
+    // The rows are kept online first, each group in the order its members
+    // came (what a stable descending sort by the online mark gives): a new
+    // member's row is placed there, and only a change of the mark sorts.
     void sort();
+    int onlineRowCount() const;
 
     QListView *m_list = nullptr;
     QStandardItemModel *m_model = nullptr;
+    // The row of each member by MemberSuidRole.
+    Zq::RItemIdIndex *m_rows = nullptr;
     RRtcChatDelegate *m_delegate = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "meetingui/participants/RparticipantDelegate.h"
 #include "platform/corelib/RLog.h"
+#include "platform/guikit/RItemIdIndex.h"
 
 #include <QListView>
 #include <QRandomGenerator>
@@ -31,6 +32,7 @@ RparticipantListWidget::RparticipantListWidget(QWidget *parent)
     setWindowTitle(tr("Form"));
 
     m_model = new QStandardItemModel(m_listView);
+    m_rows = new RItemIdIndex(m_model, UserIdRole, m_model);
     m_delegate = new RparticipantDelegate(m_model, m_listView);
     m_listView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_listView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -54,12 +56,8 @@ RparticipantListWidget::~RparticipantListWidget() = default;
 
 QModelIndex RparticipantListWidget::findIndexByUserId(int userId) const
 {
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        const QModelIndex index = m_model->index(row, 0);
-        if (index.data(UserIdRole).toInt() == userId)
-            return index;
-    }
-    return {};
+    const QStandardItem *item = m_rows->item(userId);
+    return item ? item->index() : QModelIndex();
 }
 
 QStandardItem *RparticipantListWidget::itemOf(int userId) const

@@ -19,6 +19,10 @@ class QStandardItem;
 class QStandardItemModel;
 class QTimer;
 
+namespace Zq {
+class RItemIdIndex;
+}
+
 namespace Zq::RDaveVOView {
 
 class RparticipantDelegate;
@@ -138,6 +142,8 @@ private:
 
     QListView *m_listView = nullptr;
     QStandardItemModel *m_model = nullptr;
+    // The row of each user id (also after changes made through model()).
+    RItemIdIndex *m_rows = nullptr;
     RparticipantDelegate *m_delegate = nullptr;
     QTimer *m_timer = nullptr;
     RParticipantListContext m_context;

@@ -16,6 +16,9 @@
 #include <QImage>
 #include <QScreen>
 
+#include <cstdint>
+#include <cstring>
+
 namespace Zq::RDaveVOPresenter {
 
 PelmarkShareBusiness::PelmarkShareBusiness(QObject *parent)
@@ -64,12 +67,37 @@ bool PelmarkShareBusiness::isBlack(const unsigned char *argb, int width, int hei
     if (!argb || width <= 0 || height <= 0)
         return true;
     const std::size_t pixels = std::size_t(width) * std::size_t(height);
-    for (std::size_t i = 0; i < pixels; ++i) {
-        // 32-bit ARGB in memory order B, G, R, A.
+    // 32-bit ARGB in memory order B, G, R, A.
+    const auto bright = [argb, threshold](std::size_t i) {
         const unsigned char *p = argb + 4 * i;
-        if (p[0] > threshold || p[1] > threshold || p[2] > threshold)
-            return false;
+        return p[0] > threshold || p[1] > threshold || p[2] > threshold;
+    };
+    std::size_t i = 0;
+    if (threshold >= 0 && threshold <= 127) {
+        // A dark picture is read whole on every frame: blocks of pixels at a
+        // time, in a loop the compiler vectorises. A byte b is above t when
+        // its top bit is set or when (b & 0x7f) + (127 - t) reaches it (no
+        // carry leaves the byte); the alpha byte is masked off.
+        const std::uint32_t low = 0x7f7f7f7fu;
+        const std::uint32_t add = std::uint32_t(127 - threshold) * 0x01010101u;
+        const unsigned char colourBytes[4] = {0x80, 0x80, 0x80, 0x00};
+        std::uint32_t colour;
+        std::memcpy(&colour, colourBytes, sizeof colour);
+        constexpr std::size_t kBlock = 64;
+        for (; i + kBlock <= pixels; i += kBlock) {
+            std::uint32_t any = 0;
+            for (std::size_t j = 0; j < kBlock; ++j) {
+                std::uint32_t w;
+                std::memcpy(&w, argb + 4 * (i + j), sizeof w);
+                any |= ((w & low) + add) | w;
+            }
+            if (any & colour)
+                return false;
+        }
     }
+    for (; i < pixels; ++i)
+        if (bright(i))
+            return false;
     return true;
 }
 

@@ -25,11 +25,31 @@ constexpr Commands kCommands[] = {
     {"pushButton_right", 3, 5}, {"pushButton_zoomIn", 9, 11}, {"pushButton_zoomOut", 10, 11},
 };
 
-QPushButton *button(QWidget *parent, const char *name)
+QPushButton *button(QWidget *parent, const char *name, const QString &text)
 {
-    auto *b = new QPushButton(parent);
+    auto *b = new QPushButton(text, parent);
     b->setObjectName(QLatin1String(name));
+    b->setFocusPolicy(Qt::NoFocus);
     return b;
+}
+
+// The default meeting skin's look of the panel, for a build whose skin
+// resources carry no sheet: the window's dark bars, its blue while a button
+// is held.
+QString defaultLook(float ratio)
+{
+    const auto px = [ratio](int v) { return QString::number(int(float(v) * ratio)); };
+    return QStringLiteral("#frame_ptz{background:rgb(30,34,38);border:1px solid rgb(58,64,71);"
+                          "border-radius:%1px;}"
+                          "#frame_zoom,#frame_direction{background:transparent;}"
+                          "#frame_ptz QPushButton{background:rgb(50,56,62);color:white;"
+                          "border:none;border-radius:%2px;font-size:%3px;}"
+                          "#frame_ptz QPushButton:hover{background:rgb(70,78,86);}"
+                          "#frame_ptz QPushButton:pressed{background:#6090FF;}"
+                          "#frame_ptz #pushButton_close{background:transparent;"
+                          "min-width:%4px;min-height:%4px;}"
+                          "#frame_ptz #pushButton_close:hover{background:rgb(217,79,86);}")
+        .arg(px(6), px(4), px(16), px(20));
 }
 
 } // namespace
@@ -68,7 +88,7 @@ RVideoCtrPTZWidget::RVideoCtrPTZWidget(QWidget *parent)
     auto *top = new QHBoxLayout;
     top->setObjectName(QStringLiteral("horizontalLayout"));
     top->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_close = button(frame, "pushButton_close");
+    m_close = button(frame, "pushButton_close", QStringLiteral("\u00d7"));
     top->addWidget(m_close);
     v->addLayout(top);
     auto *row = new QHBoxLayout;
@@ -77,21 +97,21 @@ RVideoCtrPTZWidget::RVideoCtrPTZWidget(QWidget *parent)
     zoom->setObjectName(QStringLiteral("frame_zoom"));
     auto *zv = new QVBoxLayout(zoom);
     zv->setObjectName(QStringLiteral("verticalLayout"));
-    m_zoomIn = button(zoom, "pushButton_zoomIn");
-    m_zoomOut = button(zoom, "pushButton_zoomOut");
+    m_zoomIn = button(zoom, "pushButton_zoomIn", QStringLiteral("+"));
+    m_zoomOut = button(zoom, "pushButton_zoomOut", QStringLiteral("\u2212"));
     zv->addWidget(m_zoomIn);
     zv->addSpacerItem(new QSpacerItem(20, 32, QSizePolicy::Minimum, QSizePolicy::Expanding));
     zv->addWidget(m_zoomOut);
     auto *direction = new QFrame(frame);
     direction->setObjectName(QStringLiteral("frame_direction"));
     direction->setMinimumSize(98, 98);
-    m_up = button(direction, "pushButton_upper");
+    m_up = button(direction, "pushButton_upper", QStringLiteral("\u25b2"));
     m_up->setGeometry(20, 0, 68, 38);
-    m_left = button(direction, "pushButton_left");
+    m_left = button(direction, "pushButton_left", QStringLiteral("\u25c0"));
     m_left->setGeometry(0, 20, 38, 68);
-    m_right = button(direction, "pushButton_right");
+    m_right = button(direction, "pushButton_right", QStringLiteral("\u25b6"));
     m_right->setGeometry(60, 20, 38, 68);
-    m_down = button(direction, "pushButton_down");
+    m_down = button(direction, "pushButton_down", QStringLiteral("\u25bc"));
     m_down->setGeometry(20, 60, 68, 38);
     row->addWidget(zoom);
     row->addWidget(direction);
@@ -99,7 +119,12 @@ RVideoCtrPTZWidget::RVideoCtrPTZWidget(QWidget *parent)
     connect(m_close, &QPushButton::clicked, this, &RVideoCtrPTZWidget::on_pushButton_close_clicked);
 
     m_ratio = Wendrill::displayRadio();
-    setStyleSheet(meetingWindowStyleSheet(Wendrill::getAppUiStyleQss(), m_ratio));
+    // The meeting skin's sheet, as the device menus beside the panel take
+    // theirs (the meeting's skin folder, not the home window's).
+    QString sheet = meetingWindowStyleSheet(Wendrill::getAppUiStyleMeetQss(), m_ratio);
+    if (sheet.isEmpty())
+        sheet = defaultLook(m_ratio);
+    setStyleSheet(sheet);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
     for (QPushButton *b : {m_zoomIn, m_zoomOut, m_up, m_down, m_left, m_right})

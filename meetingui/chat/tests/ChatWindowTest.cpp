@@ -393,6 +393,69 @@ TEST_F(ChatWindow, MemberListSortsFiltersAndKeepsMarks)
     EXPECT_FALSE(list->indexBySuid(7).isValid());
 }
 
+// Joins, rejoins, departures and renames keep the member list in the order
+// a sort of the whole list after each of them gives: online members first,
+// each group in the order its members came. The list places a new member's
+// row without sorting; the reference model sorts after every step.
+TEST(ChatMemberList, PlacedRowsKeepTheSortedOrder)
+{
+    struct Step
+    {
+        enum { Join, Online } what;
+        int id;
+        bool online;
+    };
+    const std::vector<Step> steps = {
+        {Step::Join, 1, true},    {Step::Join, 2, false},  {Step::Join, 3, true},
+        {Step::Join, 4, false},   {Step::Join, 5, true},   {Step::Join, 2, true},
+        {Step::Online, 3, false}, {Step::Join, 6, true},   {Step::Join, 1, true},
+        {Step::Online, 4, true},  {Step::Online, 5, true}, {Step::Join, 7, false},
+        {Step::Online, 1, false}, {Step::Join, 8, true},   {Step::Online, 9, true},
+    };
+    RRtcChatListView list;
+    QStandardItemModel reference;
+    reference.setSortRole(MemberOnlineRole);
+    const auto names = [](QStandardItemModel *model) {
+        QStringList out;
+        for (int r = 0; r < model->rowCount(); ++r)
+            out << model->item(r)->text() + (model->item(r)->data(MemberOnlineRole).toBool()
+                                                 ? QStringLiteral("+")
+                                                 : QStringLiteral("-"));
+        return out;
+    };
+    const auto referenceRow = [&](int id) -> QStandardItem * {
+        for (int r = 0; r < reference.rowCount(); ++r)
+            if (reference.item(r)->data(MemberSuidRole).toInt() == id)
+                return reference.item(r);
+        return nullptr;
+    };
+    int n = 0;
+    for (const Step &step : steps) {
+        SCOPED_TRACE(n++);
+        const QString name = QStringLiteral("m%1").arg(step.id);
+        QStandardItem *row = referenceRow(step.id);
+        if (step.what == Step::Join) {
+            RChatUserInfo member;
+            member.userId = step.id;
+            member.name = name.toStdString();
+            member.isOnLine = step.online;
+            list.addOrUpdateMember(member);
+            if (!row) {
+                row = new QStandardItem(name);
+                row->setData(step.id, MemberSuidRole);
+                reference.appendRow(row);
+            }
+            row->setData(step.online, MemberOnlineRole);
+        } else {
+            list.setMemberOnline(step.id, step.online);
+            if (row)
+                row->setData(step.online, MemberOnlineRole);
+        }
+        reference.sort(0, Qt::DescendingOrder);
+        EXPECT_EQ(names(list.model()), names(&reference));
+    }
+}
+
 TEST_F(ChatWindow, ButtonFollowsTheSettingAndIsMadeOnce)
 {
     {

@@ -132,6 +132,46 @@ TEST(ParticipantList, ABurstOfJoinsIsLaidOutOnTheNextTurn)
     EXPECT_EQ(list.visibleUserIds(), (QList<int>{1, 3, 4, 2}));
 }
 
+// A user's row is found by id whatever changed the rows: a whole list,
+// joins laid out and pinned (rows moved), removals by the list and by a
+// caller through the model, a row's id changed, a cleared list, and two rows
+// of one id (the first one found, the other once it goes).
+TEST(ParticipantList, RowsAreFoundByIdAfterEveryChange)
+{
+    RparticipantListWidget list;
+    // Each user id with the name its row shows, or "" for no row.
+    const auto expectRows = [&](std::vector<std::pair<int, QString>> rows, const char *what) {
+        for (const auto &[id, name] : rows) {
+            const QModelIndex index = list.findIndexByUserId(id);
+            EXPECT_EQ(index.isValid() ? index.data(Qt::DisplayRole).toString() : QString(), name)
+                << what << " " << id;
+            if (index.isValid()) {
+                EXPECT_EQ(index.data(UserIdRole).toInt(), id) << what;
+            }
+        }
+    };
+    list.setUserList(roster(), 1, 4, 0);
+    expectRows({{1, "Ada"}, {3, "Cy"}, {5, "Eve"}, {6, ""}}, "whole list");
+    for (int id = 6; id <= 9; ++id)
+        list.addOrUpdateUser(user(id, "new " + std::to_string(id)), 1, 4, 0);
+    list.addOrUpdateUser(user(2, "Bo again"), 1, 4, 0);
+    // Laid out: self and chair pinned, the rest sorted.
+    ASSERT_EQ(list.rowUserIds().size(), 9);
+    expectRows({{2, "Bo again"}, {4, "Dan"}, {7, "new 7"}, {9, "new 9"}}, "joins laid out");
+    EXPECT_TRUE(list.removeUser(4));
+    EXPECT_FALSE(list.removeUser(4));
+    list.model()->removeRow(list.findIndexByUserId(7).row());
+    expectRows({{4, ""}, {7, ""}, {6, "new 6"}, {8, "new 8"}}, "removed");
+    list.model()->item(list.findIndexByUserId(8).row())->setData(18, UserIdRole);
+    expectRows({{8, ""}, {18, "new 8"}}, "an id changed");
+    list.clearRows();
+    expectRows({{1, ""}, {18, ""}}, "cleared");
+    list.setUserList({user(3, "first"), user(5, "Eve"), user(3, "second")}, 0, 0, 0);
+    expectRows({{3, "first"}}, "two rows of one id");
+    list.model()->removeRow(list.findIndexByUserId(3).row());
+    expectRows({{3, "second"}, {5, "Eve"}}, "the other row of the id");
+}
+
 TEST(ParticipantList, FilterTypeSearchAndLetterCase)
 {
     struct Case

@@ -3,6 +3,7 @@
 #include "meetingui/presenters/RAudioBusiness.h"
 #include "meetingui/presenters/RRenderBusiness.h"
 #include "meetingui/presenters/RVideoBusiness.h"
+#include "meetingui/presenters/tests/ParticipantEvents.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
 #include "testsupport/GtestWait.h"
 
@@ -269,11 +270,7 @@ TEST_F(Presenters, AChangeOfChairReachesTheMicrophoneAndTheHand)
     RAudioBusiness presenter;
     presenter.init(own);
     clearAll();
-    RParticipantEvent change;
-    change.kind = RParticipantEvent::ChairTransfer;
-    change.userId = 8;
-    change.otherId = 7;
-    adapter.onParticipantEvent(change);
+    adapter.onParticipantEvent(chairTransfer(8, 7));
     QUENLOR_WAIT_EQ(hand.count("onChairTransfer"), 1);
     EXPECT_EQ(mic.count("onChairTransfer"), 1);
 }

@@ -8,6 +8,7 @@
 #include "meetingui/presenters/RModeratorManageBusiness.h"
 #include "meetingui/presenters/tests/GeneratedFakes.h"
 #include "meetingui/presenters/tests/LayoutFakes.h"
+#include "meetingui/presenters/tests/ParticipantEvents.h"
 
 #include <QTest>
 
@@ -589,13 +590,8 @@ TEST(ModeratorPresenter, AChangeOfChairReachesTheMenu)
 {
     Scene scene;
     scene.forget();
-    scene.fromLibrary([&scene] {
-        Zq::RDaveVOPresenter::RParticipantEvent change;
-        change.kind = Zq::RDaveVOPresenter::RParticipantEvent::ChairTransfer;
-        change.userId = 8;
-        change.otherId = 7;
-        scene.adapter.onParticipantEvent(change);
-    });
+    scene.fromLibrary(
+        [&scene] { scene.adapter.onParticipantEvent(presenterfakes::chairTransfer(8, 7)); });
     scene.settle();
     EXPECT_EQ(scene.view.count("onChairTransfer"), 1);
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 using namespace Zq::RDaveVOPresenter;
@@ -39,17 +41,102 @@ public:
     }
 };
 
-TEST(RecordPresenter, ButtonAndState)
+// The subtitle view with the arguments it was given.
+class SubtitleView : public FakeSubtitleView
 {
-    RecordRoom room;
-    room.local = 7;
-    room.addUser(7, "Me");
-    RecordView view;
-    auto param = std::make_shared<Param>();
-    param->roomControlMgr = &room;
-    param->recordView = &view;
-    RRcordBusiness record;
-    record.init(param);
+public:
+    void upRoomDetailInfo(rudvane::RRoomDetailInfo &d) override { note("details " + d.roomId); }
+    void onChairTransfer(int id) override { note("chair " + std::to_string(id)); }
+    void resetRealtimeSubtitle() override { note("reset"); }
+    void updateSubtitleLimit(int limit) override { note("limit " + std::to_string(limit)); }
+    void onTransEnable(int state, int code, std::string reason) override
+    {
+        note("trans " + std::to_string(state) + " " + std::to_string(code) + " " + reason);
+    }
+};
+
+// Notes the subtitle switches; the room's details ("301") can be made to fail.
+class SubtitleRoom : public FakeRoom
+{
+public:
+    bool detailsFail = false;
+    rudvane::RResult setRealTimeSubTitlePower(int p) override
+    {
+        note("power " + std::to_string(p));
+        return {};
+    }
+    rudvane::RResult setTransEnable(int e) override
+    {
+        note("trans " + std::to_string(e));
+        return {};
+    }
+    rudvane::RResult getRoomDetailInfo(rudvane::RRoomDetailInfo &d) override
+    {
+        rudvane::RResult r;
+        r.bSuccess = !detailsFail;
+        if (!detailsFail)
+            d.roomId = "301";
+        return r;
+    }
+};
+
+class Window : public FakeMainWindow
+{
+public:
+    void showShowTipWidget(const std::string &t) override { note("tip " + t); }
+};
+
+void bindView(Param &p, RIRecordView &v)
+{
+    p.recordView = &v;
+}
+void bindView(Param &p, RIRealtimesubtitleView &v)
+{
+    p.subtitleView = &v;
+}
+
+// One presenter over a scripted room, its view and the main window, with the
+// engine's room adapter fed by the library's forwarder, as the meeting wires
+// them. start() once the test has set the room up.
+template <class Presenter, class Room, class View> class Wired : public ::testing::Test
+{
+protected:
+    Wired()
+    {
+        forwarder.setListener(&adapter);
+        param->roomControlMgr = &room;
+        param->roomCallBack = &adapter;
+        param->mainWindowView = &window;
+        bindView(*param, view);
+    }
+    ~Wired() override { forwarder.setListener(nullptr); }
+    void start() { presenter.init(param); }
+
+    Room room;
+    View view;
+    Window window;
+    RRtcRoomCallBack adapter;
+    RCorvendRoomForwarder forwarder;
+    std::shared_ptr<Param> param = std::make_shared<Param>();
+    Presenter presenter;
+};
+
+// The record button of local user 7 ("Me").
+class RecordPresenter : public Wired<RRcordBusiness, RecordRoom, RecordView>
+{
+protected:
+    RecordPresenter()
+    {
+        room.local = 7;
+        room.addUser(7, "Me");
+    }
+};
+
+using SubtitlePresenter = Wired<RRealTimeSubTitleBusiness, SubtitleRoom, SubtitleView>;
+
+TEST_F(RecordPresenter, ButtonAndState)
+{
+    start();
 
     struct Case
     {
@@ -69,18 +156,18 @@ TEST(RecordPresenter, ButtonAndState)
         RFacadeResult r;
         r.bSuccess = c.ok;
         r.iErrorCode = c.code;
-        record.slot_RoomRecordConfirm(r, c.recording, 0);
+        presenter.slot_RoomRecordConfirm(r, c.recording, 0);
         EXPECT_EQ(view.calls(), c.calls) << c.code;
     }
     view.forget();
     room.chair = false;
-    record.slot_UserListConfirm(RFacadeResult());
+    presenter.slot_UserListConfirm(RFacadeResult());
     EXPECT_EQ(view.calls(), (std::vector<std::string>{"button 0", "state 1"}));
     view.forget();
-    record.slot_ChairTransferConfirm(7, 8);
-    record.slot_ChairTransferConfirm(8, 7);
+    presenter.slot_ChairTransferConfirm(7, 8);
+    presenter.slot_ChairTransferConfirm(8, 7);
     room.coHost = true;
-    record.slot_ChairTransferConfirm(8, 7);
+    presenter.slot_ChairTransferConfirm(8, 7);
     EXPECT_EQ(view.calls(), (std::vector<std::string>{"button 1", "button 0", "button 1"}));
 }
 
@@ -88,21 +175,11 @@ TEST(RecordPresenter, ButtonAndState)
 // adapter, as they come from the library: the recording the chair started
 // elsewhere, a stop refused with the stopped code, and the roster that shows
 // the button to the host.
-TEST(RecordPresenter, AdapterReportsReachTheRecordView)
+TEST_F(RecordPresenter, AdapterReportsReachTheRecordView)
 {
-    RecordRoom room;
-    room.local = 7;
-    room.addUser(7, "Me");
     room.chair = true;
     room.recording = false;
-    RecordView view;
-    RRtcRoomCallBack adapter;
-    auto param = std::make_shared<Param>();
-    param->roomControlMgr = &room;
-    param->recordView = &view;
-    param->roomCallBack = &adapter;
-    RRcordBusiness record;
-    record.init(param);
+    start();
 
     RFacadeResult ok;
     ok.bSuccess = true;
@@ -122,37 +199,9 @@ TEST(RecordPresenter, AdapterReportsReachTheRecordView)
               (std::vector<std::string>{"state 1 host", "state 0 host", "button 1", "state 0"}));
 }
 
-class SubtitleRoom : public FakeRoom
+TEST_F(SubtitlePresenter, RequestsTipsAndRoomEvents)
 {
-public:
-    rudvane::RResult setRealTimeSubTitlePower(int p) override
-    {
-        note("power " + std::to_string(p));
-        return {};
-    }
-    rudvane::RResult setTransEnable(int e) override
-    {
-        note("trans " + std::to_string(e));
-        return {};
-    }
-};
-class Window : public FakeMainWindow
-{
-public:
-    void showShowTipWidget(const std::string &t) override { note("tip " + t); }
-};
-
-TEST(SubtitlePresenter, RequestsTipsAndRoomEvents)
-{
-    SubtitleRoom room;
-    FakeSubtitleView view;
-    Window window;
-    auto param = std::make_shared<Param>();
-    param->roomControlMgr = &room;
-    param->subtitleView = &view;
-    param->mainWindowView = &window;
-    RRealTimeSubTitleBusiness subtitles;
-    subtitles.init(param);
+    start();
 
     view.signal_setRealTimeSubTitleLimit(2);
     view.signal_setTransEnable(1);
@@ -161,84 +210,32 @@ TEST(SubtitlePresenter, RequestsTipsAndRoomEvents)
     EXPECT_EQ(window.calls(), (std::vector<std::string>{"tip Subtitles are on"}));
     window.signal_plugMove(10, 20);
     window.signal_endMeet();
-    subtitles.slot_RoomReConnectConfirm(1);
-    subtitles.slot_changeRealTimeSubtitleLimit(3);
-    EXPECT_EQ(view.calls(),
-              (std::vector<std::string>{"moveSubtitleWidget", "closeRealtimeSubtitle",
-                                        "closeRealtimeSubtitle", "updateSubtitleLimit"}));
+    presenter.slot_RoomReConnectConfirm(1);
+    presenter.slot_changeRealTimeSubtitleLimit(3);
+    EXPECT_EQ(view.calls(), (std::vector<std::string>{"moveSubtitleWidget", "closeRealtimeSubtitle",
+                                                      "closeRealtimeSubtitle", "limit 3"}));
 }
 
 // A chair transfer reported by the library reaches the record button
 // through the adapter: shown to the new chair, hidden from the old one.
-TEST(RecordPresenter, ChairTransferThroughTheAdapter)
+TEST_F(RecordPresenter, ChairTransferThroughTheAdapter)
 {
-    RecordRoom room;
-    room.local = 7;
-    room.addUser(7, "Me");
-    RecordView view;
-    RRtcRoomCallBack adapter;
-    RCorvendRoomForwarder forwarder;
-    forwarder.setListener(&adapter);
-    auto param = std::make_shared<Param>();
-    param->roomControlMgr = &room;
-    param->recordView = &view;
-    param->roomCallBack = &adapter;
-    RRcordBusiness record;
-    record.init(param);
+    start();
 
     forwarder.onChairTransferConfirm(7, 8);
     forwarder.onChairTransferConfirm(8, 7);
     QUENLOR_WAIT_UNTIL(view.calls().size() == 2);
     EXPECT_EQ(view.calls(), (std::vector<std::string>{"button 1", "button 0"}));
-    forwarder.setListener(nullptr);
 }
-
-// The subtitle view with the arguments it was given.
-class SubtitleView : public FakeSubtitleView
-{
-public:
-    void upRoomDetailInfo(rudvane::RRoomDetailInfo &d) override { note("details " + d.roomId); }
-    void onChairTransfer(int id) override { note("chair " + std::to_string(id)); }
-    void resetRealtimeSubtitle() override { note("reset"); }
-    void updateSubtitleLimit(int limit) override { note("limit " + std::to_string(limit)); }
-    void onTransEnable(int state, int code, std::string reason) override
-    {
-        note("trans " + std::to_string(state) + " " + std::to_string(code) + " " + reason);
-    }
-};
-
-class DetailRoom : public FakeRoom
-{
-public:
-    bool detailsFail = false;
-    rudvane::RResult getRoomDetailInfo(rudvane::RRoomDetailInfo &d) override
-    {
-        rudvane::RResult r;
-        r.bSuccess = !detailsFail;
-        if (!detailsFail)
-            d.roomId = "301";
-        return r;
-    }
-};
 
 // The library's room reports reach the subtitle view through the forwarder
 // and the adapter, in the order they came: the roster (a failed one
 // ignored; a failed detail request still hands the view what there is),
 // the new chair, the permission without the room's ids, the translation
 // switch's answer with its reason, and the leave.
-TEST(SubtitlePresenter, LibraryReportsReachTheSubtitleView)
+TEST_F(SubtitlePresenter, LibraryReportsReachTheSubtitleView)
 {
-    DetailRoom room;
-    SubtitleView view;
-    RRtcRoomCallBack adapter;
-    RCorvendRoomForwarder forwarder;
-    forwarder.setListener(&adapter);
-    auto param = std::make_shared<Param>();
-    param->roomControlMgr = &room;
-    param->subtitleView = &view;
-    param->roomCallBack = &adapter;
-    RRealTimeSubTitleBusiness subtitles;
-    subtitles.init(param);
+    start();
 
     rudvane::RResult ok;
     rudvane::RResult failed;
@@ -261,7 +258,6 @@ TEST(SubtitlePresenter, LibraryReportsReachTheSubtitleView)
     forwarder.onUserListConfirm(ok);
     QUENLOR_WAIT_UNTIL(view.calls().size() == 1);
     EXPECT_EQ(view.calls(), (std::vector<std::string>{"details "}));
-    forwarder.setListener(nullptr);
 }
 
 } // namespace

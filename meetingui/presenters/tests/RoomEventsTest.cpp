@@ -2,6 +2,7 @@
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
+#include "meetingui/presenters/tests/ParticipantEvents.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
 #include "testsupport/GtestWait.h"
 
@@ -442,11 +443,7 @@ TEST_F(RoomEvents, EachChairChangeReachesTheWindowOnce)
     presenter.setSettingsPath(ini);
     presenter.init(own);
     const auto chairChange = [&](int newChair, int oldChair) {
-        RParticipantEvent e;
-        e.kind = RParticipantEvent::ChairTransfer;
-        e.userId = newChair;
-        e.otherId = oldChair;
-        adapter.onParticipantEvent(e);
+        adapter.onParticipantEvent(chairTransfer(newChair, oldChair));
     };
     room.chair = true;
     other.signal_transferMasterTo(8);

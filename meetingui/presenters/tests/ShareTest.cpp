@@ -52,6 +52,41 @@ TEST(SharePresenter, BlackIsEveryChannelBelowTheThreshold)
     std::vector<unsigned char> px = image(8, 4, 0, 0, 0);
     px[4 * 31 + 1] = 200;
     EXPECT_FALSE(PelmarkShareBusiness::isBlack(px.data(), 8, 4));
+    // In a large picture (read in blocks, the rest pixel by pixel): one
+    // channel one step above the threshold anywhere is content, at it is
+    // not, and the alpha byte never counts. 1000x3: 46 whole blocks of 64
+    // pixels and 56 pixels after them.
+    struct Spot
+    {
+        const char *what;
+        std::size_t pixel;
+        int channel;
+        unsigned char value;
+        int threshold;
+        bool black;
+    } spots[] = {
+        {"first pixel, blue", 0, 0, 17, 16, false},
+        {"inside a block, green", 1000, 1, 17, 16, false},
+        {"last pixel of the blocks, red", 46 * 64 - 1, 2, 17, 16, false},
+        {"first pixel after the blocks", 46 * 64, 0, 17, 16, false},
+        {"last pixel", 2999, 2, 255, 16, false},
+        {"at the threshold", 1500, 1, 16, 16, true},
+        {"alpha only", 1500, 3, 0, 16, true},
+        {"top bit alone", 700, 0, 128, 16, false},
+        {"threshold 0", 5, 2, 1, 0, false},
+        {"threshold 127, at it", 5, 2, 127, 127, true},
+        {"threshold 127, above it", 5, 2, 128, 127, false},
+        {"threshold 200, above it (no blocks)", 2999, 1, 201, 200, false},
+        {"threshold 200, at it", 2999, 1, 200, 200, true},
+    };
+    for (const Spot &c : spots) {
+        std::vector<unsigned char> big = image(1000, 3, 0, 0, 0);
+        for (std::size_t i = 3; i < big.size(); i += 4)
+            big[i] = c.channel == 3 ? 255 : 0;
+        big[4 * c.pixel + std::size_t(c.channel)] = c.channel == 3 ? 255 : c.value;
+        EXPECT_EQ(PelmarkShareBusiness::isBlack(big.data(), 1000, 3, c.threshold), c.black)
+            << c.what;
+    }
     EXPECT_TRUE(PelmarkShareBusiness::isBlack(nullptr, 8, 4));
     EXPECT_TRUE(PelmarkShareBusiness::isBlack(px.data(), 0, 4));
 }

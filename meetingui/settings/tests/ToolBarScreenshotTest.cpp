@@ -136,10 +136,70 @@ TEST(ToolBarScreenTest, CameraControlPanel)
         auto *b = panel.findChild<QPushButton *>(QLatin1String(name));
         ASSERT_NE(b, nullptr) << name;
         EXPECT_TRUE(b->isVisible()) << name;
-        const QPoint centre = b->mapTo(&panel, b->rect().center());
-        const QColor c = image.pixelColor(centre * image.devicePixelRatio());
+        // Off the centre, where the button's mark is drawn.
+        const QPoint face = b->mapTo(&panel, QPoint(3, 3));
+        const QColor c = image.pixelColor(face * image.devicePixelRatio());
         EXPECT_EQ(c.name(), QStringLiteral("#3a7bd5")) << name;
     }
+}
+
+// The camera-control panel in the meeting skin, not as bare boxes: without
+// a sheet of the skin's own, the default skin's dark panel with its
+// buttons and their arrows; with one (the meeting's skin folder, "green"
+// here, while the home window's stays "blue"), that sheet.
+TEST(ToolBarScreenTest, CameraControlPanelWearsTheMeetingSkin)
+{
+    QWidget window;
+    window.setGeometry(100, 100, 600, 400);
+    window.show();
+    const auto near = [](const QColor &a, const QColor &b) {
+        return qAbs(a.red() - b.red()) <= 6 && qAbs(a.green() - b.green()) <= 6 &&
+               qAbs(a.blue() - b.blue()) <= 6;
+    };
+    {
+        RVideoCtrPTZWidget panel(&window);
+        panel.setUserId(9001);
+        panel.show();
+        panel.adjustDirectionButtons();
+        panel.move(window.mapToGlobal(QPoint(380, 240)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, 30000));
+        const QImage image = capture(&panel, "camera-control-panel-skin");
+        const qreal dpr = image.devicePixelRatio();
+        QWidget *frame = panel.findChild<QWidget *>(QStringLiteral("frame_ptz"));
+        ASSERT_NE(frame, nullptr);
+        // Beside the close button, inside the panel's rounded border.
+        EXPECT_TRUE(
+            near(image.pixelColor(frame->mapTo(&panel, QPoint(12, 12)) * dpr), QColor(30, 34, 38)))
+            << image.pixelColor(frame->mapTo(&panel, QPoint(12, 12)) * dpr).name().toStdString();
+        for (const char *name : {"pushButton_upper", "pushButton_down", "pushButton_left",
+                                 "pushButton_right", "pushButton_zoomIn", "pushButton_zoomOut"}) {
+            auto *b = panel.findChild<QPushButton *>(QLatin1String(name));
+            ASSERT_NE(b, nullptr) << name;
+            int face = 0, mark = 0;
+            for (int y = 0; y < b->height(); ++y)
+                for (int x = 0; x < b->width(); ++x) {
+                    const QColor c = image.pixelColor(b->mapTo(&panel, QPoint(x, y)) * dpr);
+                    face += near(c, QColor(50, 56, 62)) ? 1 : 0;
+                    mark += qGray(c.rgb()) > 180 ? 1 : 0;
+                }
+            const int area = b->width() * b->height();
+            EXPECT_GT(face, area / 2) << name << ": the button's face";
+            EXPECT_GT(mark, 4) << name << ": its mark drawn";
+        }
+    }
+    Wendrill::setAppUiStyleQss(QStringLiteral("green"));
+    {
+        RVideoCtrPTZWidget panel(&window);
+        panel.show();
+        panel.move(window.mapToGlobal(QPoint(380, 240)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, 30000));
+        const QImage image = capture(&panel, "camera-control-panel-green");
+        QWidget *frame = panel.findChild<QWidget *>(QStringLiteral("frame_ptz"));
+        EXPECT_TRUE(
+            near(image.pixelColor(frame->mapTo(&panel, QPoint(12, 12)) * image.devicePixelRatio()),
+                 QColor(0, 128, 0)));
+    }
+    Wendrill::setAppUiStyleQss(QStringLiteral("blue"));
 }
 
 TEST(ToolBarScreenTest, StatisticsWindowShowsItsTabs)
