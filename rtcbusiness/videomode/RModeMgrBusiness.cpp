@@ -308,7 +308,10 @@ void RModeMgrBusiness::sendVerticalLayoutCountChanged(int count)
 
 void RModeMgrBusiness::applyStyleRules(slothjson::RMode_t &mode)
 {
+    const int before = mode.options.style;
     applyThumbnailRule(mode);
+    if (mode.options.style != before)
+        m_thumbChanged = true;
     applyRollCallRule(mode);
 }
 

@@ -3,6 +3,11 @@
 #include "corvend_export.h"
 #include "rtcbusiness/videomode/RModeMgrBusinessV3.h"
 
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
 namespace Zq::RRtc {
 
 // The older, self-contained form of the video mode manager. It does the
@@ -61,6 +66,39 @@ public:
     // Pushes the new count to the user interface at every change.
     void sendVerticalLayoutCountChanged(int count) override;
 
+    // ---- conference events: each decides what the change needs -----------
+    // Per shown screen with a layout object: a fixed layout (neither the
+    // automatic style nor the lecture, not extensible, this terminal not
+    // sharing) needs at most the chair's layout offered to the engine
+    // again; the lecture, or any layout while this terminal shares, needs a
+    // layout pass; the automatic style needs a pass while it can still
+    // place every terminal (fewer than the screens + 25). A pass wins over
+    // the engine hand-over.
+    // A terminal's video or the speaker changed.
+    void terminalVideoStateChanged(int terminal) override;
+    void updateSpeakerStateChanged(const std::string &text);
+    // A fixed layout recomputes only where places are kept for departed
+    // users.
+    void terminalJoin(const std::string &terminal) override;
+    // The focused terminal leaving only drops the focus. A fixed layout that
+    // showed the leaver frees its rectangle (a fixed one becomes free, a
+    // chosen one the default state), stores and announces it without a
+    // pass, unless places are kept for departed users.
+    void terminalLeave(std::uint32_t terminal) override;
+    // With the no-video filter the locked terminal may change what shows: a
+    // pass; else the chair's layout goes to the engine again (also when
+    // there is none, which the engine hand-over refuses).
+    void updateLockVideoState(const std::string &text);
+
+    // ---- the chair's layout as the engine takes it ------------------------
+    // Mode 10001's master layout as a layout info for the engine (layout 2,
+    // current display when the conference layout is shown); the lecture
+    // styles read as 100. While the lecture shows the conference layout and
+    // the chosen one is no lecture, the main mode's current selections are
+    // taken, and a sharing terminal's extensible lecture gets the shared
+    // content in front. False without a master layout for mode 10001.
+    bool getMasterLayout(slothjson::RRtcLayoutInfo_t &info);
+
 protected:
     // The thumbnail's rule first, the roll call's after it: a roll call on
     // one screen shows the main mode in style 1 whatever the thumbnail says.
@@ -73,9 +111,38 @@ protected:
     void completeGatewayRect(slothjson::RRtcLayoutInfoRect_t &rect, uint32_t terminal) override;
     // The geometry stays with the manager.
     bool keepsGeometryInCache() const override { return false; }
+    // The chair's layout goes to the engine through this manager's own
+    // hand-over; not when a terminal other than this one shares and the
+    // pass just took the main mode out of the lecture for the thumbnail.
+    void handOverMasterLayout() ZQ_REQUIRES(m_lock) override;
 
 private:
+    // What an event needs: nothing, the engine hand-over, a layout pass.
+    enum Decision { None = 0, HandOver = 1, Pass = 2 };
+    // A shown screen with a layout object, as the events see it.
+    struct DecidingScreen
+    {
+        int mode = 0;
+        int style = 0;
+        bool fixed = false;
+    };
+    std::vector<DecidingScreen> decidingScreens() ZQ_REQUIRES(m_lock);
+    // The automatic style's need on a join or a leave.
+    Decision automaticNeed() ZQ_REQUIRES(m_lock);
+    // The open-video sources, this terminal's primary video when none.
+    std::list<RTermSrcId> openVideoSources() ZQ_REQUIRES(m_lock);
+    // After a video or speaker change.
+    void handleLayout() ZQ_REQUIRES(m_lock);
+    // The chair's layout to the engine, on the master of a chair-mode
+    // conference that has a master layout.
+    bool needsHandOver() ZQ_REQUIRES(m_lock);
+    void handOver(const char *line) ZQ_REQUIRES(m_lock);
+    void beansToRects_V2(slothjson::RRtcLayoutInfo_t &info,
+                         const std::list<RRtcRectSelectBean> &selects);
+
     bool m_layoutChangedInSharing ZQ_GUARDED_BY(m_lock) = false;
+    // The pass's thumbnail rule changed the main mode's style.
+    bool m_thumbChanged ZQ_GUARDED_BY(m_lock) = false;
 };
 
 } // namespace Zq::RRtc

@@ -820,16 +820,8 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     }
     m_resetPending = false;
     print_select_result();
-    handleSDKLayout();
-    handleRectSelectBeanChangd(before, shownSelections());
-    if (m_changedRectSelects.count(kMainMode) != 0 || m_forceLayoutMessage) {
-        if (c->selectConfStatus().confMode() == 1)
-            sendLayoutChanged({"2", "1"});
-        else if (c->isShowLocalLayout())
-            sendLayoutChanged({"1"});
-        else
-            sendLayoutChanged({"2"});
-    }
+    handOverMasterLayout();
+    sendLayoutsChangedSince(before);
     rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::end");
 }
 

@@ -210,6 +210,34 @@ protected:
     // Whether a mode's geometry is also written to the cache's layout table.
     virtual bool keepsGeometryInCache() const { return true; }
 
+    // ---- for the older manager (RModeMgrBusiness) --------------------------
+    using ModeSelections = std::map<int, std::list<RRtcRectSelectBean>>;
+    // The end of a layout pass towards the engine: here the version-3
+    // hand-over of the chair's layout.
+    virtual void handOverMasterLayout() ZQ_REQUIRES(m_lock) { handleSDKLayout(); }
+    // The selections of every shown mode, as the cache holds them now.
+    ModeSelections shownModeSelections() ZQ_REQUIRES(m_lock) { return shownSelections(); }
+    // Records what changed since `before` and announces the current
+    // layouts when the main mode changed or a message is forced.
+    void sendLayoutsChangedSince(const ModeSelections &before) ZQ_REQUIRES(m_lock);
+    bool hasMasterLayouts() const ZQ_REQUIRES(m_lock) { return !m_masterLayouts.empty(); }
+    // The first (style, selections) of a mode's master layout; false
+    // without one.
+    bool masterLayoutOf(int mode, int &style, std::list<RRtcRectSelectBean> &selects) const
+        ZQ_REQUIRES(m_lock);
+    void markLayoutDirty() ZQ_REQUIRES(m_lock) { m_layoutDirty = true; }
+    bool layoutDirty() const ZQ_REQUIRES(m_lock) { return m_layoutDirty; }
+    // A mode's selections stored with their big-rectangle flags.
+    void storeSelections(int mode, std::list<RRtcRectSelectBean> &selects) ZQ_REQUIRES(m_lock)
+    {
+        updateRectSelectBeans(mode, selects);
+    }
+    // The mode's local and master layouts released from departed terminals.
+    bool releaseDepartedInLayouts(int mode, const std::list<RTermSrcId> &valid) ZQ_REQUIRES(m_lock)
+    {
+        return updateLocalFixedRectV2(mode, valid);
+    }
+
     mutable Zq::RRecursiveMutex m_lock;
     int m_thumbnail ZQ_GUARDED_BY(m_lock) = 0;
     int m_verticalLayoutCount ZQ_GUARDED_BY(m_lock) = 0;

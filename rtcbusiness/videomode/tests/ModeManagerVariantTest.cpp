@@ -6,6 +6,7 @@
 #include "ModeTestSupport.h"
 
 #include "messages/Lurmont_t.h"
+#include "messages/OnRspConfStatus_t.h"
 #include "messages/RLockVideoOptions_t.h"
 #include "messages/RRtcLayoutInfos_t.h"
 #include "messages/RRtcSDKZQLayoutInfo_t.h"
@@ -125,6 +126,48 @@ slothjson::RRtcLayoutInfoRect_t gatewayContentRect(Rig &r)
     return rect;
 }
 
+// The second terminal fixed in the first rectangle of a layout of the style
+// the user chose; the rectangle's id.
+int fixSecondTerminal(Rig &r, int style)
+{
+    r.manager->setLocalLayout(10001, style, {}, false);
+    const std::list<RRtcRectSelectBean> shown = r.cache.selectRect(10001);
+    EXPECT_FALSE(shown.empty());
+    const int id = shown.empty() ? 0 : shown.front().rectId();
+    slothjson::RRtcLayoutInfoRect_t rect;
+    rect.rectid = id;
+    rect.recttype = 1;
+    rect.termid = 2;
+    rect.videoid = -1;
+    r.manager->setLocalLayout(10001, style, {rect}, false);
+    EXPECT_EQ(r.cache.findRectSelectByRectId(10001, id).termId().terId(), 2u);
+    return id;
+}
+
+// This terminal chairs a chair-mode conference.
+void chairTheConference(Rig &r)
+{
+    r.cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 1);
+    Zq::RRtcConfStatus status = r.cache.selectConfStatus();
+    status.setConfMode(1);
+    r.cache.updateConfStatus(status);
+}
+
+void keepPlacesForDepartedUsers(Rig &r)
+{
+    slothjson::OnRspConfStatus_t notice;
+    notice.confstatus = r.cache.selectConfStatus().status();
+    notice.confstatus.placeholder = 1;
+    r.cache.updateConfStatus(Zq::RRtcConfStatus(notice));
+}
+
+void setNoVideoFilter(Rig &r, bool on)
+{
+    slothjson::RSelectVideoOptions_t options = r.cache.selectSelectVideoOptions();
+    options.isfilterNoVideo = on;
+    r.cache.setSelectVideoOptions(options);
+}
+
 class ModeManagerVariantTest : public TempAppDirSuite
 {
 };
@@ -222,6 +265,37 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
              return static_cast<int>(r.cache.selectConfTermIdByType(Zq::eTerminalType_Selected));
          },
          2, 0},
+        {"terminal still bound in a fixed layout after it went and a video changed",
+         [](Rig &r) {
+             r.show();
+             const int id = fixSecondTerminal(r, 4);
+             r.cache.removeItem(2);
+             r.manager->terminalVideoStateChanged(3);
+             return static_cast<int>(r.cache.findRectSelectByRectId(10001, id).termId().terId());
+         },
+         0, 2},
+        {"terminal of the shared content the engine gets for the chair's layout in a share",
+         [](Rig &r) {
+             modetest::RecordingEngine engine;
+             r.ctrl.setVideoProcess(&engine);
+             r.show();
+             chairTheConference(r);
+             r.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 2);
+             std::vector<slothjson::RRtcLayoutInfoRect_t> rects(1);
+             rects[0].rectid = 1;
+             rects[0].recttype = 1;
+             rects[0].contenttype = 3;
+             r.manager->setMasterLayout(10001, 4, rects, true, false, true);
+             r.ctrl.setVideoProcess(nullptr);
+             EXPECT_FALSE(engine.panes.empty());
+             if (engine.panes.empty())
+                 return -1;
+             for (const VimoroRtc::ZQPaneInfo &pane : engine.panes.back())
+                 if (pane.contenttype == 3)
+                     return pane.terid;
+             return -1;
+         },
+         0, 2},
         {"terminal id of the gateway's shared-content rectangle",
          [](Rig &r) { return gatewayContentRect(r).termid; }, 0, 2},
         {"suid of the gateway's shared-content rectangle",
@@ -454,4 +528,225 @@ TEST_F(ModeManagerVariantTest, TheOlderManagersShareLectureFollowsTheChoiceOfALa
     older->reset();
     rig.show();
     EXPECT_TRUE(older->getIsShowLecture_V2());
+}
+
+// The older manager's events lay the screens out again only where their
+// change can move a rectangle. The second terminal is fixed in the main
+// screen and then goes from the cache without its leave: a layout pass
+// releases its rectangle, so the rectangle tells whether the event ran one.
+TEST_F(ModeManagerVariantTest, TheOlderManagersEventsRecomputeOnlyWhereTheChangeCanMoveARectangle)
+{
+    struct Row
+    {
+        const char *what;
+        int style;
+        bool filter;
+        bool sharing;
+        std::function<void(RModeMgrBusiness &)> event;
+        bool pass;
+    };
+    const auto video = [](RModeMgrBusiness &m) { m.terminalVideoStateChanged(3); };
+    const auto speaker = [](RModeMgrBusiness &m) { m.updateSpeakerStateChanged(std::string()); };
+    const auto join = [](RModeMgrBusiness &m) { m.terminalJoin("3"); };
+    const auto lock = [](RModeMgrBusiness &m) { m.updateLockVideoState(std::string()); };
+    const Row rows[] = {
+        {"a video change in a fixed layout", 4, false, false, video, false},
+        {"a new speaker in a fixed layout", 4, false, false, speaker, false},
+        {"a join in a fixed layout", 4, false, false, join, false},
+        {"a video change in the lecture", 104, false, false, video, true},
+        {"a join in the lecture", 104, false, false, join, true},
+        {"a video change in a fixed layout while this terminal shares", 4, false, true, video,
+         true},
+        {"a video change in the automatic layout", 0, false, false, video, false},
+        {"a video change in the automatic layout with the no-video filter", 0, true, false, video,
+         true},
+        {"a join in the automatic layout", 0, false, false, join, true},
+        {"a lock change", 4, false, false, lock, false},
+        {"a lock change with the no-video filter", 4, true, false, lock, true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        Rig rig(true);
+        auto *older = dynamic_cast<RModeMgrBusiness *>(rig.manager.get());
+        ASSERT_NE(older, nullptr);
+        rig.show();
+        const int id = fixSecondTerminal(rig, row.style);
+        if (row.sharing)
+            rig.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 1);
+        setNoVideoFilter(rig, row.filter);
+        rig.cache.removeItem(2);
+        row.event(*older);
+        const uint32_t bound = rig.cache.findRectSelectByRectId(10001, id).termId().terId();
+        EXPECT_EQ(bound, row.pass ? 0u : 2u);
+    }
+}
+
+// A terminal leaving a fixed layout frees its rectangle, stores and announces
+// it without a layout pass: a chosen place becomes free (state 7 to 6), a
+// fixed one takes the default state; the chair's layout follows to the
+// engine. The focused terminal's leave only drops the focus.
+TEST_F(ModeManagerVariantTest, ALeaverOfTheOlderManagersFixedLayoutIsFreedWithoutAPass)
+{
+    Rig rig(true);
+    auto *older = dynamic_cast<RModeMgrBusiness *>(rig.manager.get());
+    ASSERT_NE(older, nullptr);
+    modetest::RecordingEngine engine;
+    rig.ctrl.setVideoProcess(&engine);
+    rig.show();
+    chairTheConference(rig);
+    older->setMasterLayout(10001, 4, {}, true, false, true);
+    const std::list<RRtcRectSelectBean> shown = rig.cache.selectRect(10001);
+    ASSERT_GE(shown.size(), 3u);
+    const int fixedId = shown.front().rectId();
+    const int chosenId = std::next(shown.begin())->rectId();
+    std::vector<slothjson::RRtcLayoutInfoRect_t> rects(2);
+    rects[0].rectid = fixedId;
+    rects[0].recttype = 1;
+    rects[0].termid = 2;
+    rects[0].videoid = -1;
+    rects[1].rectid = chosenId;
+    rects[1].recttype = 4;
+    rects[1].termid = 3;
+    rects[1].videoid = -1;
+    older->setMasterLayout(10001, 4, rects, true, false, true);
+    ASSERT_EQ(rig.cache.findRectSelectByRectId(10001, fixedId).mode(), 4);
+    ASSERT_EQ(rig.cache.findRectSelectByRectId(10001, chosenId).mode(), 7);
+    const std::size_t sent = engine.layouts.size();
+    ASSERT_GE(sent, 1u);
+    const auto currentPushes = [&] { return rig.ui.pushesOf(kLayouts + ":id:current").size(); };
+
+    // Both go from the cache; only the second terminal's leave is told.
+    rig.cache.removeItem(2);
+    rig.cache.removeItem(3);
+    std::size_t pushes = currentPushes();
+    older->terminalLeave(2);
+    EXPECT_EQ(rig.cache.findRectSelectByRectId(10001, fixedId).mode(), 5);
+    EXPECT_EQ(rig.cache.findRectSelectByRectId(10001, fixedId).termId().terId(), 0u);
+    // No pass: the third terminal, gone unannounced, keeps its place.
+    EXPECT_EQ(rig.cache.findRectSelectByRectId(10001, chosenId).termId().terId(), 3u);
+    EXPECT_EQ(currentPushes(), pushes + 1);
+    EXPECT_EQ(engine.layouts.size(), sent + 1);
+
+    pushes = currentPushes();
+    older->terminalLeave(3);
+    EXPECT_EQ(rig.cache.findRectSelectByRectId(10001, chosenId).mode(), 6);
+    EXPECT_EQ(rig.cache.findRectSelectByRectId(10001, chosenId).termId().terId(), 0u);
+    EXPECT_EQ(currentPushes(), pushes + 1);
+    // The chair's layout let the third terminal go at the first leave
+    // already (its places are checked against who is online): nothing new
+    // for the engine.
+    EXPECT_EQ(engine.layouts.size(), sent + 1);
+    // A leaver no screen shows changes nothing.
+    older->terminalLeave(3);
+    EXPECT_EQ(currentPushes(), pushes + 1);
+    EXPECT_EQ(engine.layouts.size(), sent + 1);
+    rig.ctrl.setVideoProcess(nullptr);
+
+    // The focused terminal: the focus goes, with its notice, and nothing else.
+    Rig focus(true);
+    auto *focused = dynamic_cast<RModeMgrBusiness *>(focus.manager.get());
+    focus.show();
+    const int id = fixSecondTerminal(focus, 4);
+    focus.cache.updateConfTermIdByType(Zq::eTerminalType_Selected, 2);
+    focus.cache.removeItem(2);
+    const std::size_t notices = focus.ui.pushesOf(kLayouts + ":id:selectterminal").size();
+    focused->terminalLeave(2);
+    EXPECT_EQ(focus.cache.selectConfTermIdByType(Zq::eTerminalType_Selected), 0u);
+    EXPECT_EQ(focus.ui.pushesOf(kLayouts + ":id:selectterminal").size(), notices + 1);
+    EXPECT_EQ(focus.cache.findRectSelectByRectId(10001, id).termId().terId(), 2u);
+}
+
+// Where places are kept for departed users, a leave keeps the leaver's place
+// with its suid, and its return fills it again: both lay the screens out.
+TEST_F(ModeManagerVariantTest, APlaceKeptForALeaverOfTheOlderManagerIsFilledOnItsReturn)
+{
+    Rig rig(true);
+    auto *older = dynamic_cast<RModeMgrBusiness *>(rig.manager.get());
+    ASSERT_NE(older, nullptr);
+    rig.show();
+    const int id = fixSecondTerminal(rig, 4);
+    keepPlacesForDepartedUsers(rig);
+    ASSERT_EQ(rig.cache.selectConfStatus().placeHolderState(), 1);
+    rig.cache.removeItem(2);
+    older->terminalLeave(2);
+    RRtcRectSelectBean kept = rig.cache.findRectSelectByRectId(10001, id);
+    EXPECT_EQ(kept.mode(), 4);
+    EXPECT_EQ(kept.termId().terId(), 0u);
+    EXPECT_EQ(kept.termId().suid(), 102);
+    modetest::joinTerminal(rig.cache, 2);
+    older->terminalJoin("2");
+    kept = rig.cache.findRectSelectByRectId(10001, id);
+    EXPECT_EQ(kept.mode(), 4);
+    EXPECT_EQ(kept.termId().terId(), 2u);
+}
+
+// A terminal that leaves the fixed layout of the first of two screens is
+// announced even though the second screen never showed it.
+TEST_F(ModeManagerVariantTest, ALeaverShownOnOneOfTwoScreensIsStillAnnounced)
+{
+    Rig rig(true);
+    auto *older = dynamic_cast<RModeMgrBusiness *>(rig.manager.get());
+    ASSERT_NE(older, nullptr);
+    slothjson::RScreens_t screens;
+    for (const int mode : {10001, 10002}) {
+        slothjson::RScreen_t screen;
+        screen.options.modeid = mode;
+        screen.options.is_hidden = false;
+        screens.screens.push_back(screen);
+    }
+    older->screenCountChanged(encoded(screens));
+    for (const int mode : {10001, 10002}) {
+        slothjson::Lurmont_t geometry;
+        geometry.modeid = mode;
+        geometry.geo.size.w = 1920;
+        geometry.geo.size.h = 1080;
+        older->updateGeometry(encoded(geometry));
+    }
+    older->start();
+    older->modeLayoutProcess();
+    ASSERT_EQ(older->getScreenCount(), 2);
+    ASSERT_NE(older->selectLayoutStyle(10002), -1);
+    const int id = fixSecondTerminal(rig, 4);
+    rig.cache.removeItem(2);
+    const std::size_t pushes = rig.ui.pushesOf(kLayouts + ":id:current").size();
+    older->terminalLeave(2);
+    EXPECT_EQ(rig.cache.findRectSelectByRectId(10001, id).termId().terId(), 0u);
+    EXPECT_EQ(rig.ui.pushesOf(kLayouts + ":id:current").size(), pushes + 1);
+}
+
+// The older manager's lock change on the chair's terminal offers the chair's
+// layout to the engine; without a master layout the empty one is refused.
+TEST_F(ModeManagerVariantTest, TheOlderManagersLockChangeOffersTheChairsLayout)
+{
+    Rig rig(true);
+    auto *older = dynamic_cast<RModeMgrBusiness *>(rig.manager.get());
+    ASSERT_NE(older, nullptr);
+    modetest::RecordingEngine engine;
+    rig.ctrl.setVideoProcess(&engine);
+    rig.show();
+    chairTheConference(rig);
+    slothjson::RRtcLayoutInfo_t info;
+    EXPECT_FALSE(older->getMasterLayout(info));
+    older->updateLockVideoState(std::string());
+    EXPECT_TRUE(engine.layouts.empty());
+    // Four free places, this terminal's taken: step 4 + 1 - 1 - 1.
+    std::vector<slothjson::RRtcLayoutInfoRect_t> rects(4);
+    for (int i = 0; i < 4; ++i) {
+        rects[i].rectid = i + 1;
+        rects[i].recttype = 3;
+    }
+    older->setMasterLayout(10001, 4, rects, true, false, true);
+    ASSERT_EQ(engine.layouts.size(), 1u);
+    EXPECT_EQ(engine.layouts.back(), 4);
+    EXPECT_EQ(engine.steps.back(), 3);
+    // Locking a terminal takes a place: the step changes and is sent again.
+    slothjson::RLockVideoOptions_t lock;
+    lock.termid = 3;
+    rig.cache.updateLockVideo(lock);
+    const int step = older->syncLayoutStep();
+    older->updateLockVideoState(std::string());
+    EXPECT_NE(older->syncLayoutStep(), step);
+    ASSERT_EQ(engine.layouts.size(), 2u);
+    EXPECT_EQ(engine.steps.back(), 2);
+    rig.ctrl.setVideoProcess(nullptr);
 }
