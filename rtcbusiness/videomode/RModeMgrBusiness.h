@@ -66,6 +66,21 @@ public:
     // Pushes the new count to the user interface at every change.
     void sendVerticalLayoutCountChanged(int count) override;
 
+    // ---- the chair's layout and the engine's reports ---------------------
+    // Back to the local layout: the focus goes too, the conference layout is
+    // kept (for the engine and a later return), the engine's template
+    // applied once, the no-video filter state sent.
+    void cancelMasterLayout(int mode) override;
+    // The engine's layout for the master: kept and handed back to the engine
+    // while the local layout shows, else set as the conference layout.
+    void setSdkMasterLayout(const slothjson::RRtcLayoutInfo_t &info, bool markChanged) override;
+    // The engine's composed layout; true when its mode or panes changed, or
+    // its style is not the chosen conference layout's while nobody shares.
+    bool setSdkLayoutData(const slothjson::RRtcSDKZQLayoutInfo_t &data) override;
+    // The engine's first template becomes the local layout once; as a
+    // chosen layout it ends the share lecture.
+    void useZQTemplateLayouts() override;
+
     // ---- conference events: each decides what the change needs -----------
     // Per shown screen with a layout object: a fixed layout (neither the
     // automatic style nor the lecture, not extensible, this terminal not

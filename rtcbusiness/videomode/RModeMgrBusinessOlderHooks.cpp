@@ -34,4 +34,14 @@ bool RModeMgrBusinessV3::masterLayoutOf(int mode, int &style,
     return true;
 }
 
+void RModeMgrBusinessV3::saveMasterLayout(int mode, int style, const Rects &rects)
+{
+    if (style == 100)
+        style = 104;
+    if (!checkLayoutStyleLegal(style))
+        return;
+    m_masterLayouts[mode] = {{style, beansOf(rects)}};
+    sendLayoutChanged({"2", "1"});
+}
+
 } // namespace Zq::RRtc

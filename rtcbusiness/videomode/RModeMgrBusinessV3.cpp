@@ -779,6 +779,7 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     if (!m_running.load() || !c)
         return;
     rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::start");
+    layoutPassStarting();
     const std::map<int, Beans> before = shownSelections();
     std::list<int> shown = c->modes();
     shown.sort();
@@ -810,8 +811,10 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
         changed = updateLayout(id, *object) || changed;
         if (changed)
             updateVideoModeBeanV3(id, *object);
-        if (found)
+        if (found) {
+            adjustRequestedSelections(id, style, selects);
             applySelections(id, *object, selects);
+        }
         const std::list<RTermSrcId> valid = c->selectValidLayoutTerms_ordered();
         Beans current = c->selectRect(id);
         updateFixedRectV2(current, valid);
@@ -1205,8 +1208,7 @@ void RModeMgrBusinessV3::setSdkMasterLayout(const slothjson::RRtcLayoutInfo_t &i
         // to the engine.
         if (!checkLayoutStyleLegal(style))
             return;
-        m_masterLayouts[kMainMode] = {{style, beansOf(info.rectList)}};
-        sendLayoutChanged({"2", "1"});
+        saveMasterLayout(kMainMode, style, info.rectList);
         slothjson::RRtcLayoutInfo_t copy = info;
         copy.layouttype = style;
         setMasterSyncLayout(copy);

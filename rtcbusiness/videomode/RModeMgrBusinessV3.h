@@ -237,6 +237,38 @@ protected:
     {
         return updateLocalFixedRectV2(mode, valid);
     }
+    // A mode's master layout stored without a pass (style 100 as 104, an
+    // illegal style refused); the conference and local layouts announced.
+    void saveMasterLayout(int mode, int style, const Rects &rects) ZQ_REQUIRES(m_lock);
+    void clearMasterSyncLayout() ZQ_REQUIRES(m_lock)
+    {
+        m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
+    }
+    void clearLastLayouts() ZQ_REQUIRES(m_lock) { m_lastLayouts.clear(); }
+    void setForceLayoutMessage(bool on) ZQ_REQUIRES(m_lock) { m_forceLayoutMessage = on; }
+    void storeEngineLayoutData(const slothjson::RRtcSDKZQLayoutInfo_t &data) ZQ_REQUIRES(m_lock)
+    {
+        m_engineLayoutData = data;
+    }
+    bool templateLayoutsUsed() const ZQ_REQUIRES(m_lock) { return m_templateLayoutsUsed; }
+    bool hasTemplateLayouts() const ZQ_REQUIRES(m_lock)
+    {
+        return !m_templateLayouts.templatelayouts.empty();
+    }
+    // A layout pass begins (the manager running, the cache there).
+    virtual void layoutPassStarting() ZQ_REQUIRES(m_lock) {}
+    // The selections a layout asks of a shown mode, before the pass binds
+    // them; `style` is the style the mode takes.
+    virtual void adjustRequestedSelections(int /*mode*/, int /*style*/,
+                                           std::list<RRtcRectSelectBean> & /*selects*/)
+        ZQ_REQUIRES(m_lock)
+    {}
+    // The style and selections a layout asks of a shown mode; false without.
+    bool requestedSelections(int mode, int &style, std::list<RRtcRectSelectBean> &selects)
+        ZQ_REQUIRES(m_lock)
+    {
+        return getLayoutStyle2RectSelects_inShowMode(mode, style, selects);
+    }
 
     mutable Zq::RRecursiveMutex m_lock;
     int m_thumbnail ZQ_GUARDED_BY(m_lock) = 0;

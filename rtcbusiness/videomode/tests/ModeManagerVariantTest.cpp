@@ -296,6 +296,45 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
              return -1;
          },
          0, 2},
+        {"the focus after the chair's layout is cancelled",
+         [](Rig &r) {
+             r.show();
+             r.cache.updateConfTermIdByType(Zq::eTerminalType_Selected, 2);
+             r.manager->cancelMasterLayout(10001);
+             return static_cast<int>(r.cache.selectConfTermIdByType(Zq::eTerminalType_Selected));
+         },
+         2, 0},
+        {"no-video filter states sent on a cancel of the chair's layout",
+         [](Rig &r) {
+             r.show();
+             const std::size_t before = r.ui.pushesOf("layouts:id:filter").size();
+             r.manager->cancelMasterLayout(10001);
+             return static_cast<int>(r.ui.pushesOf("layouts:id:filter").size() - before);
+         },
+         0, 1},
+        {"the focus after the engine's layout for the master is shown",
+         [](Rig &r) {
+             r.show();
+             chairTheConference(r);
+             r.cache.updateIsShowLocalLayout(false);
+             r.cache.updateConfTermIdByType(Zq::eTerminalType_Selected, 2);
+             slothjson::RRtcLayoutInfo_t info;
+             info.layouttype = 4;
+             r.manager->setSdkMasterLayout(info, false);
+             EXPECT_EQ(r.cache.selectModeLayoutStyle(10001), 4);
+             return static_cast<int>(r.cache.selectConfTermIdByType(Zq::eTerminalType_Selected));
+         },
+         2, 0},
+        {"a repeated engine layout of the chosen conference layout's style answered as changed",
+         [](Rig &r) {
+             r.show();
+             r.manager->setMasterLayout(10001, 4, {}, false, false, true);
+             slothjson::RRtcSDKZQLayoutInfo_t data;
+             data.layoutmode = 4;
+             EXPECT_TRUE(r.manager->setSdkLayoutData(data));
+             return static_cast<int>(r.manager->setSdkLayoutData(data));
+         },
+         1, 0},
         {"terminal id of the gateway's shared-content rectangle",
          [](Rig &r) { return gatewayContentRect(r).termid; }, 0, 2},
         {"suid of the gateway's shared-content rectangle",
@@ -528,6 +567,15 @@ TEST_F(ModeManagerVariantTest, TheOlderManagersShareLectureFollowsTheChoiceOfALa
     older->reset();
     rig.show();
     EXPECT_TRUE(older->getIsShowLecture_V2());
+    // The engine's template taken as the local layout is a chosen one.
+    slothjson::RRtcSDKZQTemplateLayout_t grid;
+    grid.layoutmode = 4;
+    slothjson::RRtcSDKZQTemplateLayouts_t templates;
+    templates.templatelayouts.push_back(grid);
+    older->setSdkTemplateLayout(templates);
+    older->useZQTemplateLayouts();
+    EXPECT_EQ(rig.cache.selectModeLayoutStyle(10001), 4);
+    EXPECT_FALSE(older->getIsShowLecture_V2());
 }
 
 // The older manager's events lay the screens out again only where their

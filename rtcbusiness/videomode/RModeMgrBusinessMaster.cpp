@@ -1,0 +1,109 @@
+// The older mode manager's conference layout towards the engine and back:
+// its cancel, the engine's reports and templates.
+
+#include "platform/corelib/RLog.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRtcConfStatus.h"
+#include "rtcbusiness/hub/RRtcJsonAdapter.h"
+#include "rtcbusiness/videomode/RModeMgrBusiness.h"
+
+namespace Zq::RRtc {
+
+namespace {
+
+constexpr int kMainMode = 10001;
+
+template <typename T> std::string encoded(const T &record)
+{
+    std::string text;
+    slothjson::dump_to_string(record, text);
+    return text;
+}
+
+} // namespace
+
+void RModeMgrBusiness::cancelMasterLayout(int mode)
+{
+    rtraceLog(2, "RModeMgrBusiness::cancelMasterLayout: mode:{0}", mode);
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    setSyncLayoutStep(1);
+    clearMasterSyncLayout();
+    clearLastLayouts();
+    if (RRazUvodaCache *c = cache())
+        c->updateIsShowLocalLayout(true);
+    cancelLocalFouse(false, true);
+    useZQTemplateLayouts();
+    setForceLayoutMessage(true);
+    modeLayoutProcessLocked();
+    sendFilterNoVideoChanged();
+    setForceLayoutMessage(false);
+}
+
+void RModeMgrBusiness::setSdkMasterLayout(const slothjson::RRtcLayoutInfo_t &info, bool markChanged)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusiness::setSdkMasterLayout:layout:{0}", encoded(info));
+    RRazUvodaCache *c = cache();
+    if (c && c->isShowLocalLayout()) {
+        rtraceLog(2, "RModeMgrBusiness::setSdkMasterLayout:saveMasterLayout");
+        saveMasterLayout(kMainMode, info.layouttype, info.rectList);
+        setMasterSyncLayout(info);
+        return;
+    }
+    rtraceLog(2, "RModeMgrBusiness::setSdkMasterLayout:setMasterLayout::bUserSetLayout:{0}",
+              markChanged);
+    setMasterLayout(kMainMode, info.layouttype, info.rectList, markChanged, true, false);
+}
+
+bool RModeMgrBusiness::setSdkLayoutData(const slothjson::RRtcSDKZQLayoutInfo_t &data)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    const slothjson::RRtcSDKZQLayoutInfo_t old = engineLayoutData();
+    rtraceLog(2, "RModeMgrBusiness::setSdkLayoutData:data:{0}, oldData:{1}", encoded(data),
+              encoded(old));
+    slothjson::RRtcLayoutInfo_t asInfo;
+    RRtcJsonAdapter::make_json_t_from_r_type(data, RRtcJsonAdapter::Fields(), asInfo);
+    RRazUvodaCache *c = cache();
+    const bool nobodyShares = !c || c->selectConfTermIdByType(Zq::eTerminalType_Sharer) == 0;
+    // The style of the conference layout chosen for the main mode, the
+    // report's own without one.
+    int chosen = asInfo.layouttype;
+    std::list<RRtcRectSelectBean> selects;
+    masterLayoutOf(kMainMode, chosen, selects);
+    slothjson::RRtcSDKZQLayoutInfo_t newPanes;
+    newPanes.panes = data.panes;
+    slothjson::RRtcSDKZQLayoutInfo_t oldPanes;
+    oldPanes.panes = old.panes;
+    const bool changed = data.layoutmode != old.layoutmode ||
+                         encoded(newPanes) != encoded(oldPanes) ||
+                         (chosen != asInfo.layouttype && nobodyShares);
+    storeEngineLayoutData(data);
+    return changed;
+}
+
+void RModeMgrBusiness::useZQTemplateLayouts()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    RRazUvodaCache *c = cache();
+    if (templateLayoutsUsed() || !c)
+        return;
+    const bool chairMode = c->selectConfStatus().confMode() == 1;
+    if (chairMode && !c->isMaster())
+        return;
+    if (chairMode) {
+        // The chair's own terminal in another's share: the lecture ends
+        // unless the conference layout is a lecture.
+        const uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
+        const int master = getMasterStyle();
+        if (sharer != 0 && sharer != c->selectConfTermIdByType(Zq::eTerminalType_Own) &&
+            !(master >= 101 && master <= 108))
+            m_layoutChangedInSharing = true;
+    }
+    const bool templates = hasTemplateLayouts();
+    RModeMgrBusinessV3::useZQTemplateLayouts();
+    // The template became the local layout: a chosen layout.
+    if (templates && templateLayoutsUsed())
+        m_layoutChangedInSharing = true;
+}
+
+} // namespace Zq::RRtc
