@@ -74,6 +74,7 @@ void RModeMgrBusiness::reset()
 {
     Zq::RRecursiveMutexLocker hold(m_lock);
     m_layoutChangedInSharing = false;
+    m_shareRelayFixed = false;
     // The next conference reuses an object whose style still applies.
     resetState(true);
 }
@@ -95,6 +96,7 @@ void RModeMgrBusiness::updateShareState(const std::string &, bool)
 {
     rtraceLog(2, "RModeMgrBusiness::updateShareState");
     Zq::RRecursiveMutexLocker hold(m_lock);
+    m_shareRelayFixed = false;
     RRazUvodaCache *c = cache();
     if (c && c->selectConfTermIdByType(Zq::eTerminalType_Sharer) == 0 && getScreenCount() == 1)
         markResetPending();
@@ -245,6 +247,12 @@ bool RModeMgrBusiness::setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &in
     if (!rects.empty()) {
         const uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
         for (slothjson::RRtcLayoutInfoRect_t &rect : rects) {
+            // The pass freed the lecture's first place for the share.
+            if (m_shareRelayFixed && info.layouttype == 104 && rect.rectid == 0) {
+                rect.recttype = 3;
+                rect.termid = 0;
+                rect.videoid = -1;
+            }
             if (rect.contenttype != 3)
                 continue;
             rect.termid = static_cast<int>(sharer);
@@ -261,7 +269,7 @@ bool RModeMgrBusiness::setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &in
     const bool stepChanged = getSyncLayoutStep_V2(info.layouttype, info.rectList, step);
     const slothjson::RRtcLayoutInfo_t last = masterSyncLayout();
     bool changed = true;
-    if (!stepChanged && last.layouttype == info.layouttype) {
+    if (!m_shareRelayFixed && !stepChanged && last.layouttype == info.layouttype) {
         changed = rectsText(last.rectList) != rectsText(rects);
         if (!changed) {
             // The engine's own composition may have moved away from it.
@@ -275,7 +283,7 @@ bool RModeMgrBusiness::setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &in
     if (!changed)
         return false;
     rtraceLog(2, "RModeMgrBusiness::setMasterSyncLayout:bChanged:{0}, bShareRepalyFixed:{1}",
-              changed, false);
+              changed, m_shareRelayFixed);
     request.steplength = syncLayoutStep();
     RRtcMasterControl *ctrl = masterCtrl();
     RRtcVideoProcessSeam *engine = ctrl ? ctrl->getVideoProcess() : nullptr;
@@ -304,15 +312,6 @@ void RModeMgrBusiness::sendVerticalLayoutCountChanged(int count)
                                       "davevo", "razuvoda", 0, 1),
         text);
     push_msg_to_davevo(&msg);
-}
-
-void RModeMgrBusiness::applyStyleRules(slothjson::RMode_t &mode)
-{
-    const int before = mode.options.style;
-    applyThumbnailRule(mode);
-    if (mode.options.style != before)
-        m_thumbChanged = true;
-    applyRollCallRule(mode);
 }
 
 void RModeMgrBusiness::completeLocalSelections(std::list<RRtcRectSelectBean> &selects)

@@ -115,9 +115,21 @@ public:
     bool getMasterLayout(slothjson::RRtcLayoutInfo_t &info);
 
 protected:
-    // The thumbnail's rule first, the roll call's after it: a roll call on
+    // A share on the one screen shows the lecture (unless places are kept
+    // for departed users and the requested share place is one of them);
+    // then the thumbnail's rule, the roll call's after it: a roll call on
     // one screen shows the main mode in style 1 whatever the thumbnail says.
     void applyStyleRules(slothjson::RMode_t &mode) ZQ_REQUIRES(m_lock) override;
+    // The pass's share lecture is settled once, and the shared content's
+    // hand-over starts unfixed.
+    void layoutPassStarting() ZQ_REQUIRES(m_lock) override;
+    // What the main mode's requested layout leaves free: during the share
+    // lecture the terminal fixed in the first rectangle (the lecture shows
+    // the share there), during a roll call on one screen every fixed
+    // terminal; on the sharing terminal's extensible lecture the share place
+    // and the first fixed place, the other fixed places moving up by one.
+    void adjustRequestedSelections(int mode, int style, std::list<RRtcRectSelectBean> &selects)
+        ZQ_REQUIRES(m_lock) override;
     MenuRules menuRules(RRazUvodaCache &cache) override;
     // A terminal's suid, and its nick name where the request gave none, come
     // from the cache.
@@ -158,6 +170,12 @@ private:
     bool m_layoutChangedInSharing ZQ_GUARDED_BY(m_lock) = false;
     // The pass's thumbnail rule changed the main mode's style.
     bool m_thumbChanged ZQ_GUARDED_BY(m_lock) = false;
+    // The pass shows the share lecture; a kept share place ends it.
+    bool m_passLecture ZQ_GUARDED_BY(m_lock) = false;
+    // The pass freed places of the main mode's requested layout: the
+    // engine gets the chair's layout every time, its first lecture place
+    // free.
+    bool m_shareRelayFixed ZQ_GUARDED_BY(m_lock) = false;
 };
 
 } // namespace Zq::RRtc

@@ -99,11 +99,15 @@ void RModeMgrBusiness::useZQTemplateLayouts()
             !(master >= 101 && master <= 108))
             m_layoutChangedInSharing = true;
     }
-    const bool templates = hasTemplateLayouts();
-    RModeMgrBusinessV3::useZQTemplateLayouts();
-    // The template became the local layout: a chosen layout.
-    if (templates && templateLayoutsUsed())
+    // The template becomes the local layout as a chosen one, which the
+    // layout pass it runs already sees; a template the conference layout
+    // stops leaves the flag as it was.
+    const bool was = m_layoutChangedInSharing;
+    if (hasTemplateLayouts())
         m_layoutChangedInSharing = true;
+    RModeMgrBusinessV3::useZQTemplateLayouts();
+    if (!templateLayoutsUsed())
+        m_layoutChangedInSharing = was;
 }
 
 } // namespace Zq::RRtc

@@ -335,6 +335,41 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
              return static_cast<int>(r.manager->setSdkLayoutData(data));
          },
          1, 0},
+        {"main style once a share begins over a chosen grid",
+         [](Rig &r) {
+             r.show();
+             r.manager->setLocalLayout(10001, 4, {}, false);
+             r.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 2);
+             r.manager->updateShareState(std::string(), false);
+             return r.cache.selectModeLayoutStyle(10001);
+         },
+         4, 104},
+        {"terminal fixed in the lecture's first rectangle once a share begins",
+         [](Rig &r) {
+             r.show();
+             slothjson::RRtcLayoutInfoRect_t rect;
+             rect.rectid = 0;
+             rect.recttype = 1;
+             rect.termid = 2;
+             rect.videoid = -1;
+             r.manager->setLocalLayout(10001, 104, {rect}, false);
+             EXPECT_EQ(r.cache.findRectSelectByRectId(10001, 0).termId().terId(), 2u);
+             r.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 3);
+             r.manager->updateShareState(std::string(), false);
+             return static_cast<int>(r.cache.findRectSelectByRectId(10001, 0).termId().terId());
+         },
+         2, 0},
+        {"terminal fixed in the main screen during a roll call on one screen",
+         [](Rig &r) {
+             r.show();
+             const int id = fixSecondTerminal(r, 1);
+             slothjson::RRtcRollCallStateOption_t roll;
+             roll.rollcalloption.isrollcall = true;
+             r.cache.updateRollCallStatus(roll);
+             r.manager->modeLayoutProcess();
+             return static_cast<int>(r.cache.findRectSelectByRectId(10001, id).termId().terId());
+         },
+         2, 0},
         {"terminal id of the gateway's shared-content rectangle",
          [](Rig &r) { return gatewayContentRect(r).termid; }, 0, 2},
         {"suid of the gateway's shared-content rectangle",
@@ -796,5 +831,70 @@ TEST_F(ModeManagerVariantTest, TheOlderManagersLockChangeOffersTheChairsLayout)
     EXPECT_NE(older->syncLayoutStep(), step);
     ASSERT_EQ(engine.layouts.size(), 2u);
     EXPECT_EQ(engine.steps.back(), 2);
+    rig.ctrl.setVideoProcess(nullptr);
+}
+
+// A share place kept for a departed user shows no share: the older manager
+// then keeps the chosen layout instead of the lecture.
+TEST_F(ModeManagerVariantTest, AKeptSharePlaceKeepsTheOlderManagerOutOfTheLecture)
+{
+    for (const bool keptSharePlace : {false, true}) {
+        SCOPED_TRACE(keptSharePlace ? "a kept share place" : "no share place");
+        Rig rig(true);
+        rig.show();
+        keepPlacesForDepartedUsers(rig);
+        std::vector<slothjson::RRtcLayoutInfoRect_t> rects;
+        if (keptSharePlace) {
+            slothjson::RRtcLayoutInfoRect_t share;
+            share.rectid = 1;
+            share.recttype = 1;
+            share.contenttype = 3;
+            rects.push_back(share);
+        }
+        rig.manager->setLocalLayout(10001, 4, rects, false);
+        rig.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 2);
+        rig.manager->updateShareState(std::string(), false);
+        EXPECT_EQ(rig.cache.selectModeLayoutStyle(10001), keptSharePlace ? 4 : 104);
+    }
+}
+
+// While a pass has freed places of the chair's requested layout, the older
+// manager hands the layout over every time, the lecture's first place free;
+// once nobody shares, a repeat is not sent again.
+TEST_F(ModeManagerVariantTest, TheOlderManagersFreedSharePlaceGoesToTheEngineEveryTime)
+{
+    Rig rig(true);
+    auto *older = dynamic_cast<RModeMgrBusiness *>(rig.manager.get());
+    ASSERT_NE(older, nullptr);
+    modetest::RecordingEngine engine;
+    rig.ctrl.setVideoProcess(&engine);
+    rig.show();
+    chairTheConference(rig);
+    rig.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 3);
+    slothjson::RRtcLayoutInfoRect_t first;
+    first.rectid = 0;
+    first.recttype = 1;
+    first.termid = 2;
+    first.videoid = -1;
+    older->setMasterLayout(10001, 104, {first}, false, false, true);
+    ASSERT_FALSE(engine.layouts.empty());
+    slothjson::RRtcLayoutInfo_t info;
+    info.layouttype = 104;
+    info.rectList = {first};
+    const std::size_t sent = engine.layouts.size();
+    EXPECT_TRUE(older->setMasterSyncLayout(info));
+    EXPECT_TRUE(older->setMasterSyncLayout(info));
+    ASSERT_EQ(engine.layouts.size(), sent + 2);
+    ASSERT_EQ(engine.panes.back().size(), 1u);
+    EXPECT_EQ(engine.panes.back().front().optype, 3);
+    EXPECT_EQ(engine.panes.back().front().terid, 0);
+
+    rig.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 0);
+    older->updateShareState(std::string(), false);
+    older->setMasterSyncLayout(info);
+    const std::size_t settled = engine.layouts.size();
+    EXPECT_FALSE(older->setMasterSyncLayout(info));
+    EXPECT_EQ(engine.layouts.size(), settled);
+    EXPECT_EQ(engine.panes.back().front().terid, 2);
     rig.ctrl.setVideoProcess(nullptr);
 }
