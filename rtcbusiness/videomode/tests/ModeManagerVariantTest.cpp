@@ -898,3 +898,84 @@ TEST_F(ModeManagerVariantTest, TheOlderManagersFreedSharePlaceGoesToTheEngineEve
     EXPECT_EQ(engine.panes.back().front().terid, 2);
     rig.ctrl.setVideoProcess(nullptr);
 }
+
+// The older manager's conference layout as the engine takes it: none without
+// a chosen one; the chosen one for the conference's second layout id; the
+// lecture styles as 100; while the conference layout shows as the lecture
+// over a chosen grid, what the main mode shows.
+TEST_F(ModeManagerVariantTest, TheOlderManagersConferenceLayoutForTheEngine)
+{
+    Rig rig(true);
+    auto *older = dynamic_cast<RModeMgrBusiness *>(rig.manager.get());
+    ASSERT_NE(older, nullptr);
+    rig.show();
+    slothjson::RRtcLayoutInfo_t info;
+    info.layouttype = 7;
+    EXPECT_FALSE(older->getMasterLayout(info));
+    EXPECT_EQ(info.layouttype, 7);
+
+    slothjson::RRtcLayoutInfoRect_t fixed;
+    fixed.rectid = 1;
+    fixed.recttype = 1;
+    fixed.termid = 2;
+    fixed.videoid = -1;
+    older->setMasterLayout(10001, 4, {fixed}, false, false, true);
+    rig.cache.updateIsShowLocalLayout(true);
+    info = slothjson::RRtcLayoutInfo_t();
+    ASSERT_TRUE(older->getMasterLayout(info));
+    EXPECT_EQ(info.layouttype, 4);
+    EXPECT_EQ(info.displayid, 1);
+    EXPECT_EQ(info.toSet, "2");
+    EXPECT_FALSE(info.isCurrentDisplay);
+    ASSERT_EQ(info.rectList.size(), 1u);
+    EXPECT_EQ(info.rectList[0].recttype, 1);
+    EXPECT_EQ(info.rectList[0].termid, 2);
+    EXPECT_EQ(info.rectList[0].nickname, "t2");
+
+    older->setMasterLayout(10001, 104, {}, false, false, true);
+    info = slothjson::RRtcLayoutInfo_t();
+    ASSERT_TRUE(older->getMasterLayout(info));
+    EXPECT_EQ(info.layouttype, 100);
+    EXPECT_TRUE(info.isCurrentDisplay);
+
+    // A share turns the chosen grid into the lecture on the one screen.
+    rig.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 2);
+    older->setMasterLayout(10001, 4, {fixed}, false, false, true);
+    ASSERT_EQ(rig.cache.selectModeByModeId(10001).options.style, 104);
+    info = slothjson::RRtcLayoutInfo_t();
+    ASSERT_TRUE(older->getMasterLayout(info));
+    EXPECT_EQ(info.layouttype, 100);
+    EXPECT_EQ(info.rectList.size(), rig.cache.selectRect(10001).size());
+    EXPECT_GT(info.rectList.size(), 1u);
+}
+
+// When another terminal shares and the thumbnail takes the main mode out of
+// the lecture, the pass leaves the engine's layout as it was: what the main
+// screen shows then is this terminal's view, not the conference's.
+TEST_F(ModeManagerVariantTest, TheOlderManagersThumbnailOutOfTheLectureInAnothersShareSendsNothing)
+{
+    Rig rig(true);
+    auto *older = dynamic_cast<RModeMgrBusiness *>(rig.manager.get());
+    ASSERT_NE(older, nullptr);
+    modetest::RecordingEngine engine;
+    rig.ctrl.setVideoProcess(&engine);
+    rig.show();
+    chairTheConference(rig);
+    rig.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 2);
+    older->setMasterLayout(10001, 4, {}, false, false, true);
+    ASSERT_EQ(rig.cache.selectModeLayoutStyle(10001), 104);
+    ASSERT_FALSE(engine.layouts.empty());
+    EXPECT_EQ(engine.layouts.back(), 16);
+    const std::size_t sent = engine.layouts.size();
+    older->setLayoutThumbnail(2, true);
+    EXPECT_EQ(rig.cache.selectModeLayoutStyle(10001), 1);
+    EXPECT_EQ(engine.layouts.size(), sent);
+    // So does every pass of the share; once it ends the chosen grid goes.
+    older->modeLayoutProcess();
+    EXPECT_EQ(engine.layouts.size(), sent);
+    rig.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 0);
+    older->updateShareState(std::string(), false);
+    ASSERT_EQ(engine.layouts.size(), sent + 1);
+    EXPECT_EQ(engine.layouts.back(), 4);
+    rig.ctrl.setVideoProcess(nullptr);
+}
