@@ -138,6 +138,8 @@ protected:
     void completeGatewayRect(slothjson::RRtcLayoutInfoRect_t &rect, uint32_t terminal) override;
     // The geometry stays with the manager.
     bool keepsGeometryInCache() const override { return false; }
+    // Layout objects keep their calculators' own minimum sizes.
+    bool usesMinimumRectSizes() const override { return false; }
     // The chair's layout goes to the engine through this manager's own
     // hand-over; not when a terminal other than this one shares and the
     // pass just took the main mode out of the lecture for the thumbnail.

@@ -637,8 +637,9 @@ bool RModeMgrBusinessV3::updateMode(int mode, int style)
     if (object) {
         // Each calculator gets the minimum size of its own key (the screen
         // index the geometry and the sizes are kept under).
-        for (int key : object->calculateKeys())
-            object->setItemMinimumSize(key, selectRectMinSize(mode, key));
+        if (usesMinimumRectSizes())
+            for (int key : object->calculateKeys())
+                object->setItemMinimumSize(key, selectRectMinSize(mode, key));
         object->initSelectRectBean(mode);
     }
     m_layouts[mode] = std::move(object);

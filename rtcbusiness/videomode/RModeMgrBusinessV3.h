@@ -255,6 +255,9 @@ protected:
     {
         return !m_templateLayouts.templatelayouts.empty();
     }
+    // Whether a new layout object takes the minimum rectangle sizes the
+    // user interface reported.
+    virtual bool usesMinimumRectSizes() const { return true; }
     // A layout pass begins (the manager running, the cache there).
     virtual void layoutPassStarting() ZQ_REQUIRES(m_lock) {}
     // The selections a layout asks of a shown mode, before the pass binds

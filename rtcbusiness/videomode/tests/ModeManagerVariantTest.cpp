@@ -5,6 +5,7 @@
 #include "HubRecorders.h"
 #include "ModeTestSupport.h"
 
+#include "messages/LurmontSize_t.h"
 #include "messages/Lurmont_t.h"
 #include "messages/OnRspConfStatus_t.h"
 #include "messages/RLockVideoOptions_t.h"
@@ -370,6 +371,19 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
              return static_cast<int>(r.cache.findRectSelectByRectId(10001, id).termId().terId());
          },
          2, 0},
+        {"rectangles of the automatic layout after a minimum size of nearly the screen",
+         [](Rig &r) {
+             r.show();
+             slothjson::LurmontSize_t size;
+             size.modeid = 10001;
+             size.pri = 0;
+             size.size.w = 1800;
+             size.size.h = 1000;
+             r.manager->updateRectMinSize(encoded(size));
+             r.manager->setLocalLayout(10001, 0, {}, false);
+             return static_cast<int>(r.cache.selectVideoModeBean(10001).rects().size());
+         },
+         1, 3},
         {"terminal id of the gateway's shared-content rectangle",
          [](Rig &r) { return gatewayContentRect(r).termid; }, 0, 2},
         {"suid of the gateway's shared-content rectangle",
