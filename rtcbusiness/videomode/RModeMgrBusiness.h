@@ -140,6 +140,8 @@ protected:
     bool keepsGeometryInCache() const override { return false; }
     // Layout objects keep their calculators' own minimum sizes.
     bool usesMinimumRectSizes() const override { return false; }
+    // A layout's item count is the terminals' (and the share's) alone.
+    bool countsRequestedPlaces() const override { return false; }
     // The chair's layout goes to the engine through this manager's own
     // hand-over; not when a terminal other than this one shares and the
     // pass just took the main mode out of the lecture for the thumbnail.

@@ -668,6 +668,8 @@ int RModeMgrBusinessV3::itemCountLocked(int mode)
     if (sharer != 0 && (sharer != own || m_screenCount.load() > 1))
         ++count;
     for (const RRtcRectSelectBean &bean : c->selectRect(mode)) {
+        if (!countsRequestedPlaces())
+            break;
         const RTermSrcId t = bean.termId();
         if (bean.mode() == 0 && t.terId() == 0 && t.suid() == 40)
             ++count;

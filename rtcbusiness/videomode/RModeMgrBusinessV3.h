@@ -258,6 +258,9 @@ protected:
     // Whether a new layout object takes the minimum rectangle sizes the
     // user interface reported.
     virtual bool usesMinimumRectSizes() const { return true; }
+    // Whether a layout's item count adds the places its selections keep
+    // (an empty share place, the extra speaker place).
+    virtual bool countsRequestedPlaces() const { return true; }
     // A layout pass begins (the manager running, the cache there).
     virtual void layoutPassStarting() ZQ_REQUIRES(m_lock) {}
     // The selections a layout asks of a shown mode, before the pass binds

@@ -287,6 +287,18 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
              return static_cast<int>(r.cache.selectVideoModeBean(10001).rects().size());
          },
          1, 3},
+        {"rectangles of the automatic layout with the extra speaker place requested",
+         [](Rig &r) {
+             r.show();
+             slothjson::RRtcLayoutInfoRect_t extra;
+             extra.rectid = 0;
+             extra.recttype = 2;
+             r.manager->setLocalLayout(10001, 0, {extra}, false);
+             // The next pass counts what the first one stored.
+             r.manager->modeLayoutProcess();
+             return static_cast<int>(r.cache.selectVideoModeBean(10001).rects().size());
+         },
+         4, 3},
         {"terminal id of the gateway's shared-content rectangle",
          [](Rig &r) { return gatewayContentRect(r).termid; }, 0, 2},
         {"suid of the gateway's shared-content rectangle",
