@@ -142,6 +142,10 @@ protected:
     bool usesMinimumRectSizes() const override { return false; }
     // A layout's item count is the terminals' (and the share's) alone.
     bool countsRequestedPlaces() const override { return false; }
+    // The requested fixed and speaker places whose terminal's video is not
+    // open: the no-video filter leaves them out of the open videos, yet they
+    // take places.
+    int keptPlacesWithoutVideo(int mode) ZQ_REQUIRES(m_lock) override;
     // The chair's layout goes to the engine through this manager's own
     // hand-over; not when a terminal other than this one shares and the
     // pass just took the main mode out of the lecture for the thumbnail.

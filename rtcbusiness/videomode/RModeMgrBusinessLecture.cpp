@@ -90,4 +90,22 @@ void RModeMgrBusiness::adjustRequestedSelections(int mode, int style,
     }
 }
 
+int RModeMgrBusiness::keptPlacesWithoutVideo(int mode)
+{
+    RRazUvodaCache *c = cache();
+    int style = -1;
+    std::list<RRtcRectSelectBean> selects;
+    if (!c || !requestedSelections(mode, style, selects))
+        return 0;
+    int kept = 0;
+    for (const RRtcRectSelectBean &bean : selects) {
+        if (bean.mode() != 4 && bean.mode() != 1)
+            continue;
+        const RTermSrcId source = bean.termId();
+        if (c->termState(source.terId()).videoState(source.srcId()) != Zq::Open)
+            ++kept;
+    }
+    return kept;
+}
+
 } // namespace Zq::RRtc

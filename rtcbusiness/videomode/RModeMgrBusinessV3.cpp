@@ -661,7 +661,8 @@ int RModeMgrBusinessV3::itemCountLocked(int mode)
     const std::list<RTermSrcId> sources = c->layoutOnlineTermSrcs_ordered();
     if (sources.empty())
         return 0;
-    int count = c->isFilterNoVideo() ? static_cast<int>(c->selectLayoutTerms_openVideo().size())
+    int count = c->isFilterNoVideo() ? static_cast<int>(c->selectLayoutTerms_openVideo().size()) +
+                                           keptPlacesWithoutVideo(mode)
                                      : static_cast<int>(sources.size());
     const uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);

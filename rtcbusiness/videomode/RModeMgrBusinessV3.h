@@ -261,6 +261,9 @@ protected:
     // Whether a layout's item count adds the places its selections keep
     // (an empty share place, the extra speaker place).
     virtual bool countsRequestedPlaces() const { return true; }
+    // With the no-video filter: the places a mode's requested layout keeps
+    // for terminals that show no video, counted beside the open videos.
+    virtual int keptPlacesWithoutVideo(int /*mode*/) ZQ_REQUIRES(m_lock) { return 0; }
     // A layout pass begins (the manager running, the cache there).
     virtual void layoutPassStarting() ZQ_REQUIRES(m_lock) {}
     // The selections a layout asks of a shown mode, before the pass binds

@@ -299,6 +299,23 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
              return static_cast<int>(r.cache.selectVideoModeBean(10001).rects().size());
          },
          4, 3},
+        {"rectangles of the automatic layout with the no-video filter and a terminal without "
+         "video fixed",
+         [](Rig &r) {
+             r.show();
+             Zq::RRazUvodaItemState open = r.cache.termState(2);
+             open.setVideoState(Zq::Open);
+             r.cache.updateItemAutoCreate(2, open);
+             setNoVideoFilter(r, true);
+             slothjson::RRtcLayoutInfoRect_t fixed;
+             fixed.rectid = 0;
+             fixed.recttype = 1;
+             fixed.termid = 3;
+             fixed.videoid = -1;
+             r.manager->setLocalLayout(10001, 0, {fixed}, false);
+             return static_cast<int>(r.cache.selectVideoModeBean(10001).rects().size());
+         },
+         1, 2},
         {"terminal id of the gateway's shared-content rectangle",
          [](Rig &r) { return gatewayContentRect(r).termid; }, 0, 2},
         {"suid of the gateway's shared-content rectangle",
