@@ -13,14 +13,20 @@ namespace Zq::RRtc {
 // The older, self-contained form of the video mode manager. It does the
 // version-3 manager's work with that manager's code, and differs where its
 // own behaviour does: a new manager counts one screen; a conference's end
-// keeps the layout objects and the modes' rectangles in the cache; during a
-// roll call on one screen the main mode ends at style 1 whatever the
-// thumbnail; every change of the vertical list's window count is pushed to
-// the user interface; a thumbnail request always succeeds; a share change drops a local focus; the
-// master (not the chair or a co-host) gets the menu of actions on others, with no co-host limits; a
-// mode's geometry is not written to the cache; a local layout's terminals get their suids and names
-// from the cache; the gateway's content and speaker rectangles carry the sharer's and speaker's ids
-// and suids. Nothing in the library makes one: the master control makes the version-3 manager.
+// keeps the layout objects and the modes' rectangles in the cache; a share
+// on the one screen shows the lecture until a layout is chosen during it;
+// during a roll call on one screen the main mode ends at style 1 whatever
+// the thumbnail; its conference events decide per screen whether a layout
+// pass is needed; it hands the chair's layout to the engine itself, with the
+// sharer in the shared content and its own poll step; every change of the
+// vertical list's window count is pushed to the user interface; a thumbnail
+// request always succeeds; a share change drops a local focus; the master
+// (not the chair or a co-host) gets the menu of actions on others, with no
+// co-host limits; a mode's geometry is not written to the cache, nor are the
+// reported minimum sizes used; a local layout's terminals get their suids
+// and names from the cache; the gateway's content and speaker rectangles
+// carry the sharer's and speaker's ids and suids. Nothing in the library
+// makes one: the master control makes the version-3 manager.
 class CORVEND_EXPORT RModeMgrBusiness : public RModeMgrBusinessV3
 {
 public:

@@ -226,7 +226,6 @@ protected:
     bool masterLayoutOf(int mode, int &style, std::list<RRtcRectSelectBean> &selects) const
         ZQ_REQUIRES(m_lock);
     void markLayoutDirty() ZQ_REQUIRES(m_lock) { m_layoutDirty = true; }
-    bool layoutDirty() const ZQ_REQUIRES(m_lock) { return m_layoutDirty; }
     // A mode's selections stored with their big-rectangle flags.
     void storeSelections(int mode, std::list<RRtcRectSelectBean> &selects) ZQ_REQUIRES(m_lock)
     {
