@@ -40,19 +40,6 @@ void RModeMgrBusiness::setLocalLayout(int mode, int style, const Rects &rects, b
     RModeMgrBusinessV3::setLocalLayout(mode, style, rects, keepFlags);
 }
 
-void RModeMgrBusiness::setMasterLayout(int mode, int style, const Rects &rects, bool markChanged,
-                                       bool resetThumbnail, bool focusCall)
-{
-    Zq::RRecursiveMutexLocker hold(m_lock);
-    if (markChanged)
-        m_layoutChangedInSharing = true;
-    // A conference layout that is no focus ends a local focus first.
-    RRazUvodaCache *c = cache();
-    if (!focusCall && c && c->selectConfTermIdByType(Zq::eTerminalType_Selected) != 0)
-        cancelLocalFouse(false, true);
-    RModeMgrBusinessV3::setMasterLayout(mode, style, rects, markChanged, resetThumbnail, focusCall);
-}
-
 bool RModeMgrBusiness::getIsShowLecture_V2()
 {
     Zq::RRecursiveMutexLocker hold(m_lock);

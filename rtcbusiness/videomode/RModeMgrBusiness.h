@@ -35,9 +35,14 @@ public:
     void start() override;
     void reset() override;
     // A layout the user chose (not a focus) marks the layout changed in
-    // sharing; a conference layout that is no focus drops a local focus
-    // (with its notice) first.
+    // sharing.
     void setLocalLayout(int mode, int style, const Rects &rects, bool keepFlags) override;
+    // The conference layout of a mode: a chosen one (markChanged) ends the
+    // share lecture; a new style resets the thumbnail where asked; one that
+    // is no focus drops a local focus (with its notice). A shown mode takes
+    // it now (a repeated automatic one keeps the selections shown), a mode
+    // not shown yet when it shows. The screens are laid out again and the
+    // no-video filter state sent.
     void setMasterLayout(int mode, int style, const Rects &rects, bool markChanged,
                          bool resetThumbnail, bool focusCall) override;
     // Whether a share shows as the lecture on the one local screen: a

@@ -140,7 +140,7 @@ void RModeMgrBusiness::terminalJoin(const std::string &)
     RRazUvodaCache *c = cache();
     if (!c)
         return;
-    markLayoutDirty();
+    setLayoutDirty(true);
     const bool projector = c->isProjector();
     const bool placeHolders = c->selectConfStatus().placeHolderState() == 1;
     Decision d = None;
@@ -174,7 +174,7 @@ void RModeMgrBusiness::terminalLeave(std::uint32_t terminal)
     RRazUvodaCache *c = cache();
     if (!c)
         return;
-    markLayoutDirty();
+    setLayoutDirty(true);
     if (terminal != 0 && c->selectConfTermIdByType(Zq::eTerminalType_Selected) == terminal) {
         cancelLocalFouse(false, true);
         rtraceLog(2, "RModeMgrBusiness::terminalLeave:end");

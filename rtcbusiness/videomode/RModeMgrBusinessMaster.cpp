@@ -7,6 +7,8 @@
 #include "rtcbusiness/hub/RRtcJsonAdapter.h"
 #include "rtcbusiness/videomode/RModeMgrBusiness.h"
 
+#include <algorithm>
+
 namespace Zq::RRtc {
 
 namespace {
@@ -21,6 +23,53 @@ template <typename T> std::string encoded(const T &record)
 }
 
 } // namespace
+
+void RModeMgrBusiness::setMasterLayout(int mode, int style, const Rects &rects, bool markChanged,
+                                       bool resetThumbnail, bool focusCall)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusiness::setMasterLayout:mode:{0}, layout:{1}", mode, style);
+    if (style == 100)
+        style = 104;
+    RRazUvodaCache *c = cache();
+    if (!c || mode < 0 || mode > 11000 || !checkLayoutStyleLegal(style)) {
+        rtraceLog(4, "RModeMgrBusiness::setMasterLayout: mode:{0} style:{1} refused", mode, style);
+        return;
+    }
+    if (markChanged)
+        m_layoutChangedInSharing = true;
+    clearLastLayouts();
+    int before = -1;
+    std::list<RRtcRectSelectBean> stored;
+    const bool hadEntry = masterLayoutOf(mode, before, stored);
+    const bool changed = isChangedMasterLayout(mode, style, rects);
+    setLayoutDirty(changed);
+    rtraceLog(2, "RModeMgrBusiness::setMasterLayout:mode:{0}, layout:{1},isChangedMasterLayout:{2}",
+              mode, style, changed);
+    if (before != style && resetThumbnail)
+        setLayoutThumbnail(0, false);
+    // A conference layout that is no focus ends a local focus first.
+    if (!focusCall && c->selectConfTermIdByType(Zq::eTerminalType_Selected) != 0)
+        cancelLocalFouse(false, true);
+    c->updateIsShowLocalLayout(false);
+    std::list<RRtcRectSelectBean> selects;
+    RRtcJsonAdapter::make_r_type_from_json_t(rects, RRtcJsonAdapter::Fields(), selects);
+    // A shown mode takes the layout now, except that an automatic layout
+    // asked again keeps the selections shown; a mode not shown yet keeps it
+    // for when it shows.
+    const std::list<int> shown = c->modes();
+    bool applies = false;
+    if (std::find(shown.begin(), shown.end(), mode) != shown.end() && hasLayoutObject(mode))
+        applies = !(style == 0 && selectLayoutStyle(mode) == 0);
+    else
+        keepPendingLayout(mode, style, selects);
+    rtraceLog(2, "RModeMgrBusiness::setMasterLayout:mode:{0}, bSetSuc:{1}", mode, applies);
+    keepMasterLayout(mode, style, hadEntry && !applies ? c->selectRect(mode) : selects);
+    setForceLayoutMessage(true);
+    modeLayoutProcessLocked();
+    sendFilterNoVideoChanged();
+    setForceLayoutMessage(false);
+}
 
 void RModeMgrBusiness::cancelMasterLayout(int mode)
 {

@@ -225,7 +225,21 @@ protected:
     // without one.
     bool masterLayoutOf(int mode, int &style, std::list<RRtcRectSelectBean> &selects) const
         ZQ_REQUIRES(m_lock);
-    void markLayoutDirty() ZQ_REQUIRES(m_lock) { m_layoutDirty = true; }
+    void setLayoutDirty(bool dirty) ZQ_REQUIRES(m_lock) { m_layoutDirty = dirty; }
+    // A mode's master (or, for a mode not shown yet, pending) layout
+    // replaced; the next pass applies its selections afresh.
+    void keepMasterLayout(int mode, int style, const std::list<RRtcRectSelectBean> &selects)
+        ZQ_REQUIRES(m_lock)
+    {
+        m_masterLayouts[mode] = {{style, selects}};
+        m_appliedSelections.erase(mode);
+    }
+    void keepPendingLayout(int mode, int style, const std::list<RRtcRectSelectBean> &selects)
+        ZQ_REQUIRES(m_lock)
+    {
+        m_pendingLayouts[mode] = {{style, selects}};
+    }
+    bool hasLayoutObject(int mode) const ZQ_REQUIRES(m_lock) { return m_layouts.count(mode) != 0; }
     // A mode's selections stored with their big-rectangle flags.
     void storeSelections(int mode, std::list<RRtcRectSelectBean> &selects) ZQ_REQUIRES(m_lock)
     {

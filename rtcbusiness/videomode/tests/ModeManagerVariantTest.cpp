@@ -316,6 +316,22 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
              return static_cast<int>(r.cache.selectVideoModeBean(10001).rects().size());
          },
          1, 2},
+        {"the thumbnail after a conference layout of another style that resets it",
+         [](Rig &r) {
+             r.show();
+             r.manager->setLayoutThumbnail(1, false);
+             r.manager->setMasterLayout(10001, 4, {}, true, true, false);
+             return r.manager->getLayoutThumbnail();
+         },
+         1, 0},
+        {"no-video filter states sent on a conference layout",
+         [](Rig &r) {
+             r.show();
+             const std::size_t before = r.ui.pushesOf("layouts:id:filter").size();
+             r.manager->setMasterLayout(10001, 4, {}, true, false, false);
+             return static_cast<int>(r.ui.pushesOf("layouts:id:filter").size() - before);
+         },
+         0, 1},
         {"terminal id of the gateway's shared-content rectangle",
          [](Rig &r) { return gatewayContentRect(r).termid; }, 0, 2},
         {"suid of the gateway's shared-content rectangle",
