@@ -332,6 +332,35 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
              return static_cast<int>(r.ui.pushesOf("layouts:id:filter").size() - before);
          },
          0, 1},
+        {"style of a second screen given a conference layout before it showed",
+         [](Rig &r) {
+             r.show();
+             r.manager->setMasterLayout(10002, 4, {}, true, false, true);
+             slothjson::RScreens_t screens;
+             for (const int mode : {10001, 10002}) {
+                 slothjson::RScreen_t screen;
+                 screen.options.modeid = mode;
+                 screen.options.is_hidden = false;
+                 screens.screens.push_back(screen);
+             }
+             r.manager->screenCountChanged(encoded(screens));
+             return r.manager->selectLayoutStyle(10002);
+         },
+         1, 4},
+        {"terminal fixed by an automatic conference layout once it is asked again without it",
+         [](Rig &r) {
+             r.show();
+             slothjson::RRtcLayoutInfoRect_t fixed;
+             fixed.rectid = 0;
+             fixed.recttype = 1;
+             fixed.termid = 2;
+             fixed.videoid = -1;
+             r.manager->setMasterLayout(10001, 0, {fixed}, true, false, true);
+             EXPECT_EQ(r.cache.findRectSelectByRectId(10001, 0).termId().terId(), 2u);
+             r.manager->setMasterLayout(10001, 0, {}, true, false, true);
+             return static_cast<int>(r.cache.findRectSelectByRectId(10001, 0).termId().terId());
+         },
+         0, 2},
         {"terminal id of the gateway's shared-content rectangle",
          [](Rig &r) { return gatewayContentRect(r).termid; }, 0, 2},
         {"suid of the gateway's shared-content rectangle",
