@@ -32,14 +32,6 @@ void RModeMgrBusiness::start()
     RModeMgrBusinessV3::start();
 }
 
-void RModeMgrBusiness::setLocalLayout(int mode, int style, const Rects &rects, bool keepFlags)
-{
-    Zq::RRecursiveMutexLocker hold(m_lock);
-    if (!keepFlags)
-        m_layoutChangedInSharing = true;
-    RModeMgrBusinessV3::setLocalLayout(mode, style, rects, keepFlags);
-}
-
 bool RModeMgrBusiness::getIsShowLecture_V2()
 {
     Zq::RRecursiveMutexLocker hold(m_lock);

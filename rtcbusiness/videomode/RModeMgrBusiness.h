@@ -34,8 +34,12 @@ public:
 
     void start() override;
     void reset() override;
-    // A layout the user chose (not a focus) marks the layout changed in
-    // sharing.
+    // The local layout of a mode, the engine's composition forgotten: a
+    // chosen one (not a focus, keepFlags) ends the share lecture, resets
+    // the thumbnail on a new style and drops a local focus. A shown mode
+    // takes it now (a repeated automatic one keeps the selections shown), a
+    // mode not shown yet when it shows. The screens are laid out again and
+    // the no-video filter state sent.
     void setLocalLayout(int mode, int style, const Rects &rects, bool keepFlags) override;
     // The conference layout of a mode: a chosen one (markChanged) ends the
     // share lecture; a new style resets the thumbnail where asked; one that
@@ -183,6 +187,11 @@ private:
     // conference that has a master layout.
     bool needsHandOver() ZQ_REQUIRES(m_lock);
     void handOver(const char *line) ZQ_REQUIRES(m_lock);
+    // Whether a layout for the mode applies now (the mode shown, with its
+    // layout object); else it is kept as the mode's pending layout. A
+    // repeated automatic layout does not apply.
+    bool offerLayout(int mode, int style, const std::list<RRtcRectSelectBean> &selects)
+        ZQ_REQUIRES(m_lock);
     void beansToRects_V2(slothjson::RRtcLayoutInfo_t &info,
                          const std::list<RRtcRectSelectBean> &selects);
 

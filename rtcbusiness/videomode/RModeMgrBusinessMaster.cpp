@@ -24,6 +24,52 @@ template <typename T> std::string encoded(const T &record)
 
 } // namespace
 
+bool RModeMgrBusiness::offerLayout(int mode, int style,
+                                   const std::list<RRtcRectSelectBean> &selects)
+{
+    RRazUvodaCache *c = cache();
+    const std::list<int> shown = c ? c->modes() : std::list<int>();
+    if (std::find(shown.begin(), shown.end(), mode) != shown.end() && hasLayoutObject(mode))
+        return !(style == 0 && selectLayoutStyle(mode) == 0);
+    keepPendingLayout(mode, style, selects);
+    return false;
+}
+
+void RModeMgrBusiness::setLocalLayout(int mode, int style, const Rects &rects, bool keepFlags)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusiness::setLocalLayout {0}", style);
+    storeEngineLayoutData(slothjson::RRtcSDKZQLayoutInfo_t());
+    clearMasterSyncLayout();
+    // A set layout is announced even when it equals the last one sent.
+    clearLastLayouts();
+    if (style == 100)
+        style = 104;
+    RRazUvodaCache *c = cache();
+    if (!c || mode < 0 || mode > 11000 || !checkLayoutStyleLegal(style)) {
+        rtraceLog(4, "RModeMgrBusiness::setLocalLayout: mode:{0} style:{1} refused", mode, style);
+        return;
+    }
+    if (!keepFlags)
+        m_layoutChangedInSharing = true;
+    c->updateIsShowLocalLayout(true);
+    c->updateIsChangedPollListState(true);
+    if (!keepFlags) {
+        if (localLayoutStyle(mode) != style)
+            setLayoutThumbnail(0, false);
+        cancelLocalFouse(false, true);
+    }
+    std::list<RRtcRectSelectBean> selects;
+    RRtcJsonAdapter::make_r_type_from_json_t(rects, RRtcJsonAdapter::Fields(), selects);
+    completeLocalSelections(selects);
+    offerLayout(mode, style, selects);
+    keepLocalLayout(mode, style, selects);
+    setForceLayoutMessage(true);
+    modeLayoutProcessLocked();
+    sendFilterNoVideoChanged();
+    setForceLayoutMessage(false);
+}
+
 void RModeMgrBusiness::setMasterLayout(int mode, int style, const Rects &rects, bool markChanged,
                                        bool resetThumbnail, bool focusCall)
 {
@@ -54,15 +100,7 @@ void RModeMgrBusiness::setMasterLayout(int mode, int style, const Rects &rects, 
     c->updateIsShowLocalLayout(false);
     std::list<RRtcRectSelectBean> selects;
     RRtcJsonAdapter::make_r_type_from_json_t(rects, RRtcJsonAdapter::Fields(), selects);
-    // A shown mode takes the layout now, except that an automatic layout
-    // asked again keeps the selections shown; a mode not shown yet keeps it
-    // for when it shows.
-    const std::list<int> shown = c->modes();
-    bool applies = false;
-    if (std::find(shown.begin(), shown.end(), mode) != shown.end() && hasLayoutObject(mode))
-        applies = !(style == 0 && selectLayoutStyle(mode) == 0);
-    else
-        keepPendingLayout(mode, style, selects);
+    const bool applies = offerLayout(mode, style, selects);
     rtraceLog(2, "RModeMgrBusiness::setMasterLayout:mode:{0}, bSetSuc:{1}", mode, applies);
     keepMasterLayout(mode, style, hadEntry && !applies ? c->selectRect(mode) : selects);
     setForceLayoutMessage(true);

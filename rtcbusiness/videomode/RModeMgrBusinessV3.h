@@ -234,6 +234,18 @@ protected:
         m_masterLayouts[mode] = {{style, selects}};
         m_appliedSelections.erase(mode);
     }
+    void keepLocalLayout(int mode, int style, const std::list<RRtcRectSelectBean> &selects)
+        ZQ_REQUIRES(m_lock)
+    {
+        m_localLayouts[mode] = {{style, selects}};
+        m_appliedSelections.erase(mode);
+    }
+    // The style of a mode's local layout, -1 without one.
+    int localLayoutStyle(int mode) const ZQ_REQUIRES(m_lock)
+    {
+        const auto it = m_localLayouts.find(mode);
+        return it == m_localLayouts.end() || it->second.empty() ? -1 : it->second.begin()->first;
+    }
     void keepPendingLayout(int mode, int style, const std::list<RRtcRectSelectBean> &selects)
         ZQ_REQUIRES(m_lock)
     {

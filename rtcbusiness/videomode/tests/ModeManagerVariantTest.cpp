@@ -361,6 +361,26 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
              return static_cast<int>(r.cache.findRectSelectByRectId(10001, 0).termId().terId());
          },
          0, 2},
+        {"no-video filter states sent on a local layout",
+         [](Rig &r) {
+             r.show();
+             const std::size_t before = r.ui.pushesOf("layouts:id:filter").size();
+             r.manager->setLocalLayout(10001, 4, {}, false);
+             return static_cast<int>(r.ui.pushesOf("layouts:id:filter").size() - before);
+         },
+         0, 1},
+        {"an engine layout report repeated after a local layout answered as changed",
+         [](Rig &r) {
+             r.show();
+             r.manager->setMasterStyle(4);
+             slothjson::RRtcSDKZQLayoutInfo_t data;
+             data.layoutmode = 4;
+             r.manager->setSdkLayoutData(data);
+             EXPECT_FALSE(r.manager->setSdkLayoutData(data));
+             r.manager->setLocalLayout(10001, 4, {}, false);
+             return static_cast<int>(r.manager->setSdkLayoutData(data));
+         },
+         0, 1},
         {"terminal id of the gateway's shared-content rectangle",
          [](Rig &r) { return gatewayContentRect(r).termid; }, 0, 2},
         {"suid of the gateway's shared-content rectangle",
