@@ -1,6 +1,8 @@
 // The older mode manager beside the version-3 one: the same code, and the
 // differences between the two as one table, each row run on both over a
-// cache and master control of its own.
+// cache and master control of its own; then the older manager's own rules
+// (its events, share lecture and hand-over of the chair's layout) case by
+// case.
 
 #include "ModeVariantRig.h"
 
@@ -12,7 +14,6 @@
 #include "messages/RRtcSDKZQLayoutInfo_t.h"
 #include "messages/RScreens_t.h"
 #include "messages/RTermMenuOptions_t.h"
-#include "platform/corelib/RApp.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
@@ -21,11 +22,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
 using namespace Zq::RRtc;
