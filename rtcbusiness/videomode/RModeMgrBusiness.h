@@ -161,6 +161,11 @@ protected:
     // open: the no-video filter leaves them out of the open videos, yet they
     // take places.
     int keptPlacesWithoutVideo(int mode) ZQ_REQUIRES(m_lock) override;
+    // The list of an extensible lecture gets what the main part leaves of
+    // the count, at least the places its requested layout fixes in the
+    // list; the user interface learns how many of them the list shows.
+    int calculatedItemCount(int mode, int key, int count, RAbstractLayoutMode &object)
+        ZQ_REQUIRES(m_lock) override;
     // The chair's layout goes to the engine through this manager's own
     // hand-over; not when a terminal other than this one shares and the
     // pass just took the main mode out of the lecture for the thumbnail.
@@ -192,6 +197,10 @@ private:
     // repeated automatic layout does not apply.
     bool offerLayout(int mode, int style, const std::list<RRtcRectSelectBean> &selects)
         ZQ_REQUIRES(m_lock);
+    // The places the mode's requested extensible lecture fixes in its list
+    // (the highest fixed place, one more when the main place is fixed too);
+    // -1 for any other layout.
+    int lectureListPlaces(int mode, RAbstractLayoutMode &object) ZQ_REQUIRES(m_lock);
     void beansToRects_V2(slothjson::RRtcLayoutInfo_t &info,
                          const std::list<RRtcRectSelectBean> &selects);
 

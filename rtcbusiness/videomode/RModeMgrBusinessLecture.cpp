@@ -1,10 +1,13 @@
 // The older mode manager's share lecture in a layout pass: the style a share
 // gives the main mode and the places the requested layout leaves free.
 
+#include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/layout/LayoutXmlStore.h"
 #include "rtcbusiness/videomode/RModeMgrBusiness.h"
+
+#include <algorithm>
 
 namespace Zq::RRtc {
 
@@ -106,6 +109,57 @@ int RModeMgrBusiness::keptPlacesWithoutVideo(int mode)
             ++kept;
     }
     return kept;
+}
+
+int RModeMgrBusiness::lectureListPlaces(int mode, RAbstractLayoutMode &object)
+{
+    RRazUvodaCache *c = cache();
+    if (!c || object.layoutStyle() != kLecture)
+        return -1;
+    const LayoutDescription lecture = LayoutXmlStore::instance()->layout(kLecture);
+    int style = -1;
+    std::list<RRtcRectSelectBean> selects;
+    if (!lecture.isExtens || !requestedSelections(mode, style, selects))
+        return -1;
+    const bool projector = c->isProjector();
+    int top = -1;
+    bool main = false;
+    for (const RRtcRectSelectBean &bean : selects) {
+        const int state = bean.mode();
+        if (state != 0 && state != 1 && state != 4 && state != 10)
+            continue;
+        // The main place: the share on the sharer's own lecture, else the
+        // first place (the last one where the lecture comes last).
+        if ((state == 0 && projector) || bean.rectId() == (lecture.lectureLast ? 4 : 0)) {
+            main = true;
+            continue;
+        }
+        top = std::max(top, bean.rectId());
+    }
+    if (main && top == -1)
+        return 0;
+    return main ? top + 1 : top;
+}
+
+int RModeMgrBusiness::calculatedItemCount(int mode, int key, int count, RAbstractLayoutMode &object)
+{
+    const std::list<int> keys = object.calculateKeys();
+    if (keys.size() < 2 || object.layoutStyle() != kLecture || key != 1)
+        return count;
+    int placed = 0;
+    for (const int k : keys)
+        if (k < key)
+            placed += static_cast<int>(object.itemRects(k).size());
+    const int remaining = std::max(count - placed, lectureListPlaces(mode, object));
+    // What the list shows at most: its calculator's bound, else the
+    // windows it always offers.
+    int real = object.maxItemCount(key);
+    if (real <= 0)
+        real = object.fixedCount(key);
+    rtraceLog(2, "RModeMgrBusiness::updateLayoutCalculate:realItemCount:{0}, termCount:{1}", real,
+              remaining);
+    sendVerticalLayoutCountChanged(real > 0 ? std::min(real, remaining) : remaining);
+    return remaining;
 }
 
 } // namespace Zq::RRtc

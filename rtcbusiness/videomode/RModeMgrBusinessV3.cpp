@@ -695,7 +695,7 @@ bool RModeMgrBusinessV3::updateLayout(int mode, RAbstractLayoutMode &object)
     bool changed = false;
     for (int key : object.calculateKeys()) {
         const RRect geometry = selectGeometryLocked(mode, key);
-        object.setItemAndGemotry(count, geometry, key);
+        object.setItemAndGemotry(calculatedItemCount(mode, key, count, object), geometry, key);
         if (object.isItemChanged(key)) {
             changed = true;
             rtraceLog(2,

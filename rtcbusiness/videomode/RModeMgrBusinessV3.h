@@ -289,6 +289,13 @@ protected:
     // With the no-video filter: the places a mode's requested layout keeps
     // for terminals that show no video, counted beside the open videos.
     virtual int keptPlacesWithoutVideo(int /*mode*/) ZQ_REQUIRES(m_lock) { return 0; }
+    // The items one calculator of a mode's layout object places, of the
+    // `count` the layout places; the calculators run in key order.
+    virtual int calculatedItemCount(int /*mode*/, int /*key*/, int count,
+                                    RAbstractLayoutMode & /*object*/) ZQ_REQUIRES(m_lock)
+    {
+        return count;
+    }
     // A layout pass begins (the manager running, the cache there).
     virtual void layoutPassStarting() ZQ_REQUIRES(m_lock) {}
     // The selections a layout asks of a shown mode, before the pass binds

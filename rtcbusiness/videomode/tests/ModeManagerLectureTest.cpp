@@ -4,6 +4,7 @@
 
 #include "ModeVariantRig.h"
 
+#include "messages/RSingleValue_int_t.h"
 #include "rtcbusiness/layout/LayoutXmlStore.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 using namespace Zq::RRtc;
 using namespace modetest;
@@ -125,4 +127,57 @@ TEST_F(ModeManagerLectureTest, TheSharersConferenceLayoutGetsAFreeFirstPlace)
     EXPECT_EQ(info.rectList[1].rectid, 1);
     EXPECT_EQ(info.rectList[1].termid, 2);
     EXPECT_EQ(info.rectList[2].rectid, 2);
+}
+
+// The list of the older manager's extensible lecture places what the main
+// window leaves of the terminals, at least as many as the requested layout
+// fixes in it, and the user interface learns how many the list shows; the
+// version-3 manager sends no such count. Another layout afterwards counts
+// its terminals alone.
+TEST_F(ModeManagerLectureTest, TheOlderLecturesListHoldsItsFixedPlaces)
+{
+    const auto fixed = [](int id, int terminal) {
+        slothjson::RRtcLayoutInfoRect_t rect;
+        rect.rectid = id;
+        rect.recttype = 1;
+        rect.termid = terminal;
+        rect.videoid = -1;
+        return rect;
+    };
+    const auto lastCount = [](Rig &r) {
+        const auto pushes = r.ui.pushesOf(kLayouts + ":id:count");
+        slothjson::RSingleValue_int_t value;
+        if (pushes.empty() || !slothjson::load_from_string(pushes.back().data, value))
+            return -1;
+        return value.value;
+    };
+    struct Row
+    {
+        const char *what;
+        std::vector<slothjson::RRtcLayoutInfoRect_t> rects;
+        int older;
+    };
+    // Three terminals, one in the main window: two for the list.
+    const Row rows[] = {
+        {"nothing fixed", {}, 2},
+        {"the main place fixed", {fixed(0, 2)}, 2},
+        {"the main place and the list's third fixed", {fixed(0, 2), fixed(3, 3)}, 4},
+        {"the list's second fixed", {fixed(2, 3)}, 2},
+    };
+    for (const Row &row : rows) {
+        for (const bool older : {false, true}) {
+            SCOPED_TRACE(std::string(row.what) + (older ? " (older)" : " (version 3)"));
+            Rig rig(older);
+            rig.show();
+            rig.manager->setLocalLayout(10001, 104, row.rects, false);
+            EXPECT_EQ(lastCount(rig), older ? row.older : -1);
+        }
+    }
+
+    Rig rig(true);
+    rig.show();
+    rig.manager->setLocalLayout(10001, 104, {fixed(0, 2), fixed(3, 3)}, false);
+    ASSERT_EQ(lastCount(rig), 4);
+    rig.manager->setLocalLayout(10001, 0, {}, false);
+    EXPECT_EQ(rig.cache.selectVideoModeBean(10001).rects().size(), 3u);
 }
