@@ -41,6 +41,12 @@ public:
     // mode not shown yet when it shows. The screens are laid out again and
     // the no-video filter state sent.
     void setLocalLayout(int mode, int style, const Rects &rects, bool keepFlags) override;
+    // The focus on one terminal through this manager's own conference or
+    // local layout.
+    bool setLocalFocus(int mode, int style, const Rects &rects, int termId) override;
+    // Drops the focus, the engine's composition forgotten; the lecture shown
+    // goes back to its default places through this manager's own layouts.
+    bool cancelLocalFouse(bool restoreLayout, bool notify) override;
     // The conference layout of a mode: a chosen one (markChanged) ends the
     // share lecture; a new style resets the thumbnail where asked; one that
     // is no focus drops a local focus (with its notice). A shown mode takes

@@ -109,6 +109,45 @@ void RModeMgrBusiness::setMasterLayout(int mode, int style, const Rects &rects, 
     setForceLayoutMessage(false);
 }
 
+bool RModeMgrBusiness::setLocalFocus(int mode, int style, const Rects &rects, int)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusiness::setLocalFocus:start");
+    RRazUvodaCache *c = cache();
+    if (c && c->selectConfStatus().confMode() == 1 && c->isMaster())
+        setMasterLayout(mode, style, rects, false, false, true);
+    else
+        setLocalLayout(mode, style, rects, true);
+    rtraceLog(2, "RModeMgrBusiness::setLocalFocus:end");
+    return true;
+}
+
+bool RModeMgrBusiness::cancelLocalFouse(bool restoreLayout, bool notify)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    RRazUvodaCache *c = cache();
+    const uint32_t selected = c ? c->selectConfTermIdByType(Zq::eTerminalType_Selected) : 0;
+    if (selected == 0)
+        return false;
+    rtraceLog(2, "RModeMgrBusiness::cancelLocalFouse:start");
+    storeEngineLayoutData(slothjson::RRtcSDKZQLayoutInfo_t());
+    clearMasterSyncLayout();
+    clearLastLayouts();
+    c->updateConfTermIdByType(Zq::eTerminalType_Selected, 0);
+    const int shown = selectLayoutStyle(kMainMode);
+    if (restoreLayout && shown > 100 && shown < 1000) {
+        const slothjson::RRtcLayoutInfo_t lecture = getlayout("104");
+        if (c->selectConfStatus().confMode() == 1 && c->isMaster())
+            setMasterLayout(kMainMode, lecture.layouttype, lecture.rectList, false, false, false);
+        else
+            setLocalLayout(kMainMode, lecture.layouttype, lecture.rectList, false);
+    }
+    if (notify)
+        pushSelectedNotice(RTermSrcId(selected, 0, c->termState(selected).suid()), false);
+    rtraceLog(2, "RModeMgrBusiness::cancelLocalFouse:end");
+    return true;
+}
+
 void RModeMgrBusiness::cancelMasterLayout(int mode)
 {
     rtraceLog(2, "RModeMgrBusiness::cancelMasterLayout: mode:{0}", mode);

@@ -252,6 +252,11 @@ protected:
         m_pendingLayouts[mode] = {{style, selects}};
     }
     bool hasLayoutObject(int mode) const ZQ_REQUIRES(m_lock) { return m_layouts.count(mode) != 0; }
+    // The user interface learns that the terminal is (no longer) focused.
+    void pushSelectedNotice(const RTermSrcId &source, bool selected) ZQ_REQUIRES(m_lock)
+    {
+        pushMessage_localFouse(source, selected);
+    }
     // A mode's selections stored with their big-rectangle flags.
     void storeSelections(int mode, std::list<RRtcRectSelectBean> &selects) ZQ_REQUIRES(m_lock)
     {

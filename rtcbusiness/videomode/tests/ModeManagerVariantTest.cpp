@@ -379,6 +379,24 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
              return static_cast<int>(r.manager->setSdkLayoutData(data));
          },
          0, 1},
+        {"no-video filter states sent on a local focus",
+         [](Rig &r) {
+             r.show();
+             const std::size_t before = r.ui.pushesOf("layouts:id:filter").size();
+             r.manager->setLocalFocus(10001, 104, {}, 2);
+             return static_cast<int>(r.ui.pushesOf("layouts:id:filter").size() - before);
+         },
+         0, 1},
+        {"no-video filter states sent when a focus in the lecture is dropped",
+         [](Rig &r) {
+             r.show();
+             r.cache.updateConfTermIdByType(Zq::eTerminalType_Selected, 2);
+             const std::size_t before = r.ui.pushesOf("layouts:id:filter").size();
+             EXPECT_TRUE(r.manager->cancelLocalFouse(true, true));
+             EXPECT_EQ(r.cache.selectConfTermIdByType(Zq::eTerminalType_Selected), 0u);
+             return static_cast<int>(r.ui.pushesOf("layouts:id:filter").size() - before);
+         },
+         0, 1},
         {"terminal id of the gateway's shared-content rectangle",
          [](Rig &r) { return gatewayContentRect(r).termid; }, 0, 2},
         {"suid of the gateway's shared-content rectangle",
