@@ -132,6 +132,22 @@ public:
     void OnIndTerAddSubtitle(const std::string &text, const VimoroRtc::SubtitleInfo &info) override;
     void OnIndTerStopSubtitle() override;
 
+    // Conference-wide states the chair or the service changes
+    // (RRtcEngineCallbackConferenceControl.cpp).
+    void OnChangeConfMode(int mode) override;
+    void OnLockConf(bool locked) override;
+    void OnConfForceMute(bool forced) override;
+    void OnMuteAudioAllTermNotify(bool muted) override;
+    void OnIndPermissionHandUp(bool granted) override;
+    void OnIndTerPutAllHandDown() override;
+    void OnIndFilterNoVideo(int state) override;
+    void OnIndTerRollCallBroadcast(bool broadcast) override;
+    void OnIndTerModifyConfRollCallList(int id, const VimoroRtc::ZQRollCallInfo &info) override;
+    void OnIndTerConfRollCallState(bool isRollCall, bool isBroadcast, int mainTermId,
+                                   const VimoroRtc::ZQConferenceAbnormal &error) override;
+    void onLockVideo(int termId, const std::list<int> &videoIds) override;
+    void onUnLockVideo(int termId, const std::list<int> &videoIds) override;
+
     // The answer to our own entry as an audience member of a cascaded
     // conference (RRtcEngineCallbackAudience.cpp).
     void OnRspTerJoinCAS(bool ok, const VimoroRtc::ZQConferenceAbnormal &error,

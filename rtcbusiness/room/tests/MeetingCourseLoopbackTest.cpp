@@ -1,7 +1,8 @@
 // A meeting's whole course over the real engine, the local HTTPS stand-in of
 // the service and the loopback call server, as the meeting program drives
 // it: the facade initialises over the bus and joins; two people join after
-// us, one mutes, one closes his camera, one shares, one leaves; a camera is
+// us, one mutes, one closes his camera, one shares, one leaves; the
+// conference is locked and everyone's microphone forced off; a camera is
 // plugged in and pulled out; the call server puts us out. Each event
 // reaches the conference cache and the facade's room callback in the order
 // it happened. The engine is also torn down while peers' frames flow. The
@@ -295,6 +296,22 @@ TEST_F(MeetingCourse, FromInitialisationToOwnExit)
     ASSERT_TRUE(room.waitFor("userLeave"));
     EXPECT_EQ(room.last("userLeave").value, 6002);
     QUENLOR_WAIT_UNTIL(!cache()->termStatefromSuid(6002).isOnline());
+
+    // The call server announces the conference locked and everyone's
+    // microphone forced off (as after another chair's commands): the states
+    // reach the cache.
+    uint64_t confid = 0;
+    for (const IFOSTREL::LoopbackCommand &c : mc->commands())
+        if (!confid && c.confid != 0)
+            confid = c.confid;
+    ASSERT_NE(confid, 0u);
+    const int32_t own = mc->ownTermId();
+    mc->inject([confid, own](IFOSTREL::IFostrelInfoSink &s) {
+        s.OnIndChairLockConf(confid, own, true);
+        s.OnIndForceMute(confid, own, true);
+    });
+    QUENLOR_WAIT_UNTIL(cache()->selectConfStatus().isLocked() &&
+                       cache()->selectConfStatus().isForceMute());
 
     // A camera plugged in and pulled out during the meeting.
     std::vector<galmerinmodule::SyntheticCamera> cameras =
