@@ -148,6 +148,19 @@ public:
     void onLockVideo(int termId, const std::list<int> &videoIds) override;
     void onUnLockVideo(int termId, const std::list<int> &videoIds) override;
 
+    // A share's status change, the shares and names of a cascaded
+    // conference's terminals, the media processors' screens
+    // (RRtcEngineCallbackCascade.cpp).
+    void OnRecvDualVideoStatusChange(const VimoroRtc::ZQConfigureDualVideo &config) override;
+    void OnCasRecvDualVideoOpen(int termId, const std::string &name,
+                                const VimoroRtc::ZQConfigureDualVideo &config) override;
+    void OnCasRecvDualVideoClose(int termId) override;
+    void OnCasTermChangeName(int termId, const char *name) override;
+    void OnCasRecvConfSharePropertiesChange(unsigned changeId,
+                                            const VimoroRtc::ZQConfigureDualVideo &config) override;
+    void onAllMPInfo(const std::list<VimoroRtc::ZQMediaPInfo> &infos) override;
+    void onMPScreenInfo(int mpId, int screenId, int value, int op) override;
+
     // The answer to our own entry as an audience member of a cascaded
     // conference (RRtcEngineCallbackAudience.cpp).
     void OnRspTerJoinCAS(bool ok, const VimoroRtc::ZQConferenceAbnormal &error,

@@ -2,6 +2,7 @@
 // of its table (topic, header, action, body) handed to the control core, or
 // nothing; events keyed by user id reach the terminal the cache holds.
 
+#include "messages/ROtherTermShare_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/cache/RRazUvodaItemState.h"
 #include "rtcbusiness/engine/RRtcControl.h"
@@ -365,6 +366,37 @@ TEST_F(EngineCallback, EachEventPostsTheMessageOfItsTable)
          "",
          0,
          {}},
+        // A cascaded conference's shares and names.
+        {"cascade share closed",
+         [](RRtcEngineCallback &c) { c.OnCasRecvDualVideoClose(9); },
+         "conferences:id:states:casstopshare",
+         "conference",
+         1,
+         {R"("value":9)"}},
+        {"cascade terminal renamed without a name",
+         [](RRtcEngineCallback &c) { c.OnCasTermChangeName(9, nullptr); },
+         "terminals:id:states:casnickname",
+         "terminals",
+         1,
+         {R"("ivalue":9)", R"("svalue":"")"}},
+        {"cascade share paused",
+         [](RRtcEngineCallback &c) {
+             VimoroRtc::ZQConfigureDualVideo config;
+             config.isPauseSendDualVideo = true;
+             c.OnCasRecvConfSharePropertiesChange(1, config);
+         },
+         "conferences:id:states:casprojector",
+         "conference",
+         1,
+         {R"("kvalue":4)"}},
+        {"cascade share running",
+         [](RRtcEngineCallback &c) {
+             c.OnCasRecvConfSharePropertiesChange(1, VimoroRtc::ZQConfigureDualVideo());
+         },
+         "conferences:id:states:casprojector",
+         "conference",
+         1,
+         {R"("kvalue":2)"}},
     };
     for (const Expect &row : rows) {
         addPeer();
@@ -385,6 +417,86 @@ TEST_F(EngineCallback, EachEventPostsTheMessageOfItsTable)
         for (const std::string &part : row.bodyHas)
             EXPECT_NE(m.data.find(part), std::string::npos) << row.event << ": " << m.data;
     }
+}
+
+TEST_F(EngineCallback, ACascadeShareIsKeptBeforeItIsPosted)
+{
+    VimoroRtc::ZQConfigureDualVideo config;
+    config.avtype = 2;
+    config.sharedaudio = 1;
+    control->posted.clear();
+    callback->OnCasRecvDualVideoOpen(9, "slides", config);
+    const slothjson::ROtherTermShare_t kept =
+        control->masterCtrl()->cache()->selectROtherTermShareInfo();
+    EXPECT_EQ(kept.termId, 9);
+    EXPECT_EQ(kept.duovideoname, "slides");
+    EXPECT_EQ(kept.configure.avtype, 2);
+    ASSERT_EQ(control->posted.size(), 1u);
+    EXPECT_EQ(control->posted[0].header.endpoint, "conferences:id:states:casshare");
+    EXPECT_NE(control->posted[0].data.find(R"("duovideoname":"slides")"), std::string::npos);
+}
+
+// A share's status change reports a pause only from a running share (and a
+// resume only from a paused one), then the mark permission in every case.
+TEST_F(EngineCallback, AShareStatusChangeReportsThePauseAndTheMark)
+{
+    struct Case
+    {
+        const char *what;
+        int projector;
+        bool paused;
+        std::vector<std::string> topics;
+    };
+    const Case cases[] = {
+        {"paused while running",
+         2,
+         true,
+         {"conferences:id:states:projector", "conferences:id:states:mark:changed"}},
+        {"running while running", 2, false, {"conferences:id:states:mark:changed"}},
+        {"resumed while paused",
+         4,
+         false,
+         {"conferences:id:states:projector", "conferences:id:states:mark:changed"}},
+        {"paused with no share", 0, true, {"conferences:id:states:mark:changed"}},
+    };
+    for (const Case &c : cases) {
+        control->masterCtrl()->cache()->updateProjectorState(c.projector);
+        control->posted.clear();
+        VimoroRtc::ZQConfigureDualVideo config;
+        config.isPauseSendDualVideo = c.paused;
+        config.isAllowMark = true;
+        callback->OnRecvDualVideoStatusChange(config);
+        std::vector<std::string> topics;
+        for (const slothjson::RMessage_t &m : control->posted)
+            topics.push_back(m.header.endpoint);
+        EXPECT_EQ(topics, c.topics) << c.what;
+    }
+}
+
+TEST_F(EngineCallback, MediaProcessorScreensAreSetReplacedAndRemoved)
+{
+    VimoroRtc::ZQMediaPInfo mp;
+    mp.channelid = 3;
+    mp.screens.push_back({1, 5});
+    control->updateAllMPInfo({mp});
+    const auto screens = [&] {
+        std::vector<std::pair<int, int>> out;
+        for (const VimoroRtc::ZQMediaPScreenInfo &s : control->selectMPInfo(3).screens)
+            out.emplace_back(s.screenid, s.screentype);
+        return out;
+    };
+    using Screens = std::vector<std::pair<int, int>>;
+    callback->onMPScreenInfo(3, 1, 6, 1);
+    EXPECT_EQ(screens(), (Screens{{1, 6}})) << "replaced, not added";
+    callback->onMPScreenInfo(3, 2, 7, 1);
+    EXPECT_EQ(screens(), (Screens{{1, 6}, {2, 7}}));
+    callback->onMPScreenInfo(3, 1, 0, 2);
+    EXPECT_EQ(screens(), (Screens{{2, 7}}));
+    callback->onMPScreenInfo(3, 2, 0, 9);
+    EXPECT_EQ(screens(), (Screens{{2, 7}})) << "another op changes nothing";
+    // A processor never announced stays unknown.
+    callback->onMPScreenInfo(8, 1, 1, 1);
+    EXPECT_EQ(control->selectMPInfo(8).channelid, -1);
 }
 
 TEST_F(EngineCallback, AFailedJoinSetsTheConferenceIdle)
