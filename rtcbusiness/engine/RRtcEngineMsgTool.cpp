@@ -24,6 +24,17 @@ RRtcEngineMsgTool::sdkChange__TermInfo(const VimoroRtc::TermInfo &info)
     return out;
 }
 
+slothjson::RDeviceOptions_t
+RRtcEngineMsgTool::sdkChange__SorceInfo(const VimoroRtc::ZQSourceInfo &source)
+{
+    slothjson::RDeviceOptions_t out;
+    out.id = source.srcid;
+    out.pri = source.priority;
+    out.name = source.name;
+    out.state = source.isOnLive ? 2 : 1;
+    return out;
+}
+
 std::string RRtcEngineMsgTool::OnRspConfTermList(bool ok,
                                                  const VimoroRtc::ZQConferenceAbnormal &error,
                                                  int masterId, int projectId,

@@ -161,6 +161,18 @@ public:
     void onAllMPInfo(const std::list<VimoroRtc::ZQMediaPInfo> &infos) override;
     void onMPScreenInfo(int mpId, int screenId, int value, int op) override;
 
+    // Other terminals' video sources and reported running status
+    // (RRtcEngineCallbackTerminalDevices.cpp).
+    void OnVideoSourceAdd(int termId, const std::list<VimoroRtc::ZQSourceInfo> &added,
+                          const std::list<VimoroRtc::ZQSourceInfo> &all) override;
+    void OnVideoSourceRemove(int termId, const std::list<VimoroRtc::ZQSourceInfo> &all,
+                             const std::list<VimoroRtc::ZQSourceInfo> &removed) override;
+    void OnVideoSourceNameChange(int termId,
+                                 const std::list<VimoroRtc::ZQSourceInfo> &sources) override;
+    void OnVideoSourcePriorityChange(int termId,
+                                     const std::list<VimoroRtc::ZQSourceInfo> &sources) override;
+    void onOtherTermRunningStatus(int termId, int kind, int type, const std::string &text) override;
+
     // The answer to our own entry as an audience member of a cascaded
     // conference (RRtcEngineCallbackAudience.cpp).
     void OnRspTerJoinCAS(bool ok, const VimoroRtc::ZQConferenceAbnormal &error,

@@ -397,6 +397,88 @@ TEST_F(EngineCallback, EachEventPostsTheMessageOfItsTable)
          "conference",
          1,
          {R"("kvalue":2)"}},
+        // Other terminals' video sources: each list's sources, in order.
+        {"sources added",
+         [](RRtcEngineCallback &c) {
+             c.OnVideoSourceAdd(7, {{0, "front", 1, true}, {1, "desk", 2, false}},
+                                {{5, "other", 0, false}});
+         },
+         "terminals:id:devices:videos",
+         "terminals",
+         1,
+         {R"("termid":7)", R"("name":"front")", R"("name":"desk")", R"("state":2)", R"("state":1)",
+          R"("pri":2)"}},
+        {"sources removed: the second list",
+         [](RRtcEngineCallback &c) {
+             c.OnVideoSourceRemove(7, {{0, "kept", 1, true}}, {{1, "gone", 2, false}});
+         },
+         "terminals:id:devices:videos",
+         "terminals",
+         2,
+         {R"("name":"gone")"}},
+        {"source renamed",
+         [](RRtcEngineCallback &c) {
+             c.OnVideoSourceNameChange(7, {{0, "renamed", 1, true}});
+         },
+         "terminals:id:devices:videos",
+         "terminals",
+         1,
+         {R"("name":"renamed")"}},
+        {"source reordered",
+         [](RRtcEngineCallback &c) {
+             c.OnVideoSourcePriorityChange(7, {{0, "front", 9, true}});
+         },
+         "terminals:id:devices:videos",
+         "terminals",
+         1,
+         {R"("pri":9)"}},
+        // The running status a terminal reports.
+        {"a microphone reported where none was",
+         [this](RRtcEngineCallback &c) {
+             Zq::RRazUvodaItemState state = control->termState(7);
+             state.setAudioState(Zq::NoAudioDevice);
+             control->addItem(state);
+             c.onOtherTermRunningStatus(7, 3, 2, "x");
+         },
+         "terminals:id:states:audio",
+         "terminals",
+         1,
+         {R"("kvalue":7)", R"("vvalue":1)"}},
+        {"a microphone reported where one is open",
+         [this](RRtcEngineCallback &c) {
+             Zq::RRazUvodaItemState state = control->termState(7);
+             state.setAudioState(Zq::UnMute);
+             control->addItem(state);
+             c.onOtherTermRunningStatus(7, 3, 2, "x");
+         },
+         "terminals:id:states:audio",
+         "terminals",
+         1,
+         {R"("kvalue":7)", R"("vvalue":2)"}},
+        {"no microphone",
+         [](RRtcEngineCallback &c) { c.onOtherTermRunningStatus(7, 3, 1, "x"); },
+         "terminals:id:states:audio",
+         "terminals",
+         1,
+         {R"("vvalue":0)"}},
+        {"no camera",
+         [](RRtcEngineCallback &c) { c.onOtherTermRunningStatus(7, 4, 0, "x"); },
+         "terminals:id:states:video",
+         "terminals",
+         1,
+         {R"("termid":7)", R"("state":0)"}},
+        {"share marks forbidden",
+         [](RRtcEngineCallback &c) { c.onOtherTermRunningStatus(7, 5, 2, "x"); },
+         "conferences:id:states:mark:changed",
+         "conference",
+         1,
+         {R"("value":false)"}},
+        {"another running status kind",
+         [](RRtcEngineCallback &c) { c.onOtherTermRunningStatus(7, 7, 1, "x"); },
+         "",
+         "",
+         0,
+         {}},
     };
     for (const Expect &row : rows) {
         addPeer();
