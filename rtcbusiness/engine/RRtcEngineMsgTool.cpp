@@ -35,6 +35,18 @@ RRtcEngineMsgTool::sdkChange__SorceInfo(const VimoroRtc::ZQSourceInfo &source)
     return out;
 }
 
+slothjson::RRollCallTermOption_t
+RRtcEngineMsgTool::sdkChange__RollCallTermOption(const VimoroRtc::ZQRollCallTerInfo &info)
+{
+    slothjson::RRollCallTermOption_t out;
+    out.table.id = static_cast<int64_t>(info.rcid);
+    out.table.name = info.rcname;
+    out.term = sdkChange__TermInfo(info.terinfo);
+    out.begintime = info.text1;
+    out.endtime = info.text2;
+    return out;
+}
+
 std::string RRtcEngineMsgTool::OnRspConfTermList(bool ok,
                                                  const VimoroRtc::ZQConferenceAbnormal &error,
                                                  int masterId, int projectId,

@@ -143,6 +143,7 @@ public:
     void OnIndFilterNoVideo(int state) override;
     void OnIndTerRollCallBroadcast(bool broadcast) override;
     void OnIndTerModifyConfRollCallList(int id, const VimoroRtc::ZQRollCallInfo &info) override;
+    void OnIndRollCallTer(const VimoroRtc::ZQRollCallTerInfo &terminal) override;
     void OnIndTerConfRollCallState(bool isRollCall, bool isBroadcast, int mainTermId,
                                    const VimoroRtc::ZQConferenceAbnormal &error) override;
     void onLockVideo(int termId, const std::list<int> &videoIds) override;

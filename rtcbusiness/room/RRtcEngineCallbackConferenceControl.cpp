@@ -101,6 +101,14 @@ void RRtcEngineCallback::OnIndTerRollCallBroadcast(bool broadcast)
 
 void RRtcEngineCallback::OnIndTerModifyConfRollCallList(int, const VimoroRtc::ZQRollCallInfo &) {}
 
+void RRtcEngineCallback::OnIndRollCallTer(const VimoroRtc::ZQRollCallTerInfo &terminal)
+{
+    rtraceLog(2, "RRtcEngineCallback::OnIndRollCallTer::termid:{0},tername:{1}",
+              terminal.terinfo.termid, terminal.terinfo.term_name);
+    post(kConference, "conferences:id:rollcallstates:terminal", 1,
+         encodedBody(RRtcEngineMsgTool::sdkChange__RollCallTermOption(terminal)));
+}
+
 void RRtcEngineCallback::OnIndTerConfRollCallState(bool isRollCall, bool isBroadcast,
                                                    int mainTermId,
                                                    const VimoroRtc::ZQConferenceAbnormal &error)

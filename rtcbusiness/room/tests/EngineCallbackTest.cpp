@@ -339,6 +339,22 @@ TEST_F(EngineCallback, EachEventPostsTheMessageOfItsTable)
          "",
          0,
          {}},
+        {"terminal called",
+         [](RRtcEngineCallback &c) {
+             VimoroRtc::ZQRollCallTerInfo called;
+             called.rcid = 12345678901ull;
+             called.rcname = "morning";
+             called.terinfo.termid = 7;
+             called.terinfo.term_name = "peer";
+             called.text1 = "09:00";
+             called.text2 = "09:05";
+             c.OnIndRollCallTer(called);
+         },
+         "conferences:id:rollcallstates:terminal",
+         "conference",
+         1,
+         {R"("id":12345678901)", R"("name":"morning")", R"("termid":7)", R"("begintime":"09:00")",
+          R"("endtime":"09:05")"}},
         {"roll call started",
          [err](RRtcEngineCallback &c) { c.OnIndTerConfRollCallState(true, false, 7, err); },
          "conferences:id:rollcallstates:startup",
