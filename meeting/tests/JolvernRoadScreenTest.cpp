@@ -601,10 +601,9 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
             // which the meeting program lays beside itself.
             const QPoint ownTile(window.left() + window.width() * 30 / 100,
                                  window.top() + window.height() * 60 / 100);
-            // The buttons where the window's own widget tree puts them; the
-            // control bar's are clicked once the screen shows them drawn,
-            // the layout window's once it shows them as the replica draws
-            // them.
+            // The buttons where the window's own widget tree puts them, each
+            // clicked once the screen shows it drawn (the layout window's
+            // while the screen also shows that window up).
             FakePointer pointer;
             const QPoint wake = window.topLeft() + replica.besideTheButtons();
             const auto onTheBar = [&](const Target &target) {
