@@ -4,8 +4,13 @@
 
 #include <atomic>
 #include <cstdint>
+#include <string>
 
 #include "rtcshared_export.h"
+
+namespace slothjson {
+struct RRoomParam_t;
+}
 
 namespace Zq::RRtc {
 
@@ -58,6 +63,18 @@ public:
     // and the selection options. Whatever the master control lacks is
     // left out; without a master control nothing happens.
     void clearConferenceInfo();
+
+    // ---- the room entered (RRoomTmrDataProxyEnterRoom.cpp) ----------------
+    // What the room request tells of the login, once the engine took the
+    // join: the REST records of the cache get the room id (join answer's
+    // third conference id), the domain and company (domains, meeting
+    // information, login domain), the application id and secret key (a new
+    // login request) and the token, name, user id and company (the login
+    // answer), so the meeting's REST requests carry the login the meeting
+    // program was handed. A request without a domain keeps the stored one.
+    // The server id is not used.
+    void setEnterRoomInfo(const slothjson::RRoomParam_t &room, const std::string &appId,
+                          const std::string &secretKey, const std::string &serverId);
 
 private:
     RRoomTmrDataProxy() = default;

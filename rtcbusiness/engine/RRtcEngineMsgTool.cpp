@@ -24,6 +24,29 @@ RRtcEngineMsgTool::sdkChange__TermInfo(const VimoroRtc::TermInfo &info)
     return out;
 }
 
+slothjson::RDeviceOptions_t
+RRtcEngineMsgTool::sdkChange__SorceInfo(const VimoroRtc::ZQSourceInfo &source)
+{
+    slothjson::RDeviceOptions_t out;
+    out.id = source.srcid;
+    out.pri = source.priority;
+    out.name = source.name;
+    out.state = source.isOnLive ? 2 : 1;
+    return out;
+}
+
+slothjson::RRollCallTermOption_t
+RRtcEngineMsgTool::sdkChange__RollCallTermOption(const VimoroRtc::ZQRollCallTerInfo &info)
+{
+    slothjson::RRollCallTermOption_t out;
+    out.table.id = static_cast<int64_t>(info.rcid);
+    out.table.name = info.rcname;
+    out.term = sdkChange__TermInfo(info.terinfo);
+    out.begintime = info.text1;
+    out.endtime = info.text2;
+    return out;
+}
+
 std::string RRtcEngineMsgTool::OnRspConfTermList(bool ok,
                                                  const VimoroRtc::ZQConferenceAbnormal &error,
                                                  int masterId, int projectId,

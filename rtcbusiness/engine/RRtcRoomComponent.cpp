@@ -507,8 +507,17 @@ slothjson::RMessageResponse_t RRtcRoomComponent::enterRoom(slothjson::RMessage_t
         m_roomCache->setRoomState(RoomIdle);
         return RMessageTool::nonsupport_result(*request);
     }
-    if (result == 0)
+    if (result == 0) {
+        // The meeting's REST requests carry this login from now on, with
+        // the domain the join went to.
+        slothjson::RRoomParam_t entered = param;
+        if (entered.domains.empty())
+            entered.domains = fallbackDomain;
+        RRoomTmrDataProxy::instance()->setEnterRoomInfo(
+            entered, pub ? pub->getAppid() : std::string(),
+            pub ? pub->getSecretkey() : std::string(), pub ? pub->getServerid() : std::string());
         return RMessageTool::make_code_response(*request, RMessage::eNoError, std::string());
+    }
     m_roomCache->setRoomState(RoomIdle);
     rtraceLog(2, "RRtcRoomComponent::enterRoom joinChannel failed, code: {0} {1}", result,
               RRtcPluginMgr::instance()->getErrorDes(result));

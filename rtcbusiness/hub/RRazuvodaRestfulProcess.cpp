@@ -106,16 +106,31 @@ void RRazuvodaRestfulProcess::init_endpoints()
                                "restfuls:v3:startmeeting"});
 }
 
-void RRazuvodaRestfulProcess::queue(const RMessage_t &msg)
+bool RRazuvodaRestfulProcess::queue(const RMessage_t &msg)
 {
-    queueOn(m_wiring.thread, msg);
+    return queueOn(m_wiring.thread, msg);
 }
 
-void RRazuvodaRestfulProcess::queueOn(RRestfulThread *thread, const RMessage_t &msg)
+bool RRazuvodaRestfulProcess::queueOn(RRestfulThread *thread, const RMessage_t &msg)
 {
-    if (thread && thread->addRequst(msg) != 0)
+    if (!thread) {
+        rtraceLog(3, "RRazuvodaRestfulProcess::queue:{0} has no REST thread", msg.header.endpoint);
+        return false;
+    }
+    if (thread->addRequst(msg) != 0) {
         rtraceLog(3, "RRazuvodaRestfulProcess::queue:{0} refused by the stopped REST thread",
                   msg.header.endpoint);
+        return false;
+    }
+    return true;
+}
+
+RMessageResponse_t RRazuvodaRestfulProcess::queuedUpdate(const RMessage_t &msg, bool queued)
+{
+    // A request the thread took is under way, and its sender must not read
+    // a failure; its data stays out of the answer (it carries the login).
+    return queued ? RMessageTool::make_code_response(msg, RMessage::eNoError, std::string())
+                  : RMessageTool::nonsupport_result(msg);
 }
 
 RMessageResponse_t RRazuvodaRestfulProcess::managerCall(const char *operation, RMessage_t *msg)
@@ -169,14 +184,11 @@ RMessageResponse_t RRazuvodaRestfulProcess::update(RMessage_t *msg)
         return managerCall("updateAppLinkJoinMeeting", msg);
     if (ep == "app:cmd:loginhomepage")
         return loginHomePage(msg);
-    if (ep == "restfuls:startmeeting" || ep == "restfuls:joinmeeting") {
-        queue(*msg);
-        return RMessageTool::nonsupport_result(*msg);
-    }
-    if (ep == "rrazuvoda:watermark:watermarks") {
-        queueOn(m_wiring.thread ? m_wiring.thread : m_wiring.meetingThread, *msg);
-        return RMessageTool::nonsupport_result(*msg);
-    }
+    if (ep == "restfuls:startmeeting" || ep == "restfuls:joinmeeting")
+        return queuedUpdate(*msg, queue(*msg));
+    if (ep == "rrazuvoda:watermark:watermarks")
+        return queuedUpdate(
+            *msg, queueOn(m_wiring.thread ? m_wiring.thread : m_wiring.meetingThread, *msg));
     if (ep == "restfuls:v2:getversion") {
         slothjson::RCheckVersion_t version;
         RRazUvodaCache *c = m_wiring.ctrl ? m_wiring.ctrl->cache() : nullptr;

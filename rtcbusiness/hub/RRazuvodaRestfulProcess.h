@@ -48,8 +48,13 @@ private:
     slothjson::RMessageResponse_t login(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t loginHomePage(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t managerCall(const char *operation, slothjson::RMessage_t *msg);
-    void queue(const slothjson::RMessage_t &msg);
-    void queueOn(RRestfulThread *thread, const slothjson::RMessage_t &msg);
+    // Whether the thread took the request.
+    bool queue(const slothjson::RMessage_t &msg);
+    bool queueOn(RRestfulThread *thread, const slothjson::RMessage_t &msg);
+    // The answer to an update handed to a REST thread: taken (100, no data:
+    // the outcome comes later as a push) or not (103).
+    static slothjson::RMessageResponse_t queuedUpdate(const slothjson::RMessage_t &msg,
+                                                      bool queued);
 
     const RRestfulProcessWiring m_wiring;
     bool m_addressBook = true;

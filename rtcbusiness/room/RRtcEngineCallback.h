@@ -132,6 +132,48 @@ public:
     void OnIndTerAddSubtitle(const std::string &text, const VimoroRtc::SubtitleInfo &info) override;
     void OnIndTerStopSubtitle() override;
 
+    // Conference-wide states the chair or the service changes
+    // (RRtcEngineCallbackConferenceControl.cpp).
+    void OnChangeConfMode(int mode) override;
+    void OnLockConf(bool locked) override;
+    void OnConfForceMute(bool forced) override;
+    void OnMuteAudioAllTermNotify(bool muted) override;
+    void OnIndPermissionHandUp(bool granted) override;
+    void OnIndTerPutAllHandDown() override;
+    void OnIndFilterNoVideo(int state) override;
+    void OnIndTerRollCallBroadcast(bool broadcast) override;
+    void OnIndTerModifyConfRollCallList(int id, const VimoroRtc::ZQRollCallInfo &info) override;
+    void OnIndRollCallTer(const VimoroRtc::ZQRollCallTerInfo &terminal) override;
+    void OnIndTerConfRollCallState(bool isRollCall, bool isBroadcast, int mainTermId,
+                                   const VimoroRtc::ZQConferenceAbnormal &error) override;
+    void onLockVideo(int termId, const std::list<int> &videoIds) override;
+    void onUnLockVideo(int termId, const std::list<int> &videoIds) override;
+
+    // A share's status change, the shares and names of a cascaded
+    // conference's terminals, the media processors' screens
+    // (RRtcEngineCallbackCascade.cpp).
+    void OnRecvDualVideoStatusChange(const VimoroRtc::ZQConfigureDualVideo &config) override;
+    void OnCasRecvDualVideoOpen(int termId, const std::string &name,
+                                const VimoroRtc::ZQConfigureDualVideo &config) override;
+    void OnCasRecvDualVideoClose(int termId) override;
+    void OnCasTermChangeName(int termId, const char *name) override;
+    void OnCasRecvConfSharePropertiesChange(unsigned changeId,
+                                            const VimoroRtc::ZQConfigureDualVideo &config) override;
+    void onAllMPInfo(const std::list<VimoroRtc::ZQMediaPInfo> &infos) override;
+    void onMPScreenInfo(int mpId, int screenId, int value, int op) override;
+
+    // Other terminals' video sources and reported running status
+    // (RRtcEngineCallbackTerminalDevices.cpp).
+    void OnVideoSourceAdd(int termId, const std::list<VimoroRtc::ZQSourceInfo> &added,
+                          const std::list<VimoroRtc::ZQSourceInfo> &all) override;
+    void OnVideoSourceRemove(int termId, const std::list<VimoroRtc::ZQSourceInfo> &all,
+                             const std::list<VimoroRtc::ZQSourceInfo> &removed) override;
+    void OnVideoSourceNameChange(int termId,
+                                 const std::list<VimoroRtc::ZQSourceInfo> &sources) override;
+    void OnVideoSourcePriorityChange(int termId,
+                                     const std::list<VimoroRtc::ZQSourceInfo> &sources) override;
+    void onOtherTermRunningStatus(int termId, int kind, int type, const std::string &text) override;
+
     // The answer to our own entry as an audience member of a cascaded
     // conference (RRtcEngineCallbackAudience.cpp).
     void OnRspTerJoinCAS(bool ok, const VimoroRtc::ZQConferenceAbnormal &error,

@@ -98,8 +98,15 @@ TEST_F(RestProcess, AnswersAndQueues)
     EXPECT_EQ(dialRsp.result.code, 100u);
     EXPECT_EQ(dialRsp.data, "{\"x\":1}");
 
-    auto join = busMessage("restfuls:joinmeeting", 1, "{}");
-    EXPECT_EQ(process.update(&join).result.code, 103u);
+    // The queued updates are under way: answered as taken, without the
+    // request's data (it carries the login).
+    for (const char *topic :
+         {"restfuls:joinmeeting", "restfuls:startmeeting", "rrazuvoda:watermark:watermarks"}) {
+        auto queued = busMessage(topic, 1, "{\"token\":\"PLANTED-TOKEN\"}");
+        const auto rsp = process.update(&queued);
+        EXPECT_EQ(rsp.result.code, 100u) << topic;
+        EXPECT_EQ(rsp.data.find("PLANTED-TOKEN"), std::string::npos) << topic;
+    }
 
     slothjson::RCheckVersion_t version;
     version.version = "9.9";
@@ -120,6 +127,16 @@ TEST_F(RestProcess, AnswersAndQueues)
     process.update(&link);
     EXPECT_EQ(managers.calls, std::vector<std::string>{"updateAppLinkJoinMeeting"});
     thread.stop();
+
+    // A stopped thread, or none, takes nothing: the answer says so.
+    Zq::RRtc::RRazuvodaRestfulProcess withoutThread(
+        RRestfulProcessWiring{&ctrl, business.get(), nullptr, nullptr, &managers});
+    for (Zq::RRtc::RRazuvodaRestfulProcess *p : {&process, &withoutThread})
+        for (const char *topic :
+             {"restfuls:joinmeeting", "restfuls:startmeeting", "rrazuvoda:watermark:watermarks"}) {
+            auto refused = busMessage(topic, 1, "{}");
+            EXPECT_EQ(p->update(&refused).result.code, 103u) << topic;
+        }
 }
 
 TEST_F(RestProcess, LoginThroughTheProcessStartsTheLists)

@@ -2,6 +2,7 @@
 // of its table (topic, header, action, body) handed to the control core, or
 // nothing; events keyed by user id reach the terminal the cache holds.
 
+#include "messages/ROtherTermShare_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/cache/RRazUvodaItemState.h"
 #include "rtcbusiness/engine/RRtcControl.h"
@@ -277,6 +278,223 @@ TEST_F(EngineCallback, EachEventPostsTheMessageOfItsTable)
          "terminals",
          1,
          {R"("chair_stermid":7)", R"("dualvideo_stermid":8)", R"("termid":8)"}},
+        // The conference-wide states the chair or the service changes.
+        {"conference mode",
+         [](RRtcEngineCallback &c) { c.OnChangeConfMode(2); },
+         "conferences:id:states:confmode",
+         "conference",
+         1,
+         {R"("value":2)"}},
+        {"locked",
+         [](RRtcEngineCallback &c) { c.OnLockConf(true); },
+         "conferences:id:states:lockconf",
+         "conference",
+         1,
+         {R"("value":true)"}},
+        {"forced mute",
+         [](RRtcEngineCallback &c) { c.OnConfForceMute(true); },
+         "conferences:id:states:forcemute",
+         "terminals",
+         1,
+         {R"("value":true)"}},
+        {"everyone muted",
+         [](RRtcEngineCallback &c) { c.OnMuteAudioAllTermNotify(false); },
+         "conferences:id:states:allmute",
+         "terminals",
+         1,
+         {R"("value":false)"}},
+        {"hand-up granted",
+         [](RRtcEngineCallback &c) { c.OnIndPermissionHandUp(true); },
+         "terminals:id:states:handup:respones",
+         "terminals",
+         1,
+         {R"("ivalue":0)", R"("bvalue":true)"}},
+        {"all hands down",
+         [](RRtcEngineCallback &c) { c.OnIndTerPutAllHandDown(); },
+         "terminals:id:states:allhanddown",
+         "terminals",
+         1,
+         {}},
+        {"no-video filter on",
+         [](RRtcEngineCallback &c) { c.OnIndFilterNoVideo(1); },
+         "layouts:id:filter",
+         "conference",
+         1,
+         {R"("isfilterNoVideo":true)"}},
+        {"no-video filter state 2 is off",
+         [](RRtcEngineCallback &c) { c.OnIndFilterNoVideo(2); },
+         "layouts:id:filter",
+         "conference",
+         1,
+         {R"("isfilterNoVideo":false)"}},
+        {"roll call broadcast",
+         [](RRtcEngineCallback &c) { c.OnIndTerRollCallBroadcast(true); },
+         "conferences:id:rollcallstates:broadcast",
+         "conference",
+         1,
+         {R"("value":true)"}},
+        {"roll call list changed",
+         [](RRtcEngineCallback &c) { c.OnIndTerModifyConfRollCallList(1, {}); },
+         "",
+         "",
+         0,
+         {}},
+        {"terminal called",
+         [](RRtcEngineCallback &c) {
+             VimoroRtc::ZQRollCallTerInfo called;
+             called.rcid = 12345678901ull;
+             called.rcname = "morning";
+             called.terinfo.termid = 7;
+             called.terinfo.term_name = "peer";
+             called.text1 = "09:00";
+             called.text2 = "09:05";
+             c.OnIndRollCallTer(called);
+         },
+         "conferences:id:rollcallstates:terminal",
+         "conference",
+         1,
+         {R"("id":12345678901)", R"("name":"morning")", R"("termid":7)", R"("begintime":"09:00")",
+          R"("endtime":"09:05")"}},
+        {"roll call started",
+         [err](RRtcEngineCallback &c) { c.OnIndTerConfRollCallState(true, false, 7, err); },
+         "conferences:id:rollcallstates:startup",
+         "conference",
+         1,
+         {R"("isrollcall":true)", R"("isbroadcast":false)", R"("maintermid":7)", R"("isok":false)",
+          R"("cur_error":5)"}},
+        {"videos locked",
+         [](RRtcEngineCallback &c) {
+             c.onLockVideo(0, {0, 2});
+         },
+         "conferences:id:index:focus",
+         "conference",
+         1,
+         {R"("termid":0)", R"("videoids":[0,2])", R"("islock":true)"}},
+        {"videos unlocked",
+         [](RRtcEngineCallback &c) { c.onUnLockVideo(7, {1}); },
+         "conferences:id:index:focus",
+         "conference",
+         1,
+         {R"("termid":7)", R"("videoids":[1])", R"("islock":false)"}},
+        {"no terminal to unlock",
+         [](RRtcEngineCallback &c) { c.onUnLockVideo(0, {1}); },
+         "",
+         "",
+         0,
+         {}},
+        // A cascaded conference's shares and names.
+        {"cascade share closed",
+         [](RRtcEngineCallback &c) { c.OnCasRecvDualVideoClose(9); },
+         "conferences:id:states:casstopshare",
+         "conference",
+         1,
+         {R"("value":9)"}},
+        {"cascade terminal renamed without a name",
+         [](RRtcEngineCallback &c) { c.OnCasTermChangeName(9, nullptr); },
+         "terminals:id:states:casnickname",
+         "terminals",
+         1,
+         {R"("ivalue":9)", R"("svalue":"")"}},
+        {"cascade share paused",
+         [](RRtcEngineCallback &c) {
+             VimoroRtc::ZQConfigureDualVideo config;
+             config.isPauseSendDualVideo = true;
+             c.OnCasRecvConfSharePropertiesChange(1, config);
+         },
+         "conferences:id:states:casprojector",
+         "conference",
+         1,
+         {R"("kvalue":4)"}},
+        {"cascade share running",
+         [](RRtcEngineCallback &c) {
+             c.OnCasRecvConfSharePropertiesChange(1, VimoroRtc::ZQConfigureDualVideo());
+         },
+         "conferences:id:states:casprojector",
+         "conference",
+         1,
+         {R"("kvalue":2)"}},
+        // Other terminals' video sources: each list's sources, in order.
+        {"sources added",
+         [](RRtcEngineCallback &c) {
+             c.OnVideoSourceAdd(7, {{0, "front", 1, true}, {1, "desk", 2, false}},
+                                {{5, "other", 0, false}});
+         },
+         "terminals:id:devices:videos",
+         "terminals",
+         1,
+         {R"("termid":7)", R"("name":"front")", R"("name":"desk")", R"("state":2)", R"("state":1)",
+          R"("pri":2)"}},
+        {"sources removed: the second list",
+         [](RRtcEngineCallback &c) {
+             c.OnVideoSourceRemove(7, {{0, "kept", 1, true}}, {{1, "gone", 2, false}});
+         },
+         "terminals:id:devices:videos",
+         "terminals",
+         2,
+         {R"("name":"gone")"}},
+        {"source renamed",
+         [](RRtcEngineCallback &c) {
+             c.OnVideoSourceNameChange(7, {{0, "renamed", 1, true}});
+         },
+         "terminals:id:devices:videos",
+         "terminals",
+         1,
+         {R"("name":"renamed")"}},
+        {"source reordered",
+         [](RRtcEngineCallback &c) {
+             c.OnVideoSourcePriorityChange(7, {{0, "front", 9, true}});
+         },
+         "terminals:id:devices:videos",
+         "terminals",
+         1,
+         {R"("pri":9)"}},
+        // The running status a terminal reports.
+        {"a microphone reported where none was",
+         [this](RRtcEngineCallback &c) {
+             Zq::RRazUvodaItemState state = control->termState(7);
+             state.setAudioState(Zq::NoAudioDevice);
+             control->addItem(state);
+             c.onOtherTermRunningStatus(7, 3, 2, "x");
+         },
+         "terminals:id:states:audio",
+         "terminals",
+         1,
+         {R"("kvalue":7)", R"("vvalue":1)"}},
+        {"a microphone reported where one is open",
+         [this](RRtcEngineCallback &c) {
+             Zq::RRazUvodaItemState state = control->termState(7);
+             state.setAudioState(Zq::UnMute);
+             control->addItem(state);
+             c.onOtherTermRunningStatus(7, 3, 2, "x");
+         },
+         "terminals:id:states:audio",
+         "terminals",
+         1,
+         {R"("kvalue":7)", R"("vvalue":2)"}},
+        {"no microphone",
+         [](RRtcEngineCallback &c) { c.onOtherTermRunningStatus(7, 3, 1, "x"); },
+         "terminals:id:states:audio",
+         "terminals",
+         1,
+         {R"("vvalue":0)"}},
+        {"no camera",
+         [](RRtcEngineCallback &c) { c.onOtherTermRunningStatus(7, 4, 0, "x"); },
+         "terminals:id:states:video",
+         "terminals",
+         1,
+         {R"("termid":7)", R"("state":0)"}},
+        {"share marks forbidden",
+         [](RRtcEngineCallback &c) { c.onOtherTermRunningStatus(7, 5, 2, "x"); },
+         "conferences:id:states:mark:changed",
+         "conference",
+         1,
+         {R"("value":false)"}},
+        {"another running status kind",
+         [](RRtcEngineCallback &c) { c.onOtherTermRunningStatus(7, 7, 1, "x"); },
+         "",
+         "",
+         0,
+         {}},
     };
     for (const Expect &row : rows) {
         addPeer();
@@ -297,6 +515,86 @@ TEST_F(EngineCallback, EachEventPostsTheMessageOfItsTable)
         for (const std::string &part : row.bodyHas)
             EXPECT_NE(m.data.find(part), std::string::npos) << row.event << ": " << m.data;
     }
+}
+
+TEST_F(EngineCallback, ACascadeShareIsKeptBeforeItIsPosted)
+{
+    VimoroRtc::ZQConfigureDualVideo config;
+    config.avtype = 2;
+    config.sharedaudio = 1;
+    control->posted.clear();
+    callback->OnCasRecvDualVideoOpen(9, "slides", config);
+    const slothjson::ROtherTermShare_t kept =
+        control->masterCtrl()->cache()->selectROtherTermShareInfo();
+    EXPECT_EQ(kept.termId, 9);
+    EXPECT_EQ(kept.duovideoname, "slides");
+    EXPECT_EQ(kept.configure.avtype, 2);
+    ASSERT_EQ(control->posted.size(), 1u);
+    EXPECT_EQ(control->posted[0].header.endpoint, "conferences:id:states:casshare");
+    EXPECT_NE(control->posted[0].data.find(R"("duovideoname":"slides")"), std::string::npos);
+}
+
+// A share's status change reports a pause only from a running share (and a
+// resume only from a paused one), then the mark permission in every case.
+TEST_F(EngineCallback, AShareStatusChangeReportsThePauseAndTheMark)
+{
+    struct Case
+    {
+        const char *what;
+        int projector;
+        bool paused;
+        std::vector<std::string> topics;
+    };
+    const Case cases[] = {
+        {"paused while running",
+         2,
+         true,
+         {"conferences:id:states:projector", "conferences:id:states:mark:changed"}},
+        {"running while running", 2, false, {"conferences:id:states:mark:changed"}},
+        {"resumed while paused",
+         4,
+         false,
+         {"conferences:id:states:projector", "conferences:id:states:mark:changed"}},
+        {"paused with no share", 0, true, {"conferences:id:states:mark:changed"}},
+    };
+    for (const Case &c : cases) {
+        control->masterCtrl()->cache()->updateProjectorState(c.projector);
+        control->posted.clear();
+        VimoroRtc::ZQConfigureDualVideo config;
+        config.isPauseSendDualVideo = c.paused;
+        config.isAllowMark = true;
+        callback->OnRecvDualVideoStatusChange(config);
+        std::vector<std::string> topics;
+        for (const slothjson::RMessage_t &m : control->posted)
+            topics.push_back(m.header.endpoint);
+        EXPECT_EQ(topics, c.topics) << c.what;
+    }
+}
+
+TEST_F(EngineCallback, MediaProcessorScreensAreSetReplacedAndRemoved)
+{
+    VimoroRtc::ZQMediaPInfo mp;
+    mp.channelid = 3;
+    mp.screens.push_back({1, 5});
+    control->updateAllMPInfo({mp});
+    const auto screens = [&] {
+        std::vector<std::pair<int, int>> out;
+        for (const VimoroRtc::ZQMediaPScreenInfo &s : control->selectMPInfo(3).screens)
+            out.emplace_back(s.screenid, s.screentype);
+        return out;
+    };
+    using Screens = std::vector<std::pair<int, int>>;
+    callback->onMPScreenInfo(3, 1, 6, 1);
+    EXPECT_EQ(screens(), (Screens{{1, 6}})) << "replaced, not added";
+    callback->onMPScreenInfo(3, 2, 7, 1);
+    EXPECT_EQ(screens(), (Screens{{1, 6}, {2, 7}}));
+    callback->onMPScreenInfo(3, 1, 0, 2);
+    EXPECT_EQ(screens(), (Screens{{2, 7}}));
+    callback->onMPScreenInfo(3, 2, 0, 9);
+    EXPECT_EQ(screens(), (Screens{{2, 7}})) << "another op changes nothing";
+    // A processor never announced stays unknown.
+    callback->onMPScreenInfo(8, 1, 1, 1);
+    EXPECT_EQ(control->selectMPInfo(8).channelid, -1);
 }
 
 TEST_F(EngineCallback, AFailedJoinSetsTheConferenceIdle)
