@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -592,9 +593,14 @@ TEST_F(EngineCallback, MediaProcessorScreensAreSetReplacedAndRemoved)
     EXPECT_EQ(screens(), (Screens{{2, 7}}));
     callback->onMPScreenInfo(3, 2, 0, 9);
     EXPECT_EQ(screens(), (Screens{{2, 7}})) << "another op changes nothing";
-    // A processor never announced stays unknown.
+    // A processor never announced stays unknown: no record of it (nor of
+    // the "not held" answer) is stored beside the announced one.
     callback->onMPScreenInfo(8, 1, 1, 1);
     EXPECT_EQ(control->selectMPInfo(8).channelid, -1);
+    const std::list<VimoroRtc::ZQMediaPInfo> kept =
+        control->masterCtrl()->cache()->selectAllMPInfo();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept.front().channelid, 3);
 }
 
 TEST_F(EngineCallback, AFailedJoinSetsTheConferenceIdle)
