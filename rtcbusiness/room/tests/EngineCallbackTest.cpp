@@ -484,6 +484,34 @@ TEST_F(EngineCallback, EachEventPostsTheMessageOfItsTable)
          "terminals",
          1,
          {R"("termid":7)", R"("state":0)"}},
+        {"a camera reported where none was",
+         [this](RRtcEngineCallback &c) {
+             Zq::RRazUvodaItemState state = control->termState(7);
+             state.setVideoState(Zq::NoDevice);
+             control->addItem(state);
+             c.onOtherTermRunningStatus(7, 4, 1, "x");
+         },
+         "terminals:id:states:video",
+         "terminals",
+         1,
+         {R"("termid":7)", R"("state":1)"}},
+        {"a camera reported where one is open",
+         [this](RRtcEngineCallback &c) {
+             Zq::RRazUvodaItemState state = control->termState(7);
+             state.setVideoState(Zq::Open);
+             control->addItem(state);
+             c.onOtherTermRunningStatus(7, 4, 1, "x");
+         },
+         "terminals:id:states:video",
+         "terminals",
+         1,
+         {R"("termid":7)", R"("state":2)"}},
+        {"video power without a room component",
+         [](RRtcEngineCallback &c) { c.onOtherTermRunningStatus(7, 6, 1, "x"); },
+         "",
+         "",
+         0,
+         {}},
         {"share marks forbidden",
          [](RRtcEngineCallback &c) { c.onOtherTermRunningStatus(7, 5, 2, "x"); },
          "conferences:id:states:mark:changed",
