@@ -1,4 +1,5 @@
 #include "rtcbusiness/room/RRtcEngineCallback.h"
+#include "rtcbusiness/room/RRtcEngineCallbackBodies.h"
 
 #include "messages/RConferences_t.h"
 #include "messages/RDeviceStateOptions_t.h"
@@ -34,17 +35,9 @@ namespace Zq::RRtc {
 
 namespace {
 
+using namespace EngineCallbackBodies;
+
 using RMessage::RMessageTool;
-
-const char kConference[] = "conference";
-const char kTerminals[] = "terminals";
-
-template <typename T> std::string encoded(const T &body)
-{
-    std::string text;
-    slothjson::dump_to_string(body, text);
-    return text;
-}
 
 std::string threadId()
 {
@@ -141,7 +134,7 @@ void RRtcEngineCallback::onRspJoinConf(bool ok, const VimoroRtc::ZQConferenceAbn
     body.groupInfo.groupId = static_cast<unsigned>(groupInfo.groupId);
     body.groupInfo.groupType = static_cast<unsigned>(groupInfo.groupType);
     body.groupInfo.groupName = groupInfo.groupName;
-    post(kConference, "conferences:id", 1, encoded(body));
+    post(kConference, "conferences:id", 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnRspConfStatus(bool, const VimoroRtc::ConfStatus &status,
@@ -150,7 +143,7 @@ void RRtcEngineCallback::OnRspConfStatus(bool, const VimoroRtc::ConfStatus &stat
     if (!m_control)
         return;
     post(kTerminals, "conferences:id:sdkstatus", 1,
-         encoded(Zq::RRtcJsonAdapter::make_json_t_from_r_type(status)));
+         encodedBody(Zq::RRtcJsonAdapter::make_json_t_from_r_type(status)));
     if (status.isduovideostart) {
         if (status.shareProperties.isPauseSendDualVideo)
             OnRecvDualVideoPause(0);
@@ -206,7 +199,7 @@ void RRtcEngineCallback::OnNewTermJoinConf(const VimoroRtc::TermInfo &info)
     m_control->addItem(state);
     slothjson::RRazUvodaItemState_t body = RRtcEngineMsgTool::sdkChange__TermInfo(info);
     body.termid = static_cast<int>(state.terId());
-    post(kTerminals, "terminals:id", 1, encoded(body));
+    post(kTerminals, "terminals:id", 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnTermLeave(int termId, const VimoroRtc::ZQConferenceAbnormal &error)
@@ -215,7 +208,7 @@ void RRtcEngineCallback::OnTermLeave(int termId, const VimoroRtc::ZQConferenceAb
     slothjson::RStateError_t body;
     body.istate = termId;
     body.error = RRtcEngineMsgTool::sdkChange_ZQConferenceAbnormal(error);
-    post(kTerminals, "terminals:id", 2, encoded(body));
+    post(kTerminals, "terminals:id", 2, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnUserLeave(const VimoroRtc::TermInfo &info,
@@ -237,7 +230,7 @@ std::string exitBody(const char *reason)
     slothjson::RMessageResult_t body;
     body.des = reason ? reason : "";
     body.code = body.des.empty() ? 3 : 0;
-    return encoded(body);
+    return encodedBody(body);
 }
 
 } // namespace
@@ -261,7 +254,7 @@ void RRtcEngineCallback::onIndChairEndConf(int chairId, const char *name)
     slothjson::RMessageResult_t body;
     body.code = 2;
     body.des = "chair end conf";
-    post(kConference, "conferences:id:chairend", 2, encoded(body));
+    post(kConference, "conferences:id:chairend", 2, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnMasterTransfer(int newMasterId)
@@ -279,7 +272,7 @@ void RRtcEngineCallback::OnMasterTransfer(int newMasterId)
     body.value = newMasterId;
     // Posted as the engine's report of the new chair, not as the user's
     // request to hand the chair over (which would send the transfer again).
-    post(kTerminals, "conferences:id:index:master", 1, encoded(body));
+    post(kTerminals, "conferences:id:index:master", 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::onRtcEngineMessage(const slothjson::RMessage_t &msg)
@@ -292,7 +285,7 @@ void RRtcEngineCallback::onServerError(int code)
 {
     slothjson::RSingleValue_int_t body;
     body.value = code;
-    post(kConference, "conferences:id:states:servererror", 1, encoded(body));
+    post(kConference, "conferences:id:states:servererror", 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnUserVideoStream(uint64_t userId, int streamId,
@@ -330,7 +323,7 @@ void RRtcEngineCallback::OnTermAudioRecMute(int termId)
     slothjson::RMessageKeyValueType_t body;
     body.kvalue = termId;
     body.vvalue = 1;
-    post(kTerminals, "terminals:id:states:audio", 1, encoded(body));
+    post(kTerminals, "terminals:id:states:audio", 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnTermAudioRecUNMute(int termId)
@@ -338,7 +331,7 @@ void RRtcEngineCallback::OnTermAudioRecUNMute(int termId)
     slothjson::RMessageKeyValueType_t body;
     body.kvalue = termId;
     body.vvalue = 2;
-    post(kTerminals, "terminals:id:states:audio", 1, encoded(body));
+    post(kTerminals, "terminals:id:states:audio", 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnOpenCamera(int userId, const std::list<int> &cameras)
@@ -356,7 +349,7 @@ void RRtcEngineCallback::openCameraOfUser(uint64_t userId, const std::list<int> 
     body.termid = static_cast<int>(termId);
     body.videoids.assign(cameras.begin(), cameras.end());
     body.state = 2;
-    post(kTerminals, "terminals:id:states:video", 1, encoded(body));
+    post(kTerminals, "terminals:id:states:video", 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnCloseCamera(int termId, const std::list<int> &cameras)
@@ -366,7 +359,7 @@ void RRtcEngineCallback::OnCloseCamera(int termId, const std::list<int> &cameras
     body.termid = termId;
     body.videoids.assign(cameras.begin(), cameras.end());
     body.state = 1;
-    post(kTerminals, "terminals:id:states:video", 1, encoded(body));
+    post(kTerminals, "terminals:id:states:video", 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnTermChangeName(int termId, const char *name)
@@ -374,7 +367,7 @@ void RRtcEngineCallback::OnTermChangeName(int termId, const char *name)
     slothjson::RMessageIntString_t body;
     body.ivalue = termId;
     body.svalue = name ? name : "";
-    post(kTerminals, "terminals:id:states:nickname", 1, encoded(body));
+    post(kTerminals, "terminals:id:states:nickname", 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnTermHandUp(int termId, bool handUp)
@@ -389,7 +382,7 @@ void RRtcEngineCallback::OnTermHandUp(int termId, bool handUp)
     body.bvalue = handUp;
     // A peer's hand stays the engine's report: taken for the user's own
     // request it would raise the own hand, which the call echoes, for ever.
-    post(kTerminals, "terminals:id:states:handup", 1, encoded(body));
+    post(kTerminals, "terminals:id:states:handup", 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::onTermSpecialTypeChanged(int termId, int specialType)
@@ -399,7 +392,7 @@ void RRtcEngineCallback::onTermSpecialTypeChanged(int termId, int specialType)
     slothjson::RMessageKeyValueType_t body;
     body.kvalue = termId;
     body.vvalue = specialType;
-    post(kTerminals, "terminals:id:states:specialtype", 1, encoded(body));
+    post(kTerminals, "terminals:id:states:specialtype", 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::onActiveVoice(std::deque<VimoroRtc::ZQVoiceActiveInfo> voices)
@@ -411,7 +404,7 @@ void RRtcEngineCallback::onActiveVoice(std::deque<VimoroRtc::ZQVoiceActiveInfo> 
         one.energy = v.energy;
         body.voice_acives.push_back(one);
     }
-    post(kConference, "conferences:id:index:speaker", 1, encoded(body));
+    post(kConference, "conferences:id:index:speaker", 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::onActiveVoiceUpdate(std::list<uint64_t> userIds)
@@ -426,7 +419,7 @@ void RRtcEngineCallback::onActiveVoiceUpdate(std::list<uint64_t> userIds)
         one.energy = 0;
         body.voice_acives.push_back(one);
     }
-    post(kConference, "conferences:id:index:speaker", 1, encoded(body));
+    post(kConference, "conferences:id:index:speaker", 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::onUserAudioMute(uint64_t userId)
@@ -487,7 +480,7 @@ void RRtcEngineCallback::OnIndTerCRSRecState(int recState,
     body.recstate = recState;
     body.display = c->selectCompanyInfoRsp().display;
     body.error = RRtcEngineMsgTool::sdkChange_ZQConferenceAbnormal(error);
-    post(kTerminals, "conferences:id:states:record", 1, encoded(body));
+    post(kTerminals, "conferences:id:states:record", 1, encodedBody(body));
     if (error.errorcode != kRecordLostCode) {
         m_recordRestarts = 0;
         return;
@@ -549,7 +542,7 @@ void RRtcEngineCallback::onRecvIMMessage(int fromTermId, const std::string &mess
             slothjson::RMessageIntString_t body;
             body.ivalue = fromTermId;
             body.svalue = message;
-            pushToUi(RMessageTool::make_sdkcallback_msg(kImTopic, 1, encoded(body)));
+            pushToUi(RMessageTool::make_sdkcallback_msg(kImTopic, 1, encodedBody(body)));
         } else {
             rtraceLog(3, "RRtcEngineCallback::onRecvIMMessage: unknown sender:{0}", fromTermId);
         }
@@ -584,7 +577,7 @@ void RRtcEngineCallback::onRecvConfMessage(int fromTermId, const std::string &te
         slothjson::RMessageIntString_t body;
         body.ivalue = fromTermId;
         body.svalue = text;
-        pushToUi(RMessageTool::make_sdkcallback_msg(kCtrlTopic, 1, encoded(body)));
+        pushToUi(RMessageTool::make_sdkcallback_msg(kCtrlTopic, 1, encodedBody(body)));
     }
     if (RRazUvodaComponent *video = RRtcPluginMgr::instance()->getVideoComponet())
         video->changeCurrentVideoControlCmd(fromTermId, text);
@@ -600,7 +593,7 @@ void RRtcEngineCallback::OnRspSendDualVideo(bool ok, const VimoroRtc::ZQConferen
     slothjson::RResult_t body;
     body.isok = ok;
     body.error = RRtcEngineMsgTool::sdkChange_ZQConferenceAbnormal(error);
-    post(kConference, "conferences:id:states:applyshare", 1, encoded(body));
+    post(kConference, "conferences:id:states:applyshare", 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnRecvDualVideoOpen(int termId,
@@ -611,14 +604,14 @@ void RRtcEngineCallback::OnRecvDualVideoOpen(int termId,
     body.configure.avtype = static_cast<int>(config.avtype);
     body.configure.sharedaudio = static_cast<int>(config.sharedaudio);
     body.isWaterMark = config.isWaterMark;
-    post(kConference, "conferences:id:states:othershare", 1, encoded(body));
+    post(kConference, "conferences:id:states:othershare", 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnRecvDualVideoClose(int termId)
 {
     slothjson::RSingleValue_int_t body;
     body.value = termId;
-    post(kConference, "conferences:id:states:otherstopshare", 1, encoded(body));
+    post(kConference, "conferences:id:states:otherstopshare", 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnRecvDualVideoPause(int termId)
@@ -630,7 +623,7 @@ void RRtcEngineCallback::OnRecvDualVideoPause(int termId)
     slothjson::RMessageKeyValueType_t body;
     body.kvalue = 4;
     body.vvalue = 2;
-    post(kConference, "conferences:id:states:projector", 1, encoded(body));
+    post(kConference, "conferences:id:states:projector", 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnRecvDualVideoResume(int termId)
@@ -642,14 +635,14 @@ void RRtcEngineCallback::OnRecvDualVideoResume(int termId)
     slothjson::RMessageKeyValueType_t body;
     body.kvalue = 2;
     body.vvalue = 4;
-    post(kConference, "conferences:id:states:projector", 1, encoded(body));
+    post(kConference, "conferences:id:states:projector", 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::onShareMarkChanged(bool allowed)
 {
     slothjson::RSingleValue_bool_t body;
     body.value = allowed;
-    post(kConference, "conferences:id:states:mark:changed", 1, encoded(body));
+    post(kConference, "conferences:id:states:mark:changed", 1, encodedBody(body));
 }
 
 } // namespace Zq::RRtc

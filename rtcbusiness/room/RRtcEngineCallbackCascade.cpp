@@ -10,6 +10,7 @@
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/engine/RRtcControl.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
+#include "rtcbusiness/room/RRtcEngineCallbackBodies.h"
 
 #include <algorithm>
 
@@ -17,15 +18,7 @@ namespace Zq::RRtc {
 
 namespace {
 
-const char kConference[] = "conference";
-const char kTerminals[] = "terminals";
-
-template <typename T> std::string encodedBody(const T &record)
-{
-    std::string text;
-    slothjson::dump_to_string(record, text);
-    return text;
-}
+using namespace EngineCallbackBodies;
 
 } // namespace
 

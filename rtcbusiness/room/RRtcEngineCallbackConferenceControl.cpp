@@ -14,20 +14,13 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/engine/RRtcEngineMsgTool.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
+#include "rtcbusiness/room/RRtcEngineCallbackBodies.h"
 
 namespace Zq::RRtc {
 
 namespace {
 
-const char kConference[] = "conference";
-const char kTerminals[] = "terminals";
-
-template <typename T> std::string encodedBody(const T &record)
-{
-    std::string text;
-    slothjson::dump_to_string(record, text);
-    return text;
-}
+using namespace EngineCallbackBodies;
 
 std::string boolBody(bool value)
 {

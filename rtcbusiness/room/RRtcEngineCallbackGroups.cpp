@@ -13,6 +13,7 @@
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
+#include "rtcbusiness/room/RRtcEngineCallbackBodies.h"
 
 namespace Zq::RRtc {
 
@@ -20,14 +21,7 @@ using RMessage::RMessageTool;
 
 namespace {
 
-const char kGroup[] = "group";
-
-template <typename T> std::string encodedBody(const T &record)
-{
-    std::string text;
-    slothjson::dump_to_string(record, text);
-    return text;
-}
+using namespace EngineCallbackBodies;
 
 slothjson::RGroupMeetingRoomInfo_t groupRoomInfo(const VimoroRtc::GroupMeetingRoomInfo &room)
 {

@@ -12,6 +12,7 @@
 #include "rtcbusiness/hub/RRtcJsonAdapter.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
+#include "rtcbusiness/room/RRtcEngineCallbackBodies.h"
 
 namespace Zq::RRtc {
 
@@ -19,12 +20,7 @@ using RMessage::RMessageTool;
 
 namespace {
 
-template <typename T> std::string encodedCaption(const T &record)
-{
-    std::string text;
-    slothjson::dump_to_string(record, text);
-    return text;
-}
+using namespace EngineCallbackBodies;
 
 } // namespace
 
@@ -41,7 +37,7 @@ void RRtcEngineCallback::OnIndTerAddSubtitle(const std::string &text,
     body.states.issubtitlestart = true;
     body.states.subtitlemsg = text;
     RRtcJsonAdapter::make_json_t_from_r_type(info, RRtcJsonAdapter::Fields(), body.states.subtitle);
-    const std::string data = encodedCaption(body);
+    const std::string data = encodedBody(body);
     pushToUi(RMessageTool::make_msg(
         RMessageTool::make_davevo_msg_header("action:conferences:subtitle:update",
                                              RMessage::eActionUpdate, RMessage::eSchemaV1),
@@ -62,11 +58,11 @@ void RRtcEngineCallback::OnIndTerStopSubtitle()
     pushToUi(RMessageTool::make_msg(
         RMessageTool::make_davevo_msg_header("action:conferences:subtitle:stop",
                                              RMessage::eActionUpdate, RMessage::eSchemaV1),
-        encodedCaption(result)));
+        encodedBody(result)));
     slothjson::RConferences_t body;
     body.states.issubtitlestart = false;
     if (RRtcMasterControl *master = m_control->masterCtrl())
-        master->notfiyNewMsg(RTopic::kRoomStatesSubtitle, encodedCaption(body));
+        master->notfiyNewMsg(RTopic::kRoomStatesSubtitle, encodedBody(body));
 }
 
 } // namespace Zq::RRtc

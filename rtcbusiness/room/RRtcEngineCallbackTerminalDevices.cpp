@@ -11,20 +11,15 @@
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/engine/RRtcRoomComponent.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
+#include "rtcbusiness/room/RRtcEngineCallbackBodies.h"
 
 namespace Zq::RRtc {
 
 namespace {
 
-const char kTerminals[] = "terminals";
-const char kDevicesTopic[] = "terminals:id:devices:videos";
+using namespace EngineCallbackBodies;
 
-template <typename T> std::string encodedBody(const T &record)
-{
-    std::string text;
-    slothjson::dump_to_string(record, text);
-    return text;
-}
+const char kDevicesTopic[] = "terminals:id:devices:videos";
 
 std::string devicesBody(int termId, const std::list<VimoroRtc::ZQSourceInfo> &sources)
 {

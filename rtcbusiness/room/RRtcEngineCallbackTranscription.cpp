@@ -14,6 +14,7 @@
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/rest/RRestfulThread.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
+#include "rtcbusiness/room/RRtcEngineCallbackBodies.h"
 
 #include <cstdint>
 #include <limits>
@@ -22,14 +23,9 @@ namespace Zq::RRtc {
 
 namespace {
 
-const char kTranscriptionSign[] = "conference";
+using namespace EngineCallbackBodies;
 
-template <typename T> std::string encodedBody(const T &body)
-{
-    std::string text;
-    slothjson::dump_to_string(body, text);
-    return text;
-}
+const char kTranscriptionSign[] = "conference";
 
 } // namespace
 

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -483,6 +484,34 @@ TEST_F(EngineCallback, EachEventPostsTheMessageOfItsTable)
          "terminals",
          1,
          {R"("termid":7)", R"("state":0)"}},
+        {"a camera reported where none was",
+         [this](RRtcEngineCallback &c) {
+             Zq::RRazUvodaItemState state = control->termState(7);
+             state.setVideoState(Zq::NoDevice);
+             control->addItem(state);
+             c.onOtherTermRunningStatus(7, 4, 1, "x");
+         },
+         "terminals:id:states:video",
+         "terminals",
+         1,
+         {R"("termid":7)", R"("state":1)"}},
+        {"a camera reported where one is open",
+         [this](RRtcEngineCallback &c) {
+             Zq::RRazUvodaItemState state = control->termState(7);
+             state.setVideoState(Zq::Open);
+             control->addItem(state);
+             c.onOtherTermRunningStatus(7, 4, 1, "x");
+         },
+         "terminals:id:states:video",
+         "terminals",
+         1,
+         {R"("termid":7)", R"("state":2)"}},
+        {"video power without a room component",
+         [](RRtcEngineCallback &c) { c.onOtherTermRunningStatus(7, 6, 1, "x"); },
+         "",
+         "",
+         0,
+         {}},
         {"share marks forbidden",
          [](RRtcEngineCallback &c) { c.onOtherTermRunningStatus(7, 5, 2, "x"); },
          "conferences:id:states:mark:changed",
@@ -592,9 +621,14 @@ TEST_F(EngineCallback, MediaProcessorScreensAreSetReplacedAndRemoved)
     EXPECT_EQ(screens(), (Screens{{2, 7}}));
     callback->onMPScreenInfo(3, 2, 0, 9);
     EXPECT_EQ(screens(), (Screens{{2, 7}})) << "another op changes nothing";
-    // A processor never announced stays unknown.
+    // A processor never announced stays unknown: no record of it (nor of
+    // the "not held" answer) is stored beside the announced one.
     callback->onMPScreenInfo(8, 1, 1, 1);
     EXPECT_EQ(control->selectMPInfo(8).channelid, -1);
+    const std::list<VimoroRtc::ZQMediaPInfo> kept =
+        control->masterCtrl()->cache()->selectAllMPInfo();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept.front().channelid, 3);
 }
 
 TEST_F(EngineCallback, AFailedJoinSetsTheConferenceIdle)
