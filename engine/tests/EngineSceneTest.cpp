@@ -512,16 +512,26 @@ TEST(EngineRender, AnUnsubscribeWaitsForTheFrameInFlightSoTheSinkMayGo)
         ASSERT_TRUE(sink->cv.wait_for(lock, 10s, [&] { return sink->inside; }));
     }
     std::atomic<int> done{0};
+    // The terminal table is a fixed array and the slot's fields are atomic:
+    // the test may watch the slot while the worker changes it.
+    TermSourceSlot &slot = m.wc->TermAt(bob)->sources[0];
+    ASSERT_TRUE(slot.subscribed.load());
     select(m, 6001, false, nullptr);
     m.wc->PostUserJob(new Marker(m.wc, done), true);
-    // While the media thread is inside the sink the unsubscribe cannot end.
-    std::this_thread::sleep_for(50ms);
+    // The unsubscribe has begun once the slot no longer counts as subscribed;
+    // from there on it may not end (nor let the sink go) while the media
+    // thread is inside the sink, and the worker runs the marker only after it.
+    const auto until = std::chrono::steady_clock::now() + 30s;
+    while (slot.subscribed.load() && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    ASSERT_FALSE(slot.subscribed.load()) << "the unsubscribe never began";
+    EXPECT_EQ(slot.sink.load(), sink) << "the sink was let go with a frame inside it";
     EXPECT_EQ(done, 0);
     sink->release();
-    const auto until = std::chrono::steady_clock::now() + 10s;
     while (done == 0 && std::chrono::steady_clock::now() < until)
         std::this_thread::yield();
     ASSERT_EQ(done, 1);
+    EXPECT_EQ(slot.sink.load(), nullptr);
     delete sink; // the application's right once the unsubscribe has returned
     emvarin::injectPeerFrame(bob, 0, 16, 16, 0x20);
     ASSERT_TRUE(emvarin::drain(5s));

@@ -40,6 +40,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
@@ -51,6 +52,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include <dlfcn.h>
@@ -139,6 +141,86 @@ int outlineRuns(const QImage &image, int y, int x0, int x1)
     return runs;
 }
 
+// The most common colour of the image: a widget's background.
+QColor commonColour(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    QRgb common = 0;
+    int most = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y) | 0xff000000u;
+            if (++counts[c] > most) {
+                most = counts[c];
+                common = c;
+            }
+        }
+    return QColor(common);
+}
+
+// Whether something is drawn over the area: a button's text or picture
+// shows on a background that is one flat colour without it (the control
+// bar while its buttons are hidden).
+bool drawnOver(const QImage &screen, const QRect &area)
+{
+    if (area.isEmpty() || !screen.rect().contains(area))
+        return false;
+    const QImage part = screen.copy(area);
+    const QColor flat = commonColour(part);
+    int marks = 0;
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x)
+            marks += near(part.pixelColor(x, y), flat, 40) ? 0 : 1;
+    return marks >= qMax(10, part.width() * part.height() / 100);
+}
+
+// Whether the screen's area shows the picture: nearly all of its opaque
+// pixels (what a widget paints itself: where it lets the window's background
+// through, the picture is transparent and the screen may show anything).
+bool shows(const QImage &screen, const QRect &area, const QImage &picture)
+{
+    if (picture.isNull() || picture.size() != area.size() || !screen.rect().contains(area))
+        return false;
+    const QImage wanted = picture.convertToFormat(QImage::Format_ARGB32);
+    int opaque = 0, seen = 0;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            const QRgb pixel = wanted.pixel(x, y);
+            if (qAlpha(pixel) < 255)
+                continue;
+            ++opaque;
+            seen +=
+                near(screen.pixelColor(area.left() + x, area.top() + y), QColor(pixel), 24) ? 1 : 0;
+        }
+    return opaque >= 20 && seen * 100 >= opaque * 85;
+}
+
+// Whether the screen's area shows nearly what it showed in `before` (a
+// picture of the same area).
+bool showsAgain(const QImage &screen, const QRect &area, const QImage &before)
+{
+    if (before.size() != area.size() || !screen.rect().contains(area))
+        return false;
+    int same = 0;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            same += near(screen.pixelColor(area.left() + x, area.top() + y),
+                         before.pixelColor(x, y), 24)
+                        ? 1
+                        : 0;
+    return same * 10 >= area.width() * area.height() * 9;
+}
+
+// A place the test clicks, from the window's top left: a widget's area (its
+// centre is clicked) and, where the test needs it, the picture the replica
+// draws there.
+struct Target
+{
+    QRect area;
+    QImage picture;
+    QPoint centre() const { return area.isValid() ? area.center() : QPoint(-1, -1); }
+};
+
 // Real pointer input on the X display (the XTEST extension, loaded at run
 // time: the build carries no headers of it): the meeting program's window
 // belongs to another process, so its buttons are clicked as a person would.
@@ -169,22 +251,41 @@ public:
             dlclose(m_x11);
     }
     bool ready() const { return m_display != nullptr; }
-    void click(QPoint at)
+    // The screen as the last click saw it before it clicked.
+    const QImage &seen() const { return m_seen; }
+    // The control bar hides while the pointer rests. A move onto the bar
+    // beside its buttons (`wake`) brings it back, keeps it up while the
+    // pointer stays over the bar and hovers no button of the bar or of the
+    // layout window. Once the screen shows what the click needs, the pointer
+    // moves onto the target and clicks; false when the screen never showed
+    // it.
+    bool click(QPoint wake, QPoint at, const std::function<bool(const QImage &)> &shown)
     {
-        // The control bar hides while the pointer rests: the first move
-        // brings it back, the second lands on the shown button.
-        m_motion(m_display, -1, at.x() - 1, at.y(), 0);
-        m_flush(m_display);
-        QTest::qWait(500);
-        m_motion(m_display, -1, at.x(), at.y(), 0);
-        m_flush(m_display);
-        QTest::qWait(200);
+        // Two wake points apart by more than the bar's jitter allowance, so
+        // every wake is a move the window counts.
+        m_flip = !m_flip;
+        move(wake + QPoint(m_flip ? 6 : 0, 0));
+        if (!QTest::qWaitFor(
+                [&] {
+                    m_seen = grabRoot(nullptr);
+                    return shown(m_seen);
+                },
+                30000))
+            return false;
+        move(at);
         m_button(m_display, 1, 1, 0);
         m_button(m_display, 1, 0, 0);
         m_flush(m_display);
+        return true;
     }
 
 private:
+    void move(QPoint to)
+    {
+        m_motion(m_display, -1, to.x(), to.y(), 0);
+        m_flush(m_display);
+    }
+
     using Open = void *(*)(const char *);
     using Close = int (*)(void *);
     using Motion = int (*)(void *, int, int, int, unsigned long);
@@ -197,6 +298,8 @@ private:
     Close m_flush = nullptr;
     Motion m_motion = nullptr;
     Button m_button = nullptr;
+    bool m_flip = false;
+    QImage m_seen;
 };
 
 // The meeting window as Jolvern makes it (the layout component, the
@@ -221,46 +324,53 @@ public:
     }
     bool ready() const { return m_fed && m_widget && m_widget->isVisible(); }
     QSize size() const { return m_widget->size(); }
-    // The centre of a button of the window, from the window's top left.
-    QPoint offsetOf(QWidget *button) const
+    // A button of the window.
+    Target areaOf(QWidget *button) const
     {
-        return button ? button->mapTo(m_widget, button->rect().center()) : QPoint(-1, -1);
+        return button ? Target{QRect(button->mapTo(m_widget, QPoint(0, 0)), button->size()), {}}
+                      : Target();
     }
-    QPoint videoButton() const { return offsetOf(m_video.cameraButton()); }
-    QPoint layoutButton() const
+    Target videoButton() const { return areaOf(m_video.cameraButton()); }
+    Target layoutButton() const
     {
         auto *layout = dynamic_cast<Zq::RDaveVOView::LurmontComponent *>(m_layout.get());
-        return offsetOf(layout ? layout->layoutButton() : nullptr);
+        return areaOf(layout ? layout->layoutButton() : nullptr);
+    }
+    // On the control bar left of its buttons (in the bar's margin), from the
+    // window's top left.
+    QPoint besideTheButtons() const
+    {
+        auto *bar = m_widget->findChild<QWidget *>(QStringLiteral("RMainControlBarWidget"));
+        return bar ? bar->mapTo(m_widget, QPoint(3, bar->height() / 2)) : QPoint(-1, -1);
     }
     // The layout window over the window as the Layout button opens it,
     // offering the layouts the meeting offers (the fixed ones, in the
-    // layout presenter's order): the centre of its Change button, and of
-    // the miniature of the layout at the index on the page Change opens,
-    // from the window's top left.
-    QPoint changeButton()
+    // layout presenter's order): its Change and close buttons as it first
+    // shows, and the miniature of the layout at the index on the page
+    // Change opens, from the window's top left.
+    Target changeButton()
     {
         QWidget *dialog = openLayoutWindow();
-        auto *change = dialog ? dialog->findChild<QWidget *>("changepushButton") : nullptr;
-        return change ? offsetInDialog(dialog, change) : QPoint(-1, -1);
+        return inDialog(dialog,
+                        dialog ? dialog->findChild<QWidget *>("changepushButton") : nullptr);
     }
-    QPoint closeButton()
+    Target closeButton()
     {
         QWidget *dialog = openLayoutWindow();
-        auto *close = dialog ? dialog->findChild<QWidget *>("btnClose") : nullptr;
-        return close ? offsetInDialog(dialog, close) : QPoint(-1, -1);
+        return inDialog(dialog, dialog ? dialog->findChild<QWidget *>("btnClose") : nullptr);
     }
-    QPoint layoutMiniature(int index)
+    Target layoutMiniature(int index)
     {
         QWidget *dialog = openLayoutWindow();
         auto *change = dialog ? dialog->findChild<QAbstractButton *>("changepushButton") : nullptr;
         if (!change)
-            return QPoint(-1, -1);
+            return Target();
         change->click();
         QList<QWidget *> items;
         for (auto *item : dialog->findChildren<RItemLayoutWidget *>())
             if (item->isVisibleTo(dialog))
                 items.append(item);
-        return index < items.size() ? offsetInDialog(dialog, items[index]) : QPoint(-1, -1);
+        return index < items.size() ? inDialog(dialog, items[index]) : Target();
     }
 
 private:
@@ -313,9 +423,13 @@ private:
         return true;
     }
     // The dialog is centred over the window.
-    QPoint offsetInDialog(QWidget *dialog, QWidget *child) const
+    Target inDialog(QWidget *dialog, QWidget *child) const
     {
-        return child->mapTo(dialog, child->rect().center()) + dialog->pos() - m_widget->pos();
+        if (!dialog || !child)
+            return Target();
+        const QPoint inside = child->mapTo(dialog, QPoint(0, 0));
+        return Target{QRect(inside + dialog->pos() - m_widget->pos(), child->size()),
+                      dialog->grab(QRect(inside, child->size())).toImage()};
     }
 
     std::unique_ptr<RReflectBase> m_layout;
@@ -408,7 +522,8 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
     WindowReplica replica;
     ASSERT_TRUE(replica.ready());
     ASSERT_EQ(replica.size(), window.size()) << "the replica is not the program's window";
-    ASSERT_TRUE(QRect(QPoint(0, 0), window.size()).contains(replica.videoButton()));
+    ASSERT_TRUE(QRect(QPoint(0, 0), window.size()).contains(replica.videoButton().area));
+    ASSERT_TRUE(QRect(QPoint(0, 0), window.size()).contains(replica.besideTheButtons()));
     for (int meeting = 1; meeting <= 2; ++meeting) {
         RoomConfiguration room;
         room.nickName = "Alice";
@@ -486,17 +601,29 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
             // which the meeting program lays beside itself.
             const QPoint ownTile(window.left() + window.width() * 30 / 100,
                                  window.top() + window.height() * 60 / 100);
-            // The Video button, where the window's own widget tree puts it.
-            const QPoint videoButton = window.topLeft() + replica.videoButton();
-            const QColor cameraOff(43, 47, 54);
+            // The buttons where the window's own widget tree puts them, each
+            // clicked once the screen shows it drawn (the layout window's
+            // while the screen also shows that window up).
             FakePointer pointer;
+            const QPoint wake = window.topLeft() + replica.besideTheButtons();
+            const auto onTheBar = [&](const Target &target) {
+                const QRect area = target.area.translated(window.topLeft());
+                return [area](const QImage &now) { return drawnOver(now, area); };
+            };
+            const auto clickOnTheBar = [&](const Target &target, const char *name) {
+                EXPECT_TRUE(
+                    pointer.click(wake, window.topLeft() + target.centre(), onTheBar(target)))
+                    << "the control bar did not show its " << name << " button";
+            };
+            const Target videoButton = replica.videoButton();
+            const QColor cameraOff(43, 47, 54);
             ASSERT_TRUE(pointer.ready()) << "no XTEST on the display";
-            pointer.click(videoButton);
+            clickOnTheBar(videoButton, "Video");
             EXPECT_TRUE(waitForColour(ownTile, cameraOff, true, "road-camera-off"))
                 << "the own tile did not show the camera-off picture";
             // Video on again: the camera opens and its moving colour pattern
             // replaces the picture.
-            pointer.click(videoButton);
+            clickOnTheBar(videoButton, "Video");
             EXPECT_TRUE(QTest::qWaitFor(
                 [&] { return colourfulPoints(grabRoot(nullptr), ownArea) >= 10; }, 30000))
                 << "the own tile shows no camera picture";
@@ -511,12 +638,40 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
             // their own, Bo's beside the own one on top, Ada's below.
             const QRect stripAda = adaBox;
             const QRect stripBo = boBox;
+            // The layout window is up while the screen shows its title bar
+            // as the replica draws it (the replica's buttons take other
+            // colours than the program's skin gives them, the title bar
+            // the same).
+            const Target close = replica.closeButton();
+            ASSERT_FALSE(close.picture.isNull());
+            const auto layoutWindowUp = [&](const QImage &now) {
+                return shows(now, close.area.translated(window.topLeft()), close.picture);
+            };
             const auto pick = [&](int index, const char *name) {
-                pointer.click(window.topLeft() + replica.layoutButton());
-                pointer.click(window.topLeft() + replica.changeButton());
-                const QPoint miniature = replica.layoutMiniature(index);
-                ASSERT_TRUE(QRect(QPoint(0, 0), window.size()).contains(miniature)) << name;
-                pointer.click(window.topLeft() + miniature);
+                clickOnTheBar(replica.layoutButton(), "Layout");
+                const Target change = replica.changeButton();
+                const QRect changeArea = change.area.translated(window.topLeft());
+                EXPECT_TRUE(pointer.click(wake, window.topLeft() + change.centre(),
+                                          [&](const QImage &now) {
+                                              return layoutWindowUp(now) &&
+                                                     drawnOver(now, changeArea);
+                                          }))
+                    << name << ": the layout window did not show its Change button";
+                const QImage changeShown = pointer.seen().copy(changeArea);
+                const Target miniature = replica.layoutMiniature(index);
+                ASSERT_TRUE(QRect(QPoint(0, 0), window.size()).contains(miniature.area))
+                    << name << " " << miniature.area.x() << "," << miniature.area.y() << " "
+                    << miniature.area.width() << "x" << miniature.area.height();
+                // The page of miniatures is up once the Change button has
+                // left its place and the miniature is drawn.
+                const QRect miniatureArea = miniature.area.translated(window.topLeft());
+                EXPECT_TRUE(pointer.click(wake, window.topLeft() + miniature.centre(),
+                                          [&](const QImage &now) {
+                                              return layoutWindowUp(now) &&
+                                                     !showsAgain(now, changeArea, changeShown) &&
+                                                     drawnOver(now, miniatureArea);
+                                          }))
+                    << name << ": the layout window did not show its miniatures";
             };
             pick(5, "four cells");
             EXPECT_TRUE(QTest::qWaitFor(
@@ -534,7 +689,8 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
             // And back to the lecture layout (the second offered), which
             // the next meeting starts with; the layout window closed.
             pick(1, "lecture");
-            pointer.click(window.topLeft() + replica.closeButton());
+            EXPECT_TRUE(pointer.click(wake, window.topLeft() + close.centre(), layoutWindowUp))
+                << "the layout window did not show its close button";
             EXPECT_TRUE(QTest::qWaitFor(
                 [&] {
                     return peersSeen(grabRoot(nullptr)) && inStrip() &&

@@ -14,6 +14,7 @@
 #include "meetingui/presenters/RRenderBusiness.h"
 #include "meetingui/presenters/RScreenControlBusiness.h"
 #include "meetingui/presenters/RSmallVideoBusiness.h"
+#include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/reflect/RReflectBase.h"
 #include "qtcore/reflect/RReflectFactory.h"
@@ -493,7 +494,7 @@ void ZQPaasEngineImpl::checkTitleIcon()
         return;
     // The icon must be a file of the program's own folder: a host's path
     // goes into a style sheet later.
-    const QString appDir = QDir(QCoreApplication::applicationDirPath()).canonicalPath();
+    const QString appDir = QDir(QString::fromStdString(Zq::RApp::appDir())).canonicalPath();
     const QString icon =
         QFileInfo(QDir(appDir), QString::fromStdString(config.titleIcon)).canonicalFilePath();
     if (icon.isEmpty() || !icon.startsWith(appDir + QLatin1Char('/'))) {

@@ -1,5 +1,6 @@
 #include "meetingui/mainwindow/RLiveWidget.h"
 
+#include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RTipTitleBar.h"
 #include "qtcore/helpers/UiHelpers.h"
@@ -300,7 +301,7 @@ bool RLiveWidget::setTitleIcon(const QString &iconPath)
                        "min-width: %1px;          max-width: %1px;          min-height: %1px;  "
                        "        max-height: %1px;          image:url(%2);        }")
             .arg(side)
-            .arg(QCoreApplication::applicationDirPath() + iconPath);
+            .arg(QString::fromStdString(Zq::RApp::appDir()) + iconPath);
     setStyleSheet(styleSheet() + rule);
     return true;
 }

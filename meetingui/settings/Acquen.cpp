@@ -6,6 +6,7 @@
 #include "meetingui/settings/SystemSettingGraphicButton.h"
 #include "meetingui/settings/SystemSettingVideoSetting.h"
 #include "meetingui/sharing/component/RPanelMeetingShareSetting.h"
+#include "platform/corelib/RApp.h"
 #include "platform/guikit/RPublicTitleBarWidget.h"
 #include "platform/guikit/RTipDialog.h"
 #include "qtcore/helpers/UiHelpers.h"
@@ -215,7 +216,7 @@ void Acquen::loadTranslator()
 {
     if (!m_translator)
         m_translator = new QTranslator;
-    const QString file = QCoreApplication::applicationDirPath() +
+    const QString file = QString::fromStdString(Zq::RApp::appDir()) +
                          (m_chinese ? QStringLiteral("/translations/settingmodule.zh_CN.qm")
                                     : QStringLiteral("/translations/settingmodule.en_CN.qm"));
     if (m_translator->load(file))

@@ -9,6 +9,7 @@
 #include "meetingui/sharing/RShareGlobalState.h"
 #include "meetingui/sharing/annotation/RGraphicsMark.h"
 #include "meetingui/sharing/annotation/RShareMarkController.h"
+#include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RCustomRectLabel.h"
@@ -43,7 +44,7 @@ PelmarkShareWindow::PelmarkShareWindow(QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint)
     , m_ratio(Wendrill::displayRadio())
 {
-    setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + "/config/image/tolvane.png"));
+    setWindowIcon(QIcon(QString::fromStdString(Zq::RApp::appDir()) + "/config/image/tolvane.png"));
     setObjectName(QStringLiteral("PelmarkShareWindow"));
     readConfigFromFile();
     // The bar floats on its own, above whatever is shared.

@@ -1,5 +1,7 @@
 // On a screen wider than 1920 pixels (a private Xvfb at 2560x1440) the
 // player takes the high-density size: its window is 1500 x 993.
+#include "testsupport/PrivateXvfb.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -26,18 +28,9 @@ public:
 
 TEST(IrvastaWideScreen, WindowTakesTheHighDensitySize)
 {
-    Process xvfb;
-    // Xvfb picks a free display and writes its number to its output.
-    xvfb.p.start("Xvfb", {"-displayfd", "1", "-screen", "0", "2560x1440x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(xvfb.p.waitForStarted(30000));
-    QByteArray number;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            number += xvfb.p.readAllStandardOutput();
-            return number.contains('\n');
-        },
-        30000));
-    const QString display = ":" + QString::fromLatin1(number.trimmed());
+    testsupport::PrivateXvfb xvfb("2560x1440x24");
+    ASSERT_TRUE(xvfb.started()) << xvfb.error();
+    const QString display = QString::fromStdString(xvfb.name());
 
     QTemporaryDir dir;
     Process player;

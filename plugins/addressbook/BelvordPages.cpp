@@ -1,6 +1,7 @@
 #include "plugins/addressbook/BelvordPages.h"
 
 #include "foundation/ui/UiHelpers.h"
+#include "platform/corelib/RApp.h"
 #include "platform/plugincore/RAppCustomConfig.h"
 
 #include <QCoreApplication>
@@ -107,7 +108,7 @@ BelvordLoading::BelvordLoading(QWidget *parent)
     m_label->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_label);
     m_path = animationPath(
-        QCoreApplication::applicationDirPath(),
+        QString::fromStdString(Zq::RApp::appDir()),
         QString::fromStdString(RAppCustomConfig::getInstance()->getLoadingAnimation()),
         getAppUiStyleQss());
     if (!m_path.isEmpty()) {

@@ -68,7 +68,7 @@ BelvordWindow::BelvordWindow(RPluginConfig *config, QWidget *parent)
     const QString language = QLocale().language() == QLocale::Chinese
                                  ? QStringLiteral("addressbook.zh_CN.qm")
                                  : QStringLiteral("addressbook.en_CN.qm");
-    if (m_translator->load(QDir(QCoreApplication::applicationDirPath())
+    if (m_translator->load(QDir(QString::fromStdString(Zq::RApp::appDir()))
                                .filePath(QStringLiteral("translations/") + language)))
         QCoreApplication::installTranslator(m_translator);
 

@@ -10,6 +10,7 @@
 #include "messages/RRosterFinished_t.h"
 #include "messages/RRostersMapData_t.h"
 #include "messages/RRostersRestful_Response_t.h"
+#include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RNomalTitleBar.h"
 #include "platform/guikit/RWindow.h"
@@ -98,7 +99,7 @@ ZorbaniWindow::ZorbaniWindow(RPluginConfig *config, QWidget *parent)
     const QString file = QLocale().language() == QLocale::Chinese
                              ? QStringLiteral("invitation.zh_CN.qm")
                              : QStringLiteral("invitation.en_CN.qm");
-    if (m_translator->load(QDir(QCoreApplication::applicationDirPath())
+    if (m_translator->load(QDir(QString::fromStdString(Zq::RApp::appDir()))
                                .filePath(QStringLiteral("translations/") + file)))
         QCoreApplication::installTranslator(m_translator);
 

@@ -1,6 +1,7 @@
 #include "plugins/live/PelmarkLivePage.h"
 
 #include "foundation/ui/UiHelpers.h"
+#include "platform/corelib/RApp.h"
 #include "platform/plugincore/RAppCustomConfig.h"
 #include "plugins/live/LiveMessages.h"
 #include "plugins/live/LiveStyle.h"
@@ -261,7 +262,7 @@ RLiveWaitPagee::RLiveWaitPagee(QWidget *parent)
         custom = QString::fromStdString(config->getLoadingAnimation());
     // The configured path is relative to the program folder and brings its
     // own leading "/"; a path that names no file gives the built-in one.
-    const QString candidate = QCoreApplication::applicationDirPath() + custom;
+    const QString candidate = QString::fromStdString(Zq::RApp::appDir()) + custom;
     LiveStyle::registerResources();
     m_movie = new QMovie(!custom.isEmpty() && QFileInfo(candidate).isFile()
                              ? candidate

@@ -1,6 +1,7 @@
 #include "plugins/live/RRecordDetailsWidget.h"
 
 #include "foundation/ui/UiHelpers.h"
+#include "platform/corelib/RApp.h"
 #include "plugins/live/LiveMessages.h"
 
 #include <QCoreApplication>
@@ -170,7 +171,7 @@ bool RRecordDetailsWidget::loadTranslator()
 {
     if (!m_translator)
         m_translator = new QTranslator;
-    const QString file = QCoreApplication::applicationDirPath() +
+    const QString file = QString::fromStdString(Zq::RApp::appDir()) +
                          (Lomadex::getAppLanguageIsChinese(QStringLiteral("davevo.ini"))
                               ? QStringLiteral("/translations/livelist.zh_CN.qm")
                               : QStringLiteral("/translations/livelist.en_CN.qm"));

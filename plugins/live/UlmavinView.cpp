@@ -18,6 +18,7 @@
 #include "messages/RRecordRequest_t.h"
 #include "messages/RRecords_Response_t.h"
 #include "messages/RSingleValue_string_t.h"
+#include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
@@ -156,7 +157,7 @@ bool UlmavinView::initWidget()
     m_page->setRecordEntryHidden(
         !settings.value(QStringLiteral("/plugin/recordlist"), false).toBool());
 
-    const QString file = QCoreApplication::applicationDirPath() +
+    const QString file = QString::fromStdString(Zq::RApp::appDir()) +
                          (Lomadex::getAppLanguageIsChinese(QStringLiteral("davevo.ini"))
                               ? QStringLiteral("/translations/livelist.zh_CN.qm")
                               : QStringLiteral("/translations/livelist.en_CN.qm"));

@@ -1,6 +1,7 @@
 #include "plugins/settings/RPanelModifyWidget.h"
 
 #include "foundation/ui/UiHelpers.h"
+#include "platform/corelib/RApp.h"
 #include "platform/guikit/LinkDialog.h"
 #include "platform/guikit/RPublicTitleBarWidget.h"
 #include "platform/guikit/RTipDialog.h"
@@ -111,7 +112,7 @@ RPanelModifyWidget::RPanelModifyWidget(QWidget *parent)
     m_chinese = Lomadex::getAppLanguageIsChinese(QStringLiteral("davevo.ini"));
     if (!m_translator)
         m_translator = new QTranslator;
-    const QString catalogue = QCoreApplication::applicationDirPath() +
+    const QString catalogue = QString::fromStdString(Zq::RApp::appDir()) +
                               (m_chinese ? QStringLiteral("/translations/settingmodule.zh_CN.qm")
                                          : QStringLiteral("/translations/settingmodule.en_CN.qm"));
     if (m_translator->load(catalogue))
@@ -148,7 +149,7 @@ RPanelModifyWidget::RPanelModifyWidget(QWidget *parent)
     RWindow::setToolFlag(this);
     setWindowModality(Qt::ApplicationModal);
     RAppCustomConfig *custom = RAppCustomConfig::getInstance();
-    setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + QDir::separator() +
+    setWindowIcon(QIcon(QString::fromStdString(Zq::RApp::appDir()) + QDir::separator() +
                         (custom ? QString::fromStdString(custom->getWindowIcon()) : QString())));
     m_titleBar->setTitle(panelText("ModifyWgt_Modify"));
     m_labelPhone->setText(panelText("ModifyWgt_NewPhoneNum"));
@@ -324,7 +325,7 @@ void RPanelModifyWidget::applyStyleSheet(const QString &path)
     sheet += QStringLiteral("QWidget#RPanelModifyWidget QWidget#rtitleBar QLabel#icoLabel{"
                             "                                    border-image: url(%1%2);"
                             "                                 }")
-                 .arg(QCoreApplication::applicationDirPath() + QLatin1Char('/'),
+                 .arg(QString::fromStdString(Zq::RApp::appDir()) + QLatin1Char('/'),
                       custom ? QString::fromStdString(custom->getTitleIcon()) : QString());
     setStyleSheet(sheet);
 }

@@ -12,6 +12,7 @@
 #include "messages/RSingleValue_bool_t.h"
 #include "messages/RSingleValue_string_t.h"
 #include "messages/RWindowGeometry_t.h"
+#include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RCombobox.h"
 #include "platform/guikit/RTipDialog.h"
@@ -417,7 +418,7 @@ bool RPersonalSet::loadTranslator()
 {
     if (!m_pTranslator)
         m_pTranslator = new QTranslator;
-    const QString file = QCoreApplication::applicationDirPath() +
+    const QString file = QString::fromStdString(Zq::RApp::appDir()) +
                          (m_bIsChinese ? QStringLiteral("/translations/personalset.zh_CN.qm")
                                        : QStringLiteral("/translations/personalset.en_CN.qm"));
     if (!m_pTranslator->load(file))

@@ -5,6 +5,7 @@
 // moderator menu running it when the program set it as the default.
 #include "meetingui/mainwindow/RLiveWidget.h"
 #include "meetingui/mainwindow/RModeratorManageMoreMenu.h"
+#include "platform/corelib/RApp.h"
 #include "platform/guikit/RTipTitleBar.h"
 
 #include <QApplication>
@@ -310,7 +311,7 @@ TEST(LiveWidget, TheTitleIconIsAPathBelowTheProgramsFolder)
         if (c.taken) {
             const QString sheet = dialog.styleSheet();
             EXPECT_TRUE(sheet.contains(QStringLiteral("image:url(") +
-                                       QCoreApplication::applicationDirPath() +
+                                       QString::fromStdString(Zq::RApp::appDir()) +
                                        QString::fromUtf8(c.path) + QLatin1Char(')')))
                 << sheet.toStdString();
             EXPECT_TRUE(sheet.contains(c.ratio == 1.0f ? QStringLiteral("min-width: 20px")

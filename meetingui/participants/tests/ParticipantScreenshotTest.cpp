@@ -14,6 +14,7 @@
 #include "platform/guikit/RHorizontalButtonGroup.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "testsupport/GtestWait.h"
+#include "testsupport/PrivateXvfb.h"
 
 #include <QApplication>
 #include <QDir>
@@ -316,21 +317,12 @@ TEST(ParticipantScreenTest, DragAndEdgeResizeOnAWideDisplay)
         QGuiApplication::primaryScreen()->geometry().width() > 1920 ||
         qEnvironmentVariableIsSet("QUENLOR_PARTICIPANTS_SCREEN_CHILD"))
         GTEST_SKIP() << "needs the 1920 x 1080 display of scripts/test.sh";
-    QProcess xvfb;
-    // Xvfb picks a free display and writes its number to its output.
-    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "2560x1440x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(xvfb.waitForStarted(30000));
-    QByteArray number;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            number += xvfb.readAllStandardOutput();
-            return number.contains('\n');
-        },
-        30000));
+    testsupport::PrivateXvfb xvfb("2560x1440x24");
+    ASSERT_TRUE(xvfb.started()) << xvfb.error();
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("QT_QPA_PLATFORM");
-    env.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
+    env.insert("DISPLAY", QString::fromStdString(xvfb.name()));
     env.insert("QUENLOR_PARTICIPANTS_SCREEN_CHILD", "1");
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
@@ -339,9 +331,6 @@ TEST(ParticipantScreenTest, DragAndEdgeResizeOnAWideDisplay)
     ASSERT_TRUE(child.waitForStarted(30000));
     const bool finished = child.waitForFinished(60000);
     const QString output = QString::fromLocal8Bit(child.readAll());
-    xvfb.terminate();
-    if (!xvfb.waitForFinished(30000))
-        xvfb.kill();
     ASSERT_TRUE(finished) << output.toStdString();
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();

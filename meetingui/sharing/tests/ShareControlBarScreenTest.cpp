@@ -14,6 +14,7 @@
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "qtcore/helpers/UiHelpers.h"
+#include "testsupport/PrivateXvfb.h"
 
 #include <gtest/gtest.h>
 
@@ -222,21 +223,12 @@ TEST(ShareControlBarScreen, TheBarOnAWideDisplay)
     if (QGuiApplication::primaryScreen()->geometry().width() > 1920 ||
         qEnvironmentVariableIsSet(kChildVariable))
         GTEST_SKIP() << "this display is the wide one";
-    QProcess xvfb;
-    // Xvfb picks a free display and writes its number to its output.
-    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "2560x1440x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(xvfb.waitForStarted(30000));
-    QByteArray number;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            number += xvfb.readAllStandardOutput();
-            return number.contains('\n');
-        },
-        30000));
+    testsupport::PrivateXvfb xvfb("2560x1440x24");
+    ASSERT_TRUE(xvfb.started()) << xvfb.error();
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("QT_QPA_PLATFORM");
-    env.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
+    env.insert("DISPLAY", QString::fromStdString(xvfb.name()));
     env.insert(kChildVariable, "1");
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
@@ -245,9 +237,6 @@ TEST(ShareControlBarScreen, TheBarOnAWideDisplay)
     ASSERT_TRUE(child.waitForStarted(30000));
     const bool finished = child.waitForFinished(60000);
     const QString output = QString::fromLocal8Bit(child.readAll());
-    xvfb.terminate();
-    if (!xvfb.waitForFinished(30000))
-        xvfb.kill();
     ASSERT_TRUE(finished) << output.toStdString();
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();

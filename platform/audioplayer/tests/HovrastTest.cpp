@@ -107,9 +107,19 @@ TEST_F(HovrastOutput, ADeviceThatCannotOpenIsReportedAndPullingGoesOn)
     EXPECT_EQ(observer.errors.load(), 1);
     ASSERT_TRUE(waitFor([&] { return source.pulls.load() >= 3; }));
     player->StopOutput();
+    EXPECT_FALSE(source.inPull.load()) << "stopped with a pull under way";
     const int pulls = source.pulls.load();
-    std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(source.pulls.load(), pulls);
+    // A second output without a device pulls at the same pace: while it
+    // pulls five blocks a stopped output that went on would have pulled too.
+    audioplayer::AudioPlayerInterface *witness = audioplayer::CreateAudioPlayer();
+    witness->SelectOutputDevice("no such device anywhere");
+    CountingSource paced;
+    witness->SetDataSource(&paced, 10);
+    EXPECT_FALSE(witness->StartOutput());
+    ASSERT_TRUE(waitFor([&] { return paced.pulls.load() >= 5; }));
+    EXPECT_EQ(source.pulls.load(), pulls) << "pulled after the stop";
+    witness->StopOutput();
+    audioplayer::DestroyAudioPlayer(witness);
     audioplayer::DestroyAudioPlayer(player);
 }
 

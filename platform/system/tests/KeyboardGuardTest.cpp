@@ -1,5 +1,7 @@
 #include "platform/system/KeyboardGuard.h"
 
+#include "testsupport/PrivateXvfb.h"
+
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -20,47 +22,9 @@ using Zq::KeyboardGuard;
 
 // A server of the test's own without a window manager, so that no other
 // client holds the keys the guard asks for (unless a test does so itself).
-class OwnDisplay
+testsupport::PrivateXvfb &display()
 {
-public:
-    OwnDisplay()
-    {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        m_pid = fork();
-        if (m_pid == 0) {
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24",
-                   "-nolisten", "tcp", "-noreset", static_cast<char *>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        char ch = 0;
-        while (read(fds[0], &ch, 1) == 1 && ch != '\n')
-            number += ch;
-        close(fds[0]);
-        if (!number.empty())
-            name = ":" + number;
-    }
-    ~OwnDisplay()
-    {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    std::string name;
-
-private:
-    pid_t m_pid = -1;
-};
-
-OwnDisplay &display()
-{
-    static OwnDisplay d;
+    static testsupport::PrivateXvfb d("640x480x24", {"-noreset"});
     return d;
 }
 
@@ -99,8 +63,8 @@ class Desk
 public:
     Desk()
     {
-        observer = xcb_connect(display().name.c_str(), nullptr);
-        typist = xcb_connect(display().name.c_str(), nullptr);
+        observer = xcb_connect(display().name().c_str(), nullptr);
+        typist = xcb_connect(display().name().c_str(), nullptr);
         const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(observer)).data;
         root = screen->root;
         window = xcb_generate_id(observer);
@@ -197,7 +161,7 @@ class KeyboardGuardTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (display().name.empty())
+        if (display().name().empty())
             GTEST_SKIP() << "no Xvfb";
     }
 };
@@ -205,7 +169,7 @@ protected:
 TEST_F(KeyboardGuardTest, AFocusedWindowGetsNoneOfTheKeysWhileGuardedAndAllAfter)
 {
     Desk desk;
-    KeyboardGuard guard(QString::fromStdString(display().name));
+    KeyboardGuard guard(QString::fromStdString(display().name()));
     ASSERT_TRUE(guard.engage());
     EXPECT_TRUE(guard.isEngaged());
     EXPECT_EQ(guard.guardedKeys().size(), static_cast<int>(combos().size()));
@@ -240,13 +204,13 @@ TEST_F(KeyboardGuardTest, AKeyAnotherClientHoldsIsNotGuarded)
 {
     Desk desk;
     // Another program (a window manager) holds Escape without modifiers.
-    xcb_connection_t *other = xcb_connect(display().name.c_str(), nullptr);
+    xcb_connection_t *other = xcb_connect(display().name().c_str(), nullptr);
     ASSERT_EQ(
         xcb_request_check(other, xcb_grab_key_checked(other, 0, desk.root, 0, kEscape,
                                                       XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)),
         nullptr);
     {
-        KeyboardGuard guard(QString::fromStdString(display().name));
+        KeyboardGuard guard(QString::fromStdString(display().name()));
         ASSERT_TRUE(guard.engage());
         EXPECT_TRUE(guard.refusedKeys().contains("Escape"));
         EXPECT_FALSE(guard.guardedKeys().contains("Escape"));

@@ -1,5 +1,7 @@
 #include "platform/system/RXcbWindowSource.h"
 
+#include "testsupport/PrivateXvfb.h"
+
 #include <xcb/xcb.h>
 
 #include <gtest/gtest.h>
@@ -19,50 +21,10 @@ namespace {
 // A display of the test's own, so that the client list it writes on the root
 // meets no other program's windows: Xvfb with Composite, no window manager,
 // kept alive between tests (-noreset) as every test closes its connections.
-class OwnDisplay
+testsupport::PrivateXvfb &display()
 {
-public:
-    OwnDisplay()
-    {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        m_pid = fork();
-        if (m_pid == 0) {
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24",
-                   "-nolisten", "tcp", "-noreset", "+extension", "Composite", "+extension", "RANDR",
-                   static_cast<char *>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        // The server writes its display number once it accepts clients; a
-        // server that fails to start closes the pipe instead.
-        std::string number;
-        char ch = 0;
-        while (read(fds[0], &ch, 1) == 1 && ch != '\n')
-            number += ch;
-        close(fds[0]);
-        if (!number.empty())
-            name = ":" + number;
-    }
-    ~OwnDisplay()
-    {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    std::string name;
-
-private:
-    pid_t m_pid = -1;
-};
-
-OwnDisplay &display()
-{
-    static OwnDisplay d;
+    static testsupport::PrivateXvfb d(
+        "800x600x24", {"-noreset", "+extension", "Composite", "+extension", "RANDR"});
     return d;
 }
 
@@ -74,7 +36,7 @@ class Desktop
 public:
     Desktop()
     {
-        c = xcb_connect(display().name.c_str(), nullptr);
+        c = xcb_connect(display().name().c_str(), nullptr);
         screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
         root = screen->root;
         setCardinal(root, "_NET_CURRENT_DESKTOP", 0);
@@ -213,7 +175,7 @@ public:
 class XcbWindowSource : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_FALSE(display().name.empty()) << "Xvfb did not start"; }
+    void SetUp() override { ASSERT_FALSE(display().name().empty()) << "Xvfb did not start"; }
     const Zq::RWindowEntry *find(const std::vector<Zq::RWindowEntry> &list, xcb_window_t w)
     {
         for (const Zq::RWindowEntry &e : list)
@@ -308,7 +270,7 @@ TEST_F(XcbWindowSource, ListsOnlyWhatAParticipantMayShare)
     xcb_map_window(desk.c, popup);
     desk.publish();
 
-    Zq::RXcbWindowSource source(QByteArray::fromStdString(display().name));
+    Zq::RXcbWindowSource source(QByteArray::fromStdString(display().name()));
     ASSERT_TRUE(source.supported());
     const std::vector<Zq::RWindowEntry> list = source.list();
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -344,7 +306,7 @@ TEST_F(XcbWindowSource, ThumbnailsReadTheWindowsOwnPicture)
     desk.show(translucent);
     desk.publish();
 
-    Zq::RXcbWindowSource source(QByteArray::fromStdString(display().name));
+    Zq::RXcbWindowSource source(QByteArray::fromStdString(display().name()));
     const QImage a = source.thumbnail(covered, QSize(166, 138));
     ASSERT_FALSE(a.isNull());
     EXPECT_EQ(a.size(), QSize(166, 138));
@@ -370,7 +332,7 @@ TEST_F(XcbWindowSource, AMinimisedWindowIsListedWithNoPictureAndNotMoved)
     desk.publish();
     const QRect before = desk.geometry(w);
 
-    Zq::RXcbWindowSource source(QByteArray::fromStdString(display().name));
+    Zq::RXcbWindowSource source(QByteArray::fromStdString(display().name()));
     const std::vector<Zq::RWindowEntry> list = source.list();
     const Zq::RWindowEntry *e = find(list, w);
     ASSERT_NE(e, nullptr);
@@ -400,7 +362,7 @@ TEST_F(XcbWindowSource, IconNearestSixteenPixels)
                         XCB_ATOM_CARDINAL, 32, 5, broken);
     desk.sync();
 
-    Zq::RXcbWindowSource source(QByteArray::fromStdString(display().name));
+    Zq::RXcbWindowSource source(QByteArray::fromStdString(display().name()));
     const QImage icon = source.icon(w);
     ASSERT_EQ(icon.size(), QSize(16, 16));
     EXPECT_EQ(icon.pixel(8, 8), 0xff00ff00u);
@@ -415,7 +377,7 @@ TEST_F(XcbWindowSource, AWindowGoneMidWayFailsCleanly)
     desk.show(w);
     desk.publish();
 
-    Zq::RXcbWindowSource source(QByteArray::fromStdString(display().name));
+    Zq::RXcbWindowSource source(QByteArray::fromStdString(display().name()));
     ASSERT_NE(find(source.list(), w), nullptr);
     xcb_destroy_window(desk.c, w);
     desk.sync();
@@ -440,7 +402,7 @@ TEST_F(XcbWindowSource, AReusedIdDescribesTheNewWindow)
     desk.setString(w, XCB_ATOM_WM_CLASS, std::string("a\0First\0", 8));
     desk.show(w);
     desk.sync();
-    Zq::RXcbWindowSource source(QByteArray::fromStdString(display().name));
+    Zq::RXcbWindowSource source(QByteArray::fromStdString(display().name()));
     Zq::RWindowEntry before;
     ASSERT_TRUE(source.describe(w, before));
     desk.setString(w, XCB_ATOM_WM_CLASS, std::string("b\0Second\0", 9));
@@ -467,7 +429,7 @@ TEST_F(XcbWindowSource, BringToFrontWithoutAManager)
     desk.setWmState(iconic, 3);
     desk.sync();
 
-    Zq::RXcbWindowSource source(QByteArray::fromStdString(display().name));
+    Zq::RXcbWindowSource source(QByteArray::fromStdString(display().name()));
     ASSERT_TRUE(source.bringToFront(below));
     EXPECT_EQ(desk.stacking().back(), below);
     ASSERT_TRUE(source.bringToFront(iconic));
@@ -482,7 +444,7 @@ TEST_F(XcbWindowSource, EachThreadHasItsOwnConnection)
     desk.setUtf8(w, "_NET_WM_NAME", "threads");
     desk.show(w);
     desk.publish();
-    Zq::RXcbWindowSource source(QByteArray::fromStdString(display().name));
+    Zq::RXcbWindowSource source(QByteArray::fromStdString(display().name()));
     std::vector<Zq::RWindowEntry> listed;
     std::thread worker([&] {
         for (int i = 0; i < 20; ++i)

@@ -286,10 +286,14 @@ TEST_F(LivePlayerTest, APauseWhileTheStreamOpensHolds)
     ASSERT_TRUE(player.pause());
     gate->store(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return opened.count() == 1; }, 30000));
-    // Nothing to wait for but the absence of pictures: a second at 25 a
-    // second is plenty.
-    EXPECT_FALSE(QTest::qWaitFor([&] { return player.framesSent() > 3; }, 1000))
-        << "the live stays paused once it opens";
+    // A second player of the same stream, not paused, measures the window:
+    // while it hands out a second of pictures (25), a live that did not hold
+    // would have handed out as many.
+    VideoPlayerLive witness;
+    ASSERT_TRUE(witness.play(media("three.ts", 3)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return witness.framesSent() >= 25; }, 30000));
+    EXPECT_LE(player.framesSent(), 3) << "the live stays paused once it opens";
+    witness.stop(true);
     ASSERT_TRUE(player.resume());
     EXPECT_TRUE(QTest::qWaitFor([&] { return player.framesSent() > 3; }, 30000))
         << "and plays on when resumed";

@@ -1,6 +1,7 @@
 #include "plugins/meeting/meetlist/MeetingHistoryDetialPage.h"
 
 #include "foundation/ui/UiHelpers.h"
+#include "platform/corelib/RApp.h"
 #include "platform/plugincore/RAppCustomConfig.h"
 #include "plugins/meeting/meetlist/MeetDetialPage.h"
 #include "plugins/meeting/widgets/PelmarkTitleBarWidget.h"
@@ -21,7 +22,7 @@ namespace {
 
 QString appDirSlash()
 {
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    return QString::fromStdString(Zq::RApp::appDir()) + QLatin1Char('/');
 }
 
 } // namespace

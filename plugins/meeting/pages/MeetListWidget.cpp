@@ -3,6 +3,7 @@
 #include "foundation/ui/UiHelpers.h"
 #include "messages/RMeetListItem_t.h"
 #include "messages/RRestfulRequestHead_t.h"
+#include "platform/corelib/RApp.h"
 #include "platform/corelib/RStringIpVerify.h"
 #include "platform/guikit/LinkDialog.h"
 #include "platform/guikit/RTipDialog.h"
@@ -133,7 +134,8 @@ MeetListWidget::MeetListWidget(QWidget *parent)
     QString custom;
     if (RAppCustomConfig *config = RAppCustomConfig::getInstance())
         custom = QString::fromStdString(config->getLoadingAnimation());
-    const QString customPath = QCoreApplication::applicationDirPath() + QLatin1Char('/') + custom;
+    const QString customPath =
+        QString::fromStdString(Zq::RApp::appDir()) + QLatin1Char('/') + custom;
     m_loadingMovie = new QMovie(!custom.isEmpty() && QFileInfo(customPath).isFile()
                                     ? customPath
                                     : QStringLiteral(":/images/loading.gif"),

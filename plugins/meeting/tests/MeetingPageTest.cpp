@@ -17,6 +17,7 @@
 #include "messages/RSandripDoamins_t.h"
 #include "messages/RSandripMeetListResponse_t.h"
 #include "messages/RStartMeetingParam_t.h"
+#include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RInputDialog.h"
 #include "platform/guikit/RInputLineEdit.h"
@@ -27,6 +28,7 @@
 #include "plugins/meeting/meetlist/MeetListDelegates.h"
 #include "plugins/meeting/meetlist/MeetListMineWidget.h"
 #include "plugins/meeting/meetlist/MeetListModels.h"
+#include "plugins/meeting/meetlist/MeetingHistoryDetialPage.h"
 #include "plugins/meeting/pages/JoinMeetingPage.h"
 #include "plugins/meeting/pages/MeetListWidget.h"
 #include "plugins/meeting/pages/ScheduleMeeting.h"
@@ -41,8 +43,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -53,11 +57,14 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimeEdit>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Pelmark;
 
@@ -1352,6 +1359,76 @@ TEST(MeetListLoading, TheConfiguredAnimationOrThePagesOwn)
     MeetListWidget list;
     EXPECT_TRUE(list.loadingMovie()->isValid());
     EXPECT_GT(list.loadingMovie()->frameCount(), 1);
+}
+
+// With the program folder moved elsewhere (as tests and portable installs
+// do), the files the pages show from beside the program come from there,
+// and a file that lies only beside the program binary is not taken.
+TEST(ProgramFolder, ThePagesShowTheirFilesFromTheOverriddenFolder)
+{
+    Q_INIT_RESOURCE(meeting);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("brand")));
+    const QString moved = QFileInfo(folder.path()).absoluteFilePath();
+    // A file of the kind: the page's own animation, or a one-colour picture.
+    const auto make = [](const QString &path, const char *suffix, Qt::GlobalColor colour) {
+        if (QLatin1String(suffix) == QLatin1String(".gif"))
+            return QFile::copy(QStringLiteral(":/images/loading.gif"), path);
+        QImage picture(16, 16, QImage::Format_RGB32);
+        picture.fill(colour);
+        return picture.save(path);
+    };
+    // Whether the page shows the file at the path.
+    using Shows = std::function<bool(const QString &)>;
+    const struct
+    {
+        const char *name;
+        const char *key;
+        const char *suffix;
+        Shows shows;
+    } cases[] = {
+        {"the list's loading animation", "loadinganimation", ".gif",
+         [](const QString &path) {
+             MeetListWidget list;
+             return QFileInfo(list.loadingMovie()->fileName()).absoluteFilePath() == path &&
+                    list.loadingMovie()->isValid();
+         }},
+        {"the meeting detail's window icon", "windowicon", ".png",
+         [](const QString &path) {
+             Pelmark::MeetingHistoryDetialPage page;
+             const QImage shown = page.windowIcon().pixmap(16, 16).toImage();
+             return !shown.isNull() && shown.pixelColor(8, 8) == QImage(path).pixelColor(8, 8);
+         }},
+        {"the meeting detail's logo", "titleicon", ".png",
+         [](const QString &path) {
+             Pelmark::MeetingHistoryDetialPage page;
+             return page.styleSheet().contains(QStringLiteral("url(\"") + path +
+                                               QStringLiteral("\")"));
+         }},
+    };
+    ::setenv(Zq::RApp::appDirEnvName(), moved.toUtf8().constData(), 1);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name =
+            QStringLiteral("brand/%1%2").arg(QLatin1String(c.key), QLatin1String(c.suffix));
+        ASSERT_TRUE(make(moved + QLatin1Char('/') + name, c.suffix, Qt::red));
+        RAppCustomConfig::getInstance()->setTexts({{c.key, name.toStdString()}});
+        EXPECT_TRUE(c.shows(moved + QLatin1Char('/') + name)) << "from the moved folder";
+
+        QTemporaryFile beside(QCoreApplication::applicationDirPath() + QStringLiteral("/XXXXXX") +
+                              QLatin1String(c.suffix));
+        ASSERT_TRUE(beside.open());
+        beside.close();
+        QFile::remove(beside.fileName());
+        ASSERT_TRUE(make(beside.fileName(), c.suffix, Qt::blue));
+        RAppCustomConfig::getInstance()->setTexts(
+            {{c.key, QFileInfo(beside.fileName()).fileName().toStdString()}});
+        EXPECT_FALSE(c.shows(QFileInfo(beside.fileName()).absoluteFilePath()))
+            << "taken from beside the program binary";
+    }
+    ::unsetenv(Zq::RApp::appDirEnvName());
+    RAppCustomConfig::getInstance()->setTexts({});
 }
 
 // Deleting from the detail: the confirmed prompt sends the delete, the

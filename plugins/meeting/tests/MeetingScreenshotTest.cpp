@@ -39,6 +39,7 @@
 #include "messages/RPluginLoadedInfo_t.h"
 #include "messages/RRtcLoginUserData_t.h"
 #include "messages/RRtcScheduleListResponse_t.h"
+#include "testsupport/PrivateXvfb.h"
 #include "testsupport/TestMain.h"
 
 #include <QAbstractItemModel>
@@ -592,20 +593,6 @@ namespace {
 
 const char kChildVariable[] = "QUENLOR_MEETING_SCREEN_CHILD";
 
-// Stops the server however the test leaves.
-struct Server
-{
-    QProcess process;
-    ~Server()
-    {
-        if (process.state() == QProcess::NotRunning)
-            return;
-        process.terminate();
-        if (!process.waitForFinished(30000))
-            process.kill();
-    }
-};
-
 void runCasesIn(const QString &skinName, bool wide)
 {
     if (qEnvironmentVariableIsSet(kChildVariable))
@@ -633,25 +620,11 @@ void runCasesIn(const QString &skinName, bool wide)
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
     env.insert(QStringLiteral("QUENLOR_APP_DIR"), program.path());
-    Server xvfb;
+    std::unique_ptr<testsupport::PrivateXvfb> xvfb;
     if (wide) {
-        // Xvfb picks a free display and writes its number to its output.
-        xvfb.process.start(QStringLiteral("Xvfb"),
-                           {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                            QStringLiteral("-screen"), QStringLiteral("0"),
-                            QStringLiteral("2560x1440x24"), QStringLiteral("-nolisten"),
-                            QStringLiteral("tcp")});
-        ASSERT_TRUE(xvfb.process.waitForStarted(30000)) << "Xvfb (package xvfb) did not start";
-        QByteArray number;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                number += xvfb.process.readAllStandardOutput();
-                return number.contains('\n') || xvfb.process.state() == QProcess::NotRunning;
-            },
-            30000));
-        ASSERT_TRUE(number.contains('\n')) << "Xvfb gave no display";
-        env.insert(QStringLiteral("DISPLAY"),
-                   QLatin1Char(':') + QString::fromLatin1(number.trimmed()));
+        xvfb = std::make_unique<testsupport::PrivateXvfb>("2560x1440x24");
+        ASSERT_TRUE(xvfb->started()) << xvfb->error();
+        env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(xvfb->name()));
     }
     QProcess child;
     child.setProcessEnvironment(env);
