@@ -493,10 +493,14 @@ void ZQPaasEngineImpl::checkTitleIcon()
     if (config.titleIcon.empty())
         return;
     // The icon must be a file of the program's own folder: a host's path
-    // goes into a style sheet later.
+    // goes into a style sheet later. A moved program folder that does not
+    // exist has no canonical path, and an empty prefix would let every
+    // absolute path through.
     const QString appDir = QDir(QString::fromStdString(Zq::RApp::appDir())).canonicalPath();
     const QString icon =
-        QFileInfo(QDir(appDir), QString::fromStdString(config.titleIcon)).canonicalFilePath();
+        appDir.isEmpty()
+            ? QString()
+            : QFileInfo(QDir(appDir), QString::fromStdString(config.titleIcon)).canonicalFilePath();
     if (icon.isEmpty() || !icon.startsWith(appDir + QLatin1Char('/'))) {
         rtraceLog(3, "ZQPaasEngineImpl::setCustomConfig: title icon outside the program folder "
                      "ignored");

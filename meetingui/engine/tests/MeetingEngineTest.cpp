@@ -1,14 +1,17 @@
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "platform/corelib/RApp.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -80,6 +83,26 @@ TEST(MeetingEngineTest, TitleIconsOutsideTheProgramFolderAreDropped)
         EXPECT_EQ(engine.customConfig().titleBarName, "T");
         EXPECT_EQ(!engine.customConfig().titleIcon.empty(), c.kept) << c.icon.toStdString();
     }
+}
+
+// A program folder moved to a place that does not exist leaves no folder to
+// keep the icon in: every icon is dropped, an absolute path elsewhere too.
+TEST(MeetingEngineTest, TitleIconsAreDroppedWhenTheProgramFolderIsMissing)
+{
+    QTemporaryDir parent;
+    ASSERT_TRUE(parent.isValid());
+    const QByteArray missing = (parent.path() + QStringLiteral("/gone")).toUtf8();
+    ::setenv(Zq::RApp::appDirEnvName(), missing.constData(), 1);
+    ZQPaasEngineImpl engine;
+    for (const QString &icon :
+         {QStringLiteral("/etc/passwd"), QCoreApplication::applicationFilePath(),
+          QStringLiteral("../../etc/passwd")}) {
+        zqpaas::RPAASCustomConfig config;
+        config.titleIcon = icon.toStdString();
+        engine.setCustomConfig(config);
+        EXPECT_TRUE(engine.customConfig().titleIcon.empty()) << icon.toStdString();
+    }
+    ::unsetenv(Zq::RApp::appDirEnvName());
 }
 
 // Reports made on a thread of the facade's arrive on the receiver's thread,

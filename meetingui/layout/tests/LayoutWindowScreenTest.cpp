@@ -17,7 +17,7 @@
 #include "qtcore/helpers/UiHelpers.h"
 #include "rtcbusiness/facade/RFacadeRecords.h"
 #include "testsupport/GtestWait.h"
-#include "testsupport/PrivateXvfb.h"
+#include "testsupport/PrivateDisplayChild.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,7 +25,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QListView>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardItemModel>
@@ -324,21 +323,7 @@ TEST(LayoutWindowScreen, PagesAtRatioOneAndAHalf)
     if (QGuiApplication::primaryScreen()->geometry().width() > 1920 ||
         qEnvironmentVariableIsSet("QUENLOR_LAYOUT_SCREEN_CHILD"))
         GTEST_SKIP() << "this display is the wide one";
-    testsupport::PrivateXvfb xvfb("2560x1440x24");
-    ASSERT_TRUE(xvfb.started()) << xvfb.error();
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("QT_QPA_PLATFORM");
-    env.insert("DISPLAY", QString::fromStdString(xvfb.name()));
-    env.insert("QUENLOR_LAYOUT_SCREEN_CHILD", "1");
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=LayoutWindowScreen.PagesAtThisDisplaysRatio"});
-    ASSERT_TRUE(child.waitForStarted(30000));
-    const bool finished = child.waitForFinished(60000);
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    ASSERT_TRUE(finished) << output.toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    ASSERT_NO_FATAL_FAILURE(testsupport::runTestOnPrivateDisplay(
+        "2560x1440x24", "QUENLOR_LAYOUT_SCREEN_CHILD",
+        QStringLiteral("LayoutWindowScreen.PagesAtThisDisplaysRatio")));
 }

@@ -14,7 +14,7 @@
 #include "platform/guikit/RHorizontalButtonGroup.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "testsupport/GtestWait.h"
-#include "testsupport/PrivateXvfb.h"
+#include "testsupport/PrivateDisplayChild.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardItemModel>
@@ -317,21 +316,7 @@ TEST(ParticipantScreenTest, DragAndEdgeResizeOnAWideDisplay)
         QGuiApplication::primaryScreen()->geometry().width() > 1920 ||
         qEnvironmentVariableIsSet("QUENLOR_PARTICIPANTS_SCREEN_CHILD"))
         GTEST_SKIP() << "needs the 1920 x 1080 display of scripts/test.sh";
-    testsupport::PrivateXvfb xvfb("2560x1440x24");
-    ASSERT_TRUE(xvfb.started()) << xvfb.error();
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("QT_QPA_PLATFORM");
-    env.insert("DISPLAY", QString::fromStdString(xvfb.name()));
-    env.insert("QUENLOR_PARTICIPANTS_SCREEN_CHILD", "1");
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=ParticipantScreenTest.DragAndEdgeResizeOnThisDisplay"});
-    ASSERT_TRUE(child.waitForStarted(30000));
-    const bool finished = child.waitForFinished(60000);
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    ASSERT_TRUE(finished) << output.toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    ASSERT_NO_FATAL_FAILURE(testsupport::runTestOnPrivateDisplay(
+        "2560x1440x24", "QUENLOR_PARTICIPANTS_SCREEN_CHILD",
+        QStringLiteral("ParticipantScreenTest.DragAndEdgeResizeOnThisDisplay")));
 }

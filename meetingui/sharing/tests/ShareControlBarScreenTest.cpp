@@ -14,7 +14,7 @@
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "qtcore/helpers/UiHelpers.h"
-#include "testsupport/PrivateXvfb.h"
+#include "testsupport/PrivateDisplayChild.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
-#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -223,23 +222,9 @@ TEST(ShareControlBarScreen, TheBarOnAWideDisplay)
     if (QGuiApplication::primaryScreen()->geometry().width() > 1920 ||
         qEnvironmentVariableIsSet(kChildVariable))
         GTEST_SKIP() << "this display is the wide one";
-    testsupport::PrivateXvfb xvfb("2560x1440x24");
-    ASSERT_TRUE(xvfb.started()) << xvfb.error();
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("QT_QPA_PLATFORM");
-    env.insert("DISPLAY", QString::fromStdString(xvfb.name()));
-    env.insert(kChildVariable, "1");
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=ShareControlBarScreen.TheBarAtThisDisplaysRatio"});
-    ASSERT_TRUE(child.waitForStarted(30000));
-    const bool finished = child.waitForFinished(60000);
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    ASSERT_TRUE(finished) << output.toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    ASSERT_NO_FATAL_FAILURE(testsupport::runTestOnPrivateDisplay(
+        "2560x1440x24", kChildVariable,
+        QStringLiteral("ShareControlBarScreen.TheBarAtThisDisplaysRatio")));
 }
 
 } // namespace
