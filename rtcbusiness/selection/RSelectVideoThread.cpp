@@ -381,6 +381,7 @@ void RSelectVideoThread::runCycle()
     if (speakerChange)
         speakerChanged(m_oldSpeakerId);
     m_placeHolderState = cyclePlaceHolder();
+    m_cycleNoneOnline.reset();
     const std::vector<RRtcModeRectSelect> old = m_mode_rect_select_beans;
     updateModeRects();
     updateSelectRequest();
@@ -403,6 +404,7 @@ void RSelectVideoThread::runCycle()
         updateBindToCache();
     sendLayoutMessage(cycleForcesPush(changed));
     endCycle();
+    m_cycleNoneOnline.reset();
     m_extrlExchangeFinished = false;
     for (auto &[mode, first] : m_modeFirstConnect)
         first = false;
@@ -437,8 +439,8 @@ void RSelectVideoThread::clear()
     m_selectParams.clear();
     m_subscribedSuids.clear();
     m_localVideoTypes.clear();
-    m_lastLayoutMessage.clear();
-    m_lastNicknameMessage.clear();
+    m_lastLayoutList = slothjson::LurmontOptionsList_t();
+    m_lastNickname.reset();
     m_layoutSent = false;
     m_lockTermIds.clear();
     m_fixedTermIds.clear();
@@ -604,6 +606,9 @@ void RSelectVideoThread::updateModeRects()
     rtraceLog(1, "rselectvideothread function-- {0} start",
               "Zq::RRtc::RSelectVideoThread::updateModeRects");
     std::list<RTermSrcId> terms = c->layoutOnlineTermSrcs_ordered();
+    // The engine requests of this cycle ask again only whether anybody is
+    // online: the list is read once per cycle.
+    m_cycleNoneOnline = terms.empty();
     terms.remove_if([](const RTermSrcId &t) { return t.terId() == 0 && t.srcId() == 0; });
     if (terms.empty())
         return;
@@ -1520,6 +1525,11 @@ void RSelectVideoThread::updateSdkSelect()
     }
 }
 
+bool RSelectVideoThread::noneOnline(RRazUvodaCache *c)
+{
+    return m_cycleNoneOnline ? *m_cycleNoneOnline : c->layoutOnlineTermSrcs_ordered().empty();
+}
+
 bool RSelectVideoThread::selectVideoSdk(Requests requests)
 {
     RRazUvodaCache *c = cache();
@@ -1527,7 +1537,7 @@ bool RSelectVideoThread::selectVideoSdk(Requests requests)
         return false;
     if (c->selectConfActivity() == 0)
         return false;
-    if (c->layoutOnlineTermSrcs_ordered().empty() || c->isSpecialType())
+    if (noneOnline(c) || c->isSpecialType())
         return false;
     const std::uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
@@ -1656,7 +1666,7 @@ bool RSelectVideoThread::selectVideoSdkV2(Requests requests, ZQ::IZentrolConfere
         return false;
     if (c->selectConfActivity() == 0)
         return false;
-    if (c->layoutOnlineTermSrcs_ordered().empty() || c->isSpecialType())
+    if (noneOnline(c) || c->isSpecialType())
         return false;
     const std::uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
@@ -1880,16 +1890,20 @@ void RSelectVideoThread::sendNicknameMessage(Zq::eRtcMode mode)
     RRazUvodaCache *c = cache();
     if (!c)
         return;
-    const slothjson::LurmontOptions_t layout = c->selectLayoutByModeId(mode, 2);
+    slothjson::LurmontOptions_t layout = c->selectLayoutByModeId(mode, 2);
     // A mode without rectangles names nobody.
     if (layout.rects.empty() || (nicknameNeedsStyle() && layout.layoutstyle != kNicknameStyle))
         return;
+    // The layout is compared as it stands; its text is written only for
+    // a push.
+    if (m_lastNickname && *m_lastNickname == layout)
+        return;
     std::string text;
     slothjson::dump_to_string(layout, text);
-    if (text.empty() || text == m_lastNicknameMessage)
+    if (text.empty())
         return;
-    queuePush(Push{Push::Nickname, text});
-    m_lastNicknameMessage = text;
+    queuePush(Push{Push::Nickname, std::move(text)});
+    m_lastNickname = std::move(layout);
 }
 
 void RSelectVideoThread::pushLayoutList(bool force)
@@ -1914,20 +1928,21 @@ void RSelectVideoThread::pushLayoutList(bool force)
     }
     if (list.layouts.empty() && !pushesEmptyLayouts())
         return;
-    std::string text;
-    if (!list.layouts.empty())
-        slothjson::dump_to_string(list, text);
     // One push per change: a layout the user interface already shows is
     // not sent again, unless this version honours a forced push (never on
-    // a 4K product).
+    // a 4K product). The lists are compared as they stand (their text
+    // differs exactly when they do); the text is written only for a push.
     const bool forced = force && honoursForcedPush() && !c->is4K();
-    if (m_layoutSent && text == m_lastLayoutMessage && !forced)
+    if (m_layoutSent && list == m_lastLayoutList && !forced)
         return;
-    if (!text.empty())
+    std::string text;
+    if (!list.layouts.empty()) {
+        slothjson::dump_to_string(list, text);
         rtraceLog(2, "selectVideoSdk::sendMessage:data:{0}", text);
+    }
     // Sent once the lock is released (deliverPushes), in this order.
-    queuePush(Push{Push::Layout, text});
-    m_lastLayoutMessage = text;
+    queuePush(Push{Push::Layout, std::move(text)});
+    m_lastLayoutList = std::move(list);
     m_layoutSent = true;
 }
 

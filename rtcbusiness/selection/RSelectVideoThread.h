@@ -3,6 +3,7 @@
 #include "corvend_export.h"
 #include "engine/managers/ZQEngineRecords.h"
 #include "engine/managers/ZQMediaRecords.h"
+#include "messages/LurmontOptionsList_t.h"
 #include "messages/RSDKTransOptions_t.h"
 #include "messages/RScreens_t.h"
 #include "messages/RSelectStreams_t.h"
@@ -413,7 +414,7 @@ protected:
     // The next layout list goes out even when it is unchanged.
     void forceNextLayout() ZQ_REQUIRES(m_lock)
     {
-        m_lastLayoutMessage.clear();
+        m_lastLayoutList = slothjson::LurmontOptionsList_t();
         m_layoutSent = false;
         m_sendMessageFlag = true;
     }
@@ -549,6 +550,8 @@ private:
     void updateSelectRequest() ZQ_REQUIRES(m_lock);
     void updateSdkSelect() ZQ_REQUIRES(m_lock);
     bool selectVideoSdk(Requests requests) ZQ_REQUIRES(m_lock);
+    // Nobody is online: as this cycle's binding read it, else read now.
+    bool noneOnline(RRazUvodaCache *c) ZQ_REQUIRES(m_lock);
     void sendLayoutMessage(bool force = false) ZQ_REQUIRES(m_lock);
     void pushLayoutList(bool force) ZQ_REQUIRES(m_lock);
     // The nickname layout of one display mode, once per change.
@@ -636,9 +639,13 @@ private:
     std::map<int, bool> m_modeFirstConnect ZQ_GUARDED_BY(m_lock);
     int m_oldSpeakerModeId ZQ_GUARDED_BY(m_lock) = -1;
     std::vector<RRtcAppSpeechItemShow> m_select_speech_show_beans ZQ_GUARDED_BY(m_lock);
-    std::string m_lastLayoutMessage ZQ_GUARDED_BY(m_lock);
-    std::string m_lastNicknameMessage ZQ_GUARDED_BY(m_lock);
+    // The layout list and nickname layout pushed last.
+    slothjson::LurmontOptionsList_t m_lastLayoutList ZQ_GUARDED_BY(m_lock);
+    std::optional<slothjson::LurmontOptions_t> m_lastNickname ZQ_GUARDED_BY(m_lock);
     bool m_layoutSent ZQ_GUARDED_BY(m_lock) = false;
+    // Whether the online list the binding of the running cycle read was
+    // empty; unset outside a cycle.
+    std::optional<bool> m_cycleNoneOnline ZQ_GUARDED_BY(m_lock);
     int m_maxSelectLevel ZQ_GUARDED_BY(m_lock) = 14;
     bool m_firstRound ZQ_GUARDED_BY(m_lock) = true;
     int m_placeHolderState ZQ_GUARDED_BY(m_lock) = 0;

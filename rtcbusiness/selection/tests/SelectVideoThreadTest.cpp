@@ -41,6 +41,7 @@ constexpr int kMode = 10001;
 constexpr uint32_t kOwn = 1;
 const std::string kLayouts = "zq:rmessage:endpoint:razuvoda:layout:layouts";
 const std::string kStreamSets = "zq:rmessage:endpoint:razuvoda:layout:layouts:id:selectvideos";
+const std::string kNicknames = "zq:rmessage:endpoint:razuvoda:layout:layouts:id:nickname";
 
 class PushRecorder : public RDaveVOCallback
 {
@@ -53,6 +54,8 @@ public:
             layouts.push_back(msg.data);
         if (msg.header.endpoint == kStreamSets)
             streams.push_back(msg.data);
+        if (msg.header.endpoint == kNicknames)
+            nicknames.push_back(msg.data);
         return 0;
     }
     std::vector<std::string> streamSets()
@@ -68,6 +71,7 @@ public:
     std::mutex lock;
     std::vector<std::string> layouts;
     std::vector<std::string> streams;
+    std::vector<std::string> nicknames;
 };
 
 // Every request list the cycle hands to the engine, in order.
@@ -1413,6 +1417,79 @@ TEST_F(VersionFourTest, ForcedPushSendsTheUnchangedListInVersionFourOnly)
             ++expected;
         thread->sendMessage(true);
         EXPECT_EQ(ui.layoutCount(), expected);
+        thread.reset();
+    }
+}
+
+// The layout list and the nickname layout go out once for every change of
+// what they show, even when the binding stays (a new name, a muted
+// microphone), and never for a cycle that changed nothing.
+TEST_F(VersionFourTest, LayoutAndNicknamePushesFollowEveryChangeOfTheirContentOnly)
+{
+    addTerm(2);
+    // The nickname layout shows the terminals of fixed rectangles.
+    layout({Rect{7, {0, 0, 640, 360}}, Rect{5, {0, 0, 640, 360}}}, {{0, RTermSrcId(2, 0)}});
+    for (const bool four : {true, false}) {
+        SCOPED_TRACE(four ? "v4" : "v1");
+        if (four)
+            makeV4();
+        else
+            make();
+        // Version 1 names the terminals of a mode of the nickname style only.
+        if (!four) {
+            slothjson::RModes_t modes;
+            modes.modes.resize(1);
+            modes.modes[0].modeid = kMode;
+            modes.modes[0].options.modeId = kMode;
+            modes.modes[0].options.style = 30;
+            cache.updateAllModes(modes);
+        }
+        // Until steady: version 4 refreshes the list once after the first
+        // cycle.
+        for (int pass = 0; pass < 3; ++pass) {
+            clock.advance(200);
+            thread->runPass();
+        }
+        RRazUvodaItemState peer = term(2);
+        const struct
+        {
+            const char *what;
+            std::function<void()> change;
+            std::string seen;
+        } steps[] = {
+            {"steady", [] {}, ""},
+            {"renamed",
+             [&] {
+                 peer.setNickName("renamed peer");
+                 cache.updateItemAutoCreate(itemIds[2], peer);
+             },
+             "renamed peer"},
+            {"steady again", [] {}, ""},
+            {"muted",
+             [&] {
+                 peer.setAudioState(Zq::Mute);
+                 cache.updateItemAutoCreate(itemIds[2], peer);
+             },
+             "\"audio_option\":1"},
+        };
+        for (const auto &step : steps) {
+            SCOPED_TRACE(step.what);
+            const std::size_t layouts = ui.layoutCount();
+            const std::size_t nicknames = ui.nicknames.size();
+            step.change();
+            clock.advance(200);
+            thread->runPass();
+            const std::size_t pushed = step.seen.empty() ? 0u : 1u;
+            ASSERT_EQ(ui.layoutCount(), layouts + pushed);
+            ASSERT_EQ(ui.nicknames.size(), nicknames + pushed);
+            if (pushed) {
+                EXPECT_NE(ui.layouts.back().find(step.seen), std::string::npos)
+                    << ui.layouts.back();
+                EXPECT_NE(ui.nicknames.back().find(step.seen), std::string::npos)
+                    << ui.nicknames.back();
+            }
+        }
+        cache.updateItemAutoCreate(itemIds[2], term(2));
         thread.reset();
     }
 }
