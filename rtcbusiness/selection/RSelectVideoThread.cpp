@@ -12,6 +12,7 @@
 #include "rtcbusiness/room/IZentrolConference.h"
 #include "rtcbusiness/room/ZQSdk.h"
 #include "rtcbusiness/selection/RBindBeanMatch.h"
+#include "rtcbusiness/selection/RTermListIndex.h"
 
 #include <algorithm>
 #include <chrono>
@@ -906,9 +907,13 @@ void RSelectVideoThread::handleWaitTerminals(const std::list<RTermSrcId> &candid
         m_pollTermIds.clear();
         return;
     }
-    for (const RTermSrcId &t : terms)
-        if (!isInTermList(t, m_pollTermIds))
+    RTermListIndex waiting(m_pollTermIds);
+    for (const RTermSrcId &t : terms) {
+        if (!waiting.contains(t)) {
             m_pollTermIds.push_back(t);
+            waiting.add(t);
+        }
+    }
     if (m_replayWait) {
         auto o = std::find(m_pollTermIds.begin(), m_pollTermIds.end(), m_oldSpeakerId);
         auto n = std::find(m_pollTermIds.begin(), m_pollTermIds.end(), m_speakerId);
@@ -917,7 +922,8 @@ void RSelectVideoThread::handleWaitTerminals(const std::list<RTermSrcId> &candid
         if (n != m_pollTermIds.end())
             *n = m_oldSpeakerId;
     }
-    m_pollTermIds.remove_if([&](const RTermSrcId &w) { return !isInTermList(w, terms); });
+    const RTermListIndex candidate(terms);
+    m_pollTermIds.remove_if([&](const RTermSrcId &w) { return !candidate.contains(w); });
     if (m_oldSpeakerId != m_speakerId && m_oldSpeakerId.terId() != 0 &&
         std::find(terms.begin(), terms.end(), m_oldSpeakerId) != terms.end() &&
         std::find(m_pollTermIds.begin(), m_pollTermIds.end(), m_oldSpeakerId) ==
@@ -943,16 +949,21 @@ void RSelectVideoThread::syncWaitTerminals(const std::list<RTermSrcId> &candidat
                                            const std::list<RTermSrcId> &autos,
                                            std::list<RTermSrcId> wait, const RTermSrcId &content)
 {
-    wait.remove_if([&](const RTermSrcId &w) { return !isInTermList(w, candidates); });
-    for (const RTermSrcId &t : candidates)
-        if (isInTermListTakeShare(t, autos) && !isInTermList(t, wait))
+    const RTermListIndex candidate(candidates);
+    wait.remove_if([&](const RTermSrcId &w) { return !candidate.contains(w); });
+    RTermListIndex waiting(wait);
+    for (const RTermSrcId &t : candidates) {
+        if (isInTermListTakeShare(t, autos) && !waiting.contains(t)) {
             wait.push_front(t);
-    m_pollTermIds = wait;
+            waiting.add(t);
+        }
+    }
+    m_pollTermIds = std::move(wait);
     if (content.terId() != 0 &&
         std::find(candidates.begin(), candidates.end(), content) != candidates.end() &&
-        !isInTermList(content, m_pollTermIds))
+        !waiting.contains(content))
         m_pollTermIds.push_back(content);
-    m_pollTermIds.remove_if([&](const RTermSrcId &w) { return !isInTermList(w, candidates); });
+    m_pollTermIds.remove_if([&](const RTermSrcId &w) { return !candidate.contains(w); });
 }
 
 void RSelectVideoThread::replaceWaitTerminal(const RTermSrcId &oldId, const RTermSrcId &newId)

@@ -14,6 +14,7 @@
 #include "rtcbusiness/selection/RSelectVideoCacheData.h"
 #include "rtcbusiness/selection/RSelectVideoThread.h"
 #include "rtcbusiness/selection/RSelectVideoThreadV4.h"
+#include "rtcbusiness/selection/RTermListIndex.h"
 
 #include <gtest/gtest.h>
 
@@ -383,6 +384,41 @@ TEST(SelectionRules, RequestsPairBySourceAndTermListsMatchWildcards)
     EXPECT_TRUE(RSelectVideoThread::isInTermList(RTermSrcId(3, 5), terms));
     EXPECT_FALSE(RSelectVideoThread::isInTermList(RTermSrcId(2, 1), terms));
     EXPECT_FALSE(RSelectVideoThread::isInTermList(RTermSrcId(4, 0), terms));
+}
+
+// The cycle's index of a terminal list answers as a walk of the list does,
+// the wildcard source on either side included, also for entries added after
+// it was made.
+TEST(SelectionRules, TermListIndexAnswersAsTheListWalk)
+{
+    const std::list<RTermSrcId> lists[] = {
+        {},
+        {RTermSrcId(2, 0), RTermSrcId(3, -1)},
+        {RTermSrcId(5, 2), RTermSrcId(5, 0), RTermSrcId(5, 31), RTermSrcId(1, -2)},
+        {RTermSrcId(7, -1), RTermSrcId(7, 4), RTermSrcId(0, 0)},
+    };
+    std::vector<RTermSrcId> asked;
+    for (uint32_t t : {0u, 1u, 2u, 3u, 5u, 7u, 9u})
+        for (int src : {-2, -1, 0, 1, 2, 4, 31})
+            asked.emplace_back(t, src);
+    for (const auto &list : lists) {
+        const RTermListIndex index(list);
+        RTermListIndex grown;
+        std::list<RTermSrcId> walked;
+        for (const RTermSrcId &e : list) {
+            // The lists made one entry at a time answer on the way too.
+            for (const RTermSrcId &q : asked)
+                ASSERT_EQ(grown.contains(q), RSelectVideoThread::isInTermList(q, walked))
+                    << q.toString();
+            grown.add(e);
+            walked.push_back(e);
+        }
+        for (const RTermSrcId &q : asked) {
+            const bool expected = RSelectVideoThread::isInTermList(q, list);
+            EXPECT_EQ(index.contains(q), expected) << q.toString() << " in " << list.size();
+            EXPECT_EQ(grown.contains(q), expected) << q.toString() << " in " << list.size();
+        }
+    }
 }
 
 // 1 to 4 peers beside the own video on a grid of five rectangles: every
