@@ -384,11 +384,14 @@ void RSelectVideoThread::runCycle()
     m_placeHolderState = cyclePlaceHolder();
     m_cycleNoneOnline.reset();
     const std::vector<RRtcModeRectSelect> old = m_mode_rect_select_beans;
-    updateModeRects();
+    // With the selection memory the render beans are made once, from its
+    // result.
+    const bool remembers = c->selectSelectVideoOptions().rrectbindfuncversion == 1;
+    updateModeRects(!remembers);
     updateSelectRequest();
     updateSdkSelect();
     // The selection memory: terminals go back to the rectangles they held.
-    if (c->selectSelectVideoOptions().rrectbindfuncversion == 1) {
+    if (remembers) {
         Beans current = m_mode_rect_select_beans;
         const std::optional<Beans> optimised = optimiseCycle(current, old);
         m_mode_rect_select_beans = optimised ? *optimised : current;
@@ -599,7 +602,7 @@ bool RSelectVideoThread::isInTermList(const RTermSrcId &id, const std::list<RTer
     return false;
 }
 
-void RSelectVideoThread::updateModeRects()
+void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
 {
     RRazUvodaCache *c = cache();
     if (!c)
@@ -657,10 +660,14 @@ void RSelectVideoThread::updateModeRects()
                 return true;
         return false;
     };
+    // The candidates matter until the waiting terminals are chosen from
+    // them.
+    bool waitingChosen = false;
     const auto take = [&](std::size_t i, const RTermSrcId &source) {
         bound[i] = true;
         binding[i] = source;
-        candidates.remove(source);
+        if (!waitingChosen)
+            candidates.remove(source);
     };
     const auto online = [&](const RTermSrcId &s) { return isInTermList(s, terms); };
 
@@ -744,6 +751,7 @@ void RSelectVideoThread::updateModeRects()
         });
     handleReplayDelay(terms, rects, bound, binding, options);
     cycleWaitTerminals(candidates);
+    waitingChosen = true;
 
     // Rotating rectangles keep the terminal they showed while it is still
     // waiting, so a join or a leave does not reshuffle the others.
@@ -787,7 +795,8 @@ void RSelectVideoThread::updateModeRects()
     }
     cyclePolling(waiting, options);
     handleSpeaker(options);
-    createBindResult();
+    if (makeRenderBeans)
+        createBindResult();
     m_firstRound = false;
     rtraceLog(1, "rselectvideothread function-- {0} end",
               "Zq::RRtc::RSelectVideoThread::updateModeRects");

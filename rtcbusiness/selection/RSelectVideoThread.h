@@ -523,7 +523,9 @@ private:
     void reset() ZQ_REQUIRES(m_lock);
     void clear() ZQ_REQUIRES(m_lock);
     void initModeFinished() ZQ_REQUIRES(m_lock);
-    void updateModeRects() ZQ_REQUIRES(m_lock);
+    // Binds this cycle; the render beans too unless the caller makes them
+    // from a later result.
+    void updateModeRects(bool makeRenderBeans) ZQ_REQUIRES(m_lock);
     // `local` is this terminal's own video, read once per cycle.
     void updateModeRectSelectBean(const RRtcModeRectSelect &sel, const RTermSrcId &local)
         ZQ_REQUIRES(m_lock);

@@ -272,6 +272,11 @@ std::vector<RRtcModeRectSelect> LurmontTable::selectShowModeRectsOrdered() const
     std::vector<RRtcModeRectSelect> out;
     for (Zq::eRtcMode mode : shown) {
         const auto beans = m_rectSelects.find(mode);
+        if (beans != m_rectSelects.end())
+            out.reserve(out.size() + beans->second.size());
+    }
+    for (Zq::eRtcMode mode : shown) {
+        const auto beans = m_rectSelects.find(mode);
         if (beans == m_rectSelects.end())
             continue;
         const std::list<RRenderRect> rects = selectRenderRectList(mode);
@@ -291,8 +296,8 @@ std::vector<RRtcModeRectSelect> LurmontTable::selectShowModeRectsOrdered() const
     }
     std::stable_sort(out.begin(), out.end(),
                      [](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
-                         const RRtcRectSelectBean ba = a.rectSelectBean();
-                         const RRtcRectSelectBean bb = b.rectSelectBean();
+                         const RRtcRectSelectBean &ba = a.rectSelectBean();
+                         const RRtcRectSelectBean &bb = b.rectSelectBean();
                          if (ba.isBigRect() != bb.isBigRect())
                              return ba.isBigRect();
                          if (a.mode() != b.mode())
