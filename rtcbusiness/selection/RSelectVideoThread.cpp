@@ -383,6 +383,7 @@ void RSelectVideoThread::runCycle()
         speakerChanged(m_oldSpeakerId);
     m_placeHolderState = cyclePlaceHolder();
     m_cycleNoneOnline.reset();
+    m_cycleStates.clear();
     const std::vector<RRtcModeRectSelect> old = m_mode_rect_select_beans;
     // With the selection memory the render beans are made once, from its
     // result.
@@ -409,6 +410,7 @@ void RSelectVideoThread::runCycle()
     sendLayoutMessage(cycleForcesPush(changed));
     endCycle();
     m_cycleNoneOnline.reset();
+    m_cycleStates.clear();
     m_extrlExchangeFinished = false;
     for (auto &[mode, first] : m_modeFirstConnect)
         first = false;
@@ -619,7 +621,7 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     // Sources with -1 are the terminal's primary video, resolved once.
     for (RTermSrcId &t : terms) {
         if (t.srcId() == RTermSrcId::kAnySource)
-            t.setSrcId(c->termState(t.terId()).selectPrimryVideoId());
+            t.setSrcId(cycleTermState(c, t.terId()).selectPrimryVideoId());
     }
     const std::vector<RRtcModeRectSelect> rects = c->selectShowModeRectsOrdered();
     const slothjson::RSelectVideoOptions_t options = c->selectSelectVideoOptions();
@@ -700,7 +702,7 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
             online(bean.termId())) {
             RTermSrcId fixed = bean.termId();
             if (fixed.srcId() == RTermSrcId::kAnySource)
-                fixed.setSrcId(c->termState(fixed.terId()).selectPrimryVideoId());
+                fixed.setSrcId(cycleTermState(c, fixed.terId()).selectPrimryVideoId());
             take(i, fixed);
         }
     }
@@ -709,13 +711,13 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     // one, else the first free rectangle.
     std::list<std::pair<RTermSrcId, int>> special;
     // Content shows while its sharer is in the conference.
-    if (sharer != 0 && !c->isProjector() && c->termState(sharer).isOnline())
+    if (sharer != 0 && !c->isProjector() && cycleTermState(c, sharer).isOnline())
         special.emplace_back(RTermSrcId(sharer, kShare, 0), 0);
     for (const RTermSrcId &l : m_lockTermIds)
         if (online(l))
             special.emplace_back(l, 2);
     if (m_speakerId.terId() != 0 && online(m_speakerId) &&
-        c->termState(m_speakerId.terId()).specialType() != 1)
+        cycleTermState(c, m_speakerId.terId()).specialType() != 1)
         special.emplace_back(m_speakerId, 1);
     if (own.terId() != 0 && online(own))
         special.emplace_back(own, 3);
@@ -746,8 +748,8 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     // Terminals without an open video wait outside where the conference
     // (or the local layout) filters them.
     if (cycleFiltersNoVideo())
-        candidates.remove_if([&](const RTermSrcId &t) {
-            return !isContent(t) && c->termState(t.terId()).videoState(t.srcId()) != Zq::Open;
+        candidates.remove_if([&](const RTermSrcId &t) ZQ_REQUIRES(m_lock) {
+            return !isContent(t) && cycleTermState(c, t.terId()).videoState(t.srcId()) != Zq::Open;
         });
     handleReplayDelay(terms, rects, bound, binding, options);
     cycleWaitTerminals(candidates);
@@ -785,7 +787,7 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         RRtcRectSelectBean bean = sel.rectSelectBean();
         RTermSrcId source = binding[i];
         if (source.terId() != 0) {
-            const Zq::RRazUvodaItemState state = c->termState(source.terId());
+            const Zq::RRazUvodaItemState &state = cycleTermState(c, source.terId());
             source.setSuid(state.suid());
             source.setName(state.nickName());
         }
@@ -894,7 +896,7 @@ void RSelectVideoThread::handleReplayDelay(const std::list<RTermSrcId> &terms,
         const int oldClass = c->maxSee(m_oldSpeakerId).videoParam().video_type;
         const int relay = getNeedDelayVideo(options.relayvideoreachbase);
         const int need = getNeedDelayVideo(options.needdelayvideobase);
-        if (c->termState(n.terId()).videoState(n.srcId()) == Zq::Open && mayDelaySpeaker(n)) {
+        if (cycleTermState(c, n.terId()).videoState(n.srcId()) == Zq::Open && mayDelaySpeaker(n)) {
             delay =
                 m_speakDelay || (k >= need && newClass < relay && newClass < k && oldClass >= need);
         }
@@ -1374,7 +1376,7 @@ void RSelectVideoThread::updateSelectRequest()
         RTermSrcId t = b.termId();
         if (t.terId() == 0 || b.mode() == 6 || b.mode() == 7)
             continue;
-        const Zq::RRazUvodaItemState state = c->termState(t.terId());
+        const Zq::RRazUvodaItemState &state = cycleTermState(c, t.terId());
         if (t.srcId() == RTermSrcId::kAnySource)
             t.setSrcId(state.selectPrimryVideoId());
         VimoroRtc::RequestVideoParam p = r.toRequestVideoParam(state);
@@ -1426,7 +1428,7 @@ void RSelectVideoThread::updateSelectRequest()
         for (auto &[t, bean] : inner) {
             if (t == m_oldSpeakerId)
                 bean.setVideoParam(
-                    makeSelectVideoParame(t, bean, c->termState(t.terId()), m_maxSelectLevel));
+                    makeSelectVideoParame(t, bean, cycleTermState(c, t.terId()), m_maxSelectLevel));
             if (bean.videoParam().video_type == 0) {
                 c->nosee(mode, t);
             } else if (!fourK || modeFinished(mode)) {
@@ -1472,7 +1474,7 @@ void RSelectVideoThread::updateSdkSelect()
             continue;
         }
         VimoroRtc::RequestVideoParam p = makeSelectVideoParame(
-            t, RRazUvodaSelectBean(), c->termState(t.terId()), m_maxSelectLevel);
+            t, RRazUvodaSelectBean(), cycleTermState(c, t.terId()), m_maxSelectLevel);
         if (isContent(t) && m_oldProjectId > 0 && m_oldProjectId != projector) {
             contentChanged = true;
             appendSelectParam(p, m_selectParams);
@@ -1543,6 +1545,15 @@ void RSelectVideoThread::updateSdkSelect()
         m_localSelectParam = *d;
         m_localSelectParam2 = *r;
     }
+}
+
+const Zq::RRazUvodaItemState &RSelectVideoThread::cycleTermState(RRazUvodaCache *c,
+                                                                 std::uint32_t terId)
+{
+    auto it = m_cycleStates.find(terId);
+    if (it == m_cycleStates.end())
+        it = m_cycleStates.emplace(terId, c->termState(terId)).first;
+    return it->second;
 }
 
 bool RSelectVideoThread::noneOnline(RRazUvodaCache *c)
@@ -2192,11 +2203,9 @@ std::optional<Beans> RSelectVideoThread::optimizeBindResult_V2(const Beans &newB
         result.push_back(moved);
         work.erase(a);
     }
-    for (const RRtcModeRectSelect &r : result)
-        eraseFirst(rest, [&](const RRtcModeRectSelect &e) { return sameTerminal(e, r); });
+    eraseFirstOfEach(rest, result, sameTerminal);
     work = newBeans;
-    for (const RRtcModeRectSelect &r : result)
-        eraseFirst(work, [&](const RRtcModeRectSelect &e) { return sameRect(e, r); });
+    eraseFirstOfEach(work, result, sameRect);
     // Terminals not moved keep the rectangle the new cycle gave them.
     for (auto t = rest.begin(); t != rest.end();) {
         rtraceLog(3, "RSelectVideoThread::optimizeBindResult_3::rectId:{0}, termId:{1}",
@@ -2314,14 +2323,11 @@ std::optional<Beans> RSelectVideoThread::optimizeBindResult_V4(Beans &newBeans,
         if (termOf(*o).terId() != 0)
             result.push_back(*o);
     }
-    for (const RRtcModeRectSelect &r : result)
-        eraseFirst(rest, [&](const RRtcModeRectSelect &e) { return sameTerminal(e, r); });
+    eraseFirstOfEach(rest, result, sameTerminal);
     work = fresh;
     Beans prevBind = oldBeans;
-    for (const RRtcModeRectSelect &r : result) {
-        eraseFirst(work, [&](const RRtcModeRectSelect &e) { return sameRect(e, r); });
-        eraseFirst(prevBind, [&](const RRtcModeRectSelect &e) { return sameRect(e, r); });
-    }
+    eraseFirstOfEach(work, result, sameRect);
+    eraseFirstOfEach(prevBind, result, sameRect);
     sortByModeAndRect(work);
     sortByModeAndRect(rest);
     // Previous bindings whose terminal and rectangle are both still free.

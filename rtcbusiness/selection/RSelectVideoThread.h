@@ -36,6 +36,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace ZQ {
@@ -552,6 +553,10 @@ private:
     void updateSelectRequest() ZQ_REQUIRES(m_lock);
     void updateSdkSelect() ZQ_REQUIRES(m_lock);
     bool selectVideoSdk(Requests requests) ZQ_REQUIRES(m_lock);
+    // A terminal's state as this cycle first read it: the steps of one
+    // cycle ask for the same terminals again and again.
+    const Zq::RRazUvodaItemState &cycleTermState(RRazUvodaCache *c, std::uint32_t terId)
+        ZQ_REQUIRES(m_lock);
     // Nobody is online: as this cycle's binding read it, else read now.
     bool noneOnline(RRazUvodaCache *c) ZQ_REQUIRES(m_lock);
     void sendLayoutMessage(bool force = false) ZQ_REQUIRES(m_lock);
@@ -648,6 +653,8 @@ private:
     // Whether the online list the binding of the running cycle read was
     // empty; unset outside a cycle.
     std::optional<bool> m_cycleNoneOnline ZQ_GUARDED_BY(m_lock);
+    // The terminal states the running cycle read (cycleTermState).
+    std::unordered_map<std::uint32_t, Zq::RRazUvodaItemState> m_cycleStates ZQ_GUARDED_BY(m_lock);
     int m_maxSelectLevel ZQ_GUARDED_BY(m_lock) = 14;
     bool m_firstRound ZQ_GUARDED_BY(m_lock) = true;
     int m_placeHolderState ZQ_GUARDED_BY(m_lock) = 0;
