@@ -1885,7 +1885,9 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
     // filter: the nickname layout's filter passes few.
     std::optional<std::list<RRenderRect>> renderRectList;
     std::optional<RRtcModeRenderBean> renderBinding;
-    for (const RRtcRectSelectBean &bean : m_layout->findselectRectMode(modeId)) {
+    const auto beans = m_layout->findselectRectMode(modeId);
+    out.rects.reserve(beans.size());
+    for (const RRtcRectSelectBean &bean : beans) {
         if (!passesFilter(filter, bean.mode()))
             continue;
         if (!renderRectList) {
@@ -1980,7 +1982,7 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
             break;
         }
         if (take)
-            out.rects.push_back(rect);
+            out.rects.push_back(std::move(rect));
     }
     return true;
 }

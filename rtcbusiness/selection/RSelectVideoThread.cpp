@@ -433,6 +433,7 @@ void RSelectVideoThread::reset()
 {
     m_mode_rect_select_beans.clear();
     m_mode_render_beans.clear();
+    m_renderBeanRects.reset();
     RRazUvodaCache *c = cache();
     if (!(c && c->isChairMode() && !c->isChangedPollList()))
         m_pollTermIds.clear();
@@ -1210,7 +1211,16 @@ void RSelectVideoThread::createBindResult()
     // Two rectangles of one geometry gain nothing from the swap.
     if (!swapsEqualRects() && oldRect && newRect && *oldRect == *newRect)
         exchange = false;
-    std::map<Zq::eRtcMode, RRtcModeRenderBean> beans;
+    // Beans of the rectangles the last ones were made of take the new
+    // bindings in place: every rectangle is written again, none is left
+    // over, and no map is built anew.
+    std::vector<std::pair<Zq::eRtcMode, int>> rects;
+    rects.reserve(m_mode_rect_select_beans.size());
+    for (const RRtcModeRectSelect &e : m_mode_rect_select_beans)
+        rects.emplace_back(e.mode(), e.rectSelectBean().rectId());
+    const bool inPlace = m_renderBeanRects && *m_renderBeanRects == rects;
+    std::map<Zq::eRtcMode, RRtcModeRenderBean> fresh;
+    std::map<Zq::eRtcMode, RRtcModeRenderBean> &beans = inPlace ? m_mode_render_beans : fresh;
     for (const RRtcModeRectSelect &e : m_mode_rect_select_beans) {
         auto it = beans.find(e.mode());
         if (it == beans.end())
@@ -1223,7 +1233,10 @@ void RSelectVideoThread::createBindResult()
             source = m_speakerId;
         it->second.insert(b.rectId(), source, b.mode());
     }
-    m_mode_render_beans = std::move(beans);
+    if (!inPlace) {
+        m_mode_render_beans = std::move(fresh);
+        m_renderBeanRects = std::move(rects);
+    }
 }
 
 void RSelectVideoThread::updateBindToCache()

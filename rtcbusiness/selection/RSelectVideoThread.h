@@ -615,6 +615,9 @@ private:
     std::vector<RRtcModeRectSelect> m_mode_rect_select_beans ZQ_GUARDED_BY(m_lock);
     std::vector<RRtcModeRectSelect> m_replaceRectSelectBeans ZQ_GUARDED_BY(m_lock);
     std::map<Zq::eRtcMode, RRtcModeRenderBean> m_mode_render_beans ZQ_GUARDED_BY(m_lock);
+    // The (mode, rectangle) list the render beans were last made of.
+    std::optional<std::vector<std::pair<Zq::eRtcMode, int>>>
+        m_renderBeanRects ZQ_GUARDED_BY(m_lock);
     VimoroRtc::RequestVideoParam m_localSelectParam ZQ_GUARDED_BY(m_lock);
     VimoroRtc::RequestVideoParam m_localSelectParam2 ZQ_GUARDED_BY(m_lock);
     Requests m_selectParams ZQ_GUARDED_BY(m_lock);
