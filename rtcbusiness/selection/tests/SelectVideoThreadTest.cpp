@@ -1009,6 +1009,44 @@ TEST_F(SelectionTest, VersionPicksTheThread)
     EXPECT_EQ(cache.maxSelectLimit(), 12);
 }
 
+// The render beans follow the rectangles: a steady cycle keeps them, a
+// smaller layout leaves none of the rectangles that went, a larger one gets
+// the new ones, in both the plain and the remembering binding.
+TEST_F(SelectionTest, RenderBeansFollowTheShownRectangles)
+{
+    addTerm(2);
+    addTerm(3);
+    for (const int remember : {0, 1}) {
+        SCOPED_TRACE(remember);
+        slothjson::RSelectVideoOptions_t options = cache.selectSelectVideoOptions();
+        options.rrectbindfuncversion = remember;
+        cache.setSelectVideoOptions(options);
+        layout(grid(3));
+        make();
+        const auto rendered = [&] {
+            std::map<int, uint32_t> out;
+            for (const auto &[rect, source] :
+                 thread->renderBeans().at(kMode).selectRectId2TerIdMap())
+                out[rect] = source.terId();
+            return out;
+        };
+        const std::map<int, uint32_t> three{{0, kOwn}, {1, 2}, {2, 3}};
+        for (const auto &[rects, expected] : std::vector<std::pair<int, std::map<int, uint32_t>>>{
+                 {3, three},
+                 {3, three},
+                 {2, {{0, kOwn}, {1, 2}}},
+                 {4, {{0, kOwn}, {1, 2}, {2, 3}, {3, 0}}},
+             }) {
+            layout(grid(rects));
+            clock.advance(200);
+            thread->runPass();
+            EXPECT_EQ(rendered(), expected) << rects << " rectangles";
+            EXPECT_EQ(shown(), expected) << rects << " rectangles";
+        }
+        thread.reset();
+    }
+}
+
 // The version-4 thread binds like version 1 and subscribes each peer's
 // stream by suid in the profile of its class (no list request), leaves at
 // once on stop with one closing list (once: the next pass does not leave
