@@ -913,15 +913,16 @@ void RSelectVideoThread::handleReplayDelay(const std::list<RTermSrcId> &terms,
 
 void RSelectVideoThread::handleWaitTerminals(const std::list<RTermSrcId> &candidates)
 {
-    std::list<RTermSrcId> terms = candidates;
-    terms.remove_if([](const RTermSrcId &t) { return t.terId() == 0 && t.srcId() == 0; });
-    if (terms.empty()) {
+    // Entries of terminal 0, source 0 stand for nobody.
+    const auto somebody = [](const RTermSrcId &t) { return !(t.terId() == 0 && t.srcId() == 0); };
+    const RTermListIndex candidate(candidates, somebody);
+    if (candidate.empty()) {
         m_pollTermIds.clear();
         return;
     }
     RTermListIndex waiting(m_pollTermIds);
-    for (const RTermSrcId &t : terms) {
-        if (!waiting.contains(t)) {
+    for (const RTermSrcId &t : candidates) {
+        if (somebody(t) && !waiting.contains(t)) {
             m_pollTermIds.push_back(t);
             waiting.add(t);
         }
@@ -934,10 +935,10 @@ void RSelectVideoThread::handleWaitTerminals(const std::list<RTermSrcId> &candid
         if (n != m_pollTermIds.end())
             *n = m_oldSpeakerId;
     }
-    const RTermListIndex candidate(terms);
     m_pollTermIds.remove_if([&](const RTermSrcId &w) { return !candidate.contains(w); });
+    // The old speaker (never terminal 0) is among the candidates.
     if (m_oldSpeakerId != m_speakerId && m_oldSpeakerId.terId() != 0 &&
-        std::find(terms.begin(), terms.end(), m_oldSpeakerId) != terms.end() &&
+        std::find(candidates.begin(), candidates.end(), m_oldSpeakerId) != candidates.end() &&
         std::find(m_pollTermIds.begin(), m_pollTermIds.end(), m_oldSpeakerId) ==
             m_pollTermIds.end())
         m_pollTermIds.push_back(m_oldSpeakerId);

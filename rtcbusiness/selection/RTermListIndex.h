@@ -18,13 +18,21 @@ class RTermListIndex
 {
 public:
     RTermListIndex() = default;
-    template <typename List> explicit RTermListIndex(const List &list)
+    template <typename List>
+    explicit RTermListIndex(const List &list)
+        : RTermListIndex(list, [](const RTermSrcId &) { return true; })
+    {}
+    // The entries of `list` that `keep` picks.
+    template <typename List, typename Keep> RTermListIndex(const List &list, Keep keep)
     {
         m_entries.reserve(list.size());
         for (const RTermSrcId &e : list)
-            m_entries.emplace_back(e.terId(), e.srcId());
+            if (keep(e))
+                m_entries.emplace_back(e.terId(), e.srcId());
         std::sort(m_entries.begin(), m_entries.end());
     }
+
+    bool empty() const { return m_entries.empty(); }
 
     void add(const RTermSrcId &e)
     {
