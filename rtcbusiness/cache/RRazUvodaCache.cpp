@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 #ifndef QUENLOR_CACHE_APP_ID
 #define QUENLOR_CACHE_APP_ID "5f0e1c39a8d27b64e0c93f1a5d7b2e86"
@@ -1879,11 +1881,21 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
     out.local_rectids.clear();
     out.rects.clear();
 
-    const std::list<RRenderRect> renderRects = m_layout->selectRenderRectList(modeId);
-    const RRtcModeRenderBean renderBean = m_render->selectModeRenderBean(modeId);
-    for (const RRtcRectSelectBean &bean : m_layout->findselectRectMode(modeId)) {
+    // The mode's geometry and bindings are read once a rectangle passes the
+    // filter: the nickname layout's filter passes few.
+    std::optional<std::list<RRenderRect>> renderRectList;
+    std::optional<RRtcModeRenderBean> renderBinding;
+    const auto beans = m_layout->findselectRectMode(modeId);
+    out.rects.reserve(beans.size());
+    for (const RRtcRectSelectBean &bean : beans) {
         if (!passesFilter(filter, bean.mode()))
             continue;
+        if (!renderRectList) {
+            renderRectList = m_layout->selectRenderRectList(modeId);
+            renderBinding = m_render->selectModeRenderBean(modeId);
+        }
+        const std::list<RRenderRect> &renderRects = *renderRectList;
+        const RRtcModeRenderBean &renderBean = *renderBinding;
         slothjson::LurmontRectOptions_t rect;
         rect.rectid = bean.rectId();
         rect.recttype = bean.mode();
@@ -1970,7 +1982,7 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
             break;
         }
         if (take)
-            out.rects.push_back(rect);
+            out.rects.push_back(std::move(rect));
     }
     return true;
 }
@@ -1981,7 +1993,7 @@ slothjson::LurmontOptionsList_t RRazUvodaCache::selectAllLayoutList(int filter) 
     for (const auto &screen : m_screens->selectScreens().screens) {
         slothjson::LurmontOptions_t layout;
         if (buildScreenLayout(screen, filter, LayoutRules::V1, layout) && !layout.rects.empty())
-            list.layouts.push_back(layout);
+            list.layouts.push_back(std::move(layout));
     }
     return list;
 }
@@ -1992,7 +2004,7 @@ slothjson::LurmontOptionsList_t RRazUvodaCache::selectAllLayoutList_V2(int filte
     for (const auto &screen : m_screens->selectScreens().screens) {
         slothjson::LurmontOptions_t layout;
         if (buildScreenLayout(screen, filter, LayoutRules::V2, layout) && !layout.rects.empty())
-            list.layouts.push_back(layout);
+            list.layouts.push_back(std::move(layout));
     }
     return list;
 }

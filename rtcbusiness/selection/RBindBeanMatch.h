@@ -8,6 +8,7 @@
 #include "rtcbusiness/layout/RRtcModeRectSelect.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 #include <vector>
 
@@ -89,33 +90,77 @@ template <typename Pred> bool eraseFirst(Beans &list, Pred pred)
     list.erase(it);
     return true;
 }
+// Entries move through the lists below by copy assignment, which keeps the
+// target's select-video-type flag: an entry erased in place lets the later
+// ones slide down, each taking the flag of the place it lands on. The helpers
+// do one pass instead of one slide per erased entry, and give every entry the
+// flag it would have had.
+
+// Drops the entries marked in `gone`, the others sliding down in order.
+inline void compact(Beans &list, const std::vector<bool> &gone)
+{
+    std::size_t to = 0;
+    for (std::size_t from = 0; from < list.size(); ++from) {
+        if (gone[from])
+            continue;
+        if (to != from)
+            list[to] = list[from];
+        ++to;
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(to), list.end());
+}
+// Moves the entries of `work` that `pred` picks into `result`, in order.
+template <typename Pred> void moveMatching(Beans &work, Beans &result, Pred pred)
+{
+    std::size_t to = 0;
+    for (std::size_t from = 0; from < work.size(); ++from) {
+        if (pred(work[from])) {
+            // Erased in place it would stand where the kept ones end.
+            result.push_back(work[to]);
+            if (to != from)
+                result.back() = work[from];
+            continue;
+        }
+        if (to != from)
+            work[to] = work[from];
+        ++to;
+    }
+    work.erase(work.begin() + static_cast<std::ptrdiff_t>(to), work.end());
+}
+// For each entry of `refs` in order, erases the first entry of `list` that
+// `pred(entry, ref)` picks, as eraseFirst once per ref does.
+template <typename Pred> void eraseFirstOfEach(Beans &list, const Beans &refs, Pred pred)
+{
+    std::vector<bool> gone(list.size(), false);
+    bool any = false;
+    for (const RRtcModeRectSelect &ref : refs) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!gone[i] && pred(list[i], ref)) {
+                gone[i] = true;
+                any = true;
+                break;
+            }
+        }
+    }
+    if (any)
+        compact(list, gone);
+}
 // Moves the entries whose rect state is one of `states` out of `work` into
 // `result`, in order.
 inline void takeStates(Beans &work, Beans &result, std::initializer_list<int> states)
 {
-    for (auto it = work.begin(); it != work.end();) {
-        if (std::find(states.begin(), states.end(), stateOf(*it)) != states.end()) {
-            result.push_back(*it);
-            it = work.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    moveMatching(work, result, [&](const RRtcModeRectSelect &e) {
+        return std::find(states.begin(), states.end(), stateOf(e)) != states.end();
+    });
 }
 // Moves the entries that `old` binds the same way out of `work` into
 // `result`, in order.
 inline void takeUnchanged(Beans &work, const Beans &old, Beans &result)
 {
-    for (auto it = work.begin(); it != work.end();) {
-        const RRtcModeRectSelect &w = *it;
-        if (std::any_of(old.begin(), old.end(),
-                        [&](const RRtcModeRectSelect &o) { return sameBinding(o, w); })) {
-            result.push_back(*it);
-            it = work.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    moveMatching(work, result, [&](const RRtcModeRectSelect &w) {
+        return std::any_of(old.begin(), old.end(),
+                           [&](const RRtcModeRectSelect &o) { return sameBinding(o, w); });
+    });
 }
 // Display mode descending, rect id ascending; equal entries keep their
 // order.

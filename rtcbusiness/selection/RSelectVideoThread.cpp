@@ -12,6 +12,7 @@
 #include "rtcbusiness/room/IZentrolConference.h"
 #include "rtcbusiness/room/ZQSdk.h"
 #include "rtcbusiness/selection/RBindBeanMatch.h"
+#include "rtcbusiness/selection/RTermListIndex.h"
 
 #include <algorithm>
 #include <chrono>
@@ -381,12 +382,17 @@ void RSelectVideoThread::runCycle()
     if (speakerChange)
         speakerChanged(m_oldSpeakerId);
     m_placeHolderState = cyclePlaceHolder();
+    m_cycleNoneOnline.reset();
+    m_cycleStates.clear();
     const std::vector<RRtcModeRectSelect> old = m_mode_rect_select_beans;
-    updateModeRects();
+    // With the selection memory the render beans are made once, from its
+    // result.
+    const bool remembers = c->selectSelectVideoOptions().rrectbindfuncversion == 1;
+    updateModeRects(!remembers);
     updateSelectRequest();
     updateSdkSelect();
     // The selection memory: terminals go back to the rectangles they held.
-    if (c->selectSelectVideoOptions().rrectbindfuncversion == 1) {
+    if (remembers) {
         Beans current = m_mode_rect_select_beans;
         const std::optional<Beans> optimised = optimiseCycle(current, old);
         m_mode_rect_select_beans = optimised ? *optimised : current;
@@ -403,6 +409,8 @@ void RSelectVideoThread::runCycle()
         updateBindToCache();
     sendLayoutMessage(cycleForcesPush(changed));
     endCycle();
+    m_cycleNoneOnline.reset();
+    m_cycleStates.clear();
     m_extrlExchangeFinished = false;
     for (auto &[mode, first] : m_modeFirstConnect)
         first = false;
@@ -425,6 +433,7 @@ void RSelectVideoThread::reset()
 {
     m_mode_rect_select_beans.clear();
     m_mode_render_beans.clear();
+    m_renderBeanRects.reset();
     RRazUvodaCache *c = cache();
     if (!(c && c->isChairMode() && !c->isChangedPollList()))
         m_pollTermIds.clear();
@@ -437,8 +446,8 @@ void RSelectVideoThread::clear()
     m_selectParams.clear();
     m_subscribedSuids.clear();
     m_localVideoTypes.clear();
-    m_lastLayoutMessage.clear();
-    m_lastNicknameMessage.clear();
+    m_lastLayoutList = slothjson::LurmontOptionsList_t();
+    m_lastNickname.reset();
     m_layoutSent = false;
     m_lockTermIds.clear();
     m_fixedTermIds.clear();
@@ -596,7 +605,7 @@ bool RSelectVideoThread::isInTermList(const RTermSrcId &id, const std::list<RTer
     return false;
 }
 
-void RSelectVideoThread::updateModeRects()
+void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
 {
     RRazUvodaCache *c = cache();
     if (!c)
@@ -604,13 +613,16 @@ void RSelectVideoThread::updateModeRects()
     rtraceLog(1, "rselectvideothread function-- {0} start",
               "Zq::RRtc::RSelectVideoThread::updateModeRects");
     std::list<RTermSrcId> terms = c->layoutOnlineTermSrcs_ordered();
+    // The engine requests of this cycle ask again only whether anybody is
+    // online: the list is read once per cycle.
+    m_cycleNoneOnline = terms.empty();
     terms.remove_if([](const RTermSrcId &t) { return t.terId() == 0 && t.srcId() == 0; });
     if (terms.empty())
         return;
     // Sources with -1 are the terminal's primary video, resolved once.
     for (RTermSrcId &t : terms) {
         if (t.srcId() == RTermSrcId::kAnySource)
-            t.setSrcId(c->termState(t.terId()).selectPrimryVideoId());
+            t.setSrcId(cycleTermState(c, t.terId()).selectPrimryVideoId());
     }
     const std::vector<RRtcModeRectSelect> rects = c->selectShowModeRectsOrdered();
     const slothjson::RSelectVideoOptions_t options = c->selectSelectVideoOptions();
@@ -651,10 +663,14 @@ void RSelectVideoThread::updateModeRects()
                 return true;
         return false;
     };
+    // The candidates matter until the waiting terminals are chosen from
+    // them.
+    bool waitingChosen = false;
     const auto take = [&](std::size_t i, const RTermSrcId &source) {
         bound[i] = true;
         binding[i] = source;
-        candidates.remove(source);
+        if (!waitingChosen)
+            candidates.remove(source);
     };
     const auto online = [&](const RTermSrcId &s) { return isInTermList(s, terms); };
 
@@ -687,7 +703,7 @@ void RSelectVideoThread::updateModeRects()
             online(bean.termId())) {
             RTermSrcId fixed = bean.termId();
             if (fixed.srcId() == RTermSrcId::kAnySource)
-                fixed.setSrcId(c->termState(fixed.terId()).selectPrimryVideoId());
+                fixed.setSrcId(cycleTermState(c, fixed.terId()).selectPrimryVideoId());
             take(i, fixed);
         }
     }
@@ -696,13 +712,13 @@ void RSelectVideoThread::updateModeRects()
     // one, else the first free rectangle.
     std::list<std::pair<RTermSrcId, int>> special;
     // Content shows while its sharer is in the conference.
-    if (sharer != 0 && !c->isProjector() && c->termState(sharer).isOnline())
+    if (sharer != 0 && !c->isProjector() && cycleTermState(c, sharer).isOnline())
         special.emplace_back(RTermSrcId(sharer, kShare, 0), 0);
     for (const RTermSrcId &l : m_lockTermIds)
         if (online(l))
             special.emplace_back(l, 2);
     if (m_speakerId.terId() != 0 && online(m_speakerId) &&
-        c->termState(m_speakerId.terId()).specialType() != 1)
+        cycleTermState(c, m_speakerId.terId()).specialType() != 1)
         special.emplace_back(m_speakerId, 1);
     if (own.terId() != 0 && online(own))
         special.emplace_back(own, 3);
@@ -733,11 +749,12 @@ void RSelectVideoThread::updateModeRects()
     // Terminals without an open video wait outside where the conference
     // (or the local layout) filters them.
     if (cycleFiltersNoVideo())
-        candidates.remove_if([&](const RTermSrcId &t) {
-            return !isContent(t) && c->termState(t.terId()).videoState(t.srcId()) != Zq::Open;
+        candidates.remove_if([&](const RTermSrcId &t) ZQ_REQUIRES(m_lock) {
+            return !isContent(t) && cycleTermState(c, t.terId()).videoState(t.srcId()) != Zq::Open;
         });
     handleReplayDelay(terms, rects, bound, binding, options);
     cycleWaitTerminals(candidates);
+    waitingChosen = true;
 
     // Rotating rectangles keep the terminal they showed while it is still
     // waiting, so a join or a leave does not reshuffle the others.
@@ -771,7 +788,7 @@ void RSelectVideoThread::updateModeRects()
         RRtcRectSelectBean bean = sel.rectSelectBean();
         RTermSrcId source = binding[i];
         if (source.terId() != 0) {
-            const Zq::RRazUvodaItemState state = c->termState(source.terId());
+            const Zq::RRazUvodaItemState &state = cycleTermState(c, source.terId());
             source.setSuid(state.suid());
             source.setName(state.nickName());
         }
@@ -781,7 +798,8 @@ void RSelectVideoThread::updateModeRects()
     }
     cyclePolling(waiting, options);
     handleSpeaker(options);
-    createBindResult();
+    if (makeRenderBeans)
+        createBindResult();
     m_firstRound = false;
     rtraceLog(1, "rselectvideothread function-- {0} end",
               "Zq::RRtc::RSelectVideoThread::updateModeRects");
@@ -879,7 +897,7 @@ void RSelectVideoThread::handleReplayDelay(const std::list<RTermSrcId> &terms,
         const int oldClass = c->maxSee(m_oldSpeakerId).videoParam().video_type;
         const int relay = getNeedDelayVideo(options.relayvideoreachbase);
         const int need = getNeedDelayVideo(options.needdelayvideobase);
-        if (c->termState(n.terId()).videoState(n.srcId()) == Zq::Open && mayDelaySpeaker(n)) {
+        if (cycleTermState(c, n.terId()).videoState(n.srcId()) == Zq::Open && mayDelaySpeaker(n)) {
             delay =
                 m_speakDelay || (k >= need && newClass < relay && newClass < k && oldClass >= need);
         }
@@ -895,15 +913,20 @@ void RSelectVideoThread::handleReplayDelay(const std::list<RTermSrcId> &terms,
 
 void RSelectVideoThread::handleWaitTerminals(const std::list<RTermSrcId> &candidates)
 {
-    std::list<RTermSrcId> terms = candidates;
-    terms.remove_if([](const RTermSrcId &t) { return t.terId() == 0 && t.srcId() == 0; });
-    if (terms.empty()) {
+    // Entries of terminal 0, source 0 stand for nobody.
+    const auto somebody = [](const RTermSrcId &t) { return !(t.terId() == 0 && t.srcId() == 0); };
+    const RTermListIndex candidate(candidates, somebody);
+    if (candidate.empty()) {
         m_pollTermIds.clear();
         return;
     }
-    for (const RTermSrcId &t : terms)
-        if (!isInTermList(t, m_pollTermIds))
+    RTermListIndex waiting(m_pollTermIds);
+    for (const RTermSrcId &t : candidates) {
+        if (somebody(t) && !waiting.contains(t)) {
             m_pollTermIds.push_back(t);
+            waiting.add(t);
+        }
+    }
     if (m_replayWait) {
         auto o = std::find(m_pollTermIds.begin(), m_pollTermIds.end(), m_oldSpeakerId);
         auto n = std::find(m_pollTermIds.begin(), m_pollTermIds.end(), m_speakerId);
@@ -912,9 +935,10 @@ void RSelectVideoThread::handleWaitTerminals(const std::list<RTermSrcId> &candid
         if (n != m_pollTermIds.end())
             *n = m_oldSpeakerId;
     }
-    m_pollTermIds.remove_if([&](const RTermSrcId &w) { return !isInTermList(w, terms); });
+    m_pollTermIds.remove_if([&](const RTermSrcId &w) { return !candidate.contains(w); });
+    // The old speaker (never terminal 0) is among the candidates.
     if (m_oldSpeakerId != m_speakerId && m_oldSpeakerId.terId() != 0 &&
-        std::find(terms.begin(), terms.end(), m_oldSpeakerId) != terms.end() &&
+        std::find(candidates.begin(), candidates.end(), m_oldSpeakerId) != candidates.end() &&
         std::find(m_pollTermIds.begin(), m_pollTermIds.end(), m_oldSpeakerId) ==
             m_pollTermIds.end())
         m_pollTermIds.push_back(m_oldSpeakerId);
@@ -938,16 +962,21 @@ void RSelectVideoThread::syncWaitTerminals(const std::list<RTermSrcId> &candidat
                                            const std::list<RTermSrcId> &autos,
                                            std::list<RTermSrcId> wait, const RTermSrcId &content)
 {
-    wait.remove_if([&](const RTermSrcId &w) { return !isInTermList(w, candidates); });
-    for (const RTermSrcId &t : candidates)
-        if (isInTermListTakeShare(t, autos) && !isInTermList(t, wait))
+    const RTermListIndex candidate(candidates);
+    wait.remove_if([&](const RTermSrcId &w) { return !candidate.contains(w); });
+    RTermListIndex waiting(wait);
+    for (const RTermSrcId &t : candidates) {
+        if (isInTermListTakeShare(t, autos) && !waiting.contains(t)) {
             wait.push_front(t);
-    m_pollTermIds = wait;
+            waiting.add(t);
+        }
+    }
+    m_pollTermIds = std::move(wait);
     if (content.terId() != 0 &&
         std::find(candidates.begin(), candidates.end(), content) != candidates.end() &&
-        !isInTermList(content, m_pollTermIds))
+        !waiting.contains(content))
         m_pollTermIds.push_back(content);
-    m_pollTermIds.remove_if([&](const RTermSrcId &w) { return !isInTermList(w, candidates); });
+    m_pollTermIds.remove_if([&](const RTermSrcId &w) { return !candidate.contains(w); });
 }
 
 void RSelectVideoThread::replaceWaitTerminal(const RTermSrcId &oldId, const RTermSrcId &newId)
@@ -1183,7 +1212,16 @@ void RSelectVideoThread::createBindResult()
     // Two rectangles of one geometry gain nothing from the swap.
     if (!swapsEqualRects() && oldRect && newRect && *oldRect == *newRect)
         exchange = false;
-    std::map<Zq::eRtcMode, RRtcModeRenderBean> beans;
+    // Beans of the rectangles the last ones were made of take the new
+    // bindings in place: every rectangle is written again, none is left
+    // over, and no map is built anew.
+    std::vector<std::pair<Zq::eRtcMode, int>> rects;
+    rects.reserve(m_mode_rect_select_beans.size());
+    for (const RRtcModeRectSelect &e : m_mode_rect_select_beans)
+        rects.emplace_back(e.mode(), e.rectSelectBean().rectId());
+    const bool inPlace = m_renderBeanRects && *m_renderBeanRects == rects;
+    std::map<Zq::eRtcMode, RRtcModeRenderBean> fresh;
+    std::map<Zq::eRtcMode, RRtcModeRenderBean> &beans = inPlace ? m_mode_render_beans : fresh;
     for (const RRtcModeRectSelect &e : m_mode_rect_select_beans) {
         auto it = beans.find(e.mode());
         if (it == beans.end())
@@ -1196,7 +1234,10 @@ void RSelectVideoThread::createBindResult()
             source = m_speakerId;
         it->second.insert(b.rectId(), source, b.mode());
     }
-    m_mode_render_beans = std::move(beans);
+    if (!inPlace) {
+        m_mode_render_beans = std::move(fresh);
+        m_renderBeanRects = std::move(rects);
+    }
 }
 
 void RSelectVideoThread::updateBindToCache()
@@ -1349,7 +1390,7 @@ void RSelectVideoThread::updateSelectRequest()
         RTermSrcId t = b.termId();
         if (t.terId() == 0 || b.mode() == 6 || b.mode() == 7)
             continue;
-        const Zq::RRazUvodaItemState state = c->termState(t.terId());
+        const Zq::RRazUvodaItemState &state = cycleTermState(c, t.terId());
         if (t.srcId() == RTermSrcId::kAnySource)
             t.setSrcId(state.selectPrimryVideoId());
         VimoroRtc::RequestVideoParam p = r.toRequestVideoParam(state);
@@ -1401,7 +1442,7 @@ void RSelectVideoThread::updateSelectRequest()
         for (auto &[t, bean] : inner) {
             if (t == m_oldSpeakerId)
                 bean.setVideoParam(
-                    makeSelectVideoParame(t, bean, c->termState(t.terId()), m_maxSelectLevel));
+                    makeSelectVideoParame(t, bean, cycleTermState(c, t.terId()), m_maxSelectLevel));
             if (bean.videoParam().video_type == 0) {
                 c->nosee(mode, t);
             } else if (!fourK || modeFinished(mode)) {
@@ -1447,7 +1488,7 @@ void RSelectVideoThread::updateSdkSelect()
             continue;
         }
         VimoroRtc::RequestVideoParam p = makeSelectVideoParame(
-            t, RRazUvodaSelectBean(), c->termState(t.terId()), m_maxSelectLevel);
+            t, RRazUvodaSelectBean(), cycleTermState(c, t.terId()), m_maxSelectLevel);
         if (isContent(t) && m_oldProjectId > 0 && m_oldProjectId != projector) {
             contentChanged = true;
             appendSelectParam(p, m_selectParams);
@@ -1520,6 +1561,20 @@ void RSelectVideoThread::updateSdkSelect()
     }
 }
 
+const Zq::RRazUvodaItemState &RSelectVideoThread::cycleTermState(RRazUvodaCache *c,
+                                                                 std::uint32_t terId)
+{
+    auto it = m_cycleStates.find(terId);
+    if (it == m_cycleStates.end())
+        it = m_cycleStates.emplace(terId, c->termState(terId)).first;
+    return it->second;
+}
+
+bool RSelectVideoThread::noneOnline(RRazUvodaCache *c)
+{
+    return m_cycleNoneOnline ? *m_cycleNoneOnline : c->layoutOnlineTermSrcs_ordered().empty();
+}
+
 bool RSelectVideoThread::selectVideoSdk(Requests requests)
 {
     RRazUvodaCache *c = cache();
@@ -1527,7 +1582,7 @@ bool RSelectVideoThread::selectVideoSdk(Requests requests)
         return false;
     if (c->selectConfActivity() == 0)
         return false;
-    if (c->layoutOnlineTermSrcs_ordered().empty() || c->isSpecialType())
+    if (noneOnline(c) || c->isSpecialType())
         return false;
     const std::uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
@@ -1656,7 +1711,7 @@ bool RSelectVideoThread::selectVideoSdkV2(Requests requests, ZQ::IZentrolConfere
         return false;
     if (c->selectConfActivity() == 0)
         return false;
-    if (c->layoutOnlineTermSrcs_ordered().empty() || c->isSpecialType())
+    if (noneOnline(c) || c->isSpecialType())
         return false;
     const std::uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
@@ -1880,16 +1935,20 @@ void RSelectVideoThread::sendNicknameMessage(Zq::eRtcMode mode)
     RRazUvodaCache *c = cache();
     if (!c)
         return;
-    const slothjson::LurmontOptions_t layout = c->selectLayoutByModeId(mode, 2);
+    slothjson::LurmontOptions_t layout = c->selectLayoutByModeId(mode, 2);
     // A mode without rectangles names nobody.
     if (layout.rects.empty() || (nicknameNeedsStyle() && layout.layoutstyle != kNicknameStyle))
         return;
+    // The layout is compared as it stands; its text is written only for
+    // a push.
+    if (m_lastNickname && *m_lastNickname == layout)
+        return;
     std::string text;
     slothjson::dump_to_string(layout, text);
-    if (text.empty() || text == m_lastNicknameMessage)
+    if (text.empty())
         return;
-    queuePush(Push{Push::Nickname, text});
-    m_lastNicknameMessage = text;
+    queuePush(Push{Push::Nickname, std::move(text)});
+    m_lastNickname = std::move(layout);
 }
 
 void RSelectVideoThread::pushLayoutList(bool force)
@@ -1914,20 +1973,21 @@ void RSelectVideoThread::pushLayoutList(bool force)
     }
     if (list.layouts.empty() && !pushesEmptyLayouts())
         return;
-    std::string text;
-    if (!list.layouts.empty())
-        slothjson::dump_to_string(list, text);
     // One push per change: a layout the user interface already shows is
     // not sent again, unless this version honours a forced push (never on
-    // a 4K product).
+    // a 4K product). The lists are compared as they stand (their text
+    // differs exactly when they do); the text is written only for a push.
     const bool forced = force && honoursForcedPush() && !c->is4K();
-    if (m_layoutSent && text == m_lastLayoutMessage && !forced)
+    if (m_layoutSent && list == m_lastLayoutList && !forced)
         return;
-    if (!text.empty())
+    std::string text;
+    if (!list.layouts.empty()) {
+        slothjson::dump_to_string(list, text);
         rtraceLog(2, "selectVideoSdk::sendMessage:data:{0}", text);
+    }
     // Sent once the lock is released (deliverPushes), in this order.
-    queuePush(Push{Push::Layout, text});
-    m_lastLayoutMessage = text;
+    queuePush(Push{Push::Layout, std::move(text)});
+    m_lastLayoutList = std::move(list);
     m_layoutSent = true;
 }
 
@@ -2157,11 +2217,9 @@ std::optional<Beans> RSelectVideoThread::optimizeBindResult_V2(const Beans &newB
         result.push_back(moved);
         work.erase(a);
     }
-    for (const RRtcModeRectSelect &r : result)
-        eraseFirst(rest, [&](const RRtcModeRectSelect &e) { return sameTerminal(e, r); });
+    eraseFirstOfEach(rest, result, sameTerminal);
     work = newBeans;
-    for (const RRtcModeRectSelect &r : result)
-        eraseFirst(work, [&](const RRtcModeRectSelect &e) { return sameRect(e, r); });
+    eraseFirstOfEach(work, result, sameRect);
     // Terminals not moved keep the rectangle the new cycle gave them.
     for (auto t = rest.begin(); t != rest.end();) {
         rtraceLog(3, "RSelectVideoThread::optimizeBindResult_3::rectId:{0}, termId:{1}",
@@ -2279,14 +2337,11 @@ std::optional<Beans> RSelectVideoThread::optimizeBindResult_V4(Beans &newBeans,
         if (termOf(*o).terId() != 0)
             result.push_back(*o);
     }
-    for (const RRtcModeRectSelect &r : result)
-        eraseFirst(rest, [&](const RRtcModeRectSelect &e) { return sameTerminal(e, r); });
+    eraseFirstOfEach(rest, result, sameTerminal);
     work = fresh;
     Beans prevBind = oldBeans;
-    for (const RRtcModeRectSelect &r : result) {
-        eraseFirst(work, [&](const RRtcModeRectSelect &e) { return sameRect(e, r); });
-        eraseFirst(prevBind, [&](const RRtcModeRectSelect &e) { return sameRect(e, r); });
-    }
+    eraseFirstOfEach(work, result, sameRect);
+    eraseFirstOfEach(prevBind, result, sameRect);
     sortByModeAndRect(work);
     sortByModeAndRect(rest);
     // Previous bindings whose terminal and rectangle are both still free.

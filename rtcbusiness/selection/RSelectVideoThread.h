@@ -3,6 +3,7 @@
 #include "corvend_export.h"
 #include "engine/managers/ZQEngineRecords.h"
 #include "engine/managers/ZQMediaRecords.h"
+#include "messages/LurmontOptionsList_t.h"
 #include "messages/RSDKTransOptions_t.h"
 #include "messages/RScreens_t.h"
 #include "messages/RSelectStreams_t.h"
@@ -35,6 +36,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace ZQ {
@@ -413,7 +415,7 @@ protected:
     // The next layout list goes out even when it is unchanged.
     void forceNextLayout() ZQ_REQUIRES(m_lock)
     {
-        m_lastLayoutMessage.clear();
+        m_lastLayoutList = slothjson::LurmontOptionsList_t();
         m_layoutSent = false;
         m_sendMessageFlag = true;
     }
@@ -522,7 +524,9 @@ private:
     void reset() ZQ_REQUIRES(m_lock);
     void clear() ZQ_REQUIRES(m_lock);
     void initModeFinished() ZQ_REQUIRES(m_lock);
-    void updateModeRects() ZQ_REQUIRES(m_lock);
+    // Binds this cycle; the render beans too unless the caller makes them
+    // from a later result.
+    void updateModeRects(bool makeRenderBeans) ZQ_REQUIRES(m_lock);
     // `local` is this terminal's own video, read once per cycle.
     void updateModeRectSelectBean(const RRtcModeRectSelect &sel, const RTermSrcId &local)
         ZQ_REQUIRES(m_lock);
@@ -549,6 +553,12 @@ private:
     void updateSelectRequest() ZQ_REQUIRES(m_lock);
     void updateSdkSelect() ZQ_REQUIRES(m_lock);
     bool selectVideoSdk(Requests requests) ZQ_REQUIRES(m_lock);
+    // A terminal's state as this cycle first read it: the steps of one
+    // cycle ask for the same terminals again and again.
+    const Zq::RRazUvodaItemState &cycleTermState(RRazUvodaCache *c, std::uint32_t terId)
+        ZQ_REQUIRES(m_lock);
+    // Nobody is online: as this cycle's binding read it, else read now.
+    bool noneOnline(RRazUvodaCache *c) ZQ_REQUIRES(m_lock);
     void sendLayoutMessage(bool force = false) ZQ_REQUIRES(m_lock);
     void pushLayoutList(bool force) ZQ_REQUIRES(m_lock);
     // The nickname layout of one display mode, once per change.
@@ -605,6 +615,9 @@ private:
     std::vector<RRtcModeRectSelect> m_mode_rect_select_beans ZQ_GUARDED_BY(m_lock);
     std::vector<RRtcModeRectSelect> m_replaceRectSelectBeans ZQ_GUARDED_BY(m_lock);
     std::map<Zq::eRtcMode, RRtcModeRenderBean> m_mode_render_beans ZQ_GUARDED_BY(m_lock);
+    // The (mode, rectangle) list the render beans were last made of.
+    std::optional<std::vector<std::pair<Zq::eRtcMode, int>>>
+        m_renderBeanRects ZQ_GUARDED_BY(m_lock);
     VimoroRtc::RequestVideoParam m_localSelectParam ZQ_GUARDED_BY(m_lock);
     VimoroRtc::RequestVideoParam m_localSelectParam2 ZQ_GUARDED_BY(m_lock);
     Requests m_selectParams ZQ_GUARDED_BY(m_lock);
@@ -636,9 +649,15 @@ private:
     std::map<int, bool> m_modeFirstConnect ZQ_GUARDED_BY(m_lock);
     int m_oldSpeakerModeId ZQ_GUARDED_BY(m_lock) = -1;
     std::vector<RRtcAppSpeechItemShow> m_select_speech_show_beans ZQ_GUARDED_BY(m_lock);
-    std::string m_lastLayoutMessage ZQ_GUARDED_BY(m_lock);
-    std::string m_lastNicknameMessage ZQ_GUARDED_BY(m_lock);
+    // The layout list and nickname layout pushed last.
+    slothjson::LurmontOptionsList_t m_lastLayoutList ZQ_GUARDED_BY(m_lock);
+    std::optional<slothjson::LurmontOptions_t> m_lastNickname ZQ_GUARDED_BY(m_lock);
     bool m_layoutSent ZQ_GUARDED_BY(m_lock) = false;
+    // Whether the online list the binding of the running cycle read was
+    // empty; unset outside a cycle.
+    std::optional<bool> m_cycleNoneOnline ZQ_GUARDED_BY(m_lock);
+    // The terminal states the running cycle read (cycleTermState).
+    std::unordered_map<std::uint32_t, Zq::RRazUvodaItemState> m_cycleStates ZQ_GUARDED_BY(m_lock);
     int m_maxSelectLevel ZQ_GUARDED_BY(m_lock) = 14;
     bool m_firstRound ZQ_GUARDED_BY(m_lock) = true;
     int m_placeHolderState ZQ_GUARDED_BY(m_lock) = 0;

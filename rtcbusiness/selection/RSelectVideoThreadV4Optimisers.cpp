@@ -201,14 +201,11 @@ std::optional<Beans> RSelectVideoThreadV4::optimizeBindResult_V3(Beans &newBeans
             result.push_back(o);
     }
     logBeans("RSelectVideoThreadV4::optimizeBindResult", result);
-    for (const RRtcModeRectSelect &r : result)
-        eraseFirst(rest, [&](const RRtcModeRectSelect &e) { return sameTerminal(e, r); });
+    eraseFirstOfEach(rest, result, sameTerminal);
     work = fresh;
     Beans prevBind = oldBeans;
-    for (const RRtcModeRectSelect &r : result) {
-        eraseFirst(work, [&](const RRtcModeRectSelect &e) { return sameRect(e, r); });
-        eraseFirst(prevBind, [&](const RRtcModeRectSelect &e) { return sameRect(e, r); });
-    }
+    eraseFirstOfEach(work, result, sameRect);
+    eraseFirstOfEach(prevBind, result, sameRect);
     sortByModeAndRect(work);
     sortByModeAndRect(rest);
     logBeans("optimizeBindResult replaceBeans###", rest);
@@ -269,11 +266,11 @@ std::optional<Beans> RSelectVideoThreadV4::optimizeMultiScreen(const Beans &newB
         result.push_back(*a);
         work.erase(a);
     }
-    for (const RRtcModeRectSelect &r : result)
-        eraseFirst(rest, [&](const RRtcModeRectSelect &e) { return termOf(e) == termOf(r); });
+    eraseFirstOfEach(rest, result, [](const RRtcModeRectSelect &e, const RRtcModeRectSelect &r) {
+        return termOf(e) == termOf(r);
+    });
     work = newBeans;
-    for (const RRtcModeRectSelect &r : result)
-        eraseFirst(work, [&](const RRtcModeRectSelect &e) { return sameRect(e, r); });
+    eraseFirstOfEach(work, result, sameRect);
     for (auto t = rest.begin(); t != rest.end();) {
         rtraceLog(3, "RSelectVideoThreadV4::optimizeBindResult_3::rectId:{0}, termId:{1}",
                   rectIdOf(*t), termOf(*t).terId());

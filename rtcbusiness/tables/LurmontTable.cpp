@@ -269,38 +269,48 @@ std::vector<RRtcModeRectSelect> LurmontTable::selectShowModeRectsOrdered() const
     Zq::RRecursiveMutexLocker lock(m_lock);
     std::list<Zq::eRtcMode> shown = m_showModes;
     shown.sort();
-    std::vector<RRtcModeRectSelect> out;
+    // The rectangles are ordered by their beans and built once, in order.
+    struct Shown
+    {
+        Zq::eRtcMode mode;
+        const RRtcRectSelectBean *bean;
+        const RRenderRect *geometry;
+    };
+    std::vector<Shown> order;
+    std::list<std::list<RRenderRect>> geometries;
     for (Zq::eRtcMode mode : shown) {
         const auto beans = m_rectSelects.find(mode);
         if (beans == m_rectSelects.end())
             continue;
-        const std::list<RRenderRect> rects = selectRenderRectList(mode);
+        const std::list<RRenderRect> &rects = geometries.emplace_back(selectRenderRectList(mode));
         for (const RRtcRectSelectBean &bean : beans->second) {
-            RRtcModeRectSelect select(mode, bean, 0, 0);
-            for (const RRenderRect &r : rects) {
-                if (r.rectId() == bean.rectId()) {
-                    select.setRect(r.rect());
-                    select.setRectF(r.rectF());
-                    select.setRectFDefault(r.defaultRectF());
-                    break;
-                }
-            }
-            if (select.rect().width >= 1 && select.rect().height >= 1)
-                out.push_back(select);
+            const auto r = std::find_if(rects.begin(), rects.end(), [&](const RRenderRect &g) {
+                return g.rectId() == bean.rectId();
+            });
+            if (r == rects.end() || r->rect().width < 1 || r->rect().height < 1)
+                continue;
+            order.push_back(Shown{mode, &bean, &*r});
         }
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
-                         const RRtcRectSelectBean ba = a.rectSelectBean();
-                         const RRtcRectSelectBean bb = b.rectSelectBean();
-                         if (ba.isBigRect() != bb.isBigRect())
-                             return ba.isBigRect();
-                         if (a.mode() != b.mode())
-                             return a.mode() > b.mode();
-                         if (ba.isBigRect())
-                             return ba.priority() > bb.priority();
-                         return ba.rectId() < bb.rectId();
-                     });
+    std::stable_sort(order.begin(), order.end(), [](const Shown &a, const Shown &b) {
+        const RRtcRectSelectBean &ba = *a.bean;
+        const RRtcRectSelectBean &bb = *b.bean;
+        if (ba.isBigRect() != bb.isBigRect())
+            return ba.isBigRect();
+        if (a.mode != b.mode)
+            return a.mode > b.mode;
+        if (ba.isBigRect())
+            return ba.priority() > bb.priority();
+        return ba.rectId() < bb.rectId();
+    });
+    std::vector<RRtcModeRectSelect> out;
+    out.reserve(order.size());
+    for (const Shown &e : order) {
+        RRtcModeRectSelect &select = out.emplace_back(e.mode, *e.bean, 0, 0);
+        select.setRect(e.geometry->rect());
+        select.setRectF(e.geometry->rectF());
+        select.setRectFDefault(e.geometry->defaultRectF());
+    }
     return out;
 }
 

@@ -14,6 +14,7 @@
 #include "rtcbusiness/selection/RSelectVideoCacheData.h"
 #include "rtcbusiness/selection/RSelectVideoThread.h"
 #include "rtcbusiness/selection/RSelectVideoThreadV4.h"
+#include "rtcbusiness/selection/RTermListIndex.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,7 @@ constexpr int kMode = 10001;
 constexpr uint32_t kOwn = 1;
 const std::string kLayouts = "zq:rmessage:endpoint:razuvoda:layout:layouts";
 const std::string kStreamSets = "zq:rmessage:endpoint:razuvoda:layout:layouts:id:selectvideos";
+const std::string kNicknames = "zq:rmessage:endpoint:razuvoda:layout:layouts:id:nickname";
 
 class PushRecorder : public RDaveVOCallback
 {
@@ -53,6 +55,8 @@ public:
             layouts.push_back(msg.data);
         if (msg.header.endpoint == kStreamSets)
             streams.push_back(msg.data);
+        if (msg.header.endpoint == kNicknames)
+            nicknames.push_back(msg.data);
         return 0;
     }
     std::vector<std::string> streamSets()
@@ -68,6 +72,7 @@ public:
     std::mutex lock;
     std::vector<std::string> layouts;
     std::vector<std::string> streams;
+    std::vector<std::string> nicknames;
 };
 
 // Every request list the cycle hands to the engine, in order.
@@ -379,6 +384,41 @@ TEST(SelectionRules, RequestsPairBySourceAndTermListsMatchWildcards)
     EXPECT_TRUE(RSelectVideoThread::isInTermList(RTermSrcId(3, 5), terms));
     EXPECT_FALSE(RSelectVideoThread::isInTermList(RTermSrcId(2, 1), terms));
     EXPECT_FALSE(RSelectVideoThread::isInTermList(RTermSrcId(4, 0), terms));
+}
+
+// The cycle's index of a terminal list answers as a walk of the list does,
+// the wildcard source on either side included, also for entries added after
+// it was made.
+TEST(SelectionRules, TermListIndexAnswersAsTheListWalk)
+{
+    const std::list<RTermSrcId> lists[] = {
+        {},
+        {RTermSrcId(2, 0), RTermSrcId(3, -1)},
+        {RTermSrcId(5, 2), RTermSrcId(5, 0), RTermSrcId(5, 31), RTermSrcId(1, -2)},
+        {RTermSrcId(7, -1), RTermSrcId(7, 4), RTermSrcId(0, 0)},
+    };
+    std::vector<RTermSrcId> asked;
+    for (uint32_t t : {0u, 1u, 2u, 3u, 5u, 7u, 9u})
+        for (int src : {-2, -1, 0, 1, 2, 4, 31})
+            asked.emplace_back(t, src);
+    for (const auto &list : lists) {
+        const RTermListIndex index(list);
+        RTermListIndex grown;
+        std::list<RTermSrcId> walked;
+        for (const RTermSrcId &e : list) {
+            // The lists made one entry at a time answer on the way too.
+            for (const RTermSrcId &q : asked)
+                ASSERT_EQ(grown.contains(q), RSelectVideoThread::isInTermList(q, walked))
+                    << q.toString();
+            grown.add(e);
+            walked.push_back(e);
+        }
+        for (const RTermSrcId &q : asked) {
+            const bool expected = RSelectVideoThread::isInTermList(q, list);
+            EXPECT_EQ(index.contains(q), expected) << q.toString() << " in " << list.size();
+            EXPECT_EQ(grown.contains(q), expected) << q.toString() << " in " << list.size();
+        }
+    }
 }
 
 // 1 to 4 peers beside the own video on a grid of five rectangles: every
@@ -969,6 +1009,44 @@ TEST_F(SelectionTest, VersionPicksTheThread)
     EXPECT_EQ(cache.maxSelectLimit(), 12);
 }
 
+// The render beans follow the rectangles: a steady cycle keeps them, a
+// smaller layout leaves none of the rectangles that went, a larger one gets
+// the new ones, in both the plain and the remembering binding.
+TEST_F(SelectionTest, RenderBeansFollowTheShownRectangles)
+{
+    addTerm(2);
+    addTerm(3);
+    for (const int remember : {0, 1}) {
+        SCOPED_TRACE(remember);
+        slothjson::RSelectVideoOptions_t options = cache.selectSelectVideoOptions();
+        options.rrectbindfuncversion = remember;
+        cache.setSelectVideoOptions(options);
+        layout(grid(3));
+        make();
+        const auto rendered = [&] {
+            std::map<int, uint32_t> out;
+            for (const auto &[rect, source] :
+                 thread->renderBeans().at(kMode).selectRectId2TerIdMap())
+                out[rect] = source.terId();
+            return out;
+        };
+        const std::map<int, uint32_t> three{{0, kOwn}, {1, 2}, {2, 3}};
+        for (const auto &[rects, expected] : std::vector<std::pair<int, std::map<int, uint32_t>>>{
+                 {3, three},
+                 {3, three},
+                 {2, {{0, kOwn}, {1, 2}}},
+                 {4, {{0, kOwn}, {1, 2}, {2, 3}, {3, 0}}},
+             }) {
+            layout(grid(rects));
+            clock.advance(200);
+            thread->runPass();
+            EXPECT_EQ(rendered(), expected) << rects << " rectangles";
+            EXPECT_EQ(shown(), expected) << rects << " rectangles";
+        }
+        thread.reset();
+    }
+}
+
 // The version-4 thread binds like version 1 and subscribes each peer's
 // stream by suid in the profile of its class (no list request), leaves at
 // once on stop with one closing list (once: the next pass does not leave
@@ -1413,6 +1491,79 @@ TEST_F(VersionFourTest, ForcedPushSendsTheUnchangedListInVersionFourOnly)
             ++expected;
         thread->sendMessage(true);
         EXPECT_EQ(ui.layoutCount(), expected);
+        thread.reset();
+    }
+}
+
+// The layout list and the nickname layout go out once for every change of
+// what they show, even when the binding stays (a new name, a muted
+// microphone), and never for a cycle that changed nothing.
+TEST_F(VersionFourTest, LayoutAndNicknamePushesFollowEveryChangeOfTheirContentOnly)
+{
+    addTerm(2);
+    // The nickname layout shows the terminals of fixed rectangles.
+    layout({Rect{7, {0, 0, 640, 360}}, Rect{5, {0, 0, 640, 360}}}, {{0, RTermSrcId(2, 0)}});
+    for (const bool four : {true, false}) {
+        SCOPED_TRACE(four ? "v4" : "v1");
+        if (four)
+            makeV4();
+        else
+            make();
+        // Version 1 names the terminals of a mode of the nickname style only.
+        if (!four) {
+            slothjson::RModes_t modes;
+            modes.modes.resize(1);
+            modes.modes[0].modeid = kMode;
+            modes.modes[0].options.modeId = kMode;
+            modes.modes[0].options.style = 30;
+            cache.updateAllModes(modes);
+        }
+        // Until steady: version 4 refreshes the list once after the first
+        // cycle.
+        for (int pass = 0; pass < 3; ++pass) {
+            clock.advance(200);
+            thread->runPass();
+        }
+        RRazUvodaItemState peer = term(2);
+        const struct
+        {
+            const char *what;
+            std::function<void()> change;
+            std::string seen;
+        } steps[] = {
+            {"steady", [] {}, ""},
+            {"renamed",
+             [&] {
+                 peer.setNickName("renamed peer");
+                 cache.updateItemAutoCreate(itemIds[2], peer);
+             },
+             "renamed peer"},
+            {"steady again", [] {}, ""},
+            {"muted",
+             [&] {
+                 peer.setAudioState(Zq::Mute);
+                 cache.updateItemAutoCreate(itemIds[2], peer);
+             },
+             "\"audio_option\":1"},
+        };
+        for (const auto &step : steps) {
+            SCOPED_TRACE(step.what);
+            const std::size_t layouts = ui.layoutCount();
+            const std::size_t nicknames = ui.nicknames.size();
+            step.change();
+            clock.advance(200);
+            thread->runPass();
+            const std::size_t pushed = step.seen.empty() ? 0u : 1u;
+            ASSERT_EQ(ui.layoutCount(), layouts + pushed);
+            ASSERT_EQ(ui.nicknames.size(), nicknames + pushed);
+            if (pushed) {
+                EXPECT_NE(ui.layouts.back().find(step.seen), std::string::npos)
+                    << ui.layouts.back();
+                EXPECT_NE(ui.nicknames.back().find(step.seen), std::string::npos)
+                    << ui.nicknames.back();
+            }
+        }
+        cache.updateItemAutoCreate(itemIds[2], term(2));
         thread.reset();
     }
 }

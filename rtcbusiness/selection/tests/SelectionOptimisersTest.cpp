@@ -1,6 +1,7 @@
 // The version-4 thread's alternative bind-result optimisers, as tables of
 // previous and new bind results.
 
+#include "rtcbusiness/selection/RBindBeanMatch.h"
 #include "rtcbusiness/selection/RSelectVideoThreadV4.h"
 
 #include <gtest/gtest.h>
@@ -268,4 +269,77 @@ TEST(AlternativeOptimisers, MultiScreenReturnsTerminalsToTheirScreen)
     }
     EXPECT_FALSE(RSelectVideoThreadV4::optimizeMultiScreen({}, {bean(1, 8, 2)}));
     EXPECT_FALSE(RSelectVideoThreadV4::optimizeMultiScreen({bean(1, 8, 2), bean(2, 8, 2)}, {}));
+}
+
+namespace {
+
+// What an entry shows and the stream class it asks (the class tells the
+// entry's select-video-type flag: a 640 x 360 rectangle asks class 7 with
+// it, 6 without).
+std::vector<std::pair<int, int>> shownAndAsked(const Beans &beans)
+{
+    Zq::RRazUvodaItemState open;
+    slothjson::RDevice_t cam;
+    cam.type = 1;
+    cam.options.id = 0;
+    cam.options.state = Zq::Open;
+    open.setVideos({cam});
+    std::vector<std::pair<int, int>> out;
+    for (const RRtcModeRectSelect &e : beans)
+        out.emplace_back(static_cast<int>(e.rectSelectBean().termId().terId()) * 100 +
+                             e.rectSelectBean().rectId(),
+                         e.toRequestVideoParam(open).video_type);
+    return out;
+}
+
+} // namespace
+
+// The one-pass moves of the optimisers leave every entry, and the flag its
+// place gives it, as erasing each one in place does.
+TEST(AlternativeOptimisers, OnePassMovesMatchErasingInPlace)
+{
+    // Which of six entries (flags: places 1 and 4 off) go.
+    const std::vector<std::vector<bool>> picks = {
+        {false, false, false, false, false, false}, {true, true, true, true, true, true},
+        {true, false, false, false, false, false},  {false, true, false, true, false, true},
+        {false, false, true, true, false, false},   {true, false, true, false, false, true},
+    };
+    for (const std::vector<bool> &pick : picks) {
+        Beans start;
+        for (int i = 0; i < 6; ++i) {
+            start.push_back(bean(i, 5, static_cast<uint32_t>(10 + i)));
+            start.back().setSelectvideoType(i != 1 && i != 4);
+        }
+        const auto picked = [&](const RRtcModeRectSelect &e) {
+            return pick[static_cast<std::size_t>(e.rectSelectBean().rectId())];
+        };
+        Beans erased = start;
+        Beans erasedOut;
+        for (auto it = erased.begin(); it != erased.end();) {
+            if (picked(*it)) {
+                erasedOut.push_back(*it);
+                it = erased.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        Beans moved = start;
+        Beans movedOut;
+        BindBeans::moveMatching(moved, movedOut, picked);
+        EXPECT_EQ(shownAndAsked(moved), shownAndAsked(erased));
+        EXPECT_EQ(shownAndAsked(movedOut), shownAndAsked(erasedOut));
+
+        // Erasing the first match of each reference in turn.
+        Beans refs;
+        for (const RRtcModeRectSelect &e : start)
+            if (picked(e))
+                refs.push_back(e);
+        Beans one = start;
+        for (const RRtcModeRectSelect &r : refs)
+            BindBeans::eraseFirst(
+                one, [&](const RRtcModeRectSelect &e) { return BindBeans::sameRect(e, r); });
+        Beans each = start;
+        BindBeans::eraseFirstOfEach(each, refs, BindBeans::sameRect);
+        EXPECT_EQ(shownAndAsked(each), shownAndAsked(one));
+    }
 }
