@@ -32,27 +32,6 @@ void RModeMgrBusiness::start()
     RModeMgrBusinessV3::start();
 }
 
-void RModeMgrBusiness::setLocalLayout(int mode, int style, const Rects &rects, bool keepFlags)
-{
-    Zq::RRecursiveMutexLocker hold(m_lock);
-    if (!keepFlags)
-        m_layoutChangedInSharing = true;
-    RModeMgrBusinessV3::setLocalLayout(mode, style, rects, keepFlags);
-}
-
-void RModeMgrBusiness::setMasterLayout(int mode, int style, const Rects &rects, bool markChanged,
-                                       bool resetThumbnail, bool focusCall)
-{
-    Zq::RRecursiveMutexLocker hold(m_lock);
-    if (markChanged)
-        m_layoutChangedInSharing = true;
-    // A conference layout that is no focus ends a local focus first.
-    RRazUvodaCache *c = cache();
-    if (!focusCall && c && c->selectConfTermIdByType(Zq::eTerminalType_Selected) != 0)
-        cancelLocalFouse(false, true);
-    RModeMgrBusinessV3::setMasterLayout(mode, style, rects, markChanged, resetThumbnail, focusCall);
-}
-
 bool RModeMgrBusiness::getIsShowLecture_V2()
 {
     Zq::RRecursiveMutexLocker hold(m_lock);
@@ -74,6 +53,7 @@ void RModeMgrBusiness::reset()
 {
     Zq::RRecursiveMutexLocker hold(m_lock);
     m_layoutChangedInSharing = false;
+    m_shareRelayFixed = false;
     // The next conference reuses an object whose style still applies.
     resetState(true);
 }
@@ -95,6 +75,7 @@ void RModeMgrBusiness::updateShareState(const std::string &, bool)
 {
     rtraceLog(2, "RModeMgrBusiness::updateShareState");
     Zq::RRecursiveMutexLocker hold(m_lock);
+    m_shareRelayFixed = false;
     RRazUvodaCache *c = cache();
     if (c && c->selectConfTermIdByType(Zq::eTerminalType_Sharer) == 0 && getScreenCount() == 1)
         markResetPending();
@@ -245,6 +226,12 @@ bool RModeMgrBusiness::setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &in
     if (!rects.empty()) {
         const uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
         for (slothjson::RRtcLayoutInfoRect_t &rect : rects) {
+            // The pass freed the lecture's first place for the share.
+            if (m_shareRelayFixed && info.layouttype == 104 && rect.rectid == 0) {
+                rect.recttype = 3;
+                rect.termid = 0;
+                rect.videoid = -1;
+            }
             if (rect.contenttype != 3)
                 continue;
             rect.termid = static_cast<int>(sharer);
@@ -261,7 +248,7 @@ bool RModeMgrBusiness::setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &in
     const bool stepChanged = getSyncLayoutStep_V2(info.layouttype, info.rectList, step);
     const slothjson::RRtcLayoutInfo_t last = masterSyncLayout();
     bool changed = true;
-    if (!stepChanged && last.layouttype == info.layouttype) {
+    if (!m_shareRelayFixed && !stepChanged && last.layouttype == info.layouttype) {
         changed = rectsText(last.rectList) != rectsText(rects);
         if (!changed) {
             // The engine's own composition may have moved away from it.
@@ -275,7 +262,7 @@ bool RModeMgrBusiness::setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &in
     if (!changed)
         return false;
     rtraceLog(2, "RModeMgrBusiness::setMasterSyncLayout:bChanged:{0}, bShareRepalyFixed:{1}",
-              changed, false);
+              changed, m_shareRelayFixed);
     request.steplength = syncLayoutStep();
     RRtcMasterControl *ctrl = masterCtrl();
     RRtcVideoProcessSeam *engine = ctrl ? ctrl->getVideoProcess() : nullptr;
@@ -304,12 +291,6 @@ void RModeMgrBusiness::sendVerticalLayoutCountChanged(int count)
                                       "davevo", "razuvoda", 0, 1),
         text);
     push_msg_to_davevo(&msg);
-}
-
-void RModeMgrBusiness::applyStyleRules(slothjson::RMode_t &mode)
-{
-    applyThumbnailRule(mode);
-    applyRollCallRule(mode);
 }
 
 void RModeMgrBusiness::completeLocalSelections(std::list<RRtcRectSelectBean> &selects)

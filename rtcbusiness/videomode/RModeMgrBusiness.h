@@ -3,19 +3,30 @@
 #include "corvend_export.h"
 #include "rtcbusiness/videomode/RModeMgrBusinessV3.h"
 
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
 namespace Zq::RRtc {
 
 // The older, self-contained form of the video mode manager. It does the
 // version-3 manager's work with that manager's code, and differs where its
 // own behaviour does: a new manager counts one screen; a conference's end
-// keeps the layout objects and the modes' rectangles in the cache; during a
-// roll call on one screen the main mode ends at style 1 whatever the
-// thumbnail; every change of the vertical list's window count is pushed to
-// the user interface; a thumbnail request always succeeds; a share change drops a local focus; the
-// master (not the chair or a co-host) gets the menu of actions on others, with no co-host limits; a
-// mode's geometry is not written to the cache; a local layout's terminals get their suids and names
-// from the cache; the gateway's content and speaker rectangles carry the sharer's and speaker's ids
-// and suids. Nothing in the library makes one: the master control makes the version-3 manager.
+// keeps the layout objects and the modes' rectangles in the cache; a share
+// on the one screen shows the lecture until a layout is chosen during it;
+// during a roll call on one screen the main mode ends at style 1 whatever
+// the thumbnail; its conference events decide per screen whether a layout
+// pass is needed; it hands the chair's layout to the engine itself, with the
+// sharer in the shared content and its own poll step; every change of the
+// vertical list's window count is pushed to the user interface; a thumbnail
+// request always succeeds; a share change drops a local focus; the master
+// (not the chair or a co-host) gets the menu of actions on others, with no
+// co-host limits; a mode's geometry is not written to the cache, nor are the
+// reported minimum sizes used; a local layout's terminals get their suids
+// and names from the cache; the gateway's content and speaker rectangles
+// carry the sharer's and speaker's ids and suids. Nothing in the library
+// makes one: the master control makes the version-3 manager.
 class CORVEND_EXPORT RModeMgrBusiness : public RModeMgrBusinessV3
 {
 public:
@@ -23,10 +34,25 @@ public:
 
     void start() override;
     void reset() override;
-    // A layout the user chose (not a focus) marks the layout changed in
-    // sharing; a conference layout that is no focus drops a local focus
-    // (with its notice) first.
+    // The local layout of a mode, the engine's composition forgotten: a
+    // chosen one (not a focus, keepFlags) ends the share lecture, resets
+    // the thumbnail on a new style and drops a local focus. A shown mode
+    // takes it now (a repeated automatic one keeps the selections shown), a
+    // mode not shown yet when it shows. The screens are laid out again and
+    // the no-video filter state sent.
     void setLocalLayout(int mode, int style, const Rects &rects, bool keepFlags) override;
+    // The focus on one terminal through this manager's own conference or
+    // local layout.
+    bool setLocalFocus(int mode, int style, const Rects &rects, int termId) override;
+    // Drops the focus, the engine's composition forgotten; the lecture shown
+    // goes back to its default places through this manager's own layouts.
+    bool cancelLocalFouse(bool restoreLayout, bool notify) override;
+    // The conference layout of a mode: a chosen one (markChanged) ends the
+    // share lecture; a new style resets the thumbnail where asked; one that
+    // is no focus drops a local focus (with its notice). A shown mode takes
+    // it now (a repeated automatic one keeps the selections shown), a mode
+    // not shown yet when it shows. The screens are laid out again and the
+    // no-video filter state sent.
     void setMasterLayout(int mode, int style, const Rects &rects, bool markChanged,
                          bool resetThumbnail, bool focusCall) override;
     // Whether a share shows as the lecture on the one local screen: a
@@ -61,10 +87,70 @@ public:
     // Pushes the new count to the user interface at every change.
     void sendVerticalLayoutCountChanged(int count) override;
 
+    // ---- the chair's layout and the engine's reports ---------------------
+    // Back to the local layout: the focus goes too, the conference layout is
+    // kept (for the engine and a later return), the engine's template
+    // applied once, the no-video filter state sent.
+    void cancelMasterLayout(int mode) override;
+    // The engine's layout for the master: kept and handed back to the engine
+    // while the local layout shows, else set as the conference layout.
+    void setSdkMasterLayout(const slothjson::RRtcLayoutInfo_t &info, bool markChanged) override;
+    // The engine's composed layout; true when its mode or panes changed, or
+    // its style is not the chosen conference layout's while nobody shares.
+    bool setSdkLayoutData(const slothjson::RRtcSDKZQLayoutInfo_t &data) override;
+    // The engine's first template becomes the local layout once; as a
+    // chosen layout it ends the share lecture.
+    void useZQTemplateLayouts() override;
+
+    // ---- conference events: each decides what the change needs -----------
+    // Per shown screen with a layout object: a fixed layout (neither the
+    // automatic style nor the lecture, not extensible, this terminal not
+    // sharing) needs at most the chair's layout offered to the engine
+    // again; the lecture, or any layout while this terminal shares, needs a
+    // layout pass; the automatic style needs a pass while it can still
+    // place every terminal (fewer than the screens + 25). A pass wins over
+    // the engine hand-over.
+    // A terminal's video or the speaker changed.
+    void terminalVideoStateChanged(int terminal) override;
+    void updateSpeakerStateChanged(const std::string &text);
+    // A fixed layout recomputes only where places are kept for departed
+    // users.
+    void terminalJoin(const std::string &terminal) override;
+    // The focused terminal leaving only drops the focus. A fixed layout that
+    // showed the leaver frees its rectangle (a fixed one becomes free, a
+    // chosen one the default state), stores and announces it without a
+    // pass, unless places are kept for departed users.
+    void terminalLeave(std::uint32_t terminal) override;
+    // With the no-video filter the locked terminal may change what shows: a
+    // pass; else the chair's layout goes to the engine again (also when
+    // there is none, which the engine hand-over refuses).
+    void updateLockVideoState(const std::string &text);
+
+    // ---- the chair's layout as the engine takes it ------------------------
+    // Mode 10001's master layout as a layout info for the engine (layout 2,
+    // current display when the conference layout is shown); the lecture
+    // styles read as 100. While the lecture shows the conference layout and
+    // the chosen one is no lecture, the main mode's current selections are
+    // taken, and a sharing terminal's extensible lecture gets the shared
+    // content in front. False without a master layout for mode 10001.
+    bool getMasterLayout(slothjson::RRtcLayoutInfo_t &info);
+
 protected:
-    // The thumbnail's rule first, the roll call's after it: a roll call on
+    // A share on the one screen shows the lecture (unless places are kept
+    // for departed users and the requested share place is one of them);
+    // then the thumbnail's rule, the roll call's after it: a roll call on
     // one screen shows the main mode in style 1 whatever the thumbnail says.
     void applyStyleRules(slothjson::RMode_t &mode) ZQ_REQUIRES(m_lock) override;
+    // The pass's share lecture is settled once, and the shared content's
+    // hand-over starts unfixed.
+    void layoutPassStarting() ZQ_REQUIRES(m_lock) override;
+    // What the main mode's requested layout leaves free: during the share
+    // lecture the terminal fixed in the first rectangle (the lecture shows
+    // the share there), during a roll call on one screen every fixed
+    // terminal; on the sharing terminal's extensible lecture the share place
+    // and the first fixed place, the other fixed places moving up by one.
+    void adjustRequestedSelections(int mode, int style, std::list<RRtcRectSelectBean> &selects)
+        ZQ_REQUIRES(m_lock) override;
     MenuRules menuRules(RRazUvodaCache &cache) override;
     // A terminal's suid, and its nick name where the request gave none, come
     // from the cache.
@@ -73,9 +159,66 @@ protected:
     void completeGatewayRect(slothjson::RRtcLayoutInfoRect_t &rect, uint32_t terminal) override;
     // The geometry stays with the manager.
     bool keepsGeometryInCache() const override { return false; }
+    // Layout objects keep their calculators' own minimum sizes.
+    bool usesMinimumRectSizes() const override { return false; }
+    // A layout's item count is the terminals' (and the share's) alone.
+    bool countsRequestedPlaces() const override { return false; }
+    // The requested fixed and speaker places whose terminal's video is not
+    // open: the no-video filter leaves them out of the open videos, yet they
+    // take places.
+    int keptPlacesWithoutVideo(int mode) ZQ_REQUIRES(m_lock) override;
+    // The list of an extensible lecture gets what the main part leaves of
+    // the count, at least the places its requested layout fixes in the
+    // list; the user interface learns how many of them the list shows.
+    int calculatedItemCount(int mode, int key, int count, RAbstractLayoutMode &object)
+        ZQ_REQUIRES(m_lock) override;
+    // The chair's layout goes to the engine through this manager's own
+    // hand-over; not when a terminal other than this one shares and the
+    // pass just took the main mode out of the lecture for the thumbnail.
+    void handOverMasterLayout() ZQ_REQUIRES(m_lock) override;
 
 private:
+    // What an event needs: nothing, the engine hand-over, a layout pass.
+    enum Decision { None = 0, HandOver = 1, Pass = 2 };
+    // A shown screen with a layout object, as the events see it.
+    struct DecidingScreen
+    {
+        int mode = 0;
+        int style = 0;
+        bool fixed = false;
+    };
+    std::vector<DecidingScreen> decidingScreens() ZQ_REQUIRES(m_lock);
+    // The automatic style's need on a join or a leave.
+    Decision automaticNeed() ZQ_REQUIRES(m_lock);
+    // The open-video sources, this terminal's primary video when none.
+    std::list<RTermSrcId> openVideoSources() ZQ_REQUIRES(m_lock);
+    // After a video or speaker change.
+    void handleLayout() ZQ_REQUIRES(m_lock);
+    // The chair's layout to the engine, on the master of a chair-mode
+    // conference that has a master layout.
+    bool needsHandOver() ZQ_REQUIRES(m_lock);
+    void handOver(const char *line) ZQ_REQUIRES(m_lock);
+    // Whether a layout for the mode applies now (the mode shown, with its
+    // layout object); else it is kept as the mode's pending layout. A
+    // repeated automatic layout does not apply.
+    bool offerLayout(int mode, int style, const std::list<RRtcRectSelectBean> &selects)
+        ZQ_REQUIRES(m_lock);
+    // The places the mode's requested extensible lecture fixes in its list
+    // (the highest fixed place, one more when the main place is fixed too);
+    // -1 for any other layout.
+    int lectureListPlaces(int mode, RAbstractLayoutMode &object) ZQ_REQUIRES(m_lock);
+    void beansToRects_V2(slothjson::RRtcLayoutInfo_t &info,
+                         const std::list<RRtcRectSelectBean> &selects);
+
     bool m_layoutChangedInSharing ZQ_GUARDED_BY(m_lock) = false;
+    // The pass's thumbnail rule changed the main mode's style.
+    bool m_thumbChanged ZQ_GUARDED_BY(m_lock) = false;
+    // The pass shows the share lecture; a kept share place ends it.
+    bool m_passLecture ZQ_GUARDED_BY(m_lock) = false;
+    // The pass freed places of the main mode's requested layout: the
+    // engine gets the chair's layout every time, its first lecture place
+    // free.
+    bool m_shareRelayFixed ZQ_GUARDED_BY(m_lock) = false;
 };
 
 } // namespace Zq::RRtc

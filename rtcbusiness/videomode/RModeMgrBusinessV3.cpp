@@ -637,8 +637,9 @@ bool RModeMgrBusinessV3::updateMode(int mode, int style)
     if (object) {
         // Each calculator gets the minimum size of its own key (the screen
         // index the geometry and the sizes are kept under).
-        for (int key : object->calculateKeys())
-            object->setItemMinimumSize(key, selectRectMinSize(mode, key));
+        if (usesMinimumRectSizes())
+            for (int key : object->calculateKeys())
+                object->setItemMinimumSize(key, selectRectMinSize(mode, key));
         object->initSelectRectBean(mode);
     }
     m_layouts[mode] = std::move(object);
@@ -660,13 +661,16 @@ int RModeMgrBusinessV3::itemCountLocked(int mode)
     const std::list<RTermSrcId> sources = c->layoutOnlineTermSrcs_ordered();
     if (sources.empty())
         return 0;
-    int count = c->isFilterNoVideo() ? static_cast<int>(c->selectLayoutTerms_openVideo().size())
+    int count = c->isFilterNoVideo() ? static_cast<int>(c->selectLayoutTerms_openVideo().size()) +
+                                           keptPlacesWithoutVideo(mode)
                                      : static_cast<int>(sources.size());
     const uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
     if (sharer != 0 && (sharer != own || m_screenCount.load() > 1))
         ++count;
     for (const RRtcRectSelectBean &bean : c->selectRect(mode)) {
+        if (!countsRequestedPlaces())
+            break;
         const RTermSrcId t = bean.termId();
         if (bean.mode() == 0 && t.terId() == 0 && t.suid() == 40)
             ++count;
@@ -691,7 +695,7 @@ bool RModeMgrBusinessV3::updateLayout(int mode, RAbstractLayoutMode &object)
     bool changed = false;
     for (int key : object.calculateKeys()) {
         const RRect geometry = selectGeometryLocked(mode, key);
-        object.setItemAndGemotry(count, geometry, key);
+        object.setItemAndGemotry(calculatedItemCount(mode, key, count, object), geometry, key);
         if (object.isItemChanged(key)) {
             changed = true;
             rtraceLog(2,
@@ -779,6 +783,7 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     if (!m_running.load() || !c)
         return;
     rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::start");
+    layoutPassStarting();
     const std::map<int, Beans> before = shownSelections();
     std::list<int> shown = c->modes();
     shown.sort();
@@ -810,8 +815,10 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
         changed = updateLayout(id, *object) || changed;
         if (changed)
             updateVideoModeBeanV3(id, *object);
-        if (found)
+        if (found) {
+            adjustRequestedSelections(id, style, selects);
             applySelections(id, *object, selects);
+        }
         const std::list<RTermSrcId> valid = c->selectValidLayoutTerms_ordered();
         Beans current = c->selectRect(id);
         updateFixedRectV2(current, valid);
@@ -820,16 +827,8 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     }
     m_resetPending = false;
     print_select_result();
-    handleSDKLayout();
-    handleRectSelectBeanChangd(before, shownSelections());
-    if (m_changedRectSelects.count(kMainMode) != 0 || m_forceLayoutMessage) {
-        if (c->selectConfStatus().confMode() == 1)
-            sendLayoutChanged({"2", "1"});
-        else if (c->isShowLocalLayout())
-            sendLayoutChanged({"1"});
-        else
-            sendLayoutChanged({"2"});
-    }
+    handOverMasterLayout();
+    sendLayoutsChangedSince(before);
     rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::end");
 }
 
@@ -1213,8 +1212,7 @@ void RModeMgrBusinessV3::setSdkMasterLayout(const slothjson::RRtcLayoutInfo_t &i
         // to the engine.
         if (!checkLayoutStyleLegal(style))
             return;
-        m_masterLayouts[kMainMode] = {{style, beansOf(info.rectList)}};
-        sendLayoutChanged({"2", "1"});
+        saveMasterLayout(kMainMode, style, info.rectList);
         slothjson::RRtcLayoutInfo_t copy = info;
         copy.layouttype = style;
         setMasterSyncLayout(copy);

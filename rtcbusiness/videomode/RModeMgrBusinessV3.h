@@ -210,6 +210,112 @@ protected:
     // Whether a mode's geometry is also written to the cache's layout table.
     virtual bool keepsGeometryInCache() const { return true; }
 
+    // ---- for the older manager (RModeMgrBusiness) --------------------------
+    using ModeSelections = std::map<int, std::list<RRtcRectSelectBean>>;
+    // The end of a layout pass towards the engine: here the version-3
+    // hand-over of the chair's layout.
+    virtual void handOverMasterLayout() ZQ_REQUIRES(m_lock) { handleSDKLayout(); }
+    // The selections of every shown mode, as the cache holds them now.
+    ModeSelections shownModeSelections() ZQ_REQUIRES(m_lock) { return shownSelections(); }
+    // Records what changed since `before` and announces the current
+    // layouts when the main mode changed or a message is forced.
+    void sendLayoutsChangedSince(const ModeSelections &before) ZQ_REQUIRES(m_lock);
+    bool hasMasterLayouts() const ZQ_REQUIRES(m_lock) { return !m_masterLayouts.empty(); }
+    // The first (style, selections) of a mode's master layout; false
+    // without one.
+    bool masterLayoutOf(int mode, int &style, std::list<RRtcRectSelectBean> &selects) const
+        ZQ_REQUIRES(m_lock);
+    void setLayoutDirty(bool dirty) ZQ_REQUIRES(m_lock) { m_layoutDirty = dirty; }
+    // A mode's master (or, for a mode not shown yet, pending) layout
+    // replaced; the next pass applies its selections afresh.
+    void keepMasterLayout(int mode, int style, const std::list<RRtcRectSelectBean> &selects)
+        ZQ_REQUIRES(m_lock)
+    {
+        m_masterLayouts[mode] = {{style, selects}};
+        m_appliedSelections.erase(mode);
+    }
+    void keepLocalLayout(int mode, int style, const std::list<RRtcRectSelectBean> &selects)
+        ZQ_REQUIRES(m_lock)
+    {
+        m_localLayouts[mode] = {{style, selects}};
+        m_appliedSelections.erase(mode);
+    }
+    // The style of a mode's local layout, -1 without one.
+    int localLayoutStyle(int mode) const ZQ_REQUIRES(m_lock)
+    {
+        const auto it = m_localLayouts.find(mode);
+        return it == m_localLayouts.end() || it->second.empty() ? -1 : it->second.begin()->first;
+    }
+    void keepPendingLayout(int mode, int style, const std::list<RRtcRectSelectBean> &selects)
+        ZQ_REQUIRES(m_lock)
+    {
+        m_pendingLayouts[mode] = {{style, selects}};
+    }
+    bool hasLayoutObject(int mode) const ZQ_REQUIRES(m_lock) { return m_layouts.count(mode) != 0; }
+    // The user interface learns that the terminal is (no longer) focused.
+    void pushSelectedNotice(const RTermSrcId &source, bool selected) ZQ_REQUIRES(m_lock)
+    {
+        pushMessage_localFouse(source, selected);
+    }
+    // A mode's selections stored with their big-rectangle flags.
+    void storeSelections(int mode, std::list<RRtcRectSelectBean> &selects) ZQ_REQUIRES(m_lock)
+    {
+        updateRectSelectBeans(mode, selects);
+    }
+    // The mode's local and master layouts released from departed terminals.
+    bool releaseDepartedInLayouts(int mode, const std::list<RTermSrcId> &valid) ZQ_REQUIRES(m_lock)
+    {
+        return updateLocalFixedRectV2(mode, valid);
+    }
+    // A mode's master layout stored without a pass (style 100 as 104, an
+    // illegal style refused); the conference and local layouts announced.
+    void saveMasterLayout(int mode, int style, const Rects &rects) ZQ_REQUIRES(m_lock);
+    void clearMasterSyncLayout() ZQ_REQUIRES(m_lock)
+    {
+        m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
+    }
+    void clearLastLayouts() ZQ_REQUIRES(m_lock) { m_lastLayouts.clear(); }
+    void setForceLayoutMessage(bool on) ZQ_REQUIRES(m_lock) { m_forceLayoutMessage = on; }
+    void storeEngineLayoutData(const slothjson::RRtcSDKZQLayoutInfo_t &data) ZQ_REQUIRES(m_lock)
+    {
+        m_engineLayoutData = data;
+    }
+    bool templateLayoutsUsed() const ZQ_REQUIRES(m_lock) { return m_templateLayoutsUsed; }
+    bool hasTemplateLayouts() const ZQ_REQUIRES(m_lock)
+    {
+        return !m_templateLayouts.templatelayouts.empty();
+    }
+    // Whether a new layout object takes the minimum rectangle sizes the
+    // user interface reported.
+    virtual bool usesMinimumRectSizes() const { return true; }
+    // Whether a layout's item count adds the places its selections keep
+    // (an empty share place, the extra speaker place).
+    virtual bool countsRequestedPlaces() const { return true; }
+    // With the no-video filter: the places a mode's requested layout keeps
+    // for terminals that show no video, counted beside the open videos.
+    virtual int keptPlacesWithoutVideo(int /*mode*/) ZQ_REQUIRES(m_lock) { return 0; }
+    // The items one calculator of a mode's layout object places, of the
+    // `count` the layout places; the calculators run in key order.
+    virtual int calculatedItemCount(int /*mode*/, int /*key*/, int count,
+                                    RAbstractLayoutMode & /*object*/) ZQ_REQUIRES(m_lock)
+    {
+        return count;
+    }
+    // A layout pass begins (the manager running, the cache there).
+    virtual void layoutPassStarting() ZQ_REQUIRES(m_lock) {}
+    // The selections a layout asks of a shown mode, before the pass binds
+    // them; `style` is the style the mode takes.
+    virtual void adjustRequestedSelections(int /*mode*/, int /*style*/,
+                                           std::list<RRtcRectSelectBean> & /*selects*/)
+        ZQ_REQUIRES(m_lock)
+    {}
+    // The style and selections a layout asks of a shown mode; false without.
+    bool requestedSelections(int mode, int &style, std::list<RRtcRectSelectBean> &selects)
+        ZQ_REQUIRES(m_lock)
+    {
+        return getLayoutStyle2RectSelects_inShowMode(mode, style, selects);
+    }
+
     mutable Zq::RRecursiveMutex m_lock;
     int m_thumbnail ZQ_GUARDED_BY(m_lock) = 0;
     int m_verticalLayoutCount ZQ_GUARDED_BY(m_lock) = 0;

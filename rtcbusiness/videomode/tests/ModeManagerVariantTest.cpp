@@ -1,17 +1,19 @@
 // The older mode manager beside the version-3 one: the same code, and the
 // differences between the two as one table, each row run on both over a
-// cache and master control of its own.
+// cache and master control of its own; then the older manager's own rules
+// (its events, share lecture and hand-over of the chair's layout) case by
+// case.
 
-#include "HubRecorders.h"
-#include "ModeTestSupport.h"
+#include "ModeVariantRig.h"
 
+#include "messages/LurmontSize_t.h"
 #include "messages/Lurmont_t.h"
+#include "messages/OnRspConfStatus_t.h"
 #include "messages/RLockVideoOptions_t.h"
 #include "messages/RRtcLayoutInfos_t.h"
 #include "messages/RRtcSDKZQLayoutInfo_t.h"
 #include "messages/RScreens_t.h"
 #include "messages/RTermMenuOptions_t.h"
-#include "platform/corelib/RApp.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
@@ -20,71 +22,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
 using namespace Zq::RRtc;
+using namespace modetest;
 
 namespace {
-
-const std::string kLayouts = "zq:rmessage:endpoint:razuvoda:layout:layouts";
-
-template <typename T> std::string encoded(const T &record)
-{
-    std::string text;
-    slothjson::dump_to_string(record, text);
-    return text;
-}
-
-// A conference of three terminals (the own one is 1) and one manager of the
-// kind asked for.
-struct Rig
-{
-    explicit Rig(bool older)
-    {
-        ctrl.setDaveVOCallback(&ui);
-        cache.updateConfTermIdByType(Zq::eTerminalType_Own, 1);
-        for (uint32_t id = 1; id <= 3; ++id)
-            modetest::joinTerminal(cache, id);
-        const RRtcBusinessConfig config(&ctrl);
-        if (older)
-            manager = std::make_unique<RModeMgrBusiness>(config);
-        else
-            manager = std::make_unique<RModeMgrBusinessV3>(config);
-    }
-    ~Rig()
-    {
-        manager.reset();
-        ctrl.setDaveVOCallback(nullptr);
-    }
-    // The main screen, 1920 x 1080, laid out once.
-    void show()
-    {
-        slothjson::RScreens_t screens;
-        slothjson::RScreen_t screen;
-        screen.options.modeid = 10001;
-        screen.options.is_hidden = false;
-        screens.screens.push_back(screen);
-        manager->screenCountChanged(encoded(screens));
-        slothjson::Lurmont_t geometry;
-        geometry.modeid = 10001;
-        geometry.geo.size.w = 1920;
-        geometry.geo.size.h = 1080;
-        manager->updateGeometry(encoded(geometry));
-        manager->start();
-        manager->modeLayoutProcess();
-    }
-    std::size_t countPushes() { return ui.pushesOf(kLayouts + ":id:count").size(); }
-
-    RRazUvodaCache cache;
-    RRtcMasterControl ctrl{&cache};
-    hubtest::RecordingUi ui;
-    std::unique_ptr<RModeMgrBusinessV3> manager;
-};
 
 // The second terminal fixed in the first rectangle of the main screen by a
 // local layout that gives its terminal id alone: the source the cache then
@@ -222,6 +167,236 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
              return static_cast<int>(r.cache.selectConfTermIdByType(Zq::eTerminalType_Selected));
          },
          2, 0},
+        {"terminal still bound in a fixed layout after it went and a video changed",
+         [](Rig &r) {
+             r.show();
+             const int id = fixSecondTerminal(r, 4);
+             r.cache.removeItem(2);
+             r.manager->terminalVideoStateChanged(3);
+             return static_cast<int>(r.cache.findRectSelectByRectId(10001, id).termId().terId());
+         },
+         0, 2},
+        {"terminal of the shared content the engine gets for the chair's layout in a share",
+         [](Rig &r) {
+             modetest::RecordingEngine engine;
+             r.ctrl.setVideoProcess(&engine);
+             r.show();
+             chairTheConference(r);
+             r.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 2);
+             std::vector<slothjson::RRtcLayoutInfoRect_t> rects(1);
+             rects[0].rectid = 1;
+             rects[0].recttype = 1;
+             rects[0].contenttype = 3;
+             r.manager->setMasterLayout(10001, 4, rects, true, false, true);
+             r.ctrl.setVideoProcess(nullptr);
+             EXPECT_FALSE(engine.panes.empty());
+             if (engine.panes.empty())
+                 return -1;
+             for (const VimoroRtc::ZQPaneInfo &pane : engine.panes.back())
+                 if (pane.contenttype == 3)
+                     return pane.terid;
+             return -1;
+         },
+         0, 2},
+        {"the focus after the chair's layout is cancelled",
+         [](Rig &r) {
+             r.show();
+             r.cache.updateConfTermIdByType(Zq::eTerminalType_Selected, 2);
+             r.manager->cancelMasterLayout(10001);
+             return static_cast<int>(r.cache.selectConfTermIdByType(Zq::eTerminalType_Selected));
+         },
+         2, 0},
+        {"no-video filter states sent on a cancel of the chair's layout",
+         [](Rig &r) {
+             r.show();
+             const std::size_t before = r.ui.pushesOf("layouts:id:filter").size();
+             r.manager->cancelMasterLayout(10001);
+             return static_cast<int>(r.ui.pushesOf("layouts:id:filter").size() - before);
+         },
+         0, 1},
+        {"the focus after the engine's layout for the master is shown",
+         [](Rig &r) {
+             r.show();
+             chairTheConference(r);
+             r.cache.updateIsShowLocalLayout(false);
+             r.cache.updateConfTermIdByType(Zq::eTerminalType_Selected, 2);
+             slothjson::RRtcLayoutInfo_t info;
+             info.layouttype = 4;
+             r.manager->setSdkMasterLayout(info, false);
+             EXPECT_EQ(r.cache.selectModeLayoutStyle(10001), 4);
+             return static_cast<int>(r.cache.selectConfTermIdByType(Zq::eTerminalType_Selected));
+         },
+         2, 0},
+        {"a repeated engine layout of the chosen conference layout's style answered as changed",
+         [](Rig &r) {
+             r.show();
+             r.manager->setMasterLayout(10001, 4, {}, false, false, true);
+             slothjson::RRtcSDKZQLayoutInfo_t data;
+             data.layoutmode = 4;
+             EXPECT_TRUE(r.manager->setSdkLayoutData(data));
+             return static_cast<int>(r.manager->setSdkLayoutData(data));
+         },
+         1, 0},
+        {"main style once a share begins over a chosen grid",
+         [](Rig &r) {
+             r.show();
+             r.manager->setLocalLayout(10001, 4, {}, false);
+             r.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 2);
+             r.manager->updateShareState(std::string(), false);
+             return r.cache.selectModeLayoutStyle(10001);
+         },
+         4, 104},
+        {"terminal fixed in the lecture's first rectangle once a share begins",
+         [](Rig &r) {
+             r.show();
+             slothjson::RRtcLayoutInfoRect_t rect;
+             rect.rectid = 0;
+             rect.recttype = 1;
+             rect.termid = 2;
+             rect.videoid = -1;
+             r.manager->setLocalLayout(10001, 104, {rect}, false);
+             EXPECT_EQ(r.cache.findRectSelectByRectId(10001, 0).termId().terId(), 2u);
+             r.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 3);
+             r.manager->updateShareState(std::string(), false);
+             return static_cast<int>(r.cache.findRectSelectByRectId(10001, 0).termId().terId());
+         },
+         2, 0},
+        {"terminal fixed in the main screen during a roll call on one screen",
+         [](Rig &r) {
+             r.show();
+             const int id = fixSecondTerminal(r, 1);
+             slothjson::RRtcRollCallStateOption_t roll;
+             roll.rollcalloption.isrollcall = true;
+             r.cache.updateRollCallStatus(roll);
+             r.manager->modeLayoutProcess();
+             return static_cast<int>(r.cache.findRectSelectByRectId(10001, id).termId().terId());
+         },
+         2, 0},
+        {"rectangles of the automatic layout after a minimum size of nearly the screen",
+         [](Rig &r) {
+             r.show();
+             slothjson::LurmontSize_t size;
+             size.modeid = 10001;
+             size.pri = 0;
+             size.size.w = 1800;
+             size.size.h = 1000;
+             r.manager->updateRectMinSize(encoded(size));
+             r.manager->setLocalLayout(10001, 0, {}, false);
+             return static_cast<int>(r.cache.selectVideoModeBean(10001).rects().size());
+         },
+         1, 3},
+        {"rectangles of the automatic layout with the extra speaker place requested",
+         [](Rig &r) {
+             r.show();
+             slothjson::RRtcLayoutInfoRect_t extra;
+             extra.rectid = 0;
+             extra.recttype = 2;
+             r.manager->setLocalLayout(10001, 0, {extra}, false);
+             // The next pass counts what the first one stored.
+             r.manager->modeLayoutProcess();
+             return static_cast<int>(r.cache.selectVideoModeBean(10001).rects().size());
+         },
+         4, 3},
+        {"rectangles of the automatic layout with the no-video filter and a terminal without "
+         "video fixed",
+         [](Rig &r) {
+             r.show();
+             Zq::RRazUvodaItemState open = r.cache.termState(2);
+             open.setVideoState(Zq::Open);
+             r.cache.updateItemAutoCreate(2, open);
+             setNoVideoFilter(r, true);
+             slothjson::RRtcLayoutInfoRect_t fixed;
+             fixed.rectid = 0;
+             fixed.recttype = 1;
+             fixed.termid = 3;
+             fixed.videoid = -1;
+             r.manager->setLocalLayout(10001, 0, {fixed}, false);
+             return static_cast<int>(r.cache.selectVideoModeBean(10001).rects().size());
+         },
+         1, 2},
+        {"the thumbnail after a conference layout of another style that resets it",
+         [](Rig &r) {
+             r.show();
+             r.manager->setLayoutThumbnail(1, false);
+             r.manager->setMasterLayout(10001, 4, {}, true, true, false);
+             return r.manager->getLayoutThumbnail();
+         },
+         1, 0},
+        {"no-video filter states sent on a conference layout",
+         [](Rig &r) {
+             r.show();
+             const std::size_t before = r.ui.pushesOf("layouts:id:filter").size();
+             r.manager->setMasterLayout(10001, 4, {}, true, false, false);
+             return static_cast<int>(r.ui.pushesOf("layouts:id:filter").size() - before);
+         },
+         0, 1},
+        {"style of a second screen given a conference layout before it showed",
+         [](Rig &r) {
+             r.show();
+             r.manager->setMasterLayout(10002, 4, {}, true, false, true);
+             slothjson::RScreens_t screens;
+             for (const int mode : {10001, 10002}) {
+                 slothjson::RScreen_t screen;
+                 screen.options.modeid = mode;
+                 screen.options.is_hidden = false;
+                 screens.screens.push_back(screen);
+             }
+             r.manager->screenCountChanged(encoded(screens));
+             return r.manager->selectLayoutStyle(10002);
+         },
+         1, 4},
+        {"terminal fixed by an automatic conference layout once it is asked again without it",
+         [](Rig &r) {
+             r.show();
+             slothjson::RRtcLayoutInfoRect_t fixed;
+             fixed.rectid = 0;
+             fixed.recttype = 1;
+             fixed.termid = 2;
+             fixed.videoid = -1;
+             r.manager->setMasterLayout(10001, 0, {fixed}, true, false, true);
+             EXPECT_EQ(r.cache.findRectSelectByRectId(10001, 0).termId().terId(), 2u);
+             r.manager->setMasterLayout(10001, 0, {}, true, false, true);
+             return static_cast<int>(r.cache.findRectSelectByRectId(10001, 0).termId().terId());
+         },
+         0, 2},
+        {"no-video filter states sent on a local layout",
+         [](Rig &r) {
+             r.show();
+             const std::size_t before = r.ui.pushesOf("layouts:id:filter").size();
+             r.manager->setLocalLayout(10001, 4, {}, false);
+             return static_cast<int>(r.ui.pushesOf("layouts:id:filter").size() - before);
+         },
+         0, 1},
+        {"an engine layout report repeated after a local layout answered as changed",
+         [](Rig &r) {
+             r.show();
+             r.manager->setMasterStyle(4);
+             slothjson::RRtcSDKZQLayoutInfo_t data;
+             data.layoutmode = 4;
+             r.manager->setSdkLayoutData(data);
+             EXPECT_FALSE(r.manager->setSdkLayoutData(data));
+             r.manager->setLocalLayout(10001, 4, {}, false);
+             return static_cast<int>(r.manager->setSdkLayoutData(data));
+         },
+         0, 1},
+        {"no-video filter states sent on a local focus",
+         [](Rig &r) {
+             r.show();
+             const std::size_t before = r.ui.pushesOf("layouts:id:filter").size();
+             r.manager->setLocalFocus(10001, 104, {}, 2);
+             return static_cast<int>(r.ui.pushesOf("layouts:id:filter").size() - before);
+         },
+         0, 1},
+        {"no-video filter states sent when a focus in the lecture is dropped",
+         [](Rig &r) {
+             r.show();
+             r.cache.updateConfTermIdByType(Zq::eTerminalType_Selected, 2);
+             const std::size_t before = r.ui.pushesOf("layouts:id:filter").size();
+             EXPECT_TRUE(r.manager->cancelLocalFouse(true, true));
+             EXPECT_EQ(r.cache.selectConfTermIdByType(Zq::eTerminalType_Selected), 0u);
+             return static_cast<int>(r.ui.pushesOf("layouts:id:filter").size() - before);
+         },
+         0, 1},
         {"terminal id of the gateway's shared-content rectangle",
          [](Rig &r) { return gatewayContentRect(r).termid; }, 0, 2},
         {"suid of the gateway's shared-content rectangle",
@@ -454,4 +629,380 @@ TEST_F(ModeManagerVariantTest, TheOlderManagersShareLectureFollowsTheChoiceOfALa
     older->reset();
     rig.show();
     EXPECT_TRUE(older->getIsShowLecture_V2());
+    // The engine's template taken as the local layout is a chosen one.
+    slothjson::RRtcSDKZQTemplateLayout_t grid;
+    grid.layoutmode = 4;
+    slothjson::RRtcSDKZQTemplateLayouts_t templates;
+    templates.templatelayouts.push_back(grid);
+    older->setSdkTemplateLayout(templates);
+    older->useZQTemplateLayouts();
+    EXPECT_EQ(rig.cache.selectModeLayoutStyle(10001), 4);
+    EXPECT_FALSE(older->getIsShowLecture_V2());
+}
+
+// The older manager's events lay the screens out again only where their
+// change can move a rectangle. The second terminal is fixed in the main
+// screen and then goes from the cache without its leave: a layout pass
+// releases its rectangle, so the rectangle tells whether the event ran one.
+TEST_F(ModeManagerVariantTest, TheOlderManagersEventsRecomputeOnlyWhereTheChangeCanMoveARectangle)
+{
+    struct Row
+    {
+        const char *what;
+        int style;
+        bool filter;
+        bool sharing;
+        std::function<void(RModeMgrBusiness &)> event;
+        bool pass;
+    };
+    const auto video = [](RModeMgrBusiness &m) { m.terminalVideoStateChanged(3); };
+    const auto speaker = [](RModeMgrBusiness &m) { m.updateSpeakerStateChanged(std::string()); };
+    const auto join = [](RModeMgrBusiness &m) { m.terminalJoin("3"); };
+    const auto lock = [](RModeMgrBusiness &m) { m.updateLockVideoState(std::string()); };
+    const Row rows[] = {
+        {"a video change in a fixed layout", 4, false, false, video, false},
+        {"a new speaker in a fixed layout", 4, false, false, speaker, false},
+        {"a join in a fixed layout", 4, false, false, join, false},
+        {"a video change in the lecture", 104, false, false, video, true},
+        {"a join in the lecture", 104, false, false, join, true},
+        {"a video change in a fixed layout while this terminal shares", 4, false, true, video,
+         true},
+        {"a video change in the automatic layout", 0, false, false, video, false},
+        {"a video change in the automatic layout with the no-video filter", 0, true, false, video,
+         true},
+        {"a join in the automatic layout", 0, false, false, join, true},
+        {"a lock change", 4, false, false, lock, false},
+        {"a lock change with the no-video filter", 4, true, false, lock, true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        Rig rig(true);
+        auto *older = dynamic_cast<RModeMgrBusiness *>(rig.manager.get());
+        ASSERT_NE(older, nullptr);
+        rig.show();
+        const int id = fixSecondTerminal(rig, row.style);
+        if (row.sharing)
+            rig.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 1);
+        setNoVideoFilter(rig, row.filter);
+        rig.cache.removeItem(2);
+        row.event(*older);
+        const uint32_t bound = rig.cache.findRectSelectByRectId(10001, id).termId().terId();
+        EXPECT_EQ(bound, row.pass ? 0u : 2u);
+    }
+}
+
+// A terminal leaving a fixed layout frees its rectangle, stores and announces
+// it without a layout pass: a chosen place becomes free (state 7 to 6), a
+// fixed one takes the default state; the chair's layout follows to the
+// engine. The focused terminal's leave only drops the focus.
+TEST_F(ModeManagerVariantTest, ALeaverOfTheOlderManagersFixedLayoutIsFreedWithoutAPass)
+{
+    Rig rig(true);
+    auto *older = dynamic_cast<RModeMgrBusiness *>(rig.manager.get());
+    ASSERT_NE(older, nullptr);
+    modetest::RecordingEngine engine;
+    rig.ctrl.setVideoProcess(&engine);
+    rig.show();
+    chairTheConference(rig);
+    older->setMasterLayout(10001, 4, {}, true, false, true);
+    const std::list<RRtcRectSelectBean> shown = rig.cache.selectRect(10001);
+    ASSERT_GE(shown.size(), 3u);
+    const int fixedId = shown.front().rectId();
+    const int chosenId = std::next(shown.begin())->rectId();
+    std::vector<slothjson::RRtcLayoutInfoRect_t> rects(2);
+    rects[0].rectid = fixedId;
+    rects[0].recttype = 1;
+    rects[0].termid = 2;
+    rects[0].videoid = -1;
+    rects[1].rectid = chosenId;
+    rects[1].recttype = 4;
+    rects[1].termid = 3;
+    rects[1].videoid = -1;
+    older->setMasterLayout(10001, 4, rects, true, false, true);
+    ASSERT_EQ(rig.cache.findRectSelectByRectId(10001, fixedId).mode(), 4);
+    ASSERT_EQ(rig.cache.findRectSelectByRectId(10001, chosenId).mode(), 7);
+    const std::size_t sent = engine.layouts.size();
+    ASSERT_GE(sent, 1u);
+    const auto currentPushes = [&] { return rig.ui.pushesOf(kLayouts + ":id:current").size(); };
+
+    // Both go from the cache; only the second terminal's leave is told.
+    rig.cache.removeItem(2);
+    rig.cache.removeItem(3);
+    std::size_t pushes = currentPushes();
+    older->terminalLeave(2);
+    EXPECT_EQ(rig.cache.findRectSelectByRectId(10001, fixedId).mode(), 5);
+    EXPECT_EQ(rig.cache.findRectSelectByRectId(10001, fixedId).termId().terId(), 0u);
+    // No pass: the third terminal, gone unannounced, keeps its place.
+    EXPECT_EQ(rig.cache.findRectSelectByRectId(10001, chosenId).termId().terId(), 3u);
+    EXPECT_EQ(currentPushes(), pushes + 1);
+    EXPECT_EQ(engine.layouts.size(), sent + 1);
+
+    pushes = currentPushes();
+    older->terminalLeave(3);
+    EXPECT_EQ(rig.cache.findRectSelectByRectId(10001, chosenId).mode(), 6);
+    EXPECT_EQ(rig.cache.findRectSelectByRectId(10001, chosenId).termId().terId(), 0u);
+    EXPECT_EQ(currentPushes(), pushes + 1);
+    // The chair's layout let the third terminal go at the first leave
+    // already (its places are checked against who is online): nothing new
+    // for the engine.
+    EXPECT_EQ(engine.layouts.size(), sent + 1);
+    // A leaver no screen shows changes nothing.
+    older->terminalLeave(3);
+    EXPECT_EQ(currentPushes(), pushes + 1);
+    EXPECT_EQ(engine.layouts.size(), sent + 1);
+    rig.ctrl.setVideoProcess(nullptr);
+
+    // The focused terminal: the focus goes, with its notice, and nothing else.
+    Rig focus(true);
+    auto *focused = dynamic_cast<RModeMgrBusiness *>(focus.manager.get());
+    focus.show();
+    const int id = fixSecondTerminal(focus, 4);
+    focus.cache.updateConfTermIdByType(Zq::eTerminalType_Selected, 2);
+    focus.cache.removeItem(2);
+    const std::size_t notices = focus.ui.pushesOf(kLayouts + ":id:selectterminal").size();
+    focused->terminalLeave(2);
+    EXPECT_EQ(focus.cache.selectConfTermIdByType(Zq::eTerminalType_Selected), 0u);
+    EXPECT_EQ(focus.ui.pushesOf(kLayouts + ":id:selectterminal").size(), notices + 1);
+    EXPECT_EQ(focus.cache.findRectSelectByRectId(10001, id).termId().terId(), 2u);
+}
+
+// Where places are kept for departed users, a leave keeps the leaver's place
+// with its suid, and its return fills it again: both lay the screens out.
+TEST_F(ModeManagerVariantTest, APlaceKeptForALeaverOfTheOlderManagerIsFilledOnItsReturn)
+{
+    Rig rig(true);
+    auto *older = dynamic_cast<RModeMgrBusiness *>(rig.manager.get());
+    ASSERT_NE(older, nullptr);
+    rig.show();
+    const int id = fixSecondTerminal(rig, 4);
+    keepPlacesForDepartedUsers(rig);
+    ASSERT_EQ(rig.cache.selectConfStatus().placeHolderState(), 1);
+    rig.cache.removeItem(2);
+    older->terminalLeave(2);
+    RRtcRectSelectBean kept = rig.cache.findRectSelectByRectId(10001, id);
+    EXPECT_EQ(kept.mode(), 4);
+    EXPECT_EQ(kept.termId().terId(), 0u);
+    EXPECT_EQ(kept.termId().suid(), 102);
+    modetest::joinTerminal(rig.cache, 2);
+    older->terminalJoin("2");
+    kept = rig.cache.findRectSelectByRectId(10001, id);
+    EXPECT_EQ(kept.mode(), 4);
+    EXPECT_EQ(kept.termId().terId(), 2u);
+}
+
+// A terminal that leaves the fixed layout of the first of two screens is
+// announced even though the second screen never showed it.
+TEST_F(ModeManagerVariantTest, ALeaverShownOnOneOfTwoScreensIsStillAnnounced)
+{
+    Rig rig(true);
+    auto *older = dynamic_cast<RModeMgrBusiness *>(rig.manager.get());
+    ASSERT_NE(older, nullptr);
+    slothjson::RScreens_t screens;
+    for (const int mode : {10001, 10002}) {
+        slothjson::RScreen_t screen;
+        screen.options.modeid = mode;
+        screen.options.is_hidden = false;
+        screens.screens.push_back(screen);
+    }
+    older->screenCountChanged(encoded(screens));
+    for (const int mode : {10001, 10002}) {
+        slothjson::Lurmont_t geometry;
+        geometry.modeid = mode;
+        geometry.geo.size.w = 1920;
+        geometry.geo.size.h = 1080;
+        older->updateGeometry(encoded(geometry));
+    }
+    older->start();
+    older->modeLayoutProcess();
+    ASSERT_EQ(older->getScreenCount(), 2);
+    ASSERT_NE(older->selectLayoutStyle(10002), -1);
+    const int id = fixSecondTerminal(rig, 4);
+    rig.cache.removeItem(2);
+    const std::size_t pushes = rig.ui.pushesOf(kLayouts + ":id:current").size();
+    older->terminalLeave(2);
+    EXPECT_EQ(rig.cache.findRectSelectByRectId(10001, id).termId().terId(), 0u);
+    EXPECT_EQ(rig.ui.pushesOf(kLayouts + ":id:current").size(), pushes + 1);
+}
+
+// The older manager's lock change on the chair's terminal offers the chair's
+// layout to the engine; without a master layout the empty one is refused.
+TEST_F(ModeManagerVariantTest, TheOlderManagersLockChangeOffersTheChairsLayout)
+{
+    Rig rig(true);
+    auto *older = dynamic_cast<RModeMgrBusiness *>(rig.manager.get());
+    ASSERT_NE(older, nullptr);
+    modetest::RecordingEngine engine;
+    rig.ctrl.setVideoProcess(&engine);
+    rig.show();
+    chairTheConference(rig);
+    slothjson::RRtcLayoutInfo_t info;
+    EXPECT_FALSE(older->getMasterLayout(info));
+    older->updateLockVideoState(std::string());
+    EXPECT_TRUE(engine.layouts.empty());
+    // Four free places, this terminal's taken: step 4 + 1 - 1 - 1.
+    std::vector<slothjson::RRtcLayoutInfoRect_t> rects(4);
+    for (int i = 0; i < 4; ++i) {
+        rects[i].rectid = i + 1;
+        rects[i].recttype = 3;
+    }
+    older->setMasterLayout(10001, 4, rects, true, false, true);
+    ASSERT_EQ(engine.layouts.size(), 1u);
+    EXPECT_EQ(engine.layouts.back(), 4);
+    EXPECT_EQ(engine.steps.back(), 3);
+    // Locking a terminal takes a place: the step changes and is sent again.
+    slothjson::RLockVideoOptions_t lock;
+    lock.termid = 3;
+    rig.cache.updateLockVideo(lock);
+    const int step = older->syncLayoutStep();
+    older->updateLockVideoState(std::string());
+    EXPECT_NE(older->syncLayoutStep(), step);
+    ASSERT_EQ(engine.layouts.size(), 2u);
+    EXPECT_EQ(engine.steps.back(), 2);
+    rig.ctrl.setVideoProcess(nullptr);
+}
+
+// A share place kept for a departed user shows no share: the older manager
+// then keeps the chosen layout instead of the lecture.
+TEST_F(ModeManagerVariantTest, AKeptSharePlaceKeepsTheOlderManagerOutOfTheLecture)
+{
+    for (const bool keptSharePlace : {false, true}) {
+        SCOPED_TRACE(keptSharePlace ? "a kept share place" : "no share place");
+        Rig rig(true);
+        rig.show();
+        keepPlacesForDepartedUsers(rig);
+        std::vector<slothjson::RRtcLayoutInfoRect_t> rects;
+        if (keptSharePlace) {
+            slothjson::RRtcLayoutInfoRect_t share;
+            share.rectid = 1;
+            share.recttype = 1;
+            share.contenttype = 3;
+            rects.push_back(share);
+        }
+        rig.manager->setLocalLayout(10001, 4, rects, false);
+        rig.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 2);
+        rig.manager->updateShareState(std::string(), false);
+        EXPECT_EQ(rig.cache.selectModeLayoutStyle(10001), keptSharePlace ? 4 : 104);
+    }
+}
+
+// While a pass has freed places of the chair's requested layout, the older
+// manager hands the layout over every time, the lecture's first place free;
+// once nobody shares, a repeat is not sent again.
+TEST_F(ModeManagerVariantTest, TheOlderManagersFreedSharePlaceGoesToTheEngineEveryTime)
+{
+    Rig rig(true);
+    auto *older = dynamic_cast<RModeMgrBusiness *>(rig.manager.get());
+    ASSERT_NE(older, nullptr);
+    modetest::RecordingEngine engine;
+    rig.ctrl.setVideoProcess(&engine);
+    rig.show();
+    chairTheConference(rig);
+    rig.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 3);
+    slothjson::RRtcLayoutInfoRect_t first;
+    first.rectid = 0;
+    first.recttype = 1;
+    first.termid = 2;
+    first.videoid = -1;
+    older->setMasterLayout(10001, 104, {first}, false, false, true);
+    ASSERT_FALSE(engine.layouts.empty());
+    slothjson::RRtcLayoutInfo_t info;
+    info.layouttype = 104;
+    info.rectList = {first};
+    const std::size_t sent = engine.layouts.size();
+    EXPECT_TRUE(older->setMasterSyncLayout(info));
+    EXPECT_TRUE(older->setMasterSyncLayout(info));
+    ASSERT_EQ(engine.layouts.size(), sent + 2);
+    ASSERT_EQ(engine.panes.back().size(), 1u);
+    EXPECT_EQ(engine.panes.back().front().optype, 3);
+    EXPECT_EQ(engine.panes.back().front().terid, 0);
+
+    rig.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 0);
+    older->updateShareState(std::string(), false);
+    older->setMasterSyncLayout(info);
+    const std::size_t settled = engine.layouts.size();
+    EXPECT_FALSE(older->setMasterSyncLayout(info));
+    EXPECT_EQ(engine.layouts.size(), settled);
+    EXPECT_EQ(engine.panes.back().front().terid, 2);
+    rig.ctrl.setVideoProcess(nullptr);
+}
+
+// The older manager's conference layout as the engine takes it: none without
+// a chosen one; the chosen one for the conference's second layout id; the
+// lecture styles as 100; while the conference layout shows as the lecture
+// over a chosen grid, what the main mode shows.
+TEST_F(ModeManagerVariantTest, TheOlderManagersConferenceLayoutForTheEngine)
+{
+    Rig rig(true);
+    auto *older = dynamic_cast<RModeMgrBusiness *>(rig.manager.get());
+    ASSERT_NE(older, nullptr);
+    rig.show();
+    slothjson::RRtcLayoutInfo_t info;
+    info.layouttype = 7;
+    EXPECT_FALSE(older->getMasterLayout(info));
+    EXPECT_EQ(info.layouttype, 7);
+
+    slothjson::RRtcLayoutInfoRect_t fixed;
+    fixed.rectid = 1;
+    fixed.recttype = 1;
+    fixed.termid = 2;
+    fixed.videoid = -1;
+    older->setMasterLayout(10001, 4, {fixed}, false, false, true);
+    rig.cache.updateIsShowLocalLayout(true);
+    info = slothjson::RRtcLayoutInfo_t();
+    ASSERT_TRUE(older->getMasterLayout(info));
+    EXPECT_EQ(info.layouttype, 4);
+    EXPECT_EQ(info.displayid, 1);
+    EXPECT_EQ(info.toSet, "2");
+    EXPECT_FALSE(info.isCurrentDisplay);
+    ASSERT_EQ(info.rectList.size(), 1u);
+    EXPECT_EQ(info.rectList[0].recttype, 1);
+    EXPECT_EQ(info.rectList[0].termid, 2);
+    EXPECT_EQ(info.rectList[0].nickname, "t2");
+
+    older->setMasterLayout(10001, 104, {}, false, false, true);
+    info = slothjson::RRtcLayoutInfo_t();
+    ASSERT_TRUE(older->getMasterLayout(info));
+    EXPECT_EQ(info.layouttype, 100);
+    EXPECT_TRUE(info.isCurrentDisplay);
+
+    // A share turns the chosen grid into the lecture on the one screen.
+    rig.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 2);
+    older->setMasterLayout(10001, 4, {fixed}, false, false, true);
+    ASSERT_EQ(rig.cache.selectModeByModeId(10001).options.style, 104);
+    info = slothjson::RRtcLayoutInfo_t();
+    ASSERT_TRUE(older->getMasterLayout(info));
+    EXPECT_EQ(info.layouttype, 100);
+    EXPECT_EQ(info.rectList.size(), rig.cache.selectRect(10001).size());
+    EXPECT_GT(info.rectList.size(), 1u);
+}
+
+// When another terminal shares and the thumbnail takes the main mode out of
+// the lecture, the pass leaves the engine's layout as it was: what the main
+// screen shows then is this terminal's view, not the conference's.
+TEST_F(ModeManagerVariantTest, TheOlderManagersThumbnailOutOfTheLectureInAnothersShareSendsNothing)
+{
+    Rig rig(true);
+    auto *older = dynamic_cast<RModeMgrBusiness *>(rig.manager.get());
+    ASSERT_NE(older, nullptr);
+    modetest::RecordingEngine engine;
+    rig.ctrl.setVideoProcess(&engine);
+    rig.show();
+    chairTheConference(rig);
+    rig.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 2);
+    older->setMasterLayout(10001, 4, {}, false, false, true);
+    ASSERT_EQ(rig.cache.selectModeLayoutStyle(10001), 104);
+    ASSERT_FALSE(engine.layouts.empty());
+    EXPECT_EQ(engine.layouts.back(), 16);
+    const std::size_t sent = engine.layouts.size();
+    older->setLayoutThumbnail(2, true);
+    EXPECT_EQ(rig.cache.selectModeLayoutStyle(10001), 1);
+    EXPECT_EQ(engine.layouts.size(), sent);
+    // So does every pass of the share; once it ends the chosen grid goes.
+    older->modeLayoutProcess();
+    EXPECT_EQ(engine.layouts.size(), sent);
+    rig.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 0);
+    older->updateShareState(std::string(), false);
+    ASSERT_EQ(engine.layouts.size(), sent + 1);
+    EXPECT_EQ(engine.layouts.back(), 4);
+    rig.ctrl.setVideoProcess(nullptr);
 }

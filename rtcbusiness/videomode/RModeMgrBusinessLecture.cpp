@@ -1,0 +1,165 @@
+// The older mode manager's share lecture in a layout pass: the style a share
+// gives the main mode and the places the requested layout leaves free.
+
+#include "platform/corelib/RLog.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRtcConfStatus.h"
+#include "rtcbusiness/layout/LayoutXmlStore.h"
+#include "rtcbusiness/videomode/RModeMgrBusiness.h"
+
+#include <algorithm>
+
+namespace Zq::RRtc {
+
+namespace {
+
+constexpr int kMainMode = 10001;
+constexpr int kLecture = 104;
+constexpr int kFreeState = 5;
+
+void release(RRtcRectSelectBean &bean)
+{
+    bean.setMode(kFreeState);
+    bean.setTermId(RTermSrcId(0, 0, 0));
+}
+
+} // namespace
+
+void RModeMgrBusiness::layoutPassStarting()
+{
+    m_shareRelayFixed = false;
+    m_thumbChanged = false;
+    m_passLecture = getIsShowLecture_V2();
+}
+
+void RModeMgrBusiness::applyStyleRules(slothjson::RMode_t &mode)
+{
+    RRazUvodaCache *c = cache();
+    // A share place the layout keeps for a departed user shows no share:
+    // no lecture for the rest of the pass.
+    if (m_passLecture && c && c->selectConfStatus().placeHolderState() == 1) {
+        int style = -1;
+        std::list<RRtcRectSelectBean> selects;
+        if (requestedSelections(mode.modeid, style, selects)) {
+            for (const RRtcRectSelectBean &bean : selects) {
+                if (bean.mode() == 0 && bean.termId().terId() == 0) {
+                    m_passLecture = false;
+                    break;
+                }
+            }
+        }
+    }
+    // The list screen keeps its one window.
+    if (m_passLecture && mode.modeid != 10501)
+        mode.options.style = kLecture;
+    const int before = mode.options.style;
+    applyThumbnailRule(mode);
+    if (mode.options.style != before)
+        m_thumbChanged = true;
+    applyRollCallRule(mode);
+}
+
+void RModeMgrBusiness::adjustRequestedSelections(int mode, int style,
+                                                 std::list<RRtcRectSelectBean> &selects)
+{
+    RRazUvodaCache *c = cache();
+    if (!c || mode != kMainMode || style == 0)
+        return;
+    const LayoutDescription lecture = LayoutXmlStore::instance()->layout(kLecture);
+    if (c->isProjector() && lecture.isExtens) {
+        // The sharer's own extensible lecture shows no share place; its
+        // fixed places move up into the first.
+        for (RRtcRectSelectBean &bean : selects) {
+            if (bean.mode() == 0) {
+                release(bean);
+                m_shareRelayFixed = true;
+            } else if (bean.mode() == 4 && !lecture.lectureLast) {
+                if (bean.rectId() == 0)
+                    release(bean);
+                else
+                    bean.setRectId(bean.rectId() - 1);
+                m_shareRelayFixed = true;
+            }
+        }
+    }
+    const bool rollCall = c->selectRollCallStatus().rollcalloption.isrollcall;
+    for (RRtcRectSelectBean &bean : selects) {
+        if (bean.mode() != 4)
+            continue;
+        if (m_passLecture ? bean.rectId() == 0 : rollCall && getScreenCount() == 1) {
+            release(bean);
+            m_shareRelayFixed = true;
+        }
+    }
+}
+
+int RModeMgrBusiness::keptPlacesWithoutVideo(int mode)
+{
+    RRazUvodaCache *c = cache();
+    int style = -1;
+    std::list<RRtcRectSelectBean> selects;
+    if (!c || !requestedSelections(mode, style, selects))
+        return 0;
+    int kept = 0;
+    for (const RRtcRectSelectBean &bean : selects) {
+        if (bean.mode() != 4 && bean.mode() != 1)
+            continue;
+        const RTermSrcId source = bean.termId();
+        if (c->termState(source.terId()).videoState(source.srcId()) != Zq::Open)
+            ++kept;
+    }
+    return kept;
+}
+
+int RModeMgrBusiness::lectureListPlaces(int mode, RAbstractLayoutMode &object)
+{
+    RRazUvodaCache *c = cache();
+    if (!c || object.layoutStyle() != kLecture)
+        return -1;
+    const LayoutDescription lecture = LayoutXmlStore::instance()->layout(kLecture);
+    int style = -1;
+    std::list<RRtcRectSelectBean> selects;
+    if (!lecture.isExtens || !requestedSelections(mode, style, selects))
+        return -1;
+    const bool projector = c->isProjector();
+    int top = -1;
+    bool main = false;
+    for (const RRtcRectSelectBean &bean : selects) {
+        const int state = bean.mode();
+        if (state != 0 && state != 1 && state != 4 && state != 10)
+            continue;
+        // The main place: the share on the sharer's own lecture, else the
+        // first place (the last one where the lecture comes last).
+        if ((state == 0 && projector) || bean.rectId() == (lecture.lectureLast ? 4 : 0)) {
+            main = true;
+            continue;
+        }
+        top = std::max(top, bean.rectId());
+    }
+    if (main && top == -1)
+        return 0;
+    return main ? top + 1 : top;
+}
+
+int RModeMgrBusiness::calculatedItemCount(int mode, int key, int count, RAbstractLayoutMode &object)
+{
+    const std::list<int> keys = object.calculateKeys();
+    if (keys.size() < 2 || object.layoutStyle() != kLecture || key != 1)
+        return count;
+    int placed = 0;
+    for (const int k : keys)
+        if (k < key)
+            placed += static_cast<int>(object.itemRects(k).size());
+    const int remaining = std::max(count - placed, lectureListPlaces(mode, object));
+    // What the list shows at most: its calculator's bound, else the
+    // windows it always offers.
+    int real = object.maxItemCount(key);
+    if (real <= 0)
+        real = object.fixedCount(key);
+    rtraceLog(2, "RModeMgrBusiness::updateLayoutCalculate:realItemCount:{0}, termCount:{1}", real,
+              remaining);
+    sendVerticalLayoutCountChanged(real > 0 ? std::min(real, remaining) : remaining);
+    return remaining;
+}
+
+} // namespace Zq::RRtc
