@@ -354,6 +354,11 @@ private:
     void echoLiveStop(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void confirmRecording(const Command &c, bool on, Answers &out) ZQ_REQUIRES(mutex_);
     void confirmLive(const Command &c, bool on, Answers &out) ZQ_REQUIRES(mutex_);
+    // The conference's media processors told to a terminal a scene with a
+    // recorder admits: one whose only screen (type 4) is the one recordings
+    // and broadcasts take.
+    static std::vector<MPRecord> recordingProcessors();
+    static constexpr int32_t kRecordingChannel = 1000;
     // A new simulated terminal's record (camera 0 on), kept in the room.
     TermRecord newBotLocked(uint32_t suid, const std::string &name) ZQ_REQUIRES(mutex_);
 

@@ -3,7 +3,9 @@
 // in force, as the real MC confirms them (recording 1 on, 0 off; a live
 // broadcast 1 on with its play address, 0 off). Anyone else's command is
 // recorded and otherwise dropped unannounced, and a start or a stop that
-// changes nothing is confirmed again with the state in force.
+// changes nothing is confirmed again with the state in force. A scene with a
+// recorder tells an admitted terminal of the media processor whose screen is
+// recorded.
 #include "platform/callserver/LoopbackFostrel.h"
 
 namespace IFOSTREL {
@@ -19,6 +21,14 @@ std::string livePlayUrl(const std::string &prefix, uint64_t confid)
 }
 
 } // namespace
+
+std::vector<MPRecord> LoopbackFostrel::recordingProcessors()
+{
+    MPRecord mp;
+    mp.channelid = kRecordingChannel;
+    mp.screens.push_back(MPScreenRecord{1, 4});
+    return {mp};
+}
 
 void LoopbackFostrel::confirmRecording(const Command &c, bool on, Answers &out)
 {
