@@ -5,6 +5,7 @@
 // area, the scene's two peers in the strip); the strip shows when the layout
 // manager reports its rectangles, goes without them, and is closed by the
 // window's leave.
+#include "meeting/tests/StripLayout.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/presenters/RMeetingLayoutSource.h"
@@ -30,49 +31,12 @@
 
 using testsupport::LoopbackMeeting;
 using Zq::RDaveVOPresenter::Param;
-using Zq::RDaveVOPresenter::RMeetingRect;
+
 using Zq::RDaveVOPresenter::ZQPaasEngineImpl;
 using Zq::RDaveVOView::RMainWindow;
 using Zq::RDaveVOView::RSmallVideoComponent;
 
-namespace {
-
-constexpr int kMainMode = 10001;
-constexpr std::int64_t kAda = 9001;
-constexpr std::int64_t kBo = 9002;
-
-// A speaker layout: the user fills the video area (view 0); the strip
-// (view 1) holds the two peers, one above the other.
-class StripLayout : public Zq::RDaveVOPresenter::RMeetingLayoutSource
-{
-public:
-    std::vector<int> showModes() override { return {kMainMode}; }
-    std::vector<RMeetingRect> modeRects(int mode) override
-    {
-        if (mode != kMainMode || own == 0)
-            return {};
-        return {rect(0, 0, own, 0.0, 0.0, 1.0), rect(1, 1, kAda, 0.0, 0.0, 0.5),
-                rect(2, 1, kBo, 0.0, 0.5, 0.5)};
-    }
-    std::int64_t own = 0;
-
-private:
-    static RMeetingRect rect(int id, int view, std::int64_t user, double x, double y, double h)
-    {
-        RMeetingRect r;
-        r.rectId = id;
-        r.renderIndex = view;
-        r.userId = user;
-        r.videoId = Zq::RDaveVOPresenter::RRenderBusiness::kAnyCameraVideoId;
-        r.rect.rectF.x = x;
-        r.rect.rectF.y = y;
-        r.rect.rectF.width = 1.0;
-        r.rect.rectF.height = h;
-        return r;
-    }
-};
-
-} // namespace
+namespace {} // namespace
 
 TEST(SmallVideoWiring, TheEngineHandsTheStripToTheWindowAndItsRectanglesAreDrawnInIt)
 {
@@ -87,7 +51,7 @@ TEST(SmallVideoWiring, TheEngineHandsTheStripToTheWindowAndItsRectanglesAreDrawn
         RReflectFactory::getInstance().getObject("RMainWindow"));
     auto *window = dynamic_cast<RMainWindow *>(windowObject.get());
     ASSERT_NE(window, nullptr);
-    StripLayout layout;
+    meetingtest::StripLayout layout;
     Param views;
     views.mainWindowView = window;
     views.smallVideoView = &smallVideo;
@@ -121,7 +85,12 @@ TEST(SmallVideoWiring, TheEngineHandsTheStripToTheWindowAndItsRectanglesAreDrawn
     rudvane::LurmontMgr *layouts = param->rtcRoot->getLayoutMgr();
     ASSERT_NE(layouts, nullptr);
     ASSERT_NE(layouts->getCallBack(), nullptr) << "nobody hears the layout's window count";
-    engine->presenters()->render()->slot_LayoutChanged();
+    // The library's own speaker layout, with the others in the room, wants
+    // the strip (until then its notices hide it).
+    Zq::RDaveVOPresenter::RRenderBusiness *render = engine->presenters()->render();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return render->smallVideoWanted(); }, 30000))
+        << "the library's layout never wanted the strip";
+    render->slot_LayoutChanged();
     layouts->getCallBack()->onWindowsChannelCountChanged(2);
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return strip->isVisible() && strip->rectCount() == 2; }, 30000))
