@@ -3,8 +3,8 @@
 // of the primary screen, so the rectangles a layout puts in view 1 are drawn
 // in its strip. The layout here is the test's own (the user in the video
 // area, the scene's two peers in the strip); the strip shows when the layout
-// manager reports its rectangles, goes without them, and is closed by the
-// window's leave.
+// manager reports its rectangles, names the speaker the room reports, goes
+// without rectangles, and is closed by the window's leave.
 #include "meeting/tests/StripLayout.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/mainwindow/RMainWindow.h"
@@ -18,9 +18,11 @@
 #include "rtcbusiness/facade/LurmontCallBack.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/facade/RRoomCallBack.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 #include "testsupport/LoopbackMeeting.h"
 
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -103,6 +105,21 @@ TEST(SmallVideoWiring, TheEngineHandsTheStripToTheWindowAndItsRectanglesAreDrawn
     EXPECT_EQ(engine->mainRender()->channel(1), nullptr) << "Ada is drawn in the video area";
     // Placed inside the meeting window, below its bars.
     EXPECT_TRUE(window->frameGeometry().contains(strip->geometry().topLeft()));
+
+    // The room names the speaker: in the library's speaker layout (a lecture
+    // layout) the strip's label names Ada, whose microphone is open; one
+    // whose microphone is not known open is named by nobody.
+    rudvane::RRoomCallBack *room = param->roomControlMgr->getCallBack();
+    ASSERT_NE(room, nullptr);
+    QLabel *speaker = strip->speakerLabel();
+    ASSERT_NE(speaker, nullptr);
+    room->onUserSpeakConfirm(int(meetingtest::kAda), "Ada");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return speaker->text() == QStringLiteral("Ada"); }, 30000))
+        << "the strip names " << speaker->text().toStdString();
+    room->onUserSpeakConfirm(4242, "Cy");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return speaker->text() != QStringLiteral("Ada"); }, 30000));
+    EXPECT_NE(speaker->text().toStdString(), "Cy")
+        << "a speaker without an open microphone is named";
 
     // No rectangle left for it: it goes.
     layouts->getCallBack()->onWindowsChannelCountChanged(0);

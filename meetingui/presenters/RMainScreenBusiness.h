@@ -167,6 +167,14 @@ private:
     void connectChairTransfer();
     bool firstShowingOfChairChange(int newUserId, int oldUserId);
     std::optional<std::pair<int, int>> m_shownChairChange;
+
+    // The current speaker (RMainScreenSpeaker.cpp): named on the small-video
+    // strip in the lecture layouts, else by the window's speaker label,
+    // while the speaker's microphone is open.
+    void connectSpeaker();
+
+public Q_SLOTS:
+    void slot_UserSpeakConfirm(qint64 userId, QString userName);
 };
 
 } // namespace Zq::RDaveVOPresenter
