@@ -33,6 +33,7 @@
 #include "meetingui/sharing/PelmarkShareWindow.h"
 #include "meetingui/sharing/component/RShareComponent.h"
 #include "meetingui/video/RSmallVideoWidget.h"
+#include "meetingui/video/RVoicingWidget.h"
 #include "platform/corelib/RLog.h"
 #include "platform/system/RInstanceLock.h"
 #include "platform/system/RModulePath.h"
@@ -197,6 +198,9 @@ int main(int argc, char *argv[])
             return panel;
         });
         feedWaterMarks(*meetingWindow);
+        // The label over the video that names who speaks.
+        meetingWindow->setVoiceWidgetFactory(
+            [](QWidget *parent) { return static_cast<QWidget *>(new RVoicingWidget(parent)); });
         feedLiveDialog(*meetingWindow);
         Zq::RDaveVOView::feedDialUpLogo();
     }

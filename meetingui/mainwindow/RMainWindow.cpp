@@ -2006,7 +2006,5 @@ void RMainWindow::rtc_hideTitle(bool) {}
 void RMainWindow::setMarkBtnVisible(bool) {}
 void RMainWindow::rtc_update() {}
 void RMainWindow::onCoHostTransfer(bool, bool) {}
-void RMainWindow::setVoiceWgtSpeakerName(bool, std::string) {}
 void RMainWindow::updateLocalStyleState(zqview::eMainTopBarState) {}
-void RMainWindow::setUserSpeakisVisible(bool) {}
 } // namespace Zq::RDaveVOView

@@ -172,6 +172,9 @@ private:
     // strip in the lecture layouts, else by the window's speaker label,
     // while the speaker's microphone is open.
     void connectSpeaker();
+    // The type of the layout shown now (the library's lecture styles read
+    // 100); 0 without one.
+    int currentLayoutType() const;
 
 public Q_SLOTS:
     void slot_UserSpeakConfirm(qint64 userId, QString userName);

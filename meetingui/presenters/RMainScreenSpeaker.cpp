@@ -23,6 +23,41 @@ void RMainScreenBusiness::connectSpeaker()
     if (m_roomCallBack)
         connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserSpeakConfirm, this,
                 &RMainScreenBusiness::slot_UserSpeakConfirm, Qt::QueuedConnection);
+    RIMainWindowView *window = m_param ? m_param->mainWindowView : nullptr;
+    if (!window)
+        return;
+    // The window's questions before it shows its speaker label: the layout
+    // shown now and whether it leaves out the participants without video.
+    keepConnection(
+        window->signal_getLayoutConfigType.connect([this](rudvane::LurmontConfigType &mode) {
+            mode = rudvane::LurmontConfigType(currentLayoutType());
+        }));
+    keepConnection(window->signal_getLayoutFilter.connect([this](bool &filter) {
+        rudvane::LurmontMgr *layouts =
+            m_param && m_param->rtcRoot ? m_param->rtcRoot->getLayoutMgr() : nullptr;
+        filter = false;
+        if (layouts)
+            layouts->getLayoutFilter(filter);
+    }));
+}
+
+int RMainScreenBusiness::currentLayoutType() const
+{
+    rudvane::LurmontMgr *layouts =
+        m_param && m_param->rtcRoot ? m_param->rtcRoot->getLayoutMgr() : nullptr;
+    if (!layouts)
+        return 0;
+    // The library's own answer, else the display shown of the two it names.
+    std::list<rudvane::RCurrentLayoutInfo> current;
+    layouts->getCurrentLayout(std::string(), current);
+    if (current.empty()) {
+        std::list<rudvane::RCurrentLayoutInfo> both;
+        layouts->getCurrentLayout("1,2", both);
+        for (const rudvane::RCurrentLayoutInfo &layout : both)
+            if (layout.isCurrentDisplay)
+                current.push_back(layout);
+    }
+    return current.empty() ? 0 : current.front().layoutType;
 }
 
 void RMainScreenBusiness::slot_UserSpeakConfirm(qint64 userId, QString userName)
@@ -34,22 +69,7 @@ void RMainScreenBusiness::slot_UserSpeakConfirm(qint64 userId, QString userName)
     if (m_param->roomControlMgr &&
         m_param->roomControlMgr->getUserInfo(speaker, static_cast<int>(userId)).bSuccess)
         micOpen = speaker.audioState == rudvane::eRDevOn;
-    bool lecture = false;
-    if (rudvane::LurmontMgr *layouts =
-            m_param->rtcRoot ? m_param->rtcRoot->getLayoutMgr() : nullptr) {
-        // The layout shown now: the library's own answer, else the display
-        // shown of the two it names.
-        std::list<rudvane::RCurrentLayoutInfo> current;
-        layouts->getCurrentLayout(std::string(), current);
-        if (current.empty()) {
-            std::list<rudvane::RCurrentLayoutInfo> both;
-            layouts->getCurrentLayout("1,2", both);
-            for (const rudvane::RCurrentLayoutInfo &layout : both)
-                if (layout.isCurrentDisplay)
-                    current.push_back(layout);
-        }
-        lecture = !current.empty() && current.front().layoutType == kLectureMode;
-    }
+    const bool lecture = currentLayoutType() == kLectureMode;
     RIMainWindowView *window = m_param->mainWindowView;
     if (!window)
         return;
