@@ -32,6 +32,8 @@
 #include "meetingui/settings/RVideoComponent.h"
 #include "meetingui/sharing/PelmarkShareWindow.h"
 #include "meetingui/sharing/component/RShareComponent.h"
+#include "meetingui/video/RSmallVideoWidget.h"
+#include "meetingui/video/RVoicingWidget.h"
 #include "platform/corelib/RLog.h"
 #include "platform/system/RInstanceLock.h"
 #include "platform/system/RModulePath.h"
@@ -179,6 +181,9 @@ int main(int argc, char *argv[])
     feedMeetingFacts(moderator);
     feedMeetingFacts(audience);
     feedDetectionFacts(deviceSetting);
+    // The floating small-video window, which the engine hands to the meeting
+    // window (its parent from then on) as the strip of the speaker layout.
+    Zq::RDaveVOView::RSmallVideoComponent smallVideo;
     std::unique_ptr<RReflectBase> windowObject(
         RReflectFactory::getInstance().getObject("RMainWindow"));
     auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());
@@ -193,6 +198,9 @@ int main(int argc, char *argv[])
             return panel;
         });
         feedWaterMarks(*meetingWindow);
+        // The label over the video that names who speaks.
+        meetingWindow->setVoiceWidgetFactory(
+            [](QWidget *parent) { return static_cast<QWidget *>(new RVoicingWidget(parent)); });
         feedLiveDialog(*meetingWindow);
         Zq::RDaveVOView::feedDialUpLogo();
     }
@@ -221,6 +229,7 @@ int main(int argc, char *argv[])
         views.moderatorView = &moderator;
         views.recordView = &record;
         views.audientView = &audience;
+        views.smallVideoView = &smallVideo;
         engineImpl->setViews(views);
     }
     RMeetingWindowDriver driver(

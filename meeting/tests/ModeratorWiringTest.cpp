@@ -2,20 +2,25 @@
 // component handed to the engine beside the window, joined on the loopback
 // call as the room's chair. The menu's lock must reach the call server and
 // come back as the room's confirmation to the menu; its call waiting, once
-// confirmed in the menu's prompt, must reach the call server too.
+// confirmed in the menu's prompt, must reach the call server too. Its cloud
+// recording, confirmed by the call server, marks the title bar until the
+// stop; once the chair has passed on, a recording asked anyway is refused.
 #include "meeting/MeetingFacts.h"
 #include "meetingui/engine/RDaveVOContext.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/mainwindow/RModeratorManageComponent.h"
 #include "meetingui/mainwindow/RModeratorManageMoreMenu.h"
+#include "meetingui/mainwindow/RTitleBarWidget.h"
 #include "platform/callserver/LoopbackFostrel.h"
 #include "platform/guikit/RGraphicButton.h"
+#include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipWidget.h"
 #include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "testsupport/LoopbackMeeting.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -30,6 +35,73 @@ using Zq::RDaveVOPresenter::ZQPaasEngineImpl;
 using Zq::RDaveVOView::RMainWindow;
 using Zq::RDaveVOView::RModeratorManageComponent;
 using Zq::RDaveVOView::RModeratorManageMoreMenu;
+
+namespace {
+
+// The moderator component and the window as the program makes them, joined
+// on the loopback call with one peer; the room's opener is its chair.
+struct ChairsMeeting
+{
+    LoopbackMeeting meeting;
+    RModeratorManageComponent moderator;
+    std::unique_ptr<RReflectBase> windowObject;
+    RMainWindow *window = nullptr;
+    ZQPaasEngineImpl *engine = nullptr;
+    IFOSTREL::LoopbackFostrel *mc = nullptr;
+
+    void join()
+    {
+        ASSERT_TRUE(meeting.dir.isValid());
+        meeting.stage(R"({"*": {"entry": "admit", "recorder": true, "peers": [
+             {"suid": 9001, "name": "Ada", "colour": "#d04040", "mic": true, "camera": true}]}})");
+        feedMeetingFacts(moderator);
+        windowObject.reset(RReflectFactory::getInstance().getObject("RMainWindow"));
+        window = dynamic_cast<RMainWindow *>(windowObject.get());
+        ASSERT_NE(window, nullptr);
+        Param views;
+        views.mainWindowView = window;
+        views.moderatorView = &moderator;
+        engine = meeting.open(views);
+        ASSERT_TRUE(engine->initialize(meeting.configuration()));
+        window->resize(1280, 800);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        meeting.joinRoom();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return meeting.answers.answered > 0; }, 30000));
+        ASSERT_EQ(meeting.answers.joined, 1);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return Zq::RDaveVOPresenter::RDaveVOContext::instance().isChair(); }, 30000))
+            << "the room's opener is not its chair";
+        window->showTransitionPage(RIMainWindowView::ePage_Main, 2);
+        window->showMainPage(std::string(), std::string(), false);
+        mc = IFOSTREL::LoopbackFostrel::newest();
+        ASSERT_NE(mc, nullptr);
+    }
+    void leave()
+    {
+        engine->leaveRoom();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return meeting.answers.left > 0; }, 30000));
+        meeting.close();
+        window->hide();
+    }
+    // The menu's record entry, confirmed in its prompt.
+    void clickRecord()
+    {
+        RModeratorManageMoreMenu *menu = moderator.menu();
+        ASSERT_NE(menu, nullptr);
+        menu->slot_onMenuButton(RModeratorManageMoreMenu::eRecord);
+        RTipWidget *confirm = menu->confirmDialog();
+        ASSERT_NE(confirm, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return confirm->isVisible(); }, 30000));
+        emit confirm->signal_accept();
+    }
+    QWidget *recordMark() const
+    {
+        return window->titleBar()->findChild<QWidget *>(QStringLiteral("recordLabel"));
+    }
+};
+
+} // namespace
 
 TEST(ModeratorWiring, TheChairsMoreMenuLocksTheMeetingAndOpensCallWaitingAtTheCallServer)
 {
@@ -91,6 +163,10 @@ TEST(ModeratorWiring, TheChairsMoreMenuLocksTheMeetingAndOpensCallWaitingAtTheCa
     EXPECT_TRUE(locked);
     EXPECT_TRUE(QTest::qWaitFor([&] { return menu->lockState(); }, 30000))
         << "the room's lock confirmation never reached the menu";
+    QWidget *lockMark = window->titleBar()->findChild<QWidget *>(QStringLiteral("lockLabel"));
+    ASSERT_NE(lockMark, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lockMark->isVisible(); }, 30000))
+        << "the title bar shows no lock mark";
 
     // Call waiting: opened from the menu's own prompt, asked of the call
     // server, and the menu shows it open.
@@ -109,4 +185,72 @@ TEST(ModeratorWiring, TheChairsMoreMenuLocksTheMeetingAndOpensCallWaitingAtTheCa
     EXPECT_TRUE(QTest::qWaitFor([&] { return meeting.answers.left > 0; }, 30000));
     meeting.close();
     window->hide();
+}
+
+TEST(ModeratorWiring, TheChairsCloudRecordingIsConfirmedByTheCallServerAndMarkedInTheTitleBar)
+{
+    ChairsMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    RModeratorManageMoreMenu *menu = m.moderator.menu();
+    ASSERT_NE(menu, nullptr);
+    QWidget *mark = m.recordMark();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(mark->isVisible());
+
+    // Start: the call server is asked, records, and its confirmation marks
+    // the title bar and the menu.
+    m.mc->clearCommands();
+    ASSERT_NO_FATAL_FAILURE(m.clickRecord());
+    ASSERT_TRUE(m.mc->waitFor("StartMeetingRecord", 1, std::chrono::seconds(30)))
+        << "the menu's record never reached the call server";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mark->isVisible(); }, 30000))
+        << "the call server's confirmation never marked the title bar";
+    EXPECT_TRUE(m.mc->recording());
+    EXPECT_TRUE(menu->recordState());
+
+    // Stop: the mark goes.
+    ASSERT_NO_FATAL_FAILURE(m.clickRecord());
+    ASSERT_TRUE(m.mc->waitFor("StopMeetingRecord", 1, std::chrono::seconds(30)))
+        << "the menu's stop never reached the call server";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !mark->isVisible(); }, 30000))
+        << "the record mark stayed after the stop";
+    EXPECT_FALSE(m.mc->recording());
+    EXPECT_FALSE(menu->recordState());
+    m.leave();
+}
+
+TEST(ModeratorWiring, ARecordingAskedByAParticipantWhoIsNotTheHostIsRefused)
+{
+    ChairsMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    // The chair passes to Ada; the room tells us so.
+    std::int32_t ada = 0;
+    for (const IFOSTREL::TermRecord &bot : m.mc->bots())
+        if (bot.suid == 9001u)
+            ada = bot.termid;
+    ASSERT_NE(ada, 0);
+    m.mc->chairTransfer(ada);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !Zq::RDaveVOPresenter::RDaveVOContext::instance().isChair(); }, 30000))
+        << "the chair's transfer never reached us";
+
+    // Asked anyway: the engine refuses a participant's recording before the
+    // call server hears of it; the menu reports the refusal and nothing is
+    // marked.
+    RModeratorManageMoreMenu *menu = m.moderator.menu();
+    ASSERT_NE(menu, nullptr);
+    m.mc->clearCommands();
+    ASSERT_NO_FATAL_FAILURE(m.clickRecord());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return menu->tipDialog() && menu->tipDialog()->isVisible(); }, 30000))
+        << "the refusal was not reported";
+    ASSERT_TRUE(m.mc->drain(std::chrono::seconds(30)));
+    EXPECT_EQ(m.mc->count("StartMeetingRecord"), 0);
+    EXPECT_FALSE(m.mc->recording());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m.recordMark()->isVisible());
+    EXPECT_FALSE(menu->recordState());
+    if (menu->tipDialog())
+        menu->tipDialog()->hide();
+    m.leave();
 }

@@ -45,6 +45,8 @@ public:
     void onUserJoinConfirm(const rudvane::RUserInfo &user) override;
     void onUserLeaveConfirm(const rudvane::RUserInfo &user) override;
     void onUserListConfirm(rudvane::RResult result) override;
+    // The current speaker (RCorvendRoomForwarderSpeaker.cpp).
+    void onUserSpeakConfirm(int userId, std::string name) override;
     void OnRecvIMMessage(int userId, const std::string &message) override;
 
     // The participants' changes, handed on as participant events.

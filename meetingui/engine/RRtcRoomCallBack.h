@@ -62,7 +62,11 @@ public:
     void onRealTimeSubTitleTransEnable(int state, int errorCode,
                                        const std::string &reason) override;
 
+    // The current speaker (RRtcRoomCallBackSpeaker.cpp).
+    void onUserSpeakConfirm(std::int64_t userId, const std::string &name) override;
+
 Q_SIGNALS:
+    void signal_UserSpeakConfirm(qint64 userId, QString userName);
     void signal_RoomJoinConfirm(Zq::RDaveVOPresenter::RFacadeResult result,
                                 Zq::RDaveVOPresenter::RFacadeRoomInfo room);
     // State 1 right after a successful join.

@@ -61,6 +61,8 @@ public:
     // error code above 0 on failure, its reason).
     virtual void onRealTimeSubTitlePermission(int, int, int) {}
     virtual void onRealTimeSubTitleTransEnable(int, int, const std::string &) {}
+    // Who speaks now: the speaker's user id and name.
+    virtual void onUserSpeakConfirm(std::int64_t, const std::string &) {}
 
 protected:
     virtual ~RRtcRoomListener();

@@ -21,6 +21,7 @@
 #include "qtcore/views/RIDeviceSettingView.h"
 #include "qtcore/views/RILayoutView.h"
 #include "qtcore/views/RIMainWindowView.h"
+#include "qtcore/views/RISmallVideoView.h"
 #include "render/RRazUvodaRender.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
@@ -238,9 +239,25 @@ void ZQPaasEngineImpl::wireVideo()
             rtraceLog(3, "ZQPaasEngineImpl: the main window has no video area to render into");
         }
     }
+    // The small-video window, taken over by the main window, is render view
+    // 1 of the primary screen: the strip of the layouts that have one.
+    RIRenderView *smallView = nullptr;
+    if (RISmallVideoView *small = m_param->smallVideoView) {
+        if (RIMainWindowView *window = m_param->mainWindowView)
+            window->initSmallVideoWidget(small);
+        smallView = small->createSmallVideoWidget();
+        if (Zq::RAbstractRender *target = smallView ? smallView->render() : nullptr) {
+            m_smallRender = std::make_unique<Zq::RRazUvodaRender>(target);
+            render->setRender(0, 1, m_smallRender.get());
+        }
+    }
     // The primary screen: the main window, its video area view 0.
-    if (RIMainWindowView *window = m_param->mainWindowView)
-        m_presenters->screens()->registerScreen({0, 0, {window}});
+    if (RIMainWindowView *window = m_param->mainWindowView) {
+        std::vector<RIRenderView *> views{window};
+        if (smallView)
+            views.push_back(smallView);
+        m_presenters->screens()->registerScreen({0, 0, views});
+    }
     if (m_param->videoStreamMgr) {
         m_streamCallBack = std::make_unique<RRazUvodaStreamCallBack>(render);
         m_param->videoStreamMgr->setCallBack(m_streamCallBack.get());
@@ -313,6 +330,7 @@ void ZQPaasEngineImpl::releaseVideo()
     if (m_presenters && m_presenters->render())
         m_presenters->render()->detachRenders();
     m_mainRender.reset();
+    m_smallRender.reset();
 }
 
 void ZQPaasEngineImpl::setCallBack(ZQPaasEngineCallBack *callBack)

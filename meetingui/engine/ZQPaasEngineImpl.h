@@ -91,6 +91,7 @@ public:
     std::shared_ptr<Param> param() const { return m_param; }
     // The render over the main window's video area (null without one).
     Zq::RRazUvodaRender *mainRender() const { return m_mainRender.get(); }
+    Zq::RRazUvodaRender *smallRender() const { return m_smallRender.get(); }
     RMainScreenBusiness *mainScreenBusiness() const { return m_mainScreenBusiness; }
     std::string account() const { return m_account; }
     zqpaas::RPAASCustomConfig customConfig() const { return m_customConfig; }
@@ -117,6 +118,8 @@ private:
     // The adapters of the statistics, share, device and network reports.
     RFacadeCallBackAdapters m_adapters;
     std::unique_ptr<Zq::RRazUvodaRender> m_mainRender;
+    // The small-video window's strip (render view 1), released with the main one.
+    std::unique_ptr<Zq::RRazUvodaRender> m_smallRender;
     // Without a layout source of the program's own: the RTC library's
     // layout, else (a facade without a layout manager) the roster's.
     std::unique_ptr<RRtcLayoutSource> m_rtcLayout;

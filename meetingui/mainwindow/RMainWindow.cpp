@@ -193,6 +193,10 @@ RMainWindow::RMainWindow(QWidget *parent)
 
 RMainWindow::~RMainWindow()
 {
+    // The watermark watcher reads this window's members on the window's
+    // events, which the base's destruction still sends: it goes first.
+    delete findChild<QObject *>(QStringLiteral("waterMarkWatcher"), Qt::FindDirectChildrenOnly);
+    m_waterMarkWatcher = nullptr;
     m_destroying = true;
     // The helper windows go while the window is whole: hiding them on the
     // way out reports nothing (the view's signals end with this object).
@@ -2002,7 +2006,5 @@ void RMainWindow::rtc_hideTitle(bool) {}
 void RMainWindow::setMarkBtnVisible(bool) {}
 void RMainWindow::rtc_update() {}
 void RMainWindow::onCoHostTransfer(bool, bool) {}
-void RMainWindow::setVoiceWgtSpeakerName(bool, std::string) {}
 void RMainWindow::updateLocalStyleState(zqview::eMainTopBarState) {}
-void RMainWindow::setUserSpeakisVisible(bool) {}
 } // namespace Zq::RDaveVOView

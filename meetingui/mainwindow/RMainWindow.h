@@ -714,6 +714,28 @@ private:
     int m_renameUserId = 0;
     std::function<IMeetingInfoDisplay *(QWidget *)> m_infoDisplayFactory;
     MeetingInfoHooks m_infoHooks;
+
+    // ---- the speaker label (RMainWindowVoice.cpp) ----
+public:
+    // Makes the label that names the speaker, a child of the window, on its
+    // first use (the video library's; the program sets it).
+    void setVoiceWidgetFactory(std::function<QWidget *(QWidget *)> factory)
+    {
+        m_voiceWidgetFactory = std::move(factory);
+    }
+    QWidget *voiceWidget() const { return m_pVoiceWgt; }
+
+private Q_SLOTS:
+    void slot_moveVoiceWidget(QPoint point);
+    void onVoiceWgtTimerOut();
+
+private:
+    void setVoiceWidgetName(const QString &name);
+    std::function<QWidget *(QWidget *)> m_voiceWidgetFactory;
+    QPointer<QWidget> m_pVoiceWgt;
+    QTimer *m_pVoiceWgtTimer = nullptr;
+    QPoint m_voiceWgtPos;
+    QPoint m_voiceWgtFullPos;
 };
 
 } // namespace Zq::RDaveVOView

@@ -47,7 +47,9 @@ int heightIfShown(const QWidget *widget)
 } // namespace
 
 // Lays the overlays out again when the window changes size, and takes the
-// share watermark away when the window is minimised.
+// share watermark away when the window is minimised. The window's destructor
+// deletes it first, by its name: the base's destruction still sends the
+// window events, and the derived window is gone by then.
 class RMainWindow::WaterMarkWatcher : public QObject
 {
 public:
@@ -55,13 +57,13 @@ public:
         : QObject(window)
         , m_window(window)
     {
+        setObjectName(QStringLiteral("waterMarkWatcher"));
         window->installEventFilter(this);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // Not while the window is being destroyed: its members are going.
-        if (watched == m_window && !m_window->m_destroying) {
+        if (watched == m_window) {
             if (event->type() == QEvent::Resize) {
                 m_window->placeShareWaterMark();
                 m_window->placeVideoWaterMark();

@@ -167,6 +167,17 @@ private:
     void connectChairTransfer();
     bool firstShowingOfChairChange(int newUserId, int oldUserId);
     std::optional<std::pair<int, int>> m_shownChairChange;
+
+    // The current speaker (RMainScreenSpeaker.cpp): named on the small-video
+    // strip in the lecture layouts, else by the window's speaker label,
+    // while the speaker's microphone is open.
+    void connectSpeaker();
+    // The type of the layout shown now (the library's lecture styles read
+    // 100); 0 without one.
+    int currentLayoutType() const;
+
+public Q_SLOTS:
+    void slot_UserSpeakConfirm(qint64 userId, QString userName);
 };
 
 } // namespace Zq::RDaveVOPresenter

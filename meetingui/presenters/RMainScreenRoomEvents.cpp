@@ -60,6 +60,7 @@ void RMainScreenBusiness::connectViews()
     connectParticipantLayoutChange(window);
     connectWaterMarks(window);
     connectChairTransfer();
+    connectSpeaker();
     keepConnection(
         window->signal_transferMasterTo.connect([this](int id) { slot_transferMaster(id); }));
     keepConnection(window->signal_dropUser.connect([this](int id) { slot_dropUser(id); }));

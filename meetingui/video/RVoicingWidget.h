@@ -17,7 +17,7 @@ public:
     explicit RVoicingWidget(QWidget *parent = nullptr);
     ~RVoicingWidget() override;
 
-    void setSpeakerName(const QString &name);
+    Q_INVOKABLE void setSpeakerName(const QString &name);
     QLabel *nameLabel() const { return m_text; }
     QLabel *captionLabel() const { return m_caption; }
 

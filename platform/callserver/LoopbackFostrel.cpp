@@ -248,8 +248,11 @@ void LoopbackFostrel::describe(Command &c, const ScreenLabelRecord &v)
 void LoopbackFostrel::describe(Command &c, const LiveSettingRecord &v)
 {
     c.addText("chairman", v.chairman);
+    c.addText("subject", v.text2);
+    c.addText("digest", v.digest);
     c.addText("livepwd", v.livepwd); // masked by the recorder
     c.add("ispublic", v.ispublic);
+    c.add("isuserec", v.isuserec);
     c.addText("pulladdrprefix", v.pulladdrprefix);
     c.addText("playaddrprefix", v.playaddrprefix);
     c.add("livesvrtype", v.livesvrtype);

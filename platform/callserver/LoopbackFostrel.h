@@ -107,6 +107,10 @@ public:
     void chairTransfer(int32_t termid);
     // The conference's share permissions as the chair last set them.
     SharePropertyRecord shareProperties() const;
+    // The conference's cloud recording and live broadcast as the chair last
+    // set them.
+    bool recording() const;
+    LiveStateRecord liveState() const;
     // The MC removes the own terminal with this reason.
     void kick(const std::string &reason, int32_t code);
     // Joins refused because no stack was started first.
@@ -341,6 +345,20 @@ private:
     static constexpr int32_t kShareActorMask = 0x10;
     static constexpr int32_t kShareLimitMask = 0x20;
     static constexpr int32_t kShareWaterMarkMask = 0x40;
+    // Cloud recording and live broadcast (LoopbackFostrelRecording.cpp):
+    // the chair's start and stop are confirmed with the state now in force;
+    // anyone else's are dropped.
+    void echoRecordStart(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoRecordStop(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoLiveStart(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoLiveStop(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void confirmRecording(const Command &c, bool on, Answers &out) ZQ_REQUIRES(mutex_);
+    void confirmLive(const Command &c, bool on, Answers &out) ZQ_REQUIRES(mutex_);
+    // The conference's media processors told to a terminal a scene with a
+    // recorder admits: one whose only screen (type 4) is the one recordings
+    // and broadcasts take.
+    static std::vector<MPRecord> recordingProcessors();
+    static constexpr int32_t kRecordingChannel = 1000;
     // A new simulated terminal's record (camera 0 on), kept in the room.
     TermRecord newBotLocked(uint32_t suid, const std::string &name) ZQ_REQUIRES(mutex_);
 
@@ -459,6 +477,10 @@ private:
     bool callWaiting_ ZQ_GUARDED_BY(mutex_) = false;
     // The conference's share permissions, as the chair last set them.
     SharePropertyRecord shareProps_ ZQ_GUARDED_BY(mutex_);
+    // The conference's cloud recording and live broadcast, as the chair
+    // last set them.
+    bool recording_ ZQ_GUARDED_BY(mutex_) = false;
+    LiveStateRecord live_ ZQ_GUARDED_BY(mutex_);
     // Scene peers whose camera this client started in the media SDK; stopped
     // when they leave and when the client ends.
     std::set<int32_t> sceneCameras_ ZQ_GUARDED_BY(mutex_);

@@ -107,6 +107,14 @@ bool LoopbackFostrel::answerFromScene(Answers &out)
     if (chairId_ == 0)
         chairId_ = ownTermId_;
     out.push_back(admittedAnswer());
+    // As the real MC, it then names its media processors: the client records
+    // the conference's picture through the recording one.
+    if (meeting.recorder) {
+        const int32_t own = ownTermId_;
+        out.push_back([confid, own](IFostrelInfoSink &s) {
+            s.OnIndConfAllMPIInfoToTer(confid, own, recordingProcessors());
+        });
+    }
     for (const LoopbackScene::Peer &peer : meeting.peers) {
         const TermRecord t = sceneBotLocked(peer);
         out.push_back(

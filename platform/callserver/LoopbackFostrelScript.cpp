@@ -46,6 +46,10 @@ const std::map<std::string, LoopbackFostrel::Row> &LoopbackFostrel::script()
         {"CmdMCChangeTranslationPermission", &LoopbackFostrel::echoTranslationPermission},
         {"CmdMCControlTranslation", &LoopbackFostrel::echoTranslationState},
         {"IndConfStatusToMC2", &LoopbackFostrel::echoSharePermissions},
+        {"StartMeetingRecord", &LoopbackFostrel::echoRecordStart},
+        {"StopMeetingRecord", &LoopbackFostrel::echoRecordStop},
+        {"StartMeetingLive", &LoopbackFostrel::echoLiveStart},
+        {"StopMeetingLive", &LoopbackFostrel::echoLiveStop},
     };
     return rows;
 }

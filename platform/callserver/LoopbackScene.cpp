@@ -35,6 +35,8 @@ bool readMeeting(const rapidjson::Value &v, LoopbackScene::Meeting &meeting, std
             return false;
         }
     }
+    if (v.HasMember("recorder") && v["recorder"].IsBool())
+        meeting.recorder = v["recorder"].GetBool();
     if (v.HasMember("waitMs") && v["waitMs"].IsInt())
         meeting.waitMs = std::max(0, std::min(v["waitMs"].GetInt(), 60000));
     if (v.HasMember("peers")) {

@@ -12,12 +12,13 @@ namespace IFOSTREL {
 // from the JSON file named by QUENLOR_LOOPBACK_SCENE, an object whose keys
 // are conference ids or "*" (every other meeting):
 //
-//   {"*": {"entry": "admit" | "wait" | "refuse", "waitMs": 300,
+//   {"*": {"entry": "admit" | "wait" | "refuse", "waitMs": 300, "recorder": true,
 //          "peers": [{"suid": 9001, "name": "Ada", "colour": "#d04040",
 //                     "mic": true, "camera": true, "chat": "Hello",
 //                     "handUpMs": 5000}]}}
 //
-// "wait" admits after waitMs in the waiting room. While the talk runs, each
+// "wait" admits after waitMs in the waiting room. "recorder" (admitted at
+// once only) lets the chair record and broadcast the meeting. While the talk runs, each
 // peer with "camera": true sends its colour as its camera picture (640x360,
 // about 15 a second) to the receive stream the local terminal opens for it,
 // through the loopback media SDK; a closed stream, the peer's leaving or the
@@ -54,6 +55,9 @@ public:
     {
         Entry entry = Entry::Admit;
         int waitMs = 0;
+        // The MC names a media processor whose screen the cloud recording
+        // and live broadcast take, once the terminal is admitted.
+        bool recorder = false;
         std::vector<Peer> peers;
     };
 

@@ -119,6 +119,10 @@ public:
     void setCallWaitState(bool waiting);
     slothjson::RMessageResponse_t updateCallWait(slothjson::RMessage_t *request);
     slothjson::RMessageResponse_t updateLockConf(slothjson::RMessage_t *request);
+    // The engine's report of the cloud recording (RRtcConfStateMgrRecording.cpp):
+    // kept, handed on and told to the room's subscribers; 104 for a body
+    // that does not read.
+    slothjson::RMessageResponse_t updateconferencerecordstatus(slothjson::RMessage_t *message);
     // A lock or unlock of the focus video (the chair's or a co-host's), or
     // the engine's report of one.
     slothjson::RMessageResponse_t updateFocusVideoState(slothjson::RMessage_t *request);

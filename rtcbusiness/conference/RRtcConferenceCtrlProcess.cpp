@@ -248,7 +248,11 @@ slothjson::RMessageResponse_t RRtcConferenceCtrlProcess::live(slothjson::RMessag
 slothjson::RMessageResponse_t
 RRtcConferenceCtrlProcess::updateRecordStatus(slothjson::RMessage_t *msg)
 {
-    return RMessageTool::make_code_response(*msg, RMessage::eNonSupport, std::string());
+    RRtcConfStateMgrBusiness *conf = masterControl() ? masterControl()->getConfMgr() : nullptr;
+    if (!msg || !conf)
+        return RMessageTool::make_code_response(msg ? *msg : slothjson::RMessage_t(),
+                                                RMessage::eNonSupport, std::string());
+    return conf->updateconferencerecordstatus(msg);
 }
 
 slothjson::RMessageResponse_t

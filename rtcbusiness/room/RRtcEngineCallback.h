@@ -186,6 +186,11 @@ public:
     void OnTransEnableResult(VimoroRtc::ZQEngineTranEnableType type,
                              const VimoroRtc::ZQConferenceAbnormal &error) override;
 
+    // The conference's media processors and their screens, kept for the
+    // recording and live requests (RRtcEngineCallbackMediaProcessors.cpp).
+    void onAllMPInfo(const std::list<VimoroRtc::ZQMediaPInfo> &infos) override;
+    void onMPScreenInfo(int mpId, int screenId, int value, int op) override;
+
 protected:
     // Asks the engine to start the meeting recording again; its result.
     virtual int restartRecording(const VimoroRtc::ZQConferenceCtrlMeetingRecord &parameters);

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QGraphicsTextItem>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QSettings>
 #include <QTest>
 
@@ -380,4 +381,39 @@ TEST(WaterMarks, OutOfTheAudiencePageTheWindowAsksForTheSettingAndFollowsTheAnsw
             EXPECT_EQ(s.window->videoWaterMarkText(), QStringLiteral("Ada Lovelace") + kGap);
         }
     }
+}
+
+// The window's destruction: its base still sends the window events once the
+// window's own part is gone, so the watermark watcher, which reads that part
+// on them, must be gone before. A child made before the watcher goes in the
+// base's destruction, looks, and sends the window a resize.
+TEST(WaterMarks, TheWatcherGoesBeforeTheWindowsBaseIsDestroyed)
+{
+    struct Probe : QWidget
+    {
+        Probe(QWidget *parent, bool &gone)
+            : QWidget(parent)
+            , watcherGone(gone)
+        {}
+        ~Probe() override
+        {
+            watcherGone = watcher.isNull();
+            QResizeEvent resize(QSize(800, 600), QSize(1280, 720));
+            QCoreApplication::sendEvent(parentWidget(), &resize);
+        }
+        QPointer<QObject> watcher;
+        bool &watcherGone;
+    };
+    bool watcherGone = false;
+    {
+        Scene s(false);
+        // Made before the watcher, it goes before it in the base's destruction.
+        ASSERT_EQ(s.window->findChild<QObject *>(QStringLiteral("waterMarkWatcher")), nullptr);
+        auto *probe = new Probe(s.window.get(), watcherGone);
+        s.view->updateScreenShareWaterMark(true);
+        ASSERT_NE(s.window->shareWaterMark(), nullptr);
+        probe->watcher = s.window->findChild<QObject *>(QStringLiteral("waterMarkWatcher"));
+        ASSERT_FALSE(probe->watcher.isNull()) << "no watcher watches the shown watermark";
+    }
+    EXPECT_TRUE(watcherGone) << "the watcher still watched the window in its base's destruction";
 }

@@ -45,6 +45,18 @@ public:
         note("chat " + std::to_string(from) + " " + (text ? text : ""));
         return true;
     }
+    bool OnIndConfAllMPIInfoToTer(uint64_t, int32_t, const std::vector<MPRecord> &mps) override
+    {
+        std::string text = "processors";
+        for (const MPRecord &mp : mps) {
+            text += " " + std::to_string(mp.channelid);
+            for (const MPScreenRecord &screen : mp.screens)
+                text +=
+                    " " + std::to_string(screen.screenid) + "/" + std::to_string(screen.screentype);
+        }
+        note(text);
+        return true;
+    }
     std::vector<std::string> events()
     {
         std::lock_guard<std::mutex> g(m_lock);
@@ -93,7 +105,8 @@ TEST(LoopbackFostrelSceneTest, JoinsAreAnsweredAsTheSceneSays)
                        {"suid": 9002, "name": "Bo", "chat": 5}]},
         "7": {"entry": "wait", "waitMs": 10,
               "peers": [{"suid": 9003, "name": "Cy", "chat": "late"}]},
-        "8": {"entry": "refuse"}})";
+        "8": {"entry": "refuse"},
+        "9": {"recorder": true}})";
     setenv("QUENLOR_LOOPBACK_SCENE", path.c_str(), 1);
     struct Case
     {
@@ -113,6 +126,9 @@ TEST(LoopbackFostrelSceneTest, JoinsAreAnsweredAsTheSceneSays)
           R"(chat 2 {"from_suid":9003,"message":"late","to_suid":0,"type":1})"},
          1},
         {8, {"refused 262145"}, 0},
+        // A recorder is named right after the admission: its one screen is
+        // the recording one (type 4).
+        {9, {"admitted", "processors 1000 1/4"}, 0},
     };
     for (const Case &c : cases) {
         SceneSink sink;

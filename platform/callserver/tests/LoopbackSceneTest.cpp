@@ -16,11 +16,11 @@ TEST(LoopbackSceneTest, EntriesPerMeetingAndTheFallback)
     LoopbackScene scene;
     std::string error;
     ASSERT_TRUE(LoopbackScene::parse(R"({
-        "*": {"entry": "admit", "peers": [
+        "*": {"entry": "admit", "recorder": true, "peers": [
             {"suid": 9001, "name": "Ada", "colour": "#d04040", "mic": false, "handUpMs": 90000},
             {"suid": 5000000000, "name": "Bo", "camera": false, "handUpMs": "soon"}]},
         "111": {"entry": "wait", "waitMs": 250},
-        "222": {"entry": "refuse"}})",
+        "222": {"entry": "refuse", "recorder": "yes"}})",
                                      scene, &error))
         << error;
     struct Case
@@ -29,13 +29,16 @@ TEST(LoopbackSceneTest, EntriesPerMeetingAndTheFallback)
         LoopbackScene::Entry entry;
         int waitMs;
         size_t peers;
+        // A recorder only where the flag is a true flag.
+        bool recorder;
     } cases[] = {
-        {"999", LoopbackScene::Entry::Admit, 0, 2},
-        {"111", LoopbackScene::Entry::WaitThenAdmit, 250, 0},
-        {"222", LoopbackScene::Entry::Refuse, 0, 0},
+        {"999", LoopbackScene::Entry::Admit, 0, 2, true},
+        {"111", LoopbackScene::Entry::WaitThenAdmit, 250, 0, false},
+        {"222", LoopbackScene::Entry::Refuse, 0, 0, false},
     };
     for (const Case &c : cases) {
         const LoopbackScene::Meeting m = scene.meeting(c.conf);
+        EXPECT_EQ(m.recorder, c.recorder) << c.conf;
         EXPECT_EQ(m.entry, c.entry) << c.conf;
         EXPECT_EQ(m.waitMs, c.waitMs) << c.conf;
         EXPECT_EQ(m.peers.size(), c.peers) << c.conf;
@@ -53,14 +56,17 @@ TEST(LoopbackSceneTest, EntriesPerMeetingAndTheFallback)
 
 // The shipped scenes: the tests' raises no hand (a hand-up box at an unknown
 // moment would cover the window in screenshots), the one scripts/run.sh
-// hands the stand-in has its second peer raise one a while after it came.
+// hands the stand-in has its second peer raise one a while after it came,
+// and a recorder.
 TEST(LoopbackSceneTest, TheShippedScenesParseAndOnlyTheRunSceneRaisesAHand)
 {
     struct Case
     {
         const char *file;
         int secondPeersHandUpMs;
-    } cases[] = {{"loopback-scene.json", 0}, {"run-scene.json", 20000}};
+        // scripts/run.sh's user may record the meeting.
+        bool recorder;
+    } cases[] = {{"loopback-scene.json", 0, false}, {"run-scene.json", 20000, true}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
         std::ifstream in(std::string(QUENLOR_SHIPPED_SCENES) + "/" + c.file);
@@ -74,6 +80,7 @@ TEST(LoopbackSceneTest, TheShippedScenesParseAndOnlyTheRunSceneRaisesAHand)
         ASSERT_EQ(any.peers.size(), 2u);
         EXPECT_EQ(any.peers[0].handUpMs, 0);
         EXPECT_EQ(any.peers[1].handUpMs, c.secondPeersHandUpMs);
+        EXPECT_EQ(any.recorder, c.recorder);
     }
 }
 

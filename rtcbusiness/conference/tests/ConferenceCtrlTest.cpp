@@ -10,6 +10,7 @@
 #include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RMessageTopics.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <gtest/gtest.h>
@@ -183,7 +184,6 @@ TEST_F(CtrlTest, RecordTable)
         {"refused start", "client", true, true, -1, 106000002, "StartMeetingRecord", 0},
         {"start", "client", true, true, 0, 100, "StartMeetingRecord", 1},
         {"stop", "client", true, false, 0, 100, "StopMeetingRecord", 0},
-        {"engine report", "rtcengine", false, true, 0, 103, nullptr, 0},
         {"unknown sender", "pcwebclient", true, true, 0, 101, nullptr, 0},
     };
     for (const auto &c : cases) {
@@ -212,6 +212,32 @@ TEST_F(CtrlTest, RecordTable)
     ASSERT_EQ(engine.record.mpinfo.screens.size(), 2u);
     EXPECT_EQ(engine.record.mpinfo.screens.front().screenid, 1);
     EXPECT_EQ(engine.record.mpinfo.screens.back().screenid, 5);
+}
+
+// The engine's recording report (any role): kept in the status, handed on to
+// the meeting program and told to the room's subscribers; a report that does
+// not read changes nothing.
+TEST_F(CtrlTest, TheEnginesRecordingReportIsKeptHandedOnAndTold)
+{
+    hubtest::RecordingSubscriber room({RTopic::kRoomStatesRecord});
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 3);
+    const std::string on = R"({"recstate":1,"display":1})";
+    EXPECT_EQ(send(message("conferences:id:states:record", "rtcengine", 1, on)).result.code, 100u);
+    EXPECT_TRUE(engine.calls.empty());
+    EXPECT_EQ(cache.selectConfStatus().recordState(), 1);
+    EXPECT_EQ(ui.pushesOf("conferences:id:states:record").size(), 1u);
+    ASSERT_EQ(room.notices().size(), 1u);
+    EXPECT_EQ(room.notices()[0].data, on);
+
+    EXPECT_EQ(send(message("conferences:id:states:record", "rtcengine", 1, "{")).result.code, 104u);
+    EXPECT_EQ(cache.selectConfStatus().recordState(), 1);
+    EXPECT_EQ(room.notices().size(), 1u);
+
+    EXPECT_EQ(send(message("conferences:id:states:record", "rtcengine", 1, R"({"recstate":0})"))
+                  .result.code,
+              100u);
+    EXPECT_EQ(cache.selectConfStatus().recordState(), 0);
+    EXPECT_EQ(room.notices().size(), 2u);
 }
 
 // Live broadcasting: the chair's request reaches the engine with its

@@ -1,0 +1,140 @@
+// The small-video window in a meeting as Jolvern runs it: handed by the
+// engine to the meeting window, which takes it over, and made render view 1
+// of the primary screen, so the rectangles a layout puts in view 1 are drawn
+// in its strip. The layout here is the test's own (the user in the video
+// area, the scene's two peers in the strip); the strip shows when the layout
+// manager reports its rectangles, names the speaker the room reports, goes
+// without rectangles, and is closed by the window's leave.
+#include "meeting/tests/StripLayout.h"
+#include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "meetingui/mainwindow/RMainWindow.h"
+#include "meetingui/presenters/RMeetingLayoutSource.h"
+#include "meetingui/presenters/RMeetingPresenters.h"
+#include "meetingui/presenters/RRenderBusiness.h"
+#include "meetingui/video/RSmallVideoWidget.h"
+#include "qtcore/reflect/RReflectFactory.h"
+#include "qtcore/views/RIMainWindowView.h"
+#include "render/RRazUvodaRender.h"
+#include "rtcbusiness/facade/LurmontCallBack.h"
+#include "rtcbusiness/facade/LurmontMgr.h"
+#include "rtcbusiness/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/facade/RRoomCallBack.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "testsupport/LoopbackMeeting.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using testsupport::LoopbackMeeting;
+using Zq::RDaveVOPresenter::Param;
+
+using Zq::RDaveVOPresenter::ZQPaasEngineImpl;
+using Zq::RDaveVOView::RMainWindow;
+using Zq::RDaveVOView::RSmallVideoComponent;
+
+namespace {} // namespace
+
+TEST(SmallVideoWiring, TheEngineHandsTheStripToTheWindowAndItsRectanglesAreDrawnInIt)
+{
+    LoopbackMeeting meeting;
+    ASSERT_TRUE(meeting.dir.isValid());
+    meeting.stage(R"({"*": {"entry": "admit", "peers": [
+             {"suid": 9001, "name": "Ada", "colour": "#d04040", "mic": true, "camera": true},
+             {"suid": 9002, "name": "Bo", "colour": "#4060d0", "mic": false, "camera": true}]}})");
+
+    RSmallVideoComponent smallVideo;
+    std::unique_ptr<RReflectBase> windowObject(
+        RReflectFactory::getInstance().getObject("RMainWindow"));
+    auto *window = dynamic_cast<RMainWindow *>(windowObject.get());
+    ASSERT_NE(window, nullptr);
+    meetingtest::StripLayout layout;
+    Param views;
+    views.mainWindowView = window;
+    views.smallVideoView = &smallVideo;
+    views.layoutSource = &layout;
+    ZQPaasEngineImpl *engine = meeting.open(views);
+    ASSERT_TRUE(engine->initialize(meeting.configuration()));
+
+    // Taken over by the meeting window, and a render of the meeting's.
+    Zq::RDaveVOView::RSmallVideoWidget *strip = smallVideo.window();
+    ASSERT_NE(strip, nullptr) << "the engine made no small-video window";
+    EXPECT_EQ(strip->parentWidget(), window);
+    EXPECT_EQ(window->smallVideoWidget(), strip);
+    ASSERT_NE(engine->smallRender(), nullptr) << "the strip is no render of the meeting's";
+    EXPECT_FALSE(strip->isVisible()) << "shown before any layout asked for it";
+
+    window->resize(1280, 800);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    meeting.joinRoom();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return meeting.answers.answered > 0; }, 30000));
+    ASSERT_EQ(meeting.answers.joined, 1);
+    window->showTransitionPage(RIMainWindowView::ePage_Main, 2);
+    window->showMainPage(std::string(), std::string(), false);
+    const std::shared_ptr<Param> param = engine->param();
+    layout.own = param->roomControlMgr->getUserId(rudvane::eRUserIdType(4));
+    ASSERT_NE(layout.own, 0);
+
+    // The layout manager reports the strip's two rectangles: the strip shows
+    // with them, and the peers' rectangles are channels of its render, the
+    // user's of the video area's.
+    rudvane::LurmontMgr *layouts = param->rtcRoot->getLayoutMgr();
+    ASSERT_NE(layouts, nullptr);
+    ASSERT_NE(layouts->getCallBack(), nullptr) << "nobody hears the layout's window count";
+    // The library's own speaker layout, with the others in the room, wants
+    // the strip (until then its notices hide it).
+    Zq::RDaveVOPresenter::RRenderBusiness *render = engine->presenters()->render();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return render->smallVideoWanted(); }, 30000))
+        << "the library's layout never wanted the strip";
+    render->slot_LayoutChanged();
+    layouts->getCallBack()->onWindowsChannelCountChanged(2);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return strip->isVisible() && strip->rectCount() == 2; }, 30000))
+        << "strip visible " << strip->isVisible() << " with " << strip->rectCount()
+        << " rectangles";
+    EXPECT_NE(engine->smallRender()->channel(1), nullptr) << "Ada is not drawn in the strip";
+    EXPECT_NE(engine->smallRender()->channel(2), nullptr) << "Bo is not drawn in the strip";
+    EXPECT_EQ(engine->smallRender()->channel(0), nullptr);
+    EXPECT_NE(engine->mainRender()->channel(0), nullptr) << "the user is not in the video area";
+    EXPECT_EQ(engine->mainRender()->channel(1), nullptr) << "Ada is drawn in the video area";
+    // Placed inside the meeting window, below its bars.
+    EXPECT_TRUE(window->frameGeometry().contains(strip->geometry().topLeft()));
+
+    // The room names the speaker: in the library's speaker layout (a lecture
+    // layout) the strip's label names Ada, whose microphone is open; one
+    // whose microphone is not known open is named by nobody.
+    rudvane::RRoomCallBack *room = param->roomControlMgr->getCallBack();
+    ASSERT_NE(room, nullptr);
+    QLabel *speaker = strip->speakerLabel();
+    ASSERT_NE(speaker, nullptr);
+    room->onUserSpeakConfirm(int(meetingtest::kAda), "Ada");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return speaker->text() == QStringLiteral("Ada"); }, 30000))
+        << "the strip names " << speaker->text().toStdString();
+    room->onUserSpeakConfirm(4242, "Cy");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return speaker->text() != QStringLiteral("Ada"); }, 30000));
+    EXPECT_NE(speaker->text().toStdString(), "Cy")
+        << "a speaker without an open microphone is named";
+
+    // No rectangle left for it: it goes.
+    layouts->getCallBack()->onWindowsChannelCountChanged(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !strip->isVisible(); }, 30000))
+        << "the strip stayed without rectangles";
+
+    // The window's leave closes it; the program's driver then leaves the
+    // room.
+    layouts->getCallBack()->onWindowsChannelCountChanged(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip->isVisible(); }, 30000));
+    window->signal_leaveMeet();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !strip->isVisible(); }, 30000))
+        << "the strip stayed after the leave";
+    engine->leaveRoom();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return meeting.answers.left > 0; }, 30000));
+    meeting.close();
+    window->hide();
+}

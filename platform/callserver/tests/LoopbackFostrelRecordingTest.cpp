@@ -1,0 +1,155 @@
+// The loopback MC's cloud recording and live broadcast at the client
+// interface: the chair's start and stop come back as the state now in force,
+// a broadcast's confirmation names where it is played and carries no
+// password, and a terminal that is not the chair is not heard.
+
+#include "platform/callserver/LoopbackFostrel.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <vector>
+
+using namespace IFOSTREL;
+using namespace std::chrono_literals;
+
+namespace {
+
+class RecordSink : public IFostrelInfoSink
+{
+public:
+    void OnIndTerCRSRecState(uint64_t confid, int32_t, int32_t recstate,
+                             const ReasonInfo &reason) override
+    {
+        note("record " + std::to_string(recstate) + " code " + std::to_string(reason.errorcode) +
+             " conf " + std::to_string(confid));
+    }
+    void IndTerCRSLiveState_New(const LiveStateRecord &live, const ReasonInfo &reason) override
+    {
+        note("live " + std::to_string(live.livestate) + " code " +
+             std::to_string(reason.errorcode) + " url " + live.liveplayurl + " subject " +
+             live.setting.text2 + " password " + live.setting.livepwd);
+    }
+    std::vector<std::string> take()
+    {
+        std::lock_guard<std::mutex> g(m);
+        std::vector<std::string> out;
+        out.swap(events);
+        return out;
+    }
+
+private:
+    void note(std::string e)
+    {
+        std::lock_guard<std::mutex> g(m);
+        events.push_back(std::move(e));
+    }
+    std::mutex m;
+    std::vector<std::string> events;
+};
+
+class LoopbackRecording : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        raw = CreateIFostrel(&sink);
+        mc = LoopbackFostrel::of(raw);
+        ASSERT_NE(mc, nullptr);
+        initstack_context ctx;
+        ctx.uid = 5001;
+        ctx.relayMcInfos = {"127.0.0.1:7000:1"};
+        ASSERT_EQ(raw->InitStack(ctx), 1);
+        joinconf_context join;
+        join.termUName = "me";
+        join.termUID = "5001";
+        raw->ReqJoinConf(42, join);
+        ASSERT_TRUE(mc->drain(30s));
+        sink.take();
+    }
+    void TearDown() override { DeleteIFostrel(raw); }
+    std::vector<std::string> after()
+    {
+        EXPECT_TRUE(mc->drain(30s));
+        return sink.take();
+    }
+    // As the engine's record and live jobs send them: the media processor's
+    // output with one screen of type 4.
+    static MPRecord mixer()
+    {
+        MPRecord mp;
+        mp.channelid = 3;
+        mp.screens.push_back(MPScreenRecord{1, 4});
+        return mp;
+    }
+    void record(bool on)
+    {
+        const int32_t own = mc->ownTermId();
+        if (on)
+            raw->StartMeetingRecord(42, own, 1, 1, own, mixer());
+        else
+            raw->StopMeetingRecord(42, own, 1, 1, own, mixer());
+    }
+    void broadcast(bool on)
+    {
+        const int32_t own = mc->ownTermId();
+        if (!on) {
+            raw->StopMeetingLive(42, own, 1, 1, own, mixer());
+            return;
+        }
+        LiveSettingRecord live;
+        live.chairman = "me";
+        live.text2 = "Weekly";
+        live.livepwd = "8642";
+        live.pulladdrprefix = "rtmp://127.0.0.1/pull/";
+        live.playaddrprefix = "https://127.0.0.1/play/";
+        raw->StartMeetingLive(42, own, 1, 1, own, mixer(), live);
+    }
+    RecordSink sink;
+    IFostrel *raw = nullptr;
+    LoopbackFostrel *mc = nullptr;
+};
+
+TEST_F(LoopbackRecording, TheChairsStartAndStopAreConfirmedWithTheStateInForce)
+{
+    using Events = std::vector<std::string>;
+    record(true);
+    EXPECT_EQ(after(), (Events{"record 1 code 0 conf 42"}));
+    EXPECT_TRUE(mc->recording());
+    // A second start changes nothing and is confirmed again as recording.
+    record(true);
+    EXPECT_EQ(after(), (Events{"record 1 code 0 conf 42"}));
+    record(false);
+    EXPECT_EQ(after(), (Events{"record 0 code 0 conf 42"}));
+    EXPECT_FALSE(mc->recording());
+
+    broadcast(true);
+    EXPECT_EQ(after(),
+              (Events{"live 1 code 0 url https://127.0.0.1/play/42 subject Weekly password "}));
+    EXPECT_EQ(mc->liveState().livestate, 1);
+    broadcast(false);
+    EXPECT_EQ(after(), (Events{"live 0 code 0 url  subject  password "}));
+    EXPECT_EQ(mc->liveState().livestate, 0);
+}
+
+TEST_F(LoopbackRecording, AnyoneButTheChairIsNotHeard)
+{
+    using Events = std::vector<std::string>;
+    record(true);
+    after();
+    const int32_t bob = mc->addBot(6001, "bob");
+    mc->chairTransfer(bob);
+    after();
+
+    // Ours is refused both ways: recording stays as the chair left it.
+    record(false);
+    EXPECT_EQ(after(), Events{});
+    EXPECT_TRUE(mc->recording());
+    broadcast(true);
+    EXPECT_EQ(after(), Events{});
+    EXPECT_EQ(mc->liveState().livestate, 0);
+}
+
+} // namespace

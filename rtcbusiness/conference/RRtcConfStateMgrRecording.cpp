@@ -1,0 +1,37 @@
+// The conference-state manager's cloud recording as the engine reports it:
+// the state is kept in the conference status, handed on to the meeting
+// program and told to the room's subscribers, whose room callback confirms
+// it to the user interface.
+
+#include "messages/RRecordState_t.h"
+#include "platform/corelib/RLog.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
+#include "rtcbusiness/conference/RRtcConfStatus.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RMessageTopics.h"
+
+namespace Zq::RRtc {
+
+using RMessage::RMessageTool;
+
+slothjson::RMessageResponse_t
+RRtcConfStateMgrBusiness::updateconferencerecordstatus(slothjson::RMessage_t *message)
+{
+    if (!message)
+        return RMessageTool::make_code_response(slothjson::RMessage_t(), RMessage::eNonSupport,
+                                                std::string());
+    slothjson::RRecordState_t record;
+    RRazUvodaCache *c = cache();
+    if (!c || !slothjson::load_from_string(message->data, record))
+        return RMessageTool::make_code_response(*message, RMessage::eParamError, std::string());
+    rtraceLog(2, "RRtcConfStateMgrBusiness::updateconferencerecordstatus:recstate:{0}",
+              record.recstate);
+    c->modifyConfStatus(
+        [&record](RRtcConfStatus &status) { status.setRecordState(record.recstate); });
+    push_msg_to_davevo(message);
+    notfiyMsg(RTopic::kRoomStatesRecord, message->data);
+    return RMessageTool::make_code_response(*message, RMessage::eNoError, message->data);
+}
+
+} // namespace Zq::RRtc
