@@ -150,8 +150,9 @@ public:
     void onUnLockVideo(int termId, const std::list<int> &videoIds) override;
 
     // A share's status change, the shares and names of a cascaded
-    // conference's terminals, the media processors' screens
-    // (RRtcEngineCallbackCascade.cpp).
+    // conference's terminals, the media processors and their screens, kept
+    // in the control core's table where the recording and live requests find
+    // them (RRtcEngineCallbackCascade.cpp).
     void OnRecvDualVideoStatusChange(const VimoroRtc::ZQConfigureDualVideo &config) override;
     void OnCasRecvDualVideoOpen(int termId, const std::string &name,
                                 const VimoroRtc::ZQConfigureDualVideo &config) override;
@@ -185,11 +186,6 @@ public:
     void OnTransPowerChange(const VimoroRtc::ZQTransPowerInfo &info) override;
     void OnTransEnableResult(VimoroRtc::ZQEngineTranEnableType type,
                              const VimoroRtc::ZQConferenceAbnormal &error) override;
-
-    // The conference's media processors and their screens, kept for the
-    // recording and live requests (RRtcEngineCallbackMediaProcessors.cpp).
-    void onAllMPInfo(const std::list<VimoroRtc::ZQMediaPInfo> &infos) override;
-    void onMPScreenInfo(int mpId, int screenId, int value, int op) override;
 
 protected:
     // Asks the engine to start the meeting recording again; its result.
