@@ -203,6 +203,13 @@ public:
     void OnSameAccountIntoMeetingDevicesChangeInfo(
         int termId, const VimoroRtc::SameTermChangeVideoDeviceInfo &info) override;
 
+    // The media processors' layouts and the layout templates on offer, as
+    // the conference server announces them (RRtcEngineCallbackLayouts.cpp);
+    // templates without a default template are not posted.
+    void onScreenZQLayoutInfo(const std::list<VimoroRtc::ZQLayoutInfo> &layouts) override;
+    void OnIndTemplateInfo(const std::list<VimoroRtc::ZQTemplateLayout> &templates,
+                           uint64_t defaultTemplateId) override;
+
 protected:
     // Asks the engine to start the meeting recording again; its result.
     virtual int restartRecording(const VimoroRtc::ZQConferenceCtrlMeetingRecord &parameters);

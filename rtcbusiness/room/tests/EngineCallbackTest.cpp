@@ -585,6 +585,54 @@ TEST_F(EngineCallback, EachEventPostsTheMessageOfItsTable)
           R"("state":2,"controlType":0,"protocolType":0,"isOnline":true)",
           R"({"id":1,"pri":3,"name":"desk")",
           R"("state":1,"controlType":0,"protocolType":0,"isOnline":false)"}},
+        // The layouts the conference server announces.
+        {"media processors' layouts",
+         [](RRtcEngineCallback &c) {
+             VimoroRtc::ZQLayoutInfo first;
+             first.layouttype = 2;
+             first.layoutmode = 4;
+             first.chairfollow = 1;
+             VimoroRtc::ZQPaneInfo pane;
+             pane.paneindex = 3;
+             pane.terid = 7;
+             first.panes = {pane};
+             VimoroRtc::ZQLayoutInfo second;
+             second.layouttype = 5;
+             c.onScreenZQLayoutInfo({first, second});
+         },
+         "zq:rmessage:endpoint:razuvoda:layout:layouts:id:sdk",
+         "conference",
+         1,
+         {R"({"layoutinfos":[{"layouttype":2,"layoutmode":4,"chairfollow":1,"panes":[{)",
+          R"("paneindex":3)", R"("layouttype":5,"layoutmode":0)"}},
+        {"no layouts",
+         [](RRtcEngineCallback &c) { c.onScreenZQLayoutInfo({}); },
+         "zq:rmessage:endpoint:razuvoda:layout:layouts:id:sdk",
+         "conference",
+         1,
+         {R"({"layoutinfos":[]})"}},
+        {"templates on offer",
+         [](RRtcEngineCallback &c) {
+             VimoroRtc::ZQTemplateLayout t;
+             t.templateid = 9007199254740993ull;
+             t.layoutmode = 6;
+             t.templatename = "lecture";
+             c.OnIndTemplateInfo({t}, 1);
+         },
+         "zq:rmessage:endpoint:razuvoda:layout:layouts:id:sdktemplate",
+         "conference",
+         1,
+         {R"("templateid":9007199254740993)", R"("layoutmode":6)", R"("templatename":"lecture")"}},
+        {"templates without a default",
+         [](RRtcEngineCallback &c) {
+             VimoroRtc::ZQTemplateLayout t;
+             t.templateid = 4;
+             c.OnIndTemplateInfo({t}, 0);
+         },
+         "",
+         "",
+         0,
+         {}},
         {"same account's change of no terminal",
          [](RRtcEngineCallback &c) { c.OnSameAccountIntoMeetingChangeInfo(0, {}); },
          "",
