@@ -517,6 +517,17 @@ TEST_F(EngineCallback, EachEventPostsTheMessageOfItsTable)
          {R"("liveplayurl":"rtmp://play/1")", R"("istate":1)", R"("brief_reason":"default")",
           R"("chairman":"chair")", R"("subject":"weekly")", R"("isPublic":0)", R"("livePwd":"pw")",
           R"("isuserec":1)", R"("startTime":"")"}},
+        {"live running without a fault text",
+         [](RRtcEngineCallback &c) {
+             VimoroRtc::LiveInfo info;
+             info.livestate = 2;
+             info.liveplayurl = "rtmp://play/3";
+             c.OnIndTerCRSLiveState(info, {});
+         },
+         "conferences:id:states:live",
+         "sdkcallback",
+         1,
+         {R"("liveplayurl":"rtmp://play/3")", R"("istate":2)"}},
         {"live running with a fault",
          [err](RRtcEngineCallback &c) {
              VimoroRtc::LiveInfo info;
