@@ -5,8 +5,12 @@
 
 #include "messages/RRtcSDKZQLayoutInfos_t.h"
 #include "messages/RRtcSDKZQTemplateLayouts_t.h"
+#include "platform/corelib/RLog.h"
 #include "rtcbusiness/hub/RRtcJsonAdapter.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
+
+#include <cstdint>
+#include <limits>
 
 namespace Zq::RRtc {
 
@@ -44,6 +48,13 @@ void RRtcEngineCallback::OnIndTemplateInfo(const std::list<VimoroRtc::ZQTemplate
         return;
     slothjson::RRtcSDKZQTemplateLayouts_t body;
     for (const VimoroRtc::ZQTemplateLayout &layout : templates) {
+        // The message's ids are signed 64-bit: a wider one would turn into
+        // another template's id.
+        if (layout.templateid > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+            rtraceLog(3, "RRtcEngineCallback::OnIndTemplateInfo: template id out of range:{0}",
+                      layout.templateid);
+            continue;
+        }
         slothjson::RRtcSDKZQTemplateLayout_t converted;
         Zq::RRtcJsonAdapter::make_json_t_from_r_type(layout, Zq::RRtcJsonAdapter::Fields(),
                                                      converted);

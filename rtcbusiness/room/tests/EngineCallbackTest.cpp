@@ -3,6 +3,7 @@
 // nothing; events keyed by user id reach the terminal the cache holds.
 
 #include "messages/ROtherTermShare_t.h"
+#include "messages/RRtcSDKZQTemplateLayouts_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/cache/RRazUvodaItemState.h"
 #include "rtcbusiness/engine/RRtcControl.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -1016,6 +1018,27 @@ TEST_F(EngineCallback, LostLiveBroadcastsRestartOnlyWithChairRightsAndAFewTimes)
     detached.OnIndTerCRSLiveState({}, lost);
     detached.OnIndLiveSettingChanged({});
     EXPECT_EQ(detached.restarts, 0);
+}
+
+// A template whose id the message cannot carry is left out; the others are
+// offered.
+TEST_F(EngineCallback, TemplatesWithIdsTooWideAreLeftOut)
+{
+    VimoroRtc::ZQTemplateLayout wide;
+    wide.templateid = 1ull << 63;
+    wide.templatename = "wide";
+    VimoroRtc::ZQTemplateLayout fine;
+    fine.templateid = (1ull << 63) - 1;
+    fine.templatename = "fine";
+    control->posted.clear();
+    callback->OnIndTemplateInfo({wide, fine}, 1);
+    ASSERT_EQ(control->posted.size(), 1u);
+    slothjson::RRtcSDKZQTemplateLayouts_t offered;
+    ASSERT_TRUE(slothjson::load_from_string(control->posted[0].data, offered))
+        << control->posted[0].data;
+    ASSERT_EQ(offered.templatelayouts.size(), 1u);
+    EXPECT_EQ(offered.templatelayouts[0].templatename, "fine");
+    EXPECT_EQ(offered.templatelayouts[0].templateid, std::numeric_limits<int64_t>::max());
 }
 
 } // namespace
