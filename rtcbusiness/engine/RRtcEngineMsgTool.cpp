@@ -4,6 +4,9 @@
 #include "messages/RTermListRsp_t.h"
 #include "rtcbusiness/hub/RRtcJsonAdapter.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Zq::RRtc {
 
 slothjson::RError_t
@@ -16,11 +19,82 @@ RRtcEngineMsgTool::sdkChange_ZQConferenceAbnormal(const VimoroRtc::ZQConferenceA
     return out;
 }
 
+int RRtcEngineMsgTool::terminalTypeOfDeviceCode(int code, bool sameAccountChange)
+{
+    static const int pc[] = {0x2, 0x112, 0x312, 0x512, 0x4012, 0x4112, 0x4322, 0x9022};
+    static const int mobile[] = {0x1, 0x111, 0x311, 0x9021, 0x4011, 0x4111, 0x4321, 0x8121};
+    const auto among = [code](const int *first, const int *last) {
+        return std::find(first, last, code) != last;
+    };
+    if (code == 0)
+        return 0;
+    if (among(std::begin(pc), std::end(pc)))
+        return 1;
+    if (among(std::begin(mobile), std::end(mobile)))
+        return 7;
+    if (code == 0x8012 || code == 0x8022)
+        return 8;
+    if (code == 0x9023)
+        return sameAccountChange ? 0 : 4;
+    if (code == 3)
+        return sameAccountChange ? 0 : 3;
+    if ((code & 0xF) == 5)
+        return 9;
+    return 0;
+}
+
 slothjson::RRazUvodaItemState_t
 RRtcEngineMsgTool::sdkChange__TermInfo(const VimoroRtc::TermInfo &info)
 {
     slothjson::RRazUvodaItemState_t out;
     Zq::RRtcJsonAdapter::structToJsonStruct(info, out);
+    switch (info.usertype) {
+    case 2:
+        out.termType = 2;
+        break;
+    case 6:
+        out.termType = 4;
+        break;
+    case 3:
+        out.termType = 3;
+        break;
+    case 4:
+        out.termType = 5;
+        break;
+    case 7:
+        out.termType = 6;
+        break;
+    default:
+        out.termType = terminalTypeOfDeviceCode(info.std_termtype, false);
+        break;
+    }
+    if (info.termtype == kRoomSystemCategory)
+        out.termType = 10;
+    return out;
+}
+
+slothjson::RRazUvodaItemState_t
+RRtcEngineMsgTool::sdkChange__TermInfo(const VimoroRtc::SameTermChangeInfo &info)
+{
+    slothjson::RRazUvodaItemState_t out;
+    out.fromType = info.fromtype;
+    out.termType = terminalTypeOfDeviceCode(info.std_termtype, true);
+    return out;
+}
+
+slothjson::RDevices_t RRtcEngineMsgTool::sdkChange__CameraDevicesInfo(
+    const VimoroRtc::SameTermChangeVideoDeviceInfo &info)
+{
+    slothjson::RDevices_t out;
+    for (const VimoroRtc::ZQSourceInfo &source : info.newSources) {
+        slothjson::RDevice_t device;
+        device.options.id = source.srcid;
+        device.options.name = source.name;
+        device.options.pri = source.priority;
+        device.options.isOnline = source.isOnLive;
+        device.options.state = source.isOnLive ? 2 : 1;
+        out.devices.push_back(device);
+    }
     return out;
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/managers/ZQEngineRecords.h"
 #include "engine/managers/ZQEngineTypes.h"
+#include "engine/managers/ZQRoomControlRecords.h"
 #include "messages/RDeviceOptions_t.h"
+#include "messages/RDevices_t.h"
 #include "messages/RError_t.h"
 #include "messages/RRazUvodaItemState_t.h"
 #include "messages/RRollCallTermOption_t.h"
@@ -20,7 +22,24 @@ class RTCSHARED_EXPORT RRtcEngineMsgTool
 public:
     static slothjson::RError_t
     sdkChange_ZQConferenceAbnormal(const VimoroRtc::ZQConferenceAbnormal &e);
+    // A terminal's state; its kind (termType) comes from the user type, else
+    // from the standard-device code (terminalTypeOfDeviceCode), and a
+    // terminal of category 65545 is always kind 10.
     static slothjson::RRazUvodaItemState_t sdkChange__TermInfo(const VimoroRtc::TermInfo &info);
+    // What changed of a terminal that uses our account: only its origin and
+    // its kind (from the device code, without the user type and without the
+    // codes of the two kinds a second login never has); the terminal id is
+    // the caller's.
+    static slothjson::RRazUvodaItemState_t
+    sdkChange__TermInfo(const VimoroRtc::SameTermChangeInfo &info);
+    // The cameras of a terminal that uses our account, as they are after the
+    // change: one device per new source, in order.
+    static slothjson::RDevices_t
+    sdkChange__CameraDevicesInfo(const VimoroRtc::SameTermChangeVideoDeviceInfo &info);
+    // The terminal kind a standard-device code stands for; with
+    // sameAccountChange the codes 36899 and 3 stand for no kind.
+    static int terminalTypeOfDeviceCode(int code, bool sameAccountChange);
+    static constexpr int kRoomSystemCategory = 65545;
     // A terminal's video source: its id, priority and name, state 2 while it
     // is live, else 1.
     static slothjson::RDeviceOptions_t sdkChange__SorceInfo(const VimoroRtc::ZQSourceInfo &source);

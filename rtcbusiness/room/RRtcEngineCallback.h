@@ -187,9 +187,35 @@ public:
     void OnTransEnableResult(VimoroRtc::ZQEngineTranEnableType type,
                              const VimoroRtc::ZQConferenceAbnormal &error) override;
 
+    // The live broadcast's state and settings (RRtcEngineCallbackLive.cpp):
+    // posted as the conference's live information; a broadcast the service
+    // lost is started again by a chair or co-host, at most kMaxLiveRestarts
+    // times in a row. The hub's full set does not carry the settings event.
+    void OnIndTerCRSLiveState(const VimoroRtc::LiveInfo &info,
+                              const VimoroRtc::ZQConferenceAbnormal &error) override;
+    void OnIndLiveSettingChanged(const VimoroRtc::LiveSetting &setting) override;
+    static constexpr int kLiveLostCode = 262195;
+    static constexpr int kMaxLiveRestarts = 3;
+
+    // Another terminal that uses our account changed its kind or its
+    // cameras (RRtcEngineCallbackSameAccount.cpp).
+    void OnSameAccountIntoMeetingChangeInfo(int termId,
+                                            const VimoroRtc::SameTermChangeInfo &info) override;
+    void OnSameAccountIntoMeetingDevicesChangeInfo(
+        int termId, const VimoroRtc::SameTermChangeVideoDeviceInfo &info) override;
+
+    // The media processors' layouts and the layout templates on offer, as
+    // the conference server announces them (RRtcEngineCallbackLayouts.cpp);
+    // templates without a default template are not posted.
+    void onScreenZQLayoutInfo(const std::list<VimoroRtc::ZQLayoutInfo> &layouts) override;
+    void OnIndTemplateInfo(const std::list<VimoroRtc::ZQTemplateLayout> &templates,
+                           uint64_t defaultTemplateId) override;
+
 protected:
     // Asks the engine to start the meeting recording again; its result.
     virtual int restartRecording(const VimoroRtc::ZQConferenceCtrlMeetingRecord &parameters);
+    // Asks the engine to start the live broadcast again; its result.
+    virtual int restartLive(const VimoroRtc::ZQConferenceCtrlStartMeetingLive &parameters);
 
 private:
     // Posts a body on a topic with a header of the given sign, through the
@@ -211,6 +237,7 @@ private:
 
     RRtcControl *const m_control;
     std::atomic<int> m_recordRestarts{0};
+    std::atomic<int> m_liveRestarts{0};
     int m_frameListener = 0;
 };
 

@@ -3,9 +3,11 @@
 // nothing; events keyed by user id reach the terminal the cache holds.
 
 #include "messages/ROtherTermShare_t.h"
+#include "messages/RRtcSDKZQTemplateLayouts_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/cache/RRazUvodaItemState.h"
 #include "rtcbusiness/engine/RRtcControl.h"
+#include "rtcbusiness/engine/RRtcEngineMsgTool.h"
 #include "rtcbusiness/hub/RDaveVOCallback.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <list>
 #include <string>
 #include <vector>
@@ -524,6 +527,166 @@ TEST_F(EngineCallback, EachEventPostsTheMessageOfItsTable)
          "",
          0,
          {}},
+        // The live broadcast: the play address only while it runs faultless.
+        {"live running",
+         [](RRtcEngineCallback &c) {
+             VimoroRtc::LiveInfo info;
+             info.livestate = 1;
+             info.liveplayurl = "rtmp://play/1";
+             info.setting.chairman = "chair";
+             info.setting.subject = "weekly";
+             info.setting.ispublic = 0;
+             info.setting.livepwd = "pw";
+             info.setting.isuserec = 1;
+             VimoroRtc::ZQConferenceAbnormal fine;
+             fine.reason = "default";
+             c.OnIndTerCRSLiveState(info, fine);
+         },
+         "conferences:id:states:live",
+         "sdkcallback",
+         1,
+         {R"("liveplayurl":"rtmp://play/1")", R"("istate":1)", R"("brief_reason":"default")",
+          R"("chairman":"chair")", R"("subject":"weekly")", R"("isPublic":0)", R"("livePwd":"pw")",
+          R"("isuserec":1)", R"("startTime":"")"}},
+        {"live running without a fault text",
+         [](RRtcEngineCallback &c) {
+             VimoroRtc::LiveInfo info;
+             info.livestate = 2;
+             info.liveplayurl = "rtmp://play/3";
+             c.OnIndTerCRSLiveState(info, {});
+         },
+         "conferences:id:states:live",
+         "sdkcallback",
+         1,
+         {R"("liveplayurl":"rtmp://play/3")", R"("istate":2)"}},
+        {"live running with a fault",
+         [err](RRtcEngineCallback &c) {
+             VimoroRtc::LiveInfo info;
+             info.livestate = 1;
+             info.liveplayurl = "rtmp://play/1";
+             c.OnIndTerCRSLiveState(info, err);
+         },
+         "conferences:id:states:live",
+         "sdkcallback",
+         1,
+         {R"("liveplayurl":"")", R"("istate":1)", R"("cur_error":5)", R"("brief_reason":"brief")"}},
+        {"live stopped",
+         [](RRtcEngineCallback &c) {
+             VimoroRtc::LiveInfo info;
+             info.liveplayurl = "rtmp://play/1";
+             c.OnIndTerCRSLiveState(info, {});
+         },
+         "conferences:id:states:live",
+         "sdkcallback",
+         1,
+         {R"("liveplayurl":"")", R"("istate":0)"}},
+        {"live settings changed: the stored broadcast with the new settings",
+         [this](RRtcEngineCallback &c) {
+             control->masterCtrl()->cache()->modifyConfStatus([](Zq::RRtcConfStatus &status) {
+                 slothjson::RLiveInfo_t stored;
+                 stored.liveplayurl = "rtmp://play/2";
+                 stored.result.istate = 1;
+                 stored.livesetinfo.subject = "old";
+                 status.setLiveinfo(stored);
+             });
+             VimoroRtc::LiveSetting setting;
+             setting.subject = "new";
+             setting.digest = "about";
+             c.OnIndLiveSettingChanged(setting);
+         },
+         "conferences:id:states:live",
+         "sdkcallback",
+         1,
+         {R"("liveplayurl":"rtmp://play/2")", R"("istate":1)", R"("subject":"new")",
+          R"("digest":"about")"}},
+        // Another terminal of our account: its kind and its cameras after
+        // the change.
+        {"same account's terminal changed",
+         [](RRtcEngineCallback &c) {
+             VimoroRtc::SameTermChangeInfo info;
+             info.fromtype = 1;
+             info.std_termtype = 0x4112;
+             info.termtype = 0x10009;
+             c.OnSameAccountIntoMeetingChangeInfo(7, info);
+         },
+         "terminals:id:info",
+         "terminals",
+         1,
+         {R"("termid":7)", R"("fromType":1)", R"("termType":1)", R"("nickName":"")"}},
+        {"same account's cameras changed: the new ones",
+         [](RRtcEngineCallback &c) {
+             VimoroRtc::SameTermChangeVideoDeviceInfo info;
+             info.oldSources = {{4, "old", 0, true}};
+             info.newSources = {{0, "front", 0, true}, {1, "desk", 3, false}};
+             c.OnSameAccountIntoMeetingDevicesChangeInfo(7, info);
+         },
+         "terminals:id:devices:videos",
+         "terminals",
+         1,
+         {R"("termid":7)", R"({"id":0,"pri":0,"name":"front")",
+          R"("state":2,"controlType":0,"protocolType":0,"isOnline":true)",
+          R"({"id":1,"pri":3,"name":"desk")",
+          R"("state":1,"controlType":0,"protocolType":0,"isOnline":false)"}},
+        // The layouts the conference server announces.
+        {"media processors' layouts",
+         [](RRtcEngineCallback &c) {
+             VimoroRtc::ZQLayoutInfo first;
+             first.layouttype = 2;
+             first.layoutmode = 4;
+             first.chairfollow = 1;
+             VimoroRtc::ZQPaneInfo pane;
+             pane.paneindex = 3;
+             pane.terid = 7;
+             first.panes = {pane};
+             VimoroRtc::ZQLayoutInfo second;
+             second.layouttype = 5;
+             c.onScreenZQLayoutInfo({first, second});
+         },
+         "zq:rmessage:endpoint:razuvoda:layout:layouts:id:sdk",
+         "conference",
+         1,
+         {R"({"layoutinfos":[{"layouttype":2,"layoutmode":4,"chairfollow":1,"panes":[{)",
+          R"("paneindex":3)", R"("layouttype":5,"layoutmode":0)"}},
+        {"no layouts",
+         [](RRtcEngineCallback &c) { c.onScreenZQLayoutInfo({}); },
+         "zq:rmessage:endpoint:razuvoda:layout:layouts:id:sdk",
+         "conference",
+         1,
+         {R"({"layoutinfos":[]})"}},
+        {"templates on offer",
+         [](RRtcEngineCallback &c) {
+             VimoroRtc::ZQTemplateLayout t;
+             t.templateid = 9007199254740993ull;
+             t.layoutmode = 6;
+             t.templatename = "lecture";
+             c.OnIndTemplateInfo({t}, 1);
+         },
+         "zq:rmessage:endpoint:razuvoda:layout:layouts:id:sdktemplate",
+         "conference",
+         1,
+         {R"("templateid":9007199254740993)", R"("layoutmode":6)", R"("templatename":"lecture")"}},
+        {"templates without a default",
+         [](RRtcEngineCallback &c) {
+             VimoroRtc::ZQTemplateLayout t;
+             t.templateid = 4;
+             c.OnIndTemplateInfo({t}, 0);
+         },
+         "",
+         "",
+         0,
+         {}},
+        {"same account's change of no terminal",
+         [](RRtcEngineCallback &c) { c.OnSameAccountIntoMeetingChangeInfo(0, {}); },
+         "",
+         "",
+         0,
+         {}},
+        {"same account's cameras of no terminal",
+         [](RRtcEngineCallback &c) { c.OnSameAccountIntoMeetingDevicesChangeInfo(-3, {}); },
+         "",
+         "",
+         0,
+         {}},
     };
     for (const Expect &row : rows) {
         addPeer();
@@ -799,6 +962,117 @@ TEST_F(EngineCallback, HandUpIsStoredAndPosted)
     // (which would raise the own hand, and the call's echo again, for ever).
     ASSERT_FALSE(control->reported.empty());
     EXPECT_EQ(control->reported.back().header.from, "rtcengine");
+}
+
+// The kind of a terminal: its user type first, then its standard-device
+// code; a room system's category wins over both. A change reported for a
+// terminal of our own account knows neither the user type nor the codes of
+// the kinds 4 and 3.
+TEST(EngineMessageTool, TerminalKindFollowsUserTypeThenDeviceCode)
+{
+    struct Row
+    {
+        int usertype;
+        int code;
+        int category;
+        int kind;
+        int sameAccountKind;
+    };
+    const Row rows[] = {
+        {1, 0, 0, 0, 0},          {1, 0x2, 0, 1, 1},         {1, 0x4112, 0, 1, 1},
+        {1, 0x9022, 0, 1, 1},     {1, 0x1, 0, 7, 7},         {1, 0x8121, 0, 7, 7},
+        {1, 0x8012, 0, 8, 8},     {1, 0x8022, 0, 8, 8},      {5, 0x9023, 0, 4, 0},
+        {1, 3, 0, 3, 0},          {1, 0x25, 0, 9, 9},        {1, 0x105, 0, 9, 9},
+        {1, 0x9024, 0, 0, 0},     {2, 0x1, 0, 2, 7},         {6, 0x1, 0, 4, 7},
+        {3, 0x2, 0, 3, 1},        {4, 0, 0, 5, 0},           {7, 0x25, 0, 6, 9},
+        {2, 0x1, 0x10009, 10, 7}, {1, 0x25, 0x10009, 10, 9},
+    };
+    for (const Row &row : rows) {
+        VimoroRtc::TermInfo info;
+        info.usertype = row.usertype;
+        info.std_termtype = row.code;
+        info.termtype = row.category;
+        EXPECT_EQ(RRtcEngineMsgTool::sdkChange__TermInfo(info).termType, row.kind)
+            << "user type " << row.usertype << ", code " << row.code << ", category "
+            << row.category;
+        VimoroRtc::SameTermChangeInfo change;
+        change.std_termtype = row.code;
+        change.termtype = row.category;
+        change.fromtype = 2;
+        const slothjson::RRazUvodaItemState_t changed =
+            RRtcEngineMsgTool::sdkChange__TermInfo(change);
+        EXPECT_EQ(changed.termType, row.sameAccountKind) << "changed code " << row.code;
+        EXPECT_EQ(changed.fromType, 2);
+        EXPECT_EQ(changed.termid, slothjson::RRazUvodaItemState_t().termid);
+    }
+}
+
+// A broadcast the service keeps losing is started again by a chair or
+// co-host only, and only a few times in a row.
+TEST_F(EngineCallback, LostLiveBroadcastsRestartOnlyWithChairRightsAndAFewTimes)
+{
+    struct Counting : RRtcEngineCallback
+    {
+        using RRtcEngineCallback::RRtcEngineCallback;
+        int restartLive(const VimoroRtc::ZQConferenceCtrlStartMeetingLive &) override
+        {
+            return ++restarts, 0;
+        }
+        int restarts = 0;
+    } counting(control.get());
+    VimoroRtc::ZQConferenceAbnormal lost;
+    lost.errorcode = RRtcEngineCallback::kLiveLostCode;
+    RRazUvodaCache *c = control->masterCtrl()->cache();
+
+    c->updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    c->updateConfTermIdByType(Zq::eTerminalType_Chair, 8);
+    control->posted.clear();
+    counting.OnIndTerCRSLiveState({}, lost);
+    EXPECT_EQ(counting.restarts, 0);
+    ASSERT_EQ(control->posted.size(), 1u);
+    EXPECT_EQ(control->posted[0].header.endpoint, "conferences:id:states:live");
+
+    c->updateConfTermIdByType(Zq::eTerminalType_Chair, 7);
+    for (int i = 0; i < RRtcEngineCallback::kMaxLiveRestarts + 3; ++i)
+        counting.OnIndTerCRSLiveState({}, lost);
+    EXPECT_EQ(counting.restarts, RRtcEngineCallback::kMaxLiveRestarts);
+    counting.OnIndTerCRSLiveState({}, {});
+    counting.OnIndTerCRSLiveState({}, lost);
+    EXPECT_EQ(counting.restarts, RRtcEngineCallback::kMaxLiveRestarts + 1);
+    // Without control nothing is posted or started.
+    struct Detached : RRtcEngineCallback
+    {
+        using RRtcEngineCallback::RRtcEngineCallback;
+        int restartLive(const VimoroRtc::ZQConferenceCtrlStartMeetingLive &) override
+        {
+            return ++restarts, 0;
+        }
+        int restarts = 0;
+    } detached(nullptr);
+    detached.OnIndTerCRSLiveState({}, lost);
+    detached.OnIndLiveSettingChanged({});
+    EXPECT_EQ(detached.restarts, 0);
+}
+
+// A template whose id the message cannot carry is left out; the others are
+// offered.
+TEST_F(EngineCallback, TemplatesWithIdsTooWideAreLeftOut)
+{
+    VimoroRtc::ZQTemplateLayout wide;
+    wide.templateid = 1ull << 63;
+    wide.templatename = "wide";
+    VimoroRtc::ZQTemplateLayout fine;
+    fine.templateid = (1ull << 63) - 1;
+    fine.templatename = "fine";
+    control->posted.clear();
+    callback->OnIndTemplateInfo({wide, fine}, 1);
+    ASSERT_EQ(control->posted.size(), 1u);
+    slothjson::RRtcSDKZQTemplateLayouts_t offered;
+    ASSERT_TRUE(slothjson::load_from_string(control->posted[0].data, offered))
+        << control->posted[0].data;
+    ASSERT_EQ(offered.templatelayouts.size(), 1u);
+    EXPECT_EQ(offered.templatelayouts[0].templatename, "fine");
+    EXPECT_EQ(offered.templatelayouts[0].templateid, std::numeric_limits<int64_t>::max());
 }
 
 } // namespace
