@@ -35,7 +35,7 @@ public:
     ControlMasterControl(RRazUvodaCache *cache, CacheOnly) { setCache(cache); }
     // The selection thread makes virtual calls into this object: it ends
     // before this object's type turns into the base's.
-    ~ControlMasterControl() override { releaseSelectionThread(); }
+    ~ControlMasterControl() override { stopThreadsCallingIn(); }
     ControlMasterControl(const ControlMasterControl &) = delete;
     ControlMasterControl &operator=(const ControlMasterControl &) = delete;
 };

@@ -374,6 +374,13 @@ void RRtcMasterControl::releaseSelectionThread()
     m_selectionThread.reset();
 }
 
+void RRtcMasterControl::stopThreadsCallingIn()
+{
+    releaseSelectionThread();
+    if (m_meetingRestful)
+        m_meetingRestful->stop();
+}
+
 RRtcMasterControl::~RRtcMasterControl()
 {
     rtraceLog(2, "RRtcMasterControl::~RRtcMasterControl() begin------------------");

@@ -542,6 +542,11 @@ public:
     // object, whose type changes while the derived part is destroyed.
     // Called on the thread that owns this object.
     void releaseSelectionThread();
+    // The same for every thread of this object that makes virtual calls into
+    // it: the selection business is freed and the meeting's REST thread is
+    // stopped (its object stays until the destructor). A derived class calls
+    // this one first in its destructor. On the owning thread.
+    void stopThreadsCallingIn();
     RRtcLoginManagerSeam *getLoginMgrBusiness() const { return m_loginMgr.load(); }
     void setLoginManager(RRtcLoginManagerSeam *mgr) { m_loginMgr.store(mgr); }
     // What the login and rosters managers ask of the program that holds them:

@@ -80,7 +80,7 @@ public:
     }
     ~AudienceHub() override
     {
-        releaseSelectionThread();
+        stopThreadsCallingIn();
         rest.stop();
     }
     RRestfulThread *getRestfulThread() const override

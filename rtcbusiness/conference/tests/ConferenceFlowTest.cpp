@@ -117,7 +117,7 @@ public:
     {
         // The selection thread calls into the hub: it ends before the hub
         // stops being a RestHub.
-        releaseSelectionThread();
+        stopThreadsCallingIn();
         hold(false);
         rest.stop();
     }
