@@ -515,6 +515,7 @@ void RModeMgrBusinessV3::resetState(bool keepLayoutObjects)
     m_layoutDirty = false;
     m_verticalLayoutCount = 0;
     m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
+    resetShareLecture();
     RRazUvodaCache *c = cache();
     if (c) {
         c->updateIsShowLocalLayout(true);
@@ -585,6 +586,10 @@ bool RModeMgrBusinessV3::getLayoutStyle2RectSelects_inShowMode(int mode, int &st
         return false;
     style = it->second.begin()->first;
     selects = it->second.begin()->second;
+    if (m_localShowsShareLecture)
+        for (RRtcRectSelectBean &bean : selects)
+            if (bean.mode() == 10)
+                bean.setMode(8);
     return true;
 }
 
@@ -595,6 +600,8 @@ void RModeMgrBusinessV3::handleLayoutStyle(slothjson::RMode_t &mode, int &style,
     const int id = mode.modeid;
     if (found || (c && c->selectConfTermIdByType(Zq::eTerminalType_Sharer) == 0 && id == kMainMode))
         mode.options.style = style;
+    if (m_localShowsShareLecture && id == kMainMode)
+        mode.options.style = 104;
     if (id == 10501)
         mode.options.style = 1;
     applyStyleRules(mode);
@@ -681,17 +688,29 @@ int RModeMgrBusinessV3::itemCountLocked(int mode)
 
 bool RModeMgrBusinessV3::updateLayout(int mode, RAbstractLayoutMode &object)
 {
-    const int count = itemCountLocked(mode);
+    int count = itemCountLocked(mode);
     if (count == 0)
         return false;
     rtraceLog(1, "RModeMgrBusinessBase::updateLayoutCalculate:layoutSize:{0},layoutStyle:{1}",
               object.layoutSize(), object.layoutStyle());
-    if (object.layoutStyle() == 2000)
+    const int style = object.layoutStyle();
+    // A lecture places at least up to its highest fixed place.
+    if (object.layoutSize() < 2 && style >= 101 && style <= 108)
+        count = std::max(count, m_maxLectureFixRectId);
+    if (style == 2000)
         sendVerticalLayoutCountChanged(count);
     bool changed = false;
+    int placed = 0;
     for (int key : object.calculateKeys()) {
         const RRect geometry = selectGeometryLocked(mode, key);
-        object.setItemAndGemotry(count, geometry, key);
+        if (style == 104 && key == 1 && object.layoutSize() > 1) {
+            const int listCount = lectureListCount(count, placed);
+            sendVerticalLayoutCountChanged(listCount);
+            object.setItemAndGemotry(listCount, geometry, key);
+        } else {
+            object.setItemAndGemotry(count, geometry, key);
+            placed += static_cast<int>(object.itemRects(key).size());
+        }
         if (object.isItemChanged(key)) {
             changed = true;
             rtraceLog(2,
@@ -779,11 +798,14 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     if (!m_running.load() || !c)
         return;
     rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::start");
+    m_shareRelayFixed = false;
     const std::map<int, Beans> before = shownSelections();
     std::list<int> shown = c->modes();
     shown.sort();
     shown.unique();
     c->updateShowMode(shown);
+    getLocalIsShowLecture();
+    const int placeHolder = c->selectConfStatus().placeHolderState();
     // Modes no longer shown lose their layout object and their tables.
     for (auto it = m_layouts.begin(); it != m_layouts.end();) {
         if (std::find(shown.begin(), shown.end(), it->first) != shown.end()) {
@@ -802,11 +824,26 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
         int style = mode.options.style;
         Beans selects;
         const bool found = getLayoutStyle2RectSelects_inShowMode(id, style, selects);
+        // A kept share place without its sharer ends the share lecture.
+        if (placeHolder == 1) {
+            const auto empty = std::find_if(selects.begin(), selects.end(), [](const auto &b) {
+                return b.mode() == 0 && b.termId().terId() == 0;
+            });
+            if (empty != selects.end())
+                m_localShowsShareLecture = false;
+        }
         handleLayoutStyle(mode, style, found);
+        // A requested layout is adjusted before it is applied; otherwise the
+        // layout's own selections in the cache are, after the calculation.
+        const bool requested = found && style != 0;
         bool changed = updateMode(id, style);
         RAbstractLayoutMode *object = m_layouts[id].get();
         if (!object)
             continue;
+        if (requested)
+            handleLayoutSelectBeans(id, style, selects);
+        else if (style == 104)
+            handleLecture(c->selectRect(id));
         changed = updateLayout(id, *object) || changed;
         if (changed)
             updateVideoModeBeanV3(id, *object);
@@ -814,6 +851,8 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
             applySelections(id, *object, selects);
         const std::list<RTermSrcId> valid = c->selectValidLayoutTerms_ordered();
         Beans current = c->selectRect(id);
+        if (!requested)
+            handleLayoutSelectBeans(id, style, current);
         updateFixedRectV2(current, valid);
         updateRectSelectBeans(id, current);
         updateLocalFixedRectV2(id, valid);
@@ -1036,6 +1075,12 @@ void RModeMgrBusinessV3::setLocalLayoutLocked(int mode, int style, const Rects &
                   style);
         return;
     }
+    if (!keepFlags) {
+        m_localLayoutChanged = true;
+        m_localShowsShareLecture = false;
+        if (style == 104)
+            m_mySelfStartShare = false;
+    }
     if (RRazUvodaCache *c = cache())
         c->updateIsShowLocalLayout(true);
     if (!keepFlags) {
@@ -1130,9 +1175,17 @@ int RModeMgrBusinessV3::getMasterStyle()
     return m_masterStyle;
 }
 
-void RModeMgrBusinessV3::setMasterLayout(int mode, int style, const Rects &rects, bool, bool, bool)
+void RModeMgrBusinessV3::setMasterLayout(int mode, int style, const Rects &rects, bool markChanged,
+                                         bool, bool)
 {
     Zq::RRecursiveMutexLocker hold(m_lock);
+    const int stored = style == 100 ? 104 : style;
+    if (markChanged && validModeId(mode) && checkLayoutStyleLegal(stored)) {
+        m_masterLayoutChanged = true;
+        m_localShowsShareLecture = false;
+        if (stored == 104)
+            m_mySelfStartShare = false;
+    }
     setMasterLayoutLocked(mode, style, rects);
 }
 
@@ -1672,13 +1725,29 @@ slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::getMasterLayout()
 {
     slothjson::RRtcLayoutInfo_t info;
     info.toSet = "2";
+    RRazUvodaCache *c = cache();
     const auto it = m_masterLayouts.find(kMainMode);
-    if (it == m_masterLayouts.end() || it->second.empty())
+    if (!c || it == m_masterLayouts.end())
         return info;
-    info.layouttype = it->second.begin()->first;
-    beansToRects(info, it->second.begin()->second);
-    if (info.rectList.empty())
-        getDefaultRectSelectBeans(info.layouttype, info.rectList);
+    // On one screen a share the chair has not laid out otherwise shows as
+    // the lecture, also in the conference's layout.
+    const bool lecture = m_screenCount.load() == 1 &&
+                         c->selectConfTermIdByType(Zq::eTerminalType_Sharer) != 0 &&
+                         !m_masterLayoutChanged;
+    const bool local = c->isShowLocalLayout();
+    if (!lecture || (!c->isProjector() && local)) {
+        if (it->second.empty())
+            return info;
+        const int style = it->second.begin()->first;
+        info.layouttype = reportedStyle(style);
+        beansToRects(info, it->second.begin()->second);
+        if (info.rectList.empty())
+            getDefaultRectSelectBeans(style, info.rectList);
+    } else {
+        shareLectureMasterLayout(info);
+    }
+    info.isCurrentDisplay = !local;
+    info.displayid = 1;
     return info;
 }
 

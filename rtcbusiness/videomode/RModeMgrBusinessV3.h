@@ -94,7 +94,6 @@ public:
     void terminalJoin(const std::string &) override { modeLayoutProcess(); }
     void terminalListChanged() override { modeLayoutProcess(); }
     void terminalLeave(std::uint32_t) override { modeLayoutProcess(); }
-    void updateShareState(const std::string &, bool) override { modeLayoutProcess(); }
     void updateLayoutFilterState() override { modeLayoutProcess(); }
     // A new chair: the engine's layout is offered afresh.
     void updateMaster(std::uint32_t from, std::uint32_t to) override;
@@ -213,6 +212,55 @@ protected:
     mutable Zq::RRecursiveMutex m_lock;
     int m_thumbnail ZQ_GUARDED_BY(m_lock) = 0;
     int m_verticalLayoutCount ZQ_GUARDED_BY(m_lock) = 0;
+
+    // ---- the share lecture and the lecture figures -------------------------
+public:
+    // A share began or ended: on one screen a share shows as the lecture
+    // until a layout is chosen; a focus is dropped, else the screens are laid
+    // out again.
+    void updateShareState(const std::string &text, bool fromStatus) override;
+    bool isLocalShowShareLecture();
+    bool isShareRepalyFixed();
+    bool isMySelfStartShare();
+    bool getIsChangeLayout();
+    bool getMasterIsChangeLayout();
+    // What the lecture layout's selections say: the highest of its places
+    // (-1 without one), its share places and its fixed places.
+    int maxLectureFixRectId();
+    std::list<int> shareRectIds();
+    int lectureRectCount();
+    int noVideoFixedCount();
+
+protected:
+    // Whether the one local screen shows the share as the lecture: a
+    // terminal shares and neither the local nor the conference layout shown
+    // was chosen during the share, or this terminal projects. Stored.
+    virtual bool getLocalIsShowLecture() ZQ_REQUIRES(m_lock);
+    // The main mode's adjustments of a non-gallery layout (the roll call's,
+    // else the share lecture's) and, for the lecture, its figures.
+    void handleLayoutSelectBeans(int mode, int style, std::list<RRtcRectSelectBean> &selects)
+        ZQ_REQUIRES(m_lock);
+    bool handleMode1RollLayoutBeans(std::list<RRtcRectSelectBean> &selects) ZQ_REQUIRES(m_lock);
+    virtual bool handleMode1ShareLayoutBeans(std::list<RRtcRectSelectBean> &selects)
+        ZQ_REQUIRES(m_lock);
+    void handleLecture(const std::list<RRtcRectSelectBean> &selects) ZQ_REQUIRES(m_lock);
+    // The items the list of an extensible lecture layout takes.
+    int lectureListCount(int count, int placed) ZQ_REQUIRES(m_lock);
+    // The chair's layout while a share shows as the lecture: the lecture
+    // (reported 100) with the main mode's places freed, at least four.
+    void shareLectureMasterLayout(slothjson::RRtcLayoutInfo_t &info) ZQ_REQUIRES(m_lock);
+    void resetShareLecture() ZQ_REQUIRES(m_lock);
+
+    bool m_localShowsShareLecture ZQ_GUARDED_BY(m_lock) = false;
+    bool m_shareRelayFixed ZQ_GUARDED_BY(m_lock) = false;
+    bool m_localLayoutChanged ZQ_GUARDED_BY(m_lock) = false;
+    bool m_masterLayoutChanged ZQ_GUARDED_BY(m_lock) = false;
+    bool m_mySelfStartShare ZQ_GUARDED_BY(m_lock) = false;
+    int m_maxLectureFixRectId ZQ_GUARDED_BY(m_lock) = -1;
+    int m_noVideoFixedCount ZQ_GUARDED_BY(m_lock) = 0;
+    std::list<int> m_shareRectIds ZQ_GUARDED_BY(m_lock);
+    int m_lectureRectCount ZQ_GUARDED_BY(m_lock) = 0;
+    // ---- end of the share lecture ------------------------------------------
 
 private:
     using Beans = std::list<RRtcRectSelectBean>;

@@ -213,7 +213,7 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
                        r.cache.selectConfTermIdByType(Zq::eTerminalType_Selected) == 0 ? 1u : 0u);
              return static_cast<int>(r.cache.selectConfTermIdByType(Zq::eTerminalType_Selected));
          },
-         2, 0},
+         0, 0},
         {"the terminal of a local focus after a conference layout is set",
          [](Rig &r) {
              r.show();
