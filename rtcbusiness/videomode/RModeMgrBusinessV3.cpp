@@ -860,6 +860,15 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     m_resetPending = false;
     print_select_result();
     handleSDKLayout();
+    handleLayoutSendMsg(before);
+    rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::end");
+}
+
+void RModeMgrBusinessV3::handleLayoutSendMsg(const std::map<int, Beans> &before)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
     handleRectSelectBeanChangd(before, shownSelections());
     if (m_changedRectSelects.count(kMainMode) != 0 || m_forceLayoutMessage) {
         if (c->selectConfStatus().confMode() == 1)
@@ -869,7 +878,6 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
         else
             sendLayoutChanged({"2"});
     }
-    rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::end");
 }
 
 // ---- local and master layouts --------------------------------------------

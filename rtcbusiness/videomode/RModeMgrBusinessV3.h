@@ -89,11 +89,8 @@ public:
     int getLayoutThumbnail() override;
 
     // ---- conference events: each lays the screens out again ---------------
-    void terminalVideoStateChanged(int) override { modeLayoutProcess(); }
     void updateVideos() override { modeLayoutProcess(); }
-    void terminalJoin(const std::string &) override { modeLayoutProcess(); }
     void terminalListChanged() override { modeLayoutProcess(); }
-    void terminalLeave(std::uint32_t) override { modeLayoutProcess(); }
     void updateLayoutFilterState() override { modeLayoutProcess(); }
     // A new chair: the engine's layout is offered afresh.
     void updateMaster(std::uint32_t from, std::uint32_t to) override;
@@ -213,7 +210,7 @@ protected:
     int m_thumbnail ZQ_GUARDED_BY(m_lock) = 0;
     int m_verticalLayoutCount ZQ_GUARDED_BY(m_lock) = 0;
 
-    // ---- the share lecture and the lecture figures -------------------------
+    // ---- the share lecture, the lecture figures and key frames -------------
 public:
     // A share began or ended: on one screen a share shows as the lecture
     // until a layout is chosen; a focus is dropped, else the screens are laid
@@ -230,6 +227,17 @@ public:
     std::list<int> shareRectIds();
     int lectureRectCount();
     int noVideoFixedCount();
+    // Asks the engine for a key frame of every stream of the request (JSON
+    // "terms" of "termid" and "videoid"): -1 for a request that does not
+    // decode (nothing asked), else 0, or the first engine's refusal.
+    int requestIFrame(const std::string &text) override;
+    // A terminal joined, left or changed its video: the screens whose
+    // rectangles it can move are laid out again; otherwise the chair's layout
+    // is offered to the engine again (a leaver's fixed place released and
+    // announced first).
+    void terminalJoin(const std::string &terminal) override;
+    void terminalLeave(std::uint32_t terminal) override;
+    void terminalVideoStateChanged(int terminal) override;
 
 protected:
     // Whether the one local screen shows the share as the lecture: a
@@ -250,6 +258,24 @@ protected:
     // (reported 100) with the main mode's places freed, at least four.
     void shareLectureMasterLayout(slothjson::RRtcLayoutInfo_t &info) ZQ_REQUIRES(m_lock);
     void resetShareLecture() ZQ_REQUIRES(m_lock);
+
+    // What an event asks for: nothing, the chair's layout for the engine
+    // again, or a whole layout pass (the largest of the screens' answers).
+    enum class Decision { None = 0, EngineOnly = 1, Relayout = 2 };
+    // How a shown mode's layout takes a change of the terminals: a fixed
+    // layout keeps its rectangles, the gallery counts, the lecture (or any
+    // layout of this terminal's share) is laid out again.
+    enum class ScreenKind { None, Fixed, Gallery, Relaid };
+    ScreenKind screenKind(int mode) ZQ_REQUIRES(m_lock);
+    std::size_t openVideoSources() ZQ_REQUIRES(m_lock);
+    Decision galleryDecision() ZQ_REQUIRES(m_lock);
+    void runDecision(Decision decision) ZQ_REQUIRES(m_lock);
+    // After a video state or speaker change.
+    void handleLayout() ZQ_REQUIRES(m_lock);
+    // The changes against the selections before, and the current layouts
+    // announced when the main mode changed or a message is forced.
+    void handleLayoutSendMsg(const std::map<int, std::list<RRtcRectSelectBean>> &before)
+        ZQ_REQUIRES(m_lock);
 
     bool m_localShowsShareLecture ZQ_GUARDED_BY(m_lock) = false;
     bool m_shareRelayFixed ZQ_GUARDED_BY(m_lock) = false;

@@ -1,0 +1,175 @@
+// What a terminal joining, leaving or changing its video does to the screens
+// of the version-3 mode manager: the gallery counts again, a fixed layout
+// keeps its rectangles (the chair's layout is offered to the engine again, a
+// leaver's place released), kept places are filled again by a whole pass.
+
+#include "ModeManagerRig.h"
+
+#include "messages/OnRspConfStatus_t.h"
+#include "messages/RRtcLayoutInfos_t.h"
+
+using namespace Zq::RRtc;
+using modetest::fixedRect;
+
+namespace {
+
+const std::string kLayouts = "zq:rmessage:endpoint:razuvoda:layout:layouts";
+
+class ModeManagerEventsTest : public modetest::ModeManagerRig
+{
+protected:
+    std::size_t tiles() { return cache.selectVideoModeBean(10001).rects().size(); }
+    // The current layouts last pushed, as the user interface reads them.
+    slothjson::RRtcLayoutInfos_t lastCurrent()
+    {
+        slothjson::RRtcLayoutInfos_t out;
+        const auto pushes = ui.pushesOf(kLayouts + ":id:current");
+        if (!pushes.empty()) {
+            EXPECT_TRUE(slothjson::load_from_string(pushes.back().data, out));
+        }
+        return out;
+    }
+    void placeHolders()
+    {
+        slothjson::OnRspConfStatus_t notice;
+        notice.confstatus.placeholder = 1;
+        cache.updateConfStatus(Zq::RRtcConfStatus(notice));
+    }
+};
+
+} // namespace
+
+TEST_F(ModeManagerEventsTest, TheGalleryCountsTheTerminalsAgain)
+{
+    show();
+    manager->setLocalLayout(10001, 0, {}, false);
+    EXPECT_EQ(tiles(), 4u);
+    modetest::joinTerminal(cache, 5);
+    manager->terminalJoin("5");
+    EXPECT_EQ(tiles(), 5u);
+    cache.removeItem(5);
+    cache.removeItem(4);
+    manager->terminalLeave(5);
+    EXPECT_EQ(tiles(), 3u);
+
+    // Under the no-video filter the tiles follow the open videos; without
+    // any the own terminal keeps one.
+    slothjson::RSelectVideoOptions_t options = cache.selectSelectVideoOptions();
+    options.isfilterNoVideo = true;
+    cache.setSelectVideoOptions(options);
+    manager->terminalVideoStateChanged(2);
+    EXPECT_EQ(tiles(), 1u);
+}
+
+TEST_F(ModeManagerEventsTest, AFixedLayoutReleasesALeaversPlaceAndAnnouncesIt)
+{
+    show();
+    manager->setLocalLayout(10001, 4, {fixedRect(0, 3), fixedRect(1, 2)}, false);
+    ASSERT_EQ(cache.findRectSelectByRectId(10001, 0).termId().terId(), 3u);
+    const auto shown = [&](int termId) {
+        const auto infos = lastCurrent();
+        if (infos.layoutInfos.empty())
+            return false;
+        const auto &rects = infos.layoutInfos.front().rectList;
+        return std::any_of(rects.begin(), rects.end(),
+                           [&](const auto &r) { return r.termid == termId; });
+    };
+    EXPECT_TRUE(shown(3));
+    const std::size_t tilesBefore = tiles();
+
+    cache.removeItem(3);
+    manager->terminalLeave(3);
+    const RRtcRectSelectBean freed = cache.findRectSelectByRectId(10001, 0);
+    EXPECT_EQ(freed.mode(), 5);
+    EXPECT_EQ(freed.termId().terId(), 0u);
+    EXPECT_EQ(cache.findRectSelectByRectId(10001, 1).termId().terId(), 2u);
+    EXPECT_FALSE(shown(3));
+    EXPECT_EQ(tiles(), tilesBefore);
+    // The stored layout lost it too: a later pass does not bind it again.
+    modetest::joinTerminal(cache, 3);
+    manager->terminalListChanged();
+    EXPECT_EQ(cache.findRectSelectByRectId(10001, 0).termId().terId(), 0u);
+
+    // A leaver shown nowhere fixed changes nothing.
+    const std::size_t pushes = ui.pushesOf(kLayouts + ":id:current").size();
+    cache.removeItem(4);
+    manager->terminalLeave(4);
+    EXPECT_EQ(ui.pushesOf(kLayouts + ":id:current").size(), pushes);
+}
+
+TEST_F(ModeManagerEventsTest, AKeptPlaceIsFilledAgainWhenItsUserIsBack)
+{
+    placeHolders();
+    show();
+    slothjson::RRtcLayoutInfoRect_t fixed = fixedRect(0, 3);
+    fixed.tersuid = 103;
+    manager->setLocalLayout(10001, 4, {fixed}, false);
+    cache.removeItem(3);
+    manager->terminalLeave(3);
+    RRtcRectSelectBean kept = cache.findRectSelectByRectId(10001, 0);
+    EXPECT_EQ(kept.mode(), 4);
+    EXPECT_EQ(kept.termId().terId(), 0u);
+    EXPECT_EQ(kept.termId().suid(), 103);
+    EXPECT_EQ(kept.termId().srcId(), -1);
+
+    modetest::joinTerminal(cache, 3);
+    manager->terminalJoin("3");
+    kept = cache.findRectSelectByRectId(10001, 0);
+    EXPECT_EQ(kept.mode(), 4);
+    EXPECT_EQ(kept.termId().terId(), 3u);
+}
+
+TEST_F(ModeManagerEventsTest, TheFocusedTerminalLeavingEndsTheFocusAndFreesItsPlace)
+{
+    show();
+    cache.updateConfTermIdByType(Zq::eTerminalType_Selected, 3);
+    manager->setLocalFocus(10001, 104, {fixedRect(0, 3)}, 3);
+    ASSERT_EQ(cache.findRectSelectByRectId(10001, 0).termId().terId(), 3u);
+    const std::size_t notices = ui.pushesOf(kLayouts + ":id:selectterminal").size();
+
+    cache.removeItem(3);
+    manager->terminalLeave(3);
+    EXPECT_EQ(cache.selectConfTermIdByType(Zq::eTerminalType_Selected), 0u);
+    EXPECT_EQ(ui.pushesOf(kLayouts + ":id:selectterminal").size(), notices + 1);
+    EXPECT_EQ(cache.findRectSelectByRectId(10001, 0).termId().terId(), 0u);
+}
+
+TEST_F(ModeManagerEventsTest, TheChairsFixedLayoutReachesTheEngineWithTheJoiner)
+{
+    chairMode();
+    cache.removeItem(4);
+    show();
+    // Terminal 2 fixed, three automatic places: the first skips the own
+    // terminal and stays empty, the second shows terminal 3, the third none.
+    auto automatic = [](int rectId) {
+        slothjson::RRtcLayoutInfoRect_t rect;
+        rect.rectid = rectId;
+        rect.recttype = 3;
+        return rect;
+    };
+    manager->setMasterLayout(10001, 4, {fixedRect(0, 2), automatic(1), automatic(2), automatic(3)},
+                             true, true, false);
+    ASSERT_FALSE(engine.layouts.empty());
+    const std::size_t offered = engine.layouts.size();
+    const std::size_t tilesBefore = tiles();
+
+    const auto shows = [&](int termId) {
+        const auto &panes = engine.panes.back();
+        return std::any_of(panes.begin(), panes.end(),
+                           [&](const auto &p) { return p.terid == termId; });
+    };
+    EXPECT_TRUE(shows(3));
+    EXPECT_FALSE(shows(5));
+
+    // Terminal 5 joins and takes the free automatic place of the engine's
+    // layout; the screen keeps its rectangles.
+    modetest::joinTerminal(cache, 5);
+    manager->terminalJoin("5");
+    ASSERT_EQ(engine.layouts.size(), offered + 1);
+    EXPECT_TRUE(shows(5));
+    EXPECT_EQ(tiles(), tilesBefore);
+
+    // A video state moves nothing: the unchanged layout is not offered again.
+    manager->terminalVideoStateChanged(5);
+    EXPECT_EQ(engine.layouts.size(), offered + 1);
+}
