@@ -516,6 +516,7 @@ void RModeMgrBusinessV3::resetState(bool keepLayoutObjects)
     m_verticalLayoutCount = 0;
     m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
     resetShareLecture();
+    m_listLayout.reset();
     RRazUvodaCache *c = cache();
     if (c) {
         c->updateIsShowLocalLayout(true);
@@ -844,9 +845,13 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
             handleLayoutSelectBeans(id, style, selects);
         else if (style == 104)
             handleLecture(c->selectRect(id));
-        changed = updateLayout(id, *object) || changed;
+        // This terminal's own share of an extensible lecture shows the list
+        // of the others on its one screen.
+        const bool listChanged = updateListLayout(id);
+        RAbstractLayoutMode &laid = id == kMainMode && m_listLayout ? *m_listLayout : *object;
+        changed = updateLayout(id, laid) || listChanged || changed;
         if (changed)
-            updateVideoModeBeanV3(id, *object);
+            updateVideoModeBeanV3(id, laid);
         if (found)
             applySelections(id, *object, selects);
         const std::list<RTermSrcId> valid = c->selectValidLayoutTerms_ordered();

@@ -227,6 +227,9 @@ public:
     std::list<int> shareRectIds();
     int lectureRectCount();
     int noVideoFixedCount();
+    // The style of the list shown instead of the main mode's layout (2000),
+    // -1 when none is.
+    int listLayoutStyle();
     // Asks the engine for a key frame of every stream of the request (JSON
     // "terms" of "termid" and "videoid"): -1 for a request that does not
     // decode (nothing asked), else 0, or the first engine's refusal.
@@ -258,6 +261,9 @@ protected:
     // (reported 100) with the main mode's places freed, at least four.
     void shareLectureMasterLayout(slothjson::RRtcLayoutInfo_t &info) ZQ_REQUIRES(m_lock);
     void resetShareLecture() ZQ_REQUIRES(m_lock);
+    // Makes or drops the list shown on the main mode while this terminal
+    // shares into an extensible lecture on one screen; true when it did.
+    bool updateListLayout(int mode) ZQ_REQUIRES(m_lock);
 
     // What an event asks for: nothing, the chair's layout for the engine
     // again, or a whole layout pass (the largest of the screens' answers).
@@ -286,6 +292,7 @@ protected:
     int m_noVideoFixedCount ZQ_GUARDED_BY(m_lock) = 0;
     std::list<int> m_shareRectIds ZQ_GUARDED_BY(m_lock);
     int m_lectureRectCount ZQ_GUARDED_BY(m_lock) = 0;
+    std::unique_ptr<RAbstractLayoutMode> m_listLayout ZQ_GUARDED_BY(m_lock);
     // ---- end of the share lecture ------------------------------------------
 
 private:

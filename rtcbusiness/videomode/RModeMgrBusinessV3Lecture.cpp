@@ -7,6 +7,7 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/layout/LayoutXmlStore.h"
+#include "rtcbusiness/layout/RLayoutModels.h"
 
 #include <algorithm>
 #include <iterator>
@@ -72,6 +73,36 @@ int RModeMgrBusinessV3::noVideoFixedCount()
 {
     Zq::RRecursiveMutexLocker hold(m_lock);
     return m_noVideoFixedCount;
+}
+
+int RModeMgrBusinessV3::listLayoutStyle()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    return m_listLayout ? m_listLayout->layoutStyle() : -1;
+}
+
+bool RModeMgrBusinessV3::updateListLayout(int mode)
+{
+    if (mode != kMainMode)
+        return false;
+    RRazUvodaCache *c = cache();
+    const bool wanted = c && LayoutXmlStore::instance()->layout(kLectureStyle).isExtens &&
+                        c->isProjector() && m_screenCount.load() == 1 && m_thumbnail != 2;
+    // Kept while it is wanted: a list made afresh every pass would count as
+    // a change of the screen every time.
+    if (wanted == (m_listLayout != nullptr))
+        return false;
+    m_listLayout.reset();
+    if (wanted) {
+        m_listLayout = createLayoutMode(c, 2000);
+        if (m_listLayout) {
+            for (int key : m_listLayout->calculateKeys())
+                m_listLayout->setItemMinimumSize(key, selectRectMinSize(mode, key));
+            m_listLayout->initSelectRectBean(mode);
+        }
+    }
+    rtraceLog(1, "RModeMgrBusinessV3::updateListLayout: mode:{0}, list:{1}", mode, wanted);
+    return true;
 }
 
 void RModeMgrBusinessV3::resetShareLecture()
