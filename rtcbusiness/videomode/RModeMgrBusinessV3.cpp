@@ -1468,6 +1468,7 @@ slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::layoutInfoOf(int mode, const std
 
 void RModeMgrBusinessV3::currentLayouts(const LayoutIds &ids, slothjson::RRtcLayoutInfos_t &out)
 {
+    bool gatewayAsked = false;
     for (const std::string &id : ids) {
         if (id == "1" || id == "2") {
             out.layoutInfos.push_back(layoutInfoOf(kMainMode, id));
@@ -1477,8 +1478,30 @@ void RModeMgrBusinessV3::currentLayouts(const LayoutIds &ids, slothjson::RRtcLay
             out.layoutInfos.push_back(gateway);
             gateway.isCurrentDisplay = true;
             out.layoutInfos.push_back(gateway);
+            gatewayAsked = true;
         }
     }
+    // The layout shown last, whatever was asked: the meeting window edits
+    // the last entry.
+    if (!gatewayAsked)
+        out.layoutInfos.push_back(currentDisplayInfo());
+}
+
+slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::currentDisplayInfo()
+{
+    RRazUvodaCache *c = cache();
+    const bool local = c ? c->isShowLocalLayout() : true;
+    slothjson::RRtcLayoutInfo_t info;
+    const auto it = m_layouts.find(kMainMode);
+    if (it != m_layouts.end() && it->second) {
+        info = layoutInfoOf(kMainMode, local ? "1" : "2");
+    } else {
+        info.toSet = local ? "1" : "2";
+        info.layouttype = -1;
+    }
+    info.displayid = 1;
+    info.isCurrentDisplay = true;
+    return info;
 }
 
 slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::gatewayLayoutInfo()

@@ -282,6 +282,8 @@ protected:
     // announced when the main mode changed or a message is forced.
     void handleLayoutSendMsg(const std::map<int, std::list<RRtcRectSelectBean>> &before)
         ZQ_REQUIRES(m_lock);
+    // The main mode's layout as it is shown, marked the current display.
+    slothjson::RRtcLayoutInfo_t currentDisplayInfo() ZQ_REQUIRES(m_lock);
 
     bool m_localShowsShareLecture ZQ_GUARDED_BY(m_lock) = false;
     bool m_shareRelayFixed ZQ_GUARDED_BY(m_lock) = false;
