@@ -1189,15 +1189,23 @@ int RModeMgrBusinessV3::getMasterStyle()
 }
 
 void RModeMgrBusinessV3::setMasterLayout(int mode, int style, const Rects &rects, bool markChanged,
-                                         bool, bool)
+                                         bool resetThumbnail, bool)
 {
     Zq::RRecursiveMutexLocker hold(m_lock);
     const int stored = style == 100 ? 104 : style;
-    if (markChanged && validModeId(mode) && checkLayoutStyleLegal(stored)) {
-        m_masterLayoutChanged = true;
-        m_localShowsShareLecture = false;
-        if (stored == 104)
-            m_mySelfStartShare = false;
+    if (validModeId(mode) && checkLayoutStyleLegal(stored)) {
+        if (markChanged) {
+            m_masterLayoutChanged = true;
+            m_localShowsShareLecture = false;
+            if (stored == 104)
+                m_mySelfStartShare = false;
+        }
+        // A conference layout of another style ends the thumbnail's swap.
+        const auto it = m_masterLayouts.find(mode);
+        const int before =
+            it == m_masterLayouts.end() || it->second.empty() ? -1 : it->second.begin()->first;
+        if (resetThumbnail && before != stored)
+            setLayoutThumbnail(0, false);
     }
     setMasterLayoutLocked(mode, style, rects);
 }
@@ -1359,15 +1367,20 @@ void RModeMgrBusinessV3::useZQTemplateLayoutsLocked()
 
 bool RModeMgrBusinessV3::setLayoutThumbnail(int state, bool recompute)
 {
-    if (state != 1 && state != 2)
+    // 0 none, 1 and 2 the two swaps of the main mode's style.
+    if (state < 0 || state > 2)
         return false;
     Zq::RRecursiveMutexLocker hold(m_lock);
     if (m_thumbnail == state)
         return false;
     m_thumbnail = state;
-    if (recompute)
+    if (recompute) {
         modeLayoutProcessLocked();
-    return true;
+        return true;
+    }
+    // Not laid out again: the main mode's rectangles carry the new state.
+    sendLayoutChanged_V2(kMainMode);
+    return false;
 }
 
 int RModeMgrBusinessV3::getLayoutThumbnail()

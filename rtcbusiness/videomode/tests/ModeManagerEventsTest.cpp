@@ -173,3 +173,32 @@ TEST_F(ModeManagerEventsTest, TheChairsFixedLayoutReachesTheEngineWithTheJoiner)
     manager->terminalVideoStateChanged(5);
     EXPECT_EQ(engine.layouts.size(), offered + 1);
 }
+
+// The thumbnail swaps the main mode's style until a conference layout of
+// another style arrives; a state set without laying out is announced with
+// the main mode's rectangles.
+TEST_F(ModeManagerEventsTest, AConferenceLayoutOfAnotherStyleEndsTheThumbnail)
+{
+    chairMode();
+    show();
+    manager->setMasterLayout(10001, 104, {}, true, true, false);
+    EXPECT_TRUE(manager->setLayoutThumbnail(2, true));
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 1);
+    // The same style again keeps the swap.
+    manager->setMasterLayout(10001, 104, {}, true, true, false);
+    EXPECT_EQ(manager->getLayoutThumbnail(), 2);
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 1);
+    // Another style ends it; the lecture shows as itself after it.
+    const std::size_t rects = ui.pushesOf(kLayouts + ":id:rects").size();
+    manager->setMasterLayout(10001, 4, {}, true, true, false);
+    EXPECT_EQ(manager->getLayoutThumbnail(), 0);
+    EXPECT_EQ(ui.pushesOf(kLayouts + ":id:rects").size(), rects + 1);
+    manager->setMasterLayout(10001, 104, {}, true, true, false);
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 104);
+    // Told not to reset, it stays.
+    EXPECT_TRUE(manager->setLayoutThumbnail(2, true));
+    manager->setMasterLayout(10001, 4, {}, true, false, false);
+    EXPECT_EQ(manager->getLayoutThumbnail(), 2);
+    EXPECT_FALSE(manager->setLayoutThumbnail(7, true));
+    EXPECT_EQ(manager->getLayoutThumbnail(), 2);
+}
