@@ -1728,8 +1728,41 @@ void RModeMgrBusinessV3::updateMaster(std::uint32_t from, std::uint32_t to)
 {
     Zq::RRecursiveMutexLocker hold(m_lock);
     rtraceLog(2, "RModeMgrBusinessBase::updateMaster:from:{0},to:{1}", from, to);
+    // The next chair's layout is offered to the engine afresh.
+    m_syncLayoutStep = 0;
     m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
+    RRazUvodaCache *c = cache();
+    const uint32_t own = c ? c->selectConfTermIdByType(Zq::eTerminalType_Own) : 0;
+    // A chair that hands the chair on keeps its conference layout as its own.
+    if (c && c->selectConfStatus().confMode() == 1 && own != 0 && from == own && to != own) {
+        const auto master = m_masterLayouts.find(kMainMode);
+        if (master != m_masterLayouts.end() && !master->second.empty()) {
+            const auto &[style, selects] = *master->second.begin();
+            const auto local = m_localLayouts.find(kMainMode);
+            const bool same = local != m_localLayouts.end() && !local->second.empty() &&
+                              local->second.begin()->first == style &&
+                              !isChangedRectSelectBeans(local->second.begin()->second, selects);
+            if (!same) {
+                slothjson::RRtcLayoutInfo_t info;
+                beansToRects(info, selects);
+                setLocalLayoutLocked(kMainMode, style, info.rectList, false);
+            }
+        }
+    }
     modeLayoutProcessLocked();
+}
+
+bool RModeMgrBusinessV3::isChangedRectSelectBeans(const Beans &a, const Beans &b)
+{
+    if (a.size() != b.size())
+        return true;
+    for (const RRtcRectSelectBean &bean : b) {
+        const auto same = std::find_if(a.begin(), a.end(),
+                                       [&](const auto &x) { return x.rectId() == bean.rectId(); });
+        if (same == a.end() || *same != bean)
+            return true;
+    }
+    return false;
 }
 
 slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::masterSyncLayout()

@@ -282,6 +282,10 @@ protected:
     // announced when the main mode changed or a message is forced.
     void handleLayoutSendMsg(const std::map<int, std::list<RRtcRectSelectBean>> &before)
         ZQ_REQUIRES(m_lock);
+    // Whether two selection lists differ: in length, or in a selection of
+    // the second missing from the first or different there (by rect id).
+    static bool isChangedRectSelectBeans(const std::list<RRtcRectSelectBean> &a,
+                                         const std::list<RRtcRectSelectBean> &b);
     // The main mode's layout as it is shown, marked the current display.
     slothjson::RRtcLayoutInfo_t currentDisplayInfo() ZQ_REQUIRES(m_lock);
 

@@ -202,3 +202,38 @@ TEST_F(ModeManagerEventsTest, AConferenceLayoutOfAnotherStyleEndsTheThumbnail)
     EXPECT_FALSE(manager->setLayoutThumbnail(7, true));
     EXPECT_EQ(manager->getLayoutThumbnail(), 2);
 }
+
+// A chair that hands the chair on keeps showing its conference layout, now
+// as its own; a change between others leaves the layouts alone.
+TEST_F(ModeManagerEventsTest, AFormerChairKeepsItsConferenceLayoutAsItsOwn)
+{
+    chairMode();
+    show();
+    manager->setMasterLayout(10001, 4, {fixedRect(0, 3)}, true, true, false);
+    ASSERT_FALSE(cache.isShowLocalLayout());
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 2);
+    manager->updateMaster(2, 3);
+    EXPECT_FALSE(cache.isShowLocalLayout());
+
+    manager->updateMaster(1, 2);
+    EXPECT_TRUE(cache.isShowLocalLayout());
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 4);
+    const RRtcRectSelectBean fixed = cache.findRectSelectByRectId(10001, 0);
+    EXPECT_EQ(fixed.mode(), 4);
+    EXPECT_EQ(fixed.termId().terId(), 3u);
+}
+
+// Two screens, the leaver fixed on the first only: its place is released
+// and announced, whatever the second screen holds.
+TEST_F(ModeManagerEventsTest, ALeaverFixedOnOneOfTwoScreensIsAnnounced)
+{
+    show(2);
+    manager->setLocalLayout(10001, 4, {fixedRect(0, 3)}, false);
+    ASSERT_EQ(cache.findRectSelectByRectId(10001, 0).termId().terId(), 3u);
+    ASSERT_EQ(cache.selectModeLayoutStyle(10002), 1);
+    const std::size_t pushes = ui.pushesOf(kLayouts + ":id:current").size();
+    cache.removeItem(3);
+    manager->terminalLeave(3);
+    EXPECT_EQ(cache.findRectSelectByRectId(10001, 0).termId().terId(), 0u);
+    EXPECT_EQ(ui.pushesOf(kLayouts + ":id:current").size(), pushes + 1);
+}
