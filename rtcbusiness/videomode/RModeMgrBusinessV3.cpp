@@ -1940,6 +1940,7 @@ bool RModeMgrBusinessV3::setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &
     RRtcVideoProcessSeam *engine = ctrl ? ctrl->getVideoProcess() : nullptr;
     // Without the engine the call counts as refused and is offered again.
     const int result = engine ? engine->setScreenZQLayout(request) : -1;
+    writeSetScreenZQLayoutLog(request.layout.layoutmode, m_syncLayoutStep, result);
     rtraceLog(2,
               "RModeMgrBusinessBase::setScreenZQLayout:SetScreenZQLayout:layoutmode:{0}, "
               "step:{1}, result:{2}",

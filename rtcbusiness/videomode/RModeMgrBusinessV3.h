@@ -17,6 +17,7 @@
 #include "rtcbusiness/layout/RAbstractLayoutMode.h"
 #include "rtcbusiness/layout/RRtcRectSelectBean.h"
 #include "rtcbusiness/videomode/RModeMgrParam.h"
+#include "rtcbusiness/videomode/RModeStepLog.h"
 
 #include <atomic>
 #include <list>
@@ -234,6 +235,11 @@ public:
     // "terms" of "termid" and "videoid"): -1 for a request that does not
     // decode (nothing asked), else 0, or the first engine's refusal.
     int requestIFrame(const std::string &text) override;
+    // The step log the layouts handed to the engine are written to, or none;
+    // borrowed: set back to none before the sink goes.
+    void setStepLog(RModeStepLogSink *sink);
+    // One step log line: "h:m:s:ms", tab, the layout mode, step and result.
+    static std::string setScreenZQLayoutLine(int layoutMode, int step, int result);
     // A terminal joined, left or changed its video: the screens whose
     // rectangles it can move are laid out again; otherwise the chair's layout
     // is offered to the engine again (a leaver's fixed place released and
@@ -261,6 +267,7 @@ protected:
     // (reported 100) with the main mode's places freed, at least four.
     void shareLectureMasterLayout(slothjson::RRtcLayoutInfo_t &info) ZQ_REQUIRES(m_lock);
     void resetShareLecture() ZQ_REQUIRES(m_lock);
+    void writeSetScreenZQLayoutLog(int layoutMode, int step, int result);
     // Makes or drops the list shown on the main mode while this terminal
     // shares into an extensible lecture on one screen; true when it did.
     bool updateListLayout(int mode) ZQ_REQUIRES(m_lock);
@@ -299,6 +306,7 @@ protected:
     std::list<int> m_shareRectIds ZQ_GUARDED_BY(m_lock);
     int m_lectureRectCount ZQ_GUARDED_BY(m_lock) = 0;
     std::unique_ptr<RAbstractLayoutMode> m_listLayout ZQ_GUARDED_BY(m_lock);
+    std::atomic<RModeStepLogSink *> m_stepLog{nullptr};
     // ---- end of the share lecture ------------------------------------------
 
 private:

@@ -1,8 +1,8 @@
 // What the version-3 mode manager tells the engine and the user interface
-// beyond the layouts themselves: key frames asked for the streams shown.
+// beyond the layouts themselves: key frames asked for the streams shown, and
+// the step log of the layouts handed to the engine.
 
-#include "HubRecorders.h"
-#include "ModeTestSupport.h"
+#include "ModeManagerRig.h"
 
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -81,4 +83,45 @@ TEST_F(ModeManagerMessagesTest, KeyFramesAreAskedOfTheEngineStreamByStream)
         EXPECT_EQ(manager->requestIFrame(bad), -1);
     }
     EXPECT_TRUE(engine.keyFrames.empty());
+}
+
+namespace {
+
+// The selection thread's step log, as the mode manager sees it.
+class RecordingStepLog : public RModeStepLogSink
+{
+public:
+    void writeStepLine(const std::string &line) override { lines.push_back(line); }
+    std::vector<std::string> lines;
+};
+
+class StepLogTest : public modetest::ModeManagerRig
+{
+};
+
+} // namespace
+
+TEST_F(StepLogTest, EveryLayoutHandedToTheEngineIsALineOfTheStepLog)
+{
+    RecordingStepLog log;
+    manager->setStepLog(&log);
+    chairMode();
+    show();
+    manager->setMasterLayout(10001, 4, {modetest::fixedRect(0, 2)}, true, true, false);
+    ASSERT_EQ(engine.layouts.size(), 1u);
+    ASSERT_EQ(log.lines.size(), 1u);
+    const std::regex line(R"(\d{1,2}:\d{1,2}:\d{1,2}:\d{1,3}\tSetScreenZQLayout::layouteType: +4, )"
+                          R"(step: +\d+, result: +0\t\n)");
+    EXPECT_TRUE(std::regex_match(log.lines[0], line)) << log.lines[0];
+    // A refusal is written too, with the engine's answer.
+    engine.result = -3;
+    manager->setMasterLayout(10001, 100, {}, true, true, false);
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_NE(log.lines[1].find("layouteType:  16, "), std::string::npos) << log.lines[1];
+    EXPECT_NE(log.lines[1].find("result:  -3\t\n"), std::string::npos) << log.lines[1];
+    // Without a step log nothing is written, the engine is still asked.
+    manager->setStepLog(nullptr);
+    manager->terminalListChanged();
+    EXPECT_EQ(engine.layouts.size(), 3u);
+    EXPECT_EQ(log.lines.size(), 2u);
 }
