@@ -1928,6 +1928,10 @@ bool RModeMgrBusinessV3::setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &
     rtraceLog(2, "RModeMgrBusinessV3::setMasterSyncLayout::setMasterSyncLayout:layout:{0}",
               encoded(info));
     slothjson::RRtcLayoutInfo_t copy = info;
+    if (copy.rectList.empty())
+        getDefaultRectSelectBeans(copy.layouttype == 100 ? 104 : copy.layouttype, copy.rectList);
+    else
+        handleSpeicalRect(copy.layouttype, copy.rectList);
     handleAutoPanes(copy);
     RRtcJsonAdapter::make_r_type_from_json_t(copy.rectList, RRtcJsonAdapter::Fields(),
                                              request.layout.panes);

@@ -267,6 +267,10 @@ protected:
     // (reported 100) with the main mode's places freed, at least four.
     void shareLectureMasterLayout(slothjson::RRtcLayoutInfo_t &info) ZQ_REQUIRES(m_lock);
     void resetShareLecture() ZQ_REQUIRES(m_lock);
+    // The special places of a layout for the engine: the shared content
+    // names the sharer; while the main mode's places are freed for a share
+    // or a roll call the lecture's first place is an automatic one.
+    void handleSpeicalRect(int style, Rects &rects) ZQ_REQUIRES(m_lock);
     void writeSetScreenZQLayoutLog(int layoutMode, int step, int result);
     // Makes or drops the list shown on the main mode while this terminal
     // shares into an extensible lecture on one screen; true when it did.

@@ -306,6 +306,26 @@ int RModeMgrBusinessV3::lectureListCount(int count, int placed)
     return std::max(remaining, top);
 }
 
+void RModeMgrBusinessV3::handleSpeicalRect(int style, Rects &rects)
+{
+    RRazUvodaCache *c = cache();
+    const uint32_t sharer = c ? c->selectConfTermIdByType(Zq::eTerminalType_Sharer) : 0;
+    // The lecture as stored (104) or as reported (100).
+    const bool lecture = style == kLectureStyle || style == 100;
+    for (slothjson::RRtcLayoutInfoRect_t &rect : rects) {
+        if (m_shareRelayFixed && lecture && rect.rectid == 0) {
+            rect.recttype = 3;
+            rect.termid = 0;
+            rect.videoid = -1;
+        }
+        if (rect.contenttype == 3) {
+            rect.termid = static_cast<int>(sharer);
+            rect.videoid = 0;
+            rect.nickname = c ? c->termState(sharer).nickName() : std::string();
+        }
+    }
+}
+
 void RModeMgrBusinessV3::shareLectureMasterLayout(slothjson::RRtcLayoutInfo_t &info)
 {
     RRazUvodaCache *c = cache();

@@ -179,3 +179,26 @@ TEST_F(ShareLectureTest, AJoinRequestsShareKeepsTheChairsChoice)
     EXPECT_FALSE(manager->getMasterIsChangeLayout());
     EXPECT_EQ(engine.layouts.back(), 16);
 }
+
+// The chair's own layout during a share it laid out: the shared content's
+// pane handed to the engine names the sharer.
+TEST_F(ShareLectureTest, TheSharePaneOfTheChairsLayoutNamesTheSharer)
+{
+    chairMode();
+    show();
+    cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 3);
+    slothjson::RRtcLayoutInfoRect_t content;
+    content.rectid = 0;
+    content.recttype = 1;
+    content.contenttype = 3;
+    manager->setMasterLayout(10001, 4, {content, fixedRect(1, 2)}, true, true, false);
+    ASSERT_TRUE(manager->getMasterIsChangeLayout());
+    ASSERT_FALSE(engine.panes.empty());
+    EXPECT_EQ(engine.layouts.back(), 4);
+    const auto &panes = engine.panes.back();
+    const auto share =
+        std::find_if(panes.begin(), panes.end(), [](const auto &p) { return p.contenttype == 3; });
+    ASSERT_NE(share, panes.end());
+    EXPECT_EQ(share->terid, 3);
+    EXPECT_EQ(share->tername, "t3");
+}
