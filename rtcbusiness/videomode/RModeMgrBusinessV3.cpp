@@ -1577,8 +1577,20 @@ slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::getCurrentDisplaylayouts()
     Zq::RRecursiveMutexLocker hold(m_lock);
     RRazUvodaCache *c = cache();
     const bool local = c ? c->isShowLocalLayout() : true;
-    slothjson::RRtcLayoutInfo_t info = layoutInfoOf(kMainMode, local ? "1" : "2");
-    info.layouttype = reportedStyle(m_masterStyle);
+    // The layout chosen for the display shown, locally or for the
+    // conference; the one the main screen shows when none was chosen.
+    const auto &chosen = local ? m_localLayouts : m_masterLayouts;
+    const auto it = chosen.find(kMainMode);
+    if (it == chosen.end() || it->second.empty())
+        return currentDisplayInfo();
+    slothjson::RRtcLayoutInfo_t info;
+    info.displayid = 1;
+    info.isCurrentDisplay = true;
+    info.toSet = local ? "1" : "2";
+    const auto &[style, selects] = *it->second.begin();
+    info.layouttype = reportedStyle(style);
+    if (style != 0)
+        beansToRects(info, selects.empty() && c ? c->selectRect(kMainMode) : selects);
     return info;
 }
 

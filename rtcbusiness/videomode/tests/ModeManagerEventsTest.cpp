@@ -237,3 +237,36 @@ TEST_F(ModeManagerEventsTest, ALeaverFixedOnOneOfTwoScreensIsAnnounced)
     EXPECT_EQ(cache.findRectSelectByRectId(10001, 0).termId().terId(), 0u);
     EXPECT_EQ(ui.pushesOf(kLayouts + ":id:current").size(), pushes + 1);
 }
+
+// The layout the chair takes into a chair-mode conference: the one chosen
+// for the display shown, or the one shown when none was chosen.
+TEST_F(ModeManagerEventsTest, TheCurrentDisplaysLayoutIsTheOneChosenForIt)
+{
+    show();
+    slothjson::RRtcLayoutInfo_t shown = manager->getCurrentDisplaylayouts();
+    EXPECT_EQ(shown.toSet, "1");
+    EXPECT_TRUE(shown.isCurrentDisplay);
+    EXPECT_EQ(shown.layouttype, 100);
+    EXPECT_EQ(shown.rectList.size(), 5u);
+
+    manager->setLocalLayout(10001, 4, {fixedRect(0, 3)}, false);
+    shown = manager->getCurrentDisplaylayouts();
+    EXPECT_EQ(shown.layouttype, 4);
+    ASSERT_EQ(shown.rectList.size(), 1u);
+    EXPECT_EQ(shown.rectList[0].termid, 3);
+
+    chairMode();
+    manager->setMasterLayout(10001, 106, {}, true, true, false);
+    shown = manager->getCurrentDisplaylayouts();
+    EXPECT_EQ(shown.toSet, "2");
+    EXPECT_EQ(shown.layouttype, 100);
+    // Nothing asked for its places: the places the main screen shows.
+    EXPECT_EQ(shown.rectList.size(), cache.selectRect(10001).size());
+    EXPECT_FALSE(shown.rectList.empty());
+
+    manager->setLocalLayout(10001, 0, {}, false);
+    shown = manager->getCurrentDisplaylayouts();
+    EXPECT_EQ(shown.toSet, "1");
+    EXPECT_EQ(shown.layouttype, 0);
+    EXPECT_TRUE(shown.rectList.empty());
+}
