@@ -738,8 +738,13 @@ void RModeMgrBusinessV3::updateVideoModeBeanV3(int mode, RAbstractLayoutMode &ob
         bean.setGeometry(selectGeometryLocked(mode, key), key);
     c->updateVideoModeBean(mode, bean);
     const int style = object.layoutStyle();
-    if (style == 0 || (style == 104 && object.layoutSize() == 2) || style == 2000 || m_resetPending)
+    if (style == 0 || (style == 104 && object.layoutSize() == 2) || style == 2000 ||
+        m_resetPending) {
         object.initSelectRectBean(mode);
+        // The layout's own places are back: a requested layout is applied to
+        // them again.
+        m_appliedSelections.erase(mode);
+    }
     if (object.takeFirstIndexChanged() || object.takePageChanged()) {
         c->setPageBean(mode, object.pageBean());
         object.takePageChanged();
@@ -850,7 +855,8 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
         const bool listChanged = updateListLayout(id);
         RAbstractLayoutMode &laid = id == kMainMode && m_listLayout ? *m_listLayout : *object;
         changed = updateLayout(id, laid) || listChanged || changed;
-        if (changed)
+        // After a share's end every mode starts from its layout's own places.
+        if (changed || m_resetPending)
             updateVideoModeBeanV3(id, laid);
         if (found)
             applySelections(id, *object, selects);

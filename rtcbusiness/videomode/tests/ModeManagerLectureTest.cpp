@@ -68,6 +68,16 @@ protected:
         return std::stoi(data.substr(data.find(':') + 1));
     }
     std::size_t rectsShown() { return cache.selectVideoModeBean(10001).rects().size(); }
+    // The list's own area: the screen's second part.
+    void showListArea()
+    {
+        slothjson::Lurmont_t listArea;
+        listArea.modeid = 10001;
+        listArea.pri = 1;
+        listArea.geo.size.w = 320;
+        listArea.geo.size.h = 1080;
+        manager->updateGeometry(modetest::encoded(listArea));
+    }
     static slothjson::RRtcLayoutInfoRect_t sharePlace(int rectId)
     {
         slothjson::RRtcLayoutInfoRect_t rect;
@@ -125,13 +135,7 @@ TEST_F(ExtensibleLectureTest, TheListTakesAtLeastTheLecturesFixedAndSharePlaces)
 TEST_F(ExtensibleLectureTest, ThisTerminalsShareShowsTheListAlone)
 {
     show();
-    // The list's own area: the screen's second part.
-    slothjson::Lurmont_t listArea;
-    listArea.modeid = 10001;
-    listArea.pri = 1;
-    listArea.geo.size.w = 320;
-    listArea.geo.size.h = 1080;
-    manager->updateGeometry(modetest::encoded(listArea));
+    showListArea();
     share(1);
     EXPECT_EQ(manager->listLayoutStyle(), 2000);
     EXPECT_EQ(cache.selectModeLayoutStyle(10001), 2000);
@@ -163,4 +167,25 @@ TEST_F(ExtensibleLectureTest, NoListOnTwoScreens)
     share(1);
     EXPECT_EQ(manager->listLayoutStyle(), -1);
     EXPECT_EQ(cache.selectModeLayoutStyle(10001), 104);
+}
+
+// The list of an extensible lecture is laid out again when a terminal
+// joins; the places a chosen layout fixed stay fixed.
+TEST_F(ExtensibleLectureTest, AJoinKeepsTheFixedPlacesOfTheLecture)
+{
+    // Eight terminals: three more than the lecture's five windows go to the
+    // list, so each one more lengthens it.
+    for (uint32_t id = 5; id <= 8; ++id)
+        modetest::joinTerminal(cache, id);
+    show();
+    showListArea();
+    manager->setLocalLayout(10001, 104, {fixedRect(0, 2), fixedRect(2, 3)}, false);
+    ASSERT_EQ(verticalCount(), 3);
+    ASSERT_EQ(cache.findRectSelectByRectId(10001, 2).termId().terId(), 3u);
+    modetest::joinTerminal(cache, 9);
+    manager->terminalJoin("9");
+    ASSERT_EQ(verticalCount(), 4);
+    EXPECT_EQ(cache.findRectSelectByRectId(10001, 0).termId().terId(), 2u);
+    EXPECT_EQ(cache.findRectSelectByRectId(10001, 2).mode(), 4);
+    EXPECT_EQ(cache.findRectSelectByRectId(10001, 2).termId().terId(), 3u);
 }
