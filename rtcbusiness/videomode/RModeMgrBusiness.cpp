@@ -267,6 +267,7 @@ bool RModeMgrBusiness::setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &in
     RRtcMasterControl *ctrl = masterCtrl();
     RRtcVideoProcessSeam *engine = ctrl ? ctrl->getVideoProcess() : nullptr;
     const int result = engine ? engine->setScreenZQLayout(request) : -1;
+    writeSetScreenZQLayoutLog(request.layout.layoutmode, request.steplength, result);
     resetSysLayout(result, info, rects);
     if (result != 0)
         return false;
