@@ -19,11 +19,13 @@
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/layout/RRtcModeRenderBean.h"
 #include "rtcbusiness/videomode/RModeMgrBusiness.h"
+#include "rtcbusiness/videomode/RModeStepLog.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace Zq::RRtc;
@@ -72,6 +74,14 @@ slothjson::RRtcLayoutInfoRect_t gatewayContentRect(Rig &r)
 
 class ModeManagerVariantTest : public TempAppDirSuite
 {
+};
+
+// The selection thread's step log, as a mode manager sees it.
+class RecordingStepLog : public RModeStepLogSink
+{
+public:
+    void writeStepLine(const std::string &line) override { lines.push_back(line); }
+    std::vector<std::string> lines;
 };
 
 } // namespace
@@ -551,6 +561,8 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerHandsTheChairsLayoutOver)
     ASSERT_NE(older, nullptr);
     modetest::RecordingEngine engine;
     rig.ctrl.setVideoProcess(&engine);
+    RecordingStepLog log;
+    older->setStepLog(&log);
     slothjson::RRtcLayoutInfo_t info;
     info.layouttype = 4;
     info.rectList.resize(4);
@@ -579,9 +591,14 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerHandsTheChairsLayoutOver)
     EXPECT_EQ(engine.panes.back().front().tersuid, 102u);
     EXPECT_EQ(older->getMasterStyle(), 4);
     EXPECT_EQ(older->masterSyncLayout().rectList[0].termid, 2);
-    // The same again: not sent.
+    // Every layout handed to the engine is a line of the step log.
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("layouteType:   4, step:   1, result:   0\t\n"), std::string::npos)
+        << log.lines[0];
+    // The same again: not sent, not written.
     EXPECT_FALSE(older->setMasterSyncLayout(info));
     EXPECT_EQ(engine.layouts.size(), 1u);
+    EXPECT_EQ(log.lines.size(), 1u);
     // Another rectangle bound: sent; refused, the last accepted stays.
     info.rectList[2].recttype = 1;
     info.rectList[2].termid = 1;
@@ -589,9 +606,12 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerHandsTheChairsLayoutOver)
     EXPECT_FALSE(older->setMasterSyncLayout(info));
     EXPECT_EQ(engine.layouts.size(), 2u);
     EXPECT_EQ(older->masterSyncLayout().rectList[2].termid, 0);
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_NE(log.lines[1].find("result:  -1\t\n"), std::string::npos) << log.lines[1];
     engine.result = 0;
     EXPECT_TRUE(older->setMasterSyncLayout(info));
     EXPECT_EQ(older->masterSyncLayout().rectList[2].termid, 1);
+    older->setStepLog(nullptr);
     rig.ctrl.setVideoProcess(nullptr);
 }
 
