@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -1026,5 +1027,40 @@ TEST_F(ModeManagerVariantTest, TheOlderManagersThumbnailOutOfTheLectureInAnother
     older->updateShareState(std::string(), false);
     ASSERT_EQ(engine.layouts.size(), sent + 1);
     EXPECT_EQ(engine.layouts.back(), 4);
+    rig.ctrl.setVideoProcess(nullptr);
+}
+
+// The older manager's share lecture on the chair's one screen: the terminal
+// fixed in the lecture's first place gives it up to the share, and the
+// chair's layout hands that place to the engine as an automatic one.
+TEST_F(ModeManagerVariantTest, TheOlderChairsLectureHandsItsFreedFirstPlaceOverAsAutomatic)
+{
+    Rig rig(true);
+    modetest::RecordingEngine engine;
+    rig.ctrl.setVideoProcess(&engine);
+    chairTheConference(rig);
+    rig.show();
+    const auto fixed = [](int id, int terminal) {
+        slothjson::RRtcLayoutInfoRect_t rect;
+        rect.rectid = id;
+        rect.recttype = 1;
+        rect.termid = terminal;
+        rect.videoid = -1;
+        return rect;
+    };
+    rig.manager->setMasterLayout(10001, 104, {fixed(0, 3), fixed(1, 2)}, true, false, false);
+    rig.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 2);
+    const std::size_t before = engine.panes.size();
+    rig.manager->updateShareState(std::string(), false);
+    ASSERT_GT(engine.panes.size(), before);
+    const std::list<VimoroRtc::ZQPaneInfo> &panes = engine.panes.back();
+    const auto first =
+        std::find_if(panes.begin(), panes.end(), [](const auto &p) { return p.paneindex == 0; });
+    ASSERT_NE(first, panes.end());
+    EXPECT_EQ(first->terid, 0);
+    const auto second =
+        std::find_if(panes.begin(), panes.end(), [](const auto &p) { return p.paneindex == 1; });
+    ASSERT_NE(second, panes.end());
+    EXPECT_EQ(second->terid, 2);
     rig.ctrl.setVideoProcess(nullptr);
 }
