@@ -81,6 +81,15 @@ int RVideoProcess::setScreenZQLayout(const VimoroRtc::ZQConferenceCtrlSetScreenL
     return result;
 }
 
+int RVideoProcess::requestKeyFrame(int termId, int videoId)
+{
+    ZQ::IZentrolConferenceControl *c = control();
+    const int result = c ? c->RequestKeyFrame(termId, videoId) : kNoEngine;
+    rtraceLog(2, "RVideoProcess::requestKeyFrame term:{0} video:{1} result:{2}", termId, videoId,
+              result);
+    return result;
+}
+
 int RVideoProcess::changeFilterNoVideo(const VimoroRtc::ZQConferenceCtrlFilterNoVideo &request)
 {
     ZQ::IZentrolConferenceControl *c = control();

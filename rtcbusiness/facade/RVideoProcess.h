@@ -25,6 +25,7 @@ public:
     void reqConfRollCallInfoStatus(int) override;
     int changeConfMode(const VimoroRtc::ZQConferenceCtrlChangeConfMode &request) override;
     int setScreenZQLayout(const VimoroRtc::ZQConferenceCtrlSetScreenLayout &request) override;
+    int requestKeyFrame(int termId, int videoId) override;
     int changeFilterNoVideo(const VimoroRtc::ZQConferenceCtrlFilterNoVideo &request) override;
 };
 

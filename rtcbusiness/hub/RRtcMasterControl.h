@@ -419,6 +419,8 @@ public:
     // The conference-control interface's layout operations; 0 accepted.
     virtual int changeConfMode(const VimoroRtc::ZQConferenceCtrlChangeConfMode &) { return -1; }
     virtual int setScreenZQLayout(const VimoroRtc::ZQConferenceCtrlSetScreenLayout &) { return -1; }
+    // A key frame of a terminal's video source; 0 when asked for.
+    virtual int requestKeyFrame(int /*termId*/, int /*videoId*/) { return -1; }
     virtual int changeFilterNoVideo(const VimoroRtc::ZQConferenceCtrlFilterNoVideo &) { return -1; }
 };
 

@@ -124,6 +124,11 @@ int IZentrolConferenceControl::SetScreenZQLayout(const ZQConferenceCtrlSetScreen
     ZQ_ROOM_CALL(SetScreenZQLayout(ctrl));
 }
 
+int IZentrolConferenceControl::RequestKeyFrame(int termId, int srcId)
+{
+    ZQ_ROOM_CALL(RequestKeyFrame(termId, srcId));
+}
+
 int IZentrolConferenceControl::ReqZQLayoutInfo(const ZQConferenceCtrlReqLayoutInfo &ctrl)
 {
     ZQ_ROOM_CALL(ReqZQLayoutInfo(ctrl));

@@ -50,6 +50,8 @@ public:
     virtual int ChangeConfShareProperties(int mask, const VimoroRtc::ZQConfigureDualVideo &config);
     virtual int ChangeConfMode(const VimoroRtc::ZQConferenceCtrlChangeConfMode &ctrl);
     virtual int SetScreenZQLayout(const VimoroRtc::ZQConferenceCtrlSetScreenLayout &ctrl);
+    // The terminal's video source is asked for a key frame.
+    virtual int RequestKeyFrame(int termId, int srcId);
     virtual int ReqZQLayoutInfo(const VimoroRtc::ZQConferenceCtrlReqLayoutInfo &ctrl);
     virtual int ReqZQConfStatus(int request);
     virtual int ForceMuteAudio(const VimoroRtc::ZQConferenceCtrlForceMuteAudio &ctrl);

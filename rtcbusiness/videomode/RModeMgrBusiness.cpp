@@ -224,21 +224,14 @@ bool RModeMgrBusiness::setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &in
     rtraceLog(2, "RModeMgrBusiness::setMasterSyncLayout:layout:{0}", text);
     Rects rects = info.rectList;
     if (!rects.empty()) {
+        // The lecture (handed over as 100) gives the engine its first place
+        // as an automatic one where the pass freed it; the shared content
+        // names the sharer, here with its suid too.
+        handleSpeicalRect(info.layouttype, rects);
         const uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
-        for (slothjson::RRtcLayoutInfoRect_t &rect : rects) {
-            // The pass freed the lecture's first place for the share.
-            if (m_shareRelayFixed && info.layouttype == 104 && rect.rectid == 0) {
-                rect.recttype = 3;
-                rect.termid = 0;
-                rect.videoid = -1;
-            }
-            if (rect.contenttype != 3)
-                continue;
-            rect.termid = static_cast<int>(sharer);
-            rect.videoid = 0;
-            rect.nickname = c->termState(sharer).nickName();
-            rect.tersuid = c->selectSuidByTerminalId(sharer);
-        }
+        for (slothjson::RRtcLayoutInfoRect_t &rect : rects)
+            if (rect.contenttype == 3)
+                rect.tersuid = c->selectSuidByTerminalId(sharer);
         RRtcJsonAdapter::make_r_type_from_json_t(rects, RRtcJsonAdapter::Fields(),
                                                  request.layout.panes);
     } else {
@@ -267,6 +260,7 @@ bool RModeMgrBusiness::setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &in
     RRtcMasterControl *ctrl = masterCtrl();
     RRtcVideoProcessSeam *engine = ctrl ? ctrl->getVideoProcess() : nullptr;
     const int result = engine ? engine->setScreenZQLayout(request) : -1;
+    writeSetScreenZQLayoutLog(request.layout.layoutmode, request.steplength, result);
     resetSysLayout(result, info, rects);
     if (result != 0)
         return false;

@@ -141,9 +141,20 @@ protected:
     // then the thumbnail's rule, the roll call's after it: a roll call on
     // one screen shows the main mode in style 1 whatever the thumbnail says.
     void applyStyleRules(slothjson::RMode_t &mode) ZQ_REQUIRES(m_lock) override;
-    // The pass's share lecture is settled once, and the shared content's
-    // hand-over starts unfixed.
+    // The pass starts without a thumbnail change of the main mode's style.
     void layoutPassStarting() ZQ_REQUIRES(m_lock) override;
+    // The share lecture of the pass, settled once: a terminal shares on the
+    // one screen and no layout was changed during the share (this terminal
+    // projecting too).
+    bool getLocalIsShowLecture() ZQ_REQUIRES(m_lock) override;
+    // A mode that asks no layout keeps its own selections as they are, with
+    // no lecture figures.
+    void ownSelectionsBeforeLayout(int, int) ZQ_REQUIRES(m_lock) override {}
+    void adjustOwnSelections(int, int, std::list<RRtcRectSelectBean> &) ZQ_REQUIRES(m_lock) override
+    {}
+    // This terminal's own share of an extensible lecture frees places of it
+    // (see adjustRequestedSelections) instead of showing the list alone.
+    bool updateListLayout(int) ZQ_REQUIRES(m_lock) override { return false; }
     // What the main mode's requested layout leaves free: during the share
     // lecture the terminal fixed in the first rectangle (the lecture shows
     // the share there), during a roll call on one screen every fixed
@@ -213,12 +224,6 @@ private:
     bool m_layoutChangedInSharing ZQ_GUARDED_BY(m_lock) = false;
     // The pass's thumbnail rule changed the main mode's style.
     bool m_thumbChanged ZQ_GUARDED_BY(m_lock) = false;
-    // The pass shows the share lecture; a kept share place ends it.
-    bool m_passLecture ZQ_GUARDED_BY(m_lock) = false;
-    // The pass freed places of the main mode's requested layout: the
-    // engine gets the chair's layout every time, its first lecture place
-    // free.
-    bool m_shareRelayFixed ZQ_GUARDED_BY(m_lock) = false;
 };
 
 } // namespace Zq::RRtc

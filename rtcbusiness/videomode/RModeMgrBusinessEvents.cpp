@@ -214,7 +214,7 @@ void RModeMgrBusiness::terminalLeave(std::uint32_t terminal)
     if (d == Pass) {
         modeLayoutProcessLocked();
     } else if (d == HandOver) {
-        sendLayoutsChangedSince(before);
+        handleLayoutSendMsg(before);
         handOver("RModeMgrBusiness::terminalLeave:setMasterSyncLayout");
     }
     rtraceLog(2, "RModeMgrBusiness::terminalLeave:end");

@@ -27,30 +27,20 @@ void release(RRtcRectSelectBean &bean)
 
 void RModeMgrBusiness::layoutPassStarting()
 {
-    m_shareRelayFixed = false;
     m_thumbChanged = false;
-    m_passLecture = getIsShowLecture_V2();
+}
+
+bool RModeMgrBusiness::getLocalIsShowLecture()
+{
+    m_localShowsShareLecture = getIsShowLecture_V2();
+    return m_localShowsShareLecture;
 }
 
 void RModeMgrBusiness::applyStyleRules(slothjson::RMode_t &mode)
 {
-    RRazUvodaCache *c = cache();
-    // A share place the layout keeps for a departed user shows no share:
-    // no lecture for the rest of the pass.
-    if (m_passLecture && c && c->selectConfStatus().placeHolderState() == 1) {
-        int style = -1;
-        std::list<RRtcRectSelectBean> selects;
-        if (requestedSelections(mode.modeid, style, selects)) {
-            for (const RRtcRectSelectBean &bean : selects) {
-                if (bean.mode() == 0 && bean.termId().terId() == 0) {
-                    m_passLecture = false;
-                    break;
-                }
-            }
-        }
-    }
-    // The list screen keeps its one window.
-    if (m_passLecture && mode.modeid != 10501)
+    // The pass's lecture (a share place the layout keeps for a departed
+    // user has ended it already); the list screen keeps its one window.
+    if (m_localShowsShareLecture && mode.modeid != 10501)
         mode.options.style = kLecture;
     const int before = mode.options.style;
     applyThumbnailRule(mode);
@@ -86,7 +76,7 @@ void RModeMgrBusiness::adjustRequestedSelections(int mode, int style,
     for (RRtcRectSelectBean &bean : selects) {
         if (bean.mode() != 4)
             continue;
-        if (m_passLecture ? bean.rectId() == 0 : rollCall && getScreenCount() == 1) {
+        if (m_localShowsShareLecture ? bean.rectId() == 0 : rollCall && getScreenCount() == 1) {
             release(bean);
             m_shareRelayFixed = true;
         }

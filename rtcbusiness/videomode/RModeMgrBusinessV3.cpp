@@ -515,6 +515,8 @@ void RModeMgrBusinessV3::resetState(bool keepLayoutObjects)
     m_layoutDirty = false;
     m_verticalLayoutCount = 0;
     m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
+    resetShareLecture();
+    m_listLayout.reset();
     RRazUvodaCache *c = cache();
     if (c) {
         c->updateIsShowLocalLayout(true);
@@ -585,6 +587,10 @@ bool RModeMgrBusinessV3::getLayoutStyle2RectSelects_inShowMode(int mode, int &st
         return false;
     style = it->second.begin()->first;
     selects = it->second.begin()->second;
+    if (m_localShowsShareLecture)
+        for (RRtcRectSelectBean &bean : selects)
+            if (bean.mode() == 10)
+                bean.setMode(8);
     return true;
 }
 
@@ -595,6 +601,8 @@ void RModeMgrBusinessV3::handleLayoutStyle(slothjson::RMode_t &mode, int &style,
     const int id = mode.modeid;
     if (found || (c && c->selectConfTermIdByType(Zq::eTerminalType_Sharer) == 0 && id == kMainMode))
         mode.options.style = style;
+    if (m_localShowsShareLecture && id == kMainMode)
+        mode.options.style = 104;
     if (id == 10501)
         mode.options.style = 1;
     applyStyleRules(mode);
@@ -685,12 +693,16 @@ int RModeMgrBusinessV3::itemCountLocked(int mode)
 
 bool RModeMgrBusinessV3::updateLayout(int mode, RAbstractLayoutMode &object)
 {
-    const int count = itemCountLocked(mode);
+    int count = itemCountLocked(mode);
     if (count == 0)
         return false;
     rtraceLog(1, "RModeMgrBusinessBase::updateLayoutCalculate:layoutSize:{0},layoutStyle:{1}",
               object.layoutSize(), object.layoutStyle());
-    if (object.layoutStyle() == 2000)
+    const int style = object.layoutStyle();
+    // A lecture places at least up to its highest fixed place.
+    if (object.layoutSize() < 2 && style >= 101 && style <= 108)
+        count = std::max(count, m_maxLectureFixRectId);
+    if (style == 2000)
         sendVerticalLayoutCountChanged(count);
     bool changed = false;
     for (int key : object.calculateKeys()) {
@@ -722,8 +734,13 @@ void RModeMgrBusinessV3::updateVideoModeBeanV3(int mode, RAbstractLayoutMode &ob
         bean.setGeometry(selectGeometryLocked(mode, key), key);
     c->updateVideoModeBean(mode, bean);
     const int style = object.layoutStyle();
-    if (style == 0 || (style == 104 && object.layoutSize() == 2) || style == 2000 || m_resetPending)
+    if (style == 0 || (style == 104 && object.layoutSize() == 2) || style == 2000 ||
+        m_resetPending) {
         object.initSelectRectBean(mode);
+        // The layout's own places are back: a requested layout is applied to
+        // them again.
+        m_appliedSelections.erase(mode);
+    }
     if (object.takeFirstIndexChanged() || object.takePageChanged()) {
         c->setPageBean(mode, object.pageBean());
         object.takePageChanged();
@@ -783,12 +800,15 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     if (!m_running.load() || !c)
         return;
     rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::start");
+    m_shareRelayFixed = false;
     layoutPassStarting();
     const std::map<int, Beans> before = shownSelections();
     std::list<int> shown = c->modes();
     shown.sort();
     shown.unique();
     c->updateShowMode(shown);
+    getLocalIsShowLecture();
+    const int placeHolder = c->selectConfStatus().placeHolderState();
     // Modes no longer shown lose their layout object and their tables.
     for (auto it = m_layouts.begin(); it != m_layouts.end();) {
         if (std::find(shown.begin(), shown.end(), it->first) != shown.end()) {
@@ -807,20 +827,40 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
         int style = mode.options.style;
         Beans selects;
         const bool found = getLayoutStyle2RectSelects_inShowMode(id, style, selects);
+        // A kept share place without its sharer ends the share lecture.
+        if (placeHolder == 1) {
+            const auto empty = std::find_if(selects.begin(), selects.end(), [](const auto &b) {
+                return b.mode() == 0 && b.termId().terId() == 0;
+            });
+            if (empty != selects.end())
+                m_localShowsShareLecture = false;
+        }
         handleLayoutStyle(mode, style, found);
+        // A requested layout is adjusted before it is applied; otherwise the
+        // layout's own selections in the cache are, after the calculation.
+        const bool requested = found && style != 0;
         bool changed = updateMode(id, style);
         RAbstractLayoutMode *object = m_layouts[id].get();
         if (!object)
             continue;
-        changed = updateLayout(id, *object) || changed;
-        if (changed)
-            updateVideoModeBeanV3(id, *object);
-        if (found) {
+        if (requested)
             adjustRequestedSelections(id, style, selects);
+        else
+            ownSelectionsBeforeLayout(id, style);
+        // This terminal's own share of an extensible lecture shows the list
+        // of the others on its one screen.
+        const bool listChanged = updateListLayout(id);
+        RAbstractLayoutMode &laid = id == kMainMode && m_listLayout ? *m_listLayout : *object;
+        changed = updateLayout(id, laid) || listChanged || changed;
+        // After a share's end every mode starts from its layout's own places.
+        if (changed || m_resetPending)
+            updateVideoModeBeanV3(id, laid);
+        if (found)
             applySelections(id, *object, selects);
-        }
         const std::list<RTermSrcId> valid = c->selectValidLayoutTerms_ordered();
         Beans current = c->selectRect(id);
+        if (!requested)
+            adjustOwnSelections(id, style, current);
         updateFixedRectV2(current, valid);
         updateRectSelectBeans(id, current);
         updateLocalFixedRectV2(id, valid);
@@ -828,8 +868,24 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     m_resetPending = false;
     print_select_result();
     handOverMasterLayout();
-    sendLayoutsChangedSince(before);
+    handleLayoutSendMsg(before);
     rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::end");
+}
+
+void RModeMgrBusinessV3::handleLayoutSendMsg(const std::map<int, Beans> &before)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    handleRectSelectBeanChangd(before, shownSelections());
+    if (m_changedRectSelects.count(kMainMode) != 0 || m_forceLayoutMessage) {
+        if (c->selectConfStatus().confMode() == 1)
+            sendLayoutChanged({"2", "1"});
+        else if (c->isShowLocalLayout())
+            sendLayoutChanged({"1"});
+        else
+            sendLayoutChanged({"2"});
+    }
 }
 
 // ---- local and master layouts --------------------------------------------
@@ -1035,6 +1091,12 @@ void RModeMgrBusinessV3::setLocalLayoutLocked(int mode, int style, const Rects &
                   style);
         return;
     }
+    if (!keepFlags) {
+        m_localLayoutChanged = true;
+        m_localShowsShareLecture = false;
+        if (style == 104)
+            m_mySelfStartShare = false;
+    }
     if (RRazUvodaCache *c = cache())
         c->updateIsShowLocalLayout(true);
     if (!keepFlags) {
@@ -1129,9 +1191,25 @@ int RModeMgrBusinessV3::getMasterStyle()
     return m_masterStyle;
 }
 
-void RModeMgrBusinessV3::setMasterLayout(int mode, int style, const Rects &rects, bool, bool, bool)
+void RModeMgrBusinessV3::setMasterLayout(int mode, int style, const Rects &rects, bool markChanged,
+                                         bool resetThumbnail, bool)
 {
     Zq::RRecursiveMutexLocker hold(m_lock);
+    const int stored = style == 100 ? 104 : style;
+    if (validModeId(mode) && checkLayoutStyleLegal(stored)) {
+        if (markChanged) {
+            m_masterLayoutChanged = true;
+            m_localShowsShareLecture = false;
+            if (stored == 104)
+                m_mySelfStartShare = false;
+        }
+        // A conference layout of another style ends the thumbnail's swap.
+        const auto it = m_masterLayouts.find(mode);
+        const int before =
+            it == m_masterLayouts.end() || it->second.empty() ? -1 : it->second.begin()->first;
+        if (resetThumbnail && before != stored)
+            setLayoutThumbnail(0, false);
+    }
     setMasterLayoutLocked(mode, style, rects);
 }
 
@@ -1291,15 +1369,20 @@ void RModeMgrBusinessV3::useZQTemplateLayoutsLocked()
 
 bool RModeMgrBusinessV3::setLayoutThumbnail(int state, bool recompute)
 {
-    if (state != 1 && state != 2)
+    // 0 none, 1 and 2 the two swaps of the main mode's style.
+    if (state < 0 || state > 2)
         return false;
     Zq::RRecursiveMutexLocker hold(m_lock);
     if (m_thumbnail == state)
         return false;
     m_thumbnail = state;
-    if (recompute)
+    if (recompute) {
         modeLayoutProcessLocked();
-    return true;
+        return true;
+    }
+    // Not laid out again: the main mode's rectangles carry the new state.
+    sendLayoutChanged_V2(kMainMode);
+    return false;
 }
 
 int RModeMgrBusinessV3::getLayoutThumbnail()
@@ -1400,6 +1483,7 @@ slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::layoutInfoOf(int mode, const std
 
 void RModeMgrBusinessV3::currentLayouts(const LayoutIds &ids, slothjson::RRtcLayoutInfos_t &out)
 {
+    bool gatewayAsked = false;
     for (const std::string &id : ids) {
         if (id == "1" || id == "2") {
             out.layoutInfos.push_back(layoutInfoOf(kMainMode, id));
@@ -1409,8 +1493,30 @@ void RModeMgrBusinessV3::currentLayouts(const LayoutIds &ids, slothjson::RRtcLay
             out.layoutInfos.push_back(gateway);
             gateway.isCurrentDisplay = true;
             out.layoutInfos.push_back(gateway);
+            gatewayAsked = true;
         }
     }
+    // The layout shown last, whatever was asked: the meeting window edits
+    // the last entry.
+    if (!gatewayAsked)
+        out.layoutInfos.push_back(currentDisplayInfo());
+}
+
+slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::currentDisplayInfo()
+{
+    RRazUvodaCache *c = cache();
+    const bool local = c ? c->isShowLocalLayout() : true;
+    slothjson::RRtcLayoutInfo_t info;
+    const auto it = m_layouts.find(kMainMode);
+    if (it != m_layouts.end() && it->second) {
+        info = layoutInfoOf(kMainMode, local ? "1" : "2");
+    } else {
+        info.toSet = local ? "1" : "2";
+        info.layouttype = -1;
+    }
+    info.displayid = 1;
+    info.isCurrentDisplay = true;
+    return info;
 }
 
 slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::gatewayLayoutInfo()
@@ -1473,8 +1579,20 @@ slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::getCurrentDisplaylayouts()
     Zq::RRecursiveMutexLocker hold(m_lock);
     RRazUvodaCache *c = cache();
     const bool local = c ? c->isShowLocalLayout() : true;
-    slothjson::RRtcLayoutInfo_t info = layoutInfoOf(kMainMode, local ? "1" : "2");
-    info.layouttype = reportedStyle(m_masterStyle);
+    // The layout chosen for the display shown, locally or for the
+    // conference; the one the main screen shows when none was chosen.
+    const auto &chosen = local ? m_localLayouts : m_masterLayouts;
+    const auto it = chosen.find(kMainMode);
+    if (it == chosen.end() || it->second.empty())
+        return currentDisplayInfo();
+    slothjson::RRtcLayoutInfo_t info;
+    info.displayid = 1;
+    info.isCurrentDisplay = true;
+    info.toSet = local ? "1" : "2";
+    const auto &[style, selects] = *it->second.begin();
+    info.layouttype = reportedStyle(style);
+    if (style != 0)
+        beansToRects(info, selects.empty() && c ? c->selectRect(kMainMode) : selects);
     return info;
 }
 
@@ -1624,8 +1742,41 @@ void RModeMgrBusinessV3::updateMaster(std::uint32_t from, std::uint32_t to)
 {
     Zq::RRecursiveMutexLocker hold(m_lock);
     rtraceLog(2, "RModeMgrBusinessBase::updateMaster:from:{0},to:{1}", from, to);
+    // The next chair's layout is offered to the engine afresh.
+    m_syncLayoutStep = 0;
     m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
+    RRazUvodaCache *c = cache();
+    const uint32_t own = c ? c->selectConfTermIdByType(Zq::eTerminalType_Own) : 0;
+    // A chair that hands the chair on keeps its conference layout as its own.
+    if (c && c->selectConfStatus().confMode() == 1 && own != 0 && from == own && to != own) {
+        const auto master = m_masterLayouts.find(kMainMode);
+        if (master != m_masterLayouts.end() && !master->second.empty()) {
+            const auto &[style, selects] = *master->second.begin();
+            const auto local = m_localLayouts.find(kMainMode);
+            const bool same = local != m_localLayouts.end() && !local->second.empty() &&
+                              local->second.begin()->first == style &&
+                              !isChangedRectSelectBeans(local->second.begin()->second, selects);
+            if (!same) {
+                slothjson::RRtcLayoutInfo_t info;
+                beansToRects(info, selects);
+                setLocalLayoutLocked(kMainMode, style, info.rectList, false);
+            }
+        }
+    }
     modeLayoutProcessLocked();
+}
+
+bool RModeMgrBusinessV3::isChangedRectSelectBeans(const Beans &a, const Beans &b)
+{
+    if (a.size() != b.size())
+        return true;
+    for (const RRtcRectSelectBean &bean : b) {
+        const auto same = std::find_if(a.begin(), a.end(),
+                                       [&](const auto &x) { return x.rectId() == bean.rectId(); });
+        if (same == a.end() || *same != bean)
+            return true;
+    }
+    return false;
 }
 
 slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::masterSyncLayout()
@@ -1670,13 +1821,29 @@ slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::getMasterLayout()
 {
     slothjson::RRtcLayoutInfo_t info;
     info.toSet = "2";
+    RRazUvodaCache *c = cache();
     const auto it = m_masterLayouts.find(kMainMode);
-    if (it == m_masterLayouts.end() || it->second.empty())
+    if (!c || it == m_masterLayouts.end())
         return info;
-    info.layouttype = it->second.begin()->first;
-    beansToRects(info, it->second.begin()->second);
-    if (info.rectList.empty())
-        getDefaultRectSelectBeans(info.layouttype, info.rectList);
+    // On one screen a share the chair has not laid out otherwise shows as
+    // the lecture, also in the conference's layout.
+    const bool lecture = m_screenCount.load() == 1 &&
+                         c->selectConfTermIdByType(Zq::eTerminalType_Sharer) != 0 &&
+                         !m_masterLayoutChanged;
+    const bool local = c->isShowLocalLayout();
+    if (!lecture || (!c->isProjector() && local)) {
+        if (it->second.empty())
+            return info;
+        const int style = it->second.begin()->first;
+        info.layouttype = reportedStyle(style);
+        beansToRects(info, it->second.begin()->second);
+        if (info.rectList.empty())
+            getDefaultRectSelectBeans(style, info.rectList);
+    } else {
+        shareLectureMasterLayout(info);
+    }
+    info.isCurrentDisplay = !local;
+    info.displayid = 1;
     return info;
 }
 
@@ -1775,6 +1942,10 @@ bool RModeMgrBusinessV3::setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &
     rtraceLog(2, "RModeMgrBusinessV3::setMasterSyncLayout::setMasterSyncLayout:layout:{0}",
               encoded(info));
     slothjson::RRtcLayoutInfo_t copy = info;
+    if (copy.rectList.empty())
+        getDefaultRectSelectBeans(copy.layouttype == 100 ? 104 : copy.layouttype, copy.rectList);
+    else
+        handleSpeicalRect(copy.layouttype, copy.rectList);
     handleAutoPanes(copy);
     RRtcJsonAdapter::make_r_type_from_json_t(copy.rectList, RRtcJsonAdapter::Fields(),
                                              request.layout.panes);
@@ -1787,6 +1958,7 @@ bool RModeMgrBusinessV3::setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &
     RRtcVideoProcessSeam *engine = ctrl ? ctrl->getVideoProcess() : nullptr;
     // Without the engine the call counts as refused and is offered again.
     const int result = engine ? engine->setScreenZQLayout(request) : -1;
+    writeSetScreenZQLayoutLog(request.layout.layoutmode, m_syncLayoutStep, result);
     rtraceLog(2,
               "RModeMgrBusinessBase::setScreenZQLayout:SetScreenZQLayout:layoutmode:{0}, "
               "step:{1}, result:{2}",

@@ -17,6 +17,7 @@
 #include "rtcbusiness/layout/RAbstractLayoutMode.h"
 #include "rtcbusiness/layout/RRtcRectSelectBean.h"
 #include "rtcbusiness/videomode/RModeMgrParam.h"
+#include "rtcbusiness/videomode/RModeStepLog.h"
 
 #include <atomic>
 #include <list>
@@ -89,12 +90,8 @@ public:
     int getLayoutThumbnail() override;
 
     // ---- conference events: each lays the screens out again ---------------
-    void terminalVideoStateChanged(int) override { modeLayoutProcess(); }
     void updateVideos() override { modeLayoutProcess(); }
-    void terminalJoin(const std::string &) override { modeLayoutProcess(); }
     void terminalListChanged() override { modeLayoutProcess(); }
-    void terminalLeave(std::uint32_t) override { modeLayoutProcess(); }
-    void updateShareState(const std::string &, bool) override { modeLayoutProcess(); }
     void updateLayoutFilterState() override { modeLayoutProcess(); }
     // A new chair: the engine's layout is offered afresh.
     void updateMaster(std::uint32_t from, std::uint32_t to) override;
@@ -217,9 +214,6 @@ protected:
     virtual void handOverMasterLayout() ZQ_REQUIRES(m_lock) { handleSDKLayout(); }
     // The selections of every shown mode, as the cache holds them now.
     ModeSelections shownModeSelections() ZQ_REQUIRES(m_lock) { return shownSelections(); }
-    // Records what changed since `before` and announces the current
-    // layouts when the main mode changed or a message is forced.
-    void sendLayoutsChangedSince(const ModeSelections &before) ZQ_REQUIRES(m_lock);
     bool hasMasterLayouts() const ZQ_REQUIRES(m_lock) { return !m_masterLayouts.empty(); }
     // The first (style, selections) of a mode's master layout; false
     // without one.
@@ -296,19 +290,30 @@ protected:
     virtual int keptPlacesWithoutVideo(int /*mode*/) ZQ_REQUIRES(m_lock) { return 0; }
     // The items one calculator of a mode's layout object places, of the
     // `count` the layout places; the calculators run in key order.
-    virtual int calculatedItemCount(int /*mode*/, int /*key*/, int count,
-                                    RAbstractLayoutMode & /*object*/) ZQ_REQUIRES(m_lock)
-    {
-        return count;
-    }
+    // Here the list of an extensible lecture gets what the lecture's fixed
+    // and share places ask (the user interface learns how many).
+    virtual int calculatedItemCount(int mode, int key, int count, RAbstractLayoutMode &object)
+        ZQ_REQUIRES(m_lock);
     // A layout pass begins (the manager running, the cache there).
     virtual void layoutPassStarting() ZQ_REQUIRES(m_lock) {}
     // The selections a layout asks of a shown mode, before the pass binds
-    // them; `style` is the style the mode takes.
-    virtual void adjustRequestedSelections(int /*mode*/, int /*style*/,
-                                           std::list<RRtcRectSelectBean> & /*selects*/)
+    // them; `style` is the style the mode takes. Here the roll call's and
+    // the share lecture's freed places and the lecture's figures.
+    virtual void adjustRequestedSelections(int mode, int style,
+                                           std::list<RRtcRectSelectBean> &selects)
         ZQ_REQUIRES(m_lock)
-    {}
+    {
+        handleLayoutSelectBeans(mode, style, selects);
+    }
+    // A shown mode that asks no layout of its own: before the pass lays it
+    // out (here the lecture's figures from the cache's selections), and its
+    // own selections after (here as a requested layout's).
+    virtual void ownSelectionsBeforeLayout(int mode, int style) ZQ_REQUIRES(m_lock);
+    virtual void adjustOwnSelections(int mode, int style, std::list<RRtcRectSelectBean> &selects)
+        ZQ_REQUIRES(m_lock)
+    {
+        handleLayoutSelectBeans(mode, style, selects);
+    }
     // The style and selections a layout asks of a shown mode; false without.
     bool requestedSelections(int mode, int &style, std::list<RRtcRectSelectBean> &selects)
         ZQ_REQUIRES(m_lock)
@@ -319,6 +324,108 @@ protected:
     mutable Zq::RRecursiveMutex m_lock;
     int m_thumbnail ZQ_GUARDED_BY(m_lock) = 0;
     int m_verticalLayoutCount ZQ_GUARDED_BY(m_lock) = 0;
+
+    // ---- the share lecture, the lecture figures and key frames -------------
+public:
+    // A share began or ended: on one screen a share shows as the lecture
+    // until a layout is chosen; a focus is dropped, else the screens are laid
+    // out again.
+    void updateShareState(const std::string &text, bool fromStatus) override;
+    bool isLocalShowShareLecture();
+    bool isShareRepalyFixed();
+    bool isMySelfStartShare();
+    bool getIsChangeLayout();
+    bool getMasterIsChangeLayout();
+    // What the lecture layout's selections say: the highest of its places
+    // (-1 without one), its share places and its fixed places.
+    int maxLectureFixRectId();
+    std::list<int> shareRectIds();
+    int lectureRectCount();
+    int noVideoFixedCount();
+    // The style of the list shown instead of the main mode's layout (2000),
+    // -1 when none is.
+    int listLayoutStyle();
+    // Asks the engine for a key frame of every stream of the request (JSON
+    // "terms" of "termid" and "videoid"): -1 for a request that does not
+    // decode (nothing asked), else 0, or the first engine's refusal.
+    int requestIFrame(const std::string &text) override;
+    // The step log the layouts handed to the engine are written to, or none;
+    // borrowed: set back to none before the sink goes.
+    void setStepLog(RModeStepLogSink *sink);
+    // One step log line: "h:m:s:ms", tab, the layout mode, step and result.
+    static std::string setScreenZQLayoutLine(int layoutMode, int step, int result);
+    // A terminal joined, left or changed its video: the screens whose
+    // rectangles it can move are laid out again; otherwise the chair's layout
+    // is offered to the engine again (a leaver's fixed place released and
+    // announced first).
+    void terminalJoin(const std::string &terminal) override;
+    void terminalLeave(std::uint32_t terminal) override;
+    void terminalVideoStateChanged(int terminal) override;
+
+protected:
+    // Whether the one local screen shows the share as the lecture: a
+    // terminal shares and neither the local nor the conference layout shown
+    // was chosen during the share, or this terminal projects. Stored.
+    virtual bool getLocalIsShowLecture() ZQ_REQUIRES(m_lock);
+    // The main mode's adjustments of a non-gallery layout (the roll call's,
+    // else the share lecture's) and, for the lecture, its figures.
+    void handleLayoutSelectBeans(int mode, int style, std::list<RRtcRectSelectBean> &selects)
+        ZQ_REQUIRES(m_lock);
+    bool handleMode1RollLayoutBeans(std::list<RRtcRectSelectBean> &selects) ZQ_REQUIRES(m_lock);
+    virtual bool handleMode1ShareLayoutBeans(std::list<RRtcRectSelectBean> &selects)
+        ZQ_REQUIRES(m_lock);
+    void handleLecture(const std::list<RRtcRectSelectBean> &selects) ZQ_REQUIRES(m_lock);
+    // The items the list of an extensible lecture layout takes.
+    int lectureListCount(int count, int placed) ZQ_REQUIRES(m_lock);
+    // The chair's layout while a share shows as the lecture: the lecture
+    // (reported 100) with the main mode's places freed, at least four.
+    void shareLectureMasterLayout(slothjson::RRtcLayoutInfo_t &info) ZQ_REQUIRES(m_lock);
+    void resetShareLecture() ZQ_REQUIRES(m_lock);
+    // The special places of a layout for the engine: the shared content
+    // names the sharer; while the main mode's places are freed for a share
+    // or a roll call the lecture's first place is an automatic one.
+    void handleSpeicalRect(int style, Rects &rects) ZQ_REQUIRES(m_lock);
+    void writeSetScreenZQLayoutLog(int layoutMode, int step, int result);
+    // Makes or drops the list shown on the main mode while this terminal
+    // shares into an extensible lecture on one screen; true when it did.
+    virtual bool updateListLayout(int mode) ZQ_REQUIRES(m_lock);
+
+    // What an event asks for: nothing, the chair's layout for the engine
+    // again, or a whole layout pass (the largest of the screens' answers).
+    enum class Decision { None = 0, EngineOnly = 1, Relayout = 2 };
+    // How a shown mode's layout takes a change of the terminals: a fixed
+    // layout keeps its rectangles, the gallery counts, the lecture (or any
+    // layout of this terminal's share) is laid out again.
+    enum class ScreenKind { None, Fixed, Gallery, Relaid };
+    ScreenKind screenKind(int mode) ZQ_REQUIRES(m_lock);
+    std::size_t openVideoSources() ZQ_REQUIRES(m_lock);
+    Decision galleryDecision() ZQ_REQUIRES(m_lock);
+    void runDecision(Decision decision) ZQ_REQUIRES(m_lock);
+    // After a video state or speaker change.
+    void handleLayout() ZQ_REQUIRES(m_lock);
+    // The changes against the selections before, and the current layouts
+    // announced when the main mode changed or a message is forced.
+    void handleLayoutSendMsg(const std::map<int, std::list<RRtcRectSelectBean>> &before)
+        ZQ_REQUIRES(m_lock);
+    // Whether two selection lists differ: in length, or in a selection of
+    // the second missing from the first or different there (by rect id).
+    static bool isChangedRectSelectBeans(const std::list<RRtcRectSelectBean> &a,
+                                         const std::list<RRtcRectSelectBean> &b);
+    // The main mode's layout as it is shown, marked the current display.
+    slothjson::RRtcLayoutInfo_t currentDisplayInfo() ZQ_REQUIRES(m_lock);
+
+    bool m_localShowsShareLecture ZQ_GUARDED_BY(m_lock) = false;
+    bool m_shareRelayFixed ZQ_GUARDED_BY(m_lock) = false;
+    bool m_localLayoutChanged ZQ_GUARDED_BY(m_lock) = false;
+    bool m_masterLayoutChanged ZQ_GUARDED_BY(m_lock) = false;
+    bool m_mySelfStartShare ZQ_GUARDED_BY(m_lock) = false;
+    int m_maxLectureFixRectId ZQ_GUARDED_BY(m_lock) = -1;
+    int m_noVideoFixedCount ZQ_GUARDED_BY(m_lock) = 0;
+    std::list<int> m_shareRectIds ZQ_GUARDED_BY(m_lock);
+    int m_lectureRectCount ZQ_GUARDED_BY(m_lock) = 0;
+    std::unique_ptr<RAbstractLayoutMode> m_listLayout ZQ_GUARDED_BY(m_lock);
+    std::atomic<RModeStepLogSink *> m_stepLog{nullptr};
+    // ---- end of the share lecture ------------------------------------------
 
 private:
     using Beans = std::list<RRtcRectSelectBean>;

@@ -371,3 +371,25 @@ TEST_F(LayoutPresenter, TheMainWindowsPreviewAsksForTheSpeakerOrAutomaticLayout)
 }
 
 } // namespace
+
+// The library answers the layouts asked for and then, last, the one shown
+// as the current display: the dialog edits that one, though the layout of
+// the display not shown comes after the one shown among those asked for.
+TEST_F(LayoutPresenter, TheLibrarysTrailingCurrentDisplayIsTheLayoutEdited)
+{
+    const RCurrentLayoutInfo local = layoutOf(4, {rect(0, 1, 11, "Ann")}, "1");
+    RCurrentLayoutInfo conference = layoutOf(9, {rect(0, 3), rect(1, 3)}, "2");
+    conference.isCurrentDisplay = false;
+    mgr.current = {local, conference, local};
+    view.signal_layoutClicked();
+    EXPECT_EQ(view.shown.toSet, "1");
+    EXPECT_EQ(view.shown.layoutType, 4);
+    EXPECT_EQ(view.shown.rectList.size(), 1u);
+
+    room.chair = true;
+    room.roomMode = 1;
+    presenter->onLayoutChanged();
+    EXPECT_EQ(presenter->firstLayout().layoutType, 4);
+    EXPECT_EQ(presenter->secondLayout().layoutType, 9);
+    EXPECT_EQ(presenter->editLayout().toSet, "1");
+}

@@ -9,10 +9,12 @@
 
 #include "platform/callserver/LoopbackFostrel.h"
 #include "platform/callserver/LoopbackRecorder.h"
+#include "platform/mediasdk/EmvarinLoopback.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/engine/RRtcTermComponent.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
+#include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "testsupport/HttpServer.h"
 
@@ -519,4 +521,33 @@ TEST_F(RoomControlLoopback, TheCoHostRoleOutlivesALaterTerminalList)
     ASSERT_TRUE(ctrl->setUserToCoHost(static_cast<rudvane::eRCoHostCtrlOp>(2), 6001).bSuccess);
     ASSERT_TRUE(room.waitFor("coHost"));
     EXPECT_FALSE(coHostShown(6001));
+}
+
+// A key frame the user interface asks for a peer's stream reaches the media
+// engine; one for a terminal the conference does not know is refused and
+// reported as the request's error.
+TEST_F(RoomControlLoopback, AKeyFrameRequestReachesTheMediaEngine)
+{
+    joinAsChair();
+    emvarin::setCallLogEnabled(true);
+    emvarin::clearCalls();
+    Zq::RRtc::RRtcMasterControl *hub = rudvane::RRazUvodasEngineImp::instance()->masterCtrl();
+    auto ask = [hub](int termId) {
+        const std::string data =
+            R"({"terms":[{"termid":)" + std::to_string(termId) + R"(,"videoid":0}]})";
+        return hub
+            ->handleRMessage(Zq::RMessage::RMessageTool::make_msg(
+                Zq::RMessage::RMessageTool::make_msg_header(
+                    "client", "zq:rmessage:endpoint:razuvoda:layout:layouts:iframe", "razuvoda",
+                    "client", 0, 1),
+                data))
+            .result.code;
+    };
+    EXPECT_EQ(ask(bob), 100u);
+    const auto asked = emvarin::callsNamed("MediaCoreRequestKeyFrame");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.front().num("srcId"), 0);
+    EXPECT_NE(ask(bob + 1000), 100u);
+    EXPECT_EQ(emvarin::callsNamed("MediaCoreRequestKeyFrame").size(), 1u);
+    emvarin::setCallLogEnabled(false);
 }

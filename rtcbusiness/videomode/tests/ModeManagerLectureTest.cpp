@@ -1,21 +1,19 @@
-// The older mode manager on a layout folder whose four-window lecture is
-// extensible: a main window and a list below it. The store of layouts is
-// read once per process, so these cases have a program of their own.
+// The version-3 mode manager over a layout folder whose lecture is
+// extensible (its own lecture and a list beside it): the list is counted from
+// the lecture's fixed and share places, and this terminal's own share shows
+// the list alone. The folder is written before the layout store first reads
+// it, so this suite runs in a program of its own.
 
-#include "ModeVariantRig.h"
+#include "ModeManagerRig.h"
 
-#include "messages/RSingleValue_int_t.h"
 #include "rtcbusiness/layout/LayoutXmlStore.h"
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <string>
-#include <vector>
+#include <set>
 
 using namespace Zq::RRtc;
-using namespace modetest;
+using modetest::fixedRect;
 
 namespace {
 
@@ -25,159 +23,169 @@ void write(const std::filesystem::path &path, const std::string &text)
     std::ofstream(path) << text;
 }
 
-std::string item(int index, double x)
+// Four windows in a row at the top and the big one under them.
+std::string lectureFile()
 {
-    return "<item index=\"" + std::to_string(index) + "\" x=\"" + std::to_string(x) +
-           "\" y=\"0\" w=\"0.1\" h=\"0.1\"/>";
+    std::string items;
+    for (int i = 0; i < 4; ++i)
+        items += "<item index=\"" + std::to_string(i) + "\" x=\"" + std::to_string(0.25 * i) +
+                 "\" y=\"0\" w=\"0.25\" h=\"0.2\" zorder=\"" + std::to_string(i) + "\"/>";
+    return "<root><lecture x=\"0\" y=\"0.2\" w=\"1\" h=\"0.8\" pri=\"1\" isBig=\"true\"/>"
+           "<list count=\"4\" isExtens=\"true\">" +
+           items + "</list></root>";
 }
 
-class ModeManagerLectureTest : public TempAppDirSuite
+class ExtensibleLectureTest : public modetest::ModeManagerRig
 {
 protected:
     static void SetUpTestSuite()
     {
         TempAppDirSuite::SetUpTestSuite();
-        const std::filesystem::path folder =
-            std::filesystem::path(s_appDir) / "config" / "layoutxml";
-        std::string lecture = "<root><lecture index=\"0\" x=\"0.1\" y=\"0.2\" w=\"0.8\" "
-                              "h=\"0.8\" isBig=\"true\" pri=\"1\"/>";
-        for (int n = 1; n <= 8; ++n) {
-            lecture += "<list count=\"" + std::to_string(n) + "\"" +
-                       (n == 4 ? " isExtens=\"true\"" : "") + ">";
-            for (int i = 0; i < n; ++i)
-                lecture += item(i, 0.1 * i);
-            lecture += "</list>";
-        }
-        write(folder / "lectureMode.xml", lecture + "</root>");
-        write(folder / "extensionalStyle.xml",
-              "<root><style name=\"lecture_4\" count=\"2\"><item style=\"fix_1\" pri=\"0\"/>"
-              "<item style=\"list\" pri=\"1\"/></style></root>");
+        const std::filesystem::path dir = std::filesystem::path(s_appDir) / "config" / "layoutxml";
+        write(dir / "lectureMode.xml", lectureFile());
+        write(dir / "extensionalStyle.xml",
+              "<root><style name=\"lecture_4\" count=\"2\"><item pri=\"0\" style=\"lecture_4\"/>"
+              "<item pri=\"1\" style=\"list\"/></style></root>");
     }
+    void SetUp() override
+    {
+        ModeManagerRig::SetUp();
+        bus = std::make_unique<hubtest::RecordingSubscriber>(
+            std::set<std::string>{"v2:razuvoda:rooms:layouts:id:count"});
+    }
+    void TearDown() override
+    {
+        bus.reset();
+        ModeManagerRig::TearDown();
+    }
+    // The vertical count last published, -1 before any.
+    int verticalCount()
+    {
+        const auto notices = bus->notices();
+        if (notices.empty())
+            return -1;
+        const std::string &data = notices.back().data;
+        return std::stoi(data.substr(data.find(':') + 1));
+    }
+    std::size_t rectsShown() { return cache.selectVideoModeBean(10001).rects().size(); }
+    // The list's own area: the screen's second part.
+    void showListArea()
+    {
+        slothjson::Lurmont_t listArea;
+        listArea.modeid = 10001;
+        listArea.pri = 1;
+        listArea.geo.size.w = 320;
+        listArea.geo.size.h = 1080;
+        manager->updateGeometry(modetest::encoded(listArea));
+    }
+    static slothjson::RRtcLayoutInfoRect_t sharePlace(int rectId)
+    {
+        slothjson::RRtcLayoutInfoRect_t rect;
+        rect.rectid = rectId;
+        rect.recttype = 3;
+        return rect;
+    }
+
+    std::unique_ptr<hubtest::RecordingSubscriber> bus;
 };
 
 } // namespace
 
-// On the sharing terminal's own extensible lecture the requested share place
-// and the first fixed place are left free and the other fixed places move up
-// by one; the version-3 manager binds them where they were asked.
-TEST_F(ModeManagerLectureTest, OnTheSharersExtensibleLectureFixedPlacesMoveUp)
+TEST_F(ExtensibleLectureTest, TheFolderGivesAnExtensibleLectureWithAList)
 {
-    ASSERT_TRUE(LayoutXmlStore::instance()->layout(104).isExtens);
-    for (const bool older : {false, true}) {
-        SCOPED_TRACE(older ? "older" : "version 3");
-        Rig rig(older);
-        rig.show();
-        ASSERT_EQ(rig.cache.selectRect(10001).size(), 5u);
-        rig.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 1);
-        const auto fixed = [](int id, int terminal) {
-            slothjson::RRtcLayoutInfoRect_t rect;
-            rect.rectid = id;
-            rect.recttype = 1;
-            rect.termid = terminal;
-            rect.videoid = -1;
-            return rect;
-        };
-        slothjson::RRtcLayoutInfoRect_t share;
-        share.rectid = 3;
-        share.recttype = 1;
-        share.contenttype = 3;
-        rig.manager->setLocalLayout(10001, 104, {fixed(0, 2), fixed(2, 3), share}, false);
-        const auto at = [&](int id) { return rig.cache.findRectSelectByRectId(10001, id); };
-        if (older) {
-            EXPECT_EQ(at(0).termId().terId(), 0u);
-            EXPECT_EQ(at(1).mode(), 4);
-            EXPECT_EQ(at(1).termId().terId(), 3u);
-            EXPECT_EQ(at(2).termId().terId(), 0u);
-            EXPECT_NE(at(3).mode(), 0);
-        } else {
-            EXPECT_EQ(at(0).termId().terId(), 2u);
-            EXPECT_EQ(at(2).termId().terId(), 3u);
-            EXPECT_EQ(at(3).mode(), 0);
-        }
-    }
+    const LayoutDescription lecture = LayoutXmlStore::instance()->layout(104);
+    EXPECT_TRUE(lecture.isExtens);
+    EXPECT_EQ(lecture.items.size(), 5u);
+    show();
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 104);
+    EXPECT_EQ(manager->listLayoutStyle(), -1);
 }
 
-// The conference layout the sharing chair hands over while its extensible
-// lecture shows a chosen grid: what the main mode shows and, where it shows
-// fewer than four places, those one place further on behind a free first
-// place for the share.
-TEST_F(ModeManagerLectureTest, TheSharersConferenceLayoutGetsAFreeFirstPlace)
+TEST_F(ExtensibleLectureTest, TheListTakesAtLeastTheLecturesFixedAndSharePlaces)
 {
-    Rig rig(true);
-    auto *older = dynamic_cast<RModeMgrBusiness *>(rig.manager.get());
-    ASSERT_NE(older, nullptr);
-    rig.show();
-    rig.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 1);
-    older->setMasterLayout(10001, 4, {}, false, false, true);
-    ASSERT_EQ(rig.cache.selectModeByModeId(10001).options.style, 104);
-    slothjson::RRtcLayoutInfo_t info;
-    ASSERT_TRUE(older->getMasterLayout(info));
-    EXPECT_EQ(info.layouttype, 100);
-    EXPECT_EQ(info.rectList.size(), rig.cache.selectRect(10001).size());
+    show();
+    // Terminals 2 and 3 fixed in places 0 and 2, places 3 and 4 for the
+    // share.
+    manager->setLocalLayout(
+        10001, 104, {fixedRect(0, 2), fixedRect(2, 3), sharePlace(3), sharePlace(4)}, false);
+    EXPECT_EQ(manager->maxLectureFixRectId(), 2);
+    EXPECT_EQ(manager->lectureRectCount(), 2);
+    EXPECT_EQ(manager->shareRectIds(), (std::list<int>{3, 4}));
+    // Four terminals, all placed by the lecture's five windows: the list
+    // still takes the places the share needs beyond the fixed ones (two
+    // more items than fixed places: up to the second share place, 4).
+    EXPECT_EQ(manager->itemCount(10001), 4);
+    EXPECT_EQ(verticalCount(), 4);
 
-    std::list<RRtcRectSelectBean> two;
-    two.emplace_back(0, 4, RTermSrcId(2, -1, 102), false, -1);
-    two.emplace_back(1, 5, RTermSrcId(), false, -1);
-    rig.cache.initRectSelectBeans(10001, two);
-    info = slothjson::RRtcLayoutInfo_t();
-    ASSERT_TRUE(older->getMasterLayout(info));
-    ASSERT_EQ(info.rectList.size(), 3u);
-    EXPECT_EQ(info.rectList[0].rectid, 0);
-    EXPECT_EQ(info.rectList[0].termid, 0);
-    EXPECT_EQ(info.rectList[1].rectid, 1);
-    EXPECT_EQ(info.rectList[1].termid, 2);
-    EXPECT_EQ(info.rectList[2].rectid, 2);
+    // Only fixed places: the list takes up to the highest of them.
+    manager->setLocalLayout(10001, 104, {fixedRect(0, 2), fixedRect(3, 3)}, false);
+    EXPECT_EQ(manager->maxLectureFixRectId(), 3);
+    EXPECT_TRUE(manager->shareRectIds().empty());
+    EXPECT_EQ(verticalCount(), 3);
+
+    // Only the big window's place fixed: the lecture counts from 0.
+    manager->setLocalLayout(10001, 104, {fixedRect(0, 2)}, false);
+    EXPECT_EQ(manager->maxLectureFixRectId(), 0);
+
+    // Another layout leaves the figures and counts its own items only.
+    manager->setLocalLayout(10001, 0, {}, false);
+    EXPECT_EQ(rectsShown(), 4u);
 }
 
-// The list of the older manager's extensible lecture places what the main
-// window leaves of the terminals, at least as many as the requested layout
-// fixes in it, and the user interface learns how many the list shows; the
-// version-3 manager sends no such count. Another layout afterwards counts
-// its terminals alone.
-TEST_F(ModeManagerLectureTest, TheOlderLecturesListHoldsItsFixedPlaces)
+TEST_F(ExtensibleLectureTest, ThisTerminalsShareShowsTheListAlone)
 {
-    const auto fixed = [](int id, int terminal) {
-        slothjson::RRtcLayoutInfoRect_t rect;
-        rect.rectid = id;
-        rect.recttype = 1;
-        rect.termid = terminal;
-        rect.videoid = -1;
-        return rect;
-    };
-    const auto lastCount = [](Rig &r) {
-        const auto pushes = r.ui.pushesOf(kLayouts + ":id:count");
-        slothjson::RSingleValue_int_t value;
-        if (pushes.empty() || !slothjson::load_from_string(pushes.back().data, value))
-            return -1;
-        return value.value;
-    };
-    struct Row
-    {
-        const char *what;
-        std::vector<slothjson::RRtcLayoutInfoRect_t> rects;
-        int older;
-    };
-    // Three terminals, one in the main window: two for the list.
-    const Row rows[] = {
-        {"nothing fixed", {}, 2},
-        {"the main place fixed", {fixed(0, 2)}, 2},
-        {"the main place and the list's third fixed", {fixed(0, 2), fixed(3, 3)}, 4},
-        {"the list's second fixed", {fixed(2, 3)}, 2},
-    };
-    for (const Row &row : rows) {
-        for (const bool older : {false, true}) {
-            SCOPED_TRACE(std::string(row.what) + (older ? " (older)" : " (version 3)"));
-            Rig rig(older);
-            rig.show();
-            rig.manager->setLocalLayout(10001, 104, row.rects, false);
-            EXPECT_EQ(lastCount(rig), older ? row.older : -1);
-        }
-    }
+    show();
+    showListArea();
+    share(1);
+    EXPECT_EQ(manager->listLayoutStyle(), 2000);
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 2000);
+    EXPECT_EQ(verticalCount(), 4);
+    EXPECT_EQ(rectsShown(), 4u);
+    // A repeated pass keeps the list.
+    manager->terminalListChanged();
+    EXPECT_EQ(manager->listLayoutStyle(), 2000);
 
-    Rig rig(true);
-    rig.show();
-    rig.manager->setLocalLayout(10001, 104, {fixed(0, 2), fixed(3, 3)}, false);
-    ASSERT_EQ(lastCount(rig), 4);
-    rig.manager->setLocalLayout(10001, 0, {}, false);
-    EXPECT_EQ(rig.cache.selectVideoModeBean(10001).rects().size(), 3u);
+    // The thumbnail's style 1 has no list.
+    manager->setLayoutThumbnail(2, true);
+    EXPECT_EQ(manager->listLayoutStyle(), -1);
+    manager->setLayoutThumbnail(1, true);
+    EXPECT_EQ(manager->listLayoutStyle(), 2000);
+
+    // The share ends: the lecture shows again.
+    share(0);
+    EXPECT_EQ(manager->listLayoutStyle(), -1);
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 104);
+
+    // A remote share shows the lecture, not the list.
+    share(2);
+    EXPECT_EQ(manager->listLayoutStyle(), -1);
+}
+
+TEST_F(ExtensibleLectureTest, NoListOnTwoScreens)
+{
+    show(2);
+    share(1);
+    EXPECT_EQ(manager->listLayoutStyle(), -1);
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 104);
+}
+
+// The list of an extensible lecture is laid out again when a terminal
+// joins; the places a chosen layout fixed stay fixed.
+TEST_F(ExtensibleLectureTest, AJoinKeepsTheFixedPlacesOfTheLecture)
+{
+    // Eight terminals: three more than the lecture's five windows go to the
+    // list, so each one more lengthens it.
+    for (uint32_t id = 5; id <= 8; ++id)
+        modetest::joinTerminal(cache, id);
+    show();
+    showListArea();
+    manager->setLocalLayout(10001, 104, {fixedRect(0, 2), fixedRect(2, 3)}, false);
+    ASSERT_EQ(verticalCount(), 3);
+    ASSERT_EQ(cache.findRectSelectByRectId(10001, 2).termId().terId(), 3u);
+    modetest::joinTerminal(cache, 9);
+    manager->terminalJoin("9");
+    ASSERT_EQ(verticalCount(), 4);
+    EXPECT_EQ(cache.findRectSelectByRectId(10001, 0).termId().terId(), 2u);
+    EXPECT_EQ(cache.findRectSelectByRectId(10001, 2).mode(), 4);
+    EXPECT_EQ(cache.findRectSelectByRectId(10001, 2).termId().terId(), 3u);
 }

@@ -192,10 +192,17 @@ TEST_F(ModeManagerTest, OwnCameraAndTwoPeersInTheLectureLayout)
     // One push for the new layout, reported as lecture (100).
     auto pushed = currentPushes();
     ASSERT_EQ(pushed.size(), 1u);
-    ASSERT_EQ(pushed[0].layoutInfos.size(), 1u);
+    // The local layout, then the one shown as the current display.
+    ASSERT_EQ(pushed[0].layoutInfos.size(), 2u);
     EXPECT_EQ(pushed[0].layoutInfos[0].toSet, "1");
     EXPECT_EQ(pushed[0].layoutInfos[0].layouttype, 100);
     EXPECT_EQ(pushed[0].layoutInfos[0].rectList.size(), 5u);
+    const slothjson::RRtcLayoutInfo_t &shown = pushed[0].layoutInfos[1];
+    EXPECT_EQ(shown.toSet, "1");
+    EXPECT_TRUE(shown.isCurrentDisplay);
+    EXPECT_EQ(shown.displayid, 1);
+    EXPECT_EQ(shown.layouttype, 100);
+    EXPECT_EQ(shown.rectList.size(), 5u);
 
     // A repeat lays out the same and announces nothing.
     manager()->terminalListChanged();
@@ -207,7 +214,14 @@ TEST_F(ModeManagerTest, OwnCameraAndTwoPeersInTheLectureLayout)
     EXPECT_EQ(decoded<slothjson::Lurmont_t>(modeRects.data).rects.size(), 5u);
     const auto current = send(kLayouts + ":id:current", 0, R"({"value":"1"})");
     ASSERT_EQ(current.result.code, 100u);
-    EXPECT_EQ(decoded<slothjson::RRtcLayoutInfos_t>(current.data).layoutInfos.size(), 1u);
+    EXPECT_EQ(decoded<slothjson::RRtcLayoutInfos_t>(current.data).layoutInfos.size(), 2u);
+    // Nothing named: the current display alone.
+    const auto unnamed = send(kLayouts + ":id:current", 0, R"({"value":""})");
+    ASSERT_EQ(unnamed.result.code, 100u);
+    const auto alone = decoded<slothjson::RRtcLayoutInfos_t>(unnamed.data);
+    ASSERT_EQ(alone.layoutInfos.size(), 1u);
+    EXPECT_TRUE(alone.layoutInfos[0].isCurrentDisplay);
+    EXPECT_EQ(alone.layoutInfos[0].rectList.size(), 5u);
 }
 
 TEST_F(ModeManagerTest, ALayoutChangeRelaysTheMainScreenAsAGallery)
@@ -369,7 +383,8 @@ TEST_F(ModeManagerTest, TheChairsLayoutReachesTheEngineOncePerChange)
     engine.result = 0;
     manager()->terminalListChanged();
     EXPECT_EQ(engine.layouts.size(), 4u);
-    EXPECT_EQ(manager()->masterSyncLayout().layouttype, 104);
+    // Kept as the engine took it: every lecture reads as 100.
+    EXPECT_EQ(manager()->masterSyncLayout().layouttype, 100);
     manager()->terminalListChanged();
     EXPECT_EQ(engine.layouts.size(), 4u);
 

@@ -19,11 +19,14 @@
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/layout/RRtcModeRenderBean.h"
 #include "rtcbusiness/videomode/RModeMgrBusiness.h"
+#include "rtcbusiness/videomode/RModeStepLog.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace Zq::RRtc;
@@ -74,6 +77,14 @@ class ModeManagerVariantTest : public TempAppDirSuite
 {
 };
 
+// The selection thread's step log, as a mode manager sees it.
+class RecordingStepLog : public RModeStepLogSink
+{
+public:
+    void writeStepLine(const std::string &line) override { lines.push_back(line); }
+    std::vector<std::string> lines;
+};
+
 } // namespace
 
 TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
@@ -85,6 +96,8 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
         int version3;
         int older;
     };
+    // Rows whose two figures agree are rules the version-3 manager has come
+    // to share; they stay to show the older manager keeps them too.
     const Row rows[] = {
         {"screens counted by a new manager", [](Rig &r) { return r.manager->getScreenCount(); }, 0,
          1},
@@ -158,7 +171,7 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
                        r.cache.selectConfTermIdByType(Zq::eTerminalType_Selected) == 0 ? 1u : 0u);
              return static_cast<int>(r.cache.selectConfTermIdByType(Zq::eTerminalType_Selected));
          },
-         2, 0},
+         0, 0},
         {"the terminal of a local focus after a conference layout is set",
          [](Rig &r) {
              r.show();
@@ -175,7 +188,7 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
              r.manager->terminalVideoStateChanged(3);
              return static_cast<int>(r.cache.findRectSelectByRectId(10001, id).termId().terId());
          },
-         0, 2},
+         2, 2},
         {"terminal of the shared content the engine gets for the chair's layout in a share",
          [](Rig &r) {
              modetest::RecordingEngine engine;
@@ -197,7 +210,7 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
                      return pane.terid;
              return -1;
          },
-         0, 2},
+         2, 2},
         {"the focus after the chair's layout is cancelled",
          [](Rig &r) {
              r.show();
@@ -245,7 +258,7 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
              r.manager->updateShareState(std::string(), false);
              return r.cache.selectModeLayoutStyle(10001);
          },
-         4, 104},
+         104, 104},
         {"terminal fixed in the lecture's first rectangle once a share begins",
          [](Rig &r) {
              r.show();
@@ -260,7 +273,7 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
              r.manager->updateShareState(std::string(), false);
              return static_cast<int>(r.cache.findRectSelectByRectId(10001, 0).termId().terId());
          },
-         2, 0},
+         0, 0},
         {"terminal fixed in the main screen during a roll call on one screen",
          [](Rig &r) {
              r.show();
@@ -271,7 +284,7 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
              r.manager->modeLayoutProcess();
              return static_cast<int>(r.cache.findRectSelectByRectId(10001, id).termId().terId());
          },
-         2, 0},
+         0, 0},
         {"rectangles of the automatic layout after a minimum size of nearly the screen",
          [](Rig &r) {
              r.show();
@@ -321,7 +334,7 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
              r.manager->setMasterLayout(10001, 4, {}, true, true, false);
              return r.manager->getLayoutThumbnail();
          },
-         1, 0},
+         0, 0},
         {"no-video filter states sent on a conference layout",
          [](Rig &r) {
              r.show();
@@ -549,6 +562,8 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerHandsTheChairsLayoutOver)
     ASSERT_NE(older, nullptr);
     modetest::RecordingEngine engine;
     rig.ctrl.setVideoProcess(&engine);
+    RecordingStepLog log;
+    older->setStepLog(&log);
     slothjson::RRtcLayoutInfo_t info;
     info.layouttype = 4;
     info.rectList.resize(4);
@@ -577,9 +592,14 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerHandsTheChairsLayoutOver)
     EXPECT_EQ(engine.panes.back().front().tersuid, 102u);
     EXPECT_EQ(older->getMasterStyle(), 4);
     EXPECT_EQ(older->masterSyncLayout().rectList[0].termid, 2);
-    // The same again: not sent.
+    // Every layout handed to the engine is a line of the step log.
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("layouteType:   4, step:   1, result:   0\t\n"), std::string::npos)
+        << log.lines[0];
+    // The same again: not sent, not written.
     EXPECT_FALSE(older->setMasterSyncLayout(info));
     EXPECT_EQ(engine.layouts.size(), 1u);
+    EXPECT_EQ(log.lines.size(), 1u);
     // Another rectangle bound: sent; refused, the last accepted stays.
     info.rectList[2].recttype = 1;
     info.rectList[2].termid = 1;
@@ -587,9 +607,12 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerHandsTheChairsLayoutOver)
     EXPECT_FALSE(older->setMasterSyncLayout(info));
     EXPECT_EQ(engine.layouts.size(), 2u);
     EXPECT_EQ(older->masterSyncLayout().rectList[2].termid, 0);
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_NE(log.lines[1].find("result:  -1\t\n"), std::string::npos) << log.lines[1];
     engine.result = 0;
     EXPECT_TRUE(older->setMasterSyncLayout(info));
     EXPECT_EQ(older->masterSyncLayout().rectList[2].termid, 1);
+    older->setStepLog(nullptr);
     rig.ctrl.setVideoProcess(nullptr);
 }
 
@@ -1004,5 +1027,40 @@ TEST_F(ModeManagerVariantTest, TheOlderManagersThumbnailOutOfTheLectureInAnother
     older->updateShareState(std::string(), false);
     ASSERT_EQ(engine.layouts.size(), sent + 1);
     EXPECT_EQ(engine.layouts.back(), 4);
+    rig.ctrl.setVideoProcess(nullptr);
+}
+
+// The older manager's share lecture on the chair's one screen: the terminal
+// fixed in the lecture's first place gives it up to the share, and the
+// chair's layout hands that place to the engine as an automatic one.
+TEST_F(ModeManagerVariantTest, TheOlderChairsLectureHandsItsFreedFirstPlaceOverAsAutomatic)
+{
+    Rig rig(true);
+    modetest::RecordingEngine engine;
+    rig.ctrl.setVideoProcess(&engine);
+    chairTheConference(rig);
+    rig.show();
+    const auto fixed = [](int id, int terminal) {
+        slothjson::RRtcLayoutInfoRect_t rect;
+        rect.rectid = id;
+        rect.recttype = 1;
+        rect.termid = terminal;
+        rect.videoid = -1;
+        return rect;
+    };
+    rig.manager->setMasterLayout(10001, 104, {fixed(0, 3), fixed(1, 2)}, true, false, false);
+    rig.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 2);
+    const std::size_t before = engine.panes.size();
+    rig.manager->updateShareState(std::string(), false);
+    ASSERT_GT(engine.panes.size(), before);
+    const std::list<VimoroRtc::ZQPaneInfo> &panes = engine.panes.back();
+    const auto first =
+        std::find_if(panes.begin(), panes.end(), [](const auto &p) { return p.paneindex == 0; });
+    ASSERT_NE(first, panes.end());
+    EXPECT_EQ(first->terid, 0);
+    const auto second =
+        std::find_if(panes.begin(), panes.end(), [](const auto &p) { return p.paneindex == 1; });
+    ASSERT_NE(second, panes.end());
+    EXPECT_EQ(second->terid, 2);
     rig.ctrl.setVideoProcess(nullptr);
 }

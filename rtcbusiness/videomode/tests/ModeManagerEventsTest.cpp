@@ -1,0 +1,272 @@
+// What a terminal joining, leaving or changing its video does to the screens
+// of the version-3 mode manager: the gallery counts again, a fixed layout
+// keeps its rectangles (the chair's layout is offered to the engine again, a
+// leaver's place released), kept places are filled again by a whole pass.
+
+#include "ModeManagerRig.h"
+
+#include "messages/OnRspConfStatus_t.h"
+#include "messages/RRtcLayoutInfos_t.h"
+
+using namespace Zq::RRtc;
+using modetest::fixedRect;
+
+namespace {
+
+const std::string kLayouts = "zq:rmessage:endpoint:razuvoda:layout:layouts";
+
+class ModeManagerEventsTest : public modetest::ModeManagerRig
+{
+protected:
+    std::size_t tiles() { return cache.selectVideoModeBean(10001).rects().size(); }
+    // The current layouts last pushed, as the user interface reads them.
+    slothjson::RRtcLayoutInfos_t lastCurrent()
+    {
+        slothjson::RRtcLayoutInfos_t out;
+        const auto pushes = ui.pushesOf(kLayouts + ":id:current");
+        if (!pushes.empty()) {
+            EXPECT_TRUE(slothjson::load_from_string(pushes.back().data, out));
+        }
+        return out;
+    }
+    void placeHolders()
+    {
+        slothjson::OnRspConfStatus_t notice;
+        notice.confstatus.placeholder = 1;
+        cache.updateConfStatus(Zq::RRtcConfStatus(notice));
+    }
+};
+
+} // namespace
+
+TEST_F(ModeManagerEventsTest, TheGalleryCountsTheTerminalsAgain)
+{
+    show();
+    manager->setLocalLayout(10001, 0, {}, false);
+    EXPECT_EQ(tiles(), 4u);
+    modetest::joinTerminal(cache, 5);
+    manager->terminalJoin("5");
+    EXPECT_EQ(tiles(), 5u);
+    cache.removeItem(5);
+    cache.removeItem(4);
+    manager->terminalLeave(5);
+    EXPECT_EQ(tiles(), 3u);
+
+    // Under the no-video filter the tiles follow the open videos; without
+    // any the own terminal keeps one.
+    slothjson::RSelectVideoOptions_t options = cache.selectSelectVideoOptions();
+    options.isfilterNoVideo = true;
+    cache.setSelectVideoOptions(options);
+    manager->terminalVideoStateChanged(2);
+    EXPECT_EQ(tiles(), 1u);
+}
+
+TEST_F(ModeManagerEventsTest, AFixedLayoutReleasesALeaversPlaceAndAnnouncesIt)
+{
+    show();
+    manager->setLocalLayout(10001, 4, {fixedRect(0, 3), fixedRect(1, 2)}, false);
+    ASSERT_EQ(cache.findRectSelectByRectId(10001, 0).termId().terId(), 3u);
+    const auto shown = [&](int termId) {
+        const auto infos = lastCurrent();
+        if (infos.layoutInfos.empty())
+            return false;
+        const auto &rects = infos.layoutInfos.front().rectList;
+        return std::any_of(rects.begin(), rects.end(),
+                           [&](const auto &r) { return r.termid == termId; });
+    };
+    EXPECT_TRUE(shown(3));
+    const std::size_t tilesBefore = tiles();
+
+    cache.removeItem(3);
+    manager->terminalLeave(3);
+    const RRtcRectSelectBean freed = cache.findRectSelectByRectId(10001, 0);
+    EXPECT_EQ(freed.mode(), 5);
+    EXPECT_EQ(freed.termId().terId(), 0u);
+    EXPECT_EQ(cache.findRectSelectByRectId(10001, 1).termId().terId(), 2u);
+    EXPECT_FALSE(shown(3));
+    EXPECT_EQ(tiles(), tilesBefore);
+    // The stored layout lost it too: a later pass does not bind it again.
+    modetest::joinTerminal(cache, 3);
+    manager->terminalListChanged();
+    EXPECT_EQ(cache.findRectSelectByRectId(10001, 0).termId().terId(), 0u);
+
+    // A leaver shown nowhere fixed changes nothing.
+    const std::size_t pushes = ui.pushesOf(kLayouts + ":id:current").size();
+    cache.removeItem(4);
+    manager->terminalLeave(4);
+    EXPECT_EQ(ui.pushesOf(kLayouts + ":id:current").size(), pushes);
+}
+
+TEST_F(ModeManagerEventsTest, AKeptPlaceIsFilledAgainWhenItsUserIsBack)
+{
+    placeHolders();
+    show();
+    slothjson::RRtcLayoutInfoRect_t fixed = fixedRect(0, 3);
+    fixed.tersuid = 103;
+    manager->setLocalLayout(10001, 4, {fixed}, false);
+    cache.removeItem(3);
+    manager->terminalLeave(3);
+    RRtcRectSelectBean kept = cache.findRectSelectByRectId(10001, 0);
+    EXPECT_EQ(kept.mode(), 4);
+    EXPECT_EQ(kept.termId().terId(), 0u);
+    EXPECT_EQ(kept.termId().suid(), 103);
+    EXPECT_EQ(kept.termId().srcId(), -1);
+
+    modetest::joinTerminal(cache, 3);
+    manager->terminalJoin("3");
+    kept = cache.findRectSelectByRectId(10001, 0);
+    EXPECT_EQ(kept.mode(), 4);
+    EXPECT_EQ(kept.termId().terId(), 3u);
+}
+
+TEST_F(ModeManagerEventsTest, TheFocusedTerminalLeavingEndsTheFocusAndFreesItsPlace)
+{
+    show();
+    cache.updateConfTermIdByType(Zq::eTerminalType_Selected, 3);
+    manager->setLocalFocus(10001, 104, {fixedRect(0, 3)}, 3);
+    ASSERT_EQ(cache.findRectSelectByRectId(10001, 0).termId().terId(), 3u);
+    const std::size_t notices = ui.pushesOf(kLayouts + ":id:selectterminal").size();
+
+    cache.removeItem(3);
+    manager->terminalLeave(3);
+    EXPECT_EQ(cache.selectConfTermIdByType(Zq::eTerminalType_Selected), 0u);
+    EXPECT_EQ(ui.pushesOf(kLayouts + ":id:selectterminal").size(), notices + 1);
+    EXPECT_EQ(cache.findRectSelectByRectId(10001, 0).termId().terId(), 0u);
+}
+
+TEST_F(ModeManagerEventsTest, TheChairsFixedLayoutReachesTheEngineWithTheJoiner)
+{
+    chairMode();
+    cache.removeItem(4);
+    show();
+    // Terminal 2 fixed, three automatic places: the first skips the own
+    // terminal and stays empty, the second shows terminal 3, the third none.
+    auto automatic = [](int rectId) {
+        slothjson::RRtcLayoutInfoRect_t rect;
+        rect.rectid = rectId;
+        rect.recttype = 3;
+        return rect;
+    };
+    manager->setMasterLayout(10001, 4, {fixedRect(0, 2), automatic(1), automatic(2), automatic(3)},
+                             true, true, false);
+    ASSERT_FALSE(engine.layouts.empty());
+    const std::size_t offered = engine.layouts.size();
+    const std::size_t tilesBefore = tiles();
+
+    const auto shows = [&](int termId) {
+        const auto &panes = engine.panes.back();
+        return std::any_of(panes.begin(), panes.end(),
+                           [&](const auto &p) { return p.terid == termId; });
+    };
+    EXPECT_TRUE(shows(3));
+    EXPECT_FALSE(shows(5));
+
+    // Terminal 5 joins and takes the free automatic place of the engine's
+    // layout; the screen keeps its rectangles.
+    modetest::joinTerminal(cache, 5);
+    manager->terminalJoin("5");
+    ASSERT_EQ(engine.layouts.size(), offered + 1);
+    EXPECT_TRUE(shows(5));
+    EXPECT_EQ(tiles(), tilesBefore);
+
+    // A video state moves nothing: the unchanged layout is not offered again.
+    manager->terminalVideoStateChanged(5);
+    EXPECT_EQ(engine.layouts.size(), offered + 1);
+}
+
+// The thumbnail swaps the main mode's style until a conference layout of
+// another style arrives; a state set without laying out is announced with
+// the main mode's rectangles.
+TEST_F(ModeManagerEventsTest, AConferenceLayoutOfAnotherStyleEndsTheThumbnail)
+{
+    chairMode();
+    show();
+    manager->setMasterLayout(10001, 104, {}, true, true, false);
+    EXPECT_TRUE(manager->setLayoutThumbnail(2, true));
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 1);
+    // The same style again keeps the swap.
+    manager->setMasterLayout(10001, 104, {}, true, true, false);
+    EXPECT_EQ(manager->getLayoutThumbnail(), 2);
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 1);
+    // Another style ends it; the lecture shows as itself after it.
+    const std::size_t rects = ui.pushesOf(kLayouts + ":id:rects").size();
+    manager->setMasterLayout(10001, 4, {}, true, true, false);
+    EXPECT_EQ(manager->getLayoutThumbnail(), 0);
+    EXPECT_EQ(ui.pushesOf(kLayouts + ":id:rects").size(), rects + 1);
+    manager->setMasterLayout(10001, 104, {}, true, true, false);
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 104);
+    // Told not to reset, it stays.
+    EXPECT_TRUE(manager->setLayoutThumbnail(2, true));
+    manager->setMasterLayout(10001, 4, {}, true, false, false);
+    EXPECT_EQ(manager->getLayoutThumbnail(), 2);
+    EXPECT_FALSE(manager->setLayoutThumbnail(7, true));
+    EXPECT_EQ(manager->getLayoutThumbnail(), 2);
+}
+
+// A chair that hands the chair on keeps showing its conference layout, now
+// as its own; a change between others leaves the layouts alone.
+TEST_F(ModeManagerEventsTest, AFormerChairKeepsItsConferenceLayoutAsItsOwn)
+{
+    chairMode();
+    show();
+    manager->setMasterLayout(10001, 4, {fixedRect(0, 3)}, true, true, false);
+    ASSERT_FALSE(cache.isShowLocalLayout());
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 2);
+    manager->updateMaster(2, 3);
+    EXPECT_FALSE(cache.isShowLocalLayout());
+
+    manager->updateMaster(1, 2);
+    EXPECT_TRUE(cache.isShowLocalLayout());
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 4);
+    const RRtcRectSelectBean fixed = cache.findRectSelectByRectId(10001, 0);
+    EXPECT_EQ(fixed.mode(), 4);
+    EXPECT_EQ(fixed.termId().terId(), 3u);
+}
+
+// Two screens, the leaver fixed on the first only: its place is released
+// and announced, whatever the second screen holds.
+TEST_F(ModeManagerEventsTest, ALeaverFixedOnOneOfTwoScreensIsAnnounced)
+{
+    show(2);
+    manager->setLocalLayout(10001, 4, {fixedRect(0, 3)}, false);
+    ASSERT_EQ(cache.findRectSelectByRectId(10001, 0).termId().terId(), 3u);
+    ASSERT_EQ(cache.selectModeLayoutStyle(10002), 1);
+    const std::size_t pushes = ui.pushesOf(kLayouts + ":id:current").size();
+    cache.removeItem(3);
+    manager->terminalLeave(3);
+    EXPECT_EQ(cache.findRectSelectByRectId(10001, 0).termId().terId(), 0u);
+    EXPECT_EQ(ui.pushesOf(kLayouts + ":id:current").size(), pushes + 1);
+}
+
+// The layout the chair takes into a chair-mode conference: the one chosen
+// for the display shown, or the one shown when none was chosen.
+TEST_F(ModeManagerEventsTest, TheCurrentDisplaysLayoutIsTheOneChosenForIt)
+{
+    show();
+    slothjson::RRtcLayoutInfo_t shown = manager->getCurrentDisplaylayouts();
+    EXPECT_EQ(shown.toSet, "1");
+    EXPECT_TRUE(shown.isCurrentDisplay);
+    EXPECT_EQ(shown.layouttype, 100);
+    EXPECT_EQ(shown.rectList.size(), 5u);
+
+    manager->setLocalLayout(10001, 4, {fixedRect(0, 3)}, false);
+    shown = manager->getCurrentDisplaylayouts();
+    EXPECT_EQ(shown.layouttype, 4);
+    ASSERT_EQ(shown.rectList.size(), 1u);
+    EXPECT_EQ(shown.rectList[0].termid, 3);
+
+    chairMode();
+    manager->setMasterLayout(10001, 106, {}, true, true, false);
+    shown = manager->getCurrentDisplaylayouts();
+    EXPECT_EQ(shown.toSet, "2");
+    EXPECT_EQ(shown.layouttype, 100);
+    // Nothing asked for its places: the places the main screen shows.
+    EXPECT_EQ(shown.rectList.size(), cache.selectRect(10001).size());
+    EXPECT_FALSE(shown.rectList.empty());
+
+    manager->setLocalLayout(10001, 0, {}, false);
+    shown = manager->getCurrentDisplaylayouts();
+    EXPECT_EQ(shown.toSet, "1");
+    EXPECT_EQ(shown.layouttype, 0);
+    EXPECT_TRUE(shown.rectList.empty());
+}
