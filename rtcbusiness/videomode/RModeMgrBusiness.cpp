@@ -226,8 +226,11 @@ bool RModeMgrBusiness::setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &in
     if (!rects.empty()) {
         const uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
         for (slothjson::RRtcLayoutInfoRect_t &rect : rects) {
-            // The pass freed the lecture's first place for the share.
-            if (m_shareRelayFixed && info.layouttype == 104 && rect.rectid == 0) {
+            // The pass freed the lecture's first place for the share. The
+            // manager's own hand-over names the lecture as the engine does
+            // (100), a layout given from outside may name it 104.
+            const bool lecture = info.layouttype == 104 || info.layouttype == 100;
+            if (m_shareRelayFixed && lecture && rect.rectid == 0) {
                 rect.recttype = 3;
                 rect.termid = 0;
                 rect.videoid = -1;

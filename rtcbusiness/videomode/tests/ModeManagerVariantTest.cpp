@@ -926,6 +926,33 @@ TEST_F(ModeManagerVariantTest, TheOlderManagersFreedSharePlaceGoesToTheEngineEve
     rig.ctrl.setVideoProcess(nullptr);
 }
 
+// The layout pass's own hand-over names the lecture as the engine does (100),
+// and the place the pass freed for the share still reaches the engine free.
+TEST_F(ModeManagerVariantTest, TheOlderManagersOwnHandOverFreesTheSharePlace)
+{
+    Rig rig(true);
+    auto *older = dynamic_cast<RModeMgrBusiness *>(rig.manager.get());
+    ASSERT_NE(older, nullptr);
+    modetest::RecordingEngine engine;
+    rig.ctrl.setVideoProcess(&engine);
+    rig.show();
+    chairTheConference(rig);
+    rig.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 3);
+    slothjson::RRtcLayoutInfoRect_t first;
+    first.rectid = 0;
+    first.recttype = 1;
+    first.termid = 2;
+    first.videoid = -1;
+    older->setMasterLayout(10001, 104, {first}, false, false, true);
+    ASSERT_FALSE(engine.panes.empty());
+    // The chair's layout as it was asked: its one place, the first.
+    ASSERT_EQ(engine.panes.back().size(), 1u);
+    EXPECT_EQ(engine.panes.back().front().paneindex, 0);
+    EXPECT_EQ(engine.panes.back().front().optype, 3);
+    EXPECT_EQ(engine.panes.back().front().terid, 0);
+    rig.ctrl.setVideoProcess(nullptr);
+}
+
 // The older manager's conference layout as the engine takes it: none without
 // a chosen one; the chosen one for the conference's second layout id; the
 // lecture styles as 100; while the conference layout shows as the lecture
