@@ -314,6 +314,27 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
              return static_cast<int>(r.cache.selectVideoModeBean(10001).rects().size());
          },
          1, 2},
+        {"rectangles of the automatic layout with the no-video filter and a terminal whose "
+         "camera is open fixed by its primary video",
+         [](Rig &r) {
+             r.show();
+             Zq::RRazUvodaItemState open = r.cache.termState(2);
+             slothjson::RDevice_t camera;
+             camera.type = 1;
+             camera.options.id = 0;
+             camera.options.state = Zq::Open;
+             open.setVideos({camera});
+             r.cache.updateItemAutoCreate(2, open);
+             setNoVideoFilter(r, true);
+             slothjson::RRtcLayoutInfoRect_t fixed;
+             fixed.rectid = 0;
+             fixed.recttype = 1;
+             fixed.termid = 2;
+             fixed.videoid = -1;
+             r.manager->setLocalLayout(10001, 0, {fixed}, false);
+             return static_cast<int>(r.cache.selectVideoModeBean(10001).rects().size());
+         },
+         1, 1},
         {"the thumbnail after a conference layout of another style that resets it",
          [](Rig &r) {
              r.show();
