@@ -951,10 +951,11 @@ TEST_F(ModeManagerVariantTest, TheOlderManagersFreedSharePlaceGoesToTheEngineEve
 // and the place the pass freed for the share still reaches the engine free.
 TEST_F(ModeManagerVariantTest, TheOlderManagersOwnHandOverFreesTheSharePlace)
 {
+    // Made first: the rig's master control holds it to the end.
+    modetest::RecordingEngine engine;
     Rig rig(true);
     auto *older = dynamic_cast<RModeMgrBusiness *>(rig.manager.get());
     ASSERT_NE(older, nullptr);
-    modetest::RecordingEngine engine;
     rig.ctrl.setVideoProcess(&engine);
     rig.show();
     chairTheConference(rig);
