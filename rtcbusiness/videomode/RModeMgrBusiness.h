@@ -208,7 +208,17 @@ private:
     // The chair's layout to the engine, on the master of a chair-mode
     // conference that has a master layout.
     bool needsHandOver() ZQ_REQUIRES(m_lock);
-    void handOver(const char *line) ZQ_REQUIRES(m_lock);
+    // The log lines of one hand-over: before the layout is read, after it,
+    // after the engine got it (none where null).
+    struct HandOverLines
+    {
+        const char *beforeRead = nullptr;
+        const char *afterRead = nullptr;
+        const char *afterHandOver = nullptr;
+        int afterReadLevel = 2;
+    };
+    // getMasterLayout and setMasterSyncLayout when needsHandOver holds.
+    void handOver(const HandOverLines &lines) ZQ_REQUIRES(m_lock);
     // Whether a layout for the mode applies now (the mode shown, with its
     // layout object); else it is kept as the mode's pending layout. A
     // repeated automatic layout does not apply.

@@ -73,14 +73,19 @@ bool RModeMgrBusiness::needsHandOver()
     return c && c->isMaster() && c->selectConfStatus().confMode() == 1 && hasMasterLayouts();
 }
 
-void RModeMgrBusiness::handOver(const char *line)
+void RModeMgrBusiness::handOver(const HandOverLines &lines)
 {
     if (!needsHandOver())
         return;
     slothjson::RRtcLayoutInfo_t info;
+    if (lines.beforeRead)
+        rtraceLog(2, lines.beforeRead);
     getMasterLayout(info);
-    rtraceLog(2, line);
+    if (lines.afterRead)
+        rtraceLog(lines.afterReadLevel, lines.afterRead);
     setMasterSyncLayout(info);
+    if (lines.afterHandOver)
+        rtraceLog(2, lines.afterHandOver);
 }
 
 void RModeMgrBusiness::handleLayout()
@@ -111,7 +116,7 @@ void RModeMgrBusiness::handleLayout()
     if (d == Pass)
         modeLayoutProcessLocked();
     else if (d == HandOver)
-        handOver("RModeMgrBusiness::handleLayout::setMasterSyncLayout");
+        handOver({nullptr, "RModeMgrBusiness::handleLayout::setMasterSyncLayout"});
 }
 
 void RModeMgrBusiness::terminalVideoStateChanged(int terminal)
@@ -157,13 +162,10 @@ void RModeMgrBusiness::terminalJoin(const std::string &)
     }
     if (d == Pass) {
         modeLayoutProcessLocked();
-    } else if (d == HandOver && needsHandOver()) {
-        slothjson::RRtcLayoutInfo_t info;
-        rtraceLog(2, "RModeMgrBusiness::modeLayoutProcess::getMasterLayout::start");
-        getMasterLayout(info);
-        rtraceLog(2, "RModeMgrBusiness::modeLayoutProcess::getMasterLayout::end");
-        setMasterSyncLayout(info);
-        rtraceLog(2, "RModeMgrBusiness::modeLayoutProcess::setMasterSyncLayout::end");
+    } else if (d == HandOver) {
+        handOver({"RModeMgrBusiness::modeLayoutProcess::getMasterLayout::start",
+                  "RModeMgrBusiness::modeLayoutProcess::getMasterLayout::end",
+                  "RModeMgrBusiness::modeLayoutProcess::setMasterSyncLayout::end"});
     }
 }
 
@@ -215,7 +217,7 @@ void RModeMgrBusiness::terminalLeave(std::uint32_t terminal)
         modeLayoutProcessLocked();
     } else if (d == HandOver) {
         handleLayoutSendMsg(before);
-        handOver("RModeMgrBusiness::terminalLeave:setMasterSyncLayout");
+        handOver({nullptr, "RModeMgrBusiness::terminalLeave:setMasterSyncLayout"});
     }
     rtraceLog(2, "RModeMgrBusiness::terminalLeave:end");
 }
@@ -248,10 +250,8 @@ void RModeMgrBusiness::handOverMasterLayout()
         sharer != 0 && sharer != c->selectConfTermIdByType(Zq::eTerminalType_Own);
     if (otherShares && thumbChanged && m_thumbnail == 2)
         return;
-    slothjson::RRtcLayoutInfo_t info;
-    getMasterLayout(info);
-    rtraceLog(1, "RModeMgrBusiness::modeLayoutProcess::setMasterSyncLayout 1111111 ");
-    setMasterSyncLayout(info);
+    handOver(
+        {nullptr, "RModeMgrBusiness::modeLayoutProcess::setMasterSyncLayout 1111111 ", nullptr, 1});
 }
 
 void RModeMgrBusiness::beansToRects_V2(slothjson::RRtcLayoutInfo_t &info,

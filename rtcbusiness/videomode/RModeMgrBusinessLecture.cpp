@@ -95,7 +95,12 @@ int RModeMgrBusiness::keptPlacesWithoutVideo(int mode)
         if (bean.mode() != 4 && bean.mode() != 1)
             continue;
         const RTermSrcId source = bean.termId();
-        if (c->termState(source.terId()).videoState(source.srcId()) != Zq::Open)
+        const Zq::RRazUvodaItemState state = c->termState(source.terId());
+        // A place asked for a terminal's primary video (-1) shows that one:
+        // an open one is already among the open videos.
+        const int video =
+            source.srcId() == RTermSrcId::kAnySource ? state.selectPrimryVideoId() : source.srcId();
+        if (state.videoState(video) != Zq::Open)
             ++kept;
     }
     return kept;

@@ -327,6 +327,27 @@ TEST_F(ModeManagerVariantTest, TheOlderManagerDiffersOnlyWhereItsOwnRulesDo)
              return static_cast<int>(r.cache.selectVideoModeBean(10001).rects().size());
          },
          1, 2},
+        {"rectangles of the automatic layout with the no-video filter and a terminal whose "
+         "camera is open fixed by its primary video",
+         [](Rig &r) {
+             r.show();
+             Zq::RRazUvodaItemState open = r.cache.termState(2);
+             slothjson::RDevice_t camera;
+             camera.type = 1;
+             camera.options.id = 0;
+             camera.options.state = Zq::Open;
+             open.setVideos({camera});
+             r.cache.updateItemAutoCreate(2, open);
+             setNoVideoFilter(r, true);
+             slothjson::RRtcLayoutInfoRect_t fixed;
+             fixed.rectid = 0;
+             fixed.recttype = 1;
+             fixed.termid = 2;
+             fixed.videoid = -1;
+             r.manager->setLocalLayout(10001, 0, {fixed}, false);
+             return static_cast<int>(r.cache.selectVideoModeBean(10001).rects().size());
+         },
+         1, 1},
         {"the thumbnail after a conference layout of another style that resets it",
          [](Rig &r) {
              r.show();
@@ -946,6 +967,34 @@ TEST_F(ModeManagerVariantTest, TheOlderManagersFreedSharePlaceGoesToTheEngineEve
     EXPECT_FALSE(older->setMasterSyncLayout(info));
     EXPECT_EQ(engine.layouts.size(), settled);
     EXPECT_EQ(engine.panes.back().front().terid, 2);
+    rig.ctrl.setVideoProcess(nullptr);
+}
+
+// The layout pass's own hand-over names the lecture as the engine does (100),
+// and the place the pass freed for the share still reaches the engine free.
+TEST_F(ModeManagerVariantTest, TheOlderManagersOwnHandOverFreesTheSharePlace)
+{
+    // Made first: the rig's master control holds it to the end.
+    modetest::RecordingEngine engine;
+    Rig rig(true);
+    auto *older = dynamic_cast<RModeMgrBusiness *>(rig.manager.get());
+    ASSERT_NE(older, nullptr);
+    rig.ctrl.setVideoProcess(&engine);
+    rig.show();
+    chairTheConference(rig);
+    rig.cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 3);
+    slothjson::RRtcLayoutInfoRect_t first;
+    first.rectid = 0;
+    first.recttype = 1;
+    first.termid = 2;
+    first.videoid = -1;
+    older->setMasterLayout(10001, 104, {first}, false, false, true);
+    ASSERT_FALSE(engine.panes.empty());
+    // The chair's layout as it was asked: its one place, the first.
+    ASSERT_EQ(engine.panes.back().size(), 1u);
+    EXPECT_EQ(engine.panes.back().front().paneindex, 0);
+    EXPECT_EQ(engine.panes.back().front().optype, 3);
+    EXPECT_EQ(engine.panes.back().front().terid, 0);
     rig.ctrl.setVideoProcess(nullptr);
 }
 
