@@ -150,11 +150,12 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 # The main program trusts the service's CA and its login window offers the
-# service's address. Its meeting program (Jolvern) inherits both, and the
-# loopback scene: two simulated peers in every meeting.
+# service's address. Its meeting program (Jolvern) inherits both, the
+# service's push address (on a port of its own, not at the REST address) and
+# the loopback scene: two simulated peers in every meeting.
 scene=$PWD/build/bin/config/run-scene.json
 start_program Quenlor env QUENLOR_EXTRA_CA_FILE="$ca" QUENLOR_SERVICE_ADDRESS="$address" \
-  QUENLOR_LOOPBACK_SCENE="$scene" "$program" "$@"
+  QUENLOR_PUSH_ADDRESS="$push" QUENLOR_LOOPBACK_SCENE="$scene" "$program" "$@"
 main_pid=${started[-1]##* }
 echo "  its trace log: ${XDG_DATA_HOME:-$HOME/.local/share}/quenlor/rtrace_*.log"
 # A command to the running program is a second start of it, which needs the

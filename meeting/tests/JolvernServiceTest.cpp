@@ -8,9 +8,12 @@
 #include "platform/plugincore/RDaveVOClient.h"
 #include "platform/plugincore/VideoClientCallBack.h"
 #include "platform/service/RLocalService.h"
+#include "platform/service/RPushServer.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSslCertificate>
@@ -22,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -121,12 +126,129 @@ TEST(JolvernService, TheMeetingsOwnRequestsReachTheServiceWithTheLoginItWasHande
     EXPECT_TRUE(capabilities) << "the dial-out capabilities were not asked";
     // The version query went first, so no request went out without the
     // version in its path.
-    for (const testsupport::HttpRequest &r : service.http()->requests())
+    // (The push channel's websocket opening at the service address is no
+    // REST request: this service keeps its push channel on a port of its
+    // own, which this run does not name.)
+    for (const testsupport::HttpRequest &r : service.http()->requests()) {
+        const auto upgrade = r.headers.find("upgrade");
+        if (upgrade != r.headers.end() && upgrade->second == "websocket")
+            continue;
         EXPECT_TRUE(r.path == "/api/version/get" || r.path.rfind("/api/v3/", 0) == 0) << r.path;
+    }
 
     client->leaveMeeting();
     EXPECT_TRUE(QTest::qWaitFor([&] { return answers.left >= 1; }, 30000));
     RDaveVOClient::destoryVideoClient();
+    service.stop();
+    Zq::Tls::setExtraCaFile("");
+}
+
+namespace {
+
+// Whether a trace log below the folder holds the text (the program's logger
+// writes its lines out on its own, a little after they are made).
+bool logsHold(const QString &folder, const QByteArray &text)
+{
+    QDirIterator files(folder, {QStringLiteral("*.log")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// The meeting program's push channel: Jolvern, handed the login of the main
+// program and (as scripts/run.sh does) the local service's push address,
+// opens the channel at its push-server login and logs in there with the
+// handed token; the requests of that login carry it; a push of the service
+// reaches the meeting's push business, which publishes it on the bus.
+TEST(JolvernService, ThePushChannelOpensAndLogsInWithTheHandedLogin)
+{
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    qputenv("XDG_DATA_HOME", data.filePath("home").toUtf8());
+    qputenv("XDG_RUNTIME_DIR", data.path().toUtf8());
+    qputenv("QUENLOR_LOOPBACK_SCENE", QUENLOR_LOOPBACK_SCENE);
+    RLocalService service;
+    RLocalService::Options options;
+    options.dataDir = data.filePath("service");
+    options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+    QString error;
+    ASSERT_TRUE(service.start(options, error)) << qPrintable(error);
+    qputenv("QUENLOR_PUSH_ADDRESS", service.pushAddress().toUtf8());
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setCaCertificates(QSslCertificate::fromPath(service.caFile()));
+    QSslConfiguration::setDefaultConfiguration(tls);
+    Zq::Tls::setExtraCaFile(service.caFile().toStdString());
+    RRazUvodaRestfulMgr::setRestfulDomain(service.address().toStdString());
+
+    slothjson::RSandripLoginReq_t request;
+    request.account = "alice";
+    request.password = "alice-local-1";
+    request.type = "1";
+    const slothjson::RSandripLoginRsp_t login = RRazUvodaRestfulMgr::update_loginV3Qt(request);
+    ASSERT_EQ(login.result.code, "200") << login.result.des;
+
+    RDaveVOClient::destoryVideoClient();
+    RDaveVOClient *client = RDaveVOClient::getInstance();
+    client->setProgramPath(JOLVERN);
+    Answers answers;
+    client->setCallBack(&answers);
+    RAccountInfo info;
+    info.suid = login.suid;
+    info.nickname = login.nickname;
+    info.token = login.token;
+    info.serverAddress = service.address().toStdString();
+    client->setLoginInfo(info);
+    service.http()->clearRequests();
+
+    RoomConfiguration room;
+    room.nickName = "Alice";
+    ASSERT_EQ(client->joinMeeting("80018001", room), 0);
+    // The service admits a socket only after a login with a token of the
+    // user.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return service.push()->connectionsOf(login.suid) == 1; }, 30000));
+
+    // The own address-book entry, the data dictionary and the device-group
+    // setting, asked at the push login, with the handed token.
+    std::set<std::string> expected = {"/api/v3/addrbook/detail", "/api/v3/dictionary/info",
+                                      "/api/v3/system/config"};
+    const auto askedAll = [&] {
+        std::set<std::string> asked;
+        for (const testsupport::HttpRequest &r : service.http()->requests())
+            if (expected.count(r.path))
+                asked.insert(r.path);
+        return asked == expected;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(askedAll, 30000));
+    for (const testsupport::HttpRequest &r : service.http()->requests()) {
+        if (!expected.count(r.path))
+            continue;
+        const QJsonObject body =
+            QJsonDocument::fromJson(QByteArray::fromStdString(r.body)).object();
+        QString token = body.contains("token")
+                            ? body.value("token").toString()
+                            : body.value("head").toObject().value("token").toString();
+        if (token.isEmpty())
+            token = QUrlQuery(QString::fromStdString(r.body)).queryItemValue("token");
+        EXPECT_EQ(service.userOfToken(token), login.suid) << r.path;
+    }
+
+    service.push()->push(login.suid, R"({"type":"SomethingNew","content":{"n":1}})");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return logsHold(data.filePath("home"), "handle_cloud_push_msg::type:SomethingNew"); },
+        30000));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.answered >= 1; }, 60000));
+    client->leaveMeeting();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.left >= 1; }, 30000));
+    RDaveVOClient::destoryVideoClient();
+    qunsetenv("QUENLOR_PUSH_ADDRESS");
     service.stop();
     Zq::Tls::setExtraCaFile("");
 }

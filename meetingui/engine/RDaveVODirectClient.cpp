@@ -238,8 +238,8 @@ bool RDaveVOClient::initRazUvoda(const std::string &loginId, unsigned long long 
     // The push server knows the user by the low 32 bits of his id.
     const auto userNumber = static_cast<std::uint32_t>(userId);
     p.rtcEngine->LogInPushServer(
-        getWSServer(QString::fromStdString(serverAddress), false).toStdString(), loginId,
-        userNumber);
+        pushLoginAddress(getWSServer(QString::fromStdString(serverAddress), false).toStdString()),
+        loginId, userNumber);
     p.roomCallBack = new RRtcRoomCallBack();
     p.rtcEngine->setRoomCallBack(p.roomCallBack);
     g_newestSetup = setup.get();

@@ -8,6 +8,7 @@
 #include "meetingui/engine/RRtcNetWorkCallback.h"
 #include "meetingui/engine/RRtcScreenShareCallBack.h"
 #include "meetingui/engine/RRtcStaticsPageCallBack.h"
+#include "platform/corelib/RLog.h"
 #include "platform/corelib/RStringIpVerify.h"
 #include "rtcbusiness/facade/RAudioDeviceMgr.h"
 #include "rtcbusiness/facade/RNetWorkMgr.h"
@@ -53,6 +54,24 @@ std::string pushServerAddress(const std::string &host, bool proxy,
     if (proxy)
         result += "/" + Zq::RStringIpVerify::ipv6StringTransitionForReq(proxyCompanyId);
     return result + "/ws";
+}
+
+std::string pushLoginAddress(const std::string &ruleAddress)
+{
+    const QString configured = qEnvironmentVariable("QUENLOR_PUSH_ADDRESS").trimmed();
+    if (configured.isEmpty())
+        return ruleAddress;
+    const QUrl url(configured, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().compare(QLatin1String("wss"), Qt::CaseInsensitive) != 0 ||
+        url.host().isEmpty()) {
+        rtraceLog(3,
+                  "pushLoginAddress: QUENLOR_PUSH_ADDRESS ({0} characters) is no wss address "
+                  "with a host; the service address's push address is used",
+                  configured.size());
+        return ruleAddress;
+    }
+    rtraceLog(2, "pushLoginAddress: the configured push address {0}", configured.toStdString());
+    return configured.toStdString();
 }
 
 void shareWithRecords(const std::shared_ptr<Param> &param)

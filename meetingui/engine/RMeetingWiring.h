@@ -24,6 +24,13 @@ MIVAREX_EXPORT void takeFacadeManagers(Param &param);
 MIVAREX_EXPORT std::string pushServerAddress(const std::string &host, bool proxy = false,
                                              const std::string &proxyCompanyId = std::string());
 
+// The address the push login connects to: the service's push endpoint named
+// by the environment (QUENLOR_PUSH_ADDRESS, for a service that keeps it apart
+// from its REST address, as the local service does) when that is a "wss:"
+// address with a host, else `ruleAddress` (pushServerAddress of the service
+// address). A setting that does not parse is logged and left aside.
+MIVAREX_EXPORT std::string pushLoginAddress(const std::string &ruleAddress);
+
 // The shared meeting data record and the meeting context answer the views
 // from this record's managers; forget drops it from those that still hold
 // it (the managers go with the facade).

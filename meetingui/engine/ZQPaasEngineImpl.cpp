@@ -100,8 +100,8 @@ void ZQPaasEngineImpl::logInPush()
 {
     const std::string host =
         m_configuration.bUserProDomain ? m_configuration.proxyDomains : m_configuration.domains;
-    const std::string ws =
-        pushAddress(host, m_configuration.bUserProDomain, m_configuration.proxyCompanyId);
+    const std::string ws = pushLoginAddress(
+        pushAddress(host, m_configuration.bUserProDomain, m_configuration.proxyCompanyId));
     m_rtcEngine->LogInPushServer(ws, m_configuration.token,
                                  static_cast<std::int64_t>(m_configuration.userId));
 }

@@ -79,7 +79,12 @@ slothjson::RMessageResponse_t RMsgLoginProcess::update(slothjson::RMessage_t *ms
         login->getTermitList();
         login->getLives(true);
     } else if (e == "rrazuvoda:rapp:login:connectwsserver") {
-        login->ConnectWs();
+        // The push login's own address and login first, as the router's
+        // login process takes them; without data the kept address.
+        if (msg->data.empty())
+            login->ConnectWs();
+        else
+            login->ConnectWs(msg->data);
     } else if (e == "rrazuvoda:rapp:login:wsserver") {
         slothjson::RSingleValue_string_t address;
         RRazUvodaCache *c = ctrl->cache();

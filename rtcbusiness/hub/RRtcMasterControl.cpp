@@ -195,6 +195,7 @@ public:
     }
     void deleteUserOptions(const std::string &json) override { m_login->deleteUserOptions(json); }
     void ConnectWs() override { m_login->ConnectWs(); }
+    void ConnectWs(const std::string &json) override { m_login->ConnectWs(json); }
     void getRosters(bool check) override { m_rosters->getRosters(check); }
     void getTermitList() override { m_rosters->getTermitList(); }
     void getLives(bool clear) override { m_lives->getLives(clear); }

@@ -320,6 +320,9 @@ public:
     virtual bool updateUserOptions(const std::string &) { return false; }
     virtual void deleteUserOptions(const std::string &) {}
     virtual void ConnectWs() {}
+    // The push login's address and login (the user options' JSON form),
+    // kept before the channel opens.
+    virtual void ConnectWs(const std::string &) {}
     // The conference-list, rosters and lives managers' refreshes.
     virtual void getConferenceList(bool) {}
     virtual void getRosters(bool) {}

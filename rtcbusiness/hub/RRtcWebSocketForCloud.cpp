@@ -156,7 +156,10 @@ RWebSocketBroker *RRtcWebSocketForCloud::currentSocket()
 
 bool RRtcWebSocketForCloud::connectTo(const std::string &address)
 {
-    RRecursiveMutexLocker hold(m_lock);
+    // The socket's callback lock is never taken under m_lock: the socket's
+    // I/O thread holds it while it reports (r_connected takes m_lock), so
+    // adding the callback or opening (whose failure is reported at once)
+    // under m_lock would order the two locks both ways.
     rtraceLog(2, "RRtcWebSocketForCloud::connectTo:url:{0}", address);
     const std::string target = address.empty() ? defaultAddress() : address;
     if (!isTlsAddress(target)) {
@@ -164,18 +167,45 @@ bool RRtcWebSocketForCloud::connectTo(const std::string &address)
         rtraceLog(4, "RRtcWebSocketForCloud::connectTo:refused an address that is not wss");
         return false;
     }
-    m_address = target;
-    if (!m_tlsSocket && m_factory) {
-        m_tlsSocket =
+    bool make = false;
+    {
+        RRecursiveMutexLocker hold(m_lock);
+        m_address = target;
+        make = !m_tlsSocket && m_factory;
+    }
+    if (make) {
+        RWebSocketBroker *made =
             m_factory->createWebSocket(std::string(), -1, RWebSocketFactory::TransportSecure);
-        if (m_tlsSocket)
-            m_tlsSocket->addCallback(this);
+        if (made)
+            made->addCallback(this);
+        bool kept = false;
+        {
+            RRecursiveMutexLocker hold(m_lock);
+            if (made && !m_tlsSocket) {
+                m_tlsSocket = made;
+                kept = true;
+            }
+        }
+        // Another caller made one first.
+        if (made && !kept) {
+            made->removeCallback(this);
+            m_factory->destroyWebSocket(made);
+        }
     }
     m_active = true;
-    if (m_tlsSocket && !m_attempting && !m_socketUp) {
+    RWebSocketBroker *socket = nullptr;
+    std::string open;
+    {
+        RRecursiveMutexLocker hold(m_lock);
+        if (m_tlsSocket && !m_attempting && !m_socketUp) {
+            m_attempting = true;
+            socket = m_tlsSocket;
+            open = m_address;
+        }
+    }
+    if (socket) {
         rtraceLog(2, "RRtcWebSocketForCloud::connectTo:url:---r_open");
-        m_attempting = true;
-        m_tlsSocket->r_open(m_address);
+        socket->r_open(open);
     }
     // A first attempt that fails is tried again on the next tick.
     startHeartTimer();

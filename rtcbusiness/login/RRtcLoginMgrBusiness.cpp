@@ -458,8 +458,8 @@ std::string RRtcLoginMgrBusiness::getServerAddress()
 
 void RRtcLoginMgrBusiness::ConnectWs()
 {
-    // The client opens nothing: the main program's bridge hands every
-    // service push in.
+    // The hub's push client opens the channel to the kept service address
+    // (the address the push login handed); a hub without a client skips it.
     RRtc::RRtcMasterControl *ctrl = masterCtrl();
     if (ctrl && cache())
         ctrl->connectCloudPush(cache()->selectServiceId());
@@ -469,8 +469,14 @@ void RRtcLoginMgrBusiness::ConnectWs(const std::string &json)
 {
     RRtc::RRazUvodaCache *c = cache();
     slothjson::RUserOptions_t m;
-    if (!c || !decodedFrom(json, m))
+    if (!c || !decodedFrom(json, m)) {
+        // The length only: the text carries the login's token.
+        rtraceLog(3,
+                  "RRtcLoginMgrBusiness::ConnectWs::a push login of {0} characters that "
+                  "does not read ignored",
+                  json.size());
         return;
+    }
     c->updateServiceId(m.serveraddress);
     slothjson::RSandripLoginRsp_t rsp = c->selectRestfulLoginRsp();
     rsp.token = m.token;

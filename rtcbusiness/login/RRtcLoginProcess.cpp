@@ -147,7 +147,14 @@ RMessageResponse_t RRtcLoginProcess::update(RMessage_t *msg)
         return RMessageTool::noerror_result(*msg);
     }
     if (e == "rrazuvoda:rapp:login:connectwsserver") {
-        login->ConnectWs();
+        // The push login hands the address it computed and the login it
+        // holds: both are kept before the connection opens, so the socket's
+        // login and the requests that follow carry them. Without data the
+        // address kept earlier is used.
+        if (msg->data.empty())
+            login->ConnectWs();
+        else
+            login->ConnectWs(msg->data);
         return RMessageTool::noerror_result(*msg);
     }
     if (e == "rrazuvoda:rapp:login:wsserver") {

@@ -38,6 +38,36 @@ TEST(MeetingEngineTest, PushAddresses)
         EXPECT_EQ(ZQPaasEngineImpl::pushAddress(c.host, c.proxy, c.company), c.address) << c.host;
 }
 
+// The push login's address: the environment's push endpoint when it is a
+// TLS websocket address with a host, else the one the service address gave.
+TEST(MeetingEngineTest, PushLoginAddresses)
+{
+    const std::string rule = "wss://127.0.0.1:8443/ws";
+    struct Case
+    {
+        const char *setting; // null: not set
+        std::string address;
+    } cases[] = {
+        {nullptr, rule},
+        {"", rule},
+        {"wss://127.0.0.1:9100/", "wss://127.0.0.1:9100/"},
+        {"  WSS://push.example.com/ws ", "WSS://push.example.com/ws"},
+        {"ws://127.0.0.1:9100/", rule},
+        {"https://127.0.0.1:9100/", rule},
+        {"907318", rule},
+        {"wss://", rule},
+        {"wss://[::1:9100/", rule},
+    };
+    for (const Case &c : cases) {
+        if (c.setting)
+            qputenv("QUENLOR_PUSH_ADDRESS", c.setting);
+        else
+            qunsetenv("QUENLOR_PUSH_ADDRESS");
+        EXPECT_EQ(pushLoginAddress(rule), c.address) << (c.setting ? c.setting : "(not set)");
+    }
+    qunsetenv("QUENLOR_PUSH_ADDRESS");
+}
+
 TEST(MeetingEngineTest, RoomIdsWithACompany)
 {
     struct Case

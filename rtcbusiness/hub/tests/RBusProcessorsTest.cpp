@@ -126,6 +126,8 @@ class Login : public RRtcLoginManagerSeam
 public:
     void loginIn(slothjson::RMessage_t *) override { calls.push_back("loginIn"); }
     void disConnectWs() override { calls.push_back("disConnectWs"); }
+    void ConnectWs() override { calls.push_back("ConnectWs"); }
+    void ConnectWs(const std::string &data) override { calls.push_back("ConnectWs:" + data); }
     void cleancatcheterminal() override { calls.push_back("clean"); }
     std::string getDomain() override { return "d.example"; }
     bool updateUserOptions(const std::string &data) override { return data == "{}"; }
@@ -188,6 +190,17 @@ TEST(AppAndLoginProcessorsTest, WorkThroughTheLoginManager)
     EXPECT_EQ(login.calls, (std::vector<std::string>{"conferences", "lives"}));
     slothjson::RMessage_t badOptions = appRequest("rrazuvoda:rapp:login:options", 1, "client", "x");
     EXPECT_EQ(loginProcess.update(&badOptions).result.code, 101u);
+
+    // The push login hands its address and login on; a request without
+    // data connects to the address kept before.
+    login.calls.clear();
+    const std::string handed = R"({"serveraddress":"wss://push.example/ws","token":"t"})";
+    slothjson::RMessage_t connect =
+        appRequest("rrazuvoda:rapp:login:connectwsserver", 1, "client", handed);
+    EXPECT_EQ(loginProcess.update(&connect).result.code, 100u);
+    connect.data.clear();
+    EXPECT_EQ(loginProcess.update(&connect).result.code, 100u);
+    EXPECT_EQ(login.calls, (std::vector<std::string>{"ConnectWs:" + handed, "ConnectWs"}));
 
     // A reply never carries back the secrets of the request it answers.
     const std::string secret =
