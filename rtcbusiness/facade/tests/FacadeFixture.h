@@ -15,14 +15,18 @@
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRoomCallBack.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "testsupport/HttpServer.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -482,5 +486,54 @@ protected:
     rudvane::RRazUvodaEngine *facade = nullptr;
     QTemporaryDir m_logDir;
 };
+
+// The facade over the real engine, the local HTTPS service and the loopback
+// call server. Each helper that can fail is called through
+// ASSERT_NO_FATAL_FAILURE.
+
+// The engine reads its settings beside the program: here the CA of the local
+// service, so its HTTPS is trusted; the service answers the meeting join with
+// the given text.
+inline void serveLoopbackJoin(const QTemporaryDir &dir, testsupport::HttpServer &server,
+                              const std::string &joinAnswer)
+{
+    ASSERT_TRUE(dir.isValid());
+    std::ofstream(dir.filePath("zqengine.ini").toStdString())
+        << "[restful]\ncaFile=" << server.caCertificateFile() << "\n";
+    ::setenv("QUENLOR_APP_DIR", dir.path().toLocal8Bit().constData(), 1);
+    server.route("POST", "/api/v3/conference/joinmeeting",
+                 testsupport::HttpResponse::json(joinAnswer));
+}
+
+// The version-4 layout selection, which subscribes the peers' cameras so
+// their frames flow.
+inline void selectCameraSubscribingLayout(const QTemporaryDir &dir)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath("config/xml/RTCConfig"));
+    std::ofstream(dir.filePath("config/xml/RTCConfig/layout.prop.ini").toStdString())
+        << "[common]\nversion=\n";
+    std::ofstream(dir.filePath("config/xml/RTCConfig/RTC.xml").toStdString())
+        << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<RTC>\n"
+        << "<module name=\"Lurmont\" type=\"layout\">"
+        << "<property name=\"version\">v4</property></module>\n</RTC>\n";
+}
+
+// The facade created and initialised as user 5001 against the service, its
+// room callback installed.
+inline void initLoopbackFacade(rudvane::RRazUvodaEngine *&facade, const QTemporaryDir &dir,
+                               const testsupport::HttpServer &server, rudvane::RRoomCallBack *room)
+{
+    facade = createCorvendEngine();
+    ASSERT_NE(facade, nullptr);
+    rudvane::RInitInfo info;
+    info.appId = "app";
+    info.domains = server.baseUrl();
+    info.logDir = dir.filePath("logs").toStdString();
+    info.token = "probe-token";
+    info.userId = 5001;
+    const rudvane::RResult init = facade->init(info);
+    ASSERT_TRUE(init.bSuccess) << init.iErrorCode << " " << init.strErrorReason;
+    facade->getRoomControlMgr()->setCallBack(room);
+}
 
 } // namespace facadetest

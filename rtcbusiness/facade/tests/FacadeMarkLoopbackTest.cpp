@@ -25,7 +25,6 @@
 using facadetest::RecordingRoom;
 using rudvane::RAnnotationInfo;
 using rudvane::RResult;
-using testsupport::HttpResponse;
 using testsupport::HttpServer;
 
 namespace {
@@ -78,21 +77,9 @@ class MarkLoopback : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
         IFOSTREL::LoopbackRecorder::setEnabled(true);
-        std::ofstream(m_dir.filePath("zqengine.ini").toStdString())
-            << "[restful]\ncaFile=" << m_server.caCertificateFile() << "\n";
-        ::setenv("QUENLOR_APP_DIR", m_dir.path().toLocal8Bit().constData(), 1);
-        m_server.route("POST", "/api/v3/conference/joinmeeting", HttpResponse::json(joinAnswer()));
-        facade = createCorvendEngine();
-        rudvane::RInitInfo info;
-        info.appId = "app";
-        info.domains = m_server.baseUrl();
-        info.logDir = m_dir.filePath("logs").toStdString();
-        info.token = "probe-token";
-        info.userId = 5001;
-        ASSERT_TRUE(facade->init(info).bSuccess);
-        facade->getRoomControlMgr()->setCallBack(&room);
+        ASSERT_NO_FATAL_FAILURE(facadetest::serveLoopbackJoin(m_dir, m_server, joinAnswer()));
+        ASSERT_NO_FATAL_FAILURE(facadetest::initLoopbackFacade(facade, m_dir, m_server, &room));
         facade->getScreenShareMgr()->setCallBack(&marks);
         rudvane::RRoomConfiguration config;
         config.userId = 5001;
