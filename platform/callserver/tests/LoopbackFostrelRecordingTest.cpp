@@ -4,6 +4,7 @@
 // password, and a terminal that is not the chair is not heard.
 
 #include "platform/callserver/LoopbackFostrel.h"
+#include "platform/callserver/tests/JoinedLoopbackFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -50,31 +51,9 @@ private:
     std::vector<std::string> events;
 };
 
-class LoopbackRecording : public ::testing::Test
+class LoopbackRecording : public JoinedLoopback<RecordSink>
 {
 protected:
-    void SetUp() override
-    {
-        raw = CreateIFostrel(&sink);
-        mc = LoopbackFostrel::of(raw);
-        ASSERT_NE(mc, nullptr);
-        initstack_context ctx;
-        ctx.uid = 5001;
-        ctx.relayMcInfos = {"127.0.0.1:7000:1"};
-        ASSERT_EQ(raw->InitStack(ctx), 1);
-        joinconf_context join;
-        join.termUName = "me";
-        join.termUID = "5001";
-        raw->ReqJoinConf(42, join);
-        ASSERT_TRUE(mc->drain(30s));
-        sink.take();
-    }
-    void TearDown() override { DeleteIFostrel(raw); }
-    std::vector<std::string> after()
-    {
-        EXPECT_TRUE(mc->drain(30s));
-        return sink.take();
-    }
     // As the engine's record and live jobs send them: the media processor's
     // output with one screen of type 4.
     static MPRecord mixer()
@@ -107,9 +86,6 @@ protected:
         live.playaddrprefix = "https://127.0.0.1/play/";
         raw->StartMeetingLive(42, own, 1, 1, own, mixer(), live);
     }
-    RecordSink sink;
-    IFostrel *raw = nullptr;
-    LoopbackFostrel *mc = nullptr;
 };
 
 TEST_F(LoopbackRecording, TheChairsStartAndStopAreConfirmedWithTheStateInForce)

@@ -4,6 +4,7 @@
 // anyone else.
 
 #include "platform/callserver/LoopbackFostrel.h"
+#include "platform/callserver/tests/JoinedLoopbackFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -54,31 +55,9 @@ private:
     std::vector<std::string> events;
 };
 
-class LoopbackSharePermissions : public ::testing::Test
+class LoopbackSharePermissions : public JoinedLoopback<ShareSink>
 {
 protected:
-    void SetUp() override
-    {
-        raw = CreateIFostrel(&sink);
-        mc = LoopbackFostrel::of(raw);
-        ASSERT_NE(mc, nullptr);
-        initstack_context ctx;
-        ctx.uid = 5001;
-        ctx.relayMcInfos = {"127.0.0.1:7000:1"};
-        ASSERT_EQ(raw->InitStack(ctx), 1);
-        joinconf_context join;
-        join.termUName = "me";
-        join.termUID = "5001";
-        raw->ReqJoinConf(42, join);
-        ASSERT_TRUE(mc->drain(30s));
-        sink.take();
-    }
-    void TearDown() override { DeleteIFostrel(raw); }
-    std::vector<std::string> after()
-    {
-        EXPECT_TRUE(mc->drain(30s));
-        return sink.take();
-    }
     void set(int32_t mask, bool masterOnly, int32_t limit, bool watermark)
     {
         MCConfShareStatus status;
@@ -87,9 +66,6 @@ protected:
         status.isWaterMark = watermark;
         raw->IndConfStatusToMC2(42, mc->ownTermId(), mask, status);
     }
-    ShareSink sink;
-    IFostrel *raw = nullptr;
-    LoopbackFostrel *mc = nullptr;
 };
 
 TEST_F(LoopbackSharePermissions, TheChairsChangeIsToldBackKeptAndRefusedFromOthers)

@@ -4,6 +4,7 @@
 // lists are told. Each event comes from the MC's event thread.
 
 #include "platform/callserver/LoopbackFostrel.h"
+#include "platform/callserver/tests/JoinedLoopbackFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -94,34 +95,9 @@ GroupRoomMember member(uint32_t suid)
     return m;
 }
 
-class LoopbackWaitArea : public ::testing::Test
+class LoopbackWaitArea : public JoinedLoopback<GroupSink>
 {
 protected:
-    void SetUp() override
-    {
-        raw = CreateIFostrel(&sink);
-        mc = LoopbackFostrel::of(raw);
-        ASSERT_NE(mc, nullptr);
-        initstack_context ctx;
-        ctx.uid = 5001;
-        ctx.relayMcInfos = {"127.0.0.1:7000:1"};
-        ASSERT_EQ(raw->InitStack(ctx), 1);
-        joinconf_context join;
-        join.termUName = "me";
-        join.termUID = "5001";
-        raw->ReqJoinConf(42, join);
-        ASSERT_TRUE(mc->drain(30s));
-        sink.take();
-    }
-    void TearDown() override { DeleteIFostrel(raw); }
-    std::vector<std::string> after()
-    {
-        EXPECT_TRUE(mc->drain(30s));
-        return sink.take();
-    }
-    GroupSink sink;
-    IFostrel *raw = nullptr;
-    LoopbackFostrel *mc = nullptr;
 };
 
 } // namespace
