@@ -26,18 +26,6 @@ using testsupport::HttpServer;
 
 namespace {
 
-std::string joinAnswer()
-{
-    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
-      "askForPresidiumStatus": "0", "paasToken": "PAAS-SECRET",
-      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
-        "confPwd": "CONF-SECRET", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
-        "relayMcInfos": ["127.0.0.1:7000:1"], "relatedCompanys": [], "relayServer": [],
-        "stServer": [], "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
-        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
-        "level": 0}})";
-}
-
 constexpr std::chrono::seconds kLimit{30};
 
 class ConferenceLoopback : public ::testing::Test
@@ -46,7 +34,8 @@ protected:
     void SetUp() override
     {
         IFOSTREL::LoopbackRecorder::setEnabled(true);
-        ASSERT_NO_FATAL_FAILURE(facadetest::serveLoopbackJoin(m_dir, m_server, joinAnswer()));
+        ASSERT_NO_FATAL_FAILURE(
+            facadetest::serveLoopbackJoin(m_dir, m_server, facadetest::loopbackJoinAnswer()));
         ASSERT_NO_FATAL_FAILURE(facadetest::initLoopbackFacade(facade, m_dir, m_server, &room));
     }
     void TearDown() override

@@ -491,6 +491,20 @@ protected:
 // call server. Each helper that can fail is called through
 // ASSERT_NO_FATAL_FAILURE.
 
+// The service's answer to the join of meeting "8001": started, its MC the
+// loopback call server on 127.0.0.1:7000.
+inline std::string loopbackJoinAnswer()
+{
+    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
+      "askForPresidiumStatus": "0", "paasToken": "PAAS-SECRET",
+      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
+        "confPwd": "CONF-SECRET", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
+        "relayMcInfos": ["127.0.0.1:7000:1"], "relatedCompanys": [], "relayServer": [],
+        "stServer": [], "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
+        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
+        "level": 0}})";
+}
+
 // The engine reads its settings beside the program: here the CA of the local
 // service, so its HTTPS is trusted; the service answers the meeting join with
 // the given text.

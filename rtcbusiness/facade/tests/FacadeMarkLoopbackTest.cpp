@@ -31,18 +31,6 @@ namespace {
 
 constexpr std::chrono::seconds kLimit{30};
 
-std::string joinAnswer()
-{
-    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
-      "askForPresidiumStatus": "0", "paasToken": "PAAS-SECRET",
-      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
-        "confPwd": "CONF-SECRET", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
-        "relayMcInfos": ["127.0.0.1:7000:1"], "relatedCompanys": [], "relayServer": [],
-        "stServer": [], "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
-        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
-        "level": 0}})";
-}
-
 // The share callback's marks, as the facade delivers them (on its threads).
 class RecordingMarks : public rudvane::RScreenShareCallBack
 {
@@ -78,7 +66,8 @@ protected:
     void SetUp() override
     {
         IFOSTREL::LoopbackRecorder::setEnabled(true);
-        ASSERT_NO_FATAL_FAILURE(facadetest::serveLoopbackJoin(m_dir, m_server, joinAnswer()));
+        ASSERT_NO_FATAL_FAILURE(
+            facadetest::serveLoopbackJoin(m_dir, m_server, facadetest::loopbackJoinAnswer()));
         ASSERT_NO_FATAL_FAILURE(facadetest::initLoopbackFacade(facade, m_dir, m_server, &room));
         facade->getScreenShareMgr()->setCallBack(&marks);
         rudvane::RRoomConfiguration config;

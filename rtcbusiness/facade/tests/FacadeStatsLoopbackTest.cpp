@@ -30,18 +30,6 @@ using testsupport::HttpServer;
 
 namespace {
 
-std::string joinReply()
-{
-    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
-      "askForPresidiumStatus": "0", "paasToken": "PAAS-SECRET",
-      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
-        "confPwd": "CONF-SECRET", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
-        "relayMcInfos": ["127.0.0.1:7000:1"], "relatedCompanys": [], "relayServer": [],
-        "stServer": [], "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
-        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
-        "level": 0}})";
-}
-
 // What the library reported last of each kind; called on its statistics
 // thread, read by the test's.
 class StatsRecorder : public rudvane::RMediaStatsObserver
@@ -121,7 +109,8 @@ class StatsLoopback : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(facadetest::serveLoopbackJoin(m_dir, m_server, joinReply()));
+        ASSERT_NO_FATAL_FAILURE(
+            facadetest::serveLoopbackJoin(m_dir, m_server, facadetest::loopbackJoinAnswer()));
         ASSERT_NO_FATAL_FAILURE(facadetest::selectCameraSubscribingLayout(m_dir));
         ::setenv("QUENLOR_LOOPBACK_SCENE", QUENLOR_LOOPBACK_SCENE, 1);
         ASSERT_NO_FATAL_FAILURE(facadetest::initLoopbackFacade(facade, m_dir, m_server, &room));
