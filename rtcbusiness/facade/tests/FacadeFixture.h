@@ -519,17 +519,24 @@ inline void serveLoopbackJoin(const QTemporaryDir &dir, testsupport::HttpServer 
                  testsupport::HttpResponse::json(joinAnswer));
 }
 
-// The version-4 layout selection, which subscribes the peers' cameras so
-// their frames flow.
-inline void selectCameraSubscribingLayout(const QTemporaryDir &dir)
+// The layout module's version in the program's RTC settings.
+inline void selectLayoutVersion(const QTemporaryDir &dir, const std::string &version)
 {
     ASSERT_TRUE(QDir(dir.path()).mkpath("config/xml/RTCConfig"));
+    // The module's type declares the property it may carry.
     std::ofstream(dir.filePath("config/xml/RTCConfig/layout.prop.ini").toStdString())
         << "[common]\nversion=\n";
     std::ofstream(dir.filePath("config/xml/RTCConfig/RTC.xml").toStdString())
         << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<RTC>\n"
         << "<module name=\"Lurmont\" type=\"layout\">"
-        << "<property name=\"version\">v4</property></module>\n</RTC>\n";
+        << "<property name=\"version\">" << version << "</property></module>\n</RTC>\n";
+}
+
+// The version-4 layout selection, which subscribes the peers' cameras so
+// their frames flow.
+inline void selectCameraSubscribingLayout(const QTemporaryDir &dir)
+{
+    selectLayoutVersion(dir, "v4");
 }
 
 // The facade created and initialised as user 5001 against the service, its
