@@ -5,12 +5,40 @@
 // its requests cause.
 
 #include "platform/callserver/LoopbackFostrel.h"
+#include "platform/corelib/RMutex.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
+
+// What a sink noted, one line an event, from the MC's event thread; taken
+// by the test's.
+class NotedEvents
+{
+public:
+    // What arrived since the last call.
+    std::vector<std::string> take()
+    {
+        Zq::RMutexLocker guard(m_lock);
+        std::vector<std::string> out;
+        out.swap(m_events);
+        return out;
+    }
+
+protected:
+    void note(std::string e)
+    {
+        Zq::RMutexLocker guard(m_lock);
+        m_events.push_back(std::move(e));
+    }
+
+private:
+    Zq::RMutex m_lock;
+    std::vector<std::string> m_events ZQ_GUARDED_BY(m_lock);
+};
 
 template <typename Sink> class JoinedLoopback : public ::testing::Test
 {

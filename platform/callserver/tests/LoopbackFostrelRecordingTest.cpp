@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class RecordSink : public IFostrelInfoSink
+class RecordSink : public IFostrelInfoSink, public NotedEvents
 {
 public:
     void OnIndTerCRSRecState(uint64_t confid, int32_t, int32_t recstate,
@@ -33,22 +32,6 @@ public:
              std::to_string(reason.errorcode) + " url " + live.liveplayurl + " subject " +
              live.setting.text2 + " password " + live.setting.livepwd);
     }
-    std::vector<std::string> take()
-    {
-        std::lock_guard<std::mutex> g(m);
-        std::vector<std::string> out;
-        out.swap(events);
-        return out;
-    }
-
-private:
-    void note(std::string e)
-    {
-        std::lock_guard<std::mutex> g(m);
-        events.push_back(std::move(e));
-    }
-    std::mutex m;
-    std::vector<std::string> events;
 };
 
 class LoopbackRecording : public JoinedLoopback<RecordSink>

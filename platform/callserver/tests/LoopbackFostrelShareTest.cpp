@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class ShareSink : public IFostrelInfoSink
+class ShareSink : public IFostrelInfoSink, public NotedEvents
 {
 public:
     void OnIndConfStatusToTerm2(uint64_t, int32_t, int32_t mask,
@@ -31,13 +30,6 @@ public:
     {
         note("status " + describe(status.share));
     }
-    std::vector<std::string> take()
-    {
-        std::lock_guard<std::mutex> g(m);
-        std::vector<std::string> out;
-        out.swap(events);
-        return out;
-    }
 
 private:
     static std::string describe(const SharePropertyRecord &s)
@@ -46,13 +38,6 @@ private:
                std::to_string(s.shareLimitTimes) + " watermark " +
                std::to_string(s.isWaterMark ? 1 : 0);
     }
-    void note(std::string e)
-    {
-        std::lock_guard<std::mutex> g(m);
-        events.push_back(std::move(e));
-    }
-    std::mutex m;
-    std::vector<std::string> events;
 };
 
 class LoopbackSharePermissions : public JoinedLoopback<ShareSink>

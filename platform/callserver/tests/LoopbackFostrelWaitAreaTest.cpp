@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class GroupSink : public IFostrelInfoSink
+class GroupSink : public IFostrelInfoSink, public NotedEvents
 {
 public:
     void OnIndTerEnterGroupMeetingRoom(uint64_t, const GroupRoomTermRecord &t) override
@@ -61,23 +60,6 @@ public:
     {
         note("lists " + std::to_string(lists.empty() ? 0 : lists[0].members.size()));
     }
-    // What arrived since the last call.
-    std::vector<std::string> take()
-    {
-        std::lock_guard<std::mutex> g(m);
-        std::vector<std::string> out;
-        out.swap(events);
-        return out;
-    }
-
-private:
-    void note(std::string e)
-    {
-        std::lock_guard<std::mutex> g(m);
-        events.push_back(std::move(e));
-    }
-    std::mutex m;
-    std::vector<std::string> events;
 };
 
 GroupRoomRecord room(int32_t id)
