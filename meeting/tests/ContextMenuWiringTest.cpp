@@ -6,6 +6,7 @@
 // was made), open the menu with the chair's items, and its Mute item must
 // reach the call server as a mute of the peer's terminal.
 #include "meeting/MeetingFacts.h"
+#include "meeting/tests/ShownMeeting.h"
 #include "meetingui/engine/RDaveVOContext.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/mainwindow/RContextMenu.h"
@@ -69,9 +70,7 @@ TEST(ContextMenuWiring, ARightClickOnAPeersTileOffersTheChairsItemsAndMuteReache
 {
     LoopbackMeeting meeting;
     ASSERT_TRUE(meeting.dir.isValid());
-    meeting.stage(R"({"*": {"entry": "admit", "peers": [
-             {"suid": 9001, "name": "Ada", "colour": "#d04040", "mic": true, "camera": true},
-             {"suid": 9002, "name": "Bo", "colour": "#4060d0", "mic": false, "camera": true}]}})");
+    meeting.stage(meetingtest::kAdaAndBo);
 
     Zq::RDaveVOView::RAudioComponent audio;
     Zq::RDaveVOView::RHandupComponent handup;
@@ -92,12 +91,7 @@ TEST(ContextMenuWiring, ARightClickOnAPeersTileOffersTheChairsItemsAndMuteReache
     ASSERT_TRUE(engine->initialize(meeting.configuration()));
     const std::shared_ptr<Param> param = engine->param();
 
-    window->resize(1280, 800);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    meeting.joinRoom();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return meeting.answers.answered > 0; }, 30000));
-    ASSERT_EQ(meeting.answers.joined, 1);
+    ASSERT_NO_FATAL_FAILURE(meetingtest::showAndJoin(meeting, window));
     Zq::RDaveVOPresenter::RDaveVOContext &context =
         Zq::RDaveVOPresenter::RDaveVOContext::instance();
     ASSERT_TRUE(QTest::qWaitFor([&] { return context.isChair(); }, 30000))

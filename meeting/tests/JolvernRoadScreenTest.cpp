@@ -9,6 +9,7 @@
 // a second meeting starts clean. The buttons are clicked where the window's
 // own widget tree puts them, at the display's ratio.
 #include "meeting/MeetingFacts.h"
+#include "meeting/tests/VideoClientAnswers.h"
 #include "meetingui/chat/RChatComponent.h"
 #include "meetingui/chat/RRealtimesubtitleComponent.h"
 #include "meetingui/chat/RSignComponent.h"
@@ -58,21 +59,6 @@
 #include <dlfcn.h>
 
 namespace {
-
-class Answers : public VideoClientCallBack
-{
-public:
-    void joinMeetingCallback(RResult result, RRoomInfo *) override
-    {
-        joined += result.bSuccess ? 1 : 0;
-        answered += 1;
-    }
-    void leaveMeetingCallback(RResult) override { left += 1; }
-
-    std::atomic<int> answered{0};
-    std::atomic<int> joined{0};
-    std::atomic<int> left{0};
-};
 
 QImage grabRoot(const char *name)
 {
@@ -488,7 +474,7 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
     RDaveVOClient::destoryVideoClient();
     RDaveVOClient *client = RDaveVOClient::getInstance();
     client->setProgramPath(JOLVERN);
-    Answers answers;
+    meetingtest::VideoClientAnswers answers;
     client->setCallBack(&answers);
     slothjson::RSandripLoginReq_t request;
     request.account = "alice";

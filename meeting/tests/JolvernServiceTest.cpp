@@ -4,6 +4,7 @@
 // on its own (the company's watermark at the push-server login) at the
 // login domain, in the service's version, with the login the program was
 // handed.
+#include "meeting/tests/VideoClientAnswers.h"
 #include "messages/RSandripLoginReq_t.h"
 #include "platform/plugincore/RDaveVOClient.h"
 #include "platform/plugincore/VideoClientCallBack.h"
@@ -24,28 +25,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <set>
 #include <string>
-
-namespace {
-
-class Answers : public VideoClientCallBack
-{
-public:
-    void joinMeetingCallback(RResult result, RRoomInfo *) override
-    {
-        joined += result.bSuccess ? 1 : 0;
-        answered += 1;
-    }
-    void leaveMeetingCallback(RResult) override { left += 1; }
-
-    std::atomic<int> answered{0};
-    std::atomic<int> joined{0};
-    std::atomic<int> left{0};
-};
-
-} // namespace
 
 TEST(JolvernService, TheMeetingsOwnRequestsReachTheServiceWithTheLoginItWasHanded)
 {
@@ -77,7 +58,7 @@ TEST(JolvernService, TheMeetingsOwnRequestsReachTheServiceWithTheLoginItWasHande
     RDaveVOClient::destoryVideoClient();
     RDaveVOClient *client = RDaveVOClient::getInstance();
     client->setProgramPath(JOLVERN);
-    Answers answers;
+    meetingtest::VideoClientAnswers answers;
     client->setCallBack(&answers);
     RAccountInfo info;
     info.suid = login.suid;
@@ -196,7 +177,7 @@ TEST(JolvernService, ThePushChannelOpensAndLogsInWithTheHandedLogin)
     RDaveVOClient::destoryVideoClient();
     RDaveVOClient *client = RDaveVOClient::getInstance();
     client->setProgramPath(JOLVERN);
-    Answers answers;
+    meetingtest::VideoClientAnswers answers;
     client->setCallBack(&answers);
     RAccountInfo info;
     info.suid = login.suid;

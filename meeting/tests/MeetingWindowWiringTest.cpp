@@ -9,6 +9,7 @@
 // meeting context over the same managers: the user who opened the room is
 // its chair and sees the chair's controls.
 #include "meeting/MeetingFacts.h"
+#include "meeting/tests/ShownMeeting.h"
 #include "meetingui/chat/RRealtimesubtitleComponent.h"
 #include "meetingui/chat/RSignComponent.h"
 #include "meetingui/chat/RSignMainWidget.h"
@@ -91,9 +92,7 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
 {
     LoopbackMeeting meeting;
     ASSERT_TRUE(meeting.dir.isValid());
-    meeting.stage(R"({"*": {"entry": "admit", "peers": [
-             {"suid": 9001, "name": "Ada", "colour": "#d04040", "mic": true, "camera": true},
-             {"suid": 9002, "name": "Bo", "colour": "#4060d0", "mic": false, "camera": true}]}})");
+    meeting.stage(meetingtest::kAdaAndBo);
 
     // As Jolvern makes them: the components, then the window by name.
     Zq::RDaveVOView::RAudioComponent audio;

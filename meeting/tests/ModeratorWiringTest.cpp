@@ -6,6 +6,7 @@
 // recording, confirmed by the call server, marks the title bar until the
 // stop; once the chair has passed on, a recording asked anyway is refused.
 #include "meeting/MeetingFacts.h"
+#include "meeting/tests/ShownMeeting.h"
 #include "meetingui/engine/RDaveVOContext.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/mainwindow/RMainWindow.h"
@@ -63,12 +64,7 @@ struct ChairsMeeting
         views.moderatorView = &moderator;
         engine = meeting.open(views);
         ASSERT_TRUE(engine->initialize(meeting.configuration()));
-        window->resize(1280, 800);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        meeting.joinRoom();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return meeting.answers.answered > 0; }, 30000));
-        ASSERT_EQ(meeting.answers.joined, 1);
+        ASSERT_NO_FATAL_FAILURE(meetingtest::showAndJoin(meeting, window));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return Zq::RDaveVOPresenter::RDaveVOContext::instance().isChair(); }, 30000))
             << "the room's opener is not its chair";
@@ -125,12 +121,7 @@ TEST(ModeratorWiring, TheChairsMoreMenuLocksTheMeetingAndOpensCallWaitingAtTheCa
     ZQPaasEngineImpl *engine = meeting.open(views);
     ASSERT_TRUE(engine->initialize(meeting.configuration()));
 
-    window->resize(1280, 800);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    meeting.joinRoom();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return meeting.answers.answered > 0; }, 30000));
-    ASSERT_EQ(meeting.answers.joined, 1);
+    ASSERT_NO_FATAL_FAILURE(meetingtest::showAndJoin(meeting, window));
     Zq::RDaveVOPresenter::RDaveVOContext &context =
         Zq::RDaveVOPresenter::RDaveVOContext::instance();
     ASSERT_TRUE(QTest::qWaitFor([&] { return context.isChair(); }, 30000))

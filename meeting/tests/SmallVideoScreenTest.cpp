@@ -1,6 +1,7 @@
 // What a user sees of the small-video strip in a meeting as Jolvern runs it,
 // on the X display of scripts/test.sh: with the two peers in the strip, the
 // strip shows inside the meeting window with both rectangles drawn in it.
+#include "meeting/tests/ShownMeeting.h"
 #include "meeting/tests/StripLayout.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/mainwindow/RMainWindow.h"
@@ -39,9 +40,7 @@ TEST(SmallVideoScreen, TheStripShowsInTheWindowWithBothRectanglesDrawn)
         GTEST_SKIP() << "needs the X display of scripts/test.sh";
     LoopbackMeeting meeting;
     ASSERT_TRUE(meeting.dir.isValid());
-    meeting.stage(R"({"*": {"entry": "admit", "peers": [
-             {"suid": 9001, "name": "Ada", "colour": "#d04040", "mic": true, "camera": true},
-             {"suid": 9002, "name": "Bo", "colour": "#4060d0", "mic": false, "camera": true}]}})");
+    meeting.stage(meetingtest::kAdaAndBo);
 
     RSmallVideoComponent smallVideo;
     std::unique_ptr<RReflectBase> windowObject(
@@ -58,12 +57,7 @@ TEST(SmallVideoScreen, TheStripShowsInTheWindowWithBothRectanglesDrawn)
     Zq::RDaveVOView::RSmallVideoWidget *strip = smallVideo.window();
     ASSERT_NE(strip, nullptr);
 
-    window->resize(1280, 800);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    meeting.joinRoom();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return meeting.answers.answered > 0; }, 30000));
-    ASSERT_EQ(meeting.answers.joined, 1);
+    ASSERT_NO_FATAL_FAILURE(meetingtest::showAndJoin(meeting, window));
     window->showTransitionPage(RIMainWindowView::ePage_Main, 2);
     window->showMainPage(std::string(), std::string(), false);
     const std::shared_ptr<Param> param = engine->param();

@@ -5,6 +5,7 @@
 // area, the scene's two peers in the strip); the strip shows when the layout
 // manager reports its rectangles, names the speaker the room reports, goes
 // without rectangles, and is closed by the window's leave.
+#include "meeting/tests/ShownMeeting.h"
 #include "meeting/tests/StripLayout.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/mainwindow/RMainWindow.h"
@@ -44,9 +45,7 @@ TEST(SmallVideoWiring, TheEngineHandsTheStripToTheWindowAndItsRectanglesAreDrawn
 {
     LoopbackMeeting meeting;
     ASSERT_TRUE(meeting.dir.isValid());
-    meeting.stage(R"({"*": {"entry": "admit", "peers": [
-             {"suid": 9001, "name": "Ada", "colour": "#d04040", "mic": true, "camera": true},
-             {"suid": 9002, "name": "Bo", "colour": "#4060d0", "mic": false, "camera": true}]}})");
+    meeting.stage(meetingtest::kAdaAndBo);
 
     RSmallVideoComponent smallVideo;
     std::unique_ptr<RReflectBase> windowObject(
@@ -69,12 +68,7 @@ TEST(SmallVideoWiring, TheEngineHandsTheStripToTheWindowAndItsRectanglesAreDrawn
     ASSERT_NE(engine->smallRender(), nullptr) << "the strip is no render of the meeting's";
     EXPECT_FALSE(strip->isVisible()) << "shown before any layout asked for it";
 
-    window->resize(1280, 800);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    meeting.joinRoom();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return meeting.answers.answered > 0; }, 30000));
-    ASSERT_EQ(meeting.answers.joined, 1);
+    ASSERT_NO_FATAL_FAILURE(meetingtest::showAndJoin(meeting, window));
     window->showTransitionPage(RIMainWindowView::ePage_Main, 2);
     window->showMainPage(std::string(), std::string(), false);
     const std::shared_ptr<Param> param = engine->param();

@@ -4,11 +4,11 @@
 // password, and a terminal that is not the chair is not heard.
 
 #include "platform/callserver/LoopbackFostrel.h"
+#include "platform/callserver/tests/JoinedLoopbackFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class RecordSink : public IFostrelInfoSink
+class RecordSink : public IFostrelInfoSink, public NotedEvents
 {
 public:
     void OnIndTerCRSRecState(uint64_t confid, int32_t, int32_t recstate,
@@ -32,49 +32,11 @@ public:
              std::to_string(reason.errorcode) + " url " + live.liveplayurl + " subject " +
              live.setting.text2 + " password " + live.setting.livepwd);
     }
-    std::vector<std::string> take()
-    {
-        std::lock_guard<std::mutex> g(m);
-        std::vector<std::string> out;
-        out.swap(events);
-        return out;
-    }
-
-private:
-    void note(std::string e)
-    {
-        std::lock_guard<std::mutex> g(m);
-        events.push_back(std::move(e));
-    }
-    std::mutex m;
-    std::vector<std::string> events;
 };
 
-class LoopbackRecording : public ::testing::Test
+class LoopbackRecording : public JoinedLoopback<RecordSink>
 {
 protected:
-    void SetUp() override
-    {
-        raw = CreateIFostrel(&sink);
-        mc = LoopbackFostrel::of(raw);
-        ASSERT_NE(mc, nullptr);
-        initstack_context ctx;
-        ctx.uid = 5001;
-        ctx.relayMcInfos = {"127.0.0.1:7000:1"};
-        ASSERT_EQ(raw->InitStack(ctx), 1);
-        joinconf_context join;
-        join.termUName = "me";
-        join.termUID = "5001";
-        raw->ReqJoinConf(42, join);
-        ASSERT_TRUE(mc->drain(30s));
-        sink.take();
-    }
-    void TearDown() override { DeleteIFostrel(raw); }
-    std::vector<std::string> after()
-    {
-        EXPECT_TRUE(mc->drain(30s));
-        return sink.take();
-    }
     // As the engine's record and live jobs send them: the media processor's
     // output with one screen of type 4.
     static MPRecord mixer()
@@ -107,9 +69,6 @@ protected:
         live.playaddrprefix = "https://127.0.0.1/play/";
         raw->StartMeetingLive(42, own, 1, 1, own, mixer(), live);
     }
-    RecordSink sink;
-    IFostrel *raw = nullptr;
-    LoopbackFostrel *mc = nullptr;
 };
 
 TEST_F(LoopbackRecording, TheChairsStartAndStopAreConfirmedWithTheStateInForce)

@@ -4,11 +4,11 @@
 // anyone else.
 
 #include "platform/callserver/LoopbackFostrel.h"
+#include "platform/callserver/tests/JoinedLoopbackFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class ShareSink : public IFostrelInfoSink
+class ShareSink : public IFostrelInfoSink, public NotedEvents
 {
 public:
     void OnIndConfStatusToTerm2(uint64_t, int32_t, int32_t mask,
@@ -30,13 +30,6 @@ public:
     {
         note("status " + describe(status.share));
     }
-    std::vector<std::string> take()
-    {
-        std::lock_guard<std::mutex> g(m);
-        std::vector<std::string> out;
-        out.swap(events);
-        return out;
-    }
 
 private:
     static std::string describe(const SharePropertyRecord &s)
@@ -45,40 +38,11 @@ private:
                std::to_string(s.shareLimitTimes) + " watermark " +
                std::to_string(s.isWaterMark ? 1 : 0);
     }
-    void note(std::string e)
-    {
-        std::lock_guard<std::mutex> g(m);
-        events.push_back(std::move(e));
-    }
-    std::mutex m;
-    std::vector<std::string> events;
 };
 
-class LoopbackSharePermissions : public ::testing::Test
+class LoopbackSharePermissions : public JoinedLoopback<ShareSink>
 {
 protected:
-    void SetUp() override
-    {
-        raw = CreateIFostrel(&sink);
-        mc = LoopbackFostrel::of(raw);
-        ASSERT_NE(mc, nullptr);
-        initstack_context ctx;
-        ctx.uid = 5001;
-        ctx.relayMcInfos = {"127.0.0.1:7000:1"};
-        ASSERT_EQ(raw->InitStack(ctx), 1);
-        joinconf_context join;
-        join.termUName = "me";
-        join.termUID = "5001";
-        raw->ReqJoinConf(42, join);
-        ASSERT_TRUE(mc->drain(30s));
-        sink.take();
-    }
-    void TearDown() override { DeleteIFostrel(raw); }
-    std::vector<std::string> after()
-    {
-        EXPECT_TRUE(mc->drain(30s));
-        return sink.take();
-    }
     void set(int32_t mask, bool masterOnly, int32_t limit, bool watermark)
     {
         MCConfShareStatus status;
@@ -87,9 +51,6 @@ protected:
         status.isWaterMark = watermark;
         raw->IndConfStatusToMC2(42, mc->ownTermId(), mask, status);
     }
-    ShareSink sink;
-    IFostrel *raw = nullptr;
-    LoopbackFostrel *mc = nullptr;
 };
 
 TEST_F(LoopbackSharePermissions, TheChairsChangeIsToldBackKeptAndRefusedFromOthers)

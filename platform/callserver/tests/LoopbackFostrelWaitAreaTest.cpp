@@ -4,11 +4,11 @@
 // lists are told. Each event comes from the MC's event thread.
 
 #include "platform/callserver/LoopbackFostrel.h"
+#include "platform/callserver/tests/JoinedLoopbackFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class GroupSink : public IFostrelInfoSink
+class GroupSink : public IFostrelInfoSink, public NotedEvents
 {
 public:
     void OnIndTerEnterGroupMeetingRoom(uint64_t, const GroupRoomTermRecord &t) override
@@ -60,23 +60,6 @@ public:
     {
         note("lists " + std::to_string(lists.empty() ? 0 : lists[0].members.size()));
     }
-    // What arrived since the last call.
-    std::vector<std::string> take()
-    {
-        std::lock_guard<std::mutex> g(m);
-        std::vector<std::string> out;
-        out.swap(events);
-        return out;
-    }
-
-private:
-    void note(std::string e)
-    {
-        std::lock_guard<std::mutex> g(m);
-        events.push_back(std::move(e));
-    }
-    std::mutex m;
-    std::vector<std::string> events;
 };
 
 GroupRoomRecord room(int32_t id)
@@ -94,34 +77,9 @@ GroupRoomMember member(uint32_t suid)
     return m;
 }
 
-class LoopbackWaitArea : public ::testing::Test
+class LoopbackWaitArea : public JoinedLoopback<GroupSink>
 {
 protected:
-    void SetUp() override
-    {
-        raw = CreateIFostrel(&sink);
-        mc = LoopbackFostrel::of(raw);
-        ASSERT_NE(mc, nullptr);
-        initstack_context ctx;
-        ctx.uid = 5001;
-        ctx.relayMcInfos = {"127.0.0.1:7000:1"};
-        ASSERT_EQ(raw->InitStack(ctx), 1);
-        joinconf_context join;
-        join.termUName = "me";
-        join.termUID = "5001";
-        raw->ReqJoinConf(42, join);
-        ASSERT_TRUE(mc->drain(30s));
-        sink.take();
-    }
-    void TearDown() override { DeleteIFostrel(raw); }
-    std::vector<std::string> after()
-    {
-        EXPECT_TRUE(mc->drain(30s));
-        return sink.take();
-    }
-    GroupSink sink;
-    IFostrel *raw = nullptr;
-    LoopbackFostrel *mc = nullptr;
 };
 
 } // namespace

@@ -22,22 +22,9 @@
 
 using facadetest::RecordingRoom;
 using rudvane::RResult;
-using testsupport::HttpResponse;
 using testsupport::HttpServer;
 
 namespace {
-
-std::string joinAnswer()
-{
-    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
-      "askForPresidiumStatus": "0", "paasToken": "PAAS-SECRET",
-      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
-        "confPwd": "CONF-SECRET", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
-        "relayMcInfos": ["127.0.0.1:7000:1"], "relatedCompanys": [], "relayServer": [],
-        "stServer": [], "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
-        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
-        "level": 0}})";
-}
 
 constexpr std::chrono::seconds kLimit{30};
 
@@ -46,22 +33,10 @@ class ConferenceLoopback : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
         IFOSTREL::LoopbackRecorder::setEnabled(true);
-        std::ofstream(m_dir.filePath("zqengine.ini").toStdString())
-            << "[restful]\ncaFile=" << m_server.caCertificateFile() << "\n";
-        ::setenv("QUENLOR_APP_DIR", m_dir.path().toLocal8Bit().constData(), 1);
-        m_server.route("POST", "/api/v3/conference/joinmeeting", HttpResponse::json(joinAnswer()));
-        facade = createCorvendEngine();
-        rudvane::RInitInfo info;
-        info.appId = "app";
-        info.domains = m_server.baseUrl();
-        info.logDir = m_dir.filePath("logs").toStdString();
-        info.token = "probe-token";
-        info.userId = 5001;
-        const RResult init = facade->init(info);
-        ASSERT_TRUE(init.bSuccess) << init.iErrorCode << " " << init.strErrorReason;
-        facade->getRoomControlMgr()->setCallBack(&room);
+        ASSERT_NO_FATAL_FAILURE(
+            facadetest::serveLoopbackJoin(m_dir, m_server, facadetest::loopbackJoinAnswer()));
+        ASSERT_NO_FATAL_FAILURE(facadetest::initLoopbackFacade(facade, m_dir, m_server, &room));
     }
     void TearDown() override
     {

@@ -15,14 +15,18 @@
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRoomCallBack.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "testsupport/HttpServer.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -482,5 +486,75 @@ protected:
     rudvane::RRazUvodaEngine *facade = nullptr;
     QTemporaryDir m_logDir;
 };
+
+// The facade over the real engine, the local HTTPS service and the loopback
+// call server. Each helper that can fail is called through
+// ASSERT_NO_FATAL_FAILURE.
+
+// The service's answer to the join of meeting "8001": started, its MC the
+// loopback call server on 127.0.0.1:7000.
+inline std::string loopbackJoinAnswer()
+{
+    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
+      "askForPresidiumStatus": "0", "paasToken": "PAAS-SECRET",
+      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
+        "confPwd": "CONF-SECRET", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
+        "relayMcInfos": ["127.0.0.1:7000:1"], "relatedCompanys": [], "relayServer": [],
+        "stServer": [], "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
+        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
+        "level": 0}})";
+}
+
+// The engine reads its settings beside the program: here the CA of the local
+// service, so its HTTPS is trusted; the service answers the meeting join with
+// the given text.
+inline void serveLoopbackJoin(const QTemporaryDir &dir, testsupport::HttpServer &server,
+                              const std::string &joinAnswer)
+{
+    ASSERT_TRUE(dir.isValid());
+    std::ofstream(dir.filePath("zqengine.ini").toStdString())
+        << "[restful]\ncaFile=" << server.caCertificateFile() << "\n";
+    ::setenv("QUENLOR_APP_DIR", dir.path().toLocal8Bit().constData(), 1);
+    server.route("POST", "/api/v3/conference/joinmeeting",
+                 testsupport::HttpResponse::json(joinAnswer));
+}
+
+// The layout module's version in the program's RTC settings.
+inline void selectLayoutVersion(const QTemporaryDir &dir, const std::string &version)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath("config/xml/RTCConfig"));
+    // The module's type declares the property it may carry.
+    std::ofstream(dir.filePath("config/xml/RTCConfig/layout.prop.ini").toStdString())
+        << "[common]\nversion=\n";
+    std::ofstream(dir.filePath("config/xml/RTCConfig/RTC.xml").toStdString())
+        << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<RTC>\n"
+        << "<module name=\"Lurmont\" type=\"layout\">"
+        << "<property name=\"version\">" << version << "</property></module>\n</RTC>\n";
+}
+
+// The version-4 layout selection, which subscribes the peers' cameras so
+// their frames flow.
+inline void selectCameraSubscribingLayout(const QTemporaryDir &dir)
+{
+    selectLayoutVersion(dir, "v4");
+}
+
+// The facade created and initialised as user 5001 against the service, its
+// room callback installed.
+inline void initLoopbackFacade(rudvane::RRazUvodaEngine *&facade, const QTemporaryDir &dir,
+                               const testsupport::HttpServer &server, rudvane::RRoomCallBack *room)
+{
+    facade = createCorvendEngine();
+    ASSERT_NE(facade, nullptr);
+    rudvane::RInitInfo info;
+    info.appId = "app";
+    info.domains = server.baseUrl();
+    info.logDir = dir.filePath("logs").toStdString();
+    info.token = "probe-token";
+    info.userId = 5001;
+    const rudvane::RResult init = facade->init(info);
+    ASSERT_TRUE(init.bSuccess) << init.iErrorCode << " " << init.strErrorReason;
+    facade->getRoomControlMgr()->setCallBack(room);
+}
 
 } // namespace facadetest

@@ -26,22 +26,9 @@
 #include <map>
 
 using rudvane::RResult;
-using testsupport::HttpResponse;
 using testsupport::HttpServer;
 
 namespace {
-
-std::string joinReply()
-{
-    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
-      "askForPresidiumStatus": "0", "paasToken": "PAAS-SECRET",
-      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
-        "confPwd": "CONF-SECRET", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
-        "relayMcInfos": ["127.0.0.1:7000:1"], "relatedCompanys": [], "relayServer": [],
-        "stServer": [], "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
-        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
-        "level": 0}})";
-}
 
 // What the library reported last of each kind; called on its statistics
 // thread, read by the test's.
@@ -122,30 +109,11 @@ class StatsLoopback : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        std::ofstream(m_dir.filePath("zqengine.ini").toStdString())
-            << "[restful]\ncaFile=" << m_server.caCertificateFile() << "\n";
-        // The version-4 selection subscribes to the peers' streams.
-        ASSERT_TRUE(QDir(m_dir.path()).mkpath("config/xml/RTCConfig"));
-        std::ofstream(m_dir.filePath("config/xml/RTCConfig/layout.prop.ini").toStdString())
-            << "[common]\nversion=\n";
-        std::ofstream(m_dir.filePath("config/xml/RTCConfig/RTC.xml").toStdString())
-            << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<RTC>\n"
-            << "<module name=\"Lurmont\" type=\"layout\">"
-            << "<property name=\"version\">v4</property></module>\n</RTC>\n";
-        ::setenv("QUENLOR_APP_DIR", m_dir.path().toLocal8Bit().constData(), 1);
+        ASSERT_NO_FATAL_FAILURE(
+            facadetest::serveLoopbackJoin(m_dir, m_server, facadetest::loopbackJoinAnswer()));
+        ASSERT_NO_FATAL_FAILURE(facadetest::selectCameraSubscribingLayout(m_dir));
         ::setenv("QUENLOR_LOOPBACK_SCENE", QUENLOR_LOOPBACK_SCENE, 1);
-        m_server.route("POST", "/api/v3/conference/joinmeeting", HttpResponse::json(joinReply()));
-        facade = createCorvendEngine();
-        rudvane::RInitInfo info;
-        info.appId = "app";
-        info.domains = m_server.baseUrl();
-        info.logDir = m_dir.filePath("logs").toStdString();
-        info.token = "probe-token";
-        info.userId = 5001;
-        const RResult init = facade->init(info);
-        ASSERT_TRUE(init.bSuccess) << init.iErrorCode << " " << init.strErrorReason;
-        facade->getRoomControlMgr()->setCallBack(&room);
+        ASSERT_NO_FATAL_FAILURE(facadetest::initLoopbackFacade(facade, m_dir, m_server, &room));
     }
     void TearDown() override
     {

@@ -21,7 +21,6 @@
 
 using facadetest::RecordingRoom;
 using rudvane::RResult;
-using testsupport::HttpResponse;
 using testsupport::HttpServer;
 
 namespace {
@@ -43,23 +42,10 @@ class AudienceJoinLoopback : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
         IFOSTREL::LoopbackRecorder::setEnabled(true);
-        std::ofstream(m_dir.filePath("zqengine.ini").toStdString())
-            << "[restful]\ncaFile=" << m_server.caCertificateFile() << "\n";
-        ::setenv("QUENLOR_APP_DIR", m_dir.path().toLocal8Bit().constData(), 1);
-        m_server.route("POST", "/api/v3/conference/joinmeeting",
-                       HttpResponse::json(audienceJoinAnswer()));
-        facade = createCorvendEngine();
-        rudvane::RInitInfo info;
-        info.appId = "app";
-        info.domains = m_server.baseUrl();
-        info.logDir = m_dir.filePath("logs").toStdString();
-        info.token = "probe-token";
-        info.userId = 5001;
-        const RResult init = facade->init(info);
-        ASSERT_TRUE(init.bSuccess) << init.iErrorCode << " " << init.strErrorReason;
-        facade->getRoomControlMgr()->setCallBack(&room);
+        ASSERT_NO_FATAL_FAILURE(
+            facadetest::serveLoopbackJoin(m_dir, m_server, audienceJoinAnswer()));
+        ASSERT_NO_FATAL_FAILURE(facadetest::initLoopbackFacade(facade, m_dir, m_server, &room));
     }
     void TearDown() override
     {

@@ -42,7 +42,6 @@
 
 using facadetest::RecordingRoom;
 using rudvane::RResult;
-using testsupport::HttpResponse;
 using testsupport::HttpServer;
 
 namespace {
@@ -127,24 +126,12 @@ class MeetingCourse : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
         IFOSTREL::LoopbackRecorder::setEnabled(true);
-        std::ofstream(m_dir.filePath("zqengine.ini").toStdString())
-            << "[restful]\ncaFile=" << m_server.caCertificateFile() << "\n";
-        // The selection that subscribes the peers' cameras, so their frames
-        // flow.
-        ASSERT_TRUE(QDir(m_dir.path()).mkpath("config/xml/RTCConfig"));
-        std::ofstream(m_dir.filePath("config/xml/RTCConfig/layout.prop.ini").toStdString())
-            << "[common]\nversion=\n";
-        std::ofstream(m_dir.filePath("config/xml/RTCConfig/RTC.xml").toStdString())
-            << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<RTC>\n"
-            << "<module name=\"Lurmont\" type=\"layout\">"
-            << "<property name=\"version\">v4</property></module>\n</RTC>\n";
+        ASSERT_NO_FATAL_FAILURE(facadetest::serveLoopbackJoin(m_dir, m_server, joinAnswer()));
+        ASSERT_NO_FATAL_FAILURE(facadetest::selectCameraSubscribingLayout(m_dir));
         std::ofstream(m_dir.filePath("scene.json").toStdString()) << kScene;
-        ::setenv("QUENLOR_APP_DIR", m_dir.path().toLocal8Bit().constData(), 1);
         ::setenv("QUENLOR_LOOPBACK_SCENE", m_dir.filePath("scene.json").toLocal8Bit().constData(),
                  1);
-        m_server.route("POST", "/api/v3/conference/joinmeeting", HttpResponse::json(joinAnswer()));
         galmerinmodule::GalmerinSyntheticCameras::reset();
     }
     void TearDown() override

@@ -30,24 +30,11 @@
 #include <mutex>
 #include <tuple>
 
-using testsupport::HttpResponse;
 using testsupport::HttpServer;
 using Zq::RRtc::RRtcModeRectSelect;
 using Zq::RRtc::RSelectVideoThread;
 
 namespace {
-
-std::string joinReply()
-{
-    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
-      "askForPresidiumStatus": "0", "paasToken": "PAAS-SECRET",
-      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
-        "confPwd": "CONF-SECRET", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
-        "relayMcInfos": ["127.0.0.1:7000:1"], "relatedCompanys": [], "relayServer": [],
-        "stServer": [], "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
-        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
-        "level": 0}})";
-}
 
 // The suid of each terminal the selection bound, with its rectangle.
 std::map<int, RRtcModeRectSelect> boundBySuid(Zq::RRtc::RRazUvodaCache &cache,
@@ -109,23 +96,13 @@ TEST_P(SelectionLoopback, ThePeersAreBoundWithTheirCamerasOpenAndTheirStreamsAsk
 {
     const std::string version = GetParam();
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     HttpServer server{HttpServer::Mode::Https};
-    std::ofstream(dir.filePath("zqengine.ini").toStdString())
-        << "[restful]\ncaFile=" << server.caCertificateFile() << "\n";
+    ASSERT_NO_FATAL_FAILURE(
+        facadetest::serveLoopbackJoin(dir, server, facadetest::loopbackJoinAnswer()));
     if (!version.empty()) {
-        ASSERT_TRUE(QDir(dir.path()).mkpath("config/xml/RTCConfig"));
-        // The module's type declares the property it may carry.
-        std::ofstream(dir.filePath("config/xml/RTCConfig/layout.prop.ini").toStdString())
-            << "[common]\nversion=\n";
-        std::ofstream(dir.filePath("config/xml/RTCConfig/RTC.xml").toStdString())
-            << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<RTC>\n"
-            << "<module name=\"Lurmont\" type=\"layout\">"
-            << "<property name=\"version\">" << version << "</property></module>\n</RTC>\n";
+        ASSERT_NO_FATAL_FAILURE(facadetest::selectLayoutVersion(dir, version));
     }
-    ::setenv("QUENLOR_APP_DIR", dir.path().toLocal8Bit().constData(), 1);
     ::setenv("QUENLOR_LOOPBACK_SCENE", QUENLOR_LOOPBACK_SCENE, 1);
-    server.route("POST", "/api/v3/conference/joinmeeting", HttpResponse::json(joinReply()));
 
     rudvane::RRazUvodaEngine *facade = createCorvendEngine();
     rudvane::RInitInfo info;
