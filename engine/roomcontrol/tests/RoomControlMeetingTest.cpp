@@ -175,12 +175,12 @@ TEST(RoomControlMeeting, CommandsReachTheCallServerAndTheirIndicationsComeBack)
          [](auto &r) { return r.StartMeetingRecord(recordOfBob()); },
          "StartMeetingRecord",
          {{"value", "1"}, {"mode", "0"}, {"stermid", "2"}},
-         {}},
+         {"room.OnIndTerCRSRecState(1,0,)"}},
         {"stop recording bob",
          [](auto &r) { return r.StopMeetingRecord(recordOfBob()); },
          "StopMeetingRecord",
          {{"stermid", "2"}},
-         {}},
+         {"room.OnIndTerCRSRecState(0,0,)"}},
         {"live of bob",
          [](auto &r) {
              ZQConferenceCtrlStartMeetingLive c;
@@ -197,7 +197,7 @@ TEST(RoomControlMeeting, CommandsReachTheCallServerAndTheirIndicationsComeBack)
           {"pulladdrprefix", "rtmp://pull"},
           {"playaddrprefix", "https://play"},
           {"livesvrtype", "2"}},
-         {}},
+         {"room.OnIndTerCRSLiveState(1,https://play900000000001,0,)"}},
         {"stop the live",
          [](auto &r) {
              ZQConferenceCtrlStopMeetingLive c;
@@ -206,7 +206,7 @@ TEST(RoomControlMeeting, CommandsReachTheCallServerAndTheirIndicationsComeBack)
          },
          "StopMeetingLive",
          {{"stermid", "2"}},
-         {}},
+         {"room.OnIndTerCRSLiveState(0,,0,)"}},
         {"layout",
          [](auto &r) { return r.SetScreenZQLayout(ZQConferenceCtrlSetScreenLayout()); },
          "SetScreenLayout",
