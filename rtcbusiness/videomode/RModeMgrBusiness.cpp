@@ -54,6 +54,7 @@ void RModeMgrBusiness::reset()
     Zq::RRecursiveMutexLocker hold(m_lock);
     m_layoutChangedInSharing = false;
     m_shareRelayFixed = false;
+    m_autoRectCount = 0;
     // The next conference reuses an object whose style still applies.
     resetState(true);
 }
@@ -87,113 +88,6 @@ void RModeMgrBusiness::updateShareState(const std::string &, bool)
         cancelLocalFouse(true, true);
     else
         modeLayoutProcessLocked();
-}
-
-namespace {
-
-// The places of special terminals the no-video filter takes back: an own or
-// speaking terminal whose video is not open shows nothing.
-int lowerForIdle(int c, int screens, bool ownIdle, bool speakerIdle, bool speakerIsOwn,
-                 bool plainSpeaker)
-{
-    int r = c;
-    const auto own = [&] {
-        if (ownIdle)
-            r = c - 1;
-    };
-    const auto speaking = [&] {
-        if (speakerIdle)
-            r -= 1;
-    };
-    if (screens <= 1) {
-        own();
-        if (c == 2 && plainSpeaker)
-            speaking();
-        else if (c >= 3 && !speakerIsOwn)
-            speaking();
-    } else if (screens == 2) {
-        if (c >= 2)
-            own();
-        if (c >= 3)
-            speaking();
-    } else {
-        if (c >= 3)
-            own();
-        if (c >= 4)
-            speaking();
-    }
-    return r;
-}
-
-} // namespace
-
-bool RModeMgrBusiness::getSyncLayoutStep_V2(int style, const Rects &rects, int &step)
-{
-    Zq::RRecursiveMutexLocker hold(m_lock);
-    RRazUvodaCache *c = cache();
-    if (style == 0 || !c)
-        return false;
-    const uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
-    const uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
-    const uint32_t speaker = c->selectConfTermIdByType(Zq::eTerminalType_Speaker);
-    const Zq::RRazUvodaItemState ownState = c->termState(own);
-    const Zq::RRazUvodaItemState speakerState = c->termState(speaker);
-    const std::pair<uint32_t, int> ownSrc{own, ownState.selectPrimryVideoId()};
-    const std::pair<uint32_t, int> speakerSrc{speaker, speakerState.selectPrimryVideoId()};
-    const bool otherSpeaker = speaker != 0 && speaker != own;
-
-    int special = 1;
-    if (sharer != 0 && (!c->isProjector() || style != 100))
-        ++special;
-    if (otherSpeaker)
-        ++special;
-    std::vector<std::pair<uint32_t, int>> locked;
-    const slothjson::RLockVideoOptions_t lock = c->selectLockVideo();
-    const uint32_t lockId = lock.termid > 0 ? static_cast<uint32_t>(lock.termid) : 0;
-    if (lockId != 0) {
-        if (c->termState(lockId).videos().empty()) {
-            locked.emplace_back(lockId, -1);
-        } else {
-            for (const int video : lock.videoids)
-                locked.emplace_back(lockId, video);
-        }
-        special += static_cast<int>(locked.size());
-    }
-    const auto isLocked = [&](const std::pair<uint32_t, int> &src) {
-        return std::find(locked.begin(), locked.end(), src) != locked.end();
-    };
-    if (isLocked(ownSrc))
-        --special;
-    if (otherSpeaker && isLocked(speakerSrc))
-        --special;
-
-    int real = static_cast<int>(rects.size());
-    for (const slothjson::RRtcLayoutInfoRect_t &rect : rects) {
-        if (rect.recttype != 1 && rect.recttype != 4)
-            continue;
-        const std::pair<uint32_t, int> src{static_cast<uint32_t>(rect.termid), rect.videoid};
-        if (src != ownSrc && src != speakerSrc && !isLocked(src))
-            --real;
-    }
-    int icount = special;
-    if (c->isFilterNoVideo()) {
-        const bool ownIdle = own != 0 && ownState.videoState() != Zq::Open;
-        const bool speakerIdle = speaker != 0 && speakerState.videoState() != Zq::Open;
-        icount = lowerForIdle(special, getScreenCount(), ownIdle, speakerIdle, speakerSrc == ownSrc,
-                              sharer == 0 && locked.empty());
-    }
-    icount = std::max(icount, 0);
-    step = std::max(real + getScreenCount() - 1 - icount, 1);
-    if (step == syncLayoutStep())
-        return false;
-    rtraceLog(2,
-              "RModeMgrBusiness::getSyncLayoutStep:start:iRealRectCount:{0}, speakerId:{1},"
-              "shareId:{2}, lockId:{3}, localId:{4}, speicalCount:{5}, icount:{6}, "
-              "screenCount:{7}, step:{8}",
-              real, speaker, sharer, lockId, own, special, icount, getScreenCount(), step);
-    setSyncLayoutStep(step);
-    c->updatePollStep(step);
-    return true;
 }
 
 namespace {
@@ -266,6 +160,48 @@ bool RModeMgrBusiness::setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &in
         return false;
     setMasterStyle(info.layouttype);
     return true;
+}
+
+void RModeMgrBusiness::geometryKept(int mode, const slothjson::Lurmont_t &layout, GeometryKept how)
+{
+    rtraceLog(2, "RModeMgrBusiness::updateGeometryByModeV2:eRtcMode:{0}, vector.size():{1}", mode,
+              layout.rects.size());
+    if (how == GeometryKept::NewMode) {
+        rtraceLog(
+            2, "RModeMgrBusiness::updateGeometryByModeV2:m_nModeGeometryMap. contain mode33333333");
+        return;
+    }
+    rtraceLog(2, "RModeMgrBusiness::updateGeometryByModeV2:m_nModeGeometryMap. contain mode");
+    if (how == GeometryKept::Replaced)
+        rtraceLog(
+            2,
+            "RModeMgrBusiness::updateGeometryByModeV2:m_nModeGeometryMap. contain mode    111111");
+    else
+        rtraceLog(
+            2,
+            "RModeMgrBusiness::updateGeometryByModeV2:m_nModeGeometryMap. contain mode   222222");
+}
+
+void RModeMgrBusiness::updateGeometryByModeV3(int key, const slothjson::Lurmont_t &layout)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusiness::updateGeometryByModeV3:modepri:{0}, vector.size():{1}", key,
+              layout.rects.size());
+    auto &stored = m_geometryByPri[key].layouts;
+    const auto it = std::find_if(stored.begin(), stored.end(), [&](const slothjson::Lurmont_t &l) {
+        return l.pri == layout.pri;
+    });
+    if (it != stored.end())
+        *it = layout;
+    else
+        stored.push_back(layout);
+}
+
+slothjson::Lurmonts_t RModeMgrBusiness::geometryByPriority(int key)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    const auto it = m_geometryByPri.find(key);
+    return it == m_geometryByPri.end() ? slothjson::Lurmonts_t() : it->second;
 }
 
 void RModeMgrBusiness::sendVerticalLayoutCountChanged(int count)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -78,12 +79,28 @@ public:
     // then replaces (and the cache's poll step); false for the automatic
     // style, untouched. `step` receives the step computed.
     bool getSyncLayoutStep_V2(int style, const Rects &rects, int &step);
+    // The first form of the poll step: the sharer always takes a place, only
+    // the fixed rectangles of type 1 showing ordinary terminals are left out,
+    // and the automatic style counts too: the rectangles of the main mode's
+    // gallery (or of one laid out for the purpose when the main mode shows
+    // none), at least the terminals it shows, at most 25, and a step above
+    // 20 polls 25. True when it differs from the last step, which it then
+    // replaces (and the cache's poll step); `step` receives the step computed.
+    bool getSyncLayoutStep(int style, const Rects &rects, int &step);
+    // The render rectangles of the main mode's gallery as last calculated; 0
+    // while the main mode shows another layout.
+    int getAutoRectCount();
     // Hands the layout to the engine on the master of a chair-mode
     // conference: the shared content completed with the sharer, the step
     // counted as above; nothing when neither the step, the style nor any
     // rectangle changed since the layout the engine last took. True when
     // the engine took it (it becomes the master sync layout and style).
     bool setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &info);
+    // A layout kept under an integer key, one per priority: the one of the
+    // same priority replaced, else appended. Only the manager keeps it.
+    void updateGeometryByModeV3(int key, const slothjson::Lurmont_t &layout);
+    // What updateGeometryByModeV3 kept under the key; empty without.
+    slothjson::Lurmonts_t geometryByPriority(int key);
     // Pushes the new count to the user interface at every change.
     void sendVerticalLayoutCountChanged(int count) override;
 
@@ -170,6 +187,8 @@ protected:
     void completeGatewayRect(slothjson::RRtcLayoutInfoRect_t &rect, uint32_t terminal) override;
     // The geometry stays with the manager.
     bool keepsGeometryInCache() const override { return false; }
+    // Logs how the mode's geometry took the layout.
+    void geometryKept(int mode, const slothjson::Lurmont_t &layout, GeometryKept how) override;
     // Layout objects keep their calculators' own minimum sizes.
     bool usesMinimumRectSizes() const override { return false; }
     // A layout's item count is the terminals' (and the share's) alone.
@@ -187,6 +206,9 @@ protected:
     // hand-over; not when a terminal other than this one shares and the
     // pass just took the main mode out of the lecture for the thumbnail.
     void handOverMasterLayout() ZQ_REQUIRES(m_lock) override;
+    // The main mode's own layout object keeps the count of its gallery's
+    // rectangles (0 for any other style).
+    void layoutCalculated(int mode, RAbstractLayoutMode &object) ZQ_REQUIRES(m_lock) override;
 
 private:
     // What an event needs: nothing, the engine hand-over, a layout pass.
@@ -231,7 +253,29 @@ private:
     void beansToRects_V2(slothjson::RRtcLayoutInfo_t &info,
                          const std::list<RRtcRectSelectBean> &selects);
 
+    // What both forms of the poll step count.
+    struct StepCount
+    {
+        uint32_t own = 0;
+        uint32_t sharer = 0;
+        uint32_t speaker = 0;
+        uint32_t lockId = 0;
+        // The layout's places less the fixed ones showing ordinary terminals.
+        int real = 0;
+        // The places special terminals take, and what the no-video filter
+        // leaves of them.
+        int special = 0;
+        int icount = 0;
+    };
+    enum class StepForm { First, Second };
+    StepCount countSyncLayoutStep(RRazUvodaCache &c, StepForm form, int style, const Rects &rects)
+        ZQ_REQUIRES(m_lock);
+    // The step stored (and handed to the cache) when it changed; logged then.
+    bool takeSyncLayoutStep(RRazUvodaCache &c, const StepCount &n, int step) ZQ_REQUIRES(m_lock);
+
     bool m_layoutChangedInSharing ZQ_GUARDED_BY(m_lock) = false;
+    int m_autoRectCount ZQ_GUARDED_BY(m_lock) = 0;
+    std::map<int, slothjson::Lurmonts_t> m_geometryByPri ZQ_GUARDED_BY(m_lock);
     // The pass's thumbnail rule changed the main mode's style.
     bool m_thumbChanged ZQ_GUARDED_BY(m_lock) = false;
 };

@@ -428,14 +428,19 @@ void RModeMgrBusinessV3::updateGeometry(const std::string &text)
 
 void RModeMgrBusinessV3::updateGeometryByModeV2(int mode, const slothjson::Lurmont_t &layout)
 {
+    const bool known = m_geometry.count(mode) != 0;
     auto &stored = m_geometry[mode].layouts;
     const auto it = std::find_if(stored.begin(), stored.end(), [&](const slothjson::Lurmont_t &l) {
         return l.pri == layout.pri;
     });
+    const GeometryKept how = !known               ? GeometryKept::NewMode
+                             : it != stored.end() ? GeometryKept::Replaced
+                                                  : GeometryKept::Appended;
     if (it != stored.end())
         *it = layout;
     else
         stored.push_back(layout);
+    geometryKept(mode, layout, how);
     if (RRazUvodaCache *c = cache(); c && keepsGeometryInCache())
         c->updateGeometryByModeID(mode, layout);
 }
@@ -716,6 +721,7 @@ bool RModeMgrBusinessV3::updateLayout(int mode, RAbstractLayoutMode &object)
                       mode, count, geometry.x, geometry.y, geometry.width, geometry.height);
         }
     }
+    layoutCalculated(mode, object);
     return changed;
 }
 

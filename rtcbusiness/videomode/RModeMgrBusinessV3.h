@@ -206,6 +206,11 @@ protected:
     virtual void completeLocalSelections(std::list<RRtcRectSelectBean> &) {}
     // Whether a mode's geometry is also written to the cache's layout table.
     virtual bool keepsGeometryInCache() const { return true; }
+    // How a mode's geometry took a layout: its element of the same priority
+    // replaced, the layout appended to it, or the mode's first layout.
+    enum class GeometryKept { Replaced, Appended, NewMode };
+    virtual void geometryKept(int /*mode*/, const slothjson::Lurmont_t & /*layout*/, GeometryKept)
+    {}
 
     // ---- for the older manager (RModeMgrBusiness) --------------------------
     using ModeSelections = std::map<int, std::list<RRtcRectSelectBean>>;
@@ -314,6 +319,23 @@ protected:
     {
         handleLayoutSelectBeans(mode, style, selects);
     }
+    // A mode's layout object, null without one.
+    RAbstractLayoutMode *layoutObject(int mode) const ZQ_REQUIRES(m_lock)
+    {
+        const auto it = m_layouts.find(mode);
+        return it == m_layouts.end() ? nullptr : it->second.get();
+    }
+    // Lays a layout object out for a mode as the mode's own one would be (its
+    // item count, geometry and calculators); true when a calculator's items
+    // changed. The object may be one the manager does not keep.
+    bool layOutObject(int mode, RAbstractLayoutMode &object) ZQ_REQUIRES(m_lock)
+    {
+        return updateLayout(mode, object);
+    }
+    // A layout object's calculators were laid out for a mode.
+    virtual void layoutCalculated(int /*mode*/, RAbstractLayoutMode & /*object*/)
+        ZQ_REQUIRES(m_lock)
+    {}
     // The style and selections a layout asks of a shown mode; false without.
     bool requestedSelections(int mode, int &style, std::list<RRtcRectSelectBean> &selects)
         ZQ_REQUIRES(m_lock)
