@@ -241,6 +241,30 @@ TEST_F(OlderModeManagerPollStepTest, TheAutomaticStyleCountsTheGallery)
     }
 }
 
+// The gallery's count is at least the terminals it shows: the online ones,
+// or, with the no-video filter, those with open video (this terminal alone
+// when none has).
+TEST_F(OlderModeManagerPollStepTest, TheGalleryCountsAtLeastTheTerminalsItShows)
+{
+    Rig r(true);
+    r.show();
+    r.manager->setLocalLayout(10001, 0, {}, false);
+    ASSERT_EQ(older(r).getAutoRectCount(), 3);
+    // Three more terminals since the gallery was laid out: 6 online.
+    for (uint32_t id = 4; id <= 6; ++id)
+        joinTerminal(r.cache, id);
+    int step = 0;
+    // max(3 rectangles, 6 terminals) + 0 further screens - 1.
+    ASSERT_TRUE(older(r).getSyncLayoutStep(0, {}, step));
+    EXPECT_EQ(step, 5);
+    // Nobody's video is open: this terminal alone is counted, and, idle,
+    // takes no special place: max(3, 1) + 0 - 0.
+    setNoVideoFilter(r, true);
+    ASSERT_TRUE(r.cache.selectLayoutTerms_openVideo().empty());
+    ASSERT_TRUE(older(r).getSyncLayoutStep(0, {}, step));
+    EXPECT_EQ(step, 3);
+}
+
 // A gallery of 30 terminals: at most 25 places are counted, and a step above
 // 20 polls 25.
 TEST_F(OlderModeManagerPollStepTest, ALargeGalleryPollsTwentyFive)
