@@ -58,6 +58,11 @@ function(quenlor_test name)
   endif()
   cmake_parse_arguments(A "GL;WIDGETS;SANITIZE;SANITIZE_ADDRESS;NO_MAIN;QT_MAIN" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
+  # Test sources are compiled without optimisation: they are most of what a
+  # cold build compiles, optimising them roughly doubles their compile time,
+  # and nothing in a test is timed (the libraries under test keep the build's
+  # own optimisation; speed is measured in bench/).
+  target_compile_options(${name} PRIVATE -O0)
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock Threads::Threads)
   if(A_QT_MAIN)
     if(A_WIDGETS OR A_GL)
