@@ -1785,7 +1785,7 @@ RRostersTreeData_t RRtcDataBaseTableForRosterV2::getRostersTreeData()
     if (_limitOptions.scope == 1 || _limitOptions.scope == 2)
         getAllMembers_V4();
     else
-        getAllMembers_V2();
+        getAllMembers_V2(false);
     rtraceLog(2, "RRtcDataBaseTableForRosterV2::getRostersTreeData::getAllMembers_V2::end");
     tree.rosters = rosters;
     for (const RRosterOptionsNew_t &roster : rosters.list) {
@@ -1811,7 +1811,7 @@ RRostersTreeData_t RRtcDataBaseTableForRosterV2::getRostersTreeData()
             top = upper;
         std::set<int> visited;
         getSubGroupsAndMembers(T, top, node.child, visited);
-        tree.datas.emplace(T, node);
+        tree.datas.emplace(T, std::move(node));
     }
     rtraceLog(2, "RRtcDataBaseTableForRosterV2::getRostersTreeData:end");
     return tree;
@@ -1879,20 +1879,20 @@ void RRtcDataBaseTableForRosterV2::getSubGroupsAndMembers(
     bool readSub = true;
     if (_subMaxLevel >= 0)
         readSub = findGroupLevelByRidGid(rid, gid) < _subMaxLevel;
-    RGroupMapNew_t groups;
-    if (readSub)
-        groups = subGroupsNoMemberLocked(rid, gid, -1, false);
-    const RMemberListNew_t members = getMembersByRosterIdAndGroupIdFromCache(rid, gid);
+    // The node is filled once and moved into the tree; its own children are walked from the
+    // copy the tree holds.
     RRosterGroupsMembers_treeData_t node;
-    node.groups = groups;
-    node.members = members;
+    if (readSub)
+        node.groups = subGroupsNoMemberLocked(rid, gid, -1, false);
+    node.members = getMembersByRosterIdAndGroupIdFromCache(rid, gid);
     if (gid != 0) {
         const std::string key = std::to_string(gid);
-        auto it = nodes.emplace(key, node).first;
+        auto it = nodes.emplace(key, std::move(node)).first;
+        const RGroupMapNew_t &groups = it->second.groups;
         rtraceLog(2,
                   "RRtcDataBaseTableForRosterV2::getSubGroupsAndMembers :begin  gid = {0}, "
                   "subgroupsize: {1}, membersize: {2}",
-                  gid, groups.group_map.size(), members.member_list.size());
+                  gid, groups.group_map.size(), it->second.members.member_list.size());
         for (const auto &entry : groups.group_map) {
             if (_haveRealse.load())
                 break;
@@ -1904,7 +1904,7 @@ void RRtcDataBaseTableForRosterV2::getSubGroupsAndMembers(
                       child, it->second.child.size());
         }
     } else {
-        for (const auto &entry : groups.group_map) {
+        for (const auto &entry : node.groups.group_map) {
             if (_haveRealse.load())
                 break;
             int child = entry.second.id;
@@ -1966,14 +1966,14 @@ std::map<std::string, RMemberListNew_t> RRtcDataBaseTableForRosterV2::getAllMemb
     return getAllMembers_V2();
 }
 
-std::map<std::string, RMemberListNew_t> RRtcDataBaseTableForRosterV2::getAllMembers_V2()
+std::map<std::string, RMemberListNew_t> RRtcDataBaseTableForRosterV2::getAllMembers_V2(bool answer)
 {
     rtraceLog(2,
               "RRtcDataBaseTableForRosterV2::getAllMembers_V2: begin, "
               "allMemberMapSize----:{0},_haveRealse{1}",
               _allMemberMap.size(), _haveRealse.load());
     if (_haveRealse.load() || !_allMemberMap.empty())
-        return _allMemberMap;
+        return answer ? _allMemberMap : std::map<std::string, RMemberListNew_t>();
     _groupMembersCache.clear();
     std::map<std::string, RMemberListNew_t> result;
     Sql s = sql();
@@ -2035,16 +2035,19 @@ std::map<std::string, RMemberListNew_t> RRtcDataBaseTableForRosterV2::getAllMemb
     for (auto &entry : groupLists)
         _groupMembersCache[entry.first] = std::move(entry.second);
     rtraceLog(2, "RRtcDataBaseTableForRosterV2::getAllMembers_V2:r_commit");
+    bool keep = true;
     if (_haveRealse.load()) {
         s.connection->r_rollback();
-        _allMemberMap = result;
-    } else if (s.connection->r_commit()) {
-        _allMemberMap = result;
-    } else {
+    } else if (!s.connection->r_commit()) {
+        keep = false;
         rtraceLog(4, "RRtcDataBaseTableForRosterV2::getAllMembers_V2 r_commit failed!!!, err: {0}",
                   q->r_lastError());
         s.connection->r_rollback();
     }
+    if (keep && answer)
+        _allMemberMap = result;
+    else if (keep)
+        _allMemberMap = std::move(result);
     rtraceLog(2, "RRtcDataBaseTableForRosterV2::getAllMembers_V2: end, allMemberMapSize----{0}",
               _allMemberMap.size());
     return result;
