@@ -59,10 +59,10 @@ constexpr MemberColumns kMembersOfRoster{0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 6, 7,
 constexpr MemberColumns kFoundMembers{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1, 13, 12};
 constexpr int kFoundMemberGid = 11;
 
-// One member entry of a member-and-link row; `gid` where the statement has no group column.
-RRosterMemberNew_t memberFromRow(RRtcRows &row, const MemberColumns &c, int gid)
+// One member entry of a member-and-link row, read into `m`; `gid` where the statement has no
+// group column.
+void readMember(RRtcRows &row, const MemberColumns &c, int gid, RRosterMemberNew_t &m)
 {
-    RRosterMemberNew_t m;
     m.id = row.toInt(c.mid);
     RRosterMemberNewOptions_t &o = m.options;
     o.id = m.id;
@@ -79,6 +79,12 @@ RRosterMemberNew_t memberFromRow(RRtcRows &row, const MemberColumns &c, int gid)
     o.status = std::to_string(row.toInt(c.status));
     o.timestamp = row.toInt64(c.timestamp);
     o.orderno = row.toInt(c.orderno);
+}
+
+RRosterMemberNew_t memberFromRow(RRtcRows &row, const MemberColumns &c, int gid)
+{
+    RRosterMemberNew_t m;
+    readMember(row, c, gid, m);
     return m;
 }
 
@@ -1719,41 +1725,44 @@ RSearchMembers_t RRtcDataBaseTableForRosterV2::searchMembers(const std::string &
                     return;
                 }
                 // Ordered by the link's number, a member without a link first (as SQL orders
-                // a null), members of one number in the order the table holds them.
-                struct Found
-                {
-                    bool linked;
-                    RRosterMemberNew_t member;
-                };
-                std::vector<Found> found;
+                // a null), members of one number in the order the table holds them. Each entry
+                // is read in place; the rows mostly come in that order already, and are put in
+                // it only when they do not.
+                std::vector<RRosterMemberNew_t> &found = info.members;
+                std::vector<std::pair<bool, int>> order;
                 const std::unique_ptr<RRtcRows> rows =
                     reader.run(sqlSearchRosterMembersByNameV2(), {rid, pattern});
                 while (rows->next()) {
-                    Found f{
-                        !rows->isNull(kFoundMembers.orderno),
-                        memberFromRow(*rows, kFoundMembers, RRosterMemberNewOptions_t().groupId)};
+                    found.emplace_back();
+                    RRosterMemberNew_t &m = found.back();
+                    readMember(*rows, kFoundMembers, RRosterMemberNewOptions_t().groupId, m);
+                    order.emplace_back(!rows->isNull(kFoundMembers.orderno), m.options.orderno);
                     if (!rows->isNull(kFoundMemberGid)) {
                         auto g = groups.find(rows->toInt(kFoundMemberGid));
                         if (g != groups.end() && g->first > 0)
-                            f.member.groups.push_back(g->second);
+                            m.groups.push_back(g->second);
                     }
-                    found.push_back(std::move(f));
                 }
                 if (!rows->ok()) {
                     failedLine = "RDataBaseDictionaryForRosterV2: "
                                  "searchMembers::selectRosterMemberTableByName failed!!!, err:{0}";
                     error = rows->error();
+                    found.clear();
                     return;
                 }
-                const auto before = [](const Found &x, const Found &y) {
-                    return std::make_pair(x.linked, x.member.options.orderno) <
-                           std::make_pair(y.linked, y.member.options.orderno);
-                };
-                if (!std::is_sorted(found.begin(), found.end(), before))
-                    std::stable_sort(found.begin(), found.end(), before);
-                info.members.reserve(found.size());
-                for (Found &f : found)
-                    info.members.push_back(std::move(f.member));
+                if (!std::is_sorted(order.begin(), order.end())) {
+                    std::vector<std::size_t> place(found.size());
+                    for (std::size_t i = 0; i < place.size(); ++i)
+                        place[i] = i;
+                    std::stable_sort(place.begin(), place.end(), [&](std::size_t x, std::size_t y) {
+                        return order[x] < order[y];
+                    });
+                    std::vector<RRosterMemberNew_t> sorted;
+                    sorted.reserve(found.size());
+                    for (std::size_t i : place)
+                        sorted.push_back(std::move(found[i]));
+                    found.swap(sorted);
+                }
             }
         });
         if (!failedLine.empty()) {
