@@ -1,5 +1,6 @@
 #include "appbusiness/database/private/RRtcRows.h"
 #include "appbusiness/database/tests/DataBaseTestSupport.h"
+#include "brokers/RDataBaseFactory.h"
 #include "brokers/RDbBroker.h"
 #include "brokers/RDbQuery.h"
 
@@ -184,6 +185,112 @@ TEST(RowReaders, WholeNumbersOfText)
     for (const Case &c : cases)
         EXPECT_EQ(Zq::RAppBusiness::wholeNumberOfText(c.text, std::strlen(c.text)), c.value)
             << '"' << c.text << '"';
+}
+
+// The Qt broker with its SQLite connection kept to itself, so the store reads through the
+// query object as it does on a broker that has none to hand out.
+class QueryOnlyBroker : public Zq::RDbBroker
+{
+public:
+    explicit QueryOnlyBroker(Zq::RDbBroker *inner)
+        : m_inner(inner)
+    {}
+    Zq::RDbBroker *inner() const { return m_inner.get(); }
+    bool r_open(const std::string &u, const std::string &p) override
+    {
+        return m_inner->r_open(u, p);
+    }
+    bool r_open() override { return m_inner->r_open(); }
+    void r_close() override { m_inner->r_close(); }
+    bool r_isOpen() override { return m_inner->r_isOpen(); }
+    bool r_isOpenError() override { return m_inner->r_isOpenError(); }
+    std::list<std::string> r_tables() override { return m_inner->r_tables(); }
+    Zq::RDbQuery *r_exec(const std::string &q) override { return m_inner->r_exec(q); }
+    std::string r_lastError() override { return m_inner->r_lastError(); }
+    bool r_isValid() override { return m_inner->r_isValid(); }
+    bool r_transaction() override { return m_inner->r_transaction(); }
+    bool r_commit() override { return m_inner->r_commit(); }
+    bool r_rollback() override { return m_inner->r_rollback(); }
+    void r_setDatabaseName(const std::string &n) override { m_inner->r_setDatabaseName(n); }
+    void r_setUserName(const std::string &n) override { m_inner->r_setUserName(n); }
+    void r_setPassword(const std::string &p) override { m_inner->r_setPassword(p); }
+    void r_setHostName(const std::string &h) override { m_inner->r_setHostName(h); }
+    void r_setPort(int p) override { m_inner->r_setPort(p); }
+    void r_setConnectOptions(const std::string &o) override { m_inner->r_setConnectOptions(o); }
+    std::string r_databaseName() override { return m_inner->r_databaseName(); }
+    std::string r_userName() override { return m_inner->r_userName(); }
+    std::string r_password() override { return m_inner->r_password(); }
+    std::string r_hostName() override { return m_inner->r_hostName(); }
+    std::string r_driverName() override { return m_inner->r_driverName(); }
+    int r_port() override { return m_inner->r_port(); }
+    std::string r_connectOptions() override { return m_inner->r_connectOptions(); }
+    std::string r_connectionName() override { return m_inner->r_connectionName(); }
+    void r_addDatabase(const std::string &t, const std::string &n) override
+    {
+        m_inner->r_addDatabase(t, n);
+    }
+    void r_createQuery() override { m_inner->r_createQuery(); }
+    Zq::RDbQuery *r_query() override { return m_inner->r_query(); }
+
+private:
+    std::unique_ptr<Zq::RDbBroker> m_inner;
+};
+
+class QueryOnlyFactory : public Zq::RDataBaseFactory
+{
+public:
+    Zq::RDbBroker *createDataBase(const std::string &type, const std::string &name) override
+    {
+        return new QueryOnlyBroker(m_qt.createDataBase(type, name));
+    }
+    void destroyDataBase(Zq::RDbBroker *database) override
+    {
+        if (auto *b = dynamic_cast<QueryOnlyBroker *>(database))
+            m_qt.destroyDataBase(b->inner());
+    }
+
+private:
+    Zq::RDataBaseFactoryQt m_qt;
+};
+
+// The same book read straight from SQLite and through the query object gives equal answers:
+// searches, the tree, the member lists and the sub-group listings.
+TEST(RosterV2ReadPaths, StraightAndThroughTheQueryObjectAnswerAlike)
+{
+    AppFolder folder;
+    Zq::RDataBaseFactoryQt straightFactory;
+    QueryOnlyFactory queryFactory;
+    Zq::RAppBusiness::RRtcDataBaseManager straight(&straightFactory, false);
+    Zq::RAppBusiness::RRtcDataBaseManager viaQuery(&queryFactory, false);
+    ASSERT_TRUE(straight.init("straight", "app", "someone"));
+    ASSERT_TRUE(viaQuery.init("query", "app", "someone"));
+    Zq::RAppBusiness::RRtcDataBaseTableForRosterV2 *stores[] = {
+        straight.rosterDataBase()->getRosterTableV2(),
+        viaQuery.rosterDataBase()->getRosterTableV2()};
+    for (Zq::RAppBusiness::RRtcDataBaseTableForRosterV2 *store : stores) {
+        ASSERT_NE(store, nullptr);
+        ASSERT_TRUE(store->insertRosters(books({{1, "One"}, {2, "Two"}})));
+        ASSERT_TRUE(store->insertRosterGroups(
+            groupPage("1", {group(1, 0, "Top", 1, 1), group(3, 1, "Drei", 1, 2),
+                            group(7, 3, "七", 1, 1), group(9, 1, "Nine", 1, 3)})));
+        ASSERT_TRUE(store->insertRosterGroups(groupPage("2", {group(4, 0, "Four")})));
+        ASSERT_TRUE(store->insertRosterMembers(
+            memberPage("1", {member(5, 7, "Li Lei", "1", 20), member(5, 9, "Li Lei", "1", 2),
+                             member(6, 3, "Alice", "1", 10), member(8, 3, "李小龙", "1", 10),
+                             member(9, 77, "li lost", "1", 5)})));
+        ASSERT_TRUE(store->insertRosterMembers(memberPage("2", {member(5, 4, "Lise")})));
+    }
+    EXPECT_EQ(stores[0]->searchMembers("li").searchInfos[0].members.size(), 4u);
+    for (const char *key : {"li", "", "李", "%", "nobody"})
+        EXPECT_TRUE(stores[0]->searchMembers(key) == stores[1]->searchMembers(key)) << key;
+    EXPECT_TRUE(stores[0]->getRostersTreeData() == stores[1]->getRostersTreeData());
+    EXPECT_TRUE(stores[0]->getAllMembers() == stores[1]->getAllMembers());
+    EXPECT_TRUE(stores[0]->getMembersByRosterIdAndGroupId("1", 3, true) ==
+                stores[1]->getMembersByRosterIdAndGroupId("1", 3, true));
+    EXPECT_TRUE(stores[0]->getSubGroupsByRosterIdAndParentId("1", 1, true) ==
+                stores[1]->getSubGroupsByRosterIdAndParentId("1", 1, true));
+    EXPECT_TRUE(stores[0]->getSubGroupsByRosterIdAndParentIdNoMember("1", 1, -1, false) ==
+                stores[1]->getSubGroupsByRosterIdAndParentIdNoMember("1", 1, -1, false));
 }
 
 class RosterV2SearchRowsTest : public LoginDataBases
