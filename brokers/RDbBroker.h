@@ -2,8 +2,11 @@
 
 #include "vordane_export.h"
 
+#include <functional>
 #include <list>
 #include <string>
+
+struct sqlite3;
 
 namespace Zq {
 
@@ -48,6 +51,13 @@ public:
     virtual void r_createQuery() = 0;
     // The query object, null before r_createQuery.
     virtual RDbQuery *r_query() = 0;
+    // For readers that step many rows themselves: calls `read` with the calling thread's open
+    // SQLite connection (inside the transaction this thread began on it, if any) while the
+    // connection's lock is held, after the query object's statements on it were finished, and
+    // answers true. Answers false without calling `read` when there is no SQLite connection
+    // to hand out; the caller then reads through the query object. `read` must not call the
+    // broker or its query object, and must finish every statement it prepared.
+    virtual bool r_readNative(const std::function<void(sqlite3 *)> &read);
 };
 
 } // namespace Zq

@@ -1,5 +1,6 @@
 #include "player/MediaPlayerWidget.h"
 
+#include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "platform/mediaplayer/Delvoss.h"
 #include "player/RMediaListPlayer.h"
@@ -209,9 +210,9 @@ void MediaPlayerWidget::build(const RMediaPlayerBackends &backends)
 
     setFixedSize(scaled(r, 1000), scaled(r, 662));
 
-    // The configuration folder is the program's own folder's (not a path cut
-    // at a backslash).
-    const QString imageFolder = QCoreApplication::applicationDirPath() + "/config/image/";
+    // The configuration folder is the program folder's (not a path cut at a
+    // backslash), which a moved install names.
+    const QString imageFolder = QString::fromStdString(Zq::RApp::appDir()) + "/config/image/";
     const QString iconPath =
         imageFolder + (m_displayRatio == 1.0f ? "tolvaneTitle.png" : "tolvaneTitleHD.png");
     const QString rule =
@@ -221,7 +222,7 @@ void MediaPlayerWidget::build(const RMediaPlayerBackends &backends)
             : QStringLiteral("RPlayTitleWidget QLabel#icoLabel{min-width:45px; "
                              "min-height:45px;max-width:45px;max-height:45px;image: url(%1);}");
     setStyleSheet(styleSheet() + rule.arg(iconPath));
-    setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + "/" + "config/image/tolvane.png"));
+    setWindowIcon(QIcon(imageFolder + "tolvane.png"));
 }
 
 MediaPlayerWidget::~MediaPlayerWidget()

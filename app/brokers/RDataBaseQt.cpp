@@ -3,6 +3,7 @@
 #include "app/brokers/RDataBaseQueryQt.h"
 #include "platform/corelib/RLog.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStringList>
@@ -421,6 +422,36 @@ RDbQuery *RDataBaseQt::r_query()
 {
     RMutexLocker lock(m_lock);
     return m_query.get();
+}
+
+bool RDataBaseQt::r_readNative(const std::function<void(sqlite3 *)> &read)
+{
+    RMutexLocker lock(m_lock);
+    return readNativeLocked(read);
+}
+
+bool RDataBaseQt::readNativeLocked(const std::function<void(sqlite3 *)> &read)
+{
+    ThreadHandle *h = handle();
+    // A transaction lost with its file must not see its reads answered from the file now open.
+    if (!h || h->lostTransaction || !h->db.isOpen() || !h->db.driver())
+        return false;
+    // The SQLite driver hands out its connection as a variant holding "sqlite3*"; any other
+    // driver has none to offer.
+    const QVariant native = h->db.driver()->handle();
+    if (!native.isValid() || qstrcmp(native.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3 *db = *static_cast<sqlite3 *const *>(native.constData());
+    if (!db)
+        return false;
+    // No statement of the query object stays open beside the reader's own.
+    for (auto &p : h->prepared)
+        p.second->finish();
+    if (h->direct)
+        h->direct->finish();
+    h->current = nullptr;
+    read(db);
+    return true;
 }
 
 QSqlQuery *RDataBaseQt::threadQuery(const QString &statement, bool prepared)

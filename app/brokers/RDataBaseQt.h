@@ -63,6 +63,7 @@ public:
     void r_addDatabase(const std::string &type, const std::string &connectionName) override;
     void r_createQuery() override;
     RDbQuery *r_query() override;
+    bool r_readNative(const std::function<void(sqlite3 *)> &read) override ZQ_EXCLUDES(m_lock);
 
     // The calling thread's Qt query for `statement` (prepared once per thread and text and
     // reused), or its query for plain statements when `statement` is empty. Null when no
@@ -117,6 +118,9 @@ private:
     static int columnIndexLocked(ThreadHandle &h, const std::string &name);
     void applySettings(QSqlDatabase &db) ZQ_REQUIRES(m_lock);
     static void dropQueries(ThreadHandle &h);
+    // The connection's SQLite handle is used by `read` only while the lock is held: every
+    // other use of the thread's connection waits for it.
+    bool readNativeLocked(const std::function<void(sqlite3 *)> &read) ZQ_REQUIRES(m_lock);
     bool openHere(bool withCredentials, const QString &user, const QString &password)
         ZQ_EXCLUDES(m_lock);
 

@@ -2,6 +2,7 @@
 
 #include "appbusiness/database/RRtcDataBase.h"
 #include "appbusiness/database/RRtcSqlStatements.h"
+#include "appbusiness/database/private/RRtcRows.h"
 #include "appbusiness/database/private/RRtcStatement.h"
 #include "brokers/RDbBroker.h"
 #include "brokers/RDbQuery.h"
@@ -44,40 +45,84 @@ bool keepsRow(int status)
     return status == 1 || status == 2;
 }
 
-// One member entry of the group-member read (columns by name).
-RRosterMemberNew_t memberFromGroupRow(RDbQuery *q, int gid)
+// Where a statement's member columns are; -1 for one it does not hold.
+struct MemberColumns
 {
-    RRosterMemberNew_t m;
-    m.id = q->r_valueInt("mid");
+    int mid, name, account, type, phone, email, sculptureUrl, createdata, currentPage, status,
+        timestamp, gid, visibility, orderno;
+};
+// sqlSelectRosterGroupMembersJoinedV2 (the link's group is the one asked for)
+constexpr MemberColumns kMembersOfGroup{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, -1, 15, 16};
+// sqlSelectRosterMembersJoinedV2
+constexpr MemberColumns kMembersOfRoster{0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 6, 7, 8, 9};
+// sqlSearchRosterMembersByNameV2 (the link's group is answered as a group record)
+constexpr MemberColumns kFoundMembers{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1, 13, 12};
+constexpr int kFoundMemberGid = 11;
+
+// One member entry of a member-and-link row, read into `m`; `gid` where the statement has no
+// group column.
+void readMember(RRtcRows &row, const MemberColumns &c, int gid, RRosterMemberNew_t &m)
+{
+    m.id = row.toInt(c.mid);
     RRosterMemberNewOptions_t &o = m.options;
     o.id = m.id;
-    o.groupId = gid;
-    o.name = q->r_value("name");
-    o.account = q->r_value("account");
-    o.phone = q->r_value("phone");
-    o.email = q->r_value("email");
-    o.sculptureUrl = q->r_value("sculptureUrl");
-    o.createdata = q->r_value("createdata");
-    o.currentPage = q->r_value("currentPage");
-    o.invisible = q->r_valueInt("memberVisibility");
-    o.type = q->r_valueInt("type");
-    o.status = std::to_string(q->r_valueInt("status"));
-    o.timestamp = q->r_valueInt64("timestamp");
-    o.orderno = q->r_valueInt("memberOrderno");
+    o.groupId = c.gid >= 0 ? row.toInt(c.gid) : gid;
+    o.name = row.text(c.name);
+    o.account = row.text(c.account);
+    o.phone = row.text(c.phone);
+    o.email = row.text(c.email);
+    o.sculptureUrl = row.text(c.sculptureUrl);
+    o.createdata = row.text(c.createdata);
+    o.currentPage = row.text(c.currentPage);
+    o.invisible = row.toInt(c.visibility);
+    o.type = row.toInt(c.type);
+    o.status = std::to_string(row.toInt(c.status));
+    o.timestamp = row.toInt64(c.timestamp);
+    o.orderno = row.toInt(c.orderno);
+}
+
+RRosterMemberNew_t memberFromRow(RRtcRows &row, const MemberColumns &c, int gid)
+{
+    RRosterMemberNew_t m;
+    readMember(row, c, gid, m);
     return m;
 }
 
-RRosterGroupNew_t groupFromRow(RDbQuery *q, int parentId)
+// Where a statement's group columns are; -1 for one it does not hold.
+struct GroupColumns
+{
+    int gid, pid, name, visibility, status, timestamp, orderno;
+};
+// sqlSelectRosterGroupsByRidV2
+constexpr GroupColumns kGroupsOfRoster{0, 1, 2, 3, 4, 5, 6};
+// The same rows for the member search, which answers a group without its time stamp.
+constexpr GroupColumns kGroupsOfFoundMembers{0, 1, 2, 3, 4, -1, 6};
+// sqlSelectRosterSubGroupsByRidAndPidV2 and sqlSelectFirstRosterSubGroupByRidAndPidV2 (the
+// parent is the one asked for)
+constexpr GroupColumns kSubGroups{1, -1, 3, 4, 5, 6, 7};
+
+// The one reader of a group row; `parentId` where the statement's parent is not taken.
+RRosterGroupNew_t groupFromRow(RRtcRows &row, const GroupColumns &c, int parentId)
 {
     RRosterGroupNew_t g;
-    g.id = q->r_valueInt("gid");
-    g.parentId = parentId;
-    g.name = q->r_value("name");
-    g.visibility = q->r_valueInt("visibility");
-    g.status = q->r_valueInt("status");
-    g.orderNo = q->r_valueInt("orderno");
-    g.timestamp = q->r_valueInt64("timestamp");
+    g.id = row.toInt(c.gid);
+    g.parentId = c.pid >= 0 ? row.toInt(c.pid) : parentId;
+    g.name = row.text(c.name);
+    g.visibility = row.toInt(c.visibility);
+    g.status = row.toInt(c.status);
+    g.orderNo = row.toInt(c.orderno);
+    if (c.timestamp >= 0)
+        g.timestamp = row.toInt64(c.timestamp);
     return g;
+}
+
+// A statement of a read or write failed: the line goes to the log with the error, and the
+// transaction is rolled back.
+template <typename... Args>
+void failRead(RDbBroker *connection, const std::string &line, const Args &...args)
+{
+    rtraceLog(4, line, args...);
+    connection->r_rollback();
 }
 
 bool groupBefore(const RRosterGroupNew_t &a, const RRosterGroupNew_t &b)
@@ -551,8 +596,7 @@ struct WriteFrame
     RDbQuery *query;
     bool fail(const std::string &text)
     {
-        rtraceLog(4, text, query->r_lastError());
-        connection->r_rollback();
+        failRead(connection, text, query->r_lastError());
         return false;
     }
     bool commit(const std::string &commitLine, const std::string &failLine)
@@ -1303,16 +1347,23 @@ RMemberListNew_t RRtcDataBaseTableForRosterV2::membersOfGroupLocked(const std::s
                   s.query->r_lastError());
         return result;
     }
-    if (!RRtcStatement(s.query, sqlSelectRosterGroupMembersJoinedV2()).bind(rid).bind(gid).exec()) {
-        rtraceLog(4,
-                  "RDataBaseDictionaryForRosterV2: getMembersByRosterIdAndGroupId search table "
-                  "failed!!!, err:{0}",
-                  s.query->r_lastError());
-        s.connection->r_rollback();
+    bool failed = false;
+    std::string error;
+    readRows(s.connection, s.query, [&](RRtcReader &reader) {
+        const std::unique_ptr<RRtcRows> rows =
+            reader.run(sqlSelectRosterGroupMembersJoinedV2(), {rid, std::to_string(gid)});
+        while (rows->next())
+            result.member_list.push_back(memberFromRow(*rows, kMembersOfGroup, gid));
+        failed = !rows->ok();
+        error = rows->error();
+    });
+    if (failed) {
+        failRead(s.connection,
+                 "RDataBaseDictionaryForRosterV2: getMembersByRosterIdAndGroupId search table "
+                 "failed!!!, err:{0}",
+                 error);
         return RMemberListNew_t();
     }
-    while (s.query->r_next())
-        result.member_list.push_back(memberFromGroupRow(s.query, gid));
     rtraceLog(0, "RRtcDataBaseTableForRosterV2::getMembersByRosterIdAndGroupId:r_commit");
     if (s.connection->r_commit()) {
         _groupMembersCache.emplace(key, result);
@@ -1453,12 +1504,12 @@ std::vector<RRosterGroups_t> RRtcDataBaseTableForRosterV2::getSubGroupsByRosterI
             return result;
         }
         std::vector<RRosterSubGroup_Options_t> children;
-        while (q->r_next()) {
-            const int gid = q->r_valueInt("gid");
-            if (onlyUpper && gid != upper)
-                continue;
+        RRtcQueryRows groupRows(q);
+        while (groupRows.next()) {
             RRosterSubGroup_Options_t child;
-            child.curGroup = groupFromRow(q, onlyUpper ? 0 : tPid);
+            child.curGroup = groupFromRow(groupRows, kSubGroups, onlyUpper ? 0 : tPid);
+            if (onlyUpper && child.curGroup.id != upper)
+                continue;
             children.push_back(child);
         }
         sortGroups(children);
@@ -1475,8 +1526,9 @@ std::vector<RRosterGroups_t> RRtcDataBaseTableForRosterV2::getSubGroupsByRosterI
                     s.connection->r_rollback();
                     return result;
                 }
-                if (q->r_next())
-                    child.subGroup = groupFromRow(q, child.curGroup.id);
+                RRtcQueryRows first(q);
+                if (first.next())
+                    child.subGroup = groupFromRow(first, kSubGroups, child.curGroup.id);
             }
             if (needMember) {
                 if (!RRtcStatement(q, sqlSelectRosterGroupMembersJoinedV2())
@@ -1490,8 +1542,10 @@ std::vector<RRosterGroups_t> RRtcDataBaseTableForRosterV2::getSubGroupsByRosterI
                     s.connection->r_rollback();
                     return result;
                 }
-                while (q->r_next())
-                    child.curMembers.push_back(memberFromGroupRow(q, child.curGroup.id));
+                RRtcQueryRows memberRows(q);
+                while (memberRows.next())
+                    child.curMembers.push_back(
+                        memberFromRow(memberRows, kMembersOfGroup, child.curGroup.id));
             }
         }
         RRosterGroups_t entry;
@@ -1580,20 +1634,13 @@ RGroupMapNew_t RRtcDataBaseTableForRosterV2::subGroupsNoMemberLocked(const std::
             s.connection->r_rollback();
             return result;
         }
-        while (!_haveRealse.load() && q->r_next()) {
-            const int gid = q->r_valueInt(1);
-            if (onlyUpperMax && gid != upperMaxGid)
+        RRtcQueryRows rows(q);
+        while (!_haveRealse.load() && rows.next()) {
+            const RRosterGroupNew_t g = groupFromRow(rows, kSubGroups, onlyUpperMax ? 0 : pid);
+            if (onlyUpperMax && g.id != upperMaxGid)
                 continue;
-            RRosterGroupNew_t g;
-            g.id = gid;
-            g.parentId = onlyUpperMax ? 0 : pid;
-            g.name = q->r_value(3);
-            g.visibility = q->r_valueInt(4);
-            g.status = q->r_valueInt(5);
-            g.timestamp = q->r_valueInt64(6);
-            g.orderNo = q->r_valueInt(7);
             result.group_list.push_back(g);
-            result.group_map.emplace(std::to_string(gid), g);
+            result.group_map.emplace(std::to_string(g.id), g);
         }
         sortGroups(result.group_list);
     }
@@ -1659,66 +1706,68 @@ RSearchMembers_t RRtcDataBaseTableForRosterV2::searchMembers(const std::string &
         }
         // "%" and "_" typed into the search box are looked for as themselves.
         const std::string pattern = likePatternContaining(key);
-        for (RSearchMemberInfo_t &info : result.searchInfos) {
-            const std::string rid = std::to_string(info.rosterInfo.id);
-            if (!RRtcStatement(q, sqlSelectRosterGroupsByRidV2()).bind(rid).exec()) {
-                rtraceLog(4,
-                          "RDataBaseDictionaryForRosterV2: "
-                          "searchMembers::selectRosterGroupTable failed!!!, err:{0}",
-                          q->r_lastError());
-                s.connection->r_rollback();
-                return result;
-            }
-            std::unordered_map<int, RRosterGroupNew_t> groups;
-            while (q->r_next()) {
-                RRosterGroupNew_t g;
-                g.id = q->r_valueInt("gid");
-                g.parentId = q->r_valueInt("pid");
-                g.name = q->r_value("name");
-                g.visibility = RStringUtil::stringToint(q->r_value("visibility"));
-                g.status = RStringUtil::stringToint(q->r_value("status"));
-                g.orderNo = q->r_valueInt("orderno");
-                groups.emplace(g.id, std::move(g));
-            }
-            if (!RRtcStatement(q, sqlSearchRosterMembersByNameV2())
-                     .bind(rid)
-                     .bind(pattern)
-                     .exec()) {
-                rtraceLog(4,
-                          "RDataBaseDictionaryForRosterV2: "
-                          "searchMembers::selectRosterMemberTableByName failed!!!, err:{0}",
-                          q->r_lastError());
-                s.connection->r_rollback();
-                return result;
-            }
-            // Ordered by the link's number, a member without a link first (as SQL orders a
-            // null), members of one number in the order the table holds them.
-            struct Found
-            {
-                bool linked;
-                int orderNo;
-                RRosterMemberNew_t member;
-            };
-            std::vector<Found> found;
-            while (q->r_next()) {
-                Found f{!q->r_isNull("memberOrderno"), 0, memberFromGroupRow(q, -1)};
-                f.orderNo = f.member.options.orderno;
-                f.member.options.groupId = RRosterMemberNewOptions_t().groupId;
-                if (!q->r_isNull("memberGid")) {
-                    auto g = groups.find(q->r_valueInt("memberGid"));
-                    if (g != groups.end() && g->first > 0)
-                        f.member.groups.push_back(g->second);
+        std::string failedLine;
+        std::string error;
+        readRows(s.connection, q, [&](RRtcReader &reader) {
+            for (RSearchMemberInfo_t &info : result.searchInfos) {
+                const std::string rid = std::to_string(info.rosterInfo.id);
+                std::unordered_map<int, RRosterGroupNew_t> groups;
+                const std::unique_ptr<RRtcRows> groupRows =
+                    reader.run(sqlSelectRosterGroupsByRidV2(), {rid});
+                while (groupRows->next()) {
+                    RRosterGroupNew_t g = groupFromRow(*groupRows, kGroupsOfFoundMembers, 0);
+                    groups.emplace(g.id, std::move(g));
                 }
-                found.push_back(std::move(f));
+                if (!groupRows->ok()) {
+                    failedLine = "RDataBaseDictionaryForRosterV2: "
+                                 "searchMembers::selectRosterGroupTable failed!!!, err:{0}";
+                    error = groupRows->error();
+                    return;
+                }
+                // Ordered by the link's number, a member without a link first (as SQL orders
+                // a null), members of one number in the order the table holds them. Each entry
+                // is read in place; the rows mostly come in that order already, and are put in
+                // it only when they do not.
+                std::vector<RRosterMemberNew_t> &found = info.members;
+                std::vector<std::pair<bool, int>> order;
+                const std::unique_ptr<RRtcRows> rows =
+                    reader.run(sqlSearchRosterMembersByNameV2(), {rid, pattern});
+                while (rows->next()) {
+                    found.emplace_back();
+                    RRosterMemberNew_t &m = found.back();
+                    readMember(*rows, kFoundMembers, RRosterMemberNewOptions_t().groupId, m);
+                    order.emplace_back(!rows->isNull(kFoundMembers.orderno), m.options.orderno);
+                    if (!rows->isNull(kFoundMemberGid)) {
+                        auto g = groups.find(rows->toInt(kFoundMemberGid));
+                        if (g != groups.end() && g->first > 0)
+                            m.groups.push_back(g->second);
+                    }
+                }
+                if (!rows->ok()) {
+                    failedLine = "RDataBaseDictionaryForRosterV2: "
+                                 "searchMembers::selectRosterMemberTableByName failed!!!, err:{0}";
+                    error = rows->error();
+                    found.clear();
+                    return;
+                }
+                if (!std::is_sorted(order.begin(), order.end())) {
+                    std::vector<std::size_t> place(found.size());
+                    for (std::size_t i = 0; i < place.size(); ++i)
+                        place[i] = i;
+                    std::stable_sort(place.begin(), place.end(), [&](std::size_t x, std::size_t y) {
+                        return order[x] < order[y];
+                    });
+                    std::vector<RRosterMemberNew_t> sorted;
+                    sorted.reserve(found.size());
+                    for (std::size_t i : place)
+                        sorted.push_back(std::move(found[i]));
+                    found.swap(sorted);
+                }
             }
-            const auto before = [](const Found &a, const Found &b) {
-                return std::make_pair(a.linked, a.orderNo) < std::make_pair(b.linked, b.orderNo);
-            };
-            if (!std::is_sorted(found.begin(), found.end(), before))
-                std::stable_sort(found.begin(), found.end(), before);
-            info.members.reserve(found.size());
-            for (Found &f : found)
-                info.members.push_back(std::move(f.member));
+        });
+        if (!failedLine.empty()) {
+            failRead(s.connection, failedLine, error);
+            return result;
         }
         if (!s.connection->r_commit()) {
             rtraceLog(4, "RRtcDataBaseTableForRosterV2::searchMembers r_commit failed!!!, err: {0}",
@@ -1745,7 +1794,7 @@ RRostersTreeData_t RRtcDataBaseTableForRosterV2::getRostersTreeData()
     if (_limitOptions.scope == 1 || _limitOptions.scope == 2)
         getAllMembers_V4();
     else
-        getAllMembers_V2();
+        getAllMembers_V2(false);
     rtraceLog(2, "RRtcDataBaseTableForRosterV2::getRostersTreeData::getAllMembers_V2::end");
     tree.rosters = rosters;
     for (const RRosterOptionsNew_t &roster : rosters.list) {
@@ -1771,7 +1820,7 @@ RRostersTreeData_t RRtcDataBaseTableForRosterV2::getRostersTreeData()
             top = upper;
         std::set<int> visited;
         getSubGroupsAndMembers(T, top, node.child, visited);
-        tree.datas.emplace(T, node);
+        tree.datas.emplace(T, std::move(node));
     }
     rtraceLog(2, "RRtcDataBaseTableForRosterV2::getRostersTreeData:end");
     return tree;
@@ -1785,27 +1834,27 @@ void RRtcDataBaseTableForRosterV2::prefillSubGroups(const std::string &rid)
     RDbQuery *q = s.query;
     if (!s.connection->r_transaction())
         return;
-    if (!RRtcStatement(q, sqlSelectRosterGroupsByRidV2()).bind(rid).exec()) {
-        rtraceLog(4, "RRtcDataBaseTableForRosterV2::prefillSubGroups failed!!!, rid: {0}, err: {1}",
-                  rid, q->r_lastError());
-        s.connection->r_rollback();
-        return;
-    }
     std::map<int, RGroupMapNew_t> byParent;
     byParent[0];
-    while (q->r_next()) {
-        RRosterGroupNew_t g;
-        g.id = q->r_valueInt(0);
-        g.parentId = q->r_valueInt(1);
-        g.name = q->r_value(2);
-        g.visibility = q->r_valueInt(3);
-        g.status = q->r_valueInt(4);
-        g.timestamp = q->r_valueInt64(5);
-        g.orderNo = q->r_valueInt(6);
-        byParent[g.id]; // a group without children is answered too
-        RGroupMapNew_t &children = byParent[g.parentId];
-        children.group_list.push_back(g);
-        children.group_map.emplace(std::to_string(g.id), g);
+    bool failed = false;
+    std::string error;
+    readRows(s.connection, q, [&](RRtcReader &reader) {
+        const std::unique_ptr<RRtcRows> rows = reader.run(sqlSelectRosterGroupsByRidV2(), {rid});
+        while (rows->next()) {
+            const RRosterGroupNew_t g = groupFromRow(*rows, kGroupsOfRoster, 0);
+            byParent[g.id]; // a group without children is answered too
+            RGroupMapNew_t &children = byParent[g.parentId];
+            children.group_list.push_back(g);
+            children.group_map.emplace(std::to_string(g.id), g);
+        }
+        failed = !rows->ok();
+        error = rows->error();
+    });
+    if (failed) {
+        failRead(s.connection,
+                 "RRtcDataBaseTableForRosterV2::prefillSubGroups failed!!!, rid: {0}, err: {1}",
+                 rid, error);
+        return;
     }
     if (!s.connection->r_commit()) {
         s.connection->r_rollback();
@@ -1839,20 +1888,20 @@ void RRtcDataBaseTableForRosterV2::getSubGroupsAndMembers(
     bool readSub = true;
     if (_subMaxLevel >= 0)
         readSub = findGroupLevelByRidGid(rid, gid) < _subMaxLevel;
-    RGroupMapNew_t groups;
-    if (readSub)
-        groups = subGroupsNoMemberLocked(rid, gid, -1, false);
-    const RMemberListNew_t members = getMembersByRosterIdAndGroupIdFromCache(rid, gid);
+    // The node is filled once and moved into the tree; its own children are walked from the
+    // copy the tree holds.
     RRosterGroupsMembers_treeData_t node;
-    node.groups = groups;
-    node.members = members;
+    if (readSub)
+        node.groups = subGroupsNoMemberLocked(rid, gid, -1, false);
+    node.members = getMembersByRosterIdAndGroupIdFromCache(rid, gid);
     if (gid != 0) {
         const std::string key = std::to_string(gid);
-        auto it = nodes.emplace(key, node).first;
+        auto it = nodes.emplace(key, std::move(node)).first;
+        const RGroupMapNew_t &groups = it->second.groups;
         rtraceLog(2,
                   "RRtcDataBaseTableForRosterV2::getSubGroupsAndMembers :begin  gid = {0}, "
                   "subgroupsize: {1}, membersize: {2}",
-                  gid, groups.group_map.size(), members.member_list.size());
+                  gid, groups.group_map.size(), it->second.members.member_list.size());
         for (const auto &entry : groups.group_map) {
             if (_haveRealse.load())
                 break;
@@ -1864,7 +1913,7 @@ void RRtcDataBaseTableForRosterV2::getSubGroupsAndMembers(
                       child, it->second.child.size());
         }
     } else {
-        for (const auto &entry : groups.group_map) {
+        for (const auto &entry : node.groups.group_map) {
             if (_haveRealse.load())
                 break;
             int child = entry.second.id;
@@ -1926,14 +1975,14 @@ std::map<std::string, RMemberListNew_t> RRtcDataBaseTableForRosterV2::getAllMemb
     return getAllMembers_V2();
 }
 
-std::map<std::string, RMemberListNew_t> RRtcDataBaseTableForRosterV2::getAllMembers_V2()
+std::map<std::string, RMemberListNew_t> RRtcDataBaseTableForRosterV2::getAllMembers_V2(bool answer)
 {
     rtraceLog(2,
               "RRtcDataBaseTableForRosterV2::getAllMembers_V2: begin, "
               "allMemberMapSize----:{0},_haveRealse{1}",
               _allMemberMap.size(), _haveRealse.load());
     if (_haveRealse.load() || !_allMemberMap.empty())
-        return _allMemberMap;
+        return answer ? _allMemberMap : std::map<std::string, RMemberListNew_t>();
     _groupMembersCache.clear();
     std::map<std::string, RMemberListNew_t> result;
     Sql s = sql();
@@ -1959,59 +2008,55 @@ std::map<std::string, RMemberListNew_t> RRtcDataBaseTableForRosterV2::getAllMemb
     while (!_haveRealse.load() && q->r_next())
         rids.push_back(q->r_valueInt("rid"));
     std::map<std::string, RMemberListNew_t> groupLists;
-    for (int rid : rids) {
-        if (_haveRealse.load())
-            break;
-        const std::string key = std::to_string(rid);
-        if (!RRtcStatement(q, sqlSelectRosterMembersJoinedV2()).bind(key).exec()) {
-            rtraceLog(
-                4,
-                "RDataBaseDictionaryForRosterV2: getAllMembers_V2 search table failed!!!, err:{0}",
-                q->r_lastError());
-            s.connection->r_rollback();
-            return result;
-        }
-        RMemberListNew_t list;
-        while (!_haveRealse.load() && q->r_next()) {
-            RRosterMemberNew_t m;
-            m.id = q->r_valueInt(0);
-            RRosterMemberNewOptions_t &o = m.options;
-            o.id = m.id;
-            o.name = q->r_value(1);
-            o.account = q->r_value(2);
-            o.type = q->r_valueInt(3);
-            o.phone = q->r_value(4);
-            o.email = q->r_value(5);
-            o.timestamp = q->r_valueInt64(6);
-            o.groupId = q->r_valueInt(7);
-            o.invisible = q->r_valueInt(8);
-            o.orderno = q->r_valueInt(9);
+    bool failed = false;
+    std::string error;
+    readRows(s.connection, q, [&](RRtcReader &reader) {
+        for (int rid : rids) {
+            if (_haveRealse.load())
+                break;
+            const std::string key = std::to_string(rid);
+            const std::unique_ptr<RRtcRows> rows =
+                reader.run(sqlSelectRosterMembersJoinedV2(), {key});
+            RMemberListNew_t list;
             // The group caches filled from here serve the group-member query too, so they
             // carry every field that query gives.
-            o.sculptureUrl = q->r_value(10);
-            o.createdata = q->r_value(11);
-            o.currentPage = q->r_value(12);
-            o.status = std::to_string(q->r_valueInt(13));
-            groupLists[groupKey(key, o.groupId)].member_list.push_back(m);
-            list.member_list.push_back(m);
+            while (!_haveRealse.load() && rows->next()) {
+                RRosterMemberNew_t m = memberFromRow(*rows, kMembersOfRoster, -1);
+                groupLists[groupKey(key, m.options.groupId)].member_list.push_back(m);
+                list.member_list.push_back(std::move(m));
+            }
+            if (!rows->ok()) {
+                failed = true;
+                error = rows->error();
+                return;
+            }
+            rtraceLog(2, "RRtcDataBaseTableForRosterV2::getAllMembers_V2: allMemberSize----{0}",
+                      list.member_list.size());
+            result.emplace(key, std::move(list));
         }
-        rtraceLog(2, "RRtcDataBaseTableForRosterV2::getAllMembers_V2: allMemberSize----{0}",
-                  list.member_list.size());
-        result.emplace(key, list);
+    });
+    if (failed) {
+        failRead(s.connection,
+                 "RDataBaseDictionaryForRosterV2: getAllMembers_V2 search table failed!!!, err:{0}",
+                 error);
+        return result;
     }
     for (auto &entry : groupLists)
-        _groupMembersCache[entry.first] = entry.second;
+        _groupMembersCache[entry.first] = std::move(entry.second);
     rtraceLog(2, "RRtcDataBaseTableForRosterV2::getAllMembers_V2:r_commit");
+    bool keep = true;
     if (_haveRealse.load()) {
         s.connection->r_rollback();
-        _allMemberMap = result;
-    } else if (s.connection->r_commit()) {
-        _allMemberMap = result;
-    } else {
+    } else if (!s.connection->r_commit()) {
+        keep = false;
         rtraceLog(4, "RRtcDataBaseTableForRosterV2::getAllMembers_V2 r_commit failed!!!, err: {0}",
                   q->r_lastError());
         s.connection->r_rollback();
     }
+    if (keep && answer)
+        _allMemberMap = result;
+    else if (keep)
+        _allMemberMap = std::move(result);
     rtraceLog(2, "RRtcDataBaseTableForRosterV2::getAllMembers_V2: end, allMemberMapSize----{0}",
               _allMemberMap.size());
     return result;

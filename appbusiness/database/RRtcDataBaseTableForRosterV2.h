@@ -179,7 +179,10 @@ private:
     void getSubMembers(const std::string &rid, int &gid,
                        std::map<std::string, slothjson::RMemberListNew_t> &members,
                        std::set<int> &visited, int depth = 0) ZQ_REQUIRES(_lock);
-    std::map<std::string, slothjson::RMemberListNew_t> getAllMembers_V2() ZQ_REQUIRES(_lock);
+    // Without `answer` the lists are only kept (the tree reads them from the caches) and the
+    // answer is empty.
+    std::map<std::string, slothjson::RMemberListNew_t> getAllMembers_V2(bool answer = true)
+        ZQ_REQUIRES(_lock);
     std::map<std::string, slothjson::RMemberListNew_t> getAllMembers_V3() ZQ_REQUIRES(_lock);
     std::map<std::string, slothjson::RMemberListNew_t> getAllMembers_V4() ZQ_REQUIRES(_lock);
     static void sortGroups(std::vector<slothjson::RRosterGroupNew_t> &groups);

@@ -3,12 +3,35 @@
 #include "platform/corelib/RLog.h"
 
 #include <QDebug>
+#include <QPointer>
+#include <QThread>
 #include <QTimerEvent>
 
 #include <atomic>
 #include <cstdlib>
 
 namespace ZQ {
+
+class ZQRestful::DeliveryScope
+{
+public:
+    explicit DeliveryScope(ZQRestful *queue)
+        : m_queue(queue)
+    {
+        queue->enterDelivery();
+    }
+    ~DeliveryScope()
+    {
+        // A handler may have destroyed the queue.
+        if (m_queue)
+            m_queue->leaveDelivery();
+    }
+    DeliveryScope(const DeliveryScope &) = delete;
+    DeliveryScope &operator=(const DeliveryScope &) = delete;
+
+private:
+    QPointer<ZQRestful> m_queue;
+};
 
 ZQRestful::ZQRestful(QObject *parent)
     : QObject(parent)
@@ -27,10 +50,31 @@ ZQRestful::ZQRestful(QObject *parent)
 
 ZQRestful::~ZQRestful()
 {
-    for (ZQRestfulRequest *request : qAsConst(m_sendList))
+    for (ZQRestfulRequest *request : qAsConst(m_sendList)) {
+        // Cut off before the stop, which reports a cancellation nobody is left to judge.
+        request->abandonReply();
         request->deleteLater();
+    }
     m_sendList.clear();
-    m_pManager->deleteLater();
+    // Deleting the manager deletes its replies and stops and joins its HTTP thread. A reply
+    // still emitting the signal whose handler destroys this queue must outlive its emission,
+    // and a manager is only deleted on its own thread.
+    if (m_delivering > 0 || m_pManager->thread() != QThread::currentThread())
+        m_pManager->deleteLater();
+    else
+        delete m_pManager;
+}
+
+void ZQRestful::enterDelivery()
+{
+    ZQ_RUN_ON(m_ownerThread);
+    ++m_delivering;
+}
+
+void ZQRestful::leaveDelivery()
+{
+    ZQ_RUN_ON(m_ownerThread);
+    --m_delivering;
 }
 
 int ZQRestful::getId()
@@ -100,8 +144,10 @@ void ZQRestful::toAbort(ZQRestfulRequest *request)
     ZQ_RUN_ON(m_ownerThread);
     if (!request)
         return;
-    request->toAbort();
+    // Unlisted first: the stop reports the cancellation at once, and its handler may destroy
+    // this queue.
     m_sendList.remove(request->getId());
+    request->toAbort();
 }
 
 void ZQRestful::timerEvent(QTimerEvent *event)
@@ -119,6 +165,8 @@ void ZQRestful::processTick()
 void ZQRestful::timeoutProcess(QMap<int, ZQRestfulRequest *> snapshot)
 {
     ZQ_RUN_ON(m_ownerThread);
+    // A time-out's handler may destroy the queue; the pass then ends.
+    const QPointer<ZQRestful> alive(this);
     for (auto it = snapshot.constBegin(); it != snapshot.constEnd(); ++it) {
         ZQRestfulRequest *request = it.value();
         // An earlier step of this pass may have settled it.
@@ -137,6 +185,8 @@ void ZQRestful::timeoutProcess(QMap<int, ZQRestfulRequest *> snapshot)
                 request->abandonReply();
                 m_sendList.remove(it.key());
                 emit signal_timeout(request);
+                if (!alive)
+                    return;
             }
             continue;
         }
@@ -152,6 +202,7 @@ void ZQRestful::timeoutProcess(QMap<int, ZQRestfulRequest *> snapshot)
 void ZQRestful::slot_finished()
 {
     ZQ_RUN_ON(m_ownerThread);
+    const DeliveryScope delivering(this);
     auto *request = qobject_cast<ZQRestfulRequest *>(sender());
     if (!request)
         return;
@@ -169,6 +220,7 @@ void ZQRestful::slot_finished()
 
 void ZQRestful::slot_error(QNetworkReply::NetworkError error)
 {
+    const DeliveryScope delivering(this);
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
     qDebug() << m_pManager->networkAccessible();
@@ -183,6 +235,7 @@ void ZQRestful::slot_error(QNetworkReply::NetworkError error)
 
 void ZQRestful::slot_sslError(const QList<QSslError> &list)
 {
+    const DeliveryScope delivering(this);
     auto *request = qobject_cast<ZQRestfulRequest *>(sender());
     if (request)
         emit signal_sslErrors(request, list);

@@ -19,6 +19,12 @@ namespace ZQ {
 //
 // Threads: a queue, its manager and its requests belong to one thread (m_ownerThread, the
 // first to use it, normally the one it was made on); the requests' signals reach it directly.
+//
+// Destroying a queue stops what it still has in flight and ends its manager, and with it the
+// manager's HTTP thread, at once: left to a later event loop pass, neither would go when no
+// pass comes (the program's exit, a thread that ends) and the HTTP thread would still deliver
+// into objects already destroyed. Only a queue destroyed from a handler of one of its own
+// replies' signals leaves its manager to the event loop, as that reply is still emitting.
 class LOMADEX_EXPORT ZQRestful : public QObject
 {
     Q_OBJECT
@@ -62,11 +68,17 @@ private:
     void processSendList(ZQRestfulRequest *request);
     void timeoutProcess(QMap<int, ZQRestfulRequest *> snapshot);
 
+    // Counts the reply signals being delivered through this queue (see the class comment).
+    class DeliveryScope;
+    void enterDelivery();
+    void leaveDelivery();
+
     Zq::RThreadChecker m_ownerThread;
     QMap<int, ZQRestfulRequest *> m_sendList ZQ_GUARDED_BY(m_ownerThread);
     QNetworkAccessManager *const m_pManager;
     int m_timerId = 0;
     std::function<QDateTime()> m_clock ZQ_GUARDED_BY(m_ownerThread);
+    int m_delivering ZQ_GUARDED_BY(m_ownerThread) = 0;
 };
 
 } // namespace ZQ

@@ -4,6 +4,7 @@
 #include "meetingui/ipc/IPCSerialize.h"
 #include "meetingui/ipc/IpcHelper.h"
 #include "messages/RSandripMeetinghasPwsReq_t.h"
+#include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "platform/plugincore/RDaveVOClientChannel.h"
 #include "platform/plugincore/VideoClientCallBack.h"
@@ -31,13 +32,13 @@ RDaveVOClient *g_instance ZQ_GUARDED_BY(g_instanceMutex) = nullptr;
 namespace {
 
 // "QUENLOR_MEETING_PROGRAM" names another program (a build tree's, for its
-// tests); else the one beside this program.
+// tests); else the one in the program folder (which a moved install names).
 QString defaultProgram()
 {
     const QString named = qEnvironmentVariable("QUENLOR_MEETING_PROGRAM");
     if (!named.isEmpty())
         return named;
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + IpcHelper::AppExe();
+    return QString::fromStdString(Zq::RApp::appDir()) + QLatin1Char('/') + IpcHelper::AppExe();
 }
 
 RDaveVOClientChannel *makeChannel(RDaveVOClientChannel::Sink sink)

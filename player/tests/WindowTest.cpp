@@ -1,6 +1,7 @@
 // The player window offscreen over the recording media library: button
 // states after each action, list filtering, time texts, the list panel's
 // sizes and place, the mode button and seeking on release.
+#include "platform/corelib/RApp.h"
 #include "player/MediaPlayerWidget.h"
 #include "player/RMediaListPlayer.h"
 #include "player/RMediaPlayListWidget.h"
@@ -8,10 +9,15 @@
 #include "player/tests/FakeBackends.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -20,6 +26,32 @@
 #include <algorithm>
 
 namespace {
+
+// Puts an environment variable back as it was (set or not) when the scope ends, also when a
+// failed ASSERT leaves the test early.
+class EnvironmentRestorer
+{
+public:
+    explicit EnvironmentRestorer(const char *name)
+        : m_name(name)
+        , m_wasSet(qEnvironmentVariableIsSet(name))
+        , m_old(qgetenv(name))
+    {}
+    ~EnvironmentRestorer()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    EnvironmentRestorer(const EnvironmentRestorer &) = delete;
+    EnvironmentRestorer &operator=(const EnvironmentRestorer &) = delete;
+
+private:
+    const char *const m_name;
+    const bool m_wasSet;
+    const QByteArray m_old;
+};
 
 struct Window
 {
@@ -86,6 +118,31 @@ TEST(IrvastaWindow, TransportButtonsFollowEachAction)
     t.w->show();
     EXPECT_TRUE(t.w->player()->isPaused());
     EXPECT_EQ(t.transport(), "-A--");
+}
+
+// With the program folder moved elsewhere (as tests and portable installs
+// do), the window's icon and its title's logo are that folder's images.
+TEST(IrvastaWindow, IconAndLogoComeFromTheOverriddenFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString images = folder.path() + QStringLiteral("/config/image/");
+    ASSERT_TRUE(QDir().mkpath(images));
+    // The logo of either display density.
+    for (const char *name : {"tolvane.png", "tolvaneTitle.png", "tolvaneTitleHD.png"}) {
+        QImage picture(16, 16, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        ASSERT_TRUE(picture.save(images + QLatin1String(name))) << name;
+    }
+    const EnvironmentRestorer restored(Zq::RApp::appDirEnvName());
+    qputenv(Zq::RApp::appDirEnvName(), QFile::encodeName(folder.path()));
+    Window t;
+    const QImage icon = t.w->windowIcon().pixmap(16, 16).toImage();
+    ASSERT_FALSE(icon.isNull()) << "no window icon";
+    EXPECT_EQ(icon.pixelColor(8, 8), QColor(Qt::red));
+    EXPECT_TRUE(t.w->styleSheet().contains(QStringLiteral("image: url(") + images +
+                                           QStringLiteral("tolvaneTitle")))
+        << t.w->styleSheet().toStdString();
 }
 
 TEST(IrvastaWindow, PreviousAndNextFollowTheIndex)

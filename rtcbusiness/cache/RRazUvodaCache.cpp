@@ -1652,10 +1652,24 @@ VimoroRtc::ZQConferenceCtrlStartMeetingLive RRazUvodaCache::liveStartParameters(
     return m_liveStart;
 }
 
+void RRazUvodaCache::setLiveStartParameters(
+    const VimoroRtc::ZQConferenceCtrlStartMeetingLive &request)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_liveStart = request;
+}
+
 VimoroRtc::ZQConferenceCtrlMeetingRecord RRazUvodaCache::recordStartParameters() const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
     return m_recordStart;
+}
+
+void RRazUvodaCache::setRecordStartParameters(
+    const VimoroRtc::ZQConferenceCtrlMeetingRecord &request)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_recordStart = request;
 }
 
 // ---- layouts ------------------------------------------------------------

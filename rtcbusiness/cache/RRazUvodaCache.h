@@ -1393,8 +1393,12 @@ public:
     void updateisOpenTableCards(bool v);
     std::string selectVideoConfigDeviceName(int kind) const;
     void updateVideoConfigDeviceName(int kind, const std::string &name);
+    // The last live and recording start requests a chair made: a broadcast
+    // or recording the service loses is started again with them.
     VimoroRtc::ZQConferenceCtrlStartMeetingLive liveStartParameters() const;
+    void setLiveStartParameters(const VimoroRtc::ZQConferenceCtrlStartMeetingLive &request);
     VimoroRtc::ZQConferenceCtrlMeetingRecord recordStartParameters() const;
+    void setRecordStartParameters(const VimoroRtc::ZQConferenceCtrlMeetingRecord &request);
 
 private:
     ItemList orderedFront(ItemList base, bool withLocked) const;

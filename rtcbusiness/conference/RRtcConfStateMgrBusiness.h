@@ -123,6 +123,11 @@ public:
     // kept, handed on and told to the room's subscribers; 104 for a body
     // that does not read.
     slothjson::RMessageResponse_t updateconferencerecordstatus(slothjson::RMessage_t *message);
+    // The engine's report of the live broadcast (same file): its state,
+    // settings and play address kept in the conference status, handed on
+    // and told to the subscribers of the live state and of its settings;
+    // 104 for a body that does not read.
+    slothjson::RMessageResponse_t updateconferencelivestatus(slothjson::RMessage_t *message);
     // A lock or unlock of the focus video (the chair's or a co-host's), or
     // the engine's report of one.
     slothjson::RMessageResponse_t updateFocusVideoState(slothjson::RMessage_t *request);

@@ -180,6 +180,9 @@ slothjson::RMessageResponse_t RRtcConferenceCtrlProcess::record(slothjson::RMess
     fillMediaProcessors(c, request);
     int result = 0;
     if (body.value) {
+        // Kept whatever the engine answers: a recording the service loses
+        // later is started again with it.
+        c->setRecordStartParameters(request);
         result = engine()->StartMeetingRecord(request);
         rtraceLog(1, "RRtcConferenceProcess::update:StartMeetingRecord:result:{0}", result);
     } else {
@@ -222,6 +225,9 @@ slothjson::RMessageResponse_t RRtcConferenceCtrlProcess::live(slothjson::RMessag
         const slothjson::RSandripJoinMeetingRsp_t joined = c->selectRestfulJoinMeetingRsp();
         request.pullAddrPrefix = joined.pulladdrprefix;
         request.playAddrPrefix = joined.playaddrprefix;
+        // Kept whatever the engine answers: a broadcast the service loses
+        // later is started again with it.
+        c->setLiveStartParameters(request);
         result = engine()->StartMeetingLive(request);
     } else {
         VimoroRtc::ZQConferenceCtrlStopMeetingLive request;
@@ -258,7 +264,11 @@ RRtcConferenceCtrlProcess::updateRecordStatus(slothjson::RMessage_t *msg)
 slothjson::RMessageResponse_t
 RRtcConferenceCtrlProcess::updateLiveStatus(slothjson::RMessage_t *msg)
 {
-    return RMessageTool::make_code_response(*msg, RMessage::eNonSupport, std::string());
+    RRtcConfStateMgrBusiness *conf = masterControl() ? masterControl()->getConfMgr() : nullptr;
+    if (!msg || !conf)
+        return RMessageTool::make_code_response(msg ? *msg : slothjson::RMessage_t(),
+                                                RMessage::eNonSupport, std::string());
+    return conf->updateconferencelivestatus(msg);
 }
 
 } // namespace Zq::RRtc

@@ -5,11 +5,16 @@
 #include "messages/RSingleValue_bool_t.h"
 #include "platform/corelib/RConfigManager.h"
 #include "platform/corelib/RLog.h"
+#include "platform/corelib/RSecretMask.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
 #include "rtcbusiness/rest/RRestfulThread.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 using slothjson::RMessage_t;
 using slothjson::RMessageResponse_t;
@@ -47,6 +52,44 @@ const BusinessRow kUpdateRows[] = {
     {"restfuls:confnoticesubscribe", &RRazUvodaRestfulBusiness::update_confNotice_subscribe},
     {"restfuls:confnoticeunsubscribe", &RRazUvodaRestfulBusiness::update_confNotice_unsubscribe},
 };
+
+// Drops the members whose key names a secret (token, secret key, password
+// ...), at any depth.
+void dropSecrets(rapidjson::Value &value)
+{
+    if (value.IsObject()) {
+        for (auto it = value.MemberBegin(); it != value.MemberEnd();) {
+            const std::string key(it->name.GetString(), it->name.GetStringLength());
+            if (Zq::RSecretMask::isSecretKey(key)) {
+                it = value.EraseMember(it);
+            } else {
+                dropSecrets(it->value);
+                ++it;
+            }
+        }
+    } else if (value.IsArray()) {
+        for (auto &element : value.GetArray())
+            dropSecrets(element);
+    }
+}
+
+// The request's data as an answer may carry it back to the bus: every field
+// but the login's secrets. Data that is not JSON cannot be told apart, so
+// none of it goes back.
+std::string withoutSecrets(const std::string &data)
+{
+    if (data.empty())
+        return data;
+    rapidjson::Document doc;
+    doc.Parse(data.c_str(), data.size());
+    if (doc.HasParseError())
+        return std::string();
+    dropSecrets(doc);
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    doc.Accept(writer);
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
 
 } // namespace
 
@@ -164,8 +207,12 @@ RMessageResponse_t RRazuvodaRestfulProcess::get(RMessage_t *msg)
         return RMessageTool::noerror_result(copy);
     }
     if (ep == "restfuls:dialupaudiovideocapabilitys") {
+        // The REST thread needs the token; the answer goes back over the bus
+        // to whoever listens, and must not.
         queueOn(m_wiring.thread ? m_wiring.thread : m_wiring.meetingThread, *msg);
-        return RMessageTool::noerror_result(*msg);
+        RMessage_t echo = *msg;
+        echo.data = withoutSecrets(msg->data);
+        return RMessageTool::noerror_result(echo);
     }
     // Every other topic is not a get.
     return RMessageTool::nonsupport_result(*msg);

@@ -17,6 +17,7 @@
 #include <netdb.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <ctime>
@@ -29,6 +30,18 @@ namespace RRtc {
 namespace {
 
 constexpr int kMaxUnanswered = 6;
+// Ticks of the heartbeat timer between attempts that did not hold: 1, 2, 4,
+// then 6 (5, 10, 20, then 30 seconds at its 5000 ms period).
+constexpr int kMaxPauseTicks = 6;
+
+int pauseTicks(int failedAttempts)
+{
+    if (failedAttempts <= 1)
+        return 1;
+    if (failedAttempts > 3)
+        return kMaxPauseTicks;
+    return std::min(1 << (failedAttempts - 1), kMaxPauseTicks);
+}
 constexpr std::size_t kMaxPushText = 1 << 20;
 
 std::string &defaultAddressStore()
@@ -156,6 +169,15 @@ RWebSocketBroker *RRtcWebSocketForCloud::currentSocket()
 
 bool RRtcWebSocketForCloud::connectTo(const std::string &address)
 {
+    // Asked for anew (a login): the first attempt goes at once, and the
+    // pauses start again from the shortest.
+    m_failedAttempts = 0;
+    m_pauseTicksLeft = 0;
+    return openSocket(address);
+}
+
+bool RRtcWebSocketForCloud::openSocket(const std::string &address)
+{
     // The socket's callback lock is never taken under m_lock: the socket's
     // I/O thread holds it while it reports (r_connected takes m_lock), so
     // adding the callback or opening (whose failure is reported at once)
@@ -204,6 +226,12 @@ bool RRtcWebSocketForCloud::connectTo(const std::string &address)
         }
     }
     if (socket) {
+        // Until this attempt proves to hold (its heartbeat is answered), the
+        // next one waits: a service that refuses the login closes the socket
+        // at once, and must not be asked again without a pause.
+        const int failed = ++m_failedAttempts;
+        m_pauseTicksLeft = pauseTicks(failed) - 1;
+        ++m_attempts;
         rtraceLog(2, "RRtcWebSocketForCloud::connectTo:url:---r_open");
         socket->r_open(open);
     }
@@ -271,12 +299,9 @@ void RRtcWebSocketForCloud::r_readChannelFinished()
             m_ctrl->getPushMsgBusiness()->handle_heartError_msg(false, std::string());
         m_reconnectCount = 0;
     }
-    std::string address;
-    {
-        RRecursiveMutexLocker hold(m_lock);
-        address = m_address;
-    }
-    connectTo(address);
+    // The next attempt is the timer's, after the pause the attempts so far
+    // call for: a close right after the login is how a service refuses it.
+    startHeartTimer();
     rtraceLog(2, "RRtcWebSocketForCloud::r_readChannelFinished::connectTo end");
 }
 
@@ -321,6 +346,11 @@ void RRtcWebSocketForCloud::handle_text_message(const std::string &text)
         return;
     const std::string kind(type->value.GetString(), type->value.GetStringLength());
     if (kind == "terstate") {
+        // The service answers the heartbeats of a login it took: that login
+        // holds, so a later loss is tried again without the pauses of
+        // refused attempts.
+        m_failedAttempts = 0;
+        m_pauseTicksLeft = 0;
         rtraceLog(2, "RRtcWebSocketForCloud::handle_text_message::msg:{0},_nConnectCount:{1}", kind,
                   m_unanswered.load());
         m_unanswered = 0;
@@ -381,12 +411,19 @@ void RRtcWebSocketForCloud::r_timeout()
     }
     ++m_ticksWithoutConnection;
     if (!m_connected && m_active) {
-        std::string address;
-        {
-            RRecursiveMutexLocker hold(m_lock);
-            address = m_address;
+        int left = m_pauseTicksLeft.load();
+        while (left > 0 && !m_pauseTicksLeft.compare_exchange_weak(left, left - 1)) {
         }
-        connectTo(address);
+        if (left > 0) {
+            rtraceLog(2, "RRtcWebSocketForCloud::r_timeout: next attempt in {0} ticks", left);
+        } else {
+            std::string address;
+            {
+                RRecursiveMutexLocker hold(m_lock);
+                address = m_address;
+            }
+            openSocket(address);
+        }
     }
     rtraceLog(2, "RRtcWebSocketForCloud::r_timeout:_noHeartCount{0}",
               m_ticksWithoutConnection.load());

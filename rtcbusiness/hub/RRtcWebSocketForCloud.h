@@ -20,8 +20,15 @@ class RRtcMasterControl;
 // Keeps the one websocket to the service's push server open while a user is
 // logged in: logs the terminal in when the socket opens, sends a heartbeat on
 // every tick of its timer, declares the connection lost after seven
-// unanswered heartbeats, reconnects on every tick while a connection is
-// wanted, and hands every push to the master control's push business.
+// unanswered heartbeats, reconnects on the timer's ticks while a connection
+// is wanted, and hands every push to the master control's push business.
+//
+// Reconnecting: an attempt holds once the service answers a heartbeat (it
+// answers only a login it took). Until then every further attempt waits
+// longer: 1, 2, 4, then at most 6 ticks (5 s to 30 s), so that a service
+// refusing the login (it closes the socket at once) is not asked again and
+// again. A close never reconnects at once; a new connectTo starts again from
+// the shortest pause.
 //
 // Only TLS ("wss:", any case) addresses are used: the login carries the
 // user's token. Logs name the message kind, its length and the user id,
@@ -73,6 +80,8 @@ public:
     bool isConnected() const { return m_connected.load(); }
     bool isActive() const { return m_active.load(); }
     int unansweredHeartbeats() const { return m_unanswered.load(); }
+    // Times the socket was opened since construction.
+    int connectionAttempts() const { return m_attempts.load(); }
 
     // The messages, as sent (pretty JSON, every value a string).
     std::string loginMessage();
@@ -87,6 +96,9 @@ protected:
     virtual std::string lookupLocalAddress() const { return localIpv4(); }
 
 private:
+    // Opens the socket to the address unless an opening or a connection is
+    // under way; false for an address that is not "wss:".
+    bool openSocket(const std::string &address);
     void startHeartTimer();
     void refreshIdentity();
     void send(const std::string &text, const char *kind);
@@ -106,6 +118,11 @@ private:
     std::atomic<int> m_unanswered{0};
     std::atomic<int> m_ticksWithoutConnection{0};
     std::atomic<int> m_reconnectCount{0};
+    // Attempts since the last one that held, and the ticks still to wait
+    // before the next.
+    std::atomic<int> m_failedAttempts{0};
+    std::atomic<int> m_pauseTicksLeft{0};
+    std::atomic<int> m_attempts{0};
     // An opening in flight, and a connection whose close has not been
     // reported yet: a new opening waits for both, or the late events of the
     // old connection would be taken for the new one's.

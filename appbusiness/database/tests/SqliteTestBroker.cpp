@@ -204,6 +204,16 @@ void SqliteBroker::r_createQuery()
         m_query = std::make_unique<SqliteQuery>(m_db);
 }
 
+bool SqliteBroker::r_readNative(const std::function<void(sqlite3 *)> &read)
+{
+    if (!m_db)
+        return false;
+    if (m_query)
+        m_query->finalize();
+    read(m_db);
+    return true;
+}
+
 bool SqliteBroker::run(const char *sql)
 {
     if (!m_db)

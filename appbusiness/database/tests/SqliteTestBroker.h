@@ -107,6 +107,7 @@ public:
     }
     void r_createQuery() override;
     Zq::RDbQuery *r_query() override { return m_query.get(); }
+    bool r_readNative(const std::function<void(sqlite3 *)> &read) override;
 
 private:
     bool run(const char *sql);

@@ -19,11 +19,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <libyuv.h>
-
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <mutex>
 #include <vector>
@@ -79,13 +78,43 @@ TEST(CameraRender, SyntheticCameraFramesReachTheRenderChannel)
     capture.stopCapture(false, false);
     capture.setCallBack(nullptr);
 
-    std::vector<unsigned char> argb(std::size_t(kW) * kH * 4);
+    std::vector<unsigned char> planes;
     {
         std::lock_guard<std::mutex> lock(toChannel.m);
-        const unsigned char *y = toChannel.last.data();
-        libyuv::I420ToARGB(y, kW, y + kW * kH, kW / 2, y + kW * kH * 5 / 4, kW / 2, argb.data(),
-                           kW * 4, kW, kH);
+        planes = toChannel.last;
     }
+    ASSERT_EQ(planes.size(), std::size_t(kW) * kH * 3 / 2);
+    // What the widget draws of the frame at a pixel: the picture fills the rectangle the
+    // renderer fits it into, one pixel inside (its frame), sampled with linear filtering from
+    // the three planes and turned into RGB as the shader does. Compared with the picture's
+    // own pixel, a sharp edge of the moving pattern (its bar, a wrap of a ramp) that falls on
+    // a checked pixel would differ for some frames only, by the inset's resampling.
+    bool restart = false;
+    const RRect drawn = Zq::ROpenglRenderWidget_570::scaleRectFor(
+        false, kW, kH, 2.0, 30000, 0,
+        Zq::ROpenglRenderWidget_570::fitRect(kW, kH, RRectF(0, 0, 1, 1), kW, kH), &restart);
+    const auto sample = [&](const unsigned char *plane, int w, int h, double s, double t) {
+        const double x = qBound(0.0, s * w - 0.5, double(w - 1));
+        const double y = qBound(0.0, t * h - 0.5, double(h - 1));
+        const int x0 = int(x), y0 = int(y);
+        const int x1 = qMin(x0 + 1, w - 1), y1 = qMin(y0 + 1, h - 1);
+        const double fx = x - x0, fy = y - y0;
+        const auto at = [&](int cx, int cy) { return plane[std::size_t(cy) * w + cx] / 255.0; };
+        return (at(x0, y0) * (1 - fx) + at(x1, y0) * fx) * (1 - fy) +
+               (at(x0, y1) * (1 - fx) + at(x1, y1) * fx) * fy;
+    };
+    const auto expected = [&](int px, int py) {
+        const double s = (px + 0.5 - drawn.x) / drawn.width;
+        const double t = (py + 0.5 - drawn.y) / drawn.height;
+        const unsigned char *yp = planes.data();
+        const unsigned char *up = yp + kW * kH;
+        const unsigned char *vp = up + (kW / 2) * (kH / 2);
+        const double y = 1.164 * (sample(yp, kW, kH, s, t) - 16.0 / 255.0);
+        const double u = sample(up, kW / 2, kH / 2, s, t) - 0.5;
+        const double v = sample(vp, kW / 2, kH / 2, s, t) - 0.5;
+        const auto level = [](double x) { return int(std::lround(qBound(0.0, x, 1.0) * 255)); };
+        return QColor(level(y + 1.596 * v), level(y - 0.392 * u - 0.813 * v), level(y + 2.017 * u));
+    };
     // The widget uploads the channel's newest frame on its render timer, so on
     // a busy machine a grab can still show an earlier frame of the moving
     // pattern: wait until the last frame delivered is the one shown.
@@ -93,10 +122,11 @@ TEST(CameraRender, SyntheticCameraFramesReachTheRenderChannel)
         int bad = 0;
         for (int py = 20; py < kH; py += 40) {
             for (int px = 20; px < kW; px += 60) {
-                const unsigned char *want = argb.data() + (std::size_t(py) * kW + px) * 4;
+                const QColor want = expected(px, py);
                 const QColor got = image.pixelColor(px, py);
-                if (std::abs(got.blue() - want[0]) > 16 || std::abs(got.green() - want[1]) > 16 ||
-                    std::abs(got.red() - want[2]) > 16)
+                if (std::abs(got.blue() - want.blue()) > 16 ||
+                    std::abs(got.green() - want.green()) > 16 ||
+                    std::abs(got.red() - want.red()) > 16)
                     ++bad;
             }
         }
@@ -114,11 +144,11 @@ TEST(CameraRender, SyntheticCameraFramesReachTheRenderChannel)
     int checked = 0;
     for (int py = 20; py < kH; py += 40) {
         for (int px = 20; px < kW; px += 60) {
-            const unsigned char *want = argb.data() + (std::size_t(py) * kW + px) * 4;
+            const QColor want = expected(px, py);
             const QColor got = image.pixelColor(px, py);
-            EXPECT_NEAR(got.blue(), want[0], 16) << px << "," << py;
-            EXPECT_NEAR(got.green(), want[1], 16) << px << "," << py;
-            EXPECT_NEAR(got.red(), want[2], 16) << px << "," << py;
+            EXPECT_NEAR(got.blue(), want.blue(), 16) << px << "," << py;
+            EXPECT_NEAR(got.green(), want.green(), 16) << px << "," << py;
+            EXPECT_NEAR(got.red(), want.red(), 16) << px << "," << py;
             ++checked;
         }
     }

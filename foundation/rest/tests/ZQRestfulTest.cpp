@@ -2,6 +2,7 @@
 
 #include "TestWait.h"
 #include "platform/corelib/RLog.h"
+#include "testsupport/GtestWait.h"
 #include "testsupport/HttpServer.h"
 
 #include <QCoreApplication>
@@ -11,11 +12,20 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 using testsupport::HttpRequest;
 using testsupport::HttpResponse;
@@ -24,6 +34,101 @@ using ZQ::ZQRestful;
 using ZQ::ZQRestfulRequest;
 
 namespace {
+
+// A plain socket server on 127.0.0.1 that reads one request head and never answers, and
+// notes when the client hangs up. It runs on a thread of its own, so it sees the hang-up
+// while the test's thread runs no event loop.
+class NeverAnswers
+{
+public:
+    NeverAnswers()
+    {
+        m_listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_listenFd < 0 || ::bind(m_listenFd, reinterpret_cast<sockaddr *>(&address), length) ||
+            ::listen(m_listenFd, 1) ||
+            ::getsockname(m_listenFd, reinterpret_cast<sockaddr *>(&address), &length))
+            return;
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~NeverAnswers()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopping = true;
+            // Wakes accept() and recv().
+            ::shutdown(m_listenFd, SHUT_RDWR);
+            if (m_clientFd >= 0)
+                ::shutdown(m_clientFd, SHUT_RDWR);
+        }
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_clientFd >= 0)
+            ::close(m_clientFd);
+        if (m_listenFd >= 0)
+            ::close(m_listenFd);
+    }
+    NeverAnswers(const NeverAnswers &) = delete;
+    NeverAnswers &operator=(const NeverAnswers &) = delete;
+
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/never").arg(m_port)); }
+    bool listening() const { return m_port != 0; }
+    bool requestRead() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_requestRead;
+    }
+    // Blocks the calling thread (no event loop runs) until the client hung up.
+    bool waitForHangUp() const
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::milliseconds(testsupport::kWaitLimitMs),
+                                  [this] { return m_hungUp; });
+    }
+
+private:
+    void serve()
+    {
+        const int fd = ::accept(m_listenFd, nullptr, nullptr);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (fd < 0)
+                return;
+            m_clientFd = fd;
+            if (m_stopping)
+                ::shutdown(fd, SHUT_RDWR);
+        }
+        std::string head;
+        char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+            if (got <= 0)
+                break;
+            head.append(buffer, static_cast<size_t>(got));
+            if (head.find("\r\n\r\n") != std::string::npos) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_requestRead = true;
+            }
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_hungUp = !m_stopping;
+        m_changed.notify_all();
+    }
+
+    int m_listenFd = -1;
+    uint16_t m_port = 0;
+    std::thread m_thread;
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    int m_clientFd = -1;
+    bool m_stopping = false;
+    bool m_requestRead = false;
+    bool m_hungUp = false;
+};
 
 class ZQRestfulTest : public ::testing::Test
 {
@@ -315,4 +420,73 @@ TEST_F(ZQRestfulTest, AFinishedRequestOutlivesItsQueue)
     EXPECT_EQ(request->replayPtr(), nullptr);
     EXPECT_TRUE(request->isFinished());
     request->releaseReplayPtr();
+}
+
+TEST_F(ZQRestfulTest, DestroyingTheQueueHangsUpARequestStillInFlight)
+{
+    // Where no event loop pass follows the queue's end (the program's exit, a worker
+    // thread's end), the manager and its HTTP thread must not be left to one: the request
+    // still in flight is stopped as the queue goes.
+    NeverAnswers never;
+    ASSERT_TRUE(never.listening());
+    auto *request =
+        new ZQRestfulRequest(QNetworkRequest(never.url()), QNetworkAccessManager::GetOperation,
+                             "a=1", ZQRestfulRequest::eRestfulPlain, &owner);
+    QSignalSpy errors(request, &ZQRestfulRequest::signal_error);
+    {
+        ZQRestful local;
+        local.send(request);
+        QUENLOR_WAIT_UNTIL(never.requestRead());
+    }
+    EXPECT_TRUE(never.waitForHangUp()) << "the request went on after its queue";
+    // Nobody was told of the stop: the queue that would judge it is gone.
+    flushDeletes();
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(ZQRestfulTest, AQueueDestroyedByATimeOutHandlerEndsThePass)
+{
+    auto local = std::make_unique<ZQRestful>();
+    local->setClock([this] { return now.isValid() ? now : QDateTime::currentDateTime(); });
+    ZQRestfulRequest *first = make("/silent");
+    ZQRestfulRequest *second = make("/silent");
+    for (ZQRestfulRequest *request : {first, second}) {
+        request->setTimeout(10);
+        local->send(request);
+    }
+    ASSERT_TRUE(waitForRequests(server, 2));
+    int timeouts = 0;
+    QObject::connect(local.get(), &ZQRestful::signal_timeout, &owner, [&](ZQRestfulRequest *) {
+        ++timeouts;
+        local.reset();
+    });
+    now = second->sendDt().addMSecs(11);
+    local->processTick();
+    EXPECT_EQ(timeouts, 1);
+    EXPECT_EQ(local, nullptr);
+}
+
+TEST_F(ZQRestfulTest, AQueueDestroyedByTheCancellationOfItsAbortLetsTheAbortEnd)
+{
+    // The reply reports the cancellation from inside its abort and goes on with itself after
+    // the handler: it must outlive a handler that destroys the queue.
+    auto local = std::make_unique<ZQRestful>();
+    ZQRestfulRequest *request = make("/silent", QNetworkAccessManager::PostOperation);
+    local->send(request);
+    ASSERT_TRUE(waitForRequests(server, 1));
+    const QPointer<QNetworkReply> reply = request->replayPtr();
+    ASSERT_FALSE(reply.isNull());
+    std::vector<QNetworkReply::NetworkError> errors;
+    QObject::connect(local.get(), &ZQRestful::signal_error, &owner,
+                     [&](ZQRestfulRequest *, QNetworkReply::NetworkError code) {
+                         errors.push_back(code);
+                         local.reset();
+                     });
+    local->toAbort(request);
+    EXPECT_EQ(errors,
+              std::vector<QNetworkReply::NetworkError>{QNetworkReply::OperationCanceledError});
+    EXPECT_EQ(local, nullptr);
+    EXPECT_FALSE(reply.isNull()) << "the reply was deleted inside its own abort";
+    // It goes with the next pass of the event loop.
+    QUENLOR_WAIT_UNTIL(reply.isNull());
 }

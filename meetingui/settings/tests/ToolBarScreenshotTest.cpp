@@ -33,6 +33,22 @@ using namespace Zq::RDaveVOView;
 
 namespace {
 
+// Puts the meeting skin in force before the test back when the scope ends, also when a failed
+// ASSERT leaves the test early: later tests of the program must not wear another skin.
+class MeetingSkinRestorer
+{
+public:
+    MeetingSkinRestorer()
+        : m_old(Wendrill::getAppUiStyleMeetQss())
+    {}
+    ~MeetingSkinRestorer() { Wendrill::setAppUiStyleQss(m_old); }
+    MeetingSkinRestorer(const MeetingSkinRestorer &) = delete;
+    MeetingSkinRestorer &operator=(const MeetingSkinRestorer &) = delete;
+
+private:
+    const QString m_old;
+};
+
 QImage capture(QWidget *widget, const char *name)
 {
     // Pending layouts first: new texts resize their labels.
@@ -149,6 +165,7 @@ TEST(ToolBarScreenTest, CameraControlPanel)
 // here, while the home window's stays "blue"), that sheet.
 TEST(ToolBarScreenTest, CameraControlPanelWearsTheMeetingSkin)
 {
+    const MeetingSkinRestorer skinRestored;
     QWidget window;
     window.setGeometry(100, 100, 600, 400);
     window.show();
@@ -199,7 +216,6 @@ TEST(ToolBarScreenTest, CameraControlPanelWearsTheMeetingSkin)
             near(image.pixelColor(frame->mapTo(&panel, QPoint(12, 12)) * image.devicePixelRatio()),
                  QColor(0, 128, 0)));
     }
-    Wendrill::setAppUiStyleQss(QStringLiteral("blue"));
 }
 
 TEST(ToolBarScreenTest, StatisticsWindowShowsItsTabs)

@@ -2,6 +2,7 @@
 // silent, crashing, or ending by themselves before or during a meeting.
 // Each join gets exactly one answer; a program that ends outside a join
 // says so through ipcNotStartCallback (or a failed leave during a meeting).
+#include "platform/corelib/RApp.h"
 #include "platform/plugincore/RDaveVOClient.h"
 #include "platform/plugincore/VideoClientCallBack.h"
 
@@ -15,6 +16,32 @@
 #include <vector>
 
 namespace {
+
+// Puts an environment variable back as it was (set or not) when the scope ends, also when a
+// failed ASSERT leaves the test early.
+class EnvironmentRestorer
+{
+public:
+    explicit EnvironmentRestorer(const char *name)
+        : m_name(name)
+        , m_wasSet(qEnvironmentVariableIsSet(name))
+        , m_old(qgetenv(name))
+    {}
+    ~EnvironmentRestorer()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    EnvironmentRestorer(const EnvironmentRestorer &) = delete;
+    EnvironmentRestorer &operator=(const EnvironmentRestorer &) = delete;
+
+private:
+    const char *const m_name;
+    const bool m_wasSet;
+    const QByteArray m_old;
+};
 
 class Events : public VideoClientCallBack
 {
@@ -115,6 +142,29 @@ TEST_F(MeetingClientProgram, EachFailureGivesOneAnswer)
         EXPECT_EQ(events.seen, c.seen) << c.name;
         events.seen.clear();
     }
+}
+
+// With the program folder moved elsewhere (as tests and portable installs
+// do), the meeting program started is the one in that folder, not one beside
+// the running binary.
+TEST_F(MeetingClientProgram, TheProgramComesFromTheOverriddenFolder)
+{
+    const EnvironmentRestorer folderRestored(Zq::RApp::appDirEnvName());
+    const EnvironmentRestorer programRestored("QUENLOR_MEETING_PROGRAM");
+    qunsetenv("QUENLOR_MEETING_PROGRAM");
+    qputenv(Zq::RApp::appDirEnvName(), QFile::encodeName(m_dir.path()));
+    const std::string expected =
+        program("Jolvern", "printf '<zqipcmessage>{\"type\":\"joinMeetingCallback\","
+                           "\"content\":{\"bSuccess\":true,\"roomId\":\"5\"}}"
+                           "</zqipcmessage>\\n'\n"
+                           "exec cat >/dev/null");
+    // A client made now reads the folder.
+    SetUp();
+    EXPECT_EQ(client->programPath(), expected);
+    RoomConfiguration room;
+    ASSERT_EQ(client->joinMeeting("5", room), 0);
+    ASSERT_TRUE(waitFor(1));
+    EXPECT_EQ(events.seen, (std::vector<std::string>{"join 1 0 5"}));
 }
 
 // Two requests in flight: the program answers both, in order (the second is

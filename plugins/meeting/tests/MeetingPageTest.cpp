@@ -105,6 +105,41 @@ struct LogCapture
     }
 };
 
+// Puts an environment variable back as it was (set or not) when the scope ends, also when a
+// failed ASSERT leaves the test early: later tests of the program must not inherit it.
+class EnvironmentRestorer
+{
+public:
+    explicit EnvironmentRestorer(const char *name)
+        : m_name(name)
+        , m_wasSet(qEnvironmentVariableIsSet(name))
+        , m_old(qgetenv(name))
+    {}
+    ~EnvironmentRestorer()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    EnvironmentRestorer(const EnvironmentRestorer &) = delete;
+    EnvironmentRestorer &operator=(const EnvironmentRestorer &) = delete;
+
+private:
+    const char *const m_name;
+    const bool m_wasSet;
+    const QByteArray m_old;
+};
+
+// Empties the custom texts when the scope ends, however the test leaves it.
+struct CustomTextsCleared
+{
+    CustomTextsCleared() = default;
+    CustomTextsCleared(const CustomTextsCleared &) = delete;
+    CustomTextsCleared &operator=(const CustomTextsCleared &) = delete;
+    ~CustomTextsCleared() { RAppCustomConfig::getInstance()->setTexts({}); }
+};
+
 struct MeetingPageTest : ::testing::Test, MeetingPage
 {
     void typeAndJoin(const QString &number)
@@ -1407,6 +1442,8 @@ TEST(ProgramFolder, ThePagesShowTheirFilesFromTheOverriddenFolder)
                                                QStringLiteral("\")"));
          }},
     };
+    const EnvironmentRestorer appDirRestored(Zq::RApp::appDirEnvName());
+    const CustomTextsCleared textsCleared;
     ::setenv(Zq::RApp::appDirEnvName(), moved.toUtf8().constData(), 1);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1427,8 +1464,6 @@ TEST(ProgramFolder, ThePagesShowTheirFilesFromTheOverriddenFolder)
         EXPECT_FALSE(c.shows(QFileInfo(beside.fileName()).absoluteFilePath()))
             << "taken from beside the program binary";
     }
-    ::unsetenv(Zq::RApp::appDirEnvName());
-    RAppCustomConfig::getInstance()->setTexts({});
 }
 
 // Deleting from the detail: the confirmed prompt sends the delete, the

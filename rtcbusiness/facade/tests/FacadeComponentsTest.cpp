@@ -577,6 +577,63 @@ TEST_F(FacadeTest, PeerEventsReachTheRoomCallback)
     EXPECT_EQ(engine.callCount("muteAudio"), 1);
 }
 
+// A joining peer's camera and microphone as the room callback reads them
+// (1 on, 2 off): a camera the engine reports live is on, a muted microphone
+// off. The join record keeps the terminal component's own states, not the
+// conference cache's (where 2 is open).
+TEST_F(FacadeTest, AJoiningPeersDeviceStatesReachTheRoomCallbackAsOnAndOff)
+{
+    struct DeviceStates : RecordingRoom
+    {
+        void onUserJoinConfirm(const rudvane::RUserInfo &u) override
+        {
+            {
+                std::lock_guard<std::mutex> hold(lock);
+                video = u.videoState;
+                audio = u.audioState;
+            }
+            RecordingRoom::onUserJoinConfirm(u);
+        }
+        std::mutex lock;
+        rudvane::eRDevSate video = rudvane::eRDevNone; // guarded by lock
+        rudvane::eRDevSate audio = rudvane::eRDevNone; // guarded by lock
+    } states;
+    joinConfirmed();
+    facade->getRoomControlMgr()->setCallBack(&states);
+    const struct
+    {
+        bool cameraLive;
+        bool muted;
+        rudvane::eRDevSate video, audio;
+    } rows[] = {
+        {true, false, rudvane::eRDevOn, rudvane::eRDevOn},
+        {false, true, rudvane::eRDevOff, rudvane::eRDevOff},
+    };
+    Zq::RRtc::RRtcTermCallback terms;
+    int suid = 5001;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(suid);
+        states.clear();
+        VimoroRtc::TermInfo peer;
+        peer.termid = suid - 5000 + 20;
+        peer.suid = static_cast<unsigned>(suid++);
+        peer.ismuted = row.muted;
+        VimoroRtc::TermDeviceInfo cams;
+        cams.kind = 1;
+        VimoroRtc::ZQSourceInfo cam;
+        cam.srcid = 3;
+        cam.isOnLive = row.cameraLive;
+        cams.sources.push_back(cam);
+        peer.devices.push_back(cams);
+        terms.OnNewTermJoinConf(peer);
+        ASSERT_TRUE(states.waitFor("userJoin"));
+        std::lock_guard<std::mutex> hold(states.lock);
+        EXPECT_EQ(states.video, row.video);
+        EXPECT_EQ(states.audio, row.audio);
+    }
+    facade->getRoomControlMgr()->setCallBack(&room);
+}
+
 // The user type the user interface shows, one row per rule.
 TEST(TermCallbackTypes, UserTypeTable)
 {

@@ -296,6 +296,68 @@ TEST_F(CloudPushTest, AFailedFirstAttemptIsRetried)
     }));
 }
 
+// A service that refuses the login closes the socket at once. The client
+// neither reconnects on the close nor on every tick: each refused attempt
+// waits longer (1, 2, 4, then 6 ticks), and once a login holds (its heartbeat
+// is answered) the pauses start again from the shortest.
+TEST_F(CloudPushTest, RefusedLoginsAreRetriedWithGrowingPauses)
+{
+    slothjson::RSandripLoginRsp_t refused;
+    refused.suid = 1001;
+    refused.token = "no-such-token";
+    cache.updateRestfulLoginRsp(refused);
+    // Ticks until the client opens its socket again; 0 when it does not
+    // within the limit.
+    const auto ticksToNextAttempt = [&] {
+        const int before = cloud->connectionAttempts();
+        for (int i = 1; i <= 10; ++i) {
+            tick();
+            if (cloud->connectionAttempts() != before)
+                return i;
+        }
+        return 0;
+    };
+    // The attempt reached the service and was refused: opened, then closed.
+    const auto refusedAgain = [&] {
+        return waitRunningEvents([&] {
+            return heartPushes(ui, true) == cloud->connectionAttempts() && !cloud->isConnected();
+        });
+    };
+
+    ASSERT_TRUE(cloud->connectTo(service.pushAddress().toStdString()));
+    ASSERT_EQ(cloud->connectionAttempts(), 1);
+    ASSERT_TRUE(refusedAgain());
+    // A broker that reports the end of the read channel on a close does not
+    // make the client open again at once.
+    cloud->r_readChannelFinished();
+    EXPECT_EQ(cloud->connectionAttempts(), 1);
+
+    for (int pause : {1, 2, 4, 6, 6}) {
+        SCOPED_TRACE(pause);
+        ASSERT_EQ(ticksToNextAttempt(), pause);
+        ASSERT_TRUE(refusedAgain());
+    }
+    EXPECT_EQ(service.push()->connectionsOf(1001), 0);
+
+    // A login the service takes holds once its heartbeat is answered.
+    loginAs("alice", "alice-local-1");
+    ASSERT_EQ(ticksToNextAttempt(), 6);
+    ASSERT_TRUE(waitRunningEvents([&] { return service.push()->connectionsOf(1001) == 1; }));
+    ASSERT_TRUE(waitRunningEvents([&] { return cloud->isConnected(); }));
+    tick();
+    ASSERT_TRUE(waitRunningEvents([&] { return cloud->unansweredHeartbeats() == 0; }));
+
+    // Lost after that, and refused again: the pauses are short again.
+    cache.updateRestfulLoginRsp(refused);
+    cloud->disConnect();
+    ASSERT_TRUE(waitRunningEvents([&] { return !cloud->isConnected(); }));
+    for (int pause : {1, 1, 2}) {
+        SCOPED_TRACE(pause);
+        ASSERT_EQ(ticksToNextAttempt(), pause);
+        ASSERT_TRUE(refusedAgain());
+    }
+}
+
 // Tokens and passwords that travel in logins and pushes reach no log line.
 TEST_F(CloudPushTest, SecretsOfLoginsAndPushesStayOutOfTheLog)
 {

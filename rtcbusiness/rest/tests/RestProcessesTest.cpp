@@ -1,5 +1,6 @@
 #include "RestFixture.h"
 
+#include "messages/RDialUpInvitedInfoRequest_t.h"
 #include "messages/RSingleValue_bool_t.h"
 #include "rtcbusiness/hub/RRazuvodaRestfulProcess.h"
 #include "rtcbusiness/hub/RRtcSideEventProcess.h"
@@ -7,6 +8,9 @@
 
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 using namespace resttest;
@@ -204,3 +208,65 @@ TEST_F(RestProcess, LoginThroughTheProcessStartsTheLists)
 }
 
 } // namespace
+
+// The dial-up capability request carries the login token: the REST thread
+// needs it, the answer that goes back over the bus does not. Whatever shape
+// the request has, no answer of the route carries a secret, and the fields a
+// reader may use stay.
+TEST_F(RestProcess, DialUpAnswerCarriesNoLoginSecret)
+{
+    std::mutex lock;
+    std::condition_variable ran;
+    std::vector<std::string> executed; // guarded by lock
+    Zq::RRtc::RRestfulThread thread{Zq::RRtc::RRtcBusinessConfig(&ctrl)};
+    thread.setExecutor([&](slothjson::RMessage_t *m) {
+        std::lock_guard<std::mutex> guard(lock);
+        executed.push_back(m->data);
+        ran.notify_all();
+        return Zq::RMessage::RMessageTool::noerror_result(*m);
+    });
+    RRestfulProcessWiring wiring{&ctrl, business.get(), &thread, nullptr, nullptr};
+    Zq::RRtc::RRazuvodaRestfulProcess process(wiring);
+
+    slothjson::RDialUpInvitedInfoRequest_t facadeRequest;
+    facadeRequest.appid = "app-1";
+    facadeRequest.token = "PLANTED-TOKEN";
+    facadeRequest.companyID = "company-7";
+    facadeRequest.i18n = "en";
+    facadeRequest.type = "audioProtocol,videoProtocol";
+    struct Case
+    {
+        const char *name;
+        std::string data;
+        std::vector<std::string> kept; // texts the answer still holds
+    } cases[] = {
+        {"the facade's request",
+         json(facadeRequest),
+         {"\"appid\":\"app-1\"", "\"companyID\":\"company-7\"", "\"i18n\":\"en\"",
+          "audioProtocol,videoProtocol"}},
+        {"a secret key and a nested token",
+         R"({"appid":"a","secrectkey":"PLANTED-KEY","head":{"Token":"PLANTED-TOKEN","x":1}})",
+         {"\"appid\":\"a\"", "\"x\":1"}},
+        {"text that is no JSON", "token=PLANTED-TOKEN&appid=a", {}},
+    };
+    for (const Case &c : cases) {
+        auto dial = busMessage("restfuls:dialupaudiovideocapabilitys", 0, c.data);
+        const auto rsp = process.get(&dial);
+        EXPECT_EQ(rsp.result.code, 100u) << c.name;
+        EXPECT_EQ(rsp.data.find("PLANTED"), std::string::npos) << c.name << ": " << rsp.data;
+        for (const std::string &k : c.kept)
+            EXPECT_NE(rsp.data.find(k), std::string::npos) << c.name << ": " << k;
+    }
+    // The queued requests still hold the token the service asks for (the
+    // limit only guards a loaded machine).
+    std::vector<std::string> seen;
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        ASSERT_TRUE(ran.wait_for(guard, std::chrono::seconds(30),
+                                 [&] { return executed.size() == std::size(cases); }));
+        seen = executed;
+    }
+    thread.stop();
+    for (const std::string &data : seen)
+        EXPECT_NE(data.find("PLANTED-TOKEN"), std::string::npos) << data;
+}
