@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -474,6 +475,106 @@ TEST_F(RLogTest, MoreLinesThanTheQueueHoldsAreAllWrittenInOrder)
         EXPECT_EQ(std::stoi(m[2]), next[t]) << l;
         next[t] = std::stoi(m[2]) + 1;
     }
+}
+
+// Threads that keep logging while flush and then quit run: after a flush
+// every line a thread had handed over before it is in the file (nothing
+// waits for a later flush), after quit every line handed over before it is
+// there, and nothing is added once quit returned. Each thread's lines are in
+// its order, without a gap or a repeat.
+TEST_F(RLogTest, LinesOfThreadsLoggingThroughFlushAndQuitAreAllThereAndNoneAfter)
+{
+    const std::string path = start(256u << 20, 2);
+    constexpr int kThreads = 6;
+    // The threads log up to `allowed` lines each (then wait for more), so
+    // that they are still logging while flush and quit run, yet the file
+    // stays small.
+    std::atomic<int> allowed{0};
+    std::atomic<bool> stop{false};
+    std::vector<std::atomic<int>> handed(kThreads);
+    for (auto &h : handed)
+        h = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &stop, &allowed, &handed] {
+            for (int n = 0; !stop.load();) {
+                if (n >= allowed.load()) {
+                    std::this_thread::yield();
+                    continue;
+                }
+                rtraceLog(n % 97 == 0 ? 3 : 2, "t{0} n{1}", t, n);
+                handed[std::size_t(t)].store(++n);
+            }
+        });
+    }
+    // Each thread's lines in the file, checked to run 0, 1, 2 ... : how many.
+    // The writer may be amid a line: what follows the last line end is left.
+    const auto counts = [](const std::string &text) {
+        std::map<int, int> next;
+        std::istringstream in(text.substr(0, text.rfind('\n') + 1));
+        for (std::string l; std::getline(in, l);) {
+            int t = -1;
+            int n = -1;
+            if (std::sscanf(body(l).c_str(), "t%d n%d", &t, &n) != 2) {
+                ADD_FAILURE() << "not a whole line: " << l;
+                continue;
+            }
+            if (n != next[t])
+                ADD_FAILURE() << "out of order: " << l << ", expected n" << next[t];
+            next[t] = n + 1;
+        }
+        return next;
+    };
+    const auto snapshot = [&handed] {
+        std::vector<int> s;
+        for (auto &h : handed)
+            s.push_back(h.load());
+        return s;
+    };
+    // Waits until every thread handed over `more` lines past `marks`.
+    const auto waitAllPast = [&](const std::vector<int> &marks, int more) {
+        const auto past = [&] {
+            for (int t = 0; t < kThreads; ++t)
+                if (handed[std::size_t(t)].load() < marks[std::size_t(t)] + more)
+                    return false;
+            return true;
+        };
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!past() && std::chrono::steady_clock::now() < limit)
+            std::this_thread::yield();
+        return past();
+    };
+
+    std::vector<int> marks(kThreads, 0);
+    for (int round = 0; round < 5; ++round) {
+        allowed += 2000;
+        ASSERT_TRUE(waitAllPast(marks, 500));
+        marks = snapshot();
+        EXPECT_TRUE(Zq::RLog::flush());
+        const auto inFile = counts(fileText(path)); // the file as it stands
+        for (int t = 0; t < kThreads; ++t)
+            EXPECT_GE(inFile.count(t) ? inFile.at(t) : 0, marks[std::size_t(t)])
+                << "round " << round << ", thread " << t;
+    }
+
+    allowed += 4000;
+    ASSERT_TRUE(waitAllPast(marks, 500));
+    testing::internal::CaptureStdout(); // "rtrace logger init failed!" once the log is gone
+    marks = snapshot();
+    Zq::RLog::quit();
+    const std::string atQuit = fileText(path);
+    allowed += 4000;
+    const bool goneOn = waitAllPast(snapshot(), 200);
+    stop = true;
+    for (auto &th : threads)
+        th.join();
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(goneOn) << "the threads went on logging after quit";
+
+    const auto inFile = counts(atQuit);
+    for (int t = 0; t < kThreads; ++t)
+        EXPECT_GE(inFile.count(t) ? inFile.at(t) : 0, marks[std::size_t(t)]) << "thread " << t;
+    EXPECT_EQ(fileText(path), atQuit) << "written after quit";
 }
 
 // A line logged just before quit is in the file quit closed; one logged by a
