@@ -477,7 +477,8 @@ TEST_F(RLogTest, MoreLinesThanTheQueueHoldsAreAllWrittenInOrder)
     }
 }
 
-// Threads that keep logging while flush and then quit run: after a flush
+// Threads that keep logging (some through a logger they hold) while flush
+// and then quit run: after a flush
 // every line a thread had handed over before it is in the file (nothing
 // waits for a later flush), after quit every line handed over before it is
 // there, and nothing is added once quit returned. Each thread's lines are in
@@ -497,12 +498,19 @@ TEST_F(RLogTest, LinesOfThreadsLoggingThroughFlushAndQuitAreAllThereAndNoneAfter
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([t, &stop, &allowed, &handed] {
+            // Half of them keep the logger and log through it, as a part that
+            // holds it across quit does.
+            const std::shared_ptr<spdlog::logger> held = t % 2 ? Zq::RLog::traceLogger() : nullptr;
             for (int n = 0; !stop.load();) {
                 if (n >= allowed.load()) {
                     std::this_thread::yield();
                     continue;
                 }
-                rtraceLog(n % 97 == 0 ? 3 : 2, "t{0} n{1}", t, n);
+                if (held)
+                    held->log(n % 97 == 0 ? spdlog::level::warn : spdlog::level::info, "t{} n{}", t,
+                              n);
+                else
+                    rtraceLog(n % 97 == 0 ? 3 : 2, "t{0} n{1}", t, n);
                 handed[std::size_t(t)].store(++n);
             }
         });
@@ -574,7 +582,9 @@ TEST_F(RLogTest, LinesOfThreadsLoggingThroughFlushAndQuitAreAllThereAndNoneAfter
     const auto inFile = counts(atQuit);
     for (int t = 0; t < kThreads; ++t)
         EXPECT_GE(inFile.count(t) ? inFile.at(t) : 0, marks[std::size_t(t)]) << "thread " << t;
-    EXPECT_EQ(fileText(path), atQuit) << "written after quit";
+    const std::string atEnd = fileText(path);
+    EXPECT_TRUE(atEnd == atQuit) << "written after quit: " << atEnd.size() - atQuit.size()
+                                 << " bytes, from " << atEnd.substr(atQuit.size(), 200);
 }
 
 // A line logged just before quit is in the file quit closed; one logged by a
