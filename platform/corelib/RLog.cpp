@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <new>
 #include <pthread.h>
 #include <thread>
 #include <time.h>
@@ -213,9 +214,10 @@ class Writer
 public:
     explicit Writer(RTraceQueue &queue)
         : m_queue(queue)
+        , m_data(new char[kBuffer])
+        , m_capacity(kBuffer)
     {
         m_ends.reserve(kTakeAtOnce);
-        m_buffer.reserve(kTakeAtOnce * 128);
     }
 
     [[noreturn]] void run()
@@ -248,6 +250,9 @@ public:
     }
 
 private:
+    // The laid-out lines' buffer; a line longer than it gets one of its own.
+    static constexpr std::size_t kBuffer = 256 * 1024;
+
     void add(const RTraceQueue::Line &line) noexcept
     {
         auto *file = static_cast<RRollingFileSink *>(line.target);
@@ -256,12 +261,20 @@ private:
             flushFile();
             m_file = file;
         }
-        try {
-            m_layout.append(m_buffer, line.time, line.level, line.threadId, line.text);
-            m_ends.push_back(static_cast<std::uint32_t>(m_buffer.size()));
-        } catch (...) {
-            // No memory for the line: it is lost, not the writer.
+        const std::size_t need = RTraceLayout::kMaxFrame + line.text.size();
+        if (m_size + need > m_capacity) {
+            writeOut();
+            if (need > m_capacity) {
+                char *larger = new (std::nothrow) char[need];
+                if (!larger)
+                    return; // no memory for the line: it is lost, not the writer
+                m_data.reset(larger);
+                m_capacity = need;
+            }
         }
+        m_size +=
+            m_layout.write(m_data.get() + m_size, line.time, line.level, line.threadId, line.text);
+        m_ends.push_back(static_cast<std::uint32_t>(m_size)); // room reserved: one per line taken
     }
 
     void writeOut() noexcept
@@ -269,11 +282,11 @@ private:
         if (m_ends.empty())
             return;
         try {
-            m_file->writeLines(m_buffer.data(), m_ends.data(), m_ends.size());
+            m_file->writeLines(m_data.get(), m_ends.data(), m_ends.size());
         } catch (...) {
         }
         m_dirty = true;
-        m_buffer.clear();
+        m_size = 0;
         m_ends.clear();
     }
 
@@ -290,9 +303,11 @@ private:
 
     RTraceQueue &m_queue;
     RTraceLayout m_layout;
-    std::string m_buffer;
+    std::unique_ptr<char[]> m_data;
+    std::size_t m_capacity;
+    std::size_t m_size = 0;
     std::vector<std::uint32_t> m_ends;
-    RRollingFileSink *m_file = nullptr; // the sink of the lines in m_buffer
+    RRollingFileSink *m_file = nullptr; // the sink of the lines in m_data
     bool m_dirty = false;
 };
 

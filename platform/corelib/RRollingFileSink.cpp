@@ -118,8 +118,20 @@ void RRollingFileSink::writeLines(const char *data, const std::uint32_t *ends, s
 
 void RRollingFileSink::writeRun(const char *from, const char *to)
 {
-    if (m_file && to > from)
-        std::fwrite(from, 1, size_t(to - from), m_file);
+    if (!m_file || to <= from)
+        return;
+    // A batch is large: straight to the file, without a copy into the
+    // stream's buffer (emptied first, so that the order stays).
+    std::fflush(m_file);
+    const int fd = ::fileno(m_file);
+    while (from < to) {
+        const ssize_t n = ::write(fd, from, size_t(to - from));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return; // the disk is full or gone: the rest of the batch is lost
+        from += n;
+    }
 }
 
 void RRollingFileSink::flushForCrash() noexcept

@@ -10,9 +10,9 @@
 
 namespace Zq {
 
-void RTraceLayout::append(std::string &out, spdlog::log_clock::time_point time,
-                          spdlog::level::level_enum level, std::size_t threadId,
-                          spdlog::string_view_t text)
+std::size_t RTraceLayout::write(char *out, spdlog::log_clock::time_point time,
+                                spdlog::level::level_enum level, std::size_t threadId,
+                                spdlog::string_view_t text)
 {
     using std::chrono::duration_cast;
     const auto since = time.time_since_epoch();
@@ -30,28 +30,34 @@ void RTraceLayout::append(std::string &out, spdlog::log_clock::time_point time,
     const auto ms = (duration_cast<std::chrono::milliseconds>(since) -
                      duration_cast<std::chrono::milliseconds>(secs))
                         .count();
-    char head[4] = {char('0' + ms / 100 % 10), char('0' + ms / 10 % 10), char('0' + ms % 10), ']'};
     const spdlog::string_view_t name = spdlog::level::to_string_view(level);
     const fmt::format_int id(threadId);
-    const std::size_t size =
-        m_stampSize + sizeof head + 2 + name.size() + 3 + id.size() + 2 + text.size() + 1;
-    // One resize and plain copies: the writer lays out every line here.
-    const std::size_t at = out.size();
-    out.resize(at + size);
-    char *p = &out[at];
+    char *p = out;
     const auto put = [&p](const char *from, std::size_t n) {
         std::memcpy(p, from, n);
         p += n;
     };
     put(m_stamp, m_stampSize);
-    put(head, sizeof head);
-    put(" [", 2);
+    *p++ = char('0' + ms / 100 % 10);
+    *p++ = char('0' + ms / 10 % 10);
+    *p++ = char('0' + ms % 10);
+    put("] [", 3);
     put(name.data(), name.size());
     put("] [", 3);
     put(id.data(), id.size());
     put("] ", 2);
     put(text.data(), text.size());
-    *p = '\n';
+    *p++ = '\n';
+    return std::size_t(p - out);
+}
+
+void RTraceLayout::append(std::string &out, spdlog::log_clock::time_point time,
+                          spdlog::level::level_enum level, std::size_t threadId,
+                          spdlog::string_view_t text)
+{
+    const std::size_t at = out.size();
+    out.resize(at + kMaxFrame + text.size());
+    out.resize(at + write(&out[at], time, level, threadId, text));
 }
 
 } // namespace Zq

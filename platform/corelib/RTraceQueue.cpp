@@ -52,15 +52,20 @@ RTraceQueue::RTraceQueue(std::size_t capacity, std::size_t wakeEvery)
     , m_slots(new Slot[m_capacity])
 {
     for (std::size_t i = 0; i < m_capacity; ++i) {
-        m_slots[i].seq.store(i, std::memory_order_relaxed);
+        // No position has this sequence before its first lap's line is in.
+        m_slots[i].seq.store(~std::uint64_t(0), std::memory_order_relaxed);
         m_slots[i].heap = nullptr;
     }
 }
 
 RTraceQueue::~RTraceQueue()
 {
-    for (std::size_t i = 0; i < m_capacity; ++i)
-        delete[] m_slots[i].heap;
+    // The texts of lines not taken; a taken line's was freed by take().
+    for (std::uint64_t pos = m_head; pos != m_tail.load(); ++pos) {
+        Slot &slot = m_slots[pos & m_mask];
+        if (slot.seq.load(std::memory_order_acquire) == pos + 1)
+            delete[] slot.heap;
+    }
 }
 
 void RTraceQueue::push(void *target, spdlog::level::level_enum level,
@@ -68,13 +73,14 @@ void RTraceQueue::push(void *target, spdlog::level::level_enum level,
                        spdlog::string_view_t text) noexcept
 {
     const std::uint64_t pos = m_tail.fetch_add(1, std::memory_order_relaxed);
+    if (!hasRoom(pos))
+        waitForRoom(pos);
     Slot &slot = m_slots[pos & m_mask];
-    if (slot.seq.load(std::memory_order_acquire) != pos)
-        waitForRoom(slot, pos);
     slot.time = time;
     slot.threadId = threadId;
     slot.target = target;
     slot.level = static_cast<std::uint8_t>(level);
+    slot.heap = nullptr;
     std::size_t size = text.size();
     if (size <= sizeof slot.text) {
         std::memcpy(slot.text, text.data(), size);
@@ -87,15 +93,20 @@ void RTraceQueue::push(void *target, spdlog::level::level_enum level,
     }
     slot.size = static_cast<std::uint32_t>(std::min<std::size_t>(size, UINT32_MAX));
     slot.seq.store(pos + 1, std::memory_order_release);
+    // The next slot, likely this thread's next line's: asked for now, it is
+    // this core's by then instead of a wait for the writer's core to give it up.
+    const char *next = reinterpret_cast<const char *>(&m_slots[(pos + 1) & m_mask]);
+    __builtin_prefetch(next, 1, 3);
+    __builtin_prefetch(next + 64, 1, 3);
     if (level >= spdlog::level::warn || ((pos + 1) & m_wakeMask) == 0)
         wakeIfSleeping();
 }
 
-void RTraceQueue::waitForRoom(Slot &slot, std::uint64_t pos) noexcept
+void RTraceQueue::waitForRoom(std::uint64_t pos) noexcept
 {
     wakeIfSleeping();
     for (int i = 0; i < 64; ++i) {
-        if (slot.seq.load(std::memory_order_acquire) == pos)
+        if (hasRoom(pos))
             return;
         std::this_thread::yield();
     }
@@ -103,7 +114,7 @@ void RTraceQueue::waitForRoom(Slot &slot, std::uint64_t pos) noexcept
     std::atomic_thread_fence(std::memory_order_seq_cst);
     for (;;) {
         const std::uint32_t seen = m_progress.load(std::memory_order_acquire);
-        if (slot.seq.load(std::memory_order_acquire) == pos)
+        if (hasRoom(pos))
             break;
         wakeIfSleeping();
         futexWait(m_progress, seen, kRecheck);

@@ -16,6 +16,15 @@ namespace Zq {
 class ABREVO_EXPORT RTraceLayout
 {
 public:
+    // At most this many bytes besides the text.
+    static constexpr std::size_t kMaxFrame = 96;
+
+    // Lays the line out at `out`, which has room for kMaxFrame + the text;
+    // returns its size.
+    std::size_t write(char *out, spdlog::log_clock::time_point time,
+                      spdlog::level::level_enum level, std::size_t threadId,
+                      spdlog::string_view_t text);
+    // The same, appended to `out`.
     void append(std::string &out, spdlog::log_clock::time_point time,
                 spdlog::level::level_enum level, std::size_t threadId, spdlog::string_view_t text);
 

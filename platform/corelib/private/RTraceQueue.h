@@ -80,11 +80,14 @@ public:
 private:
     // One line. 256 bytes; a short line's header and text share its first
     // cache line.
+    // Only the caller writes a slot, only the writer reads it: a caller's
+    // copy costs no wait for a cache line the writer holds. Whether a slot is
+    // free is told by the writer's published head instead.
     struct alignas(64) Slot
     {
-        // Vyukov's sequence: equal to the position when free for it, one
-        // past it once its line is in. The other fields are the producer's
-        // between the two, the writer's after.
+        // One past the position of the line in it, once the line is in. The
+        // other fields are the caller's until then, the writer's after, and
+        // the next caller's once the writer's head passed the position.
         std::atomic<std::uint64_t> seq;
         spdlog::log_clock::time_point time;
         std::size_t threadId;
@@ -96,7 +99,11 @@ private:
     };
     static_assert(sizeof(Slot) == 256, "a slot is four cache lines");
 
-    void waitForRoom(Slot &slot, std::uint64_t pos) noexcept;
+    bool hasRoom(std::uint64_t pos) const noexcept
+    {
+        return pos - m_taken.load(std::memory_order_acquire) < m_capacity;
+    }
+    void waitForRoom(std::uint64_t pos) noexcept;
     void wakeIfSleeping() noexcept;
     void wakeWriter() noexcept;
     void wakeWaiters() noexcept;
@@ -110,6 +117,9 @@ private:
     alignas(64) std::atomic<std::uint64_t> m_tail{0};
     // Owned by the writer thread: the next position to take.
     alignas(64) std::uint64_t m_head = 0;
+    // m_head as the callers see it, published once per take: the slots
+    // before it are free.
+    std::atomic<std::uint64_t> m_taken{0};
     std::atomic<std::uint64_t> m_flushed{0};
     // Futex words: bumped to wake the writer, and by the writer after it
     // freed slots or flushed.
@@ -131,13 +141,13 @@ template <typename Sink> std::size_t RTraceQueue::take(Sink &&sink, std::size_t 
         sink(Line{slot.time, slot.threadId, slot.target,
                   static_cast<spdlog::level::level_enum>(slot.level),
                   spdlog::string_view_t(text, slot.size)});
-        delete[] slot.heap;
-        slot.heap = nullptr;
-        slot.seq.store(m_head + m_capacity, std::memory_order_release);
+        delete[] slot.heap; // the next caller sets its own
         ++m_head;
     }
-    if (n > 0)
+    if (n > 0) {
+        m_taken.store(m_head, std::memory_order_release);
         wakeWaiters();
+    }
     return n;
 }
 
