@@ -671,4 +671,60 @@ TEST(RLogExit, AtExitEveryQueuedLineIsWritten)
     fs::remove_all(dir, ec);
 }
 
+constexpr const char *kCrashChildDir = "RLOGTEST_CRASH_CHILD_DIR";
+constexpr int kCrashLines = 10;
+
+// Run in a fresh process by the test below (skipped otherwise): a few
+// information lines (too few to wake the writer thread, which sleeps on its
+// timer), then the crash handler's flush, then the end without anything else
+// that would write them.
+TEST(RLogCrashChild, LogsFlushesForACrashAndDies)
+{
+    const char *dir = std::getenv(kCrashChildDir);
+    if (!dir || !*dir)
+        GTEST_SKIP() << "only run as the child of TheCrashFlushWritesTheQueuedLines";
+    Zq::RLog::setTraceLevel(2);
+    if (!Zq::RLog::init(dir) || Zq::RLog::CreateTraceCache(1u << 20, 1, dir).empty())
+        ::_exit(3);
+    for (int n = 0; n < kCrashLines; ++n)
+        rtraceLog(2, "RCrashTest::line {0}", n);
+    Zq::RLog::flushForCrash();
+    ::_exit(0); // as the crash handler ends: no exit handler, no flush of ours
+}
+
+// The crash handler's flush brings the lines still waiting for the writer
+// thread into the file, so that the crash note can copy them.
+TEST(RLogExit, TheCrashFlushWritesTheQueuedLines)
+{
+    char tmpl[] = "/tmp/rlogcrash-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::setenv(kCrashChildDir, dir.c_str(), 1);
+        ::execl(self.c_str(), self.c_str(),
+                "--gtest_filter=RLogCrashChild.LogsFlushesForACrashAndDies",
+                static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    std::vector<std::string> files;
+    for (const auto &e : fs::directory_iterator(dir))
+        files.push_back(e.path().string());
+    ASSERT_EQ(files.size(), 1u);
+    std::ifstream in(files.front());
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(l);
+    ASSERT_EQ(lines.size(), std::size_t(kCrashLines));
+    EXPECT_NE(lines.back().find("RCrashTest::line 9"), std::string::npos) << lines.back();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
 } // namespace
