@@ -223,6 +223,7 @@ public:
     [[noreturn]] void run()
     {
         auto lastFlush = std::chrono::steady_clock::now();
+        int waits = 0; // turns spent on a line still being copied in
         for (;;) {
             bool urgent = false;
             const std::size_t taken = m_queue.take(
@@ -239,12 +240,20 @@ public:
                 lastFlush = now;
                 m_queue.reportFlushed();
             }
-            if (taken > 0)
-                continue;
-            if (m_queue.pending()) {
-                std::this_thread::yield(); // a line still being copied in
+            if (taken > 0) {
+                waits = 0;
                 continue;
             }
+            if (m_queue.pending()) {
+                // A line still being copied in; its caller may have lost its
+                // processor, so after a while the writer stops spinning.
+                if (++waits < 64)
+                    std::this_thread::yield();
+                else
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
+                continue;
+            }
+            waits = 0;
             m_queue.sleep(kFlushEvery);
         }
     }
@@ -450,6 +459,9 @@ std::string RLog::CreateTraceCache(std::uint32_t size, std::uint32_t count,
 void RLog::setTraceLevel(int level)
 {
     const int lvl = clampLevel(level);
+    // Under the lock, so that a logger made at the same time gets this level.
+    LogState &s = state();
+    RMutexLocker lock(s.mutex);
     s_level.store(lvl);
     if (TraceLogger *logger = g_current.load(std::memory_order_acquire))
         logger->set_level(static_cast<spdlog::level::level_enum>(lvl));
