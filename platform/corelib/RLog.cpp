@@ -208,7 +208,8 @@ int clampLevel(int level)
 }
 
 // The writer thread's side: lines taken from the queue are laid out into
-// one buffer and handed to their file sink in batches.
+// one buffer and handed to their file sink in batches. The object and all it
+// holds belong to the writer thread alone.
 class Writer
 {
 public:
