@@ -587,6 +587,32 @@ TEST_F(RLogTest, LinesOfThreadsLoggingThroughFlushAndQuitAreAllThereAndNoneAfter
                                  << " bytes, from " << atEnd.substr(atQuit.size(), 200);
 }
 
+// Lines of different threads are written in the order they were handed
+// over: two threads taking turns (each logs, then hands the turn on) come
+// out alternating.
+TEST_F(RLogTest, LinesOfThreadsTakingTurnsComeOutInTurn)
+{
+    start();
+    constexpr int kTurns = 2000;
+    std::atomic<int> turn{0}; // even: the first thread's, odd: the second's
+    const auto player = [&turn](int me) {
+        for (int n = me; n < 2 * kTurns; n += 2) {
+            while (turn.load() != n)
+                std::this_thread::yield();
+            rtraceLog(2, "turn {0}", n);
+            turn.store(n + 1);
+        }
+    };
+    std::thread first(player, 0);
+    std::thread second(player, 1);
+    first.join();
+    second.join();
+    const auto lines = bodies();
+    ASSERT_EQ(lines.size(), std::size_t(2 * kTurns));
+    for (int n = 0; n < 2 * kTurns; ++n)
+        ASSERT_EQ(lines[std::size_t(n)], "turn " + std::to_string(n));
+}
+
 // A line logged just before quit is in the file quit closed; one logged by a
 // forked child (which has no writer thread) is written by the child itself.
 TEST_F(RLogTest, QuitAndAForkedChildWriteWhatWasLogged)
