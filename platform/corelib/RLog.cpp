@@ -298,6 +298,13 @@ private:
         m_dirty = true;
         m_size = 0;
         m_ends.clear();
+        if (m_capacity > 4 * kBuffer) {
+            // Grown for one very long line: back to the usual size.
+            if (char *usual = new (std::nothrow) char[kBuffer]) {
+                m_data.reset(usual);
+                m_capacity = kBuffer;
+            }
+        }
     }
 
     void flushFile() noexcept

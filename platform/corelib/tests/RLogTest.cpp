@@ -332,6 +332,26 @@ TEST_F(RLogTest, LineLongerThanTheLimitGetsAFileOfItsOwn)
     EXPECT_EQ(readLines(m_dir + "/" + names[1]).size(), 1u);
 }
 
+// Lines far longer than the writer's batch buffer, among short ones, arrive
+// whole and in order.
+TEST_F(RLogTest, AVeryLongLineArrivesWholeBetweenShortOnes)
+{
+    start(64u << 20, 2);
+    const std::string huge(3u << 20, 'h');
+    rtraceLog(2, "short one");
+    rtraceLog(2, "{0}", huge);
+    rtraceLog(2, "short two");
+    rtraceLog(2, "{0}", huge.substr(0, 300000));
+    rtraceLog(2, "short three");
+    const auto lines = bodies();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "short one");
+    EXPECT_TRUE(lines[1] == huge) << lines[1].size();
+    EXPECT_EQ(lines[2], "short two");
+    EXPECT_TRUE(lines[3] == huge.substr(0, 300000)) << lines[3].size();
+    EXPECT_EQ(lines[4], "short three");
+}
+
 TEST_F(RLogTest, ZeroCountKeepsOneFile)
 {
     start(200, 0);
