@@ -1,6 +1,9 @@
-// Trace lines per second: rtraceLog (formatting, level check, flush per line,
-// our rolling sink) against plain spdlog over its own rotating file sink, with
-// and without a flush per line, in the same run. Prints the ratios at the end.
+// Trace lines per second: rtraceLog (formatting, level check, the hand-over
+// to the writer thread, our rolling sink) against plain spdlog over its own
+// rotating file sink, with and without a flush per line, in the same run; a
+// line without arguments (nothing formatted: the hand-over alone) against a
+// copy of the same text into a string; four threads logging at once.
+// Prints the ratios at the end.
 #include "platform/corelib/RLog.h"
 
 #include <benchmark/benchmark.h>
@@ -30,6 +33,49 @@ void BM_rtraceLog(benchmark::State &state)
         rtraceLog(2, "RBench::run::index:{0}, name:{1}", ++i, "participant");
     state.SetItemsProcessed(state.iterations());
     Zq::RLog::quit();
+}
+
+void startTrace()
+{
+    Zq::RLog::quit();
+    Zq::RLog::init(g_dir + "/rtrace");
+    Zq::RLog::CreateTraceCache(kFileSize, 2, g_dir + "/rtrace");
+    Zq::RLog::setTraceLevel(2);
+}
+
+void BM_rtraceLogNoArguments(benchmark::State &state)
+{
+    startTrace();
+    for (auto _ : state)
+        rtraceLog(2, "RBench::run::a line of text without arguments, as many are");
+    state.SetItemsProcessed(state.iterations());
+    Zq::RLog::quit();
+}
+
+// What the caller of a line without arguments cannot do with less: the text
+// copied once.
+void BM_copyReference(benchmark::State &state)
+{
+    std::string copy;
+    copy.reserve(256);
+    for (auto _ : state) {
+        copy.assign("RBench::run::a line of text without arguments, as many are");
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_rtraceLogThreads(benchmark::State &state)
+{
+    if (state.thread_index() == 0)
+        startTrace();
+    long i = 0;
+    for (auto _ : state)
+        rtraceLog(2, "RBench::run::index:{0}, name:{1}", ++i, "participant");
+    state.SetItemsProcessed(state.iterations());
+    if (state.thread_index() == 0)
+        Zq::RLog::quit();
 }
 
 std::shared_ptr<spdlog::logger> plainLogger(const std::string &name)
@@ -65,6 +111,9 @@ void BM_spdlogFlushEachLine(benchmark::State &state)
 BENCHMARK(BM_rtraceLog);
 BENCHMARK(BM_spdlogNoFlush);
 BENCHMARK(BM_spdlogFlushEachLine);
+BENCHMARK(BM_rtraceLogNoArguments);
+BENCHMARK(BM_copyReference);
+BENCHMARK(BM_rtraceLogThreads)->Threads(4)->UseRealTime();
 
 // Keeps each benchmark's lines per second for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -101,6 +150,10 @@ int main(int argc, char **argv)
         std::printf("rtraceLog / spdlog without flush: %.2f\n", ours / plain);
         std::printf("rtraceLog / spdlog with a flush per line: %.2f\n", ours / flushed);
     }
+    const double noArgs = reporter.rates["BM_rtraceLogNoArguments"];
+    const double copy = reporter.rates["BM_copyReference"];
+    if (noArgs > 0 && copy > 0)
+        std::printf("time of a line without arguments / a copy of its text: %.2f\n", copy / noArgs);
     std::error_code ec;
     std::filesystem::remove_all(g_dir, ec);
     return 0;

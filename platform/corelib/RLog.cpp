@@ -4,16 +4,21 @@
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RRollingFileSink.h"
 
-#include <spdlog/async_logger.h>
-#include <spdlog/details/thread_pool.h>
+#include "platform/corelib/private/RTraceLayout.h"
+#include "platform/corelib/private/RTraceQueue.h"
+
+#include <spdlog/details/os.h>
+#include <spdlog/sinks/sink.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <new>
 #include <pthread.h>
 #include <thread>
 #include <time.h>
+#include <vector>
 
 namespace Zq {
 
@@ -27,44 +32,132 @@ constexpr std::uint32_t kDefaultCount = 2;
 
 // Lines the queue holds before a caller waits for the writer thread.
 constexpr std::size_t kQueueLines = 8192;
-// How long written lines may wait in the file's buffer.
+// The writer is woken each time this many more lines wait (and for every
+// warning); below that it finds them on its timer.
+constexpr std::size_t kWakeEvery = 512;
+// How long written lines may wait in the file's buffer, and the writer's
+// timer.
 constexpr std::chrono::milliseconds kFlushEvery{200};
 // How long flush, quit and the end of the process wait for the writer.
 constexpr std::chrono::seconds kDrainWait{5};
+// Lines the writer takes before it hands them to the file and frees room.
+constexpr std::size_t kTakeAtOnce = 1024;
 
-// Lines handed to the queue so far; the sink counts those it has handled, so
-// the two counts tell when the queue has reached the file.
-std::atomic<std::uint64_t> g_posted{0};
+// How lines reach the file. Set once, never back.
+enum Mode : int {
+    kQueued = 0,  // through the queue and the writer thread
+    kExiting = 1, // the end of the process began: each line at once
+    kForked = 2,  // a forked child, without the writer thread: each line at once
+};
+std::atomic<int> g_mode{kQueued};
 
-// Bumped in a forked child: the writer and flusher threads of the parent do
-// not exist there, so the child writes its lines itself.
-std::atomic<int> g_generation{0};
+// The queue, made with the writer thread on the first set-up, and kept for
+// the life of the process (the writer and the crash handler use it to the end).
+std::atomic<RTraceQueue *> g_queue{nullptr};
 
 // The open sink for the crash handler, which may take no lock.
 std::atomic<RRollingFileSink *> g_crashSink{nullptr};
 
-// Drain markers: a line of the marker logger carries its number through the
-// same queue, and the sink records the highest number it has seen instead of
-// writing it. Once a marker arrived, every line queued before it is written.
-const char *const kMarkerLogger = "rtrace-drain";
-std::atomic<std::uint64_t> g_markers{0};
+bool writeNowMode(int mode)
+{
+    return mode != kQueued;
+}
+
+// The logger's one sink: hands each line to the queue, bound for its file
+// sink. Closed by quit, after which its lines are dropped.
+class TraceChannel final : public spdlog::sinks::sink
+{
+public:
+    explicit TraceChannel(std::shared_ptr<RRollingFileSink> file)
+        : m_file(std::move(file))
+    {}
+
+    void hand(spdlog::level::level_enum level, spdlog::log_clock::time_point time,
+              std::size_t threadId, spdlog::string_view_t text)
+    {
+        if (!m_open.load(std::memory_order_acquire))
+            return;
+        const int mode = g_mode.load(std::memory_order_acquire);
+        RTraceQueue *queue = g_queue.load(std::memory_order_acquire);
+        if (!writeNowMode(mode) && queue) {
+            queue->push(m_file.get(), level, time, threadId, text);
+            return;
+        }
+        // After the end began, the writer may still hold lines of this
+        // process: they go first, so that a thread's lines keep their order.
+        if (mode == kExiting && queue && queue->flushed() < queue->handed())
+            queue->waitFlushed(queue->handed(), kDrainWait);
+        spdlog::details::log_msg msg(spdlog::string_view_t("rtrace"), level, text);
+        msg.time = time;
+        msg.thread_id = threadId;
+        m_file->log(msg);
+        m_file->flush();
+    }
+
+    // A holder of the logger calling it directly.
+    void log(const spdlog::details::log_msg &msg) override
+    {
+        hand(msg.level, msg.time, msg.thread_id, msg.payload);
+    }
+
+    // Waits (bounded) until every line handed over so far is in the file.
+    void flush() override { drain(); }
+
+    bool drain()
+    {
+        bool reached = true;
+        RTraceQueue *queue = g_queue.load(std::memory_order_acquire);
+        if (queue && g_mode.load(std::memory_order_acquire) != kForked)
+            reached = queue->waitFlushed(queue->handed(), kDrainWait);
+        m_file->flush();
+        return reached;
+    }
+
+    // The layout is the file sink's own.
+    void set_pattern(const std::string &) override {}
+    void set_formatter(std::unique_ptr<spdlog::formatter>) override {}
+
+    void close() noexcept { m_open.store(false, std::memory_order_release); }
+
+    RRollingFileSink &file() const noexcept { return *m_file; }
+
+private:
+    const std::shared_ptr<RRollingFileSink> m_file;
+    std::atomic<bool> m_open{true};
+};
+
+// Knows its channel, so that a line of the current logger goes straight to
+// the queue without spdlog's message on the way.
+class TraceLogger final : public spdlog::logger
+{
+public:
+    explicit TraceLogger(const std::shared_ptr<TraceChannel> &channel)
+        : spdlog::logger("rtrace", channel)
+        , m_channel(channel.get())
+    {}
+
+    TraceChannel &channel() const noexcept { return *m_channel; }
+
+private:
+    TraceChannel *const m_channel;
+};
+
+// The logger rtraceLog uses now, or null. Every logger made is kept in the
+// state for the life of the process, so this pointer never dangles.
+std::atomic<TraceLogger *> g_current{nullptr};
 
 // Set up and torn down from any thread while others log.
 struct LogState
 {
     RMutex mutex;
-    std::shared_ptr<spdlog::logger> logger ZQ_GUARDED_BY(mutex);
-    // Over the same queue and sink as `logger`; null while lines are written at once.
-    std::shared_ptr<spdlog::logger> marker ZQ_GUARDED_BY(mutex);
     std::shared_ptr<RRollingFileSink> sink ZQ_GUARDED_BY(mutex);
+    std::shared_ptr<TraceChannel> channel ZQ_GUARDED_BY(mutex); // over `sink`
     std::string folder ZQ_GUARDED_BY(mutex);
-    // The writer thread's pool and the generation it was made in.
-    std::shared_ptr<spdlog::details::thread_pool> pool ZQ_GUARDED_BY(mutex);
-    int poolGeneration ZQ_GUARDED_BY(mutex) = -1;
-    // After the end of the process began, or in a forked child (where no
-    // thread is started): lines are written at once.
-    bool exiting ZQ_GUARDED_BY(mutex) = false;
-    bool forked ZQ_GUARDED_BY(mutex) = false;
+    // Every logger handed out so far: traceLogger's pointers own nothing
+    // (copying them costs no shared count), so a logger held across a
+    // re-init or quit lives on here.
+    std::vector<std::shared_ptr<TraceLogger>> loggers ZQ_GUARDED_BY(mutex);
+    bool writerStarted ZQ_GUARDED_BY(mutex) = false;
 };
 
 void prepareFork();
@@ -101,11 +194,9 @@ void afterForkParent() ZQ_NO_THREAD_SAFETY_ANALYSIS
 
 void afterForkChild() ZQ_NO_THREAD_SAFETY_ANALYSIS
 {
-    // What waited in the parent's queue is the parent's to write.
-    RRollingFileSink::handledLines().store(g_posted.load());
-    g_generation.fetch_add(1);
+    // The writer thread is the parent's, and so is what waits in the queue.
+    g_mode.store(kForked, std::memory_order_release);
     LogState &s = state();
-    s.forked = true;
     if (s.sink)
         s.sink->unlockAfterFork();
     s.mutex.unlock();
@@ -116,111 +207,179 @@ int clampLevel(int level)
     return level < 0 ? 0 : (level > 6 ? 6 : level);
 }
 
-// Every kFlushEvery, flushes the file when lines were written to it since the
-// last flush. One per writer thread; it ends with its generation.
-void flusherLoop(int generation)
+// The writer thread's side: lines taken from the queue are laid out into
+// one buffer and handed to their file sink in batches. The object and all it
+// holds belong to the writer thread alone.
+class Writer
 {
-    while (g_generation.load() == generation) {
-        std::this_thread::sleep_for(kFlushEvery);
-        std::shared_ptr<spdlog::logger> logger;
-        {
-            LogState &s = state();
-            RMutexLocker lock(s.mutex);
-            if (s.sink && s.sink->dirty() && s.poolGeneration == g_generation.load())
-                logger = s.logger;
+public:
+    explicit Writer(RTraceQueue &queue)
+        : m_queue(queue)
+        , m_data(new char[kBuffer])
+        , m_capacity(kBuffer)
+    {
+        m_ends.reserve(kTakeAtOnce);
+    }
+
+    [[noreturn]] void run()
+    {
+        auto lastFlush = std::chrono::steady_clock::now();
+        int waits = 0; // turns spent on a line still being copied in
+        for (;;) {
+            bool urgent = false;
+            const std::size_t taken = m_queue.take(
+                [&](const RTraceQueue::Line &line) {
+                    add(line);
+                    urgent = urgent || line.level >= spdlog::level::warn;
+                },
+                kTakeAtOnce);
+            writeOut();
+            const auto now = std::chrono::steady_clock::now();
+            if (taken == 0 || urgent || m_queue.takeFlushRequest() ||
+                now - lastFlush >= kFlushEvery) {
+                flushFile();
+                lastFlush = now;
+                m_queue.reportFlushed();
+            }
+            if (taken > 0) {
+                waits = 0;
+                continue;
+            }
+            if (m_queue.pending()) {
+                // A line still being copied in; its caller may have lost its
+                // processor, so after a while the writer stops spinning.
+                if (++waits < 64)
+                    std::this_thread::yield();
+                else
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
+                continue;
+            }
+            waits = 0;
+            m_queue.sleep(kFlushEvery);
         }
-        if (logger) {
-            try {
-                logger->flush();
-            } catch (...) {
+    }
+
+private:
+    // The laid-out lines' buffer; a line longer than it gets one of its own.
+    static constexpr std::size_t kBuffer = 256 * 1024;
+
+    void add(const RTraceQueue::Line &line) noexcept
+    {
+        auto *file = static_cast<RRollingFileSink *>(line.target);
+        if (file != m_file) {
+            writeOut();
+            flushFile();
+            m_file = file;
+        }
+        const std::size_t need = RTraceLayout::kMaxFrame + line.text.size();
+        if (m_size + need > m_capacity) {
+            writeOut();
+            if (need > m_capacity) {
+                char *larger = new (std::nothrow) char[need];
+                if (!larger)
+                    return; // no memory for the line: it is lost, not the writer
+                m_data.reset(larger);
+                m_capacity = need;
+            }
+        }
+        m_size +=
+            m_layout.write(m_data.get() + m_size, line.time, line.level, line.threadId, line.text);
+        m_ends.push_back(static_cast<std::uint32_t>(m_size)); // room reserved: one per line taken
+    }
+
+    void writeOut() noexcept
+    {
+        if (m_ends.empty())
+            return;
+        try {
+            m_file->writeLines(m_data.get(), m_ends.data(), m_ends.size());
+        } catch (...) {
+        }
+        m_dirty = true;
+        m_size = 0;
+        m_ends.clear();
+        if (m_capacity > 4 * kBuffer) {
+            // Grown for one very long line: back to the usual size.
+            if (char *usual = new (std::nothrow) char[kBuffer]) {
+                m_data.reset(usual);
+                m_capacity = kBuffer;
             }
         }
     }
-}
 
-// What a drain needs, taken under the state's mutex.
-struct DrainTarget
-{
-    std::shared_ptr<RRollingFileSink> sink;
-    std::shared_ptr<spdlog::logger> marker;
+    void flushFile() noexcept
+    {
+        if (!m_dirty)
+            return;
+        try {
+            m_file->flush();
+        } catch (...) {
+        }
+        m_dirty = false;
+    }
+
+    RTraceQueue &m_queue;
+    RTraceLayout m_layout;
+    std::unique_ptr<char[]> m_data;
+    std::size_t m_capacity;
+    std::size_t m_size = 0;
+    std::vector<std::uint32_t> m_ends;
+    RRollingFileSink *m_file = nullptr; // the sink of the lines in m_data
+    bool m_dirty = false;
 };
 
-DrainTarget drainTarget(LogState &s) ZQ_REQUIRES(s.mutex)
+void writerLoop(RTraceQueue *queue)
 {
-    return {s.sink, s.poolGeneration == g_generation.load() ? s.marker : nullptr};
-}
-
-// Waits until every line queued before the call has reached the sink, then
-// flushes the sink; false when the wait ran out.
-bool drainInto(const DrainTarget &target, std::chrono::milliseconds wait)
-{
-    if (!target.sink)
-        return false;
-    bool reached = true;
-    if (target.marker) {
-        const std::uint64_t number = g_markers.fetch_add(1) + 1;
-        target.marker->log(spdlog::level::off, "{}", number);
-        reached = target.sink->waitForMarker(number, wait);
-    }
-    target.sink->flush();
-    return reached;
+    Writer(*queue).run();
 }
 
 void drainAtExit();
 
-// Makes the writer thread's pool when there is none in this process (first
-// use, or after a fork); caller holds the mutex.
-void ensurePool(LogState &s) ZQ_REQUIRES(s.mutex)
+// Starts the writer thread on the first set-up of this process (none in a
+// forked child); caller holds the mutex.
+void ensureWriter(LogState &s) ZQ_REQUIRES(s.mutex)
 {
-    const int generation = g_generation.load();
-    if (s.pool && s.poolGeneration == generation)
+    if (s.writerStarted || g_mode.load() == kForked)
         return;
-    if (s.pool) {
-        // The parent's pool: its thread is not in this process, so it can
-        // neither be used nor joined. It is left as it is.
-        new std::shared_ptr<spdlog::details::thread_pool>(std::move(s.pool));
-    }
-    s.pool = std::make_shared<spdlog::details::thread_pool>(kQueueLines, 1);
-    s.poolGeneration = generation;
-    std::thread(&flusherLoop, generation).detach();
+    auto *queue = new RTraceQueue(kQueueLines, kWakeEvery); // kept to the end, see g_queue
+    std::thread(&writerLoop, queue).detach();
+    g_queue.store(queue, std::memory_order_release);
+    s.writerStarted = true;
     static const bool atExit = std::atexit(&drainAtExit) == 0;
     (void)atExit;
 }
 
-void configureLogger(spdlog::logger &logger)
-{
-    logger.set_level(static_cast<spdlog::level::level_enum>(RLog::traceLevel()));
-    logger.flush_on(spdlog::level::warn);
-    // The sink never throws; anything else is reported once per occurrence on
-    // the diagnostic output rather than thrown back at the caller.
-    logger.set_error_handler(
-        [](const std::string &msg) { std::cerr << "rtrace logger error: " << msg << std::endl; });
-}
-
-// Creates a new logger object over the state's sink; caller holds the mutex.
+// Creates a new logger object over the state's channel; caller holds the mutex.
 void makeLogger(LogState &s) ZQ_REQUIRES(s.mutex)
 {
+    ensureWriter(s);
+    if (!s.channel)
+        s.channel = std::make_shared<TraceChannel>(s.sink);
+    auto logger = std::make_shared<TraceLogger>(s.channel);
+    logger->set_level(static_cast<spdlog::level::level_enum>(RLog::traceLevel()));
+    // Warnings and above are flushed by the writer; a flush of the logger
+    // itself waits for the file.
+    logger->flush_on(spdlog::level::off);
+    // The sink never throws; anything else is reported once per occurrence on
+    // the diagnostic output rather than thrown back at the caller.
+    logger->set_error_handler(
+        [](const std::string &msg) { std::cerr << "rtrace logger error: " << msg << std::endl; });
+    s.loggers.push_back(logger);
     g_crashSink.store(s.sink.get());
-    if (s.exiting || s.forked) {
-        // Static destructors log after the writer thread's last turn, and a
-        // forked child has no writer thread: each line goes to the file at
-        // once.
-        auto logger = std::make_shared<spdlog::logger>("rtrace", s.sink);
-        configureLogger(*logger);
-        logger->flush_on(spdlog::level::trace);
-        s.logger = std::move(logger);
-        s.marker.reset();
-        return;
-    }
-    ensurePool(s);
-    auto logger = std::make_shared<spdlog::async_logger>("rtrace", s.sink, s.pool,
-                                                         spdlog::async_overflow_policy::block);
-    configureLogger(*logger);
-    s.logger = std::move(logger);
-    auto marker = std::make_shared<spdlog::async_logger>(kMarkerLogger, s.sink, s.pool,
-                                                         spdlog::async_overflow_policy::block);
-    marker->set_level(spdlog::level::trace);
-    s.marker = std::move(marker);
+    g_current.store(logger.get(), std::memory_order_release);
+}
+
+// Waits until every line handed over so far is in the file of `channel`.
+bool drainChannel(const std::shared_ptr<TraceChannel> &channel)
+{
+    return channel ? channel->drain() : false;
+}
+
+std::shared_ptr<TraceChannel> currentChannel()
+{
+    LogState &s = state();
+    RMutexLocker lock(s.mutex);
+    return s.channel;
 }
 
 // The end of the process: what waits in the queue is written, and what
@@ -228,17 +387,10 @@ void makeLogger(LogState &s) ZQ_REQUIRES(s.mutex)
 void drainAtExit()
 {
     try {
-        LogState &s = state();
-        DrainTarget target;
-        {
-            RMutexLocker lock(s.mutex);
-            target = drainTarget(s);
-        }
-        drainInto(target, kDrainWait);
-        RMutexLocker lock(s.mutex);
-        s.exiting = true;
-        if (s.logger && s.sink)
-            makeLogger(s);
+        if (g_mode.load() != kQueued)
+            return;
+        drainChannel(currentChannel());
+        g_mode.store(kExiting, std::memory_order_release);
     } catch (...) {
     }
 }
@@ -247,16 +399,11 @@ void drainAtExit()
 
 std::shared_ptr<spdlog::logger> RLog::traceLogger()
 {
-    LogState &s = state();
-    RMutexLocker lock(s.mutex);
-    if (s.logger && s.marker && s.poolGeneration != g_generation.load()) {
-        try {
-            makeLogger(s); // the first line of a forked child: written at once
-        } catch (...) {
-            return nullptr;
-        }
-    }
-    return s.logger;
+    // No lock and no shared count: the logger lives on in the state.
+    TraceLogger *logger = g_current.load(std::memory_order_acquire);
+    if (!logger)
+        return nullptr;
+    return std::shared_ptr<spdlog::logger>(std::shared_ptr<spdlog::logger>(), logger);
 }
 
 bool RLog::init(const std::string &folder)
@@ -277,7 +424,7 @@ bool RLog::init(const std::string &folder)
             s.sink = std::make_shared<RRollingFileSink>(folder, kDefaultSize, kDefaultCount);
         } else if (s.folder != folder) {
             // Lines of the old folder still queued go to its file.
-            drainInto(drainTarget(s), kDrainWait);
+            drainChannel(s.channel);
             s.sink->configure(folder, kDefaultSize, kDefaultCount);
         }
         s.folder = folder;
@@ -305,10 +452,10 @@ std::string RLog::CreateTraceCache(std::uint32_t size, std::uint32_t count,
             makeLogger(s);
         } else {
             if (s.folder != target)
-                drainInto(drainTarget(s), kDrainWait);
+                drainChannel(s.channel);
             s.sink->configure(target, size, count);
             s.folder = target;
-            if (!s.logger)
+            if (!g_current.load())
                 makeLogger(s);
         }
         return s.sink->openNow();
@@ -320,11 +467,12 @@ std::string RLog::CreateTraceCache(std::uint32_t size, std::uint32_t count,
 void RLog::setTraceLevel(int level)
 {
     const int lvl = clampLevel(level);
-    s_level.store(lvl);
+    // Under the lock, so that a logger made at the same time gets this level.
     LogState &s = state();
     RMutexLocker lock(s.mutex);
-    if (s.logger)
-        s.logger->set_level(static_cast<spdlog::level::level_enum>(lvl));
+    s_level.store(lvl);
+    if (TraceLogger *logger = g_current.load(std::memory_order_acquire))
+        logger->set_level(static_cast<spdlog::level::level_enum>(lvl));
 }
 
 int RLog::traceLevel()
@@ -335,13 +483,7 @@ int RLog::traceLevel()
 bool RLog::flush()
 {
     try {
-        LogState &s = state();
-        DrainTarget target;
-        {
-            RMutexLocker lock(s.mutex);
-            target = drainTarget(s);
-        }
-        return drainInto(target, kDrainWait);
+        return drainChannel(currentChannel());
     } catch (...) {
         return false;
     }
@@ -349,19 +491,26 @@ bool RLog::flush()
 
 void RLog::post(spdlog::logger &logger, spdlog::level::level_enum level, spdlog::string_view_t text)
 {
-    logger.log(level, text);
-    g_posted.fetch_add(1, std::memory_order_release);
+    TraceLogger *current = g_current.load(std::memory_order_acquire);
+    if (current == &logger) {
+        current->channel().hand(level, spdlog::log_clock::now(), spdlog::details::os::thread_id(),
+                                text);
+        return;
+    }
+    logger.log(level, text); // a logger of before a re-init: the same way, through spdlog
 }
 
 void RLog::flushForCrash() noexcept
 {
     // Up to a second for the writer thread (which may be the crashed one).
-    const std::uint64_t target = g_posted.load(std::memory_order_acquire);
-    for (int i = 0; i < 1000; ++i) {
-        if (RRollingFileSink::handledLines().load(std::memory_order_acquire) >= target)
-            break;
-        struct timespec ms = {0, 1000000};
-        ::nanosleep(&ms, nullptr);
+    RTraceQueue *queue = g_queue.load(std::memory_order_acquire);
+    if (queue && g_mode.load() != kForked) {
+        const std::uint64_t target = queue->handed();
+        queue->requestFlush();
+        for (int i = 0; i < 1000 && queue->flushed() < target; ++i) {
+            struct timespec ms = {0, 1000000};
+            ::nanosleep(&ms, nullptr);
+        }
     }
     if (RRollingFileSink *sink = g_crashSink.load())
         sink->flushForCrash();
@@ -376,19 +525,18 @@ const char *RLog::crashLogPath() noexcept
 void RLog::quit()
 {
     try {
+        drainChannel(currentChannel());
         LogState &s = state();
-        DrainTarget target;
-        {
-            RMutexLocker lock(s.mutex);
-            target = drainTarget(s);
-        }
-        drainInto(target, kDrainWait);
         RMutexLocker lock(s.mutex);
+        g_current.store(nullptr, std::memory_order_release);
         g_crashSink.store(nullptr);
-        s.marker.reset();
+        // Lines still handed to the channel, or still queued, are dropped
+        // from here on: the channel and its file are closed for good.
+        if (s.channel)
+            s.channel->close();
         if (s.sink)
             s.sink->close();
-        s.logger.reset();
+        s.channel.reset();
         s.sink.reset();
         s.folder.clear();
     } catch (...) {
@@ -398,16 +546,11 @@ void RLog::quit()
 std::string RLog::currentLogFile()
 {
     try {
-        LogState &s = state();
-        DrainTarget target;
-        {
-            RMutexLocker lock(s.mutex);
-            target = drainTarget(s);
-        }
-        if (!target.sink)
+        const std::shared_ptr<TraceChannel> channel = currentChannel();
+        if (!channel)
             return std::string();
-        drainInto(target, kDrainWait);
-        return target.sink->currentPath();
+        drainChannel(channel);
+        return channel->file().currentPath();
     } catch (...) {
         return std::string();
     }

@@ -14,6 +14,9 @@ namespace Zq {
 
 namespace {
 
+// The file's buffer: the writer thread hands over batches of many lines.
+constexpr std::size_t kFileBuffer = 64 * 1024;
+
 // Last time stamp handed out, in milliseconds since the epoch; names are made
 // from strictly increasing stamps so that two files never share a name and a
 // clock step backwards never makes a newer file sort before an older one.
@@ -37,9 +40,7 @@ RRollingFileSink::RRollingFileSink(std::string folder, std::uint64_t sizeLimit, 
     : m_folder(std::move(folder))
     , m_sizeLimit(sizeLimit)
     , m_count(std::max<std::uint32_t>(count, 1))
-{
-    set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] [%t] %v");
-}
+{}
 
 RRollingFileSink::~RRollingFileSink()
 {
@@ -90,18 +91,47 @@ std::string RRollingFileSink::folder()
     return m_folder;
 }
 
-std::atomic<std::uint64_t> &RRollingFileSink::handledLines()
+void RRollingFileSink::writeLines(const char *data, const std::uint32_t *ends, std::size_t count)
 {
-    static std::atomic<std::uint64_t> count{0};
-    return count;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (m_closed)
+        return;
+    // A run of lines bound for the same file goes out in one write.
+    const char *run = data;
+    const char *start = data;
+    for (std::size_t i = 0; i < count; ++i) {
+        const char *end = data + ends[i];
+        const std::uint64_t size = std::uint64_t(end - start);
+        if (m_file && m_sizeLimit > 0 && m_written > 0 && m_written + size > m_sizeLimit) {
+            writeRun(run, start);
+            closeFile();
+            run = start;
+        }
+        if (!m_file && !openNewFile())
+            run = end; // the folder is gone or not writable: the line is dropped
+        else
+            m_written += size;
+        start = end;
+    }
+    writeRun(run, start);
 }
 
-bool RRollingFileSink::waitForMarker(std::uint64_t number, std::chrono::milliseconds wait)
+void RRollingFileSink::writeRun(const char *from, const char *to)
 {
-    RUniqueLock lock(m_markerLock);
-    // The predicate runs with the lock held.
-    return lock.wait_for(m_markerSeen, wait,
-                         [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS { return m_lastMarker >= number; });
+    if (!m_file || to <= from)
+        return;
+    // A batch is large: straight to the file, without a copy into the
+    // stream's buffer (emptied first, so that the order stays).
+    std::fflush(m_file);
+    const int fd = ::fileno(m_file);
+    while (from < to) {
+        const ssize_t n = ::write(fd, from, size_t(to - from));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return; // the disk is full or gone: the rest of the batch is lost
+        from += n;
+    }
 }
 
 void RRollingFileSink::flushForCrash() noexcept
@@ -110,7 +140,6 @@ void RRollingFileSink::flushForCrash() noexcept
         if (mutex_.try_lock()) {
             if (m_file)
                 std::fflush(m_file);
-            m_dirty.store(false);
             mutex_.unlock();
             return;
         }
@@ -133,30 +162,10 @@ void RRollingFileSink::unlockAfterFork()
 
 void RRollingFileSink::sink_it_(const spdlog::details::log_msg &msg)
 {
-    // A drain marker of RLog's (logger "rtrace-drain", its number as the text)
-    // is recorded, not written.
-    if (msg.logger_name == spdlog::string_view_t("rtrace-drain")) {
-        std::uint64_t number = 0;
-        for (const char c : msg.payload)
-            if (c >= '0' && c <= '9')
-                number = number * 10 + std::uint64_t(c - '0');
-        {
-            RMutexLocker lock(m_markerLock);
-            if (number > m_lastMarker)
-                m_lastMarker = number;
-        }
-        m_markerSeen.notify_all();
-        return;
-    }
-    // Counted whether written or dropped: the logger waits for the count.
-    struct Handled
-    {
-        ~Handled() { handledLines().fetch_add(1, std::memory_order_release); }
-    } handled;
     if (m_closed)
         return;
-    spdlog::memory_buf_t formatted;
-    formatter_->format(msg, formatted);
+    std::string formatted;
+    m_layout.append(formatted, msg.time, msg.level, msg.thread_id, msg.payload);
     if (m_file && m_sizeLimit > 0 && m_written > 0 && m_written + formatted.size() > m_sizeLimit) {
         closeFile();
     }
@@ -164,14 +173,12 @@ void RRollingFileSink::sink_it_(const spdlog::details::log_msg &msg)
         return; // the folder is gone or not writable: the line is dropped
     const size_t n = std::fwrite(formatted.data(), 1, formatted.size(), m_file);
     m_written += n;
-    m_dirty.store(true, std::memory_order_relaxed);
 }
 
 void RRollingFileSink::flush_()
 {
     if (m_file)
         std::fflush(m_file);
-    m_dirty.store(false, std::memory_order_relaxed);
 }
 
 bool RRollingFileSink::openNewFile()
@@ -193,6 +200,7 @@ bool RRollingFileSink::openNewFile()
             ::close(fd);
             return false;
         }
+        std::setvbuf(m_file, nullptr, _IOFBF, kFileBuffer);
         m_path = path;
         setCrashPath(path);
         m_written = 0;

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "platform/corelib/RMutex.h"
-#include "platform/corelib/RThreadAnnotations.h"
+#include "platform/corelib/private/RTraceLayout.h"
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
@@ -22,7 +19,8 @@ namespace Zq {
 // are removed so that at most `count` remain. Names are
 // "rtrace_YYYYMMDD_HHMMSS_mmm.log" in UTC, strictly increasing within the
 // process, so sorting a folder's names sorts its files by age. The file is
-// opened on the first line (or by openNow), with mode 0600.
+// opened on the first line (or by openNow), with mode 0600. Lines are laid
+// out by RTraceLayout, whatever pattern spdlog is given.
 class RRollingFileSink final : public spdlog::sinks::base_sink<std::mutex>
 {
 public:
@@ -38,15 +36,10 @@ public:
     std::string currentPath();
     std::string folder();
 
-    // Lines handed to any sink of this kind so far (written or dropped; drain
-    // markers not counted), for the crash handler to tell when the queue has
-    // reached the file.
-    static std::atomic<std::uint64_t> &handledLines();
-    // Waits until the sink has seen a drain marker of at least `number` (see
-    // RLog); false when `wait` ran out first.
-    bool waitForMarker(std::uint64_t number, std::chrono::milliseconds wait);
-    // Whether lines were written since the last flush.
-    bool dirty() const { return m_dirty.load(std::memory_order_relaxed); }
+    // The writer thread's batch: `data` holds `count` laid-out lines, line i
+    // ending at offset ends[i]. Taken under one lock; the size limit is kept
+    // line by line, as for single lines. Dropped when the sink is closed.
+    void writeLines(const char *data, const std::uint32_t *ends, std::size_t count);
     // The crash handler's flush: the file is flushed if the sink's lock can be
     // had within about 100 ms.
     void flushForCrash() noexcept;
@@ -65,6 +58,8 @@ private:
     bool openNewFile();
     void closeFile();
     void setCrashPath(const std::string &path);
+    // Writes [from, to) of a batch to the open file.
+    void writeRun(const char *from, const char *to);
     void removeSurplusFiles();
     static std::string nextFileName();
 
@@ -76,11 +71,7 @@ private:
     std::string m_path;
     std::deque<std::string> m_files; // this sink's files, oldest first
     bool m_closed = false;
-    std::atomic<bool> m_dirty{false};
-    // The highest drain marker seen; the writer thread wakes its waiters.
-    RMutex m_markerLock;
-    std::condition_variable m_markerSeen;
-    std::uint64_t m_lastMarker ZQ_GUARDED_BY(m_markerLock) = 0;
+    RTraceLayout m_layout; // for lines written one by one
     char m_crashPath[1024] = {0};
 };
 

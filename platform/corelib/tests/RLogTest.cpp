@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -331,6 +332,26 @@ TEST_F(RLogTest, LineLongerThanTheLimitGetsAFileOfItsOwn)
     EXPECT_EQ(readLines(m_dir + "/" + names[1]).size(), 1u);
 }
 
+// Lines far longer than the writer's batch buffer, among short ones, arrive
+// whole and in order.
+TEST_F(RLogTest, AVeryLongLineArrivesWholeBetweenShortOnes)
+{
+    start(64u << 20, 2);
+    const std::string huge(3u << 20, 'h');
+    rtraceLog(2, "short one");
+    rtraceLog(2, "{0}", huge);
+    rtraceLog(2, "short two");
+    rtraceLog(2, "{0}", huge.substr(0, 300000));
+    rtraceLog(2, "short three");
+    const auto lines = bodies();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "short one");
+    EXPECT_TRUE(lines[1] == huge) << lines[1].size();
+    EXPECT_EQ(lines[2], "short two");
+    EXPECT_TRUE(lines[3] == huge.substr(0, 300000)) << lines[3].size();
+    EXPECT_EQ(lines[4], "short three");
+}
+
 TEST_F(RLogTest, ZeroCountKeepsOneFile)
 {
     start(200, 0);
@@ -476,6 +497,142 @@ TEST_F(RLogTest, MoreLinesThanTheQueueHoldsAreAllWrittenInOrder)
     }
 }
 
+// Threads that keep logging (some through a logger they hold) while flush
+// and then quit run: after a flush
+// every line a thread had handed over before it is in the file (nothing
+// waits for a later flush), after quit every line handed over before it is
+// there, and nothing is added once quit returned. Each thread's lines are in
+// its order, without a gap or a repeat.
+TEST_F(RLogTest, LinesOfThreadsLoggingThroughFlushAndQuitAreAllThereAndNoneAfter)
+{
+    const std::string path = start(256u << 20, 2);
+    constexpr int kThreads = 6;
+    // The threads log up to `allowed` lines each (then wait for more), so
+    // that they are still logging while flush and quit run, yet the file
+    // stays small.
+    std::atomic<int> allowed{0};
+    std::atomic<bool> stop{false};
+    std::vector<std::atomic<int>> handed(kThreads);
+    for (auto &h : handed)
+        h = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &stop, &allowed, &handed] {
+            // Half of them keep the logger and log through it, as a part that
+            // holds it across quit does.
+            const std::shared_ptr<spdlog::logger> held = t % 2 ? Zq::RLog::traceLogger() : nullptr;
+            for (int n = 0; !stop.load();) {
+                if (n >= allowed.load()) {
+                    std::this_thread::yield();
+                    continue;
+                }
+                if (held)
+                    held->log(n % 97 == 0 ? spdlog::level::warn : spdlog::level::info, "t{} n{}", t,
+                              n);
+                else
+                    rtraceLog(n % 97 == 0 ? 3 : 2, "t{0} n{1}", t, n);
+                handed[std::size_t(t)].store(++n);
+            }
+        });
+    }
+    // Each thread's lines in the file, checked to run 0, 1, 2 ... : how many.
+    // The writer may be amid a line: what follows the last line end is left.
+    const auto counts = [](const std::string &text) {
+        std::map<int, int> next;
+        std::istringstream in(text.substr(0, text.rfind('\n') + 1));
+        for (std::string l; std::getline(in, l);) {
+            int t = -1;
+            int n = -1;
+            if (std::sscanf(body(l).c_str(), "t%d n%d", &t, &n) != 2) {
+                ADD_FAILURE() << "not a whole line: " << l;
+                continue;
+            }
+            if (n != next[t])
+                ADD_FAILURE() << "out of order: " << l << ", expected n" << next[t];
+            next[t] = n + 1;
+        }
+        return next;
+    };
+    const auto snapshot = [&handed] {
+        std::vector<int> s;
+        for (auto &h : handed)
+            s.push_back(h.load());
+        return s;
+    };
+    // Waits until every thread handed over `more` lines past `marks`.
+    const auto waitAllPast = [&](const std::vector<int> &marks, int more) {
+        const auto past = [&] {
+            for (int t = 0; t < kThreads; ++t)
+                if (handed[std::size_t(t)].load() < marks[std::size_t(t)] + more)
+                    return false;
+            return true;
+        };
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!past() && std::chrono::steady_clock::now() < limit)
+            std::this_thread::yield();
+        return past();
+    };
+
+    std::vector<int> marks(kThreads, 0);
+    for (int round = 0; round < 5; ++round) {
+        allowed += 2000;
+        ASSERT_TRUE(waitAllPast(marks, 500));
+        marks = snapshot();
+        EXPECT_TRUE(Zq::RLog::flush());
+        const auto inFile = counts(fileText(path)); // the file as it stands
+        for (int t = 0; t < kThreads; ++t)
+            EXPECT_GE(inFile.count(t) ? inFile.at(t) : 0, marks[std::size_t(t)])
+                << "round " << round << ", thread " << t;
+    }
+
+    allowed += 4000;
+    ASSERT_TRUE(waitAllPast(marks, 500));
+    testing::internal::CaptureStdout(); // "rtrace logger init failed!" once the log is gone
+    marks = snapshot();
+    Zq::RLog::quit();
+    const std::string atQuit = fileText(path);
+    allowed += 4000;
+    const bool goneOn = waitAllPast(snapshot(), 200);
+    stop = true;
+    for (auto &th : threads)
+        th.join();
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(goneOn) << "the threads went on logging after quit";
+
+    const auto inFile = counts(atQuit);
+    for (int t = 0; t < kThreads; ++t)
+        EXPECT_GE(inFile.count(t) ? inFile.at(t) : 0, marks[std::size_t(t)]) << "thread " << t;
+    const std::string atEnd = fileText(path);
+    EXPECT_TRUE(atEnd == atQuit) << "written after quit: " << atEnd.size() - atQuit.size()
+                                 << " bytes, from " << atEnd.substr(atQuit.size(), 200);
+}
+
+// Lines of different threads are written in the order they were handed
+// over: two threads taking turns (each logs, then hands the turn on) come
+// out alternating.
+TEST_F(RLogTest, LinesOfThreadsTakingTurnsComeOutInTurn)
+{
+    start();
+    constexpr int kTurns = 2000;
+    std::atomic<int> turn{0}; // even: the first thread's, odd: the second's
+    const auto player = [&turn](int me) {
+        for (int n = me; n < 2 * kTurns; n += 2) {
+            while (turn.load() != n)
+                std::this_thread::yield();
+            rtraceLog(2, "turn {0}", n);
+            turn.store(n + 1);
+        }
+    };
+    std::thread first(player, 0);
+    std::thread second(player, 1);
+    first.join();
+    second.join();
+    const auto lines = bodies();
+    ASSERT_EQ(lines.size(), std::size_t(2 * kTurns));
+    for (int n = 0; n < 2 * kTurns; ++n)
+        ASSERT_EQ(lines[std::size_t(n)], "turn " + std::to_string(n));
+}
+
 // A line logged just before quit is in the file quit closed; one logged by a
 // forked child (which has no writer thread) is written by the child itself.
 TEST_F(RLogTest, QuitAndAForkedChildWriteWhatWasLogged)
@@ -556,6 +713,62 @@ TEST(RLogExit, AtExitEveryQueuedLineIsWritten)
         last = l;
     EXPECT_EQ(lines, kExitLines + 1);
     EXPECT_NE(last.find("RExitTest::last"), std::string::npos) << last;
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+constexpr const char *kCrashChildDir = "RLOGTEST_CRASH_CHILD_DIR";
+constexpr int kCrashLines = 10;
+
+// Run in a fresh process by the test below (skipped otherwise): a few
+// information lines (too few to wake the writer thread, which sleeps on its
+// timer), then the crash handler's flush, then the end without anything else
+// that would write them.
+TEST(RLogCrashChild, LogsFlushesForACrashAndDies)
+{
+    const char *dir = std::getenv(kCrashChildDir);
+    if (!dir || !*dir)
+        GTEST_SKIP() << "only run as the child of TheCrashFlushWritesTheQueuedLines";
+    Zq::RLog::setTraceLevel(2);
+    if (!Zq::RLog::init(dir) || Zq::RLog::CreateTraceCache(1u << 20, 1, dir).empty())
+        ::_exit(3);
+    for (int n = 0; n < kCrashLines; ++n)
+        rtraceLog(2, "RCrashTest::line {0}", n);
+    Zq::RLog::flushForCrash();
+    ::_exit(0); // as the crash handler ends: no exit handler, no flush of ours
+}
+
+// The crash handler's flush brings the lines still waiting for the writer
+// thread into the file, so that the crash note can copy them.
+TEST(RLogExit, TheCrashFlushWritesTheQueuedLines)
+{
+    char tmpl[] = "/tmp/rlogcrash-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::setenv(kCrashChildDir, dir.c_str(), 1);
+        ::execl(self.c_str(), self.c_str(),
+                "--gtest_filter=RLogCrashChild.LogsFlushesForACrashAndDies",
+                static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    std::vector<std::string> files;
+    for (const auto &e : fs::directory_iterator(dir))
+        files.push_back(e.path().string());
+    ASSERT_EQ(files.size(), 1u);
+    std::ifstream in(files.front());
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(l);
+    ASSERT_EQ(lines.size(), std::size_t(kCrashLines));
+    EXPECT_NE(lines.back().find("RCrashTest::line 9"), std::string::npos) << lines.back();
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

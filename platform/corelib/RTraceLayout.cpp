@@ -1,0 +1,63 @@
+#include "platform/corelib/private/RTraceLayout.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+namespace Zq {
+
+std::size_t RTraceLayout::write(char *out, spdlog::log_clock::time_point time,
+                                spdlog::level::level_enum level, std::size_t threadId,
+                                spdlog::string_view_t text)
+{
+    using std::chrono::duration_cast;
+    const auto since = time.time_since_epoch();
+    const auto secs = duration_cast<std::chrono::seconds>(since);
+    if (secs.count() != m_second) {
+        const std::time_t t = spdlog::log_clock::to_time_t(time);
+        std::tm tm{};
+        ::localtime_r(&t, &tm);
+        const int n = std::snprintf(m_stamp, sizeof m_stamp, "[%d-%02d-%02d %02d:%02d:%02d.",
+                                    tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
+                                    tm.tm_min, tm.tm_sec);
+        m_stampSize = n > 0 ? std::min<std::size_t>(std::size_t(n), sizeof m_stamp - 1) : 0;
+        m_second = secs.count();
+    }
+    const auto ms = (duration_cast<std::chrono::milliseconds>(since) -
+                     duration_cast<std::chrono::milliseconds>(secs))
+                        .count();
+    const spdlog::string_view_t name = spdlog::level::to_string_view(level);
+    const fmt::format_int id(threadId);
+    char *p = out;
+    const auto put = [&p](const char *from, std::size_t n) {
+        std::memcpy(p, from, n);
+        p += n;
+    };
+    put(m_stamp, m_stampSize);
+    *p++ = char('0' + ms / 100 % 10);
+    *p++ = char('0' + ms / 10 % 10);
+    *p++ = char('0' + ms % 10);
+    put("] [", 3);
+    put(name.data(), name.size());
+    put("] [", 3);
+    put(id.data(), id.size());
+    put("] ", 2);
+    put(text.data(), text.size());
+    *p++ = '\n';
+    return std::size_t(p - out);
+}
+
+void RTraceLayout::append(std::string &out, spdlog::log_clock::time_point time,
+                          spdlog::level::level_enum level, std::size_t threadId,
+                          spdlog::string_view_t text)
+{
+    const std::size_t at = out.size();
+    out.resize(at + kMaxFrame + text.size());
+    out.resize(at + write(&out[at], time, level, threadId, text));
+}
+
+} // namespace Zq

@@ -1,0 +1,202 @@
+#include "platform/corelib/private/RTraceQueue.h"
+
+#include <climits>
+#include <cstring>
+#include <linux/futex.h>
+#include <new>
+#include <sys/syscall.h>
+#include <thread>
+#include <time.h>
+#include <unistd.h>
+
+namespace Zq {
+
+namespace {
+
+std::size_t powerOfTwoAtLeast(std::size_t n)
+{
+    std::size_t p = 2;
+    while (p < n)
+        p <<= 1;
+    return p;
+}
+
+// The futex calls behind the waits: a wake is one system call, which a
+// signal handler may make, and a waiter sleeps in the kernel.
+void futexWait(std::atomic<std::uint32_t> &word, std::uint32_t seen,
+               std::chrono::nanoseconds timeout) noexcept
+{
+    struct timespec rel;
+    rel.tv_sec = static_cast<time_t>(timeout.count() / 1000000000);
+    rel.tv_nsec = static_cast<long>(timeout.count() % 1000000000);
+    ::syscall(SYS_futex, reinterpret_cast<std::uint32_t *>(&word), FUTEX_WAIT_PRIVATE, seen, &rel,
+              nullptr, 0);
+}
+
+void futexWakeAll(std::atomic<std::uint32_t> &word) noexcept
+{
+    ::syscall(SYS_futex, reinterpret_cast<std::uint32_t *>(&word), FUTEX_WAKE_PRIVATE, INT_MAX,
+              nullptr, nullptr, 0);
+}
+
+// How long a waiter sleeps before it looks again on its own: a safety net
+// only, every change it waits for comes with a wake.
+constexpr std::chrono::milliseconds kRecheck{50};
+
+} // namespace
+
+RTraceQueue::RTraceQueue(std::size_t capacity, std::size_t wakeEvery)
+    : m_capacity(powerOfTwoAtLeast(capacity))
+    , m_mask(m_capacity - 1)
+    , m_wakeMask(std::min(powerOfTwoAtLeast(wakeEvery), m_capacity) - 1)
+    , m_slots(new Slot[m_capacity])
+{
+    for (std::size_t i = 0; i < m_capacity; ++i) {
+        // No position has this sequence before its first lap's line is in.
+        m_slots[i].seq.store(~std::uint64_t(0), std::memory_order_relaxed);
+        m_slots[i].heap = nullptr;
+    }
+}
+
+RTraceQueue::~RTraceQueue()
+{
+    // The texts of lines not taken; a taken line's was freed by take().
+    for (std::uint64_t pos = m_head; pos != m_tail.load(); ++pos) {
+        Slot &slot = m_slots[pos & m_mask];
+        if (slot.seq.load(std::memory_order_acquire) == pos + 1)
+            delete[] slot.heap;
+    }
+}
+
+void RTraceQueue::push(void *target, spdlog::level::level_enum level,
+                       spdlog::log_clock::time_point time, std::size_t threadId,
+                       spdlog::string_view_t text) noexcept
+{
+    const std::uint64_t pos = m_tail.fetch_add(1, std::memory_order_relaxed);
+    if (!hasRoom(pos))
+        waitForRoom(pos);
+    Slot &slot = m_slots[pos & m_mask];
+    slot.time = time;
+    slot.threadId = threadId;
+    slot.target = target;
+    slot.level = static_cast<std::uint8_t>(level);
+    slot.heap = nullptr;
+    std::size_t size = text.size();
+    if (size <= sizeof slot.text) {
+        std::memcpy(slot.text, text.data(), size);
+    } else if (char *heap = new (std::nothrow) char[size]) {
+        std::memcpy(heap, text.data(), size);
+        slot.heap = heap;
+    } else {
+        size = sizeof slot.text; // no memory: the line's start rather than nothing
+        std::memcpy(slot.text, text.data(), size);
+    }
+    slot.size = static_cast<std::uint32_t>(std::min<std::size_t>(size, UINT32_MAX));
+    slot.seq.store(pos + 1, std::memory_order_release);
+    // The next slot, likely this thread's next line's: asked for now, it is
+    // this core's by then instead of a wait for the writer's core to give it up.
+    const char *next = reinterpret_cast<const char *>(&m_slots[(pos + 1) & m_mask]);
+    __builtin_prefetch(next, 1, 3);
+    __builtin_prefetch(next + 64, 1, 3);
+    if (level >= spdlog::level::warn || ((pos + 1) & m_wakeMask) == 0)
+        wakeIfSleeping();
+}
+
+void RTraceQueue::waitForRoom(std::uint64_t pos) noexcept
+{
+    wakeIfSleeping();
+    for (int i = 0; i < 64; ++i) {
+        if (hasRoom(pos))
+            return;
+        std::this_thread::yield();
+    }
+    m_waiters.fetch_add(1, std::memory_order_seq_cst);
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    for (;;) {
+        const std::uint32_t seen = m_progress.load(std::memory_order_acquire);
+        if (hasRoom(pos))
+            break;
+        wakeIfSleeping();
+        futexWait(m_progress, seen, kRecheck);
+    }
+    m_waiters.fetch_sub(1, std::memory_order_release);
+}
+
+void RTraceQueue::wakeIfSleeping() noexcept
+{
+    // Pairs with the fence in sleep(): either the writer sees this line, or
+    // this caller sees the writer asleep.
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (m_sleeping.load(std::memory_order_relaxed) &&
+        m_sleeping.exchange(false, std::memory_order_acq_rel))
+        wakeWriter();
+}
+
+void RTraceQueue::wakeWriter() noexcept
+{
+    m_wakeWord.fetch_add(1, std::memory_order_release);
+    futexWakeAll(m_wakeWord);
+}
+
+void RTraceQueue::wakeWaiters() noexcept
+{
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (m_waiters.load(std::memory_order_relaxed) > 0) {
+        m_progress.fetch_add(1, std::memory_order_release);
+        futexWakeAll(m_progress);
+    }
+}
+
+void RTraceQueue::requestFlush() noexcept
+{
+    m_flushWanted.store(true, std::memory_order_release);
+    wakeWriter();
+}
+
+bool RTraceQueue::waitFlushed(std::uint64_t count, std::chrono::milliseconds wait) noexcept
+{
+    if (flushed() >= count)
+        return true;
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    m_waiters.fetch_add(1, std::memory_order_seq_cst);
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    requestFlush();
+    bool done = false;
+    for (;;) {
+        const std::uint32_t seen = m_progress.load(std::memory_order_acquire);
+        if (flushed() >= count) {
+            done = true;
+            break;
+        }
+        const auto left = deadline - std::chrono::steady_clock::now();
+        if (left <= std::chrono::nanoseconds::zero())
+            break;
+        futexWait(m_progress, seen,
+                  std::min<std::chrono::nanoseconds>(left, std::chrono::nanoseconds(kRecheck)));
+        // A flush that is not there yet was perhaps taken by an earlier request.
+        if (flushed() < count)
+            requestFlush();
+    }
+    m_waiters.fetch_sub(1, std::memory_order_release);
+    return done;
+}
+
+void RTraceQueue::reportFlushed() noexcept
+{
+    if (m_flushed.load(std::memory_order_relaxed) == m_head)
+        return;
+    m_flushed.store(m_head, std::memory_order_release);
+    wakeWaiters();
+}
+
+void RTraceQueue::sleep(std::chrono::milliseconds timeout) noexcept
+{
+    const std::uint32_t seen = m_wakeWord.load(std::memory_order_acquire);
+    m_sleeping.store(true, std::memory_order_relaxed);
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (!pending() && !m_flushWanted.load(std::memory_order_relaxed))
+        futexWait(m_wakeWord, seen, timeout);
+    m_sleeping.store(false, std::memory_order_relaxed);
+}
+
+} // namespace Zq

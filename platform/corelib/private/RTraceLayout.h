@@ -1,0 +1,37 @@
+#pragma once
+
+#include "abrevo_export.h"
+
+#include <spdlog/common.h>
+
+#include <cstdint>
+#include <string>
+
+namespace Zq {
+
+// The trace file's line: "[2026-12-21 09:30:05.042] [info] [4711] text\n",
+// local time, the level's name, the thread's id. Written by hand rather than
+// through a pattern, for the writer thread's sake; the time text is made
+// once per second. One object per writing thread (or under its lock).
+class ABREVO_EXPORT RTraceLayout
+{
+public:
+    // At most this many bytes besides the text.
+    static constexpr std::size_t kMaxFrame = 96;
+
+    // Lays the line out at `out`, which has room for kMaxFrame + the text;
+    // returns its size.
+    std::size_t write(char *out, spdlog::log_clock::time_point time,
+                      spdlog::level::level_enum level, std::size_t threadId,
+                      spdlog::string_view_t text);
+    // The same, appended to `out`.
+    void append(std::string &out, spdlog::log_clock::time_point time,
+                spdlog::level::level_enum level, std::size_t threadId, spdlog::string_view_t text);
+
+private:
+    std::int64_t m_second = INT64_MIN;
+    char m_stamp[40] = {0}; // "[YYYY-MM-DD HH:MM:SS."
+    std::size_t m_stampSize = 0;
+};
+
+} // namespace Zq

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "abrevo_export.h"
+
+#include <spdlog/common.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace Zq {
+
+// The trace log's hand-over from the threads that log to its one writer
+// thread: a ring of preallocated slots, taken in the order the lines were
+// handed over. Handing a line over copies it into its slot (a line longer
+// than a slot's room is the only one that allocates) and wakes nobody,
+// except every `wakeEvery`-th line and every warning or above, and only
+// when the writer sleeps. A full ring makes the caller wait for room, so no
+// line is ever dropped. The writer finds the rest on its own short timer.
+class ABREVO_EXPORT RTraceQueue
+{
+public:
+    // One line as the writer is given it; `text` lives until the callback returns.
+    struct Line
+    {
+        spdlog::log_clock::time_point time;
+        std::size_t threadId;
+        void *target;
+        spdlog::level::level_enum level;
+        spdlog::string_view_t text;
+    };
+
+    // `capacity` and `wakeEvery` are rounded up to powers of two;
+    // `wakeEvery` is at most `capacity`.
+    RTraceQueue(std::size_t capacity, std::size_t wakeEvery);
+    ~RTraceQueue();
+    RTraceQueue(const RTraceQueue &) = delete;
+    RTraceQueue &operator=(const RTraceQueue &) = delete;
+
+    // --- Any thread ---
+
+    // Hands one line over, waiting while the ring is full. `target` is the
+    // writer's to interpret.
+    void push(void *target, spdlog::level::level_enum level, spdlog::log_clock::time_point time,
+              std::size_t threadId, spdlog::string_view_t text) noexcept;
+    // Lines handed over so far (their hand-over begun).
+    std::uint64_t handed() const noexcept { return m_tail.load(std::memory_order_acquire); }
+    // Lines the writer reported written and flushed so far.
+    std::uint64_t flushed() const noexcept { return m_flushed.load(std::memory_order_acquire); }
+    // Asks the writer to flush at once and wakes it. Safe in a signal handler.
+    void requestFlush() noexcept;
+    // Waits until the first `count` lines are reported flushed (asking the
+    // writer for it); false when `wait` ran out first.
+    bool waitFlushed(std::uint64_t count, std::chrono::milliseconds wait) noexcept;
+    // Threads now waiting for room or for a flush.
+    int waiting() const noexcept { return m_waiters.load(std::memory_order_acquire); }
+
+    // --- The writer thread only ---
+
+    // Gives the published lines in order to `sink` (at most `max`), frees
+    // their slots and wakes the callers waiting for room; returns how many.
+    template <typename Sink> std::size_t take(Sink &&sink, std::size_t max);
+    // Reports every line taken so far as flushed.
+    void reportFlushed() noexcept;
+    // Whether someone asked for a flush since the last call.
+    bool takeFlushRequest() noexcept
+    {
+        return m_flushWanted.load(std::memory_order_relaxed) &&
+               m_flushWanted.exchange(false, std::memory_order_acq_rel);
+    }
+    // Whether a line was handed over that is not taken yet (perhaps still
+    // being copied in).
+    bool pending() const noexcept { return m_tail.load(std::memory_order_acquire) != m_head; }
+    // Sleeps until woken or until `timeout`; returns at once when a line or a
+    // flush request waits.
+    void sleep(std::chrono::milliseconds timeout) noexcept;
+
+private:
+    // One line. 256 bytes; a short line's header and text share its first
+    // cache line.
+    // Only the caller writes a slot, only the writer reads it: a caller's
+    // copy costs no wait for a cache line the writer holds. Whether a slot is
+    // free is told by the writer's published head instead.
+    struct alignas(64) Slot
+    {
+        // One past the position of the line in it, once the line is in. The
+        // other fields are the caller's until then, the writer's after, and
+        // the next caller's once the writer's head passed the position.
+        std::atomic<std::uint64_t> seq;
+        spdlog::log_clock::time_point time;
+        std::size_t threadId;
+        void *target;
+        char *heap; // the text when it did not fit below
+        std::uint32_t size;
+        std::uint8_t level;
+        char text[256 - 45];
+    };
+    static_assert(sizeof(Slot) == 256, "a slot is four cache lines");
+
+    bool hasRoom(std::uint64_t pos) const noexcept
+    {
+        return pos - m_taken.load(std::memory_order_acquire) < m_capacity;
+    }
+    void waitForRoom(std::uint64_t pos) noexcept;
+    void wakeIfSleeping() noexcept;
+    void wakeWriter() noexcept;
+    void wakeWaiters() noexcept;
+
+    const std::size_t m_capacity;
+    const std::size_t m_mask;
+    const std::size_t m_wakeMask;
+    const std::unique_ptr<Slot[]> m_slots;
+
+    // Claimed by the callers; apart from what the writer writes.
+    alignas(64) std::atomic<std::uint64_t> m_tail{0};
+    // Owned by the writer thread: the next position to take.
+    alignas(64) std::uint64_t m_head = 0;
+    // m_head as the callers see it, published once per take: the slots
+    // before it are free.
+    std::atomic<std::uint64_t> m_taken{0};
+    std::atomic<std::uint64_t> m_flushed{0};
+    // Futex words: bumped to wake the writer, and by the writer after it
+    // freed slots or flushed.
+    alignas(64) std::atomic<std::uint32_t> m_wakeWord{0};
+    std::atomic<bool> m_sleeping{false};
+    std::atomic<bool> m_flushWanted{false};
+    alignas(64) std::atomic<std::uint32_t> m_progress{0};
+    std::atomic<int> m_waiters{0};
+};
+
+template <typename Sink> std::size_t RTraceQueue::take(Sink &&sink, std::size_t max)
+{
+    std::size_t n = 0;
+    for (; n < max; ++n) {
+        Slot &slot = m_slots[m_head & m_mask];
+        if (slot.seq.load(std::memory_order_acquire) != m_head + 1)
+            break;
+        const char *text = slot.heap ? slot.heap : slot.text;
+        sink(Line{slot.time, slot.threadId, slot.target,
+                  static_cast<spdlog::level::level_enum>(slot.level),
+                  spdlog::string_view_t(text, slot.size)});
+        delete[] slot.heap; // the next caller sets its own
+        ++m_head;
+    }
+    if (n > 0) {
+        m_taken.store(m_head, std::memory_order_release);
+        wakeWaiters();
+    }
+    return n;
+}
+
+} // namespace Zq
