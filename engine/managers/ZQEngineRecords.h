@@ -134,6 +134,24 @@ struct ZQRollCallInfo : ZQRollCallTable
     std::list<ZQRollCallTerInfo> rcterlist;
 };
 
+// One network screen a stream is forwarded to: its address, the port and
+// the stream class it receives there.
+struct NetWorkScreenIp
+{
+    std::string ip;
+    int32_t port = 0;
+    int32_t ipVideoType = 9;
+};
+
+// The forwarding of one terminal source to the network screens (extenders)
+// of a 4K setup; a screen without addresses stops the forwarding.
+struct NetWorkScreen
+{
+    int32_t termId = 0;
+    int32_t videoId = 0;
+    std::list<NetWorkScreenIp> ips;
+};
+
 // One request for a remote video stream.
 struct RequestVideoParam
 {
@@ -148,9 +166,9 @@ struct RequestVideoParam
     int32_t replaceterid = 0;
     int32_t expectfps = 3;
     int32_t expectCodecType = 1;
-    int32_t tail1 = 0;
-    int32_t tail2 = 0;
-    std::list<int32_t> tailList;
+    // Where the requested stream is forwarded, filled by the selection's
+    // forwarding in 4K setups; handed on with the request.
+    NetWorkScreen netScreen;
 };
 
 struct ZQMediaPScreenInfo

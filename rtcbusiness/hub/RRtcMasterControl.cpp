@@ -315,6 +315,10 @@ void RRtcMasterControl::initSubbusiness()
         m_modeManager = maker(config);
         RRtcModeManagerSeam *noModes = nullptr;
         m_modeMgr.compare_exchange_strong(noModes, m_modeManager.get());
+        // It writes its engine-layout lines into the selection's step log.
+        if (m_selectionThread)
+            m_stepLog = m_selectionThread->sysFilePtr();
+        m_modeManager->setSysFilePtr(m_stepLog.get());
     }
     m_lurmontBusiness = std::make_unique<LurmontBussiness>(config);
     m_subBusinesses.push_back(m_lurmontBusiness.get());

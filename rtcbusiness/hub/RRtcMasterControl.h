@@ -75,6 +75,7 @@ class RRtcWebSocketForCloud;
 class RRtcWebSocketServerForDebug;
 class RTimerFactoryCustom;
 class RWebSocketFactoryPP;
+class RModeStepLogSink;
 
 // What the master control asks of the video-selection thread, which a later
 // part of the library supplies; until then the seam stays empty.
@@ -106,6 +107,9 @@ public:
     virtual void updateVideoAndTransNetScreen(const std::string &) {}
     virtual void writeSDKScreenZQLayoutLog(const std::string &) {}
     virtual void setAudienceSelectVideo(const slothjson::Lurmont_t &, bool) {}
+    // The step log the selection thread keeps, which the master control
+    // hands to the mode manager; none where the thread keeps none.
+    virtual std::shared_ptr<RModeStepLogSink> sysFilePtr() { return nullptr; }
 };
 
 // What the terminal processes ask of the terminal manager, which a later
@@ -156,6 +160,9 @@ class RTCSHARED_EXPORT RRtcModeManagerSeam
 {
 public:
     virtual ~RRtcModeManagerSeam();
+    // Where the layouts handed to the engine are logged (borrowed; none
+    // stops the logging).
+    virtual void setSysFilePtr(RModeStepLogSink *) {}
     virtual bool isScreenExist(const std::string &ip) = 0;
     // The screen of that address with its new size.
     virtual slothjson::RScreen_t updateScreen(const std::string &ip, int width, int height) = 0;
@@ -748,6 +755,9 @@ private:
     std::unique_ptr<RRtcAudiencemgrbusiness> m_audienceMgrBusiness;
     std::unique_ptr<RRtcMeetingRestful> m_meetingRestful;
     std::unique_ptr<RRtcModeManagerSeam> m_modeManager;
+    // The selection thread's step log, held here as long as the mode
+    // manager may write into it.
+    std::shared_ptr<RModeStepLogSink> m_stepLog;
     std::unique_ptr<LurmontBussiness> m_lurmontBusiness;
     // The engine bridge's video process, made first; the seam holds it
     // unless a test put its own in before.

@@ -82,6 +82,11 @@ int IZentrolConference::SelectVideo(const std::list<RequestVideoParam> &params)
     ZQ_ROOM_CALL(SelectVideo(params));
 }
 
+int IZentrolConference::setTransScreens(const std::list<NetWorkScreen> &)
+{
+    return -1;
+}
+
 int IZentrolConference::StartSendDualVideo(int shareType, bool isShareVideo,
                                            const ZQConfigureDualVideo &config)
 {

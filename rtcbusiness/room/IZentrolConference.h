@@ -1,6 +1,7 @@
 #pragma once
 
 #include "corvend_export.h"
+#include "engine/managers/ZQEngineRecords.h"
 #include "engine/managers/ZQMediaRecords.h"
 #include "engine/managers/ZQRoomControlRecords.h"
 
@@ -41,6 +42,9 @@ public:
     virtual int ExitConf(const std::string &reason);
     virtual int ExitCAS(const std::string &reason);
     virtual int SelectVideo(const std::list<VimoroRtc::RequestVideoParam> &params);
+    // The streams to forward to the network screens of a 4K setup. The
+    // engine has no forwarding: nothing is done and -1 says so.
+    virtual int setTransScreens(const std::list<VimoroRtc::NetWorkScreen> &screens);
     virtual int StartSendDualVideo(int shareType, bool isShareVideo,
                                    const VimoroRtc::ZQConfigureDualVideo &config);
     virtual int StopSendDualVideo();

@@ -37,6 +37,14 @@ constexpr const char *kNicknameTopic = "zq:rmessage:endpoint:razuvoda:layout:lay
 constexpr Zq::eRtcMode kNicknameMode = 10001;
 constexpr int kNicknameStyle = 30;
 constexpr int kShare = RTermSrcId::kShareSource;
+// The step log's headers of the poll lists, in the GBK code page its
+// readers expect: "~~~下发的轮询列表~~~" and "~~~实际的轮询表~~~".
+constexpr const char *kIssuedPollListHeader =
+    "~~~~~~~~~~~~~~~\xcf\xc2\xb7\xa2\xb5\xc4\xc2\xd6\xd1\xaf\xc1\xd0\xb1\xed"
+    "~~~~~~~~~~~~~\r\n";
+constexpr const char *kKeptPollListHeader =
+    "~~~~~~~~~~~~~~~\xca\xb5\xbc\xca\xb5\xc4\xc2\xd6\xd1\xaf\xb1\xed"
+    "~~~~~~~~~~~~~~~\r\n";
 
 struct SizeRow
 {
@@ -82,15 +90,27 @@ int defaultSink(const RSelectVideoThread::Requests &requests)
     return sdk->ConferenceInterface()->SelectVideo(requests);
 }
 
+int defaultScreenSink(const RSelectVideoThread::NetScreens &screens)
+{
+    ZQ::ZQSdk *sdk = ZQ::ZQSdk::current();
+    if (!sdk || !sdk->ConferenceInterface())
+        return -1;
+    return sdk->ConferenceInterface()->setTransScreens(screens);
+}
+
 } // namespace
 
 RSelectVideoThread::RSelectVideoThread(RRtcBusinessConfig config, RClock &clock, RequestSink sink)
     : RRtcBusiness(config)
     , m_clock(clock)
     , m_sink(sink ? std::move(sink) : RequestSink(defaultSink))
+    , m_stepLog(std::make_shared<RSelectStepLog>(RApp::appDir() + RDir::separator() + "logs" +
+                                                 RDir::separator() + "app" + RDir::separator() +
+                                                 "polling.txt"))
 {
     {
         RRecursiveMutexLocker hold(m_lock);
+        m_screenSink = defaultScreenSink;
         reset();
         clear();
     }
@@ -98,7 +118,6 @@ RSelectVideoThread::RSelectVideoThread(RRtcBusinessConfig config, RClock &clock,
         &RSelectVideoThread::selectVideoThreadProc, this, kRealtimePriority, "RSelectVideoThread"));
     m_transThread.reset(RThreadWrapper::CreateThread(&RSelectVideoThread::transThreadProc, this,
                                                      kRealtimePriority, "RTransThread"));
-    openPollingLog();
 }
 
 RSelectVideoThread::~RSelectVideoThread()
@@ -109,11 +128,8 @@ RSelectVideoThread::~RSelectVideoThread()
         reset();
         clear();
     }
-    RMutexLocker hold(m_fileLock);
-    if (m_pollingFile) {
-        std::fclose(m_pollingFile);
-        m_pollingFile = nullptr;
-    }
+    // The mode manager may still hold the log: it writes nothing from now.
+    m_stepLog->close();
 }
 
 void RSelectVideoThread::endThread()
@@ -201,6 +217,12 @@ void RSelectVideoThread::stop()
     }
     m_running.store(false);
     m_wake.request();
+}
+
+void RSelectVideoThread::setScreenSink(ScreenSink sink)
+{
+    RRecursiveMutexLocker hold(m_lock);
+    m_screenSink = sink ? std::move(sink) : ScreenSink(defaultScreenSink);
 }
 
 void RSelectVideoThread::setRunning()
@@ -467,6 +489,7 @@ void RSelectVideoThread::clear()
     m_ackSelectParams.clear();
     m_ackTransScreens.clear();
     m_sdkParams.clear();
+    m_sdkTrans.clear();
     m_firstRound = true;
 }
 
@@ -585,9 +608,24 @@ void RSelectVideoThread::leaveMeeting_closeSelectVideo()
         m_sink(sent);
     }
     if (c->is4K()) {
+        // Nothing is forwarded any more: each closed source goes to the
+        // engine without addresses.
+        NetScreens screens;
+        for (const auto &r : sent) {
+            VimoroRtc::NetWorkScreen screen;
+            screen.termId = r.terId;
+            screen.videoId = r.srcid;
+            screens.push_back(screen);
+        }
+        if (!screens.empty()) {
+            print_netscreen_result(screens, std::string(logName()) +
+                                                "::leaveMeeting_closeSelectVideo::_sdkTrans::");
+            m_screenSink(screens);
+        }
         // The network screens stop too: their stored sets go out closed.
         closeStreamSets();
         m_sdkParams.clear();
+        m_sdkTrans.clear();
     }
 }
 
@@ -797,6 +835,16 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         updateModeRectSelectBean(sel, own);
     }
     cyclePolling(waiting, options);
+    // A poll list the service issued anew: its step, the list as issued and
+    // the list as this terminal keeps it go into the step log, once.
+    if (c->isNextPoll()) {
+        c->updateIsNextPoll(false);
+        writeStepLog(c->selectPollStep());
+        writeLine(kIssuedPollListHeader);
+        writeLog(c->selectWaitTerminals());
+        writeLine(kKeptPollListHeader);
+        writeLog(m_pollTermIds);
+    }
     handleSpeaker(options);
     if (makeRenderBeans)
         createBindResult();
@@ -2124,6 +2172,12 @@ RTermSrcId RSelectVideoThread::oldSpeakerId() const
     return m_oldSpeakerId;
 }
 
+std::list<RTermSrcId> RSelectVideoThread::waitingTerminals() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_pollTermIds;
+}
+
 std::uint32_t RSelectVideoThread::projectTermId() const
 {
     RRecursiveMutexLocker hold(m_lock);
@@ -2132,29 +2186,32 @@ std::uint32_t RSelectVideoThread::projectTermId() const
 
 // ---- polling log -----------------------------------------------------------
 
-void RSelectVideoThread::openPollingLog()
-{
-    const std::string sep = RDir::separator();
-    m_pollingFilePath = RApp::appDir() + sep + "logs" + sep + "app" + sep + "polling.txt";
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(m_pollingFilePath).parent_path(), ec);
-    RMutexLocker hold(m_fileLock);
-    m_pollingFile = std::fopen(m_pollingFilePath.c_str(), "w");
-    if (!m_pollingFile) {
-        std::cout << "cannot open " << m_pollingFilePath << " file!" << std::endl;
-        return;
-    }
-    std::fputs("time\ttermId\tsrcId\tnickname\n", m_pollingFile);
-    std::fflush(m_pollingFile);
-}
-
 void RSelectVideoThread::writeLine(const std::string &line)
 {
-    RMutexLocker hold(m_fileLock);
-    if (!m_pollingFile)
-        return;
-    std::fputs(line.c_str(), m_pollingFile);
-    std::fflush(m_pollingFile);
+    m_stepLog->writeStepLine(line);
+}
+
+void RSelectVideoThread::writeStepLog(int step)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "step:%4d\t\n", step);
+    writeLine(text);
+}
+
+void RSelectVideoThread::writeLog(const std::list<RTermSrcId> &sources)
+{
+    RRazUvodaCache *c = cache();
+    for (const RTermSrcId &s : sources) {
+        const std::string name = c ? c->termState(s.terId()).nickName() : std::string();
+        char ids[32];
+        std::snprintf(ids, sizeof ids, "\t%4d\t%4d\t", static_cast<int>(s.terId()), s.srcId());
+        writeLine(stamp() + ids + name + "\t\n");
+    }
+}
+
+std::shared_ptr<RModeStepLogSink> RSelectVideoThread::sysFilePtr()
+{
+    return m_stepLog;
 }
 
 void RSelectVideoThread::writeSDKScreenZQLayoutLog(const std::string &data)

@@ -21,6 +21,7 @@
 #include "rtcbusiness/engine/RRtcBusiness.h"
 #include "rtcbusiness/layout/RRtcModeRectSelect.h"
 #include "rtcbusiness/layout/RRtcModeRenderBean.h"
+#include "rtcbusiness/selection/RSelectStepLog.h"
 #include "rtcbusiness/selection/RSelectVideoThreadBase.h"
 
 #include <algorithm>
@@ -70,6 +71,10 @@ public:
     using Requests = std::list<VimoroRtc::RequestVideoParam>;
     // Where the stream requests go; the engine conference by default.
     using RequestSink = std::function<int(const Requests &)>;
+    // The forwardings to network screens handed to the engine, and where
+    // they go (the engine conference's setTransScreens by default).
+    using NetScreens = std::list<VimoroRtc::NetWorkScreen>;
+    using ScreenSink = std::function<int(const NetScreens &)>;
     using ModeSelections = std::map<Zq::eRtcMode, std::map<RTermSrcId, RRazUvodaSelectBean>>;
 
     // The clock paces the cycle and stamps the bindings; the sink receives
@@ -92,6 +97,9 @@ public:
     void updateMeetingState(bool inMeeting) override;
     void updateVideoAndTransNetScreen(const std::string &) override;
     void writeSDKScreenZQLayoutLog(const std::string &data) override;
+    // The step log ("polling.txt" in the program's logs/app folder), for
+    // the master control to hand to the mode manager.
+    std::shared_ptr<RModeStepLogSink> sysFilePtr() override;
     std::string sign() override;
 
     // ---- the cycle -----------------------------------------------------
@@ -120,6 +128,8 @@ public:
     RTermSrcId oldSpeakerId() const;
     std::uint32_t projectTermId() const;
     std::vector<RRtcAppSpeechItemShow> speechItems() const;
+    // The waiting list: the order in which terminals fill the rectangles.
+    std::list<RTermSrcId> waitingTerminals() const;
     // The leaves carried out so far.
     int leaveCount() const { return m_leaves.load(); }
 
@@ -278,11 +288,26 @@ public:
                                          const std::list<RTermSrcId> &online, std::uint32_t own);
     // One pass of the forwarding thread (the thread runs it every 100 ms
     // once the first stream sets went out, while a conference is active):
-    // what is pending and not sent yet goes to the sink, then the tables
-    // are emptied.
+    // what is pending and not sent yet goes to the sink, the pending
+    // screens of online sources (content included) go to the screen sink,
+    // then the tables are emptied.
     void transPass() ZQ_EXCLUDES(m_lock);
-    // The requests last handed on by the forwarding pass.
+    // Pending acknowledgements for the next forwarding pass, merged into
+    // the tables by key (a key already pending is replaced). No step of the
+    // selection records any: the engine reports none yet.
+    void addPendingAcks(const AckTable &selects, const AckTable &screens) ZQ_EXCLUDES(m_lock);
+    // The requests and the forwardings with addresses last handed on.
     Requests sdkParams() const ZQ_EXCLUDES(m_lock);
+    NetScreens sdkTrans() const ZQ_EXCLUDES(m_lock);
+    // Replaces the screen of the same terminal and video id, else appends
+    // it; a screen of terminal id 0 or less is not taken.
+    static void appendTransScreen(const VimoroRtc::NetWorkScreen &screen, NetScreens &list);
+    // Logs the screens, one line per address (one for a screen without),
+    // under "<class name>::<label>::", and writes the same to standard
+    // output.
+    void print_netscreen_result(const NetScreens &screens, const std::string &label) const;
+    // Where the forwardings go from now on (null: the engine conference).
+    void setScreenSink(ScreenSink sink) ZQ_EXCLUDES(m_lock);
     bool transThreadStarted() const { return m_transStarted.load(); }
 
 protected:
@@ -570,8 +595,11 @@ private:
     bool expireSpeechItems(const std::list<Zq::RRazUvodaItemState> *shown) ZQ_REQUIRES(m_lock);
     void addSpeechItems(const std::list<Zq::RRazUvodaItemState> &waiting) ZQ_REQUIRES(m_lock);
     RTermSrcId roleSource(Zq::eTerminalType role) const;
-    void openPollingLog();
     void writeLine(const std::string &line);
+    // "step:<step>" of a poll list issued anew.
+    void writeStepLog(int step);
+    // One line per source: the time, terminal and source ids, nickname.
+    void writeLog(const std::list<RTermSrcId> &sources);
 
     RClock &m_clock;
     RequestSink m_sink;
@@ -646,6 +674,8 @@ private:
     AckTable m_ackSelectParams ZQ_GUARDED_BY(m_lock);
     AckTable m_ackTransScreens ZQ_GUARDED_BY(m_lock);
     Requests m_sdkParams ZQ_GUARDED_BY(m_lock);
+    NetScreens m_sdkTrans ZQ_GUARDED_BY(m_lock);
+    ScreenSink m_screenSink ZQ_GUARDED_BY(m_lock);
     std::map<int, bool> m_modeFirstConnect ZQ_GUARDED_BY(m_lock);
     int m_oldSpeakerModeId ZQ_GUARDED_BY(m_lock) = -1;
     std::vector<RRtcAppSpeechItemShow> m_select_speech_show_beans ZQ_GUARDED_BY(m_lock);
@@ -671,9 +701,9 @@ private:
     std::deque<Push> m_outbox ZQ_GUARDED_BY(m_outLock);
     bool m_delivering ZQ_GUARDED_BY(m_outLock) = false;
 
-    RMutex m_fileLock;
-    std::FILE *m_pollingFile ZQ_GUARDED_BY(m_fileLock) = nullptr;
-    std::string m_pollingFilePath;
+    // The step log: opened by the constructor, closed by the destructor;
+    // shared with the mode managers that write into it.
+    std::shared_ptr<RSelectStepLog> m_stepLog;
 };
 
 } // namespace Zq::RRtc

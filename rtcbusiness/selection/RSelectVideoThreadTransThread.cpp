@@ -9,6 +9,7 @@
 #include "rtcbusiness/selection/RSelectVideoThread.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace Zq::RRtc {
 
@@ -88,6 +89,8 @@ void RSelectVideoThread::transPass()
             continue;
         }
         appendSelectParam(*it, m_sdkParams);
+        if (!it->netScreen.ips.empty())
+            appendTransScreen(it->netScreen, m_sdkTrans);
         ++it;
     }
     if (!fresh.empty() && m_running.load()) {
@@ -98,10 +101,69 @@ void RSelectVideoThread::transPass()
         // stays recorded as sent.
         m_sink(fresh);
     }
-    // The engine wrapper has no operation for forwarded screens: their
-    // acknowledgements are only cleared.
+    // The forwardings of sources still online (content in any case) go
+    // out as acknowledged; those with addresses are recorded as handed on.
+    NetScreens screens;
+    for (const auto &[key, ack] : m_ackTransScreens) {
+        (void)key;
+        const VimoroRtc::RequestVideoParam p = ack.param();
+        if (p.srcid != RTermSrcId::kShareSource &&
+            !isInTermList(RTermSrcId(static_cast<std::uint32_t>(std::max(0, p.terId)), p.srcid),
+                          online))
+            continue;
+        screens.push_back(p.netScreen);
+        if (!p.netScreen.ips.empty())
+            appendTransScreen(p.netScreen, m_sdkTrans);
+    }
+    if (!screens.empty() && m_running.load()) {
+        print_netscreen_result(screens, "sdk::ack::transScreen");
+        m_screenSink(screens);
+    }
     m_ackSelectParams.clear();
     m_ackTransScreens.clear();
+}
+
+void RSelectVideoThread::addPendingAcks(const AckTable &selects, const AckTable &screens)
+{
+    RRecursiveMutexLocker hold(m_lock);
+    for (const auto &[key, ack] : selects)
+        m_ackSelectParams[key] = ack;
+    for (const auto &[key, ack] : screens)
+        m_ackTransScreens[key] = ack;
+}
+
+void RSelectVideoThread::appendTransScreen(const VimoroRtc::NetWorkScreen &screen, NetScreens &list)
+{
+    if (screen.termId <= 0)
+        return;
+    for (VimoroRtc::NetWorkScreen &e : list) {
+        if (e.termId == screen.termId && e.videoId == screen.videoId) {
+            e = screen;
+            return;
+        }
+    }
+    list.push_back(screen);
+}
+
+void RSelectVideoThread::print_netscreen_result(const NetScreens &screens,
+                                                const std::string &label) const
+{
+    const std::string name = logName();
+    for (const VimoroRtc::NetWorkScreen &s : screens) {
+        if (s.ips.empty()) {
+            rtraceLog(2, name + "::{0}::termId:{1},videoId:{2}", label, s.termId, s.videoId);
+            std::cout << name << "::" << label << "::termId:" << s.termId
+                      << ",videoId:" << s.videoId << std::endl;
+            continue;
+        }
+        for (const VimoroRtc::NetWorkScreenIp &ip : s.ips) {
+            rtraceLog(2, name + "::{0}::termId:{1},videoId:{2}, ip:{3}, ipVideoType:{4}", label,
+                      s.termId, s.videoId, ip.ip, ip.ipVideoType);
+            std::cout << name << "::" << label << "::termId:" << s.termId
+                      << ",videoId:" << s.videoId << ",ip:" << ip.ip
+                      << ",videoType:" << ip.ipVideoType << std::endl;
+        }
+    }
 }
 
 bool RSelectVideoThread::transThreadProc(void *obj)
@@ -118,6 +180,12 @@ RSelectVideoThread::Requests RSelectVideoThread::sdkParams() const
 {
     RRecursiveMutexLocker hold(m_lock);
     return m_sdkParams;
+}
+
+RSelectVideoThread::NetScreens RSelectVideoThread::sdkTrans() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_sdkTrans;
 }
 
 } // namespace Zq::RRtc

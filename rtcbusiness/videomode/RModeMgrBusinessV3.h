@@ -374,6 +374,7 @@ public:
     // The step log the layouts handed to the engine are written to, or none;
     // borrowed: set back to none before the sink goes.
     void setStepLog(RModeStepLogSink *sink);
+    void setSysFilePtr(RModeStepLogSink *sink) override { setStepLog(sink); }
     // One step log line: "h:m:s:ms", tab, the layout mode, step and result.
     static std::string setScreenZQLayoutLine(int layoutMode, int step, int result);
     // A terminal joined, left or changed its video: the screens whose

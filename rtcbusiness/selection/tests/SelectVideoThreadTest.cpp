@@ -15,6 +15,8 @@
 #include "rtcbusiness/selection/RSelectVideoThread.h"
 #include "rtcbusiness/selection/RSelectVideoThreadV4.h"
 #include "rtcbusiness/selection/RTermListIndex.h"
+#include "rtcbusiness/videomode/RModeMgrBusinessV3.h"
+#include "rtcbusiness/videomode/tests/ModeTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,7 @@
 #include <functional>
 #include <iterator>
 #include <mutex>
+#include <regex>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -702,6 +705,116 @@ TEST_F(SelectionTest, HubMakesTheSelectionThread)
     EXPECT_NE(dynamic_cast<RSelectVideoThread *>(seam), nullptr);
     EXPECT_FALSE(seam->isRunning());
     EXPECT_TRUE(std::filesystem::exists(m_dir / "logs" / "app" / "polling.txt"));
+}
+
+// The selection's step log is where the hub's mode manager writes a line per
+// layout it hands to the engine, each line whole after the header. Once the
+// selection is gone its log is closed: the mode manager, which lives on,
+// writes nothing more (and into nothing freed).
+TEST_F(SelectionTest, TheModeManagerWritesItsLayoutsIntoTheSelectionsStepLog)
+{
+    auto *modes = dynamic_cast<RModeMgrBusinessV3 *>(ctrl->getModeMgr());
+    ASSERT_NE(modes, nullptr);
+    ASSERT_NE(ctrl->selectionThread(), nullptr);
+    modetest::RecordingEngine engine;
+    ctrl->setVideoProcess(&engine);
+    addTerm(2);
+    RRtcConfStatus status = cache.selectConfStatus();
+    status.setConfMode(1);
+    cache.updateConfStatus(status);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, kOwn);
+    slothjson::RScreens_t screens;
+    slothjson::RScreen_t screen;
+    screen.id = 0;
+    screen.options.modeid = kMode;
+    screens.screens = {screen};
+    std::string text;
+    slothjson::dump_to_string(screens, text);
+    modes->screenCountChanged(text);
+    slothjson::Lurmont_t geometry;
+    geometry.modeid = kMode;
+    geometry.geo.size.w = 1920;
+    geometry.geo.size.h = 1080;
+    slothjson::dump_to_string(geometry, text);
+    modes->updateGeometry(text);
+    modes->start();
+    modes->modeLayoutProcess();
+    slothjson::RRtcLayoutInfoRect_t fixed;
+    fixed.rectid = 0;
+    fixed.recttype = 1;
+    fixed.termid = 2;
+    fixed.videoid = -1;
+    modes->setMasterLayout(kMode, 4, {fixed}, true, true, false);
+    ASSERT_FALSE(engine.layouts.empty());
+
+    const auto path = m_dir / "logs" / "app" / "polling.txt";
+    const auto lines = [&path] {
+        std::ifstream in(path);
+        std::vector<std::string> out;
+        for (std::string line; std::getline(in, line);)
+            out.push_back(line);
+        return out;
+    };
+    std::vector<std::string> written = lines();
+    ASSERT_EQ(written.size(), 1 + engine.layouts.size());
+    EXPECT_EQ(written[0], "time\ttermId\tsrcId\tnickname");
+    const std::regex layoutLine(R"(\d{1,2}:\d{1,2}:\d{1,2}:\d{1,3}\tSetScreenZQLayout::)"
+                                R"(layouteType: +\d+, step: +\d+, result: +0\t)");
+    for (std::size_t i = 1; i < written.size(); ++i)
+        EXPECT_TRUE(std::regex_match(written[i], layoutLine)) << written[i];
+
+    const std::size_t handed = engine.layouts.size();
+    ctrl->releaseSelectionThread();
+    modes->setMasterLayout(kMode, 100, {}, true, true, false);
+    EXPECT_GT(engine.layouts.size(), handed);
+    EXPECT_EQ(lines(), written);
+    ctrl->setVideoProcess(nullptr);
+}
+
+// A poll list the service issued anew puts its step and both lists (as
+// issued, as kept here), under their GBK headers, into the step log, once.
+TEST_F(SelectionTest, ANewPollListWritesItsStepAndListsOnce)
+{
+    addTerm(2);
+    addTerm(3);
+    layout(grid(3));
+    cache.updatePollStep(3);
+    cache.updateIsNextPoll(true);
+    make().runPass();
+    EXPECT_FALSE(cache.isNextPoll());
+    const auto lines = [this] {
+        std::ifstream in(m_dir / "logs" / "app" / "polling.txt", std::ios::binary);
+        std::vector<std::string> out;
+        for (std::string line; std::getline(in, line);)
+            out.push_back(line);
+        return out;
+    };
+    const std::vector<std::string> written = lines();
+    const std::string issued =
+        "~~~~~~~~~~~~~~~\xcf\xc2\xb7\xa2\xb5\xc4\xc2\xd6\xd1\xaf\xc1\xd0\xb1\xed"
+        "~~~~~~~~~~~~~\r";
+    const std::string kept = "~~~~~~~~~~~~~~~\xca\xb5\xbc\xca\xb5\xc4\xc2\xd6\xd1\xaf\xb1\xed"
+                             "~~~~~~~~~~~~~~~\r";
+    // Outside chair mode the service issued no list; the kept one holds
+    // the terminals waiting for a rectangle.
+    ASSERT_EQ(written.size(), 4u + thread->waitingTerminals().size());
+    EXPECT_EQ(written[0], "time\ttermId\tsrcId\tnickname");
+    EXPECT_EQ(written[1], "step:   3\t");
+    EXPECT_EQ(written[2], issued);
+    EXPECT_EQ(written[3], kept);
+    const std::regex entry(R"(\d{1,2}:\d{1,2}:\d{1,2}:\d{1,3}\t +(\d+)\t +(-?\d+)\t(t\d)\t)");
+    std::size_t i = 4;
+    for (const RTermSrcId &w : thread->waitingTerminals()) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(written[i], m, entry)) << written[i];
+        EXPECT_EQ(m[1].str(), std::to_string(w.terId()));
+        EXPECT_EQ(m[2].str(), std::to_string(w.srcId()));
+        EXPECT_EQ(m[3].str(), "t" + std::to_string(w.terId()));
+        ++i;
+    }
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(lines(), written) << "written once";
 }
 
 // The thread itself: it selects on its own, a stop and a start made while it
@@ -2962,6 +3075,158 @@ TEST_F(ForwardingTest, ScreenStreamSetsAreStoredSentOnceAndClosedOnLeaving)
     EXPECT_FALSE(closing.trans_params.empty());
     EXPECT_TRUE(cache.selectReceiveParams().params.empty());
 }
+
+namespace {
+
+// The forwardings the engine is handed, one list per call, from whichever
+// thread hands them.
+class ScreenLog
+{
+public:
+    RSelectVideoThread::ScreenSink sink()
+    {
+        return [this](const RSelectVideoThread::NetScreens &screens) {
+            std::lock_guard<std::mutex> hold(m_lock);
+            m_calls.push_back(screens);
+            return -1;
+        };
+    }
+    std::vector<RSelectVideoThread::NetScreens> calls()
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        return m_calls;
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<RSelectVideoThread::NetScreens> m_calls;
+};
+
+VimoroRtc::NetWorkScreen netScreen(int term, int video, const std::vector<std::string> &ips)
+{
+    VimoroRtc::NetWorkScreen s;
+    s.termId = term;
+    s.videoId = video;
+    for (const std::string &ip : ips)
+        s.ips.push_back({ip, 56565, 13});
+    return s;
+}
+
+// "term:video>ip,ip" per screen, sorted.
+std::vector<std::string> screensText(const RSelectVideoThread::NetScreens &screens)
+{
+    std::vector<std::string> out;
+    for (const auto &s : screens) {
+        std::string t = std::to_string(s.termId) + ":" + std::to_string(s.videoId) + ">";
+        for (const auto &ip : s.ips)
+            t += ip.ip + ":" + std::to_string(ip.port) + ":" + std::to_string(ip.ipVideoType) + ",";
+        out.push_back(t);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+} // namespace
+
+// What the engine acknowledged for two network screens of a 4K setup: the
+// forwarding pass hands it the screens of online sources (content of any
+// terminal included) once, with a log line per address, and records those
+// with addresses as handed on, from the acknowledged requests as well; a
+// screen of no terminal is never recorded. A pass with nothing new hands
+// nothing. Leaving hands every closed source over without addresses and
+// forgets what was handed on. Both versions share the pass.
+class TransScreenTest : public ForwardingTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    // Outlives the thread, whose forwarding thread may hand to it.
+    ScreenLog engine;
+};
+
+TEST_P(TransScreenTest, AcknowledgedScreensReachTheEngineOnceAndLeavingClosesThem)
+{
+    const bool standard = GetParam();
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("selection-trans-log-" + std::to_string(::getpid()));
+    ASSERT_TRUE(RLog::init(folder.string()));
+    ASSERT_FALSE(RLog::CreateTraceCache(0, 1, std::string()).empty());
+    const int level = RLog::traceLevel();
+    RLog::setTraceLevel(0);
+    const std::string ipA = "127.0.0.7";
+    const std::string ipB = "127.0.0.8";
+    {
+        twoPeersOnAScreen(ipA, standard);
+        thread->setScreenSink(engine.sink());
+        thread->updateExtrFinished(std::list<int>{kMode});
+        cycle();
+        ASSERT_TRUE(thread->transThreadStarted());
+        // The forwarding thread may pass at any time; the tables are then
+        // empty and it hands nothing.
+        ASSERT_TRUE(engine.calls().empty());
+
+        RSelectVideoThread::AckTable selects;
+        selects[1].request.terId = 3;
+        selects[1].request.srcid = 0;
+        selects[1].request.video_type = 13;
+        selects[1].request.netScreen = netScreen(3, 0, {ipB});
+        RSelectVideoThread::AckTable screens;
+        screens[1].request.terId = 2;
+        screens[1].request.netScreen = netScreen(2, 0, {ipA, ipB});
+        screens[2].request.terId = 9; // offline
+        screens[2].request.netScreen = netScreen(9, 0, {ipA});
+        screens[3].request.terId = 0;
+        screens[3].request.srcid = 31;
+        screens[3].request.netScreen = netScreen(0, 31, {ipA});
+        thread->addPendingAcks(selects, screens);
+        thread->transPass();
+        const std::vector<RSelectVideoThread::NetScreens> handed = engine.calls();
+        ASSERT_EQ(handed.size(), 1u);
+        EXPECT_EQ(screensText(handed[0]),
+                  (std::vector<std::string>{"0:31>" + ipA + ":56565:13,",
+                                            "2:0>" + ipA + ":56565:13," + ipB + ":56565:13,"}));
+        const std::vector<std::string> recorded{"2:0>" + ipA + ":56565:13," + ipB + ":56565:13,",
+                                                "3:0>" + ipB + ":56565:13,"};
+        EXPECT_EQ(screensText(thread->sdkTrans()), recorded);
+
+        thread->transPass();
+        EXPECT_EQ(engine.calls().size(), 1u) << "nothing new: nothing handed";
+        EXPECT_EQ(screensText(thread->sdkTrans()), recorded);
+
+        thread->stop();
+        if (standard)
+            cycle();
+        const std::vector<RSelectVideoThread::NetScreens> all = engine.calls();
+        ASSERT_EQ(all.size(), 2u);
+        const std::vector<std::string> closed = screensText(all.back());
+        for (const char *peer : {"2:0>", "3:0>"})
+            EXPECT_NE(std::find(closed.begin(), closed.end(), peer), closed.end()) << peer;
+        for (const auto &s : all.back())
+            EXPECT_TRUE(s.ips.empty()) << s.termId;
+        EXPECT_TRUE(thread->sdkTrans().empty());
+        EXPECT_TRUE(thread->sdkParams().empty());
+
+        ASSERT_TRUE(RLog::flush());
+        std::ifstream in(RLog::currentLogFile());
+        const std::string log((std::istreambuf_iterator<char>(in)), {});
+        const std::string name = standard ? "RSelectVideoThread" : "RSelectVideoThreadV4";
+        EXPECT_NE(log.find(name + "::sdk::ack::transScreen::termId:2,videoId:0, ip:" + ipB +
+                           ", ipVideoType:13"),
+                  std::string::npos);
+        EXPECT_NE(log.find(name + "::" + name +
+                           "::leaveMeeting_closeSelectVideo::_sdkTrans::::termId:2,videoId:0"),
+                  std::string::npos);
+        EXPECT_EQ(log.find("transScreen::termId:9,"), std::string::npos) << "offline";
+        thread.reset();
+    }
+    RLog::setTraceLevel(level);
+    RLog::quit();
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, TransScreenTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "Standard" : "Version4");
+                         });
 
 // A screen whose stream went: its stored set is closed in the store (its
 // streams at class 0, its address out of every forwarding); nothing is

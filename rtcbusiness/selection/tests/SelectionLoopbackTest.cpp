@@ -8,12 +8,14 @@
 // callback in its colour.
 #include "platform/mediasdk/EmvarinLoopback.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/facade/RVideoStreamCallBack.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
 #include "rtcbusiness/facade/tests/FacadeFixture.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/selection/RSelectStepLog.h"
 #include "rtcbusiness/selection/RSelectVideoThread.h"
 #include "rtcbusiness/selection/RSelectVideoThreadV4.h"
 #include "testsupport/HttpServer.h"
@@ -24,11 +26,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <tuple>
+#include <vector>
 
 using testsupport::HttpServer;
 using Zq::RRtc::RRtcModeRectSelect;
@@ -205,3 +209,106 @@ TEST_P(SelectionLoopback, ThePeersAreBoundWithTheirCamerasOpenAndTheirStreamsAsk
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, SelectionLoopback, ::testing::Values("", "v4"));
+
+namespace {
+
+// The lines of a file.
+std::vector<std::string> linesOf(const std::string &path)
+{
+    std::ifstream in(path);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
+std::size_t layoutLines(const std::vector<std::string> &lines)
+{
+    return static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(), [](const std::string &l) {
+            return l.find("\tSetScreenZQLayout::layouteType:") != std::string::npos;
+        }));
+}
+
+} // namespace
+
+// The chair of a loopback meeting puts it into chair mode and imposes a
+// layout: the mode manager hands it to the engine and the selection's step
+// log gets its line. Once the meeting is left nothing is handed any more and
+// the log gets no further line.
+TEST(SelectionStepLog, LayoutsTheChairHandsToTheEngineAreWrittenUntilTheMeetingIsLeft)
+{
+    QTemporaryDir dir;
+    HttpServer server{HttpServer::Mode::Https};
+    ASSERT_NO_FATAL_FAILURE(
+        facadetest::serveLoopbackJoin(dir, server, facadetest::loopbackJoinAnswer()));
+    ::setenv("QUENLOR_LOOPBACK_SCENE", QUENLOR_LOOPBACK_SCENE, 1);
+    facadetest::RecordingRoom room;
+    // The library goes however the test ends: the next test makes its own.
+    struct Library
+    {
+        ~Library()
+        {
+            if (facade)
+                destroyCorvendEngine();
+            ::unsetenv("QUENLOR_LOOPBACK_SCENE");
+            ::unsetenv("QUENLOR_APP_DIR");
+        }
+        rudvane::RRazUvodaEngine *facade = nullptr;
+    } library;
+    ASSERT_NO_FATAL_FAILURE(facadetest::initLoopbackFacade(library.facade, dir, server, &room));
+    rudvane::RRazUvodaEngine *facade = library.facade;
+    rudvane::RRoomConfiguration config;
+    config.userId = 5001;
+    config.userName = "me";
+    config.domains = server.baseUrl();
+    ASSERT_TRUE(facade->joinRoom("token", "8001", config).bSuccess);
+    ASSERT_TRUE(room.waitFor("join"));
+    ASSERT_TRUE(room.last("join").result.bSuccess);
+    ASSERT_TRUE(room.waitFor("userList"));
+    rudvane::RVideoStreamMgr *streams = facade->getVideoStreamMgr();
+    rudvane::RScreenSetting screen;
+    screen.screenId = 0;
+    screen.visible = true;
+    ASSERT_TRUE(streams->setScreens({screen}).bSuccess);
+    ASSERT_TRUE(streams->screensFinished().bSuccess);
+    rudvane::RRtcLayoutInfo area;
+    area.modeId = 10001;
+    area.pri = 0;
+    area.width = 1186;
+    area.height = 700;
+    ASSERT_TRUE(streams->setGeometry(area).bSuccess);
+
+    Zq::RRtc::RRtcMasterControl *ctrl = rudvane::RRazUvodasEngineImp::instance()->masterCtrl();
+    ASSERT_NE(ctrl, nullptr);
+    auto *selection = dynamic_cast<RSelectVideoThread *>(ctrl->getVideoThread());
+    ASSERT_NE(selection, nullptr);
+    const auto log = std::dynamic_pointer_cast<Zq::RRtc::RSelectStepLog>(selection->sysFilePtr());
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->isOpen());
+    Zq::RRtc::RRazUvodaCache *cache = ctrl->cache();
+    ASSERT_NE(cache, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cache->isMaster(); }, 30000)) << "not the chair";
+
+    // Chair mode, as the call server confirms it.
+    ASSERT_TRUE(facade->getRoomControlMgr()->switchRoomMode(rudvane::eRoomMode(1)).bSuccess);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cache->selectConfStatus().confMode() == 1; }, 30000));
+    rudvane::RCurrentLayoutInfo layout;
+    layout.toSet = "2";
+    layout.layoutType = 4;
+    facade->getLayoutMgr()->setCurrentLayout(layout);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return layoutLines(linesOf(log->path())) >= 1; }, 30000))
+        << "no layout line in " << log->path();
+    const std::vector<std::string> inMeeting = linesOf(log->path());
+    ASSERT_FALSE(inMeeting.empty());
+    EXPECT_EQ(inMeeting.front(), "time\ttermId\tsrcId\tnickname");
+
+    ASSERT_TRUE(facade->leaveRoom().bSuccess);
+    ASSERT_TRUE(room.waitFor("leave"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cache->selectConfActivity() == 0; }, 30000))
+        << "activity " << cache->selectConfActivity();
+    const std::size_t afterLeave = layoutLines(linesOf(log->path()));
+    layout.layoutType = 6;
+    facade->getLayoutMgr()->setCurrentLayout(layout);
+    EXPECT_EQ(layoutLines(linesOf(log->path())), afterLeave);
+}
