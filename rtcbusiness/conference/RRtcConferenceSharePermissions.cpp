@@ -61,6 +61,15 @@ slothjson::RMessageResponse_t P::update_conference_share_permission(slothjson::R
     config.shareLimitTimes = permission.share_limit_times;
     config.isWaterMark = permission.isWaterMark;
     config.allow_share_actor = permission.allow_share_actor;
+    // Kept before the engine hears of it: the call server tells the change
+    // back on the engine's thread, and that report may be read before the
+    // call below returns. The engine already holds the change by then, so
+    // the report names no field of its own and its readers take what the
+    // cache has, which must be the change, not what it replaces.
+    const slothjson::RSharePerConfigure_t before = c->selectSharePermission();
+    c->updateSharePermissionActor(permission.allow_share_actor);
+    c->updateSharePermissionTime(permission.share_limit_times);
+    c->updateSharePermissionWaterMark(permission.isWaterMark);
     RRtcConferenceEngine *engine = masterControl()->conferenceEngine();
     const int result = engine ? engine->ChangeConfShareProperties(kPermissionMask, config) : -1;
     rtraceLog(2,
@@ -68,11 +77,13 @@ slothjson::RMessageResponse_t P::update_conference_share_permission(slothjson::R
               "ChangeConfShareProperties:result:{0}, shareLimitTimes:{1}, allow_share_actor:{2}, "
               "isWaterMark:{3}",
               result, config.shareLimitTimes, config.allow_share_actor, config.isWaterMark);
-    if (result != 0)
+    if (result != 0) {
+        // Not handed on: the room keeps what it had.
+        c->updateSharePermissionActor(before.allow_share_actor);
+        c->updateSharePermissionTime(before.share_limit_times);
+        c->updateSharePermissionWaterMark(before.isWaterMark);
         return engineError(*msg, "ChangeConfShareProperties");
-    c->updateSharePermissionActor(permission.allow_share_actor);
-    c->updateSharePermissionTime(permission.share_limit_times);
-    c->updateSharePermissionWaterMark(permission.isWaterMark);
+    }
     return ok(*msg);
 }
 

@@ -294,17 +294,21 @@ TEST(ShareStatesWiring, TheChairsSharePermissionsReachTheCallServerAndComeBack)
         EXPECT_EQ(c.num("mask"), row.mask);
         EXPECT_EQ(c.num(row.field), row.value);
     }
-    EXPECT_EQ(kept().shareLimitTimes, 600);
-    EXPECT_EQ(kept().sharePower, 1);
-    EXPECT_TRUE(kept().isWaterMark);
     // Each change comes back from the call server like anyone's, its report
     // naming only the field it changed: the views keep the rest (the
-    // watermark switched on last leaves the limit and who may share).
+    // watermark switched on last leaves the limit and who may share). A
+    // report hands on what the conference holds when it is read, so an
+    // earlier change's report may already carry a later change; once one
+    // carries the last change, every later one does too, and the share
+    // manager holds all three (an earlier report read before the watermark
+    // was in may have set it back for a while).
     const auto last = [&]() { return configs.last().at(0).value<rudvane::RScreenConfig>(); };
     QUENLOR_WAIT_UNTIL(!configs.isEmpty() && last().isWaterMark);
     EXPECT_EQ(last().shareLimitTimes, 600) << "the watermark's report took the limit away";
     EXPECT_EQ(last().sharePower, 1);
     EXPECT_EQ(kept().shareLimitTimes, 600);
+    EXPECT_EQ(kept().sharePower, 1);
+    EXPECT_TRUE(kept().isWaterMark);
     // The conference the call server keeps holds all three.
     EXPECT_EQ(mc->shareProperties().shareLimitTimes, 600);
     EXPECT_EQ(mc->shareProperties().allow_share_actor, 1);
@@ -314,17 +318,19 @@ TEST(ShareStatesWiring, TheChairsSharePermissionsReachTheCallServerAndComeBack)
     // share window counts down from holds it, and the views hear of it.
     const uint64_t confid = conferenceOf(*mc);
     const int32_t own = mc->ownTermId();
-    configs.clear();
+    // Reports of our own changes may still be on their way (they carry the
+    // old limit): the one that counts is the first with the new limit.
     mc->inject([confid, own](IFOSTREL::IFostrelInfoSink &s) {
         IFOSTREL::SharePropertyRecord announced;
         announced.shareLimitTimes = 1200;
         s.OnIndConfStatusToTerm2(confid, own, 0x20, announced);
     });
-    QUENLOR_WAIT_UNTIL(!configs.isEmpty());
-    EXPECT_EQ(configs.last().at(0).value<rudvane::RScreenConfig>().shareLimitTimes, 1200);
+    QUENLOR_WAIT_UNTIL(last().shareLimitTimes == 1200);
+    EXPECT_EQ(last().sharePower, 1) << "the announced limit took who may share away";
+    EXPECT_TRUE(last().isWaterMark);
     EXPECT_EQ(kept().shareLimitTimes, 1200);
     // The chair's limit panel shows it.
-    QUENLOR_WAIT_UNTIL(shareView.count("config 1200") == 1);
+    QUENLOR_WAIT_UNTIL(shareView.count("config 1200") >= 1);
 
     // Once the chair is Ada's, ours is refused and nothing changes.
     IFOSTREL::TermRecord ada;

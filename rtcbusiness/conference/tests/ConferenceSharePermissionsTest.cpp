@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,13 @@ public:
         calls.push_back("change " + std::to_string(mask) + " " +
                         std::to_string(c.allow_share_actor) + " " +
                         std::to_string(c.shareLimitTimes) + " " + std::to_string(c.isWaterMark));
+        if (duringCall)
+            duringCall();
         return result;
     }
+    // Runs inside the change call, as the call server's report of the
+    // change may arrive on the engine's thread before the call returns.
+    std::function<void()> duringCall;
     int CmdStopSendShareDualVideo(std::uint32_t sharer) override
     {
         calls.push_back("stop " + std::to_string(sharer));
@@ -158,6 +164,39 @@ TEST_F(SharePermissions, APermissionChangeIsKeptOnlyWhenTheEngineTookIt)
             EXPECT_EQ(cache.selectSharePermission().share_limit_times, 3);
             EXPECT_TRUE(cache.selectSharePermission().isWaterMark);
         }
+    }
+}
+
+// The call server tells a change back, on the engine's thread, possibly
+// before the change call returns; the engine already holds the change, so
+// its report names no field and its readers take the cache's permissions:
+// they must find the change, and a refused change must leave the old ones.
+TEST_F(SharePermissions, AReportThatOvertakesTheChangeCallReadsTheChange)
+{
+    const std::string body =
+        R"({"allow_share_actor":1,"share_limit_times":600,"isWaterMark":true})";
+    for (const int engineResult : {0, -1}) {
+        SCOPED_TRACE(engineResult);
+        cache.updateSharePermissionActor(2);
+        cache.updateSharePermissionTime(0);
+        cache.updateSharePermissionWaterMark(false);
+        engine.result = engineResult;
+        slothjson::RSharePerConfigure_t seen;
+        engine.duringCall = [&] {
+            EXPECT_EQ(send("action:conferences:sharepermissions", "rtcengine", 1, R"({"flags":0})")
+                          .result.code,
+                      100u);
+            seen = cache.selectSharePermission();
+        };
+        send("action:conferences:sharepermissions:times", "client", 1, body);
+        engine.duringCall = nullptr;
+        EXPECT_EQ(seen.allow_share_actor, 1);
+        EXPECT_EQ(seen.share_limit_times, 600);
+        EXPECT_TRUE(seen.isWaterMark);
+        const slothjson::RSharePerConfigure_t kept = cache.selectSharePermission();
+        EXPECT_EQ(kept.allow_share_actor, engineResult == 0 ? 1 : 2);
+        EXPECT_EQ(kept.share_limit_times, engineResult == 0 ? 600 : 0);
+        EXPECT_EQ(kept.isWaterMark, engineResult == 0);
     }
 }
 
