@@ -128,6 +128,18 @@ public:
         m_size = 0;
     }
 
+    size_t size() const { return m_size; }
+
+    // Visits every (key, value) in no particular order; `f` changes nothing
+    // in the index.
+    template <typename F> void forEach(F f) const
+    {
+        for (const auto &s : m_slots) {
+            if (s.used)
+                f(s.key, s.value);
+        }
+    }
+
 private:
     struct Slot
     {
@@ -190,6 +202,10 @@ struct RTerminalTable::Node
     struct Pool
     {
         std::vector<Node *> spare;
+        // A shared node that one change may write in place: every list
+        // holding it is given the same state by that change (set and
+        // cleared around it).
+        Node *writeThrough = nullptr;
 
         Pool() { spare.reserve(kSpareNodes); }
         ~Pool()
@@ -236,9 +252,12 @@ struct RTerminalTable::Node
     };
 };
 
-// One list: entries in item-id order with lookups by item id, terminal id
-// and user id; a lookup by terminal id or user id answers the match with
-// the lowest item id, as a walk in key order would.
+// One list: entries read in item-id order, with lookups by item id,
+// terminal id and user id; a lookup by terminal id or user id answers the
+// match with the lowest item id, as a walk in key order would. A list whose
+// order is only ever read whole (the speech lists) keeps no ordered tree:
+// its readers sort the ids, and a raised or lowered hand costs no tree
+// insert or erase.
 struct RTerminalTable::List
 {
     using Entries = std::map<uint32_t, Node *>;
@@ -248,10 +267,16 @@ struct RTerminalTable::List
         uint32_t minId = 0;
         uint32_t count = 0;
     };
+    struct Slot
+    {
+        Node *node = nullptr;
+        Entries::iterator at; // into `entries`, for an ordered list only
+    };
 
-    List(Node::Pool &pool, bool normalise)
+    List(Node::Pool &pool, bool normalise, bool ordered)
         : pool(pool)
         , normalise(normalise)
+        , ordered(ordered)
     {
         spare.reserve(kSpareEntries);
     }
@@ -263,16 +288,37 @@ struct RTerminalTable::List
     // Whether a new entry is stored as the state's copy-constructed form;
     // the lists whose stored states are read in place are.
     const bool normalise;
+    const bool ordered;
+    // Item id order; empty unless `ordered`.
     Entries entries;
     std::vector<Entries::node_type> spare;
-    IdIndex<Entries::iterator> byId;
+    IdIndex<Slot> byId;
     IdIndex<KeyIds> byTerId;
     IdIndex<KeyIds> bySuid;
 
+    size_t size() const { return byId.size(); }
+
+    // Visits (item id, node) in ascending item id.
+    template <typename F> void forEach(F f) const
+    {
+        if (ordered) {
+            for (const auto &kv : entries)
+                f(kv.first, kv.second);
+            return;
+        }
+        std::vector<std::pair<uint32_t, Node *>> all;
+        all.reserve(byId.size());
+        byId.forEach([&](uint32_t id, const Slot &slot) { all.emplace_back(id, slot.node); });
+        std::sort(all.begin(), all.end(),
+                  [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (const auto &e : all)
+            f(e.first, e.second);
+    }
+
     Node *node(uint32_t itemId) const
     {
-        const auto *it = byId.find(itemId);
-        return it ? (*it)->second : nullptr;
+        const Slot *slot = byId.find(itemId);
+        return slot ? slot->node : nullptr;
     }
 
     const RRazUvodaItem *find(uint32_t itemId) const
@@ -297,24 +343,23 @@ struct RTerminalTable::List
     // other list shares it) and answers the node now holding it.
     Node *assign(uint32_t itemId, const RRazUvodaItemState &state)
     {
-        auto *at = byId.find(itemId);
-        if (!at) {
+        Slot *slot = byId.find(itemId);
+        if (!slot) {
             Node *n = pool.make(itemId, state, normalise);
             link(itemId, n);
             return n;
         }
-        const auto it = *at;
-        Node *n = it->second;
+        Node *n = slot->node;
         const RRazUvodaItemState &old = n->item.state();
         const bool rekeyed = old.terId() != state.terId() || old.suid() != state.suid();
         if (rekeyed)
             dropKeys(itemId, old);
-        if (n->refs == 1) {
+        if (n->refs == 1 || n == pool.writeThrough) {
             n->item.setItemState(state);
         } else {
             Node *copy = pool.make(itemId, state, false);
             pool.release(n);
-            it->second = copy;
+            setNode(itemId, copy);
             n = copy;
         }
         if (rekeyed)
@@ -328,14 +373,13 @@ struct RTerminalTable::List
     void share(Node *n)
     {
         const uint32_t itemId = n->item.id();
-        auto *at = byId.find(itemId);
-        if (!at) {
+        Slot *slot = byId.find(itemId);
+        if (!slot) {
             ++n->refs;
             link(itemId, n);
             return;
         }
-        const auto it = *at;
-        Node *old = it->second;
+        Node *old = slot->node;
         if (old == n)
             return;
         const RRazUvodaItemState &was = old->item.state();
@@ -344,7 +388,7 @@ struct RTerminalTable::List
         if (rekeyed)
             dropKeys(itemId, was);
         ++n->refs;
-        it->second = n;
+        setNode(itemId, n);
         pool.release(old);
         if (rekeyed)
             addKeys(itemId, now);
@@ -352,18 +396,19 @@ struct RTerminalTable::List
 
     bool erase(uint32_t itemId)
     {
-        auto *at = byId.find(itemId);
-        if (!at)
+        const Slot *found = byId.find(itemId);
+        if (!found)
             return false;
-        const auto it = *at;
-        Node *n = it->second;
+        const Slot slot = *found;
         byId.erase(itemId);
-        dropKeys(itemId, n->item.state());
-        if (spare.size() < kSpareEntries)
-            spare.push_back(entries.extract(it));
-        else
-            entries.erase(it);
-        pool.release(n);
+        dropKeys(itemId, slot.node->item.state());
+        if (ordered) {
+            if (spare.size() < kSpareEntries)
+                spare.push_back(entries.extract(slot.at));
+            else
+                entries.erase(slot.at);
+        }
+        pool.release(slot.node);
         return true;
     }
 
@@ -381,8 +426,7 @@ struct RTerminalTable::List
 
     void clear()
     {
-        for (auto &kv : entries)
-            pool.release(kv.second);
+        byId.forEach([this](uint32_t, const Slot &slot) { pool.release(slot.node); });
         entries.clear();
         byId.clear();
         byTerId.clear();
@@ -390,19 +434,30 @@ struct RTerminalTable::List
     }
 
 private:
+    void setNode(uint32_t itemId, Node *n)
+    {
+        Slot *slot = byId.find(itemId);
+        slot->node = n;
+        if (ordered)
+            slot->at->second = n;
+    }
+
     void link(uint32_t itemId, Node *n)
     {
-        Entries::iterator it;
-        if (!spare.empty()) {
-            auto handle = std::move(spare.back());
-            spare.pop_back();
-            handle.key() = itemId;
-            handle.mapped() = n;
-            it = entries.insert(std::move(handle)).position;
-        } else {
-            it = entries.emplace(itemId, n).first;
+        Slot slot;
+        slot.node = n;
+        if (ordered) {
+            if (!spare.empty()) {
+                auto handle = std::move(spare.back());
+                spare.pop_back();
+                handle.key() = itemId;
+                handle.mapped() = n;
+                slot.at = entries.insert(std::move(handle)).position;
+            } else {
+                slot.at = entries.emplace(itemId, n).first;
+            }
         }
-        byId.get(itemId, it);
+        byId.get(itemId, slot);
         addKeys(itemId, n->item.state());
     }
 
@@ -446,12 +501,18 @@ private:
         }
         if (k->minId != itemId)
             return;
-        for (const auto &kv : entries) {
-            if (kv.first != itemId && match(kv.second->item.state())) {
-                k->minId = kv.first;
-                return;
+        // The lowest other id whose state holds the key (the index is not
+        // changed during the walk, so `k` stays valid).
+        uint32_t next = 0;
+        bool seen = false;
+        byId.forEach([&](uint32_t id, const Slot &slot) {
+            if (id != itemId && match(slot.node->item.state()) && (!seen || id < next)) {
+                next = id;
+                seen = true;
             }
-        }
+        });
+        if (seen)
+            k->minId = next;
     }
 };
 
@@ -460,13 +521,13 @@ private:
 struct RTerminalTable::Lists
 {
     Node::Pool pool;
-    List online{pool, true};
-    List offline{pool, true};
-    List special{pool, true};
-    List wait{pool, true};
-    List speech{pool, false};
-    List speechShow{pool, false};
-    List speechNotShow{pool, false};
+    List online{pool, true, true};
+    List offline{pool, true, true};
+    List special{pool, true, true};
+    List wait{pool, true, true};
+    List speech{pool, false, false};
+    List speechShow{pool, false, false};
+    List speechNotShow{pool, false, false};
 };
 
 // ---- construction -----------------------------------------------------
@@ -632,9 +693,12 @@ int RTerminalTable::changeTermState(uint32_t terId, const RRazUvodaItemState &st
     Zq::RRecursiveMutexLocker lock(m_lock);
     if (terId == 0)
         return -1;
-    const RRazUvodaItem *found = m_d->online.findByTerId(terId);
-    if (!found)
-        found = m_d->special.findByTerId(terId);
+    List *home = &m_d->online;
+    const RRazUvodaItem *found = home->findByTerId(terId);
+    if (!found) {
+        home = &m_d->special;
+        found = home->findByTerId(terId);
+    }
     if (found) {
         const uint32_t id = found->id();
         uint32_t finalId = id;
@@ -651,9 +715,20 @@ int RTerminalTable::changeTermState(uint32_t terId, const RRazUvodaItemState &st
             // A terminal sent to the waiting area is kept there, not lost.
             stored = m_d->wait.assign(id, state);
         } else if (state.groupType() == 0) {
+            // While the hand stays up, the terminal's entry and its speech
+            // entries all take this state. When they are all that holds the
+            // stored copy and its keys stay, the copy changes in place for
+            // all of them.
+            Node *own = home->node(id);
+            if (state.isHandup() && own->item.state().terId() == state.terId() &&
+                own->item.state().suid() == state.suid() &&
+                own->refs == 1u + (m_d->speech.node(id) == own ? 1u : 0u) +
+                                 (m_d->speechNotShow.node(id) == own ? 1u : 0u))
+                m_d->pool.writeThrough = own;
             // The old state is read before the lists change.
             const RRazUvodaItemState &o = found->state();
             updateMainRoomTerm(id, o, state, &finalId, &stored);
+            m_d->pool.writeThrough = nullptr;
             m_d->wait.erase(id);
         }
         if (state.isHandup())
@@ -887,18 +962,17 @@ int RTerminalTable::setNicknameVisble(bool visible)
 RTerminalTable::StateList RTerminalTable::statesOf(const List &list)
 {
     StateList out;
-    for (const auto &kv : list.entries)
-        out.push_back(kv.second->item.state());
+    list.forEach([&](uint32_t, const Node *n) { out.push_back(n->item.state()); });
     return out;
 }
 
 RTerminalTable::ItemList RTerminalTable::itemsOf(const List &list)
 {
     ItemList out;
-    for (const auto &kv : list.entries) {
-        if (kv.second->item.id() > 0)
-            out.push_back(kv.second->item);
-    }
+    list.forEach([&](uint32_t, const Node *n) {
+        if (n->item.id() > 0)
+            out.push_back(n->item);
+    });
     return out;
 }
 
@@ -1123,7 +1197,7 @@ std::list<RTermSrcId> RTerminalTable::selectVideoTerms_openVideo() const
 int RTerminalTable::selectAllOnlineTermCount() const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    return static_cast<int>(m_d->online.entries.size() + m_d->special.entries.size());
+    return static_cast<int>(m_d->online.size() + m_d->special.size());
 }
 
 int RTerminalTable::getUserListCount(int listType) const
@@ -1131,13 +1205,13 @@ int RTerminalTable::getUserListCount(int listType) const
     Zq::RRecursiveMutexLocker lock(m_lock);
     switch (listType) {
     case 0:
-        return static_cast<int>(m_d->online.entries.size() + m_d->offline.entries.size());
+        return static_cast<int>(m_d->online.size() + m_d->offline.size());
     case 1:
-        return static_cast<int>(m_d->online.entries.size());
+        return static_cast<int>(m_d->online.size());
     case 2:
-        return static_cast<int>(m_d->offline.entries.size());
+        return static_cast<int>(m_d->offline.size());
     case 3:
-        return static_cast<int>(m_d->speech.entries.size());
+        return static_cast<int>(m_d->speech.size());
     case 4: {
         int open = 0;
         for (const auto &kv : m_d->online.entries) {

@@ -422,6 +422,15 @@ TEST(TerminalTable, ListsChangedApartKeepTheirOwnStates)
          {"C"},
          {"C"},
          {}},
+        {"terminal id changed with the hand up, then lowered under the new one",
+         [](RTerminalTable &t, uint32_t) {
+             t.changeTermState(10, named(11, 100, "B", true));
+             t.changeTermState(11, named(11, 100, "C", false));
+         },
+         "",
+         {},
+         {},
+         {}},
         {"sent to the waiting area with the hand up, then changed there",
          [](RTerminalTable &t, uint32_t id) {
              t.changeTermState(10, named(10, 100, "B", true, 1));
