@@ -96,6 +96,33 @@ void BM_changeTermStateAudio(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// An audio change while the hand is up: the terminal's entry and its two
+// speech entries all take the new state (information log off).
+void BM_changeTermStateAudioHandUp(benchmark::State &state)
+{
+    Zq::RLog::setTraceLevel(3);
+    RRazUvodaCache &cache = seededCache();
+    std::vector<RRazUvodaItemState> states;
+    for (uint32_t t = 1; t <= kTerminals; ++t) {
+        states.push_back(term(t));
+        states.back().setHandup(true);
+        cache.changeTermState(t, states.back());
+    }
+    uint32_t t = 0;
+    for (auto _ : state) {
+        RRazUvodaItemState &s = states[t];
+        s.setAudioState(s.isMute() ? Zq::UnMute : Zq::Mute);
+        benchmark::DoNotOptimize(cache.changeTermState(t + 1, s));
+        t = (t + 7) % kTerminals;
+    }
+    for (uint32_t k = 1; k <= kTerminals; ++k) {
+        states[k - 1].setHandup(false);
+        cache.changeTermState(k, states[k - 1]);
+    }
+    Zq::RLog::setTraceLevel(2);
+    state.SetItemsProcessed(state.iterations());
+}
+
 // The audio change with the information-level line of a state change
 // written, as the program runs: the line's cost against the table's own.
 void BM_changeTermStateAudioLogged(benchmark::State &state)
@@ -214,6 +241,7 @@ BENCHMARK(BM_fixedLayoutReference)->DenseRange(1, 25);
 BENCHMARK(BM_changeTermState);
 BENCHMARK(BM_changeTermStateQuiet);
 BENCHMARK(BM_changeTermStateAudio);
+BENCHMARK(BM_changeTermStateAudioHandUp);
 BENCHMARK(BM_changeTermStateAudioLogged);
 BENCHMARK(BM_changeReference);
 BENCHMARK(BM_termStateLookup);
@@ -257,6 +285,7 @@ int main(int argc, char **argv)
     ratio("BM_changeTermState", "BM_changeReference");
     ratio("BM_changeTermStateQuiet", "BM_changeReference");
     ratio("BM_changeTermStateAudio", "BM_changeReference");
+    ratio("BM_changeTermStateAudioHandUp", "BM_changeReference");
     ratio("BM_changeTermStateAudioLogged", "BM_changeReference");
     ratio("BM_termStateLookup", "BM_lookupReference");
     ratio("BM_suidLookup", "BM_lookupReference");

@@ -225,7 +225,7 @@ int RRazUvodaCache::updateItems(const ItemList &items)
 
 int RRazUvodaCache::changeTermState(uint32_t terId, const RRazUvodaItemState &state)
 {
-    if (Zq::RLog::traceLevel() <= 1)
+    if (Zq::RLog::isEnabled(1))
         rtraceLog(1, "RRazUvodaCache::changeTermState:termId:{0},state:{1}", terId,
                   state.toString());
     return m_terminals->changeTermState(terId, state);

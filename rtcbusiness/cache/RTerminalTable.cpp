@@ -19,7 +19,21 @@ namespace {
 // format their lines only when they will be written.
 bool traceOn(int level)
 {
-    return level >= Zq::RLog::traceLevel();
+    return Zq::RLog::isEnabled(level);
+}
+
+// Whether updateMainRoomTerm(id, o, n) leaves the terminal under the item
+// id it has: then it does not touch the speech lists either.
+bool keepsItemId(uint32_t id, const RRazUvodaItemState &o, const RRazUvodaItemState &n)
+{
+    if (o.suid() != n.suid())
+        return true;
+    const int os = o.specialType();
+    const int ns = n.specialType();
+    if (o.isOnline() && n.isOnline() && !((os == 0 || os == 1) && (ns == 0 || ns == 1)))
+        return true;
+    const bool idIsOnline = id >= RIdCounter::kOnlineFirst && id <= RIdCounter::kOnlineLast;
+    return n.isOnline() ? o.isOnline() && idIsOnline : !o.isOnline() && !idIsOnline;
 }
 
 template <typename List> void sortByTerId(List &list)
@@ -31,109 +45,496 @@ template <typename List> void sortByTerId(List &list)
 
 } // namespace
 
-// ---- List -------------------------------------------------------------
+// ---- storage ---------------------------------------------------------
 
-void RTerminalTable::List::put(RRazUvodaItem item)
+namespace {
+
+// An index over 32-bit keys: open addressing with linear probing in a table
+// of a power-of-two size kept at most half full. An erase shifts the rest of
+// its probe run back, so no tombstones pile up. Values are small records
+// copied by value. A terminal change looks keys up several times; this
+// costs a multiplication and mostly one probe, where a node-based hash map
+// costs a division and a pointer chase, and an insert allocates nothing
+// until the table grows.
+template <typename V> class IdIndex
 {
-    const uint32_t id = item.id();
-    const auto found = byId.find(id);
-    if (found != byId.end()) {
-        const auto it = found->second;
-        const auto &old = it->second.state();
-        if (old.terId() != item.state().terId()) {
-            auto t = byTerId.find(old.terId());
-            if (t != byTerId.end() && (t->second.erase(id), t->second.empty()))
-                byTerId.erase(t);
-            byTerId[item.state().terId()].insert(id);
+public:
+    IdIndex() { rebuild(16); }
+
+    V *find(uint32_t key)
+    {
+        for (size_t i = home(key);; i = (i + 1) & m_mask) {
+            Slot &s = m_slots[i];
+            if (!s.used)
+                return nullptr;
+            if (s.key == key)
+                return &s.value;
         }
-        if (old.suid() != item.state().suid()) {
-            auto s = bySuid.find(old.suid());
-            if (s != bySuid.end() && (s->second.erase(id), s->second.empty()))
-                bySuid.erase(s);
-            bySuid[item.state().suid()].insert(id);
+    }
+    const V *find(uint32_t key) const { return const_cast<IdIndex *>(this)->find(key); }
+
+    // The value under the key; `init` is stored first when the key is new.
+    V &get(uint32_t key, const V &init)
+    {
+        if ((m_size + 1) * 2 > m_slots.size())
+            rebuild(m_slots.size() * 2);
+        size_t i = home(key);
+        for (;; i = (i + 1) & m_mask) {
+            Slot &s = m_slots[i];
+            if (!s.used)
+                break;
+            if (s.key == key)
+                return s.value;
         }
-        it->second = std::move(item);
-        return;
+        Slot &s = m_slots[i];
+        s.used = true;
+        s.key = key;
+        s.value = init;
+        ++m_size;
+        return s.value;
     }
-    byTerId[item.state().terId()].insert(id);
-    bySuid[item.state().suid()].insert(id);
-    byId.emplace(id, items.emplace(id, std::move(item)).first);
-}
 
-void RTerminalTable::List::assign(uint32_t itemId, const RRazUvodaItemState &state)
-{
-    const auto found = byId.find(itemId);
-    if (found == byId.end()) {
-        put(RRazUvodaItem(itemId, state));
-        return;
+    bool erase(uint32_t key)
+    {
+        size_t i = home(key);
+        for (;; i = (i + 1) & m_mask) {
+            if (!m_slots[i].used)
+                return false;
+            if (m_slots[i].key == key)
+                break;
+        }
+        // Move back every later entry of the run whose home does not lie in
+        // (i, j]: a lookup must never meet an empty slot before its key.
+        for (size_t j = i;;) {
+            j = (j + 1) & m_mask;
+            if (!m_slots[j].used)
+                break;
+            const size_t k = home(m_slots[j].key);
+            const bool stays = i <= j ? (i < k && k <= j) : (i < k || k <= j);
+            if (stays)
+                continue;
+            m_slots[i] = m_slots[j];
+            i = j;
+        }
+        m_slots[i].used = false;
+        --m_size;
+        return true;
     }
-    const auto it = found->second;
-    const auto &old = it->second.state();
-    if (old.terId() != state.terId() || old.suid() != state.suid()) {
-        put(RRazUvodaItem(itemId, state));
-        return;
+
+    void clear()
+    {
+        for (auto &s : m_slots)
+            s.used = false;
+        m_size = 0;
     }
-    it->second.setItemState(state);
+
+    size_t size() const { return m_size; }
+
+    // Visits every (key, value) in no particular order; `f` changes nothing
+    // in the index.
+    template <typename F> void forEach(F f) const
+    {
+        for (const auto &s : m_slots) {
+            if (s.used)
+                f(s.key, s.value);
+        }
+    }
+
+private:
+    struct Slot
+    {
+        uint32_t key = 0;
+        bool used = false;
+        V value{};
+    };
+
+    size_t home(uint32_t key) const
+    {
+        return static_cast<size_t>((uint64_t{key} * 0x9E3779B97F4A7C15ull) >> m_shift);
+    }
+
+    void rebuild(size_t capacity)
+    {
+        std::vector<Slot> old;
+        old.swap(m_slots);
+        m_slots.assign(capacity, Slot{});
+        m_mask = capacity - 1;
+        m_shift = 64;
+        for (size_t c = capacity; c > 1; c >>= 1)
+            --m_shift;
+        m_size = 0;
+        for (const auto &s : old) {
+            if (s.used)
+                get(s.key, s.value);
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_mask = 0;
+    unsigned m_shift = 64;
+    size_t m_size = 0;
+};
+
+// Spare storage kept for the next change instead of going back to the heap.
+constexpr size_t kSpareNodes = 32;
+constexpr size_t kSpareEntries = 16;
+
+const RRazUvodaItemState &blankState()
+{
+    static const RRazUvodaItemState blank;
+    return blank;
 }
 
-bool RTerminalTable::List::erase(uint32_t itemId)
-{
-    const auto found = byId.find(itemId);
-    if (found == byId.end())
-        return false;
-    const auto it = found->second;
-    byId.erase(found);
-    auto t = byTerId.find(it->second.state().terId());
-    if (t != byTerId.end() && (t->second.erase(itemId), t->second.empty()))
-        byTerId.erase(t);
-    auto s = bySuid.find(it->second.state().suid());
-    if (s != bySuid.end() && (s->second.erase(itemId), s->second.empty()))
-        bySuid.erase(s);
-    items.erase(it);
-    return true;
-}
+} // namespace
 
-void RTerminalTable::List::clear()
+// One stored item. Lists holding the same item under the same id point to
+// one node; a node is changed in place only while one list holds it, and a
+// change to a shared node gives the changing list a copy of its own, so
+// every list still sees exactly what it was given. All of it under the
+// table's lock.
+struct RTerminalTable::Node
 {
-    items.clear();
-    byId.clear();
-    byTerId.clear();
-    bySuid.clear();
-}
+    RRazUvodaItem item;
+    uint32_t refs = 0;
 
-const RRazUvodaItem *RTerminalTable::List::find(uint32_t itemId) const
-{
-    const auto it = byId.find(itemId);
-    return it == byId.end() ? nullptr : &it->second->second;
-}
+    // The table's released nodes, reused with the room their strings and
+    // vectors already have.
+    struct Pool
+    {
+        std::vector<Node *> spare;
+        // A shared node that one change may write in place: every list
+        // holding it is given the same state by that change (set and
+        // cleared around it).
+        Node *writeThrough = nullptr;
 
-const RRazUvodaItem *RTerminalTable::List::findByTerId(uint32_t terId) const
-{
-    auto t = byTerId.find(terId);
-    return t == byTerId.end() || t->second.empty() ? nullptr : find(*t->second.begin());
-}
+        Pool() { spare.reserve(kSpareNodes); }
+        ~Pool()
+        {
+            for (Node *n : spare)
+                delete n;
+        }
+        Pool(const Pool &) = delete;
+        Pool &operator=(const Pool &) = delete;
 
-const RRazUvodaItem *RTerminalTable::List::findBySuid(int suid) const
-{
-    auto s = bySuid.find(suid);
-    return s == bySuid.end() || s->second.empty() ? nullptr : find(*s->second.begin());
-}
+        // A node holding (id, state): a copy made by the state's copy
+        // constructor when `normalise` (as a newly inserted list entry has
+        // always been stored), else an exact one.
+        Node *make(uint32_t id, const RRazUvodaItemState &state, bool normalise)
+        {
+            Node *n = nullptr;
+            if (spare.empty()) {
+                n = normalise ? new Node{RRazUvodaItem(id, RRazUvodaItemState(state))}
+                              : new Node{RRazUvodaItem(id, state)};
+            } else {
+                n = spare.back();
+                spare.pop_back();
+                // Emptied first, so that nothing of the node's last item (the
+                // source records' flags among it) reaches the new one.
+                n->item = RRazUvodaItem(id, blankState());
+                if (normalise)
+                    n->item.setItemState(RRazUvodaItemState(state));
+                else
+                    n->item.setItemState(state);
+            }
+            n->refs = 1;
+            return n;
+        }
 
-bool RTerminalTable::List::eraseByTerId(uint32_t terId)
-{
-    const auto *item = findByTerId(terId);
-    return item && erase(item->id());
-}
+        void release(Node *n)
+        {
+            if (--n->refs != 0)
+                return;
+            if (spare.size() < kSpareNodes)
+                spare.push_back(n);
+            else
+                delete n;
+        }
+    };
+};
 
-bool RTerminalTable::List::eraseBySuid(int suid)
+// One list: entries read in item-id order, with lookups by item id,
+// terminal id and user id; a lookup by terminal id or user id answers the
+// match with the lowest item id, as a walk in key order would. A list whose
+// order is only ever read whole (the speech lists) keeps no ordered tree:
+// its readers sort the ids, and a raised or lowered hand costs no tree
+// insert or erase.
+struct RTerminalTable::List
 {
-    const auto *item = findBySuid(suid);
-    return item && erase(item->id());
-}
+    using Entries = std::map<uint32_t, Node *>;
+    // The lowest item id holding a key, and how many hold it.
+    struct KeyIds
+    {
+        uint32_t minId = 0;
+        uint32_t count = 0;
+    };
+    struct Slot
+    {
+        Node *node = nullptr;
+        Entries::iterator at; // into `entries`, for an ordered list only
+    };
+
+    List(Node::Pool &pool, bool normalise, bool ordered)
+        : pool(pool)
+        , normalise(normalise)
+        , ordered(ordered)
+    {
+        spare.reserve(kSpareEntries);
+    }
+    ~List() { clear(); }
+    List(const List &) = delete;
+    List &operator=(const List &) = delete;
+
+    Node::Pool &pool;
+    // Whether a new entry is stored as the state's copy-constructed form;
+    // the lists whose stored states are read in place are.
+    const bool normalise;
+    const bool ordered;
+    // Item id order; empty unless `ordered`.
+    Entries entries;
+    std::vector<Entries::node_type> spare;
+    IdIndex<Slot> byId;
+    IdIndex<KeyIds> byTerId;
+    IdIndex<KeyIds> bySuid;
+
+    size_t size() const { return byId.size(); }
+
+    // Visits (item id, node) in ascending item id.
+    template <typename F> void forEach(F f) const
+    {
+        if (ordered) {
+            for (const auto &kv : entries)
+                f(kv.first, kv.second);
+            return;
+        }
+        std::vector<std::pair<uint32_t, Node *>> all;
+        all.reserve(byId.size());
+        byId.forEach([&](uint32_t id, const Slot &slot) { all.emplace_back(id, slot.node); });
+        std::sort(all.begin(), all.end(),
+                  [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (const auto &e : all)
+            f(e.first, e.second);
+    }
+
+    Node *node(uint32_t itemId) const
+    {
+        const Slot *slot = byId.find(itemId);
+        return slot ? slot->node : nullptr;
+    }
+
+    const RRazUvodaItem *find(uint32_t itemId) const
+    {
+        const Node *n = node(itemId);
+        return n ? &n->item : nullptr;
+    }
+
+    const RRazUvodaItem *findByTerId(uint32_t terId) const
+    {
+        const KeyIds *k = byTerId.find(terId);
+        return k ? find(k->minId) : nullptr;
+    }
+
+    const RRazUvodaItem *findBySuid(int suid) const
+    {
+        const KeyIds *k = bySuid.find(static_cast<uint32_t>(suid));
+        return k ? find(k->minId) : nullptr;
+    }
+
+    // Stores the state under the id (in place when the id is held and no
+    // other list shares it) and answers the node now holding it.
+    Node *assign(uint32_t itemId, const RRazUvodaItemState &state)
+    {
+        Slot *slot = byId.find(itemId);
+        if (!slot) {
+            Node *n = pool.make(itemId, state, normalise);
+            link(itemId, n);
+            return n;
+        }
+        Node *n = slot->node;
+        const RRazUvodaItemState &old = n->item.state();
+        const bool rekeyed = old.terId() != state.terId() || old.suid() != state.suid();
+        if (rekeyed)
+            dropKeys(itemId, old);
+        if (n->refs == 1 || n == pool.writeThrough) {
+            n->item.setItemState(state);
+        } else {
+            Node *copy = pool.make(itemId, state, false);
+            pool.release(n);
+            setNode(itemId, copy);
+            n = copy;
+        }
+        if (rekeyed)
+            addKeys(itemId, state);
+        return n;
+    }
+
+    void put(const RRazUvodaItem &item) { assign(item.id(), item.state()); }
+
+    // The entry under the node's id becomes the node itself.
+    void share(Node *n)
+    {
+        const uint32_t itemId = n->item.id();
+        Slot *slot = byId.find(itemId);
+        if (!slot) {
+            ++n->refs;
+            link(itemId, n);
+            return;
+        }
+        Node *old = slot->node;
+        if (old == n)
+            return;
+        const RRazUvodaItemState &was = old->item.state();
+        const RRazUvodaItemState &now = n->item.state();
+        const bool rekeyed = was.terId() != now.terId() || was.suid() != now.suid();
+        if (rekeyed)
+            dropKeys(itemId, was);
+        ++n->refs;
+        setNode(itemId, n);
+        pool.release(old);
+        if (rekeyed)
+            addKeys(itemId, now);
+    }
+
+    bool erase(uint32_t itemId)
+    {
+        const Slot *found = byId.find(itemId);
+        if (!found)
+            return false;
+        const Slot slot = *found;
+        byId.erase(itemId);
+        dropKeys(itemId, slot.node->item.state());
+        if (ordered) {
+            if (spare.size() < kSpareEntries)
+                spare.push_back(entries.extract(slot.at));
+            else
+                entries.erase(slot.at);
+        }
+        pool.release(slot.node);
+        return true;
+    }
+
+    bool eraseByTerId(uint32_t terId)
+    {
+        const KeyIds *k = byTerId.find(terId);
+        return k && erase(k->minId);
+    }
+
+    bool eraseBySuid(int suid)
+    {
+        const KeyIds *k = bySuid.find(static_cast<uint32_t>(suid));
+        return k && erase(k->minId);
+    }
+
+    void clear()
+    {
+        byId.forEach([this](uint32_t, const Slot &slot) { pool.release(slot.node); });
+        entries.clear();
+        byId.clear();
+        byTerId.clear();
+        bySuid.clear();
+    }
+
+private:
+    void setNode(uint32_t itemId, Node *n)
+    {
+        Slot *slot = byId.find(itemId);
+        slot->node = n;
+        if (ordered)
+            slot->at->second = n;
+    }
+
+    void link(uint32_t itemId, Node *n)
+    {
+        Slot slot;
+        slot.node = n;
+        if (ordered) {
+            if (!spare.empty()) {
+                auto handle = std::move(spare.back());
+                spare.pop_back();
+                handle.key() = itemId;
+                handle.mapped() = n;
+                slot.at = entries.insert(std::move(handle)).position;
+            } else {
+                slot.at = entries.emplace(itemId, n).first;
+            }
+        }
+        byId.get(itemId, slot);
+        addKeys(itemId, n->item.state());
+    }
+
+    static void addKey(IdIndex<KeyIds> &index, uint32_t key, uint32_t itemId)
+    {
+        KeyIds &k = index.get(key, KeyIds{itemId, 0});
+        if (itemId < k.minId)
+            k.minId = itemId;
+        ++k.count;
+    }
+
+    void addKeys(uint32_t itemId, const RRazUvodaItemState &state)
+    {
+        addKey(byTerId, state.terId(), itemId);
+        addKey(bySuid, static_cast<uint32_t>(state.suid()), itemId);
+    }
+
+    // Takes the id out of both key entries of `state`. When it was the
+    // lowest of several, the next one is found by a walk of the list: keys
+    // held twice are rare.
+    void dropKeys(uint32_t itemId, const RRazUvodaItemState &state)
+    {
+        const uint32_t terId = state.terId();
+        const uint32_t suid = static_cast<uint32_t>(state.suid());
+        dropKey(byTerId, terId, itemId,
+                [terId](const RRazUvodaItemState &s) { return s.terId() == terId; });
+        dropKey(bySuid, suid, itemId, [suid](const RRazUvodaItemState &s) {
+            return static_cast<uint32_t>(s.suid()) == suid;
+        });
+    }
+
+    template <typename Match>
+    void dropKey(IdIndex<KeyIds> &index, uint32_t key, uint32_t itemId, Match match)
+    {
+        KeyIds *k = index.find(key);
+        if (!k)
+            return;
+        if (--k->count == 0) {
+            index.erase(key);
+            return;
+        }
+        if (k->minId != itemId)
+            return;
+        // The lowest other id whose state holds the key (the index is not
+        // changed during the walk, so `k` stays valid).
+        uint32_t next = 0;
+        bool seen = false;
+        byId.forEach([&](uint32_t id, const Slot &slot) {
+            if (id != itemId && match(slot.node->item.state()) && (!seen || id < next)) {
+                next = id;
+                seen = true;
+            }
+        });
+        if (seen)
+            k->minId = next;
+    }
+};
+
+// Declared in the order of their destruction's needs: the lists give their
+// nodes back to the pool, so the pool goes last.
+struct RTerminalTable::Lists
+{
+    Node::Pool pool;
+    List online{pool, true, true};
+    List offline{pool, true, true};
+    List special{pool, true, true};
+    List wait{pool, true, true};
+    List speech{pool, false, false};
+    List speechShow{pool, false, false};
+    List speechNotShow{pool, false, false};
+};
 
 // ---- construction -----------------------------------------------------
 
-RTerminalTable::RTerminalTable() = default;
+RTerminalTable::RTerminalTable()
+    : m_d(std::make_unique<Lists>())
+{}
 
 RTerminalTable::~RTerminalTable()
 {
@@ -143,10 +544,10 @@ RTerminalTable::~RTerminalTable()
 void RTerminalTable::clearItems()
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    m_online.clear();
-    m_offline.clear();
-    m_special.clear();
-    m_wait.clear();
+    m_d->online.clear();
+    m_d->offline.clear();
+    m_d->special.clear();
+    m_d->wait.clear();
     clearSpeechLocked();
     m_pollList = slothjson::RRtcPollTables_t();
 }
@@ -154,7 +555,7 @@ void RTerminalTable::clearItems()
 void RTerminalTable::clearWaitGroupItems()
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    m_wait.clear();
+    m_d->wait.clear();
 }
 
 // ---- insertion --------------------------------------------------------
@@ -162,22 +563,22 @@ void RTerminalTable::clearWaitGroupItems()
 int RTerminalTable::addItem(uint32_t itemId, const RRazUvodaItemState &state)
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    RRazUvodaItem item(itemId, state);
     if (state.groupType() == 1) {
-        m_wait.put(item);
+        m_d->wait.assign(itemId, state);
         return 0;
     }
+    Node *stored = nullptr;
     if (state.isOnline() && state.specialType() == 0) {
         if (traceOn(2))
             rtraceLog(2, "RTerminalTable::addItem::updateItem::state:{0}", state.toString());
-        m_online.put(item);
+        stored = m_d->online.assign(itemId, state);
     } else if (state.isOnline()) {
-        m_special.put(item);
+        stored = m_d->special.assign(itemId, state);
     } else {
-        m_offline.put(item);
+        stored = m_d->offline.assign(itemId, state);
     }
     if (state.isHandup())
-        putSpeech(item);
+        putSpeech(itemId, state, stored);
     return 0;
 }
 
@@ -191,20 +592,20 @@ int RTerminalTable::updateItemAutoCreateLocked(uint32_t itemId, const RRazUvodaI
 {
     if (selectItemByAttendIdLocked(itemId).isValid())
         return changeItemStateLocked(itemId, state);
-    RRazUvodaItem item(itemId, state);
     if (state.isOnline() || state.terId() != 0) {
+        Node *stored = nullptr;
         if (state.specialType() == 0) {
             if (traceOn(2))
                 rtraceLog(2, "RTerminalTable::updateItemAutoCreate::updateItem::id:{0}, state:{1}",
                           itemId, state.toString());
-            m_online.put(item);
+            stored = m_d->online.assign(itemId, state);
         } else {
-            m_special.put(item);
+            stored = m_d->special.assign(itemId, state);
         }
         if (state.isHandup())
-            putSpeech(item);
+            putSpeech(itemId, state, stored);
     } else {
-        m_offline.put(item);
+        m_d->offline.assign(itemId, state);
     }
     return 0;
 }
@@ -222,7 +623,7 @@ int RTerminalTable::updateItemByTermId(const RRazUvodaItemState &state, List &li
     const auto *found = list.findByTerId(state.terId());
     if (!found)
         return -1;
-    list.put(RRazUvodaItem(found->id(), state));
+    list.assign(found->id(), state);
     return 0;
 }
 
@@ -259,20 +660,27 @@ int RTerminalTable::updateTermStateLocked(const RRazUvodaItem &item,
 {
     if (!item.isValid())
         return -1;
-    RRazUvodaItem newItem(item.id(), state);
     uint32_t finalId = item.id();
+    Node *stored = nullptr;
+    // A lowered hand's speech entries go first when the item id stays: the
+    // steps below neither read nor move them then, and the terminal's own
+    // entry, no longer shared, is changed in place instead of copied.
+    const bool speechFirst = !state.isHandup() && (state.groupType() != 0 ||
+                                                   keepsItemId(item.id(), item.state(), state));
+    if (speechFirst)
+        removeFromSpeechById(item.id());
     if (state.groupType() == 1) {
-        m_wait.put(newItem);
+        stored = m_d->wait.assign(item.id(), state);
         removeMainRoomTerm(item.id());
     } else if (state.groupType() == 0) {
-        updateMainRoomTerm(item.id(), item.state(), state, &finalId);
-        m_wait.erase(item.id());
+        updateMainRoomTerm(item.id(), item.state(), state, &finalId, &stored);
+        m_d->wait.erase(item.id());
     }
     // The speech lists are keyed by item id: a raised hand is stored under
     // the id the terminal now has, a lowered one removed by that key.
     if (state.isHandup())
-        putSpeech(finalId, state);
-    else
+        putSpeech(finalId, state, stored);
+    else if (!speechFirst)
         removeFromSpeechById(finalId);
     return 0;
 }
@@ -285,47 +693,65 @@ int RTerminalTable::changeTermState(uint32_t terId, const RRazUvodaItemState &st
     Zq::RRecursiveMutexLocker lock(m_lock);
     if (terId == 0)
         return -1;
-    const RRazUvodaItem *found = m_online.findByTerId(terId);
-    if (!found)
-        found = m_special.findByTerId(terId);
+    List *home = &m_d->online;
+    const RRazUvodaItem *found = home->findByTerId(terId);
+    if (!found) {
+        home = &m_d->special;
+        found = home->findByTerId(terId);
+    }
     if (found) {
         const uint32_t id = found->id();
         uint32_t finalId = id;
+        Node *stored = nullptr;
+        // As in updateTermStateLocked: a lowered hand leaves the speech
+        // lists first when nothing below moves them.
+        const bool speechFirst =
+            !state.isHandup() && (state.groupType() != 0 || keepsItemId(id, found->state(), state));
+        if (speechFirst)
+            removeSpeechByTerId(terId);
         if (state.groupType() == 1) {
-            m_online.eraseByTerId(terId);
-            m_special.eraseByTerId(terId);
+            m_d->online.eraseByTerId(terId);
+            m_d->special.eraseByTerId(terId);
             // A terminal sent to the waiting area is kept there, not lost.
-            m_wait.assign(id, state);
+            stored = m_d->wait.assign(id, state);
         } else if (state.groupType() == 0) {
+            // While the hand stays up, the terminal's entry and its speech
+            // entries all take this state. When they are all that holds the
+            // stored copy and its keys stay, the copy changes in place for
+            // all of them.
+            Node *own = home->node(id);
+            if (state.isHandup() && own->item.state().terId() == state.terId() &&
+                own->item.state().suid() == state.suid() &&
+                own->refs == 1u + (m_d->speech.node(id) == own ? 1u : 0u) +
+                                 (m_d->speechNotShow.node(id) == own ? 1u : 0u))
+                m_d->pool.writeThrough = own;
             // The old state is read before the lists change.
             const RRazUvodaItemState &o = found->state();
-            updateMainRoomTerm(id, o, state, &finalId);
-            m_wait.erase(id);
+            updateMainRoomTerm(id, o, state, &finalId, &stored);
+            m_d->pool.writeThrough = nullptr;
+            m_d->wait.erase(id);
         }
-        if (state.isHandup()) {
-            putSpeech(finalId, state);
-        } else {
-            m_speech.eraseByTerId(terId);
-            m_speechNotShow.eraseByTerId(terId);
-            m_speechShow.eraseByTerId(terId);
-        }
+        if (state.isHandup())
+            putSpeech(finalId, state, stored);
+        else if (!speechFirst)
+            removeSpeechByTerId(terId);
         return 0;
     }
     if (state.isHandup()) {
-        updateItemByTermId(state, m_speech);
-        updateItemByTermId(state, m_speechNotShow);
+        updateItemByTermId(state, m_d->speech);
+        updateItemByTermId(state, m_d->speechNotShow);
     } else {
-        m_speech.eraseByTerId(terId);
-        m_speechNotShow.eraseByTerId(terId);
-        m_speechShow.eraseByTerId(terId);
+        removeSpeechByTerId(terId);
     }
     return -1;
 }
 
 int RTerminalTable::updateMainRoomTerm(uint32_t id, const RRazUvodaItemState &o,
-                                       const RRazUvodaItemState &n, uint32_t *finalId)
+                                       const RRazUvodaItemState &n, uint32_t *finalId,
+                                       Node **stored)
 {
     *finalId = id;
+    *stored = nullptr;
     if (o.suid() != n.suid())
         return -1;
     const int os = o.specialType();
@@ -337,12 +763,10 @@ int RTerminalTable::updateMainRoomTerm(uint32_t id, const RRazUvodaItemState &o,
     // Online and offline item ids come from disjoint ranges, so a terminal
     // keeps its id only while it stays on the same side, and an id from the
     // other side (one that came by the waiting area) is replaced too.
-    const bool idIsOnline = id >= RIdCounter::kOnlineFirst && id <= RIdCounter::kOnlineLast;
     uint32_t target = id;
-    if (n.isOnline() && !(oOnline && idIsOnline))
-        target = RIdCounter::onlineItems().next();
-    else if (!n.isOnline() && !(!oOnline && !idIsOnline))
-        target = RIdCounter::offlineItems().next();
+    if (!keepsItemId(id, o, n))
+        target =
+            n.isOnline() ? RIdCounter::onlineItems().next() : RIdCounter::offlineItems().next();
 
     if (traceOn(2) && n.isOnline() && ns == 0) {
         if (!oOnline)
@@ -358,12 +782,12 @@ int RTerminalTable::updateMainRoomTerm(uint32_t id, const RRazUvodaItemState &o,
                       id, n.nickName(), static_cast<int>(n.videoState()));
     }
     // `o` may live in one of the lists: it is not read below.
-    List &to = !n.isOnline() ? m_offline : ns == 0 ? m_online : m_special;
+    List &to = !n.isOnline() ? m_d->offline : ns == 0 ? m_d->online : m_d->special;
     if (target == id && to.find(id)) {
         // Same list, same id: changed in place. A terminal may also sit in
         // a list its old state does not name; take it out of the others.
-        to.assign(id, n);
-        for (List *l : {&m_online, &m_special, &m_offline}) {
+        *stored = to.assign(id, n);
+        for (List *l : {&m_d->online, &m_d->special, &m_d->offline}) {
             if (l != &to)
                 l->erase(id);
         }
@@ -371,9 +795,9 @@ int RTerminalTable::updateMainRoomTerm(uint32_t id, const RRazUvodaItemState &o,
     }
     const RRazUvodaItemState next = n; // `n` is the caller's; copied before erasing
     removeMainRoomTerm(id);
-    to.assign(target, next);
+    *stored = to.assign(target, next);
     if (target != id)
-        rekeySpeech(id, RRazUvodaItem(target, next));
+        rekeySpeech(id, *stored);
     *finalId = target;
     return 0;
 }
@@ -383,7 +807,7 @@ int RTerminalTable::updateWaitTerm(const RRazUvodaItem &item)
     Zq::RRecursiveMutexLocker lock(m_lock);
     if (item.state().groupType() != 1)
         return -1;
-    m_wait.put(item);
+    m_d->wait.put(item);
     return 0;
 }
 
@@ -391,47 +815,47 @@ int RTerminalTable::updateWaitTerm(const RRazUvodaItem &item)
 
 void RTerminalTable::removeMainRoomTerm(uint32_t itemId)
 {
-    m_online.erase(itemId);
-    m_special.erase(itemId);
-    m_offline.erase(itemId);
+    m_d->online.erase(itemId);
+    m_d->special.erase(itemId);
+    m_d->offline.erase(itemId);
 }
 
 int RTerminalTable::removeItem(uint32_t itemId)
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
     removeFromSpeechById(itemId);
-    if (m_online.erase(itemId) || m_special.erase(itemId))
+    if (m_d->online.erase(itemId) || m_d->special.erase(itemId))
         return 0;
-    return m_offline.erase(itemId) ? 0 : -1;
+    return m_d->offline.erase(itemId) ? 0 : -1;
 }
 
 int RTerminalTable::removeItemBySuid(int suid)
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    m_speech.eraseBySuid(suid);
-    m_speechNotShow.eraseBySuid(suid);
-    m_speechShow.eraseBySuid(suid);
-    if (m_online.eraseBySuid(suid) || m_special.eraseBySuid(suid))
+    m_d->speech.eraseBySuid(suid);
+    m_d->speechNotShow.eraseBySuid(suid);
+    m_d->speechShow.eraseBySuid(suid);
+    if (m_d->online.eraseBySuid(suid) || m_d->special.eraseBySuid(suid))
         return 0;
-    return m_offline.eraseBySuid(suid) ? 0 : -1;
+    return m_d->offline.eraseBySuid(suid) ? 0 : -1;
 }
 
 int RTerminalTable::removeTerm(uint32_t terId)
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    m_speech.eraseByTerId(terId);
-    m_speechNotShow.eraseByTerId(terId);
-    m_speechShow.eraseByTerId(terId);
-    if (m_online.eraseByTerId(terId))
+    m_d->speech.eraseByTerId(terId);
+    m_d->speechNotShow.eraseByTerId(terId);
+    m_d->speechShow.eraseByTerId(terId);
+    if (m_d->online.eraseByTerId(terId))
         return 0;
-    return m_special.eraseByTerId(terId) ? 0 : -1;
+    return m_d->special.eraseByTerId(terId) ? 0 : -1;
 }
 
 // ---- lookups ----------------------------------------------------------
 
 RRazUvodaItem RTerminalTable::selectItemByAttendIdLocked(uint32_t itemId) const
 {
-    for (const List *l : {&m_online, &m_special, &m_offline, &m_wait}) {
+    for (const List *l : {&m_d->online, &m_d->special, &m_d->offline, &m_d->wait}) {
         if (const auto *item = l->find(itemId))
             return *item;
     }
@@ -440,7 +864,7 @@ RRazUvodaItem RTerminalTable::selectItemByAttendIdLocked(uint32_t itemId) const
 
 RRazUvodaItem RTerminalTable::selectItemBySuidLocked(int suid) const
 {
-    for (const List *l : {&m_online, &m_special, &m_offline, &m_wait}) {
+    for (const List *l : {&m_d->online, &m_d->special, &m_d->offline, &m_d->wait}) {
         if (const auto *item = l->findBySuid(suid))
             return *item;
     }
@@ -449,7 +873,7 @@ RRazUvodaItem RTerminalTable::selectItemBySuidLocked(int suid) const
 
 RRazUvodaItem RTerminalTable::selectItemByTermIdLocked(uint32_t terId) const
 {
-    for (const List *l : {&m_online, &m_special}) {
+    for (const List *l : {&m_d->online, &m_d->special}) {
         if (const auto *item = l->findByTerId(terId))
             return *item;
     }
@@ -477,7 +901,7 @@ RRazUvodaItem RTerminalTable::selectItemByTermId(uint32_t terId) const
 RRazUvodaItemState RTerminalTable::selectByItemId(uint32_t itemId) const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    for (const List *l : {&m_online, &m_special, &m_offline, &m_wait}) {
+    for (const List *l : {&m_d->online, &m_d->special, &m_d->offline, &m_d->wait}) {
         if (const auto *item = l->find(itemId))
             return item->state();
     }
@@ -487,7 +911,7 @@ RRazUvodaItemState RTerminalTable::selectByItemId(uint32_t itemId) const
 RRazUvodaItemState RTerminalTable::selectBySuid(int suid) const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    for (const List *l : {&m_online, &m_special, &m_offline, &m_wait}) {
+    for (const List *l : {&m_d->online, &m_d->special, &m_d->offline, &m_d->wait}) {
         if (const auto *item = l->findBySuid(suid))
             return item->state();
     }
@@ -497,7 +921,7 @@ RRazUvodaItemState RTerminalTable::selectBySuid(int suid) const
 RRazUvodaItemState RTerminalTable::selectByTerminalId(uint32_t terId) const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    for (const List *l : {&m_online, &m_special}) {
+    for (const List *l : {&m_d->online, &m_d->special}) {
         if (const auto *item = l->findByTerId(terId))
             return item->state();
     }
@@ -507,7 +931,7 @@ RRazUvodaItemState RTerminalTable::selectByTerminalId(uint32_t terId) const
 int RTerminalTable::selectSuidByTerminalId(uint32_t terId) const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    for (const List *l : {&m_online, &m_special}) {
+    for (const List *l : {&m_d->online, &m_d->special}) {
         if (const auto *item = l->findByTerId(terId))
             return item->state().suid();
     }
@@ -517,7 +941,7 @@ int RTerminalTable::selectSuidByTerminalId(uint32_t terId) const
 uint32_t RTerminalTable::getItemId(int suid) const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    for (const List *l : {&m_online, &m_special, &m_offline, &m_wait}) {
+    for (const List *l : {&m_d->online, &m_d->special, &m_d->offline, &m_d->wait}) {
         if (const auto *item = l->findBySuid(suid))
             return item->id();
     }
@@ -535,28 +959,27 @@ int RTerminalTable::setNicknameVisble(bool visible)
 
 // ---- views ------------------------------------------------------------
 
-RTerminalTable::StateList RTerminalTable::statesOf(const ItemMap &map)
+RTerminalTable::StateList RTerminalTable::statesOf(const List &list)
 {
     StateList out;
-    for (const auto &kv : map)
-        out.push_back(kv.second.state());
+    list.forEach([&](uint32_t, const Node *n) { out.push_back(n->item.state()); });
     return out;
 }
 
-RTerminalTable::ItemList RTerminalTable::itemsOf(const ItemMap &map)
+RTerminalTable::ItemList RTerminalTable::itemsOf(const List &list)
 {
     ItemList out;
-    for (const auto &kv : map) {
-        if (kv.second.id() > 0)
-            out.push_back(kv.second);
-    }
+    list.forEach([&](uint32_t, const Node *n) {
+        if (n->item.id() > 0)
+            out.push_back(n->item);
+    });
     return out;
 }
 
 RTerminalTable::StateList RTerminalTable::onlineTerms() const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    ItemList items = itemsOf(m_online.items);
+    ItemList items = itemsOf(m_d->online);
     sortByTerId(items);
     StateList out;
     for (const auto &i : items)
@@ -567,7 +990,7 @@ RTerminalTable::StateList RTerminalTable::onlineTerms() const
 RTerminalTable::StateList RTerminalTable::selectSpeicalTerms_ordered() const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    ItemList items = itemsOf(m_special.items);
+    ItemList items = itemsOf(m_d->special);
     sortByTerId(items);
     StateList out;
     for (const auto &i : items)
@@ -578,10 +1001,10 @@ RTerminalTable::StateList RTerminalTable::selectSpeicalTerms_ordered() const
 RTerminalTable::StateList RTerminalTable::onlineTermList_ordered() const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    ItemList special = itemsOf(m_special.items);
+    ItemList special = itemsOf(m_d->special);
     sortByTerId(special);
     special.reverse();
-    ItemList online = itemsOf(m_online.items);
+    ItemList online = itemsOf(m_d->online);
     sortByTerId(online);
     StateList out;
     for (const auto &i : special)
@@ -594,37 +1017,37 @@ RTerminalTable::StateList RTerminalTable::onlineTermList_ordered() const
 RTerminalTable::StateList RTerminalTable::offlineTerms_ordered() const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    return statesOf(m_offline.items);
+    return statesOf(m_d->offline);
 }
 
 RTerminalTable::StateList RTerminalTable::selectSpeechTermList() const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    return statesOf(m_speech.items);
+    return statesOf(m_d->speech);
 }
 
 RTerminalTable::StateList RTerminalTable::selectSpeechShowTermList() const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    return statesOf(m_speechShow.items);
+    return statesOf(m_d->speechShow);
 }
 
 RTerminalTable::StateList RTerminalTable::selectSpeechNotShowTermList() const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    return statesOf(m_speechNotShow.items);
+    return statesOf(m_d->speechNotShow);
 }
 
 RTerminalTable::StateList RTerminalTable::selectWaitTermList() const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    return statesOf(m_wait.items);
+    return statesOf(m_d->wait);
 }
 
 RTerminalTable::ItemList RTerminalTable::onlineVideoIterms() const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    ItemList items = itemsOf(m_online.items);
+    ItemList items = itemsOf(m_d->online);
     sortByTerId(items);
     return items;
 }
@@ -632,8 +1055,8 @@ RTerminalTable::ItemList RTerminalTable::onlineVideoIterms() const
 RTerminalTable::ItemList RTerminalTable::onlineVideoIterms_ordered() const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    ItemList items = itemsOf(m_special.items);
-    items.splice(items.end(), itemsOf(m_online.items));
+    ItemList items = itemsOf(m_d->special);
+    items.splice(items.end(), itemsOf(m_d->online));
     sortByTerId(items); // stable: on equal terminal ids the special items stay first
     return items;
 }
@@ -641,7 +1064,7 @@ RTerminalTable::ItemList RTerminalTable::onlineVideoIterms_ordered() const
 RTerminalTable::ItemList RTerminalTable::offlinevideoTerms_ordered() const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    ItemList items = itemsOf(m_offline.items);
+    ItemList items = itemsOf(m_d->offline);
     sortByTerId(items);
     return items;
 }
@@ -649,7 +1072,7 @@ RTerminalTable::ItemList RTerminalTable::offlinevideoTerms_ordered() const
 RTerminalTable::ItemList RTerminalTable::unmutevideoTerms_ordered() const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    ItemList items = itemsOf(m_online.items);
+    ItemList items = itemsOf(m_d->online);
     items.remove_if([](const RRazUvodaItem &i) { return i.state().audioState() != Zq::UnMute; });
     sortByTerId(items);
     return items;
@@ -658,7 +1081,7 @@ RTerminalTable::ItemList RTerminalTable::unmutevideoTerms_ordered() const
 RTerminalTable::ItemList RTerminalTable::selectSpeechvideoTermList() const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    ItemList items = itemsOf(m_speech.items);
+    ItemList items = itemsOf(m_d->speech);
     sortByTerId(items);
     return items;
 }
@@ -666,7 +1089,7 @@ RTerminalTable::ItemList RTerminalTable::selectSpeechvideoTermList() const
 RTerminalTable::ItemList RTerminalTable::selectWaitvideoTermList() const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    ItemList items = itemsOf(m_wait.items);
+    ItemList items = itemsOf(m_d->wait);
     sortByTerId(items);
     return items;
 }
@@ -674,26 +1097,31 @@ RTerminalTable::ItemList RTerminalTable::selectWaitvideoTermList() const
 RTerminalTable::ItemMap RTerminalTable::items_all_info() const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    ItemMap all = m_online.items;
-    for (const auto &kv : m_special.items)
-        all[kv.first] = kv.second;
-    for (const auto &kv : m_offline.items)
-        all[kv.first] = kv.second;
+    ItemMap all;
+    for (const auto &kv : m_d->online.entries)
+        all.emplace_hint(all.end(), kv.first, kv.second->item);
+    for (const auto &kv : m_d->special.entries)
+        all[kv.first] = kv.second->item;
+    for (const auto &kv : m_d->offline.entries)
+        all[kv.first] = kv.second->item;
     return all;
 }
 
 RTerminalTable::ItemMap RTerminalTable::selectWaitTermList_New() const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    return m_wait.items;
+    ItemMap out;
+    for (const auto &kv : m_d->wait.entries)
+        out.emplace_hint(out.end(), kv.first, kv.second->item);
+    return out;
 }
 
 std::list<uint32_t> RTerminalTable::selectVideoTerms() const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
     std::list<uint32_t> ids;
-    for (const auto &kv : m_online.items)
-        ids.push_back(kv.second.state().terId());
+    for (const auto &kv : m_d->online.entries)
+        ids.push_back(kv.second->item.state().terId());
     ids.sort();
     return ids;
 }
@@ -708,8 +1136,8 @@ std::list<RTermSrcId> RTerminalTable::layoutOnlineTermSrcs_ordered() const
     Zq::RRecursiveMutexLocker lock(m_lock);
     std::vector<RTermSrcId> open;
     std::vector<RTermSrcId> closed;
-    for (const auto &kv : m_online.items) {
-        const auto &s = kv.second.state();
+    for (const auto &kv : m_d->online.entries) {
+        const auto &s = kv.second->item.state();
         if (s.terId() == 0)
             continue;
         RTermSrcId src(s.terId(), RTermSrcId::kAnySource, s.suid(), s.nickName());
@@ -747,8 +1175,8 @@ std::list<RTermSrcId> RTerminalTable::selectVideoTerms_openVideo() const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
     std::vector<RTermSrcId> out;
-    for (const auto &kv : m_online.items) {
-        const auto &s = kv.second.state();
+    for (const auto &kv : m_d->online.entries) {
+        const auto &s = kv.second->item.state();
         if (s.terId() == 0)
             continue;
         const auto videos = s.videos();
@@ -769,7 +1197,7 @@ std::list<RTermSrcId> RTerminalTable::selectVideoTerms_openVideo() const
 int RTerminalTable::selectAllOnlineTermCount() const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    return static_cast<int>(m_online.items.size() + m_special.items.size());
+    return static_cast<int>(m_d->online.size() + m_d->special.size());
 }
 
 int RTerminalTable::getUserListCount(int listType) const
@@ -777,17 +1205,17 @@ int RTerminalTable::getUserListCount(int listType) const
     Zq::RRecursiveMutexLocker lock(m_lock);
     switch (listType) {
     case 0:
-        return static_cast<int>(m_online.items.size() + m_offline.items.size());
+        return static_cast<int>(m_d->online.size() + m_d->offline.size());
     case 1:
-        return static_cast<int>(m_online.items.size());
+        return static_cast<int>(m_d->online.size());
     case 2:
-        return static_cast<int>(m_offline.items.size());
+        return static_cast<int>(m_d->offline.size());
     case 3:
-        return static_cast<int>(m_speech.items.size());
+        return static_cast<int>(m_d->speech.size());
     case 4: {
         int open = 0;
-        for (const auto &kv : m_online.items) {
-            if (kv.second.state().videoState() == Zq::Open && ++open >= 2)
+        for (const auto &kv : m_d->online.entries) {
+            if (kv.second->item.state().videoState() == Zq::Open && ++open >= 2)
                 return 3;
         }
         return 1;
@@ -825,77 +1253,85 @@ int RTerminalTable::removeByState(const RRazUvodaItemState &state, StateList &li
 
 // ---- speech lists -----------------------------------------------------
 
-void RTerminalTable::putSpeech(const RRazUvodaItem &item)
+void RTerminalTable::putSpeech(uint32_t itemId, const RRazUvodaItemState &state, Node *stored)
 {
-    m_speech.put(item);
-    m_speechNotShow.put(item);
-}
-
-void RTerminalTable::putSpeech(uint32_t itemId, const RRazUvodaItemState &state)
-{
-    m_speech.assign(itemId, state);
-    m_speechNotShow.assign(itemId, state);
+    // The state was just stored under the same id in a main or waiting
+    // list: the speech entries share that copy instead of making two more.
+    if (stored && stored->item.id() == itemId) {
+        m_d->speech.share(stored);
+        m_d->speechNotShow.share(stored);
+        return;
+    }
+    m_d->speech.assign(itemId, state);
+    m_d->speechNotShow.assign(itemId, state);
 }
 
 void RTerminalTable::removeFromSpeechById(uint32_t itemId)
 {
-    m_speech.erase(itemId);
-    m_speechNotShow.erase(itemId);
-    m_speechShow.erase(itemId);
+    m_d->speech.erase(itemId);
+    m_d->speechNotShow.erase(itemId);
+    m_d->speechShow.erase(itemId);
 }
 
-void RTerminalTable::rekeySpeech(uint32_t oldId, const RRazUvodaItem &newItem)
+void RTerminalTable::removeSpeechByTerId(uint32_t terId)
 {
-    for (List *l : {&m_speech, &m_speechShow, &m_speechNotShow}) {
+    m_d->speech.eraseByTerId(terId);
+    m_d->speechNotShow.eraseByTerId(terId);
+    m_d->speechShow.eraseByTerId(terId);
+}
+
+void RTerminalTable::rekeySpeech(uint32_t oldId, Node *stored)
+{
+    for (List *l : {&m_d->speech, &m_d->speechShow, &m_d->speechNotShow}) {
         if (l->erase(oldId))
-            l->put(newItem);
+            l->share(stored);
     }
 }
 
 void RTerminalTable::clearSpeechLocked()
 {
-    m_speech.clear();
-    m_speechShow.clear();
-    m_speechNotShow.clear();
+    m_d->speech.clear();
+    m_d->speechShow.clear();
+    m_d->speechNotShow.clear();
 }
 
 int RTerminalTable::updateSpeechTerm(const RRazUvodaItem &item)
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    m_speech.put(item);
+    m_d->speech.put(item);
     return 0;
 }
 
 int RTerminalTable::updateSpeechShowTerm(const RRazUvodaItem &item)
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    m_speechShow.put(item);
+    m_d->speechShow.put(item);
     return 0;
 }
 
 int RTerminalTable::updateSpeechNotShowTerm(const RRazUvodaItem &item)
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    m_speechNotShow.put(item);
+    m_d->speechNotShow.put(item);
     return 0;
 }
 
 int RTerminalTable::removeSpeechTerm(const RRazUvodaItemState &state)
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    return m_speech.eraseBySuid(state.suid()) ? 0 : -1;
+    return m_d->speech.eraseBySuid(state.suid()) ? 0 : -1;
 }
 
 int RTerminalTable::removeSpeechShowTerm(const RRazUvodaItemState &state)
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    return m_speechShow.eraseBySuid(state.suid()) ? 0 : -1;
+    return m_d->speechShow.eraseBySuid(state.suid()) ? 0 : -1;
 }
 
 int RTerminalTable::removeSpeechNotShowTerm(const RRazUvodaItemState &state)
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    return m_speechNotShow.eraseBySuid(state.suid()) ? 0 : -1;
+    return m_d->speechNotShow.eraseBySuid(state.suid()) ? 0 : -1;
 }
 
 void RTerminalTable::clearSpeechItems()
@@ -945,19 +1381,19 @@ int RTerminalTable::removeWaitTerm(const RRazUvodaItem &item)
     Zq::RRecursiveMutexLocker lock(m_lock);
     if (item.state().groupType() != 1)
         return -1;
-    return m_wait.erase(item.id()) ? 0 : -1;
+    return m_d->wait.erase(item.id()) ? 0 : -1;
 }
 
 int RTerminalTable::removeWaitTerm(int suid)
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    return m_wait.eraseBySuid(suid) ? 0 : -1;
+    return m_d->wait.eraseBySuid(suid) ? 0 : -1;
 }
 
 RRazUvodaItem RTerminalTable::waitItemState(int suid) const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    const auto *item = m_wait.findBySuid(suid);
+    const auto *item = m_d->wait.findBySuid(suid);
     return item ? *item : RRazUvodaItem();
 }
 

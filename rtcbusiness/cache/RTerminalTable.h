@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <set>
 #include <unordered_map>
 
@@ -20,6 +21,9 @@ namespace Zq::RRtc {
 // The conference's terminals, kept as items in seven lists keyed by item id:
 // online, online special, offline, waiting area and the three speech lists.
 // Every operation runs whole under the table's lock and hands out copies.
+// Inside, lists holding the same state under the same id (a raised hand's
+// speech entries and its online entry) share one stored copy until one of
+// them changes.
 class RTCSHARED_EXPORT RTerminalTable
 {
 public:
@@ -108,45 +112,24 @@ public:
     Zq::RRazUvodaItem waitItemState(int suid) const;
 
 private:
-    // One list with lookups by terminal id and user id; a lookup answers the
-    // match with the lowest item id, as a walk in key order would.
-    struct List
-    {
-        // Ordered by item id for the lists; `byId` finds an item without a
-        // walk of the tree (map iterators stay valid across other inserts
-        // and erases).
-        ItemMap items;
-        std::unordered_map<uint32_t, ItemMap::iterator> byId;
-        std::unordered_map<uint32_t, std::set<uint32_t>> byTerId;
-        std::unordered_map<int, std::set<uint32_t>> bySuid;
-
-        List() = default;
-        // The index holds iterators into this list's own map.
-        List(const List &) = delete;
-        List &operator=(const List &) = delete;
-
-        void put(Zq::RRazUvodaItem item);
-        // Stores the state under the id: in place when the id is held.
-        void assign(uint32_t itemId, const Zq::RRazUvodaItemState &state);
-        bool erase(uint32_t itemId);
-        void clear();
-        const Zq::RRazUvodaItem *find(uint32_t itemId) const;
-        const Zq::RRazUvodaItem *findByTerId(uint32_t terId) const;
-        const Zq::RRazUvodaItem *findBySuid(int suid) const;
-        bool eraseByTerId(uint32_t terId);
-        bool eraseBySuid(int suid);
-    };
+    // The lists and what they share live in the source file, so that their
+    // layout stays out of the many files that include this one.
+    struct Node;
+    struct List;
+    struct Lists;
 
     void clearSpeechLocked() ZQ_REQUIRES(m_lock);
     void removeFromSpeechById(uint32_t itemId) ZQ_REQUIRES(m_lock);
-    void rekeySpeech(uint32_t oldId, const Zq::RRazUvodaItem &newItem) ZQ_REQUIRES(m_lock);
-    void putSpeech(const Zq::RRazUvodaItem &item) ZQ_REQUIRES(m_lock);
-    void putSpeech(uint32_t itemId, const Zq::RRazUvodaItemState &state) ZQ_REQUIRES(m_lock);
+    void rekeySpeech(uint32_t oldId, Node *stored) ZQ_REQUIRES(m_lock);
+    void putSpeech(uint32_t itemId, const Zq::RRazUvodaItemState &state, Node *stored)
+        ZQ_REQUIRES(m_lock);
+    void removeSpeechByTerId(uint32_t terId) ZQ_REQUIRES(m_lock);
     int updateItemByTermId(const Zq::RRazUvodaItemState &state, List &list) ZQ_REQUIRES(m_lock);
     int updateTermStateLocked(const Zq::RRazUvodaItem &item, const Zq::RRazUvodaItemState &state)
         ZQ_REQUIRES(m_lock);
     int updateMainRoomTerm(uint32_t id, const Zq::RRazUvodaItemState &o,
-                           const Zq::RRazUvodaItemState &n, uint32_t *finalId) ZQ_REQUIRES(m_lock);
+                           const Zq::RRazUvodaItemState &n, uint32_t *finalId, Node **stored)
+        ZQ_REQUIRES(m_lock);
     void removeMainRoomTerm(uint32_t itemId) ZQ_REQUIRES(m_lock);
     Zq::RRazUvodaItem selectItemByAttendIdLocked(uint32_t itemId) const ZQ_REQUIRES(m_lock);
     Zq::RRazUvodaItem selectItemBySuidLocked(int suid) const ZQ_REQUIRES(m_lock);
@@ -155,17 +138,11 @@ private:
         ZQ_REQUIRES(m_lock);
     int updateItemAutoCreateLocked(uint32_t itemId, const Zq::RRazUvodaItemState &state)
         ZQ_REQUIRES(m_lock);
-    static StateList statesOf(const ItemMap &map);
-    static ItemList itemsOf(const ItemMap &map);
+    static StateList statesOf(const List &list);
+    static ItemList itemsOf(const List &list);
 
     mutable Zq::RRecursiveMutex m_lock;
-    List m_online ZQ_GUARDED_BY(m_lock);
-    List m_offline ZQ_GUARDED_BY(m_lock);
-    List m_special ZQ_GUARDED_BY(m_lock);
-    List m_wait ZQ_GUARDED_BY(m_lock);
-    List m_speech ZQ_GUARDED_BY(m_lock);
-    List m_speechShow ZQ_GUARDED_BY(m_lock);
-    List m_speechNotShow ZQ_GUARDED_BY(m_lock);
+    const std::unique_ptr<Lists> m_d ZQ_PT_GUARDED_BY(m_lock);
     slothjson::RRtcPollTables_t m_pollList ZQ_GUARDED_BY(m_lock);
     std::atomic<bool> m_nicknameVisible{true};
 };

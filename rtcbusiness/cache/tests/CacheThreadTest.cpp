@@ -220,3 +220,98 @@ TEST(CacheThreads, LifetimeWithReadersOnOtherThreads)
         cache.reset();
     }
 }
+
+namespace {
+
+// A terminal's state at one version: every field the readers compare comes
+// from the same version, so a reader can tell a whole entry from a mix.
+RRazUvodaItemState versioned(uint32_t terId, int version, bool handup)
+{
+    RRazUvodaItemState s = term(terId, true, handup);
+    s.setNickName("t" + std::to_string(terId) + "#" + std::to_string(version));
+    s.setBandWidth(version);
+    s.setAudioState(version % 2 ? Zq::Mute : Zq::UnMute);
+    return s;
+}
+
+bool whole(const RRazUvodaItemState &s)
+{
+    const std::string expected =
+        "t" + std::to_string(s.terId()) + "#" + std::to_string(s.bandwidth());
+    return s.nickName() == expected && s.isMute() == (s.bandwidth() % 2 == 1) &&
+           s.suid() == static_cast<int>(10000 + s.terId());
+}
+
+} // namespace
+
+// Hands raised and lowered and audio switched on two threads while others
+// read the speech lists and the terminals: every list read is in item-id
+// order (here the terminal ids' order) and holds only whole entries with the
+// hand up, and every terminal read is whole.
+TEST(CacheThreads, SpeechListsReadWhileHandsToggle)
+{
+    constexpr uint32_t kTerms = 200;
+    constexpr int kReaders = 3;
+    RRazUvodaCache cache;
+    for (uint32_t t = 1; t <= kTerms; ++t)
+        cache.addItem(RRazUvodaCache::getNewItemId(), versioned(t, 0, false));
+    std::atomic<bool> stop{false};
+    std::atomic<int> reading{0};
+    std::atomic<int> broken{0};
+    std::mutex lock;
+    std::condition_variable started;
+    std::vector<std::thread> readers;
+    for (int r = 0; r < kReaders; ++r) {
+        readers.emplace_back([&, r] {
+            bool counted = false;
+            uint32_t probe = 1 + static_cast<uint32_t>(r);
+            while (!stop.load()) {
+                for (const auto &list :
+                     {cache.selectSpeechTermList(), cache.selectSpeechNotShowTermList()}) {
+                    uint32_t last = 0;
+                    for (const auto &s : list) {
+                        if (!whole(s) || !s.isHandup() || s.terId() <= last)
+                            broken.fetch_add(1);
+                        last = s.terId();
+                    }
+                }
+                probe = 1 + (probe + 13) % kTerms;
+                if (!whole(cache.termState(probe)))
+                    broken.fetch_add(1);
+                if (!counted) {
+                    counted = true;
+                    std::lock_guard<std::mutex> hold(lock);
+                    reading.fetch_add(1);
+                    started.notify_all();
+                }
+            }
+        });
+    }
+    {
+        std::unique_lock<std::mutex> hold(lock);
+        started.wait(hold, [&] { return reading.load() == kReaders; });
+    }
+    std::vector<std::thread> writers;
+    for (uint32_t w = 0; w < 2; ++w) {
+        writers.emplace_back([&, w] {
+            std::mt19937 rng(31 + w);
+            std::vector<int> version(kTerms + 1, 0);
+            std::vector<bool> hand(kTerms + 1, false);
+            for (int i = 0; i < 20000; ++i) {
+                // Each writer owns half of the terminals.
+                const uint32_t t = 1 + w + 2 * static_cast<uint32_t>(rng() % (kTerms / 2));
+                if (rng() % 2)
+                    hand[t] = !hand[t];
+                cache.changeTermState(t, versioned(t, ++version[t], hand[t]));
+            }
+        });
+    }
+    for (auto &t : writers)
+        t.join();
+    stop.store(true);
+    for (auto &t : readers)
+        t.join();
+    EXPECT_EQ(broken.load(), 0);
+    for (const auto &s : cache.selectSpeechTermList())
+        EXPECT_TRUE(s.isHandup() && whole(s));
+}

@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace Zq;
 using Zq::RRtc::RIdCounter;
@@ -344,5 +345,180 @@ TEST(TerminalTable, RandomSequenceKeepsListInvariant)
                 ASSERT_TRUE(isOnlineId(at.begin()->second));
             }
         }
+    }
+}
+
+namespace {
+
+RRazUvodaItemState named(uint32_t terId, int suid, const std::string &name, bool handup,
+                         int group = 0)
+{
+    auto s = term(terId, suid, true, 0, group, handup);
+    s.setNickName(name);
+    return s;
+}
+
+// The nicknames a list holds, in its order.
+std::vector<std::string> names(const RTerminalTable::StateList &list)
+{
+    std::vector<std::string> out;
+    for (const auto &s : list)
+        out.push_back(s.nickName());
+    return out;
+}
+
+using Names = std::vector<std::string>;
+
+} // namespace
+
+// A raised hand's speech entries and the terminal's own entry hold the same
+// state; when only one of them is changed afterwards, the others must keep
+// what they were given.
+TEST(TerminalTable, ListsChangedApartKeepTheirOwnStates)
+{
+    struct Row
+    {
+        const char *name;
+        void (*change)(RTerminalTable &t, uint32_t id);
+        const char *online;
+        Names speech, notShown, shown;
+    } rows[] = {
+        {"a change outside both rooms reaches the speech lists only",
+         [](RTerminalTable &t, uint32_t) { t.changeTermState(10, named(10, 100, "B", true, 2)); },
+         "A",
+         {"B"},
+         {"B"},
+         {}},
+        {"a change under another user id reaches the speech lists only",
+         [](RTerminalTable &t, uint32_t id) { t.changeItemState(id, named(10, 101, "B", true)); },
+         "A",
+         {"B"},
+         {"B"},
+         {}},
+        {"one speech list replaced by its caller",
+         [](RTerminalTable &t, uint32_t id) {
+             t.updateSpeechNotShowTerm(RRazUvodaItem(id, named(10, 100, "B", true)));
+         },
+         "A",
+         {"A"},
+         {"B"},
+         {}},
+        {"the shown list takes the entry, then the terminal changes again",
+         [](RTerminalTable &t, uint32_t) {
+             t.updateSpeechShowTerm(t.selectSpeechvideoTermList().front());
+             t.removeSpeechNotShowTerm(named(10, 100, "", true));
+             t.changeTermState(10, named(10, 100, "B", true));
+         },
+         "B",
+         {"B"},
+         {"B"},
+         {"A"}},
+        {"hand lowered and raised again",
+         [](RTerminalTable &t, uint32_t) {
+             t.changeTermState(10, named(10, 100, "B", false));
+             t.changeTermState(10, named(10, 100, "C", true));
+         },
+         "C",
+         {"C"},
+         {"C"},
+         {}},
+        {"terminal id changed with the hand up, then lowered under the new one",
+         [](RTerminalTable &t, uint32_t) {
+             t.changeTermState(10, named(11, 100, "B", true));
+             t.changeTermState(11, named(11, 100, "C", false));
+         },
+         "",
+         {},
+         {},
+         {}},
+        {"sent to the waiting area with the hand up, then changed there",
+         [](RTerminalTable &t, uint32_t id) {
+             t.changeTermState(10, named(10, 100, "B", true, 1));
+             t.updateWaitTerm(RRazUvodaItem(id, named(10, 100, "W", true, 1)));
+         },
+         "",
+         {"B"},
+         {"B"},
+         {}},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        RTerminalTable t;
+        const uint32_t id = RIdCounter::onlineItems().next();
+        t.addItem(id, named(10, 100, "-", false));
+        t.addItem(RIdCounter::onlineItems().next(), named(20, 200, "other", false));
+        ASSERT_EQ(t.changeTermState(10, named(10, 100, "A", true)), 0);
+        r.change(t, id);
+        EXPECT_EQ(t.selectByTerminalId(10).nickName(), r.online);
+        EXPECT_EQ(names(t.selectSpeechTermList()), r.speech);
+        EXPECT_EQ(names(t.selectSpeechNotShowTermList()), r.notShown);
+        EXPECT_EQ(names(t.selectSpeechShowTermList()), r.shown);
+        EXPECT_EQ(t.selectByTerminalId(20).nickName(), "other");
+    }
+    // A terminal whose speech entries were carried to its new id when it
+    // went offline and came back: the shown entry keeps the state it was
+    // carried with while the others follow the next change.
+    RTerminalTable t;
+    const uint32_t id = RIdCounter::onlineItems().next();
+    t.addItem(id, named(10, 100, "A", true));
+    t.updateSpeechShowTerm(RRazUvodaItem(id, named(10, 100, "S", true)));
+    auto away = named(10, 100, "off", true);
+    away.setOnline(false);
+    t.changeItemState(id, away);
+    const uint32_t offId = t.selectItemBySuid(100).id();
+    t.changeItemState(offId, named(10, 100, "back", true));
+    ASSERT_NE(t.selectItemBySuid(100).id(), offId);
+    EXPECT_EQ(names(t.selectSpeechShowTermList()), Names{"back"});
+    t.changeTermState(10, named(10, 100, "muted", true));
+    EXPECT_EQ(t.selectByTerminalId(10).nickName(), "muted");
+    EXPECT_EQ(names(t.selectSpeechTermList()), Names{"muted"});
+    EXPECT_EQ(names(t.selectSpeechShowTermList()), Names{"back"});
+}
+
+// Hands raised and lowered and audio switched among many terminals, against
+// a plain model: every terminal's entry and the speech lists (entries in
+// item-id order) read back exactly the last state each was given, and the
+// lookups by terminal id and user id keep answering after many inserts and
+// erases of the lists' entries.
+TEST(TerminalTable, ManyHandAndAudioChangesMatchAModel)
+{
+    std::mt19937 rng(20261221);
+    RTerminalTable t;
+    constexpr uint32_t kTerms = 300;
+    std::map<uint32_t, RRazUvodaItemState> model; // terminal id -> state
+    std::map<uint32_t, uint32_t> idOf;            // terminal id -> item id
+    for (uint32_t ter = 1; ter <= kTerms; ++ter) {
+        const uint32_t id = RIdCounter::onlineItems().next();
+        model[ter] = named(ter, static_cast<int>(5000 + ter), "n" + std::to_string(ter), false);
+        idOf[ter] = id;
+        t.addItem(id, model[ter]);
+    }
+    for (int step = 0; step < 6000; ++step) {
+        const uint32_t ter = 1 + static_cast<uint32_t>(rng() % kTerms);
+        auto s = model[ter];
+        if (rng() % 2)
+            s.setHandup(!s.isHandup());
+        else
+            s.setAudioState(s.isMute() ? UnMute : Mute);
+        s.setNickName("n" + std::to_string(ter) + "." + std::to_string(step));
+        ASSERT_EQ(t.changeTermState(ter, s), 0);
+        model[ter] = s;
+        if (step % 500 != 499)
+            continue;
+        std::map<uint32_t, std::string> speech; // item id -> name
+        for (const auto &kv : model) {
+            const auto got = t.selectByTerminalId(kv.first);
+            ASSERT_EQ(got.nickName(), kv.second.nickName()) << "step " << step;
+            ASSERT_EQ(got.audioState(), kv.second.audioState());
+            ASSERT_EQ(t.selectItemBySuid(kv.second.suid()).id(), idOf[kv.first]);
+            if (kv.second.isHandup())
+                speech[idOf[kv.first]] = kv.second.nickName();
+        }
+        Names expected;
+        for (const auto &kv : speech)
+            expected.push_back(kv.second);
+        ASSERT_EQ(names(t.selectSpeechTermList()), expected) << "step " << step;
+        ASSERT_EQ(names(t.selectSpeechNotShowTermList()), expected) << "step " << step;
+        ASSERT_EQ(t.getUserListCount(3), static_cast<int>(expected.size()));
     }
 }
