@@ -235,8 +235,11 @@ public:
                 kTakeAtOnce);
             writeOut();
             const auto now = std::chrono::steady_clock::now();
-            if (taken == 0 || urgent || m_queue.takeFlushRequest() ||
-                now - lastFlush >= kFlushEvery) {
+            // The request is taken every turn: left standing (behind a
+            // warning or an empty turn) it would keep the writer from ever
+            // sleeping.
+            const bool asked = m_queue.takeFlushRequest();
+            if (taken == 0 || urgent || asked || now - lastFlush >= kFlushEvery) {
                 flushFile();
                 lastFlush = now;
                 m_queue.reportFlushed();

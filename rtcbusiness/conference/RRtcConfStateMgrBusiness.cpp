@@ -586,6 +586,10 @@ int RRtcConfStateMgrBusiness::conference_enter_sdk(const slothjson::RMessageResp
         answer = fromService;
     if (answer.isAudience == "1")
         return update_conference_enter_audience(response);
+    // A broadcast or recording this client started in an earlier meeting is
+    // nothing to restart in this one.
+    c->setLiveStartParameters(VimoroRtc::ZQConferenceCtrlStartMeetingLive());
+    c->setRecordStartParameters(VimoroRtc::ZQConferenceCtrlMeetingRecord());
     slothjson::RBeforeJoiningOtherInfos_t infos = c->beforeJoiningInfos().otherinfos;
     if (infos.nickname.empty())
         infos.nickname =

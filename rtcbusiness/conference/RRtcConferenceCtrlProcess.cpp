@@ -188,6 +188,10 @@ slothjson::RMessageResponse_t RRtcConferenceCtrlProcess::record(slothjson::RMess
     } else {
         result = engine()->StopMeetingRecord(request);
         rtraceLog(1, "RRtcConferenceProcess::update:StopMeetingRecord:result:{0}", result);
+        // A stopped recording is not started again when the service reports
+        // one lost.
+        if (result == 0)
+            c->setRecordStartParameters(VimoroRtc::ZQConferenceCtrlMeetingRecord());
     }
     // A refused start is named as the start it was.
     if (result != 0)
@@ -233,6 +237,8 @@ slothjson::RMessageResponse_t RRtcConferenceCtrlProcess::live(slothjson::RMessag
         VimoroRtc::ZQConferenceCtrlStopMeetingLive request;
         fillMediaProcessors(c, request);
         result = engine()->StopMeetingLive(request);
+        if (result == 0)
+            c->setLiveStartParameters(VimoroRtc::ZQConferenceCtrlStartMeetingLive());
     }
     if (result != 0)
         return RMessageTool::make_error_response(*msg, RMessage::eRtcEngine, 1, "setMeetingLive",

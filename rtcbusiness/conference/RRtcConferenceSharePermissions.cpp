@@ -78,10 +78,15 @@ slothjson::RMessageResponse_t P::update_conference_share_permission(slothjson::R
               "isWaterMark:{3}",
               result, config.shareLimitTimes, config.allow_share_actor, config.isWaterMark);
     if (result != 0) {
-        // Not handed on: the room keeps what it had.
-        c->updateSharePermissionActor(before.allow_share_actor);
-        c->updateSharePermissionTime(before.share_limit_times);
-        c->updateSharePermissionWaterMark(before.isWaterMark);
+        // Not handed on: the room keeps what it had, except where a report
+        // has changed a field since.
+        const slothjson::RSharePerConfigure_t now = c->selectSharePermission();
+        if (now.allow_share_actor == permission.allow_share_actor)
+            c->updateSharePermissionActor(before.allow_share_actor);
+        if (now.share_limit_times == permission.share_limit_times)
+            c->updateSharePermissionTime(before.share_limit_times);
+        if (now.isWaterMark == permission.isWaterMark)
+            c->updateSharePermissionWaterMark(before.isWaterMark);
         return engineError(*msg, "ChangeConfShareProperties");
     }
     return ok(*msg);

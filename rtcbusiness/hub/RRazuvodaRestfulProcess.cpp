@@ -16,6 +16,9 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
+#include <string>
+
 using slothjson::RMessage_t;
 using slothjson::RMessageResponse_t;
 using Zq::RMessage::RMessageTool;
@@ -73,15 +76,44 @@ void dropSecrets(rapidjson::Value &value)
     }
 }
 
+// How deep arrays and objects nest in a JSON text, strings skipped; read
+// without recursion, so that any text can be measured.
+std::size_t nestingDepth(const std::string &text)
+{
+    std::size_t depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (const char ch : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (ch == '\\')
+                escaped = true;
+            else if (ch == '"')
+                inString = false;
+        } else if (ch == '"') {
+            inString = true;
+        } else if (ch == '[' || ch == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((ch == ']' || ch == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 // The request's data as an answer may carry it back to the bus: every field
 // but the login's secrets. Data that is not JSON cannot be told apart, so
-// none of it goes back.
+// none of it goes back; nor does data nested deeper than any request is,
+// which the walk below (recursive, as the writer is) could not take.
 std::string withoutSecrets(const std::string &data)
 {
+    constexpr std::size_t kMaxDepth = 64;
     if (data.empty())
         return data;
+    if (nestingDepth(data) > kMaxDepth)
+        return std::string();
     rapidjson::Document doc;
-    doc.Parse(data.c_str(), data.size());
+    doc.Parse<rapidjson::kParseIterativeFlag>(data.c_str(), data.size());
     if (doc.HasParseError())
         return std::string();
     dropSecrets(doc);

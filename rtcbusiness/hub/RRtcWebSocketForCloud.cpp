@@ -367,6 +367,11 @@ void RRtcWebSocketForCloud::handle_text_message(const std::string &text)
 void RRtcWebSocketForCloud::startHeartTimer()
 {
     RRecursiveMutexLocker hold(m_lock);
+    // A client no longer in use makes no timer: a socket event delivered
+    // while the destructor runs would otherwise leave one ticking into it
+    // (the destructor clears the flag before it takes the timer away).
+    if (!m_active)
+        return;
     if (!m_timer) {
         if (!m_ctrl)
             return;

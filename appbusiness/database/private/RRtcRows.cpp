@@ -104,7 +104,7 @@ public:
                                    QLocale::FloatingPointShortest)
                 .toStdString();
         default: {
-            const auto *bytes = static_cast<const char *>(sqlite3_column_blob(m_stmt, column));
+            const char *bytes = columnBytes(column);
             const int size = sqlite3_column_bytes(m_stmt, column);
             return bytes && size > 0 ? std::string(bytes, std::size_t(size)) : std::string();
         }
@@ -121,7 +121,7 @@ public:
         case SQLITE_FLOAT:
             return roundedReal(sqlite3_column_double(m_stmt, column));
         default: {
-            const auto *bytes = static_cast<const char *>(sqlite3_column_blob(m_stmt, column));
+            const char *bytes = columnBytes(column);
             const int size = sqlite3_column_bytes(m_stmt, column);
             return bytes && size > 0 ? wholeNumberOfText(bytes, std::size_t(size)) : 0;
         }
@@ -130,6 +130,15 @@ public:
     std::string error() override { return m_error; }
 
 private:
+    // A text column as UTF-8 whatever the file's own encoding (SQLite
+    // converts a UTF-16 file's text); a blob as its bytes. The size is read
+    // after this call, as SQLite's conversion may change it.
+    const char *columnBytes(int column)
+    {
+        if (sqlite3_column_type(m_stmt, column) == SQLITE_TEXT)
+            return reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+        return static_cast<const char *>(sqlite3_column_blob(m_stmt, column));
+    }
     int type(int column) const
     {
         if (!m_onRow || column < 0 || column >= m_columns)

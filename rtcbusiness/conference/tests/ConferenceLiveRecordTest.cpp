@@ -216,4 +216,25 @@ TEST_F(LiveRecord, ALostBroadcastOrRecordingRestartsWithTheStartedRequest)
     restarting.OnIndTerCRSLiveState({}, liveLost);
     ASSERT_EQ(restarting.lives.size(), 2u);
     EXPECT_EQ(restarting.lives[1].setting.subject, "Second");
+
+    // Once stopped, a broadcast or a recording is not started again with
+    // what was asked for before the stop.
+    engine.code = 0;
+    EXPECT_EQ(
+        control->handleRMessage(clientMessage("conferences:id:states:live", R"({"isstart":false})"))
+            .result.code,
+        100u);
+    EXPECT_EQ(
+        control->handleRMessage(clientMessage("conferences:id:states:record", R"({"value":false})"))
+            .result.code,
+        100u);
+    restarting.OnIndTerCRSLiveState({}, {});
+    restarting.OnIndTerCRSLiveState({}, liveLost);
+    restarting.OnIndTerCRSRecState(1, recordLost);
+    ASSERT_EQ(restarting.lives.size(), 3u);
+    EXPECT_EQ(restarting.lives[2].setting.subject, "");
+    EXPECT_EQ(restarting.lives[2].setting.livepwd, "");
+    ASSERT_EQ(restarting.records.size(), 2u);
+    EXPECT_EQ(restarting.records[1].mpinfo.channelid,
+              VimoroRtc::ZQConferenceCtrlMeetingRecord().mpinfo.channelid);
 }

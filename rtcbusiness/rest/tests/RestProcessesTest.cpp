@@ -248,6 +248,11 @@ TEST_F(RestProcess, DialUpAnswerCarriesNoLoginSecret)
          R"({"appid":"a","secrectkey":"PLANTED-KEY","head":{"Token":"PLANTED-TOKEN","x":1}})",
          {"\"appid\":\"a\"", "\"x\":1"}},
         {"text that is no JSON", "token=PLANTED-TOKEN&appid=a", {}},
+        // Deeper than any request nests: answered without it, not walked
+        // (a recursive walk of this one would overflow the stack).
+        {"nesting a hundred thousand deep",
+         std::string(100000, '[') + "{\"token\":\"PLANTED-TOKEN\"}" + std::string(100000, ']'),
+         {}},
     };
     for (const Case &c : cases) {
         auto dial = busMessage("restfuls:dialupaudiovideocapabilitys", 0, c.data);
