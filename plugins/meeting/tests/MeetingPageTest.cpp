@@ -37,6 +37,7 @@
 #include "plugins/meeting/widgets/JoinMeetingRTipDialog.h"
 #include "plugins/meeting/widgets/ListWidget.h"
 #include "plugins/meeting/widgets/MeetingHistoryWidget.h"
+#include "testsupport/EnvironmentRestorer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -69,6 +70,8 @@
 using namespace Pelmark;
 
 namespace {
+
+using testsupport::EnvironmentRestorer;
 
 template <typename T> T payload(const slothjson::RMessage_t &message)
 {
@@ -103,32 +106,6 @@ struct LogCapture
                 return true;
         return false;
     }
-};
-
-// Puts an environment variable back as it was (set or not) when the scope ends, also when a
-// failed ASSERT leaves the test early: later tests of the program must not inherit it.
-class EnvironmentRestorer
-{
-public:
-    explicit EnvironmentRestorer(const char *name)
-        : m_name(name)
-        , m_wasSet(qEnvironmentVariableIsSet(name))
-        , m_old(qgetenv(name))
-    {}
-    ~EnvironmentRestorer()
-    {
-        if (m_wasSet)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-    EnvironmentRestorer(const EnvironmentRestorer &) = delete;
-    EnvironmentRestorer &operator=(const EnvironmentRestorer &) = delete;
-
-private:
-    const char *const m_name;
-    const bool m_wasSet;
-    const QByteArray m_old;
 };
 
 // Empties the custom texts when the scope ends, however the test leaves it.
