@@ -103,14 +103,20 @@ public:
     // Waits (bounded) until every line handed over so far is in the file.
     void flush() override { drain(); }
 
-    bool drain()
+    // True when every line reached the file in time; `lost` (when given) is
+    // set when the file sink dropped a line since the last drain, which then
+    // counts as not reached either.
+    bool drain(bool *lost = nullptr)
     {
         bool reached = true;
         RTraceQueue *queue = g_queue.load(std::memory_order_acquire);
         if (queue && g_mode.load(std::memory_order_acquire) != kForked)
             reached = queue->waitFlushed(queue->handed(), kDrainWait);
         m_file->flush();
-        return reached;
+        const bool dropped = m_file->takeLost();
+        if (lost)
+            *lost = dropped;
+        return reached && !dropped;
     }
 
     // The layout is the file sink's own.
@@ -552,7 +558,12 @@ std::string RLog::currentLogFile()
         const std::shared_ptr<TraceChannel> channel = currentChannel();
         if (!channel)
             return std::string();
-        drainChannel(channel);
+        // A name is only returned when every line handed over so far is in
+        // that file: after a dropped line it is not.
+        bool lost = false;
+        channel->drain(&lost);
+        if (lost)
+            return std::string();
         return channel->file().currentPath();
     } catch (...) {
         return std::string();

@@ -107,9 +107,10 @@ void RRollingFileSink::writeLines(const char *data, const std::uint32_t *ends, s
             closeFile();
             run = start;
         }
-        if (!m_file && !openNewFile())
+        if (!m_file && !openNewFile()) {
             run = end; // the folder is gone or not writable: the line is dropped
-        else
+            m_lost = true;
+        } else
             m_written += size;
         start = end;
     }
@@ -122,14 +123,17 @@ void RRollingFileSink::writeRun(const char *from, const char *to)
         return;
     // A batch is large: straight to the file, without a copy into the
     // stream's buffer (emptied first, so that the order stays).
-    std::fflush(m_file);
+    if (std::fflush(m_file) != 0)
+        m_lost = true;
     const int fd = ::fileno(m_file);
     while (from < to) {
         const ssize_t n = ::write(fd, from, size_t(to - from));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            return; // the disk is full or gone: the rest of the batch is lost
+        if (n <= 0) {
+            m_lost = true; // the disk is full or gone: the rest of the batch is lost
+            return;
+        }
         from += n;
     }
 }
@@ -160,6 +164,14 @@ void RRollingFileSink::unlockAfterFork()
     mutex_.unlock();
 }
 
+bool RRollingFileSink::takeLost()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const bool lost = m_lost;
+    m_lost = false;
+    return lost;
+}
+
 void RRollingFileSink::sink_it_(const spdlog::details::log_msg &msg)
 {
     if (m_closed)
@@ -169,16 +181,20 @@ void RRollingFileSink::sink_it_(const spdlog::details::log_msg &msg)
     if (m_file && m_sizeLimit > 0 && m_written > 0 && m_written + formatted.size() > m_sizeLimit) {
         closeFile();
     }
-    if (!m_file && !openNewFile())
-        return; // the folder is gone or not writable: the line is dropped
+    if (!m_file && !openNewFile()) {
+        m_lost = true; // the folder is gone or not writable: the line is dropped
+        return;
+    }
     const size_t n = std::fwrite(formatted.data(), 1, formatted.size(), m_file);
+    if (n != formatted.size())
+        m_lost = true;
     m_written += n;
 }
 
 void RRollingFileSink::flush_()
 {
-    if (m_file)
-        std::fflush(m_file);
+    if (m_file && std::fflush(m_file) != 0)
+        m_lost = true;
 }
 
 bool RRollingFileSink::openNewFile()
@@ -215,7 +231,8 @@ void RRollingFileSink::closeFile()
 {
     if (m_file) {
         setCrashPath(std::string());
-        std::fclose(m_file);
+        if (std::fclose(m_file) != 0)
+            m_lost = true; // what was still buffered did not reach the file
         m_file = nullptr;
     }
 }

@@ -47,6 +47,9 @@ public:
     // inherits no buffered line of the parent's to write a second time.
     void lockForFork();
     void unlockAfterFork();
+    // Whether a line was lost since the last call (the file could not be
+    // opened, or a write or flush failed); the mark is cleared.
+    bool takeLost();
     // The open file's path for the crash handler (no lock; "" when none).
     const char *crashPath() const noexcept { return m_crashPath; }
 
@@ -71,6 +74,7 @@ private:
     std::string m_path;
     std::deque<std::string> m_files; // this sink's files, oldest first
     bool m_closed = false;
+    bool m_lost = false;   // a line dropped since the last takeLost
     RTraceLayout m_layout; // for lines written one by one
     char m_crashPath[1024] = {0};
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <map>
 #include <regex>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -656,6 +658,87 @@ TEST_F(RLogTest, QuitAndAForkedChildWriteWhatWasLogged)
     EXPECT_NE(text.find("RTest::lastBeforeQuit"), std::string::npos) << text;
     EXPECT_EQ(text.find("RTest::beforeFork"), text.rfind("RTest::beforeFork"))
         << "the parent's queued line is written once, by the parent";
+}
+
+// A line the file sink could not write is not reported as flushed: the
+// folder is replaced by a regular file of the same name, so no file can be
+// opened there, whether for the first line or at a roll. Once the folder is
+// back, later lines reach a new file and flush succeeds again.
+TEST_F(RLogTest, FlushIsFalseForALineTheFolderCouldNotTake)
+{
+    struct Case
+    {
+        const char *name;
+        bool openFirst; // a file is open and the lost line rolls it
+    };
+    const Case cases[] = {{"before the first file", false}, {"at a roll", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Zq::RLog::quit();
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+        if (c.openFirst) {
+            start(200, 2);
+            rtraceLog(2, "RTest::fits");
+            ASSERT_TRUE(Zq::RLog::flush());
+        } else {
+            ASSERT_TRUE(Zq::RLog::init(m_dir));
+        }
+        fs::remove_all(m_dir);
+        std::ofstream(m_dir) << "not a folder";
+        ASSERT_TRUE(fs::is_regular_file(m_dir));
+
+        rtraceLog(2, "RTest::lost {}", std::string(300, 'x'));
+        EXPECT_FALSE(Zq::RLog::flush());
+
+        fs::remove(m_dir);
+        ASSERT_TRUE(fs::create_directory(m_dir));
+        rtraceLog(2, "RTest::afterTheFolderIsBack");
+        EXPECT_TRUE(Zq::RLog::flush());
+        const std::string path = Zq::RLog::currentLogFile();
+        ASSERT_FALSE(path.empty());
+        EXPECT_NE(fileText(path).find("RTest::afterTheFolderIsBack"), std::string::npos);
+    }
+}
+
+// A write the file refuses (here the file size limit, as with a full disk)
+// makes flush false and currentLogFile empty, although the file stays open.
+// Run in a forked child, which writes its lines itself, so that the limit
+// holds for that process alone.
+TEST_F(RLogTest, AFailedWriteIsReportedByFlushAndCurrentLogFile)
+{
+    const std::string path = start();
+    rtraceLog(2, "RTest::beforeTheLimit");
+    ASSERT_TRUE(Zq::RLog::flush());
+    const auto size = fs::file_size(path);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit
+        {
+        };
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = rlim_t(size);
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(10);
+        int result = 0;
+        rtraceLog(2, "RTest::beyondTheLimit");
+        if (Zq::RLog::flush())
+            result |= 1;
+        rtraceLog(2, "RTest::beyondTheLimitAgain");
+        if (!Zq::RLog::currentLogFile().empty())
+            result |= 2;
+        ::_exit(result);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    const int result = WEXITSTATUS(status);
+    ASSERT_NE(result, 10) << "the child could not lower its file size limit";
+    EXPECT_EQ(result & 1, 0) << "flush reported a refused write as done";
+    EXPECT_EQ(result & 2, 0) << "currentLogFile named a file that lacks a line";
+    EXPECT_EQ(fileText(path).find("RTest::beyondTheLimit"), std::string::npos);
 }
 
 } // namespace
