@@ -204,7 +204,7 @@ void afterForkChild() ZQ_NO_THREAD_SAFETY_ANALYSIS
     g_mode.store(kForked, std::memory_order_release);
     LogState &s = state();
     if (s.sink)
-        s.sink->unlockAfterFork();
+        s.sink->unlockInForkedChild();
     s.mutex.unlock();
 }
 

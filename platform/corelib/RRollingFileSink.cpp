@@ -164,6 +164,14 @@ void RRollingFileSink::unlockAfterFork()
     mutex_.unlock();
 }
 
+void RRollingFileSink::unlockInForkedChild()
+{
+    // The child may go on appending to the parent's open file, but never
+    // removes it or any other of the parent's.
+    m_files.clear();
+    mutex_.unlock();
+}
+
 bool RRollingFileSink::takeLost()
 {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -47,6 +47,10 @@ public:
     // inherits no buffered line of the parent's to write a second time.
     void lockForFork();
     void unlockAfterFork();
+    // The forked child's side of unlockAfterFork: the files made so far are
+    // the parent's, which goes on writing and rolling them; the child forgets
+    // them, so that its own rolling removes only files it made itself.
+    void unlockInForkedChild();
     // Whether a line was lost since the last call (the file could not be
     // opened, or a write or flush failed); the mark is cleared.
     bool takeLost();

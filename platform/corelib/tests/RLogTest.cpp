@@ -741,6 +741,36 @@ TEST_F(RLogTest, AFailedWriteIsReportedByFlushAndCurrentLogFile)
     EXPECT_EQ(fileText(path).find("RTest::beyondTheLimit"), std::string::npos);
 }
 
+// A forked child that logs enough to roll its own files never removes the
+// parent's: the parent's file stays, and its later lines are in it.
+TEST_F(RLogTest, AForkedChildsRollingLeavesTheParentsFile)
+{
+    start(300, 1);
+    rtraceLog(2, "RTest::parentBeforeFork");
+    ASSERT_TRUE(Zq::RLog::flush());
+    const std::string parentPath = Zq::RLog::currentLogFile();
+    ASSERT_FALSE(parentPath.empty());
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        for (int i = 0; i < 20; ++i)
+            rtraceLog(2, "RTest::child {:02} {}", i, std::string(100, 'c'));
+        Zq::RLog::flush();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_TRUE(fs::exists(parentPath)) << "the child removed the parent's file";
+    // The child rolled: besides the parent's file there is the child's last.
+    ASSERT_GE(logFilesSorted().size(), 2u);
+
+    rtraceLog(2, "RTest::parentAfterChild");
+    EXPECT_TRUE(Zq::RLog::flush());
+    EXPECT_EQ(Zq::RLog::currentLogFile(), parentPath);
+    EXPECT_NE(fileText(parentPath).find("RTest::parentAfterChild"), std::string::npos);
+}
+
 } // namespace
 
 namespace {
