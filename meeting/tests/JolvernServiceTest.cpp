@@ -12,6 +12,7 @@
 #include "platform/service/RPushServer.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
+#include "testsupport/EnvironmentRestorer.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -28,49 +29,88 @@
 #include <set>
 #include <string>
 
-TEST(JolvernService, TheMeetingsOwnRequestsReachTheServiceWithTheLoginItWasHanded)
+namespace {
+
+// The main program's side, once per test: an in-process local service, a
+// login at it, and the meeting client starting the built Jolvern with that
+// login and joining a meeting.
+class JolvernService : public ::testing::Test
 {
+protected:
+    void TearDown() override
+    {
+        RDaveVOClient::destoryVideoClient();
+        service.stop();
+        Zq::Tls::setExtraCaFile("");
+    }
+
+    // Starts the service, logs in and asks the meeting client to join;
+    // with `pushAddress` the program is told the service's push address, as
+    // scripts/run.sh tells it.
+    void startAndJoin(bool pushAddress)
+    {
+        ASSERT_TRUE(data.isValid());
+        // The program's logs and lock below the test's folder.
+        qputenv("XDG_DATA_HOME", data.filePath("home").toUtf8());
+        qputenv("XDG_RUNTIME_DIR", data.path().toUtf8());
+        qputenv("QUENLOR_LOOPBACK_SCENE", QUENLOR_LOOPBACK_SCENE);
+        RLocalService::Options options;
+        options.dataDir = data.filePath("service");
+        options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+        QString error;
+        ASSERT_TRUE(service.start(options, error)) << qPrintable(error);
+        if (pushAddress)
+            qputenv("QUENLOR_PUSH_ADDRESS", service.pushAddress().toUtf8());
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setCaCertificates(QSslCertificate::fromPath(service.caFile()));
+        QSslConfiguration::setDefaultConfiguration(tls);
+        Zq::Tls::setExtraCaFile(service.caFile().toStdString());
+        RRazUvodaRestfulMgr::setRestfulDomain(service.address().toStdString());
+
+        slothjson::RSandripLoginReq_t request;
+        request.account = "alice";
+        request.password = "alice-local-1";
+        request.type = "1";
+        login = RRazUvodaRestfulMgr::update_loginV3Qt(request);
+        ASSERT_EQ(login.result.code, "200") << login.result.des;
+
+        RDaveVOClient::destoryVideoClient();
+        client = RDaveVOClient::getInstance();
+        client->setProgramPath(JOLVERN);
+        client->setCallBack(&answers);
+        RAccountInfo info;
+        info.suid = login.suid;
+        info.nickname = login.nickname;
+        info.token = login.token;
+        info.serverAddress = service.address().toStdString();
+        client->setLoginInfo(info);
+        service.http()->clearRequests();
+
+        RoomConfiguration room;
+        room.nickName = "Alice";
+        ASSERT_EQ(client->joinMeeting("80018001", room), 0);
+    }
+
+    void leave()
+    {
+        client->leaveMeeting();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answers.left >= 1; }, 30000));
+    }
+
     QTemporaryDir data;
-    ASSERT_TRUE(data.isValid());
-    // The program's logs and lock below the test's folder.
-    qputenv("XDG_DATA_HOME", data.filePath("home").toUtf8());
-    qputenv("XDG_RUNTIME_DIR", data.path().toUtf8());
-    qputenv("QUENLOR_LOOPBACK_SCENE", QUENLOR_LOOPBACK_SCENE);
+    // Put back for the program's later tests, also when a check stops one.
+    const testsupport::EnvironmentRestorer pushAddressRestored{"QUENLOR_PUSH_ADDRESS"};
     RLocalService service;
-    RLocalService::Options options;
-    options.dataDir = data.filePath("service");
-    options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
-    QString error;
-    ASSERT_TRUE(service.start(options, error)) << qPrintable(error);
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setCaCertificates(QSslCertificate::fromPath(service.caFile()));
-    QSslConfiguration::setDefaultConfiguration(tls);
-    Zq::Tls::setExtraCaFile(service.caFile().toStdString());
-    RRazUvodaRestfulMgr::setRestfulDomain(service.address().toStdString());
-
-    slothjson::RSandripLoginReq_t request;
-    request.account = "alice";
-    request.password = "alice-local-1";
-    request.type = "1";
-    const slothjson::RSandripLoginRsp_t login = RRazUvodaRestfulMgr::update_loginV3Qt(request);
-    ASSERT_EQ(login.result.code, "200") << login.result.des;
-
-    RDaveVOClient::destoryVideoClient();
-    RDaveVOClient *client = RDaveVOClient::getInstance();
-    client->setProgramPath(JOLVERN);
+    slothjson::RSandripLoginRsp_t login;
     meetingtest::VideoClientAnswers answers;
-    client->setCallBack(&answers);
-    RAccountInfo info;
-    info.suid = login.suid;
-    info.nickname = login.nickname;
-    info.token = login.token;
-    info.serverAddress = service.address().toStdString();
-    client->setLoginInfo(info);
-    service.http()->clearRequests();
+    RDaveVOClient *client = nullptr;
+};
 
-    RoomConfiguration room;
-    room.nickName = "Alice";
-    ASSERT_EQ(client->joinMeeting("80018001", room), 0);
+} // namespace
+
+TEST_F(JolvernService, TheMeetingsOwnRequestsReachTheServiceWithTheLoginItWasHanded)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndJoin(false));
     ASSERT_TRUE(QTest::qWaitFor([&] { return answers.answered >= 1; }, 60000));
     EXPECT_EQ(answers.joined.load(), 1);
 
@@ -117,11 +157,7 @@ TEST(JolvernService, TheMeetingsOwnRequestsReachTheServiceWithTheLoginItWasHande
         EXPECT_TRUE(r.path == "/api/version/get" || r.path.rfind("/api/v3/", 0) == 0) << r.path;
     }
 
-    client->leaveMeeting();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.left >= 1; }, 30000));
-    RDaveVOClient::destoryVideoClient();
-    service.stop();
-    Zq::Tls::setExtraCaFile("");
+    leave();
 }
 
 namespace {
@@ -147,49 +183,9 @@ bool logsHold(const QString &folder, const QByteArray &text)
 // opens the channel at its push-server login and logs in there with the
 // handed token; the requests of that login carry it; a push of the service
 // reaches the meeting's push business, which publishes it on the bus.
-TEST(JolvernService, ThePushChannelOpensAndLogsInWithTheHandedLogin)
+TEST_F(JolvernService, ThePushChannelOpensAndLogsInWithTheHandedLogin)
 {
-    QTemporaryDir data;
-    ASSERT_TRUE(data.isValid());
-    qputenv("XDG_DATA_HOME", data.filePath("home").toUtf8());
-    qputenv("XDG_RUNTIME_DIR", data.path().toUtf8());
-    qputenv("QUENLOR_LOOPBACK_SCENE", QUENLOR_LOOPBACK_SCENE);
-    RLocalService service;
-    RLocalService::Options options;
-    options.dataDir = data.filePath("service");
-    options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
-    QString error;
-    ASSERT_TRUE(service.start(options, error)) << qPrintable(error);
-    qputenv("QUENLOR_PUSH_ADDRESS", service.pushAddress().toUtf8());
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setCaCertificates(QSslCertificate::fromPath(service.caFile()));
-    QSslConfiguration::setDefaultConfiguration(tls);
-    Zq::Tls::setExtraCaFile(service.caFile().toStdString());
-    RRazUvodaRestfulMgr::setRestfulDomain(service.address().toStdString());
-
-    slothjson::RSandripLoginReq_t request;
-    request.account = "alice";
-    request.password = "alice-local-1";
-    request.type = "1";
-    const slothjson::RSandripLoginRsp_t login = RRazUvodaRestfulMgr::update_loginV3Qt(request);
-    ASSERT_EQ(login.result.code, "200") << login.result.des;
-
-    RDaveVOClient::destoryVideoClient();
-    RDaveVOClient *client = RDaveVOClient::getInstance();
-    client->setProgramPath(JOLVERN);
-    meetingtest::VideoClientAnswers answers;
-    client->setCallBack(&answers);
-    RAccountInfo info;
-    info.suid = login.suid;
-    info.nickname = login.nickname;
-    info.token = login.token;
-    info.serverAddress = service.address().toStdString();
-    client->setLoginInfo(info);
-    service.http()->clearRequests();
-
-    RoomConfiguration room;
-    room.nickName = "Alice";
-    ASSERT_EQ(client->joinMeeting("80018001", room), 0);
+    ASSERT_NO_FATAL_FAILURE(startAndJoin(true));
     // The service admits a socket only after a login with a token of the
     // user.
     EXPECT_TRUE(
@@ -226,10 +222,5 @@ TEST(JolvernService, ThePushChannelOpensAndLogsInWithTheHandedLogin)
         30000));
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return answers.answered >= 1; }, 60000));
-    client->leaveMeeting();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.left >= 1; }, 30000));
-    RDaveVOClient::destoryVideoClient();
-    qunsetenv("QUENLOR_PUSH_ADDRESS");
-    service.stop();
-    Zq::Tls::setExtraCaFile("");
+    leave();
 }
