@@ -3,10 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 using namespace VimoroRtc;
 namespace fs = std::filesystem;
@@ -19,6 +31,47 @@ std::string readAll(const std::string &path)
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+// The engine has no event loop: a wait polls what it waits for, with the
+// tests' usual 30 s safety limit on a loaded machine.
+template <typename Pred> bool waitFor(Pred pred)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > limit)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// The messages of the file's lines: the text between one time stamp and the
+// next, without the line end (a message cut to 4,095 characters has none).
+std::vector<std::string> messages(const std::string &text)
+{
+    static const std::regex stamp(R"(\[\d{4}-\d\d-\d\d-\d\d\.\d\d\.\d\d-\d{3}\]   )");
+    std::vector<std::string> out;
+    size_t from = std::string::npos;
+    for (std::sregex_iterator it(text.begin(), text.end(), stamp), end; it != end; ++it) {
+        if (from != std::string::npos)
+            out.push_back(text.substr(from, static_cast<size_t>(it->position()) - from));
+        from = static_cast<size_t>(it->position() + it->length());
+    }
+    if (from != std::string::npos)
+        out.push_back(text.substr(from));
+    for (std::string &m : out)
+        if (!m.empty() && m.back() == '\n')
+            m.pop_back();
+    return out;
+}
+
+size_t count(const std::string &text, const std::string &what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
 }
 
 class EngineLogFileTest : public ::testing::Test
@@ -170,4 +223,208 @@ TEST_F(EngineLogFileTest, AddressesAreWrittenWithoutTheirLogin)
     EXPECT_NE(text.find("MSG: failed https://***@h.example/x\n"), std::string::npos) << text;
     EXPECT_NE(text.find("mail a@b.example, no address"), std::string::npos) << text;
     EXPECT_EQ(EngineLogWrittenBytes(), static_cast<int>(text.size()));
+}
+
+// The message part of each line is what printf makes of the format, also for
+// the forms the log formats itself, and is cut to 4,095 characters.
+TEST_F(EngineLogFileTest, MessagesAreFormattedAsPrintfDoes)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    const std::string longText(5000, 'y');
+    const char *none = nullptr;
+    std::vector<std::string> expected;
+    char want[4096];
+#define ENGINE_LOG_CASE(...)                                                                       \
+    do {                                                                                           \
+        EXPECT_EQ(EngineLogWriteInfo(nullptr, __VA_ARGS__), 0);                                    \
+        std::snprintf(want, sizeof want, __VA_ARGS__);                                             \
+        expected.push_back(want);                                                                  \
+    } while (0)
+    ENGINE_LOG_CASE("plain text, no conversion");
+    ENGINE_LOG_CASE("%s Start", "ZQJobSessionOnIndNewTerJoinConf::Execute");
+    ENGINE_LOG_CASE("%s:%d term exsit. %i", "TermCache::TermCacheAddTermHander", 51, -7);
+    ENGINE_LOG_CASE("%d %d %u %x %c%c %%", INT_MIN, INT_MAX, UINT_MAX, 0xbeefu, 'o', 'k');
+    ENGINE_LOG_CASE("%ld %lu %lx %lld %llu", LONG_MIN, ULONG_MAX, 0xabcdefUL, LLONG_MIN,
+                    ULLONG_MAX);
+    ENGINE_LOG_CASE("%zu %zd %zx", static_cast<size_t>(123456789), static_cast<ssize_t>(-42),
+                    static_cast<size_t>(255));
+    ENGINE_LOG_CASE("%5d|%-4s|%05x|%.2f|%+d|%3c|%.3s", 42, "ab", 0x1f, 3.14159, 7, 'z', "abcdef");
+    ENGINE_LOG_CASE("%hd %hhu %lc %%%s", static_cast<short>(-3), 300, L'w', "end");
+    ENGINE_LOG_CASE("null text: %s.", none);
+    ENGINE_LOG_CASE("%d then %s", 1, longText.c_str());
+    ENGINE_LOG_CASE("%s", longText.c_str());
+#undef ENGINE_LOG_CASE
+    ASSERT_EQ(EngineLogFlush(), 0);
+    std::vector<std::string> got = messages(readAll(EngineLogCurrentPath()));
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i], expected[i].substr(0, 4095)) << i;
+        EXPECT_LE(got[i].size(), 4095u) << i;
+    }
+}
+
+// Information lines reach the file by themselves, without a flush, a warning
+// or the close.
+TEST_F(EngineLogFileTest, InformationLinesReachTheFileWithoutAFlush)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    const std::string path = EngineLogCurrentPath();
+    ZQ_INFO("on its own %d", 1);
+    EXPECT_TRUE(
+        waitFor([&] { return readAll(path).find("*INFO: on its own 1\n") != std::string::npos; }));
+}
+
+// A warning is in the file when its call returns, after every line handed
+// before it, even while the writer thread does not run.
+TEST_F(EngineLogFileTest, AWarningIsInTheFileWhenItsCallReturns)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    EngineLogHoldWriter(true);
+    ZQ_INFO("queued before");
+    EXPECT_EQ(EngineLogWrite(nullptr, "%s\n", "the warning"), 0);
+    const std::string text = readAll(EngineLogCurrentPath());
+    EngineLogHoldWriter(false);
+    const std::vector<std::string> got = messages(text);
+    ASSERT_EQ(got.size(), 2u) << text;
+    EXPECT_EQ(got[0], "*INFO: queued before");
+    EXPECT_EQ(got[1], "the warning");
+}
+
+// With the writer held the queue fills; the caller then waits, never drops
+// a line, and goes on once the writer runs again.
+TEST_F(EngineLogFileTest, AFullQueueMakesTheCallerWaitAndLosesNothing)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    EngineLogHoldWriter(true);
+    const std::string filler(1000, 'f');
+    // Three queues' worth: the writer has to run before the last is handed.
+    const int lines = 3 * EngineLogQueueCapacity() / 1000;
+    std::atomic<int> handed{0};
+    std::atomic<bool> refused{false};
+    std::thread writer([&] {
+        for (int i = 0; i < lines; ++i) {
+            if (EngineLogWriteInfo(nullptr, "%d %s\n", i, filler.c_str()) != 0)
+                refused = true;
+            ++handed;
+        }
+    });
+    const bool filled =
+        waitFor([&] { return EngineLogQueuedBytes() > EngineLogQueueCapacity() - 3 * 4200; });
+    // Whether the caller waits shows in its count: it stays short of the end
+    // while the writer is held.
+    const int handedWhileHeld = handed.load();
+    EngineLogHoldWriter(false);
+    writer.join();
+    EXPECT_TRUE(filled);
+    EXPECT_LT(handedWhileHeld, lines);
+    EXPECT_FALSE(refused.load());
+    EngineLogClose();
+    const std::vector<std::string> got = messages(readAll(EngineLogCurrentPath()));
+    ASSERT_EQ(got.size(), static_cast<size_t>(lines));
+    for (int i = 0; i < lines; ++i)
+        ASSERT_EQ(got[i], std::to_string(i) + " " + filler) << i;
+}
+
+// Threads writing while the log is flushed and then closed: every line whose
+// call succeeded is in the file, in each thread's order, and no line handed
+// after the close is.
+TEST_F(EngineLogFileTest, WritersRacingFlushAndCloseLoseNothingHandedBeforeTheClose)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    const std::string path = EngineLogCurrentPath();
+    constexpr int kThreads = 4;
+    constexpr int kLines = 4000;
+    std::vector<std::vector<int>> results(kThreads, std::vector<int>(kLines, 0));
+    std::atomic<int> started{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kLines; ++i) {
+                // Now and then a warning, which writes the queue out itself.
+                results[t][i] = i % 500 == 7 ? EngineLogWrite(nullptr, "w%d n%d\n", t, i)
+                                             : EngineLogWriteInfo(nullptr, "w%d n%d\n", t, i);
+                ++started;
+            }
+        });
+    }
+    EXPECT_TRUE(waitFor([&] { return started.load() >= kThreads * kLines / 8; }));
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(EngineLogFlush(), 0);
+    EXPECT_TRUE(waitFor([&] { return started.load() >= kThreads * kLines / 2; }));
+    EngineLogClose();
+    for (auto &th : threads)
+        th.join();
+
+    std::map<int, std::vector<int>> inFile;
+    const std::regex line(R"(w(\d+) n(\d+))");
+    for (const std::string &m : messages(readAll(path))) {
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(m, match, line)) << m;
+        inFile[std::stoi(match[1])].push_back(std::stoi(match[2]));
+    }
+    for (int t = 0; t < kThreads; ++t) {
+        std::vector<int> accepted;
+        for (int i = 0; i < kLines; ++i) {
+            if (results[t][i] == 0)
+                accepted.push_back(i);
+            else
+                EXPECT_EQ(results[t][i], -1);
+        }
+        // Accepted lines are those before the close, and all of them are there.
+        for (size_t k = 0; k < accepted.size(); ++k)
+            ASSERT_EQ(accepted[k], static_cast<int>(k)) << "thread " << t;
+        EXPECT_EQ(inFile[t], accepted) << "thread " << t;
+    }
+}
+
+// At the end of the program the lines still queued are written out.
+TEST_F(EngineLogFileTest, QueuedLinesAreWrittenAtExit)
+{
+    // The child re-runs this test from the start: it finds the folder the
+    // parent chose in the environment.
+    const char *chosen = std::getenv("ENGINE_LOG_EXIT_DIR");
+    const std::string exitDir = chosen ? chosen : (dir / "exit").string();
+    if (!chosen)
+        ::setenv("ENGINE_LOG_EXIT_DIR", exitDir.c_str(), 1);
+    fs::create_directories(exitDir);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (EngineLogFile((fs::path(exitDir) / "zqengine_log").c_str(), 4) != 0)
+                std::_Exit(3);
+            EngineLogHoldWriter(true);
+            ZQ_INFO("queued at exit %d", 9);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    ::unsetenv("ENGINE_LOG_EXIT_DIR");
+    std::string text;
+    for (const auto &entry : fs::directory_iterator(exitDir))
+        text += readAll(entry.path().string());
+    EXPECT_EQ(messages(text), std::vector<std::string>{"*INFO: queued at exit 9"}) << text;
+}
+
+// A forked child writes its own lines; the lines its parent had queued are
+// written once, by the parent.
+TEST_F(EngineLogFileTest, AForkedChildWritesItsOwnLinesAndNotItsParents)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    const std::string path = EngineLogCurrentPath();
+    EngineLogHoldWriter(true);
+    ZQ_INFO("queued in the parent");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int info = EngineLogWriteInfo(nullptr, "*INFO: %s\n", "from the child");
+        const int flushed = EngineLogFlush();
+        ::_exit(info == 0 && flushed == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EngineLogHoldWriter(false);
+    ASSERT_EQ(EngineLogFlush(), 0);
+    const std::string text = readAll(path);
+    EXPECT_EQ(count(text, "*INFO: queued in the parent\n"), 1u) << text;
+    EXPECT_EQ(count(text, "*INFO: from the child\n"), 1u) << text;
 }

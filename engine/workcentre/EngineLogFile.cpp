@@ -5,60 +5,101 @@
 
 #include "platform/webrtckit/tsk_debug.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <mutex>
 #include <string>
+#include <thread>
 
 namespace VimoroRtc {
 
 namespace {
 
-// How long an information line may wait in the file's buffer before it is
-// written out; warnings and errors are written at once.
+// A caller hands its line to a queue and returns; one writer thread puts the
+// queued lines into the file in batches. The caller's part is a clock reading
+// and the message's formatting into the queue; the time stamp, the file
+// writes and the flushes are the writer's.
+//
+// How long the writer lets information lines gather before it writes and
+// flushes them; a queue filling up, a warning, a flush or the close write
+// them out sooner.
+constexpr int kWriterBatchMs = 20;
+// A caller that writes its lines itself (a forked child, or after the exit
+// handler ran) flushes the file at most this often for information lines.
 constexpr int64_t kFlushEveryMs = 100;
 constexpr size_t kFileBufferSize = 64 * 1024;
 
+// A queued line: its clock reading, the message's length and the message
+// with its terminating zero, padded to 8 bytes.
+struct Record
+{
+    int64_t ms;
+    uint32_t length;
+    uint32_t reserved;
+};
+constexpr size_t alignRecord(size_t n)
+{
+    return (n + 7) & ~size_t(7);
+}
+constexpr size_t recordSize(size_t length)
+{
+    return alignRecord(sizeof(Record) + length + 1);
+}
+// The room a caller reserves before it knows the message's length.
+constexpr size_t kRecordMax = recordSize(kEngineLogBufferSize - 1);
+// Records start below kQueueBytes; the ring is one longest record larger, so
+// a record never wraps. A full queue makes the callers wait.
+constexpr size_t kQueueBytes = 1024 * 1024;
+constexpr size_t kRingBytes = kQueueBytes + kRecordMax;
+// Past this much waiting the writer does not wait for its timer.
+constexpr size_t kWakeWriterBytes = kQueueBytes / 4;
+
+enum class Writer { None, Idle, Gathering, Writing };
+
 struct LogState
 {
-    Zq::RMutex lock;
-    FILE *file ZQ_GUARDED_BY(lock) = nullptr;
-    std::string path ZQ_GUARDED_BY(lock);
-    char *buffer ZQ_GUARDED_BY(lock) = nullptr;
-    int written ZQ_GUARDED_BY(lock) = 0;
-    int64_t lastFlushMs ZQ_GUARDED_BY(lock) = 0;
-    // The stamp's text up to the seconds, kept for the second it was made
-    // in: the local time is worked out once a second, not once a line.
-    std::time_t stampSecond ZQ_GUARDED_BY(lock) = -1;
-    char stampText[48] ZQ_GUARDED_BY(lock) = {0};
+    // Held by whoever moves queued lines into the file (the writer thread,
+    // a caller with a warning, flush, reopen, close), so that lines leave the
+    // queue in order and the file is never replaced under a write. Taken
+    // before queueLock, never while holding it.
+    Zq::RMutex fileLock ZQ_ACQUIRED_BEFORE(queueLock);
+    FILE *file ZQ_GUARDED_BY(fileLock) = nullptr;
+    std::string path ZQ_GUARDED_BY(fileLock);
+    int written ZQ_GUARDED_BY(fileLock) = 0;
+    int64_t lastFlushMs ZQ_GUARDED_BY(fileLock) = 0;
+    // The stamp's text up to the seconds, "[2024-01-24-18.29.41-", kept for
+    // the second it was made in: the local time is worked out once a second.
+    std::time_t stampSecond ZQ_GUARDED_BY(fileLock) = -1;
+    char stampText[48] ZQ_GUARDED_BY(fileLock) = {0};
+    size_t stampLength ZQ_GUARDED_BY(fileLock) = 0;
+
+    Zq::RMutex queueLock;
+    // The ring's bytes from head up to tail are queued records; a caller
+    // fills a record past tail under queueLock, a writer reads the records it
+    // took under fileLock and then moves head. The ring is freed only under
+    // both locks.
+    char *ring ZQ_GUARDED_BY(queueLock) = nullptr;
+    bool open ZQ_GUARDED_BY(queueLock) = false;
+    size_t head ZQ_GUARDED_BY(queueLock) = 0;
+    size_t tail ZQ_GUARDED_BY(queueLock) = 0;
+    size_t pending ZQ_GUARDED_BY(queueLock) = 0;
+    size_t pendingBytes ZQ_GUARDED_BY(queueLock) = 0;
+    // No writer thread to rely on: each caller writes the queue out itself.
+    bool direct ZQ_GUARDED_BY(queueLock) = false;
+    bool holdWriter ZQ_GUARDED_BY(queueLock) = false;
+    int spaceWaiters ZQ_GUARDED_BY(queueLock) = 0;
+    Writer writer ZQ_GUARDED_BY(queueLock) = Writer::None;
+    std::condition_variable writerWake;
+    std::condition_variable spaceFreed;
 };
-
-int64_t steadyMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-// Room ahead of the message in the line buffer for the stamp.
-constexpr int kStampRoom = 64;
-
-void openFileLocked(LogState &s) ZQ_REQUIRES(s.lock)
-{
-    s.file = std::fopen(s.path.c_str(), "wb");
-    if (s.file)
-        std::setvbuf(s.file, nullptr, _IOFBF, kFileBufferSize);
-    s.lastFlushMs = steadyMs();
-}
-
-void flushAtExit()
-{
-    EngineLogFlush();
-}
 
 LogState &state()
 {
@@ -66,13 +107,21 @@ LogState &state()
     return *s;
 }
 
-void addWritten(LogState &s, int n) ZQ_REQUIRES(s.lock)
+int64_t nowMs()
 {
-    if (n > 0)
-        s.written += n;
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-int reopenLocked(LogState &s) ZQ_REQUIRES(s.lock)
+void openFileLocked(LogState &s) ZQ_REQUIRES(s.fileLock)
+{
+    s.file = std::fopen(s.path.c_str(), "wb");
+    if (s.file)
+        std::setvbuf(s.file, nullptr, _IOFBF, kFileBufferSize);
+    s.lastFlushMs = nowMs();
+}
+
+void reopenLocked(LogState &s) ZQ_REQUIRES(s.fileLock)
 {
     if (s.file) {
         std::fclose(s.file);
@@ -80,12 +129,186 @@ int reopenLocked(LogState &s) ZQ_REQUIRES(s.lock)
     }
     openFileLocked(s);
     s.written = 0;
-    return 0;
 }
 
-} // namespace
+void addWritten(LogState &s, int n) ZQ_REQUIRES(s.fileLock)
+{
+    if (n > 0)
+        s.written += n;
+}
 
-namespace {
+// One queued line into the file: the roll when the count has passed the
+// limit, the stamp, then the message.
+void writeRecordLocked(LogState &s, const Record &record, const char *text) ZQ_REQUIRES(s.fileLock)
+{
+    if (!s.file)
+        return;
+    if (s.written > kEngineLogRollBytes) {
+        reopenLocked(s);
+        if (!s.file) {
+            // A roll that cannot reopen the file closes the log: later lines
+            // are refused until the next opening.
+            Zq::RMutexLocker q(s.queueLock);
+            s.open = false;
+            return;
+        }
+    }
+    const std::time_t second = static_cast<std::time_t>(record.ms / 1000);
+    if (second != s.stampSecond || s.stampLength == 0) {
+        std::tm tm{};
+        localtime_r(&second, &tm);
+        const int n = std::snprintf(s.stampText, sizeof s.stampText,
+                                    "[%d-%02d-%02d-%02d.%02d.%02d-", tm.tm_year + 1900,
+                                    tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+        s.stampLength =
+            n > 0 && n < static_cast<int>(sizeof s.stampText) ? static_cast<size_t>(n) : 0;
+        s.stampSecond = second;
+    }
+    char stamp[64];
+    std::memcpy(stamp, s.stampText, s.stampLength);
+    size_t length = s.stampLength;
+    int ms = static_cast<int>(record.ms % 1000);
+    if (ms < 0)
+        ms += 1000;
+    stamp[length++] = static_cast<char>('0' + ms / 100);
+    stamp[length++] = static_cast<char>('0' + ms / 10 % 10);
+    stamp[length++] = static_cast<char>('0' + ms % 10);
+    std::memcpy(stamp + length, "]   ", 4);
+    length += 4;
+    if (fwrite_unlocked(stamp, 1, length, s.file) == length)
+        addWritten(s, static_cast<int>(length));
+    if (record.length > 0 &&
+        fwrite_unlocked(text, 1, record.length, s.file) == static_cast<size_t>(record.length))
+        addWritten(s, static_cast<int>(record.length));
+}
+
+// Moves every queued line into the file, in the order handed; flush writes
+// the file's buffer out as well.
+void drainLocked(LogState &s, bool flush) ZQ_REQUIRES(s.fileLock)
+{
+    const char *ring;
+    size_t pos, count;
+    {
+        Zq::RMutexLocker q(s.queueLock);
+        ring = s.ring;
+        pos = s.head;
+        count = s.pending;
+    }
+    size_t bytes = 0;
+    for (size_t i = 0; i < count; ++i) {
+        Record record;
+        std::memcpy(&record, ring + pos, sizeof record);
+        writeRecordLocked(s, record, ring + pos + sizeof(Record));
+        const size_t size = recordSize(record.length);
+        bytes += size;
+        pos += size;
+        if (pos >= kQueueBytes)
+            pos = 0;
+    }
+    if (flush && s.file) {
+        std::fflush(s.file);
+        s.lastFlushMs = nowMs();
+    }
+    if (count == 0)
+        return;
+    Zq::RMutexLocker q(s.queueLock);
+    s.head = pos;
+    s.pending -= count;
+    s.pendingBytes -= bytes;
+    if (s.spaceWaiters > 0)
+        s.spaceFreed.notify_all();
+}
+
+// The queue drops what it holds and refuses lines until the next opening.
+void closeQueueLocked(LogState &s) ZQ_REQUIRES(s.queueLock)
+{
+    s.open = false;
+    s.head = s.tail = 0;
+    s.pending = s.pendingBytes = 0;
+    s.spaceFreed.notify_all();
+}
+
+void writerLoop()
+{
+    LogState &s = state();
+    for (;;) {
+        {
+            Zq::RUniqueLock lock(s.queueLock);
+            s.writer = Writer::Idle;
+            lock.wait(s.writerWake, [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+                return s.pending > 0 && !s.holdWriter;
+            });
+            s.writer = Writer::Gathering;
+            lock.wait_for(s.writerWake, std::chrono::milliseconds(kWriterBatchMs),
+                          [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+                              return !s.holdWriter &&
+                                     (s.pendingBytes >= kWakeWriterBytes || s.spaceWaiters > 0);
+                          });
+            if (s.holdWriter)
+                continue;
+            s.writer = Writer::Writing;
+        }
+        Zq::RMutexLocker guard(s.fileLock);
+        drainLocked(s, true);
+    }
+}
+
+// Around a fork: the parent's buffered lines are written before, so that the
+// child's copy of the file buffer is empty; the child drops its copy of the
+// queue (the parent writes those lines) and, having no writer thread, writes
+// its own lines itself.
+void beforeFork() ZQ_NO_THREAD_SAFETY_ANALYSIS
+{
+    LogState &s = state();
+    s.fileLock.lock();
+    if (s.file)
+        std::fflush(s.file);
+    s.queueLock.lock();
+}
+void afterForkParent() ZQ_NO_THREAD_SAFETY_ANALYSIS
+{
+    LogState &s = state();
+    s.queueLock.unlock();
+    s.fileLock.unlock();
+}
+void afterForkChild() ZQ_NO_THREAD_SAFETY_ANALYSIS
+{
+    LogState &s = state();
+    s.direct = true;
+    s.writer = Writer::None;
+    s.head = s.tail = 0;
+    s.pending = s.pendingBytes = 0;
+    s.queueLock.unlock();
+    s.fileLock.unlock();
+}
+
+// Every line still queued goes out at exit; lines logged after this (by
+// other exit handlers or static destructors) are written by their callers.
+void flushAtExit()
+{
+    LogState &s = state();
+    {
+        Zq::RMutexLocker q(s.queueLock);
+        s.direct = true;
+    }
+    Zq::RMutexLocker guard(s.fileLock);
+    drainLocked(s, true);
+}
+
+void startWriterOnce(LogState &s) ZQ_REQUIRES(s.queueLock)
+{
+    if (s.writer != Writer::None || s.direct)
+        return;
+    try {
+        std::thread t(writerLoop);
+        pthread_setname_np(t.native_handle(), "ZQengineLog");
+        t.detach();
+        s.writer = Writer::Writing; // until it reaches its first wait
+    } catch (...) {
+        s.direct = true; // no thread: the callers write
+    }
+}
+
 void timeText(char (&text)[64])
 {
     using namespace std::chrono;
@@ -98,6 +321,199 @@ void timeText(char (&text)[64])
     std::snprintf(text, sizeof(text), "%d-%02d-%02d-%02d.%02d.%02d-%03d", tm.tm_year + 1900,
                   tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, ms);
 }
+
+// Decimal or hexadecimal digits of v, backwards from end; returns the start.
+char *digitsOf(unsigned long long v, unsigned base, char *end)
+{
+    do {
+        const unsigned d = static_cast<unsigned>(v % base);
+        *--end = static_cast<char>(d < 10 ? '0' + d : 'a' + d - 10);
+        v /= base;
+    } while (v);
+    return end;
+}
+
+// The plain conversions the engine's lines use (%s %d %i %u %x %c %% with
+// an optional l, ll or z, no flags, width or precision) are done here, at a
+// fraction of vsnprintf's cost; any other form goes to vsnprintf from the
+// start. The result is vsnprintf's: at most size - 1 characters and a zero,
+// and the length the whole message would have.
+int formatMessage(char *out, size_t size, const char *format, va_list ap)
+{
+    va_list again;
+    va_copy(again, ap);
+    size_t n = 0;
+    auto put = [&](const char *p, size_t len) {
+        if (n + 1 < size)
+            std::memcpy(out + n, p, std::min(len, size - 1 - n));
+        n += len;
+    };
+    bool plain = true;
+    const char *f = format;
+    while (plain && *f) {
+        const char *percent = std::strchr(f, '%');
+        if (!percent) {
+            put(f, std::strlen(f));
+            break;
+        }
+        put(f, static_cast<size_t>(percent - f));
+        const char *spec = percent + 1;
+        int longs = 0;
+        bool sized = false;
+        if (*spec == 'l') {
+            longs = 1;
+            if (*++spec == 'l') {
+                longs = 2;
+                ++spec;
+            }
+        } else if (*spec == 'z') {
+            sized = true;
+            ++spec;
+        }
+        const bool modified = longs > 0 || sized;
+        char digits[32];
+        char *const end = digits + sizeof digits;
+        switch (*spec) {
+        case '%':
+            if (modified)
+                plain = false;
+            else
+                put("%", 1);
+            break;
+        case 's': {
+            const char *text = modified ? nullptr : va_arg(ap, const char *);
+            if (!text)
+                plain = false; // "(null)" and wide strings are vsnprintf's
+            else
+                put(text, std::strlen(text));
+            break;
+        }
+        case 'c':
+            if (modified) {
+                plain = false;
+            } else {
+                const char c = static_cast<char>(va_arg(ap, int));
+                put(&c, 1);
+            }
+            break;
+        case 'd':
+        case 'i': {
+            long long v = longs == 2   ? va_arg(ap, long long)
+                          : longs == 1 ? va_arg(ap, long)
+                          : sized      ? static_cast<long long>(va_arg(ap, ssize_t))
+                                       : va_arg(ap, int);
+            const bool negative = v < 0;
+            const unsigned long long magnitude = negative
+                                                     ? 0ULL - static_cast<unsigned long long>(v)
+                                                     : static_cast<unsigned long long>(v);
+            char *start = digitsOf(magnitude, 10, end);
+            if (negative)
+                *--start = '-';
+            put(start, static_cast<size_t>(end - start));
+            break;
+        }
+        case 'u':
+        case 'x': {
+            const unsigned long long v = longs == 2   ? va_arg(ap, unsigned long long)
+                                         : longs == 1 ? va_arg(ap, unsigned long)
+                                         : sized      ? va_arg(ap, size_t)
+                                                      : va_arg(ap, unsigned);
+            const char *start = digitsOf(v, *spec == 'x' ? 16 : 10, end);
+            put(start, static_cast<size_t>(end - start));
+            break;
+        }
+        default:
+            plain = false;
+        }
+        f = spec + 1;
+    }
+    int result;
+    if (plain) {
+        if (size > 0)
+            out[std::min(n, size - 1)] = '\0';
+        result = n > static_cast<size_t>(INT32_MAX) ? -1 : static_cast<int>(n);
+    } else {
+        result = std::vsnprintf(out, size, format, again);
+    }
+    va_end(again);
+    return result;
+}
+
+// Hands one line to the queue. urgent (warnings and above) writes the queue
+// out and flushes the file before it returns; information lines are left to
+// the writer thread. A full queue makes the caller wait; a closed log
+// refuses the line with -1.
+int writeLine(bool urgent, const char *format, va_list ap)
+{
+    LogState &s = state();
+    const int64_t stampMs = nowMs();
+    bool writeSelf;
+    {
+        Zq::RUniqueLock lock(s.queueLock);
+        auto fits = [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+            if (s.pending == 0) {
+                s.head = s.tail = 0;
+                return true;
+            }
+            if (s.tail > s.head)
+                return true; // up to the ring's end there is room for the longest record
+            return s.tail < s.head && s.head - s.tail >= kRecordMax;
+        };
+        while (s.open && s.ring && !fits()) {
+            ++s.spaceWaiters;
+            s.writerWake.notify_one();
+            lock.wait(s.spaceFreed,
+                      [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS { return !s.open || !s.ring || fits(); });
+            --s.spaceWaiters;
+        }
+        if (!s.open || !s.ring)
+            return -1;
+
+        char *slot = s.ring + s.tail;
+        char *text = slot + sizeof(Record);
+        int message = 0;
+        if (format) {
+            message = formatMessage(text, kEngineLogBufferSize, format, ap);
+            if (message > kEngineLogBufferSize - 1)
+                message = kEngineLogBufferSize - 1;
+            if (message < 0)
+                message = 0;
+            // An address with a login in it ("rtsp://user:password@camera")
+            // keeps its host and loses the login, whoever logged it.
+            if (message > 0 && std::memchr(text, '@', static_cast<size_t>(message)) &&
+                std::strstr(text, "://")) {
+                const std::string masked =
+                    Zq::RSecretMask::maskUserInfo(std::string(text, static_cast<size_t>(message)));
+                message = static_cast<int>(
+                    std::min(masked.size(), static_cast<size_t>(kEngineLogBufferSize - 1)));
+                std::memcpy(text, masked.data(), static_cast<size_t>(message));
+            }
+        }
+        text[message] = '\0';
+        const Record record{stampMs, static_cast<uint32_t>(message), 0};
+        std::memcpy(slot, &record, sizeof record);
+        const size_t size = recordSize(static_cast<size_t>(message));
+        s.tail += size;
+        if (s.tail >= kQueueBytes)
+            s.tail = 0;
+        const bool wasEmpty = s.pending == 0;
+        const bool crossed =
+            s.pendingBytes < kWakeWriterBytes && s.pendingBytes + size >= kWakeWriterBytes;
+        ++s.pending;
+        s.pendingBytes += size;
+        writeSelf = urgent || s.direct;
+        if (!writeSelf &&
+            ((s.writer == Writer::Idle && wasEmpty) || (s.writer == Writer::Gathering && crossed)))
+            s.writerWake.notify_one();
+    }
+    if (writeSelf) {
+        Zq::RMutexLocker guard(s.fileLock);
+        drainLocked(s,
+                    urgent || stampMs - s.lastFlushMs >= kFlushEveryMs || stampMs < s.lastFlushMs);
+    }
+    return 0;
+}
+
 } // namespace
 
 std::string EngineLogTimeText()
@@ -110,29 +526,46 @@ std::string EngineLogTimeText()
 int EngineLogFile(const char *prefix, int level)
 {
     LogState &s = state();
-    Zq::RMutexLocker guard(s.lock);
+    Zq::RMutexLocker guard(s.fileLock);
+    // Lines handed for the file being closed go into it first; lines handed
+    // while the new one opens go into the new one.
+    drainLocked(s, false);
     if (s.file) {
         std::fclose(s.file);
         s.file = nullptr;
     }
-    tsk_free(reinterpret_cast<void **>(&s.buffer));
 
+    auto fail = [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+        Zq::RMutexLocker q(s.queueLock);
+        closeQueueLocked(s);
+        return -1;
+    };
     char *path = nullptr;
     if (tsk_sprintf(&path, "%s-%s.%s", prefix ? prefix : "", EngineLogTimeText().c_str(), "log") <
         0)
-        return -1;
+        return fail();
     s.path = path;
     tsk_free(reinterpret_cast<void **>(&path));
 
     openFileLocked(s);
     if (!s.file)
-        return -1;
-    s.buffer = static_cast<char *>(tsk_malloc(kStampRoom + kEngineLogBufferSize));
-    if (!s.buffer) {
-        std::fclose(s.file);
-        s.file = nullptr;
-        return -1;
+        return fail();
+    {
+        Zq::RMutexLocker q(s.queueLock);
+        if (!s.ring)
+            s.ring = static_cast<char *>(tsk_malloc(kRingBytes));
+        if (!s.ring) {
+            closeQueueLocked(s);
+            std::fclose(s.file);
+            s.file = nullptr;
+            return -1;
+        }
+        s.open = true;
+        startWriterOnce(s);
     }
+    static const bool atForkRegistered =
+        pthread_atfork(beforeFork, afterForkParent, afterForkChild) == 0;
+    (void)atForkRegistered;
     static const bool flushRegistered = std::atexit(flushAtExit) == 0;
     (void)flushRegistered;
     tsk_debug_set_info_cb(EngineLogWriteInfo);
@@ -143,73 +576,6 @@ int EngineLogFile(const char *prefix, int level)
     s.written = 0;
     return 0;
 }
-
-namespace {
-
-// One line: the stamp and the message formatted once into the line buffer
-// and handed to the file's buffer in one write. urgent writes the buffer out
-// at once; otherwise it goes out when kFlushEveryMs have passed since the
-// last time, with the next urgent line, or on EngineLogFlush.
-int writeLine(bool urgent, const char *format, va_list ap)
-{
-    LogState &s = state();
-    Zq::RMutexLocker guard(s.lock);
-    if (!s.file || !s.buffer)
-        return -1;
-    if (s.written > kEngineLogRollBytes) {
-        reopenLocked(s);
-        if (!s.file)
-            return -1;
-    }
-    // One clock read serves the stamp and the flush pacing.
-    using namespace std::chrono;
-    const int64_t nowMs =
-        duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-    const std::time_t second = static_cast<std::time_t>(nowMs / 1000);
-    if (second != s.stampSecond) {
-        std::tm tm{};
-        localtime_r(&second, &tm);
-        std::snprintf(s.stampText, sizeof s.stampText, "%d-%02d-%02d-%02d.%02d.%02d",
-                      tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                      tm.tm_sec);
-        s.stampSecond = second;
-    }
-    // The stamp, then the message (cut to kEngineLogBufferSize - 1), in the
-    // line buffer and out in one write.
-    int length = std::snprintf(s.buffer, kStampRoom, "[%s-%03d]   ", s.stampText,
-                               static_cast<int>(nowMs % 1000));
-    if (length < 0 || length >= kStampRoom)
-        length = 0;
-    if (format) {
-        int message = std::vsnprintf(s.buffer + length, kEngineLogBufferSize, format, ap);
-        if (message > kEngineLogBufferSize - 1)
-            message = kEngineLogBufferSize - 1;
-        if (message > 0) {
-            // An address with a login in it ("rtsp://user:password@camera")
-            // keeps its host and loses the login, whoever logged it.
-            char *text = s.buffer + length;
-            if (std::memchr(text, '@', static_cast<size_t>(message)) && std::strstr(text, "://")) {
-                const std::string masked =
-                    Zq::RSecretMask::maskUserInfo(std::string(text, static_cast<size_t>(message)));
-                message = static_cast<int>(
-                    std::min(masked.size(), static_cast<size_t>(kEngineLogBufferSize - 1)));
-                std::memcpy(text, masked.data(), static_cast<size_t>(message));
-                text[message] = '\0';
-            }
-            length += message;
-        }
-    }
-    if (fwrite_unlocked(s.buffer, 1, static_cast<size_t>(length), s.file) ==
-        static_cast<size_t>(length))
-        addWritten(s, length);
-    if (urgent || nowMs - s.lastFlushMs >= kFlushEveryMs || nowMs < s.lastFlushMs) {
-        std::fflush(s.file);
-        s.lastFlushMs = nowMs;
-    }
-    return 0;
-}
-
-} // namespace
 
 int EngineLogWrite(const void *, const char *format, ...)
 {
@@ -232,30 +598,44 @@ int EngineLogWriteInfo(const void *, const char *format, ...)
 int EngineLogFlush()
 {
     LogState &s = state();
-    Zq::RMutexLocker guard(s.lock);
-    if (!s.file)
-        return -1;
-    std::fflush(s.file);
-    s.lastFlushMs = steadyMs();
-    return 0;
+    Zq::RMutexLocker guard(s.fileLock);
+    drainLocked(s, true);
+    return s.file ? 0 : -1;
 }
 
 int EngineLogReopen()
 {
     LogState &s = state();
-    Zq::RMutexLocker guard(s.lock);
-    return reopenLocked(s);
+    Zq::RMutexLocker guard(s.fileLock);
+    drainLocked(s, false);
+    reopenLocked(s);
+    if (!s.file) {
+        Zq::RMutexLocker q(s.queueLock);
+        closeQueueLocked(s);
+    }
+    return 0;
 }
 
 int EngineLogClose()
 {
     LogState &s = state();
-    Zq::RMutexLocker guard(s.lock);
+    Zq::RMutexLocker guard(s.fileLock);
+    {
+        // Lines handed before this point are written; later ones are refused.
+        Zq::RMutexLocker q(s.queueLock);
+        s.open = false;
+        s.spaceFreed.notify_all();
+    }
+    drainLocked(s, true);
     if (s.file) {
         std::fclose(s.file);
         s.file = nullptr;
     }
-    tsk_free(reinterpret_cast<void **>(&s.buffer));
+    {
+        Zq::RMutexLocker q(s.queueLock);
+        closeQueueLocked(s);
+        tsk_free(reinterpret_cast<void **>(&s.ring));
+    }
     s.written = 0;
     return 0;
 }
@@ -263,22 +643,44 @@ int EngineLogClose()
 std::string EngineLogCurrentPath()
 {
     LogState &s = state();
-    Zq::RMutexLocker guard(s.lock);
+    Zq::RMutexLocker guard(s.fileLock);
     return s.path;
 }
 
 int EngineLogWrittenBytes()
 {
     LogState &s = state();
-    Zq::RMutexLocker guard(s.lock);
+    Zq::RMutexLocker guard(s.fileLock);
+    drainLocked(s, false);
     return s.written;
 }
 
 void EngineLogSetWrittenBytes(int count)
 {
     LogState &s = state();
-    Zq::RMutexLocker guard(s.lock);
+    Zq::RMutexLocker guard(s.fileLock);
+    drainLocked(s, false);
     s.written = count;
+}
+
+void EngineLogHoldWriter(bool hold)
+{
+    LogState &s = state();
+    Zq::RMutexLocker q(s.queueLock);
+    s.holdWriter = hold;
+    s.writerWake.notify_one();
+}
+
+int EngineLogQueuedBytes()
+{
+    LogState &s = state();
+    Zq::RMutexLocker q(s.queueLock);
+    return static_cast<int>(s.pendingBytes);
+}
+
+int EngineLogQueueCapacity()
+{
+    return static_cast<int>(kQueueBytes);
 }
 
 } // namespace VimoroRtc

@@ -2,10 +2,17 @@
 
 // The engine log file: installed as the callback of all four severities, it
 // writes every line with a time stamp into one file per opening and empties
-// that file once more than 50 MiB have been written to it. Warnings, errors
-// and fatal errors reach the file at once; information lines may wait in the
-// file's buffer for up to 100 ms (or until the next warning, a flush, the
-// engine timer's next turn, the close or the end of the program).
+// that file once more than 50 MiB have been written to it.
+//
+// A caller formats its line into a bounded queue and returns; one writer
+// thread stamps the queued lines and writes them out in batches. Warnings,
+// errors and fatal errors are in the file when their call returns, together
+// with every line handed before them; information lines reach the file
+// within about 20 ms (sooner when the queue fills, on a flush, a warning, the
+// close or the end of the program). A full queue makes the caller wait; no
+// line is dropped while the log is open. A forked child, having no writer
+// thread, writes its own lines, as does any line logged after the exit
+// handler ran.
 
 #include "ferolin_export.h"
 
@@ -37,5 +44,12 @@ FEROLIN_EXPORT std::string EngineLogTimeText();
 FEROLIN_EXPORT std::string EngineLogCurrentPath();
 FEROLIN_EXPORT int EngineLogWrittenBytes();
 FEROLIN_EXPORT void EngineLogSetWrittenBytes(int count);
+
+// For tests of the queue: holding the writer thread leaves information lines
+// queued (warnings, flushes and the close still write them out), so a test
+// can fill the queue; the bytes queued and the queue's size.
+FEROLIN_EXPORT void EngineLogHoldWriter(bool hold);
+FEROLIN_EXPORT int EngineLogQueuedBytes();
+FEROLIN_EXPORT int EngineLogQueueCapacity();
 
 } // namespace VimoroRtc
