@@ -249,7 +249,8 @@ TEST_F(EngineLogFileTest, MessagesAreFormattedAsPrintfDoes)
     ENGINE_LOG_CASE("%zu %zd %zx", static_cast<size_t>(123456789), static_cast<ssize_t>(-42),
                     static_cast<size_t>(255));
     ENGINE_LOG_CASE("%5d|%-4s|%05x|%.2f|%+d|%3c|%.3s", 42, "ab", 0x1f, 3.14159, 7, 'z', "abcdef");
-    ENGINE_LOG_CASE("%hd %hhu %lc %%%s", static_cast<short>(-3), 300, L'w', "end");
+    ENGINE_LOG_CASE("%hd %hhu %lc %%%s", static_cast<short>(-3), static_cast<unsigned char>(200),
+                    L'w', "end");
     ENGINE_LOG_CASE("null text: %s.", none);
     ENGINE_LOG_CASE("%d then %s", 1, longText.c_str());
     ENGINE_LOG_CASE("%s", longText.c_str());
