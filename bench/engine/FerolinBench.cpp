@@ -323,6 +323,39 @@ void BM_BareIndicationBurst10000(benchmark::State &state)
     indicationBurst<BareIndicationPath>(state);
 }
 
+// One information line as the worker writes it at a job's start, with the
+// engine log file open: what the caller pays per line, next to formatting
+// the same line with snprintf into a buffer.
+void BM_EngineLogInfoLine(benchmark::State &state)
+{
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("ferolin-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    if (EngineLogFile((dir / "zqengine_log").c_str(), DEBUG_LEVEL_INFO) != 0) {
+        state.SkipWithError("no engine log file");
+        return;
+    }
+    for (auto _ : state)
+        EngineLogWriteInfo(nullptr, "*INFO: ZQJobSessionOnIndNewTerJoinConf %s Start\n",
+                           "ZQJobSessionOnIndNewTerJoinConf::Execute");
+    EngineLogClose();
+    tsk_debug_set_info_cb(nullptr);
+    tsk_debug_set_warn_cb(nullptr);
+    tsk_debug_set_error_cb(nullptr);
+    tsk_debug_set_fatal_cb(nullptr);
+    std::filesystem::remove_all(dir);
+}
+void BM_SnprintfLine(benchmark::State &state)
+{
+    char line[4096];
+    for (auto _ : state) {
+        std::snprintf(line, sizeof line, "*INFO: ZQJobSessionOnIndNewTerJoinConf %s Start\n",
+                      "ZQJobSessionOnIndNewTerJoinConf::Execute");
+        benchmark::DoNotOptimize(line);
+        benchmark::ClobberMemory();
+    }
+}
+
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kFrameBytes = kWidth * kHeight * 3 / 2;
 
@@ -378,6 +411,8 @@ BENCHMARK(BM_IndicationBurst10000)->UseRealTime();
 BENCHMARK(BM_IndicationBurst10000NoInfoLog)->UseRealTime();
 BENCHMARK(BM_IndicationBurst10000LogFile)->UseRealTime();
 BENCHMARK(BM_BareIndicationBurst10000)->UseRealTime();
+BENCHMARK(BM_EngineLogInfoLine)->UseRealTime();
+BENCHMARK(BM_SnprintfLine)->UseRealTime();
 BENCHMARK(BM_MediaRawFrameInput)->UseRealTime();
 BENCHMARK(BM_FrameMemcpy)->UseRealTime();
 
@@ -399,6 +434,7 @@ int main(int argc, char **argv)
     ratio("BM_IndicationBurst10000", "BM_BareIndicationBurst10000");
     ratio("BM_IndicationBurst10000NoInfoLog", "BM_BareIndicationBurst10000");
     ratio("BM_IndicationBurst10000LogFile", "BM_BareIndicationBurst10000");
+    ratio("BM_EngineLogInfoLine", "BM_SnprintfLine");
     ratio("BM_MediaRawFrameInput", "BM_FrameMemcpy");
     return 0;
 }

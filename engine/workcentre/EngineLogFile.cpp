@@ -36,6 +36,10 @@ constexpr int kWriterBatchMs = 20;
 // handler ran) flushes the file at most this often for information lines.
 constexpr int64_t kFlushEveryMs = 100;
 constexpr size_t kFileBufferSize = 64 * 1024;
+// The writer puts stamps and messages together here and hands the file
+// large blocks, not two small writes a line.
+constexpr size_t kBatchBytes = 256 * 1024;
+constexpr size_t kStampMax = 64;
 
 // A queued line: its clock reading, the message's length and the message
 // with its terminating zero, padded to 8 bytes.
@@ -80,6 +84,8 @@ struct LogState
     std::time_t stampSecond ZQ_GUARDED_BY(fileLock) = -1;
     char stampText[48] ZQ_GUARDED_BY(fileLock) = {0};
     size_t stampLength ZQ_GUARDED_BY(fileLock) = 0;
+    char *batch ZQ_GUARDED_BY(fileLock) = nullptr;
+    size_t batchUsed ZQ_GUARDED_BY(fileLock) = 0;
 
     Zq::RMutex queueLock;
     // The ring's bytes from head up to tail are queued records; a caller
@@ -121,8 +127,21 @@ void openFileLocked(LogState &s) ZQ_REQUIRES(s.fileLock)
     s.lastFlushMs = nowMs();
 }
 
+// The lines put together so far into the file; the count loses what the
+// file did not take.
+void writeBatchLocked(LogState &s) ZQ_REQUIRES(s.fileLock)
+{
+    if (s.file && s.batchUsed > 0) {
+        const size_t n = fwrite_unlocked(s.batch, 1, s.batchUsed, s.file);
+        if (n < s.batchUsed)
+            s.written -= static_cast<int>(s.batchUsed - n);
+    }
+    s.batchUsed = 0;
+}
+
 void reopenLocked(LogState &s) ZQ_REQUIRES(s.fileLock)
 {
+    writeBatchLocked(s);
     if (s.file) {
         std::fclose(s.file);
         s.file = nullptr;
@@ -141,7 +160,7 @@ void addWritten(LogState &s, int n) ZQ_REQUIRES(s.fileLock)
 // limit, the stamp, then the message.
 void writeRecordLocked(LogState &s, const Record &record, const char *text) ZQ_REQUIRES(s.fileLock)
 {
-    if (!s.file)
+    if (!s.file || !s.batch)
         return;
     if (s.written > kEngineLogRollBytes) {
         reopenLocked(s);
@@ -164,7 +183,9 @@ void writeRecordLocked(LogState &s, const Record &record, const char *text) ZQ_R
             n > 0 && n < static_cast<int>(sizeof s.stampText) ? static_cast<size_t>(n) : 0;
         s.stampSecond = second;
     }
-    char stamp[64];
+    if (s.batchUsed + kStampMax + record.length > kBatchBytes)
+        writeBatchLocked(s);
+    char *stamp = s.batch + s.batchUsed;
     std::memcpy(stamp, s.stampText, s.stampLength);
     size_t length = s.stampLength;
     int ms = static_cast<int>(record.ms % 1000);
@@ -175,11 +196,10 @@ void writeRecordLocked(LogState &s, const Record &record, const char *text) ZQ_R
     stamp[length++] = static_cast<char>('0' + ms % 10);
     std::memcpy(stamp + length, "]   ", 4);
     length += 4;
-    if (fwrite_unlocked(stamp, 1, length, s.file) == length)
-        addWritten(s, static_cast<int>(length));
-    if (record.length > 0 &&
-        fwrite_unlocked(text, 1, record.length, s.file) == static_cast<size_t>(record.length))
-        addWritten(s, static_cast<int>(record.length));
+    std::memcpy(stamp + length, text, record.length);
+    length += record.length;
+    s.batchUsed += length;
+    addWritten(s, static_cast<int>(length));
 }
 
 // Moves every queued line into the file, in the order handed; flush writes
@@ -205,6 +225,7 @@ void drainLocked(LogState &s, bool flush) ZQ_REQUIRES(s.fileLock)
         if (pos >= kQueueBytes)
             pos = 0;
     }
+    writeBatchLocked(s);
     if (flush && s.file) {
         std::fflush(s.file);
         s.lastFlushMs = nowMs();
@@ -548,8 +569,15 @@ int EngineLogFile(const char *prefix, int level)
     tsk_free(reinterpret_cast<void **>(&path));
 
     openFileLocked(s);
-    if (!s.file)
+    if (!s.batch)
+        s.batch = static_cast<char *>(tsk_malloc(kBatchBytes));
+    if (!s.file || !s.batch) {
+        if (s.file) {
+            std::fclose(s.file);
+            s.file = nullptr;
+        }
         return fail();
+    }
     {
         Zq::RMutexLocker q(s.queueLock);
         if (!s.ring)
@@ -636,6 +664,7 @@ int EngineLogClose()
         closeQueueLocked(s);
         tsk_free(reinterpret_cast<void **>(&s.ring));
     }
+    tsk_free(reinterpret_cast<void **>(&s.batch));
     s.written = 0;
     return 0;
 }
