@@ -57,7 +57,7 @@ constexpr size_t recordSize(size_t length)
 {
     return alignRecord(sizeof(Record) + length + 1);
 }
-// The room a caller reserves before it knows the message's length.
+// The longest record.
 constexpr size_t kRecordMax = recordSize(kEngineLogBufferSize - 1);
 // Records start below kQueueBytes; the ring is one longest record larger, so
 // a record never wraps. A full queue makes the callers wait.
@@ -183,7 +183,16 @@ void writeRecordLocked(LogState &s, const Record &record, const char *text) ZQ_R
             n > 0 && n < static_cast<int>(sizeof s.stampText) ? static_cast<size_t>(n) : 0;
         s.stampSecond = second;
     }
-    if (s.batchUsed + kStampMax + record.length > kBatchBytes)
+    // An address with a login in it ("rtsp://user:password@camera") keeps
+    // its host and loses the login, whoever logged it.
+    size_t textLength = record.length;
+    std::string masked;
+    if (textLength > 0 && std::memchr(text, '@', textLength) && std::strstr(text, "://")) {
+        masked = Zq::RSecretMask::maskUserInfo(std::string(text, textLength));
+        textLength = std::min(masked.size(), static_cast<size_t>(kEngineLogBufferSize - 1));
+        text = masked.data();
+    }
+    if (s.batchUsed + kStampMax + textLength > kBatchBytes)
         writeBatchLocked(s);
     char *stamp = s.batch + s.batchUsed;
     std::memcpy(stamp, s.stampText, s.stampLength);
@@ -196,8 +205,8 @@ void writeRecordLocked(LogState &s, const Record &record, const char *text) ZQ_R
     stamp[length++] = static_cast<char>('0' + ms % 10);
     std::memcpy(stamp + length, "]   ", 4);
     length += 4;
-    std::memcpy(stamp + length, text, record.length);
-    length += record.length;
+    std::memcpy(stamp + length, text, textLength);
+    length += textLength;
     s.batchUsed += length;
     addWritten(s, static_cast<int>(length));
 }
@@ -468,6 +477,18 @@ int writeLine(bool urgent, const char *format, va_list ap)
 {
     LogState &s = state();
     const int64_t stampMs = nowMs();
+    // Formatted outside the lock, so that threads logging at once wait for
+    // one another only for the copy into the queue.
+    static thread_local char line[kEngineLogBufferSize];
+    int message = 0;
+    if (format) {
+        message = formatMessage(line, sizeof line, format, ap);
+        if (message > kEngineLogBufferSize - 1)
+            message = kEngineLogBufferSize - 1;
+        if (message < 0)
+            message = 0;
+    }
+    const size_t size = recordSize(static_cast<size_t>(message));
     bool writeSelf;
     {
         Zq::RUniqueLock lock(s.queueLock);
@@ -478,7 +499,7 @@ int writeLine(bool urgent, const char *format, va_list ap)
             }
             if (s.tail > s.head)
                 return true; // up to the ring's end there is room for the longest record
-            return s.tail < s.head && s.head - s.tail >= kRecordMax;
+            return s.tail < s.head && s.head - s.tail >= size;
         };
         while (s.open && s.ring && !fits()) {
             ++s.spaceWaiters;
@@ -491,29 +512,10 @@ int writeLine(bool urgent, const char *format, va_list ap)
             return -1;
 
         char *slot = s.ring + s.tail;
-        char *text = slot + sizeof(Record);
-        int message = 0;
-        if (format) {
-            message = formatMessage(text, kEngineLogBufferSize, format, ap);
-            if (message > kEngineLogBufferSize - 1)
-                message = kEngineLogBufferSize - 1;
-            if (message < 0)
-                message = 0;
-            // An address with a login in it ("rtsp://user:password@camera")
-            // keeps its host and loses the login, whoever logged it.
-            if (message > 0 && std::memchr(text, '@', static_cast<size_t>(message)) &&
-                std::strstr(text, "://")) {
-                const std::string masked =
-                    Zq::RSecretMask::maskUserInfo(std::string(text, static_cast<size_t>(message)));
-                message = static_cast<int>(
-                    std::min(masked.size(), static_cast<size_t>(kEngineLogBufferSize - 1)));
-                std::memcpy(text, masked.data(), static_cast<size_t>(message));
-            }
-        }
-        text[message] = '\0';
         const Record record{stampMs, static_cast<uint32_t>(message), 0};
         std::memcpy(slot, &record, sizeof record);
-        const size_t size = recordSize(static_cast<size_t>(message));
+        std::memcpy(slot + sizeof(Record), line, static_cast<size_t>(message));
+        slot[sizeof(Record) + static_cast<size_t>(message)] = '\0';
         s.tail += size;
         if (s.tail >= kQueueBytes)
             s.tail = 0;
