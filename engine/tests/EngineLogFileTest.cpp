@@ -429,3 +429,22 @@ TEST_F(EngineLogFileTest, AForkedChildWritesItsOwnLinesAndNotItsParents)
     EXPECT_EQ(count(text, "*INFO: queued in the parent\n"), 1u) << text;
     EXPECT_EQ(count(text, "*INFO: from the child\n"), 1u) << text;
 }
+
+// A closed log refuses a line before it formats it: the engine keeps logging
+// after zqlogstop, and those lines cost no formatting. An argument that
+// cannot be read shows it.
+TEST_F(EngineLogFileTest, AClosedLogDoesNotFormatTheLinesItRefuses)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (EngineLogFile(prefix.c_str(), 4) != 0)
+                std::_Exit(3);
+            EngineLogClose();
+            const char *unreadable = reinterpret_cast<const char *>(16);
+            const int info = EngineLogWriteInfo(nullptr, "%s", unreadable);
+            const int warn = EngineLogWrite(nullptr, "%s", unreadable);
+            std::_Exit(info == -1 && warn == -1 ? 0 : 4);
+        },
+        ::testing::ExitedWithCode(0), "");
+}

@@ -8,6 +8,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdarg>
@@ -94,6 +95,9 @@ struct LogState
     // both locks.
     char *ring ZQ_GUARDED_BY(queueLock) = nullptr;
     bool open ZQ_GUARDED_BY(queueLock) = false;
+    // open as a caller sees it before it formats anything: a closed log
+    // (after zqlogstop, say) costs a line no formatting. Set with open.
+    std::atomic<bool> accepting{false};
     size_t head ZQ_GUARDED_BY(queueLock) = 0;
     size_t tail ZQ_GUARDED_BY(queueLock) = 0;
     size_t pending ZQ_GUARDED_BY(queueLock) = 0;
@@ -106,6 +110,12 @@ struct LogState
     std::condition_variable writerWake;
     std::condition_variable spaceFreed;
 };
+
+void setOpen(LogState &s, bool open) ZQ_REQUIRES(s.queueLock)
+{
+    s.open = open;
+    s.accepting.store(open, std::memory_order_relaxed);
+}
 
 LogState &state()
 {
@@ -168,7 +178,7 @@ void writeRecordLocked(LogState &s, const Record &record, const char *text) ZQ_R
             // A roll that cannot reopen the file closes the log: later lines
             // are refused until the next opening.
             Zq::RMutexLocker q(s.queueLock);
-            s.open = false;
+            setOpen(s, false);
             return;
         }
     }
@@ -252,7 +262,7 @@ void drainLocked(LogState &s, bool flush) ZQ_REQUIRES(s.fileLock)
 // The queue drops what it holds and refuses lines until the next opening.
 void closeQueueLocked(LogState &s) ZQ_REQUIRES(s.queueLock)
 {
-    s.open = false;
+    setOpen(s, false);
     s.head = s.tail = 0;
     s.pending = s.pendingBytes = 0;
     s.spaceFreed.notify_all();
@@ -476,6 +486,8 @@ int formatMessage(char *out, size_t size, const char *format, va_list ap)
 int writeLine(bool urgent, const char *format, va_list ap)
 {
     LogState &s = state();
+    if (!s.accepting.load(std::memory_order_relaxed))
+        return -1;
     const int64_t stampMs = nowMs();
     // Formatted outside the lock, so that threads logging at once wait for
     // one another only for the copy into the queue.
@@ -590,7 +602,7 @@ int EngineLogFile(const char *prefix, int level)
             s.file = nullptr;
             return -1;
         }
-        s.open = true;
+        setOpen(s, true);
         startWriterOnce(s);
     }
     static const bool atForkRegistered =
@@ -653,7 +665,7 @@ int EngineLogClose()
     {
         // Lines handed before this point are written; later ones are refused.
         Zq::RMutexLocker q(s.queueLock);
-        s.open = false;
+        setOpen(s, false);
         s.spaceFreed.notify_all();
     }
     drainLocked(s, true);
