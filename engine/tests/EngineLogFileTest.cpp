@@ -448,3 +448,22 @@ TEST_F(EngineLogFileTest, AClosedLogDoesNotFormatTheLinesItRefuses)
         },
         ::testing::ExitedWithCode(0), "");
 }
+
+// A roll that cannot reopen the file (its folder is gone) closes the log:
+// the lines after it are refused until the next opening.
+TEST_F(EngineLogFileTest, ARollThatCannotReopenClosesTheLog)
+{
+    const fs::path gone = dir / "gone";
+    fs::create_directories(gone);
+    ASSERT_EQ(EngineLogFile((gone / "zqengine_log").string().c_str(), 4), 0);
+    fs::remove_all(gone);
+    EngineLogSetWrittenBytes(kEngineLogRollBytes + 1);
+    ZQ_INFO("the line that rolls");
+    EXPECT_EQ(EngineLogFlush(), -1);
+    EXPECT_EQ(EngineLogWriteInfo(nullptr, "%s\n", "refused"), -1);
+    EXPECT_EQ(EngineLogWrite(nullptr, "%s\n", "refused"), -1);
+    // The next opening takes lines again.
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    EXPECT_EQ(EngineLogWrite(nullptr, "%s\n", "taken"), 0);
+    EXPECT_EQ(messages(readAll(EngineLogCurrentPath())), std::vector<std::string>{"taken"});
+}
