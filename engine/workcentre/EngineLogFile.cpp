@@ -289,6 +289,13 @@ void writerLoop()
             s.writer = Writer::Writing;
         }
         Zq::RMutexLocker guard(s.fileLock);
+        {
+            // Past the exit handler the callers write; the writer stays out
+            // of the way of the program's own closing of its files.
+            Zq::RMutexLocker q(s.queueLock);
+            if (s.direct)
+                return;
+        }
         drainLocked(s, true);
     }
 }
