@@ -28,7 +28,9 @@ constexpr int kEngineLogBufferSize = 4096;
 FEROLIN_EXPORT int EngineLogFile(const char *prefix, int level);
 FEROLIN_EXPORT int EngineLogWrite(const void *argData, const char *format, ...)
     __attribute__((format(printf, 2, 3)));
-// The information lines' callback: the same line, written out later.
+// The information lines' callback: the same line, written out later. Its 0
+// says the line was taken; a roll that then cannot reopen the file loses it
+// and refuses the lines after it.
 FEROLIN_EXPORT int EngineLogWriteInfo(const void *argData, const char *format, ...)
     __attribute__((format(printf, 2, 3)));
 // Writes out what waits in the buffer; -1 when no log is open.
