@@ -85,7 +85,8 @@ bool RRtcDataBaseForRoster::createTable_V2()
 {
     const bool ok = createTables(
         {sqlCreateRosterTableV2(), sqlCreateRosterGroupTableV2(), sqlCreateRosterMemberTableV2(),
-         sqlCreateRosterGroupMemberTableV2(), sqlCreateRosterGroupMemberByMidIndexV2()},
+         sqlCreateRosterGroupMemberTableV2(), sqlCreateRosterGroupMemberByMidIndexV2(),
+         sqlCreateRosterMemberSearchIndexV2(), sqlSetRosterPageCacheV2()},
         "RRtcDataBaseForRoster::createTable_V2:r_transaction",
         "RRtcDataBaseForRoster::createTable_V2:r_commit");
     if (ok)
