@@ -191,7 +191,7 @@ TEST_F(RosterV2SearchModelTest, AnswersWhatAPlainModelAnswersThroughWrites)
         // Link numbers repeat, so members of one number come in the table's order.
         page.push_back(member(mid, 1 + int(i % 3), names[i].second, "1", int(i % 4)));
     }
-    page.push_back(member(3, 4, "lily", "1", 1)); // a second group
+    page.push_back(member(3, 1, "lily", "1", 1)); // a second group, of a lower id
     page.push_back(member(11, 5, "Wang Li 1", "1", 0));
     page.push_back(member(26, 2, "hidden li", "2", 0));
     insertPage("1", page);
