@@ -448,7 +448,21 @@ const std::string &sqlSearchRosterMembersByNameV2()
         "rostermember.timestamp, rostergroupmember.gid AS memberGid, rostergroupmember.orderno AS "
         "memberOrderno, rostergroupmember.visibility AS memberVisibility FROM rostermember INDEXED "
         "BY rostermember_search LEFT JOIN rostergroupmember ON rostermember.rid = "
-        "rostergroupmember.rid AND rostermember.mid = "
+        "rostergroupmember.rid AND rostermember.mid = rostergroupmember.mid WHERE rostermember.rid "
+        "= ? AND rostermember.status <> '2' AND rostermember.name LIKE ? ESCAPE '\\'";
+    return text;
+}
+
+// The same rows where the search index is missing (a file it could not be added to).
+const std::string &sqlSearchRosterMembersByNameWithoutIndexV2()
+{
+    static const std::string text =
+        "SELECT rostermember.mid, rostermember.name, rostermember.account, rostermember.type, "
+        "rostermember.phone, rostermember.email, rostermember.sculptureUrl, "
+        "rostermember.createdata, rostermember.currentPage, rostermember.status, "
+        "rostermember.timestamp, rostergroupmember.gid AS memberGid, rostergroupmember.orderno AS "
+        "memberOrderno, rostergroupmember.visibility AS memberVisibility FROM rostermember LEFT "
+        "JOIN rostergroupmember ON rostermember.rid = rostergroupmember.rid AND rostermember.mid = "
         "rostergroupmember.mid WHERE rostermember.rid = ? AND rostermember.status <> '2' AND "
         "rostermember.name LIKE ? ESCAPE '\\'";
     return text;

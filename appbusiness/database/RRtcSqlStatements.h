@@ -121,6 +121,7 @@ RTCSHARED_EXPORT const std::string &sqlSelectRosterMembersJoinedV2();
 // rid, pattern: members whose name matches the pattern (see likePatternContaining), with the link
 // and group of the same roster
 RTCSHARED_EXPORT const std::string &sqlSearchRosterMembersByNameV2();
+RTCSHARED_EXPORT const std::string &sqlSearchRosterMembersByNameWithoutIndexV2();
 // rid, name, timestamp, updatestate
 RTCSHARED_EXPORT const std::string &sqlInsertTerminal();
 // updatestate, rid

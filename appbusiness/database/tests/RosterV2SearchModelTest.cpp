@@ -149,6 +149,23 @@ protected:
         ASSERT_TRUE(store->updateMembers(rid, 200, list));
         model.update(rid, list);
     }
+    // Runs a statement on the file through a connection of the test's own.
+    bool onFile(const std::string &sql)
+    {
+        static int serial = 0;
+        const QString name = QStringLiteral("model%1").arg(++serial);
+        bool ok = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+            db.setDatabaseName(QString::fromStdString(rosterFile()));
+            if (db.open()) {
+                QSqlQuery q(db);
+                ok = q.exec(QString::fromStdString(sql));
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+        return ok;
+    }
     Found found(const std::string &rid, const std::string &key)
     {
         const RSearchMembers_t result = store->searchMembers(key);
@@ -200,18 +217,8 @@ TEST_F(RosterV2SearchModelTest, AnswersWhatAPlainModelAnswersThroughWrites)
     RRosterMemberNewOptions_t loose = member(50, -1, "loose li", "1", 0);
     update("1", {loose});
     // A NULL name, as an older writer may have left one.
-    {
-        const QString name = QStringLiteral("nullname");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
-            db.setDatabaseName(QString::fromStdString(rosterFile()));
-            ASSERT_TRUE(db.open());
-            QSqlQuery q(db);
-            ASSERT_TRUE(q.exec("UPDATE rostermember SET name = NULL WHERE rid = '1' AND mid = 31"));
-        }
-        QSqlDatabase::removeDatabase(name);
-        model.books["1"][31].nullName = true;
-    }
+    ASSERT_TRUE(onFile("UPDATE rostermember SET name = NULL WHERE rid = '1' AND mid = 31"));
+    model.books["1"][31].nullName = true;
     expectModel("after the first pages");
 
     // Renames (the new name is what is found), a move to another group, a member hidden and one
@@ -227,6 +234,10 @@ TEST_F(RosterV2SearchModelTest, AnswersWhatAPlainModelAnswersThroughWrites)
     EXPECT_TRUE(store->removeRoster("2"));
     model.books.erase("2");
     expectModel("after a book was removed");
+
+    // A file the search index could not be added to answers the same.
+    ASSERT_TRUE(onFile("DROP INDEX rostermember_search"));
+    expectModel("without the search index");
 }
 
 // A file written before the search index: it is added when the file is opened, every row
