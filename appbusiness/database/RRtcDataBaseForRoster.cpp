@@ -83,11 +83,18 @@ bool RRtcDataBaseForRoster::createTable()
 
 bool RRtcDataBaseForRoster::createTable_V2()
 {
-    const bool ok = createTables(
-        {sqlCreateRosterTableV2(), sqlCreateRosterGroupTableV2(), sqlCreateRosterMemberTableV2(),
-         sqlCreateRosterGroupMemberTableV2(), sqlCreateRosterGroupMemberByMidIndexV2()},
-        "RRtcDataBaseForRoster::createTable_V2:r_transaction",
-        "RRtcDataBaseForRoster::createTable_V2:r_commit");
+    const bool ok =
+        createTables({sqlCreateRosterTableV2(), sqlCreateRosterGroupTableV2(),
+                      sqlCreateRosterMemberTableV2(), sqlCreateRosterGroupMemberTableV2(),
+                      sqlCreateRosterGroupMemberByMidIndexV2(), sqlSetRosterPageCacheV2()},
+                     "RRtcDataBaseForRoster::createTable_V2:r_transaction",
+                     "RRtcDataBaseForRoster::createTable_V2:r_commit");
+    // The search index is built once for a file written without it. It only speeds the search
+    // up, so a file it cannot be added to (no room, no right to write) is still opened.
+    if (ok && !createTables({sqlCreateRosterMemberSearchIndexV2()},
+                            "RRtcDataBaseForRoster::createTable_V2:search index r_transaction",
+                            "RRtcDataBaseForRoster::createTable_V2:search index r_commit"))
+        rtraceLog(4, "RRtcDataBaseForRoster::createTable_V2 the search index could not be added");
     if (ok)
         addTable(new RRtcDataBaseTableForRosterV2(this));
     return ok;

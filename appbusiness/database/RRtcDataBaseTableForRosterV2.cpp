@@ -1730,8 +1730,16 @@ RSearchMembers_t RRtcDataBaseTableForRosterV2::searchMembers(const std::string &
                 // it only when they do not.
                 std::vector<RRosterMemberNew_t> &found = info.members;
                 std::vector<std::pair<bool, int>> order;
-                const std::unique_ptr<RRtcRows> rows =
+                std::unique_ptr<RRtcRows> rows =
                     reader.run(sqlSearchRosterMembersByNameV2(), {rid, pattern});
+                if (!rows->ok()) {
+                    // A file the search index could not be added to is searched without it.
+                    rtraceLog(2,
+                              "RRtcDataBaseTableForRosterV2::searchMembers without the search "
+                              "index, err: {0}",
+                              rows->error());
+                    rows = reader.run(sqlSearchRosterMembersByNameWithoutIndexV2(), {rid, pattern});
+                }
                 while (rows->next()) {
                     found.emplace_back();
                     RRosterMemberNew_t &m = found.back();

@@ -142,6 +142,25 @@ const std::string &sqlCreateRosterGroupMemberByMidIndexV2()
     return text;
 }
 
+// The member search reads only this index to find the names that hold the key: one short entry
+// per member, in the order of the member table's own key, so that the rows come in the order
+// they did before and only the members found are read from the table.
+const std::string &sqlCreateRosterMemberSearchIndexV2()
+{
+    static const std::string text = "CREATE INDEX IF NOT EXISTS rostermember_search ON "
+                                    "rostermember (rid, mid, status, name)";
+    return text;
+}
+
+// A large address book is read whole by the tree and the search; SQLite's default page cache
+// (2 MiB) holds a fifth of a 50,000-member book, so each read fetched the rest of the file from
+// the system again. The limit is an upper bound: pages are only cached as they are read.
+const std::string &sqlSetRosterPageCacheV2()
+{
+    static const std::string text = "PRAGMA cache_size = -32768";
+    return text;
+}
+
 const std::string &sqlSelectAllRosters()
 {
     static const std::string text = "SELECT * FROM roster";
@@ -418,7 +437,24 @@ const std::string &sqlSelectRosterMembersJoinedV2()
 // groups comes twice, one without a link once). The groups are read apart and joined by the
 // caller, and the caller orders by the link's number: a quarter of a large book can match a
 // short key, and sorting or joining that many wide rows in the statement costs more than it.
+// The names are matched in the search index (named, so that the planner does not walk the
+// table's own key and read every member's row to test its name).
 const std::string &sqlSearchRosterMembersByNameV2()
+{
+    static const std::string text =
+        "SELECT rostermember.mid, rostermember.name, rostermember.account, rostermember.type, "
+        "rostermember.phone, rostermember.email, rostermember.sculptureUrl, "
+        "rostermember.createdata, rostermember.currentPage, rostermember.status, "
+        "rostermember.timestamp, rostergroupmember.gid AS memberGid, rostergroupmember.orderno AS "
+        "memberOrderno, rostergroupmember.visibility AS memberVisibility FROM rostermember INDEXED "
+        "BY rostermember_search LEFT JOIN rostergroupmember ON rostermember.rid = "
+        "rostergroupmember.rid AND rostermember.mid = rostergroupmember.mid WHERE rostermember.rid "
+        "= ? AND rostermember.status <> '2' AND rostermember.name LIKE ? ESCAPE '\\'";
+    return text;
+}
+
+// The same rows where the search index is missing (a file it could not be added to).
+const std::string &sqlSearchRosterMembersByNameWithoutIndexV2()
 {
     static const std::string text =
         "SELECT rostermember.mid, rostermember.name, rostermember.account, rostermember.type, "

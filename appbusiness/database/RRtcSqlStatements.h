@@ -43,6 +43,8 @@ RTCSHARED_EXPORT const std::string &sqlCreateRosterGroupMemberTableV2();
 // rosterV2.db: links by member, for the joins that look links up by roster and member (an index
 // only: older readers open the file unchanged)
 RTCSHARED_EXPORT const std::string &sqlCreateRosterGroupMemberByMidIndexV2();
+RTCSHARED_EXPORT const std::string &sqlCreateRosterMemberSearchIndexV2();
+RTCSHARED_EXPORT const std::string &sqlSetRosterPageCacheV2();
 // every roster row, all columns
 RTCSHARED_EXPORT const std::string &sqlSelectAllRosters();
 // the roster row of one rid
@@ -119,6 +121,7 @@ RTCSHARED_EXPORT const std::string &sqlSelectRosterMembersJoinedV2();
 // rid, pattern: members whose name matches the pattern (see likePatternContaining), with the link
 // and group of the same roster
 RTCSHARED_EXPORT const std::string &sqlSearchRosterMembersByNameV2();
+RTCSHARED_EXPORT const std::string &sqlSearchRosterMembersByNameWithoutIndexV2();
 // rid, name, timestamp, updatestate
 RTCSHARED_EXPORT const std::string &sqlInsertTerminal();
 // updatestate, rid

@@ -92,7 +92,8 @@ public:
     bool isNull(int column) override { return type(column) == SQLITE_NULL; }
     std::string text(int column) override
     {
-        switch (type(column)) {
+        const int t = type(column);
+        switch (t) {
         case SQLITE_NULL:
             return std::string();
         case SQLITE_INTEGER:
@@ -104,7 +105,7 @@ public:
                                    QLocale::FloatingPointShortest)
                 .toStdString();
         default: {
-            const char *bytes = columnBytes(column);
+            const char *bytes = columnBytes(column, t);
             const int size = sqlite3_column_bytes(m_stmt, column);
             return bytes && size > 0 ? std::string(bytes, std::size_t(size)) : std::string();
         }
@@ -113,7 +114,8 @@ public:
     int toInt(int column) override { return static_cast<int>(toInt64(column)); }
     std::int64_t toInt64(int column) override
     {
-        switch (type(column)) {
+        const int t = type(column);
+        switch (t) {
         case SQLITE_NULL:
             return 0;
         case SQLITE_INTEGER:
@@ -121,7 +123,7 @@ public:
         case SQLITE_FLOAT:
             return roundedReal(sqlite3_column_double(m_stmt, column));
         default: {
-            const char *bytes = columnBytes(column);
+            const char *bytes = columnBytes(column, t);
             const int size = sqlite3_column_bytes(m_stmt, column);
             return bytes && size > 0 ? wholeNumberOfText(bytes, std::size_t(size)) : 0;
         }
@@ -132,10 +134,12 @@ public:
 private:
     // A text column as UTF-8 whatever the file's own encoding (SQLite
     // converts a UTF-16 file's text); a blob as its bytes. The size is read
-    // after this call, as SQLite's conversion may change it.
-    const char *columnBytes(int column)
+    // after this call, as SQLite's conversion may change it. `type` is the column's type as
+    // just read (each call of SQLite's interface takes the connection's lock, and a search
+    // reads some hundred thousand columns).
+    const char *columnBytes(int column, int type)
     {
-        if (sqlite3_column_type(m_stmt, column) == SQLITE_TEXT)
+        if (type == SQLITE_TEXT)
             return reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
         return static_cast<const char *>(sqlite3_column_blob(m_stmt, column));
     }

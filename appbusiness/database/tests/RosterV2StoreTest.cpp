@@ -329,6 +329,7 @@ TEST_F(RosterV2StoreTest, SearchEscapesWildcardsAndStaysInsideEachRoster)
     ASSERT_EQ(li.searchInfos.size(), 2u);
     EXPECT_EQ(names(li.searchInfos[0]), (std::vector<std::string>{"ALIce", "Lily"}));
     EXPECT_TRUE(li.searchInfos[1].members.empty());
+    ASSERT_FALSE(li.searchInfos[0].members.empty());
     ASSERT_EQ(li.searchInfos[0].members[0].groups.size(), 1u);
     EXPECT_EQ(li.searchInfos[0].members[0].groups[0].name, "Group of one")
         << "the group of the member's own roster only";
@@ -367,6 +368,7 @@ TEST_F(RosterV2StoreTest, SearchOrdersByTheLinksNumberAndJoinsEachLinksGroup)
     EXPECT_EQ(order,
               (std::vector<std::string>{"7/0/Three", "8/5/Three", "6/10/Three", "10/10/Three",
                                         "5/20/Three", "9/25/-", "8/30/Four"}));
+    ASSERT_EQ(found.searchInfos[0].members.size(), 7u);
     const auto &both = found.searchInfos[0].members[1];
     ASSERT_EQ(both.groups.size(), 1u);
     EXPECT_EQ(both.groups[0].id, 3);
