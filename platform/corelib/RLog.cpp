@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <new>
 #include <pthread.h>
@@ -640,6 +641,138 @@ std::string RLog::formatFailureLine(fmt::string_view text, const char *reason,
     } catch (...) {
         return std::string();
     }
+}
+
+namespace {
+
+// Writes one argument as fmt writes it for "{}".
+struct PlainField
+{
+    fmt::memory_buffer &out;
+    const fmt::basic_format_arg<fmt::format_context> &arg;
+
+    void decimal(unsigned long long magnitude, bool negative)
+    {
+        const fmt::format_int digits(magnitude);
+        if (negative)
+            out.push_back('-');
+        out.append(digits.data(), digits.data() + digits.size());
+    }
+    bool operator()(int v) { return signedValue(v); }
+    bool operator()(long long v) { return signedValue(v); }
+    bool operator()(unsigned v) { return unsignedValue(v); }
+    bool operator()(unsigned long long v) { return unsignedValue(v); }
+    bool operator()(bool v)
+    {
+        const fmt::string_view name = v ? "true" : "false";
+        out.append(name.data(), name.data() + name.size());
+        return true;
+    }
+    bool operator()(char v)
+    {
+        out.push_back(v);
+        return true;
+    }
+    bool operator()(const char *v)
+    {
+        out.append(v, v + std::strlen(v)); // never null: checked before
+        return true;
+    }
+    bool operator()(fmt::string_view v)
+    {
+        out.append(v.data(), v.data() + v.size());
+        return true;
+    }
+    // Floating point, pointers, 128-bit integers and types with their own
+    // formatter: fmt itself, through its "{}" path.
+    template <typename T> bool operator()(const T &)
+    {
+        fmt::vformat_to(fmt::appender(out), "{}", fmt::format_args(&arg, 1));
+        return true;
+    }
+
+    template <typename T> bool signedValue(T v)
+    {
+        decimal(v < 0 ? 0ULL - static_cast<unsigned long long>(v)
+                      : static_cast<unsigned long long>(v),
+                v < 0);
+        return true;
+    }
+    template <typename T> bool unsignedValue(T v)
+    {
+        decimal(v, false);
+        return true;
+    }
+};
+
+} // namespace
+
+namespace {
+
+// Reads the field at `p` (just past its '{'): "N}" with one digit, or two
+// without a leading zero; returns the index and moves `p` past the '}', or
+// -1.
+int plainFieldIndex(const char *&p, const char *end)
+{
+    int index = -1;
+    if (p != end && *p >= '0' && *p <= '9') {
+        index = *p++ - '0';
+        if (index != 0 && p != end && *p >= '0' && *p <= '9')
+            index = index * 10 + (*p++ - '0');
+    }
+    if (index < 0 || p == end || *p != '}')
+        return -1;
+    ++p;
+    return index;
+}
+
+struct IsNullText
+{
+    bool operator()(const char *v) const { return v == nullptr; }
+    template <typename T> bool operator()(const T &) const { return false; }
+};
+
+} // namespace
+
+bool RLog::formatPlainFields(fmt::memory_buffer &out, fmt::string_view text, fmt::format_args args)
+{
+    const char *const end = text.data() + text.size();
+    // First the whole text is checked, so that nothing is formatted twice
+    // when it goes to fmt after all.
+    for (const char *p = text.data(); p != end;) {
+        const char c = *p++;
+        if (c != '{' && c != '}')
+            continue;
+        if (p != end && *p == c) { // "{{" or "}}"
+            ++p;
+            continue;
+        }
+        if (c == '}')
+            return false; // unmatched: fmt's error
+        const int index = plainFieldIndex(p, end);
+        if (index < 0)
+            return false;
+        const auto arg = args.get(index);
+        if (!arg || fmt::visit_format_arg(IsNullText(), arg))
+            return false; // no such argument, a null text: fmt's errors
+    }
+    for (const char *p = text.data(); p != end;) {
+        const char *brace = p;
+        while (brace != end && *brace != '{' && *brace != '}')
+            ++brace;
+        out.append(p, brace);
+        if (brace == end)
+            break;
+        p = brace + 1;
+        if (*p == *brace) {
+            out.push_back(*brace);
+            ++p;
+            continue;
+        }
+        const auto arg = args.get(plainFieldIndex(p, end));
+        fmt::visit_format_arg(PlainField{out, arg}, arg);
+    }
+    return true;
 }
 
 } // namespace Zq

@@ -96,6 +96,13 @@ public:
     static spdlog::level::level_enum toSpdLevel(int level) noexcept;
     static std::string formatFailureLine(fmt::string_view text, const char *reason,
                                          const std::string &args) noexcept;
+    // Appends `text` with `args` to `out` when every field of the text is a
+    // plain "{N}" (and "{{", "}}" the braces), each written as fmt writes the
+    // argument for "{}"; false (with `out` as it was) for any other text,
+    // which is left to fmt's own parser; nothing is formatted then. Throws
+    // what an argument's formatting throws.
+    static bool formatPlainFields(fmt::memory_buffer &out, fmt::string_view text,
+                                  fmt::format_args args);
 
 private:
     static std::atomic<int> s_level;
@@ -268,7 +275,10 @@ bool formatLine(fmt::memory_buffer &out, fmt::string_view text, const Args &...a
 {
     try {
         try {
-            fmt::vformat_to(fmt::appender(out), text, fmt::make_format_args(args...));
+            const auto store = fmt::make_format_args(args...);
+            const fmt::format_args packed(store);
+            if (!RLog::formatPlainFields(out, text, packed))
+                fmt::vformat_to(fmt::appender(out), text, packed);
         } catch (const std::exception &e) {
             out.clear();
             std::string joined;
