@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <new>
 #include <pthread.h>
@@ -72,16 +73,25 @@ public:
         : m_file(std::move(file))
     {}
 
+    // `text` is the line, or with `render` the bytes it turns into the line.
     void hand(spdlog::level::level_enum level, spdlog::log_clock::time_point time,
-              std::size_t threadId, spdlog::string_view_t text)
+              std::size_t threadId, spdlog::string_view_t text,
+              RTraceQueue::Render render = nullptr)
     {
         if (!m_open.load(std::memory_order_acquire))
             return;
         const int mode = g_mode.load(std::memory_order_acquire);
         RTraceQueue *queue = g_queue.load(std::memory_order_acquire);
         if (!writeNowMode(mode) && queue) {
-            queue->push(m_file.get(), level, time, threadId, text);
+            queue->push(m_file.get(), level, time, threadId, text, render);
             return;
+        }
+        // Written here and now: a packed line is formatted by its caller.
+        fmt::memory_buffer rendered;
+        if (render) {
+            if (!render(text.data(), text.size(), rendered))
+                return;
+            text = spdlog::string_view_t(rendered.data(), rendered.size());
         }
         // After the end began, the writer may still hold lines of this
         // process: they go first, so that a thread's lines keep their order.
@@ -105,15 +115,18 @@ public:
 
     // True when every line reached the file in time; `lost` (when given) is
     // set when the file sink dropped a line since the last drain, which then
-    // counts as not reached either.
-    bool drain(bool *lost = nullptr)
+    // counts as not reached either. With `keepMark` the sink's mark of a
+    // dropped line stays for the next caller that asks (flush,
+    // currentLogFile): a drain on the way to something else reports to
+    // nobody.
+    bool drain(bool *lost = nullptr, bool keepMark = false)
     {
         bool reached = true;
         RTraceQueue *queue = g_queue.load(std::memory_order_acquire);
         if (queue && g_mode.load(std::memory_order_acquire) != kForked)
             reached = queue->waitFlushed(queue->handed(), kDrainWait);
         m_file->flush();
-        const bool dropped = m_file->takeLost();
+        const bool dropped = keepMark ? m_file->hasLost() : m_file->takeLost();
         if (lost)
             *lost = dropped;
         return reached && !dropped;
@@ -280,7 +293,14 @@ private:
             flushFile();
             m_file = file;
         }
-        const std::size_t need = RTraceLayout::kMaxFrame + line.text.size();
+        spdlog::string_view_t text = line.text;
+        if (line.render) {
+            m_rendered.clear();
+            if (!line.render(text.data(), text.size(), m_rendered))
+                return;
+            text = spdlog::string_view_t(m_rendered.data(), m_rendered.size());
+        }
+        const std::size_t need = RTraceLayout::kMaxFrame + text.size();
         if (m_size + need > m_capacity) {
             writeOut();
             if (need > m_capacity) {
@@ -291,9 +311,10 @@ private:
                 m_capacity = need;
             }
         }
-        m_size +=
-            m_layout.write(m_data.get() + m_size, line.time, line.level, line.threadId, line.text);
+        m_size += m_layout.write(m_data.get() + m_size, line.time, line.level, line.threadId, text);
         m_ends.push_back(static_cast<std::uint32_t>(m_size)); // room reserved: one per line taken
+        if (m_rendered.capacity() > kBuffer)
+            m_rendered = fmt::memory_buffer(); // grown for one very long line: let it go
     }
 
     void writeOut() noexcept
@@ -329,6 +350,7 @@ private:
 
     RTraceQueue &m_queue;
     RTraceLayout m_layout;
+    fmt::memory_buffer m_rendered; // the text of a packed line
     std::unique_ptr<char[]> m_data;
     std::size_t m_capacity;
     std::size_t m_size = 0;
@@ -374,7 +396,7 @@ void makeLogger(LogState &s) ZQ_REQUIRES(s.mutex)
     logger->set_error_handler(
         [](const std::string &msg) { std::cerr << "rtrace logger error: " << msg << std::endl; });
     s.loggers.push_back(logger);
-    g_crashSink.store(s.sink.get());
+    g_crashSink.store(s.sink.get(), std::memory_order_release);
     g_current.store(logger.get(), std::memory_order_release);
 }
 
@@ -382,6 +404,14 @@ void makeLogger(LogState &s) ZQ_REQUIRES(s.mutex)
 bool drainChannel(const std::shared_ptr<TraceChannel> &channel)
 {
     return channel ? channel->drain() : false;
+}
+
+// The same before the sink moves to another folder: a line the old folder
+// dropped stays marked for the next flush or currentLogFile to report.
+void drainKeepingMark(const std::shared_ptr<TraceChannel> &channel)
+{
+    if (channel)
+        channel->drain(nullptr, true);
 }
 
 std::shared_ptr<TraceChannel> currentChannel()
@@ -433,7 +463,7 @@ bool RLog::init(const std::string &folder)
             s.sink = std::make_shared<RRollingFileSink>(folder, kDefaultSize, kDefaultCount);
         } else if (s.folder != folder) {
             // Lines of the old folder still queued go to its file.
-            drainChannel(s.channel);
+            drainKeepingMark(s.channel);
             s.sink->configure(folder, kDefaultSize, kDefaultCount);
         }
         s.folder = folder;
@@ -461,7 +491,7 @@ std::string RLog::CreateTraceCache(std::uint32_t size, std::uint32_t count,
             makeLogger(s);
         } else {
             if (s.folder != target)
-                drainChannel(s.channel);
+                drainKeepingMark(s.channel);
             s.sink->configure(target, size, count);
             s.folder = target;
             if (!g_current.load())
@@ -498,15 +528,22 @@ bool RLog::flush()
     }
 }
 
-void RLog::post(spdlog::logger &logger, spdlog::level::level_enum level, spdlog::string_view_t text)
+void RLog::post(int level, fmt::string_view text, Render render) noexcept
 {
-    TraceLogger *current = g_current.load(std::memory_order_acquire);
-    if (current == &logger) {
-        current->channel().hand(level, spdlog::log_clock::now(), spdlog::details::os::thread_id(),
-                                text);
-        return;
+    try {
+        // No shared count: every logger lives on in the state.
+        TraceLogger *current = g_current.load(std::memory_order_acquire);
+        if (!current) {
+            reportMissingLogger();
+            return;
+        }
+        const spdlog::level::level_enum lvl = toSpdLevel(level);
+        if (!current->should_log(lvl))
+            return;
+        current->channel().hand(lvl, spdlog::log_clock::now(), spdlog::details::os::thread_id(),
+                                spdlog::string_view_t(text.data(), text.size()), render);
+    } catch (...) {
     }
-    logger.log(level, text); // a logger of before a re-init: the same way, through spdlog
 }
 
 void RLog::flushForCrash() noexcept
@@ -521,33 +558,40 @@ void RLog::flushForCrash() noexcept
             ::nanosleep(&ms, nullptr);
         }
     }
-    if (RRollingFileSink *sink = g_crashSink.load())
+    if (RRollingFileSink *sink = g_crashSink.load(std::memory_order_acquire))
         sink->flushForCrash();
 }
 
 const char *RLog::crashLogPath() noexcept
 {
-    RRollingFileSink *sink = g_crashSink.load();
+    RRollingFileSink *sink = g_crashSink.load(std::memory_order_acquire);
     return sink ? sink->crashPath() : "";
 }
 
 void RLog::quit()
 {
     try {
-        drainChannel(currentChannel());
+        drainKeepingMark(currentChannel());
         LogState &s = state();
         RMutexLocker lock(s.mutex);
         g_current.store(nullptr, std::memory_order_release);
-        g_crashSink.store(nullptr);
+        g_crashSink.store(nullptr, std::memory_order_release);
         // Lines still handed to the channel, or still queued, are dropped
         // from here on: the channel and its file are closed for good.
         if (s.channel)
             s.channel->close();
-        if (s.sink)
+        bool lost = false;
+        if (s.sink) {
             s.sink->close();
+            lost = s.sink->takeLost();
+        }
         s.channel.reset();
         s.sink.reset();
         s.folder.clear();
+        // Nobody can ask flush about this file any more: a line it dropped
+        // (or a close that lost what was buffered) is said here.
+        if (lost)
+            std::cerr << "rtrace logger error: trace lines were lost before quit" << std::endl;
     } catch (...) {
     }
 }
@@ -597,6 +641,138 @@ std::string RLog::formatFailureLine(fmt::string_view text, const char *reason,
     } catch (...) {
         return std::string();
     }
+}
+
+namespace {
+
+// Writes one argument as fmt writes it for "{}".
+struct PlainField
+{
+    fmt::memory_buffer &out;
+    const fmt::basic_format_arg<fmt::format_context> &arg;
+
+    void decimal(unsigned long long magnitude, bool negative)
+    {
+        const fmt::format_int digits(magnitude);
+        if (negative)
+            out.push_back('-');
+        out.append(digits.data(), digits.data() + digits.size());
+    }
+    bool operator()(int v) { return signedValue(v); }
+    bool operator()(long long v) { return signedValue(v); }
+    bool operator()(unsigned v) { return unsignedValue(v); }
+    bool operator()(unsigned long long v) { return unsignedValue(v); }
+    bool operator()(bool v)
+    {
+        const fmt::string_view name = v ? "true" : "false";
+        out.append(name.data(), name.data() + name.size());
+        return true;
+    }
+    bool operator()(char v)
+    {
+        out.push_back(v);
+        return true;
+    }
+    bool operator()(const char *v)
+    {
+        out.append(v, v + std::strlen(v)); // never null: checked before
+        return true;
+    }
+    bool operator()(fmt::string_view v)
+    {
+        out.append(v.data(), v.data() + v.size());
+        return true;
+    }
+    // Floating point, pointers, 128-bit integers and types with their own
+    // formatter: fmt itself, through its "{}" path.
+    template <typename T> bool operator()(const T &)
+    {
+        fmt::vformat_to(fmt::appender(out), "{}", fmt::format_args(&arg, 1));
+        return true;
+    }
+
+    template <typename T> bool signedValue(T v)
+    {
+        decimal(v < 0 ? 0ULL - static_cast<unsigned long long>(v)
+                      : static_cast<unsigned long long>(v),
+                v < 0);
+        return true;
+    }
+    template <typename T> bool unsignedValue(T v)
+    {
+        decimal(v, false);
+        return true;
+    }
+};
+
+} // namespace
+
+namespace {
+
+// Reads the field at `p` (just past its '{'): "N}" with one digit, or two
+// without a leading zero; returns the index and moves `p` past the '}', or
+// -1.
+int plainFieldIndex(const char *&p, const char *end)
+{
+    int index = -1;
+    if (p != end && *p >= '0' && *p <= '9') {
+        index = *p++ - '0';
+        if (index != 0 && p != end && *p >= '0' && *p <= '9')
+            index = index * 10 + (*p++ - '0');
+    }
+    if (index < 0 || p == end || *p != '}')
+        return -1;
+    ++p;
+    return index;
+}
+
+struct IsNullText
+{
+    bool operator()(const char *v) const { return v == nullptr; }
+    template <typename T> bool operator()(const T &) const { return false; }
+};
+
+} // namespace
+
+bool RLog::formatPlainFields(fmt::memory_buffer &out, fmt::string_view text, fmt::format_args args)
+{
+    const char *const end = text.data() + text.size();
+    // First the whole text is checked, so that nothing is formatted twice
+    // when it goes to fmt after all.
+    for (const char *p = text.data(); p != end;) {
+        const char c = *p++;
+        if (c != '{' && c != '}')
+            continue;
+        if (p != end && *p == c) { // "{{" or "}}"
+            ++p;
+            continue;
+        }
+        if (c == '}')
+            return false; // unmatched: fmt's error
+        const int index = plainFieldIndex(p, end);
+        if (index < 0)
+            return false;
+        const auto arg = args.get(index);
+        if (!arg || fmt::visit_format_arg(IsNullText(), arg))
+            return false; // no such argument, a null text: fmt's errors
+    }
+    for (const char *p = text.data(); p != end;) {
+        const char *brace = p;
+        while (brace != end && *brace != '{' && *brace != '}')
+            ++brace;
+        out.append(p, brace);
+        if (brace == end)
+            break;
+        p = brace + 1;
+        if (*p == *brace) {
+            out.push_back(*brace);
+            ++p;
+            continue;
+        }
+        const auto arg = args.get(plainFieldIndex(p, end));
+        fmt::visit_format_arg(PlainField{out, arg}, arg);
+    }
+    return true;
 }
 
 } // namespace Zq

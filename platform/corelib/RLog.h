@@ -4,9 +4,15 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <memory>
+#include <new>
 #include <string>
+#include <string_view>
+#include <thread>
+#include <tuple>
+#include <type_traits>
 
 #include <fmt/format.h>
 #include <fmt/std.h>
@@ -14,14 +20,13 @@
 
 namespace Zq {
 
-// The process's trace log: one spdlog asynchronous logger over a size-limited
-// rolling file sink in the log folder. A line is handed to a bounded queue
-// and written by one writer thread; a full queue makes the caller wait, so no
-// line is ever dropped. The file is flushed after every warning and above,
-// every 200 ms while lines wait in it, on quit, at exit and in the crash
-// handler. A forked child (and the end of the process, after the last
-// flush) writes each line itself, at once. All operations are thread-safe
-// and never throw.
+// The process's trace log: lines are handed to a ring of preallocated slots
+// and written by one writer thread to a size-limited rolling file sink in the
+// log folder. A full ring makes the caller wait, so no line is ever dropped.
+// The file is flushed after every warning and above, every 200 ms while lines
+// wait in it, on request, on quit, at exit and in the crash handler. A forked
+// child (and the end of the process, after the last flush) writes each line
+// itself, at once. All operations are thread-safe and never throw.
 //
 // Levels follow spdlog's numbering: 0 trace, 1 debug, 2 info, 3 warn, 4 error,
 // 5 critical, 6 off.
@@ -78,15 +83,40 @@ public:
     static std::string currentLogFile();
 
     // Helpers of rtraceLog below; not meant to be called directly.
-    static void post(spdlog::logger &logger, spdlog::level::level_enum level,
-                     spdlog::string_view_t text);
+
+    // Turns the bytes a caller packed for a line into the line's text, on the
+    // writer thread; false drops the line (an exception that is no
+    // std::exception, as in the caller).
+    using Render = bool (*)(const char *data, std::size_t size, fmt::memory_buffer &out);
+    // Hands one line to the current logger: `text` as it stands, or, with
+    // `render`, the packed bytes `render` turns into the line. The time and
+    // the thread are taken here.
+    static void post(int level, fmt::string_view text, Render render = nullptr) noexcept;
     static void reportMissingLogger() noexcept;
     static spdlog::level::level_enum toSpdLevel(int level) noexcept;
     static std::string formatFailureLine(fmt::string_view text, const char *reason,
                                          const std::string &args) noexcept;
+    // Appends `text` with `args` to `out` when every field of the text is a
+    // plain "{N}" (and "{{", "}}" the braces), each written as fmt writes the
+    // argument for "{}"; false (with `out` as it was) for any other text,
+    // which is left to fmt's own parser; nothing is formatted then. Throws
+    // what an argument's formatting throws.
+    static bool formatPlainFields(fmt::memory_buffer &out, fmt::string_view text,
+                                  fmt::format_args args);
 
 private:
     static std::atomic<int> s_level;
+};
+
+// Whether a class type may be copied into a trace line as its bytes and
+// formatted later, on the writer thread. Off unless a type says so: a
+// trivially copyable class may still point at what its caller frees (views,
+// spans, fmt::join's result), and only its author knows that it does not.
+template <typename T> struct RTraceByValue : std::false_type
+{
+};
+template <> struct RTraceByValue<std::thread::id> : std::true_type
+{
 };
 
 namespace RLogDetail {
@@ -102,6 +132,183 @@ template <typename T> void appendArg(std::string &out, const T &arg) noexcept
     }
 }
 
+// How an argument travels to the writer thread.
+enum class Kind {
+    Bytes,   // copied as it is
+    Text,    // std::string, string_view: its characters
+    CString, // a char pointer or array: its characters up to the end, or null
+    Caller,  // anything else: the line is formatted in the caller
+};
+
+template <typename T> constexpr Kind kindOf()
+{
+    using U = std::remove_cv_t<T>;
+    if constexpr (std::is_same_v<U, std::string> || std::is_same_v<U, std::string_view> ||
+                  std::is_same_v<U, fmt::string_view>)
+        return Kind::Text;
+    else if constexpr (std::is_same_v<U, const char *> || std::is_same_v<U, char *> ||
+                       (std::is_array_v<U> &&
+                        std::is_same_v<std::remove_cv_t<std::remove_extent_t<U>>, char>))
+        return Kind::CString;
+    else if constexpr (std::is_arithmetic_v<U> || std::is_enum_v<U> || std::is_pointer_v<U> ||
+                       std::is_null_pointer_v<U>)
+        return Kind::Bytes;
+    else if constexpr (std::is_class_v<U> && std::is_trivially_copyable_v<U> && sizeof(U) <= 64 &&
+                       RTraceByValue<U>::value)
+        return Kind::Bytes;
+    else
+        return Kind::Caller;
+}
+
+template <typename... Args> constexpr bool deferrable()
+{
+    return ((kindOf<Args>() != Kind::Caller) && ...);
+}
+
+// A null char pointer's length mark.
+constexpr std::size_t kNullText = ~std::size_t(0);
+
+template <typename T> const char *cstringOf(const T &arg) noexcept
+{
+    return arg; // a char array decays to its first character
+}
+
+template <typename T> std::size_t packedSize(const T &arg) noexcept
+{
+    constexpr Kind kind = kindOf<T>();
+    if constexpr (kind == Kind::Bytes) {
+        return sizeof(T);
+    } else if constexpr (kind == Kind::Text) {
+        return sizeof(std::size_t) + arg.size();
+    } else {
+        const char *p = cstringOf(arg);
+        return sizeof(std::size_t) + (p ? std::strlen(p) + 1 : 0);
+    }
+}
+
+inline char *packText(char *out, const char *data, std::size_t size) noexcept
+{
+    std::memcpy(out, &size, sizeof size);
+    out += sizeof size;
+    if (size)
+        std::memcpy(out, data, size);
+    return out + size;
+}
+
+template <typename T> char *pack(char *out, const T &arg) noexcept
+{
+    constexpr Kind kind = kindOf<T>();
+    if constexpr (kind == Kind::Bytes) {
+        std::memcpy(out, static_cast<const void *>(std::addressof(arg)), sizeof(T));
+        return out + sizeof(T);
+    } else if constexpr (kind == Kind::Text) {
+        return packText(out, arg.data(), arg.size());
+    } else {
+        const char *p = cstringOf(arg);
+        if (!p) {
+            const std::size_t mark = kNullText;
+            std::memcpy(out, &mark, sizeof mark);
+            return out + sizeof mark;
+        }
+        return packText(out, p, std::strlen(p) + 1); // with its end, for the pointer rebuilt
+    }
+}
+
+// One argument rebuilt from its packed bytes on the writer thread: the value
+// itself, a string_view over the characters, or a char pointer.
+template <typename T, Kind = kindOf<T>()> class Unpacked;
+
+template <typename T> class Unpacked<T, Kind::Bytes>
+{
+public:
+    explicit Unpacked(const char *&in) noexcept
+    {
+        std::memcpy(m_bytes, in, sizeof(T));
+        in += sizeof(T);
+    }
+    const T &get() const noexcept { return *std::launder(reinterpret_cast<const T *>(m_bytes)); }
+
+private:
+    alignas(T) unsigned char m_bytes[sizeof(T)];
+};
+
+template <typename T> class Unpacked<T, Kind::Text>
+{
+public:
+    explicit Unpacked(const char *&in) noexcept
+    {
+        std::size_t size;
+        std::memcpy(&size, in, sizeof size);
+        m_text = std::string_view(in + sizeof size, size);
+        in += sizeof size + size;
+    }
+    const std::string_view &get() const noexcept { return m_text; }
+
+private:
+    std::string_view m_text;
+};
+
+template <typename T> class Unpacked<T, Kind::CString>
+{
+public:
+    explicit Unpacked(const char *&in) noexcept
+    {
+        std::size_t size;
+        std::memcpy(&size, in, sizeof size);
+        in += sizeof size;
+        if (size != kNullText) {
+            m_text = in;
+            in += size;
+        }
+    }
+    const char *const &get() const noexcept { return m_text; }
+
+private:
+    const char *m_text = nullptr;
+};
+
+// Formats `text` with `args` into `out`; a text that does not fit its
+// arguments gives the failure line instead. False for an exception that is
+// no std::exception: the line is dropped.
+template <typename... Args>
+bool formatLine(fmt::memory_buffer &out, fmt::string_view text, const Args &...args) noexcept
+{
+    try {
+        try {
+            const auto store = fmt::make_format_args(args...);
+            const fmt::format_args packed(store);
+            if (!RLog::formatPlainFields(out, text, packed))
+                fmt::vformat_to(fmt::appender(out), text, packed);
+        } catch (const std::exception &e) {
+            out.clear();
+            std::string joined;
+            (appendArg(joined, args), ...);
+            const std::string line = RLog::formatFailureLine(text, e.what(), joined);
+            out.append(line.data(), line.data() + line.size());
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// The writer thread's side of a line packed by rtraceLog: the format text,
+// then each argument in turn.
+template <typename... Args>
+bool renderPacked(const char *data, std::size_t, fmt::memory_buffer &out)
+{
+    std::size_t size;
+    std::memcpy(&size, data, sizeof size);
+    const fmt::string_view text(data + sizeof size, size);
+    const char *in = data + sizeof size + size;
+    // A braced list is evaluated in order: each argument reads on from the last.
+    const std::tuple<Unpacked<Args>...> args{Unpacked<Args>(in)...};
+    return std::apply([&](const auto &...a) { return formatLine(out, text, a.get()...); }, args);
+}
+
+// Packed lines up to this size are packed on the caller's stack.
+constexpr std::size_t kPackOnStack = 512;
+
 } // namespace RLogDetail
 
 } // namespace Zq
@@ -109,7 +316,11 @@ template <typename T> void appendArg(std::string &out, const T &arg) noexcept
 // Writes one trace line: `text` with its place markers "{0}", "{1}" … filled
 // from `args` (fmt's positional fields), at `level`. A line below the trace
 // level costs one load and formats nothing. The line reaches the file through
-// the writer thread (see RLog). Without a
+// the writer thread (see RLog). When every argument is a number, bool,
+// character, enum, pointer, text or a type that says it may be copied as it
+// is (RTraceByValue), the caller only copies the format text and the
+// arguments; the writer thread formats them. Other arguments are formatted
+// here, without a heap allocation for a line of usual length. Without a
 // logger it prints "rtrace logger init failed!" on standard output and drops
 // the line. A text that does not fit its arguments is logged as it stands,
 // with the arguments and the reason appended; nothing here ever throws. A text
@@ -120,26 +331,26 @@ inline void rtraceLog(int level, fmt::string_view text, const Args &...args) noe
     if (!Zq::RLog::isEnabled(level))
         return;
     try {
-        std::shared_ptr<spdlog::logger> logger = Zq::RLog::traceLogger();
-        if (!logger) {
-            Zq::RLog::reportMissingLogger();
-            return;
-        }
-        const spdlog::level::level_enum lvl = Zq::RLog::toSpdLevel(level);
-        if (!logger->should_log(lvl))
-            return;
         if constexpr (sizeof...(Args) == 0) {
-            Zq::RLog::post(*logger, lvl, spdlog::string_view_t(text.data(), text.size()));
-        } else {
-            std::string line;
-            try {
-                line = fmt::vformat(text, fmt::make_format_args(args...));
-            } catch (const std::exception &e) {
-                std::string joined;
-                (Zq::RLogDetail::appendArg(joined, args), ...);
-                line = Zq::RLog::formatFailureLine(text, e.what(), joined);
+            Zq::RLog::post(level, text);
+        } else if constexpr (Zq::RLogDetail::deferrable<Args...>()) {
+            namespace D = Zq::RLogDetail;
+            const std::size_t size =
+                sizeof(std::size_t) + text.size() + (D::packedSize(args) + ...);
+            char local[D::kPackOnStack];
+            std::unique_ptr<char[]> heap;
+            char *data = local;
+            if (size > sizeof local) {
+                heap.reset(new char[size]);
+                data = heap.get();
             }
-            Zq::RLog::post(*logger, lvl, spdlog::string_view_t(line));
+            char *out = D::packText(data, text.data(), text.size());
+            ((out = D::pack(out, args)), ...);
+            Zq::RLog::post(level, fmt::string_view(data, size), &D::renderPacked<Args...>);
+        } else {
+            fmt::memory_buffer line;
+            if (Zq::RLogDetail::formatLine(line, text, args...))
+                Zq::RLog::post(level, fmt::string_view(line.data(), line.size()));
         }
     } catch (...) {
         // A log line is never worth an exception in the caller.

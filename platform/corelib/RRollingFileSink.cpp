@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -172,6 +173,12 @@ void RRollingFileSink::unlockInForkedChild()
     mutex_.unlock();
 }
 
+bool RRollingFileSink::hasLost()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return m_lost;
+}
+
 bool RRollingFileSink::takeLost()
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -247,14 +254,18 @@ void RRollingFileSink::closeFile()
 
 void RRollingFileSink::setCrashPath(const std::string &path)
 {
-    // Written byte by byte so that a reader in a crash sees a path or a
-    // shorter text, never one without its end.
-    const size_t n = std::min(path.size(), sizeof m_crashPath - 1);
-    m_crashPath[0] = '\0';
-    for (size_t i = n; i > 0; --i)
-        m_crashPath[i] = i == n ? '\0' : path[i];
-    if (n > 0)
-        m_crashPath[0] = path[0];
+    if (path.empty()) {
+        m_crashPath.store("", std::memory_order_release);
+        return;
+    }
+    // The buffer not published last: a reader of the current path is left
+    // alone, and sees the new one only once it is whole.
+    char *buffer = m_crashPaths[m_crashNext];
+    m_crashNext ^= 1;
+    const size_t n = std::min(path.size(), sizeof m_crashPaths[0] - 1);
+    std::memcpy(buffer, path.data(), n);
+    buffer[n] = '\0';
+    m_crashPath.store(buffer, std::memory_order_release);
 }
 
 void RRollingFileSink::removeSurplusFiles()

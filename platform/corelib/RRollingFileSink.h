@@ -54,8 +54,12 @@ public:
     // Whether a line was lost since the last call (the file could not be
     // opened, or a write or flush failed); the mark is cleared.
     bool takeLost();
+    // The same without clearing the mark.
+    bool hasLost();
     // The open file's path for the crash handler (no lock; "" when none).
-    const char *crashPath() const noexcept { return m_crashPath; }
+    // The text a reader is given is whole: a new path is written into the
+    // other buffer and published after it.
+    const char *crashPath() const noexcept { return m_crashPath.load(std::memory_order_acquire); }
 
 protected:
     void sink_it_(const spdlog::details::log_msg &msg) override;
@@ -80,7 +84,10 @@ private:
     bool m_closed = false;
     bool m_lost = false;   // a line dropped since the last takeLost
     RTraceLayout m_layout; // for lines written one by one
-    char m_crashPath[1024] = {0};
+    // Two buffers taken in turn for the crash handler's path, under the lock.
+    char m_crashPaths[2][1024] = {};
+    int m_crashNext = 0;
+    std::atomic<const char *> m_crashPath{""};
 };
 
 } // namespace Zq

@@ -70,7 +70,7 @@ RTraceQueue::~RTraceQueue()
 
 void RTraceQueue::push(void *target, spdlog::level::level_enum level,
                        spdlog::log_clock::time_point time, std::size_t threadId,
-                       spdlog::string_view_t text) noexcept
+                       spdlog::string_view_t text, Render render) noexcept
 {
     const std::uint64_t pos = m_tail.fetch_add(1, std::memory_order_relaxed);
     if (!hasRoom(pos))
@@ -81,15 +81,22 @@ void RTraceQueue::push(void *target, spdlog::level::level_enum level,
     slot.target = target;
     slot.level = static_cast<std::uint8_t>(level);
     slot.heap = nullptr;
+    slot.render = render;
     std::size_t size = text.size();
     if (size <= sizeof slot.text) {
         std::memcpy(slot.text, text.data(), size);
     } else if (char *heap = new (std::nothrow) char[size]) {
         std::memcpy(heap, text.data(), size);
         slot.heap = heap;
-    } else {
+    } else if (!render) {
         size = sizeof slot.text; // no memory: the line's start rather than nothing
         std::memcpy(slot.text, text.data(), size);
+    } else {
+        // Packed bytes cut short cannot be rebuilt: a note takes their place.
+        static constexpr char kNote[] = "[a trace line was lost: no memory]";
+        slot.render = nullptr;
+        size = sizeof kNote - 1;
+        std::memcpy(slot.text, kNote, size);
     }
     slot.size = static_cast<std::uint32_t>(std::min<std::size_t>(size, UINT32_MAX));
     slot.seq.store(pos + 1, std::memory_order_release);

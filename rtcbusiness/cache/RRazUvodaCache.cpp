@@ -7,6 +7,7 @@
 #include "platform/corelib/RStringUtil.h"
 #include "rtcbusiness/cache/RDomainAllowList.h"
 #include "rtcbusiness/cache/RIdCounter.h"
+#include "rtcbusiness/cache/RRazUvodaItemStateTrace.h"
 #include "rtcbusiness/conference/RRtcConfigGroup.h"
 
 #include <algorithm>
@@ -227,7 +228,7 @@ int RRazUvodaCache::changeTermState(uint32_t terId, const RRazUvodaItemState &st
 {
     if (Zq::RLog::isEnabled(1))
         rtraceLog(1, "RRazUvodaCache::changeTermState:termId:{0},state:{1}", terId,
-                  state.toString());
+                  state.traceView());
     return m_terminals->changeTermState(terId, state);
 }
 

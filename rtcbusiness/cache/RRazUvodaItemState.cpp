@@ -313,4 +313,10 @@ std::string RRazUvodaItemState::toString() const
            ",videos:" + std::to_string(m_videos.size()) + "}";
 }
 
+RRazUvodaItemState::TraceView RRazUvodaItemState::traceView() const
+{
+    return TraceView{m_terId,  m_suid,       m_online,     m_specialType,  m_groupType,
+                     m_handup, m_audioState, videoState(), m_videos.size()};
+}
+
 } // namespace Zq

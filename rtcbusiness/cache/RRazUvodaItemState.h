@@ -4,6 +4,7 @@
 
 #include "messages/RDevice_t.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <string>
@@ -127,6 +128,23 @@ public:
 
     // The short text form written into trace lines.
     std::string toString() const;
+
+    // What toString writes (ids, flags and counts; names stay out), as plain
+    // values: a trace line copies it as it is and formats it on the log's
+    // writer thread, to the same text (RRazUvodaItemStateTrace.h).
+    struct TraceView
+    {
+        uint32_t terId;
+        int suid;
+        bool online;
+        int special;
+        int group;
+        bool handup;
+        int audio;
+        int video;
+        std::size_t videos;
+    };
+    TraceView traceView() const;
 
 private:
     uint32_t m_terId = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RIdCounter.h"
+#include "rtcbusiness/cache/RRazUvodaItemStateTrace.h"
 
 #include <algorithm>
 #include <vector>
@@ -570,7 +571,7 @@ int RTerminalTable::addItem(uint32_t itemId, const RRazUvodaItemState &state)
     Node *stored = nullptr;
     if (state.isOnline() && state.specialType() == 0) {
         if (traceOn(2))
-            rtraceLog(2, "RTerminalTable::addItem::updateItem::state:{0}", state.toString());
+            rtraceLog(2, "RTerminalTable::addItem::updateItem::state:{0}", state.traceView());
         stored = m_d->online.assign(itemId, state);
     } else if (state.isOnline()) {
         stored = m_d->special.assign(itemId, state);
@@ -597,7 +598,7 @@ int RTerminalTable::updateItemAutoCreateLocked(uint32_t itemId, const RRazUvodaI
         if (state.specialType() == 0) {
             if (traceOn(2))
                 rtraceLog(2, "RTerminalTable::updateItemAutoCreate::updateItem::id:{0}, state:{1}",
-                          itemId, state.toString());
+                          itemId, state.traceView());
             stored = m_d->online.assign(itemId, state);
         } else {
             stored = m_d->special.assign(itemId, state);
@@ -639,7 +640,7 @@ int RTerminalTable::changeItemStateLocked(uint32_t itemId, const RRazUvodaItemSt
 {
     if (traceOn(1))
         rtraceLog(1, "RTerminalTable::changeItemState:itemId:{0},termInfo:{1}", itemId,
-                  state.toString());
+                  state.traceView());
     return updateTermStateLocked(selectItemByAttendIdLocked(itemId), state);
 }
 
@@ -689,7 +690,7 @@ int RTerminalTable::changeTermState(uint32_t terId, const RRazUvodaItemState &st
 {
     if (traceOn(1))
         rtraceLog(1, "RTerminalTable::changeTermState:termId:{0},termInfo:{1}", terId,
-                  state.toString());
+                  state.traceView());
     Zq::RRecursiveMutexLocker lock(m_lock);
     if (terId == 0)
         return -1;
@@ -771,10 +772,10 @@ int RTerminalTable::updateMainRoomTerm(uint32_t id, const RRazUvodaItemState &o,
     if (traceOn(2) && n.isOnline() && ns == 0) {
         if (!oOnline)
             rtraceLog(2, "RTerminalTable::updateMainRoomTerm::updateItem_3::id:{0}, state:{1}", id,
-                      n.toString());
+                      n.traceView());
         else if (os == 1)
             rtraceLog(2, "RTerminalTable::updateMainRoomTerm::updateItem_1::state:{0}",
-                      n.toString());
+                      n.traceView());
         else
             rtraceLog(2,
                       "RTerminalTable::updateMainRoomTerm::updateItem_2::id:{0}, "

@@ -2,6 +2,7 @@
 
 #include "abrevo_export.h"
 
+#include <fmt/format.h>
 #include <spdlog/common.h>
 
 #include <atomic>
@@ -22,7 +23,12 @@ namespace Zq {
 class ABREVO_EXPORT RTraceQueue
 {
 public:
-    // One line as the writer is given it; `text` lives until the callback returns.
+    // Turns a line's packed bytes into its text on the writer thread (the
+    // same type as RLog::Render); false drops the line.
+    using Render = bool (*)(const char *data, std::size_t size, fmt::memory_buffer &out);
+
+    // One line as the writer is given it; `text` lives until the callback
+    // returns. With `render`, `text` holds the bytes it turns into the line.
     struct Line
     {
         spdlog::log_clock::time_point time;
@@ -30,6 +36,7 @@ public:
         void *target;
         spdlog::level::level_enum level;
         spdlog::string_view_t text;
+        Render render;
     };
 
     // `capacity` and `wakeEvery` are rounded up to powers of two;
@@ -42,9 +49,10 @@ public:
     // --- Any thread ---
 
     // Hands one line over, waiting while the ring is full. `target` is the
-    // writer's to interpret.
+    // writer's to interpret; `text` is the line, or with `render` the bytes
+    // it turns into the line (copied alike).
     void push(void *target, spdlog::level::level_enum level, spdlog::log_clock::time_point time,
-              std::size_t threadId, spdlog::string_view_t text) noexcept;
+              std::size_t threadId, spdlog::string_view_t text, Render render = nullptr) noexcept;
     // Lines handed over so far (their hand-over begun).
     std::uint64_t handed() const noexcept { return m_tail.load(std::memory_order_acquire); }
     // Lines the writer reported written and flushed so far.
@@ -93,9 +101,10 @@ private:
         std::size_t threadId;
         void *target;
         char *heap; // the text when it did not fit below
+        Render render;
         std::uint32_t size;
         std::uint8_t level;
-        char text[256 - 45];
+        char text[256 - 53];
     };
     static_assert(sizeof(Slot) == 256, "a slot is four cache lines");
 
@@ -140,7 +149,7 @@ template <typename Sink> std::size_t RTraceQueue::take(Sink &&sink, std::size_t 
         const char *text = slot.heap ? slot.heap : slot.text;
         sink(Line{slot.time, slot.threadId, slot.target,
                   static_cast<spdlog::level::level_enum>(slot.level),
-                  spdlog::string_view_t(text, slot.size)});
+                  spdlog::string_view_t(text, slot.size), slot.render});
         delete[] slot.heap; // the next caller sets its own
         ++m_head;
     }

@@ -9,9 +9,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fmt/ranges.h>
+
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <sys/resource.h>
@@ -39,6 +43,80 @@ template <> struct fmt::formatter<Counted> : fmt::formatter<std::string_view>
     {
         g_formatted.fetch_add(1);
         return fmt::formatter<std::string_view>::format("counted", ctx);
+    }
+};
+
+namespace {
+
+// The thread that last formatted one of the types below.
+std::atomic<std::thread::id> g_formattedOn{};
+
+// A small value type that says it may be copied into a line as it is.
+struct Point
+{
+    int x;
+    int y;
+};
+
+enum class Gear { Low = 1, High = 7 };
+
+// A value that only points at what it shows: copied as it is, it would be
+// formatted after its target changed.
+struct Ref
+{
+    const std::string *text;
+};
+
+// A value that is not trivially copyable.
+struct Named
+{
+    std::string name;
+};
+
+} // namespace
+
+template <> struct Zq::RTraceByValue<Point> : std::true_type
+{
+};
+
+template <> struct fmt::formatter<Point> : fmt::formatter<int>
+{
+    template <typename Context> auto format(const Point &p, Context &ctx) const
+    {
+        g_formattedOn = std::this_thread::get_id();
+        auto out = fmt::format_to(ctx.out(), "(");
+        ctx.advance_to(out);
+        out = fmt::formatter<int>::format(p.x, ctx);
+        out = fmt::format_to(out, ",");
+        ctx.advance_to(out);
+        out = fmt::formatter<int>::format(p.y, ctx);
+        return fmt::format_to(out, ")");
+    }
+};
+
+template <> struct fmt::formatter<Gear> : fmt::formatter<std::string_view>
+{
+    template <typename Context> auto format(Gear g, Context &ctx) const
+    {
+        return fmt::formatter<std::string_view>::format(g == Gear::Low ? "low" : "high", ctx);
+    }
+};
+
+template <> struct fmt::formatter<Ref> : fmt::formatter<std::string_view>
+{
+    template <typename Context> auto format(const Ref &r, Context &ctx) const
+    {
+        g_formattedOn = std::this_thread::get_id();
+        return fmt::formatter<std::string_view>::format(*r.text, ctx);
+    }
+};
+
+template <> struct fmt::formatter<Named> : fmt::formatter<std::string_view>
+{
+    template <typename Context> auto format(const Named &n, Context &ctx) const
+    {
+        g_formattedOn = std::this_thread::get_id();
+        return fmt::formatter<std::string_view>::format(n.name, ctx);
     }
 };
 
@@ -191,6 +269,148 @@ TEST_F(RLogTest, BadFormatTextsNeverThrowAndKeepTextAndArguments)
         EXPECT_EQ(line.rfind(c.text, 0), 0u) << c.name << ": " << line;
         EXPECT_NE(line.find("log format error"), std::string::npos) << c.name << ": " << line;
         EXPECT_NE(line.find("args: " + c.args + "]"), std::string::npos) << c.name << ": " << line;
+    }
+}
+
+// Every kind of argument, whether copied for the writer thread or formatted
+// in the caller, gives the line fmt gives for the same text and arguments.
+TEST_F(RLogTest, EveryArgumentKindIsWrittenAsFmtFormatsIt)
+{
+    start(64u << 20, 2);
+    struct Case
+    {
+        const char *name;
+        std::function<void()> log;
+        std::string expected;
+    };
+    const std::string text = "abc";
+    const std::string_view view = "a view, not the whole";
+    const std::string_view part = view.substr(2, 4);
+    const char *cstring = "plain C text";
+    char mutableText[] = "mutable";
+    const std::string thousand(1000, 'k');
+    int target = 0;
+    void *pointer = &target;
+    const std::vector<int> numbers = {1, 2, 3};
+    const Named named{"a named value"};
+#define RLOG_CASE(name, pattern, ...)                                                              \
+    Case                                                                                           \
+    {                                                                                              \
+        name, [&] { rtraceLog(2, pattern, __VA_ARGS__); }, fmt::format(pattern, __VA_ARGS__)       \
+    }
+    const std::vector<Case> cases = {
+        RLOG_CASE("int8", "{0}", std::int8_t(-128)),
+        RLOG_CASE("uint8", "{0}", std::uint8_t(255)),
+        RLOG_CASE("int16", "{0}", std::int16_t(-32768)),
+        RLOG_CASE("uint16", "{0:x}", std::uint16_t(65535)),
+        RLOG_CASE("int32", "{0}", std::numeric_limits<std::int32_t>::min()),
+        RLOG_CASE("uint32", "{0}", std::numeric_limits<std::uint32_t>::max()),
+        RLOG_CASE("int64", "{0}", std::numeric_limits<std::int64_t>::min()),
+        RLOG_CASE("uint64", "{0:#x}", std::numeric_limits<std::uint64_t>::max()),
+        RLOG_CASE("long and unsigned long", "{0} {1}", -5L, 5UL),
+        RLOG_CASE("double with precision", "{0:.2f}", 3.14159),
+        RLOG_CASE("double, width and exponent", "[{0:12.3e}]", -1234.5678),
+        RLOG_CASE("float", "{0}", 0.1f),
+        RLOG_CASE("long double", "{0}", 2.5L),
+        RLOG_CASE("bool", "{0} {1} {1:d}", false, true),
+        RLOG_CASE("char and its code", "{0} {0:d}", 'x'),
+        RLOG_CASE("enum with a formatter", "{0}/{1:>5}", Gear::Low, Gear::High),
+        RLOG_CASE("pointer", "{0}", pointer),
+        RLOG_CASE("null pointer", "{0}", nullptr),
+        RLOG_CASE("std::string with width", "[{0:>6}]", text),
+        RLOG_CASE("string_view of a part", "[{0}]", part),
+        RLOG_CASE("const char*", "{0}", cstring),
+        RLOG_CASE("char array", "{0}", "a literal"),
+        RLOG_CASE("char* of a mutable array", "{0}", static_cast<char *>(mutableText)),
+        RLOG_CASE("empty texts", "[{0}][{1}][{2}]", std::string(), std::string_view(), ""),
+        RLOG_CASE("a 1,000-byte string", "{0}!", thousand),
+        RLOG_CASE("positional and repeated", "{2}{1}{0}{1}{2}", 1, text, 2.5),
+        RLOG_CASE("trivially copyable type with a formatter", "{0} {0:03}", Point{4, -2}),
+        RLOG_CASE("thread id", "{0}", std::this_thread::get_id()),
+        RLOG_CASE("vector (the caller's path)", "{0}", numbers),
+        RLOG_CASE("non-trivial type (the caller's path)", "{0:>15}", named),
+        RLOG_CASE("mixed kinds", "{0} {1} {2}", 7, named, text),
+    };
+#undef RLOG_CASE
+    for (const Case &c : cases) {
+        c.log();
+        const auto lines = bodies();
+        ASSERT_FALSE(lines.empty()) << c.name;
+        EXPECT_EQ(lines.back(), c.expected) << c.name;
+    }
+}
+
+// What a line is made of is copied at the call: the caller may change or
+// free its arguments and the format text right after it. A value that only
+// points at its text is formatted by the caller, one of plain values by the
+// writer thread.
+TEST_F(RLogTest, ALineKeepsWhatItsArgumentsHeldAtTheCall)
+{
+    start();
+    std::string changed = "before";
+    auto destroyed = std::make_unique<std::string>(40, 'd');
+    std::string format = "text {0} {1} {2}";
+    rtraceLog(2, format, changed, *destroyed, changed.c_str());
+    changed.assign("AFTER!");
+    destroyed.reset();
+    format.assign("oops {0} {1} {2}");
+    rtraceLog(2, std::string("from a temporary {0}"), 5);
+
+    std::string pointed = "as at the call";
+    g_formattedOn = std::thread::id();
+    rtraceLog(2, "ref {0}", Ref{&pointed});
+    EXPECT_EQ(g_formattedOn.load(), std::this_thread::get_id()) << "formatted later, elsewhere";
+    pointed.assign("changed later");
+
+    rtraceLog(2, "point {0}", Point{1, 2});
+    const auto lines = bodies();
+    EXPECT_NE(g_formattedOn.load(), std::this_thread::get_id()) << "formatted in the caller";
+    EXPECT_EQ(lines, (std::vector<std::string>{"text before " + std::string(40, 'd') + " before",
+                                               "from a temporary 5", "ref as at the call",
+                                               "point (1,2)"}));
+}
+
+// A text that does not fit its arguments (or an argument fmt refuses, such
+// as a null char pointer) gives exactly the failure line, whichever thread
+// formats it.
+TEST_F(RLogTest, AFormatFailureGivesTheFailureLine)
+{
+    start();
+    struct Case
+    {
+        const char *name;
+        std::function<void()> log;
+        std::function<void()> format; // what throws in fmt
+        const char *text;
+        std::string args;
+    };
+    const char *null = nullptr;
+    const Named named{"n"};
+    const std::vector<Case> cases = {
+        {"a field too many", [] { rtraceLog(2, "RA::b {0} {1}", 7); },
+         [] { (void)fmt::format(fmt::runtime("RA::b {0} {1}"), 7); }, "RA::b {0} {1}", "7"},
+        {"a field too many, texts", [] { rtraceLog(2, "{0} {1} {2}", "a", std::string("b")); },
+         [] { (void)fmt::format(fmt::runtime("{0} {1} {2}"), "a", std::string("b")); },
+         "{0} {1} {2}", "a, b"},
+        {"a spec unfit for the type", [] { rtraceLog(2, "{0:.2f}", 5); },
+         [] { (void)fmt::format(fmt::runtime("{0:.2f}"), 5); }, "{0:.2f}", "5"},
+        {"null char pointer", [&] { rtraceLog(2, "name:{0}, id:{1}", null, 3); },
+         [&] { (void)fmt::format(fmt::runtime("name:{0}, id:{1}"), null, 3); }, "name:{0}, id:{1}",
+         "?, 3"},
+        {"the caller's path", [&] { rtraceLog(2, "{0} {1}", named); },
+         [&] { (void)fmt::format(fmt::runtime("{0} {1}"), named); }, "{0} {1}", "n"},
+    };
+    for (const Case &c : cases) {
+        std::string reason;
+        try {
+            c.format();
+        } catch (const std::exception &e) {
+            reason = e.what();
+        }
+        ASSERT_FALSE(reason.empty()) << c.name;
+        c.log();
+        EXPECT_EQ(bodies().back(), Zq::RLog::formatFailureLine(c.text, reason.c_str(), c.args))
+            << c.name;
     }
 }
 
@@ -699,6 +919,77 @@ TEST_F(RLogTest, FlushIsFalseForALineTheFolderCouldNotTake)
         ASSERT_FALSE(path.empty());
         EXPECT_NE(fileText(path).find("RTest::afterTheFolderIsBack"), std::string::npos);
     }
+}
+
+// A line the folder could not take just before the log moves to another
+// folder, or just before quit, is still reported: by the next flush after
+// the move, on the diagnostic output at quit (nobody can ask flush about
+// that file afterwards). A quit that lost nothing says nothing.
+TEST_F(RLogTest, ALineLostJustBeforeAMoveOrQuitIsReported)
+{
+    struct Case
+    {
+        const char *name;
+        bool lose;
+        bool quit; // else: init with another folder
+    };
+    const Case cases[] = {
+        {"move", true, false}, {"quit", true, true}, {"quit, none lost", false, true}};
+    const std::string report = "rtrace logger error: trace lines were lost before quit";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Zq::RLog::quit();
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+        ASSERT_TRUE(Zq::RLog::init(m_dir));
+        if (c.lose) {
+            fs::remove_all(m_dir);
+            std::ofstream(m_dir) << "not a folder"; // no file can be opened there
+        }
+        rtraceLog(2, "RTest::perhapsLost");
+        if (c.quit) {
+            testing::internal::CaptureStderr();
+            Zq::RLog::quit();
+            const std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(said.find(report) != std::string::npos, c.lose) << said;
+        } else {
+            ASSERT_TRUE(Zq::RLog::init(m_root + "/other"));
+            EXPECT_FALSE(Zq::RLog::flush()) << "the line lost before the move went unreported";
+            rtraceLog(2, "RTest::inTheOtherFolder");
+            EXPECT_TRUE(Zq::RLog::flush());
+        }
+        fs::remove_all(m_dir, ec);
+    }
+}
+
+// The crash handler reads the open file's path without a lock, from any
+// thread, while the file is being opened: it sees no path or the whole one.
+TEST_F(RLogTest, TheCrashPathIsNoneOrWholeWhileTheFileOpens)
+{
+    std::atomic<bool> stop{false};
+    std::atomic<int> seen{0};
+    std::vector<std::string> bad; // the reader's until it is joined
+    const std::string folder = m_dir;
+    std::thread reader([&] {
+        while (!stop.load()) {
+            const std::string path = Zq::RLog::crashLogPath();
+            if (path.empty())
+                continue;
+            // ".../rtrace_YYYYMMDD_HHMMSS_mmm.log"
+            if (path.rfind(folder + "/rtrace_", 0) != 0 || path.size() != folder.size() + 31)
+                bad.push_back(path);
+            seen.fetch_add(1);
+        }
+    });
+    const std::string path = start();
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (seen.load() == 0 && std::chrono::steady_clock::now() < limit)
+        std::this_thread::yield();
+    stop = true;
+    reader.join();
+    EXPECT_GT(seen.load(), 0);
+    EXPECT_TRUE(bad.empty()) << bad.front();
+    EXPECT_EQ(std::string(Zq::RLog::crashLogPath()), path);
 }
 
 // A write the file refuses (here the file size limit, as with a full disk)

@@ -1,9 +1,18 @@
 #include "engine/managers/ZQEngineTypes.h"
+#include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RIdCounter.h"
 #include "rtcbusiness/cache/RRazUvodaItem.h"
+#include "rtcbusiness/cache/RRazUvodaItemStateTrace.h"
 #include "rtcbusiness/cache/RTermSrcId.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
 
 using namespace Zq;
 using Zq::RRtc::RIdCounter;
@@ -94,6 +103,73 @@ TEST(TerminalRecords, StateWithoutVideoListUsesOverallMembers)
     EXPECT_EQ(s.audioSrcIds(), std::list<int>{0});
     s.setAudioState(NoAudioDevice);
     EXPECT_TRUE(s.audioSrcIds().empty());
+}
+
+// The trace form of a state is written as toString writes it, also when the
+// log's writer thread formats it after the state is gone.
+TEST(TerminalRecords, TraceViewIsWrittenAsToString)
+{
+    struct Case
+    {
+        const char *name;
+        RRazUvodaItemState state;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"default", RRazUvodaItemState()});
+    {
+        RRazUvodaItemState s;
+        s.setTerId(UINT32_MAX);
+        s.setSuid(INT_MIN);
+        s.setOnline(true);
+        s.setSpecialType(1);
+        s.setGroupType(-3);
+        s.setHandup(true);
+        s.setAudioState(Mute);
+        s.setNickName("a name that stays out");
+        cases.push_back({"extremes, flags set", s});
+    }
+    {
+        RRazUvodaItemState s;
+        s.setTerId(42);
+        s.setSuid(50042);
+        s.setAudioState(NoAudioDevice);
+        s.setVideos({video(1, 1, Closed), video(2, 0, Open), video(3, 2, Closed)});
+        cases.push_back({"several sources, primary open", s});
+    }
+    {
+        RRazUvodaItemState s;
+        s.setVideoState(NoDevice);
+        s.setGroupType(1);
+        cases.push_back({"overall video member", s});
+    }
+
+    char tmpl[] = "/tmp/tracestate-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    Zq::RLog::quit();
+    Zq::RLog::setTraceLevel(2);
+    ASSERT_TRUE(Zq::RLog::init(dir));
+    const std::string path = Zq::RLog::CreateTraceCache(1u << 20, 1, dir);
+    ASSERT_FALSE(path.empty());
+    std::vector<std::string> expected;
+    for (const Case &c : cases) {
+        EXPECT_EQ(fmt::format("{}", c.state.traceView()), c.state.toString()) << c.name;
+        auto held = std::make_unique<RRazUvodaItemState>(c.state);
+        rtraceLog(2, "RTest::state:{0}, {1}", held->traceView(), c.name);
+        held.reset();
+        expected.push_back("RTest::state:" + c.state.toString() + ", " + c.name);
+    }
+    ASSERT_TRUE(Zq::RLog::flush());
+    std::vector<std::string> written;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        const auto at = line.find("RTest::");
+        written.push_back(at == std::string::npos ? line : line.substr(at));
+    }
+    Zq::RLog::quit();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    EXPECT_EQ(written, expected);
 }
 
 TEST(TerminalRecords, CopyNormalisesAssignmentDoesNot)
