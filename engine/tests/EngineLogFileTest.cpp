@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -466,4 +469,115 @@ TEST_F(EngineLogFileTest, ARollThatCannotReopenClosesTheLog)
     ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
     EXPECT_EQ(EngineLogWrite(nullptr, "%s\n", "taken"), 0);
     EXPECT_EQ(messages(readAll(EngineLogCurrentPath())), std::vector<std::string>{"taken"});
+}
+
+// A warning queued behind a roll that cannot reopen the file is lost with
+// it, and its call says so.
+TEST_F(EngineLogFileTest, AWarningLostBehindAFailedRollReportsIt)
+{
+    const fs::path gone = dir / "gone";
+    fs::create_directories(gone);
+    ASSERT_EQ(EngineLogFile((gone / "zqengine_log").string().c_str(), 4), 0);
+    EngineLogSetWrittenBytes(kEngineLogRollBytes + 1);
+    fs::remove_all(gone);
+    // The information line rolls; the warning behind it goes with it.
+    EngineLogHoldWriter(true);
+    EXPECT_EQ(EngineLogWriteInfo(nullptr, "%s\n", "the line that rolls"), 0);
+    EXPECT_EQ(EngineLogWrite(nullptr, "%s\n", "the warning behind it"), -1);
+    EngineLogHoldWriter(false);
+    EXPECT_EQ(EngineLogWrite(nullptr, "%s\n", "refused"), -1);
+}
+
+// With the writer held and the queue full, a warning writes the queue out
+// itself instead of waiting for the writer.
+TEST_F(EngineLogFileTest, AWarningFindingTheQueueFullWritesItOut)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    EngineLogHoldWriter(true);
+    const std::string filler(1000, 'f');
+    int lines = 0;
+    while (EngineLogQueuedBytes() < EngineLogQueueCapacity())
+        ASSERT_EQ(EngineLogWriteInfo(nullptr, "%d %s\n", lines++, filler.c_str()), 0);
+    std::atomic<bool> done{false};
+    std::atomic<int> result{1};
+    std::thread warning([&] {
+        result = EngineLogWrite(nullptr, "%s\n", "the warning");
+        done = true;
+    });
+    const bool returnedWhileHeld = waitFor([&] { return done.load(); });
+    EngineLogHoldWriter(false);
+    warning.join();
+    EXPECT_TRUE(returnedWhileHeld);
+    EXPECT_EQ(result.load(), 0);
+    const std::vector<std::string> got = messages(readAll(EngineLogCurrentPath()));
+    ASSERT_EQ(got.size(), static_cast<size_t>(lines) + 1);
+    for (int i = 0; i < lines; ++i)
+        ASSERT_EQ(got[i], std::to_string(i) + " " + filler) << i;
+    EXPECT_EQ(got.back(), "the warning");
+}
+
+namespace {
+
+// Whether thread `tid` of this process sits in a write() call.
+bool inWrite(pid_t tid)
+{
+    std::ifstream in("/proc/self/task/" + std::to_string(tid) + "/syscall");
+    long number = -1;
+    return in >> number && number == SYS_write;
+}
+
+} // namespace
+
+// An information line handed while a warning writes the queue out, with the
+// writer idle, is written without a further warning or flush: the warning's
+// caller wakes the writer for the lines it left behind. The file is a pipe
+// kept full, so that the warning's write stays blocked while the line is
+// handed.
+TEST_F(EngineLogFileTest, ALineHandedDuringAWarningsWriteIsNotLeftQueued)
+{
+    if (!std::ifstream("/proc/self/task/" + std::to_string(::getpid()) + "/syscall"))
+        GTEST_SKIP() << "no /proc/<tid>/syscall";
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    const std::string path = EngineLogCurrentPath();
+    ASSERT_EQ(EngineLogFlush(), 0);
+    fs::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_EQ(EngineLogReopen(), 0);
+    ASSERT_EQ(EngineLogFlush(), 0);
+    // Fill the pipe: the next write into it blocks.
+    const int filler = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(filler, 0);
+    const std::string block(4096, 'x');
+    while (::write(filler, block.data(), block.size()) > 0) {
+    }
+    while (::write(filler, "x", 1) > 0) {
+    }
+    ASSERT_EQ(EngineLogQueuedBytes(), 0);
+
+    std::atomic<pid_t> warnTid{0};
+    std::atomic<int> warnResult{1};
+    std::thread warning([&] {
+        warnTid = static_cast<pid_t>(::syscall(SYS_gettid));
+        warnResult = EngineLogWrite(nullptr, "%s\n", "the warning");
+    });
+    // The warning has taken the queue's lines and waits on the full pipe.
+    EXPECT_TRUE(waitFor([&] { return warnTid.load() != 0 && inWrite(warnTid.load()); }));
+    EXPECT_EQ(EngineLogWriteInfo(nullptr, "%s\n", "handed meanwhile"), 0);
+
+    std::string text;
+    char buffer[65536];
+    const bool arrived = waitFor([&] {
+        for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;)
+            text.append(buffer, static_cast<size_t>(n));
+        return text.find("handed meanwhile\n") != std::string::npos;
+    });
+    warning.join();
+    EngineLogClose();
+    ::close(filler);
+    ::close(reader);
+    EXPECT_TRUE(arrived);
+    EXPECT_EQ(warnResult.load(), 0);
+    EXPECT_NE(text.find("the warning\n"), std::string::npos);
 }

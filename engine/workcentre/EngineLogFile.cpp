@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <new>
 #include <string>
 #include <thread>
 
@@ -87,6 +88,11 @@ struct LogState
     size_t stampLength ZQ_GUARDED_BY(fileLock) = 0;
     char *batch ZQ_GUARDED_BY(fileLock) = nullptr;
     size_t batchUsed ZQ_GUARDED_BY(fileLock) = 0;
+    // The lines last lost, by their number in handed order: from lostFrom up
+    // to, not including, lostTo. A warning whose number falls in it reports
+    // that its line did not reach the file.
+    uint64_t lostFrom ZQ_GUARDED_BY(fileLock) = 0;
+    uint64_t lostTo ZQ_GUARDED_BY(fileLock) = 0;
 
     Zq::RMutex queueLock;
     // The ring's bytes from head up to tail are queued records; a caller
@@ -102,6 +108,8 @@ struct LogState
     size_t tail ZQ_GUARDED_BY(queueLock) = 0;
     size_t pending ZQ_GUARDED_BY(queueLock) = 0;
     size_t pendingBytes ZQ_GUARDED_BY(queueLock) = 0;
+    // Lines handed so far; the queued ones are the last `pending` of them.
+    uint64_t handed ZQ_GUARDED_BY(queueLock) = 0;
     // No writer thread to rely on: each caller writes the queue out itself.
     bool direct ZQ_GUARDED_BY(queueLock) = false;
     bool holdWriter ZQ_GUARDED_BY(queueLock) = false;
@@ -166,12 +174,23 @@ void addWritten(LogState &s, int n) ZQ_REQUIRES(s.fileLock)
         s.written += n;
 }
 
+// Counts line number `line` as lost, next to the lines lost just before it.
+void markLostLocked(LogState &s, uint64_t line) ZQ_REQUIRES(s.fileLock)
+{
+    if (line == s.lostTo && s.lostTo > s.lostFrom) {
+        s.lostTo = line + 1;
+    } else {
+        s.lostFrom = line;
+        s.lostTo = line + 1;
+    }
+}
+
 // One queued line into the file: the roll when the count has passed the
-// limit, the stamp, then the message.
-void writeRecordLocked(LogState &s, const Record &record, const char *text) ZQ_REQUIRES(s.fileLock)
+// limit, the stamp, then the message. false when the line is lost.
+bool writeRecordLocked(LogState &s, const Record &record, const char *text) ZQ_REQUIRES(s.fileLock)
 {
     if (!s.file || !s.batch)
-        return;
+        return false;
     if (s.written > kEngineLogRollBytes) {
         reopenLocked(s);
         if (!s.file) {
@@ -179,7 +198,7 @@ void writeRecordLocked(LogState &s, const Record &record, const char *text) ZQ_R
             // are refused until the next opening.
             Zq::RMutexLocker q(s.queueLock);
             setOpen(s, false);
-            return;
+            return false;
         }
     }
     const std::time_t second = static_cast<std::time_t>(record.ms / 1000);
@@ -219,6 +238,7 @@ void writeRecordLocked(LogState &s, const Record &record, const char *text) ZQ_R
     length += textLength;
     s.batchUsed += length;
     addWritten(s, static_cast<int>(length));
+    return true;
 }
 
 // Moves every queued line into the file, in the order handed; flush writes
@@ -227,17 +247,20 @@ void drainLocked(LogState &s, bool flush) ZQ_REQUIRES(s.fileLock)
 {
     const char *ring;
     size_t pos, count;
+    uint64_t first;
     {
         Zq::RMutexLocker q(s.queueLock);
         ring = s.ring;
         pos = s.head;
         count = s.pending;
+        first = s.handed - s.pending;
     }
     size_t bytes = 0;
     for (size_t i = 0; i < count; ++i) {
         Record record;
         std::memcpy(&record, ring + pos, sizeof record);
-        writeRecordLocked(s, record, ring + pos + sizeof(Record));
+        if (!writeRecordLocked(s, record, ring + pos + sizeof(Record)))
+            markLostLocked(s, first + i);
         const size_t size = recordSize(record.length);
         bytes += size;
         pos += size;
@@ -257,11 +280,17 @@ void drainLocked(LogState &s, bool flush) ZQ_REQUIRES(s.fileLock)
     s.pendingBytes -= bytes;
     if (s.spaceWaiters > 0)
         s.spaceFreed.notify_all();
+    // Lines handed while this drain ran found the writer idle with lines
+    // already queued and did not wake it: it is woken for them here.
+    if (s.pending > 0 && s.writer == Writer::Idle)
+        s.writerWake.notify_one();
 }
 
 // The queue drops what it holds and refuses lines until the next opening.
-void closeQueueLocked(LogState &s) ZQ_REQUIRES(s.queueLock)
+void closeQueueLocked(LogState &s) ZQ_REQUIRES(s.fileLock, s.queueLock)
 {
+    for (uint64_t line = s.handed - s.pending; line < s.handed; ++line)
+        markLostLocked(s, line);
     setOpen(s, false);
     s.head = s.tail = 0;
     s.pending = s.pendingBytes = 0;
@@ -325,6 +354,12 @@ void afterForkChild() ZQ_NO_THREAD_SAFETY_ANALYSIS
     s.writer = Writer::None;
     s.head = s.tail = 0;
     s.pending = s.pendingBytes = 0;
+    s.spaceWaiters = 0;
+    // The copied condition variables may count the parent's waiters, which
+    // do not exist here; fresh ones are made over them (destroying the old
+    // ones could wait for those waiters).
+    new (&s.writerWake) std::condition_variable();
+    new (&s.spaceFreed) std::condition_variable();
     s.queueLock.unlock();
     s.fileLock.unlock();
 }
@@ -487,9 +522,11 @@ int formatMessage(char *out, size_t size, const char *format, va_list ap)
 }
 
 // Hands one line to the queue. urgent (warnings and above) writes the queue
-// out and flushes the file before it returns; information lines are left to
-// the writer thread. A full queue makes the caller wait; a closed log
-// refuses the line with -1.
+// out and flushes the file before it returns, and returns -1 when its line
+// was lost on the way (a roll that could not reopen the file); information
+// lines are left to the writer thread. A full queue makes an information
+// caller wait for the writer; a caller that writes the queue out itself
+// makes room itself. A closed log refuses the line with -1.
 int writeLine(bool urgent, const char *format, va_list ap)
 {
     LogState &s = state();
@@ -508,52 +545,87 @@ int writeLine(bool urgent, const char *format, va_list ap)
             message = 0;
     }
     const size_t size = recordSize(static_cast<size_t>(message));
-    bool writeSelf;
-    {
-        Zq::RUniqueLock lock(s.queueLock);
-        auto fits = [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
-            if (s.pending == 0) {
-                s.head = s.tail = 0;
-                return true;
+    bool writeSelf = false;
+    uint64_t number = 0;
+    for (bool handed = false; !handed;) {
+        bool makeRoom = false;
+        {
+            Zq::RUniqueLock lock(s.queueLock);
+            auto fits = [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+                if (s.pending == 0) {
+                    s.head = s.tail = 0;
+                    return true;
+                }
+                if (s.tail > s.head)
+                    return true; // up to the ring's end there is room for the longest record
+                return s.tail < s.head && s.head - s.tail >= size;
+            };
+            if (s.open && s.ring && !fits()) {
+                if (urgent || s.direct) {
+                    // Even with the writer held or gone, a caller that writes
+                    // the queue out does not wait for it.
+                    makeRoom = true;
+                } else {
+                    ++s.spaceWaiters;
+                    s.writerWake.notify_one();
+                    lock.wait(s.spaceFreed, [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+                        return !s.open || !s.ring || fits() || s.direct;
+                    });
+                    --s.spaceWaiters;
+                    continue;
+                }
             }
-            if (s.tail > s.head)
-                return true; // up to the ring's end there is room for the longest record
-            return s.tail < s.head && s.head - s.tail >= size;
-        };
-        while (s.open && s.ring && !fits()) {
-            ++s.spaceWaiters;
-            s.writerWake.notify_one();
-            lock.wait(s.spaceFreed,
-                      [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS { return !s.open || !s.ring || fits(); });
-            --s.spaceWaiters;
-        }
-        if (!s.open || !s.ring)
-            return -1;
+            if (!makeRoom) {
+                if (!s.open || !s.ring)
+                    return -1;
 
-        char *slot = s.ring + s.tail;
-        const Record record{stampMs, static_cast<uint32_t>(message), 0};
-        std::memcpy(slot, &record, sizeof record);
-        std::memcpy(slot + sizeof(Record), line, static_cast<size_t>(message));
-        slot[sizeof(Record) + static_cast<size_t>(message)] = '\0';
-        s.tail += size;
-        if (s.tail >= kQueueBytes)
-            s.tail = 0;
-        const bool wasEmpty = s.pending == 0;
-        const bool crossed =
-            s.pendingBytes < kWakeWriterBytes && s.pendingBytes + size >= kWakeWriterBytes;
-        ++s.pending;
-        s.pendingBytes += size;
-        writeSelf = urgent || s.direct;
-        if (!writeSelf &&
-            ((s.writer == Writer::Idle && wasEmpty) || (s.writer == Writer::Gathering && crossed)))
-            s.writerWake.notify_one();
+                char *slot = s.ring + s.tail;
+                const Record record{stampMs, static_cast<uint32_t>(message), 0};
+                std::memcpy(slot, &record, sizeof record);
+                std::memcpy(slot + sizeof(Record), line, static_cast<size_t>(message));
+                slot[sizeof(Record) + static_cast<size_t>(message)] = '\0';
+                s.tail += size;
+                if (s.tail >= kQueueBytes)
+                    s.tail = 0;
+                const bool wasEmpty = s.pending == 0;
+                const bool crossed =
+                    s.pendingBytes < kWakeWriterBytes && s.pendingBytes + size >= kWakeWriterBytes;
+                ++s.pending;
+                s.pendingBytes += size;
+                number = s.handed++;
+                writeSelf = urgent || s.direct;
+                if (!writeSelf && ((s.writer == Writer::Idle && wasEmpty) ||
+                                   (s.writer == Writer::Gathering && crossed)))
+                    s.writerWake.notify_one();
+                handed = true;
+            }
+        }
+        if (makeRoom) {
+            Zq::RMutexLocker guard(s.fileLock);
+            drainLocked(s, false);
+        }
     }
     if (writeSelf) {
         Zq::RMutexLocker guard(s.fileLock);
         drainLocked(s,
                     urgent || stampMs - s.lastFlushMs >= kFlushEveryMs || stampMs < s.lastFlushMs);
+        // Every line handed up to this one has left the queue by now.
+        if (urgent && number >= s.lostFrom && number < s.lostTo)
+            return -1;
     }
     return 0;
+}
+
+// The fork and exit handlers, registered before the first opening takes a
+// lock or starts the writer: a fork at any later point finds them in place.
+void registerHandlersOnce()
+{
+    static const bool registered = [] {
+        const bool atFork = pthread_atfork(beforeFork, afterForkParent, afterForkChild) == 0;
+        const bool atExit = std::atexit(flushAtExit) == 0;
+        return atFork && atExit;
+    }();
+    (void)registered;
 }
 
 } // namespace
@@ -567,6 +639,7 @@ std::string EngineLogTimeText()
 
 int EngineLogFile(const char *prefix, int level)
 {
+    registerHandlersOnce();
     LogState &s = state();
     Zq::RMutexLocker guard(s.fileLock);
     // Lines handed for the file being closed go into it first; lines handed
@@ -612,11 +685,6 @@ int EngineLogFile(const char *prefix, int level)
         setOpen(s, true);
         startWriterOnce(s);
     }
-    static const bool atForkRegistered =
-        pthread_atfork(beforeFork, afterForkParent, afterForkChild) == 0;
-    (void)atForkRegistered;
-    static const bool flushRegistered = std::atexit(flushAtExit) == 0;
-    (void)flushRegistered;
     tsk_debug_set_info_cb(EngineLogWriteInfo);
     tsk_debug_set_warn_cb(EngineLogWrite);
     tsk_debug_set_error_cb(EngineLogWrite);

@@ -9,10 +9,10 @@
 // errors and fatal errors are in the file when their call returns, together
 // with every line handed before them; information lines reach the file
 // within about 20 ms (sooner when the queue fills, on a flush, a warning, the
-// close or the end of the program). A full queue makes the caller wait; no
-// line is dropped while the log is open. A forked child, having no writer
-// thread, writes its own lines, as does any line logged after the exit
-// handler ran.
+// close or the end of the program). A full queue makes an information
+// caller wait for the writer; a warning writes the queue out itself. No line
+// is dropped while the log is open. A forked child, having no writer thread,
+// writes its own lines, as does any line logged after the exit handler ran.
 
 #include "ferolin_export.h"
 
@@ -26,6 +26,10 @@ constexpr int kEngineLogBufferSize = 4096;
 // Opens "<prefix>-<time>.log" and installs the callbacks; 0, or -1 when the
 // file cannot be opened.
 FEROLIN_EXPORT int EngineLogFile(const char *prefix, int level);
+// The callback of warnings and errors: 0 when the line is in the file, -1
+// when the log is closed or the line was lost (a roll that cannot reopen the
+// file loses every line still queued behind it, warnings included, and
+// closes the log).
 FEROLIN_EXPORT int EngineLogWrite(const void *argData, const char *format, ...)
     __attribute__((format(printf, 2, 3)));
 // The information lines' callback: the same line, written out later. Its 0
@@ -48,8 +52,9 @@ FEROLIN_EXPORT int EngineLogWrittenBytes();
 FEROLIN_EXPORT void EngineLogSetWrittenBytes(int count);
 
 // For tests of the queue: holding the writer thread leaves information lines
-// queued (warnings, flushes and the close still write them out), so a test
-// can fill the queue; the bytes queued and the queue's size.
+// queued (warnings, flushes and the close still write them out, and a warning
+// finding the queue full empties it itself), so a test can fill the queue;
+// the bytes queued and the queue's size.
 FEROLIN_EXPORT void EngineLogHoldWriter(bool hold);
 FEROLIN_EXPORT int EngineLogQueuedBytes();
 FEROLIN_EXPORT int EngineLogQueueCapacity();
