@@ -3,7 +3,10 @@
 #include "appbusiness/database/RRtcDataBaseTableForRoster.h"
 #include "appbusiness/database/RRtcDataBaseTableForRosterV2.h"
 #include "appbusiness/database/RRtcSqlStatements.h"
+#include "brokers/RDbQuery.h"
 #include "platform/corelib/RLog.h"
+
+#include <vector>
 
 namespace Zq {
 namespace RAppBusiness {
@@ -90,14 +93,40 @@ bool RRtcDataBaseForRoster::createTable_V2()
                      "RRtcDataBaseForRoster::createTable_V2:r_transaction",
                      "RRtcDataBaseForRoster::createTable_V2:r_commit");
     // The search index is built once for a file written without it. It only speeds the search
-    // up, so a file it cannot be added to (no room, no right to write) is still opened.
-    if (ok && !createTables({sqlCreateRosterMemberSearchIndexV2()},
-                            "RRtcDataBaseForRoster::createTable_V2:search index r_transaction",
-                            "RRtcDataBaseForRoster::createTable_V2:search index r_commit"))
-        rtraceLog(4, "RRtcDataBaseForRoster::createTable_V2 the search index could not be added");
+    // up, so a file it cannot be added to (no room, no right to write, the file busy, its name
+    // taken by a table) is still opened and searched without it; it is tried again at the next
+    // open, which is soon enough for a speed-up. An index of that name on other columns (an
+    // older or foreign file) would be forced on the search and give its rows in another order,
+    // so it is replaced.
+    if (ok) {
+        std::vector<std::string> statements;
+        if (searchIndexHasOtherShape())
+            statements.push_back(sqlDropRosterMemberSearchIndexV2());
+        statements.push_back(sqlCreateRosterMemberSearchIndexV2());
+        if (!createTables(statements,
+                          "RRtcDataBaseForRoster::createTable_V2:search index r_transaction",
+                          "RRtcDataBaseForRoster::createTable_V2:search index r_commit"))
+            rtraceLog(4,
+                      "RRtcDataBaseForRoster::createTable_V2 the search index could not be added");
+    }
     if (ok)
         addTable(new RRtcDataBaseTableForRosterV2(this));
     return ok;
+}
+
+bool RRtcDataBaseForRoster::searchIndexHasOtherShape()
+{
+    RDbQuery *const q = query();
+    if (!q || !q->r_exec(sqlSelectRosterMemberSearchIndexShapeV2()) || !q->r_next())
+        return false;
+    if (q->r_isNull(0))
+        return false;
+    const bool same = q->r_value(0) == sqlRosterMemberSearchIndexTableV2() &&
+                      q->r_value(1) == sqlRosterMemberSearchIndexColumnsV2();
+    if (!same)
+        rtraceLog(3, "RRtcDataBaseForRoster::createTable_V2 the search index {0}({1}) is replaced",
+                  q->r_value(0), q->r_value(1));
+    return !same;
 }
 
 } // namespace RAppBusiness

@@ -35,6 +35,10 @@ public:
     const std::string &currentPath() const { return m_currentPath; }
 
 private:
+    // True when the file holds an index of the search index's name built on another table or
+    // other columns.
+    bool searchIndexHasOtherShape();
+
     std::string m_currentPath;
     std::string m_version;
 };

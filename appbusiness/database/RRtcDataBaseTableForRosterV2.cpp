@@ -125,6 +125,27 @@ void failRead(RDbBroker *connection, const std::string &line, const Args &...arg
     connection->r_rollback();
 }
 
+// The larger page cache a read of the whole book wants, on the connection the read runs on:
+// every thread has a connection of its own, and the one the file was opened on is only the
+// first. Setting it again costs one short statement per read, less than remembering which
+// connections have it. Bound: up to 32 MiB for each thread's connection, and only as pages are
+// read.
+void usePageCache(RRtcReader &reader)
+{
+    const std::unique_ptr<RRtcRows> rows = reader.run(sqlSetRosterPageCacheV2(), {});
+    rows->next();
+    if (!rows->ok())
+        rtraceLog(2, "RRtcDataBaseTableForRosterV2 page cache not set, err: {0}", rows->error());
+}
+
+// The errors of the search statement that mean the file has no usable search index (SQLite's
+// own words): the search then runs without it.
+bool searchIndexMissing(const std::string &error)
+{
+    return error.find("no such index") != std::string::npos ||
+           error.find("no query solution") != std::string::npos;
+}
+
 bool groupBefore(const RRosterGroupNew_t &a, const RRosterGroupNew_t &b)
 {
     return std::make_tuple(a.parentId, a.orderNo, a.id) <
@@ -1709,6 +1730,7 @@ RSearchMembers_t RRtcDataBaseTableForRosterV2::searchMembers(const std::string &
         std::string failedLine;
         std::string error;
         readRows(s.connection, q, [&](RRtcReader &reader) {
+            usePageCache(reader);
             for (RSearchMemberInfo_t &info : result.searchInfos) {
                 const std::string rid = std::to_string(info.rosterInfo.id);
                 std::unordered_map<int, RRosterGroupNew_t> groups;
@@ -1733,11 +1755,20 @@ RSearchMembers_t RRtcDataBaseTableForRosterV2::searchMembers(const std::string &
                 std::unique_ptr<RRtcRows> rows =
                     reader.run(sqlSearchRosterMembersByNameV2(), {rid, pattern});
                 if (!rows->ok()) {
-                    // A file the search index could not be added to is searched without it.
+                    // Only a file the search index could not be added to (or that SQLite
+                    // cannot use) is searched without it; any other failure of the statement
+                    // is the search's failure and is not hidden behind the second one.
+                    const std::string why = rows->error();
+                    if (!searchIndexMissing(why)) {
+                        failedLine = "RDataBaseDictionaryForRosterV2: searchMembers::"
+                                     "selectRosterMemberTableByName failed!!!, err:{0}";
+                        error = why;
+                        return;
+                    }
                     rtraceLog(2,
                               "RRtcDataBaseTableForRosterV2::searchMembers without the search "
                               "index, err: {0}",
-                              rows->error());
+                              why);
                     rows = reader.run(sqlSearchRosterMembersByNameWithoutIndexV2(), {rid, pattern});
                 }
                 while (rows->next()) {
@@ -1755,7 +1786,6 @@ RSearchMembers_t RRtcDataBaseTableForRosterV2::searchMembers(const std::string &
                     failedLine = "RDataBaseDictionaryForRosterV2: "
                                  "searchMembers::selectRosterMemberTableByName failed!!!, err:{0}";
                     error = rows->error();
-                    found.clear();
                     return;
                 }
                 if (!std::is_sorted(order.begin(), order.end())) {
@@ -1774,6 +1804,10 @@ RSearchMembers_t RRtcDataBaseTableForRosterV2::searchMembers(const std::string &
             }
         });
         if (!failedLine.empty()) {
+            // An answer is whole or empty: books read before the failure give theirs up too,
+            // so that a failed search never looks like a short one.
+            for (RSearchMemberInfo_t &info : result.searchInfos)
+                info.members.clear();
             failRead(s.connection, failedLine, error);
             return result;
         }
@@ -1847,6 +1881,7 @@ void RRtcDataBaseTableForRosterV2::prefillSubGroups(const std::string &rid)
     bool failed = false;
     std::string error;
     readRows(s.connection, q, [&](RRtcReader &reader) {
+        usePageCache(reader);
         const std::unique_ptr<RRtcRows> rows = reader.run(sqlSelectRosterGroupsByRidV2(), {rid});
         while (rows->next()) {
             const RRosterGroupNew_t g = groupFromRow(*rows, kGroupsOfRoster, 0);
@@ -2019,6 +2054,7 @@ std::map<std::string, RMemberListNew_t> RRtcDataBaseTableForRosterV2::getAllMemb
     bool failed = false;
     std::string error;
     readRows(s.connection, q, [&](RRtcReader &reader) {
+        usePageCache(reader);
         for (int rid : rids) {
             if (_haveRealse.load())
                 break;

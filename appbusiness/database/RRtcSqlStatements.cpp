@@ -152,6 +152,35 @@ const std::string &sqlCreateRosterMemberSearchIndexV2()
     return text;
 }
 
+// What the file's index of the search's name is built on: the table and its columns in order
+// (both NULL where there is no such index).
+const std::string &sqlSelectRosterMemberSearchIndexShapeV2()
+{
+    static const std::string text =
+        "SELECT (SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = "
+        "'rostermember_search'), (SELECT group_concat(name, ',') FROM (SELECT name FROM "
+        "pragma_index_info('rostermember_search') ORDER BY seqno))";
+    return text;
+}
+
+const std::string &sqlRosterMemberSearchIndexTableV2()
+{
+    static const std::string text = "rostermember";
+    return text;
+}
+
+const std::string &sqlRosterMemberSearchIndexColumnsV2()
+{
+    static const std::string text = "rid,mid,status,name";
+    return text;
+}
+
+const std::string &sqlDropRosterMemberSearchIndexV2()
+{
+    static const std::string text = "DROP INDEX IF EXISTS rostermember_search";
+    return text;
+}
+
 // A large address book is read whole by the tree and the search; SQLite's default page cache
 // (2 MiB) holds a fifth of a 50,000-member book, so each read fetched the rest of the file from
 // the system again. The limit is an upper bound: pages are only cached as they are read.

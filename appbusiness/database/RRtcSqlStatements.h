@@ -45,6 +45,10 @@ RTCSHARED_EXPORT const std::string &sqlCreateRosterGroupMemberTableV2();
 RTCSHARED_EXPORT const std::string &sqlCreateRosterGroupMemberByMidIndexV2();
 RTCSHARED_EXPORT const std::string &sqlCreateRosterMemberSearchIndexV2();
 RTCSHARED_EXPORT const std::string &sqlSetRosterPageCacheV2();
+RTCSHARED_EXPORT const std::string &sqlSelectRosterMemberSearchIndexShapeV2();
+RTCSHARED_EXPORT const std::string &sqlRosterMemberSearchIndexTableV2();
+RTCSHARED_EXPORT const std::string &sqlRosterMemberSearchIndexColumnsV2();
+RTCSHARED_EXPORT const std::string &sqlDropRosterMemberSearchIndexV2();
 // every roster row, all columns
 RTCSHARED_EXPORT const std::string &sqlSelectAllRosters();
 // the roster row of one rid

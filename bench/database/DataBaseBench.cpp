@@ -22,6 +22,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -237,8 +238,13 @@ void BM_RawSqliteSearch50k(benchmark::State &state)
     std::size_t rows = 0;
     for (auto _ : state) {
         sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, Zq::RAppBusiness::sqlSearchRosterMembersByNameV2().c_str(), -1, &st,
-                           nullptr);
+        if (sqlite3_prepare_v2(db, Zq::RAppBusiness::sqlSearchRosterMembersByNameV2().c_str(), -1,
+                               &st, nullptr) != SQLITE_OK) {
+            // A reference that measures a failed statement would make any figure look good.
+            std::fprintf(stderr, "BM_RawSqliteSearch50k: the search does not prepare: %s\n",
+                         sqlite3_errmsg(db));
+            std::abort();
+        }
         sqlite3_bind_text(st, 1, "1", 1, SQLITE_STATIC);
         sqlite3_bind_text(st, 2, pattern.c_str(), -1, SQLITE_TRANSIENT);
         while (sqlite3_step(st) == SQLITE_ROW) {

@@ -4,10 +4,15 @@
 #include "appbusiness/database/RRtcSqlStatements.h"
 #include "appbusiness/database/tests/DataBaseTestSupport.h"
 
+#include "brokers/RDbBroker.h"
+
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -304,6 +309,180 @@ TEST(RosterV2SearchOldFile, AFileWithoutTheSearchIndexGetsItAndKeepsItsRows)
     EXPECT_EQ(onFile({}, "SELECT count(*) FROM rostermember"), 4);
     EXPECT_EQ(onFile({}, "SELECT count(*) FROM rostergroupmember"), 4);
     EXPECT_EQ(onFile({}, "SELECT count(*) FROM roster"), 1);
+}
+
+// Statements run on the address book's file over a connection of the test's own; the text of
+// the first column of the last statement's first row, or "!" and the error when one failed.
+std::string onBookFile(const std::string &file, const std::vector<std::string> &statements)
+{
+    sqlite3 *db = nullptr;
+    std::string answer;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) {
+        answer = "!open";
+    } else {
+        for (const std::string &text : statements) {
+            sqlite3_stmt *st = nullptr;
+            answer.clear();
+            if (sqlite3_prepare_v2(db, text.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+                answer = "!" + std::string(sqlite3_errmsg(db));
+                break;
+            }
+            int rc = sqlite3_step(st);
+            if (rc == SQLITE_ROW && sqlite3_column_text(st, 0))
+                answer = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
+            while (rc == SQLITE_ROW)
+                rc = sqlite3_step(st);
+            if (rc != SQLITE_DONE)
+                answer = "!" + std::string(sqlite3_errmsg(db));
+            sqlite3_finalize(st);
+            if (!answer.empty() && answer[0] == '!')
+                break;
+        }
+    }
+    sqlite3_close(db);
+    return answer;
+}
+
+// A file prepared before the store opens it: the three books of the checks below, with names
+// that hold "li"; in the first, the order of the names is not the order of the members.
+class RosterV2SearchFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = app.dbRoot() + "/127001443/app1";
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+        file = folder + "/rosterV2.db";
+        using namespace Zq::RAppBusiness;
+        ASSERT_EQ(
+            onBookFile(file,
+                       {sqlCreateRosterTableV2(), sqlCreateRosterGroupTableV2(),
+                        sqlCreateRosterMemberTableV2(), sqlCreateRosterGroupMemberTableV2(),
+                        "INSERT INTO roster (rid, name, updatestate) VALUES ('1', 'One', 1), "
+                        "('2', 'Two', 1), ('3', 'Three', 1)",
+                        "INSERT INTO rostermember (rid, mid, name, status) VALUES ('1', 2, 'Li B', "
+                        "1), ('1', 1, 'li a', 1), ('2', 1, 'Li two', 1), ('3', 1, 'li three', 1)"}),
+            "");
+    }
+    // The names each book's search for "li" answers, in order.
+    std::vector<std::vector<std::string>> search()
+    {
+        std::vector<std::vector<std::string>> books;
+        Zq::RAppBusiness::RRtcDataBaseTableForRosterV2 *store =
+            manager->rosterDataBase()->getRosterTableV2();
+        if (!store)
+            return books;
+        for (const RSearchMemberInfo_t &info : store->searchMembers("li").searchInfos) {
+            books.emplace_back();
+            for (const RRosterMemberNew_t &m : info.members)
+                books.back().push_back(m.options.name);
+        }
+        return books;
+    }
+    void open()
+    {
+        manager = std::make_unique<Zq::RAppBusiness::RRtcDataBaseManager>(&factory, false);
+        ASSERT_TRUE(manager->init("127001443", "app1", "someone"));
+    }
+    std::string searchIndexShape()
+    {
+        return onBookFile(file, {"SELECT group_concat(name, ',') FROM (SELECT name FROM "
+                                 "pragma_index_info('rostermember_search') ORDER BY seqno)"});
+    }
+
+    const std::vector<std::vector<std::string>> everyBook{
+        {"li a", "Li B"}, {"Li two"}, {"li three"}};
+    AppFolder app;
+    std::string folder;
+    std::string file;
+    Zq::RDataBaseFactoryQt factory;
+    std::unique_ptr<Zq::RAppBusiness::RRtcDataBaseManager> manager;
+};
+
+// The search statement uses the index the store adds; a statement that cannot (a typing
+// slip, a changed column) would otherwise pass every check through the statement without it.
+TEST_F(RosterV2SearchFile, TheSearchStatementUsesTheSearchIndex)
+{
+    open();
+    EXPECT_EQ(search(), everyBook);
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt *st = nullptr;
+    const std::string text =
+        "EXPLAIN QUERY PLAN " + Zq::RAppBusiness::sqlSearchRosterMembersByNameV2();
+    ASSERT_EQ(sqlite3_prepare_v2(db, text.c_str(), -1, &st, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    std::string details;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        details += std::string(reinterpret_cast<const char *>(sqlite3_column_text(st, 3))) + "\n";
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    EXPECT_NE(details.find("rostermember_search"), std::string::npos) << details;
+}
+
+// Files whose search index is not the store's: one of that name on other columns is replaced
+// (forced on the search it would read the book in another order), and a table of that name
+// keeps the file open and searched without the index, tried again at each open.
+TEST_F(RosterV2SearchFile, AForeignSearchIndexIsReplaced)
+{
+    ASSERT_EQ(onBookFile(file, {"CREATE INDEX rostermember_search ON rostermember (name)"}), "");
+    open();
+    EXPECT_EQ(searchIndexShape(), "rid,mid,status,name");
+    EXPECT_EQ(search(), everyBook);
+}
+
+TEST_F(RosterV2SearchFile, ATableOfTheIndexNameLeavesTheSearchWithoutIt)
+{
+    ASSERT_EQ(onBookFile(file, {"CREATE TABLE rostermember_search (x)",
+                                "INSERT INTO rostermember_search VALUES (7)"}),
+              "");
+    open();
+    EXPECT_EQ(search(), everyBook);
+    manager.reset();
+    EXPECT_EQ(onBookFile(file, {"SELECT count(*) FROM rostermember_search"}), "1");
+    // Once the name is free the next open adds the index.
+    ASSERT_EQ(onBookFile(file, {"DROP TABLE rostermember_search"}), "");
+    open();
+    EXPECT_EQ(searchIndexShape(), "rid,mid,status,name");
+    EXPECT_EQ(search(), everyBook);
+}
+
+// A book whose rows cannot be read (here the second one's names fail to compute): the answer
+// holds no member of any book rather than the first book's alone.
+TEST_F(RosterV2SearchFile, AFailedSearchAnswersNoMemberOfAnyBook)
+{
+    ASSERT_EQ(
+        onBookFile(file, {"ALTER TABLE rostermember RENAME TO rostermember_rows",
+                          "CREATE VIEW rostermember AS SELECT rid, mid, CASE WHEN rid = '2' "
+                          "THEN abs(-9223372036854775807 - 1) ELSE name END AS name, account, "
+                          "type, phone, email, sculptureUrl, createdata, currentPage, "
+                          "status, timestamp FROM rostermember_rows"}),
+        "");
+    open();
+    const std::vector<std::vector<std::string>> books = search();
+    EXPECT_EQ(books, (std::vector<std::vector<std::string>>{{}, {}, {}}));
+}
+
+// Every thread reads the book over a connection of its own; each gets the larger page cache,
+// not only the one the file was opened on.
+TEST_F(RosterV2SearchFile, AReadOnAnotherThreadHasTheLargerPageCache)
+{
+    open();
+    std::string cacheSize;
+    std::vector<std::vector<std::string>> books;
+    std::thread reader([&] {
+        books = search();
+        manager->rosterDataBase()->connection()->r_readNative([&](sqlite3 *db) {
+            sqlite3_stmt *st = nullptr;
+            if (sqlite3_prepare_v2(db, "PRAGMA cache_size", -1, &st, nullptr) == SQLITE_OK &&
+                sqlite3_step(st) == SQLITE_ROW)
+                cacheSize = std::to_string(sqlite3_column_int(st, 0));
+            sqlite3_finalize(st);
+        });
+    });
+    reader.join();
+    EXPECT_EQ(books, everyBook);
+    EXPECT_EQ(cacheSize, "-32768");
 }
 
 } // namespace
