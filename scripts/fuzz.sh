@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets in build-fuzz/ (clang, address and
-# undefined-behaviour sanitizers) and runs each for a few seconds on its seed
-# corpus in fuzz/corpus/<Target>/ (new inputs go to a scratch folder, the
-# corpus in the tree is only read). A crash leaves its input as
-# build-fuzz/<Target>-crash-* and fails the run.
+# Builds the libFuzzer targets in build-san-address/ (the clang address and
+# undefined-behaviour sanitizer tree, which scripts/test.sh also builds its
+# address sanitizer tests in; scripts/sanitizer-tree.sh configures it) and
+# runs each for a few seconds on its seed corpus in fuzz/corpus/<Target>/ (new
+# inputs go to a scratch folder, the corpus in the tree is only read). A crash
+# leaves its input as build-san-address/<Target>-crash-* and fails the run.
 #   fuzz.sh [seconds per target, default 3] [jobs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ccache-env.sh
+source scripts/sanitizer-tree.sh
 seconds=${1:-3}
 jobs=${2:-$(nproc)}
-dir=build-fuzz
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSANITIZE=address,undefined \
-  -DQUENLOR_BUILD_FUZZ=ON -DQUENLOR_BUILD_TESTS=OFF -DQUENLOR_BUILD_BENCH=OFF >/dev/null
+sanitizer_tree address,undefined
+dir=$sanitizer_dir
 cmake --build "$dir" --parallel "$jobs" --target fuzz_targets
 
 # Leaks of Qt's own making are suppressed by name (fuzz/lsan.supp says which

@@ -7,6 +7,8 @@ set -euo pipefail
 PACKAGES=(
   # toolchain
   g++ cmake ninja-build ccache pkg-config python3 git
+  # the linker of every tree (CMakeLists.txt: QUENLOR_LINKER)
+  lld
   # clang builds the thread-sanitizer tree and checks the thread-safety annotations
   clang libclang-rt-14-dev
   # the format check of scripts/test.sh

@@ -50,24 +50,21 @@ if grep -q "Total Tests: [1-9]" <<<"$gl_tests"; then
 fi
 tested=$(date +%s)
 
-# Fuzz targets: a small tree of their own, each target a few seconds on its
+# Fuzz targets: built in the address sanitizer tree (the sanitizer phase
+# below then builds only the tests there), each target a few seconds on its
 # seed corpus.
 bash scripts/fuzz.sh 3 "$jobs" || fail "fuzz runs"
 fuzzed=$(date +%s)
 
 # Sanitizer builds: only the tests labelled "sanitize" (both builds) or
 # "sanitize-address" (the address build only) are built and run.
+# Both trees are configured by scripts/sanitizer-tree.sh (clang; the thread
+# build also checks the thread-safety annotations and fails on a violation).
+source scripts/sanitizer-tree.sh
 for san in address,undefined thread; do
-  dir=build-san-${san%%,*}
   # Configured every time, so that the list of targets below is current.
-  # The thread build is made with clang, which also checks the thread-safety
-  # annotations and fails on a violation.
-  compilers=()
-  if [ "$san" = thread ]; then
-    compilers=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DQUENLOR_THREAD_SAFETY_ERRORS=ON)
-  fi
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=$san \
-    -DQUENLOR_BUILD_BENCH=OFF -DQUENLOR_WARNINGS_AS_ERRORS=ON "${compilers[@]}" >/dev/null
+  sanitizer_tree "$san"
+  dir=$sanitizer_dir
   targets=$(ninja -C "$dir" -t targets all 2>/dev/null || true)
   wanted=(); labels='^sanitize$'
   grep -q '^sanitize_tests:' <<<"$targets" && wanted+=(sanitize_tests)
@@ -80,7 +77,7 @@ for san in address,undefined thread; do
     TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/testsupport/tsan.supp" \
     ASAN_OPTIONS="detect_leaks=1" \
     LSAN_OPTIONS="suppressions=$PWD/testsupport/lsan.supp print_suppressions=0" \
-    UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1 suppressions=$PWD/fuzz/ubsan.supp" \
+    UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1 suppressions=$PWD/testsupport/ubsan.supp" \
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j "$jobs" -L "$labels" -LE gl || fail "$san sanitizer tests"
   fi
 done

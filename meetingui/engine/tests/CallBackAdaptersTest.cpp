@@ -286,7 +286,7 @@ TEST(CallBackAdapters, StatisticsCrossToTheGuiThreadAsCopies)
         Qt::QueuedConnection);
 
     const int64_t bigId = (int64_t{1} << 33) + 7;
-    reportFromLibraryThread([&adapter, bigId] {
+    reportFromLibraryThread([&adapter] {
         rudvane::RMediaStatsObserver &observer = adapter;
         {
             // The records go away before the signals are delivered.
