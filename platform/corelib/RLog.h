@@ -2,6 +2,7 @@
 
 #include "abrevo_export.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -112,6 +113,8 @@ private:
 // formatted later, on the writer thread. Off unless a type says so: a
 // trivially copyable class may still point at what its caller frees (views,
 // spans, fmt::join's result), and only its author knows that it does not.
+// Its formatter runs on the writer thread, so it must read nothing but the
+// value and never log nor take a lock (the writer would wait on itself).
 template <typename T> struct RTraceByValue : std::false_type
 {
 };
@@ -150,8 +153,12 @@ template <typename T> constexpr Kind kindOf()
                        (std::is_array_v<U> &&
                         std::is_same_v<std::remove_cv_t<std::remove_extent_t<U>>, char>))
         return Kind::CString;
-    else if constexpr (std::is_arithmetic_v<U> || std::is_enum_v<U> || std::is_pointer_v<U> ||
-                       std::is_null_pointer_v<U>)
+    else if constexpr (std::is_arithmetic_v<U> || std::is_pointer_v<U> || std::is_null_pointer_v<U>)
+        return Kind::Bytes;
+    // An enum with a formatter of its own may read other state or log; only a
+    // plain one (written as its number) is copied, or one that says so.
+    else if constexpr (std::is_enum_v<U> && (!fmt::has_formatter<U, fmt::format_context>::value ||
+                                             RTraceByValue<U>::value))
         return Kind::Bytes;
     else if constexpr (std::is_class_v<U> && std::is_trivially_copyable_v<U> && sizeof(U) <= 64 &&
                        RTraceByValue<U>::value)
@@ -195,22 +202,35 @@ inline char *packText(char *out, const char *data, std::size_t size) noexcept
     return out + size;
 }
 
-template <typename T> char *pack(char *out, const T &arg) noexcept
+// Packs `arg` into at most `room` bytes, the size packedSize gave it: a text
+// that grew since (a caller racing on its own buffer) is cut, never written
+// past its room; each record says its own size, so a shorter one is read
+// back as it was written.
+template <typename T> char *pack(char *out, std::size_t room, const T &arg) noexcept
 {
     constexpr Kind kind = kindOf<T>();
     if constexpr (kind == Kind::Bytes) {
         std::memcpy(out, static_cast<const void *>(std::addressof(arg)), sizeof(T));
         return out + sizeof(T);
     } else if constexpr (kind == Kind::Text) {
-        return packText(out, arg.data(), arg.size());
+        const std::size_t size = std::min<std::size_t>(arg.size(), room - sizeof(std::size_t));
+        return packText(out, arg.data(), size);
     } else {
         const char *p = cstringOf(arg);
-        if (!p) {
+        const std::size_t chars = room - sizeof(std::size_t); // with the end
+        if (!p || chars == 0) {
             const std::size_t mark = kNullText;
             std::memcpy(out, &mark, sizeof mark);
             return out + sizeof mark;
         }
-        return packText(out, p, std::strlen(p) + 1); // with its end, for the pointer rebuilt
+        // With its end, for the pointer rebuilt.
+        const std::size_t n = strnlen(p, chars - 1);
+        const std::size_t size = n + 1;
+        std::memcpy(out, &size, sizeof size);
+        out += sizeof size;
+        std::memcpy(out, p, n);
+        out[n] = '\0';
+        return out + size;
     }
 }
 
@@ -335,8 +355,11 @@ inline void rtraceLog(int level, fmt::string_view text, const Args &...args) noe
             Zq::RLog::post(level, text);
         } else if constexpr (Zq::RLogDetail::deferrable<Args...>()) {
             namespace D = Zq::RLogDetail;
-            const std::size_t size =
-                sizeof(std::size_t) + text.size() + (D::packedSize(args) + ...);
+            // Each argument is measured once: a text's size read twice could differ.
+            const std::size_t rooms[] = {D::packedSize(args)...};
+            std::size_t size = sizeof(std::size_t) + text.size();
+            for (const std::size_t room : rooms)
+                size += room;
             char local[D::kPackOnStack];
             std::unique_ptr<char[]> heap;
             char *data = local;
@@ -345,7 +368,8 @@ inline void rtraceLog(int level, fmt::string_view text, const Args &...args) noe
                 data = heap.get();
             }
             char *out = D::packText(data, text.data(), text.size());
-            ((out = D::pack(out, args)), ...);
+            std::size_t at = 0;
+            ((out = D::pack(out, rooms[at++], args)), ...);
             Zq::RLog::post(level, fmt::string_view(data, size), &D::renderPacked<Args...>);
         } else {
             fmt::memory_buffer line;

@@ -98,6 +98,7 @@ template <> struct fmt::formatter<Gear> : fmt::formatter<std::string_view>
 {
     template <typename Context> auto format(Gear g, Context &ctx) const
     {
+        g_formattedOn = std::this_thread::get_id();
         return fmt::formatter<std::string_view>::format(g == Gear::Low ? "low" : "high", ctx);
     }
 };
@@ -342,8 +343,8 @@ TEST_F(RLogTest, EveryArgumentKindIsWrittenAsFmtFormatsIt)
 
 // What a line is made of is copied at the call: the caller may change or
 // free its arguments and the format text right after it. A value that only
-// points at its text is formatted by the caller, one of plain values by the
-// writer thread.
+// points at its text, or an enum with a formatter of its own, is formatted by
+// the caller, one of plain values by the writer thread.
 TEST_F(RLogTest, ALineKeepsWhatItsArgumentsHeldAtTheCall)
 {
     start();
@@ -362,12 +363,17 @@ TEST_F(RLogTest, ALineKeepsWhatItsArgumentsHeldAtTheCall)
     EXPECT_EQ(g_formattedOn.load(), std::this_thread::get_id()) << "formatted later, elsewhere";
     pointed.assign("changed later");
 
+    // An enum's own formatter may read other state: it runs at the call.
+    g_formattedOn = std::thread::id();
+    rtraceLog(2, "gear {0}", Gear::High);
+    EXPECT_EQ(g_formattedOn.load(), std::this_thread::get_id()) << "formatted later, elsewhere";
+
     rtraceLog(2, "point {0}", Point{1, 2});
     const auto lines = bodies();
     EXPECT_NE(g_formattedOn.load(), std::this_thread::get_id()) << "formatted in the caller";
     EXPECT_EQ(lines, (std::vector<std::string>{"text before " + std::string(40, 'd') + " before",
                                                "from a temporary 5", "ref as at the call",
-                                               "point (1,2)"}));
+                                               "gear high", "point (1,2)"}));
 }
 
 // A text that does not fit its arguments (or an argument fmt refuses, such

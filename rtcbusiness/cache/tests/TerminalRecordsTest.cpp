@@ -154,8 +154,9 @@ TEST(TerminalRecords, TraceViewIsWrittenAsToString)
     std::vector<std::string> expected;
     for (const Case &c : cases) {
         EXPECT_EQ(fmt::format("{}", c.state.traceView()), c.state.toString()) << c.name;
-        auto held = std::make_unique<RRazUvodaItemState>(c.state);
-        rtraceLog(2, "RTest::state:{0}, {1}", held->traceView(), c.name);
+        // The view the line was given is gone before the writer formats it.
+        auto held = std::make_unique<RRazUvodaItemState::TraceView>(c.state.traceView());
+        rtraceLog(2, "RTest::state:{0}, {1}", *held, c.name);
         held.reset();
         expected.push_back("RTest::state:" + c.state.toString() + ", " + c.name);
     }
