@@ -16,7 +16,7 @@ namespace Zq {
 class DORVASH_EXPORT RI420VideoFrame
 {
 public:
-    enum PlaneType { kYPlane = 0, kUPlane = 1, kVPlane = 2, kNumPlanes = 3 };
+    enum PlaneType : int { kYPlane = 0, kUPlane = 1, kVPlane = 2, kNumPlanes = 3 };
 
     RI420VideoFrame();
     ~RI420VideoFrame();

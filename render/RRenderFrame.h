@@ -12,7 +12,7 @@ namespace Zq {
 class DORVASH_EXPORT RRenderFrame
 {
 public:
-    enum ePlaneType { eYPlane = 0, eUPlane = 1, eVPlane = 2 };
+    enum ePlaneType : int { eYPlane = 0, eUPlane = 1, eVPlane = 2 };
     enum eVideoType { eVideoI420 = 0 };
 
     RRenderFrame();

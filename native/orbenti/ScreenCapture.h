@@ -17,7 +17,7 @@ struct RECT
     int32_t left = 0, top = 0, right = 0, bottom = 0;
 };
 
-enum eCaptureType { eCaptureScreen = 0, eCaptureWindow = 1 };
+enum eCaptureType : int { eCaptureScreen = 0, eCaptureWindow = 1 };
 
 // Implemented by the caller. Frames are 32-bit BGRA, rows top down without padding; the data is
 // the module's and valid only during the call, on the module's capture thread.

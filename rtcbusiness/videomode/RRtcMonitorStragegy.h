@@ -15,7 +15,7 @@ namespace Zq::RRtc {
 class CORVEND_EXPORT RRtcMonitorStragegy
 {
 public:
-    enum eFlag { eReduce = 0, eIncrease = 1 };
+    enum eFlag : int { eReduce = 0, eIncrease = 1 };
 
     virtual ~RRtcMonitorStragegy();
     virtual std::string name() const = 0;
