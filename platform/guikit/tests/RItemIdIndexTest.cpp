@@ -61,7 +61,12 @@ TEST(ItemIdIndex, AnswersAsAScanAfterEveryChangeOfTheRows)
         {"an item taken out of its row (the caller keeps it)",
          [&] { taken.emplace_back(model.takeItem(model.indexFromItem(scan(model, 5)).row())); }},
         {"a row taken and put back lower",
-         [&] { model.insertRow(model.rowCount(), model.takeRow(0)); }},
+         [&] {
+             // Taken first: in one call the count could be read before the
+             // row goes, and a row past the end is refused (and leaked).
+             const QList<QStandardItem *> moved = model.takeRow(0);
+             model.insertRow(model.rowCount(), moved);
+         }},
         {"rows removed together", [&] { model.removeRows(0, 2); }},
         {"the count lowered", [&] { model.setRowCount(1); }},
         {"cleared", [&] { model.clear(); }},
