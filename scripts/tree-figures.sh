@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 gb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1048576 }'; }
 total=0
-for tree in build build-san-address build-san-thread build-fuzz; do
+for tree in build build-san-address build-san-thread; do
   [ -f "$tree/build.ninja" ] || { echo "$tree: not configured"; continue; }
   steps=$(ninja -C "$tree" -t commands 2>/dev/null | wc -l)
   kib=$(du -sk "$tree" | cut -f1)
