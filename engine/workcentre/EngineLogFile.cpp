@@ -439,23 +439,23 @@ int formatMessage(char *out, size_t size, const char *format, va_list ap)
             break;
         }
         put(f, static_cast<size_t>(percent - f));
-        const char *spec = percent + 1;
+        const char *conv = percent + 1;
         int longs = 0;
         bool sized = false;
-        if (*spec == 'l') {
+        if (*conv == 'l') {
             longs = 1;
-            if (*++spec == 'l') {
+            if (*++conv == 'l') {
                 longs = 2;
-                ++spec;
+                ++conv;
             }
-        } else if (*spec == 'z') {
+        } else if (*conv == 'z') {
             sized = true;
-            ++spec;
+            ++conv;
         }
         const bool modified = longs > 0 || sized;
         char digits[32];
         char *const end = digits + sizeof digits;
-        switch (*spec) {
+        switch (*conv) {
         case '%':
             if (modified)
                 plain = false;
@@ -500,14 +500,14 @@ int formatMessage(char *out, size_t size, const char *format, va_list ap)
                                          : longs == 1 ? va_arg(ap, unsigned long)
                                          : sized      ? va_arg(ap, size_t)
                                                       : va_arg(ap, unsigned);
-            const char *start = digitsOf(v, *spec == 'x' ? 16 : 10, end);
+            const char *start = digitsOf(v, *conv == 'x' ? 16 : 10, end);
             put(start, static_cast<size_t>(end - start));
             break;
         }
         default:
             plain = false;
         }
-        f = spec + 1;
+        f = conv + 1;
     }
     int result;
     if (plain) {

@@ -22,7 +22,7 @@ template <> struct RTraceByValue<RRazUvodaItemState::TraceView> : std::true_type
 } // namespace Zq
 
 // "{terId:7,suid:50007,online:1,special:0,group:0,handup:0,audio:2,video:2,videos:1}",
-// as RRazUvodaItemState::toString. Takes no format spec.
+// as RRazUvodaItemState::toString. Takes no format options.
 template <> struct fmt::formatter<Zq::RRazUvodaItemState::TraceView>
 {
     constexpr auto parse(format_parse_context &ctx) { return ctx.begin(); }

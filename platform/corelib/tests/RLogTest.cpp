@@ -398,7 +398,7 @@ TEST_F(RLogTest, AFormatFailureGivesTheFailureLine)
         {"a field too many, texts", [] { rtraceLog(2, "{0} {1} {2}", "a", std::string("b")); },
          [] { (void)fmt::format(fmt::runtime("{0} {1} {2}"), "a", std::string("b")); },
          "{0} {1} {2}", "a, b"},
-        {"a spec unfit for the type", [] { rtraceLog(2, "{0:.2f}", 5); },
+        {"a format unfit for the type", [] { rtraceLog(2, "{0:.2f}", 5); },
          [] { (void)fmt::format(fmt::runtime("{0:.2f}"), 5); }, "{0:.2f}", "5"},
         {"null char pointer", [&] { rtraceLog(2, "name:{0}, id:{1}", null, 3); },
          [&] { (void)fmt::format(fmt::runtime("name:{0}, id:{1}"), null, 3); }, "name:{0}, id:{1}",
