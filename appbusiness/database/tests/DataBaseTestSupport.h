@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -144,6 +145,26 @@ protected:
     Zq::RAppBusiness::RRtcDataBaseTableForRosterV2 *store = nullptr;
     Zq::RAppBusiness::RRtcDataBaseTableForTerminal *terminal = nullptr;
 };
+
+// Runs one statement on a database file through a connection of the test's
+// own, closed again before it returns; false when the file does not open or
+// the statement fails.
+inline bool execOnFile(const std::string &file, const std::string &sql)
+{
+    static std::atomic<int> serial{0};
+    const QString name = QStringLiteral("dbtest-file-%1").arg(++serial);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setDatabaseName(QString::fromStdString(file));
+        if (db.open()) {
+            QSqlQuery q(db);
+            ok = q.exec(QString::fromStdString(sql));
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
 
 } // namespace dbtest
 

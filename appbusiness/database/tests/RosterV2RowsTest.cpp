@@ -314,22 +314,7 @@ protected:
                            "mid = 9"));
     }
     // Runs a statement on the file through a connection of the test's own.
-    bool onFile(const std::string &sql)
-    {
-        static int serial = 0;
-        const QString name = QStringLiteral("edit%1").arg(++serial);
-        bool ok = false;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
-            db.setDatabaseName(QString::fromStdString(rosterFile()));
-            if (db.open()) {
-                QSqlQuery q(db);
-                ok = q.exec(QString::fromStdString(sql));
-            }
-        }
-        QSqlDatabase::removeDatabase(name);
-        return ok;
-    }
+    bool onFile(const std::string &sql) { return execOnFile(rosterFile(), sql); }
     std::vector<std::string> found(const std::string &key)
     {
         const RSearchMembers_t result = store->searchMembers(key);

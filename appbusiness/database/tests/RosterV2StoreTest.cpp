@@ -43,18 +43,7 @@ protected:
         QSqlDatabase::removeDatabase(name);
         return out;
     }
-    void runOnFile(const std::string &sql)
-    {
-        const QString name = QStringLiteral("raw");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
-            db.setDatabaseName(QString::fromStdString(rosterFile()));
-            ASSERT_TRUE(db.open());
-            QSqlQuery q(db);
-            ASSERT_TRUE(q.exec(QString::fromStdString(sql))) << sql;
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
+    void runOnFile(const std::string &sql) { ASSERT_TRUE(execOnFile(rosterFile(), sql)) << sql; }
 };
 
 TEST_F(RosterV2StoreTest, NewStoreAnswersItsNameAndNoLimits)
