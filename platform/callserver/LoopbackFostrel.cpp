@@ -107,12 +107,15 @@ void LoopbackFostrel::eventLoop()
 
 void LoopbackFostrel::post(Answer fn)
 {
-    {
-        Zq::RMutexLocker lock(mutex_);
-        if (stopping_)
-            return;
-        events_.push_back(std::move(fn));
-    }
+    Zq::RMutexLocker lock(mutex_);
+    postLocked(std::move(fn));
+}
+
+void LoopbackFostrel::postLocked(Answer fn)
+{
+    if (stopping_ || !fn)
+        return;
+    events_.push_back(std::move(fn));
     cond_.notify_all();
 }
 

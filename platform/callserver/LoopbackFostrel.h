@@ -105,6 +105,10 @@ public:
     bool botBySuid(uint32_t suid, TermRecord &out) const;
     // The chair role passes to this terminal (a simulated one or the own).
     void chairTransfer(int32_t termid);
+    // The same hand-over with the room's terminal list, already showing
+    // the new chair, sent before its event: the order a call server's
+    // snapshot and its events can reach a terminal in.
+    void chairTransferAfterList(int32_t termid);
     // The conference's share permissions as the chair last set them.
     SharePropertyRecord shareProperties() const;
     // The conference's cloud recording and live broadcast as the chair last
@@ -364,6 +368,11 @@ private:
 
     void handle(Command &c);
     void post(Answer fn);
+    // Queues an event in the same locked step as the change it announces,
+    // as the MC orders its messages after its room: an answer made from
+    // the room (the terminal list) never goes out before the event of a
+    // change it already shows.
+    void postLocked(Answer fn) ZQ_REQUIRES(mutex_);
     void eventLoop();
     std::vector<TermRecord> roomLocked() const ZQ_REQUIRES(mutex_);
 
@@ -486,16 +495,21 @@ private:
     std::set<int32_t> sceneCameras_ ZQ_GUARDED_BY(mutex_);
     // The scene peers' hand timers, joined by the destructor.
     std::vector<std::thread> sceneTimers_ ZQ_GUARDED_BY(mutex_);
-    // Applies change to the simulated terminal's record; false for an
-    // unknown terminal. announce: the own terminal is in the room.
+    // Applies change to the simulated terminal's record and, while the own
+    // terminal is in the room, queues the event announce makes of the
+    // conference and own terminal ids (none when it answers null); false
+    // for an unknown terminal.
+    using Announce = std::function<Answer(uint64_t confid, int32_t own)>;
     bool changeBot(int32_t termid, const std::function<void(TermRecord &)> &change,
-                   uint64_t &confid, int32_t &own, bool &announce);
+                   const Announce &announce, bool *announced = nullptr);
     // The room hears a caption set or taken away, the sender's included
     // (LoopbackFostrelCaptions.cpp), when the sender (a simulated terminal,
     // or 0 for the own one) is the chair or a co-host. Returns whether it
     // was announced.
     bool announceSubtitle(int32_t sender, bool on, const std::string &msg,
                           const SubtitleRecord &style);
+    // chairTransfer and chairTransferAfterList.
+    void handOverChair(int32_t termid, bool listFirst);
 
     std::thread thread_;
 };

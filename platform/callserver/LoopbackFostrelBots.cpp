@@ -8,91 +8,81 @@
 namespace IFOSTREL {
 
 bool LoopbackFostrel::changeBot(int32_t termid, const std::function<void(TermRecord &)> &change,
-                                uint64_t &confid, int32_t &own, bool &announce)
+                                const Announce &announce, bool *announced)
 {
     Zq::RMutexLocker lock(mutex_);
+    if (announced)
+        *announced = false;
     auto it = bots_.find(termid);
     if (it == bots_.end())
         return false;
     if (change)
         change(it->second);
-    confid = confid_;
-    own = ownTermId_;
-    announce = inRoom_;
+    if (!inRoom_ || !announce)
+        return true;
+    Answer event = announce(confid_, ownTermId_);
+    if (announced)
+        *announced = event != nullptr;
+    postLocked(std::move(event));
     return true;
 }
 
 void LoopbackFostrel::botMute(int32_t termid, bool mute)
 {
-    uint64_t confid = 0;
-    int32_t own = 0;
-    bool announce = false;
-    if (!changeBot(
-            termid, [mute](TermRecord &t) { t.ismuted = mute; }, confid, own, announce) ||
-        !announce)
-        return;
-    post([confid, own, termid, mute](IFostrelInfoSink &s) {
-        if (mute)
-            s.OnIndTerMute(confid, own, termid, termid);
-        else
-            s.OnIndCancelTerMute(confid, own, termid, termid);
-    });
+    changeBot(
+        termid, [mute](TermRecord &t) { t.ismuted = mute; },
+        [termid, mute](uint64_t confid, int32_t own) -> Answer {
+            return [confid, own, termid, mute](IFostrelInfoSink &s) {
+                if (mute)
+                    s.OnIndTerMute(confid, own, termid, termid);
+                else
+                    s.OnIndCancelTerMute(confid, own, termid, termid);
+            };
+        });
 }
 
 void LoopbackFostrel::botRename(int32_t termid, const std::string &name)
 {
-    uint64_t confid = 0;
-    int32_t own = 0;
-    bool announce = false;
-    if (!changeBot(
-            termid, [&name](TermRecord &t) { t.termname = name; }, confid, own, announce) ||
-        !announce)
-        return;
-    post([confid, own, termid, name](IFostrelInfoSink &s) {
-        s.OnIndChangeName(confid, own, termid, name.c_str());
-    });
+    changeBot(
+        termid, [&name](TermRecord &t) { t.termname = name; },
+        [termid, name](uint64_t confid, int32_t own) -> Answer {
+            return [confid, own, termid, name](IFostrelInfoSink &s) {
+                s.OnIndChangeName(confid, own, termid, name.c_str());
+            };
+        });
 }
 
 void LoopbackFostrel::botHandUp(int32_t termid, bool up)
 {
-    uint64_t confid = 0;
-    int32_t own = 0;
-    bool announce = false;
-    if (!changeBot(
-            termid, [up](TermRecord &t) { t.ishandup = up; }, confid, own, announce) ||
-        !announce)
-        return;
-    post([confid, own, termid, up](IFostrelInfoSink &s) {
-        s.OnIndNotifyTerHandUp(confid, own, termid, up);
-    });
+    changeBot(
+        termid, [up](TermRecord &t) { t.ishandup = up; },
+        [termid, up](uint64_t confid, int32_t own) -> Answer {
+            return [confid, own, termid, up](IFostrelInfoSink &s) {
+                s.OnIndNotifyTerHandUp(confid, own, termid, up);
+            };
+        });
 }
 
 void LoopbackFostrel::botCamera(int32_t termid, bool open, const std::vector<int32_t> &srcids)
 {
-    uint64_t confid = 0;
-    int32_t own = 0;
-    bool announce = false;
     const auto change = [open, &srcids](TermRecord &t) {
         for (DeviceRecord &d : t.devices)
             for (SourceRecord &src : d.sources)
                 if (std::find(srcids.begin(), srcids.end(), src.srcid) != srcids.end())
                     src.isOnLive = open;
     };
-    if (!changeBot(termid, change, confid, own, announce) || !announce)
-        return;
-    post([confid, own, termid, open, srcids](IFostrelInfoSink &s) {
-        if (open)
-            s.OnIndTersOpenCamera(confid, own, termid, srcids);
-        else
-            s.OnIndTersCloseCamera(confid, own, termid, srcids);
+    changeBot(termid, change, [termid, open, srcids](uint64_t confid, int32_t own) -> Answer {
+        return [confid, own, termid, open, srcids](IFostrelInfoSink &s) {
+            if (open)
+                s.OnIndTersOpenCamera(confid, own, termid, srcids);
+            else
+                s.OnIndTersCloseCamera(confid, own, termid, srcids);
+        };
     });
 }
 
 void LoopbackFostrel::botSource(int32_t termid, bool add, const SourceRecord &source)
 {
-    uint64_t confid = 0;
-    int32_t own = 0;
-    bool announce = false;
     std::vector<SourceRecord> all;
     const auto change = [add, &source, &all](TermRecord &t) {
         auto camera = std::find_if(t.devices.begin(), t.devices.end(),
@@ -112,60 +102,72 @@ void LoopbackFostrel::botSource(int32_t termid, bool add, const SourceRecord &so
             sources.push_back(source);
         all = sources;
     };
-    if (!changeBot(termid, change, confid, own, announce) || !announce)
-        return;
-    post([confid, own, termid, add, source, all](IFostrelInfoSink &s) {
-        if (add)
-            s.OnIndTerNewVideoSourceJoined(confid, own, termid, {source}, all);
-        else
-            s.OnIndTerVideoSourceLeave(confid, own, termid, {source}, all);
+    // all is filled by the change, which runs before the event is made.
+    changeBot(termid, change, [termid, add, &source, &all](uint64_t confid, int32_t own) -> Answer {
+        return [confid, own, termid, add, source, all](IFostrelInfoSink &s) {
+            if (add)
+                s.OnIndTerNewVideoSourceJoined(confid, own, termid, {source}, all);
+            else
+                s.OnIndTerVideoSourceLeave(confid, own, termid, {source}, all);
+        };
     });
 }
 
 void LoopbackFostrel::botLock(int32_t termid, bool lock, const std::vector<int32_t> &srcids)
 {
-    uint64_t confid = 0;
-    int32_t own = 0;
-    bool announce = false;
-    if (!changeBot(termid, nullptr, confid, own, announce) || !announce)
-        return;
-    post([confid, own, termid, lock, srcids](IFostrelInfoSink &s) {
-        if (lock)
-            s.OnIndChairLock(confid, own, termid, srcids);
-        else
-            s.OnIndChairUnLock(confid, own, termid, srcids);
+    changeBot(termid, nullptr, [termid, lock, srcids](uint64_t confid, int32_t own) -> Answer {
+        return [confid, own, termid, lock, srcids](IFostrelInfoSink &s) {
+            if (lock)
+                s.OnIndChairLock(confid, own, termid, srcids);
+            else
+                s.OnIndChairUnLock(confid, own, termid, srcids);
+        };
     });
 }
 
 bool LoopbackFostrel::botSendIM(int32_t termid, const std::string &text,
                                 const std::vector<int32_t> &terms)
 {
-    uint64_t confid = 0;
-    int32_t own = 0;
-    bool announce = false;
-    if (!changeBot(termid, nullptr, confid, own, announce) || !announce)
-        return false;
-    if (!terms.empty() && std::find(terms.begin(), terms.end(), own) == terms.end())
-        return false;
-    post([confid, own, termid, text](IFostrelInfoSink &s) {
-        s.IndMsgToTer(confid, own, termid, text.c_str());
-    });
-    return true;
+    bool sent = false;
+    changeBot(
+        termid, nullptr,
+        [termid, &text, &terms](uint64_t confid, int32_t own) -> Answer {
+            if (!terms.empty() && std::find(terms.begin(), terms.end(), own) == terms.end())
+                return nullptr;
+            return [confid, own, termid, text](IFostrelInfoSink &s) {
+                s.IndMsgToTer(confid, own, termid, text.c_str());
+            };
+        },
+        &sent);
+    return sent;
 }
 
 void LoopbackFostrel::chairTransfer(int32_t termid)
 {
-    uint64_t confid = 0;
-    int32_t own = 0;
-    {
-        Zq::RMutexLocker lock(mutex_);
-        if (!inRoom_ || (termid != ownTermId_ && !bots_.count(termid)))
-            return;
-        chairId_ = termid;
-        confid = confid_;
-        own = ownTermId_;
+    handOverChair(termid, false);
+}
+
+void LoopbackFostrel::chairTransferAfterList(int32_t termid)
+{
+    handOverChair(termid, true);
+}
+
+void LoopbackFostrel::handOverChair(int32_t termid, bool listFirst)
+{
+    Zq::RMutexLocker lock(mutex_);
+    if (!inRoom_ || (termid != ownTermId_ && !bots_.count(termid)))
+        return;
+    chairId_ = termid;
+    if (listFirst) {
+        Answers list;
+        answerTermList(Command{}, list);
+        for (Answer &a : list)
+            postLocked(std::move(a));
     }
-    post([confid, own, termid](IFostrelInfoSink &s) { s.OnIndChairTransfer(confid, own, termid); });
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    postLocked(
+        [confid, own, termid](IFostrelInfoSink &s) { s.OnIndChairTransfer(confid, own, termid); });
 }
 
 } // namespace IFOSTREL

@@ -9,30 +9,26 @@ namespace IFOSTREL {
 bool LoopbackFostrel::announceSubtitle(int32_t sender, bool on, const std::string &msg,
                                        const SubtitleRecord &style)
 {
-    uint64_t confid = 0;
-    int32_t own = 0;
-    {
-        Zq::RMutexLocker lock(mutex_);
-        if (!inRoom_)
+    Zq::RMutexLocker lock(mutex_);
+    if (!inRoom_)
+        return false;
+    if (sender == 0) {
+        // The own terminal is never made a co-host here: the chair only.
+        if (chairId_ != ownTermId_)
             return false;
-        if (sender == 0) {
-            // The own terminal is never made a co-host here: the chair only.
-            if (chairId_ != ownTermId_)
-                return false;
-        } else {
-            const auto it = bots_.find(sender);
-            if (it == bots_.end() || (sender != chairId_ && !it->second.isCoHost))
-                return false;
-        }
-        confid = confid_;
-        own = ownTermId_;
+    } else {
+        const auto it = bots_.find(sender);
+        if (it == bots_.end() || (sender != chairId_ && !it->second.isCoHost))
+            return false;
     }
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
     if (on)
-        post([confid, own, msg, style](IFostrelInfoSink &s) {
+        postLocked([confid, own, msg, style](IFostrelInfoSink &s) {
             s.OnIndTerAddSubtitle(confid, own, msg, style);
         });
     else
-        post([confid, own](IFostrelInfoSink &s) { s.OnIndTerStopSubtitle(confid, own); });
+        postLocked([confid, own](IFostrelInfoSink &s) { s.OnIndTerStopSubtitle(confid, own); });
     return true;
 }
 

@@ -30,17 +30,15 @@ TermRecord LoopbackFostrel::sceneBotLocked(const LoopbackScene::Peer &peer)
 void LoopbackFostrel::addSceneBot(const LoopbackScene::Peer &peer)
 {
     TermRecord t;
-    uint64_t confid = 0;
-    bool announce = false;
     {
         Zq::RMutexLocker lock(mutex_);
         t = sceneBotLocked(peer);
-        confid = confid_;
-        announce = inRoom_;
+        if (!inRoom_)
+            return;
+        const uint64_t confid = confid_;
+        postLocked(
+            [confid, t](IFostrelInfoSink &s) { s.OnIndNewTerJoinConf(confid, t.termid, t); });
     }
-    if (!announce)
-        return;
-    post([confid, t](IFostrelInfoSink &s) { s.OnIndNewTerJoinConf(confid, t.termid, t); });
     if (!peer.chat.empty())
         botSendIM(t.termid, LoopbackScene::groupChatText(peer.suid, peer.chat));
     if (peer.handUpMs > 0) {

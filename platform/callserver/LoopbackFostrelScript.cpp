@@ -408,35 +408,25 @@ std::vector<TermRecord> LoopbackFostrel::bots() const
 
 int32_t LoopbackFostrel::addBot(uint32_t suid, const std::string &name)
 {
-    TermRecord t;
-    uint64_t confid = 0;
-    bool announce = false;
-    {
-        Zq::RMutexLocker lock(mutex_);
-        t = newBotLocked(suid, name);
-        confid = confid_;
-        announce = inRoom_;
-    }
-    if (announce)
-        post([confid, t](IFostrelInfoSink &s) { s.OnIndNewTerJoinConf(confid, t.termid, t); });
+    Zq::RMutexLocker lock(mutex_);
+    const TermRecord t = newBotLocked(suid, name);
+    const uint64_t confid = confid_;
+    if (inRoom_)
+        postLocked(
+            [confid, t](IFostrelInfoSink &s) { s.OnIndNewTerJoinConf(confid, t.termid, t); });
     return t.termid;
 }
 
 void LoopbackFostrel::removeBot(int32_t termid, int32_t leaveid)
 {
-    uint64_t confid = 0;
-    bool announce = false;
-    {
-        Zq::RMutexLocker lock(mutex_);
-        if (!bots_.erase(termid))
-            return;
-        if (sceneCameras_.erase(termid))
-            emvarin::stopPeerCamera(termid);
-        confid = confid_;
-        announce = inRoom_;
-    }
-    if (announce)
-        post([confid, termid, leaveid](IFostrelInfoSink &s) {
+    Zq::RMutexLocker lock(mutex_);
+    if (!bots_.erase(termid))
+        return;
+    if (sceneCameras_.erase(termid))
+        emvarin::stopPeerCamera(termid);
+    const uint64_t confid = confid_;
+    if (inRoom_)
+        postLocked([confid, termid, leaveid](IFostrelInfoSink &s) {
             ReasonInfo r;
             r.errorcode = leaveid;
             r.reason = "leave";
@@ -446,24 +436,18 @@ void LoopbackFostrel::removeBot(int32_t termid, int32_t leaveid)
 
 void LoopbackFostrel::dropSession(int32_t type)
 {
-    {
-        Zq::RMutexLocker lock(mutex_);
-        stackUp_ = false;
-        inRoom_ = false;
-    }
-    post([type](IFostrelInfoSink &s) { s.OnFiniStack(type); });
+    Zq::RMutexLocker lock(mutex_);
+    stackUp_ = false;
+    inRoom_ = false;
+    postLocked([type](IFostrelInfoSink &s) { s.OnFiniStack(type); });
 }
 
 void LoopbackFostrel::chairEnd(int32_t code)
 {
-    uint64_t confid;
-    int32_t own;
-    {
-        Zq::RMutexLocker lock(mutex_);
-        confid = confid_;
-        own = ownTermId_;
-    }
-    post([confid, own, code](IFostrelInfoSink &s) {
+    Zq::RMutexLocker lock(mutex_);
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    postLocked([confid, own, code](IFostrelInfoSink &s) {
         ReasonInfo r;
         r.errorcode = code;
         r.reason = "chair end";
@@ -516,57 +500,47 @@ int LoopbackFostrel::joinsBeforeStack() const
 
 void LoopbackFostrel::admitFromWaiting()
 {
-    Answer answer;
-    {
-        Zq::RMutexLocker lock(mutex_);
-        if (!waiting_)
-            return;
-        waiting_ = false;
-        ownTermId_ = nextTermId_++;
-        inRoom_ = true;
-        if (chairId_ == 0)
-            chairId_ = ownTermId_;
-        answer = admittedAnswer();
-    }
-    post(std::move(answer));
+    Zq::RMutexLocker lock(mutex_);
+    if (!waiting_)
+        return;
+    waiting_ = false;
+    ownTermId_ = nextTermId_++;
+    inRoom_ = true;
+    if (chairId_ == 0)
+        chairId_ = ownTermId_;
+    postLocked(admittedAnswer());
 }
 
 void LoopbackFostrel::admitThroughGroupRoom(int32_t gmrid, int32_t gmrtype, const std::string &name)
 {
+    Zq::RMutexLocker lock(mutex_);
+    if (!waiting_)
+        return;
+    waiting_ = false;
+    ownTermId_ = nextTermId_++;
+    inRoom_ = true;
+    if (chairId_ == 0)
+        chairId_ = ownTermId_;
     GroupRoomJoinRecord join;
-    {
-        Zq::RMutexLocker lock(mutex_);
-        if (!waiting_)
-            return;
-        waiting_ = false;
-        ownTermId_ = nextTermId_++;
-        inRoom_ = true;
-        if (chairId_ == 0)
-            chairId_ = ownTermId_;
-        join.room.confid = confid_;
-        join.room.groupId = gmrid;
-        join.room.groupType = gmrtype;
-        join.room.groupName = name;
-        join.sTermId = ownTermId_;
-        join.suid = ownSuid_;
-        join.encryptType = encryptType_;
-        join.key = mediaKey_;
-        join.ports.netmp_ip = "127.0.0.1";
-    }
-    post([join](IFostrelInfoSink &s) { s.OnIndTerJoinedGroupMeetingRoom(join); });
+    join.room.confid = confid_;
+    join.room.groupId = gmrid;
+    join.room.groupType = gmrtype;
+    join.room.groupName = name;
+    join.sTermId = ownTermId_;
+    join.suid = ownSuid_;
+    join.encryptType = encryptType_;
+    join.key = mediaKey_;
+    join.ports.netmp_ip = "127.0.0.1";
+    postLocked([join](IFostrelInfoSink &s) { s.OnIndTerJoinedGroupMeetingRoom(join); });
 }
 
 void LoopbackFostrel::kick(const std::string &reason, int32_t code)
 {
-    uint64_t confid;
-    int32_t own;
-    {
-        Zq::RMutexLocker lock(mutex_);
-        confid = confid_;
-        own = ownTermId_;
-        inRoom_ = false;
-    }
-    post([confid, own, reason, code](IFostrelInfoSink &s) {
+    Zq::RMutexLocker lock(mutex_);
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    inRoom_ = false;
+    postLocked([confid, own, reason, code](IFostrelInfoSink &s) {
         ReasonInfo r;
         r.errorcode = code;
         r.reason = reason;
@@ -576,25 +550,21 @@ void LoopbackFostrel::kick(const std::string &reason, int32_t code)
 
 void LoopbackFostrel::botShare(int32_t termid, bool on, int32_t avtype, int32_t sharedaudio)
 {
-    uint64_t confid;
-    int32_t own;
-    {
-        Zq::RMutexLocker lock(mutex_);
-        if (!bots_.count(termid))
-            return;
-        if (on)
-            sharerId_ = termid;
-        else if (sharerId_ == termid)
-            sharerId_ = 0;
-        confid = confid_;
-        own = ownTermId_;
-    }
+    Zq::RMutexLocker lock(mutex_);
+    if (!bots_.count(termid))
+        return;
     if (on)
-        post([confid, own, termid, avtype, sharedaudio](IFostrelInfoSink &s) {
+        sharerId_ = termid;
+    else if (sharerId_ == termid)
+        sharerId_ = 0;
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    if (on)
+        postLocked([confid, own, termid, avtype, sharedaudio](IFostrelInfoSink &s) {
             s.OnIndAssistVideoOn(confid, own, termid, avtype, sharedaudio);
         });
     else
-        post([confid, own, termid](IFostrelInfoSink &s) {
+        postLocked([confid, own, termid](IFostrelInfoSink &s) {
             s.OnIndAssistVideoOff(confid, own, termid);
         });
 }

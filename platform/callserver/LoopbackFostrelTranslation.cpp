@@ -28,13 +28,11 @@ void LoopbackFostrel::echoTranslationState(const Command &c, Answers &out)
 
 void LoopbackFostrel::resendTermList()
 {
+    Zq::RMutexLocker lock(mutex_);
     Answers out;
-    {
-        Zq::RMutexLocker lock(mutex_);
-        answerTermList(Command{}, out);
-    }
+    answerTermList(Command{}, out);
     for (Answer &a : out)
-        post(std::move(a));
+        postLocked(std::move(a));
 }
 
 } // namespace IFOSTREL

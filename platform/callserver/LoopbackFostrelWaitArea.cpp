@@ -85,17 +85,12 @@ TermRecord LoopbackFostrel::newBotLocked(uint32_t suid, const std::string &name)
 
 bool LoopbackFostrel::addWaitingBot(uint32_t suid, const std::string &name)
 {
-    uint64_t confid = 0;
-    bool announce = false;
-    {
-        Zq::RMutexLocker lock(mutex_);
-        if (!waitingBots_.emplace(suid, name).second)
-            return false;
-        confid = confid_;
-        announce = inRoom_;
-    }
-    if (announce)
-        post([confid, suid, name](IFostrelInfoSink &s) {
+    Zq::RMutexLocker lock(mutex_);
+    if (!waitingBots_.emplace(suid, name).second)
+        return false;
+    const uint64_t confid = confid_;
+    if (inRoom_)
+        postLocked([confid, suid, name](IFostrelInfoSink &s) {
             s.OnIndTerEnterGroupMeetingRoom(confid, waitingMember(confid, suid, name));
         });
     return true;

@@ -974,7 +974,23 @@ void RRtcConfStateMgrBusiness::terminalListChanged(slothjson::RMessage_t *messag
     slothjson::RTermListRsp_t body;
     if (!message || !slothjson::load_from_string(message->data, body))
         return;
-    setMaster(static_cast<std::uint32_t>(body.chair_stermid));
+    RRazUvodaCache *c = cache();
+    const std::uint32_t previous = c ? c->selectConfTermIdByType(Zq::eTerminalType_Chair) : 0;
+    const auto chair = static_cast<std::uint32_t>(body.chair_stermid);
+    setMaster(chair);
+    // The list is the call server's room as it is now: it can show a
+    // hand-over whose own event is still on its way, and that event then
+    // finds nothing changed. The room hears of it here instead. The first
+    // list only says who the chair is.
+    if (c && previous != 0 && chair != 0 && chair != previous &&
+        c->selectConfTermIdByType(Zq::eTerminalType_Chair) == chair) {
+        int chairSuid = c->selectSuidByTerminalId(chair);
+        for (const auto &term : body.termInfos)
+            if (chairSuid == 0 && static_cast<std::uint32_t>(term.termid) == chair)
+                chairSuid = term.suid;
+        notfiyMsg(RTopic::kRoomStatesMaster,
+                  keyValue(chairSuid, c->selectSuidByTerminalId(previous)));
+    }
     rtraceLog(2, "RRtcConfStateMgrBusiness::terminalListChanged::updateConfActivity::"
                  "eRtcConfActivity_InMeeting");
     setConfActivity(eRtcConfActivity_InMeeting);

@@ -498,6 +498,25 @@ TEST_F(RoomControlLoopback, TheCoHostRoleOutlivesALaterTerminalList)
     EXPECT_FALSE(coHostShown(6001));
 }
 
+// A hand-over the room's terminal list shows before its own event arrives
+// is announced once, with who had the chair before; the one back after it
+// is announced as usual.
+TEST_F(RoomControlLoopback, AHandOverShownByTheListFirstIsAnnouncedOnce)
+{
+    joinAsChair();
+    mc->chairTransferAfterList(bob);
+    ASSERT_TRUE(room.waitFor("chair", 3));
+    EXPECT_EQ(room.last("chair").value, 6001 * 1000 + 5001);
+    EXPECT_FALSE(cache()->isMaster());
+
+    mc->chairTransfer(mc->ownTermId());
+    ASSERT_TRUE(room.waitFor("chair", 4));
+    EXPECT_EQ(room.last("chair").value, 5001 * 1000 + 6001);
+    EXPECT_TRUE(cache()->isMaster());
+    const std::vector<std::string> names = room.names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "chair"), 4);
+}
+
 // A key frame the user interface asks for a peer's stream reaches the media
 // engine; one for a terminal the conference does not know is refused and
 // reported as the request's error.
