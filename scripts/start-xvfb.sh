@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts one Xvfb server on a free display and waits until it answers.
+# Starts one Xvfb server on a free display and waits until it accepts
+# connections.
 #   start-xvfb.sh              prints the display (":N") once it answers
 #   start-xvfb.sh --stop :N    stops the server started for :N
 # Fails with a clear message when no server answers within 20 seconds.
@@ -16,44 +17,34 @@ if [ "${1:-}" = "--stop" ]; then
 fi
 
 command -v Xvfb >/dev/null || { echo "start-xvfb: Xvfb is not installed (package xvfb)" >&2; exit 1; }
-command -v xdpyinfo >/dev/null || command -v xset >/dev/null ||
-  echo "start-xvfb: neither xdpyinfo nor xset found; waiting on the display socket only" >&2
-
-answers() {
-  if command -v xdpyinfo >/dev/null; then
-    DISPLAY=":$1" xdpyinfo >/dev/null 2>&1
-  elif command -v xset >/dev/null; then
-    DISPLAY=":$1" xset q >/dev/null 2>&1
-  else
-    [ -S "/tmp/.X11-unix/X$1" ]
-  fi
-}
-
-for n in $(seq 90 140); do
-  # A display whose lock or socket exists belongs to someone else.
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  log=$(mktemp)
-  Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >"$log" 2>&1 &
-  pid=$!
-  for _ in $(seq 1 200); do
-    if answers "$n"; then
-      echo "$pid" >"$state.$n.pid"
-      rm -f "$log"
-      echo ":$n"
-      exit 0
+# The server picks a free display itself and writes its number once it
+# accepts connections (-displayfd). Choosing a number here and asking it
+# whether it answers raced with another run starting a server on the same
+# number: the first run could take the other's display and lose it when
+# that run stopped its server in the middle of its tests.
+number=$(mktemp)
+log=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$number" >"$log" 2>&1 &
+pid=$!
+for _ in $(seq 1 200); do
+  # The number ends with a newline when it is whole.
+  if [ "$(wc -l <"$number")" -ge 1 ]; then
+    n=$(head -n 1 "$number" | tr -dc '0-9')
+    rm -f "$number" "$log"
+    if [ -z "$n" ] || ! kill -0 "$pid" 2>/dev/null; then
+      echo "start-xvfb: Xvfb gave no display number" >&2
+      kill "$pid" 2>/dev/null || true
+      exit 1
     fi
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    kill "$pid" 2>/dev/null || true
-    echo "start-xvfb: Xvfb on :$n did not answer within 20 s:" >&2
-    cat "$log" >&2
-    rm -f "$log"
-    exit 1
+    echo "$pid" >"$state.$n.pid"
+    echo ":$n"
+    exit 0
   fi
-  # It exited at once (display taken meanwhile): try the next one.
-  rm -f "$log"
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
 done
-echo "start-xvfb: could not start Xvfb on any display from :90 to :140" >&2
+kill "$pid" 2>/dev/null || true
+echo "start-xvfb: Xvfb gave no display within 20 s:" >&2
+cat "$log" >&2
+rm -f "$number" "$log"
 exit 1
