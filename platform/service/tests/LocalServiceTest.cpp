@@ -71,6 +71,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
@@ -889,9 +890,20 @@ TEST_F(LocalServiceTest, NoPasswordOrTokenReachesTheLog)
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray text = log.readAll();
     EXPECT_TRUE(text.contains("RLocalService::login")); // the log is the one written to
-    for (const char *secret : {"alice-local-1", "alice-wrong-guess", "246810", "4321"})
-        EXPECT_FALSE(text.contains(secret)) << secret;
-    EXPECT_FALSE(text.contains(QByteArray::fromStdString(alice.token)));
+    // A secret counts as written where it stands alone: a short number
+    // such as the meeting password also occurs inside thread ids, ports and
+    // times.
+    const QString lines = QString::fromUtf8(text);
+    const auto written = [&lines](const std::string &secret) {
+        const QRegularExpression alone("(?<![0-9A-Za-z])" +
+                                       QRegularExpression::escape(QString::fromStdString(secret)) +
+                                       "(?![0-9A-Za-z])");
+        return alone.match(lines).hasMatch();
+    };
+    const std::vector<std::string> secrets = {"alice-local-1", "alice-wrong-guess", "246810",
+                                              "4321", alice.token};
+    for (const std::string &secret : secrets)
+        EXPECT_FALSE(written(secret)) << secret;
 }
 
 // The seed sets no watermark: the company's watermark is off, with no items.
