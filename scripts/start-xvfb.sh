@@ -26,16 +26,19 @@ number=$(mktemp)
 log=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$number" >"$log" 2>&1 &
 pid=$!
+trap 'kill "$pid" 2>/dev/null || true; rm -f "$number" "$log"' INT TERM
 for _ in $(seq 1 200); do
   # The number ends with a newline when it is whole.
   if [ "$(wc -l <"$number")" -ge 1 ]; then
     n=$(head -n 1 "$number" | tr -dc '0-9')
-    rm -f "$number" "$log"
     if [ -z "$n" ] || ! kill -0 "$pid" 2>/dev/null; then
-      echo "start-xvfb: Xvfb gave no display number" >&2
+      echo "start-xvfb: Xvfb gave no display number:" >&2
+      cat "$log" >&2
       kill "$pid" 2>/dev/null || true
+      rm -f "$number" "$log"
       exit 1
     fi
+    rm -f "$number" "$log"
     echo "$pid" >"$state.$n.pid"
     echo ":$n"
     exit 0

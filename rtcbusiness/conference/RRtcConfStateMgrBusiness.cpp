@@ -245,26 +245,30 @@ void RRtcConfStateMgrBusiness::setMySelf(std::uint32_t termId)
               keyValue(static_cast<int>(termId), static_cast<int>(previous)));
 }
 
-void RRtcConfStateMgrBusiness::setMaster(std::uint32_t termId)
+bool RRtcConfStateMgrBusiness::setMaster(std::uint32_t termId, std::uint32_t *previousOut)
 {
     RRazUvodaCache *c = cache();
     if (!c)
-        return;
+        return false;
     if (c->selectConfStatus().isCallWait() && termId != 0 &&
         termId == c->selectConfTermIdByType(Zq::eTerminalType_Own))
         getWaitMembers();
     const std::uint32_t previous = c->selectConfTermIdByType(Zq::eTerminalType_Chair);
+    if (previousOut)
+        *previousOut = previous;
     if (termId == previous)
-        return;
+        return false;
     if (c->updateConfTermIdByType(Zq::eTerminalType_Chair, termId) != 0)
-        return;
+        return false;
     pushState("conferences:id:index:master", "razuvoda", "rtcengine",
               keyValue(static_cast<int>(termId), static_cast<int>(previous)));
     checkmySelfRole();
+    return true;
 }
 
 void RRtcConfStateMgrBusiness::reset()
 {
+    m_handedOverTo.store(0);
     setMaster(0);
     setLockId(slothjson::RLockVideoOptions_t());
     // The speakers go before the own terminal: the cache refuses to clear a
@@ -975,15 +979,14 @@ void RRtcConfStateMgrBusiness::terminalListChanged(slothjson::RMessage_t *messag
     if (!message || !slothjson::load_from_string(message->data, body))
         return;
     RRazUvodaCache *c = cache();
-    const std::uint32_t previous = c ? c->selectConfTermIdByType(Zq::eTerminalType_Chair) : 0;
     const auto chair = static_cast<std::uint32_t>(body.chair_stermid);
-    setMaster(chair);
+    const std::uint32_t handedOverTo = m_handedOverTo.exchange(0);
+    std::uint32_t previous = 0;
     // The list is the call server's room as it is now: it can show a
     // hand-over whose own event is still on its way, and that event then
     // finds nothing changed. The room hears of it here instead. The first
     // list only says who the chair is.
-    if (c && previous != 0 && chair != 0 && chair != previous &&
-        c->selectConfTermIdByType(Zq::eTerminalType_Chair) == chair) {
+    if (setMaster(chair, &previous) && c && previous != 0 && chair != 0 && handedOverTo == 0) {
         int chairSuid = c->selectSuidByTerminalId(chair);
         for (const auto &term : body.termInfos)
             if (chairSuid == 0 && static_cast<std::uint32_t>(term.termid) == chair)
@@ -1062,9 +1065,9 @@ slothjson::RMessageResponse_t RRtcConfStateMgrBusiness::updateMaster(slothjson::
         return RMessageTool::make_code_response(req, RMessage::eParamError, std::string());
     const auto m = static_cast<std::uint32_t>(body.value);
     if (req.header.from == "rtcengine") {
-        const std::uint32_t previous = c->selectConfTermIdByType(Zq::eTerminalType_Chair);
-        setMaster(m);
-        if (m != previous)
+        m_handedOverTo.store(0);
+        std::uint32_t previous = 0;
+        if (setMaster(m, &previous))
             notfiyMsg(RTopic::kRoomStatesMaster,
                       keyValue(c->selectSuidByTerminalId(m), c->selectSuidByTerminalId(previous)));
         return RMessageTool::make_code_response(req, RMessage::eNoError, std::string());
@@ -1081,11 +1084,12 @@ slothjson::RMessageResponse_t RRtcConfStateMgrBusiness::updateMaster(slothjson::
                                                     "call sdk MasterTransfer error");
         // The hand-over is taken at once; the room hears of it now, as the
         // engine's later confirmation finds nothing changed and says nothing.
-        const std::uint32_t previous = c->selectConfTermIdByType(Zq::eTerminalType_Chair);
-        setMaster(m);
-        if (m != previous)
+        std::uint32_t previous = 0;
+        if (setMaster(m, &previous)) {
+            m_handedOverTo.store(m);
             notfiyMsg(RTopic::kRoomStatesMaster,
                       keyValue(c->selectSuidByTerminalId(m), c->selectSuidByTerminalId(previous)));
+        }
         checkmySelfRole();
         return RMessageTool::make_code_response(req, RMessage::eNoError, std::string());
     }

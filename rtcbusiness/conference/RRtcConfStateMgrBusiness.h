@@ -63,7 +63,8 @@ public:
     void checkmySelfRole();
     slothjson::RMessageResponse_t getMyRole(slothjson::RMessage_t *request);
     void setMySelf(std::uint32_t termId);
-    void setMaster(std::uint32_t termId);
+    // True when it changed the stored chair; previous: the chair before.
+    bool setMaster(std::uint32_t termId, std::uint32_t *previous = nullptr);
     void reset();
     void reset_enter_wait();
     void notfiyMsg(const std::string &topic, const std::string &data);
@@ -257,6 +258,11 @@ private:
     bool queueRest(const slothjson::RMessage_t &msg);
 
     std::atomic<std::uint32_t> m_nSelfRole{0};
+    // The chair the user has handed over to and the room has already heard
+    // of, until the engine confirms it or the next terminal list arrives: a
+    // list sent before the call server applied the hand-over still shows the
+    // old chair and is not announced.
+    std::atomic<std::uint32_t> m_handedOverTo{0};
     std::atomic<bool> m_bWaitMembersLoaded{false};
     std::atomic<bool> m_bStopRejoinMeeting{false};
     std::atomic<RRtcConferenceEngine *> m_engine{nullptr};

@@ -219,8 +219,14 @@ slothjson::RMessageResponse_t RRtcTerminalProcess::updateTerminals(slothjson::RM
         if (engine)
             engine->reqConfRollCallInfoStatus(1);
     }
+    const std::uint32_t chairBefore = c->selectConfTermIdByType(Zq::eTerminalType_Chair);
     if (terms)
         terms->terminalListChanged(msg);
+    // A hand-over the list shows before its event: the layouts follow it
+    // here as they follow the event, which then finds nothing changed.
+    const std::uint32_t chairAfter = c->selectConfTermIdByType(Zq::eTerminalType_Chair);
+    if (modes && chairBefore != 0 && chairAfter != 0 && chairAfter != chairBefore)
+        modes->updateMaster(chairBefore, chairAfter);
     if (!c->isSpecialEnterMeet()) {
         if (RRtcSelectionThreadSeam *thread = ctrl->getVideoThread()) {
             if (!thread->isRunning())

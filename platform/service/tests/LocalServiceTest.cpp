@@ -890,20 +890,16 @@ TEST_F(LocalServiceTest, NoPasswordOrTokenReachesTheLog)
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray text = log.readAll();
     EXPECT_TRUE(text.contains("RLocalService::login")); // the log is the one written to
-    // A secret counts as written where it stands alone: a short number
-    // such as the meeting password also occurs inside thread ids, ports and
-    // times.
+    for (const std::string &secret :
+         {std::string("alice-local-1"), std::string("alice-wrong-guess"), alice.token})
+        EXPECT_FALSE(text.contains(QByteArray::fromStdString(secret))) << secret;
+    // The short numbers count as written where they stand alone: they also
+    // occur inside thread ids, ports and times.
     const QString lines = QString::fromUtf8(text);
-    const auto written = [&lines](const std::string &secret) {
-        const QRegularExpression alone("(?<![0-9A-Za-z])" +
-                                       QRegularExpression::escape(QString::fromStdString(secret)) +
-                                       "(?![0-9A-Za-z])");
-        return alone.match(lines).hasMatch();
-    };
-    const std::vector<std::string> secrets = {"alice-local-1", "alice-wrong-guess", "246810",
-                                              "4321", alice.token};
-    for (const std::string &secret : secrets)
-        EXPECT_FALSE(written(secret)) << secret;
+    for (const char *number : {"246810", "4321"}) {
+        const QRegularExpression alone(QString("(?<![0-9])%1(?![0-9])").arg(number));
+        EXPECT_FALSE(alone.match(lines).hasMatch()) << number;
+    }
 }
 
 // The seed sets no watermark: the company's watermark is off, with no items.
