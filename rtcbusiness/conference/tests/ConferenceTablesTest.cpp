@@ -4,6 +4,7 @@
 #include "../../hub/tests/HubRecorders.h"
 
 #include "messages/RLockConfResult_t.h"
+#include "messages/RMessageKeyValueType_t.h"
 #include "messages/RSandripJoinMeetingRsp_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcAppSpeechItemShow.h"
@@ -12,6 +13,7 @@
 #include "rtcbusiness/conference/RRtcConferenceProcess.h"
 #include "rtcbusiness/conference/RRtcTerminalMgrBusiness.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RMessageTopics.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <gtest/gtest.h>
@@ -863,6 +865,85 @@ TEST_F(TablesTest, NoHandOverKeepsChairMode)
         EXPECT_EQ(engine.calls, std::vector<std::string>());
         EXPECT_EQ(cache.selectConfStatus().confMode(), 1);
     }
+}
+
+// The room hears of each chair change once, whichever of the terminal
+// list, the engine's hand-over event and the user's own hand-over brings it
+// first; the mode manager follows a hand-over the list shows first.
+TEST_F(TablesTest, TheRoomHearsOfEachChairChangeOnce)
+{
+    RecordingModes modes;
+    ctrl.setModeManager(&modes);
+    struct Step
+    {
+        char kind; // 'l' a terminal list, 'e' the engine's event, 'u' the user
+        int chair;
+    };
+    const struct
+    {
+        const char *name;
+        std::vector<Step> steps;
+        std::vector<std::string> heard; // new chair's suid, old chair's suid
+        const char *modesTold;          // a call the mode manager must have had, if any
+    } cases[] = {
+        {"the first list names the chair", {{'l', 7}}, {}, nullptr},
+        {"an event", {{'l', 7}, {'e', 9}}, {"90,70"}, "updateMaster:7,9"},
+        {"the event before the list",
+         {{'l', 7}, {'e', 9}, {'l', 9}},
+         {"90,70"},
+         "updateMaster:7,9"},
+        {"the list before the event",
+         {{'l', 7}, {'l', 9}, {'e', 9}},
+         {"90,70"},
+         "updateMaster:7,9"},
+        {"a list without a chair", {{'l', 7}, {'l', 0}}, {}, nullptr},
+        {"the user's hand-over, then a list showing it",
+         {{'l', 7}, {'u', 9}, {'l', 9}},
+         {"90,70"},
+         "updateMaster:7,9"},
+        // The list put the old chair back in the cache; the event moves it
+        // again and says so. The room never hears that the chair went back.
+        {"the user's hand-over, a list sent before it, its event",
+         {{'l', 7}, {'u', 9}, {'l', 7}, {'e', 9}},
+         {"90,70", "90,70"},
+         "updateMaster:7,9"},
+        {"a list after the user's confirmed hand-over",
+         {{'l', 7}, {'u', 9}, {'e', 9}, {'l', 3}},
+         {"90,70", "30,90"},
+         "updateMaster:9,3"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        conf().reset();
+        cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+        modes.log.clear();
+        hubtest::RecordingSubscriber room({RTopic::kRoomStatesMaster});
+        for (const Step &step : c.steps) {
+            const std::string value = std::to_string(step.chair);
+            if (step.kind == 'l') {
+                ctrl.handleRMessage(RMessageTool::make_msg(
+                    RMessageTool::make_msg_header("terminals", "terminals", "razuvoda", "rtcengine",
+                                                  0, 1),
+                    R"({"chair_stermid":)" + value + R"(,"termInfos":[]})"));
+            } else {
+                ctrl.handleRMessage(message("conferences:id:index:master",
+                                            step.kind == 'e' ? "rtcengine" : "client", 1,
+                                            R"({"value":)" + value + "}"));
+            }
+        }
+        std::vector<std::string> heard;
+        for (const auto &notice : room.notices()) {
+            slothjson::RMessageKeyValueType_t v;
+            ASSERT_TRUE(slothjson::load_from_string(notice.data, v)) << notice.data;
+            heard.push_back(std::to_string(v.kvalue) + "," + std::to_string(v.vvalue));
+        }
+        EXPECT_EQ(heard, c.heard);
+        if (c.modesTold) {
+            EXPECT_NE(std::find(modes.log.begin(), modes.log.end(), c.modesTold), modes.log.end())
+                << c.modesTold;
+        }
+    }
+    ctrl.setModeManager(nullptr);
 }
 
 // The engine's whole status is taken from the engine only: another sender
