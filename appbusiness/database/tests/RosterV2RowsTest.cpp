@@ -383,6 +383,24 @@ TEST_F(RosterV2SearchRowsTest, NullColumnsReadAsEmptyAndZero)
     EXPECT_EQ(z.options.type, 1);
 }
 
+// A member is hidden by status 2 only: the status another writer may have left as text, a
+// fraction or NULL hides or shows it as the number it is stored as.
+TEST_F(RosterV2SearchRowsTest, OnlyAStoredTwoHidesAMember)
+{
+    ASSERT_TRUE(onFile("UPDATE rostermember SET status = 'x' WHERE mid = 5"));
+    ASSERT_TRUE(onFile("UPDATE rostermember SET status = NULL WHERE mid = 6"));
+    ASSERT_TRUE(onFile("UPDATE rostermember SET status = ' 2' WHERE mid = 7"));
+    ASSERT_TRUE(onFile("UPDATE rostermember SET status = '2.0' WHERE mid = 8"));
+    ASSERT_TRUE(onFile("UPDATE rostermember SET status = 2.5 WHERE mid = 9"));
+    const RSearchMembers_t result = store->searchMembers("");
+    ASSERT_EQ(result.searchInfos.size(), 1u);
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const RRosterMemberNew_t &m : result.searchInfos[0].members)
+        shown.emplace_back(m.options.name, m.options.status);
+    EXPECT_EQ(shown,
+              (std::vector<std::pair<std::string, std::string>>{{"plain", "3"}, {"张三丰", "0"}}));
+}
+
 // A file whose tables are missing or not the store's own answers no members: the read is
 // rolled back, the rows that are there stay, and the next write begins as usual.
 TEST_F(RosterV2SearchRowsTest, ABrokenOrMissingTableAnswersNothingAndLosesNothing)
