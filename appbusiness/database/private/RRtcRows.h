@@ -33,6 +33,9 @@ public:
     virtual bool next() = 0;
     virtual bool isNull(int column) = 0;
     virtual std::string text(int column) = 0;
+    // The same text written over `into`, whose buffer is reused when it is large enough: a
+    // search fills some hundred thousand strings of answer records already made.
+    virtual void readText(int column, std::string &into) { into = text(column); }
     virtual int toInt(int column) = 0;
     virtual std::int64_t toInt64(int column) = 0;
     virtual std::string error() = 0;

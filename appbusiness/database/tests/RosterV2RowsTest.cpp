@@ -24,24 +24,31 @@ struct Read
     std::string text;
     int whole = 0;
     std::int64_t wide = 0;
+    // The text written over a string that held the row before's (a search fills the strings
+    // of records already made).
+    std::string over;
     bool operator==(const Read &o) const
     {
-        return null == o.null && text == o.text && whole == o.whole && wide == o.wide;
+        return null == o.null && text == o.text && whole == o.whole && wide == o.wide &&
+               over == o.over;
     }
 };
 
 std::ostream &operator<<(std::ostream &os, const Read &r)
 {
     return os << (r.null ? "NULL" : "") << " text \"" << r.text << "\" int " << r.whole << " int64 "
-              << r.wide;
+              << r.wide << " over \"" << r.over << '"';
 }
 
 std::vector<Read> readAll(RRtcReader &reader, bool &ok)
 {
     std::vector<Read> out;
     const std::unique_ptr<RRtcRows> rows = reader.run("SELECT v FROM t ORDER BY n", {});
-    while (rows->next())
-        out.push_back({rows->isNull(0), rows->text(0), rows->toInt(0), rows->toInt64(0)});
+    std::string over = "a text longer than any the table holds";
+    while (rows->next()) {
+        rows->readText(0, over);
+        out.push_back({rows->isNull(0), rows->text(0), rows->toInt(0), rows->toInt64(0), over});
+    }
     ok = rows->ok();
     return out;
 }
