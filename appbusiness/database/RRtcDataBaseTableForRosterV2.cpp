@@ -60,8 +60,8 @@ constexpr MemberColumns kFoundMembers{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1, 13, 
 constexpr int kFoundMemberGid = 11;
 
 // One member entry of a member-and-link row, read into `m`; `gid` where the statement has no
-// group column.
-void readMember(RRtcRows &row, const MemberColumns &c, int gid, RRosterMemberNew_t &m)
+// group column. True when the row has a link number (a member without a link has none).
+bool readMember(RRtcRows &row, const MemberColumns &c, int gid, RRosterMemberNew_t &m)
 {
     m.id = row.toInt(c.mid);
     RRosterMemberNewOptions_t &o = m.options;
@@ -78,7 +78,7 @@ void readMember(RRtcRows &row, const MemberColumns &c, int gid, RRosterMemberNew
     o.type = row.toInt(c.type);
     o.status = std::to_string(row.toInt(c.status));
     o.timestamp = row.toInt64(c.timestamp);
-    o.orderno = row.toInt(c.orderno);
+    return row.readInt(c.orderno, o.orderno);
 }
 
 RRosterMemberNew_t memberFromRow(RRtcRows &row, const MemberColumns &c, int gid)
@@ -1775,10 +1775,11 @@ RSearchMembers_t RRtcDataBaseTableForRosterV2::searchMembers(const std::string &
                 }
                 while (rows->next()) {
                     RRosterMemberNew_t &m = found.emplace_back();
-                    readMember(*rows, kFoundMembers, noGroup, m);
-                    order.emplace_back(!rows->isNull(kFoundMembers.orderno), m.options.orderno);
-                    if (!rows->isNull(kFoundMemberGid)) {
-                        auto g = groups.find(rows->toInt(kFoundMemberGid));
+                    const bool numbered = readMember(*rows, kFoundMembers, noGroup, m);
+                    order.emplace_back(numbered, m.options.orderno);
+                    int gid = 0;
+                    if (rows->readInt(kFoundMemberGid, gid)) {
+                        auto g = groups.find(gid);
                         if (g != groups.end() && g->first > 0)
                             m.groups.push_back(g->second);
                     }

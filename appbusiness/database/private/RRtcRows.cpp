@@ -124,9 +124,18 @@ public:
         }
     }
     int toInt(int column) override { return static_cast<int>(toInt64(column)); }
-    std::int64_t toInt64(int column) override
+    bool readInt(int column, int &into) override
     {
         sqlite3_value *v = value(column);
+        into = static_cast<int>(wholeNumberOf(v));
+        return v && sqlite3_value_type(v) != SQLITE_NULL;
+    }
+    std::int64_t toInt64(int column) override { return wholeNumberOf(value(column)); }
+    std::string error() override { return m_error; }
+
+private:
+    static std::int64_t wholeNumberOf(sqlite3_value *v)
+    {
         switch (v ? sqlite3_value_type(v) : SQLITE_NULL) {
         case SQLITE_NULL:
             return 0;
@@ -141,9 +150,6 @@ public:
         }
         }
     }
-    std::string error() override { return m_error; }
-
-private:
     // The column's value in the current row, or null where there is none. Its type and
     // content are read from the value itself: each of SQLite's column calls looks the column up
     // again (and a search reads some hundred thousand columns), the value's own calls do not.

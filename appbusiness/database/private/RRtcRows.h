@@ -37,6 +37,12 @@ public:
     // search fills some hundred thousand strings of answer records already made.
     virtual void readText(int column, std::string &into) { into = text(column); }
     virtual int toInt(int column) = 0;
+    // toInt() into `into`, and whether the column holds a value (is not NULL), in one look-up.
+    virtual bool readInt(int column, int &into)
+    {
+        into = toInt(column);
+        return !isNull(column);
+    }
     virtual std::int64_t toInt64(int column) = 0;
     virtual std::string error() = 0;
 };

@@ -27,17 +27,21 @@ struct Read
     // The text written over a string that held the row before's (a search fills the strings
     // of records already made).
     std::string over;
+    // The whole number and whether there is a value, asked in one call.
+    int wholeOnce = 0;
+    bool heldOnce = false;
     bool operator==(const Read &o) const
     {
         return null == o.null && text == o.text && whole == o.whole && wide == o.wide &&
-               over == o.over;
+               over == o.over && wholeOnce == o.wholeOnce && heldOnce == o.heldOnce;
     }
 };
 
 std::ostream &operator<<(std::ostream &os, const Read &r)
 {
     return os << (r.null ? "NULL" : "") << " text \"" << r.text << "\" int " << r.whole << " int64 "
-              << r.wide << " over \"" << r.over << '"';
+              << r.wide << " over \"" << r.over << "\" once " << r.wholeOnce
+              << (r.heldOnce ? " held" : " not held");
 }
 
 std::vector<Read> readAll(RRtcReader &reader, bool &ok)
@@ -47,7 +51,10 @@ std::vector<Read> readAll(RRtcReader &reader, bool &ok)
     std::string over = "a text longer than any the table holds";
     while (rows->next()) {
         rows->readText(0, over);
-        out.push_back({rows->isNull(0), rows->text(0), rows->toInt(0), rows->toInt64(0), over});
+        int once = -1;
+        const bool held = rows->readInt(0, once);
+        out.push_back(
+            {rows->isNull(0), rows->text(0), rows->toInt(0), rows->toInt64(0), over, once, held});
     }
     ok = rows->ok();
     return out;
