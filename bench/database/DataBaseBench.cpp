@@ -218,15 +218,18 @@ BENCHMARK(BM_StorePage)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Keystrokes of a search: one letter (a quarter of the book matches), two, a name and a number.
 const char *const kSearchKeys[] = {"l", "li", "zhao", "wang li 1", "chen yang 4"};
 
+// Built once for every search benchmark, and closed by main() while the application and the
+// log are still there (a book never closed left its 12 MB folder behind at every run).
+std::unique_ptr<StoreFixture> g_searchBook;
+
 StoreFixture &searchBook()
 {
-    static StoreFixture *f = [] {
-        auto *fixture = new StoreFixture;
-        fixture->storeGroups(200, 10);
-        fixture->storeMembers(50000, 200);
-        return fixture;
-    }();
-    return *f;
+    if (!g_searchBook) {
+        g_searchBook = std::make_unique<StoreFixture>();
+        g_searchBook->storeGroups(200, 10);
+        g_searchBook->storeMembers(50000, 200);
+    }
+    return *g_searchBook;
 }
 
 // Reference: the same statement over sqlite3, every column of every row read as text, on a
@@ -368,6 +371,7 @@ int main(int argc, char **argv)
     Zq::RLog::setTraceLevel(4); // the store's info lines are not what is measured
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    g_searchBook.reset();
     benchmark::Shutdown();
     return 0;
 }
