@@ -60,25 +60,25 @@ constexpr MemberColumns kFoundMembers{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1, 13, 
 constexpr int kFoundMemberGid = 11;
 
 // One member entry of a member-and-link row, read into `m`; `gid` where the statement has no
-// group column.
-void readMember(RRtcRows &row, const MemberColumns &c, int gid, RRosterMemberNew_t &m)
+// group column. True when the row has a link number (a member without a link has none).
+bool readMember(RRtcRows &row, const MemberColumns &c, int gid, RRosterMemberNew_t &m)
 {
     m.id = row.toInt(c.mid);
     RRosterMemberNewOptions_t &o = m.options;
     o.id = m.id;
     o.groupId = c.gid >= 0 ? row.toInt(c.gid) : gid;
-    o.name = row.text(c.name);
-    o.account = row.text(c.account);
-    o.phone = row.text(c.phone);
-    o.email = row.text(c.email);
-    o.sculptureUrl = row.text(c.sculptureUrl);
-    o.createdata = row.text(c.createdata);
-    o.currentPage = row.text(c.currentPage);
+    row.readText(c.name, o.name);
+    row.readText(c.account, o.account);
+    row.readText(c.phone, o.phone);
+    row.readText(c.email, o.email);
+    row.readText(c.sculptureUrl, o.sculptureUrl);
+    row.readText(c.createdata, o.createdata);
+    row.readText(c.currentPage, o.currentPage);
     o.invisible = row.toInt(c.visibility);
     o.type = row.toInt(c.type);
     o.status = std::to_string(row.toInt(c.status));
     o.timestamp = row.toInt64(c.timestamp);
-    o.orderno = row.toInt(c.orderno);
+    return row.readInt(c.orderno, o.orderno);
 }
 
 RRosterMemberNew_t memberFromRow(RRtcRows &row, const MemberColumns &c, int gid)
@@ -1727,6 +1727,8 @@ RSearchMembers_t RRtcDataBaseTableForRosterV2::searchMembers(const std::string &
         }
         // "%" and "_" typed into the search box are looked for as themselves.
         const std::string pattern = likePatternContaining(key);
+        // A found member's own group id is the record's default (its groups are listed apart).
+        const int noGroup = RRosterMemberNewOptions_t().groupId;
         std::string failedLine;
         std::string error;
         readRows(s.connection, q, [&](RRtcReader &reader) {
@@ -1772,12 +1774,12 @@ RSearchMembers_t RRtcDataBaseTableForRosterV2::searchMembers(const std::string &
                     rows = reader.run(sqlSearchRosterMembersByNameWithoutIndexV2(), {rid, pattern});
                 }
                 while (rows->next()) {
-                    found.emplace_back();
-                    RRosterMemberNew_t &m = found.back();
-                    readMember(*rows, kFoundMembers, RRosterMemberNewOptions_t().groupId, m);
-                    order.emplace_back(!rows->isNull(kFoundMembers.orderno), m.options.orderno);
-                    if (!rows->isNull(kFoundMemberGid)) {
-                        auto g = groups.find(rows->toInt(kFoundMemberGid));
+                    RRosterMemberNew_t &m = found.emplace_back();
+                    const bool numbered = readMember(*rows, kFoundMembers, noGroup, m);
+                    order.emplace_back(numbered, m.options.orderno);
+                    int gid = 0;
+                    if (rows->readInt(kFoundMemberGid, gid)) {
+                        auto g = groups.find(gid);
                         if (g != groups.end() && g->first > 0)
                             m.groups.push_back(g->second);
                     }

@@ -468,6 +468,9 @@ const std::string &sqlSelectRosterMembersJoinedV2()
 // short key, and sorting or joining that many wide rows in the statement costs more than it.
 // The names are matched in the search index (named, so that the planner does not walk the
 // table's own key and read every member's row to test its name).
+// The status is compared with the number 2, not the text '2': the column is numeric, so SQLite
+// turns that text into the number 2 before comparing anyway, but did so again for every index
+// entry (every member of the book, a tenth of the search's work).
 const std::string &sqlSearchRosterMembersByNameV2()
 {
     static const std::string text =
@@ -478,7 +481,7 @@ const std::string &sqlSearchRosterMembersByNameV2()
         "memberOrderno, rostergroupmember.visibility AS memberVisibility FROM rostermember INDEXED "
         "BY rostermember_search LEFT JOIN rostergroupmember ON rostermember.rid = "
         "rostergroupmember.rid AND rostermember.mid = rostergroupmember.mid WHERE rostermember.rid "
-        "= ? AND rostermember.status <> '2' AND rostermember.name LIKE ? ESCAPE '\\'";
+        "= ? AND rostermember.status <> 2 AND rostermember.name LIKE ? ESCAPE '\\'";
     return text;
 }
 
@@ -492,7 +495,7 @@ const std::string &sqlSearchRosterMembersByNameWithoutIndexV2()
         "rostermember.timestamp, rostergroupmember.gid AS memberGid, rostergroupmember.orderno AS "
         "memberOrderno, rostergroupmember.visibility AS memberVisibility FROM rostermember LEFT "
         "JOIN rostergroupmember ON rostermember.rid = rostergroupmember.rid AND rostermember.mid = "
-        "rostergroupmember.mid WHERE rostermember.rid = ? AND rostermember.status <> '2' AND "
+        "rostergroupmember.mid WHERE rostermember.rid = ? AND rostermember.status <> 2 AND "
         "rostermember.name LIKE ? ESCAPE '\\'";
     return text;
 }

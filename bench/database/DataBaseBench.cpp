@@ -2,7 +2,8 @@
 //  - a 3,000-member page stored through the store (existence checks, member rows and links,
 //    one transaction) against raw prepared inserts of the same rows in one transaction
 //    ("ratio" = store time / raw time; goal at most 3);
-//  - a member search at 50,000 members ("ms" per search; goal under 50);
+//  - a member search at 50,000 members ("ms" per search; goal under 50), against the same
+//    statement over sqlite3 ("ratio" = store time / raw time for the same key);
 //  - the tree of a 20,000-member, 2,000-group book against one SELECT of the groups and one of
 //    the member links with the tree built in memory ("ratio" = store time / reference; goal
 //    at most 5).
@@ -37,6 +38,7 @@ using Clock = std::chrono::steady_clock;
 
 double g_rawPageNs = 0;
 double g_rawTreeNs = 0;
+double g_rawSearchNs[5] = {};
 
 RRosterMemberNewOptions_t makeMember(int id, int groupId)
 {
@@ -216,27 +218,36 @@ BENCHMARK(BM_StorePage)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Keystrokes of a search: one letter (a quarter of the book matches), two, a name and a number.
 const char *const kSearchKeys[] = {"l", "li", "zhao", "wang li 1", "chen yang 4"};
 
+// Built once for every search benchmark, and closed by main() while the application and the
+// log are still there (a book never closed left its 12 MB folder behind at every run).
+std::unique_ptr<StoreFixture> g_searchBook;
+
 StoreFixture &searchBook()
 {
-    static StoreFixture *f = [] {
-        auto *fixture = new StoreFixture;
-        fixture->storeGroups(200, 10);
-        fixture->storeMembers(50000, 200);
-        return fixture;
-    }();
-    return *f;
+    if (!g_searchBook) {
+        g_searchBook = std::make_unique<StoreFixture>();
+        g_searchBook->storeGroups(200, 10);
+        g_searchBook->storeMembers(50000, 200);
+    }
+    return *g_searchBook;
 }
 
-// Reference: the same statement over sqlite3, every column of every row read as text.
+// Reference: the same statement over sqlite3, every column of every row read as text, on a
+// connection with the page cache the store gives its own (with SQLite's default the reference
+// read a large part of the file from the system again at every search).
 void BM_RawSqliteSearch50k(benchmark::State &state)
 {
     StoreFixture &f = searchBook();
     sqlite3 *db = nullptr;
     sqlite3_open(f.file().c_str(), &db);
+    sqlite3_exec(db, Zq::RAppBusiness::sqlSetRosterPageCacheV2().c_str(), nullptr, nullptr,
+                 nullptr);
     const std::string pattern =
         Zq::RAppBusiness::likePatternContaining(kSearchKeys[state.range(0)]);
     std::size_t rows = 0;
+    Clock::duration total{};
     for (auto _ : state) {
+        const auto t0 = Clock::now();
         sqlite3_stmt *st = nullptr;
         if (sqlite3_prepare_v2(db, Zq::RAppBusiness::sqlSearchRosterMembersByNameV2().c_str(), -1,
                                &st, nullptr) != SQLITE_OK) {
@@ -253,8 +264,11 @@ void BM_RawSqliteSearch50k(benchmark::State &state)
             ++rows;
         }
         sqlite3_finalize(st);
+        total += Clock::now() - t0;
     }
     sqlite3_close(db);
+    g_rawSearchNs[state.range(0)] = nsPer(state, total);
+    state.counters["ms"] = g_rawSearchNs[state.range(0)] / 1e6;
     state.counters["found"] = double(rows) / double(std::max<std::int64_t>(1, state.iterations()));
 }
 BENCHMARK(BM_RawSqliteSearch50k)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -270,7 +284,10 @@ void BM_StoreSearch50k(benchmark::State &state)
         total += Clock::now() - t0;
         found += result.searchInfos.empty() ? 0 : result.searchInfos[0].members.size();
     }
-    state.counters["ms"] = nsPer(state, total) / 1e6;
+    const double ns = nsPer(state, total);
+    state.counters["ms"] = ns / 1e6;
+    if (g_rawSearchNs[state.range(0)] > 0)
+        state.counters["ratio"] = ns / g_rawSearchNs[state.range(0)];
     state.counters["found"] = double(found) / double(std::max<std::int64_t>(1, state.iterations()));
 }
 BENCHMARK(BM_StoreSearch50k)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -354,6 +371,7 @@ int main(int argc, char **argv)
     Zq::RLog::setTraceLevel(4); // the store's info lines are not what is measured
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    g_searchBook.reset();
     benchmark::Shutdown();
     return 0;
 }

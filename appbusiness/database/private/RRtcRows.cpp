@@ -89,65 +89,94 @@ public:
             fail();
         return false;
     }
-    bool isNull(int column) override { return type(column) == SQLITE_NULL; }
+    bool isNull(int column) override
+    {
+        sqlite3_value *v = value(column);
+        return !v || sqlite3_value_type(v) == SQLITE_NULL;
+    }
     std::string text(int column) override
     {
-        const int t = type(column);
-        switch (t) {
+        std::string into;
+        readText(column, into);
+        return into;
+    }
+    void readText(int column, std::string &into) override
+    {
+        sqlite3_value *v = value(column);
+        switch (v ? sqlite3_value_type(v) : SQLITE_NULL) {
         case SQLITE_NULL:
-            return std::string();
+            into.clear();
+            break;
         case SQLITE_INTEGER:
-            return std::to_string(sqlite3_column_int64(m_stmt, column));
+            into = std::to_string(sqlite3_value_int64(v));
+            break;
         case SQLITE_FLOAT:
             // Written as the query object writes a real: the shortest text that reads back
             // as the same value.
-            return QString::number(sqlite3_column_double(m_stmt, column), 'g',
-                                   QLocale::FloatingPointShortest)
-                .toStdString();
+            into = QString::number(sqlite3_value_double(v), 'g', QLocale::FloatingPointShortest)
+                       .toStdString();
+            break;
         default: {
-            const char *bytes = columnBytes(column, t);
-            const int size = sqlite3_column_bytes(m_stmt, column);
-            return bytes && size > 0 ? std::string(bytes, std::size_t(size)) : std::string();
+            std::size_t size = 0;
+            const char *bytes = bytesOf(v, size);
+            into.assign(bytes, size);
         }
         }
     }
     int toInt(int column) override { return static_cast<int>(toInt64(column)); }
-    std::int64_t toInt64(int column) override
+    bool readInt(int column, int &into) override
     {
-        const int t = type(column);
-        switch (t) {
-        case SQLITE_NULL:
-            return 0;
-        case SQLITE_INTEGER:
-            return sqlite3_column_int64(m_stmt, column);
-        case SQLITE_FLOAT:
-            return roundedReal(sqlite3_column_double(m_stmt, column));
-        default: {
-            const char *bytes = columnBytes(column, t);
-            const int size = sqlite3_column_bytes(m_stmt, column);
-            return bytes && size > 0 ? wholeNumberOfText(bytes, std::size_t(size)) : 0;
-        }
-        }
+        sqlite3_value *v = value(column);
+        into = static_cast<int>(wholeNumberOf(v));
+        return v && sqlite3_value_type(v) != SQLITE_NULL;
     }
+    std::int64_t toInt64(int column) override { return wholeNumberOf(value(column)); }
     std::string error() override { return m_error; }
 
 private:
-    // A text column as UTF-8 whatever the file's own encoding (SQLite
-    // converts a UTF-16 file's text); a blob as its bytes. The size is read
-    // after this call, as SQLite's conversion may change it. `type` is the column's type as
-    // just read (each call of SQLite's interface takes the connection's lock, and a search
-    // reads some hundred thousand columns).
-    const char *columnBytes(int column, int type)
+    static std::int64_t wholeNumberOf(sqlite3_value *v)
     {
-        if (type == SQLITE_TEXT)
-            return reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
-        return static_cast<const char *>(sqlite3_column_blob(m_stmt, column));
+        switch (v ? sqlite3_value_type(v) : SQLITE_NULL) {
+        case SQLITE_NULL:
+            return 0;
+        case SQLITE_INTEGER:
+            return sqlite3_value_int64(v);
+        case SQLITE_FLOAT:
+            return roundedReal(sqlite3_value_double(v));
+        default: {
+            std::size_t size = 0;
+            const char *bytes = bytesOf(v, size);
+            return wholeNumberOfText(bytes, size);
+        }
+        }
     }
-    int type(int column) const
+    // The column's value in the current row, or null where there is none. Its type and
+    // content are read from the value itself: each of SQLite's column calls looks the column up
+    // again (and a search reads some hundred thousand columns), the value's own calls do not.
+    // SQLite calls this value unprotected, which matters only where another thread may use the
+    // connection meanwhile; the rows are read while the broker holds the connection for this
+    // read alone.
+    sqlite3_value *value(int column) const
     {
         if (!m_onRow || column < 0 || column >= m_columns)
-            return SQLITE_NULL;
-        return sqlite3_column_type(m_stmt, column);
+            return nullptr;
+        return sqlite3_column_value(m_stmt, column);
+    }
+    // A text value as UTF-8 whatever the file's own encoding (SQLite converts a UTF-16 file's
+    // text); a blob as its bytes. The size is read after the bytes, as SQLite's conversion may
+    // change it; "" where there are none.
+    static const char *bytesOf(sqlite3_value *v, std::size_t &size)
+    {
+        const char *bytes = sqlite3_value_type(v) == SQLITE_TEXT
+                                ? reinterpret_cast<const char *>(sqlite3_value_text(v))
+                                : static_cast<const char *>(sqlite3_value_blob(v));
+        const int n = sqlite3_value_bytes(v);
+        if (!bytes || n <= 0) {
+            size = 0;
+            return "";
+        }
+        size = std::size_t(n);
+        return bytes;
     }
     void fail()
     {

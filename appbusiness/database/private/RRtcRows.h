@@ -33,7 +33,16 @@ public:
     virtual bool next() = 0;
     virtual bool isNull(int column) = 0;
     virtual std::string text(int column) = 0;
+    // The same text written straight into `into`, with no string made and moved in between: a
+    // search writes some hundred thousand texts into the records of its answer.
+    virtual void readText(int column, std::string &into) { into = text(column); }
     virtual int toInt(int column) = 0;
+    // toInt() into `into`, and whether the column holds a value (is not NULL), in one look-up.
+    virtual bool readInt(int column, int &into)
+    {
+        into = toInt(column);
+        return !isNull(column);
+    }
     virtual std::int64_t toInt64(int column) = 0;
     virtual std::string error() = 0;
 };

@@ -24,24 +24,38 @@ struct Read
     std::string text;
     int whole = 0;
     std::int64_t wide = 0;
+    // The text written over a string that held the row before's (a search fills the strings
+    // of records already made).
+    std::string over;
+    // The whole number and whether there is a value, asked in one call.
+    int wholeOnce = 0;
+    bool heldOnce = false;
     bool operator==(const Read &o) const
     {
-        return null == o.null && text == o.text && whole == o.whole && wide == o.wide;
+        return null == o.null && text == o.text && whole == o.whole && wide == o.wide &&
+               over == o.over && wholeOnce == o.wholeOnce && heldOnce == o.heldOnce;
     }
 };
 
 std::ostream &operator<<(std::ostream &os, const Read &r)
 {
     return os << (r.null ? "NULL" : "") << " text \"" << r.text << "\" int " << r.whole << " int64 "
-              << r.wide;
+              << r.wide << " over \"" << r.over << "\" once " << r.wholeOnce
+              << (r.heldOnce ? " held" : " not held");
 }
 
 std::vector<Read> readAll(RRtcReader &reader, bool &ok)
 {
     std::vector<Read> out;
     const std::unique_ptr<RRtcRows> rows = reader.run("SELECT v FROM t ORDER BY n", {});
-    while (rows->next())
-        out.push_back({rows->isNull(0), rows->text(0), rows->toInt(0), rows->toInt64(0)});
+    std::string over = "a text longer than any the table holds";
+    while (rows->next()) {
+        rows->readText(0, over);
+        int once = -1;
+        const bool held = rows->readInt(0, once);
+        out.push_back(
+            {rows->isNull(0), rows->text(0), rows->toInt(0), rows->toInt64(0), over, once, held});
+    }
     ok = rows->ok();
     return out;
 }
@@ -381,6 +395,24 @@ TEST_F(RosterV2SearchRowsTest, NullColumnsReadAsEmptyAndZero)
     EXPECT_EQ(z.options.timestamp, 100);
     EXPECT_EQ(z.options.orderno, 4);
     EXPECT_EQ(z.options.type, 1);
+}
+
+// A member is hidden by status 2 only: the status another writer may have left as text, a
+// fraction or NULL hides or shows it as the number it is stored as.
+TEST_F(RosterV2SearchRowsTest, OnlyAStoredTwoHidesAMember)
+{
+    ASSERT_TRUE(onFile("UPDATE rostermember SET status = 'x' WHERE mid = 5"));
+    ASSERT_TRUE(onFile("UPDATE rostermember SET status = NULL WHERE mid = 6"));
+    ASSERT_TRUE(onFile("UPDATE rostermember SET status = ' 2' WHERE mid = 7"));
+    ASSERT_TRUE(onFile("UPDATE rostermember SET status = '2.0' WHERE mid = 8"));
+    ASSERT_TRUE(onFile("UPDATE rostermember SET status = 2.5 WHERE mid = 9"));
+    const RSearchMembers_t result = store->searchMembers("");
+    ASSERT_EQ(result.searchInfos.size(), 1u);
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const RRosterMemberNew_t &m : result.searchInfos[0].members)
+        shown.emplace_back(m.options.name, m.options.status);
+    EXPECT_EQ(shown,
+              (std::vector<std::pair<std::string, std::string>>{{"plain", "3"}, {"张三丰", "0"}}));
 }
 
 // A file whose tables are missing or not the store's own answers no members: the read is
