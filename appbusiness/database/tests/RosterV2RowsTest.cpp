@@ -397,9 +397,10 @@ TEST_F(RosterV2SearchRowsTest, NullColumnsReadAsEmptyAndZero)
     EXPECT_EQ(z.options.type, 1);
 }
 
-// A member is hidden by status 2 only: the status another writer may have left as text, a
-// fraction or NULL hides or shows it as the number it is stored as.
-TEST_F(RosterV2SearchRowsTest, OnlyAStoredTwoHidesAMember)
+// A member is hidden by a status of 2 (text another writer left that reads as 2 is stored
+// as the number) or by none at all (NULL equals nothing); text that is no number and a
+// fraction show it.
+TEST_F(RosterV2SearchRowsTest, AStatusOfTwoOrNoneHidesAMember)
 {
     ASSERT_TRUE(onFile("UPDATE rostermember SET status = 'x' WHERE mid = 5"));
     ASSERT_TRUE(onFile("UPDATE rostermember SET status = NULL WHERE mid = 6"));
