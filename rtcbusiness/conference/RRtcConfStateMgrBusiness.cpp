@@ -982,11 +982,12 @@ void RRtcConfStateMgrBusiness::terminalListChanged(slothjson::RMessage_t *messag
     const auto chair = static_cast<std::uint32_t>(body.chair_stermid);
     const std::uint32_t handedOverTo = m_handedOverTo.exchange(0);
     std::uint32_t previous = 0;
-    // The list is the call server's room as it is now: it can show a
-    // hand-over whose own event is still on its way, and that event then
-    // finds nothing changed. The room hears of it here instead. The first
-    // list only says who the chair is.
-    if (setMaster(chair, &previous) && c && previous != 0 && chair != 0 && handedOverTo == 0) {
+    // The list is the call server's room as it is now: it names the chair
+    // a room joined late has heard of from nobody, and it can show a
+    // hand-over whose own event is still on its way, which then finds
+    // nothing changed. The room hears of either here (the first with no
+    // previous chair).
+    if (setMaster(chair, &previous) && c && chair != 0 && handedOverTo == 0) {
         int chairSuid = c->selectSuidByTerminalId(chair);
         for (const auto &term : body.termInfos)
             if (chairSuid == 0 && static_cast<std::uint32_t>(term.termid) == chair)
