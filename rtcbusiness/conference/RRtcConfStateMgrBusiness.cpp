@@ -250,6 +250,7 @@ bool RRtcConfStateMgrBusiness::setMaster(std::uint32_t termId, std::uint32_t *pr
     RRazUvodaCache *c = cache();
     if (!c)
         return false;
+    RRecursiveMutexLocker lock(m_chairLock);
     if (c->selectConfStatus().isCallWait() && termId != 0 &&
         termId == c->selectConfTermIdByType(Zq::eTerminalType_Own))
         getWaitMembers();
@@ -266,10 +267,19 @@ bool RRtcConfStateMgrBusiness::setMaster(std::uint32_t termId, std::uint32_t *pr
     return true;
 }
 
+int RRtcConfStateMgrBusiness::suidOf(std::uint32_t termId)
+{
+    RRazUvodaCache *c = cache();
+    return termId != 0 && c ? c->selectSuidByTerminalId(termId) : 0;
+}
+
 void RRtcConfStateMgrBusiness::reset()
 {
-    m_handedOverTo.store(0);
-    setMaster(0);
+    {
+        RRecursiveMutexLocker lock(m_chairLock);
+        m_handOver = HandOver();
+        setMaster(0);
+    }
     setLockId(slothjson::RLockVideoOptions_t());
     // The speakers go before the own terminal: the cache refuses to clear a
     // speaker while no own terminal is known, and the user interface would
@@ -302,7 +312,11 @@ void RRtcConfStateMgrBusiness::reset()
 
 void RRtcConfStateMgrBusiness::reset_enter_wait()
 {
-    setMaster(0);
+    {
+        RRecursiveMutexLocker lock(m_chairLock);
+        m_handOver = HandOver();
+        setMaster(0);
+    }
     setLockId(slothjson::RLockVideoOptions_t());
     setSpeackerId(0);
     setSpeacker2Id(0);
@@ -979,21 +993,36 @@ void RRtcConfStateMgrBusiness::terminalListChanged(slothjson::RMessage_t *messag
     if (!message || !slothjson::load_from_string(message->data, body))
         return;
     RRazUvodaCache *c = cache();
-    const auto chair = static_cast<std::uint32_t>(body.chair_stermid);
-    const std::uint32_t handedOverTo = m_handedOverTo.exchange(0);
-    std::uint32_t previous = 0;
-    // The list is the call server's room as it is now: it names the chair
-    // a room joined late has heard of from nobody, and it can show a
-    // hand-over whose own event is still on its way, which then finds
-    // nothing changed. The room hears of either here (the first with no
-    // previous chair).
-    if (setMaster(chair, &previous) && c && chair != 0 && handedOverTo == 0) {
-        int chairSuid = c->selectSuidByTerminalId(chair);
-        for (const auto &term : body.termInfos)
-            if (chairSuid == 0 && static_cast<std::uint32_t>(term.termid) == chair)
-                chairSuid = term.suid;
-        notfiyMsg(RTopic::kRoomStatesMaster,
-                  keyValue(chairSuid, c->selectSuidByTerminalId(previous)));
+    if (body.chair_stermid < 0) {
+        rtraceLog(4,
+                  "RRtcConfStateMgrBusiness::terminalListChanged: chair {} is no terminal, "
+                  "the chair is kept",
+                  body.chair_stermid);
+    } else {
+        const auto chair = static_cast<std::uint32_t>(body.chair_stermid);
+        RRecursiveMutexLocker lock(m_chairLock);
+        const HandOver handOver = m_handOver;
+        m_handOver = HandOver();
+        // A list sent before the call server applied the user's hand-over
+        // shows the chair before it; the hand-over's event moves it again.
+        const bool stale = handOver.to != 0 && chair == handOver.from;
+        std::uint32_t previous = 0;
+        // The list is the call server's room as it is now: it names the chair
+        // a room joined late has heard of from nobody, and it can show a
+        // hand-over whose own event is still on its way, which then finds
+        // nothing changed. The room hears of either here (the first with no
+        // previous chair).
+        if (setMaster(chair, &previous) && c && chair != 0 && !stale) {
+            int chairSuid = 0;
+            // The list's own entry first: a terminal id the cache still holds
+            // may have been another user's.
+            for (const auto &term : body.termInfos)
+                if (static_cast<std::uint32_t>(term.termid) == chair)
+                    chairSuid = term.suid;
+            if (chairSuid == 0)
+                chairSuid = c->selectSuidByTerminalId(chair);
+            notfiyMsg(RTopic::kRoomStatesMaster, keyValue(chairSuid, suidOf(previous)));
+        }
     }
     rtraceLog(2, "RRtcConfStateMgrBusiness::terminalListChanged::updateConfActivity::"
                  "eRtcConfActivity_InMeeting");
@@ -1066,11 +1095,11 @@ slothjson::RMessageResponse_t RRtcConfStateMgrBusiness::updateMaster(slothjson::
         return RMessageTool::make_code_response(req, RMessage::eParamError, std::string());
     const auto m = static_cast<std::uint32_t>(body.value);
     if (req.header.from == "rtcengine") {
-        m_handedOverTo.store(0);
+        RRecursiveMutexLocker lock(m_chairLock);
+        m_handOver = HandOver();
         std::uint32_t previous = 0;
         if (setMaster(m, &previous))
-            notfiyMsg(RTopic::kRoomStatesMaster,
-                      keyValue(c->selectSuidByTerminalId(m), c->selectSuidByTerminalId(previous)));
+            notfiyMsg(RTopic::kRoomStatesMaster, keyValue(suidOf(m), suidOf(previous)));
         return RMessageTool::make_code_response(req, RMessage::eNoError, std::string());
     }
     if (RMessageTool::from_user(req)) {
@@ -1085,11 +1114,15 @@ slothjson::RMessageResponse_t RRtcConfStateMgrBusiness::updateMaster(slothjson::
                                                     "call sdk MasterTransfer error");
         // The hand-over is taken at once; the room hears of it now, as the
         // engine's later confirmation finds nothing changed and says nothing.
-        std::uint32_t previous = 0;
-        if (setMaster(m, &previous)) {
-            m_handedOverTo.store(m);
-            notfiyMsg(RTopic::kRoomStatesMaster,
-                      keyValue(c->selectSuidByTerminalId(m), c->selectSuidByTerminalId(previous)));
+        {
+            // The engine's confirmation may have come in the meantime; then
+            // it has told the room and nothing is left to do here.
+            RRecursiveMutexLocker lock(m_chairLock);
+            std::uint32_t previous = 0;
+            if (setMaster(m, &previous)) {
+                m_handOver = HandOver{previous, m};
+                notfiyMsg(RTopic::kRoomStatesMaster, keyValue(suidOf(m), suidOf(previous)));
+            }
         }
         checkmySelfRole();
         return RMessageTool::make_code_response(req, RMessage::eNoError, std::string());

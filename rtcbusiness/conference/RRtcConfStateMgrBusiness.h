@@ -65,6 +65,8 @@ public:
     void setMySelf(std::uint32_t termId);
     // True when it changed the stored chair; previous: the chair before.
     bool setMaster(std::uint32_t termId, std::uint32_t *previous = nullptr);
+    // The user of a terminal in the cache; 0 for no terminal (no chair yet).
+    int suidOf(std::uint32_t termId);
     void reset();
     void reset_enter_wait();
     void notfiyMsg(const std::string &topic, const std::string &data);
@@ -258,11 +260,21 @@ private:
     bool queueRest(const slothjson::RMessage_t &msg);
 
     std::atomic<std::uint32_t> m_nSelfRole{0};
-    // The chair the user has handed over to and the room has already heard
-    // of, until the engine confirms it or the next terminal list arrives: a
-    // list sent before the call server applied the hand-over still shows the
-    // old chair and is not announced.
-    std::atomic<std::uint32_t> m_handedOverTo{0};
+    // One chair change at a time: the user's hand-over runs on the caller's
+    // thread, the terminal list and the engine's event on the engine's, and
+    // each reads the chair, sets it and tells the room as one step.
+    // Recursive: setting the chair pushes the state to the embedder, which
+    // may ask this business again on the same thread.
+    RRecursiveMutex m_chairLock;
+    struct HandOver
+    {
+        std::uint32_t from = 0;
+        std::uint32_t to = 0;
+    };
+    // The user's hand-over the room has already heard of, until the engine
+    // confirms it or the next terminal list arrives: a list sent before the
+    // call server applied it still shows the old chair and is not announced.
+    HandOver m_handOver ZQ_GUARDED_BY(m_chairLock);
     std::atomic<bool> m_bWaitMembersLoaded{false};
     std::atomic<bool> m_bStopRejoinMeeting{false};
     std::atomic<RRtcConferenceEngine *> m_engine{nullptr};

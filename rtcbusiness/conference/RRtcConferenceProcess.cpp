@@ -1155,7 +1155,8 @@ slothjson::RMessageResponse_t P::update_master(slothjson::RMessage_t *msg)
         terms->updateMaster(msg);
     slothjson::RMessageResponse_t answer = conf->updateMaster(msg);
     const std::uint32_t newMaster = c->selectConfTermIdByType(Zq::eTerminalType_Chair);
-    if (RRtcModeManagerSeam *modes = masterControl()->getModeMgr())
+    // A chair a terminal list named first has moved the layouts already.
+    if (RRtcModeManagerSeam *modes = masterControl()->getModeMgr(); modes && newMaster != oldMaster)
         modes->updateMaster(oldMaster, newMaster);
     if (msg->header.from == "rtcengine" && answer.result.code == RMessage::eNoError)
         postRequest(*msg);

@@ -102,7 +102,10 @@ void RRtcTerminalMgrBusiness::terminalListChanged(slothjson::RMessage_t *msg)
                   msg->data.size());
         return;
     }
-    const auto chair = static_cast<std::uint32_t>(body.chair_stermid);
+    // A negative chair names no terminal: the stored chair stays.
+    const std::uint32_t chair = body.chair_stermid >= 0
+                                    ? static_cast<std::uint32_t>(body.chair_stermid)
+                                    : c->selectConfTermIdByType(Zq::eTerminalType_Chair);
     c->updateConfTermIdByType(Zq::eTerminalType_Chair, chair);
     RRazUvodaCache::ItemList collected;
     for (const auto &record : body.termInfos) {

@@ -913,6 +913,13 @@ TEST_F(TablesTest, TheRoomHearsOfEachChairChangeOnce)
          {{'l', 7}, {'u', 9}, {'e', 9}, {'l', 3}},
          {"70,0", "90,70", "30,90"},
          "updateMaster:9,3"},
+        // Neither the old chair nor the one handed to: a change of its own.
+        {"the user's hand-over, then a list showing a third chair",
+         {{'l', 7}, {'u', 9}, {'l', 3}},
+         {"70,0", "90,70", "30,90"},
+         "updateMaster:9,3"},
+        // The chair stays 7, so the event naming 7 changes nothing.
+        {"a list whose chair is no terminal", {{'l', 7}, {'l', -1}, {'e', 7}}, {"70,0"}, nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
