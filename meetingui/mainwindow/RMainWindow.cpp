@@ -1569,25 +1569,32 @@ void RMainWindow::onChairTransfer(int newChairId, int previousChairId, int local
             m_pFullScreenTopWidget->setButtonVisible(RFullScreenTopWidget::eLecture, lecture);
         }
     };
+    // No previous chair: the first chair of the room, or the first after a
+    // rejoin, which may have moved the chair away from the user.
+    const bool lost = newChairId != localUserId &&
+                      (previousChairId == localUserId || (previousChairId == 0 && m_bShownAsChair));
     if (newChairId == localUserId) {
+        m_bShownAsChair = true;
         if (chairmanMode && !audience)
             setModeButtons(true, false);
         if (m_pLeaveWidget && m_pLeaveWidget->isVisible())
             m_pLeaveWidget->setLeaveType(3);
-        if (previousChairId != newChairId && previousChairId != 0)
+        // A chair handed over, not one the user had on joining.
+        if (previousChairId != newChairId && previousChairId != 0) {
             showShowTipWidget(tr("Get host permission").toStdString());
-        raise();
-        activateWindow();
-    } else if (previousChairId == localUserId) {
+            raise();
+            activateWindow();
+        }
+    } else if (lost) {
+        m_bShownAsChair = false;
         if (chairmanMode)
             setModeButtons(false, false);
         if (m_pLeaveWidget && m_pLeaveWidget->isVisible())
             m_pLeaveWidget->setLeaveType(2);
-        if (previousChairId != newChairId)
-            showShowTipWidget(tr("Host permission has been transferred!").toStdString());
+        showShowTipWidget(tr("Host permission has been transferred!").toStdString());
         signal_masterChanged();
     }
-    endCameraControlForChairChange(previousChairId, newChairId, localUserId);
+    endCameraControlForChairChange(lost ? localUserId : previousChairId, newChairId, localUserId);
 }
 
 void RMainWindow::showChairTransfterTipInWaitArea(const std::function<void(bool)> &answer)

@@ -616,6 +616,9 @@ private:
     void resetApplyCountDown();
     void resetRequestCountDown();
     std::uint64_t m_iCurPtzCtrUserId = 0;
+    // Whether the window shows the user as chair: a chair named with no
+    // previous one (the first after a rejoin) says nothing of who lost it.
+    bool m_bShownAsChair = false;
     QPointer<RVideoCtrPTZWidget> m_pVideoCtrPTZWidget;
     QTimer *m_pApplyCtrCameraTimer = nullptr;
     int m_nApplyCountDown = 35;

@@ -578,19 +578,26 @@ TEST_F(MainWindowTest, HostChangeTipsAndPanelFace)
     struct Case
     {
         int newChair, previousChair;
-        const char *tip; // empty: none
+        bool shownAsChair; // the user (7) was named chair with no previous one first
+        const char *tip;   // empty: none
         int face;
         int masterChanged;
-    } cases[] = {{7, 3, "Get host permission", 3, 0},
-                 {7, 0, "", 3, 0},
-                 {3, 7, "Host permission has been transferred!", 2, 1},
-                 {4, 3, "", 2, 0}};
+    } cases[] = {{7, 3, false, "Get host permission", 3, 0},
+                 {7, 0, false, "", 3, 0},
+                 {3, 7, false, "Host permission has been transferred!", 2, 1},
+                 {4, 3, false, "", 2, 0},
+                 // The first chair after a rejoin: someone else holds it now.
+                 {3, 0, true, "Host permission has been transferred!", 2, 1},
+                 {3, 0, false, "", 2, 0},
+                 {7, 0, true, "", 3, 0}};
     for (const Case &c : cases) {
         auto window = makeWindow();
         RIMainWindowView *view = window.get();
         view->showTransitionPage(RIMainWindowView::ePage_Loading, 1);
         view->showMainPage(std::string(), std::string(), false);
         view->showLeaveWidget(false);
+        if (c.shownAsChair)
+            view->onChairTransfer(7, 0, 7, true, false);
         int masterChanged = 0;
         view->signal_masterChanged.connect([&masterChanged] { ++masterChanged; });
         view->onChairTransfer(c.newChair, c.previousChair, 7, true, false);
