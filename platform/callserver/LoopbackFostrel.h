@@ -315,6 +315,7 @@ private:
     void noteFiniStack(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     // Echo indications of the commands the MC tells every terminal about.
     void echoMute(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void noteUnmute(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void echoMuteAll(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void echoHandUp(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void echoLockConf(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
@@ -476,6 +477,9 @@ private:
     int32_t ownTermId_ ZQ_GUARDED_BY(mutex_) = 0;
     uint32_t ownSuid_ ZQ_GUARDED_BY(mutex_) = 0;
     std::string ownName_ ZQ_GUARDED_BY(mutex_);
+    // The own microphone as the call server knows it: muted at a join that
+    // asked so, then as the terminal's own mute and unmute requests set it.
+    bool ownMuted_ ZQ_GUARDED_BY(mutex_) = false;
     int32_t nextTermId_ ZQ_GUARDED_BY(mutex_) = 1;
     int32_t chairId_ ZQ_GUARDED_BY(mutex_) = 0;
     int32_t sharerId_ ZQ_GUARDED_BY(mutex_) = 0;

@@ -25,6 +25,7 @@ const std::map<std::string, LoopbackFostrel::Row> &LoopbackFostrel::script()
         {"IndTerExitCAS", &LoopbackFostrel::noteExit},
         {"FiniStack", &LoopbackFostrel::noteFiniStack},
         {"MuteAudio", &LoopbackFostrel::echoMute},
+        {"UnMuteAudio", &LoopbackFostrel::noteUnmute},
         {"MuteAudioAllTerm", &LoopbackFostrel::echoMuteAll},
         {"HandUp", &LoopbackFostrel::echoHandUp},
         {"LockConf", &LoopbackFostrel::echoLockConf},
@@ -100,6 +101,7 @@ void LoopbackFostrel::answerReqJoinConf(const Command &c, Answers &out)
 {
     confid_ = c.confid;
     ownName_ = c.str("termUName");
+    ownMuted_ = c.num("isRecMuted") != 0;
     auto refuse = [&out](int32_t code, const std::string &text) {
         out.push_back([code, text](IFostrelInfoSink &s) {
             ReasonInfo r;
@@ -242,8 +244,16 @@ void LoopbackFostrel::echoMute(const Command &c, Answers &out)
     const uint64_t confid = confid_;
     const int32_t own = ownTermId_;
     const int32_t target = static_cast<int32_t>(c.num("stermid"));
+    if (target == own)
+        ownMuted_ = true;
     out.push_back(
         [confid, own, target](IFostrelInfoSink &s) { s.OnIndTerMute(confid, own, 0, target); });
+}
+
+void LoopbackFostrel::noteUnmute(const Command &c, Answers &)
+{
+    if (static_cast<int32_t>(c.num("stermid")) == ownTermId_)
+        ownMuted_ = false;
 }
 
 void LoopbackFostrel::echoMuteAll(const Command &c, Answers &out)
@@ -390,6 +400,7 @@ std::vector<TermRecord> LoopbackFostrel::roomLocked() const
         own.termid = ownTermId_;
         own.suid = ownSuid_;
         own.termname = ownName_;
+        own.ismuted = ownMuted_;
         room.push_back(own);
     }
     for (const auto &b : bots_)

@@ -120,11 +120,14 @@ TEST_F(ConferenceLoopback, AdmissionFromTheWaitingAreaThroughTheMainRoom)
     // has delivered it.
     ASSERT_TRUE(room.waitFor("join"));
     const int statusAsked = mc->count("ReqZQConfStatus");
+    const int listsEnabled = mc->count("EnableReqConfTermList");
     mc->admitThroughGroupRoom(0, 0, "main");
     // The group manager brings the own terminal in muted and asks for the
-    // conference's status and terminal list.
+    // conference's status and terminal list. (Its mark that the terminal
+    // came from a group is taken by the audio manager as soon as the status
+    // answers, so it is not looked at here.)
     ASSERT_TRUE(mc->waitFor("ReqZQConfStatus", statusAsked + 1, kLimit));
-    EXPECT_TRUE(cache()->isFromGroup());
+    ASSERT_TRUE(mc->waitFor("EnableReqConfTermList", listsEnabled + 1, kLimit));
     EXPECT_EQ(cache()->selectConfTermIdByType(Zq::eTerminalType_Own),
               static_cast<std::uint32_t>(mc->ownTermId()));
 }
@@ -138,6 +141,8 @@ TEST_F(ConferenceLoopback, TheChairsMoveReachesTheCallServer)
     ASSERT_TRUE(room.waitFor("join"));
     IFOSTREL::LoopbackFostrel *mc = IFOSTREL::LoopbackFostrel::newest();
     ASSERT_NE(mc, nullptr);
+    // The first terminal list names the user chair (with no previous one).
+    ASSERT_TRUE(room.waitForValue("chair", 5001 * 1000));
     const int bob = mc->addBot(6001, "Bob");
     ASSERT_TRUE(room.waitFor("userJoin"));
     // The chair goes to Bob and comes back: each change is announced.

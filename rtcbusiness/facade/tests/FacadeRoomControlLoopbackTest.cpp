@@ -36,6 +36,8 @@ constexpr std::chrono::seconds kLimit{30};
 // the chair to Bob from the own user, and back.
 constexpr int kToBob = 6001 * 1000 + 5001;
 constexpr int kToMe = 5001 * 1000 + 6001;
+// The user named chair by the room's first terminal list (no previous one).
+constexpr int kFirstChair = 5001 * 1000;
 
 class RoomControlLoopback : public ::testing::Test
 {
@@ -73,6 +75,9 @@ protected:
         ASSERT_TRUE(room.last("join").result.bSuccess);
         mc = IFOSTREL::LoopbackFostrel::newest();
         ASSERT_NE(mc, nullptr);
+        // A hand-over before the room has its first list would have no
+        // previous chair to name.
+        ASSERT_TRUE(room.waitForValue("chair", kFirstChair));
         bob = mc->addBot(6001, "Bob");
         ASSERT_TRUE(room.waitFor("userJoin"));
         mc->chairTransfer(bob);
@@ -520,7 +525,7 @@ TEST_F(RoomControlLoopback, AHandOverShownByTheListFirstIsAnnouncedOnce)
     for (const auto &e : room.events())
         if (e.name == "chair")
             heard.push_back(e.value);
-    EXPECT_EQ(heard, (std::vector<int>{5001 * 1000, kToBob, kToMe, kToBob, kToMe}));
+    EXPECT_EQ(heard, (std::vector<int>{kFirstChair, kToBob, kToMe, kToBob, kToMe}));
 }
 
 // A key frame the user interface asks for a peer's stream reaches the media
