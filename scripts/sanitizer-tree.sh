@@ -8,14 +8,18 @@
 #   thread             the thread tree, which also fails on a thread-safety
 #                      annotation violation
 # Both are Debug with line tables only (stack traces keep function, file and
-# line; full debug information made them slower to compile and link).
+# line; full debug information made them slower to compile and link), and
+# unity builds: both are compiled cold in every CI run and nobody edits in
+# them, so compiling each target's sources in batches saves the headers'
+# cost many times over.
 # Sets sanitizer_dir to the tree's folder.
 sanitizer_tree() {
   local san=$1
   sanitizer_dir=build-san-${san%%,*}
   local options=(-DCMAKE_BUILD_TYPE=Debug -DSANITIZE="$san"
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-    -DQUENLOR_DEBUG_INFO=lines -DQUENLOR_BUILD_BENCH=OFF -DQUENLOR_WARNINGS_AS_ERRORS=ON)
+    -DQUENLOR_DEBUG_INFO=lines -DQUENLOR_BUILD_BENCH=OFF -DQUENLOR_WARNINGS_AS_ERRORS=ON
+    -DQUENLOR_UNITY_BUILD=ON)
   case $san in
     address,undefined) options+=(-DQUENLOR_BUILD_FUZZ=ON) ;;
     thread) options+=(-DQUENLOR_THREAD_SAFETY_ERRORS=ON) ;;
