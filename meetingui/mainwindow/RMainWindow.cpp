@@ -757,6 +757,8 @@ void RMainWindow::resetUi()
 void RMainWindow::resetData(bool alsoResetSize)
 {
     m_bMarking = false;
+    // A new meeting: the user is chair only once this one says so.
+    m_bShownAsChair = false;
     m_bShowSmallVideoOnShow = false;
     if (alsoResetSize) {
         if (m_bFullScreen)
@@ -1571,7 +1573,7 @@ void RMainWindow::onChairTransfer(int newChairId, int previousChairId, int local
     };
     // No previous chair: the first chair of the room, or the first after a
     // rejoin, which may have moved the chair away from the user.
-    const bool lost = newChairId != localUserId &&
+    const bool lost = localUserId != 0 && newChairId != localUserId &&
                       (previousChairId == localUserId || (previousChairId == 0 && m_bShownAsChair));
     if (newChairId == localUserId) {
         m_bShownAsChair = true;

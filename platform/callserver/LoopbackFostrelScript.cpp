@@ -530,6 +530,8 @@ void LoopbackFostrel::admitThroughGroupRoom(int32_t gmrid, int32_t gmrtype, cons
     waiting_ = false;
     ownTermId_ = nextTermId_++;
     inRoom_ = true;
+    // A terminal admitted through a group room comes in muted.
+    ownMuted_ = true;
     if (chairId_ == 0)
         chairId_ = ownTermId_;
     GroupRoomJoinRecord join;

@@ -86,7 +86,8 @@ void RRtcTerminalMgrBusiness::terminalListChanged(slothjson::RMessage_t *msg)
 {
     // The conference state manager first: it compares the chair with the
     // one stored before this list, and the list makes the terminal present.
-    if (RRtcConfStateMgrBusiness *conf = m_confState.load())
+    RRtcConfStateMgrBusiness *conf = m_confState.load();
+    if (conf)
         conf->terminalListChanged(msg);
     RRazUvodaCache *c = cache();
     if (!msg || !c)
@@ -102,11 +103,14 @@ void RRtcTerminalMgrBusiness::terminalListChanged(slothjson::RMessage_t *msg)
                   msg->data.size());
         return;
     }
+    // The conference state manager has set the chair under its own lock;
+    // writing it again here could undo a hand-over the user made meanwhile.
     // A negative chair names no terminal: the stored chair stays.
-    const std::uint32_t chair = body.chair_stermid >= 0
-                                    ? static_cast<std::uint32_t>(body.chair_stermid)
-                                    : c->selectConfTermIdByType(Zq::eTerminalType_Chair);
-    c->updateConfTermIdByType(Zq::eTerminalType_Chair, chair);
+    const bool ownChair = !conf && body.chair_stermid >= 0;
+    if (ownChair)
+        c->updateConfTermIdByType(Zq::eTerminalType_Chair,
+                                  static_cast<std::uint32_t>(body.chair_stermid));
+    const std::uint32_t chair = c->selectConfTermIdByType(Zq::eTerminalType_Chair);
     RRazUvodaCache::ItemList collected;
     for (const auto &record : body.termInfos) {
         Zq::RRazUvodaItemState state;

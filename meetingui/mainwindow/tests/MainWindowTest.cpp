@@ -612,6 +612,23 @@ TEST_F(MainWindowTest, HostChangeTipsAndPanelFace)
     }
 }
 
+// The window serves the next meeting too: that the user was chair in the
+// last one says nothing of who loses the chair in this one.
+TEST_F(MainWindowTest, ANewMeetingForgetsThatTheUserWasChair)
+{
+    auto window = makeWindow();
+    RIMainWindowView *view = window.get();
+    view->showTransitionPage(RIMainWindowView::ePage_Loading, 1);
+    view->showMainPage(std::string(), std::string(), false);
+    view->onChairTransfer(7, 0, 7, true, false);
+    view->resetData(false);
+    int masterChanged = 0;
+    view->signal_masterChanged.connect([&masterChanged] { ++masterChanged; });
+    view->onChairTransfer(3, 0, 7, true, false);
+    EXPECT_TRUE(!window->tipDialog() || !window->tipDialog()->isVisible());
+    EXPECT_EQ(masterChanged, 0);
+}
+
 TEST_F(MainWindowTest, HostTransferQuestionsAnswerWithoutAModalLoop)
 {
     auto window = makeWindow();

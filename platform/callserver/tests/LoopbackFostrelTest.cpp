@@ -38,6 +38,10 @@ public:
     void OnRspConfTermList(bool isok, uint64_t, int32_t termid, int32_t chairid, int32_t,
                            const std::vector<TermRecord> &terms) override
     {
+        {
+            std::lock_guard<std::mutex> g(m);
+            listed = terms;
+        }
         note("OnRspConfTermList", isok ? 1 : 0, static_cast<int>(terms.size()));
         (void)termid;
         (void)chairid;
@@ -155,6 +159,11 @@ public:
         return actList;
     }
     MediaPortInfo ports;
+    std::vector<TermRecord> lastList()
+    {
+        std::lock_guard<std::mutex> g(m);
+        return listed;
+    }
 
 private:
     void note(const char *name, int a = 0, int b = 0)
@@ -168,6 +177,7 @@ private:
         actList.push_back({name, a, b, std::this_thread::get_id()});
     }
     std::mutex m;
+    std::vector<TermRecord> listed; // the last terminal list
     std::vector<Event> list;
     std::vector<Event> actList;
     std::vector<Message> messages;
@@ -237,6 +247,36 @@ TEST_F(LoopbackFostrelTest, StackStartAndAdmittedJoinAnswerFromTheEventThread)
     EXPECT_EQ(client->ownTermId(), events[1].b);
     EXPECT_EQ(client->count("InitStack"), 1);
     EXPECT_EQ(client->commands()[1].confid, 42u);
+}
+
+// The terminal list shows the own microphone as the join asked for it,
+// then as the terminal's own mute and unmute requests set it.
+TEST_F(LoopbackFostrelTest, TheOwnTerminalIsListedWithItsOwnMicrophone)
+{
+    for (const bool joinedMuted : {true, false}) {
+        SCOPED_TRACE(joinedMuted ? "joined muted" : "joined open");
+        startStack();
+        joinconf_context join;
+        join.termUName = "me";
+        join.termUID = "5001";
+        join.isRecMuted = joinedMuted;
+        command([&] { raw->ReqJoinConf(42, join); });
+        const int32_t own = client->ownTermId();
+        const auto ownListedMuted = [&] {
+            command([&] { raw->EnableReqConfTermList(42, own); });
+            EXPECT_EQ(lastEvent().name, "OnRspConfTermList");
+            for (const TermRecord &t : sink.lastList())
+                if (t.termid == own)
+                    return t.ismuted;
+            ADD_FAILURE() << "the own terminal is not listed";
+            return false;
+        };
+        EXPECT_EQ(ownListedMuted(), joinedMuted);
+        command([&] { raw->UnMuteAudio(42, own, own, 1); });
+        EXPECT_FALSE(ownListedMuted());
+        command([&] { raw->MuteAudio(42, own, own, 1); });
+        EXPECT_TRUE(ownListedMuted());
+    }
 }
 
 TEST_F(LoopbackFostrelTest, StackStartWithoutAnMcFails)

@@ -124,8 +124,8 @@ TEST_F(ConferenceLoopback, AdmissionFromTheWaitingAreaThroughTheMainRoom)
     mc->admitThroughGroupRoom(0, 0, "main");
     // The group manager brings the own terminal in muted and asks for the
     // conference's status and terminal list. (Its mark that the terminal
-    // came from a group is taken by the audio manager as soon as the status
-    // answers, so it is not looked at here.)
+    // came from a group is taken by the audio manager once the terminal list
+    // is handled, so it is not looked at here.)
     ASSERT_TRUE(mc->waitFor("ReqZQConfStatus", statusAsked + 1, kLimit));
     ASSERT_TRUE(mc->waitFor("EnableReqConfTermList", listsEnabled + 1, kLimit));
     EXPECT_EQ(cache()->selectConfTermIdByType(Zq::eTerminalType_Own),
