@@ -63,12 +63,17 @@ QWidget *RHandupComponent::getMoreHomePageButton(QWidget *parent)
     m_btnHandupMore->setTextVisible(false);
     connect(m_btnHandupMore, &RGraphicButton::signal_clicked, this,
             &RHandupComponent::slot_showAudioDeviceMenu);
+    // The window asks for the button first, which hides itself then: the
+    // arrow follows it, or it would stand alone on the bar until the role
+    // is known and the buttons after it would move when it goes.
+    m_btnHandupMore->setVisible(m_shown);
     return m_btnHandupMore;
 }
 
 void RHandupComponent::setHandupVisible(bool visible)
 {
     const bool shown = m_facts.isAudioConnected() && visible;
+    m_shown = shown;
     for (RGraphicButton *b : {m_btnHandup, m_btnHandupMore})
         if (b)
             b->setVisible(shown);

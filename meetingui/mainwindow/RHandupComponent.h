@@ -74,6 +74,8 @@ private:
 
     RGraphicButton *m_btnHandup = nullptr;
     RGraphicButton *m_btnHandupMore = nullptr;
+    // What the last setHandupVisible decided, for a button made after it.
+    bool m_shown = false;
     float m_ratio = 1.0f;
     MeetingFacts m_facts;
 };

@@ -609,6 +609,51 @@ TEST(MeetingCtrlLayoutTest, LayoutOptionTabStates)
     EXPECT_TRUE(tab.isVisible());
 }
 
+// The window asks for the hand-up button before its arrow: the arrow made
+// afterwards hides with the button, so a member who may not raise a hand
+// sees no arrow alone on the bar, and the buttons after it keep their place
+// when the chair's notice hides the hand-up control again.
+TEST(ToolBarButtonsTest, HandUpArrowMadeAfterTheButtonHidesWithIt)
+{
+    QWidget bar;
+    auto *row = new QHBoxLayout(&bar);
+    RHandupComponent handup;
+    bool chair = false;
+    RHandupComponent::MeetingFacts facts;
+    facts.isChair = [&chair] { return chair; };
+    handup.setMeetingFacts(facts);
+    auto *button = handup.getHomePageButton(&bar);
+    auto *arrow = handup.getMoreHomePageButton(&bar);
+    auto *after = new QWidget(&bar);
+    after->setFixedSize(20, 20);
+    for (QWidget *w : {button, arrow, after})
+        row->addWidget(w);
+    row->addStretch();
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    EXPECT_TRUE(button->isHidden());
+    EXPECT_TRUE(arrow->isHidden()) << "the arrow shows without its hand-up button";
+    const QPoint before = after->pos();
+    chair = true;
+    handup.onChairTransfer(1);
+    bar.layout()->activate();
+    EXPECT_TRUE(arrow->isHidden());
+    EXPECT_EQ(after->pos(), before) << "the chair's notice moved the buttons after the arrow";
+
+    // Shown and hidden together as the role allows.
+    bool forceMute = true;
+    facts.isChair = [] { return false; };
+    facts.isForceMute = [&forceMute] { return forceMute; };
+    handup.setMeetingFacts(facts);
+    handup.updateMicState(zqview::Mic_Mute);
+    EXPECT_FALSE(button->isHidden());
+    EXPECT_FALSE(arrow->isHidden());
+    forceMute = false;
+    handup.updateMicState(zqview::Mic_Mute);
+    EXPECT_TRUE(button->isHidden());
+    EXPECT_TRUE(arrow->isHidden());
+}
+
 TEST(ToolBarButtonsTest, HandUpStates)
 {
     QWidget bar;
