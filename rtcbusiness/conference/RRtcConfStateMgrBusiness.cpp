@@ -1007,11 +1007,12 @@ void RRtcConfStateMgrBusiness::terminalListChanged(slothjson::RMessage_t *messag
         // shows the chair before it; the hand-over's event moves it again.
         const bool stale = handOver.to != 0 && chair == handOver.from;
         std::uint32_t previous = 0;
-        // The list is the call server's room as it is now: it can show a
+        // The list is the call server's room as it is now: it names the chair
+        // a room joined late has heard of from nobody, and it can show a
         // hand-over whose own event is still on its way, which then finds
-        // nothing changed. The room hears of it here instead. The first list
-        // only says who the chair is.
-        if (setMaster(chair, &previous) && c && previous != 0 && chair != 0 && !stale) {
+        // nothing changed. The room hears of either here (the first with no
+        // previous chair).
+        if (setMaster(chair, &previous) && c && chair != 0 && !stale) {
             int chairSuid = 0;
             // The list's own entry first: a terminal id the cache still holds
             // may have been another user's.

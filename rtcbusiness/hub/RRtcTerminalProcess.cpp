@@ -222,10 +222,10 @@ slothjson::RMessageResponse_t RRtcTerminalProcess::updateTerminals(slothjson::RM
     const std::uint32_t chairBefore = c->selectConfTermIdByType(Zq::eTerminalType_Chair);
     if (terms)
         terms->terminalListChanged(msg);
-    // A hand-over the list shows before its event: the layouts follow it
+    // A chair the list names before any event does: the layouts follow it
     // here as they follow the event, which then finds nothing changed.
     const std::uint32_t chairAfter = c->selectConfTermIdByType(Zq::eTerminalType_Chair);
-    if (modes && chairBefore != 0 && chairAfter != 0 && chairAfter != chairBefore)
+    if (modes && chairAfter != 0 && chairAfter != chairBefore)
         modes->updateMaster(chairBefore, chairAfter);
     if (!c->isSpecialEnterMeet()) {
         if (RRtcSelectionThreadSeam *thread = ctrl->getVideoThread()) {

@@ -86,20 +86,6 @@ protected:
     RparticipantListWidget *list() { return m_component.panel()->participantList(); }
     bool hasRow(int userId) { return list()->findIndexByUserId(userId).isValid(); }
     QVariant role(int userId, int r) { return list()->findIndexByUserId(userId).data(r); }
-    // The user takes the chair from Ada. Through her, not straight: the scene
-    // may name the user chair in its first terminal list, which tells the
-    // rows of no change.
-    void takeTheChair()
-    {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return hasRow(9001) && hasRow(5001); }, 30000));
-        const int ada = termOf(m_mc, 9001);
-        ASSERT_NE(ada, 0);
-        m_mc->chairTransfer(ada);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return role(9001, ChairRole).toBool(); }, 30000));
-        m_mc->chairTransfer(m_mc->ownTermId());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return role(5001, ChairRole).toBool(); }, 30000))
-            << "the chair's mark did not reach the own row";
-    }
 
     LoopbackMeeting m_meeting;
     RParticipantComponent m_component{nullptr, 1.0f};
@@ -117,7 +103,9 @@ TEST_F(ParticipantWiring, TheChairAnswersAHandMutesAndTheRowsFollow)
     const int bo = termOf(m_mc, 9002);
     ASSERT_NE(ada, 0);
     ASSERT_NE(bo, 0);
-    ASSERT_NO_FATAL_FAILURE(takeTheChair());
+    m_mc->chairTransfer(m_mc->ownTermId());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return role(5001, ChairRole).toBool(); }, 30000))
+        << "the chair's mark did not reach the own row";
 
     // Ada raises her hand: her row shows it and the chair is asked.
     m_mc->clearCommands();
@@ -183,7 +171,8 @@ TEST_F(ParticipantWiring, TheChairAnswersAHandMutesAndTheRowsFollow)
 TEST_F(ParticipantWiring, ARenameReachesTheCallAndADialOutTheService)
 {
     ASSERT_TRUE(QTest::qWaitFor([&] { return hasRow(5001) && hasRow(9001); }, 30000));
-    ASSERT_NO_FATAL_FAILURE(takeTheChair());
+    m_mc->chairTransfer(m_mc->ownTermId());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return role(5001, ChairRole).toBool(); }, 30000));
     RPanelAttendeesManage *panel = m_component.panel();
 
     // The local user renames itself through the rename dialog: the call
@@ -265,7 +254,8 @@ TEST_F(ParticipantWiring, ARenameReachesTheCallAndADialOutTheService)
 TEST_F(ParticipantWiring, APromotedViewerIsAnsweredByThePresenter)
 {
     ASSERT_TRUE(QTest::qWaitFor([&] { return hasRow(5001); }, 30000));
-    ASSERT_NO_FATAL_FAILURE(takeTheChair());
+    m_mc->chairTransfer(m_mc->ownTermId());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return role(5001, ChairRole).toBool(); }, 30000));
     // The viewer as the audience presenter hands it in (no audience push
     // reaches the loopback meeting).
     rudvane::RAudientInfo viewer;

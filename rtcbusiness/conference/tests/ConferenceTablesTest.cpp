@@ -867,9 +867,10 @@ TEST_F(TablesTest, NoHandOverKeepsChairMode)
     }
 }
 
-// The room hears of each chair change once, whichever of the terminal
-// list, the engine's hand-over event and the user's own hand-over brings it
-// first; the mode manager follows a hand-over the list shows first.
+// The room hears of the first chair and of each change once, whichever of
+// the terminal list, the engine's hand-over event and the user's own
+// hand-over brings it first; the mode manager follows a chair the list
+// names first.
 TEST_F(TablesTest, TheRoomHearsOfEachChairChangeOnce)
 {
     RecordingModes modes;
@@ -886,39 +887,39 @@ TEST_F(TablesTest, TheRoomHearsOfEachChairChangeOnce)
         std::vector<std::string> heard; // new chair's suid, old chair's suid
         const char *modesTold;          // a call the mode manager must have had, if any
     } cases[] = {
-        {"the first list names the chair", {{'l', 7}}, {}, nullptr},
-        {"an event", {{'l', 7}, {'e', 9}}, {"90,70"}, "updateMaster:7,9"},
+        {"the first list names the chair", {{'l', 7}}, {"70,0"}, "updateMaster:0,7"},
+        {"an event", {{'l', 7}, {'e', 9}}, {"70,0", "90,70"}, "updateMaster:7,9"},
         {"the first chair by an event", {{'e', 9}, {'l', 9}}, {"90,0"}, "updateMaster:0,9"},
         {"the event before the list",
          {{'l', 7}, {'e', 9}, {'l', 9}},
-         {"90,70"},
+         {"70,0", "90,70"},
          "updateMaster:7,9"},
         {"the list before the event",
          {{'l', 7}, {'l', 9}, {'e', 9}},
-         {"90,70"},
+         {"70,0", "90,70"},
          "updateMaster:7,9"},
-        {"a list without a chair", {{'l', 7}, {'l', 0}}, {}, nullptr},
+        {"a list without a chair", {{'l', 7}, {'l', 0}}, {"70,0"}, nullptr},
         {"the user's hand-over, then a list showing it",
          {{'l', 7}, {'u', 9}, {'l', 9}},
-         {"90,70"},
+         {"70,0", "90,70"},
          "updateMaster:7,9"},
         // The list put the old chair back in the cache; the event moves it
         // again and says so. The room never hears that the chair went back.
         {"the user's hand-over, a list sent before it, its event",
          {{'l', 7}, {'u', 9}, {'l', 7}, {'e', 9}},
-         {"90,70", "90,70"},
+         {"70,0", "90,70", "90,70"},
          "updateMaster:7,9"},
         {"a list after the user's confirmed hand-over",
          {{'l', 7}, {'u', 9}, {'e', 9}, {'l', 3}},
-         {"90,70", "30,90"},
+         {"70,0", "90,70", "30,90"},
          "updateMaster:9,3"},
         // Neither the old chair nor the one handed to: a change of its own.
         {"the user's hand-over, then a list showing a third chair",
          {{'l', 7}, {'u', 9}, {'l', 3}},
-         {"90,70", "30,90"},
+         {"70,0", "90,70", "30,90"},
          "updateMaster:9,3"},
         // The chair stays 7, so the event naming 7 changes nothing.
-        {"a list whose chair is no terminal", {{'l', 7}, {'l', -1}, {'e', 7}}, {}, nullptr},
+        {"a list whose chair is no terminal", {{'l', 7}, {'l', -1}, {'e', 7}}, {"70,0"}, nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

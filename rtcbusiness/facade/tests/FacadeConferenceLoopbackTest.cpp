@@ -141,13 +141,15 @@ TEST_F(ConferenceLoopback, TheChairsMoveReachesTheCallServer)
     ASSERT_TRUE(room.waitFor("join"));
     IFOSTREL::LoopbackFostrel *mc = IFOSTREL::LoopbackFostrel::newest();
     ASSERT_NE(mc, nullptr);
+    // The first terminal list names the user chair (with no previous one).
+    ASSERT_TRUE(room.waitForValue("chair", 5001 * 1000));
     const int bob = mc->addBot(6001, "Bob");
     ASSERT_TRUE(room.waitFor("userJoin"));
     // The chair goes to Bob and comes back: each change is announced.
     mc->chairTransfer(bob);
-    ASSERT_TRUE(room.waitFor("chair"));
+    ASSERT_TRUE(room.waitForValue("chair", 6001 * 1000 + 5001));
     mc->chairTransfer(mc->ownTermId());
-    ASSERT_TRUE(room.waitFor("chair", 2));
+    ASSERT_TRUE(room.waitForValue("chair", 5001 * 1000 + 6001));
     ASSERT_TRUE(cache()->isMaster());
 
     const std::string move = R"({"moveTerms":[{"fromGroup":{"groupId":0,"groupType":0},)"

@@ -383,6 +383,18 @@ public:
                                  return n >= count;
                              });
     }
+    // Waits until count reports of that name carry that value.
+    bool waitForValue(const std::string &name, int value, int count = 1)
+    {
+        Zq::RUniqueLock lock(m_lock);
+        return lock.wait_for(m_changed, std::chrono::seconds(30),
+                             [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+                                 int n = 0;
+                                 for (const Event &e : m_events)
+                                     n += e.name == name && e.value == value;
+                                 return n >= count;
+                             });
+    }
     Event last(const std::string &name) const
     {
         Event found;

@@ -32,6 +32,12 @@ using testsupport::HttpServer;
 namespace {
 
 constexpr std::chrono::seconds kLimit{30};
+// The "chair" reports' values (new chair's user id * 1000 + the old one's):
+// the chair to Bob from the own user, and back.
+constexpr int kToBob = 6001 * 1000 + 5001;
+constexpr int kToMe = 5001 * 1000 + 6001;
+// The user named chair by the room's first terminal list (no previous one).
+constexpr int kFirstChair = 5001 * 1000;
 
 class RoomControlLoopback : public ::testing::Test
 {
@@ -69,12 +75,15 @@ protected:
         ASSERT_TRUE(room.last("join").result.bSuccess);
         mc = IFOSTREL::LoopbackFostrel::newest();
         ASSERT_NE(mc, nullptr);
+        // A hand-over before the room has its first list would have no
+        // previous chair to name.
+        ASSERT_TRUE(room.waitForValue("chair", kFirstChair));
         bob = mc->addBot(6001, "Bob");
         ASSERT_TRUE(room.waitFor("userJoin"));
         mc->chairTransfer(bob);
-        ASSERT_TRUE(room.waitFor("chair"));
+        ASSERT_TRUE(room.waitForValue("chair", kToBob));
         mc->chairTransfer(mc->ownTermId());
-        ASSERT_TRUE(room.waitFor("chair", 2));
+        ASSERT_TRUE(room.waitForValue("chair", kToMe));
         ASSERT_TRUE(cache()->isMaster());
     }
     bool inRoom(int userId)
@@ -178,7 +187,7 @@ TEST_F(RoomControlLoopback, TheWaitingAreaSwitch)
     EXPECT_FALSE(ctrl->getEnableWaitArea());
 
     mc->chairTransfer(bob);
-    ASSERT_TRUE(room.waitFor("chair", 3));
+    ASSERT_TRUE(room.waitForValue("chair", kToBob, 2));
     EXPECT_FALSE(ctrl->SetWaitAreaEnable(on).bSuccess);
     EXPECT_EQ(mc->count("SetCallWaitingState"), 2);
 }
@@ -211,7 +220,7 @@ TEST_F(RoomControlLoopback, TheCoHostRoleReachesThePeer)
     EXPECT_FALSE(terms->getIsCoHost(6001));
 
     mc->chairTransfer(bob);
-    ASSERT_TRUE(room.waitFor("chair", 3));
+    ASSERT_TRUE(room.waitForValue("chair", kToBob, 2));
     const RResult refused = ctrl->setUserToCoHost(grant, 6001);
     EXPECT_FALSE(refused.bSuccess);
     EXPECT_EQ(refused.iErrorCode, 106);
@@ -270,7 +279,7 @@ TEST_F(RoomControlLoopback, TheChairsSubtitleReachesTheCallServer)
     ASSERT_TRUE(mc->waitFor("StopSubtitle", 1, kLimit));
 
     mc->chairTransfer(bob);
-    ASSERT_TRUE(room.waitFor("chair", 3));
+    ASSERT_TRUE(room.waitForValue("chair", kToBob, 2));
     const RResult refused = ctrl->startSubtitle(subtitle);
     EXPECT_FALSE(refused.bSuccess);
     EXPECT_EQ(mc->count("AddSubtitle"), 1);
@@ -369,7 +378,7 @@ TEST_F(RoomControlLoopback, TheSubtitlePermissionReachesTheRoom)
               std::to_string(mc->ownTermId()));
 
     mc->chairTransfer(bob);
-    ASSERT_TRUE(room.waitFor("chair", 3));
+    ASSERT_TRUE(room.waitForValue("chair", kToBob, 2));
     const RResult refused = ctrl->setRealTimeSubTitlePower(1);
     EXPECT_FALSE(refused.bSuccess);
     EXPECT_NE(refused.iErrorCode, 0);
@@ -505,16 +514,18 @@ TEST_F(RoomControlLoopback, AHandOverShownByTheListFirstIsAnnouncedOnce)
 {
     joinAsChair();
     mc->chairTransferAfterList(bob);
-    ASSERT_TRUE(room.waitFor("chair", 3));
-    EXPECT_EQ(room.last("chair").value, 6001 * 1000 + 5001);
+    ASSERT_TRUE(room.waitForValue("chair", kToBob, 2));
     EXPECT_FALSE(cache()->isMaster());
 
     mc->chairTransfer(mc->ownTermId());
-    ASSERT_TRUE(room.waitFor("chair", 4));
-    EXPECT_EQ(room.last("chair").value, 5001 * 1000 + 6001);
+    ASSERT_TRUE(room.waitForValue("chair", kToMe, 2));
     EXPECT_TRUE(cache()->isMaster());
-    const std::vector<std::string> names = room.names();
-    EXPECT_EQ(std::count(names.begin(), names.end(), "chair"), 4);
+    // The first list's (the own user from nobody) and the four hand-overs.
+    std::vector<int> heard;
+    for (const auto &e : room.events())
+        if (e.name == "chair")
+            heard.push_back(e.value);
+    EXPECT_EQ(heard, (std::vector<int>{kFirstChair, kToBob, kToMe, kToBob, kToMe}));
 }
 
 // A key frame the user interface asks for a peer's stream reaches the media
