@@ -892,9 +892,14 @@ void RRtcConfStateMgrBusiness::setTerminalLeave(std::uint32_t termId)
     RRazUvodaCache *c = cache();
     if (!c || termId == 0)
         return;
-    if (termId == c->selectConfTermIdByType(Zq::eTerminalType_Chair)) {
-        setMaster(0);
-        m_bWaitMembersLoaded = false;
+    {
+        // Compared and cleared in one step with the other chair changes: a
+        // hand-over between them would be cleared with the leaving chair.
+        RRecursiveMutexLocker lock(m_chairLock);
+        if (termId == c->selectConfTermIdByType(Zq::eTerminalType_Chair)) {
+            setMaster(0);
+            m_bWaitMembersLoaded = false;
+        }
     }
     if (termId == c->selectConfTermIdByType(Zq::eTerminalType_Sharer)) {
         setProjectorId(0);
