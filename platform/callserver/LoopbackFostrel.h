@@ -291,6 +291,9 @@ private:
     static const std::map<std::string, Row> &script();
     void answerInitStack(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     Answer admittedAnswer() const ZQ_REQUIRES(mutex_);
+    // The own terminal leaves the waiting area for the room; false when it
+    // was not waiting.
+    bool enterFromWaitingLocked() ZQ_REQUIRES(mutex_);
     void answerInitStackPresidium(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void answerReqJoinConf(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     // The scene's answer to a join; false when the scene leaves it to the

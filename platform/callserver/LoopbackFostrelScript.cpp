@@ -509,31 +509,32 @@ int LoopbackFostrel::joinsBeforeStack() const
     return joinsBeforeStack_;
 }
 
-void LoopbackFostrel::admitFromWaiting()
+bool LoopbackFostrel::enterFromWaitingLocked()
 {
-    Zq::RMutexLocker lock(mutex_);
     if (!waiting_)
-        return;
+        return false;
     waiting_ = false;
     ownTermId_ = nextTermId_++;
     inRoom_ = true;
     if (chairId_ == 0)
         chairId_ = ownTermId_;
-    postLocked(admittedAnswer());
+    return true;
+}
+
+void LoopbackFostrel::admitFromWaiting()
+{
+    Zq::RMutexLocker lock(mutex_);
+    if (enterFromWaitingLocked())
+        postLocked(admittedAnswer());
 }
 
 void LoopbackFostrel::admitThroughGroupRoom(int32_t gmrid, int32_t gmrtype, const std::string &name)
 {
     Zq::RMutexLocker lock(mutex_);
-    if (!waiting_)
+    if (!enterFromWaitingLocked())
         return;
-    waiting_ = false;
-    ownTermId_ = nextTermId_++;
-    inRoom_ = true;
     // A terminal admitted through a group room comes in muted.
     ownMuted_ = true;
-    if (chairId_ == 0)
-        chairId_ = ownTermId_;
     GroupRoomJoinRecord join;
     join.room.confid = confid_;
     join.room.groupId = gmrid;

@@ -17,6 +17,7 @@
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 #include "testsupport/HttpServer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
 
@@ -374,26 +375,21 @@ public:
     // Waits until count reports of that name arrived (an event, not a time).
     bool waitFor(const std::string &name, int count = 1)
     {
-        Zq::RUniqueLock lock(m_lock);
-        return lock.wait_for(m_changed, std::chrono::seconds(30),
-                             [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
-                                 int n = 0;
-                                 for (const Event &e : m_events)
-                                     n += e.name == name;
-                                 return n >= count;
-                             });
+        return waitForMatching([&name](const Event &e) { return e.name == name; }, count);
     }
     // Waits until count reports of that name carry that value.
     bool waitForValue(const std::string &name, int value, int count = 1)
     {
+        return waitForMatching(
+            [&name, value](const Event &e) { return e.name == name && e.value == value; }, count);
+    }
+    template <typename Match> bool waitForMatching(Match match, int count)
+    {
         Zq::RUniqueLock lock(m_lock);
-        return lock.wait_for(m_changed, std::chrono::seconds(30),
-                             [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
-                                 int n = 0;
-                                 for (const Event &e : m_events)
-                                     n += e.name == name && e.value == value;
-                                 return n >= count;
-                             });
+        return lock.wait_for(
+            m_changed, std::chrono::seconds(30), [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+                return std::count_if(m_events.begin(), m_events.end(), match) >= count;
+            });
     }
     Event last(const std::string &name) const
     {
