@@ -86,6 +86,22 @@ protected:
     RparticipantListWidget *list() { return m_component.panel()->participantList(); }
     bool hasRow(int userId) { return list()->findIndexByUserId(userId).isValid(); }
     QVariant role(int userId, int r) { return list()->findIndexByUserId(userId).data(r); }
+    // The user takes the chair from Ada. Through her, not straight: the scene
+    // names the user chair in its first terminal list, whose notice may still
+    // be on its way when the own row already shows the chair, and then
+    // arrive in the middle of a later step. The notices come in order, so
+    // once Ada's row shows the chair the first one has been handled.
+    void takeTheChair()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return hasRow(9001) && hasRow(5001); }, 30000));
+        const int ada = termOf(m_mc, 9001);
+        ASSERT_NE(ada, 0);
+        m_mc->chairTransfer(ada);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return role(9001, ChairRole).toBool(); }, 30000));
+        m_mc->chairTransfer(m_mc->ownTermId());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return role(5001, ChairRole).toBool(); }, 30000))
+            << "the chair's mark did not reach the own row";
+    }
 
     LoopbackMeeting m_meeting;
     RParticipantComponent m_component{nullptr, 1.0f};
@@ -103,9 +119,7 @@ TEST_F(ParticipantWiring, TheChairAnswersAHandMutesAndTheRowsFollow)
     const int bo = termOf(m_mc, 9002);
     ASSERT_NE(ada, 0);
     ASSERT_NE(bo, 0);
-    m_mc->chairTransfer(m_mc->ownTermId());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return role(5001, ChairRole).toBool(); }, 30000))
-        << "the chair's mark did not reach the own row";
+    ASSERT_NO_FATAL_FAILURE(takeTheChair());
 
     // Ada raises her hand: her row shows it and the chair is asked.
     m_mc->clearCommands();
@@ -171,8 +185,7 @@ TEST_F(ParticipantWiring, TheChairAnswersAHandMutesAndTheRowsFollow)
 TEST_F(ParticipantWiring, ARenameReachesTheCallAndADialOutTheService)
 {
     ASSERT_TRUE(QTest::qWaitFor([&] { return hasRow(5001) && hasRow(9001); }, 30000));
-    m_mc->chairTransfer(m_mc->ownTermId());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return role(5001, ChairRole).toBool(); }, 30000));
+    ASSERT_NO_FATAL_FAILURE(takeTheChair());
     RPanelAttendeesManage *panel = m_component.panel();
 
     // The local user renames itself through the rename dialog: the call
@@ -254,8 +267,7 @@ TEST_F(ParticipantWiring, ARenameReachesTheCallAndADialOutTheService)
 TEST_F(ParticipantWiring, APromotedViewerIsAnsweredByThePresenter)
 {
     ASSERT_TRUE(QTest::qWaitFor([&] { return hasRow(5001); }, 30000));
-    m_mc->chairTransfer(m_mc->ownTermId());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return role(5001, ChairRole).toBool(); }, 30000));
+    ASSERT_NO_FATAL_FAILURE(takeTheChair());
     // The viewer as the audience presenter hands it in (no audience push
     // reaches the loopback meeting).
     rudvane::RAudientInfo viewer;
