@@ -1,9 +1,12 @@
 // The cache's per-event terminal work among 1,000 terminals (a state change
 // by terminal id, lookups by terminal id and by user id) against the same
 // work on a plain unordered_map of states in the same run; the fixed-layout
-// calculator for 1 to 25 panes. Prints the ratios at the end.
+// calculator for 1 to 25 panes; what the trace log's writer thread does for
+// one of a state change's two lines, against fmt formatting the same line.
+// Prints the ratios at the end.
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/cache/RRazUvodaItemStateTrace.h"
 #include "rtcbusiness/layout/LayoutXmlStore.h"
 #include "rtcbusiness/layout/RFixedCalculate.h"
 
@@ -169,6 +172,35 @@ void BM_changeReference(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// The writer thread's work for a state change's line, the part of it that
+// is not the file: the line's text filled from its copied arguments. In a
+// tight loop of logged changes the writer has two of these per change.
+void BM_stateLineFormat(benchmark::State &state)
+{
+    const RRazUvodaItemState::TraceView view = term(7).traceView();
+    fmt::memory_buffer out;
+    for (auto _ : state) {
+        out.clear();
+        Zq::RLogDetail::formatLine(out, "RRazUvodaCache::changeTermState:termId:{0},state:{1}", 7u,
+                                   view);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_stateLineFormatReference(benchmark::State &state)
+{
+    const RRazUvodaItemState::TraceView view = term(7).traceView();
+    fmt::memory_buffer out;
+    for (auto _ : state) {
+        out.clear();
+        fmt::format_to(fmt::appender(out), "RRazUvodaCache::changeTermState:termId:{0},state:{1}",
+                       7u, view);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 void BM_termStateLookup(benchmark::State &state)
 {
     RRazUvodaCache &cache = seededCache();
@@ -244,6 +276,8 @@ BENCHMARK(BM_changeTermStateAudio);
 BENCHMARK(BM_changeTermStateAudioHandUp);
 BENCHMARK(BM_changeTermStateAudioLogged);
 BENCHMARK(BM_changeReference);
+BENCHMARK(BM_stateLineFormat);
+BENCHMARK(BM_stateLineFormatReference);
 BENCHMARK(BM_termStateLookup);
 BENCHMARK(BM_suidLookup);
 BENCHMARK(BM_lookupReference);
@@ -289,6 +323,10 @@ int main(int argc, char **argv)
     ratio("BM_changeTermStateAudioLogged", "BM_changeReference");
     ratio("BM_termStateLookup", "BM_lookupReference");
     ratio("BM_suidLookup", "BM_lookupReference");
+    if (reporter.times["BM_stateLineFormatReference"] > 0)
+        std::printf("BM_stateLineFormat / BM_stateLineFormatReference: %.2f (goal <= 1)\n",
+                    reporter.times["BM_stateLineFormat"] /
+                        reporter.times["BM_stateLineFormatReference"]);
     double ours = 0, ref = 0;
     for (int k = 1; k <= 25; ++k) {
         ours += reporter.times["BM_fixedLayout/" + std::to_string(k)];

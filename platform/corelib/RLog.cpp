@@ -683,8 +683,17 @@ struct PlainField
         out.append(v.data(), v.data() + v.size());
         return true;
     }
-    // Floating point, pointers, 128-bit integers and types with their own
-    // formatter: fmt itself, through its "{}" path.
+    // A type with its own formatter, given what "{}" gives it (the closing
+    // brace to parse up to), without fmt parsing "{}" for every line.
+    bool operator()(fmt::basic_format_arg<fmt::format_context>::handle h)
+    {
+        fmt::format_parse_context parse(fmt::string_view("}", 1));
+        fmt::format_context ctx(fmt::appender(out), fmt::format_args{});
+        h.format(parse, ctx);
+        return true;
+    }
+    // Floating point, pointers and 128-bit integers: fmt itself, through its
+    // "{}" path.
     template <typename T> bool operator()(const T &)
     {
         fmt::vformat_to(fmt::appender(out), "{}", fmt::format_args(&arg, 1));
@@ -736,40 +745,41 @@ struct IsNullText
 
 bool RLog::formatPlainFields(fmt::memory_buffer &out, fmt::string_view text, fmt::format_args args)
 {
-    const char *const end = text.data() + text.size();
-    // First the whole text is checked, so that nothing is formatted twice
-    // when it goes to fmt after all.
-    for (const char *p = text.data(); p != end;) {
-        const char c = *p++;
-        if (c != '{' && c != '}')
-            continue;
-        if (p != end && *p == c) { // "{{" or "}}"
-            ++p;
-            continue;
-        }
-        if (c == '}')
-            return false; // unmatched: fmt's error
-        const int index = plainFieldIndex(p, end);
-        if (index < 0)
-            return false;
-        const auto arg = args.get(index);
-        if (!arg || fmt::visit_format_arg(IsNullText(), arg))
-            return false; // no such argument, a null text: fmt's errors
-    }
-    for (const char *p = text.data(); p != end;) {
-        const char *brace = p;
-        while (brace != end && *brace != '{' && *brace != '}')
-            ++brace;
+    // One pass: the text is written as it is checked, and on the first field
+    // fmt would have to judge, what was written is taken back, so that
+    // nothing is formatted twice when the line goes to fmt after all. The
+    // braces are found with memchr: the writer thread formats every line
+    // handed over, and most of a line's text is plain.
+    const std::size_t start = out.size();
+    const char *p = text.data();
+    const char *const end = p + text.size();
+    const auto next = [end](const char *from, char c) {
+        const void *at = std::memchr(from, c, std::size_t(end - from));
+        return at ? static_cast<const char *>(at) : end;
+    };
+    const char *open = next(p, '{');
+    const char *close = next(p, '}');
+    while (p != end) {
+        if (open < p)
+            open = next(p, '{');
+        if (close < p)
+            close = next(p, '}');
+        const char *const brace = open < close ? open : close;
         out.append(p, brace);
         if (brace == end)
             break;
         p = brace + 1;
-        if (*p == *brace) {
+        if (p != end && *p == *brace) { // "{{" or "}}"
             out.push_back(*brace);
             ++p;
             continue;
         }
-        const auto arg = args.get(plainFieldIndex(p, end));
+        const int index = *brace == '{' ? plainFieldIndex(p, end) : -1; // a lone '}': fmt's error
+        const auto arg = index < 0 ? fmt::basic_format_arg<fmt::format_context>() : args.get(index);
+        if (!arg || fmt::visit_format_arg(IsNullText(), arg)) {
+            out.resize(start); // no such argument, a null text: fmt's errors
+            return false;
+        }
         fmt::visit_format_arg(PlainField{out, arg}, arg);
     }
     return true;

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+#include <cstring>
 #include <type_traits>
 
 namespace Zq {
@@ -30,13 +32,18 @@ template <> struct fmt::formatter<Zq::RRazUvodaItemState::TraceView>
     template <typename Context>
     auto format(const Zq::RRazUvodaItemState::TraceView &v, Context &ctx) const
     {
-        auto out = ctx.out();
-        const auto put = [&out](const char *name, auto value) {
-            for (; *name; ++name)
-                *out++ = *name;
-            const fmt::format_int digits(value);
-            for (const char *c = digits.data(), *end = c + digits.size(); c != end; ++c)
-                *out++ = *c;
+        // Written into a local buffer and handed on in one piece: the
+        // writer thread formats two of these per state change.
+        char buf[192];
+        char *p = buf;
+        char *const end = buf + sizeof buf;
+        // The names' sizes are known here, so their copies are inlined. The
+        // buffer holds every field at its widest; the check keeps it so.
+        const auto put = [&p, end](const auto &name, auto value) {
+            if (std::size_t(end - p) < sizeof name - 1 + 20)
+                return;
+            std::memcpy(p, name, sizeof name - 1);
+            p = std::to_chars(p + sizeof name - 1, end, value).ptr;
         };
         put("{terId:", v.terId);
         put(",suid:", v.suid);
@@ -47,7 +54,8 @@ template <> struct fmt::formatter<Zq::RRazUvodaItemState::TraceView>
         put(",audio:", v.audio);
         put(",video:", v.video);
         put(",videos:", v.videos);
-        *out++ = '}';
-        return out;
+        *p++ = '}';
+        return fmt::formatter<fmt::string_view>().format(
+            fmt::string_view(buf, std::size_t(p - buf)), ctx);
     }
 };

@@ -327,6 +327,7 @@ TEST_F(RLogTest, EveryArgumentKindIsWrittenAsFmtFormatsIt)
         RLOG_CASE("a 1,000-byte string", "{0}!", thousand),
         RLOG_CASE("positional and repeated", "{2}{1}{0}{1}{2}", 1, text, 2.5),
         RLOG_CASE("trivially copyable type with a formatter", "{0} {0:03}", Point{4, -2}),
+        RLOG_CASE("types with formatters in plain fields", "{0} {1}", Point{4, -2}, Gear::High),
         RLOG_CASE("thread id", "{0}", std::this_thread::get_id()),
         RLOG_CASE("vector (the caller's path)", "{0}", numbers),
         RLOG_CASE("non-trivial type (the caller's path)", "{0:>15}", named),
