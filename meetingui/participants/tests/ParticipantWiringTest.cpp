@@ -90,14 +90,19 @@ protected:
     // names the user chair in its first terminal list, whose notice may still
     // be on its way when the own row already shows the chair, and then
     // arrive in the middle of a later step. The notices come in order, so
-    // once Ada's row shows the chair the first one has been handled.
+    // once Ada's row shows the chair the first one has been handled. The two
+    // rows change in separate steps: the own row may still show the chair
+    // for a moment after Ada's does, and a wait for it to show the chair
+    // again could then end before the user has it back.
     void takeTheChair()
     {
         ASSERT_TRUE(QTest::qWaitFor([&] { return hasRow(9001) && hasRow(5001); }, 30000));
         const int ada = termOf(m_mc, 9001);
         ASSERT_NE(ada, 0);
         m_mc->chairTransfer(ada);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return role(9001, ChairRole).toBool(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return role(9001, ChairRole).toBool() && !role(5001, ChairRole).toBool(); },
+            30000));
         m_mc->chairTransfer(m_mc->ownTermId());
         ASSERT_TRUE(QTest::qWaitFor([&] { return role(5001, ChairRole).toBool(); }, 30000))
             << "the chair's mark did not reach the own row";
