@@ -113,9 +113,13 @@ bool RYUVFileCapture::readProcess()
         m_position = 0;
         return true;
     }
-    m_position += frameSize;
     RMutexLocker lock(m_callbackLock);
-    if (m_callback && m_running.load()) {
+    // A stop that came while the frame was read leaves it unplayed: the
+    // next start plays it, so a stop and a start skip no frame.
+    if (!m_running.load())
+        return false;
+    m_position += frameSize;
+    if (m_callback) {
         const unsigned char *y = m_buffer.data();
         m_frame->CreateFrame(int(ySize), y, int(cSize), y + ySize, int(cSize), y + ySize + cSize,
                              m_width, m_height, m_width, m_width / 2, m_width / 2);
