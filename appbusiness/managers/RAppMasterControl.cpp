@@ -306,6 +306,15 @@ void RAppMasterControl::restfulResult(const std::string &call, const RMessageRes
         push_msg(push);
         return;
     }
+    // A password login is exchanged by the shared REST business, which does
+    // not point the process's REST client at the login's server; the company
+    // configuration asked after the login would, but only once the long-timer
+    // thread gets to it. The meeting page may ask through that client (the
+    // meeting client's question whether a meeting has a password) as soon as
+    // it hears of the login, so the client points there before the login is
+    // pushed.
+    if (isLoginTopic(response.header.endpoint) && response.result.code == 100 && m_appRestful)
+        m_appRestful->useLoginDomain();
     RRtcLoginMgrBusiness *login = m_login.get();
     if (!login)
         return;

@@ -62,9 +62,13 @@ public:
     void setDictionaryKey(const std::string &key) ZQ_EXCLUDES(m_keyLock);
     std::string dictionaryKey() const ZQ_EXCLUDES(m_keyLock);
 
-private:
     // Points the REST client at the checked login server; false without one.
+    // Besides these calls, whatever else asks through the REST client (the
+    // meeting client's question whether a meeting has a password) goes
+    // there from then on.
     bool useLoginDomain();
+
+private:
     // The stored login's API generation is version 3 (else version 6, whose
     // operations have the same names).
     bool version3() const;

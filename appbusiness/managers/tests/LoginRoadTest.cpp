@@ -14,16 +14,22 @@
 #include "messages/RRecords_Response_t.h"
 #include "messages/RRtcClientConfigRsp_t.h"
 #include "messages/RSMSLoginParam_t.h"
+#include "messages/RSandripMeetinghasPwsReq_t.h"
 #include "messages/RSandripResult_t.h"
 #include "messages/RSingleValue_int_t.h"
 #include "messages/RSingleValue_string_t.h"
 #include "messages/RUserOptions_t.h"
+#include "restclient/operations/RRazUvodaRestfulMgr.h"
 #include "rtcbusiness/hub/RMessageProcessor.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RWebSocketFactoryPP.h"
 
 #include <QFileInfo>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
 #include <vector>
 
 using namespace donquiltest;
@@ -103,6 +109,104 @@ TEST_F(LoginRoad, PasswordLoginIsPushedAndKeepsTheSession)
     const auto manager = facade->masterControl()->getDbBrokerMgrBusiness()->dataBaseManagerShared();
     ASSERT_NE(manager, nullptr);
     EXPECT_NE(manager->rosterDataBase(), nullptr);
+}
+
+namespace {
+
+// The home page's side of a password login: the moment it hears of the login
+// it asks the service through the REST client, as the meeting client asks
+// whether a meeting has a password, and keeps what that question met.
+class AskOnLogin : public Zq::RAppBusiness::RRazUvodaMsgCallback
+{
+public:
+    // The session whose login is asked with; before the callback is added.
+    void setCache(Zq::RRtc::RRazUvodaCache *cache) { m_cache = cache; }
+    int on_recv_push_msg(const std::string &text) override
+    {
+        RMessage_t push;
+        slothjson::RLoginResultParam_t result;
+        if (!load_from_string(text, push) || push.header.endpoint != kLogin ||
+            !load_from_string(push.data, result) || result.code != "200" || !m_cache)
+            return 0;
+        const std::string domain = RRazUvodaRestfulMgr::restfulDomain();
+        slothjson::RSandripMeetinghasPwsReq_t ask;
+        ask.appid = m_cache->selectRestfulLoginReq().appid;
+        ask.paastoken = m_cache->selectRestfulLoginRsp().token;
+        ask.thirdconfid = "80018002";
+        const slothjson::RSandripMeetinghasPwsRsp_t answer =
+            RRazUvodaRestfulMgr::update_getconferencehaspwsV3Qt(ask);
+        {
+            std::lock_guard<std::mutex> hold(m_lock);
+            m_domain = domain;
+            m_code = answer.result.code;
+            m_hasPwd = answer.hasPwd;
+            m_asked = true;
+        }
+        m_answered.notify_all();
+        return 0;
+    }
+    // Waits up to 20 s for the question's answer.
+    bool waitAsked()
+    {
+        std::unique_lock<std::mutex> hold(m_lock);
+        return m_answered.wait_for(hold, std::chrono::seconds(20), [this] { return m_asked; });
+    }
+    std::string domain() const
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        return m_domain;
+    }
+    std::string code() const
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        return m_code;
+    }
+    int hasPwd() const
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        return m_hasPwd;
+    }
+
+private:
+    Zq::RRtc::RRazUvodaCache *m_cache = nullptr;
+    mutable std::mutex m_lock;
+    std::condition_variable m_answered;
+    bool m_asked = false;
+    std::string m_domain;
+    std::string m_code;
+    int m_hasPwd = 0;
+};
+
+// The page outlives the facade, which may still be pushing when a test
+// ends: the fixture's members go after its TearDown.
+class LoginHeardByThePage : public LoginRoad
+{
+protected:
+    AskOnLogin page;
+};
+
+} // namespace
+
+// The REST client points at the login's server before the password login is
+// pushed, not only once a request after the login (the company
+// configuration on the long-timer thread) has set it: a question asked as
+// soon as the login is heard reaches the service.
+TEST_F(LoginHeardByThePage, AQuestionAskedAsTheLoginIsHeardReachesTheLoginsServer)
+{
+    // Not this service: the address a REST client starts with, or the one an
+    // earlier login in this process left.
+    const std::string before = RRazUvodaRestfulMgr::restfulDomain();
+    RRazUvodaRestfulMgr::setRestfulDomain("https://127.0.0.1:1");
+    page.setCache(cache());
+    facade->addMsgCallback(&page);
+    logIn("alice", "alice-local-1");
+    EXPECT_EQ(loginResult().code, "200");
+    const bool asked = page.waitAsked();
+    RRazUvodaRestfulMgr::setRestfulDomain(before);
+    ASSERT_TRUE(asked) << "the page heard no login";
+    EXPECT_EQ(page.domain(), address);
+    EXPECT_EQ(page.code(), "200") << "the question did not reach the service";
+    EXPECT_EQ(page.hasPwd(), 1);
 }
 
 // A version check the service fails is pushed with its code, not dropped.

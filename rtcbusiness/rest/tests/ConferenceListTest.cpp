@@ -7,6 +7,7 @@
 #include "rtcbusiness/rest/RRestfulThread.h"
 #include "rtcbusiness/rest/RRtcConferenceListMgrBusiness.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -47,6 +48,17 @@ public:
         std::unique_lock<std::mutex> lock(m_mutex);
         return m_changed.wait_for(lock, std::chrono::seconds(20),
                                   [&] { return m_pushes.size() >= n; });
+    }
+    // Until `n` pushes on `endpoint` have come.
+    bool waitFor(std::size_t n, const std::string &endpoint)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(20), [&] {
+            return static_cast<std::size_t>(std::count_if(m_pushes.begin(), m_pushes.end(),
+                                                          [&](const slothjson::RMessage_t &m) {
+                                                              return m.header.endpoint == endpoint;
+                                                          })) >= n;
+        });
     }
     std::vector<slothjson::RMessage_t> pushes()
     {
@@ -91,37 +103,55 @@ TEST_F(ConferenceList, LoginListIsCachedPushedOnceAndAnsweredFromTheCache)
 {
     ASSERT_EQ(login("alice", "alice-local-1").result.code, 100u);
     auto ask = busMessage("conferences:meetlist:meets", 0, json(slothjson::RLivesRequest_t()));
+    // The page's request for the list goes to the ordinary thread, the
+    // login's refresh to the long-timer one. A detail, whose answer is always
+    // pushed, asked behind the page's request on the ordinary thread shows
+    // when that request has been served: the list it fetches is the
+    // service's list at that moment, so it must be served before the
+    // schedule below changes that list.
+    auto detail = busMessage("conferences:meetlist:id:detial", 0, operatorRequest("5001"));
+    const auto pushedOn = [this](const std::string &endpoint) {
+        std::size_t n = 0;
+        for (const auto &push : ui.pushes())
+            n += push.header.endpoint == endpoint ? 1 : 0;
+        return n;
+    };
     // Nothing cached yet: the request is taken (104) and queued.
     EXPECT_EQ(manager.getConferenceList(&ask).result.code, 104u);
+    EXPECT_EQ(manager.getConferenceDetial(&detail).result.code, 104u);
     EXPECT_TRUE(manager.getConferenceList(true));
-    ASSERT_TRUE(ui.waitFor(1));
-    EXPECT_EQ(ui.pushes()[0].header.endpoint, "conferences:meetlist:meets");
+    // The two fetches of the same list leave one push, in whichever order
+    // the two threads answer.
+    ASSERT_TRUE(ui.waitFor(1, "conferences:meetlist:id:detial"));
+    ASSERT_TRUE(ui.waitFor(1, "conferences:meetlist:meets"));
     const auto cached = cache.selectMeetingLists();
     ASSERT_FALSE(cached.meetlists.empty());
 
-    // An unchanged refresh pushes nothing more; the cached list answers at once.
+    // An unchanged refresh pushes nothing more; the cached list answers at
+    // once (and the page's request refreshes it on the ordinary thread).
     const auto answer = manager.getConferenceList(&ask);
     EXPECT_EQ(answer.result.code, 100u);
     EXPECT_EQ(decoded<slothjson::PelmarkLists_t>(answer.data).meetlists.size(),
               cached.meetlists.size());
+    EXPECT_EQ(manager.getConferenceDetial(&detail).result.code, 104u);
+    ASSERT_TRUE(ui.waitFor(2, "conferences:meetlist:id:detial"));
     manager.getConferenceList(true);
     // A schedule queued behind it on the same (long-timer) thread proves the
     // refresh was served before the schedule's answer is pushed.
     auto scheduleMsg = busMessage("conferences:meetlist:id", 0,
                                   R"({"data":{"meetlist":{"meetoption":{"confName":"later"}}}})");
     EXPECT_EQ(manager.ScheduleMeeting(&scheduleMsg).result.code, 104u);
-    ASSERT_TRUE(ui.waitFor(2));
-    const auto pushes = ui.pushes();
-    ASSERT_EQ(pushes.size(), 2u);
-    EXPECT_EQ(pushes[1].header.endpoint, "conferences:meetlist:id");
+    ASSERT_TRUE(ui.waitFor(1, "conferences:meetlist:id"));
+    EXPECT_EQ(pushedOn("conferences:meetlist:meets"), 1u);
+    EXPECT_EQ(ui.pushes().size(), 4u);
 
     // The list changes only in one member of one item: stored and pushed.
     slothjson::PelmarkLists_t changed = cached;
     changed.meetlists[0].meetingtime.endTime = "changed";
     cache.updateMeetingLists(changed);
     manager.getConferenceList(true);
-    ASSERT_TRUE(ui.waitFor(3));
-    EXPECT_EQ(ui.pushes()[2].header.endpoint, "conferences:meetlist:meets");
+    ASSERT_TRUE(ui.waitFor(2, "conferences:meetlist:meets"));
+    EXPECT_EQ(ui.pushes().back().header.endpoint, "conferences:meetlist:meets");
     EXPECT_EQ(cache.selectMeetingLists().meetlists[0].meetingtime.endTime,
               cached.meetlists[0].meetingtime.endTime);
 }
