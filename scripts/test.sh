@@ -26,8 +26,22 @@ if [ -n "$unformatted" ]; then
 fi
 bash scripts/check-gtest-qt-asserts.sh || fail "GoogleTest tests using Qt Test checks"
 
-# Warnings are errors in CI builds.
-bash scripts/build.sh -DQUENLOR_WARNINGS_AS_ERRORS=ON
+# Warnings are errors in CI builds. A CI run (.ci/run sets QUENLOR_CI_BUILD)
+# starts from a fresh clone and, on a new machine, an empty compiler cache,
+# and nobody edits in its build/: there each target's sources are compiled in
+# batches with line tables only, as in the sanitizer trees, which cut a cold
+# build/ from about 25 minutes to 18 (README.md). Without the mark build/
+# stays the developer's tree: file by file with full debug information, so
+# that touching one file recompiles that file only. CMake keeps the options
+# in build/CMakeCache.txt, so a developer who runs .ci/run in their own clone
+# has a batched build/ from then on, for scripts/build.sh and scripts/run.sh
+# too, until they configure it again (bash scripts/build.sh
+# -DQUENLOR_UNITY_BUILD=OFF -DQUENLOR_DEBUG_INFO=full).
+build_options=(-DQUENLOR_WARNINGS_AS_ERRORS=ON)
+if [ "${QUENLOR_CI_BUILD:-}" = 1 ]; then
+  build_options+=(-DQUENLOR_UNITY_BUILD=ON -DQUENLOR_DEBUG_INFO=lines)
+fi
+bash scripts/build.sh "${build_options[@]}"
 source scripts/ccache-env.sh
 built=$(date +%s)
 

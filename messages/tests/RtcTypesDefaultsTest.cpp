@@ -326,6 +326,9 @@ const DefaultDumpCase kDefaultDumps[] = {
         R"j({"type":-1,"cardType":-1,"uniqename":"","controlTypes":0,"controlType":0,"protocolType":0,)j"
         R"j("termid":0,"srcid":0,"priority":0,"acquisitionCardoptions":[]})j"),
 };
+// The table's shorthand ends with it, so that no file compiled after this one
+// in a batch (unity builds) finds ROW taken.
+#undef ROW
 
 INSTANTIATE_TEST_SUITE_P(UnusualDefaults, RtcTypesDefaultDump, ::testing::ValuesIn(kDefaultDumps),
                          [](const ::testing::TestParamInfo<DefaultDumpCase> &info) {

@@ -23,10 +23,14 @@ slothjson::RMessage_t make_msg(const slothjson::RMessageHeader_t &header, const 
 QString send(RQtProcess *process, const char *sign, const char *endpoint, const char *to,
              const char *from, int action, const std::string &data = std::string());
 
+// Unqualified, so that the record's own dump_to_string is found by its type
+// where encode is used: a qualified name would only see the overloads
+// declared before this header, and a file including the record's header after
+// this one would not compile.
 template <typename T> std::string encode(const T &record)
 {
     std::string text;
-    if (!slothjson::dump_to_string(record, text))
+    if (!dump_to_string(record, text))
         return std::string();
     return text;
 }

@@ -175,3 +175,7 @@ TEST(STRESS_SUITE, QueryObjectIsReadWhileAnotherServerReopensTheDataBase)
 }
 
 } // namespace
+
+// The suite's name ends with this file, so that the next file of a batch
+// (unity builds) does not find STRESS_SUITE taken.
+#undef STRESS_SUITE
