@@ -211,10 +211,16 @@ UlmavinPage::UlmavinPage(QWidget *parent)
 
 UlmavinPage::~UlmavinPage()
 {
-    m_passwordBox->deleteLater();
+    if (m_passwordBox)
+        m_passwordBox->deleteLater();
     delete m_tip.data();
     delete m_play;
     delete m_cancelConfirm.data();
+}
+
+RLivePasswordBox *UlmavinPage::passwordBox() const
+{
+    return m_passwordBox.data();
 }
 
 QWidget *UlmavinPage::listPane()

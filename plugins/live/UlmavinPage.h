@@ -127,7 +127,8 @@ public:
     QStackedWidget *stack() const { return m_stack; }
     PelmarkLivePage *livePage() const { return m_livePage; }
     PelmarkRecordParentPage *recordPage() const { return m_recordPage; }
-    RLivePasswordBox *passwordBox() const { return m_passwordBox; }
+    // Null once the host has deleted the live pane it sits on.
+    RLivePasswordBox *passwordBox() const;
     RTipDialog *tipDialog() const { return m_tip.data(); }
     ZQTipNewWidget *cancelConfirmation() const { return m_cancelConfirm.data(); }
     std::string pendingCancelRecord() const { return m_pendingRecord; }
@@ -175,7 +176,9 @@ private:
     QStackedWidget *m_stack = nullptr;
     PelmarkRecordParentPage *m_recordPage = nullptr;
     PelmarkLivePage *m_livePage = nullptr;
-    RLivePasswordBox *m_passwordBox = nullptr;
+    // On the live page: the host may delete it with the right pane, in its
+    // own frame, before the page goes.
+    QPointer<RLivePasswordBox> m_passwordBox;
     QPointer<RTipDialog> m_tip;
     std::string m_liveDomain;
     RLivePlayBusiness *m_play = nullptr;

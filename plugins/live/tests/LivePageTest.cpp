@@ -22,8 +22,10 @@
 #include "testsupport/GtestWait.h"
 
 #include <QDesktopServices>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -327,6 +329,27 @@ TEST(UlmavinHost, StopPushesDropTheLive)
     }
     EXPECT_EQ(host.livePage()->currentIndex(), 0)
         << "the details of live 1 were shown: back to the list, which still had a row then";
+}
+
+// The host shows the page's two panes in its own frame, and that frame may
+// go before the page: the live pane takes the password box with it, and the
+// page no longer reaches for it (a deferred delete of the dead box stayed in
+// the queue and broke the application's end).
+TEST(UlmavinHost, TheHostsFrameMayTakeThePanesBeforeThePageGoes)
+{
+    auto host = std::make_unique<Host>();
+    auto frame = std::make_unique<QWidget>();
+    auto *row = new QHBoxLayout(frame.get());
+    row->addWidget(host->view->secondLevelWidget());
+    row->addWidget(host->view->threeLevelWidget());
+    QPointer<RLivePasswordBox> box = host->page()->passwordBox();
+    ASSERT_FALSE(box.isNull());
+
+    frame.reset();
+    ASSERT_TRUE(box.isNull());
+    ASSERT_EQ(host->page()->passwordBox(), nullptr) << "the page lets the dead box be";
+    host.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(UlmavinWatch, AddressesAndPasswords)
