@@ -167,8 +167,11 @@ private:
     RLivePlayBusiness *playBusinessOrNew();
 
     float m_ratio = 1.0f;
-    QWidget *m_listPane = nullptr;
-    QWidget *m_rightPane = nullptr;
+    // The page's two halves: the host may take them into its own frame and
+    // delete them with it, or give them back parentless; whatever is left of
+    // them goes with the page.
+    QPointer<QWidget> m_listPane;
+    QPointer<QWidget> m_rightPane;
     QVBoxLayout *m_listLayout = nullptr;
     QLineEdit *m_search = nullptr;
     LiveNavigationList *m_nav = nullptr;
