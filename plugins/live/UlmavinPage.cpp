@@ -211,10 +211,23 @@ UlmavinPage::UlmavinPage(QWidget *parent)
 
 UlmavinPage::~UlmavinPage()
 {
-    m_passwordBox->deleteLater();
+    if (m_passwordBox)
+        m_passwordBox->deleteLater();
     delete m_tip.data();
     delete m_play;
     delete m_cancelConfirm.data();
+    // The halves the host took go with the page as well, whether it gave
+    // them back or still shows them; those left in the page go as its
+    // children.
+    if (m_listPane && m_listPane->parent() != this)
+        delete m_listPane.data();
+    if (m_rightPane && m_rightPane->parent() != this)
+        delete m_rightPane.data();
+}
+
+RLivePasswordBox *UlmavinPage::passwordBox() const
+{
+    return m_passwordBox.data();
 }
 
 QWidget *UlmavinPage::listPane()

@@ -127,7 +127,8 @@ public:
     QStackedWidget *stack() const { return m_stack; }
     PelmarkLivePage *livePage() const { return m_livePage; }
     PelmarkRecordParentPage *recordPage() const { return m_recordPage; }
-    RLivePasswordBox *passwordBox() const { return m_passwordBox; }
+    // Null once the host has deleted the live pane it sits on.
+    RLivePasswordBox *passwordBox() const;
     RTipDialog *tipDialog() const { return m_tip.data(); }
     ZQTipNewWidget *cancelConfirmation() const { return m_cancelConfirm.data(); }
     std::string pendingCancelRecord() const { return m_pendingRecord; }
@@ -166,8 +167,11 @@ private:
     RLivePlayBusiness *playBusinessOrNew();
 
     float m_ratio = 1.0f;
-    QWidget *m_listPane = nullptr;
-    QWidget *m_rightPane = nullptr;
+    // The page's two halves: the host may take them into its own frame and
+    // delete them with it, or give them back parentless; whatever is left of
+    // them goes with the page.
+    QPointer<QWidget> m_listPane;
+    QPointer<QWidget> m_rightPane;
     QVBoxLayout *m_listLayout = nullptr;
     QLineEdit *m_search = nullptr;
     LiveNavigationList *m_nav = nullptr;
@@ -175,7 +179,9 @@ private:
     QStackedWidget *m_stack = nullptr;
     PelmarkRecordParentPage *m_recordPage = nullptr;
     PelmarkLivePage *m_livePage = nullptr;
-    RLivePasswordBox *m_passwordBox = nullptr;
+    // On the live page: the host may delete it with the right pane, in its
+    // own frame, before the page goes.
+    QPointer<RLivePasswordBox> m_passwordBox;
     QPointer<RTipDialog> m_tip;
     std::string m_liveDomain;
     RLivePlayBusiness *m_play = nullptr;

@@ -22,8 +22,10 @@
 #include "testsupport/GtestWait.h"
 
 #include <QDesktopServices>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -327,6 +329,41 @@ TEST(UlmavinHost, StopPushesDropTheLive)
     }
     EXPECT_EQ(host.livePage()->currentIndex(), 0)
         << "the details of live 1 were shown: back to the list, which still had a row then";
+}
+
+// The host shows the page's two panes in its own frame. That frame may go
+// before the page, taking the live pane and its password box with it: the
+// page no longer reaches for the box (a deferred delete of the dead box
+// stayed in the queue and broke the application's end). Or the host gives
+// the panes back, parentless, and the page deletes them when it goes.
+TEST(UlmavinHost, ThePanesGoWithTheHostsFrameOrWithThePage)
+{
+    for (const bool frameFirst : {true, false}) {
+        SCOPED_TRACE(frameFirst ? "the frame goes first" : "the panes are given back");
+        auto host = std::make_unique<Host>();
+        auto frame = std::make_unique<QWidget>();
+        auto *row = new QHBoxLayout(frame.get());
+        QPointer<QWidget> list = host->view->secondLevelWidget();
+        QPointer<QWidget> detail = host->view->threeLevelWidget();
+        row->addWidget(list);
+        row->addWidget(detail);
+        QPointer<RLivePasswordBox> box = host->page()->passwordBox();
+        ASSERT_FALSE(box.isNull());
+
+        if (frameFirst) {
+            frame.reset();
+            ASSERT_TRUE(box.isNull());
+            ASSERT_EQ(host->page()->passwordBox(), nullptr) << "the page lets the dead box be";
+        } else {
+            list->setParent(nullptr);
+            detail->setParent(nullptr);
+        }
+        host.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(list.isNull());
+        EXPECT_TRUE(detail.isNull());
+        EXPECT_TRUE(box.isNull());
+    }
 }
 
 TEST(UlmavinWatch, AddressesAndPasswords)
