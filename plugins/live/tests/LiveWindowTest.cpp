@@ -437,6 +437,11 @@ TEST(UlmavinWindow, ButtonsCloseAndDetails)
     window.show();
     window.close();
     EXPECT_EQ(closed.count(), 2);
+    // The offscreen platform queues a shown window's activation; delivered
+    // while the window lives, it cannot make the window active again as it is
+    // destroyed, which left the application's active window pointing at it
+    // for the next test.
+    QCoreApplication::processEvents();
 }
 
 TEST(UlmavinWindow, TheBusinessReplacesALiveAndRefusesEmptyStreams)
