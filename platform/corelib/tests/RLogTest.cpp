@@ -20,6 +20,7 @@
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -243,6 +244,42 @@ TEST_F(RLogTest, ThreadIdsCanBeLogged)
     std::ostringstream id;
     id << std::this_thread::get_id();
     EXPECT_EQ(bodies().back(), "main::threadId:" + id.str());
+}
+
+// The thread column is the kernel's id of the thread that logged the line,
+// each thread its own, also for a thread that logs again later (its id is
+// kept between lines).
+TEST_F(RLogTest, EachLineCarriesTheIdOfTheThreadThatLoggedIt)
+{
+    start();
+    const auto logTwice = [](const char *who, std::atomic<long> &id) {
+        id = static_cast<long>(::syscall(SYS_gettid));
+        rtraceLog(2, "RTest::threadColumn:{0}:first", who);
+        rtraceLog(2, "RTest::threadColumn:{0}:second", who);
+    };
+    std::atomic<long> mainId{0}, otherId{0};
+    logTwice("main", mainId);
+    std::thread other([&] { logTwice("other", otherId); });
+    other.join();
+    logTwice("main", mainId);
+    std::map<std::string, std::vector<std::string>> columns;
+    for (const std::string &line : readLines(Zq::RLog::currentLogFile())) {
+        const auto at = line.find("RTest::threadColumn:");
+        if (at == std::string::npos)
+            continue;
+        // "[time] [info] [id] text": the third bracket.
+        const auto open = line.rfind("] [", at);
+        ASSERT_NE(open, std::string::npos) << line;
+        const std::string who = line.substr(at + 20, line.find(':', at + 20) - at - 20);
+        columns[who].push_back(line.substr(open + 3, line.find(']', open + 3) - open - 3));
+    }
+    ASSERT_EQ(columns["main"].size(), 4u);
+    ASSERT_EQ(columns["other"].size(), 2u);
+    ASSERT_NE(mainId.load(), otherId.load());
+    for (const std::string &id : columns["main"])
+        EXPECT_EQ(id, std::to_string(mainId.load()));
+    for (const std::string &id : columns["other"])
+        EXPECT_EQ(id, std::to_string(otherId.load()));
 }
 
 TEST_F(RLogTest, BadFormatTextsNeverThrowAndKeepTextAndArguments)
