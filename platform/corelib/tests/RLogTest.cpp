@@ -458,6 +458,58 @@ TEST_F(RLogTest, AFormatFailureGivesTheFailureLine)
     }
 }
 
+// The writer lays out many lines in one buffer before it writes them: a
+// line whose formatting fails there (a field too many, a format unfit for
+// its type, a null text) gives its failure line and takes nothing of the
+// lines before and after it in the same batch. Logged in one go, without a
+// flush between them, they reach the writer together.
+TEST_F(RLogTest, AFailedLineLeavesTheLinesAroundItWhole)
+{
+    start();
+    const char *null = nullptr;
+    struct Case
+    {
+        std::function<void()> log;
+        std::function<void()> format; // what throws in fmt
+        const char *text;
+        std::string args;
+    };
+    const std::vector<Case> cases = {
+        {[] { rtraceLog(2, "RB::c {0} {1}", 7); },
+         [] { (void)fmt::format(fmt::runtime("RB::c {0} {1}"), 7); }, "RB::c {0} {1}", "7"},
+        {[] { rtraceLog(2, "RB::d {0:.2f}", 5); },
+         [] { (void)fmt::format(fmt::runtime("RB::d {0:.2f}"), 5); }, "RB::d {0:.2f}", "5"},
+        {[&] { rtraceLog(2, "RB::e name:{0}, id:{1}", null, 3); },
+         [&] { (void)fmt::format(fmt::runtime("RB::e name:{0}, id:{1}"), null, 3); },
+         "RB::e name:{0}, id:{1}", "?, 3"},
+    };
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        std::string reason;
+        try {
+            cases[i].format();
+        } catch (const std::exception &e) {
+            reason = e.what();
+        }
+        ASSERT_FALSE(reason.empty()) << i;
+        expected.push_back("RB::before " + std::to_string(i) + " of " + std::string(40, 'x'));
+        expected.push_back(
+            Zq::RLog::formatFailureLine(cases[i].text, reason.c_str(), cases[i].args));
+        expected.push_back("RB::after " + std::to_string(i));
+    }
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        rtraceLog(2, "RB::before {0} of {1}", i, std::string(40, 'x'));
+        cases[i].log();
+        rtraceLog(2, "RB::after {0}", i);
+    }
+    std::vector<std::string> got;
+    for (const std::string &b : bodies()) {
+        if (b.rfind("RB::", 0) == 0)
+            got.push_back(b);
+    }
+    EXPECT_EQ(got, expected);
+}
+
 TEST_F(RLogTest, LevelsDropLinesBelowTheSetLevel)
 {
     start();
