@@ -221,6 +221,19 @@ void afterForkChild() ZQ_NO_THREAD_SAFETY_ANALYSIS
     s.mutex.unlock();
 }
 
+// The calling thread's id as the trace line shows it (spdlog's, the same
+// number). Kept here rather than asked of spdlog for every line: its copy
+// sits in another shared library and costs a TLS lookup call each time,
+// while initial-exec storage of this library is one load. This library is
+// linked in, never loaded late, so its few bytes fit the static TLS block.
+std::size_t callerThreadId() noexcept
+{
+    static thread_local std::size_t id __attribute__((tls_model("initial-exec"))) = 0;
+    if (id == 0)
+        id = spdlog::details::os::thread_id();
+    return id;
+}
+
 int clampLevel(int level)
 {
     return level < 0 ? 0 : (level > 6 ? 6 : level);
@@ -540,7 +553,7 @@ void RLog::post(int level, fmt::string_view text, Render render) noexcept
         const spdlog::level::level_enum lvl = toSpdLevel(level);
         if (!current->should_log(lvl))
             return;
-        current->channel().hand(lvl, spdlog::log_clock::now(), spdlog::details::os::thread_id(),
+        current->channel().hand(lvl, spdlog::log_clock::now(), callerThreadId(),
                                 spdlog::string_view_t(text.data(), text.size()), render);
     } catch (...) {
     }

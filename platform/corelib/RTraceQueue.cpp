@@ -99,12 +99,20 @@ void RTraceQueue::push(void *target, spdlog::level::level_enum level,
         std::memcpy(slot.text, kNote, size);
     }
     slot.size = static_cast<std::uint32_t>(std::min<std::size_t>(size, UINT32_MAX));
+    // The slot is the writer's once published: what follows reads none of it.
+    const std::size_t used = sizeof(Slot) - sizeof(Slot::text) + (slot.heap ? 0 : size);
     slot.seq.store(pos + 1, std::memory_order_release);
     // The next slot, likely this thread's next line's: asked for now, it is
-    // this core's by then instead of a wait for the writer's core to give it up.
+    // this core's by then instead of a wait for the writer's core to give it
+    // up. As many of its cache lines as this line filled, the next one
+    // likely being alike (a state change's line fills three).
     const char *next = reinterpret_cast<const char *>(&m_slots[(pos + 1) & m_mask]);
     __builtin_prefetch(next, 1, 3);
     __builtin_prefetch(next + 64, 1, 3);
+    if (used > 128)
+        __builtin_prefetch(next + 128, 1, 3);
+    if (used > 192)
+        __builtin_prefetch(next + 192, 1, 3);
     if (level >= spdlog::level::warn || ((pos + 1) & m_wakeMask) == 0)
         wakeIfSleeping();
 }

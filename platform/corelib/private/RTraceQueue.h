@@ -124,11 +124,13 @@ private:
 
     // Claimed by the callers; apart from what the writer writes.
     alignas(64) std::atomic<std::uint64_t> m_tail{0};
-    // Owned by the writer thread: the next position to take.
+    // Owned by the writer thread: the next position to take. Alone on its
+    // cache line: the writer moves it for every line, and a caller reading
+    // a neighbour would wait for the writer's core on every push.
     alignas(64) std::uint64_t m_head = 0;
     // m_head as the callers see it, published once per take: the slots
-    // before it are free.
-    std::atomic<std::uint64_t> m_taken{0};
+    // before it are free. Read by every push, written once per batch.
+    alignas(64) std::atomic<std::uint64_t> m_taken{0};
     std::atomic<std::uint64_t> m_flushed{0};
     // Futex words: bumped to wake the writer, and by the writer after it
     // freed slots or flushed.
@@ -142,19 +144,20 @@ private:
 template <typename Sink> std::size_t RTraceQueue::take(Sink &&sink, std::size_t max)
 {
     std::size_t n = 0;
+    std::uint64_t head = m_head;
     for (; n < max; ++n) {
-        Slot &slot = m_slots[m_head & m_mask];
-        if (slot.seq.load(std::memory_order_acquire) != m_head + 1)
+        Slot &slot = m_slots[head & m_mask];
+        if (slot.seq.load(std::memory_order_acquire) != head + 1)
             break;
         const char *text = slot.heap ? slot.heap : slot.text;
         sink(Line{slot.time, slot.threadId, slot.target,
                   static_cast<spdlog::level::level_enum>(slot.level),
                   spdlog::string_view_t(text, slot.size), slot.render});
         delete[] slot.heap; // the next caller sets its own
-        ++m_head;
+        m_head = ++head;
     }
     if (n > 0) {
-        m_taken.store(m_head, std::memory_order_release);
+        m_taken.store(head, std::memory_order_release);
         wakeWaiters();
     }
     return n;

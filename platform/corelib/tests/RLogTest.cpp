@@ -20,6 +20,7 @@
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -245,6 +246,42 @@ TEST_F(RLogTest, ThreadIdsCanBeLogged)
     EXPECT_EQ(bodies().back(), "main::threadId:" + id.str());
 }
 
+// The thread column is the kernel's id of the thread that logged the line,
+// each thread its own, also for a thread that logs again later (its id is
+// kept between lines).
+TEST_F(RLogTest, EachLineCarriesTheIdOfTheThreadThatLoggedIt)
+{
+    start();
+    const auto logTwice = [](const char *who, std::atomic<long> &id) {
+        id = static_cast<long>(::syscall(SYS_gettid));
+        rtraceLog(2, "RTest::threadColumn:{0}:first", who);
+        rtraceLog(2, "RTest::threadColumn:{0}:second", who);
+    };
+    std::atomic<long> mainId{0}, otherId{0};
+    logTwice("main", mainId);
+    std::thread other([&] { logTwice("other", otherId); });
+    other.join();
+    logTwice("main", mainId);
+    std::map<std::string, std::vector<std::string>> columns;
+    for (const std::string &line : readLines(Zq::RLog::currentLogFile())) {
+        const auto at = line.find("RTest::threadColumn:");
+        if (at == std::string::npos)
+            continue;
+        // "[time] [info] [id] text": the third bracket.
+        const auto open = line.rfind("] [", at);
+        ASSERT_NE(open, std::string::npos) << line;
+        const std::string who = line.substr(at + 20, line.find(':', at + 20) - at - 20);
+        columns[who].push_back(line.substr(open + 3, line.find(']', open + 3) - open - 3));
+    }
+    ASSERT_EQ(columns["main"].size(), 4u);
+    ASSERT_EQ(columns["other"].size(), 2u);
+    ASSERT_NE(mainId.load(), otherId.load());
+    for (const std::string &id : columns["main"])
+        EXPECT_EQ(id, std::to_string(mainId.load()));
+    for (const std::string &id : columns["other"])
+        EXPECT_EQ(id, std::to_string(otherId.load()));
+}
+
 TEST_F(RLogTest, BadFormatTextsNeverThrowAndKeepTextAndArguments)
 {
     start();
@@ -419,6 +456,58 @@ TEST_F(RLogTest, AFormatFailureGivesTheFailureLine)
         EXPECT_EQ(bodies().back(), Zq::RLog::formatFailureLine(c.text, reason.c_str(), c.args))
             << c.name;
     }
+}
+
+// The writer lays out many lines in one buffer before it writes them: a
+// line whose formatting fails there (a field too many, a format unfit for
+// its type, a null text) gives its failure line and takes nothing of the
+// lines before and after it in the same batch. Logged in one go, without a
+// flush between them, they reach the writer together.
+TEST_F(RLogTest, AFailedLineLeavesTheLinesAroundItWhole)
+{
+    start();
+    const char *null = nullptr;
+    struct Case
+    {
+        std::function<void()> log;
+        std::function<void()> format; // what throws in fmt
+        const char *text;
+        std::string args;
+    };
+    const std::vector<Case> cases = {
+        {[] { rtraceLog(2, "RB::c {0} {1}", 7); },
+         [] { (void)fmt::format(fmt::runtime("RB::c {0} {1}"), 7); }, "RB::c {0} {1}", "7"},
+        {[] { rtraceLog(2, "RB::d {0:.2f}", 5); },
+         [] { (void)fmt::format(fmt::runtime("RB::d {0:.2f}"), 5); }, "RB::d {0:.2f}", "5"},
+        {[&] { rtraceLog(2, "RB::e name:{0}, id:{1}", null, 3); },
+         [&] { (void)fmt::format(fmt::runtime("RB::e name:{0}, id:{1}"), null, 3); },
+         "RB::e name:{0}, id:{1}", "?, 3"},
+    };
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        std::string reason;
+        try {
+            cases[i].format();
+        } catch (const std::exception &e) {
+            reason = e.what();
+        }
+        ASSERT_FALSE(reason.empty()) << i;
+        expected.push_back("RB::before " + std::to_string(i) + " of " + std::string(40, 'x'));
+        expected.push_back(
+            Zq::RLog::formatFailureLine(cases[i].text, reason.c_str(), cases[i].args));
+        expected.push_back("RB::after " + std::to_string(i));
+    }
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        rtraceLog(2, "RB::before {0} of {1}", i, std::string(40, 'x'));
+        cases[i].log();
+        rtraceLog(2, "RB::after {0}", i);
+    }
+    std::vector<std::string> got;
+    for (const std::string &b : bodies()) {
+        if (b.rfind("RB::", 0) == 0)
+            got.push_back(b);
+    }
+    EXPECT_EQ(got, expected);
 }
 
 TEST_F(RLogTest, LevelsDropLinesBelowTheSetLevel)
