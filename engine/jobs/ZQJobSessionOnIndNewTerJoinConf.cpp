@@ -3,6 +3,7 @@
 #include "engine/managers/RudvaneCallback.h"
 #include "engine/managers/TermCache.h"
 #include "engine/workcentre/ShareWorkCenter.h"
+#include "engine/workcentre/ZQFostrelEvent.h"
 #include "engine/workcentre/ZQLog.h"
 
 namespace VimoroRtc {
@@ -24,17 +25,18 @@ int ZQJobSessionOnIndNewTerJoinConf::Execute()
     }
     if (wc->GetEngStatus() != GSTATUS_INCONF)
         return 0;
-    if (!wc->AcceptTermId(term.termid, "ZQJobSessionOnIndNewTerJoinConf"))
+    if (!wc->AcceptTermId(record.termid, "ZQJobSessionOnIndNewTerJoinConf"))
         return -1;
     // A participant listed as not online brings its order number and co-host
     // flag along.
-    auto offline = wc->notOnlineParticipants.find(term.suid);
+    auto offline = wc->notOnlineParticipants.find(record.suid);
     if (offline != wc->notOnlineParticipants.end()) {
-        term.orderno = offline->second.orderno;
-        term.isCoHost = offline->second.isCoHost;
+        record.orderno = offline->second.orderno;
+        record.isCoHost = offline->second.isCoHost;
         wc->notOnlineParticipants.erase(offline);
     }
-    *wc->TermAt(term.termid) = term;
+    TermInfo &term = *wc->TermAt(record.termid);
+    ZQFostrelEvent::AssignTermInfo(term, record);
     if (wc->GetTermCache())
         wc->GetTermCache()->TermCacheAddTermHander(term.termid);
     // A terminal of special type 1 sends no audio.

@@ -2,6 +2,7 @@
 
 #include "engine/jobs/ZQJobBase.h"
 #include "engine/managers/ZQEngineTypes.h"
+#include "platform/callserver/IFostrel.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +16,9 @@ public:
     explicit ZQJobSessionOnIndNewTerJoinConf(ShareWorkCenter *conference);
     int Execute() override;
     uint64_t confid = 0;
-    TermInfo term;
+    // The call server's record, written into the terminal's table entry on
+    // the worker.
+    IFOSTREL::TermRecord record;
 };
 
 } // namespace VimoroRtc
