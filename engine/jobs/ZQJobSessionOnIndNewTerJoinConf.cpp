@@ -1,5 +1,6 @@
 #include "engine/jobs/ZQJobSessionOnIndNewTerJoinConf.h"
 
+#include "engine/jobs/ZQJobRecycler.h"
 #include "engine/managers/RudvaneCallback.h"
 #include "engine/managers/TermCache.h"
 #include "engine/workcentre/ShareWorkCenter.h"
@@ -12,6 +13,27 @@ ZQJobSessionOnIndNewTerJoinConf::ZQJobSessionOnIndNewTerJoinConf(ShareWorkCenter
     : ZQJobBase(conference)
 {
     jobType = 4007;
+}
+
+namespace {
+using Recycler = ZQJobRecycler<sizeof(ZQJobSessionOnIndNewTerJoinConf)>;
+}
+
+void *ZQJobSessionOnIndNewTerJoinConf::operator new(std::size_t size)
+{
+    // A class derived from this one is larger: it goes to the heap.
+    if (size != sizeof(ZQJobSessionOnIndNewTerJoinConf))
+        return ::operator new(size);
+    return Recycler::instance().allocate();
+}
+
+void ZQJobSessionOnIndNewTerJoinConf::operator delete(void *p, std::size_t size) noexcept
+{
+    if (size != sizeof(ZQJobSessionOnIndNewTerJoinConf)) {
+        ::operator delete(p);
+        return;
+    }
+    Recycler::instance().release(p);
 }
 
 int ZQJobSessionOnIndNewTerJoinConf::Execute()
