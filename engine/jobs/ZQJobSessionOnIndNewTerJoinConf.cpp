@@ -1,8 +1,10 @@
 #include "engine/jobs/ZQJobSessionOnIndNewTerJoinConf.h"
 
+#include "engine/jobs/ZQJobRecycler.h"
 #include "engine/managers/RudvaneCallback.h"
 #include "engine/managers/TermCache.h"
 #include "engine/workcentre/ShareWorkCenter.h"
+#include "engine/workcentre/ZQFostrelEvent.h"
 #include "engine/workcentre/ZQLog.h"
 
 namespace VimoroRtc {
@@ -11,6 +13,27 @@ ZQJobSessionOnIndNewTerJoinConf::ZQJobSessionOnIndNewTerJoinConf(ShareWorkCenter
     : ZQJobBase(conference)
 {
     jobType = 4007;
+}
+
+namespace {
+using Recycler = ZQJobRecycler<sizeof(ZQJobSessionOnIndNewTerJoinConf)>;
+}
+
+void *ZQJobSessionOnIndNewTerJoinConf::operator new(std::size_t size)
+{
+    // A class derived from this one is larger: it goes to the heap.
+    if (size != sizeof(ZQJobSessionOnIndNewTerJoinConf))
+        return ::operator new(size);
+    return Recycler::instance().allocate();
+}
+
+void ZQJobSessionOnIndNewTerJoinConf::operator delete(void *p, std::size_t size) noexcept
+{
+    if (size != sizeof(ZQJobSessionOnIndNewTerJoinConf)) {
+        ::operator delete(p);
+        return;
+    }
+    Recycler::instance().release(p);
 }
 
 int ZQJobSessionOnIndNewTerJoinConf::Execute()
@@ -24,17 +47,18 @@ int ZQJobSessionOnIndNewTerJoinConf::Execute()
     }
     if (wc->GetEngStatus() != GSTATUS_INCONF)
         return 0;
-    if (!wc->AcceptTermId(term.termid, "ZQJobSessionOnIndNewTerJoinConf"))
+    if (!wc->AcceptTermId(record.termid, "ZQJobSessionOnIndNewTerJoinConf"))
         return -1;
     // A participant listed as not online brings its order number and co-host
     // flag along.
-    auto offline = wc->notOnlineParticipants.find(term.suid);
+    auto offline = wc->notOnlineParticipants.find(record.suid);
     if (offline != wc->notOnlineParticipants.end()) {
-        term.orderno = offline->second.orderno;
-        term.isCoHost = offline->second.isCoHost;
+        record.orderno = offline->second.orderno;
+        record.isCoHost = offline->second.isCoHost;
         wc->notOnlineParticipants.erase(offline);
     }
-    *wc->TermAt(term.termid) = term;
+    TermInfo &term = *wc->TermAt(record.termid);
+    ZQFostrelEvent::AssignTermInfo(term, record);
     if (wc->GetTermCache())
         wc->GetTermCache()->TermCacheAddTermHander(term.termid);
     // A terminal of special type 1 sends no audio.

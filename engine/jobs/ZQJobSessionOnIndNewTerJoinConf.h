@@ -2,7 +2,9 @@
 
 #include "engine/jobs/ZQJobBase.h"
 #include "engine/managers/ZQEngineTypes.h"
+#include "platform/callserver/IFostrel.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -14,8 +16,15 @@ class FEROLIN_EXPORT ZQJobSessionOnIndNewTerJoinConf : public ZQJobBase
 public:
     explicit ZQJobSessionOnIndNewTerJoinConf(ShareWorkCenter *conference);
     int Execute() override;
+    // A burst of joins allocates on the call-server thread and frees on the
+    // worker: the memory is recycled (ZQJobRecycler) instead of going through
+    // the heap each time.
+    static void *operator new(std::size_t size);
+    static void operator delete(void *p, std::size_t size) noexcept;
     uint64_t confid = 0;
-    TermInfo term;
+    // The call server's record, written into the terminal's table entry on
+    // the worker.
+    IFOSTREL::TermRecord record;
 };
 
 } // namespace VimoroRtc

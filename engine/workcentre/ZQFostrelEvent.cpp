@@ -174,20 +174,31 @@ void ZQFostrelEvent::Post(ZQJobBase *job, const char *event)
 TermInfo ZQFostrelEvent::ToTermInfo(const IFOSTREL::TermRecord &r)
 {
     TermInfo t;
+    AssignTermInfo(t, r);
+    return t;
+}
+
+void ZQFostrelEvent::AssignTermInfo(TermInfo &t, const IFOSTREL::TermRecord &r)
+{
     t.termid = r.termid;
     t.term_name = r.termname;
     t.ismuted = r.ismuted;
+    std::list<TermDeviceInfo> devices;
     for (const auto &d : r.devices) {
         TermDeviceInfo dev;
         dev.kind = d.type;
         for (const auto &s : d.sources)
             dev.sources.push_back({s.srcid, s.name, s.priority, s.isOnLive});
-        t.devices.push_back(dev);
+        devices.push_back(std::move(dev));
     }
+    t.devices.swap(devices);
+    std::list<CameraPresetInfo> presets;
     for (const auto &p : r.presets)
-        t.presets.push_back({p.presetid, p.relatedvsrcid, p.presetname});
+        presets.push_back({p.presetid, p.relatedvsrcid, p.presetname});
+    t.presets.swap(presets);
     t.ishandup = r.ishandup;
     t.suid = r.suid;
+    t.frameSuid = r.suid;
     t.isonline = r.isonline;
     t.specialtype = r.specialtype;
     t.producttype = r.producttype;
@@ -200,9 +211,9 @@ TermInfo ZQFostrelEvent::ToTermInfo(const IFOSTREL::TermRecord &r)
     t.termtype = r.termtype;
     t.std_termtype = r.std_termtype;
     t.devicetype = r.devicetype;
+    t.spare.clear(); // the call server's record has none
     t.orderno = r.orderno;
     t.isCoHost = r.isCoHost;
-    return t;
 }
 
 int ZQFostrelEvent::UserUnInitMC(bool bCallwaiting)
@@ -347,9 +358,11 @@ void ZQFostrelEvent::OnIndNewTerJoinConf(uint64_t confid, int32_t termid,
         return;
     auto *job = new ZQJobSessionOnIndNewTerJoinConf(conference_);
     job->confid = confid;
-    job->term = ToTermInfo(term);
-    if (job->term.termid == 0)
-        job->term.termid = termid;
+    // The record as it came: the worker writes it into the terminal's entry,
+    // so no terminal is built here only to be copied again there.
+    job->record = term;
+    if (job->record.termid == 0)
+        job->record.termid = termid;
     conference_->PostSessionJob(job, true);
 }
 

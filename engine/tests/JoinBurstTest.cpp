@@ -1,0 +1,242 @@
+// A burst of terminal joins from the call-server sink to the application's
+// callback through the real worker thread, and the recycling of the joins'
+// job memory.
+
+#include "engine/jobs/ZQJobRecycler.h"
+#include "engine/managers/RudvaneCallback.h"
+#include "engine/managers/ZQEngineTypes.h"
+#include "engine/workcentre/ShareWorkCenter.h"
+#include "engine/workcentre/ZQFostrelEvent.h"
+#include "platform/callserver/IFostrel.h"
+#include "platform/webrtckit/ThreadWrapper.h"
+#include "platform/webrtckit/tsk_debug.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+using namespace VimoroRtc;
+
+namespace {
+
+// A safety limit for a loaded machine; every wait ends when its condition
+// holds.
+constexpr auto kWaitLimit = std::chrono::seconds(30);
+
+// The application's callback: the user ids it was told of, in order, and
+// the threads it was called on.
+class RecordingCallback : public RudvaneCallback
+{
+public:
+    void onUserJoinIndication(uint64_t userId, const char *name) override
+    {
+        std::lock_guard<std::mutex> g(lock);
+        users.push_back(userId);
+        threads.push_back(std::this_thread::get_id());
+        names.push_back(name ? name : "");
+        changed.notify_all();
+    }
+    bool waitForCount(size_t n)
+    {
+        std::unique_lock<std::mutex> g(lock);
+        return changed.wait_for(g, kWaitLimit, [&] { return users.size() >= n; });
+    }
+    std::mutex lock;
+    std::condition_variable changed;
+    std::vector<uint64_t> users;
+    std::vector<std::thread::id> threads;
+    std::vector<std::string> names;
+};
+
+// The engine's work centre with its worker thread running, in a conference.
+struct RunningEngine
+{
+    RecordingCallback callback;
+    ZQEngineContext config;
+    ShareWorkCenter wc{&callback, &config};
+    std::unique_ptr<webrtc::ThreadWrapper> thread;
+    // Three information lines a join, thousands of joins: the test's output
+    // keeps the warnings only.
+    const int logLevel = tsk_debug_get_level();
+    RunningEngine()
+    {
+        tsk_debug_set_level(DEBUG_LEVEL_WARN);
+        config.fake_engine = true;
+        wc.Initialize(nullptr, nullptr);
+        wc.SetEngStatus(GSTATUS_INCONF);
+        thread = webrtc::ThreadWrapper::CreateThread(
+            [](void *o) { return static_cast<ShareWorkCenter *>(o)->Iterate(); }, &wc,
+            webrtc::kNormalPriority, "ZQengineIterate");
+        thread->Start();
+    }
+    ~RunningEngine()
+    {
+        stop();
+        tsk_debug_set_level(logLevel);
+    }
+    // The engine's shutdown, with whatever is still queued.
+    void stop()
+    {
+        if (!thread)
+            return;
+        thread->SetNotAlive();
+        wc.Wake();
+        thread->Stop();
+        thread.reset();
+        wc.Release();
+    }
+    void join(uint32_t suid, const char *name)
+    {
+        IFOSTREL::TermRecord t;
+        t.termid = 2;
+        t.suid = suid;
+        t.termname = name;
+        wc.GetFostrelEvent()->OnIndNewTerJoinConf(1, t.termid, t);
+    }
+};
+
+// User ids of poster p: p * kPosterStride + 1, + 2, ...
+constexpr uint64_t kPosterStride = 1000000;
+
+struct BurstCase
+{
+    const char *name;
+    int posters;
+    int rounds;
+    int perRound; // joins each poster posts in a round
+};
+
+class JoinBurst : public ::testing::TestWithParam<BurstCase>
+{
+};
+
+} // namespace
+
+// Each round's joins all reach the callback before the next round starts, so
+// the worker has run dry and sleeps when the next round's first join comes.
+// Every join arrives once, on the worker's thread, each poster's in the
+// order posted.
+TEST_P(JoinBurst, EveryJoinReachesTheCallbackOnceInOrderOnTheWorker)
+{
+    const BurstCase c = GetParam();
+    RunningEngine engine;
+    // A name past the short-string buffer, so the record's text is a heap
+    // copy that must survive until the worker has used it.
+    const std::string name(40, 'n');
+    size_t expected = 0;
+    for (int round = 0; round < c.rounds; ++round) {
+        std::vector<std::thread> posters;
+        for (int p = 0; p < c.posters; ++p)
+            posters.emplace_back([&, p, round] {
+                for (int i = 0; i < c.perRound; ++i)
+                    engine.join(
+                        static_cast<uint32_t>(p * kPosterStride + round * c.perRound + i + 1),
+                        name.c_str());
+            });
+        for (auto &t : posters)
+            t.join();
+        expected += static_cast<size_t>(c.posters * c.perRound);
+        ASSERT_TRUE(engine.callback.waitForCount(expected)) << "round " << round;
+    }
+    engine.stop();
+
+    std::lock_guard<std::mutex> g(engine.callback.lock);
+    ASSERT_EQ(engine.callback.users.size(), expected);
+    std::vector<uint64_t> next(static_cast<size_t>(c.posters), 1);
+    for (uint64_t user : engine.callback.users) {
+        const size_t p = static_cast<size_t>(user / kPosterStride);
+        ASSERT_LT(p, next.size());
+        ASSERT_EQ(user % kPosterStride, next[p]) << "poster " << p;
+        ++next[p];
+    }
+    for (const auto &id : engine.callback.threads) {
+        EXPECT_EQ(id, engine.callback.threads.front());
+        EXPECT_NE(id, std::this_thread::get_id());
+    }
+    for (const auto &n : engine.callback.names)
+        EXPECT_EQ(n, name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bursts, JoinBurst,
+    ::testing::Values(BurstCase{"OneAtATime", 1, 50, 1}, BurstCase{"Pairs", 1, 50, 2},
+                      BurstCase{"LongBursts", 1, 5, 2000}, BurstCase{"TwoPosters", 2, 5, 1000}),
+    [](const ::testing::TestParamInfo<BurstCase> &info) { return info.param.name; });
+
+// Shutting down with a burst still queued ends cleanly: what was delivered
+// is a prefix of what was posted, and the jobs not run are freed (the
+// sanitizer runs check that nothing leaks or races).
+TEST(JoinBurstShutdown, StoppingWithJoinsQueuedDeliversAPrefixAndFreesTheRest)
+{
+    constexpr int kJoins = 5000;
+    std::vector<uint64_t> users;
+    {
+        RunningEngine engine;
+        for (int i = 0; i < kJoins; ++i)
+            engine.join(static_cast<uint32_t>(i + 1), "bob");
+        engine.stop();
+        std::lock_guard<std::mutex> g(engine.callback.lock);
+        users = engine.callback.users;
+    }
+    ASSERT_LE(users.size(), static_cast<size_t>(kJoins));
+    for (size_t i = 0; i < users.size(); ++i)
+        ASSERT_EQ(users[i], i + 1);
+}
+
+// Each test has a recycler of its own, of a size no job has, and starts with
+// it empty.
+TEST(ZQJobRecycler, ABlockFreedOnAnotherThreadIsHandedOutAgain)
+{
+    auto &r = ZQJobRecycler<72>::instance();
+    void *a = r.allocate();
+    const int keptBefore = r.kept();
+    ASSERT_EQ(keptBefore, 0);
+    std::thread([&] { r.release(a); }).join();
+    EXPECT_EQ(r.kept(), keptBefore + 1);
+    void *b = r.allocate();
+    EXPECT_EQ(b, a);
+    EXPECT_EQ(r.kept(), keptBefore);
+    r.release(b);
+}
+
+TEST(ZQJobRecycler, BlocksPastTheLimitGoBackToTheHeap)
+{
+    using TestRecycler = ZQJobRecycler<80>;
+    TestRecycler &r = TestRecycler::instance();
+    const int extra = 3;
+    std::vector<void *> blocks;
+    for (int i = 0; i < TestRecycler::kMaxKept + extra; ++i)
+        blocks.push_back(r.allocate());
+    EXPECT_EQ(r.kept(), 0);
+    for (void *p : blocks)
+        r.release(p);
+    EXPECT_EQ(r.kept(), TestRecycler::kMaxKept);
+    // The kept blocks are handed out again before the heap is asked.
+    std::vector<void *> again;
+    for (int i = 0; i < TestRecycler::kMaxKept; ++i)
+        again.push_back(r.allocate());
+    EXPECT_EQ(r.kept(), 0);
+    for (void *p : again)
+        r.release(p);
+}
+
+TEST(ZQJobRecycler, AThreadsOwnBlocksGoBackToTheHeapWhenItEnds)
+{
+    auto &r = ZQJobRecycler<88>::instance();
+    std::thread([&] {
+        std::vector<void *> blocks;
+        for (int i = 0; i < 10; ++i)
+            blocks.push_back(r.allocate());
+        for (void *p : blocks)
+            r.release(p);
+    }).join();
+    ASSERT_EQ(r.kept(), 10);
+    // This thread takes all ten into its own list with its first allocation
+    // and hands one block back: the nine left in its list go when it ends.
+    std::thread([&] { r.release(r.allocate()); }).join();
+    EXPECT_EQ(r.kept(), 1);
+}
