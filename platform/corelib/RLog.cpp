@@ -17,8 +17,10 @@
 #include <iostream>
 #include <new>
 #include <pthread.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <time.h>
+#include <unistd.h>
 #include <vector>
 
 namespace Zq {
@@ -179,6 +181,9 @@ struct LogState
     bool writerStarted ZQ_GUARDED_BY(mutex) = false;
 };
 
+// The calling thread's id once asked for, 0 before (see callerThreadId).
+thread_local std::size_t t_callerThreadId __attribute__((tls_model("initial-exec"))) = 0;
+
 void prepareFork();
 void afterForkParent();
 void afterForkChild();
@@ -215,23 +220,27 @@ void afterForkChild() ZQ_NO_THREAD_SAFETY_ANALYSIS
 {
     // The writer thread is the parent's, and so is what waits in the queue.
     g_mode.store(kForked, std::memory_order_release);
+    // The forking thread's id is the parent's; the child's one thread has an
+    // id of its own, asked for again with its first line.
+    t_callerThreadId = 0;
     LogState &s = state();
     if (s.sink)
         s.sink->unlockInForkedChild();
     s.mutex.unlock();
 }
 
-// The calling thread's id as the trace line shows it (spdlog's, the same
-// number). Kept here rather than asked of spdlog for every line: its copy
-// sits in another shared library and costs a TLS lookup call each time,
-// while initial-exec storage of this library is one load. This library is
-// linked in, never loaded late, so its few bytes fit the static TLS block.
+// The calling thread's id as the trace line shows it (the kernel's, the
+// number spdlog shows too). Kept here rather than asked of spdlog for every
+// line: its copy sits in another shared library and costs a TLS lookup call
+// each time, while initial-exec storage of this library is one load; and
+// spdlog's copy, never cleared, still holds the parent's id in a forked
+// child. This library is linked in, never loaded late, so its few bytes fit
+// the static TLS block.
 std::size_t callerThreadId() noexcept
 {
-    static thread_local std::size_t id __attribute__((tls_model("initial-exec"))) = 0;
-    if (id == 0)
-        id = spdlog::details::os::thread_id();
-    return id;
+    if (t_callerThreadId == 0)
+        t_callerThreadId = static_cast<std::size_t>(::syscall(SYS_gettid));
+    return t_callerThreadId;
 }
 
 int clampLevel(int level)

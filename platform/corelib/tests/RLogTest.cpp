@@ -976,6 +976,38 @@ TEST_F(RLogTest, QuitAndAForkedChildWriteWhatWasLogged)
         << "the parent's queued line is written once, by the parent";
 }
 
+// A forked child's lines carry the child's own thread id, not the id of the
+// parent's thread that forked it, even when that thread had logged before.
+TEST_F(RLogTest, AForkedChildsLinesCarryTheChildsThreadId)
+{
+    const std::string path = start();
+    rtraceLog(2, "RTest::forkThreadColumn:parent");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rtraceLog(2, "RTest::forkThreadColumn:child");
+        Zq::RLog::quit();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    Zq::RLog::quit();
+    std::map<std::string, std::string> ids;
+    for (const std::string &line : readLines(path)) {
+        const auto at = line.find("RTest::forkThreadColumn:");
+        if (at == std::string::npos)
+            continue;
+        // "[time] [info] [id] text": the third bracket.
+        const auto open = line.rfind("] [", at);
+        ASSERT_NE(open, std::string::npos) << line;
+        ids[line.substr(at + 24)] = line.substr(open + 3, line.find(']', open + 3) - open - 3);
+    }
+    // The forking thread is the child's one thread, whose id is its pid.
+    EXPECT_EQ(ids["parent"], std::to_string(::syscall(SYS_gettid)));
+    EXPECT_EQ(ids["child"], std::to_string(child));
+}
+
 // A line the file sink could not write is not reported as flushed: the
 // folder is replaced by a regular file of the same name, so no file can be
 // opened there, whether for the first line or at a roll. Once the folder is
