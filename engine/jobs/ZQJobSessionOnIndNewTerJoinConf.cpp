@@ -17,19 +17,34 @@ ZQJobSessionOnIndNewTerJoinConf::ZQJobSessionOnIndNewTerJoinConf(ShareWorkCenter
 
 namespace {
 using Recycler = ZQJobRecycler<sizeof(ZQJobSessionOnIndNewTerJoinConf)>;
-}
+
+// Under AddressSanitizer every job comes from the heap: a recycled block
+// stays allocated, so a job used or deleted after its delete would go
+// unreported, on the very path the sanitizer runs are there to check.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kRecycle = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kRecycle = false;
+#else
+constexpr bool kRecycle = true;
+#endif
+#else
+constexpr bool kRecycle = true;
+#endif
+} // namespace
 
 void *ZQJobSessionOnIndNewTerJoinConf::operator new(std::size_t size)
 {
     // A class derived from this one is larger: it goes to the heap.
-    if (size != sizeof(ZQJobSessionOnIndNewTerJoinConf))
+    if (!kRecycle || size != sizeof(ZQJobSessionOnIndNewTerJoinConf))
         return ::operator new(size);
     return Recycler::instance().allocate();
 }
 
 void ZQJobSessionOnIndNewTerJoinConf::operator delete(void *p, std::size_t size) noexcept
 {
-    if (size != sizeof(ZQJobSessionOnIndNewTerJoinConf)) {
+    if (!kRecycle || size != sizeof(ZQJobSessionOnIndNewTerJoinConf)) {
         ::operator delete(p);
         return;
     }

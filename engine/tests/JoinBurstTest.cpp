@@ -3,6 +3,7 @@
 // job memory.
 
 #include "engine/jobs/ZQJobRecycler.h"
+#include "engine/jobs/ZQJobSessionOnIndNewTerJoinConf.h"
 #include "engine/managers/RudvaneCallback.h"
 #include "engine/managers/ZQEngineTypes.h"
 #include "engine/workcentre/ShareWorkCenter.h"
@@ -240,3 +241,29 @@ TEST(ZQJobRecycler, AThreadsOwnBlocksGoBackToTheHeapWhenItEnds)
     std::thread([&] { r.release(r.allocate()); }).join();
     EXPECT_EQ(r.kept(), 1);
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+#define JOIN_TEST_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define JOIN_TEST_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#ifdef JOIN_TEST_ADDRESS_SANITIZER
+// The address sanitizer run sees each join job's life: a job read after its
+// delete is reported, as any other heap object's would be.
+TEST(JoinJobMemoryDeathTest, AJobReadAfterItsDeleteIsReported)
+{
+    EXPECT_DEATH(
+        {
+            auto *job = new ZQJobSessionOnIndNewTerJoinConf(nullptr);
+            job->confid = 7;
+            ZQJobSessionOnIndNewTerJoinConf *volatile stale = job;
+            delete job;
+            volatile uint64_t confid = stale->confid;
+            (void)confid;
+        },
+        "heap-use-after-free");
+}
+#endif
