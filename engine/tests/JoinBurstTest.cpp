@@ -259,9 +259,13 @@ TEST(JoinJobMemoryDeathTest, AJobReadAfterItsDeleteIsReported)
         {
             auto *job = new ZQJobSessionOnIndNewTerJoinConf(nullptr);
             job->confid = 7;
-            ZQJobSessionOnIndNewTerJoinConf *volatile stale = job;
+            // The field's address, taken while the job lives: read through
+            // the job itself, the undefined-behaviour checker's type check
+            // of the dead object would stop the run before the address
+            // checker's report.
+            volatile uint64_t *stale = &job->confid;
             delete job;
-            volatile uint64_t confid = stale->confid;
+            volatile uint64_t confid = *stale;
             (void)confid;
         },
         "heap-use-after-free");
