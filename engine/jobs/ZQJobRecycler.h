@@ -4,6 +4,17 @@
 #include <cstddef>
 #include <new>
 
+// Defined in an AddressSanitizer build, where recycled blocks would hide a
+// job used or deleted after its delete (a kept block stays allocated): the
+// jobs that recycle their memory take it from the heap there instead.
+#if defined(__SANITIZE_ADDRESS__)
+#define ZQ_JOB_MEMORY_FROM_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZQ_JOB_MEMORY_FROM_HEAP 1
+#endif
+#endif
+
 namespace VimoroRtc {
 
 // Keeps the memory of jobs of one size for the next job of that size. A job

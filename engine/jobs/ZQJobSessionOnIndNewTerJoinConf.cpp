@@ -18,17 +18,10 @@ ZQJobSessionOnIndNewTerJoinConf::ZQJobSessionOnIndNewTerJoinConf(ShareWorkCenter
 namespace {
 using Recycler = ZQJobRecycler<sizeof(ZQJobSessionOnIndNewTerJoinConf)>;
 
-// Under AddressSanitizer every job comes from the heap: a recycled block
-// stays allocated, so a job used or deleted after its delete would go
-// unreported, on the very path the sanitizer runs are there to check.
-#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer every job comes from the heap, so that the
+// sanitizer runs see each job's life.
+#ifdef ZQ_JOB_MEMORY_FROM_HEAP
 constexpr bool kRecycle = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kRecycle = false;
-#else
-constexpr bool kRecycle = true;
-#endif
 #else
 constexpr bool kRecycle = true;
 #endif

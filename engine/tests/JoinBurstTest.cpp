@@ -242,15 +242,7 @@ TEST(ZQJobRecycler, AThreadsOwnBlocksGoBackToTheHeapWhenItEnds)
     EXPECT_EQ(r.kept(), 1);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define JOIN_TEST_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define JOIN_TEST_ADDRESS_SANITIZER 1
-#endif
-#endif
-
-#ifdef JOIN_TEST_ADDRESS_SANITIZER
+#ifdef ZQ_JOB_MEMORY_FROM_HEAP
 // The address sanitizer run sees each join job's life: a job read after its
 // delete is reported, as any other heap object's would be.
 TEST(JoinJobMemoryDeathTest, AJobReadAfterItsDeleteIsReported)
