@@ -38,9 +38,11 @@ template <> struct fmt::formatter<Zq::RRazUvodaItemState::TraceView>
         char *p = buf;
         char *const end = buf + sizeof buf;
         // The names' sizes are known here, so their copies are inlined. The
-        // buffer holds every field at its widest; the check keeps it so.
+        // buffer holds every field of the view at its widest; the check,
+        // which keeps room for a number's widest form and the closing
+        // brace, keeps any other value from running past it.
         const auto put = [&p, end](const auto &name, auto value) {
-            if (std::size_t(end - p) < sizeof name - 1 + 20)
+            if (std::size_t(end - p) < sizeof name - 1 + 20 + 1)
                 return;
             std::memcpy(p, name, sizeof name - 1);
             p = std::to_chars(p + sizeof name - 1, end, value).ptr;
