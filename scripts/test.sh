@@ -53,10 +53,8 @@ if grep -q "Total Tests: [1-9]" <<<"$gl_tests"; then
   # One X server for the whole OpenGL phase, started here and asked until it
   # answers, so that no test meets a display that is not up yet.
   if display=$(bash scripts/start-xvfb.sh); then
-    # At most four at once: with fifteen OpenGL test programs on one Xvfb
-    # the camera picture was now and then drawn a few per cent too large.
     DISPLAY=$display env -u QT_QPA_PLATFORM \
-      ctest --test-dir build --output-on-failure -j "$(( jobs < 4 ? jobs : 4 ))" -L gl || fail "OpenGL tests"
+      ctest --test-dir build --output-on-failure -j "$jobs" -L gl || fail "OpenGL tests"
     bash scripts/start-xvfb.sh --stop "$display"
   else
     fail "Xvfb start"
