@@ -2,9 +2,10 @@
 # sanitizer_tree SANITIZERS configures build-san-<first sanitizer> the one way
 # both scripts build it, so that either finds the other's objects current.
 #   address,undefined  the address tree, which also holds the fuzz targets:
-#                      one clang tree instrumented for coverage serves the
-#                      sanitizer tests and the fuzzers, instead of compiling
-#                      the libraries in a tree of each
+#                      one clang tree serves the sanitizer tests and the
+#                      fuzzers, instead of compiling the libraries in a tree
+#                      of each (only the fuzz targets and the libraries they
+#                      link are instrumented for coverage, fuzz/CMakeLists.txt)
 #   thread             the thread tree, which also fails on a thread-safety
 #                      annotation violation
 # Both are Debug with line tables only (stack traces keep function, file and
