@@ -5,7 +5,11 @@
 
 #include "platform/webrtckit/tsk_debug.h"
 
+#include <fcntl.h>
 #include <pthread.h>
+#include <stdio_ext.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -137,9 +141,32 @@ int64_t nowMs()
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// Opens the path as fopen's "wb" does: created, or emptied when it is a
+// regular file. The emptying is done here, before the caller closes the file
+// it replaces: ext4 starts writing a file's unwritten pages out when a
+// descriptor of it closes after it was emptied, and emptying it again then
+// waits for those writes; emptied while the old descriptor is still open,
+// the pages are dropped unwritten. A roll of 50 MiB so takes milliseconds,
+// not tens of them with the writer and every warning behind it waiting.
+FILE *openEmptied(const std::string &path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0666);
+    if (fd < 0)
+        return nullptr;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || (S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0)) {
+        ::close(fd);
+        return nullptr;
+    }
+    FILE *file = ::fdopen(fd, "wb");
+    if (!file)
+        ::close(fd);
+    return file;
+}
+
 void openFileLocked(LogState &s) ZQ_REQUIRES(s.fileLock)
 {
-    s.file = std::fopen(s.path.c_str(), "wb");
+    s.file = openEmptied(s.path);
     if (s.file)
         std::setvbuf(s.file, nullptr, _IOFBF, kFileBufferSize);
     s.lastFlushMs = nowMs();
@@ -157,14 +184,21 @@ void writeBatchLocked(LogState &s) ZQ_REQUIRES(s.fileLock)
     s.batchUsed = 0;
 }
 
+// The new file is opened (and emptied) before the old one is closed; see
+// openEmptied. The old one's buffer goes out first, and what it could not
+// write is dropped: written after the emptying, at the old descriptor's
+// offset, it would leave the new file a hole of the old one's size.
 void reopenLocked(LogState &s) ZQ_REQUIRES(s.fileLock)
 {
     writeBatchLocked(s);
-    if (s.file) {
-        std::fclose(s.file);
-        s.file = nullptr;
+    FILE *old = s.file;
+    if (old) {
+        std::fflush(old);
+        __fpurge(old);
     }
     openFileLocked(s);
+    if (old)
+        std::fclose(old);
     s.written = 0;
 }
 
