@@ -161,6 +161,45 @@ TEST_F(EngineLogFileTest, RollsOnlyAfterTheLimitHasBeenPassed)
     EXPECT_EQ(EngineLogWrittenBytes(), static_cast<int>(text.size()));
 }
 
+// The line before the one that rolls is put together in the same write and
+// goes with the old contents: the emptied file starts with the line that
+// rolled, nothing in front of it.
+TEST_F(EngineLogFileTest, ARollInTheMiddleOfAWriteStartsTheFileWithTheLineThatRolled)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    const std::string path = EngineLogCurrentPath();
+    ASSERT_EQ(EngineLogWriteInfo(nullptr, "%s\n", "first"), 0);
+    ASSERT_EQ(EngineLogFlush(), 0);
+    // "before" brings the count past the limit, the line after it rolls; the
+    // held writer leaves both to the one write of the flush.
+    EngineLogSetWrittenBytes(kEngineLogRollBytes - 4);
+    EngineLogHoldWriter(true);
+    ASSERT_EQ(EngineLogWriteInfo(nullptr, "%s\n", "before"), 0);
+    ASSERT_EQ(EngineLogWriteInfo(nullptr, "%s\n", "rolls"), 0);
+    ASSERT_EQ(EngineLogFlush(), 0);
+    EngineLogHoldWriter(false);
+    const std::string text = readAll(path);
+    EXPECT_EQ(messages(text), std::vector<std::string>{"rolls"});
+    EXPECT_EQ(text.rfind('[', 0), 0u);
+    EXPECT_EQ(EngineLogWrittenBytes(), static_cast<int>(text.size()));
+}
+
+// A roll empties the file at the log's path, not one moved away from it.
+TEST_F(EngineLogFileTest, ARollLeavesAFileMovedAwayAsItWas)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    const std::string path = EngineLogCurrentPath();
+    ASSERT_EQ(EngineLogWriteInfo(nullptr, "%s\n", "moved with the file"), 0);
+    ASSERT_EQ(EngineLogFlush(), 0);
+    const fs::path moved = dir / "moved.log";
+    fs::rename(path, moved);
+    EngineLogSetWrittenBytes(kEngineLogRollBytes + 1);
+    ASSERT_EQ(EngineLogWriteInfo(nullptr, "%s\n", "after the roll"), 0);
+    ASSERT_EQ(EngineLogFlush(), 0);
+    EXPECT_EQ(messages(readAll(moved.string())), std::vector<std::string>{"moved with the file"});
+    EXPECT_EQ(messages(readAll(path)), std::vector<std::string>{"after the roll"});
+}
+
 TEST_F(EngineLogFileTest, CutsLongMessagesTo4095Characters)
 {
     ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
