@@ -98,7 +98,9 @@ struct LogState
     uint64_t lostFrom ZQ_GUARDED_BY(fileLock) = 0;
     uint64_t lostTo ZQ_GUARDED_BY(fileLock) = 0;
 
-    Zq::RMutex queueLock;
+    // On a cache line of its own: the writer changes the fields above with
+    // every line it writes, the callers take this lock with every line.
+    alignas(64) Zq::RMutex queueLock;
     // The ring's bytes from head up to tail are queued records; a caller
     // fills a record past tail under queueLock, a writer reads the records it
     // took under fileLock and then moves head. The ring is freed only under
@@ -438,6 +440,17 @@ void timeText(char (&text)[64])
                   tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, ms);
 }
 
+// memcpy for the short copies of a line's pieces. Knowing that a copy fits
+// the 4 KiB line, GCC expands memcpy into an inline "rep movsq", whose start
+// costs 30-60 ns on the AMD machines we measure on, against some 10 ns for
+// libc's memcpy; with four such copies a line, that was most of a caller's
+// time. The length is hidden from the optimizer so that libc's is called.
+inline void copyBytes(char *to, const char *from, size_t length)
+{
+    asm("" : "+r"(length));
+    std::memcpy(to, from, length);
+}
+
 // Decimal or hexadecimal digits of v, backwards from end; returns the start.
 char *digitsOf(unsigned long long v, unsigned base, char *end)
 {
@@ -461,7 +474,7 @@ int formatMessage(char *out, size_t size, const char *format, va_list ap)
     size_t n = 0;
     auto put = [&](const char *p, size_t len) {
         if (n + 1 < size)
-            std::memcpy(out + n, p, std::min(len, size - 1 - n));
+            copyBytes(out + n, p, std::min(len, size - 1 - n));
         n += len;
     };
     bool plain = true;
@@ -568,8 +581,9 @@ int writeLine(bool urgent, const char *format, va_list ap)
         return -1;
     const int64_t stampMs = nowMs();
     // Formatted outside the lock, so that threads logging at once wait for
-    // one another only for the copy into the queue.
-    static thread_local char line[kEngineLogBufferSize];
+    // one another only for the copy into the queue. On the stack: a
+    // thread_local in this shared library costs a __tls_get_addr call a line.
+    char line[kEngineLogBufferSize];
     int message = 0;
     if (format) {
         message = formatMessage(line, sizeof line, format, ap);
@@ -583,6 +597,7 @@ int writeLine(bool urgent, const char *format, va_list ap)
     uint64_t number = 0;
     for (bool handed = false; !handed;) {
         bool makeRoom = false;
+        bool wakeWriter = false;
         {
             Zq::RUniqueLock lock(s.queueLock);
             auto fits = [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
@@ -616,7 +631,7 @@ int writeLine(bool urgent, const char *format, va_list ap)
                 char *slot = s.ring + s.tail;
                 const Record record{stampMs, static_cast<uint32_t>(message), 0};
                 std::memcpy(slot, &record, sizeof record);
-                std::memcpy(slot + sizeof(Record), line, static_cast<size_t>(message));
+                copyBytes(slot + sizeof(Record), line, static_cast<size_t>(message));
                 slot[sizeof(Record) + static_cast<size_t>(message)] = '\0';
                 s.tail += size;
                 if (s.tail >= kQueueBytes)
@@ -628,12 +643,16 @@ int writeLine(bool urgent, const char *format, va_list ap)
                 s.pendingBytes += size;
                 number = s.handed++;
                 writeSelf = urgent || s.direct;
-                if (!writeSelf && ((s.writer == Writer::Idle && wasEmpty) ||
-                                   (s.writer == Writer::Gathering && crossed)))
-                    s.writerWake.notify_one();
+                wakeWriter = !writeSelf && ((s.writer == Writer::Idle && wasEmpty) ||
+                                            (s.writer == Writer::Gathering && crossed));
                 handed = true;
             }
         }
+        // Woken after the lock is let go: woken under it, the writer would
+        // run only to find the lock held and sleep again, twice the switches
+        // when the two share a processor.
+        if (wakeWriter)
+            s.writerWake.notify_one();
         if (makeRoom) {
             Zq::RMutexLocker guard(s.fileLock);
             drainLocked(s, false);
