@@ -368,6 +368,39 @@ TEST_F(EngineLogFileTest, AFullQueueMakesTheCallerWaitAndLosesNothing)
         ASSERT_EQ(got[i], std::to_string(i) + " " + filler) << i;
 }
 
+// A burst of 10,000 engine events, each logging the three lines a joining
+// terminal's job does, fits the queue: held, the writer takes none of them,
+// and no caller waits for it.
+TEST_F(EngineLogFileTest, TheLinesOfABurstOfTenThousandEventsFitTheQueue)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    EngineLogHoldWriter(true);
+    constexpr int kEvents = 10000;
+    std::atomic<int> handed{0};
+    std::thread engine([&] {
+        for (int i = 0; i < kEvents; ++i) {
+            EngineLogWriteInfo(nullptr, "*INFO: ZQJobSessionOnIndNewTerJoinConf %s Start\n",
+                               "ZQJobSessionOnIndNewTerJoinConf::Execute");
+            EngineLogWriteInfo(nullptr, "*INFO: %s:%d term exsit.\n",
+                               "TermCache::TermCacheAddTermHander", i);
+            EngineLogWriteInfo(nullptr, "*INFO: ZQJobSessionOnIndNewTerJoinConf %s End\n",
+                               "ZQJobSessionOnIndNewTerJoinConf::Execute");
+            ++handed;
+        }
+    });
+    const bool allHandedWhileHeld = waitFor([&] { return handed.load() == kEvents; });
+    EngineLogHoldWriter(false);
+    engine.join();
+    EXPECT_TRUE(allHandedWhileHeld);
+    EngineLogClose();
+    const std::vector<std::string> got = messages(readAll(EngineLogCurrentPath()));
+    ASSERT_EQ(got.size(), static_cast<size_t>(3 * kEvents));
+    for (int i = 0; i < kEvents; ++i)
+        ASSERT_EQ(got[3 * i + 1],
+                  "*INFO: TermCache::TermCacheAddTermHander:" + std::to_string(i) + " term exsit.")
+            << i;
+}
+
 // Threads writing while the log is flushed and then closed: every line whose
 // call succeeded is in the file, in each thread's order, and no line handed
 // after the close is.

@@ -66,8 +66,14 @@ constexpr size_t recordSize(size_t length)
 // The longest record.
 constexpr size_t kRecordMax = recordSize(kEngineLogBufferSize - 1);
 // Records start below kQueueBytes; the ring is one longest record larger, so
-// a record never wraps. A full queue makes the callers wait.
-constexpr size_t kQueueBytes = 1024 * 1024;
+// a record never wraps. A full queue makes the callers wait. 4 MiB holds a
+// burst of 10,000 engine events (three lines each, some 2.7 MiB) and the
+// lines handed while the writer empties a rolled file (some 5 ms): with
+// 1 MiB the engine's worker waited for room in about one burst in three.
+// The ring's memory is taken as it is first used, and it starts again from
+// its front whenever the writer has emptied it, so a quiet log keeps only
+// its first pages; a burst that fills it keeps up to the 4 MiB.
+constexpr size_t kQueueBytes = 4 * 1024 * 1024;
 constexpr size_t kRingBytes = kQueueBytes + kRecordMax;
 // Past this much waiting the writer does not wait for its timer.
 constexpr size_t kWakeWriterBytes = kQueueBytes / 4;
@@ -310,15 +316,21 @@ void drainLocked(LogState &s, bool flush) ZQ_REQUIRES(s.fileLock)
     }
     if (count == 0)
         return;
-    Zq::RMutexLocker q(s.queueLock);
-    s.head = pos;
-    s.pending -= count;
-    s.pendingBytes -= bytes;
-    if (s.spaceWaiters > 0)
+    bool wakeCallers, wakeWriter;
+    {
+        Zq::RMutexLocker q(s.queueLock);
+        s.head = pos;
+        s.pending -= count;
+        s.pendingBytes -= bytes;
+        wakeCallers = s.spaceWaiters > 0;
+        // Lines handed while this drain ran found the writer idle with lines
+        // already queued and did not wake it: it is woken for them here.
+        wakeWriter = s.pending > 0 && s.writer == Writer::Idle;
+    }
+    // Woken after the lock is let go, as in writeLine.
+    if (wakeCallers)
         s.spaceFreed.notify_all();
-    // Lines handed while this drain ran found the writer idle with lines
-    // already queued and did not wake it: it is woken for them here.
-    if (s.pending > 0 && s.writer == Writer::Idle)
+    if (wakeWriter)
         s.writerWake.notify_one();
 }
 
