@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <stdio_ext.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,6 +131,24 @@ struct LogState
     std::condition_variable writerWake;
     std::condition_variable spaceFreed;
 };
+
+// The ring is mapped, not allocated: calloc clears the whole of it when it
+// comes from the heap (as after an earlier ring was freed, which raises
+// malloc's threshold for mapping), and so made every opening touch all
+// 4 MiB. Mapped, its pages are taken as first written, and need no
+// clearing.
+char *mapRing()
+{
+    void *ring =
+        ::mmap(nullptr, kRingBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return ring == MAP_FAILED ? nullptr : static_cast<char *>(ring);
+}
+void unmapRing(char *&ring)
+{
+    if (ring)
+        ::munmap(ring, kRingBytes);
+    ring = nullptr;
+}
 
 void setOpen(LogState &s, bool open) ZQ_REQUIRES(s.queueLock)
 {
@@ -740,7 +759,7 @@ int EngineLogFile(const char *prefix, int level)
     {
         Zq::RMutexLocker q(s.queueLock);
         if (!s.ring)
-            s.ring = static_cast<char *>(tsk_malloc(kRingBytes));
+            s.ring = mapRing();
         if (!s.ring) {
             closeQueueLocked(s);
             std::fclose(s.file);
@@ -816,7 +835,7 @@ int EngineLogClose()
     {
         Zq::RMutexLocker q(s.queueLock);
         closeQueueLocked(s);
-        tsk_free(reinterpret_cast<void **>(&s.ring));
+        unmapRing(s.ring);
     }
     tsk_free(reinterpret_cast<void **>(&s.batch));
     s.written = 0;
