@@ -296,6 +296,14 @@ TEST_F(EngineLogFileTest, MessagesAreFormattedAsPrintfDoes)
     ENGINE_LOG_CASE("null text: %s.", none);
     ENGINE_LOG_CASE("%d then %s", 1, longText.c_str());
     ENGINE_LOG_CASE("%s", longText.c_str());
+    // Pieces of the lengths at which the short copies change their moves.
+    ENGINE_LOG_CASE("%s|%s|%s|%s|%s|%s", "1234567", "12345678", "1234567890123456",
+                    "12345678901234567", "12345678901234567890123456789012",
+                    "123456789012345678901234567890123");
+    // A piece of 8 to 32 bytes cut by the 4,095-character limit.
+    const std::string nearLimit(4080, 'n');
+    ENGINE_LOG_CASE("%s and twenty more bytes", nearLimit.c_str());
+    ENGINE_LOG_CASE("%s%s", nearLimit.c_str(), "0123456789abcdefghij");
 #undef ENGINE_LOG_CASE
     ASSERT_EQ(EngineLogFlush(), 0);
     std::vector<std::string> got = messages(readAll(EngineLogCurrentPath()));

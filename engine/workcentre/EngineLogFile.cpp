@@ -475,9 +475,28 @@ void timeText(char (&text)[64])
 // the 4 KiB line, GCC expands memcpy into an inline "rep movsq", whose start
 // costs 30-60 ns on the AMD machines we measure on, against some 10 ns for
 // libc's memcpy; with four such copies a line, that was most of a caller's
-// time. The length is hidden from the optimizer so that libc's is called.
+// time. Up to 32 bytes (most of a format's pieces and arguments) the copy is
+// two overlapping moves of a fixed size, without a call; longer ones call
+// libc's, the length hidden from the optimizer so that it does not expand
+// them again.
 inline void copyBytes(char *to, const char *from, size_t length)
 {
+    if (length >= 8 && length <= 32) {
+        if (length <= 16) {
+            uint64_t head, tail;
+            std::memcpy(&head, from, 8);
+            std::memcpy(&tail, from + length - 8, 8);
+            std::memcpy(to, &head, 8);
+            std::memcpy(to + length - 8, &tail, 8);
+        } else {
+            uint64_t head[2], tail[2];
+            std::memcpy(head, from, 16);
+            std::memcpy(tail, from + length - 16, 16);
+            std::memcpy(to, head, 16);
+            std::memcpy(to + length - 16, tail, 16);
+        }
+        return;
+    }
     asm("" : "+r"(length));
     std::memcpy(to, from, length);
 }
@@ -511,12 +530,11 @@ int formatMessage(char *out, size_t size, const char *format, va_list ap)
     bool plain = true;
     const char *f = format;
     while (plain && *f) {
-        const char *percent = std::strchr(f, '%');
-        if (!percent) {
-            put(f, std::strlen(f));
-            break;
-        }
+        // The format's end or its next conversion, in one scan.
+        const char *percent = ::strchrnul(f, '%');
         put(f, static_cast<size_t>(percent - f));
+        if (!*percent)
+            break;
         const char *conv = percent + 1;
         int longs = 0;
         bool sized = false;
