@@ -161,6 +161,45 @@ TEST_F(EngineLogFileTest, RollsOnlyAfterTheLimitHasBeenPassed)
     EXPECT_EQ(EngineLogWrittenBytes(), static_cast<int>(text.size()));
 }
 
+// The line before the one that rolls is put together in the same write and
+// goes with the old contents: the emptied file starts with the line that
+// rolled, nothing in front of it.
+TEST_F(EngineLogFileTest, ARollInTheMiddleOfAWriteStartsTheFileWithTheLineThatRolled)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    const std::string path = EngineLogCurrentPath();
+    ASSERT_EQ(EngineLogWriteInfo(nullptr, "%s\n", "first"), 0);
+    ASSERT_EQ(EngineLogFlush(), 0);
+    // "before" brings the count past the limit, the line after it rolls; the
+    // held writer leaves both to the one write of the flush.
+    EngineLogSetWrittenBytes(kEngineLogRollBytes - 4);
+    EngineLogHoldWriter(true);
+    ASSERT_EQ(EngineLogWriteInfo(nullptr, "%s\n", "before"), 0);
+    ASSERT_EQ(EngineLogWriteInfo(nullptr, "%s\n", "rolls"), 0);
+    ASSERT_EQ(EngineLogFlush(), 0);
+    EngineLogHoldWriter(false);
+    const std::string text = readAll(path);
+    EXPECT_EQ(messages(text), std::vector<std::string>{"rolls"});
+    EXPECT_EQ(text.rfind('[', 0), 0u);
+    EXPECT_EQ(EngineLogWrittenBytes(), static_cast<int>(text.size()));
+}
+
+// A roll empties the file at the log's path, not one moved away from it.
+TEST_F(EngineLogFileTest, ARollLeavesAFileMovedAwayAsItWas)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    const std::string path = EngineLogCurrentPath();
+    ASSERT_EQ(EngineLogWriteInfo(nullptr, "%s\n", "moved with the file"), 0);
+    ASSERT_EQ(EngineLogFlush(), 0);
+    const fs::path moved = dir / "moved.log";
+    fs::rename(path, moved);
+    EngineLogSetWrittenBytes(kEngineLogRollBytes + 1);
+    ASSERT_EQ(EngineLogWriteInfo(nullptr, "%s\n", "after the roll"), 0);
+    ASSERT_EQ(EngineLogFlush(), 0);
+    EXPECT_EQ(messages(readAll(moved.string())), std::vector<std::string>{"moved with the file"});
+    EXPECT_EQ(messages(readAll(path)), std::vector<std::string>{"after the roll"});
+}
+
 TEST_F(EngineLogFileTest, CutsLongMessagesTo4095Characters)
 {
     ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
@@ -257,6 +296,14 @@ TEST_F(EngineLogFileTest, MessagesAreFormattedAsPrintfDoes)
     ENGINE_LOG_CASE("null text: %s.", none);
     ENGINE_LOG_CASE("%d then %s", 1, longText.c_str());
     ENGINE_LOG_CASE("%s", longText.c_str());
+    // Pieces of the lengths at which the short copies change their moves.
+    ENGINE_LOG_CASE("%s|%s|%s|%s|%s|%s", "1234567", "12345678", "1234567890123456",
+                    "12345678901234567", "12345678901234567890123456789012",
+                    "123456789012345678901234567890123");
+    // A piece of 8 to 32 bytes cut by the 4,095-character limit.
+    const std::string nearLimit(4080, 'n');
+    ENGINE_LOG_CASE("%s and twenty more bytes", nearLimit.c_str());
+    ENGINE_LOG_CASE("%s%s", nearLimit.c_str(), "0123456789abcdefghij");
 #undef ENGINE_LOG_CASE
     ASSERT_EQ(EngineLogFlush(), 0);
     std::vector<std::string> got = messages(readAll(EngineLogCurrentPath()));
@@ -327,6 +374,39 @@ TEST_F(EngineLogFileTest, AFullQueueMakesTheCallerWaitAndLosesNothing)
     ASSERT_EQ(got.size(), static_cast<size_t>(lines));
     for (int i = 0; i < lines; ++i)
         ASSERT_EQ(got[i], std::to_string(i) + " " + filler) << i;
+}
+
+// A burst of 10,000 engine events, each logging the three lines a joining
+// terminal's job does, fits the queue: held, the writer takes none of them,
+// and no caller waits for it.
+TEST_F(EngineLogFileTest, TheLinesOfABurstOfTenThousandEventsFitTheQueue)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    EngineLogHoldWriter(true);
+    constexpr int kEvents = 10000;
+    std::atomic<int> handed{0};
+    std::thread engine([&] {
+        for (int i = 0; i < kEvents; ++i) {
+            EngineLogWriteInfo(nullptr, "*INFO: ZQJobSessionOnIndNewTerJoinConf %s Start\n",
+                               "ZQJobSessionOnIndNewTerJoinConf::Execute");
+            EngineLogWriteInfo(nullptr, "*INFO: %s:%d term exsit.\n",
+                               "TermCache::TermCacheAddTermHander", i);
+            EngineLogWriteInfo(nullptr, "*INFO: ZQJobSessionOnIndNewTerJoinConf %s End\n",
+                               "ZQJobSessionOnIndNewTerJoinConf::Execute");
+            ++handed;
+        }
+    });
+    const bool allHandedWhileHeld = waitFor([&] { return handed.load() == kEvents; });
+    EngineLogHoldWriter(false);
+    engine.join();
+    EXPECT_TRUE(allHandedWhileHeld);
+    EngineLogClose();
+    const std::vector<std::string> got = messages(readAll(EngineLogCurrentPath()));
+    ASSERT_EQ(got.size(), static_cast<size_t>(3 * kEvents));
+    for (int i = 0; i < kEvents; ++i)
+        ASSERT_EQ(got[3 * i + 1],
+                  "*INFO: TermCache::TermCacheAddTermHander:" + std::to_string(i) + " term exsit.")
+            << i;
 }
 
 // Threads writing while the log is flushed and then closed: every line whose

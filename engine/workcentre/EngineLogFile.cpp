@@ -5,7 +5,12 @@
 
 #include "platform/webrtckit/tsk_debug.h"
 
+#include <fcntl.h>
 #include <pthread.h>
+#include <stdio_ext.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -62,8 +67,14 @@ constexpr size_t recordSize(size_t length)
 // The longest record.
 constexpr size_t kRecordMax = recordSize(kEngineLogBufferSize - 1);
 // Records start below kQueueBytes; the ring is one longest record larger, so
-// a record never wraps. A full queue makes the callers wait.
-constexpr size_t kQueueBytes = 1024 * 1024;
+// a record never wraps. A full queue makes the callers wait. 4 MiB holds a
+// burst of 10,000 engine events (three lines each, some 2.7 MiB) and the
+// lines handed while the writer empties a rolled file (some 5 ms): with
+// 1 MiB the engine's worker waited for room in about one burst in three.
+// The ring's memory is taken as it is first used, and it starts again from
+// its front whenever the writer has emptied it, so a quiet log keeps only
+// its first pages; a burst that fills it keeps up to the 4 MiB.
+constexpr size_t kQueueBytes = 4 * 1024 * 1024;
 constexpr size_t kRingBytes = kQueueBytes + kRecordMax;
 // Past this much waiting the writer does not wait for its timer.
 constexpr size_t kWakeWriterBytes = kQueueBytes / 4;
@@ -94,7 +105,9 @@ struct LogState
     uint64_t lostFrom ZQ_GUARDED_BY(fileLock) = 0;
     uint64_t lostTo ZQ_GUARDED_BY(fileLock) = 0;
 
-    Zq::RMutex queueLock;
+    // On a cache line of its own: the writer changes the fields above with
+    // every line it writes, the callers take this lock with every line.
+    alignas(64) Zq::RMutex queueLock;
     // The ring's bytes from head up to tail are queued records; a caller
     // fills a record past tail under queueLock, a writer reads the records it
     // took under fileLock and then moves head. The ring is freed only under
@@ -119,6 +132,24 @@ struct LogState
     std::condition_variable spaceFreed;
 };
 
+// The ring is mapped, not allocated: calloc clears the whole of it when it
+// comes from the heap (as after an earlier ring was freed, which raises
+// malloc's threshold for mapping), and so made every opening touch all
+// 4 MiB. Mapped, its pages are taken as first written, and need no
+// clearing.
+char *mapRing()
+{
+    void *ring =
+        ::mmap(nullptr, kRingBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return ring == MAP_FAILED ? nullptr : static_cast<char *>(ring);
+}
+void unmapRing(char *&ring)
+{
+    if (ring)
+        ::munmap(ring, kRingBytes);
+    ring = nullptr;
+}
+
 void setOpen(LogState &s, bool open) ZQ_REQUIRES(s.queueLock)
 {
     s.open = open;
@@ -137,9 +168,32 @@ int64_t nowMs()
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// Opens the path as fopen's "wb" does: created, or emptied when it is a
+// regular file. The emptying is done here, before the caller closes the file
+// it replaces: ext4 starts writing a file's unwritten pages out when a
+// descriptor of it closes after it was emptied, and emptying it again then
+// waits for those writes; emptied while the old descriptor is still open,
+// the pages are dropped unwritten. A roll of 50 MiB so takes milliseconds,
+// not tens of them with the writer and every warning behind it waiting.
+FILE *openEmptied(const std::string &path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0666);
+    if (fd < 0)
+        return nullptr;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || (S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0)) {
+        ::close(fd);
+        return nullptr;
+    }
+    FILE *file = ::fdopen(fd, "wb");
+    if (!file)
+        ::close(fd);
+    return file;
+}
+
 void openFileLocked(LogState &s) ZQ_REQUIRES(s.fileLock)
 {
-    s.file = std::fopen(s.path.c_str(), "wb");
+    s.file = openEmptied(s.path);
     if (s.file)
         std::setvbuf(s.file, nullptr, _IOFBF, kFileBufferSize);
     s.lastFlushMs = nowMs();
@@ -157,14 +211,21 @@ void writeBatchLocked(LogState &s) ZQ_REQUIRES(s.fileLock)
     s.batchUsed = 0;
 }
 
+// The new file is opened (and emptied) before the old one is closed; see
+// openEmptied. The old one's buffer goes out first, and what it could not
+// write is dropped: written after the emptying, at the old descriptor's
+// offset, it would leave the new file a hole of the old one's size.
 void reopenLocked(LogState &s) ZQ_REQUIRES(s.fileLock)
 {
     writeBatchLocked(s);
-    if (s.file) {
-        std::fclose(s.file);
-        s.file = nullptr;
+    FILE *old = s.file;
+    if (old) {
+        std::fflush(old);
+        __fpurge(old);
     }
     openFileLocked(s);
+    if (old)
+        std::fclose(old);
     s.written = 0;
 }
 
@@ -274,15 +335,21 @@ void drainLocked(LogState &s, bool flush) ZQ_REQUIRES(s.fileLock)
     }
     if (count == 0)
         return;
-    Zq::RMutexLocker q(s.queueLock);
-    s.head = pos;
-    s.pending -= count;
-    s.pendingBytes -= bytes;
-    if (s.spaceWaiters > 0)
+    bool wakeCallers, wakeWriter;
+    {
+        Zq::RMutexLocker q(s.queueLock);
+        s.head = pos;
+        s.pending -= count;
+        s.pendingBytes -= bytes;
+        wakeCallers = s.spaceWaiters > 0;
+        // Lines handed while this drain ran found the writer idle with lines
+        // already queued and did not wake it: it is woken for them here.
+        wakeWriter = s.pending > 0 && s.writer == Writer::Idle;
+    }
+    // Woken after the lock is let go, as in writeLine.
+    if (wakeCallers)
         s.spaceFreed.notify_all();
-    // Lines handed while this drain ran found the writer idle with lines
-    // already queued and did not wake it: it is woken for them here.
-    if (s.pending > 0 && s.writer == Writer::Idle)
+    if (wakeWriter)
         s.writerWake.notify_one();
 }
 
@@ -404,6 +471,36 @@ void timeText(char (&text)[64])
                   tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, ms);
 }
 
+// memcpy for the short copies of a line's pieces. Knowing that a copy fits
+// the 4 KiB line, GCC expands memcpy into an inline "rep movsq", whose start
+// costs 30-60 ns on the AMD machines we measure on, against some 10 ns for
+// libc's memcpy; with four such copies a line, that was most of a caller's
+// time. Up to 32 bytes (most of a format's pieces and arguments) the copy is
+// two overlapping moves of a fixed size, without a call; longer ones call
+// libc's, the length hidden from the optimizer so that it does not expand
+// them again.
+inline void copyBytes(char *to, const char *from, size_t length)
+{
+    if (length >= 8 && length <= 32) {
+        if (length <= 16) {
+            uint64_t head, tail;
+            std::memcpy(&head, from, 8);
+            std::memcpy(&tail, from + length - 8, 8);
+            std::memcpy(to, &head, 8);
+            std::memcpy(to + length - 8, &tail, 8);
+        } else {
+            uint64_t head[2], tail[2];
+            std::memcpy(head, from, 16);
+            std::memcpy(tail, from + length - 16, 16);
+            std::memcpy(to, head, 16);
+            std::memcpy(to + length - 16, tail, 16);
+        }
+        return;
+    }
+    asm("" : "+r"(length));
+    std::memcpy(to, from, length);
+}
+
 // Decimal or hexadecimal digits of v, backwards from end; returns the start.
 char *digitsOf(unsigned long long v, unsigned base, char *end)
 {
@@ -427,18 +524,17 @@ int formatMessage(char *out, size_t size, const char *format, va_list ap)
     size_t n = 0;
     auto put = [&](const char *p, size_t len) {
         if (n + 1 < size)
-            std::memcpy(out + n, p, std::min(len, size - 1 - n));
+            copyBytes(out + n, p, std::min(len, size - 1 - n));
         n += len;
     };
     bool plain = true;
     const char *f = format;
     while (plain && *f) {
-        const char *percent = std::strchr(f, '%');
-        if (!percent) {
-            put(f, std::strlen(f));
-            break;
-        }
+        // The format's end or its next conversion, in one scan.
+        const char *percent = ::strchrnul(f, '%');
         put(f, static_cast<size_t>(percent - f));
+        if (!*percent)
+            break;
         const char *conv = percent + 1;
         int longs = 0;
         bool sized = false;
@@ -534,8 +630,9 @@ int writeLine(bool urgent, const char *format, va_list ap)
         return -1;
     const int64_t stampMs = nowMs();
     // Formatted outside the lock, so that threads logging at once wait for
-    // one another only for the copy into the queue.
-    static thread_local char line[kEngineLogBufferSize];
+    // one another only for the copy into the queue. On the stack: a
+    // thread_local in this shared library costs a __tls_get_addr call a line.
+    char line[kEngineLogBufferSize];
     int message = 0;
     if (format) {
         message = formatMessage(line, sizeof line, format, ap);
@@ -549,6 +646,7 @@ int writeLine(bool urgent, const char *format, va_list ap)
     uint64_t number = 0;
     for (bool handed = false; !handed;) {
         bool makeRoom = false;
+        bool wakeWriter = false;
         {
             Zq::RUniqueLock lock(s.queueLock);
             auto fits = [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
@@ -582,7 +680,7 @@ int writeLine(bool urgent, const char *format, va_list ap)
                 char *slot = s.ring + s.tail;
                 const Record record{stampMs, static_cast<uint32_t>(message), 0};
                 std::memcpy(slot, &record, sizeof record);
-                std::memcpy(slot + sizeof(Record), line, static_cast<size_t>(message));
+                copyBytes(slot + sizeof(Record), line, static_cast<size_t>(message));
                 slot[sizeof(Record) + static_cast<size_t>(message)] = '\0';
                 s.tail += size;
                 if (s.tail >= kQueueBytes)
@@ -594,12 +692,16 @@ int writeLine(bool urgent, const char *format, va_list ap)
                 s.pendingBytes += size;
                 number = s.handed++;
                 writeSelf = urgent || s.direct;
-                if (!writeSelf && ((s.writer == Writer::Idle && wasEmpty) ||
-                                   (s.writer == Writer::Gathering && crossed)))
-                    s.writerWake.notify_one();
+                wakeWriter = !writeSelf && ((s.writer == Writer::Idle && wasEmpty) ||
+                                            (s.writer == Writer::Gathering && crossed));
                 handed = true;
             }
         }
+        // Woken after the lock is let go: woken under it, the writer would
+        // run only to find the lock held and sleep again, twice the switches
+        // when the two share a processor.
+        if (wakeWriter)
+            s.writerWake.notify_one();
         if (makeRoom) {
             Zq::RMutexLocker guard(s.fileLock);
             drainLocked(s, false);
@@ -675,7 +777,7 @@ int EngineLogFile(const char *prefix, int level)
     {
         Zq::RMutexLocker q(s.queueLock);
         if (!s.ring)
-            s.ring = static_cast<char *>(tsk_malloc(kRingBytes));
+            s.ring = mapRing();
         if (!s.ring) {
             closeQueueLocked(s);
             std::fclose(s.file);
@@ -751,7 +853,7 @@ int EngineLogClose()
     {
         Zq::RMutexLocker q(s.queueLock);
         closeQueueLocked(s);
-        tsk_free(reinterpret_cast<void **>(&s.ring));
+        unmapRing(s.ring);
     }
     tsk_free(reinterpret_cast<void **>(&s.batch));
     s.written = 0;
