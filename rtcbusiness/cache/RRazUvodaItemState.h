@@ -65,7 +65,8 @@ public:
     void setHandup(bool handup) { m_handup = handup; }
     bool isOnline() const { return m_online; }
     void setOnline(bool online) { m_online = online; }
-    std::string nickName() const { return m_nickName; }
+    // A reference: the trace line of a state change reads it on every change.
+    const std::string &nickName() const { return m_nickName; }
     void setNickName(const std::string &name) { m_nickName = name; }
     std::string ip() const { return m_ip; }
     void setIp(const std::string &ip) { m_ip = ip; }
