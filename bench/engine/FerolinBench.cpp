@@ -1,6 +1,7 @@
 // Benchmarks of the engine's worker path and frame input, each next to its
 // reference; the ratios are printed after the runs.
 
+#include "bench/BenchRatios.h"
 #include "engine/jobs/ZQJobBase.h"
 #include "engine/managers/RudvaneCallback.h"
 #include "engine/managers/ZQEngineTypes.h"
@@ -21,7 +22,6 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <mutex>
 #include <thread>
 #include <unistd.h>
@@ -387,18 +387,6 @@ void BM_FrameMemcpy(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * kFrameBytes);
 }
 
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto &r : runs)
-            times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 BENCHMARK(BM_EngineQueueLatency)->UseRealTime();
@@ -419,14 +407,14 @@ BENCHMARK(BM_FrameMemcpy)->UseRealTime();
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    benchratios::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto ratio = [&](const char *a, const char *b) {
-        auto ia = reporter.times.find(std::string(a) + "/real_time");
-        auto ib = reporter.times.find(std::string(b) + "/real_time");
-        if (ia == reporter.times.end() || ib == reporter.times.end() || ib->second <= 0)
+        const double ta = reporter.ns(std::string(a) + "/real_time");
+        const double tb = reporter.ns(std::string(b) + "/real_time");
+        if (ta <= 0 || tb <= 0)
             return;
-        std::printf("%s / %s = %.2f\n", a, b, ia->second / ib->second);
+        std::printf("%s / %s = %.2f\n", a, b, ta / tb);
     };
     ratio("BM_EngineQueueLatency", "BM_BareQueueLatency");
     ratio("BM_EngineQueueThroughput", "BM_BareQueueThroughput");

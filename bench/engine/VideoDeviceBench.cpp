@@ -4,6 +4,7 @@
 // and camera enumeration: the media SDK's list of the machine's cameras and
 // the device manager's list over a scripted one against the raw SDK call.
 
+#include "bench/BenchRatios.h"
 #include "engine/devices/video/ZQVideoCustomDeviceMgrImp.h"
 #include "engine/managers/ZQEngineImp.h"
 #include "engine/managers/ZQVideoStreamManagerImp.h"
@@ -17,7 +18,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -160,18 +160,6 @@ void BM_MachineCameraEnumeration(benchmark::State &state)
     state.counters["cameras"] = count;
 }
 
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto &r : runs)
-            times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 BENCHMARK(BM_PutDataBgra1080p)->UseRealTime();
@@ -184,14 +172,14 @@ BENCHMARK(BM_MachineCameraEnumeration)->UseRealTime();
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    benchratios::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto ratio = [&](const char *a, const char *b) {
-        auto ia = reporter.times.find(std::string(a) + "/real_time");
-        auto ib = reporter.times.find(std::string(b) + "/real_time");
-        if (ia == reporter.times.end() || ib == reporter.times.end() || ib->second <= 0)
+        const double ta = reporter.ns(std::string(a) + "/real_time");
+        const double tb = reporter.ns(std::string(b) + "/real_time");
+        if (ta <= 0 || tb <= 0)
             return;
-        std::printf("%s / %s = %.2f\n", a, b, ia->second / ib->second);
+        std::printf("%s / %s = %.2f\n", a, b, ta / tb);
     };
     ratio("BM_PutDataBgra1080p", "BM_DirectSendBgra1080p");
     ratio("BM_CopyBgra1080p", "BM_PutDataBgra1080p");
