@@ -1,3 +1,4 @@
+#include "bench/BenchRatios.h"
 #include "capture/PelmarkCaptureV2.h"
 #include "capture/ScreenCapturerGrab.h"
 #include "platform/corelib/RApp.h"
@@ -97,22 +98,6 @@ void BM_QtScreenGrab(benchmark::State &state)
 }
 BENCHMARK(BM_QtScreenGrab)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred)
-                nsPerIteration[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond   ? 1e6
-                                                 : run.time_unit == benchmark::kMicrosecond ? 1e3
-                                                                                            : 1.0);
-    }
-    std::map<std::string, double> nsPerIteration;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -127,9 +112,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    benchratios::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto &t = reporter.nsPerIteration;
+    const std::map<std::string, double> t = reporter.nsByName();
     const auto ref = t.find("BM_MemcpyFrame");
     if (ref != t.end()) {
         std::printf("\nReference: memcpy of one 1080p BGRA frame (%zu bytes): %.2f ms\n",

@@ -1,3 +1,4 @@
+#include "bench/BenchRatios.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RCriticalSectionWrapper.h"
 #include "render/ROpenglBaseRenderWidget.h"
@@ -113,24 +114,6 @@ void BM_AdapterFanOut(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 
-// Collects the mean time per iteration of each benchmark for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                nsPerIteration[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond   ? 1e6
-                                                 : run.time_unit == benchmark::kMicrosecond ? 1e3
-                                                                                            : 1.0);
-        }
-    }
-    std::map<std::string, double> nsPerIteration;
-};
-
 // Painted frames per second of one widget fed at 30 fps by a producer thread,
 // with the stream in the whole widget or in one cell of a 2 x 2 grid.
 void paintedFramesPerSecond(bool grid)
@@ -198,10 +181,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
 
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    benchratios::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    const auto &t = reporter.nsPerIteration;
+    const std::map<std::string, double> t = reporter.nsByName();
     const auto ref = t.find("BM_MemcpyPlanes");
     if (ref != t.end()) {
         std::printf("\nReference: memcpy of one 1080p I420 frame (%zu bytes): %.0f ns\n",
