@@ -3,7 +3,8 @@
 // What the meeting window's benchmarks share: I420 source planes, the
 // meeting window shown on a page, and a main that runs the benchmarks with a
 // QApplication (on the offscreen platform unless a platform or a display
-// was chosen) and then the ratios the program prints from the mean times.
+// was chosen) and then the ratios the program prints from the times kept.
+#include "bench/BenchRatios.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 
 #include <QApplication>
@@ -71,60 +72,25 @@ void alternate(benchmark::State &state, Ours &&ours, Reference &&reference)
     state.counters["ratio"] = referenceNs > 0 ? oursNs / referenceNs : 0;
 }
 
-// Keeps the mean time per iteration of every benchmark, in nanoseconds, by
-// name (as the console shows it), and the ratio counters of those that
-// alternate with their reference, for the figures printed after the run.
-class MeanTimes : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations <= 0)
-                continue;
-            const double unit = run.time_unit == benchmark::kMillisecond   ? 1e6
-                                : run.time_unit == benchmark::kMicrosecond ? 1e3
-                                                                           : 1.0;
-            ns[run.benchmark_name()] = run.GetAdjustedRealTime() * unit;
-            const auto ratio = run.counters.find("ratio");
-            if (ratio != run.counters.end())
-                ratios[run.benchmark_name()] = ratio->second.value;
-        }
-    }
-    // The mean of name, or 0 when it did not run.
-    double of(const std::string &name) const
-    {
-        const auto it = ns.find(name);
-        return it == ns.end() ? 0 : it->second;
-    }
-    // The ratio to the reference measured beside it, or 0.
-    double ratioOf(const std::string &name) const
-    {
-        const auto it = ratios.find(name);
-        return it == ratios.end() ? 0 : it->second;
-    }
-    std::map<std::string, double> ns;
-    std::map<std::string, double> ratios;
-};
-
 // Where the program's widgets go when no QT_QPA_PLATFORM is set: always
 // offscreen, or the display of $DISPLAY when there is one (for what needs
 // OpenGL).
 enum class Platform { Offscreen, DisplayIfAny };
 
-// Runs the program's benchmarks; after (if given) gets their mean times once
-// they are done, for ratios and for measurements of its own.
-inline int runMeetingBenchmarks(int argc, char **argv,
-                                const std::function<void(const MeanTimes &)> &after = {},
-                                Platform platform = Platform::Offscreen)
+// Runs the program's benchmarks; after (if given) gets their times (the
+// medians with repetitions) and counters once they are done, for ratios and
+// for measurements of its own.
+inline int
+runMeetingBenchmarks(int argc, char **argv,
+                     const std::function<void(const benchratios::RatioReporter &)> &after = {},
+                     Platform platform = Platform::Offscreen)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         (platform == Platform::Offscreen || qEnvironmentVariableIsEmpty("DISPLAY")))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    MeanTimes times;
+    benchratios::RatioReporter times;
     benchmark::RunSpecifiedBenchmarks(&times);
     if (after)
         after(times);

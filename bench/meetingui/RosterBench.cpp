@@ -249,15 +249,16 @@ int main(int argc, char **argv)
     // The presenters' settings and logs in a folder of the run's own.
     QTemporaryDir appDir;
     setenv(Zq::RApp::appDirEnvName(), appDir.path().toLocal8Bit().constData(), 1);
-    return meetingbench::runMeetingBenchmarks(argc, argv, [](const meetingbench::MeanTimes &t) {
+    return meetingbench::runMeetingBenchmarks(argc, argv, [](const benchratios::RatioReporter &t) {
         const char *name = "BM_RosterThroughThePresenters/iterations:5/manual_time";
-        const double decode = t.of("BM_RapidJsonDecode");
-        const double ours = t.of(name);
+        const double decode = t.ns("BM_RapidJsonDecode");
+        const double ours = t.ns(name);
         if (decode <= 0 || ours <= 0)
             return;
         std::printf("\nRoster of %d (%zu bytes): RapidJSON decode %.0f us alone, through the "
                     "presenters %.1f ms: ratio %.2f to the decode timed beside each roster "
                     "(goal <= 3)\n",
-                    kMembers, rosterText().size(), decode / 1e3, ours / 1e6, t.ratioOf(name));
+                    kMembers, rosterText().size(), decode / 1e3, ours / 1e6,
+                    t.counter(name, "ratio"));
     });
 }

@@ -189,16 +189,16 @@ BENCHMARK(BM_CapturedPicture)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    return meetingbench::runMeetingBenchmarks(argc, argv, [](const meetingbench::MeanTimes &t) {
+    return meetingbench::runMeetingBenchmarks(argc, argv, [](const benchratios::RatioReporter &t) {
         std::printf("\nA 1080p ARGB picture (%zu bytes) through the capture slots, against a "
                     "memcpy of it timed beside each one (goal <= 1.5):\n",
                     kBytes);
         for (const char *name :
              {"BM_CapturedBuffer/0/manual_time", "BM_CapturedBuffer/1/manual_time",
               "BM_CapturedPicture/manual_time"}) {
-            const double ratio = t.ratioOf(name);
+            const double ratio = t.counter(name, "ratio");
             if (ratio > 0)
-                std::printf("%-32s %8.0f us, ratio %.2f\n", name, t.of(name) / 1e3, ratio);
+                std::printf("%-32s %8.0f us, ratio %.2f\n", name, t.ns(name) / 1e3, ratio);
         }
     });
 }

@@ -148,6 +148,6 @@ int main(int argc, char **argv)
     format.setProfile(QSurfaceFormat::CompatibilityProfile);
     QSurfaceFormat::setDefaultFormat(format);
     return meetingbench::runMeetingBenchmarks(
-        argc, argv, [](const meetingbench::MeanTimes &) { paintedFramesPerSecond(); },
+        argc, argv, [](const benchratios::RatioReporter &) { paintedFramesPerSecond(); },
         meetingbench::Platform::DisplayIfAny);
 }
