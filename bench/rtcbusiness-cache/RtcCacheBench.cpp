@@ -4,6 +4,7 @@
 // calculator for 1 to 25 panes; what the trace log's writer thread does for
 // one of a state change's two lines, against fmt formatting the same line.
 // Prints the ratios at the end.
+#include "bench/BenchRatios.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/cache/RRazUvodaItemStateTrace.h"
@@ -14,7 +15,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -282,18 +282,6 @@ BENCHMARK(BM_termStateLookup);
 BENCHMARK(BM_suidLookup);
 BENCHMARK(BM_lookupReference);
 
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs)
-            times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -307,12 +295,12 @@ int main(int argc, char **argv)
     Zq::RLog::CreateTraceCache(16u << 20, 1, dir + "/rtrace");
     Zq::RLog::setTraceLevel(2);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    benchratios::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const auto ratio = [&](const char *ours, const char *ref) {
-        const double a = reporter.times[ours];
-        const double b = reporter.times[ref];
+        const double a = reporter.ns(ours);
+        const double b = reporter.ns(ref);
         if (a > 0 && b > 0)
             std::printf("%s / %s: %.2f (goal <= 3)\n", ours, ref, a / b);
     };
@@ -323,14 +311,13 @@ int main(int argc, char **argv)
     ratio("BM_changeTermStateAudioLogged", "BM_changeReference");
     ratio("BM_termStateLookup", "BM_lookupReference");
     ratio("BM_suidLookup", "BM_lookupReference");
-    if (reporter.times["BM_stateLineFormatReference"] > 0)
+    if (reporter.ns("BM_stateLineFormatReference") > 0)
         std::printf("BM_stateLineFormat / BM_stateLineFormatReference: %.2f (goal <= 1)\n",
-                    reporter.times["BM_stateLineFormat"] /
-                        reporter.times["BM_stateLineFormatReference"]);
+                    reporter.ns("BM_stateLineFormat") / reporter.ns("BM_stateLineFormatReference"));
     double ours = 0, ref = 0;
     for (int k = 1; k <= 25; ++k) {
-        ours += reporter.times["BM_fixedLayout/" + std::to_string(k)];
-        ref += reporter.times["BM_fixedLayoutReference/" + std::to_string(k)];
+        ours += reporter.ns("BM_fixedLayout/" + std::to_string(k));
+        ref += reporter.ns("BM_fixedLayoutReference/" + std::to_string(k));
     }
     if (ours > 0 && ref > 0)
         std::printf("fixed layout 1..25 panes / plain scaling: %.2f\n", ours / ref);

@@ -3,6 +3,7 @@
 // against the same binding on plain arrays in the same run (one copy of the
 // inputs, one sort, the first 25 bound, a class per rectangle). Prints the
 // ratios at the end; per terminal the cycle should stay flat.
+#include "bench/BenchRatios.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RManualClock.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
@@ -223,18 +224,6 @@ void BM_structuralCompare(benchmark::State &state)
 }
 BENCHMARK(BM_structuralCompare);
 
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs)
-            times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -248,15 +237,14 @@ int main(int argc, char **argv)
     Zq::RLog::CreateTraceCache(16u << 20, 1, dir + "/rtrace");
     Zq::RLog::setTraceLevel(3);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    benchratios::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     for (int modes : {1, 3}) {
         for (int n : {4, 25, 100, 300}) {
             const double ours =
-                reporter
-                    .times["BM_selectionCycle/" + std::to_string(n) + "/" + std::to_string(modes)];
-            const double ref = reporter.times["BM_plainBinding/" + std::to_string(n)];
+                reporter.ns("BM_selectionCycle/" + std::to_string(n) + "/" + std::to_string(modes));
+            const double ref = reporter.ns("BM_plainBinding/" + std::to_string(n));
             if (ours > 0 && ref > 0)
                 std::printf("cycle / plain binding, %d terminals, %d mode(s): %.1f "
                             "(goal <= 10), %.0f ns per terminal\n",
@@ -265,15 +253,15 @@ int main(int argc, char **argv)
     }
     for (int modes : {1, 3}) {
         const double wait =
-            reporter.times["BM_lockWaitDuringCycles/" + std::to_string(modes) + "/real_time"];
-        const double cycle = reporter.times["BM_selectionCycle/100/" + std::to_string(modes)];
+            reporter.ns("BM_lockWaitDuringCycles/" + std::to_string(modes) + "/real_time");
+        const double cycle = reporter.ns("BM_selectionCycle/100/" + std::to_string(modes));
         if (wait > 0 && cycle > 0)
             std::printf("lock wait beside the cycles, 100 terminals, %d mode(s): %.0f ns "
                         "(a cycle: %.0f ns)\n",
                         modes, wait, cycle);
     }
-    const double changed = reporter.times["BM_streamSetsChanged"];
-    const double plain = reporter.times["BM_structuralCompare"];
+    const double changed = reporter.ns("BM_streamSetsChanged");
+    const double plain = reporter.ns("BM_structuralCompare");
     if (changed > 0 && plain > 0)
         std::printf("stream-set change test / structural comparison: %.1f (goal <= 2)\n",
                     changed / plain);
