@@ -4,6 +4,7 @@
 // line without arguments (nothing formatted: the hand-over alone) against a
 // copy of the same text into a string; four threads logging at once.
 // Prints the ratios at the end.
+#include "bench/BenchRatios.h"
 #include "platform/corelib/RLog.h"
 
 #include <benchmark/benchmark.h>
@@ -12,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -115,22 +115,6 @@ BENCHMARK(BM_rtraceLogNoArguments);
 BENCHMARK(BM_copyReference);
 BENCHMARK(BM_rtraceLogThreads)->Threads(4)->UseRealTime();
 
-// Keeps each benchmark's lines per second for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs) {
-            const auto it = r.counters.find("items_per_second");
-            if (it != r.counters.end())
-                rates[r.benchmark_name()] = it->second.value;
-        }
-    }
-    std::map<std::string, double> rates;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -140,18 +124,20 @@ int main(int argc, char **argv)
         return 1;
     g_dir = tmpl;
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    benchratios::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const double ours = reporter.rates["BM_rtraceLog"];
-    const double plain = reporter.rates["BM_spdlogNoFlush"];
-    const double flushed = reporter.rates["BM_spdlogFlushEachLine"];
+    // Lines per second, from the items each benchmark counts.
+    const auto rate = [&](const char *name) { return reporter.counter(name, "items_per_second"); };
+    const double ours = rate("BM_rtraceLog");
+    const double plain = rate("BM_spdlogNoFlush");
+    const double flushed = rate("BM_spdlogFlushEachLine");
     if (ours > 0 && plain > 0 && flushed > 0) {
         std::printf("rtraceLog / spdlog without flush: %.2f\n", ours / plain);
         std::printf("rtraceLog / spdlog with a flush per line: %.2f\n", ours / flushed);
     }
-    const double noArgs = reporter.rates["BM_rtraceLogNoArguments"];
-    const double copy = reporter.rates["BM_copyReference"];
+    const double noArgs = rate("BM_rtraceLogNoArguments");
+    const double copy = rate("BM_copyReference");
     if (noArgs > 0 && copy > 0)
         std::printf("time of a line without arguments / a copy of its text: %.2f\n", copy / noArgs);
     std::error_code ec;
