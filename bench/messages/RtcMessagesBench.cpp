@@ -4,6 +4,7 @@
 //     and a microphone;
 //   - the terminal address-book tree with 10,000 members.
 // Prints the time ratio of ours to the reference for each at the end.
+#include "bench/BenchRatios.h"
 #include "messages/RRostersMapData_t.h"
 #include "messages/RTermListRsp_t.h"
 
@@ -13,7 +14,6 @@
 #include <rapidjson/writer.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
 namespace {
@@ -151,33 +151,19 @@ BENCHMARK(BM_TermListLoadDump)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RosterTreeReference)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RosterTreeLoadDump)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs)
-            if (r.iterations > 0)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    benchratios::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::printf("terminal list: %zu bytes, roster tree: %zu bytes\n", terminalList().size(),
                 rosterTree().size());
     const auto ratio = [&](const char *ours, const char *reference, const char *what) {
-        const double a = reporter.times[ours];
-        const double b = reporter.times[reference];
+        const double a = reporter.ns(ours);
+        const double b = reporter.ns(reference);
         if (a > 0 && b > 0)
             std::printf("%s load+dump / RapidJSON parse+write: %.2f (goal: at most 2)\n", what,
                         a / b);

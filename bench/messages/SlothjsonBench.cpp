@@ -3,6 +3,7 @@
 // the same process and the ratio (generated / plain) is printed at the end;
 // the aim is to stay within 2x.
 
+#include "bench/BenchRatios.h"
 #include "bench/messages/BTerminalList_t.h"
 #include "messages/RMessage_t.h"
 #include "messages/runtime/SlothjsonCoders.h"
@@ -13,7 +14,6 @@
 #include <rapidjson/writer.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
 namespace {
@@ -224,41 +224,16 @@ BENCHMARK(BM_Terminals_BoundedParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Terminals_Dump)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Terminals_PlainWrite)->Unit(benchmark::kMicrosecond);
 
-// Keeps each run's time so that the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter
+// Prints one ratio after the table, when both benchmarks ran.
+void printRatio(const benchratios::RatioReporter &reporter, const char *label,
+                const std::string &ours, const std::string &reference)
 {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        // With repetitions the median stands for the benchmark.
-        for (const Run &run : runs) {
-            if (run.error_occurred)
-                continue;
-            const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_medians[name] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Iteration)
-                m_times[name] = run.GetAdjustedRealTime();
-        }
-        for (const auto &median : m_medians)
-            m_times[median.first] = median.second;
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatio(const char *label, const std::string &ours, const std::string &reference)
-    {
-        const auto a = m_times.find(ours);
-        const auto b = m_times.find(reference);
-        if (a == m_times.end() || b == m_times.end() || b->second <= 0)
-            return;
-        std::printf("%-44s %6.2fx  (%s / %s)\n", label, a->second / b->second, ours.c_str(),
-                    reference.c_str());
-    }
-
-private:
-    std::map<std::string, double> m_times;
-    std::map<std::string, double> m_medians;
-};
+    const double a = reporter.ns(ours);
+    const double b = reporter.ns(reference);
+    if (a <= 0 || b <= 0)
+        return;
+    std::printf("%-44s %6.2fx  (%s / %s)\n", label, a / b, ours.c_str(), reference.c_str());
+}
 
 } // namespace
 
@@ -267,23 +242,23 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    benchratios::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nGenerated records against plain RapidJSON on the same text (aim: within 2x)\n");
-    reporter.printRatio("envelope, load + dump", "BM_Envelope_LoadDump",
-                        "BM_Envelope_PlainParseWrite");
-    reporter.printRatio("envelope, load alone vs parse", "BM_Envelope_Load",
-                        "BM_Envelope_PlainParse");
-    reporter.printRatio("envelope, dump alone vs write", "BM_Envelope_Dump",
-                        "BM_Envelope_PlainWrite");
-    reporter.printRatio("1,000 terminals, load + dump", "BM_Terminals_LoadDump",
-                        "BM_Terminals_PlainParseWrite");
-    reporter.printRatio("1,000 terminals, load alone vs parse", "BM_Terminals_Load",
-                        "BM_Terminals_PlainParse");
-    reporter.printRatio("1,000 terminals, bounded parse vs parse", "BM_Terminals_BoundedParse",
-                        "BM_Terminals_PlainParse");
-    reporter.printRatio("1,000 terminals, dump alone vs write", "BM_Terminals_Dump",
-                        "BM_Terminals_PlainWrite");
+    printRatio(reporter, "envelope, load + dump", "BM_Envelope_LoadDump",
+               "BM_Envelope_PlainParseWrite");
+    printRatio(reporter, "envelope, load alone vs parse", "BM_Envelope_Load",
+               "BM_Envelope_PlainParse");
+    printRatio(reporter, "envelope, dump alone vs write", "BM_Envelope_Dump",
+               "BM_Envelope_PlainWrite");
+    printRatio(reporter, "1,000 terminals, load + dump", "BM_Terminals_LoadDump",
+               "BM_Terminals_PlainParseWrite");
+    printRatio(reporter, "1,000 terminals, load alone vs parse", "BM_Terminals_Load",
+               "BM_Terminals_PlainParse");
+    printRatio(reporter, "1,000 terminals, bounded parse vs parse", "BM_Terminals_BoundedParse",
+               "BM_Terminals_PlainParse");
+    printRatio(reporter, "1,000 terminals, dump alone vs write", "BM_Terminals_Dump",
+               "BM_Terminals_PlainWrite");
     benchmark::Shutdown();
     return 0;
 }
