@@ -14,6 +14,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -205,10 +206,19 @@ TEST_F(LocalService, CredentialsNeverReachTheLog)
     text << file.rdbuf();
     const std::string log = text.str();
     EXPECT_NE(log.find("RRazUvodaRestfulBusiness::post"), std::string::npos);
-    for (const std::string &secret :
-         {std::string("carol-local-3"), token, joined.paastoken, std::string("4321"),
-          std::string(RRazUvodaRestfulBusiness::kDefaultVersionKey)})
+    for (const std::string &secret : {std::string("carol-local-3"), token, joined.paastoken,
+                                      std::string(RRazUvodaRestfulBusiness::kDefaultVersionKey)})
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+    // The meeting's password is four digits (the service seed's), which a
+    // longer number of the log (a thread id, the service's port) may hold by
+    // chance: it is looked for as a number of its own.
+    const std::string password = "4321";
+    const auto isDigit = [&](std::size_t i) {
+        return i < log.size() && std::isdigit(static_cast<unsigned char>(log[i]));
+    };
+    for (auto at = log.find(password); at != std::string::npos; at = log.find(password, at + 1))
+        EXPECT_TRUE((at > 0 && isDigit(at - 1)) || isDigit(at + password.size()))
+            << log.substr(at > 40 ? at - 40 : 0, 80);
     Zq::RLog::setTraceLevel(2);
 }
 
