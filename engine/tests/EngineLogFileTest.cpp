@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <climits>
@@ -198,6 +200,44 @@ TEST_F(EngineLogFileTest, ARollLeavesAFileMovedAwayAsItWas)
     ASSERT_EQ(EngineLogFlush(), 0);
     EXPECT_EQ(messages(readAll(moved.string())), std::vector<std::string>{"moved with the file"});
     EXPECT_EQ(messages(readAll(path)), std::vector<std::string>{"after the roll"});
+}
+
+// A process that has used up its descriptors still rolls its log: the file
+// at the path is opened again once the old descriptor is let go.
+TEST_F(EngineLogFileTest, ARollWithEveryDescriptorTakenKeepsTheLog)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    const std::string path = EngineLogCurrentPath();
+    ASSERT_EQ(EngineLogWriteInfo(nullptr, "%s\n", "before the roll"), 0);
+    ASSERT_EQ(EngineLogFlush(), 0);
+    EngineLogSetWrittenBytes(kEngineLogRollBytes + 1);
+    // A low limit, so that taking every descriptor takes few.
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit low = saved;
+    low.rlim_cur = std::min<rlim_t>(saved.rlim_cur, 256);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    const int null = ::open("/dev/null", O_RDONLY);
+    std::vector<int> taken;
+    int full = 0;
+    if (null >= 0) {
+        for (int fd; (fd = ::dup(null)) >= 0;)
+            taken.push_back(fd);
+        full = errno;
+    }
+    const int rolled = EngineLogWrite(nullptr, "%s\n", "after the roll");
+    for (int fd : taken)
+        ::close(fd);
+    if (null >= 0)
+        ::close(null);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    ASSERT_GE(null, 0);
+    ASSERT_EQ(full, EMFILE);
+    EXPECT_EQ(rolled, 0);
+    EXPECT_EQ(messages(readAll(path)), std::vector<std::string>{"after the roll"});
+    EXPECT_EQ(EngineLogWriteInfo(nullptr, "%s\n", "later"), 0);
+    ASSERT_EQ(EngineLogFlush(), 0);
+    EXPECT_EQ(messages(readAll(path)), (std::vector<std::string>{"after the roll", "later"}));
 }
 
 TEST_F(EngineLogFileTest, CutsLongMessagesTo4095Characters)

@@ -214,7 +214,10 @@ void writeBatchLocked(LogState &s) ZQ_REQUIRES(s.fileLock)
 // The new file is opened (and emptied) before the old one is closed; see
 // openEmptied. The old one's buffer goes out first, and what it could not
 // write is dropped: written after the emptying, at the old descriptor's
-// offset, it would leave the new file a hole of the old one's size.
+// offset, it would leave the new file a hole of the old one's size. A
+// process that has used up its descriptors (or the system's) cannot open a
+// second one beside the old: the file is then opened again once the old one
+// is closed, in its descriptor, rather than the log closing.
 void reopenLocked(LogState &s) ZQ_REQUIRES(s.fileLock)
 {
     writeBatchLocked(s);
@@ -224,8 +227,11 @@ void reopenLocked(LogState &s) ZQ_REQUIRES(s.fileLock)
         __fpurge(old);
     }
     openFileLocked(s);
-    if (old)
+    if (old) {
         std::fclose(old);
+        if (!s.file)
+            openFileLocked(s);
+    }
     s.written = 0;
 }
 
