@@ -19,6 +19,8 @@
 #include <QJsonObject>
 #include <QUrlQuery>
 
+#include <algorithm>
+#include <iterator>
 #include <mutex>
 #include <set>
 #include <string>
@@ -138,15 +140,28 @@ TEST(FacadePushChannelService, TheChannelOpensLogsInAndDeliversWithTheHandedLogi
     QUENLOR_EXPECT_WAIT_UNTIL(!servicetest::FacadeOnLocalService::cache()
                                    ->selectDictionaryInfoRsp()
                                    .dictionaryinfo.empty());
-    std::set<std::string> asked;
+    // The login's requests go out one after another on the REST thread: wait
+    // for the last of them, not only for the answers the cache shows.
+    const char *const loginPaths[] = {"/api/v3/dictionary/info", "/api/v3/addrbook/detail",
+                                      "/api/v3/system/config"};
+    const auto askedPaths = [&on] {
+        std::multiset<std::string> paths;
+        for (const testsupport::HttpRequest &r : on.service.http()->requests())
+            paths.insert(r.path);
+        return paths;
+    };
+    QUENLOR_EXPECT_WAIT_UNTIL(std::all_of(std::begin(loginPaths), std::end(loginPaths),
+                                          [&](const char *path) {
+                                              return askedPaths().count(path) > 0;
+                                          }));
+    std::multiset<std::string> asked;
     for (const testsupport::HttpRequest &r : on.service.http()->requests()) {
         if (r.path == "/api/version/get")
             continue;
         asked.insert(r.path);
         EXPECT_EQ(on.service.userOfToken(tokenOf(r)), 1001) << r.path << ": " << r.body;
     }
-    for (const char *path :
-         {"/api/v3/dictionary/info", "/api/v3/addrbook/detail", "/api/v3/system/config"})
+    for (const char *path : loginPaths)
         EXPECT_EQ(asked.count(path), 1u) << path;
 
     on.service.push()->push(1001, R"({"type":"SomethingNew","content":{"n":1}})");
