@@ -144,16 +144,14 @@ TEST(FacadePushChannelService, TheChannelOpensLogsInAndDeliversWithTheHandedLogi
     // for the last of them, not only for the answers the cache shows.
     const char *const loginPaths[] = {"/api/v3/dictionary/info", "/api/v3/addrbook/detail",
                                       "/api/v3/system/config"};
-    const auto askedPaths = [&on] {
+    const auto allAsked = [&] {
         std::multiset<std::string> paths;
         for (const testsupport::HttpRequest &r : on.service.http()->requests())
             paths.insert(r.path);
-        return paths;
+        return std::all_of(std::begin(loginPaths), std::end(loginPaths),
+                           [&](const char *path) { return paths.count(path) > 0; });
     };
-    QUENLOR_EXPECT_WAIT_UNTIL(std::all_of(std::begin(loginPaths), std::end(loginPaths),
-                                          [&](const char *path) {
-                                              return askedPaths().count(path) > 0;
-                                          }));
+    QUENLOR_EXPECT_WAIT_UNTIL(allAsked());
     std::multiset<std::string> asked;
     for (const testsupport::HttpRequest &r : on.service.http()->requests()) {
         if (r.path == "/api/version/get")
