@@ -35,7 +35,7 @@ public:
     // wrapper's hub; the caller owns it.
     virtual Zq::RRtcEngineObserver *createEngineCallback(RRtcControl *control) = 0;
     // The engine wrapper's hub (made on first use).
-    virtual Zq::RRtcEngieSignals *signals() = 0;
+    virtual Zq::RRtcEngieSignals *engineSignals() = 0;
     virtual void setNewVerSign(bool sign) = 0;
     // Creates and initialises the engine with the application id and
     // registers the adapters; the engine's result (0 initialised).

@@ -260,7 +260,7 @@ int RRtcPluginMgr::setSdkEngObserver(int type, Zq::RRtcEngineObserver *observer)
         m_observers[type] = observer;
     }
     RRtcEngineBridge *bridge = RRtcEngineBridge::installed();
-    Zq::RRtcEngieSignals *hub = bridge ? bridge->signals() : nullptr;
+    Zq::RRtcEngieSignals *hub = bridge ? bridge->engineSignals() : nullptr;
     if (!hub)
         return 0;
     switch (type) {

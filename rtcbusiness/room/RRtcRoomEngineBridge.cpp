@@ -18,7 +18,7 @@ Zq::RRtcEngineObserver *RRtcRoomEngineBridge::createEngineCallback(RRtcControl *
     return new RRtcEngineCallback(control);
 }
 
-Zq::RRtcEngieSignals *RRtcRoomEngineBridge::signals()
+Zq::RRtcEngieSignals *RRtcRoomEngineBridge::engineSignals()
 {
     return ZQ::ZQSdk::instance()->getRtcEngineSignals();
 }

@@ -12,7 +12,7 @@ class CORVEND_EXPORT RRtcRoomEngineBridge : public RRtcEngineBridge
 {
 public:
     Zq::RRtcEngineObserver *createEngineCallback(RRtcControl *control) override;
-    Zq::RRtcEngieSignals *signals() override;
+    Zq::RRtcEngieSignals *engineSignals() override;
     void setNewVerSign(bool sign) override;
     int initEngine(bool newRestful, const std::string &appId) override;
     void release() override;

@@ -27,12 +27,12 @@ void ZQEngineConferenceCallback::onChannelJoinConfirm(VimoroRtc::ZQResult result
 void ZQEngineConferenceCallback::onChannelLeaveIndication(int32_t code)
 {
     rtraceLog(2, "ZQEngineConferenceCallback::onChannelLeaveIndication:code:{0}", code);
-    Zq::RRtcEngieSignals *signals = hub();
+    Zq::RRtcEngieSignals *engineHub = hub();
     // The chair's end of the conference comes only as its leave code: its
     // observers hear it before the exit.
     if (isChairEnd(code))
-        signals->onIndChairEndConf(0, "");
-    signals->onChannelLeaveConfirm(code);
+        engineHub->onIndChairEndConf(0, "");
+    engineHub->onChannelLeaveConfirm(code);
 }
 
 void ZQEngineConferenceCallback::onUserLeaveIndication(uint64_t userId, int32_t reason)

@@ -17,8 +17,8 @@ namespace {
 
 struct Link
 {
-    explicit Link(int slotSize = 1024 * 1024, int slots = 16)
-        : transport(slotSize, slots)
+    explicit Link(int slotSize = 1024 * 1024, int slotCount = 16)
+        : transport(slotSize, slotCount)
     {
         opened = transport.Open("127.0.0.1", peer.port(), 5);
         accepted = peer.accept();

@@ -88,7 +88,7 @@ public:
         : m_calls(calls)
     {}
     Zq::RRtcEngineObserver *createEngineCallback(RRtcControl *) override { return nullptr; }
-    Zq::RRtcEngieSignals *signals() override { return nullptr; }
+    Zq::RRtcEngieSignals *engineSignals() override { return nullptr; }
     void setNewVerSign(bool) override {}
     int initEngine(bool, const std::string &) override { return -1; }
     void release() override {}

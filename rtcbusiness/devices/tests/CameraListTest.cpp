@@ -655,13 +655,13 @@ protected:
         GalmerinSyntheticCameras::reset();
         CameraListTest::TearDown();
     }
-    slothjson::RMessageResponse_t init(Names slots, int mirror = 0)
+    slothjson::RMessageResponse_t init(Names cameraSlots, int mirror = 0)
     {
         slothjson::RDevices_t wanted;
         for (int i = 0; i < 3; ++i) {
             slothjson::RDevice_t d;
             d.options.pri = i;
-            d.options.hardwareId = slots[i];
+            d.options.hardwareId = cameraSlots[i];
             d.options.miorror = mirror;
             wanted.devices.push_back(d);
         }
@@ -675,7 +675,7 @@ TEST_F(CameraListOverEngine, TheWantedCamerasTakeTheirSlotsAndEmptySlotsKeepPlac
     struct Case
     {
         const char *name;
-        Names slots;
+        Names cameraSlots;
         std::vector<std::string> list;
     };
     const Case cases[] = {
@@ -687,7 +687,7 @@ TEST_F(CameraListOverEngine, TheWantedCamerasTakeTheirSlotsAndEmptySlotsKeepPlac
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const slothjson::RMessageResponse_t r = init(c.slots, 1);
+        const slothjson::RMessageResponse_t r = init(c.cameraSlots, 1);
         EXPECT_EQ(r.result.code, 100u);
         slothjson::RDevices_t answered;
         ASSERT_TRUE(slothjson::load_from_string(r.data, answered));
@@ -695,7 +695,7 @@ TEST_F(CameraListOverEngine, TheWantedCamerasTakeTheirSlotsAndEmptySlotsKeepPlac
         EXPECT_EQ(listed(cache.selectVideoDevices()).size(), c.list.size());
         EXPECT_EQ(cache.selectVideoDevicePri(), 6) << "three local cameras + 3";
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(cache.selectVideoConfigDeviceName(i), c.slots[i]);
+            EXPECT_EQ(cache.selectVideoConfigDeviceName(i), c.cameraSlots[i]);
     }
     EXPECT_TRUE(cameras.mirror());
     EXPECT_EQ(cache.selectCamerasMirr(), 1);

@@ -171,7 +171,7 @@ struct RefusingBridge : RRtcEngineBridge
     {
         return real->createEngineCallback(control);
     }
-    Zq::RRtcEngieSignals *signals() override { return real->signals(); }
+    Zq::RRtcEngieSignals *engineSignals() override { return real->engineSignals(); }
     void setNewVerSign(bool sign) override { real->setNewVerSign(sign); }
     int initEngine(bool, const std::string &appId) override
     {
@@ -269,8 +269,8 @@ TEST_F(RRtcPluginMgrTest, ComponentObserversJoinTheirHubGroupAndSubscribersTheir
     EXPECT_EQ(mgr->setSdkEngObserver(4, &other), -1);
     EXPECT_EQ(mgr->getSdkEngObserver(eComponetRoom), &room);
     EXPECT_EQ(mgr->getSdkEngObserver(eComponetNetWork), nullptr);
-    RRtcEngineBridge::installed()->signals()->OnRspConfStatus(true, VimoroRtc::ConfStatus(),
-                                                              VimoroRtc::ZQConferenceAbnormal());
+    RRtcEngineBridge::installed()->engineSignals()->OnRspConfStatus(
+        true, VimoroRtc::ConfStatus(), VimoroRtc::ZQConferenceAbnormal());
     EXPECT_EQ(room.statuses, 1);
     EXPECT_EQ(other.statuses, 0);
 
