@@ -26,17 +26,93 @@ function(quenlor_library name)
   if(A_PRIVATE_LIBS)
     target_link_libraries(${name} PRIVATE ${A_PRIVATE_LIBS})
   endif()
-  if(A_PCH)
+  if(QUENLOR_SHARED_PCH)
+    quenlor_shared_pch(${name} LIBRARY)
+  elseif(A_PCH)
     quenlor_qt_pch(${name})
   endif()
 endfunction()
 
-# Precompiled Qt headers for the Qt-heavy targets.
+# Precompiled Qt headers for the Qt-heavy targets (without the shared ones).
 function(quenlor_qt_pch target)
   target_precompile_headers(${target} PRIVATE
     $<$<COMPILE_LANGUAGE:CXX>:<QtCore>>
     $<$<COMPILE_LANGUAGE:CXX>:<QtGui>>
     $<$<COMPILE_LANGUAGE:CXX>:<QtWidgets>>)
+endfunction()
+
+# Shared precompiled headers (QUENLOR_SHARED_PCH): the standard library, Qt,
+# Boost.Signals2 and fmt headers (and GoogleTest's for the tests),
+# which most files include and which were about a third of a tree's
+# compiling, are parsed once per tree instead of once per file. A
+# precompiled header serves only files compiled with the same language
+# options (optimisation, PIC or PIE, sanitizers, coverage), so each kind of
+# target has its host, a target of one empty file that makes the header and
+# that the others reuse:
+#   QuenlorPchLibrary  libraries and plug-ins (position-independent code,
+#                      the build's optimisation)
+#   QuenlorPchTest     tests (-O0)
+#   QuenlorPchFuzzLibrary  in the address tree, the libraries instrumented
+#                      for the fuzzers (fuzz/CMakeLists.txt)
+# Every file of a target then sees these headers first; a tree without them
+# (build/, GCC) still checks that each file includes what it uses.
+set(QUENLOR_PCH_HEADERS
+  <algorithm> <atomic> <chrono> <condition_variable> <deque> <functional> <list> <map> <memory>
+  <mutex> <optional> <set> <string> <thread> <unordered_map> <utility> <vector>
+  <QtCore> <QtGui> <QtWidgets> <QtNetwork>
+  <boost/signals2.hpp> <fmt/format.h> <fmt/std.h>)
+set(QUENLOR_PCH_TEST_HEADERS <QtTest> <gtest/gtest.h> <gmock/gmock.h>)
+
+# quenlor_pch_host(<Name> LIBRARY|TEST [OPTIONS ...]): a host as above, with
+# the extra compile options its users have.
+function(quenlor_pch_host name kind)
+  cmake_parse_arguments(A "" "" "OPTIONS" ${ARGN})
+  set(source ${CMAKE_BINARY_DIR}/pch/${name}.cpp)
+  # Not spdlog: the thread tree compiles it from its headers, the others
+  # link its library, and its header differs between the two.
+  set(libs Qt5::Widgets Qt5::Network Boost::headers fmt::fmt)
+  set(headers ${QUENLOR_PCH_HEADERS})
+  if(kind STREQUAL "TEST")
+    # An executable like the tests, at their -O0.
+    file(CONFIGURE OUTPUT ${source} CONTENT "int main() { return 0; }\n")
+    add_executable(${name} ${source})
+    target_compile_options(${name} PRIVATE -O0)
+    list(APPEND libs Qt5::Test GTest::gtest GTest::gmock)
+    list(APPEND headers ${QUENLOR_PCH_TEST_HEADERS})
+  else()
+    file(CONFIGURE OUTPUT ${source} CONTENT "// Makes the precompiled header its users share.\n")
+    add_library(${name} OBJECT ${source})
+  endif()
+  target_compile_options(${name} PRIVATE ${A_OPTIONS})
+  # clang writes the header files' times into the precompiled header unless
+  # told not to, and the compiler cache then never finds it again.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${name} PRIVATE -Xclang -fno-pch-timestamp)
+  endif()
+  target_link_libraries(${name} PRIVATE ${libs})
+  # Qt's headers make every file that includes them refer to a version
+  # symbol of Qt's library; through the shared header that would be every
+  # file, and a library that does not link Qt would not link.
+  target_compile_definitions(${name} PRIVATE QT_NO_VERSION_TAGGING)
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF UNITY_BUILD OFF)
+  target_precompile_headers(${name} PRIVATE ${headers})
+endfunction()
+
+# quenlor_shared_pch(<target> LIBRARY|TEST): the target compiles with the
+# shared precompiled header of its kind, when the tree has them.
+function(quenlor_shared_pch target kind)
+  if(NOT QUENLOR_SHARED_PCH)
+    return()
+  endif()
+  if(kind STREQUAL "TEST")
+    # Qt asks its users for position-independent code (-fPIC), which
+    # overrides an executable's -fPIE: every test is compiled so, whether it
+    # links Qt or not, as its precompiled header is.
+    target_compile_options(${target} PRIVATE -fPIC)
+    target_precompile_headers(${target} REUSE_FROM QuenlorPchTest)
+  else()
+    target_precompile_headers(${target} REUSE_FROM QuenlorPchLibrary)
+  endif()
 endfunction()
 
 # quenlor_test(<Name> SOURCES ... [LIBS ...] [GL] [WIDGETS] [SANITIZE] [NO_MAIN]
@@ -64,6 +140,7 @@ function(quenlor_test name)
   # own optimisation; speed is measured in bench/).
   target_compile_options(${name} PRIVATE -O0)
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock Threads::Threads)
+  quenlor_shared_pch(${name} TEST)
   if(A_QT_MAIN)
     if(A_WIDGETS OR A_GL)
       target_link_libraries(${name} PRIVATE TestMainWidgets)
@@ -171,6 +248,7 @@ function(quenlor_plugin name)
   endif()
   add_library(${name} MODULE ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  quenlor_shared_pch(${name} LIBRARY)
   target_link_libraries(${name} PRIVATE Cadrimo Qt5::Widgets ${A_LIBS})
   set_target_properties(${name} PROPERTIES
     PREFIX "lib"
