@@ -144,21 +144,21 @@ TEST(FacadePushChannelService, TheChannelOpensLogsInAndDeliversWithTheHandedLogi
     // for the last of them, not only for the answers the cache shows.
     const char *const loginPaths[] = {"/api/v3/dictionary/info", "/api/v3/addrbook/detail",
                                       "/api/v3/system/config"};
-    const auto allAsked = [&] {
+    const auto askedPaths = [&on] {
         std::multiset<std::string> paths;
         for (const testsupport::HttpRequest &r : on.service.http()->requests())
             paths.insert(r.path);
-        return std::all_of(std::begin(loginPaths), std::end(loginPaths),
-                           [&](const char *path) { return paths.count(path) > 0; });
+        return paths;
     };
-    QUENLOR_EXPECT_WAIT_UNTIL(allAsked());
-    std::multiset<std::string> asked;
+    QUENLOR_EXPECT_WAIT_UNTIL(
+        std::all_of(std::begin(loginPaths), std::end(loginPaths),
+                    [paths = askedPaths()](const char *path) { return paths.count(path) > 0; }));
     for (const testsupport::HttpRequest &r : on.service.http()->requests()) {
-        if (r.path == "/api/version/get")
-            continue;
-        asked.insert(r.path);
-        EXPECT_EQ(on.service.userOfToken(tokenOf(r)), 1001) << r.path << ": " << r.body;
+        if (r.path != "/api/version/get") {
+            EXPECT_EQ(on.service.userOfToken(tokenOf(r)), 1001) << r.path << ": " << r.body;
+        }
     }
+    const std::multiset<std::string> asked = askedPaths();
     for (const char *path : loginPaths)
         EXPECT_EQ(asked.count(path), 1u) << path;
 
