@@ -25,8 +25,9 @@ const QString kUser = QStringLiteral("User");
 
 // Qt reads a value that starts with "@Variant(" as a serialised QVariant, and a
 // damaged one (a list that claims 2^32 entries) makes it allocate without
-// bound. Our files never hold such values: before Qt reads a file, such a
-// value is escaped as "@@", so that it is kept as the text it is.
+// bound; so it reads each item of a comma-separated list. Our files never
+// hold such values: before Qt reads a file, such a value or item is escaped
+// as "@@", so that it is kept as the text it is.
 void keepSerialisedValuesAsText(const QString &path)
 {
     QFile file(path);
@@ -47,8 +48,8 @@ void keepSerialisedValuesAsText(const QString &path)
             --before;
         while (before >= 0 && (bytes[before] == ' ' || bytes[before] == '\t'))
             --before;
-        if (before < 0 || bytes[before] != '=')
-            continue; // not the start of a value
+        if (before < 0 || (bytes[before] != '=' && bytes[before] != ','))
+            continue; // not the start of a value or of a list's item
         escaped.append(bytes.constData() + from, at - from).append('@');
         from = at;
     }

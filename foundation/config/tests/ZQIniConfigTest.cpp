@@ -273,9 +273,9 @@ TEST_F(ZQIniConfigTest, AChangeOnDiskIsReadAfterTheWatcherSawIt)
     EXPECT_EQ(raw("Restful/SslProtocol"), "15");
 }
 
-// A value Qt would read as a serialised variant (this one claims a list of
-// 2^32 entries, which made the reader allocate without bound) is kept as the
-// text it is, and so is the rest of the file.
+// A value or list item Qt would read as a serialised variant (this one claims
+// a list of 2^32 entries, which made the reader allocate without bound) is
+// kept as the text it is, and so is the rest of the file.
 TEST_F(ZQIniConfigTest, ASerialisedValueIsKeptAsText)
 {
     {
@@ -283,7 +283,7 @@ TEST_F(ZQIniConfigTest, ASerialisedValueIsKeptAsText)
         QFile file(ini->fullFileName());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("[General]\nserverList=@Variant(\\0\\0\\0\\tx7f)\nplain=\"@Variant(x)\"\n"
-                   "kept=@@Variant(y)\nname=Alice\n");
+                   "kept=@@Variant(y)\nservers=a, @Variant(\\0\\0\\0\\tx7f)\nname=Alice\n");
     }
     EXPECT_EQ(ini->value("name").toString(), QStringLiteral("Alice"));
     // Qt unescapes the "\0" and "\t" of the text; the value stays a string
@@ -295,6 +295,11 @@ TEST_F(ZQIniConfigTest, ASerialisedValueIsKeptAsText)
     EXPECT_EQ(ini->value("plain").toString(), QStringLiteral("@Variant(x)"));
     EXPECT_EQ(ini->value("kept").toString(), QStringLiteral("@Variant(y)"))
         << "an escaped value is not escaped twice";
+    // Qt reads each item of a list as a value of its own.
+    const QStringList items = ini->value("servers").toStringList();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0], QStringLiteral("a"));
+    EXPECT_TRUE(items[1].startsWith(QStringLiteral("@Variant("))) << items[1].toStdString();
     QList<SaveSetting> servers;
     ini->valueForAD(servers);
 }
