@@ -45,6 +45,65 @@ bash scripts/build.sh "${build_options[@]}"
 source scripts/ccache-env.sh
 built=$(date +%s)
 
+# The two sanitizer trees (scripts/sanitizer-tree.sh: clang; the thread tree
+# also checks the thread-safety annotations and fails on a violation) build
+# one after the other in the background, at a lower priority, while the tests
+# of the tree before them run: building is most of a cold run, and the tests
+# spend much of their time waiting, which the builds fill. The tests are made
+# to hold on a loaded machine; the lower priority keeps their share of it.
+# Each tree builds only the tests labelled "sanitize" (both trees) or
+# "sanitize-address" (the address tree only) and, in the address tree, the
+# fuzz targets; its build's lines go to ci-build.log in the tree.
+source scripts/sanitizer-tree.sh
+sanitizer_sets=(address,undefined thread)
+# sanitizer_build SANITIZERS: configures the tree (every time, so that the
+# list of targets is current) and builds what it serves; its status is the
+# build's.
+sanitizer_build() {
+  local san=$1 targets wanted=()
+  sanitizer_tree "$san" || return 1
+  targets=$(ninja -C "$sanitizer_dir" -t targets all 2>/dev/null || true)
+  grep -q '^sanitize_tests:' <<<"$targets" && wanted+=(sanitize_tests)
+  if [ "$san" = address,undefined ]; then
+    grep -q '^sanitize_address_tests:' <<<"$targets" && wanted+=(sanitize_address_tests)
+    grep -q '^fuzz_targets:' <<<"$targets" && wanted+=(fuzz_targets)
+  fi
+  [ ${#wanted[@]} -eq 0 ] || cmake --build "$sanitizer_dir" --parallel "$jobs" --target "${wanted[@]}"
+}
+# The builds' verdicts come back over a pipe, one line per tree in the order
+# above ("<sanitizers> <status>"); opened for reading and writing, so that
+# neither side waits for the other to open it.
+verdicts=$(mktemp -u)
+mkfifo "$verdicts"
+exec 3<>"$verdicts"
+rm "$verdicts"
+(
+  # Whatever happens here, each tree's line is written: the reader waits for it.
+  set +e
+  renice -n 10 -p "$BASHPID" >/dev/null
+  for san in "${sanitizer_sets[@]}"; do
+    dir=build-san-${san%%,*}
+    mkdir -p "$dir"
+    rc=0
+    sanitizer_build "$san" >"$dir/ci-build.log" 2>&1 || rc=$?
+    echo "$san $rc" >&3
+  done
+) &
+builder=$!
+# A run stopped early does not leave the builds going.
+trap 'pkill -TERM -P "$builder" 2>/dev/null; kill "$builder" 2>/dev/null || true' EXIT
+# sanitizer_wait: waits for the next tree's build; its status is the build's,
+# and a failed build's log is printed.
+sanitizer_wait() {
+  local san rc dir
+  read -r san rc <&3
+  dir=build-san-${san%%,*}
+  [ "$rc" = 0 ] && return 0
+  echo "$dir/ did not build (status $rc); its log, $dir/ci-build.log:"
+  cat "$dir/ci-build.log" || true
+  return 1
+}
+
 # Test programs list their tests at ctest time; without a display the Qt
 # ones need the offscreen platform even to list them.
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs" -LE gl || fail "offscreen tests"
@@ -62,42 +121,41 @@ if grep -q "Total Tests: [1-9]" <<<"$gl_tests"; then
 fi
 tested=$(date +%s)
 
-# Fuzz targets: built in the address sanitizer tree (the sanitizer phase
-# below then builds only the tests there), each target a few seconds on its
-# seed corpus.
-bash scripts/fuzz.sh 3 "$jobs" || fail "fuzz runs"
+# Fuzz targets: built with the address tree above, each run a few seconds on
+# its seed corpus (fuzz.sh finds them current and only runs them).
+if sanitizer_wait; then
+  address_built=ok
+  bash scripts/fuzz.sh 3 "$jobs" || fail "fuzz runs"
+else
+  address_built=
+  fail "address sanitizer build"
+fi
 fuzzed=$(date +%s)
 
-# Sanitizer builds: only the tests labelled "sanitize" (both builds) or
-# "sanitize-address" (the address build only) are built and run.
-# Both trees are configured by scripts/sanitizer-tree.sh (clang; the thread
-# build also checks the thread-safety annotations and fails on a violation).
-source scripts/sanitizer-tree.sh
-for san in address,undefined thread; do
-  # Configured every time, so that the list of targets below is current.
-  sanitizer_tree "$san"
-  dir=$sanitizer_dir
-  targets=$(ninja -C "$dir" -t targets all 2>/dev/null || true)
-  wanted=(); labels='^sanitize$'
-  grep -q '^sanitize_tests:' <<<"$targets" && wanted+=(sanitize_tests)
+for san in "${sanitizer_sets[@]}"; do
+  dir=build-san-${san%%,*}
+  labels='^sanitize$'
+  [ "$san" = address,undefined ] && labels='^sanitize(-address)?$'
   if [ "$san" = address,undefined ]; then
-    grep -q '^sanitize_address_tests:' <<<"$targets" && wanted+=(sanitize_address_tests)
-    labels='^sanitize(-address)?$'
+    [ -n "$address_built" ] || continue
+  elif ! sanitizer_wait; then
+    fail "$san sanitizer build"
+    continue
   fi
-  if [ ${#wanted[@]} -gt 0 ]; then
-    cmake --build "$dir" --parallel "$jobs" --target "${wanted[@]}"
-    TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/testsupport/tsan.supp" \
-    ASAN_OPTIONS="detect_leaks=1" \
-    LSAN_OPTIONS="suppressions=$PWD/testsupport/lsan.supp print_suppressions=0" \
-    UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1 suppressions=$PWD/testsupport/ubsan.supp" \
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j "$jobs" -L "$labels" -LE gl || fail "$san sanitizer tests"
-  fi
+  TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/testsupport/tsan.supp" \
+  ASAN_OPTIONS="detect_leaks=1" \
+  LSAN_OPTIONS="suppressions=$PWD/testsupport/lsan.supp print_suppressions=0" \
+  UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1 suppressions=$PWD/testsupport/ubsan.supp" \
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j "$jobs" -L "$labels" -LE gl || fail "$san sanitizer tests"
 done
+wait "$builder" || true
+trap - EXIT
 finished=$(date +%s)
 
-echo "build: $((built - start)) s (install included), tests: $((tested - built)) s," \
-     "fuzz build and runs: $((fuzzed - tested)) s," \
-     "sanitizer builds and tests: $((finished - fuzzed)) s, total: $((finished - start)) s"
+echo "build: $((built - start)) s (install included), tests: $((tested - built)) s" \
+     "(the sanitizer trees building beside them), the address tree's build left and" \
+     "the fuzz runs: $((fuzzed - tested)) s, sanitizer tests and the thread tree's" \
+     "build left: $((finished - fuzzed)) s, total: $((finished - start)) s"
 if [ $status -ne 0 ]; then
   echo "FAILED: ${failed[*]:-(see above)}"
   # ctest keeps the names of the tests that failed in each tree.
