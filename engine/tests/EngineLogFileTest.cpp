@@ -263,6 +263,20 @@ TEST_F(EngineLogFileTest, ClosedLogDropsLinesAndMissingFolderFails)
     EXPECT_EQ(EngineLogWrite(nullptr, "%s", "still dropped"), -1);
 }
 
+// A reopen after the close (a roll asked for late) neither empties the closed
+// log's file nor opens it again.
+TEST_F(EngineLogFileTest, AReopenAfterTheCloseLeavesTheClosedFileAsItWas)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    const std::string path = EngineLogCurrentPath();
+    ASSERT_EQ(EngineLogWrite(nullptr, "%s\n", "the last line"), 0);
+    EngineLogClose();
+    EXPECT_EQ(EngineLogReopen(), -1);
+    EXPECT_NE(readAll(path).find("the last line"), std::string::npos);
+    EXPECT_EQ(EngineLogWrite(nullptr, "%s\n", "after the reopen"), -1);
+    EXPECT_EQ(readAll(path).find("after the reopen"), std::string::npos);
+}
+
 TEST_F(EngineLogFileTest, BufferedInformationLinesAreAllWrittenInOrder)
 {
     ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);

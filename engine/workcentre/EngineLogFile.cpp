@@ -832,6 +832,10 @@ int EngineLogReopen()
 {
     LogState &s = state();
     Zq::RMutexLocker guard(s.fileLock);
+    // A closed log (its buffer is freed only by the close) keeps its file as
+    // the close left it: reopening would empty it.
+    if (!s.batch)
+        return -1;
     drainLocked(s, false);
     reopenLocked(s);
     if (!s.file) {

@@ -39,6 +39,8 @@ FEROLIN_EXPORT int EngineLogWriteInfo(const void *argData, const char *format, .
     __attribute__((format(printf, 2, 3)));
 // Writes out what waits in the buffer; -1 when no log is open.
 FEROLIN_EXPORT int EngineLogFlush();
+// Starts the current file again, emptied (the roll); -1 once the log is
+// closed, which leaves the closed file as it is.
 FEROLIN_EXPORT int EngineLogReopen();
 FEROLIN_EXPORT int EngineLogClose();
 // Local time with milliseconds, "2024-01-24-18.29.41-007".
