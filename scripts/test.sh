@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds everything in build/ and runs every test:
 # unit and widget tests (offscreen), OpenGL tests on one Xvfb display, the
-# fuzz targets briefly on their seed corpora, then the
-# sanitizer builds of the tests that ask for them.
+# fuzz targets briefly on their seed corpora, then the sanitizer builds of
+# the tests that ask for them (built in the background while the tests
+# before them run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$(date +%s)
