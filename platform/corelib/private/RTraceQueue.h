@@ -149,6 +149,12 @@ template <typename Sink> std::size_t RTraceQueue::take(Sink &&sink, std::size_t 
         Slot &slot = m_slots[head & m_mask];
         if (slot.seq.load(std::memory_order_acquire) != head + 1)
             break;
+        // A slot two ahead, likely filled on another core: asked for now,
+        // its lines are here when the writer comes to it instead of each
+        // read waiting for that core (most of what a line cost the writer).
+        const char *ahead = reinterpret_cast<const char *>(&m_slots[(head + 2) & m_mask]);
+        for (int line = 0; line < 4; ++line)
+            __builtin_prefetch(ahead + 64 * line, 0, 3);
         const char *text = slot.heap ? slot.heap : slot.text;
         sink(Line{slot.time, slot.threadId, slot.target,
                   static_cast<spdlog::level::level_enum>(slot.level),
