@@ -11,6 +11,7 @@
 #include "rtcbusiness/rest/RRestfulThread.h"
 
 #include <algorithm>
+#include <charconv>
 
 using slothjson::RMessage_t;
 using slothjson::RMessageResponse_t;
@@ -24,6 +25,26 @@ template <typename T> bool decodes(const std::string &text)
 {
     T record;
     return slothjson::load_from_string(text, record);
+}
+
+const char kMeetingListEndpoint[] = "conferences:meetlist:meets";
+// The trace entry that stamps a meeting-list request: "meetlist-request:<n>".
+const char kListStamp[] = "meetlist-request:";
+
+// A request's stamp, 0 when it has none.
+std::uint64_t listStamp(const RMessage_t &request)
+{
+    constexpr std::size_t prefix = sizeof kListStamp - 1;
+    for (const std::string &trace : request.header.traces) {
+        if (trace.compare(0, prefix, kListStamp) != 0)
+            continue;
+        std::uint64_t n = 0;
+        const char *end = trace.data() + trace.size();
+        const auto [at, error] = std::from_chars(trace.data() + prefix, end, n);
+        if (error == std::errc() && at == end)
+            return n;
+    }
+    return 0;
 }
 
 } // namespace
@@ -71,7 +92,9 @@ RMessageResponse_t RRtcConferenceListMgrBusiness::queueRequest(const RMessage_t 
                   msg->header.endpoint, msg->data.size());
         return answer;
     }
-    const RMessage_t copy = RMessageTool::make_msg(msg->header, msg->data);
+    const RMessage_t copy = msg->header.endpoint == kMeetingListEndpoint
+                                ? stampedListRequest(*msg)
+                                : RMessageTool::make_msg(msg->header, msg->data);
     if (RRestfulThread *thread = longTimer ? m_longTimer.load() : m_ordinary.load()) {
         if (thread->addRequst(copy) != 0)
             answer = RMessageTool::make_code_response(*msg, RMessage::eUnableProcess, "");
@@ -129,12 +152,19 @@ RMessageResponse_t RRtcConferenceListMgrBusiness::getCommonInterface(const RMess
 bool RRtcConferenceListMgrBusiness::getConferenceList(bool)
 {
     const slothjson::RMessageHeader_t header = RMessageTool::make_msg_header(
-        "meetlistplugin", "conferences:meetlist:meets", "razuvoda", "meetlistplugin", 0, 0);
+        "meetlistplugin", kMeetingListEndpoint, "razuvoda", "meetlistplugin", 0, 0);
     std::string data;
     slothjson::dump_to_string(slothjson::RMeetListRequest_t(), data);
     if (RRestfulThread *thread = m_longTimer.load())
-        thread->addRequst(RMessageTool::make_msg(header, data));
+        thread->addRequst(stampedListRequest(RMessageTool::make_msg(header, data)));
     return true;
+}
+
+RMessage_t RRtcConferenceListMgrBusiness::stampedListRequest(const RMessage_t &request)
+{
+    RMessage_t copy = RMessageTool::make_msg(request.header, request.data);
+    copy.header.traces.push_back(kListStamp + std::to_string(++m_listSent));
+    return copy;
 }
 
 void RRtcConferenceListMgrBusiness::pushReply(const RMessageResponse_t &response,
@@ -148,6 +178,12 @@ void RRtcConferenceListMgrBusiness::pushReply(const RMessageResponse_t &response
 
 void RRtcConferenceListMgrBusiness::updateMeetingList(const RMessageResponse_t &response)
 {
+    updateMeetingList(response, 0);
+}
+
+void RRtcConferenceListMgrBusiness::updateMeetingList(const RMessageResponse_t &response,
+                                                      std::uint64_t stamp)
+{
     if (response.result.code != 200)
         return;
     slothjson::PelmarkLists_t fresh;
@@ -155,12 +191,25 @@ void RRtcConferenceListMgrBusiness::updateMeetingList(const RMessageResponse_t &
     if (!c || !slothjson::load_from_string(response.data, fresh))
         return;
     bool changed = false;
+    bool older = false;
     c->restfulTable()->modify([&](RRazuvodarRestfulTable::Records &records) {
+        if (stamp != 0) {
+            if (stamp < m_listApplied.load()) {
+                older = true;
+                return;
+            }
+            m_listApplied.store(stamp);
+        }
         if (isequal(records.meetingLists, fresh))
             return;
         records.meetingLists = fresh;
         changed = true;
     });
+    if (older)
+        rtraceLog(2,
+                  "RRtcConferenceListMgrBusiness: the answer to meeting-list request {0} came "
+                  "after a later request's and is not used",
+                  stamp);
     if (!changed)
         return;
     std::string text;
@@ -208,10 +257,10 @@ bool RRtcConferenceListMgrBusiness::isequal(const slothjson::PelmarkLists_t &a,
 
 void RRtcConferenceListMgrBusiness::restfulResult(const std::string &call,
                                                   const RMessageResponse_t &response,
-                                                  const RMessage_t &)
+                                                  const RMessage_t &request)
 {
     if (call == "updateMeetingList")
-        updateMeetingList(response);
+        updateMeetingList(response, listStamp(request));
     else if (call == "removeMeetingList")
         removeMeetingList(response);
     else if (call == "updateMeetingDetial")

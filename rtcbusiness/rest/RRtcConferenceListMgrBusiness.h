@@ -8,6 +8,7 @@
 #include "rtcshared_export.h"
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 
 namespace Zq::RRtc {
@@ -22,7 +23,10 @@ class RRestfulThread;
 // Threads: requests on the bus threads, answers on the REST threads. No lock
 // of its own: each change of the cached list is one read-change-store step
 // under the REST results table's lock, so a refresh and a deletion answered
-// on the two REST threads at once cannot undo each other.
+// on the two REST threads at once cannot undo each other. Each meeting-list
+// request carries a stamp among its header's traces, so that an answer that
+// comes after the answer to a later request (the two threads answer
+// independently) does not put the older list back.
 class RTCSHARED_EXPORT RRtcConferenceListMgrBusiness : public RRtcBusiness,
                                                        public RRestfulResultConsumer
 {
@@ -64,9 +68,18 @@ private:
     slothjson::RMessageResponse_t queueRequest(const slothjson::RMessage_t *msg, Check check,
                                                bool longTimer);
     void pushReply(const slothjson::RMessageResponse_t &response, const std::string &data);
+    // The meeting-list request's copy for the REST thread, stamped.
+    slothjson::RMessage_t stampedListRequest(const slothjson::RMessage_t &request);
+    // `stamp` 0: a request without a stamp, its answer always taken.
+    void updateMeetingList(const slothjson::RMessageResponse_t &response, std::uint64_t stamp);
 
     std::atomic<RRestfulThread *> m_ordinary{nullptr};
     std::atomic<RRestfulThread *> m_longTimer{nullptr};
+    // The stamps of the meeting-list requests sent, and of the request whose
+    // answer the cached list is; the latter moves only under the REST
+    // results table's lock.
+    std::atomic<std::uint64_t> m_listSent{0};
+    std::atomic<std::uint64_t> m_listApplied{0};
 };
 
 } // namespace Zq::RRtc

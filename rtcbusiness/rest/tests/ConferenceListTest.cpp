@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <vector>
 
@@ -116,8 +117,10 @@ TEST_F(ConferenceList, LoginListIsCachedPushedOnceAndAnsweredFromTheCache)
             n += push.header.endpoint == endpoint ? 1 : 0;
         return n;
     };
-    // Nothing cached yet: the request is taken (104) and queued.
-    EXPECT_EQ(manager.getConferenceList(&ask).result.code, 104u);
+    // Nothing cached yet: the request is taken (104) and queued; on a busy
+    // machine its answer may be cached before the call looks (100).
+    const unsigned first = manager.getConferenceList(&ask).result.code;
+    EXPECT_TRUE(first == 104u || first == 100u) << first;
     EXPECT_EQ(manager.getConferenceDetial(&detail).result.code, 104u);
     EXPECT_TRUE(manager.getConferenceList(true));
     // The two fetches of the same list leave one push, in whichever order
@@ -154,6 +157,53 @@ TEST_F(ConferenceList, LoginListIsCachedPushedOnceAndAnsweredFromTheCache)
     EXPECT_EQ(ui.pushes().back().header.endpoint, "conferences:meetlist:meets");
     EXPECT_EQ(cache.selectMeetingLists().meetlists[0].meetingtime.endTime,
               cached.meetlists[0].meetingtime.endTime);
+}
+
+// The login's refresh on the long-timer thread is answered only after the
+// page's later request on the ordinary thread: its older list is not put back
+// over the newer one, nor pushed.
+TEST_F(ConferenceList, AnOlderListAnsweredLateDoesNotReplaceANewerOne)
+{
+    const auto listAnswer = [](slothjson::RMessage_t *m, const std::string &name) {
+        slothjson::PelmarkLists_t list;
+        list.total = 1;
+        list.meetlists.resize(1);
+        list.meetlists[0].meetoption.confName = name;
+        return Zq::RMessage::RMessageTool::make_code_response(*m, 200, json(list));
+    };
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    longTimer.setExecutor([&, released](slothjson::RMessage_t *m) {
+        if (m->header.endpoint != "conferences:meetlist:meets")
+            return Zq::RMessage::RMessageTool::noerror_result(*m);
+        entered.set_value();
+        released.wait();
+        return listAnswer(m, "older");
+    });
+    ordinary.setExecutor([&](slothjson::RMessage_t *m) { return listAnswer(m, "newer"); });
+
+    EXPECT_TRUE(manager.getConferenceList(true));
+    entered.get_future().wait();
+    auto ask = busMessage("conferences:meetlist:meets", 0, json(slothjson::RLivesRequest_t()));
+    // Taken and queued (104), or, when the ordinary thread answered before
+    // the call looked at the cache, answered from it (100).
+    const unsigned code = manager.getConferenceList(&ask).result.code;
+    EXPECT_TRUE(code == 104u || code == 100u) << code;
+    ASSERT_TRUE(ui.waitFor(1, "conferences:meetlist:meets"));
+    ASSERT_EQ(cache.selectMeetingLists().meetlists.at(0).meetoption.confName, "newer");
+
+    // A detail queued behind the late answer on the same thread is pushed
+    // once that answer has been handled.
+    auto detail = busMessage("conferences:meetlist:id:detial", 0, operatorRequest("5001"));
+    longTimer.addRequst(detail);
+    release.set_value();
+    ASSERT_TRUE(ui.waitFor(1, "conferences:meetlist:id:detial"));
+    EXPECT_EQ(cache.selectMeetingLists().meetlists.at(0).meetoption.confName, "newer");
+    std::size_t listPushes = 0;
+    for (const auto &push : ui.pushes())
+        listPushes += push.header.endpoint == "conferences:meetlist:meets" ? 1 : 0;
+    EXPECT_EQ(listPushes, 1u);
 }
 
 TEST_F(ConferenceList, DetailKeepsParticipantsAndRoomsApart)
