@@ -131,7 +131,10 @@ private:
     // m_head as the callers see it, published once per take: the slots
     // before it are free. Read by every push, written once per batch.
     alignas(64) std::atomic<std::uint64_t> m_taken{0};
-    std::atomic<std::uint64_t> m_flushed{0};
+    // Lines flushed so far: written at each flush, read by those waiting for
+    // one; on a line of its own, so that a flush does not take m_taken's line
+    // from every caller.
+    alignas(64) std::atomic<std::uint64_t> m_flushed{0};
     // Futex words: bumped to wake the writer, and by the writer after it
     // freed slots or flushed.
     alignas(64) std::atomic<std::uint32_t> m_wakeWord{0};
