@@ -54,6 +54,30 @@ std::vector<Case> cases()
          "[g]\nk=@@Variant(y)\nl=a,@@Variant(z)\n",
          QByteArray(),
          {{"g/k", QStringLiteral("@Variant(y)")}, {"g/l", QStringLiteral("a,@Variant(z)")}}},
+        // Qt decodes escapes before it looks for the marker.
+        {"a damaged value with its '@' as a hexadecimal escape",
+         "[g]\nk=\\x40" + kDamaged.mid(1) + "\n",
+         "[g]\nk=@\\x40" + kDamaged.mid(1) + "\n",
+         {{"g/k", QStringLiteral("@Variant(")}}},
+        {"a damaged value with its '@' as a long octal escape after a dropped one",
+         "[g]\nk=\\q\\0100" + kDamaged.mid(1) + "\n",
+         "[g]\nk=\\q@\\0100" + kDamaged.mid(1) + "\n",
+         {{"g/k", QStringLiteral("@Variant(")}}},
+        {"a damaged item on a continued line",
+         "[g]\nk=a,\\\n" + kDamaged + "\n",
+         "[g]\nk=a,\\\n@" + kDamaged + "\n",
+         {{"g/k", QStringLiteral("a,@Variant(")}}},
+        // QDateTime's form is read from a stream of its own.
+        {"a damaged date",
+         "[g]\nk=@DateTime(\\0\\0\\0\\t\\0x7fx)\n",
+         "[g]\nk=@@DateTime(\\0\\0\\0\\t\\0x7fx)\n",
+         {{"g/k", QStringLiteral("@DateTime(")}}},
+        {"the marker in a comment, a key, a section and a quoted list",
+         "[@Variant(x)]\n;k=" + kDamaged + "\n@Variant(x)=1\nl=\"a,@Variant(x)\"\nm=2 ;" +
+             kDamaged + "\n",
+         QByteArray(),
+         {{"@Variant(x)/l", QStringLiteral("a,@Variant(x)")},
+          {"@Variant(x)/m", QStringLiteral("2")}}},
         {"the marker inside a value",
          "[g]\nk=see @Variant(x)\n",
          QByteArray(),
@@ -123,12 +147,16 @@ TEST(RIniSettingsTest, SerialisedValuesAreKeptAsTextAndNothingElseChanges)
         Wendrill::RIniSettings settings(path);
         settings.setIniCodec("UTF-8");
         // Every section parsed: a serialised value left would throw here.
-        EXPECT_NO_THROW((void)settings.childGroups());
-        EXPECT_NO_THROW((void)settings.allKeys());
-        for (const auto &read : c.reads) {
-            const QString text = textOf(settings.value(QLatin1String(read.first)));
-            EXPECT_TRUE(text.startsWith(read.second)) << read.first << ": " << text.toStdString();
-        }
+        const auto readBack = [&] {
+            (void)settings.childGroups();
+            (void)settings.allKeys();
+            for (const auto &read : c.reads) {
+                const QString text = textOf(settings.value(QLatin1String(read.first)));
+                EXPECT_TRUE(text.startsWith(read.second))
+                    << read.first << ": " << text.toStdString();
+            }
+        };
+        EXPECT_NO_THROW(readBack());
         EXPECT_EQ(readAll(path), now);
         EXPECT_EQ(inodeOf(path), inode);
     }
