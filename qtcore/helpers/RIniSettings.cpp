@@ -15,6 +15,8 @@ namespace {
 // serialised QVariant (QDateTime values are written with the second).
 const QByteArray kStreamed[] = {QByteArrayLiteral("@Variant("), QByteArrayLiteral("@DateTime(")};
 constexpr int kLongestPrefix = 10;
+// Qt's writers hold the lock for one reading and writing of the file.
+constexpr int kLockWaitMs = 5000;
 
 bool isSpace(char c)
 {
@@ -215,9 +217,10 @@ bool keepSerialisedIniValuesAsText(const QString &path)
     if (streamedItems(bytes).isEmpty())
         return true;
     // Under the lock Qt's own writers take, read again: a writer may have
-    // been between reading and writing the file.
+    // been between reading and writing the file. Not waited for without end:
+    // a lock that cannot be taken (a folder of its name) would never come.
     QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.lock() || !readFile(path, bytes)) {
+    if (!lock.tryLock(kLockWaitMs) || !readFile(path, bytes)) {
         qWarning() << "INI settings: serialised values in" << path << "could not be escaped";
         return false;
     }
