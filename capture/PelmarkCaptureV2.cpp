@@ -3,6 +3,7 @@
 #include "capture/RListenApplyEvent.h"
 #include "capture/WindowCapturerComposite.h"
 #include "platform/system/RXcbWindowSystem.h"
+#include "qtcore/helpers/RIniSettings.h"
 
 #include "capture/ScreenCaptureMaginfierObj.h"
 #include "capture/ScreenCapturerDXGI.h"
@@ -459,7 +460,7 @@ bool PelmarkCaptureV2::isSameWindow(quint64 window) const
 int PelmarkCaptureV2::getShareAppFps() const
 {
     const QString path = QString::fromStdString(m_shareConfig->configPath());
-    QSettings settings(path, QSettings::IniFormat);
+    Wendrill::RIniSettings settings(path);
     settings.setIniCodec("UTF-8");
     int fps = settings.value("/desktopcapture/fps", 10).toInt();
     for (QScreen *screen : QGuiApplication::screens()) {

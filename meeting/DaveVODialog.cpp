@@ -4,6 +4,7 @@
 #include "messages/RSandripLoginReq_t.h"
 #include "messages/RSandripLoginRsp_t.h"
 #include "platform/corelib/RApp.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/settings/RSettingData.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
@@ -35,7 +36,7 @@ QString programSettingsFile()
 
 QString programSetting(const char *key, const char *fallback)
 {
-    QSettings settings(programSettingsFile(), QSettings::IniFormat);
+    Wendrill::RIniSettings settings(programSettingsFile());
     settings.setIniCodec("UTF-8");
     return settings.value(QLatin1String(key), QLatin1String(fallback)).toString();
 }

@@ -1,6 +1,7 @@
 #include "meeting/MainManager.h"
 
 #include "meeting/DaveVODialog.h"
+#include "qtcore/helpers/RIniSettings.h"
 
 #include "meetingui/engine/ZQPaasEngine.h"
 #include "meetingui/ipc/IPCChannelQt.h"
@@ -68,7 +69,7 @@ void MainManager::setChannel(IPCChannelQt *channel)
 
 void MainManager::start()
 {
-    QSettings settings(programSettingsFile(), QSettings::IniFormat);
+    Wendrill::RIniSettings settings(programSettingsFile());
     settings.setIniCodec("UTF-8");
     if (settings.value("/ipc/ipctestdlg", false).toBool())
         showTestDialog();
@@ -114,7 +115,7 @@ void MainManager::onChannelClosed()
 
 int MainManager::encodeTypeFromSettings()
 {
-    QSettings settings(programSettingsFile(), QSettings::IniFormat);
+    Wendrill::RIniSettings settings(programSettingsFile());
     settings.setIniCodec("UTF-8");
     const int w = settings.value("/video/FrameRate_w", "960").toInt();
     const int h = settings.value("/video/FrameRate_h", "540").toInt();

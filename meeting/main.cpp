@@ -12,6 +12,7 @@
 #include "meetingui/chat/RRealtimesubtitleComponent.h"
 #include "meetingui/chat/RSignComponent.h"
 #include "meetingui/chat/RVoteComponent.h"
+#include "qtcore/helpers/RIniSettings.h"
 #ifdef JOLVERN_VOTE_WEB
 #include "meetingui/chat/web/RVoteWebEngineWidget.h"
 #endif
@@ -71,7 +72,7 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    QSettings settings(settingsPath, QSettings::IniFormat);
+    Wendrill::RIniSettings settings(settingsPath);
     settings.setIniCodec("UTF-8");
     const bool traceOn = settings.value("/RLoggerLevel/level", false).toBool();
 

@@ -5,6 +5,7 @@
 #include "platform/mediaplayer/Delvoss.h"
 #include "player/IMediaPlayerIpcServer.h"
 #include "player/MediaPlayerWidget.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 #ifdef QUENLOR_PLAYER_TEST_DIALOG
 #include "player/MediaPlayerTestWidget.h"
@@ -58,7 +59,7 @@ QVector<QString> MainManager::splitList(const QString &text)
 
 void MainManager::start()
 {
-    QSettings settings(Wendrill::getAppConfigPath(QString()) + "davevo.ini", QSettings::IniFormat);
+    Wendrill::RIniSettings settings(Wendrill::getAppConfigPath(QString()) + "davevo.ini");
     settings.setIniCodec("UTF-8");
     const bool testDialog = settings.value("/player/ipctestdlg", false).toBool();
 

@@ -6,6 +6,7 @@
 #include "platform/corelib/RLog.h"
 #include "player/MainManager.h"
 #include "player/PlayerSkin.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QApplication>
@@ -39,7 +40,7 @@ int main(int argc, char *argv[])
     applyPlayerSkin();
 
     const QString locale = QLocale::system().name();
-    QSettings settings(configFile, QSettings::IniFormat);
+    Wendrill::RIniSettings settings(configFile);
     settings.setIniCodec("UTF-8");
     const QString language = settings.value("/Language/currentLanguage").toString();
     const QString translations = QDir(programFolder).absolutePath() + "/translations/";

@@ -1,6 +1,7 @@
 #include "render/ROpenglRenderLabel.h"
 
 #include "platform/corelib/RLog.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QFile>
@@ -57,8 +58,7 @@ ROpenglRenderLabel::~ROpenglRenderLabel() = default;
 
 int ROpenglRenderLabel::getCurrentRenderNickNameWidth()
 {
-    QSettings settings(Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini"),
-                       QSettings::IniFormat);
+    Wendrill::RIniSettings settings(Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini"));
     settings.setIniCodec("UTF-8");
     const int width = settings.value(QStringLiteral("render/nicknamewidth"), 0).toInt();
     return width == 0 ? 142 : width;

@@ -3,6 +3,7 @@
 #include "platform/corelib/RCriticalSectionScoped.h"
 #include "platform/corelib/RCriticalSectionWrapper.h"
 #include "platform/corelib/RLog.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "render/ROpenglChannel.h"
 #include "render/ROpenglRenderLabel.h"
@@ -101,7 +102,7 @@ ROpenglRenderWidget_570::ROpenglRenderWidget_570(QWidget *parent)
 {
     // The render type is read from the program's own settings and never
     // written: a missing or empty value means the default painter.
-    QSettings settings(configFileName(), QSettings::IniFormat);
+    Wendrill::RIniSettings settings(configFileName());
     settings.setIniCodec("UTF-8");
     _renderableType = settings.value(QStringLiteral("/VideoRender/rendertype")).toString().toInt();
     qDebug() << "Zq::ROpenglRenderWidget_570::ROpenglRenderWidget_570"

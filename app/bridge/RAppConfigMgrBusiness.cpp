@@ -1,5 +1,6 @@
 #include "app/bridge/RAppConfigMgrBusiness.h"
 #include "platform/corelib/RApp.h"
+#include "qtcore/helpers/RIniSettings.h"
 
 #include "app/messages/RMessageTool.h"
 #include "messages/RMessage_t.h"
@@ -39,7 +40,7 @@ bool RAppConfigMgrBusiness::closeToTray() const
 void RAppConfigMgrBusiness::loadConfig()
 {
     if (QFile::exists(m_iniFile)) {
-        QSettings settings(m_iniFile, QSettings::IniFormat);
+        Wendrill::RIniSettings settings(m_iniFile);
         settings.setIniCodec("UTF-8");
         const QVariant value = settings.value(kCloseToTrayKey, QString());
         Zq::RMutexLocker lock(m_mutex);
@@ -54,7 +55,7 @@ void RAppConfigMgrBusiness::loadConfig()
 void RAppConfigMgrBusiness::saveConfig()
 {
     const bool value = closeToTray();
-    QSettings settings(m_iniFile, QSettings::IniFormat);
+    Wendrill::RIniSettings settings(m_iniFile);
     settings.setIniCodec("UTF-8");
     settings.setValue(kCloseToTrayKey, value);
     settings.sync();

@@ -1,6 +1,7 @@
 // Before any Qt header, which makes "slots" a word of its own: the cache
 // names a parameter so.
 #include "platform/corelib/RApp.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
 #include "app/bridge/RAppMeetingMgrBusiness.h"
@@ -73,7 +74,7 @@ std::string RAppMeetingMgrBusiness::sign()
 
 void RAppMeetingMgrBusiness::loadVideoEncodeLevels()
 {
-    QSettings settings(m_iniFile, QSettings::IniFormat);
+    Wendrill::RIniSettings settings(m_iniFile);
     settings.setIniCodec("UTF-8");
     settings.beginGroup("videoencodelevel");
     m_levels.clear();
@@ -94,7 +95,7 @@ void RAppMeetingMgrBusiness::loadVideoEncodeLevels()
 
 int RAppMeetingMgrBusiness::videoEncodeLevel() const
 {
-    QSettings settings(m_iniFile, QSettings::IniFormat);
+    Wendrill::RIniSettings settings(m_iniFile);
     settings.setIniCodec("UTF-8");
     const int width = settings.value("/video/FrameRate_w", "960").toInt();
     const int height = settings.value("/video/FrameRate_h", "540").toInt();
@@ -115,7 +116,7 @@ int RAppMeetingMgrBusiness::videoEncodeLevel() const
 
 void RAppMeetingMgrBusiness::pushPollDuration()
 {
-    QSettings settings(m_iniFile, QSettings::IniFormat);
+    Wendrill::RIniSettings settings(m_iniFile);
     settings.setIniCodec("UTF-8");
     const int duration = settings.value("/videooptions/pollduration", 60000).toInt();
     if (m_client)

@@ -1,5 +1,6 @@
 #include "app/shell/MainManager.h"
 #include "platform/corelib/RApp.h"
+#include "qtcore/helpers/RIniSettings.h"
 
 #include "app/bridge/RAppProcess.h"
 #include "app/bridge/RDaveVOClientTransform.h"
@@ -248,7 +249,7 @@ void MainManager::watchUiConfig()
 
 void MainManager::slot_onFileChanged(QString path)
 {
-    QSettings settings(path, QSettings::IniFormat);
+    Wendrill::RIniSettings settings(path);
     const bool on = settings.value(QStringLiteral("/RLoggerLevel/level"), false).toBool();
     Zq::RLog::init(std::string());
     // Said while the log is on: before it goes off, after it comes on.
@@ -325,8 +326,8 @@ std::string toJson(const slothjson::RCmdLoginData_t &data)
 
 QString MainManager::getServerAddress()
 {
-    QSettings settings(QString::fromStdString(Zq::RApp::appDir()) + "/config/zqloginconfig.ini",
-                       QSettings::IniFormat);
+    Wendrill::RIniSettings settings(QString::fromStdString(Zq::RApp::appDir()) +
+                                    "/config/zqloginconfig.ini");
     const QString address = settings.value(QStringLiteral("Server/Address")).toString();
     return address.isEmpty() ? QString::fromLatin1(kDefaultServerAddress) : address;
 }

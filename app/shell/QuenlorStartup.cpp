@@ -14,6 +14,7 @@
 #include "platform/system/RInstanceLock.h"
 #include "platform/system/RModulePath.h"
 #include "qtcore/helpers/QtMessageLog.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/settings/RSettingData.h"
 
 #include <QDebug>
@@ -57,7 +58,7 @@ int quenlorMain(int &argc, char **argv, const StartupHooks &hooks)
     const QString programName = ZQXmlRead::instance()->programName();
 
     // 5 (first, for the language of what a start says): settings.
-    QSettings settings(configPath, QSettings::IniFormat);
+    Wendrill::RIniSettings settings(configPath);
     settings.setIniCodec("UTF-8");
     const QString chosenLanguage =
         chooseLanguage(settings.value(QStringLiteral("/Language/currentLanguage")).toString(),

@@ -1,6 +1,7 @@
 #include "app/startup/ROpenGLSetting.h"
 
 #include "platform/system/ROpenGLRendererProbe.h"
+#include "qtcore/helpers/RIniSettings.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -33,7 +34,7 @@ std::string ROpenGLSetting::getRenderer()
 
 void ROpenGLSetting::applyOpenGLType()
 {
-    QSettings settings(m_settingsPath, QSettings::IniFormat);
+    Wendrill::RIniSettings settings(m_settingsPath);
     settings.setIniCodec("UTF-8");
     int type = settings.value(QStringLiteral("/OpenGL/type"), 1).toInt();
     const std::string renderer = getRenderer();

@@ -1,4 +1,5 @@
 // The cache before any Qt header: Qt's "slots" keyword would break it.
+#include "qtcore/helpers/RIniSettings.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
 #include "appbusiness/managers/RRtcRecordsMgrBusiness.h"
@@ -169,7 +170,7 @@ std::int64_t RRtcRecordsMgrBusiness::getTimeStampBeforeNow()
 {
     const QString file =
         QDir(QString::fromStdString(RApp::appDir())).filePath(QStringLiteral("config/zqapp.ini"));
-    QSettings ini(file, QSettings::IniFormat);
+    Wendrill::RIniSettings ini(file);
     bool ok = false;
     int days = ini.value(QStringLiteral("request/recordsday"), 365).toInt(&ok);
     if (!ok)

@@ -1,11 +1,10 @@
 #include "foundation/config/ZQIniConfig.h"
 
 #include "foundation/display/RFileSystemWatcher.h"
+#include "qtcore/helpers/RIniSettings.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QThread>
 
@@ -23,49 +22,10 @@ const QString kCompany = QStringLiteral("Company");
 const QString kProxyAddress = QStringLiteral("ProxyAddress");
 const QString kUser = QStringLiteral("User");
 
-// Qt reads a value that starts with "@Variant(" as a serialised QVariant, and a
-// damaged one (a list that claims 2^32 entries) makes it allocate without
-// bound; so it reads each item of a comma-separated list. Our files never
-// hold such values: before Qt reads a file, such a value or item is escaped
-// as "@@", so that it is kept as the text it is.
-void keepSerialisedValuesAsText(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = file.readAll();
-    file.close();
-    if (!bytes.contains("@Variant("))
-        return;
-    // Byte by byte, so that a file in another encoding keeps every byte.
-    QByteArray escaped;
-    escaped.reserve(bytes.size() + 16);
-    const QByteArray marker("@Variant(");
-    int from = 0;
-    for (int at = bytes.indexOf(marker); at >= 0; at = bytes.indexOf(marker, at + 1)) {
-        int before = at - 1;
-        if (before >= 0 && bytes[before] == '"')
-            --before;
-        while (before >= 0 && (bytes[before] == ' ' || bytes[before] == '\t'))
-            --before;
-        if (before < 0 || (bytes[before] != '=' && bytes[before] != ','))
-            continue; // not the start of a value or of a list's item
-        escaped.append(bytes.constData() + from, at - from).append('@');
-        from = at;
-    }
-    escaped.append(bytes.constData() + from, bytes.size() - from);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(escaped) < 0 || !out.commit()) {
-        qWarning() << "ZQIniConfig: serialised values in" << path << "could not be escaped";
-        return;
-    }
-    qWarning() << "ZQIniConfig: serialised values in" << path << "are kept as text";
-}
-
 std::unique_ptr<QSettings> openSettings(const QString &path)
 {
-    keepSerialisedValuesAsText(path);
-    auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    // A damaged serialised value in the file would make Qt's reader throw.
+    auto settings = std::make_unique<Wendrill::RIniSettings>(path);
     settings->setIniCodec("UTF-8");
     return settings;
 }
@@ -125,7 +85,7 @@ QSettings &ZQIniConfig::settingsLocked() const
         m_stale = false;
         m_watching = false;
     } else if (m_stale.exchange(false)) {
-        keepSerialisedValuesAsText(path);
+        Wendrill::keepSerialisedIniValuesAsText(path);
         m_settings->sync(); // changed on disk: read again
     }
     watchWhilePresent(path);

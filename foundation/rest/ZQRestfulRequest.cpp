@@ -1,5 +1,6 @@
 #include "foundation/rest/ZQRestfulRequest.h"
 #include "foundation/ui/UiHelpers.h"
+#include "qtcore/helpers/RIniSettings.h"
 
 #include "platform/corelib/RLog.h"
 #include "platform/tls/RTlsPolicyQt.h"
@@ -101,7 +102,7 @@ QString ZQRestfulRequest::settingsFile()
 
 void ZQRestfulRequest::applyTls(QNetworkRequest &request) const
 {
-    const QSettings settings(settingsFile(), QSettings::IniFormat);
+    const Wendrill::RIniSettings settings(settingsFile());
     const int configured =
         settings
             .value(QStringLiteral("Restful/SslProtocol"), static_cast<int>(QSsl::TlsV1_2OrLater))

@@ -1,5 +1,6 @@
 #include "foundation/ui/UiHelpers.h"
 
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ namespace {
 
 QVariant iniValue(const QString &file, const QString &key, const QVariant &def)
 {
-    QSettings settings(file, QSettings::IniFormat);
+    Wendrill::RIniSettings settings(file);
     settings.setIniCodec("UTF-8");
     return settings.value(key, def);
 }

@@ -6,6 +6,7 @@
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipTitleBar.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QAction>
@@ -237,14 +238,14 @@ QString GIRChatMainWidget::settingsFile()
 
 bool GIRChatMainWidget::readEnterSend()
 {
-    QSettings settings(settingsFile(), QSettings::IniFormat);
+    Wendrill::RIniSettings settings(settingsFile());
     settings.setIniCodec("UTF-8");
     return settings.value(QStringLiteral("/chat/entersend"), false).toBool();
 }
 
 void GIRChatMainWidget::writeEnterSend(bool enterSends)
 {
-    QSettings settings(settingsFile(), QSettings::IniFormat);
+    Wendrill::RIniSettings settings(settingsFile());
     settings.setIniCodec("UTF-8");
     settings.setValue(QStringLiteral("/chat/entersend"), enterSends);
     settings.sync();

@@ -4,6 +4,7 @@
 #include "meetingui/chat/GIRChatMainWidget.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RGraphicButton.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/reflect/Reflector.h"
 #include "qtcore/views/RChatMessageCodec.h"
@@ -45,7 +46,7 @@ QWidget *RChatComponent::getHomePageButton(QWidget *parent)
     const QString file = m_settingsFile.isEmpty()
                              ? Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini")
                              : m_settingsFile;
-    QSettings settings(file, QSettings::IniFormat);
+    Wendrill::RIniSettings settings(file);
     settings.setIniCodec("UTF-8");
     const bool enabled = settings.value(QStringLiteral("/TestControlBtn/BtnChat"), true).toBool();
     if (!m_button && enabled) {

@@ -5,6 +5,7 @@
 #include "meetingui/chat/RealTimeSubtitleLimitWgt.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RGraphicButton.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/reflect/Reflector.h"
 
@@ -25,7 +26,7 @@ const Reflector g_reflector("RRealtimesubtitleComponent", &createSubtitleCompone
 
 bool readButtonsEnabled(const QString &file)
 {
-    QSettings settings(file, QSettings::IniFormat);
+    Wendrill::RIniSettings settings(file);
     settings.setIniCodec("UTF-8");
     return settings.value(QStringLiteral("/TestControlBtn/BtnRealtimesubtitle"), true).toBool();
 }

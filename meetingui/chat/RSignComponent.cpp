@@ -6,6 +6,7 @@
 #include "platform/guikit/LinkDialog.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "platform/guikit/ZQTipNewWidget.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/reflect/Reflector.h"
 
@@ -48,7 +49,7 @@ QWidget *RSignComponent::getHomePageButton(QWidget *parent)
     const QString file = m_settingsFile.isEmpty()
                              ? Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini")
                              : m_settingsFile;
-    QSettings settings(file, QSettings::IniFormat);
+    Wendrill::RIniSettings settings(file);
     settings.setIniCodec("UTF-8");
     m_signEnabled = settings.value(QStringLiteral("/TestControlBtn/BtnSign"), false).toBool();
     if (m_button && m_button->isVisible())

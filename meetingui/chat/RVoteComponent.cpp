@@ -5,6 +5,7 @@
 #include "meetingui/chat/RVoteMainWidget.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RGraphicButton.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/reflect/Reflector.h"
 
@@ -33,7 +34,7 @@ QWidget *RVoteComponent::getHomePageButton(QWidget *parent)
     const QString file = m_settingsFile.isEmpty()
                              ? Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini")
                              : m_settingsFile;
-    QSettings settings(file, QSettings::IniFormat);
+    Wendrill::RIniSettings settings(file);
     settings.setIniCodec("UTF-8");
     const bool enabled = settings.value(QStringLiteral("/TestControlBtn/BtnVote"), false).toBool();
     if (m_button && m_button->isVisible())

@@ -3,6 +3,7 @@
 #include "meetingui/engine/ZQPaasEngine.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/settings/RSettingData.h"
 
@@ -93,8 +94,8 @@ void RDaveVOClientImpl::initialize(const ClientConfiguration &c)
         config.logDir = Zq::RApp::logDirEx();
         m_engine->initialize(config);
     }
-    QSettings settings(Wendrill::getAppConfigPath(QString()) + QStringLiteral("davevo.ini"),
-                       QSettings::IniFormat);
+    Wendrill::RIniSettings settings(Wendrill::getAppConfigPath(QString()) +
+                                    QStringLiteral("davevo.ini"));
     settings.setIniCodec("UTF-8");
     setRoomPollDurationTime(settings.value("/videooptions/pollduration", 60000).toInt());
 }
@@ -102,8 +103,8 @@ void RDaveVOClientImpl::initialize(const ClientConfiguration &c)
 int RDaveVOClientImpl::resolutionIndex()
 {
     // The program folder's settings, found as every other reader finds them.
-    QSettings settings(Wendrill::getAppConfigPath(QString()) + QStringLiteral("davevo.ini"),
-                       QSettings::IniFormat);
+    Wendrill::RIniSettings settings(Wendrill::getAppConfigPath(QString()) +
+                                    QStringLiteral("davevo.ini"));
     settings.setIniCodec("UTF-8");
     const int width = settings.value("/video/FrameRate_w", "960").toInt();
     const int height = settings.value("/video/FrameRate_h", "540").toInt();

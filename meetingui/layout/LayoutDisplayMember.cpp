@@ -3,6 +3,7 @@
 #include "meetingui/settings/BackWgt.h"
 #include "meetingui/settings/RPanelMultyCameraWgt.h"
 #include "platform/guikit/GIRLineEdit.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "rtcbusiness/facade/RFacadeRecords.h"
 
@@ -471,8 +472,7 @@ LayoutDisplayMember::~LayoutDisplayMember()
 
 QStringList LayoutDisplayMember::itemDefaultTexts()
 {
-    QSettings settings(Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini"),
-                       QSettings::IniFormat);
+    Wendrill::RIniSettings settings(Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini"));
     settings.setIniCodec(QTextCodec::codecForName("UTF-8"));
     const QString key = QStringLiteral("/Layout/itemDefaultText");
     const QString value =

@@ -1,6 +1,7 @@
 #include "meetingui/layout/RItemLayoutWidget.h"
 
 #include "platform/corelib/RLog.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QFontMetrics>
@@ -57,8 +58,7 @@ RItemLayoutWidget::~RItemLayoutWidget()
 
 int RItemLayoutWidget::readSupportNumber()
 {
-    QSettings settings(Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini"),
-                       QSettings::IniFormat);
+    Wendrill::RIniSettings settings(Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini"));
     settings.setIniCodec(QTextCodec::codecForName("UTF-8"));
     return settings.value(QStringLiteral("/Layout/supportnumber"), QStringLiteral("12")).toInt();
 }

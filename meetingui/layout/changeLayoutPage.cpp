@@ -1,6 +1,7 @@
 #include "meetingui/layout/changeLayoutPage.h"
 
 #include "meetingui/layout/RItemLayoutWidget.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QCoreApplication>
@@ -206,7 +207,7 @@ bool changeLayoutPage::readSixteenScreenSetting()
     const QString path = Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini");
     if (!QFile::exists(path))
         return false;
-    QSettings settings(path, QSettings::IniFormat);
+    Wendrill::RIniSettings settings(path);
     settings.setIniCodec(QTextCodec::codecForName("UTF-8"));
     const QString key = QStringLiteral("/ChangeLayout/sisteenscreen_enabled");
     if (settings.value(key, QVariant()).toString().isEmpty())

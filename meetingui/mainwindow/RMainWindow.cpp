@@ -1,5 +1,6 @@
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/mainwindow/IMeetingInfoDisplay.h"
+#include "qtcore/helpers/RIniSettings.h"
 
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 
@@ -272,8 +273,7 @@ bool RMainWindow::loadTranlateFile()
 
 void RMainWindow::readConfigFile()
 {
-    QSettings settings(getAppConfigPath(QString()) + QStringLiteral("davevo.ini"),
-                       QSettings::IniFormat);
+    Wendrill::RIniSettings settings(getAppConfigPath(QString()) + QStringLiteral("davevo.ini"));
     settings.setIniCodec("UTF-8");
     m_nTitleBarVisible = settings.value(QStringLiteral("/rmainwindow/TitleBarVisible"), 0).toInt();
     m_bVideoPtzCtrAuthority =

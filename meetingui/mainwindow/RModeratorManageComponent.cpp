@@ -3,6 +3,7 @@
 #include "meetingui/mainwindow/RModeratorManageMoreMenu.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RGraphicButton.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/reflect/Reflector.h"
 
@@ -39,7 +40,7 @@ RModeratorManageComponent::~RModeratorManageComponent() = default;
 
 void RModeratorManageComponent::setSettingsFile(const QString &path)
 {
-    QSettings settings(path, QSettings::IniFormat);
+    Wendrill::RIniSettings settings(path);
     settings.setIniCodec(QTextCodec::codecForName("UTF-8"));
     m_iBtnRecord = settings.value(QStringLiteral("/TestControlBtn/BtnRecord"), 0).toInt();
 }

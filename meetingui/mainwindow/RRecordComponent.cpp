@@ -2,6 +2,7 @@
 
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipLiveDialog.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/reflect/Reflector.h"
 #include "rtcbusiness/facade/RResult.h"
@@ -32,8 +33,7 @@ RRecordComponent::RRecordComponent(QObject *parent)
     : IComponent(parent)
 {
     m_scale = Wendrill::displayRadio();
-    QSettings settings(Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini"),
-                       QSettings::IniFormat);
+    Wendrill::RIniSettings settings(Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini"));
     settings.setIniCodec(QTextCodec::codecForName("UTF-8"));
     m_buttonSetting = settings.value(QStringLiteral("/TestControlBtn/BtnRecord"), 0).toInt();
     m_countTimer.setInterval(1000);

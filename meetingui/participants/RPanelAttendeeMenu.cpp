@@ -1,5 +1,6 @@
 #include "meetingui/participants/RPanelAttendeeMenu.h"
 
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QButtonGroup>
@@ -182,7 +183,7 @@ RPanelAttendeeMenu::RPanelAttendeeMenu(QWidget *parent, float ratio)
 
     const QString ini = Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini");
     if (QFile::exists(ini)) {
-        QSettings settings(ini, QSettings::IniFormat);
+        Wendrill::RIniSettings settings(ini);
         settings.setIniCodec("UTF-8");
         m_renameAllowed =
             settings.value(QStringLiteral("/AllRenameFunction/BtnRename"), true).toBool();

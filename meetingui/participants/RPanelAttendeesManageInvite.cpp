@@ -3,6 +3,7 @@
 #include "meetingui/invite/DialUpInvited.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "platform/guikit/RMenu.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QEvent>
@@ -54,7 +55,7 @@ InviteConfig inviteConfig()
     const QString ini = Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini");
     if (!QFile::exists(ini))
         return c;
-    QSettings settings(ini, QSettings::IniFormat);
+    Wendrill::RIniSettings settings(ini);
     settings.setIniCodec("UTF-8");
     c.present = true;
     c.menuEnabled = settings.value(QStringLiteral("/Invite/enable"), true).toBool();

@@ -1,6 +1,7 @@
 // The device-setting presenter's camera half: the settings' camera list and
 // choice from the video device manager, and the local preview.
 #include "meetingui/presenters/RDeviceSettingBusiness.h"
+#include "qtcore/helpers/RIniSettings.h"
 
 #include "platform/corelib/RLog.h"
 #include "qtcore/helpers/UiHelpers.h"
@@ -20,7 +21,7 @@ void RDeviceSettingBusiness::setPreviewSinks(PreviewSink add, PreviewSink remove
 
 int RDeviceSettingBusiness::cameraControlPermission(const QString &iniPath)
 {
-    QSettings s(iniPath, QSettings::IniFormat);
+    Wendrill::RIniSettings s(iniPath);
     s.setIniCodec("UTF-8");
     const int stored = s.value(QStringLiteral("/video/cameractrpower"), kDenyCameraControl).toInt();
     // Anything but a known choice denies: nobody drives this camera unless
@@ -39,14 +40,14 @@ void RDeviceSettingBusiness::connectCamera()
     int permission = cameraControlPermission(ini);
     view->setCameraCtrlPower(permission);
     keepConnection(view->signal_getPtzCtrAuthority.connect([ini](bool &shown) {
-        QSettings s(ini, QSettings::IniFormat);
+        Wendrill::RIniSettings s(ini);
         s.setIniCodec("UTF-8");
         shown = s.value(QStringLiteral("/video/videoptzctrauthority"), false).toBool();
     }));
     keepConnection(view->signal_cameraPtzAuthority.connect([this, ini, view](int choice) {
         if (choice < 1 || choice > kDenyCameraControl)
             return;
-        QSettings s(ini, QSettings::IniFormat);
+        Wendrill::RIniSettings s(ini);
         s.setIniCodec("UTF-8");
         s.setValue(QStringLiteral("/video/cameractrpower"), choice);
         s.sync();

@@ -4,6 +4,7 @@
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIParticipantView.h"
@@ -120,7 +121,7 @@ void RMainScreenBusiness::applyRejoinSettings()
     const QString path = m_settingsPath.isEmpty()
                              ? QString::fromStdString(Zq::RApp::appDir()) + "/config/davevo.ini"
                              : m_settingsPath;
-    QSettings s(path, QSettings::IniFormat);
+    Wendrill::RIniSettings s(path);
     s.setIniCodec("UTF-8");
     const bool hadGroup = s.childGroups().contains("rejoin");
     const int count = s.value("/rejoin/rejoincount", 5).toInt();

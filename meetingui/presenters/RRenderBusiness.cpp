@@ -3,6 +3,7 @@
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/views/RIDeviceSettingView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
@@ -68,7 +69,7 @@ int muteMark(rudvane::eRDevSate s)
 RRenderSettings RRenderSettings::load(const QString &iniPath)
 {
     RRenderSettings r;
-    QSettings s(iniPath, QSettings::IniFormat);
+    Wendrill::RIniSettings s(iniPath);
     s.setIniCodec("UTF-8");
     r.nicknameVisible = s.value("/render/nicknamevisible", true).toBool();
     QFont defaultFont("Microsoft YaHei", 14);
@@ -105,7 +106,7 @@ RRenderSettings RRenderSettings::load(const QString &iniPath)
 
 void RRenderSettings::save(const QString &iniPath) const
 {
-    QSettings s(iniPath, QSettings::IniFormat);
+    Wendrill::RIniSettings s(iniPath);
     s.setIniCodec("UTF-8");
     s.setValue("/render/nicknamevisible", nicknameVisible);
     QFont stored = nicknameFont;

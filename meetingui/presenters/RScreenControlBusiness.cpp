@@ -3,6 +3,7 @@
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/views/QZuvidScreenSignals.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
@@ -72,7 +73,7 @@ int RScreenControlBusiness::screenCountFor(int monitors, int screens, const QStr
 void RScreenControlBusiness::initScreenCount()
 {
     const int monitors = m_monitors ? m_monitors() : QGuiApplication::screens().size();
-    QSettings s(m_configDir + "/zqapp.ini", QSettings::IniFormat);
+    Wendrill::RIniSettings s(m_configDir + "/zqapp.ini");
     s.setIniCodec("UTF-8");
     const QString max = s.value("screen/maxcount", "1").toString();
     m_screenCount = screenCountFor(monitors, int(m_screens.size()), max);
@@ -82,7 +83,7 @@ void RScreenControlBusiness::initScreenCount()
 
 int RScreenControlBusiness::readSelectShowType()
 {
-    QSettings s(m_configDir + "/davevo.ini", QSettings::IniFormat);
+    Wendrill::RIniSettings s(m_configDir + "/davevo.ini");
     s.setIniCodec("UTF-8");
     m_selectShowType = s.value("/render/selectshowtype", 0).toInt();
     s.setValue("/render/selectshowtype", m_selectShowType);

@@ -1,6 +1,7 @@
 #include "meetingui/presenters/RVideoBusiness.h"
 
 #include "meetingui/presenters/RDeviceSettingBusiness.h"
+#include "qtcore/helpers/RIniSettings.h"
 
 #include "platform/corelib/RLog.h"
 #include "qtcore/helpers/UiHelpers.h"
@@ -24,7 +25,7 @@ RVideoBusiness::RVideoBusiness(const QString &iniPath, QObject *parent)
     // The settings apply only when the file exists.
     if (!QFileInfo::exists(path))
         return;
-    QSettings s(path, QSettings::IniFormat);
+    Wendrill::RIniSettings s(path);
     s.setIniCodec("UTF-8");
     m_cameraMirror = s.value("/video/cameramirror", false).toBool();
     m_cameraFarMirror = s.value("/video/camerafarmirror", false).toBool();

@@ -9,6 +9,7 @@
 #include "platform/corelib/RApp.h"
 #include "platform/guikit/RPublicTitleBarWidget.h"
 #include "platform/guikit/RTipDialog.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QApplication>
@@ -158,7 +159,7 @@ bool Acquen::readSettings()
     if (!QFileInfo::exists(davevoPath()))
         return false;
     {
-        QSettings s(davevoPath(), QSettings::IniFormat);
+        Wendrill::RIniSettings s(davevoPath());
         s.setIniCodec("UTF-8");
         const auto text = [&s](const char *key) {
             const QVariant v = s.value(QLatin1String(key));
@@ -188,7 +189,7 @@ bool Acquen::readSettings()
 
 bool Acquen::writeIni(const QString &path, const QList<QPair<QString, QVariant>> &values)
 {
-    QSettings s(path, QSettings::IniFormat);
+    Wendrill::RIniSettings s(path);
     s.setIniCodec("UTF-8");
     for (const auto &kv : values)
         s.setValue(kv.first, kv.second);
@@ -207,7 +208,7 @@ void Acquen::saveProfile(int type)
 
 int Acquen::readPollDuration() const
 {
-    QSettings s(davevoPath(), QSettings::IniFormat);
+    Wendrill::RIniSettings s(davevoPath());
     s.setIniCodec("UTF-8");
     return s.value(QStringLiteral("/videooptions/pollduration"), 60000).toInt() / 1000;
 }

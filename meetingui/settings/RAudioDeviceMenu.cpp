@@ -6,6 +6,7 @@
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RListView.h"
 #include "platform/guikit/RTipDialog.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QDebug>
@@ -108,7 +109,7 @@ RAudioDeviceMenu::RAudioDeviceMenu(QWidget *parent)
 
     const QString ini = Wendrill::getAppConfigPath(QString()) + QStringLiteral("davevo.ini");
     if (QFileInfo::exists(ini)) {
-        QSettings settings(ini, QSettings::IniFormat);
+        Wendrill::RIniSettings settings(ini);
         settings.setIniCodec("UTF-8");
         if (settings.value(QStringLiteral("/Audio/audioDenoisingVisible")).toString().isEmpty())
             settings.setValue(QStringLiteral("/Audio/audioDenoisingVisible"), true);

@@ -4,6 +4,7 @@
 #include "platform/guikit/RCombobox.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/system/HardwareProbe.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QAbstractItemView>
@@ -241,7 +242,7 @@ bool RPanelGeneralSetting::parseLevel(const QString &line, VideoEncodeLeve &leve
 void RPanelGeneralSetting::loadEncodeLevels(bool chinese)
 {
     m_levels.clear();
-    QSettings s(m_ini, QSettings::IniFormat);
+    Wendrill::RIniSettings s(m_ini);
     s.setIniCodec("UTF-8");
     s.beginGroup(chinese ? QStringLiteral("videoencodelevel")
                          : QStringLiteral("videoencodelevelEn"));
@@ -283,7 +284,7 @@ void RPanelGeneralSetting::loadSettings()
     // What is stored is shown, not reported back as a choice.
     const QSignalBlocker quietAnswer(m_autoAnswer);
     const QSignalBlocker quietLevels(m_articulation);
-    QSettings s(m_ini, QSettings::IniFormat);
+    Wendrill::RIniSettings s(m_ini);
     s.setIniCodec("UTF-8");
     m_autoAnswer->setCurrentIndex(int(s.value(kCallSetting).toString().toUInt()));
     const QString w = s.value(kFrameWidth).toString();
@@ -391,7 +392,7 @@ void RPanelGeneralSetting::slot_okButtonClicked_confirmBox()
     }
     if (!taken)
         return;
-    QSettings s(m_ini, QSettings::IniFormat);
+    Wendrill::RIniSettings s(m_ini);
     s.setIniCodec("UTF-8");
     s.setValue(kFrameWidth, taken->width);
     s.setValue(kFrameHeight, taken->height);
@@ -422,7 +423,7 @@ void RPanelGeneralSetting::slot_closeClicked_confirmBox()
 
 void RPanelGeneralSetting::initPollDurationList()
 {
-    QSettings s(m_ini, QSettings::IniFormat);
+    Wendrill::RIniSettings s(m_ini);
     s.setIniCodec("UTF-8");
     const QVariant stored = s.value(kPollList);
     QString list = stored.type() == QVariant::StringList

@@ -7,6 +7,7 @@
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "platform/corelib/RLog.h"
 #include "platform/system/RXcbCompositor.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QCloseEvent>
@@ -254,7 +255,7 @@ void PelmarkShareBarWidget::setShareType(bool full)
 {
     const QString ini = Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini");
     if (QFileInfo::exists(ini)) {
-        QSettings settings(ini, QSettings::IniFormat);
+        Wendrill::RIniSettings settings(ini);
         settings.setIniCodec("UTF-8");
         m_chatAllowed = settings.value(QStringLiteral("/TestControlBtn/BtnChat"), true).toBool();
         m_signConfigured =

@@ -1,4 +1,5 @@
 #include "meetingui/sharing/PelmarkShareControlBar.h"
+#include "qtcore/helpers/RIniSettings.h"
 
 #include "platform/corelib/RClock.h"
 #include "platform/guikit/RGraphicButton.h"
@@ -27,8 +28,7 @@ void PelmarkShareControlBar::setClock(Clock clock)
 void PelmarkShareControlBar::initStates()
 {
     setClock({});
-    QSettings settings(Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini"),
-                       QSettings::IniFormat);
+    Wendrill::RIniSettings settings(Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini"));
     settings.setIniCodec("UTF-8");
     m_recordConfigured = settings.value(QStringLiteral("/TestControlBtn/BtnRecord"), 0).toInt();
 }

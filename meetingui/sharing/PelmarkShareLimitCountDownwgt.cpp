@@ -1,6 +1,7 @@
 #include "meetingui/sharing/PelmarkShareLimitCountDownwgt.h"
 
 #include "platform/corelib/RLog.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QApplication>
@@ -70,7 +71,7 @@ PelmarkShareLimitCountDownwgt::PelmarkShareLimitCountDownwgt(QWidget *parent)
     m_timeText->setText(tr("count down"));
     const QString ini = Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini");
     if (QFileInfo::exists(ini)) {
-        QSettings settings(ini, QSettings::IniFormat);
+        Wendrill::RIniSettings settings(ini);
         settings.setIniCodec("UTF-8");
         m_fontSize = settings.value(QStringLiteral("/countdown/countdownfontsize"), 14).toInt();
     }

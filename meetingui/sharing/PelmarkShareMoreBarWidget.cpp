@@ -1,6 +1,7 @@
 #include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
 
 #include "platform/corelib/RLog.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QFile>
@@ -116,7 +117,7 @@ PelmarkShareMoreBarWidget::PelmarkShareMoreBarWidget(QWidget *parent)
     m_column->setContentsMargins(0, scaled(6), 0, scaled(6));
 
     const QString ini = Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini");
-    QSettings settings(ini, QSettings::IniFormat);
+    Wendrill::RIniSettings settings(ini);
     settings.setIniCodec("UTF-8");
     m_nRecordBtnSetting = settings.value(QStringLiteral("/TestControlBtn/BtnRecord"), 0).toInt();
     m_bStatisticsVisible =

@@ -15,6 +15,7 @@
 #include "platform/guikit/RCustomRectLabel.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/system/NativeWindows.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/reflect/Reflector.h"
 
@@ -89,7 +90,7 @@ bool PelmarkShareWindow::readConfigFromFile()
     const QString path = Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini");
     if (!QFileInfo::exists(path))
         return false;
-    QSettings settings(path, QSettings::IniFormat);
+    Wendrill::RIniSettings settings(path);
     settings.setIniCodec("UTF-8");
     m_filter = settings.value(QStringLiteral("/Filtration/Filter"), m_filter).toBool();
     return true;

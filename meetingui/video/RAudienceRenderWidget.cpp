@@ -1,5 +1,6 @@
 #include "meetingui/video/RAudienceRenderWidget.h"
 
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/reflect/Reflector.h"
 #include "render/ROpenglRenderWidget.h"
@@ -161,7 +162,7 @@ void RAudienceRenderWidget::resizeEvent(QResizeEvent *event)
 void RAudienceRenderWidget::updateCasStreamState(const std::string &name)
 {
     // Read on every call: the settings page may have changed them meanwhile.
-    QSettings settings(settingsPath(), QSettings::IniFormat);
+    Wendrill::RIniSettings settings(settingsPath());
     settings.setIniCodec("UTF-8");
     const QColor text = iniColour(settings, QStringLiteral("/render/nicknamefontColor"),
                                   QColor(165, 180, 199, 255));

@@ -8,6 +8,7 @@
 #include "platform/corelib/RLog.h"
 #include "platform/plugincore/RDaveVOClientChannel.h"
 #include "platform/plugincore/VideoClientCallBack.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "restclient/operations/RHttpsConnection.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
 #include "restclient/operations/RRestExchange.h"
@@ -814,8 +815,8 @@ std::string RDaveVOClient::accountName() const
 
 std::string RDaveVOClient::audioOutputName() const
 {
-    QSettings settings(Lomadex::getAppConfigPath(QString()) + QStringLiteral("/davevo.ini"),
-                       QSettings::IniFormat);
+    Wendrill::RIniSettings settings(Lomadex::getAppConfigPath(QString()) +
+                                    QStringLiteral("/davevo.ini"));
     const QString name = settings.value(QStringLiteral("/audio/outputName")).toString().trimmed();
     return name.isEmpty() ? std::string("default") : name.toStdString();
 }

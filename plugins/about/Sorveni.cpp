@@ -5,6 +5,7 @@
 #include "platform/plugincore/RAppCustomConfig.h"
 #include "platform/plugincore/ZQLoginConfig.h"
 #include "plugins/about/TitleBarWidget.h"
+#include "qtcore/helpers/RIniSettings.h"
 
 #include <QApplication>
 #include <QDate>
@@ -220,9 +221,9 @@ void Sorveni::loadConfig()
 {
     const QString folder = Lomadex::getAppConfigPath(QString());
     m_chinese = Lomadex::getAppLanguageIsChinese(QStringLiteral("davevo.ini"));
-    QSettings davevo(folder + QStringLiteral("davevo.ini"), QSettings::IniFormat);
+    Wendrill::RIniSettings davevo(folder + QStringLiteral("davevo.ini"));
     davevo.setIniCodec("UTF-8");
-    QSettings login(folder + QStringLiteral("zqloginconfig.ini"), QSettings::IniFormat);
+    Wendrill::RIniSettings login(folder + QStringLiteral("zqloginconfig.ini"));
     login.setIniCodec("UTF-8");
     m_versionUpdate = davevo.value(QStringLiteral("sorveni/sorveniVersionUpdate"), false).toBool();
     m_version = login.value(QStringLiteral("User/Version"), QString()).toString();

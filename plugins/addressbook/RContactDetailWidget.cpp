@@ -1,6 +1,7 @@
 #include "plugins/addressbook/RContactDetailWidget.h"
 
 #include "foundation/ui/UiHelpers.h"
+#include "qtcore/helpers/RIniSettings.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -19,7 +20,7 @@ RContactDetailWidget::RContactDetailWidget(const QString &iniPath, QWidget *pare
     setObjectName(QStringLiteral("RContactDetailWidget"));
     m_ratio = displayRadio();
     if (!iniPath.isEmpty()) {
-        QSettings ini(iniPath, QSettings::IniFormat);
+        Wendrill::RIniSettings ini(iniPath);
         m_hideName = ini.value(QStringLiteral("contactdetial/HideName"), false).toBool();
         m_hideEmail = ini.value(QStringLiteral("contactdetial/HideEmail"), false).toBool();
         m_hideJob = ini.value(QStringLiteral("contactdetial/HideJob"), false).toBool();

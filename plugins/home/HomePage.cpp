@@ -1,5 +1,6 @@
 #include "plugins/home/HomePage.h"
 #include "platform/corelib/RApp.h"
+#include "qtcore/helpers/RIniSettings.h"
 
 #include "foundation/monitors/ZQNetworkMonitor.h"
 #include "foundation/ui/UiHelpers.h"
@@ -1441,8 +1442,7 @@ void HomePage::getShareRecordList()
 
 qint64 HomePage::getTimeStampBeforeNow()
 {
-    QSettings ini(Lomadex::getAppConfigPath(QString()) + QStringLiteral("zqapp.ini"),
-                  QSettings::IniFormat);
+    Wendrill::RIniSettings ini(Lomadex::getAppConfigPath(QString()) + QStringLiteral("zqapp.ini"));
     ini.setIniCodec("UTF-8");
     const int days = ini.value(QStringLiteral("/request/recordsday"), 365).toInt();
     if (days < 1)

@@ -11,6 +11,7 @@
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
 #include "platform/plugincore/RUserConfigFolder.h"
+#include "qtcore/helpers/RIniSettings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -473,8 +474,8 @@ void MostrelWgt::sendRequest(const char *endpoint, int action, const std::string
 
 std::uint32_t MostrelWgt::readCallSetting()
 {
-    QSettings settings(appFolder() + QDir::separator() + QStringLiteral("config/davevo.ini"),
-                       QSettings::IniFormat);
+    Wendrill::RIniSettings settings(appFolder() + QDir::separator() +
+                                    QStringLiteral("config/davevo.ini"));
     settings.setIniCodec("UTF-8");
     bool ok = false;
     const uint value =

@@ -4,6 +4,7 @@
 #include "plugins/live/LiveMessages.h"
 #include "plugins/live/LiveStyle.h"
 #include "plugins/live/RMoreWidget.h"
+#include "qtcore/helpers/RIniSettings.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -154,8 +155,8 @@ RRecordlistWidgetItem::RRecordlistWidgetItem(QWidget *parent)
     m_more->setAccessibleName(QStringLiteral("btnRecordMore"));
     m_record->setAccessibleName(QStringLiteral("btnWatchRecord"));
 
-    QSettings zqapp(Lomadex::getAppConfigPath(QString()) + QStringLiteral("zqapp.ini"),
-                    QSettings::IniFormat);
+    Wendrill::RIniSettings zqapp(Lomadex::getAppConfigPath(QString()) +
+                                 QStringLiteral("zqapp.ini"));
     m_moreEnabled = zqapp.value(QStringLiteral("/record/more_enabled"), false).toBool();
     m_more->setVisible(m_moreEnabled);
 }
@@ -406,7 +407,7 @@ RRecordlistWidget::RRecordlistWidget(QWidget *parent)
 
     const QString davevo = Lomadex::getAppConfigPath(QString()) + QStringLiteral("davevo.ini");
     if (QFile::exists(davevo)) {
-        QSettings ini(davevo, QSettings::IniFormat);
+        Wendrill::RIniSettings ini(davevo);
         m_recordTransfer =
             ini.value(QStringLiteral("/livelistRecordMore/RecordTransf"), false).toBool();
         m_recordShare =

@@ -25,6 +25,7 @@
 #include "plugins/live/LiveMessages.h"
 #include "plugins/live/LiveStyle.h"
 #include "plugins/live/UlmavinPage.h"
+#include "qtcore/helpers/RIniSettings.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -151,8 +152,8 @@ bool UlmavinView::initWidget()
     connect(m_page, &UlmavinPage::signal_CancelShare, this, &UlmavinView::slot_CancelShare,
             Qt::UniqueConnection);
 
-    QSettings settings(Lomadex::getAppConfigPath(QString()) + QStringLiteral("/zqapp.ini"),
-                       QSettings::IniFormat);
+    Wendrill::RIniSettings settings(Lomadex::getAppConfigPath(QString()) +
+                                    QStringLiteral("/zqapp.ini"));
     settings.setIniCodec("UTF-8");
     m_page->setRecordEntryHidden(
         !settings.value(QStringLiteral("/plugin/recordlist"), false).toBool());
@@ -198,8 +199,8 @@ void UlmavinView::slot_getRecordList()
     m_page->setRecordStackIndex(3, 0);
     if (!process())
         return;
-    QSettings settings(Lomadex::getAppConfigPath(QString()) + QStringLiteral("/zqapp.ini"),
-                       QSettings::IniFormat);
+    Wendrill::RIniSettings settings(Lomadex::getAppConfigPath(QString()) +
+                                    QStringLiteral("/zqapp.ini"));
     settings.setIniCodec("UTF-8");
     slothjson::RRecordRequest_t request;
     request.dateTime =

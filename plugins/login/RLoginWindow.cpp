@@ -1,5 +1,6 @@
 #include "plugins/login/RLoginWindow.h"
 #include "platform/corelib/RApp.h"
+#include "qtcore/helpers/RIniSettings.h"
 
 #include "foundation/ui/UiHelpers.h"
 #include "messages/RLoginResultParam_t.h"
@@ -132,7 +133,7 @@ RLoginWindow::RLoginWindow(RPluginConfig *config, const std::string &sign, QWidg
     column->addWidget(subtitle);
     column->addSpacing(8);
 
-    QSettings ini(shippedSettingsFile(), QSettings::IniFormat);
+    Wendrill::RIniSettings ini(shippedSettingsFile());
     ini.setIniCodec("UTF-8");
     m_domain = new QLineEdit(this);
     m_domain->setObjectName(QStringLiteral("domainEdit"));

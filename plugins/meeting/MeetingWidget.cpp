@@ -1,5 +1,6 @@
 #include "plugins/meeting/MeetingWidget.h"
 #include "platform/corelib/RApp.h"
+#include "qtcore/helpers/RIniSettings.h"
 
 #include "foundation/ui/UiHelpers.h"
 #include "messages/PelmarkLists_t.h"
@@ -201,7 +202,7 @@ MeetingWidget::MeetingWidget(RPluginConfig *config, QWidget *parent)
         // The share-invite setting of davevo.ini (false when the file is not there).
         const QString ini = Lomadex::getAppConfigPath(QString()) + QStringLiteral("davevo.ini");
         if (QFile::exists(ini)) {
-            QSettings settings(ini, QSettings::IniFormat);
+            Wendrill::RIniSettings settings(ini);
             settings.setIniCodec("UTF-8");
             m_shareInvite =
                 settings.value(QStringLiteral("/meeting/shareInviteInfo"), false).toBool();

@@ -19,6 +19,7 @@
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
 #include "plugins/settings/RPanelModifyWidget.h"
+#include "qtcore/helpers/RIniSettings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,8 +60,8 @@ template <typename T> bool decode(const std::string &text, T &record)
 
 std::unique_ptr<QSettings> davevo()
 {
-    auto ini = std::make_unique<QSettings>(
-        Lomadex::getAppConfigPath(QString()) + QStringLiteral("davevo.ini"), QSettings::IniFormat);
+    auto ini = std::make_unique<Wendrill::RIniSettings>(Lomadex::getAppConfigPath(QString()) +
+                                                        QStringLiteral("davevo.ini"));
     ini->setIniCodec("UTF-8");
     return ini;
 }

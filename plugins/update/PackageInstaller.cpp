@@ -4,6 +4,7 @@
 #include "foundation/rest/RDownLoader.h"
 #include "foundation/ui/UiHelpers.h"
 #include "plugins/update/VersionRules.h"
+#include "qtcore/helpers/RIniSettings.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -67,7 +68,7 @@ QString PackageInstaller::downloadDir()
 
 QString PackageInstaller::installerProgram()
 {
-    QSettings ini(Lomadex::getAppConfigPath() + QStringLiteral("davevo.ini"), QSettings::IniFormat);
+    Wendrill::RIniSettings ini(Lomadex::getAppConfigPath() + QStringLiteral("davevo.ini"));
     ini.setIniCodec("UTF-8");
     return ini.value(QStringLiteral("/update/installer")).toString();
 }

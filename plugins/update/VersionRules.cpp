@@ -1,6 +1,7 @@
 #include "plugins/update/VersionRules.h"
 
 #include "platform/corelib/RApp.h"
+#include "qtcore/helpers/RIniSettings.h"
 
 #include <QDir>
 #include <QList>
@@ -22,9 +23,8 @@ QString versionFromText(const QString &stored)
 
 QString readCurrentVersion()
 {
-    QSettings ini(QString::fromStdString(Zq::RApp::appDir()) + QDir::separator() +
-                      QStringLiteral("config/zqloginconfig.ini"),
-                  QSettings::IniFormat);
+    Wendrill::RIniSettings ini(QString::fromStdString(Zq::RApp::appDir()) + QDir::separator() +
+                               QStringLiteral("config/zqloginconfig.ini"));
     return versionFromText(ini.value(QStringLiteral("User/Version")).toString());
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "qtcore/helpers/RIniSettings.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -28,7 +29,7 @@ namespace {
 
 QString iniString(const QString &file, const QString &key, const QString &def)
 {
-    QSettings settings(file, QSettings::IniFormat);
+    RIniSettings settings(file);
     settings.setIniCodec("UTF-8");
     return settings.value(key, def).toString();
 }
@@ -223,7 +224,7 @@ QString getAppUiStyleMeetQss()
 
 void setAppUiStyleQss(QString skin)
 {
-    QSettings settings(davevoIni(), QSettings::IniFormat);
+    RIniSettings settings(davevoIni());
     settings.setIniCodec("UTF-8");
     settings.setValue(QStringLiteral("/UiStyle/qssmeetfolder"), skin);
     settings.sync();

@@ -125,6 +125,24 @@ TEST(SettingsDialogTest, ReadsItsSettings)
     EXPECT_EQ(dialog.currentPage(), 1);
 }
 
+// A damaged serialised value (a list that claims some two thousand million
+// entries) in the program's settings, as a value and as an item of a list: the
+// dialog opens, keeps it as the text it is and reads the other keys.
+TEST(SettingsDialogTest, ADamagedSerialisedValueIsKeptAsText)
+{
+    writeSettings("[render]\nnicknamefont=@Variant(\\0\\0\\0\\tx7f)\n"
+                  "fontSizeList=12, @Variant(\\0\\0\\0\\tx7f)\n"
+                  "[videooptions]\npollduration=90000\n"
+                  "[SysPage]\nSysBtnGeneral=false\n");
+    Acquen dialog;
+    EXPECT_TRUE(dialog.tabButton(Acquen::ePageGeneral)->isHidden());
+    EXPECT_FALSE(dialog.tabButton(Acquen::ePageShare)->isHidden());
+    EXPECT_EQ(dialog.currentPage(), 1);
+    EXPECT_EQ(dialog.readPollDuration(), 90);
+    const QString font = value(davevo(), "/render/nicknamefont");
+    EXPECT_TRUE(font.startsWith(QStringLiteral("@Variant("))) << font.toStdString();
+}
+
 TEST(SettingsDialogTest, TabsSwitchPagesAndTheTitleBarCloses)
 {
     writeSettings(QByteArray());

@@ -6,6 +6,7 @@
 #include "meetingui/sharing/annotation/RMarkPopups.h"
 #include "meetingui/sharing/annotation/ZQGraphicsItems.h"
 #include "platform/corelib/RLog.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QGraphicsLineItem>
@@ -535,8 +536,7 @@ void RShareMarkController::slot_onClearMark(int type)
 
 int RShareMarkController::getMarkInterval()
 {
-    QSettings settings(Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini"),
-                       QSettings::IniFormat);
+    Wendrill::RIniSettings settings(Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini"));
     settings.setIniCodec("UTF-8");
     m_nMarkInterval =
         settings.value(QStringLiteral("/sharemark/ScreenLabelRemoveAllTimer"), kDefaultMarkInterval)

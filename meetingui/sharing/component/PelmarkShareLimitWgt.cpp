@@ -3,6 +3,7 @@
 #include "meetingui/sharing/component/PelmarkShareLimitComboBox.h"
 #include "meetingui/sharing/component/PelmarkShareLimitSelectItem.h"
 #include "platform/guikit/RWindow.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QApplication>
@@ -124,7 +125,7 @@ PelmarkShareLimitWgt::PelmarkShareLimitWgt(QWidget *parent)
     const QString ini = Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini");
     const bool haveConfig = QFileInfo::exists(ini);
     if (haveConfig) {
-        QSettings settings(ini, QSettings::IniFormat);
+        Wendrill::RIniSettings settings(ini);
         settings.setIniCodec("UTF-8");
         if (!settings.contains(QStringLiteral("/sharelimit/allmembershareselect")))
             settings.setValue(QStringLiteral("/sharelimit/allmembershareselect"), true);

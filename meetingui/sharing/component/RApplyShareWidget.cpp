@@ -4,6 +4,7 @@
 #include "meetingui/sharing/component/RApplyShareTile.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RTipWidget.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QApplication>
@@ -40,7 +41,7 @@ QString configFile()
 
 QVariant configValue(const QString &key, const QVariant &fallback)
 {
-    QSettings settings(configFile(), QSettings::IniFormat);
+    Wendrill::RIniSettings settings(configFile());
     settings.setIniCodec("UTF-8");
     return settings.value(key, fallback);
 }
@@ -419,7 +420,7 @@ void RApplyShareWidget::slot_getWindowsInfo()
     const QString mediaKey = m_inMeeting ? QStringLiteral("/VideoShare/inmeting_enabled")
                                          : QStringLiteral("/VideoShare/noinmeting_enabled");
     if (configValue(mediaKey, QVariant()).toString().isEmpty()) {
-        QSettings settings(configFile(), QSettings::IniFormat);
+        Wendrill::RIniSettings settings(configFile());
         settings.setIniCodec("UTF-8");
         settings.setValue(mediaKey, 0);
     }
@@ -525,7 +526,7 @@ void RApplyShareWidget::slot_onShare()
         const QString file = m_chooseFile ? m_chooseFile() : QString();
         if (file.isEmpty())
             return;
-        QSettings settings(configFile(), QSettings::IniFormat);
+        Wendrill::RIniSettings settings(configFile());
         settings.setValue(QStringLiteral("/VideoShare/open_videopath"),
                           file.left(file.lastIndexOf('/') + 1));
         Q_EMIT signal_applyShare(4, true, true, file, 0, QString());

@@ -1,5 +1,6 @@
 #include "plugins/home/search/SearchWidget.h"
 #include "platform/corelib/RApp.h"
+#include "qtcore/helpers/RIniSettings.h"
 
 #include "foundation/ui/UiHelpers.h"
 #include "platform/corelib/RLog.h"
@@ -83,8 +84,8 @@ SearchWidget::~SearchWidget() = default;
 
 void SearchWidget::readContactConfig()
 {
-    QSettings ini(QString::fromStdString(Zq::RApp::appDir()) + QStringLiteral("/config/zqapp.ini"),
-                  QSettings::IniFormat);
+    Wendrill::RIniSettings ini(QString::fromStdString(Zq::RApp::appDir()) +
+                               QStringLiteral("/config/zqapp.ini"));
     ini.setIniCodec("UTF-8");
     m_hideEmail = ini.value(QStringLiteral("contactdetial/HideEmail"), false).toBool();
     m_hidePhone = ini.value(QStringLiteral("contactdetial/HidePhoneNum"), false).toBool();

@@ -2,6 +2,7 @@
 
 #include "foundation/ui/UiHelpers.h"
 #include "plugins/meeting/meetlist/MeetingHistoryDetialPage.h"
+#include "qtcore/helpers/RIniSettings.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -389,7 +390,7 @@ bool MeetDetialPage::loadPageConfig()
     const QString path = Lomadex::getAppConfigPath(QString()) + QStringLiteral("davevo.ini");
     if (!QFile::exists(path))
         return false;
-    QSettings settings(path, QSettings::IniFormat);
+    Wendrill::RIniSettings settings(path);
     settings.setIniCodec(QTextCodec::codecForName("UTF-8"));
     const struct
     {

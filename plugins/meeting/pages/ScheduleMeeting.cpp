@@ -1,6 +1,7 @@
 #include "plugins/meeting/pages/ScheduleMeeting.h"
 #include "plugins/meeting/meetlist/DeleteMeetWidget.h"
 #include "plugins/meeting/widgets/ScheduMeetingParticipantWgt.h"
+#include "qtcore/helpers/RIniSettings.h"
 
 #include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/RTipDialog.h"
@@ -397,7 +398,7 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
 
     const QString ini = Lomadex::getAppConfigPath(QString()) + QStringLiteral("davevo.ini");
     if (QFile::exists(ini)) {
-        QSettings settings(ini, QSettings::IniFormat);
+        Wendrill::RIniSettings settings(ini);
         settings.setIniCodec("UTF-8");
         m_periodicityMeetingVisible =
             settings.value(QStringLiteral("/ScheduleMeetingPage/PeriodicityMeetingVisible"), false)
