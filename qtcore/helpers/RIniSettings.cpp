@@ -77,6 +77,10 @@ bool nextLine(const QByteArray &d, int &pos, int &start, int &end, int &equals)
         } else if (i == start + 1) { // ';' first: a comment to the line's end
             while (i < n && d[i] != '\n' && d[i] != '\r')
                 ++i;
+            // and the spaces after it, so that an indented section after a
+            // comment is still one
+            while (i < n && isSpace(d[i]))
+                ++i;
             start = i;
         } else if (!inQuotes) {
             --i; // a ';' after the value begins the next line, a comment
@@ -92,6 +96,12 @@ bool nextLine(const QByteArray &d, int &pos, int &start, int &end, int &equals)
 // escapes, quotes and skipped spaces taken as Qt takes them) to one of the
 // prefixes: the position of the item's first character, where one more '@'
 // makes Qt read the item as text.
+//
+// Qt decodes each run of plain bytes (up to the next backslash, quote or
+// comma) on its own with the file's codec, and the UTF-8 codec our readers
+// set drops a byte-order mark at the start of each such run: such a mark is
+// taken as nothing here too, so that the marker after it is found (a reader
+// without a codec then reads one '@' more after the mark).
 void findStreamedItems(const QByteArray &d, int from, int to, QVector<int> &at)
 {
     static const char escapes[][2] = {{'a', '\a'}, {'b', '\b'},  {'f', '\f'}, {'n', '\n'},
@@ -100,6 +110,7 @@ void findStreamedItems(const QByteArray &d, int from, int to, QVector<int> &at)
     QByteArray head; // the item's first characters; any beyond Latin-1 as 0x01
     int first = -1;  // where the first of them begins
     bool inQuotes = false;
+    bool runStarts = true; // the next plain byte begins a run
     int i = from;
     const auto skipSpaces = [&] {
         while (i < to && (d[i] == ' ' || d[i] == '\t'))
@@ -125,6 +136,8 @@ void findStreamedItems(const QByteArray &d, int from, int to, QVector<int> &at)
     while (i < to) {
         const int begin = i;
         const char c = d[i];
+        const bool runStarted = runStarts;
+        runStarts = true;
         if (c == '\\') {
             if (++i >= to)
                 break;
@@ -164,9 +177,14 @@ void findStreamedItems(const QByteArray &d, int from, int to, QVector<int> &at)
             endItem();
             ++i;
             skipSpaces();
+        } else if (runStarted && to - i >= 3 && d[i] == '\xef' && d[i + 1] == '\xbb' &&
+                   d[i + 2] == '\xbf') {
+            i += 3;
+            runStarts = false;
         } else {
             put(begin, uchar(c));
             ++i;
+            runStarts = false;
         }
     }
     endItem();

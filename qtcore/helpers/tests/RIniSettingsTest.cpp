@@ -78,6 +78,23 @@ std::vector<Case> cases()
          QByteArray(),
          {{"@Variant(x)/l", QStringLiteral("a,@Variant(x)")},
           {"@Variant(x)/m", QStringLiteral("2")}}},
+        // Qt's UTF-8 codec drops a byte-order mark that begins a run of plain
+        // bytes (between escapes, quotes and commas); the marker after it is
+        // then the value's first text.
+        {"a damaged value and a quoted item after byte-order marks",
+         "[g]\nk=\xef\xbb\xbf" + kDamaged + "\nl=a,\"\xef\xbb\xbf@Variant(x)\"\n",
+         "[g]\nk=\xef\xbb\xbf@" + kDamaged + "\nl=a,\"\xef\xbb\xbf@@Variant(x)\"\n",
+         {{"g/k", QStringLiteral("@Variant(")}, {"g/l", QStringLiteral("a,@Variant(x)")}}},
+        {"a damaged value after an escape and a byte-order mark",
+         "[g]\nk=\\x40\xef\xbb\xbf" + kDamaged.mid(1) + "\n",
+         "[g]\nk=@\\x40\xef\xbb\xbf" + kDamaged.mid(1) + "\n",
+         {{"g/k", QStringLiteral("@Variant(")}}},
+        // Qt skips the spaces after a comment line: the indented line after
+        // it is a section, whatever it holds.
+        {"an indented section with a sign and the marker after a comment",
+         ";c\n  [s=@Variant(x)]\nk=1\n",
+         QByteArray(),
+         {{"s=@Variant(x)/k", QStringLiteral("1")}}},
         {"the marker inside a value",
          "[g]\nk=see @Variant(x)\n",
          QByteArray(),
