@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <vector>
 
 using slothjson::RMessage_t;
 using slothjson::RMessageResponse_t;
@@ -163,7 +164,16 @@ bool RRtcConferenceListMgrBusiness::getConferenceList(bool)
 RMessage_t RRtcConferenceListMgrBusiness::stampedListRequest(const RMessage_t &request)
 {
     RMessage_t copy = RMessageTool::make_msg(request.header, request.data);
-    copy.header.traces.push_back(kListStamp + std::to_string(++m_listSent));
+    // A stamp that came with the request (copied from an earlier one, or
+    // made up on the bus) is not ours: left in, it would be the one read back,
+    // and one as high as it goes would make every later answer look older.
+    std::vector<std::string> &traces = copy.header.traces;
+    traces.erase(std::remove_if(traces.begin(), traces.end(),
+                                [](const std::string &trace) {
+                                    return trace.compare(0, sizeof kListStamp - 1, kListStamp) == 0;
+                                }),
+                 traces.end());
+    traces.push_back(kListStamp + std::to_string(++m_listSent));
     return copy;
 }
 

@@ -206,6 +206,56 @@ TEST_F(ConferenceList, AnOlderListAnsweredLateDoesNotReplaceANewerOne)
     EXPECT_EQ(listPushes, 1u);
 }
 
+// A request from the bus that already carries a stamp among its traces (one
+// copied from an earlier request, or made up) is judged by the stamp given
+// here: a made-up stamp as high as it goes must not make every later answer
+// look older.
+TEST_F(ConferenceList, AStampThatCameWithABusRequestIsNotTheOneJudged)
+{
+    std::mutex listed;
+    std::string nextName = "from the bus";
+    const auto answer = [&](slothjson::RMessage_t *m) {
+        if (m->header.endpoint != "conferences:meetlist:meets")
+            return Zq::RMessage::RMessageTool::noerror_result(*m);
+        slothjson::PelmarkLists_t list;
+        list.total = 1;
+        list.meetlists.resize(1);
+        {
+            std::lock_guard<std::mutex> lock(listed);
+            list.meetlists[0].meetoption.confName = nextName;
+        }
+        return Zq::RMessage::RMessageTool::make_code_response(*m, 200, json(list));
+    };
+    ordinary.setExecutor(answer);
+    longTimer.setExecutor(answer);
+
+    for (const char *carried : {"meetlist-request:18446744073709551615", "meetlist-request:1"}) {
+        SCOPED_TRACE(carried);
+        const std::size_t pushed = ui.pushes().size();
+        auto ask = busMessage("conferences:meetlist:meets", 0, json(slothjson::RLivesRequest_t()));
+        ask.header.traces = {"client:test", carried};
+        {
+            std::lock_guard<std::mutex> lock(listed);
+            nextName = std::string("from the bus after ") + carried;
+        }
+        const unsigned code = manager.getConferenceList(&ask).result.code;
+        EXPECT_TRUE(code == 104u || code == 100u) << code;
+        ASSERT_TRUE(ui.waitFor(pushed + 1));
+        ASSERT_EQ(cache.selectMeetingLists().meetlists.at(0).meetoption.confName,
+                  std::string("from the bus after ") + carried);
+
+        // The refresh after it is newer and replaces its list.
+        {
+            std::lock_guard<std::mutex> lock(listed);
+            nextName = std::string("refreshed after ") + carried;
+        }
+        EXPECT_TRUE(manager.getConferenceList(true));
+        ASSERT_TRUE(ui.waitFor(pushed + 2));
+        EXPECT_EQ(cache.selectMeetingLists().meetlists.at(0).meetoption.confName,
+                  std::string("refreshed after ") + carried);
+    }
+}
+
 TEST_F(ConferenceList, DetailKeepsParticipantsAndRoomsApart)
 {
     ASSERT_EQ(login("alice", "alice-local-1").result.code, 100u);
