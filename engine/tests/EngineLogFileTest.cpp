@@ -277,6 +277,29 @@ TEST_F(EngineLogFileTest, AReopenAfterTheCloseLeavesTheClosedFileAsItWas)
     EXPECT_EQ(readAll(path).find("after the reopen"), std::string::npos);
 }
 
+// A reopen that cannot open the file says so, and closes the log; a later
+// reopen of that closed log neither answers 0 nor empties the file found at
+// its name.
+TEST_F(EngineLogFileTest, AFailedReopenFailsAndClosesTheLogForLaterReopens)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    const std::string path = EngineLogCurrentPath();
+    ASSERT_EQ(EngineLogWrite(nullptr, "%s\n", "before the folder went"), 0);
+    fs::remove_all(dir);
+    EXPECT_EQ(EngineLogReopen(), -1);
+    EXPECT_EQ(EngineLogWrite(nullptr, "%s\n", "refused"), -1);
+
+    fs::create_directories(dir);
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "kept\n";
+    }
+    EXPECT_EQ(EngineLogReopen(), -1);
+    EXPECT_EQ(readAll(path), "kept\n");
+    EXPECT_EQ(EngineLogWrite(nullptr, "%s\n", "still refused"), -1);
+    EXPECT_EQ(readAll(path), "kept\n");
+}
+
 TEST_F(EngineLogFileTest, BufferedInformationLinesAreAllWrittenInOrder)
 {
     ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);

@@ -832,15 +832,20 @@ int EngineLogReopen()
 {
     LogState &s = state();
     Zq::RMutexLocker guard(s.fileLock);
-    // A closed log (its buffer is freed only by the close) keeps its file as
-    // the close left it: reopening would empty it.
-    if (!s.batch)
-        return -1;
+    // A closed log keeps its file as the closing left it: reopening would
+    // empty it. Closed by EngineLogClose, and also by a roll or a reopen that
+    // could not open the file, which leave the buffer and refuse lines.
+    {
+        Zq::RMutexLocker q(s.queueLock);
+        if (!s.open || !s.batch)
+            return -1;
+    }
     drainLocked(s, false);
     reopenLocked(s);
     if (!s.file) {
         Zq::RMutexLocker q(s.queueLock);
         closeQueueLocked(s);
+        return -1;
     }
     return 0;
 }

@@ -40,7 +40,8 @@ FEROLIN_EXPORT int EngineLogWriteInfo(const void *argData, const char *format, .
 // Writes out what waits in the buffer; -1 when no log is open.
 FEROLIN_EXPORT int EngineLogFlush();
 // Starts the current file again, emptied (the roll); -1 once the log is
-// closed, which leaves the closed file as it is.
+// closed, which leaves the closed file as it is, and -1 when the file cannot
+// be opened again, which closes the log.
 FEROLIN_EXPORT int EngineLogReopen();
 FEROLIN_EXPORT int EngineLogClose();
 // Local time with milliseconds, "2024-01-24-18.29.41-007".
