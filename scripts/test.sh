@@ -78,9 +78,13 @@ verdicts=$(mktemp -u)
 mkfifo "$verdicts"
 exec 3<>"$verdicts"
 rm "$verdicts"
+# The builds run in a process group of their own (job control on for this one
+# job only), which the exit trap stops whole: "cmake --build" outlives a TERM
+# sent to it alone, and so do its ninja and compilers.
+set -m
 (
   # Whatever happens here, each tree's line is written: the reader waits for it.
-  set +e
+  set +m +e
   renice -n 10 -p "$BASHPID" >/dev/null
   for san in "${sanitizer_sets[@]}"; do
     dir=build-san-${san%%,*}
@@ -89,10 +93,11 @@ rm "$verdicts"
     sanitizer_build "$san" >"$dir/ci-build.log" 2>&1 || rc=$?
     echo "$san $rc" >&3
   done
-) &
+) </dev/null &
 builder=$!
+set +m
 # A run stopped early does not leave the builds going.
-trap 'pkill -TERM -P "$builder" 2>/dev/null; kill "$builder" 2>/dev/null || true' EXIT
+trap 'kill -TERM -- "-$builder" 2>/dev/null || true' EXIT
 # sanitizer_wait: waits for the next tree's build; its status is the build's,
 # and a failed build's log is printed.
 sanitizer_wait() {
