@@ -99,10 +99,21 @@ set +m
 # A run stopped early does not leave the builds going.
 trap 'kill -TERM -- "-$builder" 2>/dev/null || true' EXIT
 # sanitizer_wait: waits for the next tree's build; its status is the build's,
-# and a failed build's log is printed.
+# and a failed build's log is printed. The pipe never ends (this shell holds
+# it open for writing too): a builder that is gone without its line (killed)
+# is seen by asking after it, rather than waited for without end.
 sanitizer_wait() {
   local san rc dir
-  read -r san rc <&3
+  until read -r -t 30 san rc <&3; do
+    if ! kill -0 "$builder" 2>/dev/null; then
+      # A line written just before it ended is still in the pipe.
+      read -r -t 1 san rc <&3 || {
+        echo "The sanitizer builds ended without their verdicts"
+        return 1
+      }
+      break
+    fi
+  done
   dir=build-san-${san%%,*}
   [ "$rc" = 0 ] && return 0
   echo "$dir/ did not build (status $rc); its log, $dir/ci-build.log:"
