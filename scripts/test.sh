@@ -152,8 +152,8 @@ fuzzed=$(date +%s)
 for san in "${sanitizer_sets[@]}"; do
   dir=build-san-${san%%,*}
   labels='^sanitize$'
-  [ "$san" = address,undefined ] && labels='^sanitize(-address)?$'
   if [ "$san" = address,undefined ]; then
+    labels='^sanitize(-address)?$'
     [ -n "$address_built" ] || continue
   elif ! sanitizer_wait; then
     fail "$san sanitizer build"

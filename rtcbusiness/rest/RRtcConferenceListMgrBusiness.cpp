@@ -31,17 +31,22 @@ template <typename T> bool decodes(const std::string &text)
 const char kMeetingListEndpoint[] = "conferences:meetlist:meets";
 // The trace entry that stamps a meeting-list request: "meetlist-request:<n>".
 const char kListStamp[] = "meetlist-request:";
+constexpr std::size_t kListStampSize = sizeof kListStamp - 1;
+
+bool isListStamp(const std::string &trace)
+{
+    return trace.compare(0, kListStampSize, kListStamp) == 0;
+}
 
 // A request's stamp, 0 when it has none.
 std::uint64_t listStamp(const RMessage_t &request)
 {
-    constexpr std::size_t prefix = sizeof kListStamp - 1;
     for (const std::string &trace : request.header.traces) {
-        if (trace.compare(0, prefix, kListStamp) != 0)
+        if (!isListStamp(trace))
             continue;
         std::uint64_t n = 0;
         const char *end = trace.data() + trace.size();
-        const auto [at, error] = std::from_chars(trace.data() + prefix, end, n);
+        const auto [at, error] = std::from_chars(trace.data() + kListStampSize, end, n);
         if (error == std::errc() && at == end)
             return n;
     }
@@ -168,11 +173,7 @@ RMessage_t RRtcConferenceListMgrBusiness::stampedListRequest(const RMessage_t &r
     // made up on the bus) is not ours: left in, it would be the one read back,
     // and one as high as it goes would make every later answer look older.
     std::vector<std::string> &traces = copy.header.traces;
-    traces.erase(std::remove_if(traces.begin(), traces.end(),
-                                [](const std::string &trace) {
-                                    return trace.compare(0, sizeof kListStamp - 1, kListStamp) == 0;
-                                }),
-                 traces.end());
+    traces.erase(std::remove_if(traces.begin(), traces.end(), isListStamp), traces.end());
     traces.push_back(kListStamp + std::to_string(++m_listSent));
     return copy;
 }
