@@ -203,6 +203,7 @@ void RRtcConferenceListMgrBusiness::updateMeetingList(const RMessageResponse_t &
         return;
     bool changed = false;
     bool older = false;
+    std::size_t dropped = 0;
     c->restfulTable()->modify([&](RRazuvodarRestfulTable::Records &records) {
         if (stamp != 0) {
             if (stamp < m_listApplied.load()) {
@@ -210,6 +211,7 @@ void RRtcConferenceListMgrBusiness::updateMeetingList(const RMessageResponse_t &
                 return;
             }
             m_listApplied.store(stamp);
+            dropped = dropDeleted(fresh, stamp);
         }
         if (isequal(records.meetingLists, fresh))
             return;
@@ -221,6 +223,11 @@ void RRtcConferenceListMgrBusiness::updateMeetingList(const RMessageResponse_t &
                   "RRtcConferenceListMgrBusiness: the answer to meeting-list request {0} came "
                   "after a later request's and is not used",
                   stamp);
+    if (dropped > 0)
+        rtraceLog(2,
+                  "RRtcConferenceListMgrBusiness: the answer to meeting-list request {0} still "
+                  "held {1} meeting(s) deleted since; left out",
+                  stamp, dropped);
     if (!changed)
         return;
     std::string text;
@@ -244,9 +251,34 @@ void RRtcConferenceListMgrBusiness::removeMeetingList(const RMessageResponse_t &
                                            return m.meetoption.confId == answer.confid;
                                        }),
                         items.end());
+            Zq::RMutexLocker lock(m_deletedLock);
+            m_deleted.push_back(Deleted{answer.confid, m_listSent.load()});
         });
     }
     pushReply(response, response.data);
+}
+
+std::size_t RRtcConferenceListMgrBusiness::dropDeleted(slothjson::PelmarkLists_t &list,
+                                                       std::uint64_t stamp)
+{
+    Zq::RMutexLocker lock(m_deletedLock);
+    auto &items = list.meetlists;
+    const std::size_t before = items.size();
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [&](const slothjson::RMeetListItem_t &m) {
+                                   return std::any_of(m_deleted.begin(), m_deleted.end(),
+                                                      [&](const Deleted &d) {
+                                                          return stamp <= d.sentBefore &&
+                                                                 d.confId == m.meetoption.confId;
+                                                      });
+                               }),
+                items.end());
+    // A request sent after a deletion was answered without the meeting, and
+    // no answer older than this one is used from now on.
+    m_deleted.erase(std::remove_if(m_deleted.begin(), m_deleted.end(),
+                                   [&](const Deleted &d) { return d.sentBefore < stamp; }),
+                    m_deleted.end());
+    return before - items.size();
 }
 
 void RRtcConferenceListMgrBusiness::updateMeetingDetial(const RMessageResponse_t &response)

@@ -3,6 +3,7 @@
 #include "messages/PelmarkLists_t.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
+#include "platform/corelib/RMutex.h"
 #include "rtcbusiness/engine/RRtcBusiness.h"
 #include "rtcbusiness/rest/RRestfulSeams.h"
 #include "rtcshared_export.h"
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Zq::RRtc {
 
@@ -20,13 +22,14 @@ class RRestfulThread;
 // keeps the cached meeting list in step with the service's answers and pushes
 // what changed to the user interface. It never talks to the service itself.
 //
-// Threads: requests on the bus threads, answers on the REST threads. No lock
-// of its own: each change of the cached list is one read-change-store step
+// Threads: requests on the bus threads, answers on the REST threads. Each
+// change of the cached list is one read-change-store step
 // under the REST results table's lock, so a refresh and a deletion answered
 // on the two REST threads at once cannot undo each other. Each meeting-list
 // request carries a stamp among its header's traces, so that an answer that
 // comes after the answer to a later request (the two threads answer
-// independently) does not put the older list back.
+// independently) does not put the older list back, and a list asked for
+// before a deletion was confirmed does not put the deleted meeting back.
 class RTCSHARED_EXPORT RRtcConferenceListMgrBusiness : public RRtcBusiness,
                                                        public RRestfulResultConsumer
 {
@@ -72,6 +75,10 @@ private:
     slothjson::RMessage_t stampedListRequest(const slothjson::RMessage_t &request);
     // `stamp` 0: a request without a stamp, its answer always taken.
     void updateMeetingList(const slothjson::RMessageResponse_t &response, std::uint64_t stamp);
+    // Leaves out of an answer to request `stamp` the meetings deleted since
+    // it was sent; caller holds the REST results table's lock. Returns how
+    // many it left out.
+    std::size_t dropDeleted(slothjson::PelmarkLists_t &list, std::uint64_t stamp);
 
     std::atomic<RRestfulThread *> m_ordinary{nullptr};
     std::atomic<RRestfulThread *> m_longTimer{nullptr};
@@ -80,6 +87,17 @@ private:
     // results table's lock.
     std::atomic<std::uint64_t> m_listSent{0};
     std::atomic<std::uint64_t> m_listApplied{0};
+    // The meetings whose deletion the service confirmed, each with the stamp
+    // of the last list request sent by then: an answer to that request or an
+    // earlier one may still hold the meeting. Taken inside the REST results
+    // table's lock; kept until a list asked for after the deletion is used.
+    struct Deleted
+    {
+        std::string confId;
+        std::uint64_t sentBefore;
+    };
+    Zq::RMutex m_deletedLock;
+    std::vector<Deleted> m_deleted ZQ_GUARDED_BY(m_deletedLock);
 };
 
 } // namespace Zq::RRtc

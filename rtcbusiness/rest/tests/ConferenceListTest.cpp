@@ -256,6 +256,73 @@ TEST_F(ConferenceList, AStampThatCameWithABusRequestIsNotTheOneJudged)
     }
 }
 
+// A list asked for before a deletion was confirmed, and answered after it,
+// may still hold the deleted meeting: it is left out of that list, not put
+// back in the cache. A list asked for after the deletion is taken whole.
+TEST_F(ConferenceList, AListAskedForBeforeADeletionDoesNotPutTheMeetingBack)
+{
+    const auto listAnswer = [](slothjson::RMessage_t *m, std::vector<std::string> ids) {
+        slothjson::PelmarkLists_t list;
+        list.total = static_cast<int>(ids.size());
+        for (const std::string &id : ids) {
+            slothjson::RMeetListItem_t item;
+            item.meetoption.confId = id;
+            list.meetlists.push_back(item);
+        }
+        return Zq::RMessage::RMessageTool::make_code_response(*m, 200, json(list));
+    };
+    const auto cachedIds = [this] {
+        std::vector<std::string> ids;
+        for (const auto &item : cache.selectMeetingLists().meetlists)
+            ids.push_back(item.meetoption.confId);
+        return ids;
+    };
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    bool first = true;
+    longTimer.setExecutor([&, released](slothjson::RMessage_t *m) {
+        if (m->header.endpoint != "conferences:meetlist:meets")
+            return Zq::RMessage::RMessageTool::noerror_result(*m);
+        if (first) {
+            first = false;
+            entered.set_value();
+            released.wait(); // answered by the service before the deletion
+        }
+        return listAnswer(m, {"5001", "5002", "5003"});
+    });
+    ordinary.setExecutor([&](slothjson::RMessage_t *m) {
+        slothjson::RSandripMeetListResponse_t deleted;
+        deleted.result.code = "200";
+        deleted.confid = "5002";
+        return Zq::RMessage::RMessageTool::make_code_response(*m, 200, json(deleted));
+    });
+    slothjson::PelmarkLists_t cached;
+    for (const char *id : {"5001", "5002"}) {
+        slothjson::RMeetListItem_t item;
+        item.meetoption.confId = id;
+        cached.meetlists.push_back(item);
+    }
+    cache.updateMeetingLists(cached);
+
+    EXPECT_TRUE(manager.getConferenceList(true));
+    entered.get_future().wait();
+    auto del = busMessage("conferences:meetlist:id", 2, operatorRequest("5002"));
+    EXPECT_EQ(manager.deleteConference(&del).result.code, 104u);
+    ASSERT_TRUE(ui.waitFor(1, "conferences:meetlist:id"));
+    ASSERT_EQ(cachedIds(), (std::vector<std::string>{"5001"}));
+
+    release.set_value();
+    ASSERT_TRUE(ui.waitFor(1, "conferences:meetlist:meets"));
+    EXPECT_EQ(cachedIds(), (std::vector<std::string>{"5001", "5003"}));
+    EXPECT_EQ(decoded<slothjson::PelmarkLists_t>(ui.pushes().back().data).meetlists.size(), 2u);
+
+    // Asked for after the deletion: what the service lists is the list.
+    EXPECT_TRUE(manager.getConferenceList(true));
+    ASSERT_TRUE(ui.waitFor(2, "conferences:meetlist:meets"));
+    EXPECT_EQ(cachedIds(), (std::vector<std::string>{"5001", "5002", "5003"}));
+}
+
 TEST_F(ConferenceList, DetailKeepsParticipantsAndRoomsApart)
 {
     ASSERT_EQ(login("alice", "alice-local-1").result.code, 100u);
