@@ -1,6 +1,9 @@
 #include "platform/corelib/private/RTraceQueue.h"
 
 #include <climits>
+#if defined(__x86_64__)
+#include <cpuid.h>
+#endif
 #include <cstring>
 #include <linux/futex.h>
 #include <new>
@@ -42,6 +45,16 @@ void futexWakeAll(std::atomic<std::uint32_t> &word) noexcept
 // How long a waiter sleeps before it looks again on its own: a safety net
 // only, every change it waits for comes with a wake.
 constexpr std::chrono::milliseconds kRecheck{50};
+
+#if defined(__x86_64__)
+// CLFLUSHOPT where the processor has it (leaf 7, EBX bit 23), else CLFLUSH,
+// which every x86-64 processor has.
+bool hasFlushOpt() noexcept
+{
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    return __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & bit_CLFLUSHOPT) != 0;
+}
+#endif
 
 } // namespace
 
@@ -115,6 +128,31 @@ void RTraceQueue::push(void *target, spdlog::level::level_enum level,
         __builtin_prefetch(next + 192, 1, 3);
     if (level >= spdlog::level::warn || ((pos + 1) & m_wakeMask) == 0)
         wakeIfSleeping();
+}
+
+void RTraceQueue::release(const Slot &slot) noexcept
+{
+    // The caller that fills this slot next, a lap later, would otherwise
+    // find its lines still held by the writer's core and wait for each to
+    // be taken from there: measured, that wait made a logged line cost its
+    // caller up to twice as much, depending on where the two threads ran.
+    // Flushed, the lines come from memory, which the caller's prefetch of
+    // the next slot covers. A flush loses nothing (the writer wrote none of
+    // these lines; a line written since is written back first).
+#if defined(__x86_64__)
+    static const bool flushOpt = hasFlushOpt();
+    const std::size_t text = slot.heap ? 0 : slot.size;
+    const std::size_t used = sizeof(Slot) - sizeof(Slot::text) + text;
+    const char *base = reinterpret_cast<const char *>(&slot);
+    for (std::size_t at = 0; at < used; at += 64) {
+        if (flushOpt)
+            asm volatile("clflushopt %0" ::"m"(*(base + at)));
+        else
+            asm volatile("clflush %0" ::"m"(*(base + at)));
+    }
+#else
+    (void)slot;
+#endif
 }
 
 void RTraceQueue::waitForRoom(std::uint64_t pos) noexcept

@@ -113,6 +113,9 @@ private:
         return pos - m_taken.load(std::memory_order_acquire) < m_capacity;
     }
     void waitForRoom(std::uint64_t pos) noexcept;
+    // Drops a read slot's cache lines from every cache (the writer's
+    // side); see the definition.
+    static void release(const Slot &slot) noexcept;
     void wakeIfSleeping() noexcept;
     void wakeWriter() noexcept;
     void wakeWaiters() noexcept;
@@ -163,6 +166,7 @@ template <typename Sink> std::size_t RTraceQueue::take(Sink &&sink, std::size_t 
                   static_cast<spdlog::level::level_enum>(slot.level),
                   spdlog::string_view_t(text, slot.size), slot.render});
         delete[] slot.heap; // the next caller sets its own
+        release(slot);
         m_head = ++head;
     }
     if (n > 0) {
