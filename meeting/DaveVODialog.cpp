@@ -41,6 +41,18 @@ QString programSetting(const char *key, const char *fallback)
     return settings.value(QLatin1String(key), QLatin1String(fallback)).toString();
 }
 
+// The store of the language choice: the files QSettings() opens (the default
+// format, the organisation's name or else its domain, the program's name).
+std::unique_ptr<QSettings> languageStore()
+{
+    const QString organisation = QCoreApplication::organizationName().isEmpty()
+                                     ? QCoreApplication::organizationDomain()
+                                     : QCoreApplication::organizationName();
+    return std::make_unique<Wendrill::RIniSettings>(QSettings::defaultFormat(),
+                                                    QSettings::UserScope, organisation,
+                                                    QCoreApplication::applicationName());
+}
+
 QLabel *label(const char *name, const QString &text, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
@@ -73,7 +85,7 @@ QCheckBox *checkBox(const char *name, const QString &text, QWidget *parent)
 
 DaveVODialog::DaveVODialog(QWidget *parent)
     : QDialog(parent)
-    , m_settings(std::make_unique<QSettings>())
+    , m_settings(languageStore())
 {
     buildForm();
     m_stack->setCurrentIndex(0);

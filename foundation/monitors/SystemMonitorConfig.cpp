@@ -1,5 +1,7 @@
 #include "foundation/monitors/SystemMonitorConfig.h"
 
+#include "qtcore/helpers/RIniSettings.h"
+
 #include <QCoreApplication>
 #include <QSettings>
 
@@ -23,8 +25,8 @@ int SystemMonitorConfig::value(const QString &group, const QString &key) const
         QStringLiteral("%1/%2/%3")
             .arg(QCoreApplication::organizationName(), QCoreApplication::applicationName(),
                  QStringLiteral("config"));
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, organisation,
-                       QStringLiteral("SystemMonitorConfig"));
+    Wendrill::RIniSettings settings(QSettings::IniFormat, QSettings::UserScope, organisation,
+                                    QStringLiteral("SystemMonitorConfig"));
     const QString path = group.isEmpty() ? key : QStringLiteral("%1/%2").arg(group, key);
     bool ok = false;
     const int v = settings.value(path).toInt(&ok);

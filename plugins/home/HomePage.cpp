@@ -1398,8 +1398,8 @@ QString HomePage::send(const char *sign, const char *endpoint, const char *to, c
 
 QString HomePage::getAppIdFromConfig() const
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope,
-                       RUserConfigFolder::organisation(), QStringLiteral("AppConfig"));
+    Wendrill::RIniSettings settings(QSettings::IniFormat, QSettings::UserScope,
+                                    RUserConfigFolder::organisation(), QStringLiteral("AppConfig"));
     return settings.value(QStringLiteral("AppId")).toString();
 }
 

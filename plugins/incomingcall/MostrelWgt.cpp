@@ -485,8 +485,8 @@ std::uint32_t MostrelWgt::readCallSetting()
 
 QString MostrelWgt::readAppId()
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope,
-                       RUserConfigFolder::organisation(), QStringLiteral("AppConfig"));
+    Wendrill::RIniSettings settings(QSettings::IniFormat, QSettings::UserScope,
+                                    RUserConfigFolder::organisation(), QStringLiteral("AppConfig"));
     return settings.value(QStringLiteral("AppId")).toString();
 }
 

@@ -334,8 +334,8 @@ QString RLoginWindow::describe(const std::string &code, const std::string &des)
 
 void RLoginWindow::writeAppId(const QString &appId)
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope,
-                       RUserConfigFolder::organisation(), QStringLiteral("AppConfig"));
+    Wendrill::RIniSettings settings(QSettings::IniFormat, QSettings::UserScope,
+                                    RUserConfigFolder::organisation(), QStringLiteral("AppConfig"));
     settings.setValue(QStringLiteral("AppId"), appId);
 }
 

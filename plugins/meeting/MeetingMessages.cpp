@@ -2,6 +2,7 @@
 
 #include "platform/plugincore/RQtProcess.h"
 #include "platform/plugincore/RUserConfigFolder.h"
+#include "qtcore/helpers/RIniSettings.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -70,15 +71,15 @@ QString send(RQtProcess *process, const char *sign, const char *endpoint, const 
 
 QString readAppId()
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, organisation(),
-                       QStringLiteral("AppConfig"));
+    Wendrill::RIniSettings settings(QSettings::IniFormat, QSettings::UserScope, organisation(),
+                                    QStringLiteral("AppConfig"));
     return settings.value(QStringLiteral("AppId")).toString();
 }
 
 void readMyConferenceId(QString &out)
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, organisation(),
-                       QStringLiteral("UserConfig"));
+    Wendrill::RIniSettings settings(QSettings::IniFormat, QSettings::UserScope, organisation(),
+                                    QStringLiteral("UserConfig"));
     out = settings.value(QStringLiteral("MyConferenceID")).toString();
 }
 

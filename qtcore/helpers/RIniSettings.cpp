@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QVector>
 
 namespace Wendrill {
@@ -222,6 +223,30 @@ const QString &escapedFirst(const QString &path)
     return path;
 }
 
+// The user's files QSettings(format, scope, organisation, application) reads,
+// escaped; returns the organisation as given, for the constructor.
+const QString &userFilesEscapedFirst(QSettings::Format format, QSettings::Scope scope,
+                                     const QString &organisation, const QString &application)
+{
+    // Any other format is not INI text (or not a file).
+    if (scope != QSettings::UserScope ||
+        (format != QSettings::IniFormat && format != QSettings::NativeFormat))
+        return organisation;
+    // Qt takes this folder once, for its first settings object of the
+    // process; the programs never change it after that.
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/');
+    // Qt's own name for an organisation not given.
+    const QString org =
+        organisation.isEmpty() ? QStringLiteral("Unknown Organization") : organisation;
+    const QString ext =
+        format == QSettings::IniFormat ? QStringLiteral(".ini") : QStringLiteral(".conf");
+    if (!application.isEmpty())
+        keepSerialisedIniValuesAsText(folder + org + QLatin1Char('/') + application + ext);
+    keepSerialisedIniValuesAsText(folder + org + ext);
+    return organisation;
+}
+
 } // namespace
 
 bool keepSerialisedIniValuesAsText(const QString &path)
@@ -266,6 +291,12 @@ bool keepSerialisedIniValuesAsText(const QString &path)
 
 RIniSettings::RIniSettings(const QString &path, QObject *parent)
     : QSettings(escapedFirst(path), QSettings::IniFormat, parent)
+{}
+
+RIniSettings::RIniSettings(Format format, Scope scope, const QString &organisation,
+                           const QString &application, QObject *parent)
+    : QSettings(format, scope, userFilesEscapedFirst(format, scope, organisation, application),
+                application, parent)
 {}
 
 } // namespace Wendrill

@@ -25,8 +25,9 @@ namespace Wendrill {
 // escaping and could not be rewritten (Qt would then still throw on it).
 WENDRILL_EXPORT bool keepSerialisedIniValuesAsText(const QString &path);
 
-// QSettings over the INI file at path, opened after the escaping above. The
-// caller sets the codec, as with QSettings itself.
+// QSettings over INI files, opened after the escaping above: the file at a
+// path, or those of an organisation and application. The caller sets the
+// codec, as with QSettings itself.
 //
 // A value of a type that Qt stores as "@Variant(...)" or "@DateTime(...)"
 // (QDateTime, QColor, QVariantMap and the like) does not survive a reopening
@@ -35,6 +36,17 @@ class WENDRILL_EXPORT RIniSettings : public QSettings
 {
 public:
     explicit RIniSettings(const QString &path, QObject *parent = nullptr);
+
+    // As QSettings(format, scope, organisation, application): the same files
+    // read and written, and those of them in the user's configuration folder
+    // (the application's file and the organisation's, which Qt reads too)
+    // escaped first. Qt's constructor reads the files already, so their names
+    // are found as Qt 5 finds them on Linux: "<folder>/<organisation>/
+    // <application><ext>" and "<folder>/<organisation><ext>", with ".ini" for
+    // IniFormat and ".conf" for NativeFormat. The system-wide files are not
+    // the program's to rewrite and are left as they are.
+    RIniSettings(Format format, Scope scope, const QString &organisation,
+                 const QString &application = QString(), QObject *parent = nullptr);
 };
 
 } // namespace Wendrill

@@ -6,8 +6,22 @@
 
 QString g_configHome;
 
+namespace {
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+} // namespace
+
 // The CPU monitor reads its settings from the user's settings area (a private temporary
-// folder here): write a known file there before anything reads it.
+// folder here): write known files there before anything reads them. Each holds a damaged
+// serialised value (a list that claims some two thousand million entries), which Qt's own
+// reader would throw std::bad_alloc on; one key is only in the organisation-wide file, which
+// Qt reads for what the monitor's file lacks.
 int main(int argc, char **argv)
 {
     testsupport::TestMainOptions options;
@@ -17,14 +31,13 @@ int main(int argc, char **argv)
         QCoreApplication::setApplicationName(QStringLiteral("monitor"));
         const QString dir = g_configHome + "/QuenlorTest/monitor/config";
         QDir().mkpath(dir);
-        QFile file(dir + "/SystemMonitorConfig.ini");
-        file.open(QIODevice::WriteOnly);
-        file.write("CaptureTimeInterval=250\nWarningObserveTime=7\n"
-                   "[System]\nSystemMaxLimit=80\nSystemMinLimit=10\nSystemMaxLimitPercent=150\n"
-                   "SystemMinLimitPercent=-3\n"
-                   "[Process]\nProcessMaxLimit=60\nProcessMinLimit=abc\nProcessMaxLimitPercent=40\n"
-                   "ProcessMinLimitPercent=20\n");
-        file.close();
+        write(dir + "/SystemMonitorConfig.ini",
+              "CaptureTimeInterval=250\nWarningObserveTime=7\n"
+              "[System]\nSystemMaxLimit=80\nSystemMinLimit=10\nSystemMaxLimitPercent=150\n"
+              "SystemMinLimitPercent=-3\nHistory=@Variant(\\0\\0\\0\\tx7f)\n"
+              "[Process]\nProcessMaxLimit=60\nProcessMinLimit=abc\nProcessMinLimitPercent=20\n");
+        write(dir + ".ini", "[Process]\nHistory=@Variant(\\0\\0\\0\\tx7f)\n"
+                            "ProcessMaxLimitPercent=40\n");
     };
     return testsupport::runTests(argc, argv, options);
 }

@@ -1,7 +1,9 @@
 #include "qtcore/helpers/RIniSettings.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -191,6 +193,95 @@ TEST(RIniSettingsTest, AMissingFileIsLeftMissing)
         EXPECT_EQ(settings.value(QStringLiteral("a"), 7).toInt(), 7);
     }
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// Settings opened by organisation and application name, in the private
+// configuration folder the test main points XDG_CONFIG_HOME at.
+struct NamedCase
+{
+    const char *name;
+    QSettings::Format format;
+    QString organisation;
+    QString application;
+    // The files Qt reads there, below that folder: the application's (none
+    // without an application) and the organisation's.
+    QString appFile;
+    QString orgFile;
+};
+
+std::vector<NamedCase> namedCases()
+{
+    return {
+        {"an INI file and its organisation's", QSettings::IniFormat, QStringLiteral("NamedIniOrg"),
+         QStringLiteral("AppConfig"), QStringLiteral("NamedIniOrg/AppConfig.ini"),
+         QStringLiteral("NamedIniOrg.ini")},
+        {"the native format, INI text named .conf", QSettings::NativeFormat,
+         QStringLiteral("NamedNativeOrg"), QStringLiteral("davevo"),
+         QStringLiteral("NamedNativeOrg/davevo.conf"), QStringLiteral("NamedNativeOrg.conf")},
+        {"an organisation of nested folders", QSettings::IniFormat,
+         QStringLiteral("NamedNested/app/config"), QStringLiteral("UserConfig"),
+         QStringLiteral("NamedNested/app/config/UserConfig.ini"),
+         QStringLiteral("NamedNested/app/config.ini")},
+        {"no application: the organisation's file alone", QSettings::IniFormat,
+         QStringLiteral("NamedOrgOnly"), QString(), QString(), QStringLiteral("NamedOrgOnly.ini")},
+        // A program that sets no organisation name.
+        {"no organisation", QSettings::NativeFormat, QString(), QStringLiteral("NamedNoOrg"),
+         QStringLiteral("Unknown Organization/NamedNoOrg.conf"),
+         QStringLiteral("Unknown Organization.conf")},
+    };
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && f.open(QIODevice::WriteOnly) &&
+           f.write(bytes) == bytes.size();
+}
+
+TEST(RIniSettingsTest, FilesFoundByOrganisationAndApplicationAreEscapedFirst)
+{
+    const QString folder = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
+    ASSERT_FALSE(folder.isEmpty()) << "the test main gives each program its own folder";
+    for (const NamedCase &c : namedCases()) {
+        SCOPED_TRACE(c.name);
+        const QString appPath =
+            c.appFile.isEmpty() ? QString() : folder + QLatin1Char('/') + c.appFile;
+        const QString orgPath = folder + QLatin1Char('/') + c.orgFile;
+        if (!appPath.isEmpty()) {
+            ASSERT_TRUE(writeFile(appPath, "[g]\nbad=" + kDamaged + "\nname=Alice\n"));
+        }
+        ASSERT_TRUE(writeFile(orgPath, "[g]\nworse=" + kDamaged + "\nteam=Blue\n"));
+
+        // The keys Qt reads for this pair and the text each holds.
+        std::vector<std::pair<const char *, QString>> reads = {
+            {"g/worse", QStringLiteral("@Variant(")}, {"g/team", QStringLiteral("Blue")}};
+        if (!appPath.isEmpty()) {
+            reads.push_back({"g/bad", QStringLiteral("@Variant(")});
+            reads.push_back({"g/name", QStringLiteral("Alice")});
+        }
+        const auto readBack = [&](QSettings &settings) {
+            (void)settings.allKeys();
+            for (const auto &read : reads) {
+                const QString text = settings.value(QLatin1String(read.first)).toString();
+                EXPECT_TRUE(text.startsWith(read.second))
+                    << read.first << ": " << text.toStdString();
+            }
+        };
+        {
+            Wendrill::RIniSettings settings(c.format, QSettings::UserScope, c.organisation,
+                                            c.application);
+            EXPECT_NO_THROW(readBack(settings));
+            // The same file as Qt's own, to be written.
+            EXPECT_EQ(settings.fileName(), appPath.isEmpty() ? orgPath : appPath);
+        }
+        // The files themselves were escaped: Qt's own reader is safe on them now.
+        if (!appPath.isEmpty()) {
+            EXPECT_TRUE(readAll(appPath).contains("bad=@@Variant(")) << readAll(appPath).data();
+        }
+        EXPECT_TRUE(readAll(orgPath).contains("worse=@@Variant(")) << readAll(orgPath).data();
+        QSettings plain(c.format, QSettings::UserScope, c.organisation, c.application);
+        EXPECT_NO_THROW(readBack(plain));
+    }
 }
 
 } // namespace
