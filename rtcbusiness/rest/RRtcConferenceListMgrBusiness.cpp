@@ -264,20 +264,23 @@ std::size_t RRtcConferenceListMgrBusiness::dropDeleted(slothjson::PelmarkLists_t
     Zq::RMutexLocker lock(m_deletedLock);
     auto &items = list.meetlists;
     const std::size_t before = items.size();
-    items.erase(std::remove_if(items.begin(), items.end(),
-                               [&](const slothjson::RMeetListItem_t &m) {
-                                   return std::any_of(m_deleted.begin(), m_deleted.end(),
-                                                      [&](const Deleted &d) {
-                                                          return stamp <= d.sentBefore &&
-                                                                 d.confId == m.meetoption.confId;
-                                                      });
-                               }),
-                items.end());
-    // A request sent after a deletion was answered without the meeting, and
-    // no answer older than this one is used from now on.
-    m_deleted.erase(std::remove_if(m_deleted.begin(), m_deleted.end(),
-                                   [&](const Deleted &d) { return d.sentBefore < stamp; }),
-                    m_deleted.end());
+    for (const Deleted &d : m_deleted) {
+        if (stamp > d.sentBefore)
+            continue; // asked for after the deletion: answered without the meeting
+        items.erase(std::remove_if(items.begin(), items.end(),
+                                   [&d](const slothjson::RMeetListItem_t &m) {
+                                       return m.meetoption.confId == d.confId;
+                                   }),
+                    items.end());
+    }
+    // No answer older than this one is used from now on, so a deletion
+    // before this request was sent has nothing left to keep out.
+    std::vector<Deleted> kept;
+    for (Deleted &d : m_deleted) {
+        if (d.sentBefore >= stamp)
+            kept.push_back(std::move(d));
+    }
+    m_deleted.swap(kept);
     return before - items.size();
 }
 
