@@ -8,6 +8,8 @@
 // decide a ratio; without, it is the single run's.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +19,12 @@ namespace benchratios {
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    // In colour only on a terminal, as the library's own reporter does by
+    // default: a table written to a file or a pipe holds no escape codes.
+    RatioReporter()
+        : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular)
+    {}
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);

@@ -1,6 +1,7 @@
 #include "bench/BenchRatios.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
@@ -71,6 +72,10 @@ TEST_P(BenchRatiosTest, KeepsTheMedianInNanoseconds)
     EXPECT_EQ(reporter.nsByName().count(runName), c.expectedNs > 0 ? 1u : 0u);
     EXPECT_EQ(reporter.ns("BM_neverRegistered"), 0);
     EXPECT_EQ(reporter.counter(runName, "no_such_counter"), 0);
+    // Written to a pipe or a file (as under ctest), the table is plain.
+    if (!::isatty(STDOUT_FILENO)) {
+        EXPECT_EQ(out.str().find('\x1b'), std::string::npos) << out.str();
+    }
     // The registered function refers to this case's locals.
     benchmark::ClearRegisteredBenchmarks();
 }
