@@ -13,8 +13,20 @@
 
 #include <gtest/gtest.h>
 
+#include <execinfo.h>
 #include <memory>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+// The sanitizers report a fatal signal themselves, with a better stack.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define QUENLOR_TEST_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define QUENLOR_TEST_SANITIZED 1
+#endif
+#endif
 
 namespace testsupport {
 
@@ -28,7 +40,49 @@ void pointAt(const char *variable, const QTemporaryDir &dir, const char *sub)
     qputenv(variable, QFile::encodeName(path));
 }
 
+bool g_reportsFatalSignals = false;
+
+// GoogleTest says nothing of a test that dies of a signal, and the test's
+// buffered standard output dies with it: the crashed thread's stack goes to
+// standard error, then the signal takes its course.
+void printStackAndDie(int sig)
+{
+    static const char head[] = "\n*** fatal signal; the stack of the thread it hit "
+                               "(addr2line -f -C -e <file> <+offset> names a frame):\n";
+    if (::write(STDERR_FILENO, head, sizeof head - 1) < 0) {
+        // nothing better to do in a dying process
+    }
+    void *frames[64];
+    ::backtrace_symbols_fd(frames, ::backtrace(frames, 64), STDERR_FILENO);
+    ::raise(sig); // the default action again (SA_RESETHAND)
+}
+
+void reportFatalSignals()
+{
+#ifndef QUENLOR_TEST_SANITIZED
+    void *warm[1];
+    ::backtrace(warm, 1); // loads the unwinder now rather than in the handler
+    for (const int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+        struct sigaction old = {};
+        if (::sigaction(sig, nullptr, &old) != 0 || (old.sa_flags & SA_SIGINFO) != 0 ||
+            old.sa_handler != SIG_DFL)
+            continue; // somebody else's handler
+        struct sigaction sa = {};
+        sa.sa_handler = printStackAndDie;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESETHAND | SA_NODEFER;
+        if (::sigaction(sig, &sa, nullptr) == 0)
+            g_reportsFatalSignals = true;
+    }
+#endif
+}
+
 } // namespace
+
+bool reportsFatalSignals()
+{
+    return g_reportsFatalSignals;
+}
 
 int runTests(int argc, char **argv, const TestMainOptions &options)
 {
@@ -36,6 +90,7 @@ int runTests(int argc, char **argv, const TestMainOptions &options)
     // Test discovery only lists the tests: no folders, no display.
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
+    reportFatalSignals();
     if (options.offscreenUnlessSet && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 

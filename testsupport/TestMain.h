@@ -42,4 +42,10 @@ struct TestMainOptions
 
 int runTests(int argc, char **argv, const TestMainOptions &options = {});
 
+// Whether runTests set a fatal signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL,
+// SIGABRT) to print the stack of the thread it hit on standard error before
+// the program dies of it: everywhere but in the sanitizer builds, which print
+// their own.
+bool reportsFatalSignals();
+
 } // namespace testsupport
