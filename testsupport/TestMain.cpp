@@ -42,6 +42,7 @@ void pointAt(const char *variable, const QTemporaryDir &dir, const char *sub)
 
 bool g_reportsFatalSignals = false;
 
+#ifndef QUENLOR_TEST_SANITIZED
 // GoogleTest says nothing of a test that dies of a signal, and the test's
 // buffered standard output dies with it: the crashed thread's stack goes to
 // standard error, then the signal takes its course.
@@ -56,6 +57,7 @@ void printStackAndDie(int sig)
     ::backtrace_symbols_fd(frames, ::backtrace(frames, 64), STDERR_FILENO);
     ::raise(sig); // the default action again (SA_RESETHAND)
 }
+#endif
 
 void reportFatalSignals()
 {
