@@ -211,8 +211,8 @@ void RRtcConferenceListMgrBusiness::updateMeetingList(const RMessageResponse_t &
                 return;
             }
             m_listApplied.store(stamp);
-            dropped = dropDeleted(fresh, stamp);
         }
+        dropped = dropDeleted(fresh, stamp);
         if (isequal(records.meetingLists, fresh))
             return;
         records.meetingLists = fresh;
@@ -265,8 +265,10 @@ std::size_t RRtcConferenceListMgrBusiness::dropDeleted(slothjson::PelmarkLists_t
     auto &items = list.meetlists;
     const std::size_t before = items.size();
     for (const Deleted &d : m_deleted) {
-        if (stamp > d.sentBefore)
-            continue; // asked for after the deletion: answered without the meeting
+        // Asked for after the deletion: answered without the meeting. An
+        // answer without a stamp may be older than any deletion.
+        if (stamp != 0 && stamp > d.sentBefore)
+            continue;
         items.erase(std::remove_if(items.begin(), items.end(),
                                    [&d](const slothjson::RMeetListItem_t &m) {
                                        return m.meetoption.confId == d.confId;
@@ -274,7 +276,8 @@ std::size_t RRtcConferenceListMgrBusiness::dropDeleted(slothjson::PelmarkLists_t
                     items.end());
     }
     // No answer older than this one is used from now on, so a deletion
-    // before this request was sent has nothing left to keep out.
+    // before this request was sent has nothing left to keep out. An answer
+    // without a stamp ends none: it tells nothing of when it was asked for.
     std::vector<Deleted> kept;
     for (Deleted &d : m_deleted) {
         if (d.sentBefore >= stamp)

@@ -73,11 +73,12 @@ private:
     void pushReply(const slothjson::RMessageResponse_t &response, const std::string &data);
     // The meeting-list request's copy for the REST thread, stamped.
     slothjson::RMessage_t stampedListRequest(const slothjson::RMessage_t &request);
-    // `stamp` 0: a request without a stamp, its answer always taken.
+    // `stamp` 0: a request without a stamp, its answer never judged older
+    // than another's, but the meetings deleted lately are left out of it.
     void updateMeetingList(const slothjson::RMessageResponse_t &response, std::uint64_t stamp);
-    // Leaves out of an answer to request `stamp` the meetings deleted since
-    // it was sent; caller holds the REST results table's lock. Returns how
-    // many it left out.
+    // Leaves out of an answer to request `stamp` (0: not known) the meetings
+    // deleted since it was sent; caller holds the REST results table's lock.
+    // Returns how many it left out.
     std::size_t dropDeleted(slothjson::PelmarkLists_t &list, std::uint64_t stamp);
 
     std::atomic<RRestfulThread *> m_ordinary{nullptr};

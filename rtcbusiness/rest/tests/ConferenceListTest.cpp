@@ -323,6 +323,56 @@ TEST_F(ConferenceList, AListAskedForBeforeADeletionDoesNotPutTheMeetingBack)
     EXPECT_EQ(cachedIds(), (std::vector<std::string>{"5001", "5002", "5003"}));
 }
 
+// An answer without a stamp may have been asked for at any time, before a
+// deletion too: the deleted meeting is left out of it as well, until a list
+// asked for after the deletion is used.
+TEST_F(ConferenceList, AnUnstampedListDoesNotPutADeletedMeetingBack)
+{
+    const auto list = [](std::vector<std::string> ids) {
+        slothjson::PelmarkLists_t l;
+        l.total = static_cast<int>(ids.size());
+        for (const std::string &id : ids) {
+            slothjson::RMeetListItem_t item;
+            item.meetoption.confId = id;
+            l.meetlists.push_back(item);
+        }
+        return l;
+    };
+    const auto unstampedAnswer = [&](std::vector<std::string> ids) {
+        auto ask = busMessage("conferences:meetlist:meets", 0, json(slothjson::RLivesRequest_t()));
+        return Zq::RMessage::RMessageTool::make_code_response(ask, 200, json(list(ids)));
+    };
+    const auto cachedIds = [this] {
+        std::vector<std::string> ids;
+        for (const auto &item : cache.selectMeetingLists().meetlists)
+            ids.push_back(item.meetoption.confId);
+        return ids;
+    };
+    cache.updateMeetingLists(list({"5001", "5002"}));
+    slothjson::RSandripMeetListResponse_t deleted;
+    deleted.result.code = "200";
+    deleted.confid = "5002";
+    auto del = busMessage("conferences:meetlist:id", 2, operatorRequest("5002"));
+    manager.removeMeetingList(
+        Zq::RMessage::RMessageTool::make_code_response(del, 200, json(deleted)));
+    ASSERT_EQ(cachedIds(), (std::vector<std::string>{"5001"}));
+
+    manager.updateMeetingList(unstampedAnswer({"5001", "5002", "5003"}));
+    EXPECT_EQ(cachedIds(), (std::vector<std::string>{"5001", "5003"}));
+
+    // A list asked for after the deletion is used: from then on the service's
+    // word on the meeting is taken again.
+    longTimer.setExecutor([&](slothjson::RMessage_t *m) {
+        return Zq::RMessage::RMessageTool::make_code_response(*m, 200,
+                                                              json(list({"5001", "5004"})));
+    });
+    EXPECT_TRUE(manager.getConferenceList(true));
+    ASSERT_TRUE(ui.waitFor(2, "conferences:meetlist:meets"));
+    ASSERT_EQ(cachedIds(), (std::vector<std::string>{"5001", "5004"}));
+    manager.updateMeetingList(unstampedAnswer({"5001", "5002"}));
+    EXPECT_EQ(cachedIds(), (std::vector<std::string>{"5001", "5002"}));
+}
+
 TEST_F(ConferenceList, DetailKeepsParticipantsAndRoomsApart)
 {
     ASSERT_EQ(login("alice", "alice-local-1").result.code, 100u);
