@@ -31,6 +31,7 @@ namespace {
 const char kTerminals[] = "terminals";
 const char kParticipants[] = "terminals:paticipants";
 const char kTerminalsId[] = "terminals:id";
+const char kEngine[] = "rtcengine";
 
 const char kToWaitingRoom[] = "exit main room then to waiting room";
 const char kHeartBeatStopped[] = "Ter HeartBeat Stopped";
@@ -42,6 +43,18 @@ template <typename T> std::string encoded(const T &record)
     std::string text;
     slothjson::dump_to_string(record, text);
     return text;
+}
+
+// The terminal list, the participants and a terminal's join or leave are
+// the engine's reports: from anyone else they would put terminals into the
+// meeting, change the chair or take terminals out at the sender's choice.
+bool fromEngine(const slothjson::RMessage_t &msg)
+{
+    if (msg.header.from == kEngine)
+        return true;
+    rtraceLog(3, "RRtcTerminalProcess: {0} (action {1}) from {2} refused: the engine reports it",
+              msg.header.endpoint, msg.header.action, msg.header.from);
+    return false;
 }
 
 } // namespace
@@ -135,6 +148,8 @@ slothjson::RMessageResponse_t RRtcTerminalProcess::update(slothjson::RMessage_t 
     RRtcTerminalManagerSeam *terms = ctrl ? ctrl->getTermMgr() : nullptr;
     RRtcModeManagerSeam *modes = ctrl ? ctrl->getModeMgr() : nullptr;
     const std::string &e = msg->header.endpoint;
+    if (!fromEngine(*msg))
+        return RMessageTool::paramerror_result(*msg);
     if (e == kTerminals)
         return updateTerminals(msg);
     if (e == kTerminalsId) {
@@ -180,6 +195,8 @@ slothjson::RMessageResponse_t RRtcTerminalProcess::remove(slothjson::RMessage_t 
 {
     if (!msg)
         return be_unable_to_process_result(slothjson::RMessage_t());
+    if (!fromEngine(*msg))
+        return RMessageTool::paramerror_result(*msg);
     const std::string &e = msg->header.endpoint;
     if (e == kTerminalsId)
         return terminalLeft(msg);

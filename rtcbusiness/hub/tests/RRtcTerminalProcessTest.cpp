@@ -58,11 +58,11 @@ public:
     int stopResult = 0;
 };
 
-slothjson::RMessage_t terminalRequest(const char *endpoint, int action, const std::string &data)
+slothjson::RMessage_t terminalRequest(const char *endpoint, int action, const std::string &data,
+                                      const char *from = "rtcengine")
 {
     return RMessageTool::make_msg(
-        RMessageTool::make_msg_header("terminals", endpoint, "razuvoda", "rtcengine", 0, action),
-        data);
+        RMessageTool::make_msg_header("terminals", endpoint, "razuvoda", from, 0, action), data);
 }
 
 std::string leaving(int termId, const std::string &reason, int code = 0)
@@ -236,4 +236,46 @@ TEST_F(TerminalProcessTest, AListAnsweringAMeetingRequestCarriesItsCode)
     d.Parse(ui.pushesOf("terminals")[0].data.c_str());
     EXPECT_EQ(d["result"]["error"]["cur_error"].GetInt(), 3001);
     EXPECT_FALSE(cache.selecMeetingRequestTerms());
+}
+
+// The terminal list, the participants and a terminal's join or leave change
+// the meeting's members: only the engine's reports are taken. From anyone
+// else nothing is stored, pushed or announced; a read is anyone's.
+TEST_F(TerminalProcessTest, MembershipReportsFromAnyoneButTheEngineAreRefused)
+{
+    const struct
+    {
+        const char *endpoint;
+        int action;
+        std::string data;
+    } cases[] = {
+        {"terminals", 1,
+         R"({"chair_stermid":7,"termInfos":[{"termid":7,"suid":705,"isonline":1}]})"},
+        {"terminals:paticipants", 1, R"({"participants":[{"termid":7,"suid":705}]})"},
+        {"terminals:paticipants", 2, R"({"participants":[505]})"},
+        {"terminals:id", 1, R"({"termid":7,"suid":705,"termname":"joined","isonline":1})"},
+        {"terminals:id", 2, leaving(5, "left")},
+    };
+    for (const auto &c : cases) {
+        for (const char *from : {"client", "davevo", ""}) {
+            SCOPED_TRACE(std::string(c.endpoint) + " " + std::to_string(c.action) + " from '" +
+                         from + "'");
+            ctrl.handleRMessage(terminalRequest(c.endpoint, c.action, c.data, from));
+            EXPECT_TRUE(terms.calls.empty());
+            EXPECT_TRUE(ui.pushes().empty());
+            EXPECT_TRUE(subscriber.notices().empty());
+        }
+    }
+
+    // The same reports from the engine are taken.
+    for (const auto &c : cases)
+        ctrl.handleRMessage(terminalRequest(c.endpoint, c.action, c.data));
+    EXPECT_FALSE(terms.calls.empty());
+    EXPECT_FALSE(ui.pushes().empty());
+    EXPECT_FALSE(subscriber.notices().empty());
+    // A read from the user interface is answered.
+    EXPECT_EQ(ctrl.handleRMessage(terminalRequest("terminals:id", 0,
+                                                  R"({"ivalue":505,"svalue":"suid"})", "client"))
+                  .result.code,
+              100u);
 }
