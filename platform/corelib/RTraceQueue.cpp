@@ -130,7 +130,7 @@ void RTraceQueue::push(void *target, spdlog::level::level_enum level,
         wakeIfSleeping();
 }
 
-void RTraceQueue::release(const Slot &slot) noexcept
+void RTraceQueue::release(const Slot &slot, bool onHeap) noexcept
 {
     // The caller that fills this slot next, a lap later, would otherwise
     // find its lines still held by the writer's core and wait for each to
@@ -141,7 +141,7 @@ void RTraceQueue::release(const Slot &slot) noexcept
     // these lines; a line written since is written back first).
 #if defined(__x86_64__)
     static const bool flushOpt = hasFlushOpt();
-    const std::size_t text = slot.heap ? 0 : slot.size;
+    const std::size_t text = onHeap ? 0 : slot.size;
     const std::size_t used = sizeof(Slot) - sizeof(Slot::text) + text;
     const char *base = reinterpret_cast<const char *>(&slot);
     for (std::size_t at = 0; at < used; at += 64) {
@@ -152,6 +152,7 @@ void RTraceQueue::release(const Slot &slot) noexcept
     }
 #else
     (void)slot;
+    (void)onHeap;
 #endif
 }
 

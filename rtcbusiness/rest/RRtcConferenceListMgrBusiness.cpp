@@ -225,8 +225,8 @@ void RRtcConferenceListMgrBusiness::updateMeetingList(const RMessageResponse_t &
                   stamp);
     if (dropped > 0)
         rtraceLog(2,
-                  "RRtcConferenceListMgrBusiness: the answer to meeting-list request {0} still "
-                  "held {1} meeting(s) deleted since; left out",
+                  "RRtcConferenceListMgrBusiness: the answer to meeting-list request {0} (0: "
+                  "unstamped) still held {1} meeting(s) deleted since; left out",
                   stamp, dropped);
     if (!changed)
         return;

@@ -23,9 +23,9 @@ class RRestfulThread;
 // what changed to the user interface. It never talks to the service itself.
 //
 // Threads: requests on the bus threads, answers on the REST threads. Each
-// change of the cached list is one read-change-store step
-// under the REST results table's lock, so a refresh and a deletion answered
-// on the two REST threads at once cannot undo each other. Each meeting-list
+// change of the cached list is one read-change-store step under the REST
+// results table's lock, so a refresh and a deletion answered on the two REST
+// threads at once cannot undo each other. Each meeting-list
 // request carries a stamp among its header's traces, so that an answer that
 // comes after the answer to a later request (the two threads answer
 // independently) does not put the older list back, and a list asked for

@@ -114,8 +114,8 @@ private:
     }
     void waitForRoom(std::uint64_t pos) noexcept;
     // Drops a read slot's cache lines from every cache (the writer's
-    // side); see the definition.
-    static void release(const Slot &slot) noexcept;
+    // side; `onHeap`: its text was not in the slot); see the definition.
+    static void release(const Slot &slot, bool onHeap) noexcept;
     void wakeIfSleeping() noexcept;
     void wakeWriter() noexcept;
     void wakeWaiters() noexcept;
@@ -165,8 +165,9 @@ template <typename Sink> std::size_t RTraceQueue::take(Sink &&sink, std::size_t 
         sink(Line{slot.time, slot.threadId, slot.target,
                   static_cast<spdlog::level::level_enum>(slot.level),
                   spdlog::string_view_t(text, slot.size), slot.render});
+        const bool onHeap = slot.heap != nullptr;
         delete[] slot.heap; // the next caller sets its own
-        release(slot);
+        release(slot, onHeap);
         m_head = ++head;
     }
     if (n > 0) {
