@@ -146,6 +146,9 @@ private:
 
 TEST(GostrevScenes, JoinSendCameraAndScreenLeaveAndDestroy)
 {
+    // Before the meeting, which outlives them otherwise: its capture threads
+    // deliver frames (and reports) until it is gone.
+    Render render;
     SdkMeeting m;
     ASSERT_TRUE(m.ready());
     // The camera is in the pre-information of the join.
@@ -155,7 +158,6 @@ TEST(GostrevScenes, JoinSendCameraAndScreenLeaveAndDestroy)
     EXPECT_EQ(m.sdk->dataMgr()->notifyEngine.load(), true);
 
     // Camera: stream 0 bound to the synthetic camera and started.
-    Render render;
     ASSERT_EQ(m.sdk->getVideoDeviceManager()->setCurrentDevice("cam-a"), 0);
     ASSERT_EQ(m.sdk->startVideo(&render, kZQProfile320x180), 0);
     ASSERT_TRUE(waitUntil([&] { return render.frames >= 3; }));
@@ -201,6 +203,9 @@ TEST(GostrevScenes, DestroyWhileCameraAndScreenAreRunning)
 
 TEST(GostrevScenes, APeerReceivesTheCameraAndTheScreen)
 {
+    // Before the meeting, which outlives them otherwise: its capture threads
+    // deliver frames (and reports) until it is gone.
+    Render render;
     SdkMeeting m;
     ASSERT_TRUE(m.ready());
     ASSERT_NE(m.engine->getVideoStreamManager(), nullptr);
@@ -208,7 +213,6 @@ TEST(GostrevScenes, APeerReceivesTheCameraAndTheScreen)
     m.joinAndAdmit();
 
     // The synthetic camera through its sink, the engine's stream 0 and the media SDK.
-    Render render;
     ASSERT_EQ(m.sdk->getVideoDeviceManager()->setCurrentDevice("cam-a"), 0);
     ASSERT_EQ(m.sdk->startVideo(&render, kZQProfile320x180), 0);
     ASSERT_TRUE(waitUntil([] { return emvarin::framesSentTo(2) >= 5; }));
@@ -251,6 +255,9 @@ TEST(GostrevScenes, APeerReceivesTheCameraAndTheScreen)
 
 TEST(GostrevScenes, StreamsOfSeveralCamerasAreNumberedUnboundAndAllStopped)
 {
+    // Before the meeting, which outlives them otherwise: its capture threads
+    // deliver frames (and reports) until it is gone.
+    Render renders[6];
     SdkMeeting m;
     ASSERT_TRUE(m.ready());
     std::vector<galmerinmodule::SyntheticCamera> cameras;
@@ -278,7 +285,6 @@ TEST(GostrevScenes, StreamsOfSeveralCamerasAreNumberedUnboundAndAllStopped)
     ASSERT_TRUE(waitUntil(
         [&] { return created = created || streams->createVideoStream("cam-c", &again) == 0; }));
     EXPECT_EQ(again, 2);
-    Render renders[6];
     for (int i = 0; i <= 5; ++i)
         ASSERT_EQ(streams->startVideo(i, &renders[i], kZQProfile160x90), 0) << i;
     for (int i = 0; i <= 5; ++i)
@@ -327,13 +333,15 @@ TEST(GostrevScenes, AStreamStoppedFromItsCameraFailureReportCloses)
         std::mutex m;
         std::vector<std::array<int32_t, 3>> reports;
     };
+    // Before the meeting, which outlives them otherwise: its capture threads
+    // deliver frames (and reports) until it is gone.
+    Render render;
+    StopOnError callback;
     SdkMeeting m;
     ASSERT_TRUE(m.ready());
     m.joinAndAdmit();
-    StopOnError callback;
     callback.streams = m.sdk->videoStreamMgr();
     m.sdk->videoStreamMgr()->setCallback(&callback);
-    Render render;
     ASSERT_EQ(m.sdk->getVideoDeviceManager()->setCurrentDevice("cam-a"), 0);
     ASSERT_EQ(m.sdk->startVideo(&render, kZQProfile160x90), 0);
     ASSERT_TRUE(waitUntil([&] { return render.frames > 0; }));
@@ -357,6 +365,9 @@ TEST(GostrevScenes, AStreamStoppedFromItsCameraFailureReportCloses)
 // stream stopped, not open behind the stop's back.
 TEST(GostrevScenes, AStopWhileTheCameraOpensLeavesItClosed)
 {
+    // Before the meeting, which outlives them otherwise: its capture threads
+    // deliver frames (and reports) until it is gone.
+    Render render;
     SdkMeeting m;
     ASSERT_TRUE(m.ready());
     m.joinAndAdmit();
@@ -372,7 +383,6 @@ TEST(GostrevScenes, AStopWhileTheCameraOpensLeavesItClosed)
             return !streams->streamInfo(0, info) || !info.started;
         }));
     });
-    Render render;
     m.sdk->startVideo(&render, kZQProfile160x90);
     GalmerinSyntheticCameras::setStartHook(nullptr);
     if (stopper.joinable())
