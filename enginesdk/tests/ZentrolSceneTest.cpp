@@ -22,6 +22,9 @@ using Zq::Video::RVideoFormat;
 
 namespace {
 
+// A test declares its renders (and stream callbacks) before its meeting, so
+// that they outlive it: the meeting's capture threads call them until it is
+// gone.
 struct Render : ZQVideoRenderCallback
 {
     void onVideoFrame(ZQMediaData, ZQMediaFormat *f) override
@@ -146,8 +149,6 @@ private:
 
 TEST(GostrevScenes, JoinSendCameraAndScreenLeaveAndDestroy)
 {
-    // Before the meeting, which outlives them otherwise: its capture threads
-    // deliver frames (and reports) until it is gone.
     Render render;
     SdkMeeting m;
     ASSERT_TRUE(m.ready());
@@ -203,8 +204,6 @@ TEST(GostrevScenes, DestroyWhileCameraAndScreenAreRunning)
 
 TEST(GostrevScenes, APeerReceivesTheCameraAndTheScreen)
 {
-    // Before the meeting, which outlives them otherwise: its capture threads
-    // deliver frames (and reports) until it is gone.
     Render render;
     SdkMeeting m;
     ASSERT_TRUE(m.ready());
@@ -255,8 +254,6 @@ TEST(GostrevScenes, APeerReceivesTheCameraAndTheScreen)
 
 TEST(GostrevScenes, StreamsOfSeveralCamerasAreNumberedUnboundAndAllStopped)
 {
-    // Before the meeting, which outlives them otherwise: its capture threads
-    // deliver frames (and reports) until it is gone.
     Render renders[6];
     SdkMeeting m;
     ASSERT_TRUE(m.ready());
@@ -333,8 +330,6 @@ TEST(GostrevScenes, AStreamStoppedFromItsCameraFailureReportCloses)
         std::mutex m;
         std::vector<std::array<int32_t, 3>> reports;
     };
-    // Before the meeting, which outlives them otherwise: its capture threads
-    // deliver frames (and reports) until it is gone.
     Render render;
     StopOnError callback;
     SdkMeeting m;
@@ -365,8 +360,6 @@ TEST(GostrevScenes, AStreamStoppedFromItsCameraFailureReportCloses)
 // stream stopped, not open behind the stop's back.
 TEST(GostrevScenes, AStopWhileTheCameraOpensLeavesItClosed)
 {
-    // Before the meeting, which outlives them otherwise: its capture threads
-    // deliver frames (and reports) until it is gone.
     Render render;
     SdkMeeting m;
     ASSERT_TRUE(m.ready());

@@ -113,7 +113,7 @@ void RTraceQueue::push(void *target, spdlog::level::level_enum level,
     }
     slot.size = static_cast<std::uint32_t>(std::min<std::size_t>(size, UINT32_MAX));
     // The slot is the writer's once published: what follows reads none of it.
-    const std::size_t used = sizeof(Slot) - sizeof(Slot::text) + (slot.heap ? 0 : size);
+    const std::size_t used = slotBytes(slot.heap ? 0 : size);
     slot.seq.store(pos + 1, std::memory_order_release);
     // The next slot, likely this thread's next line's: asked for now, it is
     // this core's by then instead of a wait for the writer's core to give it
@@ -141,8 +141,7 @@ void RTraceQueue::release(const Slot &slot, bool onHeap) noexcept
     // these lines; a line written since is written back first).
 #if defined(__x86_64__)
     static const bool flushOpt = hasFlushOpt();
-    const std::size_t text = onHeap ? 0 : slot.size;
-    const std::size_t used = sizeof(Slot) - sizeof(Slot::text) + text;
+    const std::size_t used = slotBytes(onHeap ? 0 : slot.size);
     const char *base = reinterpret_cast<const char *>(&slot);
     for (std::size_t at = 0; at < used; at += 64) {
         if (flushOpt)

@@ -278,12 +278,9 @@ std::size_t RRtcConferenceListMgrBusiness::dropDeleted(slothjson::PelmarkLists_t
     // No answer older than this one is used from now on, so a deletion
     // before this request was sent has nothing left to keep out. An answer
     // without a stamp ends none: it tells nothing of when it was asked for.
-    std::vector<Deleted> kept;
-    for (Deleted &d : m_deleted) {
-        if (d.sentBefore >= stamp)
-            kept.push_back(std::move(d));
-    }
-    m_deleted.swap(kept);
+    m_deleted.erase(std::remove_if(m_deleted.begin(), m_deleted.end(),
+                                   [stamp](const Deleted &d) { return d.sentBefore < stamp; }),
+                    m_deleted.end());
     return before - items.size();
 }
 

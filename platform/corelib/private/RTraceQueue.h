@@ -107,6 +107,12 @@ private:
         char text[256 - 53];
     };
     static_assert(sizeof(Slot) == 256, "a slot is four cache lines");
+    // The bytes of a slot a line fills: its header and `textInSlot` bytes
+    // of text.
+    static constexpr std::size_t slotBytes(std::size_t textInSlot) noexcept
+    {
+        return sizeof(Slot) - sizeof(Slot::text) + textInSlot;
+    }
 
     bool hasRoom(std::uint64_t pos) const noexcept
     {

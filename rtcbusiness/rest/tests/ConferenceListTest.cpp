@@ -33,6 +33,19 @@ Json::Value parsed(const std::string &text)
     return Zq::RRtc::RSandripTool::parse_reply_object(text);
 }
 
+// A meeting list of these meetings, by id.
+slothjson::PelmarkLists_t meetings(const std::vector<std::string> &ids)
+{
+    slothjson::PelmarkLists_t list;
+    list.total = static_cast<int>(ids.size());
+    for (const std::string &id : ids) {
+        slothjson::RMeetListItem_t item;
+        item.meetoption.confId = id;
+        list.meetlists.push_back(item);
+    }
+    return list;
+}
+
 // The user interface's side: records every push.
 class RecordingUi : public Zq::RRtc::RDaveVOCallback
 {
@@ -92,6 +105,15 @@ protected:
         ordinary.stop();
         ctrl.setDaveVOCallback(nullptr);
         LocalServiceFixture::TearDown();
+    }
+
+    // The ids of the cached list's meetings, in order.
+    std::vector<std::string> cachedIds()
+    {
+        std::vector<std::string> ids;
+        for (const auto &item : cache.selectMeetingLists().meetlists)
+            ids.push_back(item.meetoption.confId);
+        return ids;
     }
 
     RecordingUi ui;
@@ -261,22 +283,6 @@ TEST_F(ConferenceList, AStampThatCameWithABusRequestIsNotTheOneJudged)
 // back in the cache. A list asked for after the deletion is taken whole.
 TEST_F(ConferenceList, AListAskedForBeforeADeletionDoesNotPutTheMeetingBack)
 {
-    const auto listAnswer = [](slothjson::RMessage_t *m, std::vector<std::string> ids) {
-        slothjson::PelmarkLists_t list;
-        list.total = static_cast<int>(ids.size());
-        for (const std::string &id : ids) {
-            slothjson::RMeetListItem_t item;
-            item.meetoption.confId = id;
-            list.meetlists.push_back(item);
-        }
-        return Zq::RMessage::RMessageTool::make_code_response(*m, 200, json(list));
-    };
-    const auto cachedIds = [this] {
-        std::vector<std::string> ids;
-        for (const auto &item : cache.selectMeetingLists().meetlists)
-            ids.push_back(item.meetoption.confId);
-        return ids;
-    };
     std::promise<void> entered;
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
@@ -289,7 +295,8 @@ TEST_F(ConferenceList, AListAskedForBeforeADeletionDoesNotPutTheMeetingBack)
             entered.set_value();
             released.wait(); // answered by the service before the deletion
         }
-        return listAnswer(m, {"5001", "5002", "5003"});
+        return Zq::RMessage::RMessageTool::make_code_response(
+            *m, 200, json(meetings({"5001", "5002", "5003"})));
     });
     ordinary.setExecutor([&](slothjson::RMessage_t *m) {
         slothjson::RSandripMeetListResponse_t deleted;
@@ -297,13 +304,7 @@ TEST_F(ConferenceList, AListAskedForBeforeADeletionDoesNotPutTheMeetingBack)
         deleted.confid = "5002";
         return Zq::RMessage::RMessageTool::make_code_response(*m, 200, json(deleted));
     });
-    slothjson::PelmarkLists_t cached;
-    for (const char *id : {"5001", "5002"}) {
-        slothjson::RMeetListItem_t item;
-        item.meetoption.confId = id;
-        cached.meetlists.push_back(item);
-    }
-    cache.updateMeetingLists(cached);
+    cache.updateMeetingLists(meetings({"5001", "5002"}));
 
     EXPECT_TRUE(manager.getConferenceList(true));
     entered.get_future().wait();
@@ -328,27 +329,11 @@ TEST_F(ConferenceList, AListAskedForBeforeADeletionDoesNotPutTheMeetingBack)
 // asked for after the deletion is used.
 TEST_F(ConferenceList, AnUnstampedListDoesNotPutADeletedMeetingBack)
 {
-    const auto list = [](std::vector<std::string> ids) {
-        slothjson::PelmarkLists_t l;
-        l.total = static_cast<int>(ids.size());
-        for (const std::string &id : ids) {
-            slothjson::RMeetListItem_t item;
-            item.meetoption.confId = id;
-            l.meetlists.push_back(item);
-        }
-        return l;
-    };
-    const auto unstampedAnswer = [&](std::vector<std::string> ids) {
+    const auto unstampedAnswer = [&](const std::vector<std::string> &ids) {
         auto ask = busMessage("conferences:meetlist:meets", 0, json(slothjson::RLivesRequest_t()));
-        return Zq::RMessage::RMessageTool::make_code_response(ask, 200, json(list(ids)));
+        return Zq::RMessage::RMessageTool::make_code_response(ask, 200, json(meetings(ids)));
     };
-    const auto cachedIds = [this] {
-        std::vector<std::string> ids;
-        for (const auto &item : cache.selectMeetingLists().meetlists)
-            ids.push_back(item.meetoption.confId);
-        return ids;
-    };
-    cache.updateMeetingLists(list({"5001", "5002"}));
+    cache.updateMeetingLists(meetings({"5001", "5002"}));
     slothjson::RSandripMeetListResponse_t deleted;
     deleted.result.code = "200";
     deleted.confid = "5002";
@@ -364,7 +349,7 @@ TEST_F(ConferenceList, AnUnstampedListDoesNotPutADeletedMeetingBack)
     // word on the meeting is taken again.
     longTimer.setExecutor([&](slothjson::RMessage_t *m) {
         return Zq::RMessage::RMessageTool::make_code_response(*m, 200,
-                                                              json(list({"5001", "5004"})));
+                                                              json(meetings({"5001", "5004"})));
     });
     EXPECT_TRUE(manager.getConferenceList(true));
     ASSERT_TRUE(ui.waitFor(2, "conferences:meetlist:meets"));
