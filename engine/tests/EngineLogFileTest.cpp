@@ -300,6 +300,35 @@ TEST_F(EngineLogFileTest, AFailedReopenFailsAndClosesTheLogForLaterReopens)
     EXPECT_EQ(readAll(path), "kept\n");
 }
 
+// A file that refuses its writes (a full disk) loses lines: a warning's call
+// and a flush say so, rather than that the lines are in the file, and the
+// log goes on for when there is room again.
+TEST_F(EngineLogFileTest, AFileThatRefusesItsWritesReportsTheLostLines)
+{
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    const std::string path = EngineLogCurrentPath();
+    ASSERT_EQ(EngineLogWrite(nullptr, "%s\n", "before the disk filled"), 0);
+    // The file's name now leads to a device that answers every write as a
+    // full disk does.
+    fs::remove(path);
+    fs::create_symlink("/dev/full", path);
+    ASSERT_EQ(EngineLogReopen(), 0);
+    EXPECT_EQ(EngineLogWrite(nullptr, "%s\n", "a warning on a full disk"), -1);
+    EngineLogHoldWriter(true);
+    EXPECT_EQ(EngineLogWriteInfo(nullptr, "%s\n", "taken, then lost"), 0);
+    EXPECT_EQ(EngineLogFlush(), -1);
+    EngineLogHoldWriter(false);
+    EXPECT_EQ(EngineLogWrite(nullptr, "%s\n", "still lost"), -1);
+
+    fs::remove(path);
+    ASSERT_EQ(EngineLogReopen(), 0);
+    EXPECT_EQ(EngineLogWrite(nullptr, "%s\n", "with room again"), 0);
+    EXPECT_EQ(EngineLogFlush(), 0);
+    EXPECT_EQ(messages(readAll(path)), std::vector<std::string>{"with room again"});
+}
+
 TEST_F(EngineLogFileTest, BufferedInformationLinesAreAllWrittenInOrder)
 {
     ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);

@@ -104,6 +104,14 @@ struct LogState
     // that its line did not reach the file.
     uint64_t lostFrom ZQ_GUARDED_BY(fileLock) = 0;
     uint64_t lostTo ZQ_GUARDED_BY(fileLock) = 0;
+    // The lines put into the batch or the file's buffer that no successful
+    // flush has seen in the file yet: from unflushedFrom up to, not
+    // including, batchedTo. A write or flush that fails (a full disk) loses
+    // them, as far as anyone can tell.
+    uint64_t unflushedFrom ZQ_GUARDED_BY(fileLock) = 0;
+    // Bumped by every loss, so that a drain can tell whether it lost a line.
+    uint64_t losses ZQ_GUARDED_BY(fileLock) = 0;
+    uint64_t batchedTo ZQ_GUARDED_BY(fileLock) = 0;
 
     // On a cache line of its own: the writer changes the fields above with
     // every line it writes, the callers take this lock with every line.
@@ -199,14 +207,57 @@ void openFileLocked(LogState &s) ZQ_REQUIRES(s.fileLock)
     s.lastFlushMs = nowMs();
 }
 
+// Counts the lines from `from` up to, not including, `to` as lost, with
+// the lines lost just before them when they meet.
+void markLostLocked(LogState &s, uint64_t from, uint64_t to) ZQ_REQUIRES(s.fileLock)
+{
+    if (from >= to)
+        return;
+    ++s.losses;
+    if (s.lostTo > s.lostFrom && from >= s.lostFrom && from <= s.lostTo) {
+        s.lostTo = std::max(s.lostTo, to);
+    } else {
+        s.lostFrom = from;
+        s.lostTo = to;
+    }
+}
+void markLostLocked(LogState &s, uint64_t line) ZQ_REQUIRES(s.fileLock)
+{
+    markLostLocked(s, line, line + 1);
+}
+
+// A write or flush of the file failed: every line not yet seen in the file
+// counts as lost, so that a warning among them does not report success. The
+// error is cleared, so that the lines after it are tried again (the disk
+// may have room by then).
+void failedWriteLocked(LogState &s, FILE *file) ZQ_REQUIRES(s.fileLock)
+{
+    markLostLocked(s, s.unflushedFrom, s.batchedTo);
+    s.unflushedFrom = s.batchedTo;
+    clearerr_unlocked(file);
+}
+
+// Flushes `file`; false when it could not write everything out.
+bool flushLocked(LogState &s, FILE *file) ZQ_REQUIRES(s.fileLock)
+{
+    if (std::fflush(file) != 0) {
+        failedWriteLocked(s, file);
+        return false;
+    }
+    s.unflushedFrom = s.batchedTo;
+    return true;
+}
+
 // The lines put together so far into the file; the count loses what the
 // file did not take.
 void writeBatchLocked(LogState &s) ZQ_REQUIRES(s.fileLock)
 {
     if (s.file && s.batchUsed > 0) {
         const size_t n = fwrite_unlocked(s.batch, 1, s.batchUsed, s.file);
-        if (n < s.batchUsed)
+        if (n < s.batchUsed) {
             s.written -= static_cast<int>(s.batchUsed - n);
+            failedWriteLocked(s, s.file);
+        }
     }
     s.batchUsed = 0;
 }
@@ -223,7 +274,7 @@ void reopenLocked(LogState &s) ZQ_REQUIRES(s.fileLock)
     writeBatchLocked(s);
     FILE *old = s.file;
     if (old) {
-        std::fflush(old);
+        flushLocked(s, old);
         __fpurge(old);
     }
     openFileLocked(s);
@@ -239,17 +290,6 @@ void addWritten(LogState &s, int n) ZQ_REQUIRES(s.fileLock)
 {
     if (n > 0)
         s.written += n;
-}
-
-// Counts line number `line` as lost, next to the lines lost just before it.
-void markLostLocked(LogState &s, uint64_t line) ZQ_REQUIRES(s.fileLock)
-{
-    if (line == s.lostTo && s.lostTo > s.lostFrom) {
-        s.lostTo = line + 1;
-    } else {
-        s.lostFrom = line;
-        s.lostTo = line + 1;
-    }
 }
 
 // One queued line into the file: the roll when the count has passed the
@@ -309,9 +349,10 @@ bool writeRecordLocked(LogState &s, const Record &record, const char *text) ZQ_R
 }
 
 // Moves every queued line into the file, in the order handed; flush writes
-// the file's buffer out as well.
-void drainLocked(LogState &s, bool flush) ZQ_REQUIRES(s.fileLock)
+// the file's buffer out as well. false when a line was lost on the way.
+bool drainLocked(LogState &s, bool flush) ZQ_REQUIRES(s.fileLock)
 {
+    const uint64_t losses = s.losses;
     const char *ring;
     size_t pos, count;
     uint64_t first;
@@ -326,7 +367,9 @@ void drainLocked(LogState &s, bool flush) ZQ_REQUIRES(s.fileLock)
     for (size_t i = 0; i < count; ++i) {
         Record record;
         std::memcpy(&record, ring + pos, sizeof record);
-        if (!writeRecordLocked(s, record, ring + pos + sizeof(Record)))
+        if (writeRecordLocked(s, record, ring + pos + sizeof(Record)))
+            s.batchedTo = first + i + 1;
+        else
             markLostLocked(s, first + i);
         const size_t size = recordSize(record.length);
         bytes += size;
@@ -336,11 +379,11 @@ void drainLocked(LogState &s, bool flush) ZQ_REQUIRES(s.fileLock)
     }
     writeBatchLocked(s);
     if (flush && s.file) {
-        std::fflush(s.file);
+        flushLocked(s, s.file);
         s.lastFlushMs = nowMs();
     }
     if (count == 0)
-        return;
+        return s.losses == losses;
     bool wakeCallers, wakeWriter;
     {
         Zq::RMutexLocker q(s.queueLock);
@@ -357,6 +400,7 @@ void drainLocked(LogState &s, bool flush) ZQ_REQUIRES(s.fileLock)
         s.spaceFreed.notify_all();
     if (wakeWriter)
         s.writerWake.notify_one();
+    return s.losses == losses;
 }
 
 // The queue drops what it holds and refuses lines until the next opening.
@@ -411,7 +455,7 @@ void beforeFork() ZQ_NO_THREAD_SAFETY_ANALYSIS
     LogState &s = state();
     s.fileLock.lock();
     if (s.file)
-        std::fflush(s.file);
+        flushLocked(s, s.file);
     s.queueLock.lock();
 }
 void afterForkParent() ZQ_NO_THREAD_SAFETY_ANALYSIS
@@ -824,8 +868,8 @@ int EngineLogFlush()
 {
     LogState &s = state();
     Zq::RMutexLocker guard(s.fileLock);
-    drainLocked(s, true);
-    return s.file ? 0 : -1;
+    const bool written = drainLocked(s, true);
+    return s.file && written ? 0 : -1;
 }
 
 int EngineLogReopen()

@@ -29,7 +29,8 @@ FEROLIN_EXPORT int EngineLogFile(const char *prefix, int level);
 // The callback of warnings and errors: 0 when the line is in the file, -1
 // when the log is closed or the line was lost (a roll that cannot reopen the
 // file loses every line still queued behind it, warnings included, and
-// closes the log).
+// closes the log; a write the file refuses, as on a full disk, loses the
+// lines no flush has yet seen in the file, and the log goes on).
 FEROLIN_EXPORT int EngineLogWrite(const void *argData, const char *format, ...)
     __attribute__((format(printf, 2, 3)));
 // The information lines' callback: the same line, written out later. Its 0
@@ -37,7 +38,8 @@ FEROLIN_EXPORT int EngineLogWrite(const void *argData, const char *format, ...)
 // and refuses the lines after it.
 FEROLIN_EXPORT int EngineLogWriteInfo(const void *argData, const char *format, ...)
     __attribute__((format(printf, 2, 3)));
-// Writes out what waits in the buffer; -1 when no log is open.
+// Writes out what waits in the buffer; -1 when no log is open or a line
+// could not be written.
 FEROLIN_EXPORT int EngineLogFlush();
 // Starts the current file again, emptied (the roll); -1 once the log is
 // closed, which leaves the closed file as it is, and -1 when the file cannot
