@@ -35,9 +35,14 @@ constexpr std::uint32_t kDefaultCount = 2;
 
 // Lines the queue holds before a caller waits for the writer thread.
 constexpr std::size_t kQueueLines = 8192;
-// The writer is woken each time this many more lines wait (and for every
-// warning); below that it finds them on its timer.
-constexpr std::size_t kWakeEvery = 512;
+// The writer is woken at every this many lines (and for every warning);
+// once it has caught up it sleeps, lines waiting or not, until the next wake
+// or its timer. Half the ring: lines taken in large batches cost their
+// callers much less than lines taken as they come, each of which moved its
+// slot's lines between the caller's core and the writer's while the caller
+// was still filling the next (measured: a logged state change about a
+// fifth cheaper), and a caller still seldom finds the ring full.
+constexpr std::size_t kWakeEvery = 4096;
 // How long written lines may wait in the file's buffer, and the writer's
 // timer.
 constexpr std::chrono::milliseconds kFlushEvery{200};
@@ -76,19 +81,20 @@ public:
     {}
 
     // `text` is the line, or with `render` the bytes it turns into the line.
-    void hand(spdlog::level::level_enum level, spdlog::log_clock::time_point time,
-              std::size_t threadId, spdlog::string_view_t text,
-              RTraceQueue::Render render = nullptr)
+    void hand(spdlog::level::level_enum level, std::uint64_t stamp, std::size_t threadId,
+              spdlog::string_view_t text, RTraceQueue::Render render = nullptr)
     {
         if (!m_open.load(std::memory_order_acquire))
             return;
         const int mode = g_mode.load(std::memory_order_acquire);
         RTraceQueue *queue = g_queue.load(std::memory_order_acquire);
         if (!writeNowMode(mode) && queue) {
-            queue->push(m_file.get(), level, time, threadId, text, render);
+            queue->push(m_file.get(), level, stamp, threadId, text, render);
             return;
         }
-        // Written here and now: a packed line is formatted by its caller.
+        // Written here and now: a packed line is formatted by its caller,
+        // and the line is stamped with the time it came.
+        const spdlog::log_clock::time_point time = spdlog::log_clock::now();
         fmt::memory_buffer rendered;
         if (render) {
             if (!render(text.data(), text.size(), rendered))
@@ -109,7 +115,9 @@ public:
     // A holder of the logger calling it directly.
     void log(const spdlog::details::log_msg &msg) override
     {
-        hand(msg.level, msg.time, msg.thread_id, msg.payload);
+        // Stamped again: spdlog took the message's time a moment ago, and a
+        // queued line carries a stamp, not a time.
+        hand(msg.level, RTraceStamp::now(), msg.thread_id, msg.payload);
     }
 
     // Waits (bounded) until every line handed over so far is in the file.
@@ -285,8 +293,18 @@ public:
                 lastFlush = now;
                 m_queue.reportFlushed();
             }
-            if (taken > 0) {
+            if (taken == kTakeAtOnce) {
                 waits = 0;
+                continue;
+            }
+            if (taken > 0) {
+                // Caught up with the callers: the writer waits for the next
+                // wake (a batch of lines, a warning, a flush request or the
+                // timer) rather than taking each line as it comes, which
+                // would pull every slot and the head's line back and forth
+                // between its core and the caller's, line by line.
+                waits = 0;
+                m_queue.sleepUntilWoken(kFlushEvery);
                 continue;
             }
             if (m_queue.pending()) {
@@ -562,7 +580,7 @@ void RLog::post(int level, fmt::string_view text, Render render) noexcept
         const spdlog::level::level_enum lvl = toSpdLevel(level);
         if (!current->should_log(lvl))
             return;
-        current->channel().hand(lvl, spdlog::log_clock::now(), callerThreadId(),
+        current->channel().hand(lvl, RTraceStamp::now(), callerThreadId(),
                                 spdlog::string_view_t(text.data(), text.size()), render);
     } catch (...) {
     }

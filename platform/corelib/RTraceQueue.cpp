@@ -81,15 +81,14 @@ RTraceQueue::~RTraceQueue()
     }
 }
 
-void RTraceQueue::push(void *target, spdlog::level::level_enum level,
-                       spdlog::log_clock::time_point time, std::size_t threadId,
-                       spdlog::string_view_t text, Render render) noexcept
+void RTraceQueue::push(void *target, spdlog::level::level_enum level, std::uint64_t stamp,
+                       std::size_t threadId, spdlog::string_view_t text, Render render) noexcept
 {
     const std::uint64_t pos = m_tail.fetch_add(1, std::memory_order_relaxed);
     if (!hasRoom(pos))
         waitForRoom(pos);
     Slot &slot = m_slots[pos & m_mask];
-    slot.time = time;
+    slot.stamp = stamp;
     slot.threadId = threadId;
     slot.target = target;
     slot.level = static_cast<std::uint8_t>(level);
@@ -248,6 +247,20 @@ void RTraceQueue::sleep(std::chrono::milliseconds timeout) noexcept
     m_sleeping.store(true, std::memory_order_relaxed);
     std::atomic_thread_fence(std::memory_order_seq_cst);
     if (!pending() && !m_flushWanted.load(std::memory_order_relaxed))
+        futexWait(m_wakeWord, seen, timeout);
+    m_sleeping.store(false, std::memory_order_relaxed);
+}
+
+} // namespace Zq
+
+namespace Zq {
+
+void RTraceQueue::sleepUntilWoken(std::chrono::milliseconds timeout) noexcept
+{
+    const std::uint32_t seen = m_wakeWord.load(std::memory_order_acquire);
+    m_sleeping.store(true, std::memory_order_relaxed);
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (!m_flushWanted.load(std::memory_order_relaxed))
         futexWait(m_wakeWord, seen, timeout);
     m_sleeping.store(false, std::memory_order_relaxed);
 }

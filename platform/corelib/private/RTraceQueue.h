@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abrevo_export.h"
+#include "platform/corelib/private/RTraceStamp.h"
 
 #include <fmt/format.h>
 #include <spdlog/common.h>
@@ -49,9 +50,10 @@ public:
     // --- Any thread ---
 
     // Hands one line over, waiting while the ring is full. `target` is the
-    // writer's to interpret; `text` is the line, or with `render` the bytes
-    // it turns into the line (copied alike).
-    void push(void *target, spdlog::level::level_enum level, spdlog::log_clock::time_point time,
+    // writer's to interpret; `stamp` is RTraceStamp::now() taken for the
+    // line; `text` is the line, or with `render` the bytes it turns into the
+    // line (copied alike).
+    void push(void *target, spdlog::level::level_enum level, std::uint64_t stamp,
               std::size_t threadId, spdlog::string_view_t text, Render render = nullptr) noexcept;
     // Lines handed over so far (their hand-over begun).
     std::uint64_t handed() const noexcept { return m_tail.load(std::memory_order_acquire); }
@@ -84,6 +86,10 @@ public:
     // Sleeps until woken or until `timeout`; returns at once when a line or a
     // flush request waits.
     void sleep(std::chrono::milliseconds timeout) noexcept;
+    // The same, but lines waiting do not end the sleep: only a wake (every
+    // `wakeEvery`-th line, a warning, a caller waiting for room), a flush
+    // request or `timeout` do.
+    void sleepUntilWoken(std::chrono::milliseconds timeout) noexcept;
 
 private:
     // One line. 256 bytes; a short line's header and text share its first
@@ -97,7 +103,7 @@ private:
         // other fields are the caller's until then, the writer's after, and
         // the next caller's once the writer's head passed the position.
         std::atomic<std::uint64_t> seq;
-        spdlog::log_clock::time_point time;
+        std::uint64_t stamp;
         std::size_t threadId;
         void *target;
         char *heap; // the text when it did not fit below
@@ -114,9 +120,17 @@ private:
         return sizeof(Slot) - sizeof(Slot::text) + textInSlot;
     }
 
-    bool hasRoom(std::uint64_t pos) const noexcept
+    // Whether the slot of `pos` is free. The callers' copy of the writer's
+    // head is read first: the head itself sits on a line the writer writes,
+    // and reading it with every line would wait for the writer's core each
+    // time it moved. A copy behind the head only underrates the room.
+    bool hasRoom(std::uint64_t pos) noexcept
     {
-        return pos - m_taken.load(std::memory_order_acquire) < m_capacity;
+        if (pos - m_takenSeen.load(std::memory_order_acquire) < m_capacity)
+            return true;
+        const std::uint64_t taken = m_taken.load(std::memory_order_acquire);
+        m_takenSeen.store(taken, std::memory_order_release);
+        return pos - taken < m_capacity;
     }
     void waitForRoom(std::uint64_t pos) noexcept;
     // Drops a read slot's cache lines from every cache (the writer's
@@ -126,6 +140,9 @@ private:
     void wakeWriter() noexcept;
     void wakeWaiters() noexcept;
 
+    // The writer's: turns the slots' stamps into times.
+    RTraceStamp::Reader m_stamps;
+
     const std::size_t m_capacity;
     const std::size_t m_mask;
     const std::size_t m_wakeMask;
@@ -133,6 +150,9 @@ private:
 
     // Claimed by the callers; apart from what the writer writes.
     alignas(64) std::atomic<std::uint64_t> m_tail{0};
+    // m_taken as a caller last read it, on the callers' own line; it may
+    // lag behind m_taken (callers store what they read, in any order).
+    std::atomic<std::uint64_t> m_takenSeen{0};
     // Owned by the writer thread: the next position to take. Alone on its
     // cache line: the writer moves it for every line, and a caller reading
     // a neighbour would wait for the writer's core on every push.
@@ -157,6 +177,7 @@ template <typename Sink> std::size_t RTraceQueue::take(Sink &&sink, std::size_t 
 {
     std::size_t n = 0;
     std::uint64_t head = m_head;
+    m_stamps.calibrate();
     for (; n < max; ++n) {
         Slot &slot = m_slots[head & m_mask];
         if (slot.seq.load(std::memory_order_acquire) != head + 1)
@@ -168,7 +189,7 @@ template <typename Sink> std::size_t RTraceQueue::take(Sink &&sink, std::size_t 
         for (int line = 0; line < 4; ++line)
             __builtin_prefetch(ahead + 64 * line, 0, 3);
         const char *text = slot.heap ? slot.heap : slot.text;
-        sink(Line{slot.time, slot.threadId, slot.target,
+        sink(Line{m_stamps.toTime(slot.stamp), slot.threadId, slot.target,
                   static_cast<spdlog::level::level_enum>(slot.level),
                   spdlog::string_view_t(text, slot.size), slot.render});
         const bool onHeap = slot.heap != nullptr;

@@ -58,7 +58,7 @@ int g_targets[4] = {0, 1, 2, 3};
 void push(Zq::RTraceQueue &queue, const std::string &text, int target = 0,
           spdlog::level::level_enum level = spdlog::level::info, std::size_t threadId = 7)
 {
-    queue.push(&g_targets[target], level, Clock::now(), threadId,
+    queue.push(&g_targets[target], level, Zq::RTraceStamp::now(), threadId,
                spdlog::string_view_t(text.data(), text.size()));
 }
 

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "abrevo_export.h"
+
+#include <spdlog/common.h>
+
+#include <atomic>
+#include <cstdint>
+#if defined(__x86_64__)
+#include <x86intrin.h>
+#endif
+
+namespace Zq {
+
+// A trace line's time as its caller takes it, and as the writer turns it
+// into the wall-clock time the line shows. Where the kernel itself keeps
+// time by the processor's invariant time-stamp counter (x86-64, clock source
+// "tsc"), a line is stamped with the counter, which costs its caller well
+// under half a clock read, and the writer converts the counts by two
+// readings of both clocks: the first one it made and the latest, taken with
+// each batch of lines. Elsewhere a stamp is the wall-clock time itself.
+class ABREVO_EXPORT RTraceStamp
+{
+public:
+    // Any thread. Inline: a line's caller takes it without a call.
+    static std::uint64_t now() noexcept
+    {
+        int mode = s_mode.load(std::memory_order_relaxed);
+        if (mode == kUndecided)
+            mode = decide();
+#if defined(__x86_64__)
+        if (mode == kTicks)
+            return __rdtsc();
+#endif
+        return wallNs();
+    }
+    // Whether stamps are counter readings.
+    static bool countsTicks() noexcept;
+
+    // The writer's side; one thread uses one reader.
+    class Reader
+    {
+    public:
+        Reader() noexcept;
+        // Reads both clocks again, for the stamps converted next.
+        void calibrate() noexcept;
+        spdlog::log_clock::time_point toTime(std::uint64_t stamp) const noexcept;
+
+    private:
+        struct Pair
+        {
+            std::uint64_t ticks;
+            std::int64_t ns; // since the epoch
+        };
+        static Pair read() noexcept;
+        Pair m_first;
+        Pair m_last;
+        double m_nsPerTick = 0;
+    };
+
+private:
+    enum Mode { kUndecided, kTicks, kWall };
+    static int decide() noexcept;
+    static std::uint64_t wallNs() noexcept;
+    static std::atomic<int> s_mode;
+};
+
+} // namespace Zq
