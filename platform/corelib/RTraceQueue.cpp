@@ -126,7 +126,7 @@ void RTraceQueue::push(void *target, spdlog::level::level_enum level, std::uint6
     if (used > 192)
         __builtin_prefetch(next + 192, 1, 3);
     if (level >= spdlog::level::warn || ((pos + 1) & m_wakeMask) == 0)
-        wakeIfSleeping();
+        wakeIfSleeping(pos + 1);
 }
 
 void RTraceQueue::release(const Slot &slot, bool onHeap) noexcept
@@ -156,7 +156,10 @@ void RTraceQueue::release(const Slot &slot, bool onHeap) noexcept
 
 void RTraceQueue::waitForRoom(std::uint64_t pos) noexcept
 {
-    wakeIfSleeping();
+    // The room wanted: the slot of `pos`, free once the line a lap before
+    // it was taken.
+    const std::uint64_t upTo = pos + 1 - m_capacity;
+    wakeIfSleeping(upTo);
     for (int i = 0; i < 64; ++i) {
         if (hasRoom(pos))
             return;
@@ -168,15 +171,20 @@ void RTraceQueue::waitForRoom(std::uint64_t pos) noexcept
         const std::uint32_t seen = m_progress.load(std::memory_order_acquire);
         if (hasRoom(pos))
             break;
-        wakeIfSleeping();
+        wakeIfSleeping(upTo);
         futexWait(m_progress, seen, kRecheck);
     }
     m_waiters.fetch_sub(1, std::memory_order_release);
 }
 
-void RTraceQueue::wakeIfSleeping() noexcept
+void RTraceQueue::wakeIfSleeping(std::uint64_t upTo) noexcept
 {
-    // Pairs with the fence in sleep(): either the writer sees this line, or
+    std::uint64_t wanted = m_wakeUpTo.load(std::memory_order_relaxed);
+    while (wanted < upTo &&
+           !m_wakeUpTo.compare_exchange_weak(wanted, upTo, std::memory_order_relaxed)) {
+    }
+    // Pairs with the fences in sleep() and sleepUntilWoken(): either the
+    // writer sees this line (or how far it wants the writer to take), or
     // this caller sees the writer asleep.
     std::atomic_thread_fence(std::memory_order_seq_cst);
     if (m_sleeping.load(std::memory_order_relaxed) &&
@@ -260,7 +268,8 @@ void RTraceQueue::sleepUntilWoken(std::chrono::milliseconds timeout) noexcept
     const std::uint32_t seen = m_wakeWord.load(std::memory_order_acquire);
     m_sleeping.store(true, std::memory_order_relaxed);
     std::atomic_thread_fence(std::memory_order_seq_cst);
-    if (!m_flushWanted.load(std::memory_order_relaxed))
+    if (!m_flushWanted.load(std::memory_order_relaxed) &&
+        m_wakeUpTo.load(std::memory_order_relaxed) <= m_head)
         futexWait(m_wakeWord, seen, timeout);
     m_sleeping.store(false, std::memory_order_relaxed);
 }

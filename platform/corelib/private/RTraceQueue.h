@@ -88,7 +88,8 @@ public:
     void sleep(std::chrono::milliseconds timeout) noexcept;
     // The same, but lines waiting do not end the sleep: only a wake (every
     // `wakeEvery`-th line, a warning, a caller waiting for room), a flush
-    // request or `timeout` do.
+    // request or `timeout` do; it does not begin while a line that woke the
+    // writer is not yet taken.
     void sleepUntilWoken(std::chrono::milliseconds timeout) noexcept;
 
 private:
@@ -136,7 +137,7 @@ private:
     // Drops a read slot's cache lines from every cache (the writer's
     // side; `onHeap`: its text was not in the slot); see the definition.
     static void release(const Slot &slot, bool onHeap) noexcept;
-    void wakeIfSleeping() noexcept;
+    void wakeIfSleeping(std::uint64_t upTo) noexcept;
     void wakeWriter() noexcept;
     void wakeWaiters() noexcept;
 
@@ -169,6 +170,12 @@ private:
     alignas(64) std::atomic<std::uint32_t> m_wakeWord{0};
     std::atomic<bool> m_sleeping{false};
     std::atomic<bool> m_flushWanted{false};
+    // How far the lines that woke the writer want it to take: raised by
+    // each, before it looks whether the writer sleeps. A writer that has not
+    // taken that far does not lie down to sleep: not when the line came
+    // after its last take, nor when that take stopped at a line still being
+    // copied in before it.
+    std::atomic<std::uint64_t> m_wakeUpTo{0};
     alignas(64) std::atomic<std::uint32_t> m_progress{0};
     std::atomic<int> m_waiters{0};
 };

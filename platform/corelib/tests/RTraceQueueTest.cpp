@@ -129,6 +129,37 @@ TEST(RTraceQueueTest, AFlushWaitsForTheWriterToReportItsLines)
     EXPECT_TRUE(queue.waitFlushed(handed, std::chrono::milliseconds(0)));
 }
 
+// A line that wakes the writer, handed after the writer's last take but
+// before it lay down to sleep (while it wrote its batch out, say), ends that
+// sleep: the writer does not sleep its whole timer with a warning waiting.
+TEST(RTraceQueueTest, AWakingLineHandedBeforeTheWriterSleepsEndsItsSleep)
+{
+    struct Case
+    {
+        const char *name;
+        spdlog::level::level_enum level;
+        int linesBefore; // quiet lines handed first, so that this one is the wake-every-th
+    };
+    const Case cases[] = {{"a warning", spdlog::level::warn, 0},
+                          {"an error", spdlog::level::err, 2},
+                          {"the fourth line", spdlog::level::info, 3}};
+    const auto timer = std::chrono::seconds(20);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Zq::RTraceQueue queue(8, 4);
+        EXPECT_TRUE(takeAll(queue).empty());
+        for (int i = 0; i < c.linesBefore; ++i)
+            push(queue, "quiet");
+        push(queue, "wakes", 0, c.level);
+        const auto before = std::chrono::steady_clock::now();
+        queue.sleepUntilWoken(std::chrono::duration_cast<std::chrono::milliseconds>(timer));
+        const auto slept = std::chrono::steady_clock::now() - before;
+        EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(slept).count(),
+                  std::chrono::duration_cast<std::chrono::milliseconds>(timer / 2).count());
+        EXPECT_EQ(takeAll(queue).size(), std::size_t(c.linesBefore + 1));
+    }
+}
+
 // Many callers through a queue far smaller than what they hand over, while
 // one thread takes: every line arrives whole, each caller's in its order.
 TEST(RTraceQueueTest, ManyCallersThroughASmallQueueLoseNothingAndKeepTheirOrder)
