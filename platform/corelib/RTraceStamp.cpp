@@ -41,6 +41,15 @@ bool kernelKeepsTimeByTicks() noexcept
 #endif
 }
 
+// A reading this far off the line through the earlier ones is a step of the
+// wall clock, not its rate: the readings' own error is some nanoseconds, and
+// the time between two readings (at most some hundred milliseconds) holds
+// far less than this of the clock's slewing.
+constexpr std::int64_t kStepNs = 1000000;
+// Readings this far apart give the rate to well within what a step is told
+// by, and the rate from them is trusted to tell one.
+constexpr std::int64_t kSettledNs = 100000000;
+
 // Decided once, on the first line.
 bool ticksInUse() noexcept
 {
@@ -69,37 +78,58 @@ bool RTraceStamp::countsTicks() noexcept
     return ticksInUse();
 }
 
-RTraceStamp::Reader::Reader() noexcept
-    : m_first(read())
+RTraceStamp::Reader::Reader(WallClock wall) noexcept
+    : m_wall(wall ? wall : &wallClockNs)
+    , m_first(read())
     , m_last(m_first)
 {}
 
-RTraceStamp::Reader::Pair RTraceStamp::Reader::read() noexcept
+RTraceStamp::Reader::Pair RTraceStamp::Reader::read() const noexcept
 {
 #if defined(__x86_64__)
     if (ticksInUse()) {
         // The counter read on both sides of the clock, its middle taken: the
         // pair's error is half the clock read, not all of it.
         const std::uint64_t before = __rdtsc();
-        const std::int64_t ns = wallClockNs();
+        const std::int64_t ns = m_wall();
         const std::uint64_t after = __rdtsc();
         return Pair{before + (after - before) / 2, ns};
     }
 #endif
-    return Pair{0, wallClockNs()};
+    return Pair{0, m_wall()};
 }
 
 void RTraceStamp::Reader::calibrate() noexcept
 {
     if (!ticksInUse())
         return;
-    m_last = read();
-    // The rate over everything since the first reading: a step of the wall
-    // clock (rare) moves it by the step over that whole time, so a line
-    // converted some milliseconds from the latest reading is off by far
-    // less than the millisecond it is shown with.
-    if (m_last.ticks > m_first.ticks)
+    const Pair now = read();
+    // The counter started again (as it may on waking from a suspend), or the
+    // reading is off the line through the earlier ones by more than a
+    // millisecond: the wall clock was set (the first synchronisation after
+    // boot, by hand, a suspend the counter slept through). The readings then
+    // start again from this one, the rate kept until the new ones span
+    // enough to give it; left in the rate, the step would scale every
+    // conversion for as long again as the log had run before it.
+    bool restart = now.ticks <= m_last.ticks;
+    if (!restart && m_rateSettled) {
+        const std::int64_t expected =
+            m_last.ns + static_cast<std::int64_t>(double(now.ticks - m_last.ticks) * m_nsPerTick);
+        const std::int64_t off = now.ns - expected;
+        restart = off > kStepNs || off < -kStepNs;
+    }
+    m_last = now;
+    if (restart) {
+        m_first = now;
+        return;
+    }
+    // The rate over everything since the first reading; until that spans
+    // long enough, only while there is no better one.
+    const bool spanned = m_last.ns - m_first.ns >= kSettledNs;
+    if (m_last.ticks > m_first.ticks && (spanned || !m_rateSettled)) {
         m_nsPerTick = double(m_last.ns - m_first.ns) / double(m_last.ticks - m_first.ticks);
+        m_rateSettled = spanned;
+    }
 }
 
 spdlog::log_clock::time_point RTraceStamp::Reader::toTime(std::uint64_t stamp) const noexcept

@@ -41,7 +41,10 @@ public:
     class Reader
     {
     public:
-        Reader() noexcept;
+        // The wall clock in nanoseconds since the epoch; `wall` stands in
+        // for the system's (a test's clock that it sets).
+        using WallClock = std::int64_t (*)() noexcept;
+        explicit Reader(WallClock wall = nullptr) noexcept;
         // Reads both clocks again, for the stamps converted next.
         void calibrate() noexcept;
         spdlog::log_clock::time_point toTime(std::uint64_t stamp) const noexcept;
@@ -52,10 +55,13 @@ public:
             std::uint64_t ticks;
             std::int64_t ns; // since the epoch
         };
-        static Pair read() noexcept;
+        Pair read() const noexcept;
+        const WallClock m_wall;
         Pair m_first;
         Pair m_last;
         double m_nsPerTick = 0;
+        // The rate comes from readings far enough apart to be trusted.
+        bool m_rateSettled = false;
     };
 
 private:

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 
 namespace {
 
@@ -53,6 +55,55 @@ TEST(RTraceStamp, AStampReadsBackAsTheTimeItWasTakenAt)
         EXPECT_GE(shown, before - milliseconds(1));
         EXPECT_LE(shown, after + milliseconds(1));
     }
+}
+
+// A wall clock that is set like the system's: the real one moved by a step.
+std::atomic<std::int64_t> g_stepNs{0};
+std::int64_t steppedWallNs() noexcept
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
+               .count() +
+           g_stepNs.load();
+}
+
+// A wall clock set forward or back while the log runs (the first time
+// synchronisation after boot, by hand) moves the lines' times with it, and
+// a line stamped after the step still reads back as the time it was taken
+// at: the step is no part of the counter's rate.
+TEST(RTraceStamp, AStampAfterTheWallClockWasSetReadsBackAsTheNewTime)
+{
+    if (!Zq::RTraceStamp::countsTicks())
+        GTEST_SKIP() << "the stamps are the wall clock here";
+    const std::int64_t hour = std::chrono::nanoseconds(std::chrono::hours(1)).count();
+    for (const std::int64_t step : {hour, -hour, hour / 120}) {
+        SCOPED_TRACE(testing::Message() << "set by " << step << " ns");
+        g_stepNs = 0;
+        const auto wallNow = [] {
+            return Clock::time_point(std::chrono::duration_cast<Clock::duration>(
+                std::chrono::nanoseconds(steppedWallNs())));
+        };
+        // Long enough for the reader to have a rate it trusts.
+        Zq::RTraceStamp::Reader reader(&steppedWallNs);
+        passes(milliseconds(150));
+        reader.calibrate();
+        passes(milliseconds(5));
+        g_stepNs = step;
+        passes(milliseconds(5));
+        reader.calibrate();
+        passes(milliseconds(5));
+        const Clock::time_point before = wallNow();
+        const std::uint64_t stamp = Zq::RTraceStamp::now();
+        const Clock::time_point after = wallNow();
+        passes(milliseconds(5));
+        reader.calibrate();
+        const Clock::time_point shown = reader.toTime(stamp);
+        const auto offMs = [&](Clock::time_point at) {
+            return std::chrono::duration<double, std::milli>(shown - at).count();
+        };
+        EXPECT_GE(offMs(before), -1.0);
+        EXPECT_LE(offMs(after), 1.0);
+    }
+    g_stepNs = 0;
 }
 
 } // namespace
