@@ -302,9 +302,13 @@ public:
                 // wake (a batch of lines, a warning, a flush request or the
                 // timer) rather than taking each line as it comes, which
                 // would pull every slot and the head's line back and forth
-                // between its core and the caller's, line by line.
+                // between its core and the caller's, line by line. The timer
+                // ends when the lines written since the last flush are due
+                // for the next.
                 waits = 0;
-                m_queue.sleepUntilWoken(kFlushEvery);
+                const auto due = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    lastFlush + kFlushEvery - now);
+                m_queue.sleepUntilWoken(std::max(due, std::chrono::milliseconds(1)));
                 continue;
             }
             if (m_queue.pending()) {
