@@ -81,6 +81,13 @@ constexpr size_t kWakeWriterBytes = kQueueBytes / 4;
 
 enum class Writer { None, Idle, Gathering, Writing };
 
+struct LostRun
+{
+    uint64_t from = 0;
+    uint64_t to = 0;
+};
+constexpr size_t kLostRuns = 8;
+
 struct LogState
 {
     // Held by whoever moves queued lines into the file (the writer thread,
@@ -99,18 +106,20 @@ struct LogState
     size_t stampLength ZQ_GUARDED_BY(fileLock) = 0;
     char *batch ZQ_GUARDED_BY(fileLock) = nullptr;
     size_t batchUsed ZQ_GUARDED_BY(fileLock) = 0;
-    // The lines last lost, by their number in handed order: from lostFrom up
-    // to, not including, lostTo. A warning whose number falls in it reports
-    // that its line did not reach the file.
-    uint64_t lostFrom ZQ_GUARDED_BY(fileLock) = 0;
-    uint64_t lostTo ZQ_GUARDED_BY(fileLock) = 0;
+    // The lines last lost, by their number in handed order, in runs: from
+    // `from` up to, not including, `to`. A warning whose number falls in one
+    // reports that its line did not reach the file. Several runs are kept:
+    // another thread's drain may lose lines of its own between the drain
+    // that lost a warning and the warning's caller looking.
+    LostRun lost[kLostRuns] ZQ_GUARDED_BY(fileLock) = {};
+    size_t lostLatest ZQ_GUARDED_BY(fileLock) = 0;
+    // Bumped by every loss, so that a drain can tell whether it lost a line.
+    uint64_t losses ZQ_GUARDED_BY(fileLock) = 0;
     // The lines put into the batch or the file's buffer that no successful
     // flush has seen in the file yet: from unflushedFrom up to, not
     // including, batchedTo. A write or flush that fails (a full disk) loses
     // them, as far as anyone can tell.
     uint64_t unflushedFrom ZQ_GUARDED_BY(fileLock) = 0;
-    // Bumped by every loss, so that a drain can tell whether it lost a line.
-    uint64_t losses ZQ_GUARDED_BY(fileLock) = 0;
     uint64_t batchedTo ZQ_GUARDED_BY(fileLock) = 0;
 
     // On a cache line of its own: the writer changes the fields above with
@@ -214,12 +223,22 @@ void markLostLocked(LogState &s, uint64_t from, uint64_t to) ZQ_REQUIRES(s.fileL
     if (from >= to)
         return;
     ++s.losses;
-    if (s.lostTo > s.lostFrom && from >= s.lostFrom && from <= s.lostTo) {
-        s.lostTo = std::max(s.lostTo, to);
+    LostRun &latest = s.lost[s.lostLatest];
+    if (latest.to > latest.from && from >= latest.from && from <= latest.to) {
+        latest.to = std::max(latest.to, to);
     } else {
-        s.lostFrom = from;
-        s.lostTo = to;
+        s.lostLatest = (s.lostLatest + 1) % kLostRuns;
+        s.lost[s.lostLatest] = LostRun{from, to};
     }
+}
+
+bool wasLostLocked(const LogState &s, uint64_t line) ZQ_REQUIRES(s.fileLock)
+{
+    for (const LostRun &run : s.lost) {
+        if (line >= run.from && line < run.to)
+            return true;
+    }
+    return false;
 }
 void markLostLocked(LogState &s, uint64_t line) ZQ_REQUIRES(s.fileLock)
 {
@@ -762,7 +781,7 @@ int writeLine(bool urgent, const char *format, va_list ap)
         drainLocked(s,
                     urgent || stampMs - s.lastFlushMs >= kFlushEveryMs || stampMs < s.lastFlushMs);
         // Every line handed up to this one has left the queue by now.
-        if (urgent && number >= s.lostFrom && number < s.lostTo)
+        if (urgent && wasLostLocked(s, number))
             return -1;
     }
     return 0;
@@ -794,9 +813,10 @@ int EngineLogFile(const char *prefix, int level)
     registerHandlersOnce();
     LogState &s = state();
     Zq::RMutexLocker guard(s.fileLock);
-    // Lines handed for the file being closed go into it first; lines handed
-    // while the new one opens go into the new one.
-    drainLocked(s, false);
+    // Lines handed for the file being closed go into it first, flushed so
+    // that a write the file refuses counts them lost; lines handed while the
+    // new one opens go into the new one.
+    drainLocked(s, true);
     if (s.file) {
         std::fclose(s.file);
         s.file = nullptr;
