@@ -85,7 +85,7 @@ QCheckBox *checkBox(const char *name, const QString &text, QWidget *parent)
 
 DaveVODialog::DaveVODialog(QWidget *parent)
     : QDialog(parent)
-    , m_settings(languageStore())
+    , m_openSettings(&languageStore)
 {
     buildForm();
     m_stack->setCurrentIndex(0);
@@ -110,9 +110,9 @@ DaveVODialog::DaveVODialog(QWidget *parent)
 
 DaveVODialog::~DaveVODialog() = default;
 
-void DaveVODialog::setSettings(std::unique_ptr<QSettings> settings)
+void DaveVODialog::setSettingsOpener(SettingsOpener open)
 {
-    m_settings = std::move(settings);
+    m_openSettings = std::move(open);
     const QSignalBlocker blocker(m_languages);
     m_languages->clear();
     fillLanguages();
@@ -234,9 +234,8 @@ void DaveVODialog::buildForm()
 
 void DaveVODialog::fillLanguages()
 {
-    m_settings->beginGroup(QStringLiteral("Language"));
-    const QString current = m_settings->value(QStringLiteral("currentLanguage")).toString();
-    m_settings->endGroup();
+    const QString current =
+        m_openSettings()->value(QStringLiteral("Language/currentLanguage")).toString();
     m_languages->addItem(tr("<System Language>"), QString());
     m_languages->addItem(QStringLiteral("English"), QStringLiteral("C"));
     if (current == QLatin1String("C"))
@@ -365,14 +364,15 @@ void DaveVODialog::slot_endMeeting()
 void DaveVODialog::slot_lanuageIndexChanged(int index)
 {
     const QString data = m_languages->itemData(index).toString();
-    m_settings->beginGroup(QStringLiteral("Language"));
-    if (data != m_settings->value(QStringLiteral("currentLanguage")).toString())
+    const std::unique_ptr<QSettings> settings = m_openSettings();
+    settings->beginGroup(QStringLiteral("Language"));
+    if (data != settings->value(QStringLiteral("currentLanguage")).toString())
         m_restartInfo->show();
     if (data.isEmpty())
-        m_settings->remove(QStringLiteral("currentLanguage"));
+        settings->remove(QStringLiteral("currentLanguage"));
     else
-        m_settings->setValue(QStringLiteral("currentLanguage"), data);
-    m_settings->endGroup();
+        settings->setValue(QStringLiteral("currentLanguage"), data);
+    settings->endGroup();
 }
 
 void DaveVODialog::slot_skinChanged(int index)

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QSettings>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -28,9 +29,13 @@ public:
 
     // The engine the meeting buttons drive; null: they do nothing.
     void setEngine(ZQPaasEngine *engine) { m_engine = engine; }
-    // Where the language choice is kept (tests); by default the program's
-    // own settings store.
-    void setSettings(std::unique_ptr<QSettings> settings);
+    // Opens the store of the language choice, anew for each read and each
+    // change: a store kept open reads its file again when it next syncs, and
+    // a damaged value written there meanwhile (by another process, say)
+    // would make Qt throw then. By default the program's own settings store;
+    // tests open one of their own.
+    using SettingsOpener = std::function<std::unique_ptr<QSettings>()>;
+    void setSettingsOpener(SettingsOpener open);
 
     void appendReceivedText(const QString &text);
     void appendSentText(const QString &text);
@@ -58,7 +63,7 @@ private:
     void enter(bool start);
 
     ZQPaasEngine *m_engine = nullptr;
-    std::unique_ptr<QSettings> m_settings;
+    SettingsOpener m_openSettings;
 
     QStackedWidget *m_stack = nullptr;
     QLabel *m_tip = nullptr;

@@ -6,6 +6,7 @@
 #include "meetingui/engine/ZQPaasEngine.h"
 #include "meetingui/ipc/IPCMessage.h"
 #include "platform/corelib/RApp.h"
+#include "qtcore/helpers/RIniSettings.h"
 #include "restclient/tests/fixture/RestServiceFixture.h"
 #include "testsupport/TestMain.h"
 
@@ -15,9 +16,11 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,8 +29,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -95,14 +103,18 @@ void type(QWidget &dialog, const char *name, const QString &text)
         e->setText(text);
 }
 
+DaveVODialog::SettingsOpener openAt(const QString &path)
+{
+    return [path] { return std::make_unique<QSettings>(path, QSettings::IniFormat); };
+}
+
 // The dialog with its language choice kept in a file of the test's own.
 struct Fixture
 {
     Fixture()
     {
         dialog.setEngine(&engine);
-        dialog.setSettings(
-            std::make_unique<QSettings>(dir.filePath("dialog.ini"), QSettings::IniFormat));
+        dialog.setSettingsOpener(openAt(dir.filePath("dialog.ini")));
         dialog.setAttribute(Qt::WA_DontShowOnScreen);
     }
     QTemporaryDir dir;
@@ -252,7 +264,7 @@ TEST(TestDialog, LanguageChoiceAndRestartHint)
         QSettings stored(f.dir.filePath("dialog.ini"), QSettings::IniFormat);
         stored.setValue("Language/currentLanguage", "C");
     }
-    d.setSettings(std::make_unique<QSettings>(f.dir.filePath("dialog.ini"), QSettings::IniFormat));
+    d.setSettingsOpener(openAt(f.dir.filePath("dialog.ini")));
     auto *languages = child<QComboBox>(d, "languageComboBox");
     auto *hint = child<QLabel>(d, "RestartInfoLabel");
     ASSERT_GE(languages->count(), 2);
@@ -273,6 +285,80 @@ TEST(TestDialog, LanguageChoiceAndRestartHint)
     EXPECT_FALSE(hint->isHidden());
     QSettings stored(f.dir.filePath("dialog.ini"), QSettings::IniFormat);
     EXPECT_EQ(stored.value("Language/currentLanguage").toString(), "C");
+}
+
+// Caps the process's address space at what it uses now and 2 GiB more while
+// it lives, so that an allocation of tens of gigabytes fails at once instead
+// of succeeding unbacked on a machine that overcommits.
+class AddressSpaceCap
+{
+public:
+    AddressSpaceCap()
+    {
+        long pages = 0;
+        if (FILE *f = std::fopen("/proc/self/statm", "re")) {
+            if (std::fscanf(f, "%ld", &pages) != 1)
+                pages = 0;
+            std::fclose(f);
+        }
+        m_set = pages > 0 && ::getrlimit(RLIMIT_AS, &m_old) == 0;
+        if (m_set) {
+            struct rlimit cap = m_old;
+            cap.rlim_cur = static_cast<rlim_t>(pages) * ::sysconf(_SC_PAGESIZE) + (rlim_t(2) << 30);
+            if (m_old.rlim_max != RLIM_INFINITY && cap.rlim_cur > m_old.rlim_max)
+                cap.rlim_cur = m_old.rlim_max;
+            m_set = ::setrlimit(RLIMIT_AS, &cap) == 0;
+        }
+    }
+    ~AddressSpaceCap()
+    {
+        if (m_set)
+            ::setrlimit(RLIMIT_AS, &m_old);
+    }
+    bool set() const { return m_set; }
+
+private:
+    struct rlimit m_old = {};
+    bool m_set = false;
+};
+
+// The program's own store of the choice (the files QSettings() opens),
+// damaged by someone else while the dialog is open: a list of some two
+// thousand million entries, which Qt's reader tries to make room for. The
+// next choice reads the file again without throwing, and is kept.
+TEST(TestDialog, AStoreDamagedWhileTheDialogIsOpenDoesNotBreakTheNextChoice)
+{
+    const QString organisation = QCoreApplication::organizationName().isEmpty()
+                                     ? QCoreApplication::organizationDomain()
+                                     : QCoreApplication::organizationName();
+    const QString path = QSettings(QSettings::defaultFormat(), QSettings::UserScope, organisation,
+                                   QCoreApplication::applicationName())
+                             .fileName();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile::remove(path);
+    {
+        auto dialog = std::make_unique<DaveVODialog>();
+        dialog->setAttribute(Qt::WA_DontShowOnScreen);
+        auto *languages = child<QComboBox>(*dialog, "languageComboBox");
+        ASSERT_GE(languages->count(), 2);
+        ASSERT_EQ(languages->currentIndex(), 0) << "nothing chosen yet";
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("[Other]\nlist=@Variant(\\0\\0\\0\\tx7f)\n");
+        }
+        const AddressSpaceCap cap;
+        ASSERT_TRUE(cap.set());
+        languages->setCurrentIndex(1);
+        // A store that is kept open writes the change (and reads the file
+        // again) when its posted update comes.
+        QCoreApplication::sendPostedEvents();
+        dialog.reset();
+    }
+    Wendrill::RIniSettings stored(path);
+    EXPECT_EQ(stored.value("Language/currentLanguage").toString(), "C");
+    EXPECT_TRUE(stored.value("Other/list").toString().startsWith("@Variant("));
+    stored.clear();
 }
 
 TEST(TestDialog, LanguageFilesWithoutQtsOwnTranslationAddNoEntry)
