@@ -3,7 +3,9 @@
 #include "foundation/display/RFileSystemWatcher.h"
 #include "qtcore/helpers/RIniSettings.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QFileInfo>
 #include <QSettings>
 #include <QThread>
@@ -133,12 +135,19 @@ void ZQIniConfig::setValue(const QString &key, const QVariant &value, bool compr
 {
     Zq::RMutexLocker lock(m_lock);
     QSettings &settings = settingsLocked();
+    // The write reads the file again, which someone else may have changed
+    // since (before the watcher told): escaped first.
+    Wendrill::keepSerialisedIniValuesAsText(m_settingsPath);
     if (compress)
         settings.setValue(key, qCompress(value.toByteArray(), 9));
     else
         settings.setValue(key, value);
     // Written at once, as a settings object of its own would on going out of scope.
     settings.sync();
+    // The settings posted themselves an update with the change; it would
+    // read the file again at some later turn of the event loop, without the
+    // escaping. Nothing is left for it to write.
+    QCoreApplication::removePostedEvents(&settings, QEvent::UpdateRequest);
     // A file the write has just made is watched from now on.
     watchWhilePresent(m_settingsPath);
 }

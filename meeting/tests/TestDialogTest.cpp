@@ -8,6 +8,7 @@
 #include "platform/corelib/RApp.h"
 #include "qtcore/helpers/RIniSettings.h"
 #include "restclient/tests/fixture/RestServiceFixture.h"
+#include "testsupport/AddressSpaceCap.h"
 #include "testsupport/TestMain.h"
 
 #include <QApplication>
@@ -29,13 +30,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -287,41 +284,6 @@ TEST(TestDialog, LanguageChoiceAndRestartHint)
     EXPECT_EQ(stored.value("Language/currentLanguage").toString(), "C");
 }
 
-// Caps the process's address space at what it uses now and 2 GiB more while
-// it lives, so that an allocation of tens of gigabytes fails at once instead
-// of succeeding unbacked on a machine that overcommits.
-class AddressSpaceCap
-{
-public:
-    AddressSpaceCap()
-    {
-        long pages = 0;
-        if (FILE *f = std::fopen("/proc/self/statm", "re")) {
-            if (std::fscanf(f, "%ld", &pages) != 1)
-                pages = 0;
-            std::fclose(f);
-        }
-        m_set = pages > 0 && ::getrlimit(RLIMIT_AS, &m_old) == 0;
-        if (m_set) {
-            struct rlimit cap = m_old;
-            cap.rlim_cur = static_cast<rlim_t>(pages) * ::sysconf(_SC_PAGESIZE) + (rlim_t(2) << 30);
-            if (m_old.rlim_max != RLIM_INFINITY && cap.rlim_cur > m_old.rlim_max)
-                cap.rlim_cur = m_old.rlim_max;
-            m_set = ::setrlimit(RLIMIT_AS, &cap) == 0;
-        }
-    }
-    ~AddressSpaceCap()
-    {
-        if (m_set)
-            ::setrlimit(RLIMIT_AS, &m_old);
-    }
-    bool set() const { return m_set; }
-
-private:
-    struct rlimit m_old = {};
-    bool m_set = false;
-};
-
 // The program's own store of the choice (the files QSettings() opens),
 // damaged by someone else while the dialog is open: a list of some two
 // thousand million entries, which Qt's reader tries to make room for. The
@@ -347,7 +309,7 @@ TEST(TestDialog, AStoreDamagedWhileTheDialogIsOpenDoesNotBreakTheNextChoice)
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write("[Other]\nlist=@Variant(\\0\\0\\0\\tx7f)\n");
         }
-        const AddressSpaceCap cap;
+        const testsupport::AddressSpaceCap cap;
         ASSERT_TRUE(cap.set());
         languages->setCurrentIndex(1);
         // A store that is kept open writes the change (and reads the file

@@ -1,7 +1,10 @@
 #include "foundation/config/ZQIniConfig.h"
 #include "foundation/display/RFileSystemWatcher.h"
+#include "testsupport/AddressSpaceCap.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -10,6 +13,7 @@
 #include <QUuid>
 
 #include <cstdio>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -271,6 +275,45 @@ TEST_F(ZQIniConfigTest, AChangeOnDiskIsReadAfterTheWatcherSawIt)
     ini->setValue("Restful/SslProtocol", 15);
     EXPECT_EQ(ini->value("Restful/SslProtocol").toInt(), 15);
     EXPECT_EQ(raw("Restful/SslProtocol"), "15");
+}
+
+// A damaged value written into the file by someone else before the watcher
+// told of it (here: no event is processed in between) makes nothing throw:
+// a change reads the file again, escaped first, and keeps the rest of the
+// file; the update the settings posted themselves with an earlier change,
+// which would read the file again unescaped, never comes.
+TEST_F(ZQIniConfigTest, ADamagedValueWrittenBeforeTheWatcherToldIsKeptAsText)
+{
+    struct Case
+    {
+        const char *how;
+        bool change; // else the posted events delivered, then a read
+    };
+    const Case cases[] = {{"a change", true}, {"the posted update, then a read", false}};
+    for (const Case &c : cases) {
+        const auto config =
+            std::make_unique<TestIni>(QUuid::createUuid().toString(QUuid::WithoutBraces) + ".ini");
+        config->setValue("Restful/SslProtocol", 10);
+        {
+            QFile file(config->fullFileName());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << c.how;
+            file.write("[Other]\nlist=@Variant(\\0\\0\\0\\tx7f)\n[Restful]\nSslProtocol=10\n");
+        }
+        {
+            const testsupport::AddressSpaceCap cap;
+            ASSERT_TRUE(cap.set()) << c.how;
+            if (c.change) {
+                config->setValue("Restful/SslProtocol", 11);
+                EXPECT_TRUE(config->value("Other/list").toString().startsWith("@Variant("))
+                    << c.how;
+            } else {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+                (void)config->value("Other/list");
+            }
+        }
+        EXPECT_EQ(config->value("Restful/SslProtocol").toInt(), c.change ? 11 : 10) << c.how;
+        QFile::remove(config->fullFileName());
+    }
 }
 
 // A value or list item Qt would read as a serialised variant (this one claims
