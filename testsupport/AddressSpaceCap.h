@@ -11,8 +11,9 @@ namespace testsupport {
 // it lives (never above a lower limit already set), so that an allocation of
 // tens of gigabytes fails at once instead of succeeding unbacked on a machine
 // that overcommits: a test of a reader that a damaged file would make
-// allocate without bound then fails the same way everywhere. Not for the
-// address-sanitizer tree, whose shadow memory needs far more.
+// allocate without bound then fails the same way everywhere. Under the
+// address sanitizer the size it starts from holds the sanitizer's reserved
+// shadow already, so the cap leaves it its room.
 class AddressSpaceCap
 {
 public:
