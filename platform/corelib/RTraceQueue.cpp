@@ -251,25 +251,23 @@ void RTraceQueue::reportFlushed() noexcept
 
 void RTraceQueue::sleep(std::chrono::milliseconds timeout) noexcept
 {
-    const std::uint32_t seen = m_wakeWord.load(std::memory_order_acquire);
-    m_sleeping.store(true, std::memory_order_relaxed);
-    std::atomic_thread_fence(std::memory_order_seq_cst);
-    if (!pending() && !m_flushWanted.load(std::memory_order_relaxed))
-        futexWait(m_wakeWord, seen, timeout);
-    m_sleeping.store(false, std::memory_order_relaxed);
+    lieDown(timeout, true);
 }
 
-} // namespace Zq
-
-namespace Zq {
-
 void RTraceQueue::sleepUntilWoken(std::chrono::milliseconds timeout) noexcept
+{
+    lieDown(timeout, false);
+}
+
+void RTraceQueue::lieDown(std::chrono::milliseconds timeout, bool anyLineWakes) noexcept
 {
     const std::uint32_t seen = m_wakeWord.load(std::memory_order_acquire);
     m_sleeping.store(true, std::memory_order_relaxed);
     std::atomic_thread_fence(std::memory_order_seq_cst);
-    if (!m_flushWanted.load(std::memory_order_relaxed) &&
-        m_wakeUpTo.load(std::memory_order_relaxed) <= m_head)
+    const bool wanted = m_flushWanted.load(std::memory_order_relaxed) ||
+                        m_wakeUpTo.load(std::memory_order_relaxed) > m_head ||
+                        (anyLineWakes && pending());
+    if (!wanted)
         futexWait(m_wakeWord, seen, timeout);
     m_sleeping.store(false, std::memory_order_relaxed);
 }

@@ -138,6 +138,8 @@ private:
     // side; `onHeap`: its text was not in the slot); see the definition.
     static void release(const Slot &slot, bool onHeap) noexcept;
     void wakeIfSleeping(std::uint64_t upTo) noexcept;
+    // Both sleeps; `anyLineWakes`: a line waiting ends it too.
+    void lieDown(std::chrono::milliseconds timeout, bool anyLineWakes) noexcept;
     void wakeWriter() noexcept;
     void wakeWaiters() noexcept;
 
