@@ -50,6 +50,12 @@ constexpr std::int64_t kStepNs = 1000000;
 // by, and the rate from them is trusted to tell one.
 constexpr std::int64_t kSettledNs = 100000000;
 
+// A pair of readings whose counter reads lie this close (some microseconds
+// at any counter rate in use; a clock read takes some tens of nanoseconds)
+// was not interrupted; at most this many tries for one.
+constexpr std::uint64_t kTightTicks = 20000;
+constexpr int kPairTries = 4;
+
 // Decided once, on the first line.
 bool ticksInUse() noexcept
 {
@@ -89,11 +95,22 @@ RTraceStamp::Reader::Pair RTraceStamp::Reader::read() const noexcept
 #if defined(__x86_64__)
     if (ticksInUse()) {
         // The counter read on both sides of the clock, its middle taken: the
-        // pair's error is half the clock read, not all of it.
-        const std::uint64_t before = __rdtsc();
-        const std::int64_t ns = m_wall();
-        const std::uint64_t after = __rdtsc();
-        return Pair{before + (after - before) / 2, ns};
+        // pair's error is half the clock read, not all of it. A thread that
+        // lost its processor between the reads (a busy machine) would put
+        // the pair off by half that pause: the tightest of a few tries is
+        // taken, the first that is tight enough at once.
+        Pair best{0, 0};
+        std::uint64_t bestSpread = ~std::uint64_t(0);
+        for (int i = 0; i < kPairTries && bestSpread > kTightTicks; ++i) {
+            const std::uint64_t before = __rdtsc();
+            const std::int64_t ns = m_wall();
+            const std::uint64_t after = __rdtsc();
+            if (after - before < bestSpread) {
+                bestSpread = after - before;
+                best = Pair{before + (after - before) / 2, ns};
+            }
+        }
+        return best;
     }
 #endif
     return Pair{0, m_wall()};
