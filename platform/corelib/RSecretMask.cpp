@@ -235,9 +235,13 @@ bool maskStringValue(rapidjson::Value &v, rapidjson::Document::AllocatorType &al
 
 std::string maskJsonLevel(const std::string &json, int nesting, bool *parsed)
 {
+    // Numbers are only carried through, never computed with, so the parse
+    // takes the normal precision: RapidJSON's full-precision path divides
+    // into undefined behaviour on a zero significand with a large exponent
+    // ("0.000…0e310"), and any line the masker sees may carry one.
     rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag |
-              rapidjson::kParseNanAndInfFlag>(json.data(), json.size());
+    doc.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseNanAndInfFlag>(json.data(),
+                                                                               json.size());
     if (doc.HasParseError()) {
         *parsed = false;
         return maskTextScan(json);

@@ -55,6 +55,13 @@ TEST(RSecretMaskTest, Json)
          R"({"url":"https://h/p?a=1&token=***&b=2"})"},
         {"nothing secret keeps the text as it is", "{ \"a\" : 1 }", "{ \"a\" : 1 }"},
         {"top-level array", R"([{"pwd":"1"},"x"])", R"([{"pwd":"***"},"x"])"},
+        // Once undefined behaviour in the parse (the sanitizer trees stop on it).
+        {"a zero significand with a large exponent",
+         R"({"pwd":"1","n":0.000000000000000000000000000000000000000000000000000000000000e310})",
+         R"({"pwd":"***","n":0.0})"},
+        {"numbers are carried through",
+         R"({"pwd":"1","a":-12,"b":0.5,"c":1e300,"d":18446744073709551615})",
+         R"({"pwd":"***","a":-12,"b":0.5,"c":1e300,"d":18446744073709551615})"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(RSecretMask::maskJson(c.input), c.expected) << c.name;
