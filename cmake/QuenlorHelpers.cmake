@@ -128,11 +128,12 @@ endfunction()
 #   QT_MAIN  starts from testsupport's one test main: private user folders, a
 #            trace log in a temporary folder, a QCoreApplication (QApplication
 #            for WIDGETS and GL tests)
+#   LABELS   further ctest labels ("pictures")
 function(quenlor_test name)
   if(NOT QUENLOR_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "GL;WIDGETS;SANITIZE;SANITIZE_ADDRESS;NO_MAIN;QT_MAIN" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "GL;WIDGETS;SANITIZE;SANITIZE_ADDRESS;NO_MAIN;QT_MAIN" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   # Test sources are compiled without optimisation: they are most of what a
   # cold build compiles, optimising them roughly doubles their compile time,
@@ -175,6 +176,8 @@ function(quenlor_test name)
     endif()
     add_dependencies(sanitize_address_tests ${name})
   endif()
+  # Further labels ("pictures": the tests that check windows by their picture).
+  list(APPEND labels ${A_LABELS})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()

@@ -37,7 +37,9 @@ PACKAGES=(
   # sqlite3 itself: the local database benchmarks' reference and the sanitizer stress broker
   libsqlite3-dev
   # a display and software OpenGL for the widget and OpenGL tests
-  xvfb xauth x11-utils libgl1-mesa-dri fonts-wqy-microhei openssl
+  xvfb xauth x11-utils libgl1-mesa-dri openssl
+  # the fonts of the picture tests (testsupport/pictures/fonts.conf names them)
+  fonts-dejavu-core fonts-wqy-microhei
   # the incoming-call ring: Qt Multimedia plays the mp3 through GStreamer
   libqt5multimedia5-plugins gstreamer1.0-plugins-good
 )
