@@ -27,6 +27,10 @@ if [ -n "$unformatted" ]; then
 fi
 bash scripts/check-gtest-qt-asserts.sh || fail "GoogleTest tests using Qt Test checks"
 
+# Every translation catalogue holds exactly its sources' texts, each one
+# translated and in its catalogue's language.
+bash scripts/check-catalogues.sh || fail "translation catalogues"
+
 # Warnings are errors in CI builds. A CI run (.ci/run sets QUENLOR_CI_BUILD)
 # starts from a fresh clone and, on a new machine, an empty compiler cache,
 # and nobody edits in its build/: there each target's sources are compiled in

@@ -137,15 +137,14 @@ void RDaveVOClientTransform::showInviteWgtCallback(std::string request)
     }
     const QPoint point(widget.invitationuioption_t.rpoint.x, widget.invitationuioption_t.rpoint.y);
     if (state->getIsRosterLoadError()) {
-        showTipDialog(QString::fromUtf8("通信录数据未下载，需下载后使用"), 2, point);
+        showTipDialog(tr("通信录数据未下载，需下载后使用"), 2, point);
     } else if (!state->getIsRosterDataBaseExist()) {
-        showTipDialog(QString::fromUtf8("通讯录数据下载中，请稍后再试 ") +
-                          QString::number(percent) + QLatin1Char('%'),
-                      1, point);
-    } else if (percent < 100) {
-        showTipDialog(QString::fromUtf8("数据加载中，请稍后 ") + QString::number(percent) +
+        showTipDialog(tr("通讯录数据下载中，请稍后再试 ") + QString::number(percent) +
                           QLatin1Char('%'),
                       1, point);
+    } else if (percent < 100) {
+        showTipDialog(tr("数据加载中，请稍后 ") + QString::number(percent) + QLatin1Char('%'), 1,
+                      point);
     } else {
         post("conferences:schedulemeeting:addressbook:show", 0, request);
     }

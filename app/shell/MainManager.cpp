@@ -37,6 +37,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QSettings>
+#include <QTranslator>
 
 #include <cstdlib>
 #include <sstream>
@@ -103,6 +104,10 @@ MainManager::MainManager(QObject *parent)
     m_clientTransform->setRazuvodaInterface(m_pRtcInterface);
     if (RAppProcess *bridge = pAppPluginConfig->process())
         m_clientTransform->setClientCallBack(bridge);
+    // The program's own texts (link tips, confirmations) in the configured
+    // language; the plug-ins load their own catalogues.
+    m_bIsChinese = isChineseLanguage();
+    loadTranslator();
     m_pDavevoClient = RDaveVOClient::getInstance();
     m_pDavevoClient->setCallBack(m_clientTransform.get());
     RAppCustomConfig::getInstance()->setConfigGroupName(
@@ -220,6 +225,12 @@ MainManager::~MainManager()
         m_pLoginConfig = nullptr;
     }
     rtraceLog(2, "MainManager::~MainManager()m_pLoginConfig end------------------");
+    if (m_translator) {
+        // Deleting a translator takes it out of the application.
+        m_translator->deleteLater();
+        m_translator = nullptr;
+    }
+    rtraceLog(2, "MainManager::~MainManager() m_translator end------------------");
     if (g_instance == this)
         g_instance = nullptr;
 }
@@ -234,6 +245,37 @@ MainManager *MainManager::getInstance(QObject *parent)
 RAppProcess *MainManager::process() const
 {
     return pAppPluginConfig ? pAppPluginConfig->process() : nullptr;
+}
+
+bool MainManager::isChineseLanguage() const
+{
+    // The same settings file the watch below follows (a test's own when it
+    // sets one).
+    const QString path = g_folders.iniFile.isEmpty() ? QString::fromStdString(Zq::RApp::appDir()) +
+                                                           QStringLiteral("/config/davevo.ini")
+                                                     : g_folders.iniFile;
+    Wendrill::RIniSettings settings(path);
+    settings.setIniCodec("UTF-8");
+    return settings.value(QStringLiteral("/Language/currentLanguage"))
+        .toString()
+        .contains(QStringLiteral("zh"));
+}
+
+bool MainManager::loadTranslator()
+{
+    if (!m_translator)
+        m_translator = new QTranslator;
+    const QString file = QString::fromStdString(Zq::RApp::appDir()) +
+                         (m_bIsChinese ? QStringLiteral("/translations/main.zh_CN.qm")
+                                       : QStringLiteral("/translations/main.en_CN.qm"));
+    // A file that does not load leaves the translation installed before, if
+    // any, in place.
+    if (!m_translator->load(file)) {
+        rtraceLog(3, "MainManager::loadTranslator: cannot load {0}", file.toStdString());
+        return false;
+    }
+    m_translationFile = file;
+    return QCoreApplication::installTranslator(m_translator);
 }
 
 void MainManager::watchUiConfig()

@@ -23,6 +23,7 @@ class GuiPluginConfigManager;
 class RConfirmBox;
 class GuiPluginManager;
 class QEvent;
+class QTranslator;
 class RAppPluginConfig;
 class RDaveVOClientTransform;
 class RDonquilBusiness;
@@ -83,6 +84,7 @@ public:
     QString lastTip() const { return m_lastTip; }
     int cmdJoinMeetState() const { return _iCmdJoinMeetState; }
     RConfirmBox *jumpConfirm() const { return _tokenLinkTipWidget; }
+    RConfirmBox *linkTip() const { return _LinkTipWidget; }
 
     const slothjson::RCmds_t &currentCmds() const { return m_cmds; }
     bool is706Cmd() const { return m_bIs706Cmd; }
@@ -108,6 +110,11 @@ public:
     RAppProcess *process() const;
     bool homeLoaded() const { return _bLoad; }
     bool pluginsLoading() const { return m_pluginThread.isRunning(); }
+    // The program's own texts: Chinese or English by the configured language,
+    // from translations/main.<language>.qm beside the program.
+    bool isChineseLanguage() const;
+    bool loadTranslator();
+    QString translationFile() const { return m_translationFile; }
 
 Q_SIGNALS:
     // Every page plug-in of the last loadPlugins pass is in place.
@@ -190,4 +197,7 @@ private:
     RConfirmBox *_tokenLinkTipWidget = nullptr;
     RConfirmBox *_LinkTipWidget = nullptr;
     QString m_lastTip;
+    QTranslator *m_translator = nullptr;
+    bool m_bIsChinese = false;
+    QString m_translationFile;
 };

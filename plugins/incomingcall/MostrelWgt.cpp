@@ -182,7 +182,7 @@ void MostrelWgt::buildForm()
     m_content = new QLabel(background);
     m_content->setObjectName(QStringLiteral("label_Content"));
     m_content->setAlignment(Qt::AlignCenter);
-    m_content->setText(QStringLiteral("正在邀请您视频会议"));
+    m_content->setText(tr("正在邀请您视频会议"));
     contentRow->addWidget(m_content);
     column->addLayout(contentRow);
     auto *buttons = new QHBoxLayout;

@@ -29,7 +29,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTranslator>
@@ -96,7 +95,8 @@ ZorbaniWindow::ZorbaniWindow(RPluginConfig *config, QWidget *parent)
     setObjectName(QStringLiteral("ZorbaniWindow"));
     m_ratio = displayRadio();
     m_translator = new QTranslator(this);
-    const QString file = QLocale().language() == QLocale::Chinese
+    // The language the user chose in the program, not the system's.
+    const QString file = Lomadex::getAppLanguageIsChinese(QStringLiteral("davevo.ini"))
                              ? QStringLiteral("invitation.zh_CN.qm")
                              : QStringLiteral("invitation.en_CN.qm");
     if (m_translator->load(QDir(QString::fromStdString(Zq::RApp::appDir()))
@@ -339,12 +339,15 @@ void ZorbaniWindow::slot_MessageReceived(const std::string &msg)
             return;
         m_dictionaryInfo = dictionary;
         if (m_dictionaryInfo.dictionaryinfo.empty()) {
-            // The service lists no ways: text message, e-mail and in-app.
+            // The service lists no ways: text message, e-mail and in-app,
+            // named in the user's language (the service names its own).
             const std::pair<const char *, int> ways[] = {
-                {"短信通知", 1}, {"邮件通知", 2}, {"程序内通知", 0}};
+                {QT_TRANSLATE_NOOP("ZorbaniWindow", "短信通知"), 1},
+                {QT_TRANSLATE_NOOP("ZorbaniWindow", "邮件通知"), 2},
+                {QT_TRANSLATE_NOOP("ZorbaniWindow", "程序内通知"), 0}};
             for (const auto &way : ways) {
                 slothjson::RDictionaryItem_t item;
-                item.syncName = way.first;
+                item.syncName = tr(way.first).toStdString();
                 item.sourceType = way.second;
                 item.isDefault = 0;
                 item.dataStatus = 1;

@@ -77,6 +77,18 @@
         <source>are you sure to share record</source>
         <translation>are you sure to share record</translation>
     </message>
+    <message>
+        <source>短信通知</source>
+        <translation>Text message</translation>
+    </message>
+    <message>
+        <source>邮件通知</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>程序内通知</source>
+        <translation>In-app notice</translation>
+    </message>
 </context>
 <context>
     <name>rPanelAttendinvitewgt</name>

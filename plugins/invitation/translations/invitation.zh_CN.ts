@@ -77,6 +77,18 @@
         <source>are you sure to share record</source>
         <translation>确定分享录制吗</translation>
     </message>
+    <message>
+        <source>短信通知</source>
+        <translation>短信通知</translation>
+    </message>
+    <message>
+        <source>邮件通知</source>
+        <translation>邮件通知</translation>
+    </message>
+    <message>
+        <source>程序内通知</source>
+        <translation>程序内通知</translation>
+    </message>
 </context>
 <context>
     <name>rPanelAttendinvitewgt</name>

@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_CN">
 <context>
+    <name>CenterLayoutWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutOptionTab</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Lurmont</name>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+</context>
+<context>
     <name>MeetLayoutWidget</name>
     <message>
         <source>Layout</source>
@@ -31,12 +52,34 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Widget</source>
+        <translation>Widget</translation>
+    </message>
 </context>
 <context>
-    <name>Lurmont</name>
+    <name>ModelLayout</name>
     <message>
-        <source>Layout</source>
-        <translation>Layout</translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>1分屏</source>
+        <translation>1 screen</translation>
+    </message>
+</context>
+<context>
+    <name>RItemLayoutWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>changeLayoutPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 </TS>

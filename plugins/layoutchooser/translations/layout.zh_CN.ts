@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CenterLayoutWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutOptionTab</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
+<context>
+    <name>Lurmont</name>
+    <message>
+        <source>Layout</source>
+        <translation>布局</translation>
+    </message>
+</context>
+<context>
     <name>MeetLayoutWidget</name>
     <message>
         <source>Layout</source>
@@ -31,12 +52,34 @@
         <source>Cancel</source>
         <translation>取消指定</translation>
     </message>
+    <message>
+        <source>Widget</source>
+        <translation>窗口部件</translation>
+    </message>
 </context>
 <context>
-    <name>Lurmont</name>
+    <name>ModelLayout</name>
     <message>
-        <source>Layout</source>
-        <translation>布局</translation>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>1分屏</source>
+        <translation>1分屏</translation>
+    </message>
+</context>
+<context>
+    <name>RItemLayoutWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
+<context>
+    <name>changeLayoutPage</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
     </message>
 </context>
 </TS>
