@@ -454,7 +454,9 @@ void HomePage::initUI()
                               QStringLiteral("/config/image/tolvane.png");
     setWindowIcon(QFile::exists(iconFile) ? QIcon(iconFile) : QIcon(HomeStyle::appMark(64)));
     RWindow::setFramelessWindowHint(this);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // The banner row above the window is see-through only where the display
+    // blends; elsewhere it would be a black band.
+    RWindow::setTranslucentWhenComposited(this);
     m_personalObj->setFixedSize(int(60 * m_ratio), int(60 * m_ratio));
     m_narBar->setFixedSize(64, 0);
     m_narBar->setMode(0);
