@@ -80,7 +80,7 @@ void RMessageBox::build(const Form &form, const QString &title, const QString &m
     RWindow::setFramelessWindowHint(this);
     RWindow::setPopupFlag(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
+    RWindow::setTranslucentWhenComposited(this);
     setFixedSize(s(form.width), s(160));
 
     m_titleBar->setGeometry(0, 0, s(form.width), s(30));

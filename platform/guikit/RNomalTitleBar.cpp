@@ -1,5 +1,7 @@
 #include "platform/guikit/RNomalTitleBar.h"
 
+#include "platform/guikit/RSkinIcon.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,10 +32,17 @@ RNomalTitleBar::RNomalTitleBar(QWidget *parent)
     auto *buttons = new QHBoxLayout(m_buttonFrame);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(2);
-    m_min = new QPushButton(QStringLiteral("\u2013"), m_buttonFrame);
+    m_min = new QPushButton(m_buttonFrame);
     m_min->setObjectName(QStringLiteral("btnMin"));
-    m_close = new QPushButton(QStringLiteral("\u2715"), m_buttonFrame);
+    m_close = new QPushButton(m_buttonFrame);
     m_close->setObjectName(QStringLiteral("btnClose"));
+    // Drawn from the shared icon set: no image file of a skin to go missing.
+    const RSkinIcon::Colours colours{QColor(0x58, 0x58, 0x58), QColor(0x25, 0x76, 0xFF), QColor(),
+                                     QColor()};
+    m_min->setIcon(RSkinIcon::icon(QStringLiteral("window-minimize"), QSize(16, 16), colours));
+    m_close->setIcon(RSkinIcon::icon(QStringLiteral("window-close"), QSize(16, 16), colours));
+    m_min->setIconSize(QSize(16, 16));
+    m_close->setIconSize(QSize(16, 16));
     for (QPushButton *b : {m_min, m_close}) {
         b->setFlat(true);
         b->setFixedSize(24, 24);

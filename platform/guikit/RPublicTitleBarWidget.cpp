@@ -1,5 +1,7 @@
 #include "platform/guikit/RPublicTitleBarWidget.h"
 
+#include "platform/guikit/RSkinIcon.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -60,6 +62,13 @@ RPublicTitleBarWidget::RPublicTitleBarWidget(QWidget *parent)
     m_min->setObjectName(QStringLiteral("btnMin"));
     m_close = new QPushButton(titleWidget);
     m_close->setObjectName(QStringLiteral("btnClose"));
+    // Drawn from the shared icon set: no image file of a skin to go missing.
+    const RSkinIcon::Colours colours{QColor(0x58, 0x58, 0x58), QColor(0x25, 0x76, 0xFF), QColor(),
+                                     QColor()};
+    m_min->setIcon(RSkinIcon::icon(QStringLiteral("window-minimize"), QSize(16, 16), colours));
+    m_close->setIcon(RSkinIcon::icon(QStringLiteral("window-close"), QSize(16, 16), colours));
+    m_min->setIconSize(QSize(16, 16));
+    m_close->setIconSize(QSize(16, 16));
     for (QPushButton *button : {m_setting, m_min, m_close}) {
         button->setAccessibleName(button->objectName());
         buttons->addWidget(button);

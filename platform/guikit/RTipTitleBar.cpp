@@ -1,5 +1,7 @@
 #include "platform/guikit/RTipTitleBar.h"
 
+#include "platform/guikit/RSkinIcon.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -17,10 +19,17 @@ RTipTitleBar::RTipTitleBar(QWidget *parent)
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("labelTitle"));
     m_title->setTextFormat(Qt::PlainText);
-    m_min = new QPushButton(QStringLiteral("\u2013"), this);
+    m_min = new QPushButton(this);
     m_min->setObjectName(QStringLiteral("btnMin"));
-    m_close = new QPushButton(QStringLiteral("\u2715"), this);
+    m_close = new QPushButton(this);
     m_close->setObjectName(QStringLiteral("btnClose"));
+    // Drawn from the shared icon set: no image file of a skin to go missing.
+    const RSkinIcon::Colours colours{QColor(0x58, 0x58, 0x58), QColor(0x25, 0x76, 0xFF), QColor(),
+                                     QColor()};
+    m_min->setIcon(RSkinIcon::icon(QStringLiteral("window-minimize"), QSize(16, 16), colours));
+    m_close->setIcon(RSkinIcon::icon(QStringLiteral("window-close"), QSize(16, 16), colours));
+    m_min->setIconSize(QSize(16, 16));
+    m_close->setIconSize(QSize(16, 16));
     for (QPushButton *b : {m_min, m_close}) {
         b->setFlat(true);
         b->setFixedSize(24, 24);

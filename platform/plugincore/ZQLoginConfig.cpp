@@ -12,3 +12,8 @@ QString ZQLoginConfig::customServerAddress() const
 {
     return value(QStringLiteral("User/customServerAddress")).toString().trimmed();
 }
+
+void ZQLoginConfig::setCustomServerAddress(const QString &address)
+{
+    setValue(QStringLiteral("User/customServerAddress"), address.trimmed());
+}

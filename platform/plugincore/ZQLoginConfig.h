@@ -20,4 +20,7 @@ public:
     // policy): "/User/customServerAddress" of this file, trimmed; empty when
     // it is not set.
     QString customServerAddress() const;
+    // Keeps the address the user logged in to as that web address, so the
+    // about box's links lead to the service in use.
+    void setCustomServerAddress(const QString &address);
 };

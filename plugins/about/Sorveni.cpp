@@ -1,8 +1,12 @@
 #include "plugins/about/Sorveni.h"
 
+#include "app/messages/RMessageTool.h"
 #include "foundation/ui/UiHelpers.h"
+#include "messages/RSingleValue_string_t.h"
 #include "platform/guikit/RWindow.h"
 #include "platform/plugincore/RAppCustomConfig.h"
+#include "platform/plugincore/RPluginConfig.h"
+#include "platform/plugincore/RQtProcess.h"
 #include "platform/plugincore/ZQLoginConfig.h"
 #include "plugins/about/TitleBarWidget.h"
 #include "qtcore/helpers/RIniSettings.h"
@@ -306,6 +310,7 @@ void Sorveni::initWindow()
             Qt::UniqueConnection);
     connect(m_titleBar, &TitleBarWidget::signal_buttonClicked, this, &Sorveni::slot_buttonClicked,
             Qt::UniqueConnection);
+    connect(m_update, &QPushButton::clicked, this, &Sorveni::slot_pb_update, Qt::UniqueConnection);
     m_update->setAccessibleName(QStringLiteral("pb_update"));
     m_userAgreement->setAccessibleName(QStringLiteral("pb_userAgreement"));
     m_privatePolicy->setAccessibleName(QStringLiteral("pb_privatePolicy"));
@@ -315,10 +320,11 @@ void Sorveni::initWindow()
     m_label5->setText(m_allRight);
     m_update->setVisible(m_versionUpdate);
     applyTexts();
-    m_label4->setText(m_chinese
-                          ? m_copyrightCn
-                          : QStringLiteral("Copyright \u00a9 %1 Tolvane. All rights reserved.")
-                                .arg(QDate::currentDate().year()));
+    // The line below says "All rights reserved" already: the English line
+    // is the copyright alone, not a second rights notice.
+    m_label4->setText(
+        m_chinese ? m_copyrightCn
+                  : QStringLiteral("Copyright \u00a9 %1 Tolvane").arg(QDate::currentDate().year()));
 }
 
 QUrl Sorveni::pageUrl(const char *chinesePage, const char *englishPage) const
@@ -369,6 +375,27 @@ void Sorveni::slot_pb_privatePolicy()
     const QUrl url = privacyUrl();
     if (url.isValid())
         QDesktopServices::openUrl(url);
+    close();
+}
+
+void Sorveni::slot_pb_update()
+{
+    // The version-update page is the home frame's to open, as the settings
+    // page asks for it; the box makes way for it.
+    if (m_config && m_config->messageProcess()) {
+        slothjson::RSingleValue_string_t value;
+        value.value = "ZQVersionUpdate";
+        std::string data;
+        slothjson::dump_to_string(value, data);
+        std::string text;
+        slothjson::dump_to_string(Zq::RMessage::RMessageTool::make_msg(
+                                      Zq::RMessage::RMessageTool::make_msg_header(
+                                          "sorveniplugin", "guiplugin::action:clickedplugin", "app",
+                                          "sorveniplugin", Zq::RMessage::eMessageSchemaPlain, 1),
+                                      data),
+                                  text);
+        m_config->messageProcess()->sendMessage(text);
+    }
     close();
 }
 

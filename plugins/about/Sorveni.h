@@ -46,6 +46,8 @@ public:
 public Q_SLOTS:
     void slot_pb_userAgreement();
     void slot_pb_privatePolicy();
+    // Opens the version-update page through the home frame.
+    void slot_pb_update();
     void slot_buttonClicked(int flag);
 
 protected:

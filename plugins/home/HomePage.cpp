@@ -58,6 +58,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QMenu>
@@ -453,7 +454,9 @@ void HomePage::initUI()
                               QStringLiteral("/config/image/tolvane.png");
     setWindowIcon(QFile::exists(iconFile) ? QIcon(iconFile) : QIcon(HomeStyle::appMark(64)));
     RWindow::setFramelessWindowHint(this);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // The banner row above the window is see-through only where the display
+    // blends; elsewhere it would be a black band.
+    RWindow::setTranslucentWhenComposited(this);
     m_personalObj->setFixedSize(int(60 * m_ratio), int(60 * m_ratio));
     m_narBar->setFixedSize(64, 0);
     m_narBar->setMode(0);
@@ -683,7 +686,8 @@ int HomePage::addItem(const int &group, const QList<QIcon> &icons, const QString
         int row = -1;
         if (!label.isEmpty())
             row = m_narBar->addItem(
-                icons.size() >= 3 ? icons : HomeStyle::drawnIcons(kind, int(24 * m_ratio)), label);
+                HomeStyle::renders(icons) ? icons : HomeStyle::drawnIcons(kind, int(24 * m_ratio)),
+                label);
         // 54 pixels a row at either ratio (81 at 1.5): one navigation tile.
         if (m_ratio == 1.5f)
             m_narBar->setFixedSize(96, 81 * m_narBar->count());
@@ -1165,7 +1169,7 @@ void HomePage::slot_menu_clicked(int index)
             else
                 page->move(x() + width() / 2 - page->width() / 2,
                            y() + height() / 2 - page->height() / 2);
-            page->showNormal();
+            RWindow::showInFront(page);
         }
     }
     if (m_moreMenu)
@@ -1271,22 +1275,20 @@ void HomePage::slot_moreBtn_clicked(bool flag)
 {
     Q_UNUSED(flag);
     m_moreBtn->setSelected(false);
-    if (groupList(4).isEmpty())
+    if (groupList(4).isEmpty() || !m_moreMenu)
         return;
     qDebug() << "slot_moreBtn_clicked----" << 32 * groupList(4).size();
-    if (m_config && m_config->messageProcess()) {
-        slothjson::RWindowGeometry_t geometry;
-        geometry.pointx = x();
-        geometry.pointy = y();
-        geometry.width = width();
-        geometry.height = height();
-        const auto message = HomeMessages::make_msg(
-            HomeMessages::make_msg_header("systemsettingplugin",
-                                          "guiplugin::action:clickedshowsettingpage", "app",
-                                          "systemsettingplugin", 0, 1),
-            encodeText(geometry));
-        m_config->messageProcess()->sendMessage(HomeMessages::encode(message));
+    // The menu of the pages without a place in the side bars opens here, on
+    // the window's own: asking the meeting program for its settings page
+    // left the button dead without one and opened the meeting's settings
+    // with one.
+    if (m_moreMenu->isVisible()) {
+        m_moreMenu->hide();
+        return;
     }
+    const QRect anchor(m_moreBtn->mapToGlobal(QPoint(0, 0)), m_moreBtn->size());
+    RWindow::placeBeside(m_moreMenu, anchor);
+    m_moreMenu->show();
 }
 
 void HomePage::slot_titleBarButtonClicked(int button)
@@ -1523,8 +1525,10 @@ void HomePage::slot_messageReceived(const std::string &msg)
         closeToTrayRsp(&message);
     } else if (endpoint == "conferences:pelmarkremind:remind") {
         createReminder(data);
-    } else if (endpoint == "guiplugin::action:clickedplugin" && from == "systemsettingplugin" &&
-               action == 1) {
+    } else if (endpoint == "guiplugin::action:clickedplugin" &&
+               (from == "systemsettingplugin" || from == "sorveniplugin") && action == 1) {
+        // The settings page and the about box's update button open the
+        // other more-menu pages by name.
         slothjson::RSingleValue_string_t value;
         if (!decodeText(data, value))
             value.value.clear();
@@ -1812,6 +1816,42 @@ void HomePage::updateRosterLoadPercent(const int &percent)
     }
 }
 
+QPoint HomePage::clearOfOtherWindows(QWidget *tip, QPoint place) const
+{
+    // A notice is not put over another dialog on show (the update offer
+    // comes up right after the login, over the middle of this window): it
+    // goes below that dialog, else above it, inside the screen.
+    QScreen *screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    for (QWidget *other : QApplication::topLevelWidgets()) {
+        if (other == this || other == tip || !other->isVisible() ||
+            other->windowType() == Qt::Popup || other->windowType() == Qt::ToolTip)
+            continue;
+        const QRect blocker = other->frameGeometry();
+        if (!blocker.intersects(QRect(place, tip->size())))
+            continue;
+        const int below = blocker.bottom() + 13;
+        const int above = blocker.top() - 12 - tip->height();
+        if (available.isNull() || below + tip->height() <= available.bottom() + 1)
+            place.setY(below);
+        else if (above >= available.top())
+            place.setY(above);
+    }
+    return place;
+}
+
+void HomePage::hideEvent(QHideEvent *event)
+{
+    // Qt shows a window's own windows again when it is shown; a notice that
+    // was up when this window went (into a meeting) is old news when it
+    // comes back.
+    if (!event->spontaneous() && m_finishedTip && m_finishedTip->isVisible())
+        m_finishedTip->hide();
+    QWidget::hideEvent(event);
+}
+
 void HomePage::showRosterLoadFinishedTip()
 {
     if (!m_finishedTip) {
@@ -1821,10 +1861,10 @@ void HomePage::showRosterLoadFinishedTip()
                                       Qt::WindowMinimizeButtonHint | Qt::Tool);
     }
     m_finishedTip->setTipMessage(tr("Address book download completed, I wish you a happy use"));
-    m_finishedTip->move(x() + (width() - m_finishedTip->width()) / 2,
-                        y() + (height() - m_finishedTip->height()) / 2);
-    m_finishedTip->show();
-    m_finishedTip->activateWindow();
+    m_finishedTip->move(
+        clearOfOtherWindows(m_finishedTip, QPoint(x() + (width() - m_finishedTip->width()) / 2,
+                                                  y() + (height() - m_finishedTip->height()) / 2)));
+    RWindow::showInFront(m_finishedTip);
 }
 
 void HomePage::showRosterLoadFailed()

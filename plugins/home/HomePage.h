@@ -129,6 +129,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -192,6 +193,9 @@ private:
     void initRosterLoadPercentTip();
     void updateRosterLoadPercent(const int &percent);
     void showRosterLoadFinishedTip();
+    // Where a notice meant for the given place goes so that it covers no
+    // other dialog.
+    QPoint clearOfOtherWindows(QWidget *tip, QPoint place) const;
     void showRosterLoadFailed();
     void showTipWidget(int code);
     void createReminder(const std::string &data);

@@ -1,5 +1,7 @@
 #include "plugins/home/HomeStyle.h"
 
+#include "platform/guikit/RSkinIcon.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QPainterPath>
@@ -85,8 +87,26 @@ QPixmap glyph(const QString &kind, int size, const QColor &colour)
 
 } // namespace
 
+bool renders(const QList<QIcon> &icons)
+{
+    if (icons.size() < 3)
+        return false;
+    for (const QIcon &icon : icons)
+        if (icon.isNull() || icon.pixmap(QSize(24, 24)).isNull())
+            return false;
+    return true;
+}
+
 QList<QIcon> drawnIcons(const QString &kind, int size)
 {
+    // The video tile is the icon set's own drawing.
+    if (kind == QLatin1String("video")) {
+        const QSize box(size, size);
+        const QString name = QStringLiteral("home-video");
+        return {QIcon(RSkinIcon::pixmap(name, box, QColor(0x63, 0x65, 0x6A))),
+                QIcon(RSkinIcon::pixmap(name, box, QColor(0x25, 0x76, 0xFF))),
+                QIcon(RSkinIcon::pixmap(name, box, QColor(0x25, 0x76, 0xFF)))};
+    }
     return {QIcon(glyph(kind, size, QColor(0x63, 0x65, 0x6A))),
             QIcon(glyph(kind, size, QColor(0x25, 0x76, 0xFF))),
             QIcon(glyph(kind, size, QColor(0x25, 0x76, 0xFF)))};

@@ -22,6 +22,10 @@ QString accentColour(const QString &skin);
 // Navigation and tool icons drawn in code (normal, hover, selected), so the
 // frame needs no picture files: kind is "meeting", "contacts", "video",
 // "more" or any other text for a plain square.
+// Whether a plug-in's (normal, hover, pressed) icons draw anything: an icon
+// of an image file that is not there draws nothing at all.
+bool renders(const QList<QIcon> &icons);
+
 QList<QIcon> drawnIcons(const QString &kind, int size);
 
 // The banner's round warning mark and the window icon.

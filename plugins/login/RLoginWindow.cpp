@@ -12,6 +12,7 @@
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
 #include "platform/plugincore/RUserConfigFolder.h"
+#include "platform/plugincore/ZQLoginConfig.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -300,6 +301,10 @@ void RLoginWindow::slot_messageReceived(const std::string &message)
         m_suid = result.suid;
         m_password->clear();
         writeAppId(m_appId);
+        // The service's web pages (the about box's agreement and privacy
+        // links) are at the address that just accepted the login.
+        ZQLoginConfig(QStringLiteral("LoginConfig.ini"), QStringLiteral("config"))
+            .setCustomServerAddress(m_domain->text());
         showError(QString());
         if (m_sign == "LoginDemoWindow") {
             OstrevanModuleData data;

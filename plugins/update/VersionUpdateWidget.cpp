@@ -204,7 +204,7 @@ void VersionUpdateWidget::initUi()
     setWindowTitle(tr("Check Update"));
     RWindow::setFramelessWindowHint(this);
     setWindowFlags(windowFlags() | Qt::Tool);
-    setAttribute(Qt::WA_TranslucentBackground);
+    RWindow::setTranslucentWhenComposited(this);
     m_pInstallBox = new RConfirmBox(this);
     m_pInstallBox->setWindowFlags(m_pInstallBox->windowFlags() | Qt::Window);
     m_pInstallBox->setAttribute(Qt::WA_ShowModal);

@@ -123,14 +123,25 @@ VersionWidget::VersionWidget(QWidget *parent)
     m_ratio = Lomadex::displayRadio();
     RWindow::setFramelessWindowHint(this);
     setWindowFlags(windowFlags() | Qt::Tool);
-    setAttribute(Qt::WA_TranslucentBackground);
+    const bool translucent = RWindow::setTranslucentWhenComposited(this);
     const QString skin = Lomadex::getAppUiStyleQss();
     const QString sheet = m_ratio == 1.5f   ? QStringLiteral(":/qss/%1/versiontipHD.qss").arg(skin)
                           : m_ratio == 1.0f ? QStringLiteral(":/qss/%1/versiontip.qss").arg(skin)
                                             : QString();
     QFile file(sheet);
+    QString style;
     if (!sheet.isEmpty() && file.open(QIODevice::ReadOnly))
-        setStyleSheet(QString::fromUtf8(file.readAll()));
+        style = QString::fromUtf8(file.readAll());
+    // Without a compositing manager the rounded corners would show black
+    // through: the dialog is a plain white rectangle with square corners.
+    if (!translucent)
+        style += QStringLiteral(
+            "QWidget#VersionWidget{background:white;}"
+            "QWidget#VersionWidget QWidget#backgroundwidget{border-top-left-radius:0px;"
+            "border-top-right-radius:0px;}"
+            "QWidget#VersionWidget QWidget#mainwidget{border-bottom-left-radius:0px;"
+            "border-bottom-right-radius:0px;}");
+    setStyleSheet(style);
     setWindowTitle(tr("system update"));
     const RAppCustomConfig *custom = RAppCustomConfig::getInstance();
     setWindowIcon(QIcon(QString::fromStdString(Zq::RApp::appDir()) + QDir::separator() +

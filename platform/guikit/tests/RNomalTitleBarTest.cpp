@@ -1,5 +1,8 @@
 #include "platform/guikit/RNomalTitleBar.h"
+#include "platform/guikit/MostrelTitleBar.h"
 #include "platform/guikit/RCombobox.h"
+#include "platform/guikit/RPublicTitleBarWidget.h"
+#include "platform/guikit/RTipTitleBar.h"
 #include "platform/guikit/RWindow.h"
 #include "platform/guikit/ZQTipNewWidget.h"
 
@@ -11,6 +14,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QWheelEvent>
+
+#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -216,4 +222,34 @@ TEST(RComboboxTest, TheListCountsAsOpenOnlyWhileItShows)
     ASSERT_TRUE(box.getIsShowPopup());
     list->hide();
     EXPECT_FALSE(box.getIsShowPopup());
+}
+
+TEST(TitleBars, EveryCloseAndMinimiseButtonShowsItsDrawnIcon)
+{
+    ensureApp();
+    struct Case
+    {
+        const char *bar;
+        std::function<QWidget *()> make;
+    };
+    const Case cases[] = {
+        {"RNomalTitleBar", [] { return new RNomalTitleBar; }},
+        {"RTipTitleBar", [] { return new RTipTitleBar; }},
+        {"MostrelTitleBar", [] { return new MostrelTitleBar; }},
+        {"RPublicTitleBarWidget", [] { return new RPublicTitleBarWidget; }},
+    };
+    for (const Case &c : cases) {
+        std::unique_ptr<QWidget> bar(c.make());
+        for (const char *name : {"btnClose", "btnMin"}) {
+            auto *button = bar->findChild<QPushButton *>(QLatin1String(name));
+            ASSERT_NE(button, nullptr) << c.bar << " " << name;
+            const QImage drawn = button->icon().pixmap(QSize(16, 16)).toImage();
+            ASSERT_FALSE(drawn.isNull()) << c.bar << " " << name << ": an empty square";
+            int inked = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    inked += qAlpha(drawn.pixel(x, y)) > 0 ? 1 : 0;
+            EXPECT_GT(inked, 8) << c.bar << " " << name << ": the glyph is drawn";
+        }
+    }
 }

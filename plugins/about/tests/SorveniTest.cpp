@@ -226,6 +226,9 @@ TEST_F(SorveniFolder, TheLanguageSettingChoosesTextsAndPages)
         EXPECT_EQ(box->agreementUrl(), QUrl(QLatin1String(c.page))) << what;
         if (!c.language || QLatin1String(c.language) != QLatin1String("zh_CN")) {
             EXPECT_TRUE(text(box.get(), "label_4").contains(kYear)) << "the built-in English line";
+            EXPECT_FALSE(text(box.get(), "label_4")
+                             .contains(QStringLiteral("rights reserved"), Qt::CaseInsensitive))
+                << "the line below says it: once is enough";
         }
     }
 }

@@ -394,12 +394,20 @@ void SearchWidget::initMeetingListData(const slothjson::PelmarkLists_t &lists)
     }
     meetings->clear();
     const QString title = titleOf(QStringLiteral("meetinginfo"));
+    m_meetingNumbers.clear();
     for (const slothjson::RMeetListItem_t &entry : lists.meetlists) {
+        bool numeric = false;
+        const qint64 confId = QString::fromStdString(entry.meetoption.confId).toLongLong(&numeric);
+        if (numeric && !entry.meetoption.thirdConfId.empty())
+            m_meetingNumbers.insert(confId, QString::fromStdString(entry.meetoption.thirdConfId));
         meetings->addItem(title, QString::fromStdString(entry.meetoption.confId), QString(),
                           QString::fromStdString(entry.meetoption.confName), QString(),
                           QString::fromStdString(entry.meetoption.thirdConfId),
                           QString::fromStdString(entry.meetingtime.starttime), 0);
     }
+    // Records shown before the meetings came may now name their numbers.
+    if (!m_myRecords.empty() || !m_shareRecords.empty())
+        fillRecords(m_ownRecordsFirst);
 }
 
 void SearchWidget::setSearchItems(const std::map<std::string, slothjson::RMemberListNew_t> &members)
@@ -475,12 +483,16 @@ void SearchWidget::fillRecords(bool ownFirst)
         return;
     }
     records->clear();
+    m_ownRecordsFirst = ownFirst;
     const QString title = titleOf(QStringLiteral("recordsinfo"));
     auto addList = [&](const std::vector<slothjson::RRecordItem_t> &list, const QString &name) {
         for (const slothjson::RRecordItem_t &record : list) {
+            // The second line is the record's meeting number when the
+            // meeting list knows its conference; a subject is no number.
+            const QString number = m_meetingNumbers.value(record.confId);
             records->addItem(title, name, QString(), QString::fromStdString(record.confName),
                              QString(),
-                             tr("meetingnumber: ") + QString::fromStdString(record.subject),
+                             number.isEmpty() ? QString() : tr("meetingnumber: ") + number,
                              QString::fromStdString(record.startTime), record.recordId);
         }
     };

@@ -6,6 +6,7 @@
 #include "messages/RRecords_Response_t.h"
 #include "messages/RRoster_t.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -107,4 +108,9 @@ private:
     int m_display[5] = {0, 0, 0, 0, 0};
     std::vector<slothjson::RRecordItem_t> m_myRecords;
     std::vector<slothjson::RRecordItem_t> m_shareRecords;
+    // Which record list arrived last (its rows come first).
+    bool m_ownRecordsFirst = true;
+    // The meeting number of each meeting of the meeting list by its
+    // conference id: a record names only the conference id.
+    QHash<qint64, QString> m_meetingNumbers;
 };

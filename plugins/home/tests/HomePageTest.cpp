@@ -11,6 +11,7 @@
 #include "messages/RPersonalInfo_t.h"
 #include "messages/RPluginLoadedInfo_t.h"
 #include "messages/RRemindInfo_t.h"
+#include "messages/RRosterFinished_t.h"
 #include "messages/RScheduleContact_t.h"
 #include "messages/RSingleValue_bool_t.h"
 #include "messages/RSingleValue_int_t.h"
@@ -19,6 +20,7 @@
 #include "platform/guikit/PelmarkRemind.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipWidget.h"
+#include "platform/guikit/RWindow.h"
 #include "plugins/home/search/RSearchLineEdit.h"
 #include "plugins/home/search/SearchItemDelegate.h"
 #include "plugins/home/search/SearchItemModel.h"
@@ -26,17 +28,21 @@
 #include "plugins/home/search/SearchWidget.h"
 #include "plugins/home/widgets/BelvordLoadFailedTip.h"
 #include "plugins/home/widgets/BelvordUploadPercentTip.h"
+#include "plugins/home/widgets/CustomButton.h"
 #include "plugins/home/widgets/CustomLabel.h"
 #include "plugins/home/widgets/CustomWidget.h"
 #include "plugins/home/widgets/ListWidgetLabel.h"
 #include "plugins/home/widgets/VarnostMenu.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -256,6 +262,36 @@ TEST_F(HomeFixture, RosterPercentOpensTheTipCapsAt99AndFailureSwitchesTips)
     page->failedTip()->reloadButton()->click();
     EXPECT_EQ(bus.sentTo("rrazuvoda:rrosters:reload").size(), 1u);
     EXPECT_FALSE(page->failedTip()->isVisible());
+}
+
+TEST_F(HomeFixture, TheDownloadDoneNoticeCoversNoOfferAndStaysGoneAfterAMeeting)
+{
+    page->move(200, 100);
+    page->show();
+    // The update offer of a login, over the middle of the window.
+    QDialog offer;
+    offer.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    offer.resize(420, 300);
+    offer.move(page->geometry().center() - QPoint(210, 150));
+    offer.show();
+    slothjson::RSingleValue_int_t percent;
+    percent.value = 0;
+    bus.push("rrazuvoda:rrosters:percent", json(percent));
+    ASSERT_NE(page->percentTip(), nullptr);
+    ASSERT_TRUE(page->percentTip()->isVisible());
+    slothjson::RRosterFinished_t finished;
+    finished.have_changed = true;
+    bus.push("rrazuvoda:rrosters:finished", json(finished));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return page->finishedTip() && page->finishedTip()->isVisible(); }, 20000));
+    EXPECT_FALSE(page->finishedTip()->frameGeometry().intersects(offer.frameGeometry()))
+        << "not stacked over the offer";
+
+    // A meeting hides the home window; its end shows it again.
+    page->hideWindow();
+    page->showWindow();
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(page->finishedTip()->isVisible()) << "the old notice does not come back";
 }
 
 TEST_F(HomeFixture, ANegativeRosterPercentIsRejected)
@@ -699,27 +735,66 @@ TEST(HomeAvatar, WithoutATitleBarPluginItOpensTheFirstMorePage)
     EXPECT_TRUE(settings.widget()->isVisible());
 }
 
-TEST_F(HomeFixture, MoreButtonAsksTheSettingsPageWithTheWindowGeometry)
+TEST_F(HomeFixture, MoreButtonOpensItsMenuBesideItWithoutAskingTheMeetingProgram)
 {
-    auto *more = page->findChild<QWidget *>(QStringLiteral("moreBtn"));
+    auto *more = page->findChild<CustomButton *>(QStringLiteral("moreBtn"));
     ASSERT_NE(more, nullptr);
     EXPECT_TRUE(more->isHidden()) << "nothing would answer it: not offered";
-    page->slot_moreBtn_clicked(false);
-    EXPECT_TRUE(bus.sentTo("guiplugin::action:clickedshowsettingpage").empty())
-        << "no more-menu plug-ins";
     fileAll();
     EXPECT_FALSE(more->isHidden()) << "a more-menu plug-in answers it";
     activate();
     page->move(120, 80);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    // The button's own signal, as a click gives it.
+    QTest::mouseClick(more, Qt::LeftButton);
+    VarnostMenu *menu = page->moreMenu();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 10000));
+    EXPECT_TRUE(bus.sentTo("guiplugin::action:clickedshowsettingpage").empty())
+        << "the meeting program's settings page is not the home window's menu";
+    auto *list = menu->findChild<QListWidget *>(QStringLiteral("menuListWidget"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 2);
+    const QRect button(more->mapToGlobal(QPoint(0, 0)), more->size());
+    EXPECT_EQ(menu->geometry().left(), button.right() + 1) << "beside the button";
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(menu->geometry())) << "inside the screen";
+
+    // A row opens its page in front and closes the menu.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).center());
+    ASSERT_NE(update.widget(), nullptr);
+    EXPECT_TRUE(update.widget()->isVisible());
+    EXPECT_FALSE(menu->isVisible());
+
+    // A second press of the button while the menu is open closes it.
+    QTest::mouseClick(more, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 10000));
     page->slot_moreBtn_clicked(false);
-    const auto sent = bus.sentTo("guiplugin::action:clickedshowsettingpage");
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].header.from, "systemsettingplugin");
-    slothjson::RWindowGeometry_t geometry;
-    ASSERT_TRUE(slothjson::load_from_string(sent[0].data, geometry));
-    EXPECT_EQ(geometry.width, 990);
-    EXPECT_EQ(geometry.height, 710);
-    EXPECT_EQ(geometry.pointx, page->x());
+    EXPECT_FALSE(menu->isVisible());
+}
+
+TEST(HomePopupPlace, APopupOpensBesideItsAnchorAndInsideTheScreen)
+{
+    const QRect screen(0, 0, 1920, 1040);
+    struct Case
+    {
+        const char *what;
+        QRect anchor;
+        QSize size;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"room on the right", {100, 600, 64, 54}, {120, 96}, {164, 600}},
+        {"no room on the right: on the left", {1850, 300, 64, 54}, {120, 96}, {1730, 300}},
+        {"too low: moved up", {100, 1000, 64, 54}, {120, 96}, {164, 944}},
+        {"off the left edge: moved in", {-500, 100, 64, 54}, {120, 96}, {0, 100}},
+        {"larger than the screen: top-left kept", {100, 100, 64, 54}, {3000, 2000}, {0, 0}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(RWindow::besidePosition(c.anchor, screen, c.size.width(), c.size.height()),
+                  c.expected)
+            << c.what;
 }
 
 TEST_F(HomeFixture, PagesGoBackToTheirPluginsWhenTakenOutOrWhenTheWindowGoes)

@@ -5,6 +5,7 @@
 #include "plugins/home/HomePage.h"
 #include "plugins/home/tests/FakeBus.h"
 #include "plugins/home/tests/FakePlugin.h"
+#include "plugins/home/widgets/VarnostMenu.h"
 #include "plugins/login/RLoginWindow.h"
 
 #include "messages/PelmarkLists_t.h"
@@ -91,6 +92,7 @@ struct HomeOnScreen : ::testing::Test
     FakePlugin contacts{2, "RURivirerArod", "AddressBook"};
     FakePlugin live{2, "ZQLiveList", "LiveList"};
     FakePlugin settings{4, "ZQSystemSetting", "System Setting"};
+    FakePlugin about{4, "ZQSorveni", "Sorveni"};
 
     void SetUp() override
     {
@@ -105,7 +107,7 @@ struct HomeOnScreen : ::testing::Test
         loaded.addressBookDllIsLoader = true;
         loaded.liveListDllIsLoader = true;
         page->setPluginLoadedInfo(json(loaded));
-        for (FakePlugin *p : {&avatar, &meeting, &contacts, &live, &settings})
+        for (FakePlugin *p : {&avatar, &meeting, &contacts, &live, &settings, &about})
             ASSERT_TRUE(page->add(p));
         page->setActive(QStringLiteral("Jolvern"), false, -1);
         page->showWindow();
@@ -189,6 +191,31 @@ TEST_F(Screens, HomeWindowIsCentredWithItsColumnAndTiles)
     const QImage switched = capture(page.get(), "home-contacts");
     EXPECT_TRUE(hasColour(switched, QRect(second->mapTo(page.get(), QPoint(0, 0)), second->size()),
                           QColor(0x25, 0x76, 0xFF)));
+}
+
+TEST_F(Screens, TheMoreMenuOpensBesideItsButtonWithNoBlackCorners)
+{
+    auto *more = page->findChild<QWidget *>(QStringLiteral("moreBtn"));
+    ASSERT_TRUE(more && more->isVisible());
+    QTest::mouseClick(more, Qt::LeftButton);
+    QWidget *menu = page->moreMenu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    const QRect button(more->mapToGlobal(QPoint(0, 0)), more->size());
+    EXPECT_EQ(menu->geometry().left(), button.right() + 1);
+    QCoreApplication::processEvents();
+    QScreen *screen = QGuiApplication::primaryScreen();
+    // The window and its menu as a user sees them.
+    const QRect area = page->frameGeometry().united(menu->geometry());
+    const QImage shot =
+        screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        shot.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("home-more-menu.png")));
+    const QRect local(menu->geometry().topLeft() - area.topLeft(), menu->size());
+    EXPECT_TRUE(hasColour(shot, local, QColor(0x61, 0x68, 0x76), 4)) << "the menu's own colour";
+    EXPECT_NE(shot.pixelColor(local.topLeft()), QColor(Qt::black))
+        << "no compositing manager: no black corners";
+    page->moreMenu()->hide();
 }
 
 TEST_F(Screens, BannerShowsOnAHeartbeatError)

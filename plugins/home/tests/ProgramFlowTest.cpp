@@ -13,12 +13,17 @@
 #include "platform/corelib/RApp.h"
 #include "platform/plugincore/OstrevanModuleInterface.h"
 #include "platform/plugincore/VarnostModule.h"
+#include "platform/plugincore/ZQLoginConfig.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -192,4 +197,102 @@ TEST_F(ProgramLoginRoad, ARefusedPasswordStaysAndASeedAccountOpensTheHomeWindow)
     EXPECT_TRUE(home->isVisible());
     EXPECT_FALSE(login->isVisible());
     EXPECT_TRUE(password->text().isEmpty()) << "no password is kept after the login";
+}
+
+namespace {
+
+QWidget *visibleTopLevel(const char *name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(ProgramLoginRoad, TheMoreButtonsMenuOpensAboutWithItsLinksAndUpdateWithoutAMeetingProgram)
+{
+    // The shipped settings the about box reads beside the program.
+    ASSERT_TRUE(QDir().mkpath(m_app.filePath("config")));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(QUENLOR_SHIPPED_DAVEVO), m_app.filePath("config/davevo.ini")));
+    // And the built catalogues: the menu speaks English, not source keys.
+    ASSERT_TRUE(QDir().mkpath(m_app.filePath("translations")));
+    const QDir built(QStringLiteral(QUENLOR_PROGRAM_DIR "/translations"));
+    for (const QString &qm : built.entryList({QStringLiteral("*.qm")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(built.filePath(qm), m_app.filePath("translations/" + qm)));
+    GuiPluginManager *host = m_manager->pluginManager();
+    ASSERT_NE(host, nullptr);
+    QPointer<OstrevanModuleInterface> login = host->loginModule();
+    ASSERT_TRUE(login);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return login && login->isVisible(); }, 30000));
+    login->findChild<QLineEdit *>(QStringLiteral("domainEdit"))->setText(m_service.address());
+    login->findChild<QLineEdit *>(QStringLiteral("accountEdit"))->setText(QStringLiteral("alice"));
+    login->findChild<QLineEdit *>(QStringLiteral("passwordEdit"))
+        ->setText(QStringLiteral("alice-local-1"));
+    QSignalSpy loaded(m_manager, &MainManager::signal_homePluginsLoaded);
+    login->findChild<QPushButton *>(QStringLiteral("loginButton"))->click();
+    ASSERT_TRUE(loaded.wait(30000));
+    QPointer<VarnostModule> home = host->homeFrame();
+    ASSERT_TRUE(home);
+    EXPECT_EQ(ZQLoginConfig(QStringLiteral("LoginConfig.ini"), QStringLiteral("config"))
+                  .customServerAddress(),
+              m_service.address())
+        << "the login keeps the address it logged in to";
+
+    // No meeting program runs: the button opens the home window's own menu.
+    auto *more = home->findChild<QWidget *>(QStringLiteral("moreBtn"));
+    ASSERT_NE(more, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return more->isVisible(); }, 20000));
+    QTest::mouseClick(more, Qt::LeftButton);
+    auto *menu = home->findChild<QWidget *>(QStringLiteral("moreMenu"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 10000));
+    auto *list = menu->findChild<QListWidget *>(QStringLiteral("menuListWidget"));
+    ASSERT_NE(list, nullptr);
+    QStringList rows;
+    for (int row = 0; row < list->count(); ++row)
+        rows << list->item(row)->text();
+    // In the order the plug-ins come in, which the loader does not fix.
+    QStringList sorted = rows;
+    sorted.sort();
+    EXPECT_EQ(sorted, (QStringList{QStringLiteral("About"), QStringLiteral("Device detection"),
+                                   QStringLiteral("Settings"), QStringLiteral("Version update")}))
+        << qPrintable(rows.join(QStringLiteral(", ")));
+    const int aboutRow = rows.indexOf(QStringLiteral("About"));
+    ASSERT_GE(aboutRow, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(aboutRow)).center());
+    QWidget *about = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            about = visibleTopLevel("Sorveni");
+            return about != nullptr;
+        },
+        20000));
+    EXPECT_FALSE(menu->isVisible());
+    for (const char *link : {"pb_userAgreement", "pb_privatePolicy"}) {
+        auto *button = about->findChild<QPushButton *>(QLatin1String(link));
+        ASSERT_NE(button, nullptr) << link;
+        EXPECT_TRUE(button->isVisible() && button->isEnabled()) << link << " leads to the service";
+    }
+    auto *update = about->findChild<QPushButton *>(QStringLiteral("pb_update"));
+    ASSERT_NE(update, nullptr);
+    ASSERT_TRUE(update->isVisible()) << "the shipped settings offer the update";
+    update->click();
+    // The update page checks the version with the service and answers
+    // with its offer or its "latest version" notice.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                for (QWidget *shown = w; shown; shown = shown->parentWidget())
+                    if (w->isVisible() &&
+                        (shown->objectName() == QLatin1String("VersionUpdateWidget")))
+                        return true;
+            return false;
+        },
+        20000))
+        << "the update button opens the update page";
+    EXPECT_FALSE(about->isVisible());
 }

@@ -1,5 +1,6 @@
 #include "platform/guikit/PelmarkRemind.h"
 #include "plugins/home/HomePage.h"
+#include "plugins/home/HomeStyle.h"
 #include "plugins/home/search/SearchItemModel.h"
 #include "plugins/home/search/SearchListView.h"
 #include "plugins/home/search/SearchWidget.h"
@@ -238,6 +239,56 @@ TEST(SearchWidget, RecordsOrderByArrivalAndUnknownRecordsGiveMinusOne)
     ASSERT_EQ(clicked.count(), 1);
     EXPECT_EQ(clicked.at(0).at(1).toString(), QStringLiteral("2"));
     EXPECT_EQ(clicked.at(0).at(2).toString(), QStringLiteral("myrecord"));
+}
+
+TEST(SearchWidget, ARecordRowNamesItsMeetingNumberNeverItsSubject)
+{
+    SearchWidget search;
+    search.setCategories({"meetinginfo", "recordsinfo"}, {"Meetings", "Recordings"});
+    slothjson::RRecords_Response_t own;
+    slothjson::RRecordItem_t known;
+    known.recordId = 1;
+    known.confId = 5001;
+    known.confName = "Weekly sync";
+    known.subject = "Weekly sync";
+    slothjson::RRecordItem_t unknown = known;
+    unknown.recordId = 2;
+    unknown.confId = 9999;
+    own.data.list = {known, unknown};
+    search.initRecordsData(own);
+    SearchItemModel *records = search.model("recordsinfo");
+    ASSERT_EQ(records->rowCount(), 2);
+    EXPECT_EQ(records->itemAt(0)->firsttitle(), QStringLiteral("Weekly sync"));
+    EXPECT_EQ(records->itemAt(0)->secondcontext(), QString())
+        << "no meeting known yet: no number, and not the subject";
+
+    // The meeting list arriving later gives the record its number.
+    slothjson::PelmarkLists_t meetings;
+    slothjson::RMeetListItem_t meeting;
+    meeting.meetoption.confId = "5001";
+    meeting.meetoption.thirdConfId = "80018001";
+    meeting.meetoption.confName = "Weekly sync";
+    meetings.meetlists.push_back(meeting);
+    search.initMeetingListData(meetings);
+    ASSERT_EQ(records->rowCount(), 2);
+    EXPECT_EQ(records->itemAt(0)->secondcontext(), QStringLiteral("meetingnumber: 80018001"));
+    EXPECT_EQ(records->itemAt(1)->secondcontext(), QString());
+}
+
+TEST(HomeStyleIcons, MissingImageFilesGiveWayToTheDrawnVideoIcon)
+{
+    const QIcon missing(QStringLiteral(":/images/blue/live_nomal.png"));
+    EXPECT_FALSE(HomeStyle::renders({missing, missing, missing})) << "a grey square otherwise";
+    EXPECT_FALSE(HomeStyle::renders({}));
+    const QList<QIcon> drawn = HomeStyle::drawnIcons(QStringLiteral("video"), 24);
+    ASSERT_TRUE(HomeStyle::renders(drawn));
+    const QImage normal = drawn.at(0).pixmap(QSize(24, 24)).toImage();
+    int inked = 0;
+    for (int y = 0; y < normal.height(); ++y)
+        for (int x = 0; x < normal.width(); ++x)
+            inked += qAlpha(normal.pixel(x, y)) > 0 ? 1 : 0;
+    EXPECT_GT(inked, 30) << "the icon set's video drawing";
+    EXPECT_LT(inked, 24 * 24 / 2) << "a line drawing, not a filled square";
 }
 
 TEST(HomeSettings, RecordPeriodFromTheConfiguration)

@@ -81,7 +81,7 @@ BelvordUploadPercentTip::BelvordUploadPercentTip(QWidget *parent)
     setStyleSheet(file.isEmpty() ? QString() : HomeStyle::readStyleSheet(file));
     RWindow::setFramelessWindowHint(this);
     RWindow::setWindowStaysOnTopHint(this);
-    setAttribute(Qt::WA_TranslucentBackground);
+    RWindow::setTranslucentWhenComposited(this);
     const QMargins m = column->contentsMargins();
     column->setContentsMargins(int(m.left() * m_ratio), int(m.top() * m_ratio),
                                int(m.right() * m_ratio), int(m.bottom() * m_ratio));

@@ -37,7 +37,9 @@ VarnostMenu::VarnostMenu(QWidget *parent)
     m_list->setMouseTracking(true);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Rounded corners where the display blends, square ones where it would
+    // show them black.
+    RWindow::setTranslucentWhenComposited(this);
     m_list->setAccessibleName(QStringLiteral("menuListWidget"));
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     connect(m_list, &QListWidget::itemEntered, this, &VarnostMenu::slot_itemEntered);
