@@ -493,11 +493,11 @@ TEST_F(MeetingOnScreen, TheMeetingListShowsItsMeetings)
 
     // "Click for details": the pop-up window, without chips and with four.
     for (int chips : {0, 4}) {
-        detail.room.participants.clear();
+        detail.termit.participants.clear();
         for (int i = 0; i < chips; ++i) {
             slothjson::RParticipant_t person;
             person.nickName = "Participant with a long name " + std::to_string(i + 1);
-            detail.room.participants.push_back(person);
+            detail.termit.participants.push_back(person);
         }
         Pelmark::MeetDetialPage *inner = page->listPage()->detailPage();
         inner->setDetail(detail);
