@@ -649,6 +649,9 @@ void MeetDetialPage::rebuildChips(const slothjson::RParticipants_t &list, bool t
         chips.append(chip);
         grid->addWidget(chip, int(j / 3), int(j % 3));
     }
+    // Every row of chips on show: the page scrolls as a whole, rather than a
+    // second bar in the section hiding the later rows.
+    area->setMinimumHeight(area->widget()->sizeHint().height() + 2 * area->frameWidth());
 }
 
 void MeetDetialPage::setDictionaryInfo(slothjson::RDictionaryInfo_t info)

@@ -152,7 +152,15 @@ void MeetListHistoryItem::setItemData(const MeetListItemData &data)
     // font the label had before its first polish.
     m_title->ensurePolished();
     const QFontMetrics metrics(m_title->font());
-    const int full = metrics.horizontalAdvance(data.confName);
+    // The full title's width as the label measures it (glyphs reaching past
+    // their advance, the sheet's padding, its indent beside the sheet's
+    // border): a label as wide as the bare advance cuts the last letters off.
+    // The previous row's fixed width goes first, as the label never measures
+    // itself below its minimum.
+    m_title->setMinimumWidth(0);
+    m_title->setMaximumWidth(QWIDGETSIZE_MAX);
+    m_title->setText(data.confName);
+    const int full = m_title->sizeHint().width();
     m_title->setFixedWidth(full > 228 * ratio ? int(228 * ratio) : full);
     m_title->setText(metrics.elidedText(data.confName, Qt::ElideRight, int(150 * ratio)));
     m_meetType->setVisible(data.permanentEnable == 2);

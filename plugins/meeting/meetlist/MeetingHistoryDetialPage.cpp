@@ -32,7 +32,7 @@ MeetingHistoryDetialPage::MeetingHistoryDetialPage(QWidget *parent)
 {
     setObjectName(QStringLiteral("MeetingHistoryDetialPage"));
     resize(470, 356);
-    setWindowTitle(QStringLiteral("会议详情"));
+    setWindowTitle(tr("会议详情"));
     auto *outer = new QVBoxLayout(this);
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -121,8 +121,11 @@ void MeetingHistoryDetialPage::loadStyleSheet(const QString &resource)
 void MeetingHistoryDetialPage::updateDetail(const slothjson::PelmarkListDetial_t &detail)
 {
     m_page->updateDetail(detail);
-    m_page->setTerminals(detail.termit);
-    m_page->setParticipants(detail.room);
+    // The detail answer keeps the invited persons in `termit` and the room
+    // systems in `room` (as the schedule form sends them back): each goes to
+    // the section that names it.
+    m_page->setTerminals(detail.room);
+    m_page->setParticipants(detail.termit);
 }
 
 void MeetingHistoryDetialPage::setDictionaryInfo(slothjson::RDictionaryInfo_t info)

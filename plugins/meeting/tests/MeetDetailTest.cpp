@@ -20,8 +20,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -376,8 +378,8 @@ TEST(MeetDetailPage, JoinCarriesNumberAndPasswordAndDetailsOpenOneWindowAtATime)
     MeetDetialPage page;
     page.show();
     auto d = meeting();
-    d.room = people(4);
-    d.termit = people(1);
+    d.termit = people(4);
+    d.room = people(1);
     page.setDetail(d);
     page.updateDetail(d);
     page.setAsrSetting(1, "en");
@@ -549,4 +551,35 @@ TEST(DeleteMeet, DraggedByItsBodyNeverByAButton)
     QPushButton *cancel = box.cancelButton();
     send(cancel, QEvent::MouseMove, QPoint(40, 3));
     EXPECT_EQ(box.pos(), before);
+}
+
+// The wheel turned towards the user over the detail window scrolls on down
+// the meeting: the bar goes down and the content moves up, and back.
+TEST(MeetDetailWindow, TheWheelDownMovesTheContentUp)
+{
+    MeetingHistoryDetialPage window;
+    auto d = meeting();
+    d.termit = people(7);
+    d.room = people(5);
+    window.updateDetail(d);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto *area = window.detailPage()->findChild<QScrollArea *>("scrollArea");
+    ASSERT_NE(area, nullptr);
+    QScrollBar *bar = area->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the meeting is taller than the window";
+    ASSERT_EQ(bar->value(), 0);
+    const int top = area->widget()->y();
+    auto turn = [&](int delta) {
+        const QPoint at(area->viewport()->width() - 5, 5); // beside the chips' own areas
+        QWheelEvent wheel(at, area->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area->viewport(), &wheel);
+    };
+    turn(-120);
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_LT(area->widget()->y(), top);
+    turn(120);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(area->widget()->y(), top);
 }

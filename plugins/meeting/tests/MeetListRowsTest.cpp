@@ -121,7 +121,9 @@ TEST(MeetListRowItem, TitleTagAndHoverLook)
     auto *title = item.findChild<QLabel *>("lableTitle");
     EXPECT_EQ(title->textFormat(), Qt::PlainText);
     EXPECT_EQ(title->text(), "<b>Plan</b>");
-    EXPECT_EQ(title->width(), QFontMetrics(title->font()).horizontalAdvance(d.confName));
+    // As wide as the whole title needs, no wider.
+    EXPECT_EQ(title->width(), title->sizeHint().width());
+    EXPECT_GE(title->width(), QFontMetrics(title->font()).horizontalAdvance(d.confName));
     EXPECT_TRUE(item.findChild<QLabel *>("label_meetType")->isVisible());
     EXPECT_EQ(item.findChild<QLabel *>("lableNum")->text(), "MeetingId  81234567");
     item.setHoverState(true);

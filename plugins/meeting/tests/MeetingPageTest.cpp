@@ -50,10 +50,13 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMovie>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -1601,4 +1604,55 @@ TEST_F(MeetingPageTest, AJoinByNumberFromTheListAsksForThePasswordThroughTheJoin
     const auto data = payload<slothjson::RJoinMeetingInfo_t>(joins[0]);
     EXPECT_EQ(data.conferenceId, "81230001");
     EXPECT_EQ(data.pwd, "pa ss&1");
+}
+
+// The all-meetings tab counts down the last half hour before a start, on the
+// clock its rows read: a meeting three minutes away shows the countdown, one
+// an hour away its start time.
+TEST_F(MeetingPageTest, TheListCountsDownAMeetingThreeMinutesAway)
+{
+    build();
+    clickEntry("meet list");
+    const QDateTime now(QDate(2030, 1, 7), QTime(8, 57, 0));
+    slothjson::PelmarkLists_t lists;
+    const struct
+    {
+        const char *name;
+        QDateTime start;
+    } meetings[] = {{"Soon", now.addSecs(180)}, {"Later", now.addSecs(3600)}};
+    for (const auto &m : meetings) {
+        slothjson::RMeetListItem_t item;
+        item.meetoption.confName = m.name;
+        item.meetoption.confId = m.name;
+        item.meetoption.meetingOwner = 2;
+        item.othermessage.hasStarted = false;
+        item.meetingtime.starttime = m.start.toString("yyyy-MM-dd hh:mm:ss").toStdString();
+        lists.meetlists.push_back(item);
+    }
+    QListView *view = page->listPage()->tabList(0);
+    auto *delegate = qobject_cast<Pelmark::RMeetRowDelegate *>(view->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    delegate->rowTemplate()->setClock([now] { return now; });
+    bus.push("conferences:meetlist:meets", json(lists), "app", 0);
+    ASSERT_EQ(view->model()->rowCount(), 2);
+
+    // Each row as the view paints it: the template then holds that row.
+    QPixmap target(view->viewport()->size());
+    QPainter painter(&target);
+    QMap<QString, QString> shown;
+    QMap<QString, int> state;
+    for (int row = 0; row < 2; ++row) {
+        QStyleOptionViewItem option;
+        option.rect = view->visualRect(view->model()->index(row, 0));
+        delegate->clearCache();
+        delegate->paint(&painter, option, view->model()->index(row, 0));
+        auto *title = delegate->rowTemplate()->findChild<QLabel *>("lableTitle");
+        auto *time = delegate->rowTemplate()->findChild<QLabel *>("lableTime");
+        shown[title->text()] = time->text();
+        state[title->text()] = time->property("HoverState").toInt();
+    }
+    EXPECT_EQ(shown.value("Soon"), "Countdown3minute0second");
+    EXPECT_EQ(state.value("Soon"), 2);
+    EXPECT_EQ(shown.value("Later"), "Start time 2030.1.07 09:57");
+    EXPECT_EQ(state.value("Later"), 0);
 }

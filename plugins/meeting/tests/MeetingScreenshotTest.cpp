@@ -15,6 +15,8 @@
 #include "plugins/meeting/Jolvern.h"
 #include "plugins/meeting/MeetingWidget.h"
 #include "plugins/meeting/meetlist/MeetDetialPage.h"
+#include "plugins/meeting/meetlist/MeetListDelegates.h"
+#include "plugins/meeting/meetlist/MeetListModels.h"
 #include "plugins/meeting/meetlist/MeetingHistoryDetialPage.h"
 #include "plugins/meeting/pages/JoinMeetingPage.h"
 #include "plugins/meeting/pages/MeetListWidget.h"
@@ -42,6 +44,7 @@
 #include "testsupport/PrivateXvfb.h"
 #include "testsupport/TestMain.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,10 +56,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
+#include <QPixmap>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTableView>
@@ -493,11 +499,11 @@ TEST_F(MeetingOnScreen, TheMeetingListShowsItsMeetings)
 
     // "Click for details": the pop-up window, without chips and with four.
     for (int chips : {0, 4}) {
-        detail.room.participants.clear();
+        detail.termit.participants.clear();
         for (int i = 0; i < chips; ++i) {
             slothjson::RParticipant_t person;
             person.nickName = "Participant with a long name " + std::to_string(i + 1);
-            detail.room.participants.push_back(person);
+            detail.termit.participants.push_back(person);
         }
         Pelmark::MeetDetialPage *inner = page->listPage()->detailPage();
         inner->setDetail(detail);
@@ -505,6 +511,7 @@ TEST_F(MeetingOnScreen, TheMeetingListShowsItsMeetings)
         Pelmark::MeetingHistoryDetialPage *window = inner->detailWindowForTest();
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Meeting details"));
         // Centred on the home window's screen.
         const QRect screen = home->screen()->geometry();
         EXPECT_EQ(window->geometry().center().x() / 4, screen.center().x() / 4);
@@ -759,4 +766,137 @@ TEST_F(MeetingOnScreen, TheScheduleFormShowsItsChipsAndItsAdvancedOptions)
     const QString cut = entry->displayLabel()->text();
     EXPECT_TRUE(cut.endsWith(QChar(0x2026))) << cut.toStdString();
     EXPECT_LE(QFontMetrics(entry->displayLabel()->font()).horizontalAdvance(cut), px(140));
+}
+
+namespace {
+
+// The visible texts of `root` that their widget does not show whole.
+QStringList cutTexts(QWidget *root)
+{
+    QStringList cut;
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(root) || w->width() <= 0)
+            continue;
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(w))
+            text = label->wordWrap() ? QString() : label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            text = button->text();
+        if (!text.isEmpty() && w->sizeHint().width() > w->width())
+            cut << w->objectName() + QStringLiteral(": ") + text;
+    }
+    return cut;
+}
+
+} // namespace
+
+// The list rows and the detail window in English and in Chinese: every text
+// is shown whole (sized by its font), the rows stand latest start first and
+// the detail window puts the persons and the rooms where they belong.
+TEST_F(MeetingOnScreen, TheListAndTheDetailWindowShowTheirTextsWholeInBothLanguages)
+{
+    clickEntry(3);
+    ASSERT_NE(page->listPage(), nullptr);
+    slothjson::PelmarkLists_t lists;
+    const QDateTime soon = QDateTime::currentDateTime().addSecs(20 * 60);
+    const struct
+    {
+        const char *name;
+        QString start;
+        bool started;
+        int repeat;
+    } meetings[] = {
+        {"Design review", QStringLiteral("2030-01-08 14:00:00"), false, 2},
+        {"Stand-up", soon.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), false, 0},
+        {"Customer call with the regional sales team", QStringLiteral("2030-01-09 09:00:00"), false,
+         0},
+        {"Weekly sync", QStringLiteral("2030-01-07 09:00:00"), true, 0},
+    };
+    for (const auto &m : meetings) {
+        slothjson::RMeetListItem_t item;
+        item.meetoption.confName = m.name;
+        item.meetoption.confId = m.name;
+        item.meetoption.thirdConfId = "80018001";
+        item.meetoption.meetingOwner = 1;
+        item.meetoption.chairmanName = "Alice";
+        item.meetingtime.starttime = m.start.toStdString();
+        item.meetingtime.endTime = "2030-01-07 10:00:00";
+        item.othermessage.hasStarted = m.started;
+        item.othermessage.permanentEnable = m.repeat;
+        lists.meetlists.push_back(item);
+    }
+    slothjson::PelmarkListDetial_t detail;
+    detail.meetlist = lists.meetlists[0];
+    detail.meetlist.meetoption.confPwd = "2468";
+    detail.meetlist.meetingtime.endWithDate = "2030-03-31";
+    detail.meetlist.othermessage.repeatRate = 3;
+    for (const char *name : {"Bob", "Carol", "Dave", "Erin"}) {
+        slothjson::RParticipant_t person;
+        person.nickName = name;
+        detail.termit.participants.push_back(person);
+    }
+    slothjson::RParticipant_t room;
+    room.nickName = "Room A";
+    detail.room.participants.push_back(room);
+
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QDir(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")))
+                                 .filePath(QStringLiteral("translations/meeting.zh_CN.qm"))));
+    for (const char *code : {"en", "zh"}) {
+        const QString language = QLatin1String(code);
+        if (language == QLatin1String("zh")) {
+            QCoreApplication::removeTranslator(&english);
+            QCoreApplication::installTranslator(&chinese);
+        }
+        bus.push("conferences:meetlist:meets", json(lists), "app", 0);
+        QListView *view = page->listPage()->tabList(0);
+        ASSERT_TRUE(view->isVisible());
+        auto *delegate = qobject_cast<Pelmark::RMeetRowDelegate *>(view->itemDelegate());
+        ASSERT_NE(delegate, nullptr);
+        auto *model = qobject_cast<Pelmark::RMeetRowsModel *>(view->model());
+        ASSERT_EQ(model->meetingCount(), 4);
+        EXPECT_EQ(model->itemAt(0)->confName, QStringLiteral("Weekly sync")); // under way
+        EXPECT_EQ(model->itemAt(1)->confName,
+                  QStringLiteral("Customer call with the regional sales team"));
+        EXPECT_EQ(model->itemAt(2)->confName, QStringLiteral("Design review"));
+        EXPECT_EQ(model->itemAt(3)->confName, QStringLiteral("Stand-up"));
+        // Each row as painted: the template holds the row it painted last.
+        QPixmap target(view->viewport()->size());
+        QPainter painter(&target);
+        for (int row = 0; row < model->meetingCount(); ++row) {
+            for (bool hovered : {false, true}) {
+                QStyleOptionViewItem option;
+                option.rect = view->visualRect(model->index(row, 0));
+                if (hovered)
+                    option.state |= QStyle::State_MouseOver;
+                delegate->clearCache();
+                delegate->paint(&painter, option, model->index(row, 0));
+                EXPECT_EQ(cutTexts(delegate->rowTemplate()), QStringList())
+                    << language.toStdString() << " row " << row << " hovered " << hovered;
+            }
+        }
+        painter.end();
+        const QString suffix = language == QLatin1String("zh") ? QStringLiteral("-zh") : QString();
+        capture(home.get(), qPrintable(QStringLiteral("meeting-page-list") + suffix));
+
+        Pelmark::MeetDetialPage *inner = page->listPage()->detailPage();
+        inner->setDetail(detail);
+        QTest::mouseClick(inner->findChild<QPushButton *>("pb_details"), Qt::LeftButton);
+        Pelmark::MeetingHistoryDetialPage *window = inner->detailWindowForTest();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_EQ(window->windowTitle(), language == QLatin1String("zh")
+                                             ? QStringLiteral("会议详情")
+                                             : QStringLiteral("Meeting details"));
+        EXPECT_EQ(cutTexts(window), QStringList()) << language.toStdString();
+        auto *area = window->detailPage()->findChild<QScrollArea *>("scrollArea");
+        ASSERT_NE(area, nullptr);
+        EXPECT_LE(area->widget()->width(), area->viewport()->width())
+            << "nothing of the meeting lies right of the window";
+        capture(window, qPrintable(QStringLiteral("meeting-page-detail-window") + suffix));
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        capture(window, qPrintable(QStringLiteral("meeting-page-detail-window-end") + suffix));
+    }
+    QCoreApplication::removeTranslator(&chinese);
+    QCoreApplication::installTranslator(&english);
 }

@@ -8,9 +8,14 @@
 
 #include "app/bridge/RDaveVOClientTransform.h"
 #include "app/bridge/RDaveVoClientCallBackSimply.h"
+#include "messages/PelmarkLists_t.h"
 #include "messages/RConfHasPwdReq_t.h"
 #include "messages/RConfHasPwdRsp_t.h"
 #include "messages/RJoinMeetingInfo_t.h"
+#include "messages/RMeetListDetialResponse_t.h"
+#include "messages/RMeetListRequest_t.h"
+#include "messages/RModeMettingListRequest_t.h"
+#include "messages/ROperatorMettingListRequest_t.h"
 #include "messages/RSandripLoginReq_t.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RInputDialog.h"
@@ -20,10 +25,17 @@
 #include "platform/plugincore/VideoClientCallBack.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
+#include "plugins/meeting/meetlist/MeetDetialPage.h"
+#include "plugins/meeting/meetlist/MeetListModels.h"
+#include "plugins/meeting/meetlist/MeetingHistoryDetialPage.h"
 #include "plugins/meeting/pages/JoinMeetingPage.h"
+#include "plugins/meeting/pages/MeetListWidget.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
 
 #include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSslCertificate>
@@ -89,6 +101,7 @@ protected:
         const slothjson::RSandripLoginRsp_t answer = RRazUvodaRestfulMgr::update_loginV3Qt(login);
         ASSERT_EQ(answer.result.code, "200");
         m_token = answer.token;
+        m_login = answer;
         RDaveVOClient::destoryVideoClient();
         client = RDaveVOClient::getInstance();
         // The meeting program of this build tree joins at the service.
@@ -157,7 +170,55 @@ private:
     QSslConfiguration m_previousTls;
     std::string m_previousDomain;
     std::string m_token;
+
+protected:
+    slothjson::RSandripLoginRsp_t m_login;
+
+    // What the service lists for the user, as the bridge hands it to the
+    // page.
+    void pushMeetingList()
+    {
+        slothjson::RMeetListRequest_t request;
+        request.head.token = m_login.token;
+        slothjson::RResult_t result;
+        const slothjson::PelmarkLists_t lists =
+            RRazUvodaRestfulMgr::get_MeetingListV3(request, m_login, result);
+        ASSERT_TRUE(result.isok);
+        bus.push("conferences:meetlist:meets", json(lists), "app", 0);
+    }
+    void scheduleMeeting(const char *name, const char *start, const char *end)
+    {
+        slothjson::RModeMettingListRequest_t create;
+        create.head.token = m_login.token;
+        create.data.meetlist.meetoption.confName = name;
+        create.data.meetlist.meetoption.confType = 1;
+        create.data.meetlist.meetingtime.starttime = start;
+        create.data.meetlist.meetingtime.endTime = end;
+        slothjson::RResult_t result;
+        RRazUvodaRestfulMgr::create_ScheduleMeetingListV3(create, result);
+        ASSERT_TRUE(result.isok) << name;
+    }
+    QStringList listedNames() const
+    {
+        QStringList names;
+        auto *model = qobject_cast<RMeetRowsModel *>(page->listPage()->tabList(0)->model());
+        for (int i = 0; model && i < model->meetingCount(); ++i)
+            names << model->itemAt(i)->confName;
+        return names;
+    }
 };
+
+QStringList chipTexts(QWidget *section)
+{
+    QStringList texts;
+    for (QLabel *chip : section->findChildren<QLabel *>()) {
+        const QString name = chip->objectName();
+        // The chips are the section's unnamed labels, in grid order.
+        if (name.isEmpty() && chip->isVisibleTo(section))
+            texts << chip->text();
+    }
+    return texts;
+}
 
 TEST_F(MeetingServiceTest, AWrongPasswordIsRefusedAndTheRightOneJoins)
 {
@@ -201,6 +262,57 @@ TEST_F(MeetingServiceTest, AMeetingWithoutAPasswordJoinsAndAMissingOneIsSaid)
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->inMeeting(); }, 30000));
     EXPECT_FALSE(page->joinPage()->passwordDialog() &&
                  page->joinPage()->passwordDialog()->isVisible());
+}
+
+// The service answers its meetings in the order they were made; the page
+// lists them latest start first, and a meeting made later stands where its
+// start puts it.
+TEST_F(MeetingServiceTest, TheListedMeetingsStandByTheirStartLatestFirst)
+{
+    build();
+    scheduleMeeting("Planning", "2030-01-10 09:00:00", "2030-01-10 10:00:00");
+    scheduleMeeting("Retro", "2030-01-05 16:00:00", "2030-01-05 17:00:00");
+    page->slot_listWidgetItemClicked(page->navigationKeys().indexOf(QStringLiteral("meet list")));
+    pushMeetingList();
+    EXPECT_EQ(listedNames(), QStringList({"Planning", "Design review", "Weekly sync", "Retro"}));
+
+    scheduleMeeting("Kick-off", "2030-01-07 12:00:00", "2030-01-07 13:00:00");
+    pushMeetingList();
+    EXPECT_EQ(listedNames(),
+              QStringList({"Planning", "Design review", "Kick-off", "Weekly sync", "Retro"}));
+}
+
+// The detail window of a meeting the service answers with two invited
+// persons and one room system: the persons under the participants, the room
+// under the room systems.
+TEST_F(MeetingServiceTest, TheDetailWindowShowsPersonsAsParticipantsAndRoomsAsRooms)
+{
+    build();
+    page->slot_listWidgetItemClicked(page->navigationKeys().indexOf(QStringLiteral("meet list")));
+    pushMeetingList();
+    slothjson::ROperatorMettingListRequest_t request;
+    request.head.token = m_login.token;
+    request.data.meetoption.confId = "5001";
+    slothjson::RResult_t result;
+    const slothjson::RMeetListDetialResponse_t detail =
+        RRazUvodaRestfulMgr::get_MeetingDetialV3(request, m_login, result);
+    ASSERT_TRUE(result.isok);
+    bus.push("conferences:meetlist:id:detial",
+             "{\"result\":{\"code\":\"200\"},\"data\":" + json(detail.data) + "}", "app", 0);
+    ASSERT_EQ(page->listPage()->currentView(), MeetListWidget::DetailView);
+
+    MeetDetialPage *list = page->listPage()->detailPage();
+    QTest::mouseClick(list->findChild<QPushButton *>("pb_details"), Qt::LeftButton);
+    MeetingHistoryDetialPage *window = list->detailWindowForTest();
+    ASSERT_NE(window, nullptr);
+    MeetDetialPage *inner = window->detailPage();
+    auto *rooms = inner->findChild<QFrame *>("frame3");
+    auto *persons = inner->findChild<QFrame *>("frame4");
+    ASSERT_TRUE(rooms && persons);
+    EXPECT_EQ(chipTexts(rooms), QStringList({"Room A"}));
+    EXPECT_EQ(chipTexts(persons), QStringList({"Bob", "Carol"}));
+    EXPECT_EQ(inner->findChild<QLabel *>("label_meettremit")->text(), "Conference terminal(1)");
+    EXPECT_EQ(inner->findChild<QLabel *>("label_room")->text(), "participant(2)");
 }
 
 } // namespace

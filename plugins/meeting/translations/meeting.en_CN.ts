@@ -4,6 +4,18 @@
 <context>
     <name>Pelmark::MeetingWidget</name>
     <message>
+        <source>Address book data is not downloaded, you need to download before use</source>
+        <translation>The address book has not been downloaded yet; download it before use</translation>
+    </message>
+    <message>
+        <source>Address book data downloading, please try again later</source>
+        <translation>The address book is downloading; please try again later</translation>
+    </message>
+    <message>
+        <source>Data loading, please try again later</source>
+        <translation>Loading; please try again later</translation>
+    </message>
+    <message>
         <source>join meeting</source>
         <translation>Join Meeting</translation>
     </message>
@@ -177,36 +189,8 @@
 <context>
     <name>Pelmark::MeetListWidget</name>
     <message>
-        <source>meet list</source>
-        <translation>Meeting List</translation>
-    </message>
-    <message>
-        <source>Conference list is empty</source>
-        <translation>No meetings scheduled</translation>
-    </message>
-    <message>
         <source>loading,Please later...</source>
         <translation>Loading, please wait…</translation>
-    </message>
-    <message>
-        <source>&lt; Back</source>
-        <translation>&lt; Back</translation>
-    </message>
-    <message>
-        <source>join meeting</source>
-        <translation>Join</translation>
-    </message>
-    <message>
-        <source>join</source>
-        <translation>Join</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>Details</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Delete</translation>
     </message>
     <message>
         <source>Meet List(</source>
@@ -217,44 +201,8 @@
         <translation>Scheduled by me (</translation>
     </message>
     <message>
-        <source>Meeting number: </source>
-        <translation>Meeting number: </translation>
-    </message>
-    <message>
-        <source>Time: </source>
-        <translation>Time: </translation>
-    </message>
-    <message>
-        <source>Host: </source>
-        <translation>Host: </translation>
-    </message>
-    <message>
-        <source>Password: </source>
-        <translation>Password: </translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source>set</source>
-        <translation>set</translation>
-    </message>
-    <message>
         <source>You are already in the meeting</source>
         <translation>You are already in a meeting</translation>
-    </message>
-    <message>
-        <source>Delete meeting</source>
-        <translation>Delete meeting</translation>
-    </message>
-    <message>
-        <source>Copy invitation</source>
-        <translation>Copy invitation</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Edit</translation>
     </message>
     <message>
         <source>Share link copied</source>
@@ -275,10 +223,6 @@
     <message>
         <source>The share link could not be made: the service address is unknown</source>
         <translation>The invitation could not be made: the service address is unknown</translation>
-    </message>
-    <message>
-        <source>Do you want to delete the meeting &quot;%1&quot;?</source>
-        <translation>Delete the meeting &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>meetlist EditLeave</source>
@@ -356,6 +300,10 @@
 <context>
     <name>Pelmark::ScheduleMeeting</name>
     <message>
+        <source>Conference terminal</source>
+        <translation>Room systems</translation>
+    </message>
+    <message>
         <source>Leave the meeting page</source>
         <translation>Leave this page</translation>
     </message>
@@ -404,24 +352,12 @@
         <translation>Participants</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Participants can be invited from the contacts once they are available; the meeting is scheduled without them.</source>
-        <translation>Inviting participants from the contacts is not available yet; the meeting is scheduled without them.</translation>
-    </message>
-    <message>
         <source>Commit</source>
         <translation>Schedule</translation>
     </message>
     <message>
         <source>Edit meeting</source>
         <translation>Edit Meeting</translation>
-    </message>
-    <message>
-        <source>The meeting information has not been saved. Do you confirm leaving?</source>
-        <translation>The meeting has not been saved. Leave anyway?</translation>
     </message>
     <message>
         <source>The meeting should not start earlier than the current time</source>
@@ -664,6 +600,18 @@
 <context>
     <name>Pelmark::MeetDetialPage</name>
     <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>RadioButton</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
         <source>host man</source>
         <translation>Host</translation>
     </message>
@@ -843,6 +791,10 @@
 <context>
     <name>Pelmark::MeetingHistoryDetialPage</name>
     <message>
+        <source>会议详情</source>
+        <translation>Meeting details</translation>
+    </message>
+    <message>
         <source>meet detial</source>
         <translation>Meeting details</translation>
     </message>
@@ -962,6 +914,27 @@
     <message>
         <source>year</source>
         <translation> </translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::CustomTimescrollBase</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::ParticipantClickedWgt</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::scheduleMeetingClickedWgt</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,18 @@
 <context>
     <name>Pelmark::MeetingWidget</name>
     <message>
+        <source>Address book data is not downloaded, you need to download before use</source>
+        <translation>通讯录数据未下载，需要下载后才能使用</translation>
+    </message>
+    <message>
+        <source>Address book data downloading, please try again later</source>
+        <translation>通讯录数据正在下载，请稍后再试</translation>
+    </message>
+    <message>
+        <source>Data loading, please try again later</source>
+        <translation>数据加载中，请稍后再试</translation>
+    </message>
+    <message>
         <source>join meeting</source>
         <translation>加入会议</translation>
     </message>
@@ -177,36 +189,8 @@
 <context>
     <name>Pelmark::MeetListWidget</name>
     <message>
-        <source>meet list</source>
-        <translation>会议列表</translation>
-    </message>
-    <message>
-        <source>Conference list is empty</source>
-        <translation>会议列表为空</translation>
-    </message>
-    <message>
         <source>loading,Please later...</source>
         <translation>加载中，请稍候…</translation>
-    </message>
-    <message>
-        <source>&lt; Back</source>
-        <translation>&lt; 返回</translation>
-    </message>
-    <message>
-        <source>join meeting</source>
-        <translation>加入会议</translation>
-    </message>
-    <message>
-        <source>join</source>
-        <translation>加入</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>详情</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
     </message>
     <message>
         <source>Meet List(</source>
@@ -217,44 +201,8 @@
         <translation>我预约的(</translation>
     </message>
     <message>
-        <source>Meeting number: </source>
-        <translation>会议号：</translation>
-    </message>
-    <message>
-        <source>Time: </source>
-        <translation>时间：</translation>
-    </message>
-    <message>
-        <source>Host: </source>
-        <translation>主持人：</translation>
-    </message>
-    <message>
-        <source>Password: </source>
-        <translation>密码：</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>无</translation>
-    </message>
-    <message>
-        <source>set</source>
-        <translation>已设置</translation>
-    </message>
-    <message>
         <source>You are already in the meeting</source>
         <translation>您已在会议中</translation>
-    </message>
-    <message>
-        <source>Delete meeting</source>
-        <translation>删除会议</translation>
-    </message>
-    <message>
-        <source>Copy invitation</source>
-        <translation>复制邀请</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>编辑</translation>
     </message>
     <message>
         <source>Share link copied</source>
@@ -275,10 +223,6 @@
     <message>
         <source>The share link could not be made: the service address is unknown</source>
         <translation>无法生成分享链接：服务地址未知</translation>
-    </message>
-    <message>
-        <source>Do you want to delete the meeting &quot;%1&quot;?</source>
-        <translation>确定删除会议“%1”吗？</translation>
     </message>
     <message>
         <source>meetlist EditLeave</source>
@@ -356,6 +300,10 @@
 <context>
     <name>Pelmark::ScheduleMeeting</name>
     <message>
+        <source>Conference terminal</source>
+        <translation>会议终端</translation>
+    </message>
+    <message>
         <source>Leave the meeting page</source>
         <translation>离开页面</translation>
     </message>
@@ -404,24 +352,12 @@
         <translation>参会人</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Participants can be invited from the contacts once they are available; the meeting is scheduled without them.</source>
-        <translation>暂不支持从通讯录邀请参会人，会议将不带参会人预约。</translation>
-    </message>
-    <message>
         <source>Commit</source>
         <translation>预约</translation>
     </message>
     <message>
         <source>Edit meeting</source>
         <translation>编辑会议</translation>
-    </message>
-    <message>
-        <source>The meeting information has not been saved. Do you confirm leaving?</source>
-        <translation>会议信息尚未保存，确认离开吗？</translation>
     </message>
     <message>
         <source>The meeting should not start earlier than the current time</source>
@@ -664,6 +600,18 @@
 <context>
     <name>Pelmark::MeetDetialPage</name>
     <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>RadioButton</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>文本标签</translation>
+    </message>
+    <message>
         <source>host man</source>
         <translation>主持人</translation>
     </message>
@@ -843,6 +791,10 @@
 <context>
     <name>Pelmark::MeetingHistoryDetialPage</name>
     <message>
+        <source>会议详情</source>
+        <translation>会议详情</translation>
+    </message>
+    <message>
         <source>meet detial</source>
         <translation>会议详情</translation>
     </message>
@@ -962,6 +914,27 @@
     <message>
         <source>year</source>
         <translation>年</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::CustomTimescrollBase</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::ParticipantClickedWgt</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::scheduleMeetingClickedWgt</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
     </message>
 </context>
 </TS>

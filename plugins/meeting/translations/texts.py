@@ -2,6 +2,9 @@
 # writes meeting.en_CN.ts and meeting.zh_CN.ts (run: python3 texts.py).
 T = {
  "Pelmark::MeetingWidget": [
+  ("Address book data is not downloaded, you need to download before use", "The address book has not been downloaded yet; download it before use", "通讯录数据未下载，需要下载后才能使用"),
+  ("Address book data downloading, please try again later", "The address book is downloading; please try again later", "通讯录数据正在下载，请稍后再试"),
+  ("Data loading, please try again later", "Loading; please try again later", "数据加载中，请稍后再试"),
   ("join meeting", "Join Meeting", "加入会议"),
   ("start meeting", "Start Meeting", "发起会议"),
   ("Schedult meeting", "Schedule Meeting", "预约会议"),
@@ -53,33 +56,16 @@ T = {
   ("Membership turns off the camera", "Camera off on joining", "入会关闭摄像头"),
  ],
  "Pelmark::MeetListWidget": [
-  ("meet list", "Meeting List", "会议列表"),
-  ("Conference list is empty", "No meetings scheduled", "会议列表为空"),
   ("loading,Please later...", "Loading, please wait…", "加载中，请稍候…"),
-  ("< Back", "< Back", "< 返回"),
-  ("join meeting", "Join", "加入会议"),
-  ("join", "Join", "加入"),
-  ("Details", "Details", "详情"),
-  ("Delete", "Delete", "删除"),
   ("Meet List(", "All meetings (", "会议列表("),
   ("I arranged(", "Scheduled by me (", "我预约的("),
-  ("Meeting number: ", "Meeting number: ", "会议号："),
-  ("Time: ", "Time: ", "时间："),
-  ("Host: ", "Host: ", "主持人："),
-  ("Password: ", "Password: ", "密码："),
-  ("none", "none", "无"),
-  ("set", "set", "已设置"),
   ("You are already in the meeting", "You are already in a meeting", "您已在会议中"),
-  ("Delete meeting", "Delete meeting", "删除会议"),
-  ("Copy invitation", "Copy invitation", "复制邀请"),
-  ("Edit", "Edit", "编辑"),
   ("Share link copied", "Invitation copied", "分享链接已复制"),
   ("Click the link to join the meeting", "Click the link to join the meeting", "点击链接入会"),
   ("Intranet membership address", "Intranet link:", "内网入会地址"),
   ("Agent enrollment address", "Proxy link:", "代理入会地址"),
   ("The share link could not be made: the service address is unknown",
    "The invitation could not be made: the service address is unknown", "无法生成分享链接：服务地址未知"),
-  ("Do you want to delete the meeting \"%1\"?", "Delete the meeting \"%1\"?", "确定删除会议“%1”吗？"),
   ("meetlist EditLeave", "Leave editing", "离开编辑"),
   ("The meeting information has not been saved. Do you confirm leaving?",
    "The meeting has not been saved. Leave anyway?", "会议信息尚未保存，确认离开吗？"),
@@ -106,6 +92,7 @@ T = {
   ("meeting info", "Meeting information", "会议信息"),
  ],
  "Pelmark::ScheduleMeeting": [
+  ("Conference terminal", "Room systems", "会议终端"),
   ("Leave the meeting page", "Leave this page", "离开页面"),
   ("The current content will not be saved after leaving. Are you sure to leave?", "What you entered will not be kept. Leave anyway?", "离开后当前内容将不会保存，确定离开吗？"),
   ("Schedult meeting", "Schedule Meeting", "预约会议"),
@@ -118,14 +105,8 @@ T = {
   ("Meeting password", "Meeting password", "会议密码"),
   ("Password for joining", "Password for joining", "入会密码"),
   ("Participant", "Participants", "参会人"),
-  ("Add", "Add", "添加"),
-  ("Participants can be invited from the contacts once they are available; the meeting is scheduled without them.",
-   "Inviting participants from the contacts is not available yet; the meeting is scheduled without them.",
-   "暂不支持从通讯录邀请参会人，会议将不带参会人预约。"),
   ("Commit", "Schedule", "预约"),
   ("Edit meeting", "Edit Meeting", "编辑会议"),
-  ("The meeting information has not been saved. Do you confirm leaving?",
-   "The meeting has not been saved. Leave anyway?", "会议信息尚未保存，确认离开吗？"),
   ("The meeting should not start earlier than the current time", "The meeting cannot start before now", "会议开始时间不能早于当前时间"),
   ("The start time must be earlier than the end time", "The meeting must end after it starts", "开始时间必须早于结束时间"),
   ("Please input meeting password", "Enter the meeting password", "请输入会议密码"),
@@ -191,6 +172,9 @@ T = {
   ("Add", "Add", "添加"),
  ],
  "Pelmark::MeetDetialPage": [
+  ("Form", "Form", "窗体"),
+  ("RadioButton", "None", "无"),
+  ("TextLabel", "TextLabel", "文本标签"),
   ("host man", "Host", "主持人"),
   ("meet type", "Type", "会议类型"),
   ("ASR", "Speech recognition", "语音识别"),
@@ -237,6 +221,7 @@ T = {
   ("day", "", "日"),
  ],
  "Pelmark::MeetingHistoryDetialPage": [
+  ("会议详情", "Meeting details", "会议详情"),
   ("meet detial", "Meeting details", "会议详情"),
  ],
  "Pelmark::MeetListHistoryItem": [
@@ -271,6 +256,15 @@ T = {
   ("11month", "November", "11月"),
   ("12month", "December", "12月"),
   ("year", " ", "年"),
+ ],
+ "Pelmark::CustomTimescrollBase": [
+  ("Form", "Form", "窗体"),
+ ],
+ "Pelmark::ParticipantClickedWgt": [
+  ("Form", "Form", "窗体"),
+ ],
+ "Pelmark::scheduleMeetingClickedWgt": [
+  ("Form", "Form", "窗体"),
  ],
 }
 from xml.sax.saxutils import escape
