@@ -7,6 +7,7 @@
 #include "messages/RMessage_t.h"
 #include "platform/corelib/RApp.h"
 #include "platform/guikit/MostrelTitleBar.h"
+#include "platform/guikit/RSkinIcon.h"
 #include "platform/guikit/RWindow.h"
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
@@ -31,6 +32,14 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QWindow>
+
+// The window's style sheets are compiled into its static library, whose
+// resources are registered only when asked for: nothing else refers to them,
+// so the linker would leave them out and the window would show unstyled.
+static void registerCallInResources()
+{
+    Q_INIT_RESOURCE(callin);
+}
 
 namespace Mostrel {
 
@@ -66,6 +75,7 @@ MostrelWgt::MostrelWgt(RPluginConfig *config, QWidget *parent, RingPlayerFactory
     , m_config(config)
     , m_ringFactory(ringFactory ? std::move(ringFactory) : RingPlayerFactory(makeMediaRingPlayer))
 {
+    registerCallInResources();
     m_isChinese = Lomadex::getAppLanguageIsChinese(QStringLiteral("davevo.ini"));
     loadTranslator();
     buildForm();
@@ -130,8 +140,10 @@ void MostrelWgt::buildForm()
     grid->setContentsMargins(0, 0, 0, 0);
     m_titleBar = new MostrelTitleBar(background);
     m_titleBar->setObjectName(QStringLiteral("widget_TitleBar"));
-    // The style sheet gives no glyph picture; the close button shows a cross.
-    m_titleBar->closeButton()->setText(QStringLiteral("\u00D7"));
+    // The window is dark: its close cross is drawn light.
+    m_titleBar->closeButton()->setIcon(
+        RSkinIcon::icon(QStringLiteral("window-close"), QSize(16, 16),
+                        {QColor(229, 238, 255), Qt::white, QColor(229, 238, 255, 120), QColor()}));
     grid->addWidget(m_titleBar, 0, 0, 1, 3);
     grid->addItem(new QSpacerItem(20, 94, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 1);
     grid->addItem(new QSpacerItem(129, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 2, 0);

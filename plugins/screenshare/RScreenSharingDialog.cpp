@@ -38,6 +38,14 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
+// The dialog's style sheets and pictures are compiled into its static
+// library, whose resources are registered only when asked for: nothing else
+// refers to them, so the linker would leave them out (a black dialog).
+static void registerScreenShareResources()
+{
+    Q_INIT_RESOURCE(screenshare);
+}
+
 namespace Kestiva {
 
 namespace {
@@ -87,6 +95,7 @@ RScreenSharingDialog::RScreenSharingDialog(RPluginConfig *config, QWidget *paren
     : QDialog(parent)
     , m_config(config)
 {
+    registerScreenShareResources();
     m_isChinese = Lomadex::getAppLanguageIsChinese(QStringLiteral("davevo.ini"));
     loadTranslator();
     RWindow::setFramelessWindowHint(this);

@@ -9,6 +9,13 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+// The entry's pictures are compiled into the plug-in's static library, whose
+// resources are registered only when asked for (registering twice is a no-op).
+static void registerScreenShareResources()
+{
+    Q_INIT_RESOURCE(screenshare);
+}
+
 namespace Kestiva {
 
 namespace {
@@ -42,6 +49,7 @@ UmbrastWidget::UmbrastWidget(RPluginConfig *config)
     : m_config(config)
     , m_ratio(Lomadex::displayRadio())
 {
+    registerScreenShareResources();
     for (QWidget *widget : QApplication::allWidgets()) {
         if (widget->objectName() == QLatin1String("HomePage")) {
             m_homePage = widget;
