@@ -208,6 +208,19 @@ protected:
         return text.toStdString();
     }
 
+    // Whether the main program's trace log has the text.
+    static bool logged(const char *text)
+    {
+        QDirIterator logs(qEnvironmentVariable("XDG_DATA_HOME"), {QStringLiteral("rtrace*.log")},
+                          QDir::Files, QDirIterator::Subdirectories);
+        while (logs.hasNext()) {
+            QFile log(logs.next());
+            if (log.open(QIODevice::ReadOnly) && log.readAll().contains(text))
+                return true;
+        }
+        return false;
+    }
+
     // The main program's windows on the display now.
     std::set<quint64> mainWindows()
     {
@@ -320,11 +333,16 @@ TEST_F(FreshCloneRoad, LoginByCommandJoinByLinkShowsThePeersAndLeaving)
         command({QStringLiteral("dudizivev://joinmeeting?meetid=80018001&nickname=Road")}));
     const QString jolvern = m_bin + QStringLiteral("/Jolvern");
     std::vector<qint64> meeting;
-    ASSERT_TRUE(waitFor([&] {
+    // A meeting program that does not start is said in the log at once.
+    const char *notStarted = "the meeting program ended or did not start";
+    const bool meetingRuns = waitFor([&] {
         meeting = childrenRunning(m_main->processId(), jolvern);
-        return !meeting.empty();
-    })) << "the meeting program "
-        << jolvern.toStdString() << " runs\n"
+        return !meeting.empty() || logged(notStarted);
+    });
+    if (meeting.empty())
+        keep(rootImage(m_xvfb.name()), "road-join-failed");
+    ASSERT_TRUE(meetingRuns && !meeting.empty())
+        << "the meeting program " << jolvern.toStdString() << " runs\n"
         << said();
     const QRgb ada = qRgb(0xd0, 0x40, 0x40);
     const QRgb bo = qRgb(0x40, 0x60, 0xd0);
