@@ -50,6 +50,35 @@ bash scripts/build.sh "${build_options[@]}"
 source scripts/ccache-env.sh
 built=$(date +%s)
 
+# --- the fresh clone's road -------------------------------------------------
+# What scripts/run.sh builds (the run target) is built alone in a tree of its
+# own, without tests and benchmarks and otherwise with build/'s options, so
+# that the compiler cache serves it from build/'s objects and it costs little
+# more than its links; the road test (built in build/) later takes the main
+# program from that tree's bin/ through a login and a meeting. A program
+# the main program starts, or a library or file it loads, that the run
+# target leaves out fails there rather than at a new user's first join.
+run_tree=build-run
+mkdir -p "$run_tree"
+# build/'s choices as its cache keeps them (a developer's build/ may have
+# been configured with others than the ones above).
+run_tree_options=()
+for name in CMAKE_BUILD_TYPE CMAKE_C_COMPILER CMAKE_CXX_COMPILER QUENLOR_WARNINGS_AS_ERRORS \
+            QUENLOR_DEBUG_INFO QUENLOR_UNITY_BUILD QUENLOR_LINKER QUENLOR_SHARED_PCH; do
+  value=$(sed -n "s/^$name:[A-Z]*=//p" build/CMakeCache.txt)
+  [ -z "$value" ] || run_tree_options+=("-D$name=$value")
+done
+if BUILD_DIR=$run_tree BUILD_TARGETS=quenlor_run bash scripts/build.sh "${run_tree_options[@]}" \
+     -DQUENLOR_BUILD_TESTS=OFF -DQUENLOR_BUILD_BENCH=OFF >"$run_tree/ci-build.log" 2>&1; then
+  run_tree_built=ok
+else
+  echo "$run_tree/ did not build; its log, $run_tree/ci-build.log:"
+  cat "$run_tree/ci-build.log"
+  run_tree_built=
+  fail "run target build"
+fi
+run_built=$(date +%s)
+
 # The two sanitizer trees (scripts/sanitizer-tree.sh: clang; the thread tree
 # also checks the thread-safety annotations and fails on a violation) build
 # one after the other in the background, at a lower priority, while the tests
@@ -127,7 +156,9 @@ sanitizer_wait() {
 
 # Test programs list their tests at ctest time; without a display the Qt
 # ones need the offscreen platform even to list them.
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs" -LE gl || fail "offscreen tests"
+# The road test runs on its own below, against the run tree.
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs" -LE '^(gl|road)$' ||
+  fail "offscreen tests"
 gl_tests=$(QT_QPA_PLATFORM=offscreen ctest --test-dir build -N -L gl || true)
 if grep -q "Total Tests: [1-9]" <<<"$gl_tests"; then
   # One X server for the whole OpenGL phase, started here and asked until it
@@ -139,6 +170,11 @@ if grep -q "Total Tests: [1-9]" <<<"$gl_tests"; then
   else
     fail "Xvfb start"
   fi
+fi
+# The road test brings its own X server.
+if [ -n "$run_tree_built" ]; then
+  QUENLOR_ROAD_BIN=$PWD/$run_tree/bin ctest --test-dir build --output-on-failure -L '^road$' ||
+    fail "fresh-clone road"
 fi
 tested=$(date +%s)
 
@@ -173,7 +209,8 @@ wait "$builder" || true
 trap - EXIT
 finished=$(date +%s)
 
-echo "build: $((built - start)) s (install included), tests: $((tested - built)) s" \
+echo "build: $((built - start)) s (install included), run tree: $((run_built - built)) s," \
+     "tests: $((tested - run_built)) s" \
      "(the sanitizer trees building beside them), the address tree's build left and" \
      "the fuzz runs: $((fuzzed - tested)) s, sanitizer tests and the thread tree's" \
      "build left: $((finished - fuzzed)) s, total: $((finished - start)) s"

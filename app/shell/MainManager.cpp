@@ -19,6 +19,9 @@
 #include "messages/RLoginResult_t.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RPluginLoadedInfo_t.h"
+#include "messages/RPublicCache_t.h"
+#include "messages/RSMSLoginParam_t.h"
+#include "messages/RSingleValue_string_t.h"
 #include "platform/corelib/RConfigDictionary.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RSecretMask.h"
@@ -677,6 +680,8 @@ void MainManager::cmd_login_fromLoginWindow(const slothjson::RCmdLoginData_t &da
     } else if (noCredentials(data.account, data.password, data.restful.token)) {
         rtraceLog(2, "MainManager::cmd_login_fromLoginWindow: login visible is true");
         loginWindowReset();
+    } else if (!data.account.empty() && !data.password.empty()) {
+        loginWithPassword(data);
     }
 }
 
@@ -695,7 +700,64 @@ void MainManager::cmd_login_fromNotStarted(const slothjson::RCmdLoginData_t &dat
     } else if (noCredentials(data.account, data.password, data.restful.token)) {
         rtraceLog(2, "MainManager::cmd_login_fromLoginWindow: login visible is true");
         loginWindowReset();
+    } else if (!data.account.empty() && !data.password.empty()) {
+        loginWithPassword(data);
     }
+}
+
+bool MainManager::loginWithPassword(const slothjson::RCmdLoginData_t &data)
+{
+    // The login window's own requests, sent in its name: the business
+    // checks the server, then logs in, and its result reaches the window
+    // (which shows a refusal) and this manager (which opens the home window
+    // on success), as after a click on its login button.
+    rtraceLog(2, "MainManager::loginWithPassword account:{0} domain:{1}", data.account,
+              data.domain);
+    setNeedShowHomepage(true);
+    QString domain = QString::fromStdString(data.domain);
+    if (pGuiPluginManager)
+        domain = pGuiPluginManager->switchDomain(domain, QString(), QString());
+    if (domain.isEmpty())
+        domain = QString::fromStdString(data.domain);
+    slothjson::RSingleValue_string_t address;
+    address.value = domain.trimmed().toStdString();
+    std::string addressText;
+    slothjson::dump_to_string(address, addressText);
+    sendToBusiness("loginplugin", "rrazuvoda:rapp:login:serveraddress", "razuvoda", "loginplugin",
+                   1, addressText);
+
+    // The application id and key the login window offers: the shipped
+    // configuration's, else the built-in ones.
+    Wendrill::RIniSettings ini(QString::fromStdString(Zq::RApp::appDir()) +
+                               QStringLiteral("/config/davevo.ini"));
+    ini.setIniCodec("UTF-8");
+    const slothjson::RPublicCache_t builtIn;
+    slothjson::RSMSLoginParam_t login;
+    login.account = data.account;
+    login.password = data.password;
+    login.appid = ini.value(QStringLiteral("Login/appid"), QString::fromStdString(builtIn.appid))
+                      .toString()
+                      .toStdString();
+    login.secretKey =
+        ini.value(QStringLiteral("Login/secretkey"), QString::fromStdString(builtIn.secretkey))
+            .toString()
+            .toStdString();
+    std::string loginText;
+    slothjson::dump_to_string(login, loginText);
+    std::string reply;
+    const bool sent = sendToBusiness("loginplugin", "rrazuvoda:rapp:login:loginlogin", "razuvoda",
+                                     "loginplugin", 1, loginText, &reply);
+    // The texts that held the password go now.
+    login.password.assign(login.password.size(), '\0');
+    loginText.assign(loginText.size(), '\0');
+    slothjson::RMessageResponse_t response;
+    const bool accepted = sent && slothjson::load_from_string(reply, response) &&
+                          (response.result.code == 100 || response.result.des == "noerror");
+    if (!accepted) {
+        rtraceLog(3, "MainManager::loginWithPassword: the login was refused at once");
+        loginWindowReset();
+    }
+    return accepted;
 }
 
 bool MainManager::loginHomepage(const slothjson::RCmdLoginData_t &data)

@@ -148,6 +148,9 @@ private:
                                 bool bSameAccout);
     void cmd_login_fromLoginWindow(const slothjson::RCmdLoginData_t &data, bool isSameDomain);
     void cmd_login_fromNotStarted(const slothjson::RCmdLoginData_t &data);
+    // A command's account and password log in as the login window logs in
+    // with what is typed into it; false when the business refused at once.
+    bool loginWithPassword(const slothjson::RCmdLoginData_t &data);
     void cmd_enterMeet_fromHome(const slothjson::RCmdConfData_t &conf, bool isSameDomain,
                                 bool bSameAccout);
     void cmd_enterMeet_fromLogin(const slothjson::RCmdConfData_t &conf, bool isSameDomain);

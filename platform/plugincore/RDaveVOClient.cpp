@@ -15,6 +15,8 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
@@ -40,6 +42,16 @@ QString defaultProgram()
     if (!named.isEmpty())
         return named;
     return QString::fromStdString(Zq::RApp::appDir()) + QLatin1Char('/') + IpcHelper::AppExe();
+}
+
+// What a request the program's end answers is told. A program that is not
+// there at all (a build that left it out, a removed file) is named with its
+// path: "ended" would send the user looking for a crash.
+std::string endedReason(const std::string &program)
+{
+    if (!program.empty() && !QFileInfo::exists(QFile::decodeName(program.c_str())))
+        return "The meeting program " + program + " is missing";
+    return "The meeting program ended";
 }
 
 RDaveVOClientChannel *makeChannel(RDaveVOClientChannel::Sink sink)
@@ -420,6 +432,7 @@ void RDaveVOClient::onReply(const QString &type, const QJsonObject &content)
 
 void RDaveVOClient::onProgramEnded(int code)
 {
+    const std::string reason = endedReason(programPath());
     bool pending = false;
     bool running = false;
     {
@@ -433,7 +446,7 @@ void RDaveVOClient::onProgramEnded(int code)
     if (pending) {
         RResult failed;
         failed.iErrorCode = code;
-        failed.strErrorReason = "The meeting program ended";
+        failed.strErrorReason = reason;
         failWaitingJoins(failed);
         return;
     }
@@ -448,7 +461,7 @@ void RDaveVOClient::onProgramEnded(int code)
     if (running) {
         RResult failed;
         failed.iErrorCode = code;
-        failed.strErrorReason = "The meeting program ended";
+        failed.strErrorReason = reason;
         callback->leaveMeetingCallback(failed);
     } else {
         callback->ipcNotStartCallback(code);

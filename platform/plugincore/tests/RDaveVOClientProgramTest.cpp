@@ -24,18 +24,23 @@ class Events : public VideoClientCallBack
 {
 public:
     std::vector<std::string> seen;
+    // The reason each answer gave, in the order of `seen`.
+    std::vector<std::string> reasons;
     void joinMeetingCallback(RResult result, RRoomInfo *room) override
     {
+        reasons.push_back(result.strErrorReason);
         seen.push_back("join " + std::to_string(result.bSuccess) + " " +
                        std::to_string(result.iErrorCode) + (room ? " " + room->roomId : ""));
     }
     void leaveMeetingCallback(RResult result) override
     {
+        reasons.push_back(result.strErrorReason);
         seen.push_back("leave " + std::to_string(result.bSuccess) + " " +
                        std::to_string(result.iErrorCode));
     }
     void ipcNotStartCallback(int code) override
     {
+        reasons.emplace_back();
         seen.push_back("ipcNotStart " + std::to_string(code));
     }
 };
@@ -83,41 +88,55 @@ TEST_F(MeetingClientProgram, EachFailureGivesOneAnswer)
         const char *name;
         const char *body; // null: no program at the path
         std::vector<std::string> seen;
+        // The reason of the first answer; "%1" stands for the program's path.
+        const char *reason;
     } cases[] = {
-        {"missing", nullptr, {"join 0 2"}},
+        // The page shows the reason: a missing program is named, so that
+        // nobody goes looking for a crash.
+        {"missing", nullptr, {"join 0 2"}, "The meeting program %1 is missing"},
         // Each reads the first byte of its input first, so the host's writes
         // are in the pipe before it goes.
-        {"crashes", "head -c 1 >/dev/null; kill -9 $$", {"join 0 3"}},
-        {"exits", "head -c 1 >/dev/null; exit 0", {"join 0 8"}},
+        {"crashes", "head -c 1 >/dev/null; kill -9 $$", {"join 0 3"}, "The meeting program ended"},
+        {"exits", "head -c 1 >/dev/null; exit 0", {"join 0 8"}, "The meeting program ended"},
         // Ends in the middle of its answer: the half frame is no answer.
         {"dies-mid-frame",
          "head -c 1 >/dev/null; printf "
          "'<zqipcmessage>{\"type\":\"joinMeetingCallback\",\"content\":"
          "{\"bSuccess\":true,\"roomId\":\"5\"}}'",
-         {"join 0 8"}},
+         {"join 0 8"},
+         "The meeting program ended"},
         // Answers the join, then ends: the join stands, then the meeting
         // ends with a failed leave.
         {"answers-then-exits",
          "head -c 1 >/dev/null; printf "
          "'<zqipcmessage>{\"type\":\"joinMeetingCallback\",\"content\":"
          "{\"bSuccess\":true,\"roomId\":\"5\"}}</zqipcmessage>\\n'",
-         {"join 1 0 5", "leave 0 8"}},
+         {"join 1 0 5", "leave 0 8"},
+         ""},
         // Refuses the join, then ends: no meeting, the program is gone.
         {"refuses-then-exits",
          "head -c 1 >/dev/null; printf "
          "'<zqipcmessage>{\"type\":\"joinMeetingCallback\",\"content\":"
          "{\"bSuccess\":false,\"iErrorCode\":40004}}</zqipcmessage>\\n'",
-         {"join 0 40004", "ipcNotStart 8"}},
+         {"join 0 40004", "ipcNotStart 8"},
+         ""},
     };
     for (const Case &c : cases) {
         SetUp();
-        client->setProgramPath(c.body ? program(c.name, c.body)
-                                      : m_dir.filePath("nothing-here").toStdString());
+        const std::string path =
+            c.body ? program(c.name, c.body) : m_dir.filePath("nothing-here").toStdString();
+        client->setProgramPath(path);
         RoomConfiguration room;
         ASSERT_EQ(client->joinMeeting("5", room), 0);
         ASSERT_TRUE(waitFor(c.seen.size())) << c.name;
         EXPECT_EQ(events.seen, c.seen) << c.name;
+        EXPECT_EQ(events.reasons.front(),
+                  QString::fromLatin1(c.reason)
+                      .replace(QLatin1String("%1"), QString::fromStdString(path))
+                      .toStdString())
+            << c.name;
         events.seen.clear();
+        events.reasons.clear();
     }
 }
 

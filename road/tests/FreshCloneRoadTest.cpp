@@ -1,0 +1,384 @@
+// The road a new user takes on a fresh clone, with the programs of one build
+// folder as scripts/run.sh starts them: the local service, then the main
+// program on a display; a second start with "-login json" logs a seed
+// account in while the login window is open; a meeting link joins a meeting,
+// the main program starts the meeting program from its own folder, and its
+// meeting window shows the two peers of the loopback scene (their pictures
+// in their scene colours on the screen); "-quitmeeting" leaves and
+// "forcequit" ends both programs. Everything is waited for by what the
+// programs show or say (their windows, the screen, their output, their
+// ends), never for a time. A program or library the build folder lacks
+// stops the road where it is first needed.
+#include "platform/system/RXcbWindowSource.h"
+#include "testsupport/PrivateXvfb.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace {
+
+// A safety limit for a loaded machine, never a pace: each wait ends as soon
+// as what it waits for is there. Starting the meeting program and entering
+// the room is the longest step.
+constexpr int kStepLimitMs = 120000;
+
+QString binFolder()
+{
+    const QString named = qEnvironmentVariable("QUENLOR_ROAD_BIN");
+    return named.isEmpty() ? QStringLiteral(QUENLOR_ROAD_DEFAULT_BIN) : named;
+}
+
+// The root window's picture, or a null image when the display does not
+// answer.
+QImage rootImage(const std::string &display)
+{
+    xcb_connection_t *c = xcb_connect(display.c_str(), nullptr);
+    QImage image;
+    if (c && !xcb_connection_has_error(c)) {
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        xcb_get_image_reply_t *reply = xcb_get_image_reply(
+            c,
+            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0, screen->width_in_pixels,
+                          screen->height_in_pixels, ~0u),
+            nullptr);
+        if (reply && reply->depth == 24 &&
+            xcb_get_image_data_length(reply) >=
+                screen->width_in_pixels * screen->height_in_pixels * 4)
+            image =
+                QImage(xcb_get_image_data(reply), screen->width_in_pixels, screen->height_in_pixels,
+                       screen->width_in_pixels * 4, QImage::Format_RGB32)
+                    .copy();
+        std::free(reply);
+    }
+    if (c)
+        xcb_disconnect(c);
+    return image;
+}
+
+// With QUENLOR_ROAD_SHOTS naming a folder, the screen of each step is kept
+// there as <step>.png, to be looked at.
+void keep(const QImage &screen, const char *step)
+{
+    const QString folder = qEnvironmentVariable("QUENLOR_ROAD_SHOTS");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        screen.save(QDir(folder).filePath(QLatin1String(step) + QStringLiteral(".png")));
+}
+
+bool near(QRgb pixel, QRgb wanted, int tolerance = 24)
+{
+    return std::abs(qRed(pixel) - qRed(wanted)) <= tolerance &&
+           std::abs(qGreen(pixel) - qGreen(wanted)) <= tolerance &&
+           std::abs(qBlue(pixel) - qBlue(wanted)) <= tolerance;
+}
+
+// Whether the picture holds an area of the colour: at least `points` of
+// every fourth pixel in each direction (a peer's tile in the strip is some
+// hundred pixels wide).
+bool shows(const QImage &image, QRgb colour, int points = 40)
+{
+    int seen = 0;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            if (near(image.pixel(x, y), colour) && ++seen >= points)
+                return true;
+    return false;
+}
+
+// The children of `parent` that run the program of `exe`, by /proc.
+std::vector<qint64> childrenRunning(qint64 parent, const QString &exe)
+{
+    std::vector<qint64> found;
+    const QString wanted = QFileInfo(exe).canonicalFilePath();
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (comm) state ppid ...: the name may hold spaces and brackets.
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> rest = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (rest.size() < 2 || rest[0] == "Z" || rest[1].toLongLong() != parent)
+            continue;
+        if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath() == wanted)
+            found.push_back(pid);
+    }
+    return found;
+}
+
+// Whether the process is gone (a zombie nobody reaps counts as gone).
+bool ended(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray text = stat.readAll();
+    return text.mid(text.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+class FreshCloneRoad : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        for (QProcess *p : {m_main.get(), m_service.get()}) {
+            if (p && p->state() != QProcess::NotRunning) {
+                p->terminate();
+                if (!p->waitForFinished(30000))
+                    p->kill();
+                p->waitForFinished(30000);
+            }
+        }
+    }
+
+    // A program of the build folder, its output kept.
+    std::unique_ptr<QProcess> start(const QString &name, const QStringList &args,
+                                    QByteArray *output)
+    {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(m_env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        QProcess *raw = p.get();
+        QObject::connect(raw, &QProcess::readyRead, [raw, output] { *output += raw->readAll(); });
+        p->start(m_bin + QLatin1Char('/') + name, args);
+        return p;
+    }
+
+    // A second start of the main program with a command: it hands the
+    // command to the running one and ends.
+    void command(const QStringList &args)
+    {
+        QByteArray output;
+        std::unique_ptr<QProcess> p = start(QStringLiteral("Quenlor"), args, &output);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return p->state() == QProcess::NotRunning; }, kStepLimitMs))
+            << args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0) << output.constData();
+    }
+
+    // Waits until `done` holds; false, when the main program or the
+    // service ended first or the limit passed.
+    bool waitFor(const std::function<bool()> &done)
+    {
+        const auto running = [this] {
+            return m_main && m_main->state() != QProcess::NotRunning && m_service &&
+                   m_service->state() != QProcess::NotRunning;
+        };
+        return QTest::qWaitFor([&] { return !running() || done(); }, kStepLimitMs) && running() &&
+               done();
+    }
+
+    // What the programs said, for a failure's message: their output and
+    // the end of the main program's trace log (which keeps the meeting
+    // program's error stream).
+    std::string said() const
+    {
+        QByteArray text = "--- QuenlorService:\n" + m_serviceOut.right(3000) + "\n--- Quenlor:\n" +
+                          m_mainOut.right(3000);
+        QDirIterator logs(qEnvironmentVariable("XDG_DATA_HOME"), {QStringLiteral("rtrace*.log")},
+                          QDir::Files, QDirIterator::Subdirectories);
+        while (logs.hasNext()) {
+            QFile log(logs.next());
+            if (log.open(QIODevice::ReadOnly))
+                text += "\n--- " + log.fileName().toLocal8Bit() + ":\n" + log.readAll().right(6000);
+        }
+        return text.toStdString();
+    }
+
+    // Whether the main program's trace log has the text.
+    static bool logged(const char *text)
+    {
+        QDirIterator logs(qEnvironmentVariable("XDG_DATA_HOME"), {QStringLiteral("rtrace*.log")},
+                          QDir::Files, QDirIterator::Subdirectories);
+        while (logs.hasNext()) {
+            QFile log(logs.next());
+            if (log.open(QIODevice::ReadOnly) && log.readAll().contains(text))
+                return true;
+        }
+        return false;
+    }
+
+    // The main program's windows on the display now.
+    std::set<quint64> mainWindows()
+    {
+        std::set<quint64> ids;
+        for (const Zq::RWindowEntry &w : m_windows->list())
+            if (m_main && w.pid == m_main->processId())
+                ids.insert(w.id);
+        return ids;
+    }
+
+    QString m_bin = binFolder();
+    testsupport::PrivateXvfb m_xvfb{"1280x720x24"};
+    QTemporaryDir m_data;
+    QProcessEnvironment m_env = QProcessEnvironment::systemEnvironment();
+    std::unique_ptr<QProcess> m_service;
+    std::unique_ptr<QProcess> m_main;
+    QByteArray m_serviceOut;
+    QByteArray m_mainOut;
+    std::unique_ptr<Zq::RXcbWindowSource> m_windows;
+};
+
+TEST_F(FreshCloneRoad, LoginByCommandJoinByLinkShowsThePeersAndLeaving)
+{
+    ASSERT_TRUE(m_xvfb.started()) << m_xvfb.error();
+    ASSERT_TRUE(m_data.isValid());
+    for (const char *program : {"Quenlor", "QuenlorService"})
+        ASSERT_TRUE(QFileInfo(m_bin + QLatin1Char('/') + QLatin1String(program)).isExecutable())
+            << program << " is not in " << m_bin.toStdString();
+    m_windows = std::make_unique<Zq::RXcbWindowSource>(QByteArray::fromStdString(m_xvfb.name()));
+
+    // The programs run as run.sh starts them: this display, the program
+    // folder's own meeting program, the test main's private user folders.
+    for (const char *name : {"QT_QPA_PLATFORM", "QUENLOR_MEETING_PROGRAM", "QUENLOR_APP_DIR"})
+        m_env.remove(QLatin1String(name));
+    m_env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(m_xvfb.name()));
+
+    // The local service, which says its addresses once it listens.
+    const QString seed = m_bin + QStringLiteral("/config/service-seed.json");
+    m_service =
+        start(QStringLiteral("QuenlorService"),
+              {QStringLiteral("--data-dir"), m_data.filePath(QStringLiteral("service")),
+               QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--seed"), seed},
+              &m_serviceOut);
+    QString address, push, ca;
+    const auto line = [this](const char *key) {
+        for (const QByteArray &l : m_serviceOut.split('\n'))
+            if (l.startsWith(key) && m_serviceOut.contains(l + '\n'))
+                return QString::fromUtf8(l.mid(int(qstrlen(key))));
+        return QString();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            address = line("address: ");
+            push = line("push: ");
+            ca = line("ca: ");
+            return m_service->state() == QProcess::NotRunning ||
+                   (!address.isEmpty() && !push.isEmpty() && !ca.isEmpty());
+        },
+        kStepLimitMs))
+        << said();
+    ASSERT_NE(m_service->state(), QProcess::NotRunning) << said();
+
+    // The seed's first account, as run.sh points a new user at it.
+    QFile seedFile(seed);
+    ASSERT_TRUE(seedFile.open(QIODevice::ReadOnly));
+    const QJsonObject user =
+        QJsonDocument::fromJson(seedFile.readAll()).object()["users"].toArray().at(0).toObject();
+    const QString account = user["account"].toString();
+    ASSERT_FALSE(account.isEmpty());
+
+    m_env.insert(QStringLiteral("QUENLOR_EXTRA_CA_FILE"), ca);
+    m_env.insert(QStringLiteral("QUENLOR_SERVICE_ADDRESS"), address);
+    m_env.insert(QStringLiteral("QUENLOR_PUSH_ADDRESS"), push);
+    m_env.insert(QStringLiteral("QUENLOR_LOOPBACK_SCENE"),
+                 m_bin + QStringLiteral("/config/run-scene.json"));
+    m_main = start(QStringLiteral("Quenlor"), {}, &m_mainOut);
+
+    // The login window: the main program's first window.
+    std::set<quint64> login;
+    ASSERT_TRUE(waitFor([&] {
+        login = mainWindows();
+        return !login.empty();
+    })) << said();
+    keep(rootImage(m_xvfb.name()), "road-login");
+
+    // The README's command logs in with the account and password while the
+    // login window is open: the login window goes and the home window
+    // comes.
+    QJsonObject credentials;
+    credentials["domain"] = address;
+    credentials["account"] = account;
+    credentials["password"] = user["password"].toString();
+    ASSERT_NO_FATAL_FAILURE(
+        command({QStringLiteral("-login"), QStringLiteral("json"),
+                 QString::fromUtf8(QJsonDocument(credentials).toJson(QJsonDocument::Compact))}));
+    ASSERT_TRUE(waitFor([&] {
+        const std::set<quint64> now = mainWindows();
+        for (quint64 id : login)
+            if (now.count(id))
+                return false;
+        return !now.empty();
+    })) << "the home window after the login command\n"
+        << said();
+    keep(rootImage(m_xvfb.name()), "road-home");
+
+    // A meeting link joins the meeting of the seed that has no password;
+    // the meeting program of this folder runs and its window shows the
+    // two peers of the scene, each in its colour.
+    ASSERT_NO_FATAL_FAILURE(
+        command({QStringLiteral("dudizivev://joinmeeting?meetid=80018001&nickname=Road")}));
+    const QString jolvern = m_bin + QStringLiteral("/Jolvern");
+    std::vector<qint64> meeting;
+    // A meeting program that does not start is said in the log at once.
+    const char *notStarted = "the meeting program ended or did not start";
+    const bool meetingRuns = waitFor([&] {
+        meeting = childrenRunning(m_main->processId(), jolvern);
+        return !meeting.empty() || logged(notStarted);
+    });
+    if (meeting.empty())
+        keep(rootImage(m_xvfb.name()), "road-join-failed");
+    ASSERT_TRUE(meetingRuns && !meeting.empty())
+        << "the meeting program " << jolvern.toStdString() << " runs\n"
+        << said();
+    const QRgb ada = qRgb(0xd0, 0x40, 0x40);
+    const QRgb bo = qRgb(0x40, 0x60, 0xd0);
+    QImage screen;
+    const bool peersShown = waitFor([&] {
+        screen = rootImage(m_xvfb.name());
+        return shows(screen, ada) && shows(screen, bo);
+    });
+    keep(screen, "road-meeting");
+    if (!peersShown) {
+        const QString shot = QDir::temp().filePath(QStringLiteral("fresh-clone-road-screen.png"));
+        screen.save(shot);
+        FAIL() << "both peers' pictures on the screen (the last look: " << shot.toStdString()
+               << ")\n"
+               << said();
+    }
+
+    // Leaving hides the meeting window; the meeting program stays for the
+    // next meeting.
+    ASSERT_NO_FATAL_FAILURE(command({QStringLiteral("-quitmeeting")}));
+    ASSERT_TRUE(waitFor([&] {
+        screen = rootImage(m_xvfb.name());
+        return !shows(screen, ada) && !shows(screen, bo);
+    })) << "the meeting window hidden after the leave\n"
+        << said();
+    keep(screen, "road-left");
+
+    // "forcequit" ends the main program, and the meeting program with it.
+    ASSERT_NO_FATAL_FAILURE(command({QStringLiteral("forcequit")}));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return m_main->state() == QProcess::NotRunning; }, kStepLimitMs))
+        << said();
+    EXPECT_EQ(m_main->exitStatus(), QProcess::NormalExit) << said();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended(meeting.front()); }, kStepLimitMs))
+        << "the meeting program ends with the main program\n"
+        << said();
+}
+
+} // namespace
