@@ -199,7 +199,8 @@ private:
         const int text = m_caption->fontMetrics().horizontalAdvance(m_caption->text());
         const int width = std::max(static_cast<int>(kMinimumButtonWidth * ratio),
                                    text + static_cast<int>(2 * kCaptionPadding * ratio));
-        if (m_button->minimumWidth() != width)
+        // Only ever wider: a width its component fixed (More's) stays.
+        if (m_button->minimumWidth() < width)
             m_button->setMinimumWidth(width);
         if (m_caption->minimumWidth() != text)
             m_caption->setMinimumWidth(text);

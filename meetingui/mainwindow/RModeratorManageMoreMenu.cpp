@@ -201,6 +201,8 @@ void RModeratorManageMoreMenu::fitToContents()
 {
     // Each entry's text in its own font, with its picture and the padding
     // on both sides: no entry is cut, in either language.
+    // The entries measured with the menu's sheet applied.
+    ensurePolished();
     const int margin = static_cast<int>(20 * m_scale);
     int width = static_cast<int>(160 * m_scale);
     for (int i = 0; i < m_mainLayout->count(); ++i) {
