@@ -3,15 +3,9 @@
 #include "app/startup/CrashDump.h"
 #include "app/startup/ExtraAuthority.h"
 #include "app/startup/ROpenGLSetting.h"
+#include "meeting/JolvernViews.h"
 #include "meeting/MainManager.h"
-#include "meeting/MeetingFacts.h"
-#include "meeting/MeetingFactsDetection.h"
-#include "meeting/MeetingWindowHooks.h"
 #include "meeting/RMeetingWindowDriver.h"
-#include "meetingui/chat/RChatComponent.h"
-#include "meetingui/chat/RRealtimesubtitleComponent.h"
-#include "meetingui/chat/RSignComponent.h"
-#include "meetingui/chat/RVoteComponent.h"
 #include "qtcore/helpers/RIniSettings.h"
 #ifdef JOLVERN_VOTE_WEB
 #include "meetingui/chat/web/RVoteWebEngineWidget.h"
@@ -19,28 +13,10 @@
 #include "meetingui/engine/RDaveVOContext.h"
 #include "meetingui/engine/ZQPaasEngine.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
-#include "meetingui/invite/PelmarkInfoDisplay.h"
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
-#include "meetingui/mainwindow/RHandupComponent.h"
-#include "meetingui/mainwindow/RMainWindow.h"
-#include "meetingui/mainwindow/RModeratorManageComponent.h"
-#include "meetingui/mainwindow/RRecordComponent.h"
-#include "meetingui/participants/RAudientComponent.h"
-#include "meetingui/participants/RParticipantComponent.h"
-#include "meetingui/settings/RAudioComponent.h"
-#include "meetingui/settings/RDeviceSettingComponent.h"
-#include "meetingui/settings/RStaticspageComponent.h"
-#include "meetingui/settings/RVideoComponent.h"
-#include "meetingui/sharing/PelmarkShareWindow.h"
-#include "meetingui/sharing/component/RShareComponent.h"
-#include "meetingui/video/RSmallVideoWidget.h"
-#include "meetingui/video/RVoicingWidget.h"
 #include "platform/corelib/RLog.h"
 #include "platform/system/RInstanceLock.h"
 #include "platform/system/RModulePath.h"
-#include "platform/system/RXcbWindowSource.h"
-#include "qtcore/reflect/RReflectFactory.h"
-#include "qtcore/views/RIMeetingShareControlView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -146,93 +122,13 @@ int main(int argc, char *argv[])
     // asks the render library for one.
     Zq::RDaveVOView::installCameraOffPictures();
 
-    // The meeting window: the tool-bar components first (the window places
-    // their buttons when it is made), then the window by its class name.
-    Zq::RDaveVOView::RAudioComponent audio;
-    Zq::RDaveVOView::RHandupComponent handup;
-    Zq::RDaveVOView::RVideoComponent video;
-    Zq::RDaveVOView::RChatComponent chat;
-    Zq::RDaveVOView::RParticipantComponent participants;
-    // The Share button: the chooser lists this display's application windows.
-    Zq::RXcbWindowSource windowSource;
-    Zq::RDaveVOView::RShareComponent share(&windowSource);
-    Zq::RDaveVOView::RSignComponent sign;
-    Zq::RDaveVOView::RVoteComponent vote;
-    Zq::RDaveVOView::RRealtimesubtitleComponent subtitle;
-    // The settings dialog ("showSettingPage") and the statistics window.
-    Zq::RDaveVOView::RDeviceSettingComponent deviceSetting;
-    Zq::RDaveVOView::RStaticspageComponent statistics;
-    // The host's "More" button and its moderator menu.
-    Zq::RDaveVOView::RModeratorManageComponent moderator;
-    // The "Cloud Record" button (when the settings show it) and the notice
-    // that tells a participant the meeting is being recorded.
-    Zq::RDaveVOView::RRecordComponent record;
-    record.setReconnectingQuery(
-        [] { return Zq::RDaveVOPresenter::RDaveVOContext::instance().isReconnecting(); });
-    // An audience member's request for a guest seat; its button shows only
-    // when the member watches on the audience page.
-    Zq::RDaveVOView::RAudientComponent audience;
-    // Their role and room questions are the meeting context's.
-    feedMeetingFacts(handup);
-    feedMeetingFacts(chat);
-    feedMeetingFacts(share);
-    feedMeetingFacts(sign);
-    feedMeetingFacts(vote);
-    feedMeetingFacts(subtitle);
-    feedMeetingFacts(moderator);
-    feedMeetingFacts(audience);
-    feedDetectionFacts(deviceSetting);
-    // The floating small-video window, which the engine hands to the meeting
-    // window (its parent from then on) as the strip of the speaker layout.
-    Zq::RDaveVOView::RSmallVideoComponent smallVideo;
-    std::unique_ptr<RReflectBase> windowObject(
-        RReflectFactory::getInstance().getObject("RMainWindow"));
-    auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());
-    feedSignRecordFacts(sign);
-    if (auto *meetingWindow = dynamic_cast<Zq::RDaveVOView::RMainWindow *>(window)) {
-        feedContextMenuFacts(*meetingWindow);
-        // The information button's panel; an audience member is not shown the host.
-        meetingWindow->setMeetingInfoDisplayFactory([](QWidget *parent) {
-            auto *panel = new Zq::RDaveVOView::PelmarkInfoDisplay(parent);
-            panel->setAudienceCheck(
-                [] { return Zq::RDaveVOPresenter::RDaveVOContext::instance().isAudience(); });
-            return panel;
-        });
-        feedWaterMarks(*meetingWindow);
-        // The label over the video that names who speaks.
-        meetingWindow->setVoiceWidgetFactory(
-            [](QWidget *parent) { return static_cast<QWidget *>(new RVoicingWidget(parent)); });
-        feedLiveDialog(*meetingWindow);
-        Zq::RDaveVOView::feedDialUpLogo();
-    }
-    // The share window: a running share's floating bar, by its class name.
-    std::unique_ptr<RReflectBase> shareWindow(
-        RReflectFactory::getInstance().getObject("PelmarkShareWindow"));
-    if (auto *shareControl = dynamic_cast<Zq::RDaveVOView::PelmarkShareWindow *>(shareWindow.get()))
-        feedMeetingFacts(*shareControl);
+    // The meeting window with its components and the share window.
+    JolvernViews ui;
+    RIMainWindowView *window = ui.window();
     // The presenters reach the window and the components through the shared
     // record the engine fills when the host initialises it.
-    if (engineImpl) {
-        Zq::RDaveVOPresenter::Param views;
-        views.mainWindowView = window;
-        views.audioView = &audio;
-        views.handupView = &handup;
-        views.videoView = &video;
-        views.chatView = &chat;
-        views.participantView = &participants;
-        views.meetingShareView = &share;
-        views.shareControlView = dynamic_cast<RIMeetingShareControlView *>(shareWindow.get());
-        views.signView = &sign;
-        views.voteView = &vote;
-        views.subtitleView = &subtitle;
-        views.deviceSettingView = &deviceSetting;
-        views.staticsPageView = &statistics;
-        views.moderatorView = &moderator;
-        views.recordView = &record;
-        views.audientView = &audience;
-        views.smallVideoView = &smallVideo;
-        engineImpl->setViews(views);
-    }
+    if (engineImpl)
+        engineImpl->setViews(ui.views());
     RMeetingWindowDriver driver(
         window, [engine] { engine->leaveRoom(); }, [engine] { engine->endRoom(); });
     QObject::connect(manager, &MainManager::signal_meetingEntering, &driver,

@@ -498,7 +498,8 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
     const QRect window(QPoint(g.center().x() - int(size.width() * r) / 2,
                               g.center().y() - int(size.height() * r) / 2),
                        QSize(int(size.width() * r), int(size.height() * r)));
-    const QColor bar(30, 34, 38);
+    // The title bar's colour: the home window's light bars.
+    const QColor bar(255, 255, 255);
     const QPoint titleBar(window.center().x(), window.top() + 8);
     // Left of the peers' strip nothing is drawn.
     const QPoint emptyCell(window.left() + window.width() / 10,

@@ -1,6 +1,7 @@
 #include "meetingui/mainwindow/RMainControlBarWidget.h"
 
 #include "meetingui/layout/MeetingCtrlLayout.h"
+#include "meetingui/mainwindow/MeetingButtonIcons.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QFile>
@@ -39,20 +40,26 @@ RMainControlBarWidget::~RMainControlBarWidget() = default;
 
 void RMainControlBarWidget::addLeftWidget(QWidget *widget)
 {
-    if (widget && m_layout)
+    if (widget && m_layout) {
+        dressMeetingButton(widget);
         m_layout->addWidget(widget, 0);
+    }
 }
 
 void RMainControlBarWidget::addCenterWidget(QWidget *widget)
 {
-    if (widget && m_layout)
+    if (widget && m_layout) {
+        dressMeetingButton(widget);
         m_layout->addWidget(widget, 1);
+    }
 }
 
 void RMainControlBarWidget::addRightWidget(QWidget *widget)
 {
-    if (widget && m_layout)
+    if (widget && m_layout) {
+        dressMeetingButton(widget);
         m_layout->addWidget(widget, 2);
+    }
 }
 
 void RMainControlBarWidget::setAudienceLayout(bool audience)

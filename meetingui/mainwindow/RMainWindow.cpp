@@ -2,6 +2,7 @@
 #include "meetingui/mainwindow/IMeetingInfoDisplay.h"
 #include "qtcore/helpers/RIniSettings.h"
 
+#include "meetingui/mainwindow/MeetingButtonIcons.h"
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 
 #include "meetingui/chat/SubTitleSetting.h"
@@ -48,6 +49,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -175,6 +177,12 @@ RMainWindow::RMainWindow(QWidget *parent)
     setAudientWidget(m_pAudienceRenderWidget);
     setAudientWaitWidget(nullptr);
     setChangeMeetSkin();
+    // The title bar's, the top bars' and the tool bar's pictures (the tool
+    // bar's buttons got theirs as the bar took them); the full-screen bars
+    // float over the video and draw theirs light.
+    dressMeetingButtons(m_titleBar);
+    dressMeetingButtons(m_pMainTopBarWidget);
+    dressMeetingButtons(m_pFullScreenTopWidget, true);
 
     m_pPwdInputDialog = new RInputDialog(this);
     m_pPwdInputDialog->setLineEditEchoMode();
@@ -309,7 +317,8 @@ void RMainWindow::initUI()
                                              tr("recvoer entering meeting"), tr("cancel"));
 
     m_pControlBarWidget = new RMainControlBarWidget(this);
-    m_pControlBarWidget->setFixedHeight(scaled(156, m_fRadio));
+    // As high as its buttons: a taller bar left an empty band under them.
+    m_pControlBarWidget->setFixedHeight(scaled(kControlBarHeight, m_fRadio));
     m_pControlBarWidget->setFixedWidth(width());
 
     m_pMenuBarWidget = new RMenuBarWidget(nullptr);
@@ -896,6 +905,7 @@ void RMainWindow::onShowFullScreen(QSize size)
     m_titleBar->setMaxBtnStatus(true);
     const int page = currentPage();
     if (page == 3 || page == 4) {
+        fillScreen();
         showFullScreen();
         activateWindow();
         if (size.width() <= 0 || size.height() <= 0)
@@ -915,9 +925,21 @@ void RMainWindow::onShowFullScreen(QSize size)
         }
         m_bFullScreenSettled = true;
     } else if (page == 1 || page == 5) {
+        fillScreen();
         showFullScreen();
         activateWindow();
     }
+}
+
+void RMainWindow::fillScreen()
+{
+    // Without a window manager nobody answers the full-screen request: the
+    // window takes its screen's whole area itself first (with one, this is
+    // the geometry the manager gives it anyway; taken after the request it
+    // would end the full-screen state again).
+    QScreen *on = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
+    if (on)
+        setGeometry(on->geometry());
 }
 
 void RMainWindow::exitFullScreen(QRect rect)
@@ -1863,8 +1885,15 @@ void RMainWindow::setStyleFile(const QString &path)
     if (file.open(QIODevice::ReadOnly))
         sheet = QString::fromUtf8(file.readAll());
     if (sheet.isEmpty()) {
-        // Without the skin's pictures the title-bar buttons take the style's
-        // own title-bar icons.
+        // No skin installed: the window's own sheet, whose buttons draw the
+        // shared icon set (the title bar keeps its custom look).
+        QFile own(QStringLiteral(":/quenlor/meeting/meeting-window.qss"));
+        if (own.open(QIODevice::ReadOnly))
+            sheet = QString::fromUtf8(own.readAll());
+    }
+    if (sheet.isEmpty()) {
+        // Without any pictures the title-bar buttons take the style's own
+        // title-bar icons.
         sheet = QLatin1String(kDefaultSkin);
         m_titleBar->setButtonCustomStyle(false);
         m_titleBar->setMaxBtnStatus(m_bFullScreen);

@@ -84,6 +84,8 @@ public:
     // The base size of the window for the width of its screen (before the
     // display scale factor).
     static QSize sizeForScreenWidth(int screenWidth);
+    // The control bar's height at display ratio 1: its buttons' and no more.
+    static constexpr int kControlBarHeight = 64;
     // The window's initial and minimum size on a screen of that width.
     static QSize scaledSizeForScreenWidth(int screenWidth);
 
@@ -230,6 +232,7 @@ public:
     void setCursorSource(std::function<QPoint()> source);
 
     void onShowFullScreen(QSize size);
+    void fillScreen();
     void exitFullScreen(QRect rect);
     void resetSize(int width, int height);
     void setTopBarVisibleOnFullScreen(bool visible, bool fullScreen, QSize size);

@@ -1,6 +1,7 @@
 #include "meetingui/mainwindow/RModeratorManageMoreMenu.h"
 #include "meetingui/mainwindow/RLiveWidget.h"
 
+#include "meetingui/mainwindow/MeetingButtonIcons.h"
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RTipDialog.h"
@@ -11,9 +12,11 @@
 #include <QApplication>
 #include <QDebug>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleOption>
 #include <QVBoxLayout>
 
@@ -52,6 +55,17 @@ const ButtonRow kRows[] = {
     {RModeratorManageMoreMenu::eCancelVisitorApplyToGuest, "mmenu_btnCancelVisitorApplyToGuest",
      nullptr, QT_TRANSLATE_NOOP("RModeratorManageMoreMenu", "Forbid  up to guest")},
 };
+
+// The home window's menus: white, a hairline border, grey entries that
+// turn green under the pointer.
+const char *const kMenuSheet =
+    "#mmenu_menuframe{background:#FFFFFF;border:1px solid #E5E6E8;border-radius:6px;}"
+    "#mmenu_menuframe QPushButton{background:transparent;border:none;color:#303133;"
+    "font-size:13px;text-align:left;padding:0px 16px 0px 14px;min-height:36px;}"
+    "#mmenu_menuframe QPushButton:hover{background:#F2F3F5;color:#32B554;}"
+    "#mmenu_menuframe QPushButton:pressed{background:#E8F6EC;}"
+    "#mmenu_menuframe QFrame[frameShape=\"4\"]{border:none;background:#F0F1F3;"
+    "min-height:1px;max-height:1px;margin:0px 10px;}";
 
 QWidget *widgetNamed(const QString &name)
 {
@@ -110,7 +124,17 @@ RModeratorManageMoreMenu::RModeratorManageMoreMenu(QWidget *parent)
     connect(this, &RModeratorManageMoreMenu::signal_btnClicked, this,
             &RModeratorManageMoreMenu::slot_onMenuButton);
     setAttribute(Qt::WA_TranslucentBackground);
-    setWindowFlags(Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
+    // A pop-up: Escape and a click anywhere else close it, and that click
+    // is not handed on, so a click on "More" while it is open only closes it.
+    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                   Qt::NoDropShadowWindowHint);
+    setAttribute(Qt::WA_NoMouseReplay);
+    setStyleSheet(QLatin1String(kMenuSheet));
+    for (QPushButton *button : qAsConst(m_buttons)) {
+        button->setCursor(Qt::PointingHandCursor);
+        button->setProperty("CurStyle", 0);
+        dressMeetingButton(button);
+    }
 
     m_confirm = new RTipWidget(nullptr);
     m_confirm->setAcceptText(tr("Confirm"));
@@ -175,21 +199,21 @@ void RModeratorManageMoreMenu::resizeToButtons(int count)
 
 void RModeratorManageMoreMenu::fitToContents()
 {
+    // Each entry's text in its own font, with its picture and the padding
+    // on both sides: no entry is cut, in either language.
+    // The entries measured with the menu's sheet applied.
+    ensurePolished();
     const int margin = static_cast<int>(20 * m_scale);
     int width = static_cast<int>(160 * m_scale);
-    int height = static_cast<int>(12 * m_scale);
     for (int i = 0; i < m_mainLayout->count(); ++i) {
         auto *button = qobject_cast<QPushButton *>(m_mainLayout->itemAt(i)->widget());
         if (!button || button->isHidden())
             continue;
-        QFont font = button->font();
-        font.setPixelSize(static_cast<int>(14 * m_scale));
-        const int candidate = QFontMetrics(font).horizontalAdvance(button->text()) + 2 * margin;
-        width = std::max(width, candidate);
-        height += button->height();
+        width = std::max(width, button->sizeHint().width() + margin);
     }
+    m_mainLayout->invalidate();
     setFixedWidth(width);
-    setFixedHeight(height);
+    setFixedHeight(std::max(m_frame->sizeHint().height(), static_cast<int>(12 * m_scale)));
 }
 
 void RModeratorManageMoreMenu::centreOverMainWindow(QWidget *popup) const
@@ -210,12 +234,24 @@ void RModeratorManageMoreMenu::showEvent(QShowEvent *event)
     if (!(windowFlags() & Qt::WindowStaysOnTopHint))
         setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     m_autoClose->start(m_autoCloseInterval);
+    // Sized first, so it stands above the button by its real height.
+    fitToContents();
     if (QWidget *anchor = widgetNamed(QStringLiteral("btnModeratorManage"))) {
         const QPoint at = anchor->mapToGlobal(QPoint(0, 0));
-        move(at.x(), static_cast<int>(at.y() - height() - 6 * m_scale));
+        QPoint to(at.x() + (anchor->width() - width()) / 2,
+                  static_cast<int>(at.y() - height() - 6 * m_scale));
+        // Inside the screen's free area, whatever the window's place.
+        QScreen *screen = QGuiApplication::screenAt(at);
+        if (!screen)
+            screen = anchor->screen();
+        if (screen) {
+            const QRect free = screen->availableGeometry();
+            to.setX(qBound(free.left(), to.x(), std::max(free.left(), free.right() - width())));
+            to.setY(qBound(free.top(), to.y(), std::max(free.top(), free.bottom() - height())));
+        }
+        move(to);
     }
     QWidget::showEvent(event);
-    fitToContents();
 }
 
 void RModeratorManageMoreMenu::hideEvent(QHideEvent *event)
@@ -294,6 +330,7 @@ void RModeratorManageMoreMenu::setLockState(bool locked, bool notify)
         return;
     m_lockState = locked;
     m_buttons.value(eLock)->setText(locked ? tr("Unlock Meeting") : tr("Lock Meeting"));
+    m_buttons.value(eLock)->setProperty("CurStyle", locked ? 1 : 0);
     if (!locked && notify)
         showTip(tr("The meeting has been unlocked"));
 }

@@ -1,5 +1,6 @@
 #include "meetingui/participants/RParticipantComponent.h"
 
+#include "meetingui/mainwindow/MeetingPanelPlacement.h"
 #include "meetingui/participants/RAttendeeMenuRules.h"
 #include "meetingui/participants/RWaitListWidget.h"
 #include "meetingui/participants/RparticipantListWidget.h"
@@ -299,8 +300,8 @@ void RParticipantComponent::showAttendeeWidget()
         signal_getAudientList();
     }
     recount(1);
-    p->show();
-    p->raise();
+    // Beside the meeting window, not wherever a new window lands.
+    showPanelBeside(p, getMainWidget());
     signal_excludedWindowListChanged(reinterpret_cast<HWND>(p->winId()), true);
 }
 

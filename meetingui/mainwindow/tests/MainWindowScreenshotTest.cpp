@@ -99,8 +99,9 @@ TEST(MainWindowScreenTest, JoiningMainPageBarsAndLeavePanel)
     RTitleBarWidget *bar = window.titleBar();
     EXPECT_EQ(bar->geometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(bar->width(), window.width());
+    // The home window's light title bar.
     EXPECT_TRUE(
-        near(colourAt(shot, &window, bar, QPoint(bar->width() / 2, 4)), QColor(30, 34, 38)));
+        near(colourAt(shot, &window, bar, QPoint(bar->width() / 2, 4)), QColor(255, 255, 255)));
     auto *title = bar->findChild<QLabel *>("labelTitle");
     EXPECT_EQ(title->text(), QStringLiteral("Weekly meeting 80018001"));
     EXPECT_TRUE(hasBrightPixels(shot, QRect(title->mapTo(&window, QPoint(0, 0)), title->size())));

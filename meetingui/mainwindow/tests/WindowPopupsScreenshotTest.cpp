@@ -100,7 +100,8 @@ TEST(WindowPopupsScreenTest, ModeratorMenuCameraPanelRequestTipAndReminder)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, 30000));
     const QPoint moreTop = more->mapToGlobal(QPoint(0, 0));
     EXPECT_LT(menu->geometry().bottom(), moreTop.y()) << "the menu covers the More button";
-    EXPECT_EQ(menu->x(), moreTop.x());
+    // Centred over the button.
+    EXPECT_NEAR(menu->x() + menu->width() / 2, moreTop.x() + more->width() / 2, 1);
     const QImage menuImage = capture(menu, "moderator-menu");
     for (auto type : {RModeratorManageMoreMenu::eLock, RModeratorManageMoreMenu::eRecord,
                       RModeratorManageMoreMenu::eLive}) {

@@ -62,6 +62,9 @@ public:
     QWidget *getHomePageWidget() override;
     QWidget *getMoreHomePageWidget() override;
     int getID() const override { return 5; }
+    // A tool-bar component: the window puts its two buttons on the control
+    // bar (without it the window never asked for them).
+    Role role() const override { return Role_ToolBar; }
 
     // RIMeetingShareView
     void setDisplayedWidgetTop() override;

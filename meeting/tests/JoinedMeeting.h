@@ -1,0 +1,83 @@
+#pragma once
+
+// Jolvern's meeting interface, made by the program's own set-up, joined to
+// a loopback meeting with the scene's two peers and driven to the main page
+// as the program's manager drives it; the user is the room's chair. Call
+// join() through ASSERT_NO_FATAL_FAILURE.
+#include "meeting/JolvernViews.h"
+#include "meeting/RMeetingWindowDriver.h"
+#include "meeting/tests/ShownMeeting.h"
+#include "meetingui/engine/RDaveVOContext.h"
+#include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "meetingui/mainwindow/RMainControlBarWidget.h"
+#include "meetingui/mainwindow/RMainWindow.h"
+#include "testsupport/LoopbackMeeting.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace meetingtest {
+
+inline QString iconOf(QWidget *button)
+{
+    return button ? button->property("meetingIcon").toString() : QString();
+}
+
+inline bool drawsPicture(QWidget *button)
+{
+    auto *picture = button->findChild<QLabel *>(QStringLiteral("picLabel"));
+    return picture && !picture->pixmap(Qt::ReturnByValue).isNull();
+}
+
+// Jolvern's interface joined to room 8001 with the scene's two peers, on
+// the main page, the user its chair.
+struct JoinedMeeting
+{
+    testsupport::LoopbackMeeting meeting;
+    std::unique_ptr<JolvernViews> ui;
+    Zq::RDaveVOPresenter::ZQPaasEngineImpl *engine = nullptr;
+    std::unique_ptr<RMeetingWindowDriver> driver;
+
+    void join()
+    {
+        ASSERT_TRUE(meeting.dir.isValid());
+        meeting.stage(meetingtest::kAdaAndBo);
+        ui = std::make_unique<JolvernViews>();
+        ASSERT_NE(ui->meetingWindow(), nullptr);
+        engine = meeting.open(ui->views());
+        ASSERT_TRUE(engine->initialize(meeting.configuration()));
+        // The window driven as Jolvern's manager drives it through the join.
+        driver = std::make_unique<RMeetingWindowDriver>(
+            ui->window(), [this] { engine->leaveRoom(); }, [this] { engine->endRoom(); });
+        driver->onEntering(QStringLiteral("8001"));
+        ASSERT_NO_FATAL_FAILURE(meetingtest::showAndJoin(meeting, ui->meetingWindow()));
+        auto &context = Zq::RDaveVOPresenter::RDaveVOContext::instance();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return context.isInMeeting(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return context.isChair(); }, 30000));
+        driver->onJoined(true, QStringLiteral("Weekly review"), QStringLiteral("8001"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ui->meetingWindow()->currentPage() == 3; }, 30000))
+            << "the join never brought the main page";
+    }
+
+    ~JoinedMeeting()
+    {
+        if (engine) {
+            engine->leaveRoom();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return meeting.answers.left > 0; }, 30000));
+        }
+        meeting.close();
+        if (ui && ui->meetingWindow())
+            ui->meetingWindow()->hide();
+    }
+
+    Zq::RDaveVOView::RMainControlBarWidget *bar() const
+    {
+        return ui->meetingWindow()->controlBar();
+    }
+};
+
+} // namespace meetingtest

@@ -1,0 +1,162 @@
+// The meeting window's control bar in a loopback meeting, with the window
+// and its components made by Jolvern's own set-up and the real engine over
+// the library's facade: after the join the bar carries the Share button; the
+// microphone and camera buttons show what the user chose and what the
+// chair's mute report brings to the presenter; the chair's More menu lists
+// its entries and closes on Escape and on a click elsewhere.
+#include "meeting/tests/JoinedMeeting.h"
+#include "meetingui/engine/RDaveVOContext.h"
+#include "meetingui/engine/RParticipantEvent.h"
+#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "meetingui/mainwindow/RMainControlBarWidget.h"
+#include "meetingui/mainwindow/RMainWindow.h"
+#include "meetingui/mainwindow/RModeratorManageMoreMenu.h"
+#include "platform/guikit/RGraphicButton.h"
+#include "testsupport/LoopbackMeeting.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+using meetingtest::drawsPicture;
+using meetingtest::iconOf;
+using meetingtest::JoinedMeeting;
+using Zq::RDaveVOPresenter::RParticipantEvent;
+using Zq::RDaveVOPresenter::ZQPaasEngineImpl;
+using Zq::RDaveVOView::RMainControlBarWidget;
+using Zq::RDaveVOView::RModeratorManageMoreMenu;
+
+// Qt's offscreen platform plugin keeps its screen objects past the
+// application's end; that is the plugin's, not ours.
+extern "C" __attribute__((visibility("default"))) const char *__lsan_default_suppressions()
+{
+    return "leak:libqoffscreen.so\n";
+}
+
+TEST(MeetingBarWiring, TheShareButtonStandsOnTheBarAfterAJoin)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    QWidget *share = m.ui->share.getHomePageButton(nullptr);
+    ASSERT_NE(share, nullptr);
+    ASSERT_NE(m.bar(), nullptr);
+    EXPECT_TRUE(m.bar()->isAncestorOf(share)) << "the window never put Share on its bar";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return share->isVisible(); }, 30000));
+    EXPECT_EQ(iconOf(share), QStringLiteral("meeting-share"));
+    EXPECT_TRUE(drawsPicture(share));
+    // The button opens the share chooser.
+    QWidget *chooser = m.ui->share.getHomePageWidget();
+    ASSERT_NE(chooser, nullptr);
+    QTest::mouseClick(share, Qt::LeftButton, {}, share->rect().center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chooser->isVisible(); }, 30000))
+        << "Share opened no chooser";
+    chooser->hide();
+}
+
+TEST(MeetingBarWiring, MicrophoneAndCameraShowTheUsersChoiceAndTheChairsMute)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    QWidget *mic = m.ui->audio.muteButton();
+    QWidget *camera = m.ui->video.cameraButton();
+    ASSERT_NE(mic, nullptr);
+    ASSERT_NE(camera, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !iconOf(mic).isEmpty(); }, 30000));
+    EXPECT_TRUE(drawsPicture(mic));
+    EXPECT_TRUE(drawsPicture(camera));
+
+    // The user's own clicks: each shows the other face, and back again.
+    struct Case
+    {
+        QWidget *button;
+        QString on, off;
+    } cases[] = {{mic, "meeting-mic", "meeting-mic-off"},
+                 {camera, "meeting-camera", "meeting-camera-off"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.button->objectName().toStdString());
+        const QString before = iconOf(c.button);
+        ASSERT_TRUE(before == c.on || before == c.off) << before.toStdString();
+        const QString after = before == c.on ? c.off : c.on;
+        QTest::mouseClick(c.button, Qt::LeftButton, {}, c.button->rect().center());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return iconOf(c.button) == after; }, 30000))
+            << "the click's answer never showed: " << iconOf(c.button).toStdString();
+        QTest::mouseClick(c.button, Qt::LeftButton, {}, c.button->rect().center());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return iconOf(c.button) == before; }, 30000))
+            << "the second click's answer never showed";
+    }
+
+    // The chair's mute and unmute of this user, as the room reports them to
+    // the presenter.
+    auto *room = m.engine->param()->roomCallBack;
+    ASSERT_NE(room, nullptr);
+    const int self = Zq::RDaveVOPresenter::RDaveVOContext::instance().localUserId();
+    for (const bool muted : {true, false}) {
+        RParticipantEvent event;
+        event.kind = RParticipantEvent::UserMute;
+        event.userId = self;
+        event.flag = muted;
+        room->onParticipantEvent(event);
+        const QString want = muted ? "meeting-mic-off" : "meeting-mic";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return iconOf(mic) == want; }, 30000))
+            << "muted " << muted << ": " << iconOf(mic).toStdString();
+    }
+    // The caption stays whole in either state.
+    auto *caption = mic->findChild<QLabel *>(QStringLiteral("textLabel"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(caption->text()));
+}
+
+TEST(MeetingBarWiring, TheChairsMoreMenuListsItsEntriesAndClosesOnEscapeAndAClickElsewhere)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    QWidget *more = m.ui->moderator.button();
+    ASSERT_NE(more, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return more->isVisible(); }, 30000))
+        << "the chair has no More button";
+    EXPECT_EQ(iconOf(more), QStringLiteral("meeting-more"));
+    RModeratorManageMoreMenu *menu = m.ui->moderator.menu();
+    ASSERT_NE(menu, nullptr);
+
+    auto open = [&] {
+        QTest::mouseClick(more, Qt::LeftButton, {}, more->rect().center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    };
+    ASSERT_NO_FATAL_FAILURE(open());
+    // Every shown entry has its text and its picture, and the menu holds
+    // them all, in full.
+    int shown = 0;
+    for (auto *entry : menu->findChildren<QPushButton *>()) {
+        if (entry->isHidden())
+            continue;
+        ++shown;
+        SCOPED_TRACE(entry->objectName().toStdString());
+        EXPECT_FALSE(entry->text().trimmed().isEmpty());
+        EXPECT_FALSE(entry->icon().isNull());
+        EXPECT_TRUE(menu->rect().contains(
+            entry->geometry().translated(entry->parentWidget()->mapTo(menu, QPoint(0, 0)))));
+        EXPECT_GE(entry->width(), entry->sizeHint().width());
+    }
+    EXPECT_GE(shown, 5);
+    // Over the More button (its place on the screen is the screen test's).
+    EXPECT_LE(menu->geometry().bottom(), more->mapToGlobal(QPoint(0, 0)).y());
+
+    // Escape, as the key arrives at the menu's window.
+    QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 30000))
+        << "Escape left the menu open";
+
+    // A click on the video area, as it arrives at the meeting window.
+    ASSERT_NO_FATAL_FAILURE(open());
+    QWidget *window = m.ui->meetingWindow();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      QPoint(window->width() / 2, window->height() / 3));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 30000))
+        << "a click elsewhere left the menu open";
+}

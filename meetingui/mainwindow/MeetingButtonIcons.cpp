@@ -1,0 +1,283 @@
+#include "meetingui/mainwindow/MeetingButtonIcons.h"
+
+#include "platform/guikit/RGraphicButton.h"
+#include "platform/guikit/RIconButton.h"
+#include "platform/guikit/RSkinIcon.h"
+#include "qtcore/helpers/UiHelpers.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QHash>
+#include <QLabel>
+#include <QPointer>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace Zq::RDaveVOView {
+
+namespace {
+
+struct ButtonIconRule
+{
+    const char *name;
+    // Icons by "CurStyle" 0, 1, 2; a null entry repeats the one before.
+    const char *styles[3];
+};
+
+// Tool-bar buttons first, then the bars' and the title bar's.
+const ButtonIconRule kButtonIconRules[] = {
+    {"btnMute", {"meeting-mic", "meeting-mic-off", "meeting-mic-off"}},
+    {"btnVideo", {"meeting-camera", "meeting-camera-off", "meeting-camera-off"}},
+    {"btnHandup", {"meeting-mic-off", "meeting-hand", "meeting-hand-down"}},
+    {"btnShare", {"meeting-share", "meeting-share-stop", nullptr}},
+    {"btnAttendee", {"meeting-participants", nullptr, nullptr}},
+    {"btnLayout", {"meeting-layout", nullptr, nullptr}},
+    {"btnchat", {"meeting-chat", nullptr, nullptr}},
+    {"btnSign", {"meeting-sign", nullptr, nullptr}},
+    {"btnVote", {"meeting-vote", nullptr, nullptr}},
+    {"btnSubTitle", {"meeting-subtitle", nullptr, nullptr}},
+    {"btnRecord", {"meeting-record", nullptr, nullptr}},
+    {"btnModeratorManage", {"meeting-more", nullptr, nullptr}},
+    {"btnUpToGuest", {"meeting-guest", nullptr, nullptr}},
+    {"btnInvite", {"meeting-invite", nullptr, nullptr}},
+    {"btnAudioSwitch", {"meeting-speaker", nullptr, nullptr}},
+    {"btnDisconnectAudio", {"meeting-speaker", nullptr, nullptr}},
+    {"btnAudioMore", {"meeting-chevron-up", nullptr, nullptr}},
+    {"btnVideoMore", {"meeting-chevron-up", nullptr, nullptr}},
+    {"btnShareMore", {"meeting-chevron-up", nullptr, nullptr}},
+    {"btnHandupMore", {"meeting-chevron-up", nullptr, nullptr}},
+    {"btnSubtitleMore", {"meeting-chevron-up", nullptr, nullptr}},
+    {"pbtnLeave", {"meeting-leave", nullptr, nullptr}},
+    // The layout-mode and thumbnail buttons of the top bars.
+    {"btnGreen", {"meeting-gallery", nullptr, nullptr}},
+    {"btnLecture", {"meeting-speaker-view", nullptr, nullptr}},
+    {"btnShowThumbnail", {"meeting-thumbnails-show", nullptr, nullptr}},
+    {"btnHideThumbnail", {"meeting-thumbnails-hide", nullptr, nullptr}},
+    {"btnReturn", {"meeting-thumbnails-show", nullptr, nullptr}},
+    {"btnAuto", {"meeting-thumbnails-hide", nullptr, nullptr}},
+    {"btnExit", {"meeting-fullscreen-exit", nullptr, nullptr}},
+    // The title bar: the maximise button is the full-screen switch, 1 while
+    // the window is full screen.
+    {"btnMin", {"window-minimize", nullptr, nullptr}},
+    {"btnMax", {"window-maximize", "window-restore", nullptr}},
+    {"btnClose", {"window-close", nullptr, nullptr}},
+    {"btnMore", {"meeting-more", nullptr, nullptr}},
+    // The moderator's menu.
+    {"mmenu_btnCallWait", {"meeting-call-wait", nullptr, nullptr}},
+    {"mmenu_btnLock", {"meeting-lock", "meeting-unlock", nullptr}},
+    {"mmenu_btnRecord", {"meeting-record", nullptr, nullptr}},
+    {"mmenu_btnLive", {"meeting-live", nullptr, nullptr}},
+    {"mmenu_btnLiveLink", {"meeting-link", nullptr, nullptr}},
+    {"mmenu_btnChariModel", {"meeting-chair-mode", nullptr, nullptr}},
+    {"mmenu_btnFreeModel", {"meeting-free-mode", nullptr, nullptr}},
+    {"mmenu_btnSubTitle", {"meeting-subtitle", nullptr, nullptr}},
+    {"mmenu_btnAllowVisitorApplyToGuest", {"meeting-guest", nullptr, nullptr}},
+    {"mmenu_btnCancelVisitorApplyToGuest", {"meeting-guest", nullptr, nullptr}},
+};
+
+const QHash<QString, const ButtonIconRule *> &buttonIconRules()
+{
+    static const QHash<QString, const ButtonIconRule *> table = [] {
+        QHash<QString, const ButtonIconRule *> t;
+        for (const ButtonIconRule &rule : kButtonIconRules)
+            t.insert(QLatin1String(rule.name), &rule);
+        return t;
+    }();
+    return table;
+}
+
+constexpr int kMinimumButtonWidth = 64;
+// The icon a button shows now, kept on the button for whoever checks it.
+constexpr const char *kIconProperty = "meetingIcon";
+constexpr int kCaptionPadding = 10;
+
+bool isSmallBarButton(const QString &name)
+{
+    return name.endsWith(QLatin1String("More")) && name != QLatin1String("btnMore");
+}
+
+// Follows one button's state and redraws its picture.
+class MeetingButtonDresser : public QObject
+{
+public:
+    MeetingButtonDresser(QWidget *button, bool light)
+        : QObject(button)
+        , m_button(button)
+        , m_light(light)
+    {
+        setObjectName(QStringLiteral("meetingButtonDresser"));
+        if (auto *graphic = qobject_cast<RGraphicButton *>(button)) {
+            m_picture = graphic->findChild<QLabel *>(QStringLiteral("picLabel"));
+            m_caption = graphic->findChild<QLabel *>(QStringLiteral("textLabel"));
+            // A new caption asks its frame for a new layout: the width follows.
+            if (QWidget *frame = graphic->findChild<QWidget *>(QStringLiteral("frame")))
+                frame->installEventFilter(this);
+        } else if (auto *iconButton = qobject_cast<RIconButton *>(button))
+            m_picture = iconButton->iconLabel();
+        button->installEventFilter(this);
+        if (m_picture)
+            m_picture->installEventFilter(this);
+        redraw();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::DynamicPropertyChange:
+            // Our own mark changes nothing to draw.
+            if (static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == kIconProperty)
+                break;
+            Q_FALLTHROUGH();
+        case QEvent::EnabledChange:
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::LayoutRequest:
+            // After the button's own handling, which sets the parts' state.
+            if (!m_pending) {
+                m_pending = true;
+                QMetaObject::invokeMethod(
+                    this, [this] { redraw(); }, Qt::QueuedConnection);
+            }
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+    void redraw()
+    {
+        m_pending = false;
+        if (!m_button)
+            return;
+        const QString name = m_button->objectName();
+        const int style = m_button->property("CurStyle").toInt();
+        const QString icon = meetingButtonIcon(name, style);
+        if (icon.isEmpty())
+            return;
+        const QColor colour = colourNow(name, style);
+        m_button->setProperty(kIconProperty, icon);
+        const int side = isSmallBarButton(name) ? 14 : (m_picture ? 24 : 18);
+        const QSize size(side, side);
+        if (m_picture) {
+            m_picture->setPixmap(
+                RSkinIcon::pixmap(icon, size, colour, m_button->devicePixelRatioF()));
+            m_picture->setMinimumSize(size);
+            fitCaption();
+            return;
+        }
+        if (auto *button = qobject_cast<QAbstractButton *>(m_button.data())) {
+            RSkinIcon::Colours colours;
+            colours.normal = colour;
+            colours.active =
+                m_light ? MeetingButtonColours::onDark() : MeetingButtonColours::hover();
+            colours.disabled = MeetingButtonColours::disabled();
+            button->setIcon(RSkinIcon::icon(icon, size, colours));
+            button->setIconSize(size);
+        }
+    }
+
+private:
+    // A tool-bar button is as wide as its caption in its own font (in
+    // either language) with room on both sides, and never narrower than
+    // its neighbours' common width, so the bar's buttons stand evenly.
+    void fitCaption()
+    {
+        const float ratio = Wendrill::displayRadio();
+        if (isSmallBarButton(m_button->objectName())) {
+            m_button->setFixedWidth(static_cast<int>(18 * ratio));
+            // Its arrow level with its neighbour's picture.
+            if (auto *graphic = qobject_cast<RGraphicButton *>(m_button.data()))
+                graphic->setLayoutMargins(QMargins(0, static_cast<int>(9 * ratio), 0, 0));
+            return;
+        }
+        if (!m_caption || m_caption->isHidden() || m_caption->text().isEmpty())
+            return;
+        const int text = m_caption->fontMetrics().horizontalAdvance(m_caption->text());
+        const int width = std::max(static_cast<int>(kMinimumButtonWidth * ratio),
+                                   text + static_cast<int>(2 * kCaptionPadding * ratio));
+        // Only ever wider: a width its component fixed (More's) stays.
+        if (m_button->minimumWidth() < width)
+            m_button->setMinimumWidth(width);
+        if (m_caption->minimumWidth() != text)
+            m_caption->setMinimumWidth(text);
+    }
+
+    QColor colourNow(const QString &name, int style) const
+    {
+        QString state;
+        if (m_picture)
+            state = m_picture->property("MouseState").toString();
+        if (!m_button->isEnabled() || state == QLatin1String("Disable") ||
+            m_button->property("MouseState").toInt() == 3)
+            return MeetingButtonColours::disabled();
+        if (state == QLatin1String("Select"))
+            return MeetingButtonColours::pressed();
+        const bool hovered =
+            state == QLatin1String("Hover") || (!m_picture && m_button->underMouse());
+        if (hovered)
+            return m_light ? MeetingButtonColours::onDark() : MeetingButtonColours::hover();
+        if (meetingButtonStyleIsOff(name, style))
+            return MeetingButtonColours::off();
+        return m_light ? QColor(0xE6, 0xE8, 0xEB) : MeetingButtonColours::normal();
+    }
+
+    QPointer<QWidget> m_button;
+    QPointer<QLabel> m_picture;
+    QPointer<QLabel> m_caption;
+    bool m_light = false;
+    bool m_pending = false;
+};
+
+} // namespace
+
+QString meetingButtonIcon(const QString &objectName, int curStyle)
+{
+    const ButtonIconRule *rule = buttonIconRules().value(objectName);
+    if (!rule)
+        return QString();
+    // The microphone's level styles (6 and up) and the listen-only look (5).
+    if (objectName == QLatin1String("btnMute")) {
+        if (curStyle == 5)
+            return QStringLiteral("meeting-speaker");
+        if (curStyle >= 6)
+            return QStringLiteral("meeting-mic");
+    }
+    const char *icon = nullptr;
+    for (int i = 0; i <= qBound(0, curStyle, 2); ++i)
+        if (rule->styles[i])
+            icon = rule->styles[i];
+    return icon ? QLatin1String(icon) : QString();
+}
+
+bool meetingButtonStyleIsOff(const QString &objectName, int curStyle)
+{
+    return curStyle == 1 &&
+           (objectName == QLatin1String("btnMute") || objectName == QLatin1String("btnVideo"));
+}
+
+void dressMeetingButton(QWidget *button, bool light)
+{
+    if (!button || meetingButtonIcon(button->objectName(), 0).isEmpty())
+        return;
+    if (auto *dresser = dynamic_cast<MeetingButtonDresser *>(button->findChild<QObject *>(
+            QStringLiteral("meetingButtonDresser"), Qt::FindDirectChildrenOnly))) {
+        dresser->redraw();
+        return;
+    }
+    new MeetingButtonDresser(button, light);
+}
+
+void dressMeetingButtons(QWidget *root, bool light)
+{
+    if (!root)
+        return;
+    for (QWidget *w : root->findChildren<QWidget *>())
+        if (qobject_cast<RGraphicButton *>(w) || qobject_cast<QAbstractButton *>(w))
+            dressMeetingButton(w, light);
+}
+
+} // namespace Zq::RDaveVOView

@@ -1,0 +1,107 @@
+// The control bar's buttons as the bar dresses them: the picture follows
+// the state their component sets, and the caption is never cut, in English
+// or in Chinese, however the caption changes later.
+#include "meetingui/mainwindow/MeetingButtonIcons.h"
+#include "meetingui/mainwindow/RMainControlBarWidget.h"
+#include "platform/guikit/RGraphicButton.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using Zq::RDaveVOView::meetingButtonIcon;
+using Zq::RDaveVOView::RMainControlBarWidget;
+
+namespace {
+
+QString shownIcon(QWidget *button)
+{
+    return button->property("meetingIcon").toString();
+}
+
+} // namespace
+
+TEST(MeetingButtonIcons, ThePictureFollowsTheStateTheComponentSets)
+{
+    struct Case
+    {
+        const char *name;
+        int style;
+        const char *icon;
+    } cases[] = {
+        {"btnMute", 0, "meeting-mic"},          {"btnMute", 1, "meeting-mic-off"},
+        {"btnMute", 2, "meeting-mic-off"},      {"btnMute", 5, "meeting-speaker"},
+        {"btnMute", 9, "meeting-mic"},          {"btnVideo", 0, "meeting-camera"},
+        {"btnVideo", 1, "meeting-camera-off"},  {"btnVideo", 2, "meeting-camera-off"},
+        {"btnHandup", 0, "meeting-mic-off"},    {"btnHandup", 1, "meeting-hand"},
+        {"btnHandup", 2, "meeting-hand-down"},  {"btnShare", 0, "meeting-share"},
+        {"btnMax", 0, "window-maximize"},       {"btnMax", 1, "window-restore"},
+        {"mmenu_btnLock", 1, "meeting-unlock"}, {"btnAttendee", 3, "meeting-participants"},
+    };
+    RMainControlBarWidget bar;
+    bar.resize(1000, 64);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.style));
+        EXPECT_EQ(meetingButtonIcon(QLatin1String(c.name), c.style), QLatin1String(c.icon));
+    }
+    EXPECT_TRUE(meetingButtonIcon(QStringLiteral("noSuchButton"), 0).isEmpty());
+
+    // A button on the bar changes its picture when its component restyles it.
+    auto *mic = new RGraphicButton;
+    mic->setObjectName(QStringLiteral("btnMute"));
+    mic->setProperty("CurStyle", 0);
+    mic->setTextAndAutoResize(QStringLiteral("Microphone"));
+    bar.addLeftWidget(mic);
+    bar.show();
+    EXPECT_EQ(shownIcon(mic), QStringLiteral("meeting-mic"));
+    for (const auto &[style, icon] :
+         {std::pair{1, "meeting-mic-off"}, std::pair{5, "meeting-speaker"},
+          std::pair{0, "meeting-mic"}}) {
+        mic->setProperty("CurStyle", style);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shownIcon(mic) == QLatin1String(icon); }, 5000))
+            << style << ": " << shownIcon(mic).toStdString();
+    }
+    auto *picture = mic->findChild<QLabel *>(QStringLiteral("picLabel"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->pixmap(Qt::ReturnByValue).isNull());
+}
+
+TEST(MeetingButtonIcons, CaptionsAreWholeInEitherLanguageAndAfterAChange)
+{
+    RMainControlBarWidget bar;
+    bar.resize(1400, 64);
+    const QString captions[] = {QStringLiteral("Microphone"),       QStringLiteral("麦克风"),
+                                QStringLiteral("RealTimeSubTitle"), QStringLiteral("实时字幕设置"),
+                                QStringLiteral("Participants"),     QStringLiteral("参会者")};
+    std::vector<RGraphicButton *> buttons;
+    for (const QString &caption : captions) {
+        auto *b = new RGraphicButton;
+        b->setObjectName(QStringLiteral("btnchat"));
+        b->setProperty("CurStyle", 0);
+        b->setTextAndAutoResize(caption);
+        bar.addCenterWidget(b);
+        buttons.push_back(b);
+    }
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    auto whole = [](RGraphicButton *b) {
+        auto *caption = b->findChild<QLabel *>(QStringLiteral("textLabel"));
+        const int text = caption->fontMetrics().horizontalAdvance(caption->text());
+        return caption->width() >= text && b->width() >= text;
+    };
+    for (RGraphicButton *b : buttons)
+        EXPECT_TRUE(QTest::qWaitFor([&] { return whole(b); }, 5000)) << b->text().toStdString();
+    // A longer caption later (Raise Hand becomes Lower Hand, a language
+    // switch): the button grows with it.
+    buttons[1]->setText(QStringLiteral("麦克风已被主持人静音"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return whole(buttons[1]); }, 5000));
+    // The bar lays them out again: neighbours do not overlap.
+    auto apart = [&] {
+        for (size_t i = 1; i < buttons.size(); ++i)
+            if (buttons[i - 1]->geometry().right() >= buttons[i]->geometry().left())
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(apart, 5000)) << "a grown caption overlaps its neighbour";
+}
