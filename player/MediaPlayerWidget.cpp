@@ -150,9 +150,9 @@ void MediaPlayerWidget::build(const RMediaPlayerBackends &backends)
     modesLayout->setObjectName("horizontalLayout_4");
     modesLayout->setContentsMargins(0, 0, 0, 0);
     modesLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_btnMode = new QPushButton(QString::fromUtf8("顺序播放"), modes);
+    m_btnMode = new QPushButton(tr("顺序播放"), modes);
     m_btnMode->setObjectName("btnMode");
-    m_btnList = new QPushButton(QString::fromUtf8("录像列表"), modes);
+    m_btnList = new QPushButton(tr("录像列表"), modes);
     m_btnList->setObjectName("btnList");
     modesLayout->addWidget(m_btnMode);
     modesLayout->addWidget(m_btnList);

@@ -98,11 +98,26 @@ bool RMediaPlayer::play()
     std::string current;
     m_audio->GetCurrentOutputDevice(&current);
     const std::string wanted = m_outputDevice.toStdString();
-    if (std::find(devices.begin(), devices.end(), wanted) == devices.end()) {
-        if (!current.empty())
+    const auto listed = [&](const std::string &name) {
+        return std::find(devices.begin(), devices.end(), name) != devices.end();
+    };
+    // A device that is gone (or a name the sound library never knew) would
+    // fail every item's output: the sound goes to the current device when
+    // that one is listed, else to the first listed, and the library is told,
+    // since its current device is often the missing one itself.
+    // No name at all is the system's default device, which is not listed.
+    const bool systemDefault = wanted.empty() && current.empty();
+    if (!systemDefault && !listed(wanted)) {
+        if (!devices.empty()) {
+            const std::string fallback = listed(current) ? current : devices.front();
+            m_outputDevice = QString::fromStdString(fallback);
+            rtraceLog(2, "RMediaPlayer::play: no output device \"{0}\", using \"{1}\"", wanted,
+                      fallback);
+            if (fallback != current)
+                m_audio->SelectOutputDevice(fallback);
+        } else if (!current.empty()) {
             m_outputDevice = QString::fromStdString(current);
-        else if (!devices.empty())
-            m_outputDevice = QString::fromStdString(devices.front());
+        }
     }
     m_delvoss->Play(this);
     m_audio->SetDataSource(this, kBlockMs);

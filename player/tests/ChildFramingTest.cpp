@@ -89,6 +89,23 @@ public:
 
     QString folder() const { return m_dir.path(); }
 
+    // The trace lines of level warning and above, whole.
+    QStringList problems() const
+    {
+        QStringList out;
+        const QDir folder(m_dir.filePath("data/Irvasta"));
+        for (const QString &name : folder.entryList({"*.log"}, QDir::Files, QDir::Name)) {
+            QFile file(folder.filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            for (const QByteArray &raw : file.readAll().split('\n'))
+                if (raw.contains("] [warning] [") || raw.contains("] [error] [") ||
+                    raw.contains("] [critical] ["))
+                    out << QString::fromUtf8(raw);
+        }
+        return out;
+    }
+
     bool waitFor(const QString &line)
     {
         return QTest::qWaitFor([&] { return lines().contains(line); }, 30000);
@@ -272,6 +289,68 @@ TEST(IrvastaChildChannel, AFrameSwitchesThePlayingList)
     EXPECT_GE(stop, 0);
     EXPECT_LT(stop, lines.indexOf("RMediaPlayer::setPlayUrl:url:" + second));
     EXPECT_TRUE(child.running());
+}
+
+// A good item plays to its end with nothing reported against it, whichever
+// output device the command line names; an item that cannot be opened still
+// says so.
+struct PlayCase
+{
+    const char *name;
+    bool broken;
+    QStringList extraArgs;
+    QString until;   // the line that ends the wait
+    QString problem; // part of a problem line expected once; empty: no problem at all
+};
+
+TEST(IrvastaChildPlayback, ErrorsAreReportedOnlyForItemsThatFail)
+{
+    const PlayCase cases[] = {
+        {"the system's device", false, {}, "MediaPlayerWidget:onTryPlayFinish", {}},
+        {"a device the sound library does not list",
+         false,
+         {"--setoutputdevice", "Speakers (gone)"},
+         "MediaPlayerWidget:onTryPlayFinish",
+         {}},
+        {"a broken file", true, {}, "RMediaPlayer::setPlayUrl:url:", "Delvoss: cannot open"},
+    };
+    QTemporaryDir media;
+    const QString bin = qEnvironmentVariable("QUENLOR_TEST_BIN");
+    const QString good = media.filePath("good.mp4");
+    QProcess gen;
+    gen.start(bin + "/mediagen", {good, "--seconds", "1"});
+    ASSERT_TRUE(gen.waitForFinished(60000));
+    ASSERT_EQ(gen.exitCode(), 0);
+    const QString broken = media.filePath("broken.mp4");
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, '\x5a'));
+    }
+    for (const PlayCase &c : cases) {
+        const QString item = c.broken ? broken : good;
+        Child child(true,
+                    QStringList{"--setplaylist", item, "--setlistname", "errors"} + c.extraArgs);
+        ASSERT_TRUE(child.started()) << c.name;
+        const QString until = c.until.endsWith(':') ? c.until + item : c.until;
+        ASSERT_TRUE(child.waitFor(until)) << c.name;
+        if (!c.problem.isEmpty()) {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return !child.problems().filter(c.problem).isEmpty(); }, 30000))
+                << c.name;
+        }
+        const QStringList problems = child.problems();
+        const QStringList lines = child.lines();
+        if (c.problem.isEmpty()) {
+            EXPECT_TRUE(problems.isEmpty()) << c.name << ": " << problems.join('\n').toStdString();
+            EXPECT_FALSE(lines.contains("RMediaPlayer::OnPlayError:")) << c.name;
+        } else {
+            // FFmpeg's own lines about the file may come first.
+            EXPECT_TRUE(problems.filter(c.problem).size() == 1 &&
+                        problems.filter(c.problem).front().contains(item))
+                << c.name << ": " << problems.join('\n').toStdString();
+        }
+    }
 }
 
 TEST(IrvastaChildCommandLine, AnOptionTakesTheNextArgumentAndALastOneIsIgnored)

@@ -114,7 +114,10 @@ public:
     }
     int SelectOutputDevice(const std::string &name) override
     {
+        // As the sound library does: the chosen name is the current one,
+        // listed or not.
         m_state->selected = name;
+        m_state->current = name;
         m_state->record("SelectOutputDevice " + name);
         return 0;
     }

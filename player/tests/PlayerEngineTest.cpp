@@ -190,7 +190,7 @@ struct DeviceCase
     const char *name;
     std::string configured;
     std::vector<std::string> listed;
-    std::string current;
+    std::string current; // the library's own after the configured name was chosen
     std::string expected;
 };
 
@@ -198,23 +198,29 @@ class IrvastaDeviceFallback : public ::testing::TestWithParam<DeviceCase>
 {
 };
 
+// The remembered name and the device the sound library plays on agree:
+// an unlisted device is never left in the library to fail every item.
 TEST_P(IrvastaDeviceFallback, PlayChoosesAListedDevice)
 {
     const DeviceCase &c = GetParam();
     Engine e;
     e.state->devices = c.listed;
-    e.state->current = c.current;
     e.player->setPlayOutDevice(QString::fromStdString(c.configured));
+    e.state->current = c.current;
     e.player->setPlayUrl("a.mp4");
     e.player->play();
     EXPECT_EQ(e.player->outputDevice().toStdString(), c.expected) << c.name;
+    EXPECT_EQ(e.state->current, c.expected) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, IrvastaDeviceFallback,
-                         ::testing::Values(DeviceCase{"listed", "B", {"A", "B"}, "A", "B"},
-                                           DeviceCase{"to current", "X", {"A", "B"}, "B", "B"},
-                                           DeviceCase{"to first", "X", {"A", "B"}, "", "A"},
-                                           DeviceCase{"no devices", "X", {}, "", "X"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, IrvastaDeviceFallback,
+    ::testing::Values(DeviceCase{"listed", "B", {"A", "B"}, "B", "B"},
+                      DeviceCase{"to a listed current", "X", {"A", "B"}, "B", "B"},
+                      DeviceCase{"the library holds the unlisted name", "X", {"A", "B"}, "X", "A"},
+                      DeviceCase{"to first", "X", {"A", "B"}, "", "A"},
+                      DeviceCase{"no devices", "X", {}, "X", "X"},
+                      DeviceCase{"no name is the system default", "", {"A", "B"}, "", ""}));
 
 TEST(IrvastaPlayerEngine, DeviceSwitchRestartsARunningOutputOnly)
 {

@@ -3,6 +3,7 @@
 // sizes and place, the mode button and seeking on release.
 #include "platform/corelib/RApp.h"
 #include "player/MediaPlayerWidget.h"
+#include "player/PlayerSkin.h"
 #include "player/RMediaListPlayer.h"
 #include "player/RMediaPlayListWidget.h"
 #include "player/RMediaPlayerSlider.h"
@@ -17,10 +18,12 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -341,5 +344,64 @@ TEST(IrvastaWindow, TheTitleBarsCloseEndsTheProgramWithZero)
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(t.w->isVisible());
 }
+
+// Every text of the window through the catalogue of the language: none of
+// the other language's in an English run, and none cut by its widget.
+class IrvastaWindowLanguage : public ::testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(IrvastaWindowLanguage, TextsAreTranslatedAndWhole)
+{
+    const QString language = QString::fromLatin1(GetParam());
+    QTranslator translator;
+    ASSERT_TRUE(translator.load("irvasta." + language,
+                                qEnvironmentVariable("QUENLOR_TEST_BIN") + "/translations"));
+    QApplication::installTranslator(&translator);
+    const QString sheet = qApp->styleSheet();
+    applyPlayerSkin();
+    {
+        Window t;
+        t.w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(t.w.get()));
+        const QByteArray shots = qgetenv("QUENLOR_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            t.w->grab().save(
+                QDir(QString::fromLocal8Bit(shots)).filePath("irvasta-" + language + ".png"));
+        const QRegularExpression cjk(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+        int texts = 0;
+        for (QWidget *widget : t.w->findChildren<QWidget *>()) {
+            QString text;
+            int room = 0;
+            int needed = 0;
+            if (auto *button = qobject_cast<QPushButton *>(widget)) {
+                text = button->text();
+                room = button->width();
+                needed = button->sizeHint().width();
+            } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+                text = label->text();
+                room = label->contentsRect().width();
+                needed = label->fontMetrics().horizontalAdvance(text);
+            }
+            for (const QString &shown : {text, widget->toolTip()}) {
+                if (language.startsWith("en")) {
+                    EXPECT_FALSE(shown.contains(cjk))
+                        << widget->objectName().toStdString() << ": " << shown.toStdString();
+                }
+            }
+            if (text.isEmpty() || !widget->isVisible())
+                continue;
+            ++texts;
+            EXPECT_GE(room, needed)
+                << language.toStdString() << " " << widget->objectName().toStdString() << ": "
+                << text.toStdString();
+        }
+        EXPECT_GE(texts, 2);
+    }
+    qApp->setStyleSheet(sheet);
+    QApplication::removeTranslator(&translator);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, IrvastaWindowLanguage, ::testing::Values("en_CN", "zh_CN"));
 
 } // namespace

@@ -35,6 +35,14 @@
         <source>tolvane live</source>
         <translation>tolvane live</translation>
     </message>
+    <message>
+        <source>顺序播放</source>
+        <translation>Play in order</translation>
+    </message>
+    <message>
+        <source>录像列表</source>
+        <translation>Recording list</translation>
+    </message>
 </context>
 <context>
     <name>RMediaPlayListWidget</name>

@@ -35,6 +35,14 @@
         <source>tolvane live</source>
         <translation>tolvane 直播</translation>
     </message>
+    <message>
+        <source>顺序播放</source>
+        <translation>顺序播放</translation>
+    </message>
+    <message>
+        <source>录像列表</source>
+        <translation>录像列表</translation>
+    </message>
 </context>
 <context>
     <name>RMediaPlayListWidget</name>

@@ -5,6 +5,10 @@
 #include <QDebug>
 #include <QElapsedTimer>
 
+#include <algorithm>
+#include <string>
+#include <unordered_set>
+
 BelvordThreadObject::BelvordThreadObject(QObject *parent)
     : QObject(parent)
 {
@@ -92,6 +96,23 @@ void BelvordThreadObject::reset()
     m_groupId = -1;
 }
 
+namespace {
+
+// The roster store gives one row per department link: a member of two
+// departments comes twice in the whole book's list. The list shows people,
+// each once, under the first department given.
+slothjson::RMemberListNew_t onePerMember(slothjson::RMemberListNew_t list)
+{
+    std::unordered_set<int> seen;
+    auto &rows = list.member_list;
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [&](const auto &m) { return !seen.insert(m.id).second; }),
+               rows.end());
+    return list;
+}
+
+} // namespace
+
 void BelvordThreadObject::slot_start()
 {
     QElapsedTimer clock;
@@ -126,7 +147,7 @@ void BelvordThreadObject::slot_start()
             break;
         }
         case MemberList: {
-            auto members = addressBook->selectMembersByGroupId(bookId, groupId, 0);
+            auto members = onePerMember(addressBook->selectMembersByGroupId(bookId, groupId, 0));
             Zq::RMutexLocker lock(m_lock);
             // An empty answer is an answer too: the department has no
             // members, and the previous department's list must not stay.

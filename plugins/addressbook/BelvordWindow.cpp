@@ -63,9 +63,11 @@ BelvordWindow::BelvordWindow(RPluginConfig *config, QWidget *parent)
     setObjectName(QStringLiteral("BelvordWindow"));
     m_displayRatio = displayRadio();
 
-    // The translation, for the whole application, from the program folder.
+    // The translation, for the whole application, from the program folder,
+    // in the language the program is set to (not the system's: an English
+    // program on a Chinese desktop shows English).
     m_translator = new QTranslator(this);
-    const QString language = QLocale().language() == QLocale::Chinese
+    const QString language = Lomadex::getAppLanguageIsChinese(QStringLiteral("davevo.ini"))
                                  ? QStringLiteral("addressbook.zh_CN.qm")
                                  : QStringLiteral("addressbook.en_CN.qm");
     if (m_translator->load(QDir(QString::fromStdString(Zq::RApp::appDir()))

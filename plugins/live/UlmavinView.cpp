@@ -84,6 +84,9 @@ UlmavinView::UlmavinView(RPluginConfig *config, QWidget *parent)
     m_layout->setObjectName(QStringLiteral("verticalLayout"));
     m_layout->setSpacing(0);
     m_layout->setContentsMargins(0, 0, 0, 0);
+    // The pages take their texts as they are built and are not translated
+    // again: the catalogue must be in place before the first of them.
+    installTranslator();
     m_page = new UlmavinPage(this);
     m_page->setObjectName(QStringLiteral("livelistPage"));
     m_layout->addWidget(m_page);
@@ -158,13 +161,22 @@ bool UlmavinView::initWidget()
     m_page->setRecordEntryHidden(
         !settings.value(QStringLiteral("/plugin/recordlist"), false).toBool());
 
+    return installTranslator();
+}
+
+bool UlmavinView::installTranslator()
+{
+    if (m_translatorInstalled)
+        return true;
     const QString file = QString::fromStdString(Zq::RApp::appDir()) +
                          (Lomadex::getAppLanguageIsChinese(QStringLiteral("davevo.ini"))
                               ? QStringLiteral("/translations/livelist.zh_CN.qm")
                               : QStringLiteral("/translations/livelist.en_CN.qm"));
     if (!m_translator)
         m_translator = new QTranslator;
-    return m_translator->load(file) && QCoreApplication::installTranslator(m_translator);
+    m_translatorInstalled =
+        m_translator->load(file) && QCoreApplication::installTranslator(m_translator);
+    return m_translatorInstalled;
 }
 
 QWidget *UlmavinView::secondLevelWidget()

@@ -30,7 +30,8 @@ public:
     ~UlmavinView() override;
 
     // Subscribes to the bus, connects the tab page and installs the
-    // translator; true when the translator was installed. Once per view.
+    // translator (the constructor has done so already when the catalogue
+    // loads); true when the translator is installed. Once per view.
     bool initWidget();
     QWidget *secondLevelWidget();
     QWidget *threeLevelWidget();
@@ -80,6 +81,7 @@ protected:
 private:
     RQtProcess *process() const;
     void handleRecordList(const std::string &data, int list, std::string &lastText);
+    bool installTranslator();
 
     RPluginConfig *m_config = nullptr;
     // The host owns the process; a page whose deletion was deferred may
@@ -89,6 +91,7 @@ private:
     UlmavinPage *m_page = nullptr;
     float m_ratio = 1.0f;
     QTranslator *m_translator = nullptr;
+    bool m_translatorInstalled = false;
     // The data text last passed on per list: a push that repeats it only
     // sets the page shown. Cleared when the user logs out, so the next
     // user's first answer always reaches the lists.

@@ -1330,11 +1330,32 @@ RInformationTable::RolePriorities RRazUvodaCache::getRVideoPri()
 
 int RRazUvodaCache::getOldSpeakerCount() const
 {
+    // Asked for on every speaker update (several times a second in a
+    // meeting): walking the configuration tree and logging each time would
+    // fill the trace with a value that does not change.
+    const std::uint64_t revision = m_appConfig->revision();
+    {
+        Zq::RRecursiveMutexLocker lock(m_lock);
+        if (m_oldSpeakerCountRead && m_oldSpeakerCountRevision == revision)
+            return m_oldSpeakerCount;
+    }
     const int count = videoModule(*m_appConfig)
                           .findModule(DD::RTC::RSpeakerModule::module_name())
                           .findProp(DD::RTC::RSpeakerModule::historyMemberCount())
                           .toInt();
-    rtraceLog(2, "RRazUvodaCache::getOldSpeakerCount::{0}", count);
+    bool changed = false;
+    {
+        Zq::RRecursiveMutexLocker lock(m_lock);
+        // Another reader stored a newer revision's value meanwhile: keep it.
+        if (m_oldSpeakerCountRead && m_oldSpeakerCountRevision > revision)
+            return count;
+        changed = !m_oldSpeakerCountRead || m_oldSpeakerCount != count;
+        m_oldSpeakerCountRead = true;
+        m_oldSpeakerCountRevision = revision;
+        m_oldSpeakerCount = count;
+    }
+    if (changed)
+        rtraceLog(2, "RRazUvodaCache::getOldSpeakerCount::{0}", count);
     return count;
 }
 

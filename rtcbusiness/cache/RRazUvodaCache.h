@@ -770,6 +770,8 @@ public:
     bool selectCurrentBoxVersion() const;
     static bool boxVersionAtLeast(const std::string &version, int major, int minor, int patch);
     RInformationTable::RolePriorities getRVideoPri();
+    // The number of former speakers to remember. Read from the configuration
+    // once per change of it; its trace line is written when the value changes.
     int getOldSpeakerCount() const;
     int getLayoutRectConfig() const;
     bool is4K() const;
@@ -1466,6 +1468,10 @@ private:
     slothjson::ZQAIVideoCfgParameter_t m_aiVideoConfig ZQ_GUARDED_BY(m_lock);
     std::list<RTermSrcId> m_waitTerminals ZQ_GUARDED_BY(m_lock);
     std::list<RTermSrcId> m_oldSpeakers ZQ_GUARDED_BY(m_lock);
+    // The last history count read, and the configuration revision it was read at.
+    mutable bool m_oldSpeakerCountRead ZQ_GUARDED_BY(m_lock) = false;
+    mutable std::uint64_t m_oldSpeakerCountRevision ZQ_GUARDED_BY(m_lock) = 0;
+    mutable int m_oldSpeakerCount ZQ_GUARDED_BY(m_lock) = 0;
     bool m_simpleLoginSingle ZQ_GUARDED_BY(m_lock) = false;
     int m_moreAudioFrameCount ZQ_GUARDED_BY(m_lock) = 0;
     int m_videoPlayerState ZQ_GUARDED_BY(m_lock) = -1;

@@ -170,6 +170,8 @@ void RSandripTool::parse_response_json2rmessage(const std::string &text,
     parse_json_field(detail, "phone", m.options.phone);
     parse_json_field(detail, "email", m.options.email);
     parse_json_field(detail, "account", m.options.account);
+    // The contact's position, which the address book's detail panel shows.
+    parse_json_field(detail, "duty", m.options.duty);
     Json::Value groups;
     if (!parse_json_field(detail, "groups", groups) || !groups.isArray())
         return;

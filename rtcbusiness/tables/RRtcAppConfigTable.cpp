@@ -129,12 +129,14 @@ void RRtcAppConfigTable::setAppXmlConfig(
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
     m_xml = config;
+    m_revision.fetch_add(1, std::memory_order_release);
 }
 
 void RRtcAppConfigTable::setAppGroupsConfig(const slothjson::RAppConfigGroups_t &groups)
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
     m_app = groups;
+    m_revision.fetch_add(1, std::memory_order_release);
 }
 
 bool RRtcAppConfigTable::updateModulePropsById(const std::string &parent, const std::string &group,
@@ -147,6 +149,7 @@ bool RRtcAppConfigTable::updateModulePropsById(const std::string &parent, const 
     if (it == groups.end())
         return true;
     updateProps(it->second.modules, module, {{prop, value}});
+    m_revision.fetch_add(1, std::memory_order_release);
     // The values may be secrets: the trace names what changed, not to what.
     rtraceLog(1, "RRtcAppConfigTable::updateModulePropsById: {0}/{1}/{2}/{3}", parent, group,
               module, prop);
@@ -160,8 +163,10 @@ bool RRtcAppConfigTable::updatetModuleProps(const std::string &parent, const std
     Zq::RRecursiveMutexLocker lock(m_lock);
     auto &groups = groupsOf(parent).groups;
     auto it = groups.find(group);
-    if (it != groups.end())
+    if (it != groups.end()) {
         updateProps(it->second.modules, module, props);
+        m_revision.fetch_add(1, std::memory_order_release);
+    }
     return true;
 }
 

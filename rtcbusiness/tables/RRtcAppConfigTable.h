@@ -12,6 +12,8 @@
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
 
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -30,6 +32,10 @@ public:
     RRtcAppConfigTable &operator=(const RRtcAppConfigTable &) = delete;
 
     virtual std::string sign() const;
+
+    // Goes up by one with every change of the tree, so that a reader that
+    // keeps a value derived from it knows when to read it again.
+    std::uint64_t revision() const { return m_revision.load(std::memory_order_acquire); }
 
     slothjson::RAppConfigGroups_Response_t getGroupsConfig(const std::string &parent) const;
     slothjson::RAppConfigGroup_Response_t getGroupConfigById(const std::string &parent,
@@ -69,6 +75,8 @@ private:
 
     mutable Zq::RRecursiveMutex m_lock;
     std::map<std::string, slothjson::RAppConfigGroups_t> m_xml ZQ_GUARDED_BY(m_lock);
+    // Bumped under m_lock after each change; read without it.
+    std::atomic<std::uint64_t> m_revision{0};
     slothjson::RAppConfigGroups_t m_app ZQ_GUARDED_BY(m_lock);
 };
 

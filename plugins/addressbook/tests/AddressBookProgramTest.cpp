@@ -268,3 +268,52 @@ TEST_F(AddressBookRoad, AContactAndAChosenPersonAreInvitedToTheScheduledMeeting)
         30000))
         << "the home search finds the contact";
 }
+
+// The whole book under its company row, from the roster database the
+// download filled: each person once (Carol works in Sales East and in
+// Engineering), and a contact's position as the service gives it.
+TEST_F(AddressBookRoad, TheCompanyListsEachPersonOnceWithTheirPosition)
+{
+    QPointer<VarnostModule> home = logIn();
+    ASSERT_TRUE(home);
+    QTreeView *tree = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (tree = home->findChild<QTreeView *>(QStringLiteral("departmentlist"))); },
+        30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return findText(tree->model(), "Engineering").isValid(); }, 30000));
+    QWidget *narBar = home->findChild<QWidget *>(QStringLiteral("narBarListWidget"));
+    ASSERT_NE(narBar, nullptr);
+    QMetaObject::invokeMethod(narBar, "itemClicked", Q_ARG(int, 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree->isVisible(); }, 30000));
+
+    // Another department first, so that the company's answer is a change.
+    tree->setCurrentIndex(findText(tree->model(), "Engineering"));
+    QWidget *contacts = home->findChild<QWidget *>(QStringLiteral("wgtContactslist"));
+    ASSERT_NE(contacts, nullptr);
+    auto *list = contacts->findChild<QListView *>(QStringLiteral("listView"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return contacts->isVisible() && list->model()->rowCount() == 2; }, 30000));
+    tree->setCurrentIndex(findText(tree->model(), "Company"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return names(list->model()).contains("Alice"); }, 30000));
+    QStringList people = names(list->model());
+    EXPECT_EQ(people.count("Carol"), 1) << people.join(", ").toStdString();
+    people.sort();
+    EXPECT_EQ(people, (QStringList{"Alice", "Bob", "Carol", "Dan O'Brien"}));
+
+    // Alice's details: the position the service holds for her.
+    const QModelIndex alice =
+        list->model()
+            ->match(list->model()->index(0, 0), Qt::DisplayRole, "Alice", 1, Qt::MatchExactly)
+            .value(0);
+    ASSERT_TRUE(alice.isValid());
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, list->visualRect(alice).center());
+    QWidget *details = home->findChild<QWidget *>(QStringLiteral("wgtContactDetails"));
+    ASSERT_NE(details, nullptr);
+    auto *name = details->findChild<QLabel *>(QStringLiteral("lbname"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return details->isVisible() && name->text() == QStringLiteral("Alice"); }, 30000));
+    EXPECT_EQ(details->findChild<QLabel *>(QStringLiteral("lbstation_value"))->text(),
+              QStringLiteral("Sales lead"));
+}

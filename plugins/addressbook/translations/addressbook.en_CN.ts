@@ -65,4 +65,15 @@
         <translation>Click to view</translation>
     </message>
 </context>
+<context>
+    <name>RContactItem</name>
+    <message>
+        <source>phone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>Email</translation>
+    </message>
+</context>
 </TS>

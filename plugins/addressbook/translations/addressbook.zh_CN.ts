@@ -65,4 +65,15 @@
         <translation>点击查看</translation>
     </message>
 </context>
+<context>
+    <name>RContactItem</name>
+    <message>
+        <source>phone</source>
+        <translation>手机</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>邮箱</translation>
+    </message>
+</context>
 </TS>

@@ -306,6 +306,15 @@ void RLiveWatchPlayer::enterFullScreen()
 {
     setTitleBarVisible(false);
     m_bottomBar->setFullScreenBtnState(1);
+    // Full screen is a request to the window manager; without one (a kiosk
+    // session, a bare X server) nothing would change the window's size, so
+    // it takes the screen's geometry itself first. Set while in full screen,
+    // a geometry would end the full-screen state.
+    const QScreen *screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        setGeometry(screen->geometry());
     showFullScreen();
     activateWindow();
     ensureBottomBarTimer();

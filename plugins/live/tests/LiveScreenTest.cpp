@@ -23,12 +23,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSslConfiguration>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -194,4 +196,24 @@ TEST(UlmavinScreen, TheServiceLiveListAndItsPictureInTheWatchWindow)
     service.stop();
     QSslConfiguration::setDefaultConfiguration(previous);
     Zq::Tls::setExtraCaFile("");
+}
+
+// On an X server without a window manager nobody answers the request for
+// full screen: the window takes the whole screen itself, and comes back to
+// the place it had.
+TEST(UlmavinScreen, FullScreenFillsTheScreenWithoutAWindowManager)
+{
+    RLiveWatchPlayer window(nullptr, 1.0f);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect normal = window.geometry();
+    const QScreen *screen = QGuiApplication::screenAt(normal.center());
+    ASSERT_NE(screen, nullptr);
+    window.setFullScreenMode(true);
+    QUENLOR_WAIT_UNTIL(window.geometry() == screen->geometry());
+    EXPECT_TRUE(window.isFullScreenMode());
+    save(window.grab().toImage(), "ulmavin-watch-fullscreen.png");
+    window.setFullScreenMode(false);
+    QUENLOR_WAIT_UNTIL(window.geometry() == normal);
+    EXPECT_FALSE(window.isFullScreenMode());
 }

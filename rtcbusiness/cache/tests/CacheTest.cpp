@@ -1,3 +1,4 @@
+#include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RDomainAllowList.h"
 #include "rtcbusiness/cache/RIdCounter.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
@@ -670,6 +671,93 @@ TEST(Cache, RolePrioritiesAndHistoryFromTheConfiguration)
     for (const auto &s : cache.selectOldSpeakersFromInfo())
         got.push_back(s.terId());
     EXPECT_EQ(got, (std::vector<uint32_t>{2, 4, 3}));
+}
+
+namespace {
+
+// The application configuration with only the speaker module's history count.
+std::map<std::string, slothjson::RAppConfigGroups_t> speakerHistoryConfig(const std::string &count)
+{
+    namespace DD = Zq::Cadrimo::Config::DD;
+    slothjson::RAppConfigModule_t speaker;
+    speaker.options.options[DD::RTC::RSpeakerModule::historyMemberCount()] = count;
+    slothjson::RAppConfigModule_t video;
+    video.child[DD::RTC::RSpeakerModule::module_name()] = speaker;
+    slothjson::RAppConfigModule_t layout;
+    layout.child[DD::RTC::RRVideoModule::module_name()] = video;
+    slothjson::RAppConfigGroups_t groups;
+    groups.groups[DD::RTC::group_name()].modules[DD::RTC::LurmontModule::module_name()] = layout;
+    return {{DD::RConfigDictionary::rtcConfigGroupName(), groups}};
+}
+
+// How many lines of the trace log so far hold `text`.
+int traceLinesWith(const std::string &text)
+{
+    EXPECT_TRUE(Zq::RLog::flush());
+    std::ifstream in(Zq::RLog::currentLogFile());
+    int n = 0;
+    for (std::string line; std::getline(in, line);)
+        n += line.find(text) != std::string::npos;
+    return n;
+}
+
+} // namespace
+
+// The count is asked for on every speaker update: its line is written when
+// the value changes, not on every read.
+TEST(Cache, HistoryCountLineOnlyWhenTheValueChanges)
+{
+    // This program's main starts no trace log: the test keeps one of its own.
+    const std::filesystem::path logs =
+        std::filesystem::temp_directory_path() / ("cache-trace-" + std::to_string(::getpid()));
+    const bool ownLog = !Zq::RLog::traceLogger();
+    if (ownLog) {
+        ASSERT_TRUE(Zq::RLog::init(logs.string()));
+        ASSERT_FALSE(Zq::RLog::CreateTraceCache(0, 1, "").empty());
+    }
+    const int level = Zq::RLog::traceLevel();
+    Zq::RLog::setTraceLevel(0);
+    struct Restore
+    {
+        bool ownLog;
+        int level;
+        std::filesystem::path logs;
+        ~Restore()
+        {
+            Zq::RLog::setTraceLevel(level);
+            if (ownLog) {
+                Zq::RLog::quit();
+                std::error_code ignored;
+                std::filesystem::remove_all(logs, ignored);
+            }
+        }
+    } restore{ownLog, level, logs};
+
+    const std::string seven = "RRazUvodaCache::getOldSpeakerCount::7";
+    const std::string five = "RRazUvodaCache::getOldSpeakerCount::5";
+    const int sevenBefore = traceLinesWith(seven);
+    const int fiveBefore = traceLinesWith(five);
+
+    RRazUvodaCache cache;
+    cache.setAppXmlConfig(speakerHistoryConfig("7"));
+    for (int i = 0; i < 50; ++i)
+        ASSERT_EQ(cache.getOldSpeakerCount(), 7);
+    EXPECT_EQ(traceLinesWith(seven) - sevenBefore, 1);
+
+    // A new configuration with the same value is read again but says nothing new.
+    cache.setAppXmlConfig(speakerHistoryConfig("7"));
+    EXPECT_EQ(cache.getOldSpeakerCount(), 7);
+    EXPECT_EQ(traceLinesWith(seven) - sevenBefore, 1);
+
+    // A change made straight in the table is seen at the next read.
+    cache.appConfigTable()->setAppXmlConfig(speakerHistoryConfig("5"));
+    for (int i = 0; i < 50; ++i)
+        ASSERT_EQ(cache.getOldSpeakerCount(), 5);
+    EXPECT_EQ(traceLinesWith(five) - fiveBefore, 1);
+
+    cache.setAppXmlConfig(speakerHistoryConfig("7"));
+    EXPECT_EQ(cache.getOldSpeakerCount(), 7);
+    EXPECT_EQ(traceLinesWith(seven) - sevenBefore, 2);
 }
 
 #include "rtcbusiness/cache/RRazUvodaCacheV2.h"

@@ -49,12 +49,18 @@ TEST_F(Books, MemberDetailAndPages)
     EXPECT_EQ(member.options.name, "Carol");
     EXPECT_EQ(member.groups.size(), 2u);
     EXPECT_EQ(cache.selectRosterGroupMemberRsp().member.options.name, "Carol");
+    // The position comes with the detail.
+    auto alice = busMessage("rrazuvoda:rrosters:id:groups:id:members:id", 0,
+                            R"({"roster_id":"3","member_id":"1001"})");
+    EXPECT_EQ(decoded<slothjson::RRosterGroupMember_Response_t>(business->update(&alice).data)
+                  .member.options.duty,
+              "Sales lead");
 
     // A failed detail keeps the stored one.
     auto missing = busMessage("rrazuvoda:rrosters:id:groups:id:members:id", 0,
                               R"({"roster_id":"3","member_id":"999999"})");
     business->update(&missing);
-    EXPECT_EQ(cache.selectRosterGroupMemberRsp().member.options.name, "Carol");
+    EXPECT_EQ(cache.selectRosterGroupMemberRsp().member.options.name, "Alice");
 
     auto page = busMessage("rrazuvoda:rrosters:id:members:page", 0,
                            R"({"roster_id":"3","request_type":3,"ui_Options":{"currentPage":1,
