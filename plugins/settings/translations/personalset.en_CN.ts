@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>G_CloseSet</source>
-        <translation>Hide to the tray when the main panel closes</translation>
+        <translation>Hide in the tray when closed</translation>
     </message>
     <message>
         <source>Select Language(language)</source>
