@@ -1,4 +1,5 @@
 #include "plugins/settings/RPersonalSet.h"
+#include "platform/guikit/RWindow.h"
 
 #include "app/messages/RMessageTool.h"
 #include "foundation/ui/UiHelpers.h"
@@ -107,7 +108,7 @@ RPersonalSet::RPersonalSet(RPluginConfig *config)
     setupUi();
     m_comboBoxSelectLanguage->setView(new QListView);
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    RWindow::setTranslucentWhenComposited(this);
     m_fRadio = Lomadex::displayRadio();
     const QString skin = Lomadex::getAppUiStyleQss();
     loadQss(this, m_fRadio == 1.5f ? QStringLiteral(":/qss/%1/personalsetHD.qss").arg(skin)
