@@ -582,10 +582,32 @@ bool HomePage::add(VarnostPlugin *plugin)
     }
     if (group < 1 || group > 5)
         return true;
-    if (!groupList(group).contains(plugin))
-        groupList(group).append(plugin);
+    if (!groupList(group).contains(plugin)) {
+        QList<VarnostPlugin *> &list = groupList(group);
+        // The More menu's rows keep one order whatever order the host loads
+        // the plug-ins in: settings, device detection, version update,
+        // about, then any other in its loading order.
+        int at = list.size();
+        if (group == 4) {
+            const int rank = moreMenuRank(nameOf(plugin));
+            while (at > 0 && moreMenuRank(nameOf(list.at(at - 1))) > rank)
+                --at;
+        }
+        list.insert(at, plugin);
+    }
     refreshMoreButton();
     return true;
+}
+
+int HomePage::moreMenuRank(const QString &name)
+{
+    static const char *const order[] = {"System Setting", "DeviceDetection", "versionupdate",
+                                        "Sorveni"};
+    for (int i = 0; i < int(sizeof(order) / sizeof(order[0])); ++i) {
+        if (name.contains(QLatin1String(order[i])))
+            return i;
+    }
+    return int(sizeof(order) / sizeof(order[0]));
 }
 
 void HomePage::refreshMoreButton()

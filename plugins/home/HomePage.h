@@ -145,6 +145,8 @@ private:
     // Registry.
     QList<VarnostPlugin *> &groupList(int group);
     // Shows the "more" button only while a more-menu plug-in is filed.
+    // The place of a More-menu plug-in among the others, by its name.
+    static int moreMenuRank(const QString &name);
     void refreshMoreButton();
     int addItem(const int &group, const QList<QIcon> &icons, const QString &name,
                 VarnostPlugin *plugin);

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <rapidjson/document.h>
@@ -89,40 +90,51 @@ RLoginWindow::RLoginWindow(RPluginConfig *config, const std::string &sign, QWidg
     , m_sign(sign)
 {
     setObjectName(QStringLiteral("RLoginWindow"));
+    // The window's texts in the configured language: its catalogue is
+    // installed before the first text is made.
+    installCatalogue();
+    // Wider screens draw the window half as large again, as the other
+    // windows of the program do.
+    m_ratio = Lomadex::displayRadio() == 1.5f ? 1.5 : 1.0;
+    const auto px = [this](int size) {
+        return QString::number(scaled(size)) + QStringLiteral("px");
+    };
     setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_StyledBackground);
-    setFixedSize(380, 460);
+    setFixedSize(scaled(380), scaled(460));
     setWindowTitle(tr("Log in"));
     setWindowIcon(QIcon(brandMark(64)));
-    setStyleSheet(QStringLiteral(
-        "QWidget#RLoginWindow{background:#FFFFFF;border:1px solid #E5E6E8;}"
-        "QLabel#loginTitle{font-family:'Microsoft YaHei';font-size:20px;color:#333333;}"
-        "QLabel#loginSubtitle{font-size:12px;color:#909399;}"
-        "QLineEdit{min-height:40px;max-height:40px;border:1px solid #DCDFE6;border-radius:4px;"
-        "padding:0 12px;font-size:14px;color:#333333;background:#FFFFFF;}"
-        "QLineEdit:focus{border:1px solid #2576FF;}"
-        "QPushButton#loginButton{min-height:40px;max-height:40px;border:0;border-radius:4px;"
-        "background:#2576FF;color:#FFFFFF;font-size:14px;}"
-        "QPushButton#loginButton:hover{background:#4A8CFF;}"
-        "QPushButton#loginButton:disabled{background:#A0C0FF;}"
-        "QPushButton#closeButton{border:0;background:transparent;color:#909399;font-size:18px;"
-        "min-width:30px;max-width:30px;min-height:30px;max-height:30px;}"
-        "QLabel#errorLabel{font-size:12px;color:#F56C6C;}"));
+    setStyleSheet(
+        QStringLiteral(
+            "QWidget#RLoginWindow{background:#FFFFFF;border:1px solid #E5E6E8;}"
+            "QLabel#loginTitle{font-family:'Microsoft YaHei';font-size:%1;color:#333333;}"
+            "QLabel#loginSubtitle{font-size:%2;color:#909399;}"
+            "QLineEdit{min-height:%3;max-height:%3;border:1px solid #DCDFE6;border-radius:4px;"
+            "padding:0 %4;font-size:%5;color:#333333;background:#FFFFFF;}"
+            "QLineEdit:focus{border:1px solid #2576FF;}"
+            "QPushButton#loginButton{min-height:%3;max-height:%3;border:0;border-radius:4px;"
+            "background:#2576FF;color:#FFFFFF;font-size:%5;}"
+            "QPushButton#loginButton:hover{background:#4A8CFF;}"
+            "QPushButton#loginButton:disabled{background:#A0C0FF;}"
+            "QPushButton#closeButton{border:0;background:transparent;color:#909399;font-size:%6;"
+            "min-width:%7;max-width:%7;min-height:%7;max-height:%7;}"
+            "QLabel#errorLabel{font-size:%2;color:#F56C6C;}")
+            .arg(px(20), px(12), px(40), px(12), px(14), px(18), px(30)));
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(40, 10, 40, 36);
-    column->setSpacing(14);
+    column->setContentsMargins(scaled(40), scaled(10), scaled(40), scaled(36));
+    column->setSpacing(scaled(14));
     auto *closeRow = new QHBoxLayout;
     closeRow->addStretch();
     m_close = new QPushButton(QStringLiteral("×"), this);
     m_close->setObjectName(QStringLiteral("closeButton"));
     closeRow->addWidget(m_close);
-    closeRow->setContentsMargins(0, 0, -30, 0);
+    closeRow->setContentsMargins(0, 0, -scaled(30), 0);
     column->addLayout(closeRow);
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("loginLogo"));
-    logo->setPixmap(brandMark(56));
-    logo->setFixedSize(56, 56);
+    logo->setPixmap(brandMark(scaled(56)));
+    logo->setFixedSize(scaled(56), scaled(56));
     column->addWidget(logo, 0, Qt::AlignHCenter);
     auto *title = new QLabel(tr("Welcome to Dudizivev"), this);
     title->setObjectName(QStringLiteral("loginTitle"));
@@ -132,7 +144,7 @@ RLoginWindow::RLoginWindow(RPluginConfig *config, const std::string &sign, QWidg
     subtitle->setObjectName(QStringLiteral("loginSubtitle"));
     subtitle->setAlignment(Qt::AlignCenter);
     column->addWidget(subtitle);
-    column->addSpacing(8);
+    column->addSpacing(scaled(8));
 
     Wendrill::RIniSettings ini(shippedSettingsFile());
     ini.setIniCodec("UTF-8");
@@ -158,7 +170,7 @@ RLoginWindow::RLoginWindow(RPluginConfig *config, const std::string &sign, QWidg
     m_error->setObjectName(QStringLiteral("errorLabel"));
     m_error->setTextFormat(Qt::PlainText);
     m_error->setWordWrap(true);
-    m_error->setMinimumHeight(18);
+    m_error->setMinimumHeight(scaled(18));
     column->addWidget(m_error);
     m_login = new QPushButton(tr("Log in"), this);
     m_login->setObjectName(QStringLiteral("loginButton"));
@@ -182,7 +194,32 @@ RLoginWindow::RLoginWindow(RPluginConfig *config, const std::string &sign, QWidg
                 &RLoginWindow::slot_messageReceived);
 }
 
-RLoginWindow::~RLoginWindow() = default;
+RLoginWindow::~RLoginWindow()
+{
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator);
+}
+
+int RLoginWindow::scaled(int size) const
+{
+    return int(size * m_ratio);
+}
+
+void RLoginWindow::installCatalogue()
+{
+    const bool chinese = Lomadex::getAppLanguageIsChinese(QStringLiteral("davevo.ini"));
+    auto *translator = new QTranslator(this);
+    const QString file = QString::fromStdString(Zq::RApp::appDir()) +
+                         (chinese ? QStringLiteral("/translations/login.zh_CN.qm")
+                                  : QStringLiteral("/translations/login.en_CN.qm"));
+    if (!translator->load(file)) {
+        rtraceLog(3, "RLoginWindow: cannot load {0}", file.toStdString());
+        delete translator;
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    m_translator = translator;
+}
 
 std::string RLoginWindow::sign()
 {

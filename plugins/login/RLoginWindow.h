@@ -10,6 +10,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTranslator;
 class RPluginConfig;
 class RQtProcess;
 
@@ -74,6 +75,10 @@ private:
     QString send(const char *endpoint, int action, const std::string &data);
     void showError(const QString &text);
     void setWaiting(bool waiting);
+    // A length of the window's design at the screen's ratio.
+    int scaled(int size) const;
+    // Installs translations/login.<language>.qm from the program's folder.
+    void installCatalogue();
 
     RPluginConfig *m_config = nullptr;
     QPointer<RQtProcess> m_process;
@@ -94,4 +99,6 @@ private:
     QPushButton *m_close = nullptr;
     QLabel *m_error = nullptr;
     VarnostPlugin *m_globalPlugin = nullptr;
+    QTranslator *m_translator = nullptr;
+    double m_ratio = 1.0;
 };

@@ -116,7 +116,7 @@ ModifyPwdTipWgt::ModifyPwdTipWgt(QWidget *parent)
     setWindowModality(Qt::ApplicationModal);
     setWindowIcon(QIcon(appFolder + QDir::separator() +
                         (custom ? QString::fromStdString(custom->getWindowIcon()) : QString())));
-    setAttribute(Qt::WA_TranslucentBackground);
+    RWindow::setTranslucentWhenComposited(this);
     m_list->setAccessibleName(QStringLiteral("Listwidget_Content"));
     m_ok->setAccessibleName(QStringLiteral("Btn_Ok"));
     m_titleBar->setMinVisible(false);

@@ -163,7 +163,7 @@ RPanelModifyWidget::RPanelModifyWidget(QWidget *parent)
     m_lineEditConfirmNewPassword->setPlaceholderText(
         panelText("Please confirm the new password again"));
     m_titleBar->setMinVisible(false);
-    setAttribute(Qt::WA_TranslucentBackground);
+    RWindow::setTranslucentWhenComposited(this);
 }
 
 RPanelModifyWidget::~RPanelModifyWidget()

@@ -1,4 +1,5 @@
 #include "plugins/settings/RPersonalSet.h"
+#include "platform/guikit/RWindow.h"
 
 #include "app/messages/RMessageTool.h"
 #include "foundation/ui/UiHelpers.h"
@@ -107,7 +108,7 @@ RPersonalSet::RPersonalSet(RPluginConfig *config)
     setupUi();
     m_comboBoxSelectLanguage->setView(new QListView);
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    RWindow::setTranslucentWhenComposited(this);
     m_fRadio = Lomadex::displayRadio();
     const QString skin = Lomadex::getAppUiStyleQss();
     loadQss(this, m_fRadio == 1.5f ? QStringLiteral(":/qss/%1/personalsetHD.qss").arg(skin)
@@ -126,6 +127,8 @@ RPersonalSet::RPersonalSet(RPluginConfig *config)
     loadTranslator();
     updateLanguageTexts();
     initConnections();
+    for (QLabel *value : {m_labelExcEmail, m_labelExcPhone, m_labelMeetingNam})
+        value->installEventFilter(this);
     scaleLayouts(m_fRadio);
     m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -239,7 +242,7 @@ void RPersonalSet::setupUi()
     auto *rows = new QVBoxLayout(contact);
     rows->setObjectName(QStringLiteral("verticalLayout_2"));
     rows->setSpacing(12);
-    rows->setContentsMargins(0, 14, 40, 0);
+    rows->setContentsMargins(20, 14, 20, 0);
     const auto fieldRow = [&](const char *rowName, const char *pairName, QLabel *&caption,
                               const char *captionName, QLabel *&value, const char *valueName,
                               QPushButton *&edit, const char *editName) {
@@ -253,11 +256,15 @@ void RPersonalSet::setupUi()
         pair->setSpacing(10);
         value = label(contact, valueName);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // The value takes the room its caption and button leave and is
+        // elided to it; its own text must not widen the row.
+        value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        value->setMinimumWidth(40);
         edit = button(contact, editName);
         edit->setLayoutDirection(Qt::RightToLeft);
-        pair->addWidget(value);
+        pair->addWidget(value, 1);
         pair->addWidget(edit);
-        row->addLayout(pair);
+        row->addLayout(pair, 1);
         rows->addLayout(row);
     };
     fieldRow("horizontalLayout_12", "horizontalLayout_3", m_labelPhone, "label_Phone",
@@ -356,6 +363,11 @@ void RPersonalSet::setupUi()
 
 void RPersonalSet::updateLanguageTexts()
 {
+    // The language box names the languages in the page's language; its
+    // entries were added before the page's catalogue was installed.
+    m_comboBoxSelectLanguage->setItemText(0, tr("chineses"));
+    if (m_comboBoxSelectLanguage->count() > 1)
+        m_comboBoxSelectLanguage->setItemText(1, tr("english"));
     m_labelMeetRoom->setText(tr("G_Meet"));
     m_btnExcMeetingNam->setText(tr("full name"));
     m_btnExcMeetingNum->setText(tr("G_Num"));
@@ -562,22 +574,41 @@ void RPersonalSet::setNickName(const QString &name)
 void RPersonalSet::setEmail(const QString &email)
 {
     m_strEmail = email;
-    m_labelExcEmail->setText(QFontMetrics(m_labelExcEmail->font())
-                                 .elidedText(email, Qt::ElideRight, m_labelExcEmail->width()));
+    showStoredTexts();
 }
 
 void RPersonalSet::setPhone(const QString &phone)
 {
     m_strPhone = phone;
-    m_labelExcPhone->setText(QFontMetrics(m_labelExcPhone->font())
-                                 .elidedText(phone, Qt::ElideRight, m_labelExcPhone->width()));
+    showStoredTexts();
 }
 
 void RPersonalSet::setMeetingName(const QString &name)
 {
     m_strRoomName = name;
-    m_labelMeetingNam->setText(QFontMetrics(m_labelMeetingNam->font())
-                                   .elidedText(name, Qt::ElideRight, m_labelMeetingNam->width()));
+    showStoredTexts();
+}
+
+void RPersonalSet::showStoredTexts()
+{
+    // Elided to the label's width at the time it is shown: a value that
+    // arrives before the first layout would otherwise stay cut to the
+    // label's size before the page was laid out.
+    const auto show = [](QLabel *label, const QString &text) {
+        label->setText(
+            QFontMetrics(label->font()).elidedText(text, Qt::ElideRight, label->width()));
+    };
+    show(m_labelExcEmail, m_strEmail);
+    show(m_labelExcPhone, m_strPhone);
+    show(m_labelMeetingNam, m_strRoomName);
+}
+
+bool RPersonalSet::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize &&
+        (watched == m_labelExcEmail || watched == m_labelExcPhone || watched == m_labelMeetingNam))
+        showStoredTexts();
+    return QWidget::eventFilter(watched, event);
 }
 
 void RPersonalSet::setMeetingNum(const QString &number)

@@ -103,8 +103,12 @@ protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Shows the stored phone, e-mail and room name in their labels, elided
+    // to the width the layout gives them now.
+    void showStoredTexts();
     void setupUi();
     void updateLanguageTexts();
     void initConnections();

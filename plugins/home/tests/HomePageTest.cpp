@@ -816,3 +816,34 @@ TEST_F(HomeFixture, PagesGoBackToTheirPluginsWhenTakenOutOrWhenTheWindowGoes)
     EXPECT_EQ(third->parent(), nullptr);
     delete kept.data();
 }
+
+// The host loads the More-menu plug-ins in whatever order it finds them;
+// the menu shows them in one order all the same, and a row opens its own
+// plug-in's page.
+TEST(HomeMoreMenu, RowsKeepOneOrderWhateverTheLoadingOrder)
+{
+    const std::vector<std::vector<int>> loadings = {{0, 1, 2, 3}, {3, 2, 1, 0}, {2, 0, 3, 1}};
+    for (const std::vector<int> &loading : loadings) {
+        SCOPED_TRACE(::testing::PrintToString(loading));
+        FakeBus bus;
+        FakeConfig config{&bus};
+        HomePage page(&config);
+        FakePlugin plugins[] = {{4, "ZQSystemSetting", "System Setting"},
+                                {4, "ZQDeviceDetection", "DeviceDetection"},
+                                {4, "ZQVersionUpdate", "versionupdate"},
+                                {4, "ZQSorveni", "Sorveni"}};
+        for (int index : loading)
+            ASSERT_TRUE(page.add(&plugins[index]));
+        page.setActive(QString(), false, -1);
+        QListWidget *rows = page.moreMenu()->listWidget();
+        ASSERT_EQ(rows->count(), 4);
+        const QStringList wanted = {QStringLiteral("System Setting"),
+                                    QStringLiteral("DeviceDetection"),
+                                    QStringLiteral("versionupdate"), QStringLiteral("Sorveni")};
+        for (int row = 0; row < 4; ++row)
+            EXPECT_EQ(rows->item(row)->text(), wanted.at(row)) << row;
+        page.slot_menu_clicked(2);
+        EXPECT_EQ(plugins[2].created, 1);
+        EXPECT_EQ(plugins[0].created + plugins[1].created + plugins[3].created, 0);
+    }
+}

@@ -218,6 +218,26 @@ TEST_F(Screens, TheMoreMenuOpensBesideItsButtonWithNoBlackCorners)
     page->moreMenu()->hide();
 }
 
+TEST_F(Screens, TheBannerRowIsNoBlackBandWithoutACompositor)
+{
+    // Xvfb has no compositing manager: the window is opaque, and the row
+    // the banner hangs in above the window's body shows the window's own
+    // background, as the screen shows it, not the black of unfilled pixels.
+    ASSERT_TRUE(page->property("opaqueFrame").toBool());
+    QWidget *row = page->form("wrongwidget");
+    ASSERT_TRUE(row && row->isVisible() && row->height() > 0);
+    QCoreApplication::processEvents();
+    const QRect area(row->mapToGlobal(QPoint(0, 0)), row->size());
+    const QImage shot = QGuiApplication::primaryScreen()
+                            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                            .toImage();
+    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        shot.save(
+            QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("home-banner-row.png")));
+    EXPECT_FALSE(hasColour(shot, QRect(QPoint(0, 0), shot.size()), QColor(Qt::black), 8));
+}
+
 TEST_F(Screens, BannerShowsOnAHeartbeatError)
 {
     slothjson::RSingleValue_bool_t value;

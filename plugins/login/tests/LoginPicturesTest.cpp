@@ -34,6 +34,12 @@ TEST(LoginPictures, TheLoginWindowEmptyAndRefused)
     const QDir bin(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")));
     ASSERT_TRUE(QFile::copy(bin.filePath(QStringLiteral("../tests/config/loginerrors.json")),
                             dir.filePath(QStringLiteral("config/loginerrors.json"))));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("translations")));
+    for (const char *name : {"login.zh_CN.qm", "login.en_CN.qm"})
+        ASSERT_TRUE(
+            QFile::copy(bin.filePath(QStringLiteral("translations/") + QLatin1String(name)),
+                        dir.filePath(QStringLiteral("translations/") + QLatin1String(name))))
+            << name;
     {
         QSettings ini(dir.filePath("config/davevo.ini"), QSettings::IniFormat);
         ini.setValue(QStringLiteral("Language/currentLanguage"), pictures::languageSetting());
@@ -44,6 +50,13 @@ TEST(LoginPictures, TheLoginWindowEmptyAndRefused)
     RLoginWindow window(&config, "rloginModule");
     window.showLogin();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Half as large again on a wider screen; the texts in the configured
+    // language.
+    const double ratio = pictures::ratio() == QLatin1String("1.5x") ? 1.5 : 1.0;
+    EXPECT_EQ(window.size(), QSize(int(380 * ratio), int(460 * ratio)));
+    EXPECT_EQ(window.loginButton()->text(), pictures::language() == QLatin1String("zh")
+                                                ? QString::fromUtf8("登录")
+                                                : QStringLiteral("Log in"));
     pictures::expectPicture(&window, QStringLiteral("login"));
     pictures::expectNoCutTexts(&window);
 

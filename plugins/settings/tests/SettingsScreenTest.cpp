@@ -67,6 +67,10 @@ TEST(SettingsScreens, ThePageAndItsModifyPanel)
     page.move(100, 100);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    // Xvfb has no compositing manager: a translucent page would show black
+    // where it is transparent, so it stays opaque with a square frame.
+    EXPECT_FALSE(page.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_TRUE(page.property("opaqueFrame").toBool());
     EXPECT_EQ(page.size(), QSize(int(320 * ratio), int(440 * ratio)));
     auto *avatar = page.findChild<QLabel *>(QStringLiteral("label_ExcName"));
     ASSERT_NE(avatar, nullptr);
@@ -80,6 +84,7 @@ TEST(SettingsScreens, ThePageAndItsModifyPanel)
     page.slot_BtnEditExcName();
     Acquen::RPanelModifyWidget *panel = page.modifyWidget();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+    EXPECT_FALSE(panel->testAttribute(Qt::WA_TranslucentBackground));
     capture(panel, QStringLiteral("settings-modify-%1").arg(suffix));
     EXPECT_EQ(panel->currentValue(), QStringLiteral("Alice"));
     panel->close();

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>G_CloseSet</source>
-        <translation>Hide to the tray when the main panel closes</translation>
+        <translation>Hide in the tray when closed</translation>
     </message>
     <message>
         <source>Select Language(language)</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>chineses</source>
-        <translation>中文</translation>
+        <translation>Chinese</translation>
     </message>
     <message>
         <source>english</source>
@@ -70,6 +70,10 @@
     <message>
         <source>server timeout</source>
         <translation>The server did not answer in time</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 </TS>

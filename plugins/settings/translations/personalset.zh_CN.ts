@@ -65,11 +65,15 @@
     </message>
     <message>
         <source>english</source>
-        <translation>English</translation>
+        <translation>英文</translation>
     </message>
     <message>
         <source>server timeout</source>
         <translation>服务器响应超时</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,82 @@
+// The settings page as a user opens it from the home window: in a program
+// folder of its own with the built catalogues, checked by its picture and
+// for texts that do not fit, in both languages and at both screen ratios.
+#include "plugins/home/tests/FakeBus.h"
+#include "plugins/settings/RPersonalSet.h"
+
+#include "messages/RPersonalInfo_t.h"
+#include "platform/corelib/RApp.h"
+#include "testsupport/Pictures.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace pictures = testsupport::pictures;
+
+namespace {
+
+TEST(SettingsPictures, ThePersonalSettingsPage)
+{
+    if (pictures::runInChildren())
+        return;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ::setenv(Zq::RApp::appDirEnvName(), dir.path().toUtf8().constData(), 1);
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("translations")));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("config")));
+    const QDir bin(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")));
+    for (const char *name : {"personalset.zh_CN.qm", "personalset.en_CN.qm"})
+        ASSERT_TRUE(
+            QFile::copy(bin.filePath(QStringLiteral("translations/") + QLatin1String(name)),
+                        dir.filePath(QStringLiteral("translations/") + QLatin1String(name))))
+            << name;
+    {
+        QSettings ini(dir.filePath("config/davevo.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Language/currentLanguage"), pictures::languageSetting());
+        ini.setValue(QStringLiteral("generalsetting/closeToTray"), QStringLiteral("true"));
+    }
+
+    FakeBus bus;
+    FakeConfig config(&bus);
+    slothjson::RPersonalInfo_t alice;
+    alice.nickname = "Alice";
+    alice.phone = "13800000001";
+    alice.email = "alice@local.invalid";
+    bus.replies["rrazuvoda:rapp:action:personalinfo"] = [alice](const slothjson::RMessage_t &) {
+        std::string text;
+        slothjson::dump_to_string(alice, text);
+        return text;
+    };
+    Acquen::RPersonalSet page(&config);
+    page.move(100, 100);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    pictures::settle();
+
+    // The language box names the languages through the page's catalogue,
+    // never by its source keys.
+    auto *languages = page.findChild<QComboBox *>(QStringLiteral("comboBox_selectLanguage"));
+    ASSERT_NE(languages, nullptr);
+    ASSERT_EQ(languages->count(), 2);
+    const bool chinese = pictures::language() == QLatin1String("zh");
+    EXPECT_EQ(languages->itemText(0),
+              chinese ? QString::fromUtf8("中文") : QStringLiteral("Chinese"));
+    EXPECT_EQ(languages->itemText(1),
+              chinese ? QString::fromUtf8("英文") : QStringLiteral("English"));
+    EXPECT_EQ(languages->currentIndex(), chinese ? 0 : 1);
+
+    pictures::expectPicture(&page, QStringLiteral("settings"));
+    pictures::expectNoCutTexts(&page);
+    ::unsetenv(Zq::RApp::appDirEnvName());
+}
+
+} // namespace
