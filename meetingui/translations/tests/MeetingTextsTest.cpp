@@ -9,6 +9,7 @@
 #include "meetingui/chat/GIRChatMainWidget.h"
 #include "meetingui/chat/RSignMainWidget.h"
 #include "meetingui/chat/RSignProcessWidget.h"
+#include "meetingui/chat/RSignRecordData.h"
 #include "meetingui/mainwindow/RPanelLeaveMeeting.h"
 #include "meetingui/mainwindow/RTransitionWidget.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
@@ -172,14 +173,29 @@ std::vector<Panel> panels()
     list.push_back({QStringLiteral("chat"), [] {
                         return std::unique_ptr<QWidget>(std::make_unique<GIRChatMainWidget>());
                     }});
-    for (int page : {int(RSignProcessWidget::LaunchPage), int(RSignProcessWidget::RunningPage),
-                     int(RSignProcessWidget::NoRecordsPage)})
-        list.push_back({QStringLiteral("sign-in window %1").arg(page), [page] {
+    // The chair's window as the state answers show it: nothing running
+    // (the launch page), then a sign-in running for five minutes and for
+    // the whole meeting.
+    const struct
+    {
+        const char *name;
+        const char *state;
+    } states[] = {
+        {"launch", R"({"status":"-1"})"},
+        {"running five minutes",
+         R"({"status":"0","chairName":"Alice","signId":"s1","duration":5,"description":"Roll"})"},
+        {"running whole meeting",
+         R"({"status":"0","chairName":"Alice","signId":"s1","duration":-1,"description":"Roll"})"},
+    };
+    for (const auto &st : states) {
+        const std::string state = st.state;
+        list.push_back({QStringLiteral("sign-in window %1").arg(QLatin1String(st.name)), [state] {
                             auto sign = std::make_unique<RSignMainWidget>();
                             sign->setIsChair(true);
-                            sign->panel()->showPage(page);
+                            sign->updateSignState(RSignStateInfo::fromJson(state), false);
                             return std::unique_ptr<QWidget>(std::move(sign));
                         }});
+    }
     return list;
 }
 
