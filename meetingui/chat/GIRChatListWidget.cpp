@@ -10,10 +10,43 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpacerItem>
+#include <QTextLayout>
 #include <QTextOption>
+
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
+
+// One paragraph of a message in lines at most limit pixels wide: broken
+// between words; only a word wider than limit (a link, a run of Chinese
+// text) breaks inside itself, never between the halves of a surrogate pair.
+QStringList wrappedLines(const QString &part, const QFontMetrics &fm, int limit)
+{
+    QStringList lines;
+    QString line;
+    for (QString word : part.split(QLatin1Char(' '))) {
+        const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (fm.horizontalAdvance(joined) <= limit) {
+            line = joined;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines.append(line);
+        while (word.size() > 1 && fm.horizontalAdvance(word) > limit) {
+            int n = 1;
+            while (n < word.size() && fm.horizontalAdvance(word.left(n + 1)) <= limit)
+                ++n;
+            if (n < word.size() && n > 1 && word.at(n).isLowSurrogate())
+                --n;
+            lines.append(word.left(n));
+            word = word.mid(n);
+        }
+        line = word;
+    }
+    lines.append(line);
+    return lines;
+}
 
 int scaled(int value, float ratio)
 {
@@ -88,19 +121,23 @@ void GIRChatTextInfo::drawItems(QPainter *painter)
     const QString trimmed = m_text.trimmed();
     const QStringList parts = trimmed.split(QLatin1Char('\n'));
     const int limit = (2 * w) / 3;
+    // Measured and painted by the same lines, broken between words.
     int widest = 0;
     int lines = 0;
     int lineHeight = 0;
+    m_lines.clear();
     for (const QString &part : parts) {
         if (part.isEmpty()) {
             ++lines;
+            m_lines.append(QString());
             continue;
         }
-        const int pixels = fm.horizontalAdvance(part);
-        const int drawn = pixels < limit ? pixels : limit + 1;
-        lines += pixels < limit ? 1 : pixels / drawn + 1;
+        for (const QString &line : wrappedLines(part, fm, limit)) {
+            widest = qMax(widest, fm.horizontalAdvance(line));
+            m_lines.append(line);
+            ++lines;
+        }
         lineHeight = fm.height();
-        widest = qMax(widest, drawn);
     }
     m_textWidth = widest;
     const int textHeight = (lines + 1) * lineHeight;
@@ -133,8 +170,8 @@ void GIRChatTextInfo::drawItems(QPainter *painter)
         textRect = QRectF(-w / 2 + 15, -20, widest, textHeight);
     }
     QTextOption option(Qt::AlignLeft | Qt::AlignVCenter);
-    option.setWrapMode(QTextOption::WrapAnywhere);
-    painter->drawText(textRect, trimmed, option);
+    option.setWrapMode(QTextOption::NoWrap);
+    painter->drawText(textRect, m_lines.join(QLatin1Char('\n')), option);
     painter->restore();
 }
 

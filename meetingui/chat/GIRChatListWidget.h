@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "mivarexwindow_export.h"
@@ -27,6 +28,8 @@ public:
     QString text() const { return m_text; }
     // The widest drawn line of the last measurement.
     int textWidth() const { return m_textWidth; }
+    // The lines the bubble shows, as the last measurement broke them.
+    QStringList lines() const { return m_lines; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -41,6 +44,7 @@ private:
     QString m_skin;
     float m_ratio = 1.0f;
     int m_textWidth = 0;
+    QStringList m_lines;
 };
 
 // The head image beside a message, and the "All participants" image, which

@@ -594,7 +594,8 @@ void GIRChatMainWidget::focusInput()
 void GIRChatMainWidget::setMaxLength(int n)
 {
     m_limit = n;
-    m_counter->setText(QStringLiteral("0/") + QString::number(n) + tr("word"));
+    // "typed/limit"; the Chinese adds its counter word.
+    m_counter->setText(tr("%1/%2").arg(0).arg(n));
     m_input->setPasteLimit(n);
 }
 
@@ -616,8 +617,7 @@ void GIRChatMainWidget::slot_editTextChanged()
         m_input->setTextCursor(cursor);
         count = keep;
     }
-    m_counter->setText(QString::number(count) + QStringLiteral("/") + QString::number(m_limit) +
-                       tr("word"));
+    m_counter->setText(tr("%1/%2").arg(count).arg(m_limit));
 }
 
 void GIRChatMainWidget::showEvent(QShowEvent *event)

@@ -277,8 +277,16 @@ void RSignComponent::onSignAddState(rudvane::RSignSendAdd notice)
 
 void RSignComponent::onSignStart(rudvane::RResult result)
 {
-    if (m_window)
-        m_window->updateSignStart(result);
+    if (!m_window)
+        return;
+    m_window->updateSignStart(result);
+    // The state asked together with the start is answered on its own
+    // request, which the service may read before it opens the sign-in: that
+    // "-1" turns the chair's window back to the launch page, and no answer
+    // after it shows the running sign-in. Once the start is answered, the
+    // state is asked again, so that the window shows what the service runs.
+    if (result.bSuccess)
+        m_window->requestSignState();
 }
 
 void RSignComponent::onSignStop(rudvane::RResult result)

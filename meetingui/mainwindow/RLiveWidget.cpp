@@ -356,7 +356,7 @@ void RLiveWidget::slot_textChanged()
         m_intro->setPlainText(text);
         m_intro->moveCursor(QTextCursor::End);
     }
-    m_counter->setText(QString::number(text.size()) + QStringLiteral("/80") + tr("word"));
+    m_counter->setText(tr("%1/%2").arg(text.size()).arg(80));
 }
 
 void RLiveWidget::slot_beginLive()

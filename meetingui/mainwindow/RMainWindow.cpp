@@ -1416,10 +1416,10 @@ void RMainWindow::enterWaitGroup(const std::string &groupName, const std::string
     if (!m_pWaitTransitionWidget)
         return;
     m_pWaitTransitionWidget->setConfId(QString::fromStdString(conferenceId));
-    m_pWaitTransitionWidget->setTipInfo(groupName.empty() ? QStringLiteral("您已经进入等候区")
-                                                          : QStringLiteral("您已经进入“") +
-                                                                QString::fromStdString(groupName) +
-                                                                QStringLiteral("”等候区..."));
+    m_pWaitTransitionWidget->setTipInfo(
+        groupName.empty()
+            ? tr("您已经进入等候区")
+            : tr("您已经进入“") + QString::fromStdString(groupName) + tr("”等候区..."));
     showNetLabel(false);
     clearTitleBarStates();
     updateMeetingInfoState(false);

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,8 +65,12 @@ RPanelLeaveMeeting::RPanelLeaveMeeting(QWidget *parent)
     body->setContentsMargins(20, -1, 21, 23);
     m_tip = new QLabel(box);
     m_tip->setObjectName(QStringLiteral("tipLabel"));
-    m_tip->setWordWrap(false);
-    m_tip->setText(QStringLiteral("如果您不想中断会议，请在离开前指定一个主持人"));
+    // The faces' tips are longer than the fixed panel is wide in either
+    // language: they wrap rather than lose their ends.
+    m_tip->setWordWrap(true);
+    // The form's own texts, in the form's context.
+    m_tip->setText(QCoreApplication::translate("RPanelLeaveMeeting",
+                                               "如果您不想中断会议，请在离开前指定一个主持人"));
     body->addWidget(m_tip);
     m_feedbackTitle = new QLabel(tr("Please feedback information here:"), box);
     m_feedbackTitle->setObjectName(QStringLiteral("feedbackTitle"));
@@ -84,18 +89,18 @@ RPanelLeaveMeeting::RPanelLeaveMeeting(QWidget *parent)
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(20);
     buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto make = [box, buttons](const char *name, const QString &text) {
-        auto *b = new QPushButton(text, box);
+    auto make = [box, buttons](const char *name, const char *text) {
+        auto *b = new QPushButton(QCoreApplication::translate("RPanelLeaveMeeting", text), box);
         b->setObjectName(QLatin1String(name));
         b->setAutoDefault(false);
         buttons->addWidget(b);
         return b;
     };
-    m_end = make("endmeeting", QStringLiteral("结束会议"));
-    m_leave = make("leavemeeting", QStringLiteral("离开会议"));
-    m_cancel = make("cancelmeet", QStringLiteral("取消"));
-    m_leave2 = make("leavemeeting2", QStringLiteral("离开会议"));
-    m_rejoin = make("rejoinmeeting", QStringLiteral("重新入会"));
+    m_end = make("endmeeting", QT_TRANSLATE_NOOP("RPanelLeaveMeeting", "结束会议"));
+    m_leave = make("leavemeeting", QT_TRANSLATE_NOOP("RPanelLeaveMeeting", "离开会议"));
+    m_cancel = make("cancelmeet", QT_TRANSLATE_NOOP("RPanelLeaveMeeting", "取消"));
+    m_leave2 = make("leavemeeting2", QT_TRANSLATE_NOOP("RPanelLeaveMeeting", "离开会议"));
+    m_rejoin = make("rejoinmeeting", QT_TRANSLATE_NOOP("RPanelLeaveMeeting", "重新入会"));
     body->addLayout(buttons);
     boxLayout->addLayout(body);
     QMetaObject::connectSlotsByName(this);

@@ -112,10 +112,14 @@ RAudienceItemWidget::RAudienceItemWidget(QWidget *parent, float ratio)
     buttons->setSpacing(15);
     buttons->setContentsMargins(0, 0, 6, 0);
     buttons->addSpacerItem(new QSpacerItem(222, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_btnDropAudience = rowButton(page, "btnDropAudience", "请出会议");
-    m_btnUptoGuest = rowButton(page, "btnUptoGuest", "升为嘉宾");
-    m_btnRejectToGuest = rowButton(page, "btnRejectToGuest", "拒绝");
-    m_btnAgreeToGuest = rowButton(page, "btnAgreeToGuest", "同意");
+    m_btnDropAudience =
+        rowButton(page, "btnDropAudience", QT_TRANSLATE_NOOP("RAudienceItemWidget", "请出会议"));
+    m_btnUptoGuest =
+        rowButton(page, "btnUptoGuest", QT_TRANSLATE_NOOP("RAudienceItemWidget", "升为嘉宾"));
+    m_btnRejectToGuest =
+        rowButton(page, "btnRejectToGuest", QT_TRANSLATE_NOOP("RAudienceItemWidget", "拒绝"));
+    m_btnAgreeToGuest =
+        rowButton(page, "btnAgreeToGuest", QT_TRANSLATE_NOOP("RAudienceItemWidget", "同意"));
     m_upToGuestLabel = new QLabel(page);
     m_upToGuestLabel->setObjectName(QStringLiteral("upToGuestLabel"));
     m_upToGuestLabel->setFixedSize(int(24 * m_ratio), int(24 * m_ratio));

@@ -120,8 +120,8 @@ RPanelGeneralSetting::RPanelGeneralSetting(QWidget *parent, const QString &iniPa
     previewRow->addStretch();
     grid->addWidget(previewFrame, row++, 1);
     label(body, grid, row++, 0, "label_line2");
-    label(body, grid, row++, 0, "label_persondress")->setText(QStringLiteral("个性装扮"));
-    label(body, grid, row, 0, "label_meetskin")->setText(QStringLiteral("会议皮肤"));
+    label(body, grid, row++, 0, "label_persondress")->setText(tr("个性装扮"));
+    label(body, grid, row, 0, "label_meetskin")->setText(tr("会议皮肤"));
     auto *skinFrame = new QFrame(body);
     skinFrame->setObjectName(QStringLiteral("frame_3"));
     auto *skinRow = new QHBoxLayout(skinFrame);

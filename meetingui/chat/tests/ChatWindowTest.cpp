@@ -289,12 +289,12 @@ TEST_F(ChatWindow, InputStopsAt288AndRefusesFilesAndLongPastes)
     GIRChatTextEdit *input = dialog.input();
     input->setPlainText(QString(289, QLatin1Char('x')));
     EXPECT_EQ(input->toPlainText().size(), 288);
-    EXPECT_EQ(dialog.counterLabel()->text(), "288/288word");
+    EXPECT_EQ(dialog.counterLabel()->text(), "288/288");
     // An emoji across the limit goes whole: half of it would leave as U+FFFD.
     const QString emoji = QStringLiteral("\U0001F600");
     input->setPlainText(QString(287, QLatin1Char('x')) + emoji + emoji);
     EXPECT_EQ(input->toPlainText(), QString(287, QLatin1Char('x')));
-    EXPECT_EQ(dialog.counterLabel()->text(), "287/288word");
+    EXPECT_EQ(dialog.counterLabel()->text(), "287/288");
     input->setPlainText(QString(286, QLatin1Char('x')) + emoji + emoji);
     EXPECT_EQ(input->toPlainText(), QString(286, QLatin1Char('x')) + emoji);
 
@@ -536,6 +536,32 @@ TEST(ChatBubble, MeasuresLinesAsItPaints)
     }
     bubble.setChatText("hello");
     EXPECT_EQ(bubble.textWidth(), fm.horizontalAdvance("hello"));
+}
+
+// A long message breaks between its words, each line within the bubble's
+// two thirds; only a word wider than that breaks inside itself.
+TEST(ChatBubble, WrapsBetweenWords)
+{
+    GIRChatTextInfo bubble;
+    bubble.resize(300, 100);
+    // Within two thirds of whatever width the bubble takes.
+    const QStringList words = {"meeting", "participants", "wonderful", "yesterday", "rhythm"};
+    QStringList sentence;
+    for (int i = 0; i < 12; ++i)
+        sentence << words.at(i % words.size());
+    bubble.setChatText(sentence.join(' '));
+    const QStringList lines = bubble.lines();
+    ASSERT_GT(lines.size(), 2);
+    EXPECT_EQ(lines.join(QString()).remove(' '), sentence.join(QString()));
+    for (const QString &line : lines)
+        for (const QString &word : line.split(' ', Qt::SkipEmptyParts))
+            EXPECT_TRUE(words.contains(word)) << "broken word: " << word.toStdString();
+    EXPECT_LE(bubble.textWidth(), (2 * bubble.width()) / 3);
+
+    const QString longWord = QString("x").repeated(200);
+    bubble.setChatText(longWord);
+    EXPECT_GT(bubble.lines().size(), 1);
+    EXPECT_EQ(bubble.lines().join(QString()), longWord);
 }
 
 } // namespace

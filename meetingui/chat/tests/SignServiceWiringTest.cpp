@@ -9,7 +9,8 @@
 // the service holds it, and marks the participant's answer; one the chair
 // deletes leaves the list with a notice. What the service's speech
 // recognition pushes shows in the live-subtitle panel; a failed
-// transcription closes the shown panel with a tip.
+// transcription closes the shown panel with a tip. A state the service read
+// before it opened the chair's sign-in still ends on the running sign-in.
 
 // The cache before any Qt header: Qt's "slots" keyword would break it.
 #include "rtcbusiness/cache/RRazUvodaCache.h"
@@ -54,8 +55,10 @@
 #include "rtcbusiness/rest/RRtcMeetingRestful.h"
 #include "rtcbusiness/rest/RSandripTool.h"
 
+#include <QFrame>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -66,7 +69,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <thread>
 
 using Zq::RDaveVOPresenter::Param;
 using Zq::RDaveVOView::RSignComponent;
@@ -299,6 +304,19 @@ TEST_F(SignServiceWiring, TheChairsSignInRunsFromTheWindowAndTheRecordsShowTheAn
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return panel()->currentPage() == RSignProcessWidget::RunningPage; }, 30000))
         << panel()->currentPage();
+    // The state that follows the start shows the running sign-in: who
+    // started it, for the whole meeting, with its description; the window
+    // stays on it.
+    RStartSignWidget *running = panel()->runningPage();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !running->wholeMeetingLabel()->text().isEmpty(); }, 30000));
+    EXPECT_EQ(panel()->currentPage(), RSignProcessWidget::RunningPage);
+    EXPECT_TRUE(sign.window()->isVisible());
+    EXPECT_TRUE(running->isVisible());
+    EXPECT_EQ(running->wholeMeetingLabel()->text(), QStringLiteral("The whole meeting"));
+    EXPECT_TRUE(running->nameLabel()->text().startsWith(QStringLiteral("Alice")))
+        << running->nameLabel()->text().toStdString();
+    EXPECT_EQ(running->explainLabel()->text(), QStringLiteral("Morning <b>roll</b>"));
 
     // Bob signs in from his own client; the chair's records list the
     // sign-in with his answer.
@@ -514,4 +532,89 @@ TEST_F(SignServiceWiring, AFailedTranscriptionClosesTheShownPanelWithATip)
     EXPECT_EQ(window.tips, std::vector<std::string>{"error"});
     EXPECT_FALSE(subtitles.isSubtitleVisible());
     EXPECT_TRUE(subtitles.panel()->lines().isEmpty());
+}
+
+// The chair's "Start now" sends the start and the state request together;
+// the service may read the state before it opens the sign-in. Answered in
+// that order through the RTC library's callback (on a thread of its own, as
+// the library calls it), the adapter and the presenter, the window still
+// ends on the running sign-in: the answered start asks for the state again.
+TEST(SignStartWiring, AStateReadBeforeTheStartStillEndsOnTheRunningSignIn)
+{
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    const QString settings = data.filePath("davevo.ini");
+    {
+        QSettings s(settings, QSettings::IniFormat);
+        s.setValue("/TestControlBtn/BtnSign", true);
+    }
+    Zq::RDaveVOPresenter::RCorvendRoomForwarder forwarder;
+    Zq::RDaveVOPresenter::RRtcRoomCallBack adapter;
+    forwarder.setListener(&adapter);
+    QWidget main;
+    QWidget bar;
+    main.resize(1280, 720);
+    main.show();
+    Zq::RDaveVOView::IComponent::setMainWidget(&main);
+    RSignComponent sign;
+    sign.setSettingsFile(settings);
+    RSignComponent::MeetingFacts facts;
+    facts.isChair = [] { return true; };
+    sign.setMeetingFacts(facts);
+    ASSERT_NE(sign.getHomePageButton(&bar), nullptr);
+    int stateRequests = 0;
+    int startRequests = 0;
+    sign.signal_getSignStateRequest.connect([&] { ++stateRequests; });
+    sign.signal_getSignStartRequest.connect(
+        [&](rudvane::RRSignStartReOptions &) { ++startRequests; });
+    auto param = std::make_shared<Param>();
+    param->roomCallBack = &adapter;
+    param->signView = &sign;
+    Zq::RDaveVOPresenter::RSignBusiness presenter;
+    presenter.init(param);
+    // The library reports from its own thread.
+    auto report = [&](std::function<void()> call) { std::thread(std::move(call)).join(); };
+    const auto state = [](const char *status) {
+        return rudvane::RSignStateDetail{std::string(R"({"status":")") + status +
+                                         R"(","chairName":"Alice","signId":"s1","duration":-1,)"
+                                         R"("description":"roll"})"};
+    };
+    rudvane::RResult ok;
+    ok.bSuccess = true;
+
+    sign.showSignWidget();
+    ASSERT_EQ(stateRequests, 1);
+    report([&] { forwarder.onSignStateConfirm(ok, state("-1")); });
+    RSignProcessWidget *panel = sign.window()->panel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sign.window()->isVisible(); }, 30000));
+    ASSERT_EQ(panel->currentPage(), RSignProcessWidget::LaunchPage);
+
+    panel->launchPage()->wholeMeeting()->setChecked(true);
+    QTest::mouseClick(panel->launchPage()->launchButton(), Qt::LeftButton);
+    ASSERT_EQ(startRequests, 1);
+    ASSERT_EQ(stateRequests, 2);
+    // The state read before the start, then the start.
+    report([&] { forwarder.onSignStateConfirm(ok, state("-1")); });
+    report([&] { forwarder.onSignStartConfirm(ok); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stateRequests == 3; }, 30000)) << stateRequests;
+    report([&] { forwarder.onSignStateConfirm(ok, state("0")); });
+    RStartSignWidget *running = panel->runningPage();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !running->wholeMeetingLabel()->text().isEmpty(); }, 30000));
+    EXPECT_EQ(panel->currentPage(), RSignProcessWidget::RunningPage);
+    EXPECT_TRUE(running->isVisible());
+    EXPECT_EQ(running->wholeMeetingLabel()->text(), QStringLiteral("The whole meeting"));
+    EXPECT_EQ(running->explainLabel()->text(), QStringLiteral("roll"));
+
+    // A refused start asks nothing more: the reports arrive in order, so
+    // once the state after it shows, the refusal has been handled.
+    rudvane::RResult refused;
+    refused.bSuccess = false;
+    report([&] { forwarder.onSignStartConfirm(refused); });
+    report([&] { forwarder.onSignStateConfirm(ok, state("-1")); });
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return panel->currentPage() == RSignProcessWidget::LaunchPage; }, 30000));
+    EXPECT_EQ(stateRequests, 3);
+    Zq::RDaveVOView::IComponent::setMainWidget(nullptr);
+    forwarder.setListener(nullptr);
 }

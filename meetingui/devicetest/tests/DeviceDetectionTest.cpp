@@ -301,7 +301,7 @@ TEST(DeviceDetectionLanguage, TheTranslationFollowsTheSettingInTheProgramFolder)
     {
         DeviceDetection wizard(nullptr);
         EXPECT_EQ(wizard.translationPath(), dir.filePath("translations/devicedetection.en_CN.qm"));
-        EXPECT_EQ(wizard.windowTitle(), QStringLiteral("device detection"));
+        EXPECT_EQ(wizard.windowTitle(), QStringLiteral("Device detection"));
     }
     language("zh_CN");
     {

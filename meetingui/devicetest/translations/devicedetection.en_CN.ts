@@ -5,11 +5,11 @@
     <name>DeviceDetection</name>
     <message>
         <source>device detection</source>
-        <translation>device detection</translation>
+        <translation>Device detection</translation>
     </message>
     <message>
         <source>system detection</source>
-        <translation>system detection</translation>
+        <translation>System detection</translation>
     </message>
     <message>
         <source>Camera detection</source>
@@ -25,29 +25,7 @@
     </message>
     <message>
         <source>unused</source>
-        <translation>unused</translation>
-    </message>
-</context>
-<context>
-    <name>RSpeakerDetection</name>
-    <message>
-        <source>start</source>
-        <translation>start</translation>
-    </message>
-    <message>
-        <source>stop</source>
-        <translation>stop</translation>
-    </message>
-</context>
-<context>
-    <name>RMicDetection</name>
-    <message>
-        <source>start</source>
-        <translation>start</translation>
-    </message>
-    <message>
-        <source>stop</source>
-        <translation>stop</translation>
+        <translation>Not used</translation>
     </message>
 </context>
 <context>
@@ -59,6 +37,28 @@
     <message>
         <source>No camera was found</source>
         <translation>No camera was found</translation>
+    </message>
+</context>
+<context>
+    <name>RMicDetection</name>
+    <message>
+        <source>start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>RSpeakerDetection</name>
+    <message>
+        <source>start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Stop</translation>
     </message>
 </context>
 <context>
@@ -81,15 +81,15 @@
     </message>
     <message>
         <source>testing</source>
-        <translation>testing</translation>
+        <translation>Testing...</translation>
     </message>
     <message>
         <source>reachable</source>
-        <translation>reachable</translation>
+        <translation>Reachable</translation>
     </message>
     <message>
         <source>unreachable</source>
-        <translation>unreachable</translation>
+        <translation>Unreachable</translation>
     </message>
 </context>
 </TS>

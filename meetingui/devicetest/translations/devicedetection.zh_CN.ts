@@ -29,14 +29,14 @@
     </message>
 </context>
 <context>
-    <name>RSpeakerDetection</name>
+    <name>RCameraDetection</name>
     <message>
-        <source>start</source>
-        <translation>开始</translation>
+        <source>Camera</source>
+        <translation>摄像头</translation>
     </message>
     <message>
-        <source>stop</source>
-        <translation>停止</translation>
+        <source>No camera was found</source>
+        <translation>未检测到摄像头</translation>
     </message>
 </context>
 <context>
@@ -51,14 +51,14 @@
     </message>
 </context>
 <context>
-    <name>RCameraDetection</name>
+    <name>RSpeakerDetection</name>
     <message>
-        <source>Camera</source>
-        <translation>摄像头</translation>
+        <source>start</source>
+        <translation>开始</translation>
     </message>
     <message>
-        <source>No camera was found</source>
-        <translation>未检测到摄像头</translation>
+        <source>stop</source>
+        <translation>停止</translation>
     </message>
 </context>
 <context>

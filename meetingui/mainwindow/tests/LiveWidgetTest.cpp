@@ -133,15 +133,15 @@ TEST(LiveWidget, TheIntroductionIsCutAtEightyAndCounted)
 {
     RLiveWidget dialog;
     Fields f(dialog);
-    EXPECT_EQ(f.counter->text(), QStringLiteral("0/80word"));
+    EXPECT_EQ(f.counter->text(), QStringLiteral("0/80"));
     f.intro->setPlainText(QString(12, QLatin1Char('a')));
-    EXPECT_EQ(f.counter->text(), QStringLiteral("12/80word"));
+    EXPECT_EQ(f.counter->text(), QStringLiteral("12/80"));
     // A paste of 100 characters.
     f.intro->clear();
     f.intro->insertPlainText(QString(100, QLatin1Char('b')));
     EXPECT_EQ(f.intro->toPlainText(), QString(80, QLatin1Char('b')));
     EXPECT_EQ(f.intro->textCursor().position(), 80);
-    EXPECT_EQ(f.counter->text(), QStringLiteral("80/80word"));
+    EXPECT_EQ(f.counter->text(), QStringLiteral("80/80"));
 }
 
 TEST(LiveWidget, ThePasswordRefusesBlanksAndChinese)
@@ -373,7 +373,7 @@ TEST(LiveWidget, TheCutAtEightyKeepsACharacterOfTwoUnitsWholeOrOut)
     const QString smile = QString::fromUcs4(U"\U0001F600");
     f.intro->insertPlainText(QString(79, QLatin1Char('a')) + smile + QStringLiteral("b"));
     EXPECT_EQ(f.intro->toPlainText(), QString(79, QLatin1Char('a')));
-    EXPECT_EQ(f.counter->text(), QStringLiteral("79/80word"));
+    EXPECT_EQ(f.counter->text(), QStringLiteral("79/80"));
     rudvane::RLiveInfo info;
     ASSERT_TRUE(dialog.fillLiveInfo(info));
     EXPECT_EQ(info.digest, std::string(79, 'a'));
@@ -382,7 +382,7 @@ TEST(LiveWidget, TheCutAtEightyKeepsACharacterOfTwoUnitsWholeOrOut)
     f.intro->clear();
     f.intro->insertPlainText(QString(78, QLatin1Char('a')) + smile + QStringLiteral("b"));
     EXPECT_EQ(f.intro->toPlainText(), QString(78, QLatin1Char('a')) + smile);
-    EXPECT_EQ(f.counter->text(), QStringLiteral("80/80word"));
+    EXPECT_EQ(f.counter->text(), QStringLiteral("80/80"));
 }
 
 TEST(LiveWidget, TheFieldsLengthLimitsLeaveNoHalfCharacterInTheRecord)

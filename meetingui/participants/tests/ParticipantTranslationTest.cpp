@@ -74,7 +74,7 @@ TEST(MeetingCatalogues, ThePanelAndItsMenuShowTheCataloguesLanguage)
         // The menu's own texts are Chinese; the English catalogue gives them
         // in English and keeps the others' English.
         {"Mivarex_en.qm",
-         {QStringLiteral("Mute All"), QStringLiteral("Participants"), QStringLiteral("Set focus")}},
+         {QStringLiteral("Mute all"), QStringLiteral("Participants"), QStringLiteral("Set focus")}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);

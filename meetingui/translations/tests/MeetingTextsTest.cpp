@@ -1,0 +1,245 @@
+// The meeting program's catalogues, loaded as Jolvern loads its own
+// ("Mivarex_" + the language code, from the translations folder beside the
+// program), and the panels a user meets first: the joining page, the leave
+// panel in its three faces, the participants panel, the chat and the
+// sign-in window. In each language every label, button and placeholder is
+// in that language, and none is cut at its edges at the panel's own size.
+// Each panel is also written to $QUENLOR_SCREENSHOT_DIR as a PNG file when
+// it is set.
+#include "meetingui/chat/GIRChatMainWidget.h"
+#include "meetingui/chat/RSignMainWidget.h"
+#include "meetingui/chat/RSignProcessWidget.h"
+#include "meetingui/chat/RSignRecordData.h"
+#include "meetingui/mainwindow/RPanelLeaveMeeting.h"
+#include "meetingui/mainwindow/RTransitionWidget.h"
+#include "meetingui/participants/RPanelAttendeesManage.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QTextEdit>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace Zq::RDaveVOView;
+
+namespace {
+
+// Jolvern's own load: the base name and the folder, Qt's search finding
+// "Mivarex_en.qm" for "Mivarex_en_CN".
+struct Language
+{
+    explicit Language(const QString &code)
+    {
+        const QString folder =
+            QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) + QStringLiteral("/translations/");
+        loaded = translator.load(QStringLiteral("Mivarex_") + code, folder) &&
+                 QCoreApplication::installTranslator(&translator);
+    }
+    ~Language() { QCoreApplication::removeTranslator(&translator); }
+    QTranslator translator;
+    bool loaded = false;
+};
+
+bool hasCjk(const QString &text)
+{
+    static const QRegularExpression cjk(QStringLiteral("[\\x{3000}-\\x{303f}\\x{4e00}-\\x{9fff}"
+                                                       "\\x{ff00}-\\x{ffef}]"));
+    return text.contains(cjk);
+}
+
+// An English word of the interface: letters, not a number, a unit or a
+// product's name.
+bool hasEnglishWord(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    static const QStringList names = {QStringLiteral("Ctrl"), QStringLiteral("Enter"),
+                                      QStringLiteral("MCU"), QStringLiteral("SIP")};
+    QString rest = text;
+    for (const QString &n : names)
+        rest.remove(n);
+    return rest.contains(word);
+}
+
+struct Shown
+{
+    QString where;
+    QString text;
+    // The width the text needs and the width it has (for a wrapped label
+    // its height); has < 0: not measured (rich text, a placeholder).
+    int needs = 0;
+    int has = -1;
+};
+
+int buttonContentWidth(QAbstractButton *b)
+{
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.text = b->text();
+    option.icon = b->icon();
+    option.iconSize = b->iconSize();
+    if (qobject_cast<QCheckBox *>(b))
+        element = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<QRadioButton *>(b))
+        element = QStyle::SE_RadioButtonContents;
+    return b->style()->subElementRect(element, &option, b).width();
+}
+
+// Every text of the shown widgets under top, with its room.
+std::vector<Shown> shownTexts(QWidget *top, const QString &panel)
+{
+    std::vector<Shown> out;
+    auto where = [&panel](QWidget *w) {
+        return panel + QStringLiteral(" / ") +
+               (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                          : w->objectName());
+    };
+    for (QLabel *l : top->findChildren<QLabel *>()) {
+        if (!l->isVisibleTo(top) || l->text().isEmpty())
+            continue;
+        Shown s{where(l), l->text()};
+        const int room = l->contentsRect().width() - 2 * l->margin() - qMax(0, l->indent());
+        if (l->wordWrap()) {
+            // Wrapped: its lines must fit its height.
+            s.needs = l->heightForWidth(l->width());
+            s.has = l->height();
+        } else if (l->textFormat() != Qt::RichText) {
+            s.needs = QFontMetrics(l->font()).horizontalAdvance(l->text());
+            s.has = room;
+        }
+        out.push_back(s);
+    }
+    for (QAbstractButton *b : top->findChildren<QAbstractButton *>()) {
+        if (!b->isVisibleTo(top) || b->text().isEmpty())
+            continue;
+        Shown s{where(b), b->text()};
+        s.needs = QFontMetrics(b->font()).horizontalAdvance(b->text()) +
+                  (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
+        s.has = buttonContentWidth(b);
+        out.push_back(s);
+    }
+    for (QLineEdit *e : top->findChildren<QLineEdit *>())
+        if (e->isVisibleTo(top) && !e->placeholderText().isEmpty())
+            out.push_back({where(e), e->placeholderText()});
+    for (QTextEdit *e : top->findChildren<QTextEdit *>())
+        if (e->isVisibleTo(top) && !e->placeholderText().isEmpty())
+            out.push_back({where(e), e->placeholderText()});
+    return out;
+}
+
+// One panel at its own size, shown (so that its style sheet and layout
+// apply) in the language installed.
+struct Panel
+{
+    QString name;
+    std::function<std::unique_ptr<QWidget>()> make;
+};
+
+std::vector<Panel> panels()
+{
+    std::vector<Panel> list;
+    list.push_back({QStringLiteral("joining page"), [] {
+                        auto page = std::make_unique<RTransitionWidget>();
+                        page->resize(1280, 720);
+                        page->setLoadingText(QString());
+                        page->setCancelVisible(true);
+                        return std::unique_ptr<QWidget>(std::move(page));
+                    }});
+    for (int face : {2, 3, 4})
+        list.push_back({QStringLiteral("leave panel %1").arg(face), [face] {
+                            auto leave = std::make_unique<RPanelLeaveMeeting>(nullptr);
+                            leave->resetFeedback();
+                            leave->setLeaveType(face);
+                            return std::unique_ptr<QWidget>(std::move(leave));
+                        }});
+    list.push_back({QStringLiteral("participants panel"), [] {
+                        return std::unique_ptr<QWidget>(
+                            std::make_unique<RPanelAttendeesManage>(nullptr, 1.0f));
+                    }});
+    list.push_back({QStringLiteral("chat"), [] {
+                        return std::unique_ptr<QWidget>(std::make_unique<GIRChatMainWidget>());
+                    }});
+    // The chair's window as the state answers show it: nothing running
+    // (the launch page), then a sign-in running for five minutes and for
+    // the whole meeting.
+    const struct
+    {
+        const char *name;
+        const char *state;
+    } states[] = {
+        {"launch", R"({"status":"-1"})"},
+        {"running five minutes",
+         R"({"status":"0","chairName":"Alice","signId":"s1","duration":5,"description":"Roll"})"},
+        {"running whole meeting",
+         R"({"status":"0","chairName":"Alice","signId":"s1","duration":-1,"description":"Roll"})"},
+    };
+    for (const auto &st : states) {
+        const std::string state = st.state;
+        list.push_back({QStringLiteral("sign-in window %1").arg(QLatin1String(st.name)), [state] {
+                            auto sign = std::make_unique<RSignMainWidget>();
+                            sign->setIsChair(true);
+                            sign->updateSignState(RSignStateInfo::fromJson(state), false);
+                            return std::unique_ptr<QWidget>(std::move(sign));
+                        }});
+    }
+    return list;
+}
+
+class MeetingTexts : public ::testing::TestWithParam<const char *>
+{
+};
+
+} // namespace
+
+TEST_P(MeetingTexts, ThePanelsSpeakTheChosenLanguageAndCutNoText)
+{
+    const QString code = QString::fromLatin1(GetParam());
+    const bool english = code.startsWith(QLatin1String("en"));
+    Language language(code);
+    ASSERT_TRUE(language.loaded) << qPrintable(code);
+    for (const Panel &p : panels()) {
+        std::unique_ptr<QWidget> w = p.make();
+        w->show();
+        QApplication::processEvents();
+        const QByteArray shots = qgetenv("QUENLOR_SCREENSHOT_DIR");
+        if (!shots.isEmpty()) {
+            QString file = QStringLiteral("meeting-texts-%1-%2.png")
+                               .arg(english ? QStringLiteral("en") : QStringLiteral("zh"), p.name);
+            file.replace(QLatin1Char(' '), QLatin1Char('-'));
+            w->grab().save(QDir(QString::fromLocal8Bit(shots)).filePath(file));
+        }
+        const std::vector<Shown> texts = shownTexts(w.get(), p.name);
+        EXPECT_FALSE(texts.empty()) << qPrintable(p.name);
+        for (const Shown &s : texts) {
+            const std::string what = (s.where + QStringLiteral(": ") + s.text).toStdString();
+            const bool wrongLanguage =
+                english ? hasCjk(s.text) : hasEnglishWord(s.text) && !hasCjk(s.text);
+            EXPECT_FALSE(wrongLanguage) << what;
+            EXPECT_FALSE(s.text.contains(QChar(0x2026))) << what;
+            if (s.has >= 0) {
+                EXPECT_LE(s.needs, s.has) << what;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, MeetingTexts, ::testing::Values("en_CN", "zh_CN"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return std::string(info.param).substr(0, 2) == "en"
+                                        ? std::string("English")
+                                        : std::string("Chinese");
+                         });
