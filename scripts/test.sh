@@ -171,9 +171,12 @@ if grep -q "Total Tests: [1-9]" <<<"$gl_tests"; then
     fail "Xvfb start"
   fi
 fi
-# The road test brings its own X server.
+# The road test brings its own X server. A label that matches no test (the
+# road folder left out of the tree, its label renamed) would pass the step
+# with nothing run: finding none is a failure.
 if [ -n "$run_tree_built" ]; then
-  QUENLOR_ROAD_BIN=$PWD/$run_tree/bin ctest --test-dir build --output-on-failure -L '^road$' ||
+  QUENLOR_ROAD_BIN=$PWD/$run_tree/bin ctest --test-dir build --output-on-failure --no-tests=error \
+    -L '^road$' ||
     fail "fresh-clone road"
 fi
 tested=$(date +%s)

@@ -80,6 +80,11 @@ MostrelWgt::MostrelWgt(RPluginConfig *config, QWidget *parent, RingPlayerFactory
     loadTranslator();
     buildForm();
     m_ratio = Lomadex::displayRadio();
+    // Rounded corners only where the display blends them; without a
+    // compositing manager the transparent corners would come out black, so
+    // the window stays opaque and its style sheet draws it square. Set
+    // before the style sheet, whose rules read the property.
+    RWindow::setTranslucentWhenComposited(this);
     const QString skin = Lomadex::getAppUiStyleQss();
     loadStyleSheet(m_ratio == 1.5f ? QStringLiteral(":/qss/%1/CallInHD.qss").arg(skin)
                                    : QStringLiteral(":/qss/%1/CallIn.qss").arg(skin));
@@ -92,7 +97,6 @@ MostrelWgt::MostrelWgt(RPluginConfig *config, QWidget *parent, RingPlayerFactory
     // A tool window: no task-bar entry for the ringing popup.
     setWindowFlags(windowFlags() | Qt::Tool);
     setWindowOpacity(0.9);
-    setAttribute(Qt::WA_TranslucentBackground);
 
     connect(m_titleBar, &MostrelTitleBar::signal_buttonClicked, this,
             [this](MostrelTitleBar::eButtonFlags flag) { slot_BtnMCClicked(int(flag)); });

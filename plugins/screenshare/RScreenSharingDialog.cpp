@@ -101,6 +101,10 @@ RScreenSharingDialog::RScreenSharingDialog(RPluginConfig *config, QWidget *paren
     RWindow::setFramelessWindowHint(this);
     RWindow::setWindowStaysOnTopHint(this);
     buildForm();
+    // Rounded corners only where the display blends them (black corners
+    // without a compositing manager); set before the style sheet, whose
+    // rules read the property it sets.
+    RWindow::setTranslucentWhenComposited(this);
     m_ratio = Lomadex::displayRadio();
     const QString skin = Lomadex::getAppUiStyleQss();
     if (m_ratio == 1.5f) {
@@ -109,7 +113,6 @@ RScreenSharingDialog::RScreenSharingDialog(RPluginConfig *config, QWidget *paren
     } else {
         loadStyleSheet(QStringLiteral(":/qss/%1/screensharing.qss").arg(skin));
     }
-    setAttribute(Qt::WA_TranslucentBackground);
     initDialog();
     initTexts();
     refreshHistory();
