@@ -1,0 +1,95 @@
+// The invitation window as the schedule form opens it, checked by its
+// picture and for texts that do not fit, in English and Chinese at both
+// screen ratios: the address-book tree of our own address book with a
+// department open, and the one chosen participant beside it.
+#include "plugins/addressbook/tests/AddressBookFakes.h"
+
+#include "messages/RInviteMemberList_t.h"
+#include "plugins/invitation/ZorbaniLeftWidget.h"
+#include "plugins/invitation/ZorbaniRightWidget.h"
+#include "plugins/invitation/ZorbaniWindow.h"
+#include "plugins/meeting/tests/PictureProgramFolder.h"
+#include "testsupport/GtestWait.h"
+#include "testsupport/Pictures.h"
+
+#include <QListView>
+#include <QTest>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+namespace pictures = testsupport::pictures;
+
+namespace {
+
+template <typename T> std::string json(const T &record)
+{
+    std::string text;
+    slothjson::dump_to_string(record, text);
+    return text;
+}
+
+slothjson::RRosterMemberNew_t member(int id, const std::string &name, int groupId)
+{
+    slothjson::RRosterMemberNew_t m;
+    m.id = id;
+    m.options.id = id;
+    m.options.name = name;
+    m.options.account = name;
+    m.options.groupId = groupId;
+    m.options.invisible = 0;
+    return m;
+}
+
+TEST(InvitationPictures, TheTreeBesideTheChosen)
+{
+    if (pictures::runInChildren())
+        return;
+    PictureProgramFolder folder;
+    QString error;
+    ASSERT_TRUE(folder.make(error)) << error.toStdString();
+
+    FakeProcess bus;
+    FakeAddressBook book;
+    slothjson::RRostersTreeData_t tree;
+    slothjson::RRosterOptionsNew_t company;
+    company.id = 3;
+    company.name = "Company";
+    tree.rosters.list.push_back(company);
+    slothjson::RRosterGroupsMembers_treeData_t root;
+    slothjson::RRosterGroupNew_t engineeringGroup;
+    engineeringGroup.id = 12;
+    engineeringGroup.parentId = 0;
+    engineeringGroup.name = "Engineering";
+    root.groups.group_list = {engineeringGroup};
+    slothjson::RRosterGroupsMembers_treeData_t engineering;
+    engineering.members.member_list = {member(1002, "Bob", 12), member(1003, "Carol", 12)};
+    root.child.emplace("12", engineering);
+    tree.datas.emplace("3", root);
+    book.setTree(tree);
+    FakeConfig config(&bus, &book);
+
+    ZorbaniWindow window(&config);
+    window.initWidget(R"({"addressBookPluginsInfo":{"rosterDataFinished":true}})");
+    QUENLOR_WAIT_UNTIL(window.rosterDataReady());
+    // The schedule form's request, as it arrives over the bus.
+    slothjson::RInviteMemberList_t show;
+    show.invitationuioption_t.callinvitation = 1;
+    show.invitationuioption_t.parorter = 2;
+    slothjson::RParticipant_t bob;
+    bob.id = 1002;
+    show.rparticipants_t.participants.push_back(bob);
+    slothjson::RMessage_t envelope;
+    envelope.header.endpoint = "conferences:schedulemeeting:addressbook:show";
+    envelope.data = json(show);
+    Q_EMIT bus.messageReceived(json(envelope));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ZorbaniLeftWidget *left = window.leftWidget(1);
+    left->treeView()->expandAll();
+    ZorbaniRightWidget *right = window.rightWidget(1);
+    QUENLOR_WAIT_UNTIL(right->isVisible() && right->listView()->model()->rowCount() == 1);
+    pictures::expectPicture(&window, QStringLiteral("invitation"));
+    pictures::expectNoCutTexts(&window);
+}
+
+} // namespace

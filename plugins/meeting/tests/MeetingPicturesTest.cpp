@@ -1,0 +1,205 @@
+// The meeting page in the home window, its schedule form and the meeting
+// detail window, each checked by its picture and for texts that do not fit,
+// in English and Chinese at both screen ratios. The page is filed as the
+// home window's meeting tile, as the home frame files it; the form's date
+// and start time (today's) are blanked in its picture.
+#include "platform/guikit/RInputLineEdit.h"
+#include "plugins/home/HomePage.h"
+#include "plugins/home/tests/FakeBus.h"
+#include "plugins/meeting/Jolvern.h"
+#include "plugins/meeting/MeetingWidget.h"
+#include "plugins/meeting/meetlist/MeetDetialPage.h"
+#include "plugins/meeting/meetlist/MeetingHistoryDetialPage.h"
+#include "plugins/meeting/pages/JoinMeetingPage.h"
+#include "plugins/meeting/pages/MeetListWidget.h"
+#include "plugins/meeting/pages/ScheduleMeeting.h"
+#include "plugins/meeting/schedulemeetingwgt/QCalendarTimeEdit.h"
+#include "plugins/meeting/tests/PictureProgramFolder.h"
+#include "plugins/meeting/widgets/ListWidget.h"
+#include "plugins/meeting/widgets/MeetingHistoryWidget.h"
+
+#include "messages/PelmarkListDetial_t.h"
+#include "messages/RMessageResponse_t.h"
+#include "messages/RPersonalInfo_t.h"
+#include "messages/RPluginLoadedInfo_t.h"
+#include "messages/RRtcLoginUserData_t.h"
+#include "testsupport/Pictures.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace pictures = testsupport::pictures;
+
+namespace {
+
+template <typename T> std::string json(const T &record)
+{
+    std::string text;
+    slothjson::dump_to_string(record, text);
+    return text;
+}
+
+// The window's picture with the given widgets painted over in one grey: what
+// they show changes from one run to the next.
+QImage blanked(QWidget *window, const QList<QWidget *> &changing)
+{
+    QImage image = pictures::grabWindow(window);
+    QPainter painter(&image);
+    const qreal ratio = image.devicePixelRatio();
+    for (QWidget *widget : changing) {
+        const QRect area(widget->mapTo(window, QPoint(0, 0)) * ratio, widget->size() * ratio);
+        painter.fillRect(area, QColor(0x80, 0x80, 0x80));
+    }
+    return image;
+}
+
+// The home window with the meeting tile active, over a bus that answers the
+// user's details and the login of this run.
+struct MeetingPictures : ::testing::Test
+{
+    PictureProgramFolder folder;
+    FakeBus bus;
+    FakeConfig config{&bus};
+    std::unique_ptr<HomePage> home;
+    std::unique_ptr<Pelmark::Jolvern> meeting;
+    Pelmark::MeetingWidget *page = nullptr;
+
+    void open()
+    {
+        QString error;
+        ASSERT_TRUE(folder.make(error)) << error.toStdString();
+        slothjson::RPersonalInfo_t info;
+        info.nickname = "Alice";
+        bus.replies["rrazuvoda:rapp:action:personalinfo"] = [info](const slothjson::RMessage_t &) {
+            return json(info);
+        };
+        slothjson::RRtcLoginUserData_t login;
+        login.serveraddress = "https://pictures.test:8443";
+        login.suid = 1001;
+        bus.replies["rrazuvoda:rapp:login:options"] = [login](const slothjson::RMessage_t &) {
+            slothjson::RMessageResponse_t response;
+            response.result.code = 100;
+            response.data = json(login);
+            return json(response);
+        };
+        home = std::make_unique<HomePage>(&config);
+        slothjson::RPluginLoadedInfo_t loaded;
+        loaded.meetingDllIsLoader = true;
+        loaded.meetingSubPluginsInfo.defaultPage = "RJoinMeeting";
+        loaded.meetingSubPluginsInfo.joinMeetingIsLoader = true;
+        loaded.meetingSubPluginsInfo.startMeetingIsLoader = true;
+        loaded.meetingSubPluginsInfo.scheduleMeetingIsLoader = true;
+        loaded.meetingSubPluginsInfo.meetingListIsLoader = true;
+        home->setPluginLoadedInfo(json(loaded));
+        meeting = std::make_unique<Pelmark::Jolvern>(&config);
+        ASSERT_TRUE(home->add(meeting.get()));
+        home->setActive(QStringLiteral("Jolvern"), false, -1);
+        home->showWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(home.get()));
+        page = qobject_cast<Pelmark::MeetingWidget *>(meeting->widget());
+        ASSERT_NE(page, nullptr) << "the meeting tile opened the meeting page";
+    }
+
+    // A click on a navigation entry, as the user makes it.
+    void clickEntry(int row)
+    {
+        Pelmark::ListWidget *list = page->navigation();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+        ASSERT_EQ(list->currentRow(), row);
+    }
+
+    void TearDown() override
+    {
+        if (home)
+            home->remove(QStringLiteral("Jolvern"));
+        home.reset();
+        meeting.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+} // namespace
+
+TEST_F(MeetingPictures, TheJoinPageWithItsHistory)
+{
+    if (pictures::runInChildren())
+        return;
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    Pelmark::JoinMeetingPage *join = page->joinPage();
+    ASSERT_NE(join, nullptr);
+    join->addMeetingRecord(QStringLiteral("88886666"), QStringLiteral("Design review"),
+                           QStringLiteral("2026.12.18 10:00:00"), QStringLiteral("00:42:10"));
+    join->addMeetingRecord(QStringLiteral("12345678"), QStringLiteral("Team stand-up"),
+                           QStringLiteral("2026.12.19 09:30:00"), QStringLiteral("00:15:03"));
+    ASSERT_EQ(join->historyWidget()->list()->count(), 2);
+    ASSERT_TRUE(join->inputLineEdit()->isVisible());
+    pictures::expectPicture(home.get(), QStringLiteral("join"));
+    pictures::expectNoCutTexts(home.get());
+}
+
+TEST_F(MeetingPictures, TheScheduleFormWithItsDefaults)
+{
+    if (pictures::runInChildren())
+        return;
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    clickEntry(2);
+    Pelmark::ScheduleMeeting *form = page->schedulePage();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->isVisible(); }));
+    ASSERT_FALSE(form->subject().isEmpty()) << "the subject from the user's name";
+    pictures::expectImage(blanked(home.get(), {form->dateEdit(), form->timeEdit()}),
+                          QStringLiteral("schedule"));
+    pictures::expectNoCutTexts(home.get());
+}
+
+TEST_F(MeetingPictures, TheMeetingDetailWindow)
+{
+    if (pictures::runInChildren())
+        return;
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    clickEntry(3);
+    ASSERT_NE(page->listPage(), nullptr);
+    slothjson::PelmarkListDetial_t detail;
+    slothjson::RMeetListItem_t &item = detail.meetlist;
+    item.meetoption.confName = "Design review";
+    item.meetoption.confId = "design-review";
+    item.meetoption.thirdConfId = "80018001";
+    item.meetoption.meetingOwner = 1;
+    item.meetoption.chairmanName = "Alice";
+    item.meetoption.confPwd = "2468";
+    item.meetingtime.starttime = "2030-01-08 14:00:00";
+    item.meetingtime.endTime = "2030-01-08 15:00:00";
+    item.meetingtime.endWithDate = "2030-03-31";
+    item.othermessage.permanentEnable = 2;
+    item.othermessage.repeatRate = 3;
+    for (const char *name : {"Bob", "Carol", "Dave", "Erin"}) {
+        slothjson::RParticipant_t person;
+        person.nickName = name;
+        detail.termit.participants.push_back(person);
+    }
+    slothjson::RParticipant_t room;
+    room.nickName = "Room A";
+    detail.room.participants.push_back(room);
+
+    Pelmark::MeetDetialPage *inner = page->listPage()->detailPage();
+    inner->setDetail(detail);
+    auto *details = inner->findChild<QPushButton *>(QStringLiteral("pb_details"));
+    ASSERT_NE(details, nullptr);
+    QTest::mouseClick(details, Qt::LeftButton);
+    Pelmark::MeetingHistoryDetialPage *window = inner->detailWindowForTest();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    pictures::expectPicture(window, QStringLiteral("detail"));
+    pictures::expectNoCutTexts(window);
+}
