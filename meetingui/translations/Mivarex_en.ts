@@ -47,70 +47,110 @@
     </message>
 </context>
 <context>
-    <name>DialUpInvited</name>
+    <name>DaveVODialog</name>
     <message>
-        <source>DialUp Invite</source>
-        <translation>Dial-up invitation</translation>
+        <source>Dialog</source>
+        <translation>Notice</translation>
     </message>
     <message>
-        <source>Terminal</source>
-        <translation>Terminal</translation>
+        <source>服务器地址：</source>
+        <translation>Server address:</translation>
     </message>
     <message>
-        <source>MCU</source>
-        <translation>MCU</translation>
+        <source>用户名：</source>
+        <translation>User name:</translation>
     </message>
     <message>
-        <source>Gateway</source>
-        <translation>Gateway</translation>
+        <source>密码：</source>
+        <translation>Password:</translation>
     </message>
     <message>
-        <source>Type</source>
-        <translation>Type</translation>
+        <source>登录</source>
+        <translation>Log in</translation>
     </message>
     <message>
-        <source>Protocol</source>
-        <translation>Protocol</translation>
+        <source>会议</source>
+        <translation>Meeting</translation>
     </message>
     <message>
-        <source>IP or number</source>
-        <translation>IP or number</translation>
+        <source>UserID:</source>
+        <translation>User ID:</translation>
     </message>
     <message>
-        <source>Address</source>
-        <translation>Address</translation>
+        <source>RoomID:</source>
+        <translation>Room ID:</translation>
     </message>
     <message>
-        <source>Video</source>
-        <translation>Video</translation>
+        <source>参会名字</source>
+        <translation>Display name</translation>
     </message>
     <message>
-        <source>Audio</source>
-        <translation>Audio</translation>
+        <source>Token:</source>
+        <translation>Token:</translation>
     </message>
     <message>
-        <source>Rate</source>
-        <translation>Rate</translation>
+        <source>投屏入会</source>
+        <translation>Join to share the screen</translation>
     </message>
     <message>
-        <source>MeetingID</source>
-        <translation>Meeting ID</translation>
+        <source>开始会议</source>
+        <translation>Start meeting</translation>
     </message>
     <message>
-        <source>Password</source>
-        <translation>Password</translation>
+        <source>加入会议</source>
+        <translation>Join meeting</translation>
     </message>
     <message>
-        <source>Call</source>
-        <translation>Call</translation>
+        <source>离开会议</source>
+        <translation>Leave</translation>
     </message>
     <message>
-        <source>Call succeeded</source>
-        <translation>Call succeeded</translation>
+        <source>结束会议</source>
+        <translation>End meeting</translation>
     </message>
     <message>
-        <source>Call failed (%1)</source>
-        <translation>Call failed (%1)</translation>
+        <source>入会静音</source>
+        <translation>Join muted</translation>
+    </message>
+    <message>
+        <source>入会关闭摄像头</source>
+        <translation>Join with the camera off</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>经典</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>定制</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>需要重启</source>
+        <translation>Restart needed</translation>
+    </message>
+    <message>
+        <source>换肤</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>发送方</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>接收方</source>
+        <translation>Receiver</translation>
+    </message>
+    <message>
+        <source>&lt;System Language&gt;</source>
+        <translation>&lt;System Language&gt;</translation>
     </message>
 </context>
 <context>
@@ -266,21 +306,6 @@
     </message>
 </context>
 <context>
-    <name>LurmontComponent</name>
-    <message>
-        <source>Layout</source>
-        <translation>Layout</translation>
-    </message>
-    <message>
-        <source>Roll call,please wait</source>
-        <translation>Roll call in progress, please wait</translation>
-    </message>
-    <message>
-        <source>host enabled chairman mode,cannot be modified!</source>
-        <translation>The host has turned on chair mode; the layout cannot be changed</translation>
-    </message>
-</context>
-<context>
     <name>MeetLayoutWidget</name>
     <message>
         <source>Layout</source>
@@ -312,7 +337,1217 @@
     </message>
 </context>
 <context>
-    <name>PelmarkInfoDisplay</name>
+    <name>PelmarkShareMoreBarWidget</name>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Cloud Record</source>
+        <translation>Cloud recording</translation>
+    </message>
+    <message>
+        <source>Chairman mode</source>
+        <translation>Chair mode</translation>
+    </message>
+    <message>
+        <source>Free mode</source>
+        <translation>Free mode</translation>
+    </message>
+    <message>
+        <source>Set subtitles</source>
+        <translation>Subtitles</translation>
+    </message>
+    <message>
+        <source>Enable Waiting Room</source>
+        <translation>Enable waiting room</translation>
+    </message>
+    <message>
+        <source>Lock Meeting</source>
+        <translation>Lock meeting</translation>
+    </message>
+    <message>
+        <source>Visitors are allowed to apply as guests</source>
+        <translation>Audience may ask to become panelists</translation>
+    </message>
+    <message>
+        <source>Visitors are prohibited from applying as guests</source>
+        <translation>Audience may not ask to become panelists</translation>
+    </message>
+    <message>
+        <source>统计信息</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>允许参会人标注</source>
+        <translation>Allow participants to annotate</translation>
+    </message>
+    <message>
+        <source>禁止参会人标注</source>
+        <translation>Forbid participants to annotate</translation>
+    </message>
+    <message>
+        <source>Copy the live stream link</source>
+        <translation>Copy the live stream link</translation>
+    </message>
+    <message>
+        <source>离开</source>
+        <translation>Leave</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Program startup failure</source>
+        <translation>The program could not start</translation>
+    </message>
+    <message>
+        <source>The current path is invalid!</source>
+        <translation>The current path is not valid</translation>
+    </message>
+</context>
+<context>
+    <name>RAudienceItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>请出会议</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>升为嘉宾</source>
+        <translation>Make panelist</translation>
+    </message>
+    <message>
+        <source>拒绝</source>
+        <translation>Decline</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>Accept</translation>
+    </message>
+</context>
+<context>
+    <name>RAudienceListWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>RAudientWait</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>RContextMenu</name>
+    <message>
+        <source>mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>unmute</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <source>rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>set focus</source>
+        <translation>Set focus</translation>
+    </message>
+    <message>
+        <source>cancel focus</source>
+        <translation>Cancel focus</translation>
+    </message>
+    <message>
+        <source>set local focus</source>
+        <translation>Select video</translation>
+    </message>
+    <message>
+        <source>cancel local selected</source>
+        <translation>Cancel selection</translation>
+    </message>
+    <message>
+        <source>set as master</source>
+        <translation>Make host</translation>
+    </message>
+    <message>
+        <source>remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>control the camera</source>
+        <translation>Control camera</translation>
+    </message>
+    <message>
+        <source>stop controlling the camera</source>
+        <translation>Stop controlling camera</translation>
+    </message>
+    <message>
+        <source>cancel application</source>
+        <translation>Cancel request</translation>
+    </message>
+    <message>
+        <source>Make co-host</source>
+        <translation>Make co-host</translation>
+    </message>
+    <message>
+        <source>Withdraw co-host permission</source>
+        <translation>Withdraw co-host permission</translation>
+    </message>
+</context>
+<context>
+    <name>RCreateVoteWidget</name>
+    <message>
+        <source>No voting</source>
+        <translation>No polls</translation>
+    </message>
+    <message>
+        <source>Create Vote</source>
+        <translation>Create poll</translation>
+    </message>
+</context>
+<context>
+    <name>RItemLayoutWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>speaking</source>
+        <translation>Speaking</translation>
+    </message>
+    <message>
+        <source>polling1</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>(share rect)</source>
+        <translation>(shared area)</translation>
+    </message>
+    <message>
+        <source>polling</source>
+        <translation>Rotation</translation>
+    </message>
+</context>
+<context>
+    <name>RLaunchSignWidget</name>
+    <message>
+        <source>Please select the sign-in duration</source>
+        <translation>Please select the sign-in duration</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 minutes</translation>
+    </message>
+    <message>
+        <source>The whole meeting</source>
+        <translation>The whole meeting</translation>
+    </message>
+    <message>
+        <source>Please enter the sign-in description</source>
+        <translation>Please enter the sign-in description</translation>
+    </message>
+    <message>
+        <source>Start now</source>
+        <translation>Start now</translation>
+    </message>
+    <message>
+        <source>You can click on [Records] above to view the sign-in details</source>
+        <translation>Click [Records] above to see the sign-in details</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Optional</translation>
+    </message>
+</context>
+<context>
+    <name>RMainWindow</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>RModeratorManageMoreMenu</name>
+    <message>
+        <source>Open call wait</source>
+        <translation>Enable waiting room</translation>
+    </message>
+    <message>
+        <source>Lock Meeting</source>
+        <translation>Lock meeting</translation>
+    </message>
+    <message>
+        <source>Start record</source>
+        <translation>Start recording</translation>
+    </message>
+    <message>
+        <source>Start live</source>
+        <translation>Start live broadcast</translation>
+    </message>
+    <message>
+        <source>Copy live Link </source>
+        <translation>Copy live broadcast link</translation>
+    </message>
+    <message>
+        <source>Chairman mode (current)</source>
+        <translation>Chair mode (current)</translation>
+    </message>
+    <message>
+        <source>Free mode (current)</source>
+        <translation>Free mode (current)</translation>
+    </message>
+    <message>
+        <source>Set subtitles</source>
+        <translation>Subtitles</translation>
+    </message>
+    <message>
+        <source>Allow up to guest</source>
+        <translation>Allow audience to ask to become panelists</translation>
+    </message>
+    <message>
+        <source>Forbid  up to guest</source>
+        <translation>Forbid audience to ask to become panelists</translation>
+    </message>
+</context>
+<context>
+    <name>RPanelAttendeeMenu</name>
+    <message>
+        <source>设为焦点</source>
+        <translation>Set focus</translation>
+    </message>
+    <message>
+        <source>取消焦点</source>
+        <translation>Cancel focus</translation>
+    </message>
+    <message>
+        <source>选看视频</source>
+        <translation>Select video</translation>
+    </message>
+    <message>
+        <source>取消选看</source>
+        <translation>Cancel selection</translation>
+    </message>
+    <message>
+        <source>控制摄像头</source>
+        <translation>Control camera</translation>
+    </message>
+    <message>
+        <source>停止控制摄像头</source>
+        <translation>Stop controlling camera</translation>
+    </message>
+    <message>
+        <source>取消申请</source>
+        <translation>Cancel request</translation>
+    </message>
+    <message>
+        <source>设为主持人</source>
+        <translation>Make host</translation>
+    </message>
+    <message>
+        <source>设为联席主持人</source>
+        <translation>Make co-host</translation>
+    </message>
+    <message>
+        <source>收回联席主持人权限</source>
+        <translation>Withdraw co-host</translation>
+    </message>
+    <message>
+        <source>镜头控制</source>
+        <translation>Camera control</translation>
+    </message>
+    <message>
+        <source>呼叫</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>短信邀请</source>
+        <translation>Invite by SMS</translation>
+    </message>
+    <message>
+        <source>邮件邀请</source>
+        <translation>Invite by email</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>移为观众</source>
+        <translation>Move to audience</translation>
+    </message>
+    <message>
+        <source>改名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>加入等候区</source>
+        <translation>Move to waiting room</translation>
+    </message>
+    <message>
+        <source>拒绝举手发言</source>
+        <translation>Decline raised hand</translation>
+    </message>
+</context>
+<context>
+    <name>RPanelGeneralSetting</name>
+    <message>
+        <source>个性装扮</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>会议皮肤</source>
+        <translation>Meeting skin</translation>
+    </message>
+    <message>
+        <source>幻影黑</source>
+        <translation>Phantom black</translation>
+    </message>
+    <message>
+        <source>珍珠白</source>
+        <translation>Pearl white</translation>
+    </message>
+    <message>
+        <source>Call Settings</source>
+        <translation>Calls</translation>
+    </message>
+    <message>
+        <source>Auto answer</source>
+        <translation>Auto answer</translation>
+    </message>
+    <message>
+        <source>Coding ability</source>
+        <translation>Encoding</translation>
+    </message>
+    <message>
+        <source>definition</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Rotation Settings</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Time Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Nickname Settings</source>
+        <translation>Display name</translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Preview Area</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>UltraHD</source>
+        <translation>Ultra HD</translation>
+    </message>
+    <message>
+        <source>Ultra HD</source>
+        <translation>Ultra HD</translation>
+    </message>
+    <message>
+        <source>HighDefinition</source>
+        <translation>HD</translation>
+    </message>
+    <message>
+        <source>High Definition</source>
+        <translation>HD</translation>
+    </message>
+    <message>
+        <source>StandardDefinition</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <source>Standard Definition</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <source>Poor equipment performance,Not recommended HD</source>
+        <translation>This computer is too slow for HD</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Still use</source>
+        <translation>Use anyway</translation>
+    </message>
+    <message>
+        <source>The setting could not be saved</source>
+        <translation>The setting could not be saved</translation>
+    </message>
+    <message>
+        <source>New meeting takes effect</source>
+        <translation>Applies from the next meeting</translation>
+    </message>
+</context>
+<context>
+    <name>RPanelLeaveMeeting</name>
+    <message>
+        <source>如果您不想中断会议，请在离开前指定一个主持人</source>
+        <translation>To keep the meeting going, make someone else host before you leave</translation>
+    </message>
+    <message>
+        <source>结束会议</source>
+        <translation>End meeting</translation>
+    </message>
+    <message>
+        <source>离开会议</source>
+        <translation>Leave</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>重新入会</source>
+        <translation>Rejoin</translation>
+    </message>
+</context>
+<context>
+    <name>RPanelMultyCameraWgt</name>
+    <message>
+        <source>Camera %1</source>
+        <translation>Camera %1</translation>
+    </message>
+    <message>
+        <source>Select camera</source>
+        <translation>Select camera</translation>
+    </message>
+    <message>
+        <source>Kelmora...Meeting room
+ ncustom main camera</source>
+        <translation>Kelmora...Meeting room
+ Custom main camera</translation>
+    </message>
+    <message>
+        <source>Kelmora...Meeting room
+ Custom auxiliary camera 1</source>
+        <translation>Kelmora...Meeting room
+ Custom auxiliary camera 1</translation>
+    </message>
+    <message>
+        <source>Kelmora...Meeting room
+ Custom auxiliary camera 2</source>
+        <translation>Kelmora...Meeting room
+ Custom auxiliary camera 2</translation>
+    </message>
+</context>
+<context>
+    <name>RSignDetailsWidget</name>
+    <message>
+        <source>Return</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Sign-in details</source>
+        <translation>Sign-in details</translation>
+    </message>
+    <message>
+        <source>Member name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Sign-in time</source>
+        <translation>Sign-in time</translation>
+    </message>
+    <message>
+        <source>No sign-in details</source>
+        <translation>Nobody has signed in</translation>
+    </message>
+</context>
+<context>
+    <name>RSignListItem</name>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Signing in</source>
+        <translation>Running</translation>
+    </message>
+</context>
+<context>
+    <name>RSignMainWidget</name>
+    <message>
+        <source>No sign-ins currently</source>
+        <translation>No sign-ins yet</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Sign in</translation>
+    </message>
+</context>
+<context>
+    <name>RSignProcessWidget</name>
+    <message>
+        <source>Start sign-in</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>No sign-ins currently</source>
+        <translation>No sign-ins yet</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
+</context>
+<context>
+    <name>RSignRecordWidget</name>
+    <message>
+        <source>-Records</source>
+        <translation> - records</translation>
+    </message>
+    <message>
+        <source>Sign-in start time</source>
+        <translation>Started</translation>
+    </message>
+    <message>
+        <source>Total number</source>
+        <translation>Signed in</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Export all sign-in records</source>
+        <translation>Export all records</translation>
+    </message>
+    <message>
+        <source>Save Data</source>
+        <translation>Save records</translation>
+    </message>
+    <message>
+        <source>The sign-in records could not be saved</source>
+        <translation>The sign-in records could not be saved</translation>
+    </message>
+</context>
+<context>
+    <name>RStartSignWidget</name>
+    <message>
+        <source>Terminate sign</source>
+        <translation>End sign-in</translation>
+    </message>
+    <message>
+        <source>You can click on [Records] above to view the sign-in details</source>
+        <translation>Click [Records] above to see the sign-in details</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>Click to sign in</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>start sign-in</source>
+        <translation> started the sign-in</translation>
+    </message>
+    <message>
+        <source>Start sign-in</source>
+        <translation> started the sign-in</translation>
+    </message>
+    <message>
+        <source>Signed in</source>
+        <translation>Signed in</translation>
+    </message>
+    <message>
+        <source>Signed in success</source>
+        <translation>Signed in</translation>
+    </message>
+    <message>
+        <source>The whole meeting</source>
+        <translation>The whole meeting</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>Signed in end</source>
+        <translation>Sign-in ended</translation>
+    </message>
+    <message>
+        <source>After stopping sign-in, members will not be able to sign in, and the number of sign-ins will stop counting. Do you want to terminate sign-in?</source>
+        <translation>Once the sign-in ends, nobody can sign in and the count stops. End the sign-in?</translation>
+    </message>
+    <message>
+        <source>Terminate</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>RSubTitleLabel</name>
+    <message>
+        <source>No subtitles.</source>
+        <translation>No subtitles</translation>
+    </message>
+</context>
+<context>
+    <name>RVideoWaterMark</name>
+    <message>
+        <source>PelmarkShareWaterMark</source>
+        <translation>Watermark</translation>
+    </message>
+</context>
+<context>
+    <name>RVoicingWidget</name>
+    <message>
+        <source>RVoicingWidget</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>Statement:</source>
+        <translation>Speaking:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>RVoteListItem</name>
+    <message>
+        <source>manage</source>
+        <translation>Manage</translation>
+    </message>
+    <message>
+        <source>vote</source>
+        <translation>Vote</translation>
+    </message>
+    <message>
+        <source>not involved</source>
+        <translation>Not voted</translation>
+    </message>
+    <message>
+        <source>involved</source>
+        <translation>Voted</translation>
+    </message>
+    <message>
+        <source>not start</source>
+        <translation>Not started</translation>
+    </message>
+    <message>
+        <source>ongoing</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>Ended</translation>
+    </message>
+</context>
+<context>
+    <name>RVoteListWidget</name>
+    <message>
+        <source>new build</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>operation</source>
+        <translation>Action</translation>
+    </message>
+</context>
+<context>
+    <name>RVoteMainWidget</name>
+    <message>
+        <source>vote</source>
+        <translation>Vote</translation>
+    </message>
+    <message>
+        <source>You have already participated in this poll</source>
+        <translation>You have already voted in this poll</translation>
+    </message>
+    <message>
+        <source>The poll page could not be opened</source>
+        <translation>The poll page could not be opened</translation>
+    </message>
+    <message>
+        <source>The poll page could not be loaded</source>
+        <translation>The poll page could not be loaded</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
+</context>
+<context>
+    <name>RealTimeSubTitleWgt</name>
+    <message>
+        <source>CloseRealTimeSubTitle</source>
+        <translation>Stop captions</translation>
+    </message>
+</context>
+<context>
+    <name>RealTimeSubtitleLimitWgt</name>
+    <message>
+        <source>subtitle limit</source>
+        <translation>Caption permission</translation>
+    </message>
+    <message>
+        <source>only host can use subtitle</source>
+        <translation>Only the host can use captions</translation>
+    </message>
+    <message>
+        <source>everyone can use subtitle</source>
+        <translation>Everyone can use captions</translation>
+    </message>
+</context>
+<context>
+    <name>SubTitleSetting</name>
+    <message>
+        <source>Font size</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <source>Subtitle position</source>
+        <translation>Subtitle position</translation>
+    </message>
+    <message>
+        <source>Subtitle style</source>
+        <translation>Subtitle style</translation>
+    </message>
+    <message>
+        <source>Scroll mode</source>
+        <translation>Scrolling</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Subtitle content</source>
+        <translation>Subtitle content</translation>
+    </message>
+    <message>
+        <source>Close subtitle</source>
+        <translation>Subtitles off</translation>
+    </message>
+    <message>
+        <source>Use subtitle</source>
+        <translation>Subtitles on</translation>
+    </message>
+    <message>
+        <source>Please enter subtitle content</source>
+        <translation>Enter the subtitle text</translation>
+    </message>
+    <message>
+        <source>Big</source>
+        <translation>Large</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Set subtitles</source>
+        <translation>Subtitles</translation>
+    </message>
+    <message>
+        <source>Only the host can set subtitles</source>
+        <translation>Only the host can set subtitles</translation>
+    </message>
+    <message>
+        <source>The subtitle cannot be empty</source>
+        <translation>The subtitle text cannot be empty</translation>
+    </message>
+</context>
+<context>
+    <name>SystemSettingAudioSetting</name>
+    <message>
+        <source>扬声器</source>
+        <translation>Speaker</translation>
+    </message>
+    <message>
+        <source>输出</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>输入</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>音频降噪</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Closure</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Standard Mode</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Intelligent Mode</source>
+        <translation>Intelligent</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>SystemSettingVideoSetting</name>
+    <message>
+        <source>摄像头</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>镜像模式(左右翻转)</source>
+        <translation>Mirror (flip left and right)</translation>
+    </message>
+    <message>
+        <source>发送视频镜像至远端</source>
+        <translation>Send the mirrored video to others</translation>
+    </message>
+    <message>
+        <source>摄像头云台权限</source>
+        <translation>Camera pan-tilt permission</translation>
+    </message>
+    <message>
+        <source>不允许主持人控制</source>
+        <translation>Don&apos;t let the host control it</translation>
+    </message>
+    <message>
+        <source>允许主持人在控制前询问我</source>
+        <translation>Let the host ask me before controlling it</translation>
+    </message>
+    <message>
+        <source>允许主持人无需询问即可控制</source>
+        <translation>Let the host control it without asking</translation>
+    </message>
+    <message>
+        <source>看不到视频画面?</source>
+        <translation>Can&apos;t see your video?</translation>
+    </message>
+    <message>
+        <source>点击这里</source>
+        <translation>Click here</translation>
+    </message>
+    <message>
+        <source>No camera detected</source>
+        <translation>No camera detected</translation>
+    </message>
+    <message>
+        <source>Camera pan-tilt control</source>
+        <translation>Camera pan-tilt control</translation>
+    </message>
+    <message>
+        <source>Deny the host&apos;s control</source>
+        <translation>Deny the host&apos;s control</translation>
+    </message>
+    <message>
+        <source>Allow the host to request control</source>
+        <translation>Allow the host to request control</translation>
+    </message>
+    <message>
+        <source>Allow the host to control without asking</source>
+        <translation>Allow the host to control without asking</translation>
+    </message>
+</context>
+<context>
+    <name>Zq::RDaveVOPresenter::PelmarkShareBusiness</name>
+    <message>
+        <source>The screen to share is not available</source>
+        <translation>The screen to share is not available</translation>
+    </message>
+    <message>
+        <source>Sharing failed, please try again</source>
+        <translation>Sharing failed, please try again</translation>
+    </message>
+    <message>
+        <source>Reject Share</source>
+        <translation>Sharing declined</translation>
+    </message>
+    <message>
+        <source>The moderator ends the sharing</source>
+        <translation>The host ended the sharing</translation>
+    </message>
+</context>
+<context>
+    <name>Zq::RDaveVOPresenter::RAudientBusiness</name>
+    <message>
+        <source>The privilege to promote to panelist has been canceled</source>
+        <translation>You can no longer ask to become a panelist</translation>
+    </message>
+</context>
+<context>
+    <name>Zq::RDaveVOPresenter::RAudioBusiness</name>
+    <message>
+        <source>The host has turned on your microphone</source>
+        <translation>The host has turned on your microphone</translation>
+    </message>
+    <message>
+        <source>The host has shut up your microphone</source>
+        <translation>The host has muted your microphone</translation>
+    </message>
+</context>
+<context>
+    <name>Zq::RDaveVOPresenter::RMainScreenBusiness</name>
+    <message>
+        <source>Token Null</source>
+        <translation>You are not signed in</translation>
+    </message>
+    <message>
+        <source>meeting ID Null</source>
+        <translation>No meeting number</translation>
+    </message>
+    <message>
+        <source>In the meeting</source>
+        <translation>In the meeting</translation>
+    </message>
+    <message>
+        <source>The host has prevented participants from initiating desktop sharing</source>
+        <translation>The host has prevented participants from initiating desktop sharing</translation>
+    </message>
+    <message>
+        <source>Starting a meeting Fails</source>
+        <translation>The meeting could not be started</translation>
+    </message>
+    <message>
+        <source>Joining a Conference Fails</source>
+        <translation>The meeting could not be joined</translation>
+    </message>
+    <message>
+        <source>network anomaly</source>
+        <translation>Network error</translation>
+    </message>
+    <message>
+        <source>Failed to leave the meeting</source>
+        <translation>Failed to leave the meeting</translation>
+    </message>
+    <message>
+        <source>Failed to End a Meeting</source>
+        <translation>The meeting could not be ended</translation>
+    </message>
+    <message>
+        <source>You are queuing up to enter the meeting room, please wait a minute</source>
+        <translation>You are in the queue to enter the meeting, please wait</translation>
+    </message>
+    <message>
+        <source>云会议平台繁忙，请稍后再入会</source>
+        <translation>The meeting service is busy; please join again later</translation>
+    </message>
+    <message>
+        <source>Roll call, please hold on</source>
+        <translation>Roll call in progress, please wait</translation>
+    </message>
+    <message>
+        <source>Failed to set the caption</source>
+        <translation>The subtitles could not be set</translation>
+    </message>
+    <message>
+        <source>Failed to stop the caption</source>
+        <translation>The subtitles could not be stopped</translation>
+    </message>
+</context>
+<context>
+    <name>Zq::RDaveVOPresenter::RParticipantBusiness</name>
+    <message>
+        <source>meeting info</source>
+        <translation>Meeting information</translation>
+    </message>
+    <message>
+        <source>Click the link to join the meeting</source>
+        <translation>Click the link to join the meeting</translation>
+    </message>
+</context>
+<context>
+    <name>Zq::RDaveVOPresenter::RRenderBusiness</name>
+    <message>
+        <source>speaking</source>
+        <translation>Speaking</translation>
+    </message>
+    <message>
+        <source>Share content</source>
+        <translation>Share content</translation>
+    </message>
+</context>
+<context>
+    <name>Zq::RDaveVOView::DialUpInvited</name>
+    <message>
+        <source>DialUp Invite</source>
+        <translation>Dial-up invitation</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>MCU</source>
+        <translation>MCU</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>IP or number</source>
+        <translation>IP or number</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>MeetingID</source>
+        <translation>Meeting ID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>Call succeeded</source>
+        <translation>Call succeeded</translation>
+    </message>
+    <message>
+        <source>Call failed (%1)</source>
+        <translation>Call failed (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Zq::RDaveVOView::LurmontComponent</name>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Roll call,please wait</source>
+        <translation>Roll call in progress, please wait</translation>
+    </message>
+    <message>
+        <source>host enabled chairman mode,cannot be modified!</source>
+        <translation>The host has turned on chair mode; the layout cannot be changed</translation>
+    </message>
+</context>
+<context>
+    <name>Zq::RDaveVOView::PelmarkInfoDisplay</name>
     <message>
         <source>Meeting number:</source>
         <translation>Meeting number:</translation>
@@ -355,33 +1590,14 @@
     </message>
 </context>
 <context>
-    <name>PelmarkShareBarWidget</name>
+    <name>Zq::RDaveVOView::PelmarkShareBarWidget</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
 </context>
 <context>
-    <name>PelmarkShareBusiness</name>
-    <message>
-        <source>The screen to share is not available</source>
-        <translation>The screen to share is not available</translation>
-    </message>
-    <message>
-        <source>Sharing failed, please try again</source>
-        <translation>Sharing failed, please try again</translation>
-    </message>
-    <message>
-        <source>Reject Share</source>
-        <translation>Sharing declined</translation>
-    </message>
-    <message>
-        <source>The moderator ends the sharing</source>
-        <translation>The host ended the sharing</translation>
-    </message>
-</context>
-<context>
-    <name>PelmarkShareControlBar</name>
+    <name>Zq::RDaveVOView::PelmarkShareControlBar</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -456,28 +1672,44 @@
     </message>
 </context>
 <context>
-    <name>PelmarkShareInviteBarWidget</name>
+    <name>Zq::RDaveVOView::PelmarkShareInviteBarWidget</name>
+    <message>
+        <source>AddressBook Invite</source>
+        <translation>From the address book</translation>
+    </message>
+    <message>
+        <source>ConferenceRoom System</source>
+        <translation>Meeting room system</translation>
+    </message>
+    <message>
+        <source>DialUp Invite</source>
+        <translation>Dial-up invitation</translation>
+    </message>
+    <message>
+        <source>Copy invitation link</source>
+        <translation>Copy invitation link</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
 </context>
 <context>
-    <name>PelmarkShareLimitComboBox</name>
+    <name>Zq::RDaveVOView::PelmarkShareLimitComboBox</name>
     <message>
         <source>Minutes</source>
         <translation>minutes</translation>
     </message>
 </context>
 <context>
-    <name>PelmarkShareLimitCountDownwgt</name>
+    <name>Zq::RDaveVOView::PelmarkShareLimitCountDownwgt</name>
     <message>
         <source>count down</source>
         <translation>Countdown</translation>
     </message>
 </context>
 <context>
-    <name>PelmarkShareLimitTimeSelectWgt</name>
+    <name>Zq::RDaveVOView::PelmarkShareLimitTimeSelectWgt</name>
     <message>
         <source>Not limit</source>
         <translation>No limit</translation>
@@ -492,7 +1724,7 @@
     </message>
 </context>
 <context>
-    <name>PelmarkShareLimitWgt</name>
+    <name>Zq::RDaveVOView::PelmarkShareLimitWgt</name>
     <message>
         <source>Share permissions</source>
         <translation>Share permissions</translation>
@@ -527,7 +1759,7 @@
     </message>
 </context>
 <context>
-    <name>PelmarkShareMarkControlBar</name>
+    <name>Zq::RDaveVOView::PelmarkShareMarkControlBar</name>
     <message>
         <source>Mouse</source>
         <translation>Mouse</translation>
@@ -558,70 +1790,14 @@
     </message>
 </context>
 <context>
-    <name>PelmarkShareMoreBarWidget</name>
-    <message>
-        <source>Live</source>
-        <translation>Live</translation>
-    </message>
-    <message>
-        <source>Cloud Record</source>
-        <translation>Cloud recording</translation>
-    </message>
-    <message>
-        <source>Chairman mode</source>
-        <translation>Chair mode</translation>
-    </message>
-    <message>
-        <source>Free mode</source>
-        <translation>Free mode</translation>
-    </message>
-    <message>
-        <source>Set subtitles</source>
-        <translation>Subtitles</translation>
-    </message>
-    <message>
-        <source>Enable Waiting Room</source>
-        <translation>Enable waiting room</translation>
-    </message>
-    <message>
-        <source>Lock Meeting</source>
-        <translation>Lock meeting</translation>
-    </message>
-    <message>
-        <source>Visitors are allowed to apply as guests</source>
-        <translation>Audience may ask to become panelists</translation>
-    </message>
-    <message>
-        <source>Visitors are prohibited from applying as guests</source>
-        <translation>Audience may not ask to become panelists</translation>
-    </message>
-    <message>
-        <source>统计信息</source>
-        <translation>Statistics</translation>
-    </message>
-    <message>
-        <source>允许参会人标注</source>
-        <translation>Allow participants to annotate</translation>
-    </message>
-    <message>
-        <source>禁止参会人标注</source>
-        <translation>Forbid participants to annotate</translation>
-    </message>
-    <message>
-        <source>Copy the live stream link</source>
-        <translation>Copy the live stream link</translation>
-    </message>
-    <message>
-        <source>离开</source>
-        <translation>Leave</translation>
-    </message>
+    <name>Zq::RDaveVOView::PelmarkShareMoreBarWidget</name>
     <message>
         <source>More</source>
         <translation>More</translation>
     </message>
 </context>
 <context>
-    <name>PelmarkShareTopBarWidget</name>
+    <name>Zq::RDaveVOView::PelmarkShareTopBarWidget</name>
     <message>
         <source>StopShare</source>
         <translation>Stop sharing</translation>
@@ -644,14 +1820,14 @@
     </message>
 </context>
 <context>
-    <name>PelmarkShareWaterMark</name>
+    <name>Zq::RDaveVOView::PelmarkShareWaterMark</name>
     <message>
         <source>PelmarkShareWaterMark</source>
         <translation>Watermark</translation>
     </message>
 </context>
 <context>
-    <name>PelmarkShareWindow</name>
+    <name>Zq::RDaveVOView::PelmarkShareWindow</name>
     <message>
         <source>Shared app has exited, sharing is over</source>
         <translation>The shared application has closed; sharing has ended</translation>
@@ -734,18 +1910,7 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>Program startup failure</source>
-        <translation>The program could not start</translation>
-    </message>
-    <message>
-        <source>The current path is invalid!</source>
-        <translation>The current path is not valid</translation>
-    </message>
-</context>
-<context>
-    <name>RApplyShareWidget</name>
+    <name>Zq::RDaveVOView::RApplyShareWidget</name>
     <message>
         <source>共享</source>
         <translation>Share</translation>
@@ -796,51 +1961,14 @@
     </message>
 </context>
 <context>
-    <name>RAudienceItemWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>请出会议</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
-        <source>升为嘉宾</source>
-        <translation>Make panelist</translation>
-    </message>
-    <message>
-        <source>拒绝</source>
-        <translation>Decline</translation>
-    </message>
-    <message>
-        <source>同意</source>
-        <translation>Accept</translation>
-    </message>
-</context>
-<context>
-    <name>RAudienceListWidget</name>
+    <name>Zq::RDaveVOView::RAudienceRenderWidget</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
 </context>
 <context>
-    <name>RAudienceRenderWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
-    <name>RAudientBusiness</name>
-    <message>
-        <source>The privilege to promote to panelist has been canceled</source>
-        <translation>You can no longer ask to become a panelist</translation>
-    </message>
-</context>
-<context>
-    <name>RAudientComponent</name>
+    <name>Zq::RDaveVOView::RAudientComponent</name>
     <message>
         <source>UPGuest</source>
         <translation>Become panelist</translation>
@@ -863,25 +1991,7 @@
     </message>
 </context>
 <context>
-    <name>RAudientWait</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
-    <name>RAudioBusiness</name>
-    <message>
-        <source>The host has turned on your microphone</source>
-        <translation>The host has turned on your microphone</translation>
-    </message>
-    <message>
-        <source>The host has shut up your microphone</source>
-        <translation>The host has muted your microphone</translation>
-    </message>
-</context>
-<context>
-    <name>RAudioComponent</name>
+    <name>Zq::RDaveVOView::RAudioComponent</name>
     <message>
         <source>Microphone</source>
         <translation>Microphone</translation>
@@ -908,7 +2018,7 @@
     </message>
 </context>
 <context>
-    <name>RAudioDeviceMenu</name>
+    <name>Zq::RDaveVOView::RAudioDeviceMenu</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -931,7 +2041,7 @@
     </message>
 </context>
 <context>
-    <name>RAudioSwitchComponent</name>
+    <name>Zq::RDaveVOView::RAudioSwitchComponent</name>
     <message>
         <source>Connect Audio</source>
         <translation>Connect audio</translation>
@@ -942,7 +2052,7 @@
     </message>
 </context>
 <context>
-    <name>RAudioSwitchWidget</name>
+    <name>Zq::RDaveVOView::RAudioSwitchWidget</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -969,91 +2079,21 @@
     </message>
 </context>
 <context>
-    <name>RChatComponent</name>
+    <name>Zq::RDaveVOView::RChatComponent</name>
     <message>
         <source>Chats</source>
         <translation>Chat</translation>
     </message>
 </context>
 <context>
-    <name>RContextMenu</name>
-    <message>
-        <source>mute</source>
-        <translation>Mute</translation>
-    </message>
-    <message>
-        <source>unmute</source>
-        <translation>Unmute</translation>
-    </message>
-    <message>
-        <source>rename</source>
-        <translation>Rename</translation>
-    </message>
-    <message>
-        <source>set focus</source>
-        <translation>Set focus</translation>
-    </message>
-    <message>
-        <source>cancel focus</source>
-        <translation>Cancel focus</translation>
-    </message>
-    <message>
-        <source>set local focus</source>
-        <translation>Select video</translation>
-    </message>
-    <message>
-        <source>cancel local selected</source>
-        <translation>Cancel selection</translation>
-    </message>
-    <message>
-        <source>set as master</source>
-        <translation>Make host</translation>
-    </message>
-    <message>
-        <source>remove</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
-        <source>control the camera</source>
-        <translation>Control camera</translation>
-    </message>
-    <message>
-        <source>stop controlling the camera</source>
-        <translation>Stop controlling camera</translation>
-    </message>
-    <message>
-        <source>cancel application</source>
-        <translation>Cancel request</translation>
-    </message>
-    <message>
-        <source>Make co-host</source>
-        <translation>Make co-host</translation>
-    </message>
-    <message>
-        <source>Withdraw co-host permission</source>
-        <translation>Withdraw co-host permission</translation>
-    </message>
-</context>
-<context>
-    <name>RCreateVoteWidget</name>
-    <message>
-        <source>No voting</source>
-        <translation>No polls</translation>
-    </message>
-    <message>
-        <source>Create Vote</source>
-        <translation>Create poll</translation>
-    </message>
-</context>
-<context>
-    <name>RDeviceSelectItem</name>
+    <name>Zq::RDaveVOView::RDeviceSelectItem</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
 </context>
 <context>
-    <name>RDeviceSettingComponent</name>
+    <name>Zq::RDaveVOView::RDeviceSettingComponent</name>
     <message>
         <source>Tipst</source>
         <translation>Tips</translation>
@@ -1096,7 +2136,7 @@
     </message>
 </context>
 <context>
-    <name>RFullScreenTopWidget</name>
+    <name>Zq::RDaveVOView::RFullScreenTopWidget</name>
     <message>
         <source>GreenModel</source>
         <translation>Green mode</translation>
@@ -1123,7 +2163,7 @@
     </message>
 </context>
 <context>
-    <name>RFullTitleBarWidget</name>
+    <name>Zq::RDaveVOView::RFullTitleBarWidget</name>
     <message>
         <source>neterror</source>
         <translation>Network error</translation>
@@ -1146,7 +2186,7 @@
     </message>
 </context>
 <context>
-    <name>RHandupComponent</name>
+    <name>Zq::RDaveVOView::RHandupComponent</name>
     <message>
         <source>Raise Hand</source>
         <translation>Raise hand</translation>
@@ -1161,65 +2201,7 @@
     </message>
 </context>
 <context>
-    <name>RItemLayoutWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>speaking</source>
-        <translation>Speaking</translation>
-    </message>
-    <message>
-        <source>polling1</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>(share rect)</source>
-        <translation>(shared area)</translation>
-    </message>
-    <message>
-        <source>polling</source>
-        <translation>Rotation</translation>
-    </message>
-</context>
-<context>
-    <name>RLaunchSignWidget</name>
-    <message>
-        <source>Please select the sign-in duration</source>
-        <translation>Please select the sign-in duration</translation>
-    </message>
-    <message>
-        <source>5 minutes</source>
-        <translation>5 minutes</translation>
-    </message>
-    <message>
-        <source>The whole meeting</source>
-        <translation>The whole meeting</translation>
-    </message>
-    <message>
-        <source>Please enter the sign-in description</source>
-        <translation>Please enter the sign-in description</translation>
-    </message>
-    <message>
-        <source>Start now</source>
-        <translation>Start now</translation>
-    </message>
-    <message>
-        <source>You can click on [Records] above to view the sign-in details</source>
-        <translation>Click [Records] above to see the sign-in details</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Optional</translation>
-    </message>
-</context>
-<context>
-    <name>RLiveWidget</name>
+    <name>Zq::RDaveVOView::RLiveWidget</name>
     <message>
         <source>Enter live password</source>
         <translation>Enter the live broadcast password</translation>
@@ -1270,66 +2252,7 @@
     </message>
 </context>
 <context>
-    <name>RMainScreenBusiness</name>
-    <message>
-        <source>Token Null</source>
-        <translation>You are not signed in</translation>
-    </message>
-    <message>
-        <source>meeting ID Null</source>
-        <translation>No meeting number</translation>
-    </message>
-    <message>
-        <source>In the meeting</source>
-        <translation>In the meeting</translation>
-    </message>
-    <message>
-        <source>The host has prevented participants from initiating desktop sharing</source>
-        <translation>The host has prevented participants from initiating desktop sharing</translation>
-    </message>
-    <message>
-        <source>Starting a meeting Fails</source>
-        <translation>The meeting could not be started</translation>
-    </message>
-    <message>
-        <source>Joining a Conference Fails</source>
-        <translation>The meeting could not be joined</translation>
-    </message>
-    <message>
-        <source>network anomaly</source>
-        <translation>Network error</translation>
-    </message>
-    <message>
-        <source>Failed to leave the meeting</source>
-        <translation>Failed to leave the meeting</translation>
-    </message>
-    <message>
-        <source>Failed to End a Meeting</source>
-        <translation>The meeting could not be ended</translation>
-    </message>
-    <message>
-        <source>You are queuing up to enter the meeting room, please wait a minute</source>
-        <translation>You are in the queue to enter the meeting, please wait</translation>
-    </message>
-    <message>
-        <source>云会议平台繁忙，请稍后再入会</source>
-        <translation>The meeting service is busy; please join again later</translation>
-    </message>
-    <message>
-        <source>Roll call, please hold on</source>
-        <translation>Roll call in progress, please wait</translation>
-    </message>
-    <message>
-        <source>Failed to set the caption</source>
-        <translation>The subtitles could not be set</translation>
-    </message>
-    <message>
-        <source>Failed to stop the caption</source>
-        <translation>The subtitles could not be stopped</translation>
-    </message>
-</context>
-<context>
-    <name>RMainTopBarWidget</name>
+    <name>Zq::RDaveVOView::RMainTopBarWidget</name>
     <message>
         <source>GreenModel</source>
         <translation>Green mode</translation>
@@ -1348,7 +2271,7 @@
     </message>
 </context>
 <context>
-    <name>RMainWindow</name>
+    <name>Zq::RDaveVOView::RMainWindow</name>
     <message>
         <source>meeting password</source>
         <translation>Meeting password</translation>
@@ -1360,10 +2283,6 @@
     <message>
         <source>Confirm</source>
         <translation>Confirm</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
     </message>
     <message>
         <source>TolVane</source>
@@ -1611,7 +2530,7 @@
     </message>
 </context>
 <context>
-    <name>RMcuInviteWidget</name>
+    <name>Zq::RDaveVOView::RMcuInviteWidget</name>
     <message>
         <source>Tips</source>
         <translation>Notice</translation>
@@ -1630,14 +2549,14 @@
     </message>
 </context>
 <context>
-    <name>RMessageTip</name>
+    <name>Zq::RDaveVOView::RMessageTip</name>
     <message>
         <source>正在连接服务，请稍后尝试</source>
         <translation>Connecting to the service, please try again later</translation>
     </message>
 </context>
 <context>
-    <name>RModeratorManageComponent</name>
+    <name>Zq::RDaveVOView::RModeratorManageComponent</name>
     <message>
         <source>More</source>
         <translation>More</translation>
@@ -1656,47 +2575,7 @@
     </message>
 </context>
 <context>
-    <name>RModeratorManageMoreMenu</name>
-    <message>
-        <source>Open call wait</source>
-        <translation>Enable waiting room</translation>
-    </message>
-    <message>
-        <source>Lock Meeting</source>
-        <translation>Lock meeting</translation>
-    </message>
-    <message>
-        <source>Start record</source>
-        <translation>Start recording</translation>
-    </message>
-    <message>
-        <source>Start live</source>
-        <translation>Start live broadcast</translation>
-    </message>
-    <message>
-        <source>Copy live Link </source>
-        <translation>Copy live broadcast link</translation>
-    </message>
-    <message>
-        <source>Chairman mode (current)</source>
-        <translation>Chair mode (current)</translation>
-    </message>
-    <message>
-        <source>Free mode (current)</source>
-        <translation>Free mode (current)</translation>
-    </message>
-    <message>
-        <source>Set subtitles</source>
-        <translation>Subtitles</translation>
-    </message>
-    <message>
-        <source>Allow up to guest</source>
-        <translation>Allow audience to ask to become panelists</translation>
-    </message>
-    <message>
-        <source>Forbid  up to guest</source>
-        <translation>Forbid audience to ask to become panelists</translation>
-    </message>
+    <name>Zq::RDaveVOView::RModeratorManageMoreMenu</name>
     <message>
         <source>Confirm</source>
         <translation>Confirm</translation>
@@ -1706,8 +2585,16 @@
         <translation>Disable waiting room</translation>
     </message>
     <message>
+        <source>Open call wait</source>
+        <translation>Enable waiting room</translation>
+    </message>
+    <message>
         <source>Stop live</source>
         <translation>Stop live broadcast</translation>
+    </message>
+    <message>
+        <source>Start live</source>
+        <translation>Start live broadcast</translation>
     </message>
     <message>
         <source>Live has stopped.</source>
@@ -1718,12 +2605,20 @@
         <translation>Unlock meeting</translation>
     </message>
     <message>
+        <source>Lock Meeting</source>
+        <translation>Lock meeting</translation>
+    </message>
+    <message>
         <source>The meeting has been unlocked</source>
         <translation>The meeting has been unlocked</translation>
     </message>
     <message>
         <source>Stop record</source>
         <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>Start record</source>
+        <translation>Start recording</translation>
     </message>
     <message>
         <source>Recording is finished, please go to the background to view the meeting video</source>
@@ -1787,86 +2682,7 @@
     </message>
 </context>
 <context>
-    <name>RPanelAttendeeMenu</name>
-    <message>
-        <source>设为焦点</source>
-        <translation>Set focus</translation>
-    </message>
-    <message>
-        <source>取消焦点</source>
-        <translation>Cancel focus</translation>
-    </message>
-    <message>
-        <source>选看视频</source>
-        <translation>Select video</translation>
-    </message>
-    <message>
-        <source>取消选看</source>
-        <translation>Cancel selection</translation>
-    </message>
-    <message>
-        <source>控制摄像头</source>
-        <translation>Control camera</translation>
-    </message>
-    <message>
-        <source>停止控制摄像头</source>
-        <translation>Stop controlling camera</translation>
-    </message>
-    <message>
-        <source>取消申请</source>
-        <translation>Cancel request</translation>
-    </message>
-    <message>
-        <source>设为主持人</source>
-        <translation>Make host</translation>
-    </message>
-    <message>
-        <source>设为联席主持人</source>
-        <translation>Make co-host</translation>
-    </message>
-    <message>
-        <source>收回联席主持人权限</source>
-        <translation>Withdraw co-host</translation>
-    </message>
-    <message>
-        <source>镜头控制</source>
-        <translation>Camera control</translation>
-    </message>
-    <message>
-        <source>呼叫</source>
-        <translation>Call</translation>
-    </message>
-    <message>
-        <source>短信邀请</source>
-        <translation>Invite by SMS</translation>
-    </message>
-    <message>
-        <source>邮件邀请</source>
-        <translation>Invite by email</translation>
-    </message>
-    <message>
-        <source>移除</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
-        <source>移为观众</source>
-        <translation>Move to audience</translation>
-    </message>
-    <message>
-        <source>改名</source>
-        <translation>Rename</translation>
-    </message>
-    <message>
-        <source>加入等候区</source>
-        <translation>Move to waiting room</translation>
-    </message>
-    <message>
-        <source>拒绝举手发言</source>
-        <translation>Decline raised hand</translation>
-    </message>
-</context>
-<context>
-    <name>RPanelAttendeesManage</name>
+    <name>Zq::RDaveVOView::RPanelAttendeesManage</name>
     <message>
         <source>Participants</source>
         <translation>Participants</translation>
@@ -2053,130 +2869,7 @@
     </message>
 </context>
 <context>
-    <name>RPanelGeneralSetting</name>
-    <message>
-        <source>个性装扮</source>
-        <translation>Appearance</translation>
-    </message>
-    <message>
-        <source>会议皮肤</source>
-        <translation>Meeting skin</translation>
-    </message>
-    <message>
-        <source>幻影黑</source>
-        <translation>Phantom black</translation>
-    </message>
-    <message>
-        <source>珍珠白</source>
-        <translation>Pearl white</translation>
-    </message>
-    <message>
-        <source>Call Settings</source>
-        <translation>Calls</translation>
-    </message>
-    <message>
-        <source>Auto answer</source>
-        <translation>Auto answer</translation>
-    </message>
-    <message>
-        <source>Coding ability</source>
-        <translation>Encoding</translation>
-    </message>
-    <message>
-        <source>definition</source>
-        <translation>Resolution</translation>
-    </message>
-    <message>
-        <source>Rotation Settings</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>Time Interval</source>
-        <translation>Interval</translation>
-    </message>
-    <message>
-        <source>Nickname Settings</source>
-        <translation>Display name</translation>
-    </message>
-    <message>
-        <source>Nickname</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation>Background colour</translation>
-    </message>
-    <message>
-        <source>Preview Area</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Enable</source>
-        <translation>Enable</translation>
-    </message>
-    <message>
-        <source>UltraHD</source>
-        <translation>Ultra HD</translation>
-    </message>
-    <message>
-        <source>Ultra HD</source>
-        <translation>Ultra HD</translation>
-    </message>
-    <message>
-        <source>HighDefinition</source>
-        <translation>HD</translation>
-    </message>
-    <message>
-        <source>High Definition</source>
-        <translation>HD</translation>
-    </message>
-    <message>
-        <source>StandardDefinition</source>
-        <translation>SD</translation>
-    </message>
-    <message>
-        <source>Standard Definition</source>
-        <translation>SD</translation>
-    </message>
-    <message>
-        <source>Poor equipment performance,Not recommended HD</source>
-        <translation>This computer is too slow for HD</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>Notice</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Still use</source>
-        <translation>Use anyway</translation>
-    </message>
-    <message>
-        <source>The setting could not be saved</source>
-        <translation>The setting could not be saved</translation>
-    </message>
-    <message>
-        <source>New meeting takes effect</source>
-        <translation>Applies from the next meeting</translation>
-    </message>
-</context>
-<context>
-    <name>RPanelLeaveMeeting</name>
-    <message>
-        <source>如果您不想中断会议，请在离开前指定一个主持人</source>
-        <translation>To keep the meeting going, make someone else host before you leave</translation>
-    </message>
+    <name>Zq::RDaveVOView::RPanelLeaveMeeting</name>
     <message>
         <source>Please feedback information here:</source>
         <translation>Your feedback:</translation>
@@ -2188,22 +2881,6 @@
     <message>
         <source>I want to give feedback</source>
         <translation>I want to give feedback</translation>
-    </message>
-    <message>
-        <source>结束会议</source>
-        <translation>End meeting</translation>
-    </message>
-    <message>
-        <source>离开会议</source>
-        <translation>Leave</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>重新入会</source>
-        <translation>Rejoin</translation>
     </message>
     <message>
         <source>Leave the meeting</source>
@@ -2231,7 +2908,7 @@
     </message>
 </context>
 <context>
-    <name>RPanelMeetingShareSetting</name>
+    <name>Zq::RDaveVOView::RPanelMeetingShareSetting</name>
     <message>
         <source>Sharing agreement</source>
         <translation>Sharing protocol</translation>
@@ -2254,36 +2931,7 @@
     </message>
 </context>
 <context>
-    <name>RPanelMultyCameraWgt</name>
-    <message>
-        <source>Camera %1</source>
-        <translation>Camera %1</translation>
-    </message>
-    <message>
-        <source>Select camera</source>
-        <translation>Select camera</translation>
-    </message>
-    <message>
-        <source>Kelmora...Meeting room
- ncustom main camera</source>
-        <translation>Kelmora...Meeting room
- Custom main camera</translation>
-    </message>
-    <message>
-        <source>Kelmora...Meeting room
- Custom auxiliary camera 1</source>
-        <translation>Kelmora...Meeting room
- Custom auxiliary camera 1</translation>
-    </message>
-    <message>
-        <source>Kelmora...Meeting room
- Custom auxiliary camera 2</source>
-        <translation>Kelmora...Meeting room
- Custom auxiliary camera 2</translation>
-    </message>
-</context>
-<context>
-    <name>RPanelRecvStreamInfo</name>
+    <name>Zq::RDaveVOView::RPanelRecvStreamInfo</name>
     <message>
         <source>Statistic_Info</source>
         <translation>Statistics</translation>
@@ -2410,18 +3058,7 @@
     </message>
 </context>
 <context>
-    <name>RParticipantBusiness</name>
-    <message>
-        <source>meeting info</source>
-        <translation>Meeting information</translation>
-    </message>
-    <message>
-        <source>Click the link to join the meeting</source>
-        <translation>Click the link to join the meeting</translation>
-    </message>
-</context>
-<context>
-    <name>RParticipantComponent</name>
+    <name>Zq::RDaveVOView::RParticipantComponent</name>
     <message>
         <source>Participants</source>
         <translation>Participants</translation>
@@ -2436,7 +3073,7 @@
     </message>
 </context>
 <context>
-    <name>RPlayShareMedia</name>
+    <name>Zq::RDaveVOView::RPlayShareMedia</name>
     <message>
         <source>shareVideo</source>
         <translation>Share video</translation>
@@ -2463,7 +3100,7 @@
     </message>
 </context>
 <context>
-    <name>RRealtimesubtitleComponent</name>
+    <name>Zq::RDaveVOView::RRealtimesubtitleComponent</name>
     <message>
         <source>CloseRealTimeSubTitle</source>
         <translation>Stop captions</translation>
@@ -2478,7 +3115,7 @@
     </message>
 </context>
 <context>
-    <name>RRecordComponent</name>
+    <name>Zq::RDaveVOView::RRecordComponent</name>
     <message>
         <source>Cloud Record</source>
         <translation>Cloud recording</translation>
@@ -2501,25 +3138,14 @@
     </message>
 </context>
 <context>
-    <name>RRenderBusiness</name>
-    <message>
-        <source>speaking</source>
-        <translation>Speaking</translation>
-    </message>
-    <message>
-        <source>Share content</source>
-        <translation>Share content</translation>
-    </message>
-</context>
-<context>
-    <name>RRoundedToolTip</name>
+    <name>Zq::RDaveVOView::RRoundedToolTip</name>
     <message>
         <source>正在连接服务…</source>
         <translation>Connecting to the service…</translation>
     </message>
 </context>
 <context>
-    <name>RRtcRenderWidget</name>
+    <name>Zq::RDaveVOView::RRtcRenderWidget</name>
     <message>
         <source>Auxiliary screen</source>
         <translation>Second screen</translation>
@@ -2530,7 +3156,7 @@
     </message>
 </context>
 <context>
-    <name>RShareComponent</name>
+    <name>Zq::RDaveVOView::RShareComponent</name>
     <message>
         <source>Share</source>
         <translation>Share</translation>
@@ -2585,14 +3211,14 @@
     </message>
 </context>
 <context>
-    <name>RShareMarkController</name>
+    <name>Zq::RDaveVOView::RShareMarkController</name>
     <message>
         <source>The sharing party has revoked the annotation permission</source>
         <translation>The sharer has withdrawn permission to annotate</translation>
     </message>
 </context>
 <context>
-    <name>RSignComponent</name>
+    <name>Zq::RDaveVOView::RSignComponent</name>
     <message>
         <source>sign</source>
         <translation>Sign-in</translation>
@@ -2615,102 +3241,7 @@
     </message>
 </context>
 <context>
-    <name>RSignDetailsWidget</name>
-    <message>
-        <source>Return</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Sign-in details</source>
-        <translation>Sign-in details</translation>
-    </message>
-    <message>
-        <source>Member name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Sign-in time</source>
-        <translation>Sign-in time</translation>
-    </message>
-    <message>
-        <source>No sign-in details</source>
-        <translation>Nobody has signed in</translation>
-    </message>
-</context>
-<context>
-    <name>RSignListItem</name>
-    <message>
-        <source>Details</source>
-        <translation>Details</translation>
-    </message>
-    <message>
-        <source>Signing in</source>
-        <translation>Running</translation>
-    </message>
-</context>
-<context>
-    <name>RSignMainWidget</name>
-    <message>
-        <source>No sign-ins currently</source>
-        <translation>No sign-ins yet</translation>
-    </message>
-    <message>
-        <source>Sign in</source>
-        <translation>Sign in</translation>
-    </message>
-</context>
-<context>
-    <name>RSignProcessWidget</name>
-    <message>
-        <source>Start sign-in</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Records</source>
-        <translation>Records</translation>
-    </message>
-    <message>
-        <source>No sign-ins currently</source>
-        <translation>No sign-ins yet</translation>
-    </message>
-    <message>
-        <source>Loading...</source>
-        <translation>Loading...</translation>
-    </message>
-</context>
-<context>
-    <name>RSignRecordWidget</name>
-    <message>
-        <source>-Records</source>
-        <translation> - records</translation>
-    </message>
-    <message>
-        <source>Sign-in start time</source>
-        <translation>Started</translation>
-    </message>
-    <message>
-        <source>Total number</source>
-        <translation>Signed in</translation>
-    </message>
-    <message>
-        <source>Operation</source>
-        <translation>Action</translation>
-    </message>
-    <message>
-        <source>Export all sign-in records</source>
-        <translation>Export all records</translation>
-    </message>
-    <message>
-        <source>Save Data</source>
-        <translation>Save records</translation>
-    </message>
-    <message>
-        <source>The sign-in records could not be saved</source>
-        <translation>The sign-in records could not be saved</translation>
-    </message>
-</context>
-<context>
-    <name>RSmallVideoWidget</name>
+    <name>Zq::RDaveVOView::RSmallVideoWidget</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -2733,80 +3264,14 @@
     </message>
 </context>
 <context>
-    <name>RStartSignWidget</name>
-    <message>
-        <source>Terminate sign</source>
-        <translation>End sign-in</translation>
-    </message>
-    <message>
-        <source>You can click on [Records] above to view the sign-in details</source>
-        <translation>Click [Records] above to see the sign-in details</translation>
-    </message>
-    <message>
-        <source>Sign in</source>
-        <translation>Sign in</translation>
-    </message>
-    <message>
-        <source>Click to sign in</source>
-        <translation>Sign in</translation>
-    </message>
-    <message>
-        <source>start sign-in</source>
-        <translation> started the sign-in</translation>
-    </message>
-    <message>
-        <source>Start sign-in</source>
-        <translation> started the sign-in</translation>
-    </message>
-    <message>
-        <source>Signed in</source>
-        <translation>Signed in</translation>
-    </message>
-    <message>
-        <source>Signed in success</source>
-        <translation>Signed in</translation>
-    </message>
-    <message>
-        <source>The whole meeting</source>
-        <translation>The whole meeting</translation>
-    </message>
-    <message>
-        <source>Countdown</source>
-        <translation>Countdown</translation>
-    </message>
-    <message>
-        <source>Signed in end</source>
-        <translation>Sign-in ended</translation>
-    </message>
-    <message>
-        <source>After stopping sign-in, members will not be able to sign in, and the number of sign-ins will stop counting. Do you want to terminate sign-in?</source>
-        <translation>Once the sign-in ends, nobody can sign in and the count stops. End the sign-in?</translation>
-    </message>
-    <message>
-        <source>Terminate</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>RStaticspageComponent</name>
+    <name>Zq::RDaveVOView::RStaticspageComponent</name>
     <message>
         <source>statistical information</source>
         <translation>Statistics</translation>
     </message>
 </context>
 <context>
-    <name>RSubTitleLabel</name>
-    <message>
-        <source>No subtitles.</source>
-        <translation>No subtitles</translation>
-    </message>
-</context>
-<context>
-    <name>RTitleBarWidget</name>
+    <name>Zq::RDaveVOView::RTitleBarWidget</name>
     <message>
         <source>More</source>
         <translation>More</translation>
@@ -2833,7 +3298,7 @@
     </message>
 </context>
 <context>
-    <name>RTransitionWidget</name>
+    <name>Zq::RDaveVOView::RTransitionWidget</name>
     <message>
         <source>TransitionWidget</source>
         <translation>Joining</translation>
@@ -2860,21 +3325,21 @@
     </message>
 </context>
 <context>
-    <name>RVideoComponent</name>
+    <name>Zq::RDaveVOView::RVideoComponent</name>
     <message>
         <source>Video</source>
         <translation>Video</translation>
     </message>
 </context>
 <context>
-    <name>RVideoCtrPTZWidget</name>
+    <name>Zq::RDaveVOView::RVideoCtrPTZWidget</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
 </context>
 <context>
-    <name>RVideoDeviceMenu</name>
+    <name>Zq::RDaveVOView::RVideoDeviceMenu</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -2885,29 +3350,7 @@
     </message>
 </context>
 <context>
-    <name>RVideoWaterMark</name>
-    <message>
-        <source>PelmarkShareWaterMark</source>
-        <translation>Watermark</translation>
-    </message>
-</context>
-<context>
-    <name>RVoicingWidget</name>
-    <message>
-        <source>RVoicingWidget</source>
-        <translation>Voice</translation>
-    </message>
-    <message>
-        <source>Statement:</source>
-        <translation>Speaking:</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>None</translation>
-    </message>
-</context>
-<context>
-    <name>RVoteComponent</name>
+    <name>Zq::RDaveVOView::RVoteComponent</name>
     <message>
         <source>Vote</source>
         <translation>Vote</translation>
@@ -2926,109 +3369,14 @@
     </message>
 </context>
 <context>
-    <name>RVoteListItem</name>
-    <message>
-        <source>manage</source>
-        <translation>Manage</translation>
-    </message>
-    <message>
-        <source>vote</source>
-        <translation>Vote</translation>
-    </message>
-    <message>
-        <source>not involved</source>
-        <translation>Not voted</translation>
-    </message>
-    <message>
-        <source>involved</source>
-        <translation>Voted</translation>
-    </message>
-    <message>
-        <source>not start</source>
-        <translation>Not started</translation>
-    </message>
-    <message>
-        <source>ongoing</source>
-        <translation>Running</translation>
-    </message>
-    <message>
-        <source>end</source>
-        <translation>Ended</translation>
-    </message>
-</context>
-<context>
-    <name>RVoteListWidget</name>
-    <message>
-        <source>new build</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>operation</source>
-        <translation>Action</translation>
-    </message>
-</context>
-<context>
-    <name>RVoteMainWidget</name>
-    <message>
-        <source>vote</source>
-        <translation>Vote</translation>
-    </message>
-    <message>
-        <source>You have already participated in this poll</source>
-        <translation>You have already voted in this poll</translation>
-    </message>
-    <message>
-        <source>The poll page could not be opened</source>
-        <translation>The poll page could not be opened</translation>
-    </message>
-    <message>
-        <source>The poll page could not be loaded</source>
-        <translation>The poll page could not be loaded</translation>
-    </message>
-    <message>
-        <source>Loading...</source>
-        <translation>Loading...</translation>
-    </message>
-</context>
-<context>
-    <name>RWaitListWidget</name>
+    <name>Zq::RDaveVOView::RWaitListWidget</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
 </context>
 <context>
-    <name>RealTimeSubTitleWgt</name>
-    <message>
-        <source>CloseRealTimeSubTitle</source>
-        <translation>Stop captions</translation>
-    </message>
-</context>
-<context>
-    <name>RealTimeSubtitleLimitWgt</name>
-    <message>
-        <source>subtitle limit</source>
-        <translation>Caption permission</translation>
-    </message>
-    <message>
-        <source>only host can use subtitle</source>
-        <translation>Only the host can use captions</translation>
-    </message>
-    <message>
-        <source>everyone can use subtitle</source>
-        <translation>Everyone can use captions</translation>
-    </message>
-</context>
-<context>
-    <name>RparticipantDelegate</name>
+    <name>Zq::RDaveVOView::RparticipantDelegate</name>
     <message>
         <source>(Me, presenter)</source>
         <translation>(me, presenter)</translation>
@@ -3103,233 +3451,28 @@
     </message>
 </context>
 <context>
-    <name>RparticipantListWidget</name>
+    <name>Zq::RDaveVOView::RparticipantListWidget</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
 </context>
 <context>
-    <name>SubTitleSetting</name>
-    <message>
-        <source>Font size</source>
-        <translation>Font size</translation>
-    </message>
-    <message>
-        <source>Subtitle position</source>
-        <translation>Subtitle position</translation>
-    </message>
-    <message>
-        <source>Subtitle style</source>
-        <translation>Subtitle style</translation>
-    </message>
-    <message>
-        <source>Scroll mode</source>
-        <translation>Scrolling</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>Subtitle content</source>
-        <translation>Subtitle content</translation>
-    </message>
-    <message>
-        <source>Close subtitle</source>
-        <translation>Subtitles off</translation>
-    </message>
-    <message>
-        <source>Use subtitle</source>
-        <translation>Subtitles on</translation>
-    </message>
-    <message>
-        <source>Please enter subtitle content</source>
-        <translation>Enter the subtitle text</translation>
-    </message>
-    <message>
-        <source>Big</source>
-        <translation>Large</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Medium</translation>
-    </message>
-    <message>
-        <source>Small</source>
-        <translation>Small</translation>
-    </message>
-    <message>
-        <source>Up</source>
-        <translation>Top</translation>
-    </message>
-    <message>
-        <source>Middle</source>
-        <translation>Middle</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Bottom</translation>
-    </message>
-    <message>
-        <source>white</source>
-        <translation>White</translation>
-    </message>
-    <message>
-        <source>red</source>
-        <translation>Red</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>Blue</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>Green</translation>
-    </message>
-    <message>
-        <source>Set subtitles</source>
-        <translation>Subtitles</translation>
-    </message>
-    <message>
-        <source>Only the host can set subtitles</source>
-        <translation>Only the host can set subtitles</translation>
-    </message>
-    <message>
-        <source>The subtitle cannot be empty</source>
-        <translation>The subtitle text cannot be empty</translation>
-    </message>
-</context>
-<context>
-    <name>SystemSettingAudioSetting</name>
-    <message>
-        <source>扬声器</source>
-        <translation>Speaker</translation>
-    </message>
-    <message>
-        <source>输出</source>
-        <translation>Output</translation>
-    </message>
-    <message>
-        <source>音量</source>
-        <translation>Volume</translation>
-    </message>
-    <message>
-        <source>麦克风</source>
-        <translation>Microphone</translation>
-    </message>
-    <message>
-        <source>输入</source>
-        <translation>Input</translation>
-    </message>
-    <message>
-        <source>音频降噪</source>
-        <translation>Noise reduction</translation>
-    </message>
-    <message>
-        <source>Detection</source>
-        <translation>Test</translation>
-    </message>
-    <message>
-        <source>Closure</source>
-        <translation>Off</translation>
-    </message>
-    <message>
-        <source>Standard Mode</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Intelligent Mode</source>
-        <translation>Intelligent</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-</context>
-<context>
-    <name>SystemSettingRTipDialog</name>
+    <name>Zq::RDaveVOView::SystemSettingRTipDialog</name>
     <message>
         <source>Dialog</source>
         <translation>Notice</translation>
     </message>
 </context>
 <context>
-    <name>SystemSettingVideoSetting</name>
+    <name>Zq::RDaveVOView::rwaitListDelegate</name>
     <message>
-        <source>摄像头</source>
-        <translation>Camera</translation>
+        <source>Refuse</source>
+        <translation>Refuse</translation>
     </message>
     <message>
-        <source>镜像模式(左右翻转)</source>
-        <translation>Mirror (flip left and right)</translation>
-    </message>
-    <message>
-        <source>发送视频镜像至远端</source>
-        <translation>Send the mirrored video to others</translation>
-    </message>
-    <message>
-        <source>摄像头云台权限</source>
-        <translation>Camera pan-tilt permission</translation>
-    </message>
-    <message>
-        <source>不允许主持人控制</source>
-        <translation>Don&apos;t let the host control it</translation>
-    </message>
-    <message>
-        <source>允许主持人在控制前询问我</source>
-        <translation>Let the host ask me before controlling it</translation>
-    </message>
-    <message>
-        <source>允许主持人无需询问即可控制</source>
-        <translation>Let the host control it without asking</translation>
-    </message>
-    <message>
-        <source>看不到视频画面?</source>
-        <translation>Can&apos;t see your video?</translation>
-    </message>
-    <message>
-        <source>点击这里</source>
-        <translation>Click here</translation>
-    </message>
-    <message>
-        <source>No camera detected</source>
-        <translation>No camera detected</translation>
-    </message>
-    <message>
-        <source>Camera pan-tilt control</source>
-        <translation>Camera pan-tilt control</translation>
-    </message>
-    <message>
-        <source>Deny the host&apos;s control</source>
-        <translation>Deny the host&apos;s control</translation>
-    </message>
-    <message>
-        <source>Allow the host to request control</source>
-        <translation>Allow the host to request control</translation>
-    </message>
-    <message>
-        <source>Allow the host to control without asking</source>
-        <translation>Allow the host to control without asking</translation>
-    </message>
-</context>
-<context>
-    <name>Zq::RDaveVOView::PelmarkShareInviteBarWidget</name>
-    <message>
-        <source>AddressBook Invite</source>
-        <translation>From the address book</translation>
-    </message>
-    <message>
-        <source>ConferenceRoom System</source>
-        <translation>Meeting room system</translation>
-    </message>
-    <message>
-        <source>DialUp Invite</source>
-        <translation>Dial-up invitation</translation>
-    </message>
-    <message>
-        <source>Copy invitation link</source>
-        <translation>Copy invitation link</translation>
+        <source>Allow</source>
+        <translation>Allow</translation>
     </message>
 </context>
 <context>
@@ -3397,17 +3540,6 @@
     <message>
         <source>Sixteen screen</source>
         <translation>16 panes</translation>
-    </message>
-</context>
-<context>
-    <name>rwaitListDelegate</name>
-    <message>
-        <source>Refuse</source>
-        <translation>Refuse</translation>
-    </message>
-    <message>
-        <source>Allow</source>
-        <translation>Allow</translation>
     </message>
 </context>
 </TS>

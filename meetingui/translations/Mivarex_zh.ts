@@ -47,70 +47,110 @@
     </message>
 </context>
 <context>
-    <name>DialUpInvited</name>
+    <name>DaveVODialog</name>
     <message>
-        <source>DialUp Invite</source>
-        <translation>电话邀请</translation>
+        <source>Dialog</source>
+        <translation>提示</translation>
     </message>
     <message>
-        <source>Terminal</source>
-        <translation>终端</translation>
+        <source>服务器地址：</source>
+        <translation>服务器地址：</translation>
     </message>
     <message>
-        <source>MCU</source>
-        <translation>MCU</translation>
+        <source>用户名：</source>
+        <translation>用户名：</translation>
     </message>
     <message>
-        <source>Gateway</source>
-        <translation>网关</translation>
+        <source>密码：</source>
+        <translation>密码：</translation>
     </message>
     <message>
-        <source>Type</source>
-        <translation>类型</translation>
+        <source>登录</source>
+        <translation>登录</translation>
     </message>
     <message>
-        <source>Protocol</source>
-        <translation>协议</translation>
+        <source>会议</source>
+        <translation>会议</translation>
     </message>
     <message>
-        <source>IP or number</source>
-        <translation>IP或号码</translation>
+        <source>UserID:</source>
+        <translation>用户ID：</translation>
     </message>
     <message>
-        <source>Address</source>
-        <translation>地址</translation>
+        <source>RoomID:</source>
+        <translation>会议室ID：</translation>
     </message>
     <message>
-        <source>Video</source>
-        <translation>视频</translation>
+        <source>参会名字</source>
+        <translation>参会名字</translation>
     </message>
     <message>
-        <source>Audio</source>
-        <translation>音频</translation>
+        <source>Token:</source>
+        <translation>令牌：</translation>
     </message>
     <message>
-        <source>Rate</source>
-        <translation>速率</translation>
+        <source>投屏入会</source>
+        <translation>投屏入会</translation>
     </message>
     <message>
-        <source>MeetingID</source>
-        <translation>会议号</translation>
+        <source>开始会议</source>
+        <translation>开始会议</translation>
     </message>
     <message>
-        <source>Password</source>
-        <translation>密码</translation>
+        <source>加入会议</source>
+        <translation>加入会议</translation>
     </message>
     <message>
-        <source>Call</source>
-        <translation>呼叫</translation>
+        <source>离开会议</source>
+        <translation>离开会议</translation>
     </message>
     <message>
-        <source>Call succeeded</source>
-        <translation>呼叫成功</translation>
+        <source>结束会议</source>
+        <translation>结束会议</translation>
     </message>
     <message>
-        <source>Call failed (%1)</source>
-        <translation>呼叫失败（%1）</translation>
+        <source>入会静音</source>
+        <translation>入会静音</translation>
+    </message>
+    <message>
+        <source>入会关闭摄像头</source>
+        <translation>入会关闭摄像头</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>经典</source>
+        <translation>经典</translation>
+    </message>
+    <message>
+        <source>定制</source>
+        <translation>定制</translation>
+    </message>
+    <message>
+        <source>需要重启</source>
+        <translation>需要重启</translation>
+    </message>
+    <message>
+        <source>换肤</source>
+        <translation>换肤</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>发送方</source>
+        <translation>发送方</translation>
+    </message>
+    <message>
+        <source>接收方</source>
+        <translation>接收方</translation>
+    </message>
+    <message>
+        <source>&lt;System Language&gt;</source>
+        <translation>&lt;系统语言&gt;</translation>
     </message>
 </context>
 <context>
@@ -266,21 +306,6 @@
     </message>
 </context>
 <context>
-    <name>LurmontComponent</name>
-    <message>
-        <source>Layout</source>
-        <translation>布局</translation>
-    </message>
-    <message>
-        <source>Roll call,please wait</source>
-        <translation>正在点名，请稍候</translation>
-    </message>
-    <message>
-        <source>host enabled chairman mode,cannot be modified!</source>
-        <translation>主持人已开启主席模式，无法修改！</translation>
-    </message>
-</context>
-<context>
     <name>MeetLayoutWidget</name>
     <message>
         <source>Layout</source>
@@ -312,7 +337,1218 @@
     </message>
 </context>
 <context>
-    <name>PelmarkInfoDisplay</name>
+    <name>PelmarkShareMoreBarWidget</name>
+    <message>
+        <source>Live</source>
+        <translation>直播</translation>
+    </message>
+    <message>
+        <source>Cloud Record</source>
+        <translation>云录制</translation>
+    </message>
+    <message>
+        <source>Chairman mode</source>
+        <translation>主席模式</translation>
+    </message>
+    <message>
+        <source>Free mode</source>
+        <translation>自由模式</translation>
+    </message>
+    <message>
+        <source>Set subtitles</source>
+        <translation>设置字幕</translation>
+    </message>
+    <message>
+        <source>Enable Waiting Room</source>
+        <translation>开启等候室</translation>
+    </message>
+    <message>
+        <source>Lock Meeting</source>
+        <translation>锁定会议</translation>
+    </message>
+    <message>
+        <source>Visitors are allowed to apply as guests</source>
+        <translation>允许观众申请成为嘉宾</translation>
+    </message>
+    <message>
+        <source>Visitors are prohibited from applying as guests</source>
+        <translation>禁止观众申请成为嘉宾</translation>
+    </message>
+    <message>
+        <source>统计信息</source>
+        <translation>统计信息</translation>
+    </message>
+    <message>
+        <source>允许参会人标注</source>
+        <translation>允许参会人标注</translation>
+    </message>
+    <message>
+        <source>禁止参会人标注</source>
+        <translation>禁止参会人标注</translation>
+    </message>
+    <message>
+        <source>Copy the live stream link</source>
+        <translation>复制直播链接</translation>
+    </message>
+    <message>
+        <source>离开</source>
+        <translation>离开</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Program startup failure</source>
+        <translation>程序启动失败</translation>
+    </message>
+    <message>
+        <source>The current path is invalid!</source>
+        <translation>当前路径无效！</translation>
+    </message>
+</context>
+<context>
+    <name>RAudienceItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>请出会议</source>
+        <translation>请出会议</translation>
+    </message>
+    <message>
+        <source>升为嘉宾</source>
+        <translation>升为嘉宾</translation>
+    </message>
+    <message>
+        <source>拒绝</source>
+        <translation>拒绝</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>同意</translation>
+    </message>
+</context>
+<context>
+    <name>RAudienceListWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
+<context>
+    <name>RAudientWait</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
+<context>
+    <name>RContextMenu</name>
+    <message>
+        <source>mute</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>unmute</source>
+        <translation>解除静音</translation>
+    </message>
+    <message>
+        <source>rename</source>
+        <translation>改名</translation>
+    </message>
+    <message>
+        <source>set focus</source>
+        <translation>设为焦点</translation>
+    </message>
+    <message>
+        <source>cancel focus</source>
+        <translation>取消焦点</translation>
+    </message>
+    <message>
+        <source>set local focus</source>
+        <translation>选看视频</translation>
+    </message>
+    <message>
+        <source>cancel local selected</source>
+        <translation>取消选看</translation>
+    </message>
+    <message>
+        <source>set as master</source>
+        <translation>设为主持人</translation>
+    </message>
+    <message>
+        <source>remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>control the camera</source>
+        <translation>控制摄像头</translation>
+    </message>
+    <message>
+        <source>stop controlling the camera</source>
+        <translation>停止控制摄像头</translation>
+    </message>
+    <message>
+        <source>cancel application</source>
+        <translation>取消申请</translation>
+    </message>
+    <message>
+        <source>Make co-host</source>
+        <translation>设为联席主持人</translation>
+    </message>
+    <message>
+        <source>Withdraw co-host permission</source>
+        <translation>收回联席主持人权限</translation>
+    </message>
+</context>
+<context>
+    <name>RCreateVoteWidget</name>
+    <message>
+        <source>No voting</source>
+        <translation>暂无投票</translation>
+    </message>
+    <message>
+        <source>Create Vote</source>
+        <translation>创建投票</translation>
+    </message>
+</context>
+<context>
+    <name>RItemLayoutWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>speaking</source>
+        <translation>正在发言</translation>
+    </message>
+    <message>
+        <source>polling1</source>
+        <translation>轮询</translation>
+    </message>
+    <message>
+        <source>(share rect)</source>
+        <translation>（共享区域）</translation>
+    </message>
+    <message>
+        <source>polling</source>
+        <translation>轮询</translation>
+    </message>
+</context>
+<context>
+    <name>RLaunchSignWidget</name>
+    <message>
+        <source>Please select the sign-in duration</source>
+        <translation>请选择签到时长</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5分钟</translation>
+    </message>
+    <message>
+        <source>The whole meeting</source>
+        <translation>整场会议</translation>
+    </message>
+    <message>
+        <source>Please enter the sign-in description</source>
+        <translation>请输入签到说明</translation>
+    </message>
+    <message>
+        <source>Start now</source>
+        <translation>立即开始</translation>
+    </message>
+    <message>
+        <source>You can click on [Records] above to view the sign-in details</source>
+        <translation>可点击上方【记录】查看签到详情</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>选填</translation>
+    </message>
+</context>
+<context>
+    <name>RMainWindow</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
+<context>
+    <name>RModeratorManageMoreMenu</name>
+    <message>
+        <source>Open call wait</source>
+        <translation>开启等候区</translation>
+    </message>
+    <message>
+        <source>Lock Meeting</source>
+        <translation>锁定会议</translation>
+    </message>
+    <message>
+        <source>Start record</source>
+        <translation>开始录制</translation>
+    </message>
+    <message>
+        <source>Start live</source>
+        <translation>开始直播</translation>
+    </message>
+    <message>
+        <source>Copy live Link </source>
+        <translation>复制直播链接</translation>
+    </message>
+    <message>
+        <source>Chairman mode (current)</source>
+        <translation>主席模式（当前）</translation>
+    </message>
+    <message>
+        <source>Free mode (current)</source>
+        <translation>自由模式（当前）</translation>
+    </message>
+    <message>
+        <source>Set subtitles</source>
+        <translation>设置字幕</translation>
+    </message>
+    <message>
+        <source>Allow up to guest</source>
+        <translation>允许申请成为嘉宾</translation>
+    </message>
+    <message>
+        <source>Forbid  up to guest</source>
+        <translation>禁止申请成为嘉宾</translation>
+    </message>
+</context>
+<context>
+    <name>RPanelAttendeeMenu</name>
+    <message>
+        <source>设为焦点</source>
+        <translation>设为焦点</translation>
+    </message>
+    <message>
+        <source>取消焦点</source>
+        <translation>取消焦点</translation>
+    </message>
+    <message>
+        <source>选看视频</source>
+        <translation>选看视频</translation>
+    </message>
+    <message>
+        <source>取消选看</source>
+        <translation>取消选看</translation>
+    </message>
+    <message>
+        <source>控制摄像头</source>
+        <translation>控制摄像头</translation>
+    </message>
+    <message>
+        <source>停止控制摄像头</source>
+        <translation>停止控制摄像头</translation>
+    </message>
+    <message>
+        <source>取消申请</source>
+        <translation>取消申请</translation>
+    </message>
+    <message>
+        <source>设为主持人</source>
+        <translation>设为主持人</translation>
+    </message>
+    <message>
+        <source>设为联席主持人</source>
+        <translation>设为联席主持人</translation>
+    </message>
+    <message>
+        <source>收回联席主持人权限</source>
+        <translation>收回联席主持人权限</translation>
+    </message>
+    <message>
+        <source>镜头控制</source>
+        <translation>镜头控制</translation>
+    </message>
+    <message>
+        <source>呼叫</source>
+        <translation>呼叫</translation>
+    </message>
+    <message>
+        <source>短信邀请</source>
+        <translation>短信邀请</translation>
+    </message>
+    <message>
+        <source>邮件邀请</source>
+        <translation>邮件邀请</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>移为观众</source>
+        <translation>移为观众</translation>
+    </message>
+    <message>
+        <source>改名</source>
+        <translation>改名</translation>
+    </message>
+    <message>
+        <source>加入等候区</source>
+        <translation>加入等候区</translation>
+    </message>
+    <message>
+        <source>拒绝举手发言</source>
+        <translation>拒绝举手发言</translation>
+    </message>
+</context>
+<context>
+    <name>RPanelGeneralSetting</name>
+    <message>
+        <source>个性装扮</source>
+        <translation>个性装扮</translation>
+    </message>
+    <message>
+        <source>会议皮肤</source>
+        <translation>会议皮肤</translation>
+    </message>
+    <message>
+        <source>幻影黑</source>
+        <translation>幻影黑</translation>
+    </message>
+    <message>
+        <source>珍珠白</source>
+        <translation>珍珠白</translation>
+    </message>
+    <message>
+        <source>Call Settings</source>
+        <translation>呼叫设置</translation>
+    </message>
+    <message>
+        <source>Auto answer</source>
+        <translation>自动应答</translation>
+    </message>
+    <message>
+        <source>Coding ability</source>
+        <translation>编码能力</translation>
+    </message>
+    <message>
+        <source>definition</source>
+        <translation>清晰度</translation>
+    </message>
+    <message>
+        <source>Rotation Settings</source>
+        <translation>轮询设置</translation>
+    </message>
+    <message>
+        <source>Time Interval</source>
+        <translation>时间间隔</translation>
+    </message>
+    <message>
+        <source>Nickname Settings</source>
+        <translation>昵称设置</translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation>昵称</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Preview Area</source>
+        <translation>预览区域</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>UltraHD</source>
+        <translation>超清</translation>
+    </message>
+    <message>
+        <source>Ultra HD</source>
+        <translation>超清</translation>
+    </message>
+    <message>
+        <source>HighDefinition</source>
+        <translation>高清</translation>
+    </message>
+    <message>
+        <source>High Definition</source>
+        <translation>高清</translation>
+    </message>
+    <message>
+        <source>StandardDefinition</source>
+        <translation>标清</translation>
+    </message>
+    <message>
+        <source>Standard Definition</source>
+        <translation>标清</translation>
+    </message>
+    <message>
+        <source>Poor equipment performance,Not recommended HD</source>
+        <translation>设备性能较差，不建议使用高清</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Still use</source>
+        <translation>仍然使用</translation>
+    </message>
+    <message>
+        <source>The setting could not be saved</source>
+        <translation>设置无法保存</translation>
+    </message>
+    <message>
+        <source>New meeting takes effect</source>
+        <translation>下次会议生效</translation>
+    </message>
+</context>
+<context>
+    <name>RPanelLeaveMeeting</name>
+    <message>
+        <source>如果您不想中断会议，请在离开前指定一个主持人</source>
+        <translation>如果您不想中断会议，请在离开前指定一个主持人</translation>
+    </message>
+    <message>
+        <source>结束会议</source>
+        <translation>结束会议</translation>
+    </message>
+    <message>
+        <source>离开会议</source>
+        <translation>离开会议</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>重新入会</source>
+        <translation>重新入会</translation>
+    </message>
+</context>
+<context>
+    <name>RPanelMultyCameraWgt</name>
+    <message>
+        <source>Camera %1</source>
+        <translation>摄像头%1</translation>
+    </message>
+    <message>
+        <source>Select camera</source>
+        <translation>选择摄像头</translation>
+    </message>
+    <message>
+        <source>Kelmora...Meeting room
+ ncustom main camera</source>
+        <translation>Kelmora...会议室
+ 自定义主摄像头</translation>
+    </message>
+    <message>
+        <source>Kelmora...Meeting room
+ Custom auxiliary camera 1</source>
+        <translation>Kelmora...会议室
+ 自定义辅摄像头1</translation>
+    </message>
+    <message>
+        <source>Kelmora...Meeting room
+ Custom auxiliary camera 2</source>
+        <translation>Kelmora...会议室
+ 自定义辅摄像头2</translation>
+    </message>
+</context>
+<context>
+    <name>RSignDetailsWidget</name>
+    <message>
+        <source>Return</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Sign-in details</source>
+        <translation>签到详情</translation>
+    </message>
+    <message>
+        <source>Member name</source>
+        <translation>成员名称</translation>
+    </message>
+    <message>
+        <source>Sign-in time</source>
+        <translation>签到时间</translation>
+    </message>
+    <message>
+        <source>No sign-in details</source>
+        <translation>暂无签到详情</translation>
+    </message>
+</context>
+<context>
+    <name>RSignListItem</name>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Signing in</source>
+        <translation>签到中</translation>
+    </message>
+</context>
+<context>
+    <name>RSignMainWidget</name>
+    <message>
+        <source>No sign-ins currently</source>
+        <translation>当前暂无签到</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>签到</translation>
+    </message>
+</context>
+<context>
+    <name>RSignProcessWidget</name>
+    <message>
+        <source>Start sign-in</source>
+        <translation>发起签到</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>No sign-ins currently</source>
+        <translation>当前暂无签到</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>加载中...</translation>
+    </message>
+</context>
+<context>
+    <name>RSignRecordWidget</name>
+    <message>
+        <source>-Records</source>
+        <translation>-记录</translation>
+    </message>
+    <message>
+        <source>Sign-in start time</source>
+        <translation>签到开始时间</translation>
+    </message>
+    <message>
+        <source>Total number</source>
+        <translation>签到人数</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Export all sign-in records</source>
+        <translation>导出全部签到记录</translation>
+    </message>
+    <message>
+        <source>Save Data</source>
+        <translation>保存数据</translation>
+    </message>
+    <message>
+        <source>The sign-in records could not be saved</source>
+        <translation>签到记录无法保存</translation>
+    </message>
+</context>
+<context>
+    <name>RStartSignWidget</name>
+    <message>
+        <source>Terminate sign</source>
+        <translation>结束签到</translation>
+    </message>
+    <message>
+        <source>You can click on [Records] above to view the sign-in details</source>
+        <translation>可点击上方【记录】查看签到详情</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>签到</translation>
+    </message>
+    <message>
+        <source>Click to sign in</source>
+        <translation>点击签到</translation>
+    </message>
+    <message>
+        <source>start sign-in</source>
+        <translation>发起了签到</translation>
+    </message>
+    <message>
+        <source>Start sign-in</source>
+        <translation>发起签到</translation>
+    </message>
+    <message>
+        <source>Signed in</source>
+        <translation>已签到</translation>
+    </message>
+    <message>
+        <source>Signed in success</source>
+        <translation>签到成功</translation>
+    </message>
+    <message>
+        <source>The whole meeting</source>
+        <translation>整场会议</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>倒计时</translation>
+    </message>
+    <message>
+        <source>Signed in end</source>
+        <translation>签到已结束</translation>
+    </message>
+    <message>
+        <source>After stopping sign-in, members will not be able to sign in, and the number of sign-ins will stop counting. Do you want to terminate sign-in?</source>
+        <translation>结束签到后，成员将无法签到，签到人数将停止统计，确定要结束签到吗？</translation>
+    </message>
+    <message>
+        <source>Terminate</source>
+        <translation>结束</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>RSubTitleLabel</name>
+    <message>
+        <source>No subtitles.</source>
+        <translation>暂无字幕</translation>
+    </message>
+</context>
+<context>
+    <name>RVideoWaterMark</name>
+    <message>
+        <source>PelmarkShareWaterMark</source>
+        <translation>水印</translation>
+    </message>
+</context>
+<context>
+    <name>RVoicingWidget</name>
+    <message>
+        <source>RVoicingWidget</source>
+        <translation>语音</translation>
+    </message>
+    <message>
+        <source>Statement:</source>
+        <translation>正在讲话：</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+</context>
+<context>
+    <name>RVoteListItem</name>
+    <message>
+        <source>manage</source>
+        <translation>管理</translation>
+    </message>
+    <message>
+        <source>vote</source>
+        <translation>投票</translation>
+    </message>
+    <message>
+        <source>not involved</source>
+        <translation>未参与</translation>
+    </message>
+    <message>
+        <source>involved</source>
+        <translation>已参与</translation>
+    </message>
+    <message>
+        <source>not start</source>
+        <translation>未开始</translation>
+    </message>
+    <message>
+        <source>ongoing</source>
+        <translation>进行中</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>已结束</translation>
+    </message>
+</context>
+<context>
+    <name>RVoteListWidget</name>
+    <message>
+        <source>new build</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>RVoteMainWidget</name>
+    <message>
+        <source>vote</source>
+        <translation>投票</translation>
+    </message>
+    <message>
+        <source>You have already participated in this poll</source>
+        <translation>您已参与过该投票</translation>
+    </message>
+    <message>
+        <source>The poll page could not be opened</source>
+        <translation>无法打开投票页面</translation>
+    </message>
+    <message>
+        <source>The poll page could not be loaded</source>
+        <translation>无法加载投票页面</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>加载中...</translation>
+    </message>
+</context>
+<context>
+    <name>RealTimeSubTitleWgt</name>
+    <message>
+        <source>CloseRealTimeSubTitle</source>
+        <translation>关闭实时字幕</translation>
+    </message>
+</context>
+<context>
+    <name>RealTimeSubtitleLimitWgt</name>
+    <message>
+        <source>subtitle limit</source>
+        <translation>字幕权限</translation>
+    </message>
+    <message>
+        <source>only host can use subtitle</source>
+        <translation>仅主持人可使用字幕</translation>
+    </message>
+    <message>
+        <source>everyone can use subtitle</source>
+        <translation>所有人可使用字幕</translation>
+    </message>
+</context>
+<context>
+    <name>SubTitleSetting</name>
+    <message>
+        <source>Font size</source>
+        <translation>字体大小</translation>
+    </message>
+    <message>
+        <source>Subtitle position</source>
+        <translation>字幕位置</translation>
+    </message>
+    <message>
+        <source>Subtitle style</source>
+        <translation>字幕样式</translation>
+    </message>
+    <message>
+        <source>Scroll mode</source>
+        <translation>滚动模式</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Subtitle content</source>
+        <translation>字幕内容</translation>
+    </message>
+    <message>
+        <source>Close subtitle</source>
+        <translation>关闭字幕</translation>
+    </message>
+    <message>
+        <source>Use subtitle</source>
+        <translation>使用字幕</translation>
+    </message>
+    <message>
+        <source>Please enter subtitle content</source>
+        <translation>请输入字幕内容</translation>
+    </message>
+    <message>
+        <source>Big</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Set subtitles</source>
+        <translation>设置字幕</translation>
+    </message>
+    <message>
+        <source>Only the host can set subtitles</source>
+        <translation>仅主持人可设置字幕</translation>
+    </message>
+    <message>
+        <source>The subtitle cannot be empty</source>
+        <translation>字幕不能为空</translation>
+    </message>
+</context>
+<context>
+    <name>SystemSettingAudioSetting</name>
+    <message>
+        <source>扬声器</source>
+        <translation>扬声器</translation>
+    </message>
+    <message>
+        <source>输出</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>麦克风</translation>
+    </message>
+    <message>
+        <source>输入</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>音频降噪</source>
+        <translation>音频降噪</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>检测</translation>
+    </message>
+    <message>
+        <source>Closure</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Standard Mode</source>
+        <translation>标准模式</translation>
+    </message>
+    <message>
+        <source>Intelligent Mode</source>
+        <translation>智能模式</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>SystemSettingVideoSetting</name>
+    <message>
+        <source>摄像头</source>
+        <translation>摄像头</translation>
+    </message>
+    <message>
+        <source>镜像模式(左右翻转)</source>
+        <translation>镜像模式(左右翻转)</translation>
+    </message>
+    <message>
+        <source>发送视频镜像至远端</source>
+        <translation>发送视频镜像至远端</translation>
+    </message>
+    <message>
+        <source>摄像头云台权限</source>
+        <translation>摄像头云台权限</translation>
+    </message>
+    <message>
+        <source>不允许主持人控制</source>
+        <translation>不允许主持人控制</translation>
+    </message>
+    <message>
+        <source>允许主持人在控制前询问我</source>
+        <translation>允许主持人在控制前询问我</translation>
+    </message>
+    <message>
+        <source>允许主持人无需询问即可控制</source>
+        <translation>允许主持人无需询问即可控制</translation>
+    </message>
+    <message>
+        <source>看不到视频画面?</source>
+        <translation>看不到视频画面?</translation>
+    </message>
+    <message>
+        <source>点击这里</source>
+        <translation>点击这里</translation>
+    </message>
+    <message>
+        <source>No camera detected</source>
+        <translation>未检测到摄像头</translation>
+    </message>
+    <message>
+        <source>Camera pan-tilt control</source>
+        <translation>摄像头云台控制</translation>
+    </message>
+    <message>
+        <source>Deny the host&apos;s control</source>
+        <translation>不允许主持人控制</translation>
+    </message>
+    <message>
+        <source>Allow the host to request control</source>
+        <translation>允许主持人在控制前询问我</translation>
+    </message>
+    <message>
+        <source>Allow the host to control without asking</source>
+        <translation>允许主持人无需询问即可控制</translation>
+    </message>
+</context>
+<context>
+    <name>Zq::RDaveVOPresenter::PelmarkShareBusiness</name>
+    <message>
+        <source>The screen to share is not available</source>
+        <translation>要共享的屏幕不可用</translation>
+    </message>
+    <message>
+        <source>Sharing failed, please try again</source>
+        <translation>共享失败，请重试</translation>
+    </message>
+    <message>
+        <source>Reject Share</source>
+        <translation>拒绝共享</translation>
+    </message>
+    <message>
+        <source>The moderator ends the sharing</source>
+        <translation>主持人结束了共享</translation>
+    </message>
+</context>
+<context>
+    <name>Zq::RDaveVOPresenter::RAudientBusiness</name>
+    <message>
+        <source>The privilege to promote to panelist has been canceled</source>
+        <translation>申请成为嘉宾的权限已被取消</translation>
+    </message>
+</context>
+<context>
+    <name>Zq::RDaveVOPresenter::RAudioBusiness</name>
+    <message>
+        <source>The host has turned on your microphone</source>
+        <translation>主持人已打开您的麦克风</translation>
+    </message>
+    <message>
+        <source>The host has shut up your microphone</source>
+        <translation>主持人已关闭您的麦克风</translation>
+    </message>
+</context>
+<context>
+    <name>Zq::RDaveVOPresenter::RMainScreenBusiness</name>
+    <message>
+        <source>Token Null</source>
+        <translation>登录信息为空</translation>
+    </message>
+    <message>
+        <source>meeting ID Null</source>
+        <translation>会议号为空</translation>
+    </message>
+    <message>
+        <source>In the meeting</source>
+        <translation>会议中</translation>
+    </message>
+    <message>
+        <source>The host has prevented participants from initiating desktop sharing</source>
+        <translation>主持人已禁止参会人发起桌面共享</translation>
+    </message>
+    <message>
+        <source>Starting a meeting Fails</source>
+        <translation>开始会议失败</translation>
+    </message>
+    <message>
+        <source>Joining a Conference Fails</source>
+        <translation>加入会议失败</translation>
+    </message>
+    <message>
+        <source>network anomaly</source>
+        <translation>网络异常</translation>
+    </message>
+    <message>
+        <source>Failed to leave the meeting</source>
+        <translation>离开会议失败</translation>
+    </message>
+    <message>
+        <source>Failed to End a Meeting</source>
+        <translation>结束会议失败</translation>
+    </message>
+    <message>
+        <source>You are queuing up to enter the meeting room, please wait a minute</source>
+        <translation>您正在排队进入会议室，请稍候</translation>
+    </message>
+    <message>
+        <source>云会议平台繁忙，请稍后再入会</source>
+        <translation>云会议平台繁忙，请稍后再入会</translation>
+    </message>
+    <message>
+        <source>Roll call, please hold on</source>
+        <translation>正在点名，请稍候</translation>
+    </message>
+    <message>
+        <source>Failed to set the caption</source>
+        <translation>设置字幕失败</translation>
+    </message>
+    <message>
+        <source>Failed to stop the caption</source>
+        <translation>停止字幕失败</translation>
+    </message>
+</context>
+<context>
+    <name>Zq::RDaveVOPresenter::RParticipantBusiness</name>
+    <message>
+        <source>meeting info</source>
+        <translation>会议信息</translation>
+    </message>
+    <message>
+        <source>Click the link to join the meeting</source>
+        <translation>点击链接加入会议</translation>
+    </message>
+</context>
+<context>
+    <name>Zq::RDaveVOPresenter::RRenderBusiness</name>
+    <message>
+        <source>speaking</source>
+        <translation>正在发言</translation>
+    </message>
+    <message>
+        <source>Share content</source>
+        <translation>共享内容</translation>
+    </message>
+</context>
+<context>
+    <name>Zq::RDaveVOView::DialUpInvited</name>
+    <message>
+        <source>DialUp Invite</source>
+        <translation>电话邀请</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>终端</translation>
+    </message>
+    <message>
+        <source>MCU</source>
+        <translatorcomment>same in Chinese</translatorcomment>
+        <translation>MCU</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>协议</translation>
+    </message>
+    <message>
+        <source>IP or number</source>
+        <translation>IP或号码</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>速率</translation>
+    </message>
+    <message>
+        <source>MeetingID</source>
+        <translation>会议号</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>呼叫</translation>
+    </message>
+    <message>
+        <source>Call succeeded</source>
+        <translation>呼叫成功</translation>
+    </message>
+    <message>
+        <source>Call failed (%1)</source>
+        <translation>呼叫失败（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>Zq::RDaveVOView::LurmontComponent</name>
+    <message>
+        <source>Layout</source>
+        <translation>布局</translation>
+    </message>
+    <message>
+        <source>Roll call,please wait</source>
+        <translation>正在点名，请稍候</translation>
+    </message>
+    <message>
+        <source>host enabled chairman mode,cannot be modified!</source>
+        <translation>主持人已开启主席模式，无法修改！</translation>
+    </message>
+</context>
+<context>
+    <name>Zq::RDaveVOView::PelmarkInfoDisplay</name>
     <message>
         <source>Meeting number:</source>
         <translation>会议号：</translation>
@@ -355,33 +1591,14 @@
     </message>
 </context>
 <context>
-    <name>PelmarkShareBarWidget</name>
+    <name>Zq::RDaveVOView::PelmarkShareBarWidget</name>
     <message>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
 </context>
 <context>
-    <name>PelmarkShareBusiness</name>
-    <message>
-        <source>The screen to share is not available</source>
-        <translation>要共享的屏幕不可用</translation>
-    </message>
-    <message>
-        <source>Sharing failed, please try again</source>
-        <translation>共享失败，请重试</translation>
-    </message>
-    <message>
-        <source>Reject Share</source>
-        <translation>拒绝共享</translation>
-    </message>
-    <message>
-        <source>The moderator ends the sharing</source>
-        <translation>主持人结束了共享</translation>
-    </message>
-</context>
-<context>
-    <name>PelmarkShareControlBar</name>
+    <name>Zq::RDaveVOView::PelmarkShareControlBar</name>
     <message>
         <source>Form</source>
         <translation>窗体</translation>
@@ -456,28 +1673,44 @@
     </message>
 </context>
 <context>
-    <name>PelmarkShareInviteBarWidget</name>
+    <name>Zq::RDaveVOView::PelmarkShareInviteBarWidget</name>
+    <message>
+        <source>AddressBook Invite</source>
+        <translation>通讯录邀请</translation>
+    </message>
+    <message>
+        <source>ConferenceRoom System</source>
+        <translation>会议室系统</translation>
+    </message>
+    <message>
+        <source>DialUp Invite</source>
+        <translation>电话邀请</translation>
+    </message>
+    <message>
+        <source>Copy invitation link</source>
+        <translation>复制邀请链接</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
 </context>
 <context>
-    <name>PelmarkShareLimitComboBox</name>
+    <name>Zq::RDaveVOView::PelmarkShareLimitComboBox</name>
     <message>
         <source>Minutes</source>
         <translation>分钟</translation>
     </message>
 </context>
 <context>
-    <name>PelmarkShareLimitCountDownwgt</name>
+    <name>Zq::RDaveVOView::PelmarkShareLimitCountDownwgt</name>
     <message>
         <source>count down</source>
         <translation>倒计时</translation>
     </message>
 </context>
 <context>
-    <name>PelmarkShareLimitTimeSelectWgt</name>
+    <name>Zq::RDaveVOView::PelmarkShareLimitTimeSelectWgt</name>
     <message>
         <source>Not limit</source>
         <translation>不限</translation>
@@ -492,7 +1725,7 @@
     </message>
 </context>
 <context>
-    <name>PelmarkShareLimitWgt</name>
+    <name>Zq::RDaveVOView::PelmarkShareLimitWgt</name>
     <message>
         <source>Share permissions</source>
         <translation>共享权限</translation>
@@ -527,7 +1760,7 @@
     </message>
 </context>
 <context>
-    <name>PelmarkShareMarkControlBar</name>
+    <name>Zq::RDaveVOView::PelmarkShareMarkControlBar</name>
     <message>
         <source>Mouse</source>
         <translation>鼠标</translation>
@@ -558,70 +1791,14 @@
     </message>
 </context>
 <context>
-    <name>PelmarkShareMoreBarWidget</name>
-    <message>
-        <source>Live</source>
-        <translation>直播</translation>
-    </message>
-    <message>
-        <source>Cloud Record</source>
-        <translation>云录制</translation>
-    </message>
-    <message>
-        <source>Chairman mode</source>
-        <translation>主席模式</translation>
-    </message>
-    <message>
-        <source>Free mode</source>
-        <translation>自由模式</translation>
-    </message>
-    <message>
-        <source>Set subtitles</source>
-        <translation>设置字幕</translation>
-    </message>
-    <message>
-        <source>Enable Waiting Room</source>
-        <translation>开启等候室</translation>
-    </message>
-    <message>
-        <source>Lock Meeting</source>
-        <translation>锁定会议</translation>
-    </message>
-    <message>
-        <source>Visitors are allowed to apply as guests</source>
-        <translation>允许观众申请成为嘉宾</translation>
-    </message>
-    <message>
-        <source>Visitors are prohibited from applying as guests</source>
-        <translation>禁止观众申请成为嘉宾</translation>
-    </message>
-    <message>
-        <source>统计信息</source>
-        <translation>统计信息</translation>
-    </message>
-    <message>
-        <source>允许参会人标注</source>
-        <translation>允许参会人标注</translation>
-    </message>
-    <message>
-        <source>禁止参会人标注</source>
-        <translation>禁止参会人标注</translation>
-    </message>
-    <message>
-        <source>Copy the live stream link</source>
-        <translation>复制直播链接</translation>
-    </message>
-    <message>
-        <source>离开</source>
-        <translation>离开</translation>
-    </message>
+    <name>Zq::RDaveVOView::PelmarkShareMoreBarWidget</name>
     <message>
         <source>More</source>
         <translation>更多</translation>
     </message>
 </context>
 <context>
-    <name>PelmarkShareTopBarWidget</name>
+    <name>Zq::RDaveVOView::PelmarkShareTopBarWidget</name>
     <message>
         <source>StopShare</source>
         <translation>结束共享</translation>
@@ -644,14 +1821,14 @@
     </message>
 </context>
 <context>
-    <name>PelmarkShareWaterMark</name>
+    <name>Zq::RDaveVOView::PelmarkShareWaterMark</name>
     <message>
         <source>PelmarkShareWaterMark</source>
         <translation>水印</translation>
     </message>
 </context>
 <context>
-    <name>PelmarkShareWindow</name>
+    <name>Zq::RDaveVOView::PelmarkShareWindow</name>
     <message>
         <source>Shared app has exited, sharing is over</source>
         <translation>共享的应用已退出，共享结束</translation>
@@ -734,18 +1911,7 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>Program startup failure</source>
-        <translation>程序启动失败</translation>
-    </message>
-    <message>
-        <source>The current path is invalid!</source>
-        <translation>当前路径无效！</translation>
-    </message>
-</context>
-<context>
-    <name>RApplyShareWidget</name>
+    <name>Zq::RDaveVOView::RApplyShareWidget</name>
     <message>
         <source>共享</source>
         <translation>共享</translation>
@@ -796,51 +1962,14 @@
     </message>
 </context>
 <context>
-    <name>RAudienceItemWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
-        <source>请出会议</source>
-        <translation>请出会议</translation>
-    </message>
-    <message>
-        <source>升为嘉宾</source>
-        <translation>升为嘉宾</translation>
-    </message>
-    <message>
-        <source>拒绝</source>
-        <translation>拒绝</translation>
-    </message>
-    <message>
-        <source>同意</source>
-        <translation>同意</translation>
-    </message>
-</context>
-<context>
-    <name>RAudienceListWidget</name>
+    <name>Zq::RDaveVOView::RAudienceRenderWidget</name>
     <message>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
 </context>
 <context>
-    <name>RAudienceRenderWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-</context>
-<context>
-    <name>RAudientBusiness</name>
-    <message>
-        <source>The privilege to promote to panelist has been canceled</source>
-        <translation>申请成为嘉宾的权限已被取消</translation>
-    </message>
-</context>
-<context>
-    <name>RAudientComponent</name>
+    <name>Zq::RDaveVOView::RAudientComponent</name>
     <message>
         <source>UPGuest</source>
         <translation>申请成为嘉宾</translation>
@@ -863,25 +1992,7 @@
     </message>
 </context>
 <context>
-    <name>RAudientWait</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-</context>
-<context>
-    <name>RAudioBusiness</name>
-    <message>
-        <source>The host has turned on your microphone</source>
-        <translation>主持人已打开您的麦克风</translation>
-    </message>
-    <message>
-        <source>The host has shut up your microphone</source>
-        <translation>主持人已关闭您的麦克风</translation>
-    </message>
-</context>
-<context>
-    <name>RAudioComponent</name>
+    <name>Zq::RDaveVOView::RAudioComponent</name>
     <message>
         <source>Microphone</source>
         <translation>麦克风</translation>
@@ -908,7 +2019,7 @@
     </message>
 </context>
 <context>
-    <name>RAudioDeviceMenu</name>
+    <name>Zq::RDaveVOView::RAudioDeviceMenu</name>
     <message>
         <source>Form</source>
         <translation>窗体</translation>
@@ -931,7 +2042,7 @@
     </message>
 </context>
 <context>
-    <name>RAudioSwitchComponent</name>
+    <name>Zq::RDaveVOView::RAudioSwitchComponent</name>
     <message>
         <source>Connect Audio</source>
         <translation>连接音频</translation>
@@ -942,7 +2053,7 @@
     </message>
 </context>
 <context>
-    <name>RAudioSwitchWidget</name>
+    <name>Zq::RDaveVOView::RAudioSwitchWidget</name>
     <message>
         <source>Form</source>
         <translation>窗体</translation>
@@ -969,91 +2080,21 @@
     </message>
 </context>
 <context>
-    <name>RChatComponent</name>
+    <name>Zq::RDaveVOView::RChatComponent</name>
     <message>
         <source>Chats</source>
         <translation>聊天</translation>
     </message>
 </context>
 <context>
-    <name>RContextMenu</name>
-    <message>
-        <source>mute</source>
-        <translation>静音</translation>
-    </message>
-    <message>
-        <source>unmute</source>
-        <translation>解除静音</translation>
-    </message>
-    <message>
-        <source>rename</source>
-        <translation>改名</translation>
-    </message>
-    <message>
-        <source>set focus</source>
-        <translation>设为焦点</translation>
-    </message>
-    <message>
-        <source>cancel focus</source>
-        <translation>取消焦点</translation>
-    </message>
-    <message>
-        <source>set local focus</source>
-        <translation>选看视频</translation>
-    </message>
-    <message>
-        <source>cancel local selected</source>
-        <translation>取消选看</translation>
-    </message>
-    <message>
-        <source>set as master</source>
-        <translation>设为主持人</translation>
-    </message>
-    <message>
-        <source>remove</source>
-        <translation>移除</translation>
-    </message>
-    <message>
-        <source>control the camera</source>
-        <translation>控制摄像头</translation>
-    </message>
-    <message>
-        <source>stop controlling the camera</source>
-        <translation>停止控制摄像头</translation>
-    </message>
-    <message>
-        <source>cancel application</source>
-        <translation>取消申请</translation>
-    </message>
-    <message>
-        <source>Make co-host</source>
-        <translation>设为联席主持人</translation>
-    </message>
-    <message>
-        <source>Withdraw co-host permission</source>
-        <translation>收回联席主持人权限</translation>
-    </message>
-</context>
-<context>
-    <name>RCreateVoteWidget</name>
-    <message>
-        <source>No voting</source>
-        <translation>暂无投票</translation>
-    </message>
-    <message>
-        <source>Create Vote</source>
-        <translation>创建投票</translation>
-    </message>
-</context>
-<context>
-    <name>RDeviceSelectItem</name>
+    <name>Zq::RDaveVOView::RDeviceSelectItem</name>
     <message>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
 </context>
 <context>
-    <name>RDeviceSettingComponent</name>
+    <name>Zq::RDaveVOView::RDeviceSettingComponent</name>
     <message>
         <source>Tipst</source>
         <translation>提示</translation>
@@ -1096,7 +2137,7 @@
     </message>
 </context>
 <context>
-    <name>RFullScreenTopWidget</name>
+    <name>Zq::RDaveVOView::RFullScreenTopWidget</name>
     <message>
         <source>GreenModel</source>
         <translation>绿色模式</translation>
@@ -1123,7 +2164,7 @@
     </message>
 </context>
 <context>
-    <name>RFullTitleBarWidget</name>
+    <name>Zq::RDaveVOView::RFullTitleBarWidget</name>
     <message>
         <source>neterror</source>
         <translation>网络异常</translation>
@@ -1146,7 +2187,7 @@
     </message>
 </context>
 <context>
-    <name>RHandupComponent</name>
+    <name>Zq::RDaveVOView::RHandupComponent</name>
     <message>
         <source>Raise Hand</source>
         <translation>举手</translation>
@@ -1161,65 +2202,7 @@
     </message>
 </context>
 <context>
-    <name>RItemLayoutWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
-        <source>auto</source>
-        <translation>自动</translation>
-    </message>
-    <message>
-        <source>speaking</source>
-        <translation>正在发言</translation>
-    </message>
-    <message>
-        <source>polling1</source>
-        <translation>轮询</translation>
-    </message>
-    <message>
-        <source>(share rect)</source>
-        <translation>（共享区域）</translation>
-    </message>
-    <message>
-        <source>polling</source>
-        <translation>轮询</translation>
-    </message>
-</context>
-<context>
-    <name>RLaunchSignWidget</name>
-    <message>
-        <source>Please select the sign-in duration</source>
-        <translation>请选择签到时长</translation>
-    </message>
-    <message>
-        <source>5 minutes</source>
-        <translation>5分钟</translation>
-    </message>
-    <message>
-        <source>The whole meeting</source>
-        <translation>整场会议</translation>
-    </message>
-    <message>
-        <source>Please enter the sign-in description</source>
-        <translation>请输入签到说明</translation>
-    </message>
-    <message>
-        <source>Start now</source>
-        <translation>立即开始</translation>
-    </message>
-    <message>
-        <source>You can click on [Records] above to view the sign-in details</source>
-        <translation>可点击上方【记录】查看签到详情</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>选填</translation>
-    </message>
-</context>
-<context>
-    <name>RLiveWidget</name>
+    <name>Zq::RDaveVOView::RLiveWidget</name>
     <message>
         <source>Enter live password</source>
         <translation>请输入直播密码</translation>
@@ -1270,66 +2253,7 @@
     </message>
 </context>
 <context>
-    <name>RMainScreenBusiness</name>
-    <message>
-        <source>Token Null</source>
-        <translation>登录信息为空</translation>
-    </message>
-    <message>
-        <source>meeting ID Null</source>
-        <translation>会议号为空</translation>
-    </message>
-    <message>
-        <source>In the meeting</source>
-        <translation>会议中</translation>
-    </message>
-    <message>
-        <source>The host has prevented participants from initiating desktop sharing</source>
-        <translation>主持人已禁止参会人发起桌面共享</translation>
-    </message>
-    <message>
-        <source>Starting a meeting Fails</source>
-        <translation>开始会议失败</translation>
-    </message>
-    <message>
-        <source>Joining a Conference Fails</source>
-        <translation>加入会议失败</translation>
-    </message>
-    <message>
-        <source>network anomaly</source>
-        <translation>网络异常</translation>
-    </message>
-    <message>
-        <source>Failed to leave the meeting</source>
-        <translation>离开会议失败</translation>
-    </message>
-    <message>
-        <source>Failed to End a Meeting</source>
-        <translation>结束会议失败</translation>
-    </message>
-    <message>
-        <source>You are queuing up to enter the meeting room, please wait a minute</source>
-        <translation>您正在排队进入会议室，请稍候</translation>
-    </message>
-    <message>
-        <source>云会议平台繁忙，请稍后再入会</source>
-        <translation>云会议平台繁忙，请稍后再入会</translation>
-    </message>
-    <message>
-        <source>Roll call, please hold on</source>
-        <translation>正在点名，请稍候</translation>
-    </message>
-    <message>
-        <source>Failed to set the caption</source>
-        <translation>设置字幕失败</translation>
-    </message>
-    <message>
-        <source>Failed to stop the caption</source>
-        <translation>停止字幕失败</translation>
-    </message>
-</context>
-<context>
-    <name>RMainTopBarWidget</name>
+    <name>Zq::RDaveVOView::RMainTopBarWidget</name>
     <message>
         <source>GreenModel</source>
         <translation>绿色模式</translation>
@@ -1348,7 +2272,7 @@
     </message>
 </context>
 <context>
-    <name>RMainWindow</name>
+    <name>Zq::RDaveVOView::RMainWindow</name>
     <message>
         <source>meeting password</source>
         <translation>会议密码</translation>
@@ -1362,11 +2286,8 @@
         <translation>确认</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
         <source>TolVane</source>
+        <translatorcomment>same in Chinese</translatorcomment>
         <translation>TolVane</translation>
     </message>
     <message>
@@ -1611,7 +2532,7 @@
     </message>
 </context>
 <context>
-    <name>RMcuInviteWidget</name>
+    <name>Zq::RDaveVOView::RMcuInviteWidget</name>
     <message>
         <source>Tips</source>
         <translation>提示</translation>
@@ -1630,14 +2551,14 @@
     </message>
 </context>
 <context>
-    <name>RMessageTip</name>
+    <name>Zq::RDaveVOView::RMessageTip</name>
     <message>
         <source>正在连接服务，请稍后尝试</source>
         <translation>正在连接服务，请稍后尝试</translation>
     </message>
 </context>
 <context>
-    <name>RModeratorManageComponent</name>
+    <name>Zq::RDaveVOView::RModeratorManageComponent</name>
     <message>
         <source>More</source>
         <translation>更多</translation>
@@ -1656,47 +2577,7 @@
     </message>
 </context>
 <context>
-    <name>RModeratorManageMoreMenu</name>
-    <message>
-        <source>Open call wait</source>
-        <translation>开启等候区</translation>
-    </message>
-    <message>
-        <source>Lock Meeting</source>
-        <translation>锁定会议</translation>
-    </message>
-    <message>
-        <source>Start record</source>
-        <translation>开始录制</translation>
-    </message>
-    <message>
-        <source>Start live</source>
-        <translation>开始直播</translation>
-    </message>
-    <message>
-        <source>Copy live Link </source>
-        <translation>复制直播链接</translation>
-    </message>
-    <message>
-        <source>Chairman mode (current)</source>
-        <translation>主席模式（当前）</translation>
-    </message>
-    <message>
-        <source>Free mode (current)</source>
-        <translation>自由模式（当前）</translation>
-    </message>
-    <message>
-        <source>Set subtitles</source>
-        <translation>设置字幕</translation>
-    </message>
-    <message>
-        <source>Allow up to guest</source>
-        <translation>允许申请成为嘉宾</translation>
-    </message>
-    <message>
-        <source>Forbid  up to guest</source>
-        <translation>禁止申请成为嘉宾</translation>
-    </message>
+    <name>Zq::RDaveVOView::RModeratorManageMoreMenu</name>
     <message>
         <source>Confirm</source>
         <translation>确认</translation>
@@ -1706,8 +2587,16 @@
         <translation>关闭等候区</translation>
     </message>
     <message>
+        <source>Open call wait</source>
+        <translation>开启等候区</translation>
+    </message>
+    <message>
         <source>Stop live</source>
         <translation>停止直播</translation>
+    </message>
+    <message>
+        <source>Start live</source>
+        <translation>开始直播</translation>
     </message>
     <message>
         <source>Live has stopped.</source>
@@ -1718,12 +2607,20 @@
         <translation>解锁会议</translation>
     </message>
     <message>
+        <source>Lock Meeting</source>
+        <translation>锁定会议</translation>
+    </message>
+    <message>
         <source>The meeting has been unlocked</source>
         <translation>会议已解锁</translation>
     </message>
     <message>
         <source>Stop record</source>
         <translation>停止录制</translation>
+    </message>
+    <message>
+        <source>Start record</source>
+        <translation>开始录制</translation>
     </message>
     <message>
         <source>Recording is finished, please go to the background to view the meeting video</source>
@@ -1787,86 +2684,7 @@
     </message>
 </context>
 <context>
-    <name>RPanelAttendeeMenu</name>
-    <message>
-        <source>设为焦点</source>
-        <translation>设为焦点</translation>
-    </message>
-    <message>
-        <source>取消焦点</source>
-        <translation>取消焦点</translation>
-    </message>
-    <message>
-        <source>选看视频</source>
-        <translation>选看视频</translation>
-    </message>
-    <message>
-        <source>取消选看</source>
-        <translation>取消选看</translation>
-    </message>
-    <message>
-        <source>控制摄像头</source>
-        <translation>控制摄像头</translation>
-    </message>
-    <message>
-        <source>停止控制摄像头</source>
-        <translation>停止控制摄像头</translation>
-    </message>
-    <message>
-        <source>取消申请</source>
-        <translation>取消申请</translation>
-    </message>
-    <message>
-        <source>设为主持人</source>
-        <translation>设为主持人</translation>
-    </message>
-    <message>
-        <source>设为联席主持人</source>
-        <translation>设为联席主持人</translation>
-    </message>
-    <message>
-        <source>收回联席主持人权限</source>
-        <translation>收回联席主持人权限</translation>
-    </message>
-    <message>
-        <source>镜头控制</source>
-        <translation>镜头控制</translation>
-    </message>
-    <message>
-        <source>呼叫</source>
-        <translation>呼叫</translation>
-    </message>
-    <message>
-        <source>短信邀请</source>
-        <translation>短信邀请</translation>
-    </message>
-    <message>
-        <source>邮件邀请</source>
-        <translation>邮件邀请</translation>
-    </message>
-    <message>
-        <source>移除</source>
-        <translation>移除</translation>
-    </message>
-    <message>
-        <source>移为观众</source>
-        <translation>移为观众</translation>
-    </message>
-    <message>
-        <source>改名</source>
-        <translation>改名</translation>
-    </message>
-    <message>
-        <source>加入等候区</source>
-        <translation>加入等候区</translation>
-    </message>
-    <message>
-        <source>拒绝举手发言</source>
-        <translation>拒绝举手发言</translation>
-    </message>
-</context>
-<context>
-    <name>RPanelAttendeesManage</name>
+    <name>Zq::RDaveVOView::RPanelAttendeesManage</name>
     <message>
         <source>Participants</source>
         <translation>参会者</translation>
@@ -2053,130 +2871,7 @@
     </message>
 </context>
 <context>
-    <name>RPanelGeneralSetting</name>
-    <message>
-        <source>个性装扮</source>
-        <translation>个性装扮</translation>
-    </message>
-    <message>
-        <source>会议皮肤</source>
-        <translation>会议皮肤</translation>
-    </message>
-    <message>
-        <source>幻影黑</source>
-        <translation>幻影黑</translation>
-    </message>
-    <message>
-        <source>珍珠白</source>
-        <translation>珍珠白</translation>
-    </message>
-    <message>
-        <source>Call Settings</source>
-        <translation>呼叫设置</translation>
-    </message>
-    <message>
-        <source>Auto answer</source>
-        <translation>自动应答</translation>
-    </message>
-    <message>
-        <source>Coding ability</source>
-        <translation>编码能力</translation>
-    </message>
-    <message>
-        <source>definition</source>
-        <translation>清晰度</translation>
-    </message>
-    <message>
-        <source>Rotation Settings</source>
-        <translation>轮询设置</translation>
-    </message>
-    <message>
-        <source>Time Interval</source>
-        <translation>时间间隔</translation>
-    </message>
-    <message>
-        <source>Nickname Settings</source>
-        <translation>昵称设置</translation>
-    </message>
-    <message>
-        <source>Nickname</source>
-        <translation>昵称</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation>背景颜色</translation>
-    </message>
-    <message>
-        <source>Preview Area</source>
-        <translation>预览区域</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>预览</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Enable</source>
-        <translation>开启</translation>
-    </message>
-    <message>
-        <source>UltraHD</source>
-        <translation>超清</translation>
-    </message>
-    <message>
-        <source>Ultra HD</source>
-        <translation>超清</translation>
-    </message>
-    <message>
-        <source>HighDefinition</source>
-        <translation>高清</translation>
-    </message>
-    <message>
-        <source>High Definition</source>
-        <translation>高清</translation>
-    </message>
-    <message>
-        <source>StandardDefinition</source>
-        <translation>标清</translation>
-    </message>
-    <message>
-        <source>Standard Definition</source>
-        <translation>标清</translation>
-    </message>
-    <message>
-        <source>Poor equipment performance,Not recommended HD</source>
-        <translation>设备性能较差，不建议使用高清</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Still use</source>
-        <translation>仍然使用</translation>
-    </message>
-    <message>
-        <source>The setting could not be saved</source>
-        <translation>设置无法保存</translation>
-    </message>
-    <message>
-        <source>New meeting takes effect</source>
-        <translation>下次会议生效</translation>
-    </message>
-</context>
-<context>
-    <name>RPanelLeaveMeeting</name>
-    <message>
-        <source>如果您不想中断会议，请在离开前指定一个主持人</source>
-        <translation>如果您不想中断会议，请在离开前指定一个主持人</translation>
-    </message>
+    <name>Zq::RDaveVOView::RPanelLeaveMeeting</name>
     <message>
         <source>Please feedback information here:</source>
         <translation>请在此填写反馈信息：</translation>
@@ -2188,22 +2883,6 @@
     <message>
         <source>I want to give feedback</source>
         <translation>我要反馈</translation>
-    </message>
-    <message>
-        <source>结束会议</source>
-        <translation>结束会议</translation>
-    </message>
-    <message>
-        <source>离开会议</source>
-        <translation>离开会议</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>重新入会</source>
-        <translation>重新入会</translation>
     </message>
     <message>
         <source>Leave the meeting</source>
@@ -2231,7 +2910,7 @@
     </message>
 </context>
 <context>
-    <name>RPanelMeetingShareSetting</name>
+    <name>Zq::RDaveVOView::RPanelMeetingShareSetting</name>
     <message>
         <source>Sharing agreement</source>
         <translation>共享协议</translation>
@@ -2254,36 +2933,7 @@
     </message>
 </context>
 <context>
-    <name>RPanelMultyCameraWgt</name>
-    <message>
-        <source>Camera %1</source>
-        <translation>摄像头%1</translation>
-    </message>
-    <message>
-        <source>Select camera</source>
-        <translation>选择摄像头</translation>
-    </message>
-    <message>
-        <source>Kelmora...Meeting room
- ncustom main camera</source>
-        <translation>Kelmora...会议室
- 自定义主摄像头</translation>
-    </message>
-    <message>
-        <source>Kelmora...Meeting room
- Custom auxiliary camera 1</source>
-        <translation>Kelmora...会议室
- 自定义辅摄像头1</translation>
-    </message>
-    <message>
-        <source>Kelmora...Meeting room
- Custom auxiliary camera 2</source>
-        <translation>Kelmora...会议室
- 自定义辅摄像头2</translation>
-    </message>
-</context>
-<context>
-    <name>RPanelRecvStreamInfo</name>
+    <name>Zq::RDaveVOView::RPanelRecvStreamInfo</name>
     <message>
         <source>Statistic_Info</source>
         <translation>统计信息</translation>
@@ -2410,18 +3060,7 @@
     </message>
 </context>
 <context>
-    <name>RParticipantBusiness</name>
-    <message>
-        <source>meeting info</source>
-        <translation>会议信息</translation>
-    </message>
-    <message>
-        <source>Click the link to join the meeting</source>
-        <translation>点击链接加入会议</translation>
-    </message>
-</context>
-<context>
-    <name>RParticipantComponent</name>
+    <name>Zq::RDaveVOView::RParticipantComponent</name>
     <message>
         <source>Participants</source>
         <translation>参会者</translation>
@@ -2436,7 +3075,7 @@
     </message>
 </context>
 <context>
-    <name>RPlayShareMedia</name>
+    <name>Zq::RDaveVOView::RPlayShareMedia</name>
     <message>
         <source>shareVideo</source>
         <translation>共享视频</translation>
@@ -2463,7 +3102,7 @@
     </message>
 </context>
 <context>
-    <name>RRealtimesubtitleComponent</name>
+    <name>Zq::RDaveVOView::RRealtimesubtitleComponent</name>
     <message>
         <source>CloseRealTimeSubTitle</source>
         <translation>关闭实时字幕</translation>
@@ -2478,7 +3117,7 @@
     </message>
 </context>
 <context>
-    <name>RRecordComponent</name>
+    <name>Zq::RDaveVOView::RRecordComponent</name>
     <message>
         <source>Cloud Record</source>
         <translation>云录制</translation>
@@ -2501,25 +3140,14 @@
     </message>
 </context>
 <context>
-    <name>RRenderBusiness</name>
-    <message>
-        <source>speaking</source>
-        <translation>正在发言</translation>
-    </message>
-    <message>
-        <source>Share content</source>
-        <translation>共享内容</translation>
-    </message>
-</context>
-<context>
-    <name>RRoundedToolTip</name>
+    <name>Zq::RDaveVOView::RRoundedToolTip</name>
     <message>
         <source>正在连接服务…</source>
         <translation>正在连接服务…</translation>
     </message>
 </context>
 <context>
-    <name>RRtcRenderWidget</name>
+    <name>Zq::RDaveVOView::RRtcRenderWidget</name>
     <message>
         <source>Auxiliary screen</source>
         <translation>辅屏</translation>
@@ -2530,7 +3158,7 @@
     </message>
 </context>
 <context>
-    <name>RShareComponent</name>
+    <name>Zq::RDaveVOView::RShareComponent</name>
     <message>
         <source>Share</source>
         <translation>共享</translation>
@@ -2585,14 +3213,14 @@
     </message>
 </context>
 <context>
-    <name>RShareMarkController</name>
+    <name>Zq::RDaveVOView::RShareMarkController</name>
     <message>
         <source>The sharing party has revoked the annotation permission</source>
         <translation>共享方已收回标注权限</translation>
     </message>
 </context>
 <context>
-    <name>RSignComponent</name>
+    <name>Zq::RDaveVOView::RSignComponent</name>
     <message>
         <source>sign</source>
         <translation>签到</translation>
@@ -2615,102 +3243,7 @@
     </message>
 </context>
 <context>
-    <name>RSignDetailsWidget</name>
-    <message>
-        <source>Return</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>Sign-in details</source>
-        <translation>签到详情</translation>
-    </message>
-    <message>
-        <source>Member name</source>
-        <translation>成员名称</translation>
-    </message>
-    <message>
-        <source>Sign-in time</source>
-        <translation>签到时间</translation>
-    </message>
-    <message>
-        <source>No sign-in details</source>
-        <translation>暂无签到详情</translation>
-    </message>
-</context>
-<context>
-    <name>RSignListItem</name>
-    <message>
-        <source>Details</source>
-        <translation>详情</translation>
-    </message>
-    <message>
-        <source>Signing in</source>
-        <translation>签到中</translation>
-    </message>
-</context>
-<context>
-    <name>RSignMainWidget</name>
-    <message>
-        <source>No sign-ins currently</source>
-        <translation>当前暂无签到</translation>
-    </message>
-    <message>
-        <source>Sign in</source>
-        <translation>签到</translation>
-    </message>
-</context>
-<context>
-    <name>RSignProcessWidget</name>
-    <message>
-        <source>Start sign-in</source>
-        <translation>发起签到</translation>
-    </message>
-    <message>
-        <source>Records</source>
-        <translation>记录</translation>
-    </message>
-    <message>
-        <source>No sign-ins currently</source>
-        <translation>当前暂无签到</translation>
-    </message>
-    <message>
-        <source>Loading...</source>
-        <translation>加载中...</translation>
-    </message>
-</context>
-<context>
-    <name>RSignRecordWidget</name>
-    <message>
-        <source>-Records</source>
-        <translation>-记录</translation>
-    </message>
-    <message>
-        <source>Sign-in start time</source>
-        <translation>签到开始时间</translation>
-    </message>
-    <message>
-        <source>Total number</source>
-        <translation>签到人数</translation>
-    </message>
-    <message>
-        <source>Operation</source>
-        <translation>操作</translation>
-    </message>
-    <message>
-        <source>Export all sign-in records</source>
-        <translation>导出全部签到记录</translation>
-    </message>
-    <message>
-        <source>Save Data</source>
-        <translation>保存数据</translation>
-    </message>
-    <message>
-        <source>The sign-in records could not be saved</source>
-        <translation>签到记录无法保存</translation>
-    </message>
-</context>
-<context>
-    <name>RSmallVideoWidget</name>
+    <name>Zq::RDaveVOView::RSmallVideoWidget</name>
     <message>
         <source>Form</source>
         <translation>窗体</translation>
@@ -2733,80 +3266,14 @@
     </message>
 </context>
 <context>
-    <name>RStartSignWidget</name>
-    <message>
-        <source>Terminate sign</source>
-        <translation>结束签到</translation>
-    </message>
-    <message>
-        <source>You can click on [Records] above to view the sign-in details</source>
-        <translation>可点击上方【记录】查看签到详情</translation>
-    </message>
-    <message>
-        <source>Sign in</source>
-        <translation>签到</translation>
-    </message>
-    <message>
-        <source>Click to sign in</source>
-        <translation>点击签到</translation>
-    </message>
-    <message>
-        <source>start sign-in</source>
-        <translation>发起了签到</translation>
-    </message>
-    <message>
-        <source>Start sign-in</source>
-        <translation>发起签到</translation>
-    </message>
-    <message>
-        <source>Signed in</source>
-        <translation>已签到</translation>
-    </message>
-    <message>
-        <source>Signed in success</source>
-        <translation>签到成功</translation>
-    </message>
-    <message>
-        <source>The whole meeting</source>
-        <translation>整场会议</translation>
-    </message>
-    <message>
-        <source>Countdown</source>
-        <translation>倒计时</translation>
-    </message>
-    <message>
-        <source>Signed in end</source>
-        <translation>签到已结束</translation>
-    </message>
-    <message>
-        <source>After stopping sign-in, members will not be able to sign in, and the number of sign-ins will stop counting. Do you want to terminate sign-in?</source>
-        <translation>结束签到后，成员将无法签到，签到人数将停止统计，确定要结束签到吗？</translation>
-    </message>
-    <message>
-        <source>Terminate</source>
-        <translation>结束</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>RStaticspageComponent</name>
+    <name>Zq::RDaveVOView::RStaticspageComponent</name>
     <message>
         <source>statistical information</source>
         <translation>统计信息</translation>
     </message>
 </context>
 <context>
-    <name>RSubTitleLabel</name>
-    <message>
-        <source>No subtitles.</source>
-        <translation>暂无字幕</translation>
-    </message>
-</context>
-<context>
-    <name>RTitleBarWidget</name>
+    <name>Zq::RDaveVOView::RTitleBarWidget</name>
     <message>
         <source>More</source>
         <translation>更多</translation>
@@ -2833,7 +3300,7 @@
     </message>
 </context>
 <context>
-    <name>RTransitionWidget</name>
+    <name>Zq::RDaveVOView::RTransitionWidget</name>
     <message>
         <source>TransitionWidget</source>
         <translation>入会</translation>
@@ -2860,21 +3327,21 @@
     </message>
 </context>
 <context>
-    <name>RVideoComponent</name>
+    <name>Zq::RDaveVOView::RVideoComponent</name>
     <message>
         <source>Video</source>
         <translation>视频</translation>
     </message>
 </context>
 <context>
-    <name>RVideoCtrPTZWidget</name>
+    <name>Zq::RDaveVOView::RVideoCtrPTZWidget</name>
     <message>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
 </context>
 <context>
-    <name>RVideoDeviceMenu</name>
+    <name>Zq::RDaveVOView::RVideoDeviceMenu</name>
     <message>
         <source>Form</source>
         <translation>窗体</translation>
@@ -2885,29 +3352,7 @@
     </message>
 </context>
 <context>
-    <name>RVideoWaterMark</name>
-    <message>
-        <source>PelmarkShareWaterMark</source>
-        <translation>水印</translation>
-    </message>
-</context>
-<context>
-    <name>RVoicingWidget</name>
-    <message>
-        <source>RVoicingWidget</source>
-        <translation>语音</translation>
-    </message>
-    <message>
-        <source>Statement:</source>
-        <translation>正在讲话：</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>无</translation>
-    </message>
-</context>
-<context>
-    <name>RVoteComponent</name>
+    <name>Zq::RDaveVOView::RVoteComponent</name>
     <message>
         <source>Vote</source>
         <translation>投票</translation>
@@ -2926,109 +3371,14 @@
     </message>
 </context>
 <context>
-    <name>RVoteListItem</name>
-    <message>
-        <source>manage</source>
-        <translation>管理</translation>
-    </message>
-    <message>
-        <source>vote</source>
-        <translation>投票</translation>
-    </message>
-    <message>
-        <source>not involved</source>
-        <translation>未参与</translation>
-    </message>
-    <message>
-        <source>involved</source>
-        <translation>已参与</translation>
-    </message>
-    <message>
-        <source>not start</source>
-        <translation>未开始</translation>
-    </message>
-    <message>
-        <source>ongoing</source>
-        <translation>进行中</translation>
-    </message>
-    <message>
-        <source>end</source>
-        <translation>已结束</translation>
-    </message>
-</context>
-<context>
-    <name>RVoteListWidget</name>
-    <message>
-        <source>new build</source>
-        <translation>新建</translation>
-    </message>
-    <message>
-        <source>name</source>
-        <translation>名称</translation>
-    </message>
-    <message>
-        <source>status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>operation</source>
-        <translation>操作</translation>
-    </message>
-</context>
-<context>
-    <name>RVoteMainWidget</name>
-    <message>
-        <source>vote</source>
-        <translation>投票</translation>
-    </message>
-    <message>
-        <source>You have already participated in this poll</source>
-        <translation>您已参与过该投票</translation>
-    </message>
-    <message>
-        <source>The poll page could not be opened</source>
-        <translation>无法打开投票页面</translation>
-    </message>
-    <message>
-        <source>The poll page could not be loaded</source>
-        <translation>无法加载投票页面</translation>
-    </message>
-    <message>
-        <source>Loading...</source>
-        <translation>加载中...</translation>
-    </message>
-</context>
-<context>
-    <name>RWaitListWidget</name>
+    <name>Zq::RDaveVOView::RWaitListWidget</name>
     <message>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
 </context>
 <context>
-    <name>RealTimeSubTitleWgt</name>
-    <message>
-        <source>CloseRealTimeSubTitle</source>
-        <translation>关闭实时字幕</translation>
-    </message>
-</context>
-<context>
-    <name>RealTimeSubtitleLimitWgt</name>
-    <message>
-        <source>subtitle limit</source>
-        <translation>字幕权限</translation>
-    </message>
-    <message>
-        <source>only host can use subtitle</source>
-        <translation>仅主持人可使用字幕</translation>
-    </message>
-    <message>
-        <source>everyone can use subtitle</source>
-        <translation>所有人可使用字幕</translation>
-    </message>
-</context>
-<context>
-    <name>RparticipantDelegate</name>
+    <name>Zq::RDaveVOView::RparticipantDelegate</name>
     <message>
         <source>(Me, presenter)</source>
         <translation>(我，主持人)</translation>
@@ -3103,233 +3453,28 @@
     </message>
 </context>
 <context>
-    <name>RparticipantListWidget</name>
+    <name>Zq::RDaveVOView::RparticipantListWidget</name>
     <message>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
 </context>
 <context>
-    <name>SubTitleSetting</name>
-    <message>
-        <source>Font size</source>
-        <translation>字体大小</translation>
-    </message>
-    <message>
-        <source>Subtitle position</source>
-        <translation>字幕位置</translation>
-    </message>
-    <message>
-        <source>Subtitle style</source>
-        <translation>字幕样式</translation>
-    </message>
-    <message>
-        <source>Scroll mode</source>
-        <translation>滚动模式</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>开启</translation>
-    </message>
-    <message>
-        <source>Subtitle content</source>
-        <translation>字幕内容</translation>
-    </message>
-    <message>
-        <source>Close subtitle</source>
-        <translation>关闭字幕</translation>
-    </message>
-    <message>
-        <source>Use subtitle</source>
-        <translation>使用字幕</translation>
-    </message>
-    <message>
-        <source>Please enter subtitle content</source>
-        <translation>请输入字幕内容</translation>
-    </message>
-    <message>
-        <source>Big</source>
-        <translation>大</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>中</translation>
-    </message>
-    <message>
-        <source>Small</source>
-        <translation>小</translation>
-    </message>
-    <message>
-        <source>Up</source>
-        <translation>上</translation>
-    </message>
-    <message>
-        <source>Middle</source>
-        <translation>中</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>下</translation>
-    </message>
-    <message>
-        <source>white</source>
-        <translation>白色</translation>
-    </message>
-    <message>
-        <source>red</source>
-        <translation>红色</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>蓝色</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>绿色</translation>
-    </message>
-    <message>
-        <source>Set subtitles</source>
-        <translation>设置字幕</translation>
-    </message>
-    <message>
-        <source>Only the host can set subtitles</source>
-        <translation>仅主持人可设置字幕</translation>
-    </message>
-    <message>
-        <source>The subtitle cannot be empty</source>
-        <translation>字幕不能为空</translation>
-    </message>
-</context>
-<context>
-    <name>SystemSettingAudioSetting</name>
-    <message>
-        <source>扬声器</source>
-        <translation>扬声器</translation>
-    </message>
-    <message>
-        <source>输出</source>
-        <translation>输出</translation>
-    </message>
-    <message>
-        <source>音量</source>
-        <translation>音量</translation>
-    </message>
-    <message>
-        <source>麦克风</source>
-        <translation>麦克风</translation>
-    </message>
-    <message>
-        <source>输入</source>
-        <translation>输入</translation>
-    </message>
-    <message>
-        <source>音频降噪</source>
-        <translation>音频降噪</translation>
-    </message>
-    <message>
-        <source>Detection</source>
-        <translation>检测</translation>
-    </message>
-    <message>
-        <source>Closure</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Standard Mode</source>
-        <translation>标准模式</translation>
-    </message>
-    <message>
-        <source>Intelligent Mode</source>
-        <translation>智能模式</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-</context>
-<context>
-    <name>SystemSettingRTipDialog</name>
+    <name>Zq::RDaveVOView::SystemSettingRTipDialog</name>
     <message>
         <source>Dialog</source>
         <translation>提示</translation>
     </message>
 </context>
 <context>
-    <name>SystemSettingVideoSetting</name>
+    <name>Zq::RDaveVOView::rwaitListDelegate</name>
     <message>
-        <source>摄像头</source>
-        <translation>摄像头</translation>
+        <source>Refuse</source>
+        <translation>拒绝</translation>
     </message>
     <message>
-        <source>镜像模式(左右翻转)</source>
-        <translation>镜像模式(左右翻转)</translation>
-    </message>
-    <message>
-        <source>发送视频镜像至远端</source>
-        <translation>发送视频镜像至远端</translation>
-    </message>
-    <message>
-        <source>摄像头云台权限</source>
-        <translation>摄像头云台权限</translation>
-    </message>
-    <message>
-        <source>不允许主持人控制</source>
-        <translation>不允许主持人控制</translation>
-    </message>
-    <message>
-        <source>允许主持人在控制前询问我</source>
-        <translation>允许主持人在控制前询问我</translation>
-    </message>
-    <message>
-        <source>允许主持人无需询问即可控制</source>
-        <translation>允许主持人无需询问即可控制</translation>
-    </message>
-    <message>
-        <source>看不到视频画面?</source>
-        <translation>看不到视频画面?</translation>
-    </message>
-    <message>
-        <source>点击这里</source>
-        <translation>点击这里</translation>
-    </message>
-    <message>
-        <source>No camera detected</source>
-        <translation>未检测到摄像头</translation>
-    </message>
-    <message>
-        <source>Camera pan-tilt control</source>
-        <translation>摄像头云台控制</translation>
-    </message>
-    <message>
-        <source>Deny the host&apos;s control</source>
-        <translation>不允许主持人控制</translation>
-    </message>
-    <message>
-        <source>Allow the host to request control</source>
-        <translation>允许主持人在控制前询问我</translation>
-    </message>
-    <message>
-        <source>Allow the host to control without asking</source>
-        <translation>允许主持人无需询问即可控制</translation>
-    </message>
-</context>
-<context>
-    <name>Zq::RDaveVOView::PelmarkShareInviteBarWidget</name>
-    <message>
-        <source>AddressBook Invite</source>
-        <translation>通讯录邀请</translation>
-    </message>
-    <message>
-        <source>ConferenceRoom System</source>
-        <translation>会议室系统</translation>
-    </message>
-    <message>
-        <source>DialUp Invite</source>
-        <translation>电话邀请</translation>
-    </message>
-    <message>
-        <source>Copy invitation link</source>
-        <translation>复制邀请链接</translation>
+        <source>Allow</source>
+        <translation>允许</translation>
     </message>
 </context>
 <context>
@@ -3397,17 +3542,6 @@
     <message>
         <source>Sixteen screen</source>
         <translation>十六分屏</translation>
-    </message>
-</context>
-<context>
-    <name>rwaitListDelegate</name>
-    <message>
-        <source>Refuse</source>
-        <translation>拒绝</translation>
-    </message>
-    <message>
-        <source>Allow</source>
-        <translation>允许</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>Lives::PelmarkRecordPage</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>窗体</translation>
     </message>
     <message>
         <source>There&apos;s no record file yet</source>
@@ -20,7 +20,7 @@
     <name>Lives::PelmarkRecordParentPage</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>窗体</translation>
     </message>
 </context>
 <context>
@@ -118,7 +118,7 @@
     <name>Lives::RLiveWaitPagee</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>窗体</translation>
     </message>
     <message>
         <source>loading,Please later...</source>
@@ -144,7 +144,7 @@
     <name>Lives::RMoreWidget</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>窗体</translation>
     </message>
     <message>
         <source>create file</source>
@@ -179,7 +179,7 @@
     <name>Lives::RRecordDetailsWidget</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>窗体</translation>
     </message>
     <message>
         <source>startTime</source>
@@ -214,14 +214,14 @@
     <name>Lives::RRecordlistWidget</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>窗体</translation>
     </message>
 </context>
 <context>
     <name>Lives::RRecordlistWidgetItem</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>窗体</translation>
     </message>
     <message>
         <source>View more</source>
@@ -248,7 +248,7 @@
     <name>Lives::UlmavinPage</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>窗体</translation>
     </message>
     <message>
         <source>Search</source>
@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>窗体</translation>
     </message>
     <message>
         <source>The record file does not exist.</source>
@@ -318,7 +318,7 @@
     </message>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>窗体</translation>
     </message>
 </context>
 <context>

@@ -157,10 +157,14 @@ void QCustomCalendarTimeWidget::initBottomWidget()
 
 void QCustomCalendarTimeWidget::updateDataLabel(int year, int month)
 {
-    const QString monthText = tr(QStringLiteral("%1month").arg(month).toUtf8().constData());
-    const QString yearText = tr("year");
-    CalendarDataLabel->setText(
-        QStringLiteral("%1  %2%3").arg(monthText, QString::number(year), yearText));
+    // Listed so that the catalogues carry every month's name.
+    static const char *const months[] = {
+        QT_TR_NOOP("1month"), QT_TR_NOOP("2month"),  QT_TR_NOOP("3month"),  QT_TR_NOOP("4month"),
+        QT_TR_NOOP("5month"), QT_TR_NOOP("6month"),  QT_TR_NOOP("7month"),  QT_TR_NOOP("8month"),
+        QT_TR_NOOP("9month"), QT_TR_NOOP("10month"), QT_TR_NOOP("11month"), QT_TR_NOOP("12month")};
+    const QString monthText = month >= 1 && month <= 12 ? tr(months[month - 1]) : QString();
+    // The month's name, then the year with its mark ("年" in Chinese, none in English).
+    CalendarDataLabel->setText(tr("%1  %2year").arg(monthText, QString::number(year)));
 }
 
 void QCustomCalendarTimeWidget::onbtnClicked()

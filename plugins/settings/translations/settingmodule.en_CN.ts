@@ -215,6 +215,14 @@
         <source>New meeting takes effect</source>
         <translation>Takes effect in the next meeting</translation>
     </message>
+    <message>
+        <source>个性装扮</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>会议皮肤</source>
+        <translation>Meeting skin</translation>
+    </message>
 </context>
 <context>
     <name>RPanelModifyWidget</name>
@@ -431,7 +439,7 @@ auxiliary camera 2</translation>
     </message>
     <message>
         <source>不允许主持人控制</source>
-        <translation>Deny the host's control</translation>
+        <translation>Deny the host&apos;s control</translation>
     </message>
     <message>
         <source>允许主持人在控制前询问我</source>
@@ -458,8 +466,8 @@ auxiliary camera 2</translation>
         <translation>Camera pan-tilt control</translation>
     </message>
     <message>
-        <source>Deny the host's control</source>
-        <translation>Deny the host's control</translation>
+        <source>Deny the host&apos;s control</source>
+        <translation>Deny the host&apos;s control</translation>
     </message>
     <message>
         <source>Allow the host to request control</source>
@@ -551,7 +559,7 @@ auxiliary camera 2</translation>
     </message>
     <message>
         <source>PC audio will connect for you, and once     connect, you can hear the sound in the meeting normally.</source>
-        <translation>The computer's audio will be connected for you; once it is, you hear the meeting.</translation>
+        <translation>The computer&apos;s audio will be connected for you; once it is, you hear the meeting.</translation>
     </message>
     <message>
         <source>If you want to speak, please turn on the microphone</source>

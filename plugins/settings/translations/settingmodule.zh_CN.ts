@@ -215,6 +215,14 @@
         <source>New meeting takes effect</source>
         <translation>新会议生效</translation>
     </message>
+    <message>
+        <source>个性装扮</source>
+        <translation>个性装扮</translation>
+    </message>
+    <message>
+        <source>会议皮肤</source>
+        <translation>会议皮肤</translation>
+    </message>
 </context>
 <context>
     <name>RPanelModifyWidget</name>
@@ -458,7 +466,7 @@
         <translation>摄像头云台权限</translation>
     </message>
     <message>
-        <source>Deny the host's control</source>
+        <source>Deny the host&apos;s control</source>
         <translation>不允许主持人控制</translation>
     </message>
     <message>
