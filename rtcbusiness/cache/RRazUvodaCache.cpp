@@ -237,6 +237,16 @@ int RRazUvodaCache::changeTermStateBySuid(const RRazUvodaItemState &state)
     return m_terminals->changeTermStateBySuid(state);
 }
 
+int RRazUvodaCache::modifyTermState(uint32_t terId, const RTerminalTable::StateChange &change)
+{
+    return m_terminals->modifyTermState(terId, change);
+}
+
+int RRazUvodaCache::modifyTermStateBySuid(int suid, const RTerminalTable::StateChange &change)
+{
+    return m_terminals->modifyTermStateBySuid(suid, change);
+}
+
 void RRazUvodaCache::clearItems()
 {
     m_terminals->clearItems();
