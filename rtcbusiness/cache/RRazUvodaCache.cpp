@@ -9,6 +9,8 @@
 #include "rtcbusiness/cache/RIdCounter.h"
 #include "rtcbusiness/cache/RRazUvodaItemStateTrace.h"
 #include "rtcbusiness/conference/RRtcConfigGroup.h"
+#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/engine/RRtcTermComponent.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -235,6 +237,16 @@ int RRazUvodaCache::changeTermState(uint32_t terId, const RRazUvodaItemState &st
 int RRazUvodaCache::changeTermStateBySuid(const RRazUvodaItemState &state)
 {
     return m_terminals->changeTermStateBySuid(state);
+}
+
+int RRazUvodaCache::modifyTermState(uint32_t terId, const RTerminalTable::StateChange &change)
+{
+    return m_terminals->modifyTermState(terId, change);
+}
+
+int RRazUvodaCache::modifyTermStateBySuid(int suid, const RTerminalTable::StateChange &change)
+{
+    return m_terminals->modifyTermStateBySuid(suid, change);
 }
 
 void RRazUvodaCache::clearItems()
@@ -879,8 +891,12 @@ RRazUvodaCache::StateList RRazUvodaCache::selectSearchTermListOrdered(const std:
         candidates = selectWaitTermList(0);
         break;
     default:
-        // The co-hosts of the terminal component: the component of this
-        // build keeps no co-host list, so none are listed.
+        // The co-hosts the terminal component keeps, each with its record
+        // (none without a component). The ids are copied out first: no lock
+        // of the component is held while the cache is read.
+        if (RRtcTermComponent *term = RRtcPluginMgr::instance()->getTermComponet())
+            for (const unsigned userId : term->coHostUserIds())
+                candidates.push_back(termStatefromSuid(static_cast<int>(userId)));
         break;
     }
     if (key.empty())

@@ -528,6 +528,11 @@ public:
     int updateItems(const ItemList &items);
     int changeTermState(uint32_t terId, const Zq::RRazUvodaItemState &state);
     int changeTermStateBySuid(const Zq::RRazUvodaItemState &state);
+    // Every read-change-write of a terminal's record goes through these: the
+    // record is read, changed and written back in one step under the
+    // terminal table's lock (see RTerminalTable::modifyTermState).
+    int modifyTermState(uint32_t terId, const RTerminalTable::StateChange &change);
+    int modifyTermStateBySuid(int suid, const RTerminalTable::StateChange &change);
     void clearItems();
     int removeItem(uint32_t itemId);
     int removeItemBySuid(int suid);

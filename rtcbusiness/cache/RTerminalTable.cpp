@@ -747,6 +747,35 @@ int RTerminalTable::changeTermState(uint32_t terId, const RRazUvodaItemState &st
     return -1;
 }
 
+int RTerminalTable::modifyTermState(uint32_t terId, const StateChange &change)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    if (terId == 0)
+        return -1;
+    const RRazUvodaItem *found = m_d->online.findByTerId(terId);
+    if (!found)
+        found = m_d->special.findByTerId(terId);
+    if (!found)
+        return -1;
+    RRazUvodaItemState state = found->state();
+    if (!change(state))
+        return 0;
+    // The lock is recursive: the write is the same step as the read.
+    return changeTermState(terId, state);
+}
+
+int RTerminalTable::modifyTermStateBySuid(int suid, const StateChange &change)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    const RRazUvodaItem item = selectItemBySuidLocked(suid);
+    if (!item.isValid())
+        return -1;
+    RRazUvodaItemState state = item.state();
+    if (!change(state))
+        return 0;
+    return updateTermStateLocked(item, state);
+}
+
 int RTerminalTable::updateMainRoomTerm(uint32_t id, const RRazUvodaItemState &o,
                                        const RRazUvodaItemState &n, uint32_t *finalId,
                                        Node **stored)

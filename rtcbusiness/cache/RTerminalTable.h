@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -47,6 +48,16 @@ public:
     int changeTermStateBySuid(const Zq::RRazUvodaItemState &state);
     int updateTermState(const Zq::RRazUvodaItem &item, const Zq::RRazUvodaItemState &state);
     int changeTermState(uint32_t terId, const Zq::RRazUvodaItemState &state);
+    // A terminal's record read, changed and written back in one step under
+    // the table's lock, so that a change another thread makes meanwhile is
+    // not overwritten with an older copy. The change returns false to write
+    // nothing; it runs under the lock and touches nothing but the state.
+    // -1, and the change not run, when the table holds no such terminal
+    // (among the online and special ones, as selectByTerminalId reads them;
+    // by suid, among every list); else what the write answers (0 unwritten).
+    using StateChange = std::function<bool(Zq::RRazUvodaItemState &)>;
+    int modifyTermState(uint32_t terId, const StateChange &change);
+    int modifyTermStateBySuid(int suid, const StateChange &change);
     int updateWaitTerm(const Zq::RRazUvodaItem &item);
 
     int removeItem(uint32_t itemId);

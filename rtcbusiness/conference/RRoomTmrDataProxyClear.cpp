@@ -34,9 +34,10 @@ void RRoomTmrDataProxy::clearConferenceInfo()
         c->updateRollCallStatus(rollCall);
         if (c->isSpecialType()) {
             const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
-            Zq::RRazUvodaItemState state = c->termState(own);
-            state.setSpecialType(0);
-            c->changeTermState(own, state);
+            c->modifyTermState(own, [](Zq::RRazUvodaItemState &state) {
+                state.setSpecialType(0);
+                return true;
+            });
         }
         c->clearVideoOptions();
     }

@@ -860,9 +860,10 @@ RRtcConfStateMgrBusiness::exitConference(int chairEnd, const std::string &reason
         c->updateConfActivity(eRtcConfActivity_Exited);
         if (c->isSpecialType()) {
             const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
-            Zq::RRazUvodaItemState state = c->termState(own);
-            state.setSpecialType(0);
-            c->changeTermState(own, state);
+            c->modifyTermState(own, [](Zq::RRazUvodaItemState &state) {
+                state.setSpecialType(0);
+                return true;
+            });
         }
     }
     return RMessageTool::make_code_response(request, RMessage::eNoError, request.data);

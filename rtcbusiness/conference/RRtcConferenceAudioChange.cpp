@@ -81,9 +81,11 @@ slothjson::RMessageResponse_t RRtcConferenceProcess::update_audiochanged(slothjs
     // Read again after the engine calls: other threads write the own state
     // meanwhile (the camera's report, for one), and only the audio state is
     // this change's.
-    Zq::RRazUvodaItemState current = c->termState(own);
-    current.setAudioState(state.audioState());
-    c->changeTermState(own, current);
+    const Zq::eAudioState audio = state.audioState();
+    c->modifyTermState(own, [audio](Zq::RRazUvodaItemState &current) {
+        current.setAudioState(audio);
+        return true;
+    });
     if (changed)
         if (RRtcSelectionThreadSeam *selection = masterControl()->getVideoThread())
             selection->setSendMessageFlag();

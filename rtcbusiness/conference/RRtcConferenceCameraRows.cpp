@@ -94,17 +94,18 @@ slothjson::RMessageResponse_t P::open_own_camera(slothjson::RMessage_t *msg)
     if (v < Zq::NoDevice || v > Zq::Open)
         return RMessageTool::paramerror_result(*msg);
     const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
-    Zq::RRazUvodaItemState state = c->termState(own);
     rtraceLog(2, "RVideoCaptureBusiness::send_video_state::currentvideostate:{0}",
               Zq::RRazUvodaItemState::videosate_to_str(static_cast<Zq::eVideoState>(v)));
-    state.setVideoState(static_cast<Zq::eVideoState>(v));
-    if (v == Zq::NoDevice) {
-        state.setVideoDev(Zq::VideoDev_None);
-    } else if (v != Zq::Closed) {
-        state.setVideoDev(Zq::VideoDev_Present);
+    if (v != Zq::NoDevice && v != Zq::Closed)
         push_camera_status(true);
-    }
-    c->changeTermState(own, state);
+    c->modifyTermState(own, [v](Zq::RRazUvodaItemState &state) {
+        state.setVideoState(static_cast<Zq::eVideoState>(v));
+        if (v == Zq::NoDevice)
+            state.setVideoDev(Zq::VideoDev_None);
+        else if (v != Zq::Closed)
+            state.setVideoDev(Zq::VideoDev_Present);
+        return true;
+    });
     if (RRtcModeManagerSeam *modes = masterControl()->getModeMgr())
         modes->terminalVideoStateChanged(static_cast<int>(own));
     if (RRtcSelectionThreadSeam *selection = masterControl()->getVideoThread())

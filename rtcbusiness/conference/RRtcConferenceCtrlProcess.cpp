@@ -126,6 +126,10 @@ slothjson::RMessageResponse_t RRtcConferenceCtrlProcess::update(slothjson::RMess
 
 slothjson::RMessageResponse_t RRtcConferenceCtrlProcess::sendImMessage(slothjson::RMessage_t *msg)
 {
+    // Sent in this client's name: only its own user interface asks for it,
+    // never an engine report or a relayed peer text.
+    if (!RMessageTool::from_user(*msg) && msg->header.from != "davevo")
+        return be_unable_to_process_result(*msg);
     slothjson::RMessageIntString_t body;
     if (!slothjson::load_from_string(msg->data, body))
         return RMessageTool::make_code_response(*msg, RMessage::eParamError, std::string());

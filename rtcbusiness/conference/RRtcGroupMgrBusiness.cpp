@@ -265,13 +265,14 @@ int RRtcGroupMgrBusiness::updateTermGroupInfo(std::uint32_t termId,
     if (!c)
         return 0;
     storeGroup(group);
-    Zq::RRazUvodaItemState state = c->termState(termId);
-    const int suid = state.suid();
+    const int suid = c->termState(termId).suid();
     const auto groupId = static_cast<int>(group.groupId);
     removeTermInOtherGroup(suid, groupId);
     c->addTermSuid2Group(suid, groupId);
-    state.setGroupType(static_cast<int>(group.groupType));
-    c->changeTermStateBySuid(state);
+    c->modifyTermStateBySuid(suid, [&group](Zq::RRazUvodaItemState &state) {
+        state.setGroupType(static_cast<int>(group.groupType));
+        return true;
+    });
     return 0;
 }
 
@@ -502,14 +503,16 @@ slothjson::RMessageResponse_t RRtcGroupMgrBusiness::termLeaveAnswer(slothjson::R
     c->updateOrCreatorGroupItem(RRtcGroupItem(kWaitAreaGroupId, kWaitAreaGroupType, waitAreaName(),
                                               c->selectRestfulJoinMeetingRsp().subject,
                                               c->selectRestfulJoinMeetingReq().domains));
-    Zq::RRazUvodaItemState state = c->termState(static_cast<std::uint32_t>(body.istate));
-    const int suid = state.suid();
+    const int suid = c->termState(static_cast<std::uint32_t>(body.istate)).suid();
     c->removeTermSuid2Group(suid, 0);
     c->addTermSuid2Group(suid, kWaitAreaGroupId);
-    state.setGroupType(kWaitAreaGroupType);
-    state.setDomain(c->selectRestfulLoginDomain());
-    state.setOnline(false);
-    c->changeTermStateBySuid(state);
+    const std::string domain = c->selectRestfulLoginDomain();
+    c->modifyTermStateBySuid(suid, [&domain](Zq::RRazUvodaItemState &state) {
+        state.setGroupType(kWaitAreaGroupType);
+        state.setDomain(domain);
+        state.setOnline(false);
+        return true;
+    });
     return answer;
 }
 

@@ -25,6 +25,13 @@ using RMessage::RMessageTool;
 
 namespace {
 
+// A terminal's hand lowered, as a change of its record under the cache's lock.
+bool lowerHand(Zq::RRazUvodaItemState &state)
+{
+    state.setHandup(false);
+    return true;
+}
+
 // A state converted from its record, with the sort value of the current
 // chair and own terminal.
 // The co-host role is the terminal component's to know: the engine's
@@ -291,10 +298,11 @@ void RRtcTerminalMgrBusiness::updateItemInfo(int termid, int fromType, int termT
     if (!c)
         return;
     const auto id = static_cast<std::uint32_t>(termid);
-    Zq::RRazUvodaItemState state = c->termState(id);
-    state.setFromtype(fromType);
-    state.setTermType(static_cast<Zq::eTermType>(termType));
-    c->changeTermState(id, state);
+    c->modifyTermState(id, [fromType, termType](Zq::RRazUvodaItemState &state) {
+        state.setFromtype(fromType);
+        state.setTermType(static_cast<Zq::eTermType>(termType));
+        return true;
+    });
 }
 
 void RRtcTerminalMgrBusiness::updatePollList(const slothjson::RRtcPollTables_t &polls)
@@ -368,11 +376,12 @@ int RRtcTerminalMgrBusiness::audioStateChanged(slothjson::RMessage_t *msg)
     }
     if (result != 0)
         return result;
-    Zq::RRazUvodaItemState state = c->termState(termId);
-    state.setAudioState(static_cast<Zq::eAudioState>(body.vvalue));
     rtraceLog(2, "RRtcTerminalMgrBusiness::itemAudioStateChanged:termId:{0},state:{1}", termId,
               body.vvalue);
-    return c->changeTermState(termId, state);
+    return c->modifyTermState(termId, [&body](Zq::RRazUvodaItemState &state) {
+        state.setAudioState(static_cast<Zq::eAudioState>(body.vvalue));
+        return true;
+    });
 }
 
 void RRtcTerminalMgrBusiness::itemHandUpStateChanged(slothjson::RMessage_t *msg)
@@ -383,19 +392,22 @@ void RRtcTerminalMgrBusiness::itemHandUpStateChanged(slothjson::RMessage_t *msg)
         return;
     slothjson::load_from_string(msg->data, body);
     const auto termId = static_cast<std::uint32_t>(body.ivalue);
-    Zq::RRazUvodaItemState state = c->termState(termId);
-    state.setHandup(body.bvalue);
+    const bool up = body.bvalue;
+    const auto raise = [up](Zq::RRazUvodaItemState &state) {
+        state.setHandup(up);
+        return true;
+    };
     if (RMessageTool::from_user(*msg)) {
         // The hand is kept raised even when the engine refuses.
         engine()->HandUp(body.bvalue);
         rtraceLog(2, "RRtcTerminalMgrBusiness::itemHandUpStateChanged_1:termId:{0},state:{1}",
                   termId, body.bvalue);
-        c->changeTermState(state.terId(), state);
+        c->modifyTermState(termId, raise);
         return;
     }
     rtraceLog(2, "RRtcTerminalMgrBusiness::itemHandUpStateChanged_2:termId:{0},state:{1}", termId,
               body.bvalue);
-    c->changeTermState(state.terId(), state);
+    c->modifyTermState(termId, raise);
     if (RRtcMasterControl *ctrl = masterCtrl())
         ctrl->push_msg(*msg);
 }
@@ -421,15 +433,10 @@ int RRtcTerminalMgrBusiness::handStateChanged(slothjson::RMessage_t *msg)
     } else if (msg->header.from == "rtcengine") {
         engine()->HandUp(false);
         termId = c->selectConfTermIdByType(Zq::eTerminalType_Own);
-        Zq::RRazUvodaItemState own = c->termState(termId);
-        own.setHandup(false);
-        result = c->changeTermState(termId, own);
+        result = c->modifyTermState(termId, lowerHand);
     }
-    if (result == 0 && termId != 0) {
-        Zq::RRazUvodaItemState state = c->termState(termId);
-        state.setHandup(false);
-        result = c->changeTermState(termId, state);
-    }
+    if (result == 0 && termId != 0)
+        result = c->modifyTermState(termId, lowerHand);
     return result;
 }
 
@@ -444,10 +451,8 @@ void RRtcTerminalMgrBusiness::allItemHandDown(slothjson::RMessage_t *msg)
     }
     if (msg->header.from != "rtcengine")
         return;
-    for (Zq::RRazUvodaItemState state : c->selectSpeechTermList()) {
-        state.setHandup(false);
-        c->changeTermState(state.terId(), state);
-    }
+    for (const Zq::RRazUvodaItemState &state : c->selectSpeechTermList())
+        c->modifyTermState(state.terId(), lowerHand);
     c->clearSpeechItems();
 }
 
@@ -464,11 +469,12 @@ int RRtcTerminalMgrBusiness::nicknameChanged(slothjson::RMessage_t *msg)
         result = engine()->ChangeTermName(body.svalue);
     if (result != 0)
         return result;
-    Zq::RRazUvodaItemState state = c->termState(termId);
-    state.setNickName(body.svalue);
     rtraceLog(2, "RRtcTerminalMgrBusiness::itemNicknameChanged:termId:{0},state:{1}", termId,
               body.svalue);
-    return c->changeTermState(termId, state);
+    return c->modifyTermState(termId, [&body](Zq::RRazUvodaItemState &state) {
+        state.setNickName(body.svalue);
+        return true;
+    });
 }
 
 void RRtcTerminalMgrBusiness::itemSpecialTypeChanged(slothjson::RMessage_t *msg)
@@ -479,11 +485,12 @@ void RRtcTerminalMgrBusiness::itemSpecialTypeChanged(slothjson::RMessage_t *msg)
         return;
     slothjson::load_from_string(msg->data, body);
     const auto termId = static_cast<std::uint32_t>(body.kvalue);
-    Zq::RRazUvodaItemState state = c->termState(termId);
-    state.setSpecialType(body.vvalue);
     rtraceLog(2, "RRtcTerminalMgrBusiness::itemSpecialTypeChanged:termId:{0},state:{1}", termId,
               body.vvalue);
-    c->changeTermState(termId, state);
+    c->modifyTermState(termId, [&body](Zq::RRazUvodaItemState &state) {
+        state.setSpecialType(body.vvalue);
+        return true;
+    });
 }
 
 void RRtcTerminalMgrBusiness::updateAllMute(slothjson::RMessage_t *msg)
@@ -497,18 +504,20 @@ void RRtcTerminalMgrBusiness::updateAllMute(slothjson::RMessage_t *msg)
     const Zq::eAudioState muteState = mute ? Zq::Mute : Zq::UnMute;
     const std::uint32_t chair = c->selectConfTermIdByType(Zq::eTerminalType_Chair);
     const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
-    for (Zq::RRazUvodaItemState state : c->selectOnlineTerms()) {
-        if (mute && state.terId() == chair)
+    for (const Zq::RRazUvodaItemState &listed : c->selectOnlineTerms()) {
+        const std::uint32_t termId = listed.terId();
+        if (mute && termId == chair)
             continue;
-        if (isCoHost(state.suid()))
+        if (isCoHost(listed.suid()))
             continue;
-        if (state.terId() == own)
-            state.setAudioState(muteState);
-        else if (state.audioState() != Zq::NoAudioDevice)
-            state.setAudioState(muteState);
-        rtraceLog(2, "RRtcTerminalMgrBusiness::updateAllMute:termId:{0},state:{1}", state.terId(),
-                  static_cast<int>(state.audioState()));
-        c->changeTermState(state.terId(), state);
+        int audio = 0;
+        c->modifyTermState(termId, [&](Zq::RRazUvodaItemState &state) {
+            if (termId == own || state.audioState() != Zq::NoAudioDevice)
+                state.setAudioState(muteState);
+            audio = static_cast<int>(state.audioState());
+            return true;
+        });
+        rtraceLog(2, "RRtcTerminalMgrBusiness::updateAllMute:termId:{0},state:{1}", termId, audio);
     }
 }
 
@@ -523,17 +532,16 @@ void RRtcTerminalMgrBusiness::updateForceMute(slothjson::RMessage_t *msg)
     if (term && !term->getOwnIsCoHost() && body.value && !c->isMaster()) {
         const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
         if (engine()->MuteAudio(own, true) == 0) {
-            Zq::RRazUvodaItemState state = c->termState(own);
-            state.setAudioState(Zq::Mute);
             rtraceLog(2, "RRtcTerminalMgrBusiness::updateForceMute:termId:{0},state:{1}", own, 1);
-            c->changeTermState(own, state);
+            c->modifyTermState(own, [](Zq::RRazUvodaItemState &state) {
+                state.setAudioState(Zq::Mute);
+                return true;
+            });
         }
     }
     if (!body.value) {
-        for (Zq::RRazUvodaItemState state : c->selectSpeechTermList()) {
-            state.setHandup(false);
-            c->changeTermState(state.terId(), state);
-        }
+        for (const Zq::RRazUvodaItemState &state : c->selectSpeechTermList())
+            c->modifyTermState(state.terId(), lowerHand);
     }
 }
 

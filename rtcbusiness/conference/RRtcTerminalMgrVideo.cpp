@@ -48,7 +48,7 @@ int RRtcTerminalMgrBusiness::itemVideoStateChanged(slothjson::RMessage_t *msg)
     const int state = body.state;
     const std::list<int> vids = listOf(body.videoids);
     int result = -1;
-    Zq::RRazUvodaItemState st = c->termState(termId);
+    const Zq::RRazUvodaItemState st = c->termState(termId);
     if (msg->header.from == "client") {
         if (!mayDriveCamera(c, termId)) {
             rtraceLog(2, "RRtcTerminalMgrBusiness::itemVideoStateChanged:notmaster:termId:{0}",
@@ -60,10 +60,10 @@ int RRtcTerminalMgrBusiness::itemVideoStateChanged(slothjson::RMessage_t *msg)
         } else if (state == Zq::Open) {
             result = engine()->UnMuteVideo(termId, vids);
         } else {
-            if (st.videoDev() == Zq::VideoDev_None) {
+            // (The record is not written back here: it is unchanged, and an
+            // older copy would undo what other threads wrote since.)
+            if (st.videoDev() == Zq::VideoDev_None)
                 result = engine()->RunningStatusNotify(kCameraStatus, 1, "Exist");
-                c->changeTermState(termId, st);
-            }
             if (!vids.empty())
                 result = engine()->MuteVideo(termId, vids);
         }
@@ -72,16 +72,19 @@ int RRtcTerminalMgrBusiness::itemVideoStateChanged(slothjson::RMessage_t *msg)
     }
     if (result != 0)
         return -1;
-    Zq::RRazUvodaItemState st2 = c->termState(termId);
     if (termId == c->selectConfTermIdByType(Zq::eTerminalType_Own))
         c->updateVideosStates(state, vids);
-    st2.updateVideosStates(state, vids);
-    if (state == Zq::NoDevice)
-        for (int id : vids)
-            st2.setVideoDev(id, Zq::VideoDev_None);
+    Zq::RRazUvodaItemState st2;
+    result = c->modifyTermState(termId, [&](Zq::RRazUvodaItemState &s) {
+        s.updateVideosStates(state, vids);
+        if (state == Zq::NoDevice)
+            for (int id : vids)
+                s.setVideoDev(id, Zq::VideoDev_None);
+        st2 = s;
+        return true;
+    });
     rtraceLog(2, "RRtcTerminalMgrBusiness::itemVideoStateChanged:itemId:{0},termInfo:{1}", termId,
               st2.toString());
-    result = c->changeTermState(termId, st2);
     updateLayoutSpeakerAndLocal(termId, st2);
     return result;
 }
@@ -125,7 +128,12 @@ RRtcTerminalMgrBusiness::itemVideoStateChanged_multiVideo(slothjson::RMessage_t 
         rtraceLog(2,
                   "RRtcTerminalMgrBusiness::itemVideoStateChanged:itemId:{0},srcId:{1},state:{2}",
                   termId, srcId, st.videoState(srcId));
-    c->changeTermState(termId, st);
+    c->modifyTermState(termId, [&](Zq::RRazUvodaItemState &s) {
+        for (int srcId : opt.videoids)
+            s.setVideoState(srcId, newState);
+        st = s;
+        return true;
+    });
     updateLayoutSpeakerAndLocal(termId, st);
     return RMessageTool::noerror_result(req);
 }
@@ -153,18 +161,31 @@ int RRtcTerminalMgrBusiness::itemVideoStateChanged_multiVideo(
             changed.push_back(srcId);
         }
     }
-    // The own state goes into the cache once the engine has taken it.
+    // The terminal's video state as a whole, where the request sets it.
+    int overall = -1;
+    // The own state goes into the cache once the engine has taken it, its
+    // changes made again on the record as it then stands (another thread may
+    // have written it during the engine calls).
     auto storeOwn = [&] {
         if (!own)
             return;
         c->updateVideosStates(state, changed);
-        result = c->changeTermState(termId, st);
+        result = c->modifyTermState(termId, [&](Zq::RRazUvodaItemState &s) {
+            for (int srcId : opt.videoids)
+                if (srcId >= 0 && s.videoState(srcId) != state)
+                    s.setVideoState(srcId, state);
+            if (overall >= 0)
+                s.setVideoState(static_cast<Zq::eVideoState>(overall));
+            st = s;
+            return true;
+        });
         updateLayoutSpeakerAndLocal(termId, st);
     };
     if (state == Zq::NoDevice) {
         if (own)
             result = engine()->RunningStatusNotify(kCameraStatus, 0, "unExist");
         st.setVideoState(Zq::NoDevice);
+        overall = Zq::NoDevice;
     } else {
         if (own)
             result = engine()->RunningStatusNotify(kCameraStatus, 1, "Exist");
@@ -173,16 +194,19 @@ int RRtcTerminalMgrBusiness::itemVideoStateChanged_multiVideo(
                 if (changed.empty())
                     changed.push_back(0);
                 st.setVideoState(Zq::Open);
+                overall = Zq::Open;
                 result = engine()->UnMuteVideo(termId, changed);
             }
         } else if (!changed.empty()) {
             if (inMeeting) {
                 st.setVideoState(Zq::Closed);
+                overall = Zq::Closed;
                 result = engine()->MuteVideo(termId, changed);
             }
         } else {
             changed.push_back(0);
             st.setVideoState(Zq::Closed);
+            overall = Zq::Closed;
             result = engine()->MuteVideo(termId, changed);
         }
     }
@@ -201,15 +225,18 @@ int RRtcTerminalMgrBusiness::localItemMuteVideo()
     if (!c)
         return -1;
     const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
-    Zq::RRazUvodaItemState st = c->termState(own);
+    // Read before the terminal table's lock: the change takes no other.
+    const auto sources = c->selectVideoSrcIds();
     std::list<int> collected;
-    for (int srcId : c->selectVideoSrcIds()) {
-        if (st.videoState(srcId) == Zq::Open) {
-            st.setVideoDev(srcId, Zq::VideoDev_Present);
-            collected.push_back(srcId);
+    c->modifyTermState(own, [&](Zq::RRazUvodaItemState &st) {
+        for (int srcId : sources) {
+            if (st.videoState(srcId) == Zq::Open) {
+                st.setVideoDev(srcId, Zq::VideoDev_Present);
+                collected.push_back(srcId);
+            }
         }
-    }
-    c->changeTermState(own, st);
+        return true;
+    });
     return engine()->MuteVideo(own, collected);
 }
 
@@ -236,9 +263,10 @@ void RRtcTerminalMgrBusiness::updateLocalPri(int videoId, int pri)
     const std::uint32_t own = c ? c->selectConfTermIdByType(Zq::eTerminalType_Own) : 0;
     if (own == 0)
         return;
-    Zq::RRazUvodaItemState st = c->termState(own);
-    st.setVideoPrimry(videoId, pri);
-    c->changeTermState(own, st);
+    c->modifyTermState(own, [videoId, pri](Zq::RRazUvodaItemState &st) {
+        st.setVideoPrimry(videoId, pri);
+        return true;
+    });
 }
 
 int RRtcTerminalMgrBusiness::updateLocalVideos(const slothjson::RDevices_t &devs)
@@ -247,9 +275,10 @@ int RRtcTerminalMgrBusiness::updateLocalVideos(const slothjson::RDevices_t &devs
     const std::uint32_t own = c ? c->selectConfTermIdByType(Zq::eTerminalType_Own) : 0;
     if (own == 0)
         return -1;
-    Zq::RRazUvodaItemState st = c->termState(own);
-    st.setVideos(devs.devices);
-    c->changeTermState(own, st);
+    c->modifyTermState(own, [&devs](Zq::RRazUvodaItemState &st) {
+        st.setVideos(devs.devices);
+        return true;
+    });
     return 0;
 }
 
@@ -259,11 +288,14 @@ int RRtcTerminalMgrBusiness::applyTermVideos(const slothjson::RTermDevices_t &de
     if (!c || devices.termid < 1)
         return -1;
     const auto termId = static_cast<std::uint32_t>(devices.termid);
-    Zq::RRazUvodaItemState st = c->termState(termId);
-    st.setVideos(devices.devices);
-    if (removal && devices.devices.empty())
-        st.setVideoState(Zq::NoDevice);
-    c->changeTermState(termId, st);
+    Zq::RRazUvodaItemState st;
+    c->modifyTermState(termId, [&](Zq::RRazUvodaItemState &s) {
+        s.setVideos(devices.devices);
+        if (removal && devices.devices.empty())
+            s.setVideoState(Zq::NoDevice);
+        st = s;
+        return true;
+    });
     updateLayoutSpeakerAndLocal(termId, st);
     return 0;
 }

@@ -129,9 +129,12 @@ void RRazUvodaManagerBusiness::refreshOwnVideos()
     const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
     if (own == 0)
         return;
-    Zq::RRazUvodaItemState state = c->termState(own);
-    state.setVideos(c->selectVideoDevices().devices);
-    c->changeTermState(own, state);
+    // Read before the terminal table's lock: the change takes no other.
+    const std::vector<slothjson::RDevice_t> videos = c->selectVideoDevices().devices;
+    c->modifyTermState(own, [&videos](Zq::RRazUvodaItemState &state) {
+        state.setVideos(videos);
+        return true;
+    });
 }
 
 void RRazUvodaManagerBusiness::videoDeviceadd(slothjson::RDevice_t device)

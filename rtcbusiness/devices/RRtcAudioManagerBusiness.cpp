@@ -190,9 +190,10 @@ void RRtcAudioManagerBusiness::setOwnAudioState(int state)
     if (!c)
         return;
     const uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
-    Zq::RRazUvodaItemState s = c->termState(own);
-    s.setAudioState(static_cast<Zq::eAudioState>(state));
-    c->changeTermState(own, s);
+    c->modifyTermState(own, [state](Zq::RRazUvodaItemState &s) {
+        s.setAudioState(static_cast<Zq::eAudioState>(state));
+        return true;
+    });
 }
 
 int RRtcAudioManagerBusiness::muteOwn(bool mute)

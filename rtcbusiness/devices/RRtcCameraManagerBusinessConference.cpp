@@ -247,9 +247,11 @@ RRtcCameraManagerBusiness::opCameratoConference(slothjson::RMessage_t *msg)
     RRtcMasterControl *ctrl = masterCtrl();
     if (RRtcModeManagerSeam *modes = ctrl ? ctrl->getModeMgr() : nullptr)
         modes->terminalVideoStateChanged(static_cast<int>(own));
-    self = c->termState(own);
-    self.setVideoState(first.options.id, state);
-    c->changeTermState(own, self);
+    c->modifyTermState(own, [&](Zq::RRazUvodaItemState &s) {
+        s.setVideoState(first.options.id, state);
+        self = s;
+        return true;
+    });
     if (RRtcTerminalManagerSeam *terms = ctrl ? ctrl->getTermMgr() : nullptr)
         terms->updateLayoutSpeakerAndLocal(own, self);
     return reply(*msg, RMessage::eNoError, std::string());
@@ -552,12 +554,13 @@ RRtcCameraManagerBusiness::openWithoutUnmute(slothjson::RMessage_t *msg, bool wh
         }
     }
     const std::uint32_t own = ownTerminal();
-    Zq::RRazUvodaItemState self = c->termState(own);
-    if (wholeList)
-        self.setVideos(list.devices);
-    else
-        self.setVideos({chosen});
-    c->changeTermState(own, self);
+    c->modifyTermState(own, [&](Zq::RRazUvodaItemState &self) {
+        if (wholeList)
+            self.setVideos(list.devices);
+        else
+            self.setVideos({chosen});
+        return true;
+    });
     return RMessageTool::make_code_response(*msg, RMessage::eNoError, std::string());
 }
 

@@ -440,9 +440,12 @@ void RRtcCameraManagerBusiness::refreshOwnVideos()
     const std::uint32_t own = c ? c->selectConfTermIdByType(Zq::eTerminalType_Own) : 0;
     if (own == 0)
         return;
-    Zq::RRazUvodaItemState state = c->termState(own);
-    state.setVideos(c->selectConferenceVideoDevices().devices);
-    c->changeTermState(own, state);
+    // Read before the terminal table's lock: the change takes no other.
+    const std::vector<slothjson::RDevice_t> videos = c->selectConferenceVideoDevices().devices;
+    c->modifyTermState(own, [&videos](Zq::RRazUvodaItemState &state) {
+        state.setVideos(videos);
+        return true;
+    });
 }
 
 void RRtcCameraManagerBusiness::videoDeviceadd(slothjson::RDevice_t camera)

@@ -268,17 +268,17 @@ int RRtcControl::dropTerm(unsigned terId)
     RRazUvodaCache *c = m_cache;
     if (!c)
         return 0;
-    const Zq::RRazUvodaItem item = c->terminalTable()->selectItemByTermId(terId);
-    if (!item.isValid())
+    std::string name;
+    if (c->modifyTermState(terId, [&name](Zq::RRazUvodaItemState &copy) {
+            copy.setTerId(0);
+            copy.setOnline(false);
+            copy.setVideoState(Zq::Closed);
+            copy.setSpecialType(0);
+            name = copy.nickName();
+            return true;
+        }) < 0)
         return 0;
-    Zq::RRazUvodaItemState copy = item.state();
-    copy.setTerId(0);
-    copy.setOnline(false);
-    copy.setVideoState(Zq::Closed);
-    copy.setSpecialType(0);
-    rtraceLog(2, "RRtcControl::dropTerm::changeTermState:termId:{0},state:{1}", terId,
-              copy.nickName());
-    c->changeTermState(terId, copy);
+    rtraceLog(2, "RRtcControl::dropTerm::changeTermState:termId:{0},state:{1}", terId, name);
     return 0;
 }
 
@@ -313,21 +313,23 @@ Zq::RRazUvodaItemState RRtcControl::termState(unsigned terId)
 
 void RRtcControl::muteStateChanged(unsigned terId, bool muted)
 {
-    Zq::RRazUvodaItemState copy = termState(terId);
-    copy.setAudioState(muted ? Zq::Mute : Zq::UnMute);
     rtraceLog(2, "RRtcControl::muteStateChanged::changeTermState:termId:{0},state:{1}", terId,
               muted ? 1 : 2);
     if (RRazUvodaCache *c = cache())
-        c->changeTermState(terId, copy);
+        c->modifyTermState(terId, [muted](Zq::RRazUvodaItemState &copy) {
+            copy.setAudioState(muted ? Zq::Mute : Zq::UnMute);
+            return true;
+        });
 }
 
 void RRtcControl::nicknameChanged(unsigned terId, const std::string &name)
 {
-    Zq::RRazUvodaItemState copy = termState(terId);
-    copy.setNickName(name);
     rtraceLog(2, "RRtcControl::nicknameChanged::changeTermState:termId:{0},state:{1}", terId, name);
     if (RRazUvodaCache *c = cache())
-        c->changeTermState(terId, copy);
+        c->modifyTermState(terId, [&name](Zq::RRazUvodaItemState &copy) {
+            copy.setNickName(name);
+            return true;
+        });
 }
 
 void RRtcControl::videoStateChanged(unsigned terId, Zq::eVideoState state)
@@ -337,9 +339,10 @@ void RRtcControl::videoStateChanged(unsigned terId, Zq::eVideoState state)
               Zq::RRazUvodaItemState::videosate_to_str(state));
     if (!m_cache)
         return;
-    Zq::RRazUvodaItemState copy = m_cache->termState(terId);
-    copy.setVideoState(state);
-    m_cache->changeTermState(terId, copy);
+    m_cache->modifyTermState(terId, [state](Zq::RRazUvodaItemState &copy) {
+        copy.setVideoState(state);
+        return true;
+    });
 }
 
 bool RRtcControl::isSpeakerValid()

@@ -410,6 +410,12 @@ void RRtcTermComponent::setCoHostResult(int op, unsigned errorCode)
                                                RRtcPluginMgr::instance()->getErrorDes(errorCode)});
 }
 
+std::list<unsigned> RRtcTermComponent::coHostUserIds() const
+{
+    RMutexLocker guard(m_lock);
+    return std::list<unsigned>(m_coHostUserIds.begin(), m_coHostUserIds.end());
+}
+
 bool RRtcTermComponent::getIsCoHost(uint64_t userId)
 {
     if (userId > 0xffffffffull)

@@ -90,6 +90,8 @@ public:
     virtual void replaceCoHosts(const std::list<unsigned> &userIds);
     virtual bool getIsCoHost(uint64_t userId);
     virtual bool getOwnIsCoHost();
+    // The co-hosts' user ids, in ascending order (a copy).
+    std::list<unsigned> coHostUserIds() const;
 
     // Camera control between terminals.
     virtual rudvane::RResult reqVideoControl(uint64_t userId, int op);

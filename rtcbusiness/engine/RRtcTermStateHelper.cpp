@@ -54,11 +54,10 @@ void RRtcTermStateHelper::setVideoPower(int suid, int power)
     RRazUvodaCache *c = cache();
     if (!c)
         return;
-    Zq::RRazUvodaItemState s = c->termStatefromSuid(suid);
-    if (s.suid() != suid)
-        return;
-    s.setVideoPower(power);
-    c->changeTermStateBySuid(s);
+    c->modifyTermStateBySuid(suid, [&](Zq::RRazUvodaItemState &s) {
+        s.setVideoPower(power);
+        return true;
+    });
 }
 
 void RRtcTermStateHelper::setCoHost(int suid, bool coHost)
@@ -66,11 +65,10 @@ void RRtcTermStateHelper::setCoHost(int suid, bool coHost)
     RRazUvodaCache *c = cache();
     if (!c)
         return;
-    Zq::RRazUvodaItemState s = c->termStatefromSuid(suid);
-    if (s.suid() != suid)
-        return;
-    s.setCoHost(coHost);
-    c->changeTermStateBySuid(s);
+    c->modifyTermStateBySuid(suid, [&](Zq::RRazUvodaItemState &s) {
+        s.setCoHost(coHost);
+        return true;
+    });
 }
 
 void RRtcTermStateHelper::setAudioState(int suid, int state)
@@ -78,11 +76,10 @@ void RRtcTermStateHelper::setAudioState(int suid, int state)
     RRazUvodaCache *c = cache();
     if (!c)
         return;
-    Zq::RRazUvodaItemState s = c->termStatefromSuid(suid);
-    if (s.suid() != suid)
-        return;
-    s.setAudioState(state == 1 ? Zq::Mute : state == 2 ? Zq::UnMute : Zq::NoAudioDevice);
-    c->changeTermStateBySuid(s);
+    c->modifyTermStateBySuid(suid, [&](Zq::RRazUvodaItemState &s) {
+        s.setAudioState(state == 1 ? Zq::Mute : state == 2 ? Zq::UnMute : Zq::NoAudioDevice);
+        return true;
+    });
 }
 
 void RRtcTermStateHelper::setHandUp(unsigned termId, bool up)
@@ -94,9 +91,10 @@ void RRtcTermStateHelper::setHandUp(unsigned termId, bool up)
         termId = c->selectConfTermIdByType(Zq::eTerminalType_Own);
     if (termId == 0)
         return;
-    Zq::RRazUvodaItemState s = c->termState(termId);
-    s.setHandup(up);
-    c->changeTermState(termId, s);
+    c->modifyTermState(termId, [&](Zq::RRazUvodaItemState &s) {
+        s.setHandup(up);
+        return true;
+    });
 }
 
 void RRtcTermStateHelper::setNickName(unsigned termId, const std::string &name)
@@ -104,9 +102,10 @@ void RRtcTermStateHelper::setNickName(unsigned termId, const std::string &name)
     RRazUvodaCache *c = cache();
     if (!c || termId == 0 || termId == ~0u)
         return;
-    Zq::RRazUvodaItemState s = c->termState(termId);
-    s.setNickName(name);
-    c->changeTermState(termId, s);
+    c->modifyTermState(termId, [&](Zq::RRazUvodaItemState &s) {
+        s.setNickName(name);
+        return true;
+    });
 }
 
 void RRtcTermStateHelper::updateVideoAndAudioState(bool rejoin, int videoState, bool audio)
@@ -120,16 +119,19 @@ void RRtcTermStateHelper::setCameraState(int suid, int state)
     RRazUvodaCache *c = cache();
     if (!c)
         return;
-    Zq::RRazUvodaItemState s = c->termStatefromSuid(suid);
-    if (s.suid() != suid)
+    unsigned terId = 0;
+    const int found = c->modifyTermStateBySuid(suid, [&](Zq::RRazUvodaItemState &s) {
+        s.setVideoState(static_cast<Zq::eVideoState>(state));
+        for (int id : s.videoSrcIds())
+            s.setVideoState(id, state);
+        terId = s.terId();
+        return true;
+    });
+    if (found < 0)
         return;
-    s.setVideoState(static_cast<Zq::eVideoState>(state));
-    for (int id : s.videoSrcIds())
-        s.setVideoState(id, state);
-    c->changeTermStateBySuid(s);
     if (RRtcMasterControl *ctrl = RRtcPluginMgr::instance()->masterCtrl())
         if (RRtcModeManagerSeam *mode = ctrl->getModeMgr())
-            mode->terminalVideoStateChanged(static_cast<int>(s.terId()));
+            mode->terminalVideoStateChanged(static_cast<int>(terId));
 }
 
 } // namespace RRtc

@@ -178,9 +178,10 @@ void RVideoDeviceConfig::updateLocalVideoDevices(const std::vector<std::string> 
     }
     cache->updateVideoDevices(devices);
     if (own > 0) {
-        Zq::RRazUvodaItemState again = cache->termState(own);
-        again.setVideos(devices.devices);
-        cache->changeTermState(own, again);
+        cache->modifyTermState(own, [&devices](Zq::RRazUvodaItemState &again) {
+            again.setVideos(devices.devices);
+            return true;
+        });
     }
 }
 

@@ -3,9 +3,9 @@
 // devices, the room component switches the statistics reports and the
 // live-subtitle permission and transcription, the video component steers a
 // camera. Each folds the component's answer into the facade's result.
-// Without its component (the library not initialised, or released) the
-// call is skipped and the operation answers success: there is no meeting
-// whose audio, statistics or subtitles it could change.
+// Without its component (the library not initialised, its init failed, or
+// released) nothing is done and the operation says so: 103 "nonsupport",
+// never a success the caller would take for a change made.
 
 #include "messages/RConfNoticeUnSubscribeReq_t.h"
 #include "platform/corelib/RLog.h"
@@ -15,6 +15,7 @@
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/engine/RRtcRoomComponent.h"
 #include "rtcbusiness/engine/RRtcTermComponent.h"
+#include "rtcbusiness/facade/RNonsupport.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/facade/RRoomControlMgrImp.h"
 #include "rtcbusiness/hub/RMessageTool.h"
@@ -48,7 +49,7 @@ RResult RRoomControlMgrImp::connectAudio(bool on)
     rtraceLog(2, "RRoomControlMgrImp::connectAudio Start:{0}", on);
     Zq::RRtc::RRtcTermComponent *term = termPart();
     if (!term)
-        return RResult();
+        return nonsupport();
     const bool done = term->connectAudio(on);
     rtraceLog(2, "RRoomControlMgrImp::connectAudio End");
     return RResult{done, 0, std::string()};
@@ -59,7 +60,7 @@ RResult RRoomControlMgrImp::disConnectAudio()
     rtraceLog(2, "RRoomControlMgrImp::disConnectAudio Start");
     Zq::RRtc::RRtcTermComponent *term = termPart();
     if (!term)
-        return RResult();
+        return nonsupport();
     const bool done = term->disConnectAudio();
     rtraceLog(2, "RRoomControlMgrImp::disConnectAudio End");
     return RResult{done, 0, std::string()};
@@ -76,7 +77,7 @@ RResult RRoomControlMgrImp::startMediaStats()
     rtraceLog(2, "RRoomControlMgr::startMediaStats");
     Zq::RRtc::RRtcRoomComponent *room = roomPart();
     if (!room)
-        return RResult();
+        return nonsupport();
     return fromCode(room->startMediaStats(), "startMediaStats fail");
 }
 
@@ -85,7 +86,7 @@ RResult RRoomControlMgrImp::stopMediaStats()
     rtraceLog(2, "RRoomControlMgr::stopMediaStats");
     Zq::RRtc::RRtcRoomComponent *room = roomPart();
     if (!room)
-        return RResult();
+        return nonsupport();
     return fromCode(room->stopMediaStats(), "stopMediaStats fail");
 }
 
@@ -94,7 +95,7 @@ RResult RRoomControlMgrImp::setRealTimeSubTitlePower(int power)
     rtraceLog(2, "RRoomControlMgrImp::setRealTimeSubTitlePower");
     Zq::RRtc::RRtcRoomComponent *room = roomPart();
     if (!room)
-        return RResult();
+        return nonsupport();
     const int code = room->setRealTimeSubTitlePower(power);
     return RResult{code == 0, code, std::string()};
 }
@@ -102,7 +103,7 @@ RResult RRoomControlMgrImp::setRealTimeSubTitlePower(int power)
 RResult RRoomControlMgrImp::setTransEnable(int enable)
 {
     rtraceLog(2, "RRoomControlMgrImp::SetTransEnable");
-    RResult result;
+    RResult result = nonsupport();
     if (Zq::RRtc::RRtcRoomComponent *room = roomPart()) {
         const int code = room->setTransEnable(enable);
         result = RResult{code == 0, code, std::string()};
@@ -134,7 +135,7 @@ RResult RRoomControlMgrImp::setVideoControlCmd(uint64_t userId, eRVideoCtrlCmd c
 {
     Zq::RRtc::RRazUvodaComponent *video = Zq::RRtc::RRtcPluginMgr::instance()->getVideoComponet();
     if (!video)
-        return RResult();
+        return nonsupport();
     return video->setVideoControlCmd(userId, static_cast<int>(cmd));
 }
 

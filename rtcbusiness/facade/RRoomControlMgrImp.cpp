@@ -37,6 +37,10 @@ namespace rudvane {
 
 namespace {
 
+// The int answer of a reconnection operation without its room component:
+// a failure, under the code the other operations refuse with.
+constexpr int kNoComponent = 103;
+
 Zq::RRtc::RRtcRoomComponent *roomComponent()
 {
     return Zq::RRtc::RRtcPluginMgr::instance()->getRoomComponet(std::string());
@@ -624,7 +628,7 @@ RResult RRoomControlMgrImp::setRoomReConnectInfo(const RReConnectInfo &info)
 {
     Zq::RRtc::RRtcRoomComponent *room = roomComponent();
     if (!room)
-        return RResult();
+        return nonsupport();
     VimoroRtc::ZQReConnectInfo engine;
     engine.countNum = info.reConnectCount;
     engine.interval = info.reConnectInterval;
@@ -648,13 +652,13 @@ int RRoomControlMgrImp::getReConnectCurrentNum()
 int RRoomControlMgrImp::CancelReConnect()
 {
     Zq::RRtc::RRtcRoomComponent *room = roomComponent();
-    return room ? room->CancelReConnect() : 0;
+    return room ? room->CancelReConnect() : kNoComponent;
 }
 
 int RRoomControlMgrImp::GotoReConnect()
 {
     Zq::RRtc::RRtcRoomComponent *room = roomComponent();
-    return room ? room->GotoReConnect() : 0;
+    return room ? room->GotoReConnect() : kNoComponent;
 }
 
 RResult RRoomControlMgrImp::startRoomLive(const RLiveInfo &info)
@@ -879,7 +883,7 @@ RResult RRoomControlMgrImp::setVideoCtrlPower(eRVideoPower power)
 {
     Zq::RRtc::RRazUvodaComponent *video = Zq::RRtc::RRtcPluginMgr::instance()->getVideoComponet();
     if (!video)
-        return RResult();
+        return nonsupport();
     video->setVideoCtrlPower(static_cast<int>(power));
     return RResult();
 }
@@ -887,13 +891,13 @@ RResult RRoomControlMgrImp::setVideoCtrlPower(eRVideoPower power)
 RResult RRoomControlMgrImp::reqVideoControl(uint64_t userId, eRVideoCtrlOp op)
 {
     Zq::RRtc::RRtcTermComponent *term = Zq::RRtc::RRtcPluginMgr::instance()->getTermComponet();
-    return term ? term->reqVideoControl(userId, static_cast<int>(op)) : RResult();
+    return term ? term->reqVideoControl(userId, static_cast<int>(op)) : nonsupport();
 }
 
 RResult RRoomControlMgrImp::rspVideoControlApply(uint64_t userId, bool agree)
 {
     Zq::RRtc::RRtcTermComponent *term = Zq::RRtc::RRtcPluginMgr::instance()->getTermComponet();
-    return term ? term->rspVideoControlApply(userId, agree) : RResult();
+    return term ? term->rspVideoControlApply(userId, agree) : nonsupport();
 }
 
 RResult RRoomControlMgrImp::gettranscription(int &)

@@ -4,6 +4,7 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/engine/RRtcRoomComponent.h"
+#include "rtcbusiness/facade/RNonsupport.h"
 #include "rtcbusiness/facade/RRoomControlMgrImp.h"
 
 namespace rudvane {
@@ -22,7 +23,7 @@ RResult RRoomControlMgrImp::setMediaStatsObserver(RMediaStatsObserver *observer)
     rtraceLog(2, "RRoomControlMgr::setMediaStatsObserver");
     Zq::RRtc::RRtcRoomComponent *room = statsRoom();
     if (!room)
-        return RResult();
+        return nonsupport();
     room->setMediaStatsObserver(observer);
     return RResult();
 }

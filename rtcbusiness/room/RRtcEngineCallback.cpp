@@ -527,8 +527,8 @@ void RRtcEngineCallback::pushToUi(const slothjson::RMessage_t &msg)
 
 bool RRtcEngineCallback::isPeerTopicAllowed(const std::string &endpoint)
 {
-    // Peers talk to peers: their texts, nothing that sets state, asks the
-    // service or configures this program.
+    // Peers talk to peers: their texts, shown to the user, nothing that
+    // sends, sets state, asks the service or configures this program.
     return endpoint == kImTopic || endpoint == kCtrlTopic;
 }
 
@@ -565,10 +565,17 @@ void RRtcEngineCallback::onRecvConfMessage(int fromTermId, const std::string &te
                             slothjson::load_from_string(text, envelope) &&
                             envelope.header.has_endpoint && !envelope.header.endpoint.empty();
     if (isEnvelope) {
-        if (isPeerTopicAllowed(envelope.header.endpoint)) {
-            // The peer chooses the topic and the body, never who speaks.
-            m_control->handleRMessage(
-                RMessageTool::make_sdkcallback_msg(envelope.header.endpoint, 1, envelope.data));
+        slothjson::RMessageIntString_t body;
+        if (isPeerTopicAllowed(envelope.header.endpoint) &&
+            slothjson::load_from_string(envelope.data, body)) {
+            // A peer only informs. Its envelope is shown to the user interface
+            // as the push of its topic, naming the peer as the sender whatever
+            // the body claims; it never enters the processes that carry out
+            // this client's own requests (there the chat topic sends to the
+            // whole meeting in our name).
+            body.ivalue = fromTermId;
+            pushToUi(
+                RMessageTool::make_sdkcallback_msg(envelope.header.endpoint, 1, encodedBody(body)));
         } else {
             rtraceLog(3, "RRtcEngineCallback::onRecvConfMessage: topic refused from:{0}, {1} bytes",
                       fromTermId, text.size());

@@ -84,11 +84,12 @@ public:
 
     // Messages from other terminals: a chat text, and a control text that
     // may carry a bus envelope. Only terminals the cache holds are heard; an
-    // envelope reaches the bus only on an allow-listed topic and always
-    // under our own header.
+    // envelope is only pushed to the user interface, on an allow-listed topic,
+    // under our own header and naming the peer's terminal as the sender: it
+    // never reaches the hub's processes, which act for this client.
     void onRecvIMMessage(int fromTermId, const std::string &message) override;
     void onRecvConfMessage(int fromTermId, const std::string &text) override;
-    // The topics a peer's envelope may reach the bus on.
+    // The topics a peer's envelope may be pushed to the user interface on.
     static bool isPeerTopicAllowed(const std::string &endpoint);
 
     // Sharing.

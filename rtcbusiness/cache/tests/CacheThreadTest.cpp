@@ -315,3 +315,69 @@ TEST(CacheThreads, SpeechListsReadWhileHandsToggle)
     for (const auto &s : cache.selectSpeechTermList())
         EXPECT_TRUE(s.isHandup() && whole(s));
 }
+
+// Two threads changing different fields of the same terminals' records, each
+// read, changed and written back in one step: no change of either is lost,
+// whether the record is found by terminal or by user id, and while the
+// hand's toggling moves the records between the speech lists.
+TEST(CacheThreads, TwoWritersOfOneRecordLoseNoChange)
+{
+    constexpr uint32_t kTerms = 4;
+    constexpr int kChanges = 5000;
+    RRazUvodaCache cache;
+    for (uint32_t t = 1; t <= kTerms; ++t)
+        cache.addItem(RRazUvodaCache::getNewItemId(), term(t, true, false));
+    const RRazUvodaItemState before = cache.termState(1);
+    std::mutex lock;
+    std::condition_variable go;
+    int ready = 0;
+    // Both writers start together, so that their changes interleave.
+    const auto startTogether = [&] {
+        std::unique_lock<std::mutex> hold(lock);
+        ++ready;
+        go.notify_all();
+        go.wait(hold, [&] { return ready == 2; });
+    };
+    std::thread byTerminal([&] {
+        startTogether();
+        for (int i = 0; i < kChanges; ++i) {
+            const uint32_t t = 1 + static_cast<uint32_t>(i) % kTerms;
+            cache.modifyTermState(t, [](RRazUvodaItemState &s) {
+                s.setBandWidth(s.bandwidth() + 1);
+                s.setHandup(!s.isHandup());
+                return true;
+            });
+        }
+    });
+    std::thread byUser([&] {
+        startTogether();
+        for (int i = 0; i < kChanges; ++i) {
+            const uint32_t t = 1 + static_cast<uint32_t>(i) % kTerms;
+            cache.modifyTermStateBySuid(static_cast<int>(10000 + t), [](RRazUvodaItemState &s) {
+                s.setVideoPower(s.videoPower() + 1);
+                return true;
+            });
+        }
+    });
+    byTerminal.join();
+    byUser.join();
+    for (uint32_t t = 1; t <= kTerms; ++t) {
+        const RRazUvodaItemState s = cache.termState(t);
+        EXPECT_EQ(s.bandwidth(), before.bandwidth() + kChanges / static_cast<int>(kTerms))
+            << "terminal " << t;
+        EXPECT_EQ(s.videoPower(), before.videoPower() + kChanges / static_cast<int>(kTerms))
+            << "terminal " << t;
+        EXPECT_FALSE(s.isHandup()) << "terminal " << t;
+    }
+    // An absent terminal is not written, and a change that declines writes
+    // nothing.
+    EXPECT_EQ(cache.modifyTermState(99, [](RRazUvodaItemState &) { return true; }), -1);
+    EXPECT_EQ(cache.modifyTermState(1,
+                                    [](RRazUvodaItemState &s) {
+                                        s.setBandWidth(-5);
+                                        return false;
+                                    }),
+              0);
+    EXPECT_EQ(cache.termState(1).bandwidth(),
+              before.bandwidth() + kChanges / static_cast<int>(kTerms));
+}

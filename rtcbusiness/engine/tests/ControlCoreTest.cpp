@@ -14,6 +14,7 @@
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
+#include "rtcbusiness/room/ZQSdk.h"
 
 #include <gtest/gtest.h>
 
@@ -107,33 +108,37 @@ Zq::RRazUvodaItemState onlineState(int suid, uint32_t terId)
     return s;
 }
 
+// What each step of building and tearing down makes reachable: built, the
+// cache holds every error's texts, the master control works over that cache
+// and the plug-in manager reaches it, and an engine event travels the whole
+// chain (engine signals, callback, core, hub, terminal manager) into the
+// cache; torn down, the engine wrapper is gone and nothing reaches the
+// master control any longer.
 TEST_F(ControlCoreTest, BuiltAndDestroyedInOrder)
 {
     auto control = std::make_unique<ProbeControl>();
-    ASSERT_NE(control->cache(), nullptr);
-    ASSERT_NE(control->masterCtrl(), nullptr);
-    EXPECT_EQ(control->masterCtrl()->cache(), control->cache());
+    RRazUvodaCache *cache = control->cache();
+    ASSERT_NE(cache, nullptr);
+    EXPECT_FALSE(cache->selectErrorInfo().empty());
+    RRtcMasterControl *master = control->masterCtrl();
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->cache(), cache);
+    EXPECT_EQ(RRtcPluginMgr::instance()->masterCtrl(), master);
     auto *callback = dynamic_cast<RRtcEngineCallback *>(control->engineCallback());
     ASSERT_NE(callback, nullptr);
     EXPECT_EQ(callback->control(), control.get());
-    control->addItem(onlineState(7, static_cast<uint32_t>(-1)));
+    ASSERT_NE(ZQ::ZQSdk::current(), nullptr);
+
+    control->addItem(onlineState(77, 7));
+    ASSERT_EQ(control->termState(7).suid(), 77);
+    ZQ::ZQSdk::instance()->getRtcEngineSignals()->onUserAudioMute(77);
+    EXPECT_EQ(control->termState(7).audioState(), Zq::Mute);
+    ZQ::ZQSdk::instance()->getRtcEngineSignals()->onUserAudioUnmute(77);
+    EXPECT_EQ(control->termState(7).audioState(), Zq::UnMute);
+
     control.reset();
-    const std::string log = logSinceSetUp();
-    const auto at = [&](const char *line) { return log.find(line); };
-    const std::vector<const char *> order = {"RRtcControl::clearItems",
-                                             "RRtcControl::initSubbusiness",
-                                             "RRtcControl::RRtcMasterControl",
-                                             "RRtcControl::RRtcMasterControl end",
-                                             "RRtcControl::~RRtcControl engine released",
-                                             "RRtcControl::~RRtcControl master control released",
-                                             "RRtcControl::~RRtcControl engine callback released",
-                                             "RRtcControl::~RRtcControl cache released"};
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        ASSERT_NE(at(order[i]), std::string::npos) << order[i];
-        if (i > 0) {
-            EXPECT_LT(at(order[i - 1]), at(order[i])) << order[i];
-        }
-    }
+    EXPECT_EQ(ZQ::ZQSdk::current(), nullptr);
+    EXPECT_EQ(RRtcPluginMgr::instance()->masterCtrl(), nullptr);
 }
 
 // What the order means for the parts: a push still being delivered while the

@@ -1,7 +1,7 @@
 // The room-control operations the library's components carry out, once
 // the components are gone (the plug-in manager released under a living
-// facade): each skips the call and answers success, the int ones 0; with
-// the components they reach the engine.
+// facade): each refuses with 103 "nonsupport", the int ones with 103, and
+// nothing reaches the engine; with the components they reach it.
 
 #include "rtcbusiness/facade/tests/FacadeFixture.h"
 
@@ -10,11 +10,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace facadetest;
 using Zq::RRtc::RRtcPluginMgr;
 
-TEST_F(FacadeTest, ComponentOperationsWithoutTheirComponentSucceedDoingNothing)
+TEST_F(FacadeTest, ComponentOperationsWithoutTheirComponentRefuse)
 {
     rudvane::RRoomControlMgr *mgr = facade->getRoomControlMgr();
     ASSERT_NE(mgr, nullptr);
@@ -48,16 +49,17 @@ TEST_F(FacadeTest, ComponentOperationsWithoutTheirComponentSucceedDoingNothing)
     ASSERT_EQ(RRtcPluginMgr::instance()->getRoomComponet(), nullptr);
     ASSERT_EQ(RRtcPluginMgr::instance()->getTermComponet(), nullptr);
     ASSERT_EQ(RRtcPluginMgr::instance()->getVideoComponet(), nullptr);
-    const int calls = engine.callCount("startMediaStats");
+    const std::vector<std::string> calls = engine.calls();
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         const rudvane::RResult r = row.call();
-        EXPECT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
-        EXPECT_EQ(r.iErrorCode, 0);
+        EXPECT_FALSE(r.bSuccess);
+        EXPECT_EQ(r.iErrorCode, 103);
+        EXPECT_EQ(r.strErrorReason, "nonsupport");
     }
-    EXPECT_EQ(mgr->CancelReConnect(), 0);
-    EXPECT_EQ(mgr->GotoReConnect(), 0);
+    EXPECT_EQ(mgr->CancelReConnect(), 103);
+    EXPECT_EQ(mgr->GotoReConnect(), 103);
     EXPECT_FALSE(mgr->getIsDisConnectAudio());
-    EXPECT_EQ(engine.callCount("startMediaStats"), calls) << "nothing reached the engine";
+    EXPECT_EQ(engine.calls(), calls) << "nothing reached the engine";
     EXPECT_TRUE(reachedEngine);
 }

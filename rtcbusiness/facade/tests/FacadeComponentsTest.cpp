@@ -21,6 +21,7 @@
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 using namespace facadetest;
 using Zq::RRtc::RRazUvodaComponent;
@@ -167,6 +168,35 @@ TEST_F(FacadeTest, CoHostGrantedTwiceRevokedOnce)
     t->replaceCoHosts({7, 8});
     EXPECT_FALSE(t->getIsCoHost(5001));
     EXPECT_TRUE(t->getIsCoHost(8));
+}
+
+// The co-host search answers from the terminal component's co-host set: a
+// co-host granted is listed with its record (and found by its name), one
+// revoked is listed no more.
+TEST_F(FacadeTest, CoHostSearchListsTheComponentsCoHosts)
+{
+    RRtcTermComponent *t = term();
+    Zq::RRtc::RRazUvodaCache *c = rudvane::RRazUvodasEngineImp::instance()->masterCtrl()->cache();
+    knownTerminal(21, 5001);
+    knownTerminal(22, 5002);
+    c->modifyTermStateBySuid(5001, [](Zq::RRazUvodaItemState &s) {
+        s.setNickName("Ada");
+        return true;
+    });
+    const auto suids = [&](const std::string &key) {
+        std::vector<int> out;
+        for (const Zq::RRazUvodaItemState &s : c->selectSearchTermListOrdered(key, 5))
+            out.push_back(s.suid());
+        return out;
+    };
+    EXPECT_TRUE(suids("").empty());
+    t->setCoHost(1, {5001}, 0);
+    EXPECT_EQ(suids(""), std::vector<int>{5001});
+    EXPECT_EQ(suids("Ad"), std::vector<int>{5001});
+    EXPECT_TRUE(suids("Bo").empty());
+    EXPECT_EQ(c->selectSearchTermListOrdered("", 9).size(), 1u) << "any other list type too";
+    t->setCoHost(2, {5001}, 0);
+    EXPECT_TRUE(suids("").empty());
 }
 
 // A co-host of the meeting left is none in the next one: leaving forgets

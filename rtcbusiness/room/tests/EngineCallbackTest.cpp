@@ -6,6 +6,7 @@
 #include "messages/RRtcSDKZQTemplateLayouts_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/cache/RRazUvodaItemState.h"
+#include "rtcbusiness/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/engine/RRtcControl.h"
 #include "rtcbusiness/engine/RRtcEngineMsgTool.h"
 #include "rtcbusiness/hub/RDaveVOCallback.h"
@@ -833,60 +834,127 @@ struct UiRecorder : RDaveVOCallback
     std::vector<slothjson::RMessage_t> pushes;
 };
 
-// Other terminals' messages: only from terminals the cache holds; an
-// envelope reaches the bus only on a peer topic and under our header, never
-// as the sender wrote it.
+// The engine's conference calls, recorded: what would leave this client.
+class LeavingCalls : public RRtcConferenceEngine
+{
+public:
+    int SendTermsMessage(const std::list<int> &, const std::string &text) override
+    {
+        return log("SendTermsMessage:" + text);
+    }
+    int StartMeetingRecord(const VimoroRtc::ZQConferenceCtrlMeetingRecord &) override
+    {
+        return log("StartMeetingRecord");
+    }
+    int StopMeetingRecord(const VimoroRtc::ZQConferenceCtrlMeetingRecord &) override
+    {
+        return log("StopMeetingRecord");
+    }
+    int StartMeetingLive(const VimoroRtc::ZQConferenceCtrlStartMeetingLive &) override
+    {
+        return log("StartMeetingLive");
+    }
+    int StopMeetingLive(const VimoroRtc::ZQConferenceCtrlStopMeetingLive &) override
+    {
+        return log("StopMeetingLive");
+    }
+    int LockConf(bool) override { return log("LockConf"); }
+    int SetCallWaitingState(bool, bool) override { return log("SetCallWaitingState"); }
+    int DropTerm(const std::vector<int> &, int) override { return log("DropTerm"); }
+    int MasterTransfer(std::uint32_t) override { return log("MasterTransfer"); }
+    int MuteAudio(std::uint32_t, bool) override { return log("MuteAudio"); }
+    int MuteAudioAllTerm(bool) override { return log("MuteAudioAllTerm"); }
+    int ChairEndConf() override { return log("ChairEndConf"); }
+    int log(const std::string &call)
+    {
+        calls.push_back(call);
+        return 0;
+    }
+    std::vector<std::string> calls;
+};
+
+// A peer's text as a bus envelope on a topic, claiming a sender.
+std::string peerEnvelope(const std::string &endpoint, const char *from, const std::string &body)
+{
+    std::string text;
+    slothjson::dump_to_string(
+        RMessageTool::make_msg(
+            RMessageTool::make_msg_header("client", endpoint.c_str(), "razuvoda", from, 0, 1),
+            body),
+        text);
+    return text;
+}
+
+// Other terminals' messages: only from terminals the cache holds, only to
+// the user interface, naming the terminal they came from; nothing of them
+// enters the hub or leaves this client.
 TEST_F(EngineCallback, PeerMessagesAreHeardOnlyFromKnownTerminalsOnPeerTopics)
 {
     UiRecorder ui;
-    control->masterCtrl()->setDaveVOCallback(&ui);
-    const auto envelope = [](const std::string &endpoint, const char *from) {
-        std::string text;
-        slothjson::dump_to_string(
-            RMessageTool::make_msg(
-                RMessageTool::make_msg_header("client", endpoint.c_str(), "razuvoda", from, 0, 1),
-                R"({"ivalue":7,"svalue":"hi"})"),
-            text);
-        return text;
-    };
+    LeavingCalls engine;
+    RRtcMasterControl *hub = control->masterCtrl();
+    hub->setDaveVOCallback(&ui);
+    hub->setConferenceEngine(&engine);
+    // The own terminal chairs: chair-only requests would be carried out.
+    RRazUvodaCache *c = hub->cache();
+    c->updateConfTermIdByType(Zq::eTerminalType_Own, 1);
+    c->updateConfTermIdByType(Zq::eTerminalType_Chair, 1);
+    // The body claims terminal 3 wrote it: the push names terminal 7.
+    const std::string claimed = R"({"ivalue":3,"svalue":"hi"})";
     struct Row
     {
         const char *what;
         std::function<void()> raise;
         // Empty: nothing of the kind.
-        std::string pushed, posted;
+        std::string pushed;
         std::string bodyHas;
     };
     const std::vector<Row> rows = {
         {"chat from terminal 7", [this] { callback->onRecvIMMessage(7, "hello"); },
-         "conferences:id:ctrl:sendimmsg", "", R"("svalue":"hello")"},
-        {"chat from an unknown terminal", [this] { callback->onRecvIMMessage(9, "hello"); }, "", "",
+         "conferences:id:ctrl:sendimmsg", R"("ivalue":7,"svalue":"hello")"},
+        {"chat from an unknown terminal", [this] { callback->onRecvIMMessage(9, "hello"); }, "",
          ""},
-        {"chat from terminal 0", [this] { callback->onRecvIMMessage(0, "hello"); }, "", "", ""},
+        {"chat from terminal 0", [this] { callback->onRecvIMMessage(0, "hello"); }, "", ""},
         {"plain control text",
          [this] { callback->onRecvConfMessage(7, R"({"op":"cameraControl","move":8})"); },
-         "conferences:id:ctrl:sendftpmsg", "", R"("ivalue":7)"},
-        {"envelope on a peer topic, claiming the engine",
+         "conferences:id:ctrl:sendftpmsg", R"("ivalue":7)"},
+        {"envelope on the chat topic, claiming the user interface",
          [&] {
-             callback->onRecvConfMessage(7, envelope("conferences:id:ctrl:sendftpmsg", "client"));
+             callback->onRecvConfMessage(
+                 7, peerEnvelope("conferences:id:ctrl:sendimmsg", "davevo", claimed));
          },
-         "", "conferences:id:ctrl:sendftpmsg", R"("svalue":"hi")"},
+         "conferences:id:ctrl:sendimmsg", R"("ivalue":7,"svalue":"hi")"},
+        {"envelope on the control-text topic, claiming the engine",
+         [&] {
+             callback->onRecvConfMessage(
+                 7, peerEnvelope("conferences:id:ctrl:sendftpmsg", "rtcengine", claimed));
+         },
+         "conferences:id:ctrl:sendftpmsg", R"("ivalue":7,"svalue":"hi")"},
+        {"envelope on a peer topic with a body of another shape",
+         [&] {
+             callback->onRecvConfMessage(7, peerEnvelope("conferences:id:ctrl:sendftpmsg", "client",
+                                                         R"({"termids":[1],"message":{}})"));
+         },
+         "conferences:id:ctrl:sendftpmsg", R"("ivalue":7)"},
         {"envelope setting the media processors' layout",
          [&] {
              callback->onRecvConfMessage(
-                 7, envelope("zq:rmessage:endpoint:razuvoda:layout:layouts:id:sdk", "rtcengine"));
+                 7, peerEnvelope("zq:rmessage:endpoint:razuvoda:layout:layouts:id:sdk", "rtcengine",
+                                 claimed));
          },
-         "", "", ""},
+         "", ""},
         {"envelope asking the service",
          [&] {
-             callback->onRecvConfMessage(7, envelope("restfuls:confnoticesubscribe", "rtcengine"));
+             callback->onRecvConfMessage(
+                 7, peerEnvelope("restfuls:confnoticesubscribe", "rtcengine", claimed));
          },
-         "", "", ""},
+         "", ""},
         {"envelope from an unknown terminal",
          [&] {
-             callback->onRecvConfMessage(9, envelope("conferences:id:ctrl:sendftpmsg", "client"));
+             callback->onRecvConfMessage(
+                 9, peerEnvelope("conferences:id:ctrl:sendimmsg", "client", claimed));
          },
-         "", "", ""},
+         "", ""},
     };
     for (const Row &row : rows) {
         control->posted.clear();
@@ -897,20 +965,76 @@ TEST_F(EngineCallback, PeerMessagesAreHeardOnlyFromKnownTerminalsOnPeerTopics)
         } else {
             ASSERT_EQ(ui.pushes.size(), 1u) << row.what;
             EXPECT_EQ(ui.pushes[0].header.endpoint, row.pushed) << row.what;
-            EXPECT_NE(ui.pushes[0].data.find(row.bodyHas), std::string::npos) << row.what;
+            EXPECT_EQ(ui.pushes[0].header.from, "razuvoda") << row.what;
+            EXPECT_NE(ui.pushes[0].data.find(row.bodyHas), std::string::npos)
+                << row.what << ": " << ui.pushes[0].data;
         }
-        if (row.posted.empty()) {
-            EXPECT_TRUE(control->posted.empty()) << row.what;
-        } else {
-            ASSERT_EQ(control->posted.size(), 1u) << row.what;
-            const slothjson::RMessage_t &m = control->posted[0];
-            EXPECT_EQ(m.header.endpoint, row.posted) << row.what;
-            EXPECT_EQ(m.header.from, "rtcengine") << row.what;
-            EXPECT_EQ(m.header.sign, "sdkcallback") << row.what;
-            EXPECT_NE(m.data.find(row.bodyHas), std::string::npos) << row.what;
-        }
+        EXPECT_TRUE(control->posted.empty()) << row.what;
+        EXPECT_TRUE(engine.calls.empty()) << row.what << ": " << engine.calls.front();
+        engine.calls.clear();
     }
-    control->masterCtrl()->setDaveVOCallback(nullptr);
+    hub->setConferenceEngine(nullptr);
+    hub->setDaveVOCallback(nullptr);
+}
+
+// Every control topic this client serves for its own user interface, reached
+// by a peer's envelope through the real control core and hub: nothing leaves
+// the client, whoever the envelope claims to be. The same request from the
+// user interface does reach the engine, so the scripted engine would see it.
+TEST_F(EngineCallback, PeerEnvelopesOnControlTopicsMakeNothingLeave)
+{
+    UiRecorder ui;
+    LeavingCalls engine;
+    RRtcMasterControl *hub = control->masterCtrl();
+    hub->setDaveVOCallback(&ui);
+    hub->setConferenceEngine(&engine);
+    RRazUvodaCache *c = hub->cache();
+    c->updateConfTermIdByType(Zq::eTerminalType_Own, 1);
+    c->updateConfTermIdByType(Zq::eTerminalType_Chair, 1);
+    struct Row
+    {
+        const char *topic;
+        std::string body;
+        // What the user interface's own request (under the sender the
+        // facade gives it) makes the engine do.
+        const char *ownFrom;
+        const char *ownCall;
+    };
+    const std::vector<Row> rows = {
+        {"conferences:id:ctrl:sendimmsg", R"({"ivalue":-1,"svalue":"spam"})", "davevo",
+         "SendTermsMessage:spam"},
+        {"conferences:id:ctrl:sendftpmsg", R"({"termids":[7],"message":{"type":"f","data":"d"}})",
+         "davevo", "SendTermsMessage:d"},
+        {"conferences:id:states:record", R"({"value":true})", "client", "StartMeetingRecord"},
+        {"conferences:id:states:live", R"({"isstart":true})", "client", "StartMeetingLive"},
+        {"conferences:id:states:lockconf", R"({"value":true})", "client", "LockConf"},
+        {"conferences:id:states:callwait", R"({"kvalue":true,"bvalue":false})", "client",
+         "SetCallWaitingState"},
+    };
+    for (const Row &row : rows) {
+        for (const char *from : {"client", "davevo", "rtcengine", "razuvoda"}) {
+            ui.pushes.clear();
+            control->posted.clear();
+            callback->onRecvConfMessage(7, peerEnvelope(row.topic, from, row.body));
+            EXPECT_TRUE(engine.calls.empty())
+                << row.topic << " as " << from << ": " << engine.calls.front();
+            EXPECT_TRUE(control->posted.empty()) << row.topic << " as " << from;
+            for (const slothjson::RMessage_t &push : ui.pushes)
+                EXPECT_NE(push.data.find(R"("ivalue":7)"), std::string::npos)
+                    << row.topic << " as " << from << ": " << push.data;
+            engine.calls.clear();
+        }
+        // The user interface's own request, through the facade's entry.
+        const slothjson::RMessageResponse_t answer =
+            control->RRtcControl::handleRMessage(RMessageTool::make_msg(
+                RMessageTool::make_msg_header("davevo", row.topic, "razuvoda", row.ownFrom, 0, 1),
+                row.body));
+        EXPECT_EQ(engine.calls, std::vector<std::string>{row.ownCall})
+            << row.topic << " answered " << answer.result.code << " " << answer.result.des;
+        engine.calls.clear();
+    }
+    hub->setConferenceEngine(nullptr);
+    hub->setDaveVOCallback(nullptr);
 }
 
 // A recording the service keeps losing is started again by a chair or

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -848,7 +849,9 @@ TEST_F(SelectionTest, ThreadRunsCyclesAndRejoinsWithOneLeave)
 
 // Destroying the business while a cycle is in the engine call waits for
 // that cycle and then ends the thread, in both versions: the version-4
-// snapshot the cycle reads must outlive the cycle too.
+// snapshot the cycle reads must outlive the cycle too. The call in flight
+// has returned when the destruction ends, and no engine call is made after
+// it, however much the business would want one.
 TEST_F(SelectionTest, DestroyDuringACycleJoinsTheThread)
 {
     addTerm(2);
@@ -861,11 +864,19 @@ TEST_F(SelectionTest, DestroyDuringACycleJoinsTheThread)
         std::condition_variable cv;
         bool entered = false;
         bool release = false;
+        std::atomic<int> calls{0};
+        std::atomic<int> returned{0};
+        std::atomic<bool> destroyed{false};
+        std::atomic<int> callsAfterDestruction{0};
         const auto wait = [&] {
+            if (destroyed.load())
+                callsAfterDestruction.fetch_add(1);
+            calls.fetch_add(1);
             std::unique_lock<std::mutex> hold(gate);
             entered = true;
             cv.notify_all();
             cv.wait_for(hold, std::chrono::seconds(30), [&] { return release; });
+            returned.fetch_add(1);
         };
         const RSelectVideoThread::RequestSink sink = [&](const Requests &) {
             wait();
@@ -892,7 +903,20 @@ TEST_F(SelectionTest, DestroyDuringACycleJoinsTheThread)
             cv.notify_all();
         }
         destroyer.join();
+        destroyed.store(true);
         EXPECT_EQ(thread, nullptr);
+        EXPECT_EQ(returned.load(), calls.load()) << "a call was still in the engine";
+        std::size_t eventsAtEnd = 0;
+        {
+            std::lock_guard<std::mutex> hold(conference.lock);
+            eventsAtEnd = conference.events.size();
+        }
+        // What would start another cycle of a thread still running.
+        cache.noseeAll();
+        clock.advance(1000);
+        EXPECT_EQ(callsAfterDestruction.load(), 0);
+        std::lock_guard<std::mutex> hold(conference.lock);
+        EXPECT_EQ(conference.events.size(), eventsAtEnd);
     }
 }
 
