@@ -24,6 +24,12 @@ public:
     virtual std::string handleRMessage(const std::string &request) = 0;
     // Adds the callback once; every later delivery reaches it.
     virtual void addMsgCallback(RAppBusinessMsgCallback *callback) = 0;
+    // Takes the callback out: no later delivery reaches it, and a delivery
+    // to it under way on another thread has ended when this returns, so that
+    // its owner may delete it next. The business pushes from its REST
+    // threads until it is deleted itself, which may be long after a bridge
+    // it fed is gone.
+    virtual void removeMsgCallback(RAppBusinessMsgCallback *callback) = 0;
 };
 
 // Whether the shell has a join pending that it started from the command line

@@ -321,6 +321,10 @@ RAppProcess::RAppProcess(QObject *parent)
 
 RAppProcess::~RAppProcess()
 {
+    // A business that outlives the bridge goes on pushing from its own
+    // threads: none of that may reach this object once it is gone.
+    if (RAppBusinessFacade *face = m_face.exchange(nullptr))
+        face->removeMsgCallback(this);
     m_restThread.quit();
     m_restThread.wait();
 }
@@ -328,6 +332,10 @@ RAppProcess::~RAppProcess()
 void RAppProcess::setRazuvodaInterface(RAppBusinessFacade *face)
 {
     RAppBusinessFacade *const previous = m_face.exchange(face);
+    // The old business keeps its REST threads (and their pushes) until its
+    // owner deletes it, which may be after this bridge is gone.
+    if (previous && previous != face)
+        previous->removeMsgCallback(this);
     if (face)
         face->addMsgCallback(this);
     // The REST worker calls the business from its own thread: a business

@@ -47,8 +47,11 @@ public:
     ~RAppProcess() override;
 
     // Stores the business and registers this bridge's push callback with it.
-    // Replacing or clearing it waits for the REST jobs queued so far (they
-    // call the business), so its owner may delete the old one afterwards.
+    // Replacing or clearing it takes the callback out of the old one and
+    // waits for the REST jobs queued so far (they call the business), so its
+    // owner may delete the old one afterwards, and the bridge may go while
+    // the old one lives on. A bridge deleted while attached takes its
+    // callback out itself: the business must outlive it or be cleared first.
     void setRazuvodaInterface(RAppBusinessFacade *face);
     RAppBusinessFacade *razuvodaInterface() const;
     // Who answers the join-result check (the shell); may stay unset.

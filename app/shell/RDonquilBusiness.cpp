@@ -39,6 +39,13 @@ void RDonquilBusiness::addMsgCallback(RAppBusinessMsgCallback *callback)
         m_callback = callback;
 }
 
+void RDonquilBusiness::removeMsgCallback(RAppBusinessMsgCallback *callback)
+{
+    Zq::RMutexLocker lock(m_callbackLock);
+    if (m_callback == callback)
+        m_callback = nullptr;
+}
+
 int RDonquilBusiness::on_recv_push_msg(const std::string &json)
 {
     Zq::RMutexLocker lock(m_callbackLock);

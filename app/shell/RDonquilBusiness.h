@@ -24,6 +24,7 @@ public:
 
     std::string handleRMessage(const std::string &request) override;
     void addMsgCallback(RAppBusinessMsgCallback *callback) override;
+    void removeMsgCallback(RAppBusinessMsgCallback *callback) override;
 
     // The library's facade, for the parts of the program that need more of
     // it than requests and pushes.
@@ -35,6 +36,8 @@ private:
     // Lives as long as the facade that reads and writes through it.
     Zq::RDataBaseFactoryQt m_databases;
     Zq::RAppBusiness::RRazuvodaInterface *const m_facade;
+    // Held while a push is handed to the callback, so that taking the
+    // callback out waits for a delivery to it under way.
     Zq::RMutex m_callbackLock;
     RAppBusinessMsgCallback *m_callback ZQ_GUARDED_BY(m_callbackLock) = nullptr;
 };

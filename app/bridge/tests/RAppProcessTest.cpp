@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <stdexcept>
@@ -51,6 +52,12 @@ public:
     {
         Zq::RMutexLocker lock(m_mutex);
         m_callbacks.push_back(callback);
+    }
+    void removeMsgCallback(RAppBusinessMsgCallback *callback) override
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        m_callbacks.erase(std::remove(m_callbacks.begin(), m_callbacks.end(), callback),
+                          m_callbacks.end());
     }
     void deliver(const std::string &text)
     {

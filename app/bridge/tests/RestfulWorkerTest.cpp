@@ -57,6 +57,7 @@ public:
         return reply;
     }
     void addMsgCallback(RAppBusinessMsgCallback *) override {}
+    void removeMsgCallback(RAppBusinessMsgCallback *) override {}
     void open()
     {
         Zq::RMutexLocker lock(m_mutex);

@@ -45,6 +45,7 @@ public:
         return text;
     }
     void addMsgCallback(RAppBusinessMsgCallback *) override {}
+    void removeMsgCallback(RAppBusinessMsgCallback *) override {}
     bool sent(const std::string &endpoint) const
     {
         return std::find(endpoints.begin(), endpoints.end(), endpoint) != endpoints.end();
