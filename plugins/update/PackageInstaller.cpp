@@ -78,6 +78,8 @@ QString PackageInstaller::refusal(const QString &serverAddress, const QString &c
 {
     if (!packageUrl(serverAddress, info.relativePath).isValid())
         return QStringLiteral("the package is not offered over https by the service itself");
+    if (!isKnownVersion(currentVersion))
+        return QStringLiteral("the installed version is not known");
     if (!isNewerVersion(currentVersion, info.versionNum))
         return QStringLiteral("the offered version %1 is not newer than %2")
             .arg(info.versionNum, currentVersion);
