@@ -138,8 +138,9 @@ void MainManager::appendToTestDialog(const QString &text)
 
 bool MainManager::onMessageReceived(const QString &message)
 {
-    // Addresses may carry credentials or signed queries: those stay out.
-    rtraceLog(2, "MainManager:onMessageReceived:{0}", delvoss::redactText(message.toStdString()));
+    // The text may be a list of a megabyte, with addresses that carry
+    // credentials or signed queries: its size alone goes to the log.
+    rtraceLog(2, "MainManager:onMessageReceived: {0} bytes", message.toUtf8().size());
     appendToTestDialog(message);
     const QStringList payloads = IPCMessage::decodeMessage(message);
     for (const QString &payload : payloads)

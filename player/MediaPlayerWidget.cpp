@@ -240,16 +240,27 @@ MediaPlayerWidget::~MediaPlayerWidget()
 
 void MediaPlayerWidget::setPlayList(const QVector<QString> &list)
 {
-    for (const QString &entry : list)
-        rtraceLog(2, "MediaPlayerWidget:setPlayList::list:{0}",
-                  delvoss::redactAddress(entry.toStdString()));
     if (list.isEmpty())
         return;
+    // A list from the channel may be as long as its 1 MiB message: the
+    // panel makes a button per item, so the list ends at a length a person
+    // still picks from.
     QVector<QString> kept;
+    int dropped = 0;
     for (const QString &entry : list) {
-        if (!entry.trimmed().isEmpty())
-            kept.append(entry);
+        if (entry.trimmed().isEmpty())
+            continue;
+        if (kept.size() >= kMaxPlayListItems) {
+            ++dropped;
+            continue;
+        }
+        kept.append(entry);
+        rtraceLog(2, "MediaPlayerWidget:setPlayList::list:{0}",
+                  delvoss::redactAddress(entry.toStdString()));
     }
+    if (dropped > 0)
+        rtraceLog(3, "MediaPlayerWidget:setPlayList: {0} items past the first {1} left out",
+                  dropped, kMaxPlayListItems);
     m_playList = kept;
     m_listPlayer->setPlayList(m_playList);
     m_btnPrevious->setEnabled(false);

@@ -34,6 +34,9 @@ class MediaPlayerWidget : public QWidget, public RPlayerRenderCallback
 {
     Q_OBJECT
 public:
+    // The longest play list the window keeps; items past it are left out.
+    static constexpr int kMaxPlayListItems = 500;
+
     explicit MediaPlayerWidget(QWidget *parent = nullptr);
     // With the engine's libraries given (tests).
     MediaPlayerWidget(const RMediaPlayerBackends &backends, QWidget *parent = nullptr);

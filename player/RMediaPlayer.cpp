@@ -5,6 +5,7 @@
 #include "player/RPlayerRenderCallback.h"
 
 #include <QDebug>
+#include <QMetaObject>
 #include <QTimer>
 
 #include <algorithm>
@@ -44,6 +45,13 @@ RMediaPlayer::RMediaPlayer(QObject *parent, const RMediaPlayerBackends &backends
 
 RMediaPlayer::~RMediaPlayer()
 {
+    if (m_openThread.joinable()) {
+        // An open that waits on the network ends now; its answer, posted to
+        // this object, goes with it.
+        m_delvoss->Interrupt();
+        m_openThread.join();
+        m_opening = false;
+    }
     if (m_paused || m_playing)
         doStop();
     m_timer->stop();
@@ -70,11 +78,83 @@ void RMediaPlayer::setPlayUrl(const QString &url)
     if (!m_delvoss)
         return;
     m_url = url;
+    m_opened = false;
+    m_playWanted = false;
+    if (m_opening) {
+        // The library opens one item at a time: this one follows when the
+        // open under way is done, which is then dropped.
+        ++m_openGeneration;
+        m_queuedUrl = url;
+        m_queued = true;
+        return;
+    }
+    startOpen(url);
+}
+
+bool RMediaPlayer::isNetworkAddress(const QString &url)
+{
+    const int colon = url.indexOf(QLatin1String("://"));
+    return colon > 0 && url.left(colon).compare(QLatin1String("file"), Qt::CaseInsensitive) != 0;
+}
+
+void RMediaPlayer::startOpen(const QString &url)
+{
     if (url.isEmpty()) {
         m_opened = false;
         return;
     }
-    const int result = m_delvoss->Open(url.toUtf8().constData(), false, false);
+    if (!isNetworkAddress(url)) {
+        finishOpen(m_delvoss->Open(url.toUtf8().constData(), false, false));
+        return;
+    }
+    // A network open waits on the server (up to the library's 15 s time-out):
+    // it runs beside the window, which goes on answering, and play() asked
+    // meanwhile starts the item once it is open.
+    if (m_openThread.joinable())
+        m_openThread.join();
+    m_opening = true;
+    const quint64 generation = m_openGeneration;
+    delvoss::IDelvoss *media = m_delvoss;
+    const std::string address = url.toStdString();
+    m_openThread = std::thread([this, media, address, generation] {
+        const int result = media->Open(address.c_str(), false, false);
+        QMetaObject::invokeMethod(
+            this, [this, generation, result] { onOpened(generation, result); },
+            Qt::QueuedConnection);
+    });
+}
+
+void RMediaPlayer::onOpened(quint64 generation, int result)
+{
+    if (m_openThread.joinable())
+        m_openThread.join();
+    m_opening = false;
+    if (generation != m_openGeneration) {
+        // Replaced while it opened: the item asked for since goes next.
+        if (result >= 0)
+            m_delvoss->Stop();
+        if (m_queued) {
+            m_queued = false;
+            const QString next = m_queuedUrl;
+            m_queuedUrl.clear();
+            startOpen(next);
+            if (!m_opening && m_opened && m_playWanted) {
+                m_playWanted = false;
+                play();
+            }
+        }
+        return;
+    }
+    finishOpen(result);
+    if (m_opened && m_playWanted) {
+        m_playWanted = false;
+        play();
+    }
+    m_playWanted = false;
+}
+
+void RMediaPlayer::finishOpen(int result)
+{
     qDebug() << "RMediaPlayer::setPlayUrl::StreamOpen result" << result;
     if (result < 0) {
         m_opened = false;
@@ -91,6 +171,10 @@ void RMediaPlayer::setPlayUrl(const QString &url)
 bool RMediaPlayer::play()
 {
     rtraceLog(2, "RMediaPlayer::play");
+    if (m_opening) {
+        m_playWanted = true;
+        return true;
+    }
     if (!m_opened || !m_delvoss || !m_audio)
         return false;
     std::vector<std::string> devices;
@@ -138,7 +222,7 @@ bool RMediaPlayer::play()
 void RMediaPlayer::setPause(bool pause)
 {
     rtraceLog(2, "RMediaPlayer::setPause:{0}", pause);
-    if (!m_opened) {
+    if (!m_opened || m_opening) {
         m_timer->stop();
         return;
     }
@@ -157,6 +241,10 @@ void RMediaPlayer::setPause(bool pause)
 void RMediaPlayer::stop()
 {
     rtraceLog(2, "RMediaPlayer::stop");
+    // An item still opening stays open, unplayed, as a stopped one does.
+    m_playWanted = false;
+    if (m_opening)
+        return;
     Zq::RMutexLocker lock(m_lock);
     doStop();
 }
@@ -183,13 +271,15 @@ void RMediaPlayer::doStop() ZQ_NO_THREAD_SAFETY_ANALYSIS
 void RMediaPlayer::setLoopMode(int mode)
 {
     rtraceLog(2, "RMediaPlayer::setLoopMode:{0}", mode);
-    if (m_delvoss)
+    if (m_delvoss && !m_opening)
         m_delvoss->SetLoopMode(mode);
 }
 
 void RMediaPlayer::setCurrentPosition(int percent)
 {
     rtraceLog(2, "RMediaPlayer::setCurrentPosition:{0}", percent);
+    if (m_opening)
+        return;
     Zq::RMutexLocker lock(m_lock);
     m_seekPending = true;
     const bool wasRunning = m_timer->isActive();
@@ -204,6 +294,8 @@ void RMediaPlayer::setCurrentPosition(int percent)
 
 int64_t RMediaPlayer::currentPosition()
 {
+    if (m_opening)
+        return 0;
     return m_delvoss ? m_delvoss->GetCurrentPosition() : -1;
 }
 

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <functional>
+#include <thread>
 #include <vector>
 
 class QTimer;
@@ -28,10 +29,11 @@ struct RMediaPlayerBackends
 // the end of an item.
 //
 // Threads: every operation, the poll and construction/destruction on the GUI
-// thread (m_gui); pictures arrive on the media library's thread and sound
-// pulls on the audio library's thread. Those two paths read only the library
-// objects (set before and released after playback), the atomic render
-// callback and, for the pull, buffers of the audio thread's own.
+// thread (m_gui), but for a network item's Open, which runs on a thread of
+// its own (m_openThread) while the GUI thread leaves the library alone; pictures arrive on the
+// media library's thread and sound pulls on the audio library's thread. Those two paths read only
+// the library objects (set before and released after playback), the atomic render callback and, for
+// the pull, buffers of the audio thread's own.
 class RMediaPlayer : public RIMediaPlayer,
                      public delvoss::VideoPlayCallback,
                      public delvoss::DelvossEventCB,
@@ -78,7 +80,20 @@ public slots:
     void doStop();
 
 private:
+    static bool isNetworkAddress(const QString &url);
+    void startOpen(const QString &url);
+    void onOpened(quint64 generation, int result);
+    void finishOpen(int result);
+
     bool m_opened = false;
+    // A network item opens on m_openThread (the library's call alone; it
+    // posts its result back); everything below is the GUI thread's.
+    std::thread m_openThread;
+    bool m_opening = false;
+    bool m_playWanted = false;
+    quint64 m_openGeneration = 0;
+    bool m_queued = false;
+    QString m_queuedUrl;
     bool m_paused = false;
     bool m_playing = false;
     bool m_audioStarted = false;

@@ -131,7 +131,9 @@ const RuleTable &rules()
              "conferences:meetlist:meets", "conferences:schedulemeeting:terminalsdev",
              "rrazuvoda:rrosters:dev"});
         add(t, Handling::ForwardPushReply, {"conferences:shareaddress:address"}, 0);
-        add(t, Handling::ForwardPushBoth, {"rrazuvoda:Record:id:downloadurl"});
+        // The download address carries credentials in its query: it goes back
+        // to the plug-in that asked, never to every loaded one.
+        add(t, Handling::ForwardReply, {"rrazuvoda:Record:id:downloadurl"});
         add(t, Handling::ForwardPushRequest,
             {"conferences:schedulemeeting:addressbook", "action:device:audiosin:denoise:getlist"},
             0);
@@ -255,7 +257,6 @@ const std::unordered_map<std::string, int> &plainPushTopics()
                                   "rrazuvoda:recording:recordings",
                                   "rrazuvoda:Record:Records:Permission",
                                   "rrazuvoda:Record:Records:Permission:State",
-                                  "rrazuvoda:Record:id:downloadurl",
                                   "rrazuvoda:Record:id:playurl",
                                   "rrazuvoda:Record:id:createrecorder",
                                   "conferences:meetlist:id",

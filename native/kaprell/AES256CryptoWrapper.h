@@ -9,7 +9,10 @@ namespace kaprell {
 // AES-256 in GCM mode with a 16-byte tag after the ciphertext. The 32-byte key is the
 // record's first 16 key bytes and a 16-byte filler; a 16-byte value goes in as additional
 // data. Both constants come from the build (see CMakeLists.txt), as every program that
-// reads the other's output must use the same two.
+// reads the other's output must use the same two. The IV is the one given at InitCrypto, the
+// same for every message until the next InitCrypto (the format carries none): two messages
+// under one key and IV give away the XOR of their plain texts and let tags be forged, so a
+// caller gives a new IV before each message (README.md says what is protected and what not).
 class AES256CryptoWrapper : public OneCryption
 {
 public:

@@ -3,19 +3,22 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/hidraw.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 
 namespace pravolt {
 
-HidrawTransport::HidrawTransport(int fd)
+HidrawTransport::HidrawTransport(int fd, int readTimeoutMs)
     : m_fd(fd)
+    , m_readTimeoutMs(readTimeoutMs)
 {}
 
 HidrawTransport::~HidrawTransport()
@@ -36,7 +39,17 @@ bool HidrawTransport::writeReport(const uint8_t *report, size_t size)
 
 long HidrawTransport::readReport(uint8_t *report, size_t size)
 {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(m_readTimeoutMs);
     for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd ready{m_fd, POLLIN, 0};
+        const int polled = ::poll(&ready, 1, int(std::max<long long>(0, left.count())));
+        if (polled < 0 && errno == EINTR)
+            continue;
+        if (polled <= 0 || !(ready.revents & (POLLIN | POLLHUP | POLLERR)))
+            return -1;
         const ssize_t n = ::read(m_fd, report, size);
         if (n < 0 && errno == EINTR)
             continue;

@@ -26,11 +26,15 @@ public:
     virtual bool attributes(uint16_t &vendor, uint16_t &product) = 0;
 };
 
-// hidraw on a file descriptor (owned).
+// How long a read waits for the key's answer before it counts as failed.
+constexpr int kReadTimeoutMs = 5000;
+
+// hidraw on a file descriptor (owned). A read waits at most `readTimeoutMs` for a report: a
+// key that never answers fails the call instead of holding its caller for good.
 class HidrawTransport : public HidTransport
 {
 public:
-    explicit HidrawTransport(int fd);
+    explicit HidrawTransport(int fd, int readTimeoutMs = kReadTimeoutMs);
     ~HidrawTransport() override;
     bool writeReport(const uint8_t *report, size_t size) override;
     long readReport(uint8_t *report, size_t size) override;
@@ -38,6 +42,7 @@ public:
 
 private:
     const int m_fd;
+    const int m_readTimeoutMs;
 };
 
 // hidraw drops the report number 0 of a device with unnumbered reports from what it reads;

@@ -3,9 +3,11 @@
 #include "native/pravolt/HidTransport.h"
 #include "platform/corelib/RMutex.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <set>
+#include <map>
+#include <memory>
 #include <string>
 
 namespace pravolt {
@@ -19,22 +21,26 @@ constexpr size_t kMaxAnswer = kReportSize - 3;
 // Output text: the longest answer as hex, and its zero.
 constexpr size_t kTextSize = 2 * kMaxAnswer + 1;
 
+// One opened key. Its calls take turns on `lock`: a command and its answer (and a digest's
+// run of commands) are never interleaved with another thread's.
 struct Device
 {
-    std::unique_ptr<HidTransport> transport;
+    Zq::RMutex lock;
+    std::unique_ptr<HidTransport> transport ZQ_GUARDED_BY(lock);
 };
 
-// The handles handed out and not closed: any other value is refused, not followed.
+// The handles handed out and not closed: any other value is refused, not followed. A call
+// keeps its device alive while it runs, so a close from another thread frees it only after.
 Zq::RMutex g_devicesLock;
-std::set<Device *> g_devices ZQ_GUARDED_BY(g_devicesLock);
+std::map<void *, std::shared_ptr<Device>> g_devices ZQ_GUARDED_BY(g_devicesLock);
 
-Device *lookUp(void *handle)
+std::shared_ptr<Device> lookUp(void *handle)
 {
     if (!handle || handle == CSP_INVALID_HANDLE)
         return nullptr;
     Zq::RMutexLocker lock(g_devicesLock);
-    auto it = g_devices.find(static_cast<Device *>(handle));
-    return it == g_devices.end() ? nullptr : *it;
+    auto it = g_devices.find(handle);
+    return it == g_devices.end() ? nullptr : it->second;
 }
 
 void wipe(void *p, size_t n)
@@ -91,6 +97,7 @@ size_t textLength(const char *s)
 // answer is dropped). The command text is wiped from the report buffers afterwards, as it may
 // hold a private key.
 int transmit(Device *device, const std::string &command, char *out, size_t outSize)
+    ZQ_REQUIRES(device->lock)
 {
     if (command.empty() || command.size() % 2)
         return CSP_BAD_HANDLE;
@@ -144,21 +151,29 @@ std::string hexByte(size_t value)
 
 using namespace pravolt;
 
-int CSP_GetDeviceList(int *listed, int *confirmed, char *list)
+namespace {
+
+int listDevices(int *listed, int *confirmed, char *list, size_t size)
 {
-    if (!list)
+    if (!list || size == 0)
         return CSP_BAD_HANDLE;
     int l = 0, c = 0;
-    char *at = list;
-    *at = 0;
+    size_t used = 0;
+    bool fits = true;
     System &sys = system();
+    list[0] = 0;
     for (const FoundInterface &f : listHidraw(sys.sysfs, sys.devRoot)) {
         if (f.vendor != kVendor || f.product != kProduct)
             continue;
-        std::memcpy(at, f.path.c_str(), f.path.size() + 1);
-        at += f.path.size() + 1;
-        *at = 0;
         ++l;
+        // This path, its zero and the list's closing zero.
+        if (fits && size - used >= f.path.size() + 2) {
+            std::memcpy(list + used, f.path.c_str(), f.path.size() + 1);
+            used += f.path.size() + 1;
+            list[used] = 0;
+        } else {
+            fits = false;
+        }
         if (auto t = sys.open ? sys.open(f.path, false) : nullptr) {
             uint16_t vendor = 0, product = 0;
             if (t->attributes(vendor, product) && vendor == kVendor && product == kProduct)
@@ -169,7 +184,27 @@ int CSP_GetDeviceList(int *listed, int *confirmed, char *list)
         *listed = l;
     if (confirmed)
         *confirmed = c;
+    if (!fits) {
+        // No half list: a caller that reads up to the double zero finds none.
+        list[0] = 0;
+        if (size > 1)
+            list[1] = 0;
+        return CSP_LIST_TOO_SMALL;
+    }
     return CSP_OK;
+}
+
+} // namespace
+
+int CSP_GetDeviceList(int *listed, int *confirmed, char *list)
+{
+    // The old entry point's callers give no size: they promise room for the whole list.
+    return listDevices(listed, confirmed, list, SIZE_MAX);
+}
+
+int CSP_GetDeviceListSized(int *listed, int *confirmed, char *list, unsigned long size)
+{
+    return listDevices(listed, confirmed, list, size_t(size));
 }
 
 void *CSP_OpenDevice(const char *path)
@@ -180,32 +215,39 @@ void *CSP_OpenDevice(const char *path)
     std::unique_ptr<HidTransport> t = sys.open(path, true);
     if (!t)
         return CSP_INVALID_HANDLE;
-    auto *device = new Device{std::move(t)};
+    auto device = std::make_shared<Device>();
+    {
+        Zq::RMutexLocker hold(device->lock);
+        device->transport = std::move(t);
+    }
+    void *handle = device.get();
     Zq::RMutexLocker lock(g_devicesLock);
-    g_devices.insert(device);
-    return device;
+    g_devices.emplace(handle, std::move(device));
+    return handle;
 }
 
 int CSP_CloseDevice(void *handle)
 {
-    Device *device = nullptr;
+    std::shared_ptr<Device> device;
     {
         Zq::RMutexLocker lock(g_devicesLock);
-        auto it = g_devices.find(static_cast<Device *>(handle));
+        auto it = g_devices.find(handle);
         if (!handle || handle == CSP_INVALID_HANDLE || it == g_devices.end())
             return CSP_CLOSE_FAILED;
-        device = *it;
+        device = std::move(it->second);
         g_devices.erase(it);
     }
-    delete device;
+    // A call still running on it from another thread keeps it until that call ends.
     return CSP_OK;
 }
 
 int CSP_GetDeviceSnr(void *handle, char *serial)
 {
-    Device *d = lookUp(handle);
-    if (!d)
+    const std::shared_ptr<Device> device = lookUp(handle);
+    if (!device)
         return CSP_BAD_HANDLE;
+    Device *const d = device.get();
+    Zq::RMutexLocker turn(d->lock);
     if (!serial)
         return CSP_BAD_INPUT;
     return transmit(d, "8018000008", serial, kTextSize);
@@ -213,9 +255,11 @@ int CSP_GetDeviceSnr(void *handle, char *serial)
 
 int CSP_GenerateKeyPair(void *handle, char *privateKey, char *publicKey)
 {
-    Device *d = lookUp(handle);
-    if (!d)
+    const std::shared_ptr<Device> device = lookUp(handle);
+    if (!device)
         return CSP_BAD_HANDLE;
+    Device *const d = device.get();
+    Zq::RMutexLocker turn(d->lock);
     if (!privateKey || !publicKey)
         return CSP_IO_FAILED;
     char answer[kTextSize] = {};
@@ -236,9 +280,11 @@ int CSP_GenerateKeyPair(void *handle, char *privateKey, char *publicKey)
 
 int CSP_Signature(void *handle, const char *digest, char *signature)
 {
-    Device *d = lookUp(handle);
-    if (!d)
+    const std::shared_ptr<Device> device = lookUp(handle);
+    if (!device)
         return CSP_BAD_HANDLE;
+    Device *const d = device.get();
+    Zq::RMutexLocker turn(d->lock);
     if (!signature)
         return CSP_IO_FAILED;
     if (textLength(digest) != 64)
@@ -248,9 +294,11 @@ int CSP_Signature(void *handle, const char *digest, char *signature)
 
 int CSP_Verify(void *handle, const char *publicKey, const char *digest, const char *signature)
 {
-    Device *d = lookUp(handle);
-    if (!d)
+    const std::shared_ptr<Device> device = lookUp(handle);
+    if (!device)
         return CSP_BAD_HANDLE;
+    Device *const d = device.get();
+    Zq::RMutexLocker turn(d->lock);
     if (textLength(publicKey) != 128 || textLength(digest) != 64 || textLength(signature) != 128)
         return CSP_BAD_INPUT;
     return transmit(d, std::string("80760200A0") + publicKey + digest + signature, nullptr, 0);
@@ -258,9 +306,11 @@ int CSP_Verify(void *handle, const char *publicKey, const char *digest, const ch
 
 int CSP_ImportPrivateKey(void *handle, const char *privateKey)
 {
-    Device *d = lookUp(handle);
-    if (!d)
+    const std::shared_ptr<Device> device = lookUp(handle);
+    if (!device)
         return CSP_BAD_HANDLE;
+    Device *const d = device.get();
+    Zq::RMutexLocker turn(d->lock);
     if (textLength(privateKey) != 64)
         return CSP_BAD_INPUT;
     std::string command = std::string("8009010020") + privateKey;
@@ -271,9 +321,11 @@ int CSP_ImportPrivateKey(void *handle, const char *privateKey)
 
 int CSP_Encrypt(void *handle, const char *publicKey, const char *plain, char *cipher)
 {
-    Device *d = lookUp(handle);
-    if (!d)
+    const std::shared_ptr<Device> device = lookUp(handle);
+    if (!device)
         return CSP_BAD_HANDLE;
+    Device *const d = device.get();
+    Zq::RMutexLocker turn(d->lock);
     if (!cipher)
         return CSP_BAD_INPUT;
     const size_t n = textLength(plain);
@@ -289,9 +341,11 @@ int CSP_Encrypt(void *handle, const char *publicKey, const char *plain, char *ci
 
 int CSP_Decrypt(void *handle, const char *cipher, char *plain)
 {
-    Device *d = lookUp(handle);
-    if (!d)
+    const std::shared_ptr<Device> device = lookUp(handle);
+    if (!device)
         return CSP_BAD_HANDLE;
+    Device *const d = device.get();
+    Zq::RMutexLocker turn(d->lock);
     if (!plain)
         return CSP_IO_FAILED;
     if (!cipher)
@@ -305,9 +359,11 @@ int CSP_Decrypt(void *handle, const char *cipher, char *plain)
 
 int CSP_Digest(void *handle, const char *data, char *digest)
 {
-    Device *d = lookUp(handle);
-    if (!d)
+    const std::shared_ptr<Device> device = lookUp(handle);
+    if (!device)
         return CSP_BAD_HANDLE;
+    Device *const d = device.get();
+    Zq::RMutexLocker turn(d->lock);
     const size_t n = textLength(data);
     if (n == 0 || n % 2 || !digest)
         return CSP_BAD_INPUT;

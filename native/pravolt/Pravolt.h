@@ -4,8 +4,10 @@
 
 // The USB crypto key (HID, vendor 0x0925, product 0x1234) through a flat C interface. All
 // keys, digests, signatures and texts are hexadecimal text (output in upper case). Output
-// text buffers must hold 513 bytes, the key-pair buffers 65 and 129; the device list must have
-// room for every path, a zero after each and one more zero.
+// text buffers must hold 513 bytes, the key-pair buffers 65 and 129. CSP_GetDeviceList's list
+// must have room for every path, a zero after each and one more zero; CSP_GetDeviceListSized
+// is told the room and never writes past it. One handle may be used from several threads:
+// its calls take turns, and a call that waits on the key gives up after five seconds.
 
 #ifdef __cplusplus
 extern "C" {
@@ -23,11 +25,17 @@ enum {
     CSP_STATUS = 8005,
     // The self-test shows message boxes, which this system has not: it is not available.
     CSP_NOT_AVAILABLE = 8006,
+    // The list does not fit the room given; `listed` says how many paths there are.
+    CSP_LIST_TOO_SMALL = 8007,
 };
 
 #define CSP_INVALID_HANDLE ((void *)-1)
 
 PRAVOLT_EXPORT int CSP_GetDeviceList(int *listed, int *confirmed, char *list);
+// As CSP_GetDeviceList into `list` of `size` bytes; CSP_LIST_TOO_SMALL (the list then empty,
+// when there is room for that) when the paths and their zeros do not fit.
+PRAVOLT_EXPORT int CSP_GetDeviceListSized(int *listed, int *confirmed, char *list,
+                                          unsigned long size);
 PRAVOLT_EXPORT void *CSP_OpenDevice(const char *path);
 PRAVOLT_EXPORT int CSP_CloseDevice(void *handle);
 PRAVOLT_EXPORT int CSP_GetDeviceSnr(void *handle, char *serial);

@@ -187,9 +187,12 @@ LpConfig *lp_config_new(const char *filename)
     if (!f && errno != ENOENT)
         c->unread = true;
     if (!f && errno == ENOENT) {
-        // A missing file is made empty, as callers expect to find it afterwards.
-        if (FILE *created = std::fopen(filename, "ab"))
-            std::fclose(created);
+        // A missing file is made empty, as callers expect to find it afterwards; a link
+        // that points nowhere is left alone rather than followed to make its target.
+        const int created =
+            ::open(filename, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (created >= 0)
+            ::close(created);
     }
     if (f) {
         c->parse(f);
@@ -245,10 +248,28 @@ float lp_config_get_float(LpConfig *lpconfig, const char *section, const char *k
     return f;
 }
 
+namespace {
+
+// Text that would break the line it is written on: a line break in a value
+// would start a line of its own (a key, a section) when the file is read
+// again; so would one in a key or section name, as would "=" in a key or
+// "]" in a section name.
+bool breaksLine(const char *text, const char *also)
+{
+    for (const char *c = text; c && *c; ++c)
+        if (*c == '\n' || *c == '\r' || (also && std::strchr(also, *c)))
+            return true;
+    return false;
+}
+
+} // namespace
+
 void lp_config_set_string(LpConfig *lpconfig, const char *section, const char *key,
                           const char *value)
 {
     if (!lpconfig || !section || !key)
+        return;
+    if (breaksLine(section, "]") || breaksLine(key, "=") || breaksLine(value, nullptr))
         return;
     if (Section *s = lpconfig->findSection(section)) {
         auto it = s->items.begin();
@@ -305,8 +326,12 @@ int lp_config_sync(LpConfig *lpconfig)
     if (!lpconfig || !lpconfig->hasFilename)
         return -1;
     struct stat st;
-    const bool exists = ::stat(lpconfig->filename.c_str(), &st) == 0;
+    const bool exists = ::lstat(lpconfig->filename.c_str(), &st) == 0;
     if (lpconfig->unread && exists)
+        return -1;
+    // Only a file is replaced: a symbolic link (or anything else) at the name is neither
+    // followed to write its target nor renamed over.
+    if (exists && !S_ISREG(st.st_mode))
         return -1;
     // The new text goes to a temporary file beside the old one and replaces it only once
     // written whole, so a full disk or a crash never leaves a truncated configuration.

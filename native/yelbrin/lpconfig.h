@@ -27,7 +27,9 @@ YELBRIN_EXPORT int lp_config_get_int(LpConfig *lpconfig, const char *section, co
                                      int default_value);
 YELBRIN_EXPORT float lp_config_get_float(LpConfig *lpconfig, const char *section, const char *key,
                                          float default_value);
-// A null value removes the key.
+// A null value removes the key. A value, key or section name with a line break (a key with
+// "=", a section name with "]") is refused and changes nothing: written out, it would add
+// lines of its own.
 YELBRIN_EXPORT void lp_config_set_string(LpConfig *lpconfig, const char *section, const char *key,
                                          const char *value);
 YELBRIN_EXPORT void lp_config_set_int(LpConfig *lpconfig, const char *section, const char *key,
@@ -37,7 +39,9 @@ YELBRIN_EXPORT void lp_config_clean_section(LpConfig *lpconfig, const char *sect
 YELBRIN_EXPORT int lp_config_needs_commit(const LpConfig *lpconfig);
 // Writes the configuration to its file through a temporary file in the same folder, so a
 // failed write leaves the old file whole; 0, or -1 (also when the file was there at
-// lp_config_new but could not be read, so that it is not replaced by what was never read).
+// lp_config_new but could not be read, so that it is not replaced by what was never read,
+// and when the name is a symbolic link or anything but a file: a link is never followed to
+// write its target, nor replaced).
 YELBRIN_EXPORT int lp_config_sync(LpConfig *lpconfig);
 
 #ifdef __cplusplus

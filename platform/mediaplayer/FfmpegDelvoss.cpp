@@ -34,11 +34,49 @@ IDelvoss::~IDelvoss() = default;
 namespace {
 
 const char *const kSchemes[] = {"file", "http", "https", "rtmp", "rtmps", "rtsp"};
-// What the allowed schemes ride on inside FFmpeg. An item from the network
-// gets no "file": a playlist served from elsewhere must not have the player
-// read this machine's files.
-const char kProtocolWhitelist[] = "file,http,https,tcp,tls,rtmp,rtmps,rtsp,rtp,udp";
-const char kRemoteProtocolWhitelist[] = "http,https,tcp,tls,rtmp,rtmps,rtsp,rtp,udp";
+
+// What FFmpeg may open for an item, by the item's own scheme: the scheme
+// and the transports under it, nothing else. A local file reads the disk
+// alone, so a playlist or list file on this machine cannot make the player
+// reach the network; an item from the network gets no "file", so a
+// playlist served from elsewhere cannot read this machine's files.
+const char *protocolWhitelist(const std::string &scheme)
+{
+    if (scheme.empty() || scheme == "file")
+        return "file";
+    if (scheme == "http")
+        return "http,tcp";
+    if (scheme == "https")
+        return "https,tls,tcp";
+    if (scheme == "rtmp")
+        return "rtmp,tcp";
+    if (scheme == "rtmps")
+        return "rtmps,tls,tcp";
+    if (scheme == "rtsp")
+        return "rtsp,rtp,udp,tcp";
+    return "";
+}
+
+// The containers a local item may be: the players' media files. Playlists
+// and list files (hls, concat) are not among them, nor are the demuxers
+// that read devices or other files by name.
+const char kLocalFormatWhitelist[] = "mov,mp4,m4a,3gp,3g2,mj2,mpegts,matroska,webm,flv,avi";
+
+bool needsTls(const std::string &scheme)
+{
+    return scheme == "https" || scheme == "rtmps" || scheme == "tls";
+}
+
+// FFmpeg checks no certificate unless asked. The program's own authority
+// (QUENLOR_EXTRA_CA_FILE, a local service's CA), when given, is the one
+// trusted for media; else the system's.
+void requireCertificateCheck(AVDictionary **options)
+{
+    av_dict_set(options, "tls_verify", "1", 0);
+    const char *ca = std::getenv("QUENLOR_EXTRA_CA_FILE");
+    if (ca && *ca)
+        av_dict_set(options, "ca_file", ca, 0);
+}
 
 std::string schemeOf(const std::string &url)
 {
@@ -123,18 +161,12 @@ public:
         const bool local = scheme.empty() || scheme == "file";
         const std::string target = scheme.empty() ? "file:" + url : url;
         AVDictionary *options = nullptr;
-        av_dict_set(&options, "protocol_whitelist",
-                    local ? kProtocolWhitelist : kRemoteProtocolWhitelist, 0);
+        av_dict_set(&options, "protocol_whitelist", protocolWhitelist(scheme), 0);
+        if (local)
+            av_dict_set(&options, "format_whitelist", kLocalFormatWhitelist, 0);
         av_dict_set(&options, "rw_timeout", "15000000", 0);
-        if (scheme == "https" || scheme == "rtmps") {
-            // FFmpeg checks no certificate unless asked. The program's own
-            // authority (QUENLOR_EXTRA_CA_FILE, a local service's CA), when
-            // given, is the one trusted for media; else the system's.
-            av_dict_set(&options, "tls_verify", "1", 0);
-            const char *ca = std::getenv("QUENLOR_EXTRA_CA_FILE");
-            if (ca && *ca)
-                av_dict_set(&options, "ca_file", ca, 0);
-        }
+        if (needsTls(scheme))
+            requireCertificateCheck(&options);
         // A read that waits on a stalled stream gives up once Stop asks.
         m_abort.store(false);
         m_format = avformat_alloc_context();
@@ -144,6 +176,10 @@ public:
         }
         m_format->interrupt_callback.callback = &FfmpegDelvoss::abortRequested;
         m_format->interrupt_callback.opaque = this;
+        // Every address the demuxer opens (a playlist's segments, its keys)
+        // passes here, so each https among them has its certificate checked,
+        // not only the item's own address.
+        m_format->io_open = &FfmpegDelvoss::openNested;
         int rc = avformat_open_input(&m_format, target.c_str(), nullptr, &options);
         av_dict_free(&options);
         if (rc < 0) {
@@ -323,6 +359,38 @@ public:
     }
 
 private:
+    using IoOpen = int (*)(AVFormatContext *, AVIOContext **, const char *, int, AVDictionary **);
+
+    // FFmpeg's own opener, the same for every context: read once from a
+    // fresh one.
+    static IoOpen defaultIoOpen()
+    {
+        static const IoOpen opener = [] {
+            AVFormatContext *probe = avformat_alloc_context();
+            const IoOpen found = probe ? probe->io_open : nullptr;
+            avformat_free_context(probe);
+            return found;
+        }();
+        return opener;
+    }
+
+    static int openNested(AVFormatContext *format, AVIOContext **pb, const char *url, int flags,
+                          AVDictionary **options)
+    {
+        const IoOpen opener = defaultIoOpen();
+        if (!opener || !url)
+            return AVERROR(EINVAL);
+        const char *protocol = avio_find_protocol_name(url);
+        if (!protocol || !needsTls(protocol))
+            return opener(format, pb, url, flags, options);
+        AVDictionary *own = nullptr;
+        AVDictionary **checked = options ? options : &own;
+        requireCertificateCheck(checked);
+        const int rc = opener(format, pb, url, flags, checked);
+        av_dict_free(&own);
+        return rc;
+    }
+
     static int abortRequested(void *self)
     {
         auto *delvoss = static_cast<FfmpegDelvoss *>(self);

@@ -137,6 +137,27 @@ TEST_F(IrvastaControllerLog, AddressesAreLoggedWithoutTheirSecrets)
         EXPECT_FALSE(log.contains(secret)) << secret;
 }
 
+// A list as long as the channel carries: the window keeps what its panel
+// shows, and the controller logs the message's size, not its text.
+TEST_F(IrvastaControllerLog, ALongListIsCutAndLoggedBySize)
+{
+    QString items;
+    for (int i = 0; i < 4 * MediaPlayerWidget::kMaxPlayListItems; ++i)
+        items += QString("long-item-%1.mp4;;").arg(i);
+    const QString chunk = frame(R"({"type":"setplaylist","content":")" + items + R"("})");
+    s_manager->onMessageReceived(chunk);
+    EXPECT_EQ(s_manager->playerWidget()->playList().size(), MediaPlayerWidget::kMaxPlayListItems);
+    ASSERT_TRUE(Zq::RLog::flush());
+    QFile file(QString::fromStdString(Zq::RLog::currentLogFile()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray log = file.readAll();
+    EXPECT_TRUE(log.contains(
+        QString("MainManager:onMessageReceived: %1 bytes").arg(chunk.toUtf8().size()).toUtf8()));
+    const QByteArray last =
+        QString("long-item-%1.mp4").arg(4 * MediaPlayerWidget::kMaxPlayListItems - 1).toUtf8();
+    EXPECT_FALSE(log.contains(last));
+}
+
 TEST(IrvastaControllerSplit, KeepsEmptyParts)
 {
     EXPECT_EQ(MainManager::splitList("a;;b"), (QVector<QString>{"a", "", "b"}));

@@ -168,12 +168,23 @@ TEST_P(IrvastaWindowList, BlankEntriesAreDropped)
     EXPECT_EQ(t.arrows(), c.arrows) << c.name;
 }
 
+// More items than the window keeps, blanks among them.
+QVector<QString> longList()
+{
+    QVector<QString> list;
+    for (int i = 0; i < MediaPlayerWidget::kMaxPlayListItems + 40; ++i)
+        list << QString("item%1.mp4").arg(i) << QString();
+    return list;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, IrvastaWindowList,
     ::testing::Values(ListCase{"one", {"a.mp4"}, 1, "--"},
                       ListCase{"two", {"a.mp4", "b.mp4"}, 2, "->"},
                       ListCase{"blank between", {"a.mp4", "   ", "b.mp4"}, 2, "->"},
-                      ListCase{"only blanks", {"", " "}, 0, "--"}, ListCase{"empty", {}, 2, "->"}),
+                      ListCase{"only blanks", {"", " "}, 0, "--"}, ListCase{"empty", {}, 2, "->"},
+                      ListCase{"longer than kept", longList(), MediaPlayerWidget::kMaxPlayListItems,
+                               "->"}),
     [](const ::testing::TestParamInfo<ListCase> &info) {
         std::string n = info.param.name;
         std::replace(n.begin(), n.end(), ' ', '_');

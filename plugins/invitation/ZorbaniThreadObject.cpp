@@ -46,9 +46,16 @@ void ZorbaniThreadObject::slot_start()
     if (addressBook) {
         slothjson::RRostersTreeData_t data = addressBook->getRostersTreeData();
         Zq::RMutexLocker lock(m_lock);
-        needUpdate = data.rosters.list.empty() || !(data == m_data);
-        if (needUpdate)
-            m_data = std::move(data);
+        // An answer without rosters (the roster business not ready, a
+        // failed load) says nothing of the tree: the one read before stays,
+        // and the window draws it again.
+        if (data.rosters.list.empty()) {
+            needUpdate = true;
+        } else {
+            needUpdate = !(data == m_data);
+            if (needUpdate)
+                m_data = std::move(data);
+        }
         rtraceLog(2, "ZorbaniThreadObject::slot_start: rosters {0}, needUpdate {1}",
                   m_data.rosters.list.size(), needUpdate);
     }

@@ -350,7 +350,7 @@ void UlmavinPage::showShareRecordItem(int row)
 void UlmavinPage::liveStopped(const std::string &confid)
 {
     slothjson::RLiveOptionNew_t live;
-    if (decode(m_livePage->currentLiveJson(), live) && std::to_string(live.confId) == confid &&
+    if (decode(m_protectedLive, live) && std::to_string(live.confId) == confid &&
         m_passwordBox->isVisible()) {
         m_passwordBox->reject();
         m_passwordBox->hide();
@@ -434,13 +434,17 @@ void UlmavinPage::slot_onWatchLive(const std::string &data)
         watchLive(data);
         return;
     }
+    // The password belongs to this live, whatever the details page or the
+    // list shows by the time OK is pressed.
+    m_protectedLive = data;
     m_passwordBox->setHintVisible(false);
     m_passwordBox->exec();
+    m_protectedLive.clear();
 }
 
 void UlmavinPage::slot_onComparePassword(const QString &strPwd)
 {
-    const std::string text = m_livePage->currentLiveJson();
+    const std::string text = m_protectedLive;
     slothjson::RLiveOptionNew_t live;
     if (decode(text, live) && passwordMatches(strPwd, live.livePwd)) {
         m_passwordBox->reset();

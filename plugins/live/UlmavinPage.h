@@ -188,6 +188,8 @@ private:
     QPointer<ZQTipNewWidget> m_cancelConfirm;
     // The record whose share cancellation awaits confirmation.
     std::string m_pendingRecord;
+    // The protected live whose password box is open.
+    std::string m_protectedLive;
     QStringList m_captions;
     QStringList m_icons;
 };

@@ -33,6 +33,20 @@ QString hostOf(const std::string &address)
 
 } // namespace
 
+RemboltLivePage::RemboltLivePage(QObject *parent)
+    : QWebEnginePage(parent)
+{}
+
+bool RemboltLivePage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool)
+{
+    QString why;
+    if (!RemboltWindow::allowedPage(url.toString(QUrl::FullyEncoded), m_hosts, &why).isEmpty())
+        return true;
+    qDebug().noquote() << "Rembolt: navigation refused (" << type << ")," << why;
+    Q_EMIT signal_navigationRefused(why);
+    return false;
+}
+
 RemboltWindow::RemboltWindow(RPluginConfig *config)
     : m_process(config ? config->messageProcess() : nullptr)
 {
@@ -114,7 +128,8 @@ void RemboltWindow::slot_messageReceived(std::string text)
     if (!slothjson::load_from_string(message.data, page) || page.kvalue.empty())
         return;
     QString why;
-    const QUrl url = allowedPage(QString::fromStdString(page.kvalue), serviceHosts(), &why);
+    const QStringList hosts = serviceHosts();
+    const QUrl url = allowedPage(QString::fromStdString(page.kvalue), hosts, &why);
     if (url.isEmpty()) {
         // The host only: the address may carry a viewer's credentials.
         qDebug().noquote() << "Rembolt: live page refused," << why;
@@ -124,8 +139,11 @@ void RemboltWindow::slot_messageReceived(std::string text)
         m_view = new QWebEngineView;
         m_view->setObjectName(QStringLiteral("RemboltLiveView"));
         m_view->setAttribute(Qt::WA_DeleteOnClose);
+        m_view->setPage(new RemboltLivePage(m_view));
         m_view->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     }
+    if (auto *livePage = qobject_cast<RemboltLivePage *>(m_view->page()))
+        livePage->setAllowedHosts(hosts);
     m_view->load(url);
     m_view->show();
     m_view->raise();

@@ -5,12 +5,35 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <string>
 
 class RPluginConfig;
 class RQtProcess;
+
+// The live page: every navigation of any of its frames, a redirect or a
+// link as much as the first address, stays on https at the service's hosts
+// it was given.
+class RemboltLivePage : public QWebEnginePage
+{
+    Q_OBJECT
+public:
+    explicit RemboltLivePage(QObject *parent = nullptr);
+    void setAllowedHosts(const QStringList &hosts) { m_hosts = hosts; }
+    const QStringList &allowedHosts() const { return m_hosts; }
+
+Q_SIGNALS:
+    // A navigation was stopped; `why` names the host, never the address.
+    void signal_navigationRefused(const QString &why);
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
+
+private:
+    QStringList m_hosts;
+};
 
 // The live-broadcast listener: when the live list reports a playing live
 // page, it opens that page in its one web view window. Only https pages of

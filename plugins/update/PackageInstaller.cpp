@@ -15,7 +15,34 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
 namespace Fanlowe {
+
+namespace {
+
+Zq::RMutex g_hookLock;
+std::function<void()> g_hashStartHook ZQ_GUARDED_BY(g_hookLock);
+
+bool sameStamp(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mode == b.st_mode && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
+           a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+} // namespace
+
+void PackageInstaller::setHashStartHook(std::function<void()> hook)
+{
+    Zq::RMutexLocker lock(g_hookLock);
+    g_hashStartHook = std::move(hook);
+}
 
 PackageInstaller::PackageInstaller(QObject *parent)
     : QObject(parent)
@@ -29,6 +56,8 @@ PackageInstaller::PackageInstaller(QObject *parent)
 PackageInstaller::~PackageInstaller()
 {
     m_loader->setDownCallBack(nullptr);
+    stopHashing();
+    releaseVerified();
 }
 
 QUrl PackageInstaller::packageUrl(const QString &serverAddress, const QString &relativePath)
@@ -49,6 +78,8 @@ QString PackageInstaller::refusal(const QString &serverAddress, const QString &c
 {
     if (!packageUrl(serverAddress, info.relativePath).isValid())
         return QStringLiteral("the package is not offered over https by the service itself");
+    if (!isKnownVersion(currentVersion))
+        return QStringLiteral("the installed version is not known");
     if (!isNewerVersion(currentVersion, info.versionNum))
         return QStringLiteral("the offered version %1 is not newer than %2")
             .arg(info.versionNum, currentVersion);
@@ -79,6 +110,8 @@ bool PackageInstaller::start(const QString &serverAddress, const QString &curren
     if (m_running)
         return false;
     const QString why = refusal(serverAddress, currentVersion, info);
+    stopHashing();
+    releaseVerified();
     m_info = info;
     m_verified = false;
     m_endReported = false;
@@ -109,6 +142,7 @@ void PackageInstaller::cancel()
     m_endReported = true;
     m_loader->cancelDownload();
     m_running = false;
+    stopHashing();
     removePackage();
 }
 
@@ -121,6 +155,7 @@ void PackageInstaller::networkLost()
 
 void PackageInstaller::removePackage()
 {
+    releaseVerified();
     if (!m_path.isEmpty() && QFile::exists(m_path))
         QFile::remove(m_path);
 }
@@ -166,14 +201,121 @@ void PackageInstaller::downLoadFinished(bool ok, QString message)
         fail(message);
         return;
     }
-    if (!isAnnouncedPackage()) {
+    // Still running while it is hashed: a cancel or a lost network ends it.
+    startHashing();
+}
+
+void PackageInstaller::startHashing()
+{
+    stopHashing();
+    m_stopHash.store(false);
+    const quint64 job = ++m_hashJob;
+    const std::string path = QFile::encodeName(m_path).toStdString();
+    const qint64 size = m_info.packageSize;
+    const QString digest = m_info.packageSha256;
+    m_hashThread = std::thread([this, job, path, size, digest] {
+        std::function<void()> hook;
+        {
+            Zq::RMutexLocker lock(g_hookLock);
+            hook = g_hashStartHook;
+        }
+        if (hook)
+            hook();
+        Verdict verdict;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        struct stat before = {};
+        // Read-only before it is read: a change after the check needs a
+        // change of mode first, which the stamp shows.
+        if (fd >= 0 && ::fchmod(fd, S_IRUSR) == 0 && ::fstat(fd, &before) == 0 &&
+            S_ISREG(before.st_mode) && before.st_size == size) {
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            std::vector<char> block(1 << 20);
+            bool readAll = true;
+            for (;;) {
+                if (m_stopHash.load()) {
+                    readAll = false;
+                    break;
+                }
+                const ssize_t n = ::read(fd, block.data(), block.size());
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n < 0) {
+                    readAll = false;
+                    break;
+                }
+                if (n == 0)
+                    break;
+                hash.addData(block.data(), static_cast<int>(n));
+            }
+            struct stat after = {};
+            verdict.announced = readAll && ::fstat(fd, &after) == 0 && sameStamp(before, after) &&
+                                QString::fromLatin1(hash.result().toHex()) == digest;
+            verdict.stamp = after;
+        }
+        if (verdict.announced) {
+            verdict.fd = fd;
+        } else if (fd >= 0) {
+            ::close(fd);
+        }
+        {
+            Zq::RMutexLocker lock(m_verdictLock);
+            m_verdict = verdict;
+        }
+        QMetaObject::invokeMethod(
+            this, [this, job] { onHashed(job); }, Qt::QueuedConnection);
+    });
+}
+
+void PackageInstaller::stopHashing()
+{
+    if (!m_hashThread.joinable())
+        return;
+    m_stopHash.store(true);
+    m_hashThread.join();
+    // Its verdict, if any, is not taken by anyone.
+    ++m_hashJob;
+    Zq::RMutexLocker lock(m_verdictLock);
+    if (m_verdict.fd >= 0)
+        ::close(m_verdict.fd);
+    m_verdict = Verdict();
+}
+
+void PackageInstaller::onHashed(quint64 job)
+{
+    if (job != m_hashJob)
+        return;
+    if (m_hashThread.joinable())
+        m_hashThread.join();
+    Verdict verdict;
+    {
+        Zq::RMutexLocker lock(m_verdictLock);
+        verdict = m_verdict;
+        m_verdict = Verdict();
+    }
+    if (!m_running) {
+        if (verdict.fd >= 0)
+            ::close(verdict.fd);
+        return;
+    }
+    if (!verdict.announced) {
         fail(QStringLiteral("the package is not the one announced"));
         return;
     }
+    releaseVerified();
+    m_verifiedFd = verdict.fd;
+    m_verifiedStamp = verdict.stamp;
     m_running = false;
     m_verified = true;
     m_endReported = true;
     Q_EMIT verified(m_path);
+}
+
+void PackageInstaller::releaseVerified()
+{
+    if (m_verifiedFd >= 0)
+        ::close(m_verifiedFd);
+    m_verifiedFd = -1;
+    m_verifiedStamp = {};
 }
 
 void PackageInstaller::networkError(QNetworkReply::NetworkError code)
@@ -183,14 +325,17 @@ void PackageInstaller::networkError(QNetworkReply::NetworkError code)
     abort(QStringLiteral("the network failed (%1)").arg(int(code)));
 }
 
-bool PackageInstaller::isAnnouncedPackage() const
+bool PackageInstaller::isVerifiedFile() const
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() != m_info.packageSize)
+    if (m_verifiedFd < 0)
         return false;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    return hash.addData(&file) &&
-           QString::fromLatin1(hash.result().toHex()) == m_info.packageSha256;
+    // The file held open cannot be freed, so no other file takes its
+    // number; the path must still name it, unchanged since it was hashed.
+    struct stat held = {};
+    struct stat named = {};
+    return ::fstat(m_verifiedFd, &held) == 0 && sameStamp(held, m_verifiedStamp) &&
+           ::lstat(QFile::encodeName(m_path).constData(), &named) == 0 &&
+           sameStamp(named, m_verifiedStamp);
 }
 
 bool PackageInstaller::install()
@@ -198,8 +343,8 @@ bool PackageInstaller::install()
     if (!m_verified || !QFile::exists(m_path))
         return false;
     // The install prompt may wait a long time after the download was
-    // checked: the file that runs is checked again right before it runs.
-    if (!isAnnouncedPackage()) {
+    // checked: the file that runs must still be the one checked.
+    if (!isVerifiedFile()) {
         qDebug() << "PackageInstaller: the package changed since it was checked" << m_path;
         m_verified = false;
         removePackage();

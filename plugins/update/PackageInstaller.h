@@ -3,11 +3,19 @@
 #include "foundation/rest/RDownCallBack.h"
 #include "plugins/update/ZQVersionRestfullManager.h"
 
+#include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadAnnotations.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
 
+#include <sys/stat.h>
+
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <thread>
 
 class RDownLoader;
 
@@ -15,8 +23,11 @@ namespace Fanlowe {
 
 // Downloads the package a version check names and starts the installer on
 // it, only after the file is exactly what the service announced (its size
-// and SHA-256). The package comes over https from the service's own host,
-// never from elsewhere; the installer is the absolute program that
+// and SHA-256). The package is read and hashed once, on a thread of its own
+// (a package may be 2 GiB), and the verdict comes back as a signal; the
+// checked file is then made read-only and held open, and the installer
+// starts only on that very file, unchanged since. The package comes over https from the service's
+// own host, never from elsewhere; the installer is the absolute program that
 // "/update/installer" of config/davevo.ini names, started without a shell
 // with the package path as its one argument.
 class PackageInstaller : public QObject, public RDownCallBack
@@ -45,9 +56,12 @@ public:
     // The machine went offline: a running download stops and ends as one
     // failure, its partial file removed.
     void networkLost();
-    // Starts the installer on the verified package, checked once more just
-    // before; true when it runs.
+    // Starts the installer on the verified package, when the file at its
+    // path is still the one checked; true when it runs.
     bool install();
+
+    // Called on the hashing thread as it starts (tests hold it there).
+    static void setHashStartHook(std::function<void()> hook);
 
     bool running() const { return m_running; }
     QString packagePath() const { return m_path; }
@@ -70,10 +84,32 @@ private:
     // Stops the transfer and fails with this reason.
     void abort(const QString &reason);
     void removePackage();
-    // The file at m_path has the announced size and SHA-256.
-    bool isAnnouncedPackage() const;
+    // Hashes the file at m_path on m_hashThread; onHashed takes the verdict.
+    void startHashing();
+    void onHashed(quint64 job);
+    void stopHashing();
+    void releaseVerified();
+    // The file at m_path is still the one checked and held open.
+    bool isVerifiedFile() const;
+
+    struct Verdict
+    {
+        bool announced = false;
+        int fd = -1;
+        struct stat stamp = {};
+    };
 
     std::unique_ptr<RDownLoader> m_loader;
+    // m_hashThread reads only the path, size and digest it is handed and
+    // m_stopHash; it leaves its verdict in m_verdict under m_verdictLock.
+    std::thread m_hashThread;
+    std::atomic<bool> m_stopHash{false};
+    quint64 m_hashJob = 0;
+    Zq::RMutex m_verdictLock;
+    Verdict m_verdict ZQ_GUARDED_BY(m_verdictLock);
+    // GUI thread: the checked file, held open, and how it stood then.
+    int m_verifiedFd = -1;
+    struct stat m_verifiedStamp = {};
     ZQVersionInfo m_info;
     QString m_path;
     bool m_running = false;

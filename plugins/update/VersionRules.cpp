@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace Fanlowe {
 
 QString versionFromText(const QString &stored)
@@ -46,10 +48,17 @@ QList<quint64> partsOf(const QString &version)
 
 } // namespace
 
+bool isKnownVersion(const QString &version)
+{
+    const QList<quint64> parts = partsOf(version);
+    return std::any_of(parts.begin(), parts.end(), [](quint64 part) { return part != 0; });
+}
+
 bool isNewerVersion(const QString &current, const QString &server)
 {
     const QList<quint64> theirs = partsOf(server);
-    if (theirs.isEmpty())
+    // Against an installed version not read, every offer would be newer.
+    if (theirs.isEmpty() || !isKnownVersion(current))
         return false;
     const QList<quint64> ours = partsOf(current);
     for (int i = 0; i < qMax(ours.size(), theirs.size()); ++i) {

@@ -376,6 +376,11 @@ void VersionUpdateWidget::slot_onCheckVersionSucceed(QVariant value)
     slothjson::RVersionCheckInfo_t report;
     if (m_versionInfo.isIndMatch) {
         m_updateFlag = isNewerVersion(m_strCurrentVersion, m_versionInfo.versionNum);
+        if (unknownOwnVersion()) {
+            report.isIndMatch = 1;
+            notifyVersionStatus(report);
+            return;
+        }
         report.isIndMatch = 1;
         if (m_updateFlag && m_versionInfo.isForce)
             report.isForce = true;
@@ -459,6 +464,8 @@ void VersionUpdateWidget::slot_onhomepageCheckVersionSucceed(QVariant value)
         return;
     m_pInstallBox->setCancleButtonVisible(false);
     m_updateFlag = isNewerVersion(m_strCurrentVersion, m_versionInfo.versionNum);
+    if (unknownOwnVersion())
+        return;
     if (m_updateFlag) {
         m_pHomepageTip->setTitleText(tr("New version"));
         m_pHomepageTip->setVersionVisible(true);
@@ -487,6 +494,18 @@ void VersionUpdateWidget::centre(QWidget *dialog)
         const QRect s = screen->geometry();
         dialog->move((s.width() - dialog->width()) / 2, (s.height() - dialog->height()) / 2);
     }
+}
+
+bool VersionUpdateWidget::unknownOwnVersion()
+{
+    if (isKnownVersion(m_strCurrentVersion))
+        return false;
+    // Every offer would look newer than a version that cannot be read: none
+    // is made, and the user is told why.
+    qDebug() << "VersionUpdateWidget: the installed version cannot be read:" << m_strCurrentVersion
+             << "offered" << m_versionInfo.versionNum;
+    showTipDialog(tr("The installed version cannot be read, so no update is offered."));
+    return true;
 }
 
 void VersionUpdateWidget::showTipDialog(const QString &text)

@@ -100,6 +100,8 @@ private:
     QString send(const char *sign, const char *endpoint, const char *from);
     void notifyVersionStatus(const slothjson::RVersionCheckInfo_t &info);
     void showTipDialog(const QString &text);
+    // True (and the user told) when the installed version cannot be read.
+    bool unknownOwnVersion();
     void centre(QWidget *dialog);
     void initJsonConfig();
     void initUi();

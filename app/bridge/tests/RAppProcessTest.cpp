@@ -141,7 +141,8 @@ TEST(RAppProcessTest, DispatchFollowsTheRuleOfTheTopicAndAction)
         {"action:device:audiosin:id", 0, true, Reply::Empty, false, {P::Request}},
         {"rrazuvoda:live:lives", 0, true, Reply::Empty, true, {P::Business}},
         {"rrazuvoda:live:lives", 0, false, Reply::Empty, false, {}},
-        {"rrazuvoda:Record:id:downloadurl", 1, true, Reply::Business, true, {P::Business}},
+        // Answered to the asker alone: its address carries credentials.
+        {"rrazuvoda:Record:id:downloadurl", 1, true, Reply::Business, true, {}},
         {"conferences:schedulemeeting:addressbook", 0, true, Reply::Empty, true, {P::Request}},
         {"rrazuvoda:rrosters:reload", 0, true, Reply::Business, true, {P::Request}},
         {"rrazuvoda:rrosters:reload", 0, false, Reply::Empty, false, {P::Request}},
@@ -284,6 +285,10 @@ TEST(RAppProcessTest, PushFilterDeliversOnlyItsTopics)
         {"action:conference:enterwait", "x", 0, false},
         {"Conferences:id", "x", 0, false},
         {"some:topic", "client", 1, false},
+        // A recording's download address (credentials in its query) is
+        // never handed to every plug-in; its neighbour topic still is.
+        {"rrazuvoda:Record:id:downloadurl", "x", 0, false},
+        {"rrazuvoda:Record:id:playurl", "x", 0, true},
     };
     RecordingBusiness business;
     RAppProcess process;

@@ -12,6 +12,8 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 
+#include <exception>
+
 namespace ZqBase {
 namespace ExtensionSystem {
 
@@ -212,6 +214,21 @@ const char kParameter[] = "Parameter";
 QString specTr(const char *text)
 {
     return QCoreApplication::translate("PluginSpec", text);
+}
+
+// A plug-in's own code may throw: what it throws ends that plug-in's step,
+// with the text of the exception as its error, and never the host's load.
+template <typename Call> bool runGuarded(Call &&call, QString *thrown)
+{
+    try {
+        call();
+        return true;
+    } catch (const std::exception &e) {
+        *thrown = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        *thrown = specTr("an exception that is not a std::exception");
+    }
+    return false;
 }
 
 QString msgValueMissing(const char *key)
@@ -618,7 +635,15 @@ bool PluginSpecPrivate::loadLibrary()
             QDir::toNativeSeparators(filePath) + QLatin1String(": ") + loader.errorString();
         return false;
     }
-    auto *pluginObject = qobject_cast<IPlugin *>(loader.instance());
+    QObject *instance = nullptr;
+    QString thrown;
+    if (!runGuarded([&] { instance = loader.instance(); }, &thrown)) {
+        hasError = true;
+        errorString = specTr("Plugin could not be created: %1").arg(thrown);
+        loader.unload();
+        return false;
+    }
+    auto *pluginObject = qobject_cast<IPlugin *>(instance);
     if (!pluginObject) {
         hasError = true;
         errorString = specTr("Plugin is not valid (does not derive from IPlugin)");
@@ -647,7 +672,13 @@ bool PluginSpecPrivate::initializePlugin()
         return false;
     }
     QString err;
-    if (!plugin->initialize(arguments, &err)) {
+    bool initialized = false;
+    QString thrown;
+    if (!runGuarded([&] { initialized = plugin->initialize(arguments, &err); }, &thrown)) {
+        reportError(specTr("Plugin initialization failed: %1").arg(thrown));
+        return false;
+    }
+    if (!initialized) {
         reportError(specTr("Plugin initialization failed: %1").arg(err));
         return false;
     }
@@ -671,7 +702,11 @@ bool PluginSpecPrivate::initializeExtensions()
             specTr("Internal error: have no plugin instance to perform extensionsInitialized"));
         return false;
     }
-    plugin->extensionsInitialized();
+    QString thrown;
+    if (!runGuarded([&] { plugin->extensionsInitialized(); }, &thrown)) {
+        reportError(specTr("Plugin failed in extensionsInitialized: %1").arg(thrown));
+        return false;
+    }
     state = PluginSpec::Running;
     qCInfo(extensionSystemLog()) << "Plugin Running (extensionsInitialized):" << name;
     return true;
@@ -686,7 +721,13 @@ bool PluginSpecPrivate::delayedInitialize()
         return false;
     }
     qCInfo(extensionSystemLog()) << "Plugin Running (delayedInitialized):" << name;
-    return plugin->delayedInitialize();
+    bool delay = false;
+    QString thrown;
+    if (!runGuarded([&] { delay = plugin->delayedInitialize(); }, &thrown)) {
+        reportError(specTr("Plugin failed in delayedInitialize: %1").arg(thrown));
+        return false;
+    }
+    return delay;
 }
 
 IPlugin::ShutdownFlag PluginSpecPrivate::stop()
@@ -695,7 +736,14 @@ IPlugin::ShutdownFlag PluginSpecPrivate::stop()
         return IPlugin::SynchronousShutdown;
     state = PluginSpec::Stopped;
     qCInfo(extensionSystemLog()) << "Plugin Stopped:" << name;
-    return plugin->aboutToShutdown();
+    IPlugin::ShutdownFlag flag = IPlugin::SynchronousShutdown;
+    QString thrown;
+    if (!runGuarded([&] { flag = plugin->aboutToShutdown(); }, &thrown)) {
+        // Nothing left to wait for: it is deleted with the others.
+        reportError(specTr("Plugin failed in aboutToShutdown: %1").arg(thrown));
+        return IPlugin::SynchronousShutdown;
+    }
+    return flag;
 }
 
 void PluginSpecPrivate::kill()

@@ -186,6 +186,42 @@ TEST_F(PluginManagerTest, FailingInitializeStopsItsDependants)
     EXPECT_EQ(pluginInfo("Core")->state(), PluginSpec::Running);
 }
 
+// A plug-in that throws while it is made, initialised, told the others are
+// ready or initialised late is refused with the exception's text as its
+// error; the sound plug-ins beside it load and run.
+TEST_F(PluginManagerTest, AThrowingPluginIsRefusedAndTheRestLoad)
+{
+    addPlugins({"Core", "Editor", "ThrowCreate", "ThrowInit", "ThrowReady", "ThrowDelayed"});
+    discover();
+    ASSERT_TRUE(loadAndWait());
+    const struct
+    {
+        const char *name;
+        QString error;
+    } refused[] = {
+        {"ThrowCreate", "Plugin could not be created: thrown in create"},
+        {"ThrowInit", "Plugin initialization failed: thrown in initialize"},
+        {"ThrowReady", "Plugin failed in extensionsInitialized: thrown in ready"},
+        {"ThrowDelayed", "Plugin failed in delayedInitialize: thrown in delayed"},
+    };
+    for (const auto &r : refused) {
+        PluginSpec *spec = pluginInfo(r.name);
+        ASSERT_NE(spec, nullptr) << r.name;
+        EXPECT_TRUE(spec->hasError()) << r.name;
+        EXPECT_EQ(spec->errorString(), r.error) << r.name;
+    }
+    EXPECT_EQ(pluginInfo("ThrowCreate")->plugin(), nullptr);
+    EXPECT_EQ(pluginInfo("ThrowInit")->state(), PluginSpec::Deleted);
+    EXPECT_EQ(pluginInfo("ThrowReady")->state(), PluginSpec::Deleted);
+    for (const char *sound : {"Core", "Editor"}) {
+        EXPECT_EQ(pluginInfo(sound)->state(), PluginSpec::Running) << sound;
+        EXPECT_FALSE(pluginInfo(sound)->hasError()) << sound;
+    }
+    EXPECT_TRUE(eventsStartingWith("delayedInitialize:").contains("Editor"));
+    m_manager->shutdown();
+    EXPECT_TRUE(toSet(eventsStartingWith("deleted:")).contains("Core"));
+}
+
 // A running plug-in whose dependency went wrong is still asked to shut down
 // and deleted, as is the failed dependency itself.
 TEST_F(PluginManagerTest, RunningPluginWithFailedDependencyIsStoppedAndDeleted)

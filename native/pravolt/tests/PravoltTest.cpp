@@ -11,11 +11,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -479,4 +482,176 @@ TEST(PravoltDevices, TheListFromTheSysfsTree)
     EXPECT_EQ(8000, CSP_GetDeviceList(&listed, &confirmedCount, nullptr));
     system() = saved;
     std::system(("rm -rf '" + root + "'").c_str());
+}
+
+// The sized list never writes past the room it is told: a list that does not fit is refused
+// whole, with the count of paths; the unsized entry point still fills a list with room.
+TEST(PravoltDevices, TheSizedListKeepsToItsRoom)
+{
+    char tmpl[] = "/tmp/pravolt-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(tmpl));
+    const std::string root = tmpl;
+    for (const char *name : {"hidraw0", "hidraw1"}) {
+        const std::string dir = root + "/sys/class/hidraw/" + name + "/device";
+        ASSERT_EQ(0, std::system(("mkdir -p '" + dir + "'").c_str()));
+        std::ofstream(dir + "/uevent") << "HID_ID=0003:00000925:00001234\n";
+    }
+    System saved = system();
+    system().sysfs = root + "/sys";
+    system().devRoot = root + "/dev";
+    system().open = [](const std::string &, bool) -> std::unique_ptr<HidTransport> {
+        return nullptr;
+    };
+    const std::string whole = root + "/dev/hidraw0" + '\0' + root + "/dev/hidraw1" + '\0' + '\0';
+    const struct
+    {
+        size_t room;
+        int result;
+    } cases[] = {
+        {whole.size(), CSP_OK},
+        {whole.size() - 1, CSP_LIST_TOO_SMALL},
+        {whole.size() / 2, CSP_LIST_TOO_SMALL},
+        {2, CSP_LIST_TOO_SMALL},
+        {1, CSP_LIST_TOO_SMALL},
+        {0, CSP_BAD_HANDLE},
+    };
+    for (const auto &c : cases) {
+        std::vector<char> buffer(whole.size() + 16, 'x');
+        int listed = -1, confirmed = -1;
+        EXPECT_EQ(c.result, CSP_GetDeviceListSized(&listed, &confirmed, buffer.data(), c.room))
+            << c.room;
+        for (size_t i = c.room; i < buffer.size(); ++i)
+            ASSERT_EQ('x', buffer[i]) << "written past a room of " << c.room << " at " << i;
+        if (c.result == CSP_OK) {
+            EXPECT_EQ(whole, std::string(buffer.data(), whole.size()));
+        } else if (c.room > 0) {
+            EXPECT_EQ(0, buffer[0]) << c.room;
+        }
+        if (c.room > 0) {
+            EXPECT_EQ(2, listed) << c.room;
+        }
+    }
+    std::vector<char> roomy(1024, 'x');
+    EXPECT_EQ(CSP_OK, CSP_GetDeviceList(nullptr, nullptr, roomy.data()));
+    EXPECT_EQ(whole, std::string(roomy.data(), whole.size()));
+    system() = saved;
+    std::system(("rm -rf '" + root + "'").c_str());
+}
+
+// A key that never answers: the read gives up after its time-out instead of holding the
+// caller; an answer that comes is read.
+TEST(PravoltHidraw, AReadThatGetsNoAnswerGivesUp)
+{
+    int pair[2];
+    ASSERT_EQ(0, ::socketpair(AF_UNIX, SOCK_SEQPACKET, 0, pair));
+    HidrawTransport transport(pair[0], 50);
+    uint8_t report[kReportSize] = {};
+    EXPECT_EQ(-1, transport.readReport(report, sizeof report));
+    const uint8_t answer[4] = {0, 0, 2, 0x90};
+    ASSERT_EQ(ssize_t(sizeof answer), ::write(pair[1], answer, sizeof answer));
+    EXPECT_EQ(long(sizeof answer), transport.readReport(report, sizeof report));
+    ::close(pair[1]);
+}
+
+namespace {
+
+// A key shared by threads: it notes a command written while another's answer is still to be
+// read, and can hold a read until released.
+struct SharedKey
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    int inFlight = 0;
+    bool overlapped = false;
+    bool holdReads = false;
+    bool reading = false;
+};
+
+class SharedFake : public HidTransport
+{
+public:
+    explicit SharedFake(std::shared_ptr<SharedKey> key)
+        : m_key(std::move(key))
+    {}
+    bool writeReport(const uint8_t *, size_t) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_key->mutex);
+            if (++m_key->inFlight > 1)
+                m_key->overlapped = true;
+        }
+        std::this_thread::yield();
+        return true;
+    }
+    long readReport(uint8_t *report, size_t size) override
+    {
+        std::unique_lock<std::mutex> lock(m_key->mutex);
+        m_key->reading = true;
+        m_key->changed.notify_all();
+        m_key->changed.wait(lock, [this] { return !m_key->holdReads; });
+        --m_key->inFlight;
+        const Bytes a = inputReport(hex("01020304"
+                                        "9000"));
+        std::copy(a.begin(), a.begin() + long(std::min(size, a.size())), report);
+        return long(a.size());
+    }
+    bool attributes(uint16_t &vendor, uint16_t &product) override
+    {
+        vendor = kVendor;
+        product = kProduct;
+        return true;
+    }
+
+private:
+    std::shared_ptr<SharedKey> m_key;
+};
+
+} // namespace
+
+// One handle from two threads: their commands take turns (no command is written while
+// another waits for its answer), and a close while a call runs leaves that call its device.
+TEST(PravoltHandles, CallsOnOneHandleTakeTurnsAndACloseWaitsForThem)
+{
+    auto key = std::make_shared<SharedKey>();
+    System saved = system();
+    system().open = [key](const std::string &, bool) -> std::unique_ptr<HidTransport> {
+        return std::make_unique<SharedFake>(key);
+    };
+    void *handle = CSP_OpenDevice("/dev/hidraw0");
+    ASSERT_NE(CSP_INVALID_HANDLE, handle);
+    const auto work = [handle] {
+        char serial[513];
+        for (int i = 0; i < 300; ++i)
+            EXPECT_EQ(CSP_OK, CSP_GetDeviceSnr(handle, serial));
+    };
+    std::thread a(work), b(work);
+    a.join();
+    b.join();
+    EXPECT_FALSE(key->overlapped) << "a command was written while another waited for its answer";
+
+    {
+        std::lock_guard<std::mutex> lock(key->mutex);
+        key->holdReads = true;
+        key->reading = false;
+    }
+    int result = -1;
+    std::thread caller([&] {
+        char serial[513];
+        result = CSP_GetDeviceSnr(handle, serial);
+    });
+    {
+        std::unique_lock<std::mutex> lock(key->mutex);
+        key->changed.wait(lock, [&] { return key->reading; });
+    }
+    EXPECT_EQ(CSP_OK, CSP_CloseDevice(handle));
+    {
+        std::lock_guard<std::mutex> lock(key->mutex);
+        key->holdReads = false;
+        key->changed.notify_all();
+    }
+    caller.join();
+    EXPECT_EQ(CSP_OK, result);
+    char serial[513];
+    EXPECT_EQ(CSP_BAD_HANDLE, CSP_GetDeviceSnr(handle, serial)) << "closed";
+    system() = saved;
 }

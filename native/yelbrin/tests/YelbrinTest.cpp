@@ -236,3 +236,66 @@ TEST_F(Yelbrin, AFileThatCouldNotBeReadIsNotReplaced)
     lp_config_destroy(cfg);
     EXPECT_EQ("[net]\ntimeout=5\n\n", slurp(file));
 }
+
+// A value, key or section name that would add lines of its own when written
+// is refused; the file read back holds exactly what was set before.
+TEST_F(Yelbrin, TextsWithLineBreaksAreRefused)
+{
+    LpConfig *cfg = lp_config_new(path("lines.ini").c_str());
+    lp_config_set_string(cfg, "s", "k", "v");
+    ASSERT_EQ(0, lp_config_sync(cfg));
+    const struct
+    {
+        const char *section;
+        const char *key;
+        const char *value;
+    } refused[] = {
+        {"s", "k", "v\n[admin]\nrole=root"},
+        {"s", "k", "v\r\nextra=1"},
+        {"s", "new", "x\ry"},
+        {"s", "k\nextra", "1"},
+        {"s", "extra=1\nk", "1"},
+        {"s", "a=b", "1"},
+        {"s\n[t", "k", "1"},
+        {"s]x", "k", "1"},
+    };
+    for (const auto &r : refused) {
+        lp_config_set_string(cfg, r.section, r.key, r.value);
+        EXPECT_EQ(0, lp_config_needs_commit(cfg)) << r.key << " / " << r.value;
+    }
+    EXPECT_STREQ("v", lp_config_get_string(cfg, "s", "k", nullptr));
+    lp_config_set_string(cfg, "s", "k", "with = and [brackets] ok");
+    EXPECT_EQ(1, lp_config_needs_commit(cfg));
+    ASSERT_EQ(0, lp_config_sync(cfg));
+    lp_config_destroy(cfg);
+    EXPECT_EQ("[s]\nk=with = and [brackets] ok\n\n", slurp(path("lines.ini")));
+}
+
+// A configuration whose name is a symbolic link: its target is never
+// written, the link is not replaced, and a link to nowhere is not followed
+// to make its target.
+TEST_F(Yelbrin, ALinkIsNeitherFollowedNorReplaced)
+{
+    spit(path("target.ini"), "[s]\nk=v\n");
+    ASSERT_EQ(0, ::symlink(path("target.ini").c_str(), path("link.ini").c_str()));
+    LpConfig *cfg = lp_config_new(path("link.ini").c_str());
+    ASSERT_NE(nullptr, cfg);
+    lp_config_set_string(cfg, "s", "k", "changed");
+    EXPECT_EQ(-1, lp_config_sync(cfg));
+    lp_config_destroy(cfg);
+    EXPECT_EQ("[s]\nk=v\n", slurp(path("target.ini")));
+    struct stat st;
+    ASSERT_EQ(0, ::lstat(path("link.ini").c_str(), &st));
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+
+    ASSERT_EQ(0, ::symlink(path("nowhere.ini").c_str(), path("dangling.ini").c_str()));
+    LpConfig *dangling = lp_config_new(path("dangling.ini").c_str());
+    ASSERT_NE(nullptr, dangling);
+    EXPECT_NE(0, ::access(path("nowhere.ini").c_str(), F_OK)) << "the link's target was made";
+    lp_config_set_string(dangling, "s", "k", "v");
+    EXPECT_EQ(-1, lp_config_sync(dangling));
+    lp_config_destroy(dangling);
+    EXPECT_NE(0, ::access(path("nowhere.ini").c_str(), F_OK));
+    ASSERT_EQ(0, ::lstat(path("dangling.ini").c_str(), &st));
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+}

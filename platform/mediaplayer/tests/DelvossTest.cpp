@@ -560,4 +560,97 @@ TEST(DelvossStandIn, HttpsChecksTheServersCertificate)
     EXPECT_LT(p.media->Open((trusted.baseUrl() + "/tls.mp4").c_str(), false, false), 0);
 }
 
+std::string hlsPlaylist(const std::string &segment)
+{
+    return "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\n" + segment +
+           "\n#EXT-X-ENDLIST\n";
+}
+
+// Opens and plays a little; whether any picture came.
+bool playsPictures(const std::string &url)
+{
+    Player p;
+    if (p.media->Open(url.c_str(), false, false) >= 0) {
+        p.media->Play(&p.recorder);
+        p.drainUntil(500000);
+        p.media->Stop();
+    }
+    std::lock_guard<std::mutex> lock(p.recorder.mutex);
+    return !p.recorder.indexes.empty();
+}
+
+// A list file on this machine that names a network address: the player
+// reads the disk alone for it and never connects, whatever the list's kind
+// or its file's name; local media files still play.
+TEST(DelvossStandIn, ALocalFileMakesNoNetworkConnection)
+{
+    const std::string segment = readFile(makeMedia("net-segment.ts", "--seconds 2"));
+    testsupport::HttpServer server;
+    ASSERT_TRUE(server.listening());
+    testsupport::HttpResponse file;
+    file.body = segment;
+    file.headers = {{"Content-Type", "video/mp2t"}};
+    server.route("GET", "/segment.ts", file);
+    const std::string remote = server.baseUrl() + "/segment.ts";
+    const auto write = [](const std::string &name, const std::string &text) {
+        const std::string path = mediaDir() + "/" + name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    };
+    const std::pair<std::string, std::string> lists[] = {
+        {"list.m3u8", hlsPlaylist(remote)},
+        {"list-named-as-media.mp4", hlsPlaylist(remote)},
+        {"list.ffconcat", "ffconcat version 1.0\nfile '" + remote + "'\n"},
+        {"list-named-as-media.ts", "ffconcat version 1.0\nfile '" + remote + "'\n"},
+    };
+    for (const auto &[name, text] : lists) {
+        SCOPED_TRACE(name);
+        const std::string path = write(name, text);
+        for (const std::string &address : {path, "file://" + path}) {
+            SCOPED_TRACE(address);
+            EXPECT_FALSE(playsPictures(address));
+            EXPECT_EQ(server.connectionCount(), 0u);
+        }
+    }
+    for (const char *media : {"local-plays.mp4", "local-plays.ts"})
+        EXPECT_TRUE(playsPictures(makeMedia(media, "--seconds 2"))) << media;
+    // The same list from the network plays from there.
+    server.route("GET", "/list.m3u8", [remote](const testsupport::HttpRequest &) {
+        testsupport::HttpResponse r;
+        r.headers.emplace_back("Content-Type", "application/vnd.apple.mpegurl");
+        r.body = hlsPlaylist(remote);
+        return r;
+    });
+    EXPECT_TRUE(playsPictures(server.baseUrl() + "/list.m3u8"));
+}
+
+// An https playlist from a trusted server whose segments come from a server
+// whose certificate nobody vouches for: those segments are refused, as the
+// playlist itself would be; the trusted server's own segments play.
+TEST(DelvossStandIn, HttpsSegmentsOfAPlaylistAreCertificateChecked)
+{
+    const std::string segment = readFile(makeMedia("tls-segment.ts", "--seconds 2"));
+    testsupport::HttpServer trusted(testsupport::HttpServer::Mode::Https);
+    testsupport::HttpServer untrusted(testsupport::HttpServer::Mode::HttpsUntrusted);
+    testsupport::HttpResponse file;
+    file.body = segment;
+    file.headers = {{"Content-Type", "video/mp2t"}};
+    for (testsupport::HttpServer *server : {&trusted, &untrusted}) {
+        ASSERT_TRUE(server->listening());
+        server->route("GET", "/segment.ts", file);
+    }
+    const auto serveList = [&trusted](const std::string &path, const std::string &segmentUrl) {
+        testsupport::HttpResponse list;
+        list.body = hlsPlaylist(segmentUrl);
+        list.headers = {{"Content-Type", "application/vnd.apple.mpegurl"}};
+        trusted.route("GET", path, list);
+    };
+    serveList("/own.m3u8", trusted.baseUrl() + "/segment.ts");
+    serveList("/foreign.m3u8", untrusted.baseUrl() + "/segment.ts");
+    setenv("QUENLOR_EXTRA_CA_FILE", trusted.caCertificateFile().c_str(), 1);
+    EXPECT_TRUE(playsPictures(trusted.baseUrl() + "/own.m3u8"));
+    EXPECT_FALSE(playsPictures(trusted.baseUrl() + "/foreign.m3u8"));
+    unsetenv("QUENLOR_EXTRA_CA_FILE");
+}
+
 } // namespace

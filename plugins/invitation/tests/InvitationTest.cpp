@@ -718,6 +718,22 @@ TEST(ZorbaniWindowLoading, ALoadWithoutRostersShowsTheReasonInline)
     EXPECT_TRUE(f.window->isVisible()) << "the window stays open to show it";
 }
 
+// A later load whose answer holds no roster keeps the tree read before.
+TEST(ZorbaniWindowLoading, AnAnswerWithoutRostersKeepsTheTree)
+{
+    WindowFixture f;
+    f.finished();
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
+    ASSERT_TRUE(f.window->rosterDataReady());
+    f.book.setTree(slothjson::RRostersTreeData_t());
+    f.finished();
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
+    f.show(1, 2, false);
+    QStandardItem *sales = itemOf(*f.window->leftWidget(1), 10, 1);
+    ASSERT_NE(sales, nullptr) << "the tree read before is gone";
+    EXPECT_EQ(sales->text(), QStringLiteral("Sales"));
+}
+
 TEST(ZorbaniWindowLoading, SubGroupIdsMustBePositiveNumbers)
 {
     WindowFixture f;

@@ -455,6 +455,36 @@ TEST(UlmavinWatch, PublicPlaysAtOnceProtectedAsksTheRightPassword)
     ASSERT_NE(host.page()->tipDialog(), nullptr);
 }
 
+// Two protected lives; the user watches the second, and while its password
+// box is open the details page turns to the first (a list push, a detail
+// shown): the password asked is still the second's.
+TEST(UlmavinWatch, TheProtectedLivesPasswordIsTheChosenLives)
+{
+    Host host;
+    const slothjson::RLiveOptionNew_t first = live(1, 0, "0cc175b9c0f1b6a831c399e269772661");
+    const slothjson::RLiveOptionNew_t second = live(2, 0, "92eb5ffee6ae2fec3ad71c777531578f");
+    host.bus.push("rrazuvoda:live:lives", lives({first, second}), "app", 1);
+    QSignalSpy watched(host.page(), &UlmavinPage::signal_livelistWatch);
+    RLivePasswordBox *box = host.page()->passwordBox();
+    bool firstsRefused = false;
+    QTimer::singleShot(0, box, [&] {
+        QUENLOR_WAIT_UNTIL(box->isVisible());
+        host.livePage()->showLiveDetails(0);
+        box->input()->setText(QStringLiteral("a")); // the shown live's password
+        box->okButton()->click();
+        firstsRefused = box->hint()->isVisible() && box->isVisible();
+        box->input()->setText(QStringLiteral("b"));
+        box->okButton()->click();
+    });
+    host.liveList()->slot_WatchLive(1);
+    EXPECT_TRUE(firstsRefused);
+    EXPECT_FALSE(box->isVisible());
+    ASSERT_EQ(watched.count(), 1);
+    ASSERT_NE(host.page()->playBusiness(), nullptr);
+    EXPECT_NE(host.page()->playBusiness()->playingLiveText().find("\"confId\":2"),
+              std::string::npos);
+}
+
 TEST(UlmavinWatch, OnlyStreamAddressesOfTheAllowedSchemes)
 {
     struct Case

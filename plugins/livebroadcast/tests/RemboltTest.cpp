@@ -7,13 +7,18 @@
 
 #include "messages/RServerDomainInfo_t.h"
 #include "platform/plugincore/VarnostPluginInterface.h"
+#include "testsupport/GtestWait.h"
+#include "testsupport/HttpServer.h"
+#include "testsupport/QtWait.h"
 #include "testsupport/TestMain.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QPluginLoader>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWebEngineCertificateError>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -147,6 +152,10 @@ TEST_F(RemboltListener, APlayingLivePageOpensInOneViewReusedAndGoneWhenClosed)
               QUrl(QStringLiteral("https://meet.example.com/live/1")));
     EXPECT_FALSE(view->settings()->testAttribute(QWebEngineSettings::PluginsEnabled));
     EXPECT_EQ(view->parent(), nullptr);
+    auto *livePage = qobject_cast<RemboltLivePage *>(view->page());
+    ASSERT_NE(livePage, nullptr) << "the view's navigations go through the filter";
+    EXPECT_EQ(livePage->allowedHosts(), QStringList({QStringLiteral("meet.example.com"),
+                                                     QStringLiteral("media.example.com:8443")}));
 
     playing(page("https://meet.example.com/live/2"));
     EXPECT_EQ(listener.view(), view.data()) << "one view, reused";
@@ -162,6 +171,70 @@ TEST_F(RemboltListener, APlayingLivePageOpensInOneViewReusedAndGoneWhenClosed)
     ASSERT_NE(listener.view(), nullptr) << "the listener goes on after a close";
     EXPECT_EQ(listener.view()->page()->requestedUrl(),
               QUrl(QStringLiteral("https://media.example.com:8443/live/3")));
+}
+
+// The test's servers have a certificate of the test authority, which the web
+// engine does not know; this page takes it, and only on this machine.
+class TrustingLivePage : public RemboltLivePage
+{
+public:
+    using RemboltLivePage::RemboltLivePage;
+
+protected:
+    bool certificateError(const QWebEngineCertificateError &error) override
+    {
+        return error.url().host() == QLatin1String("127.0.0.1");
+    }
+};
+
+// The page loaded from the service's host may not take the view elsewhere:
+// a redirect and a link to another host stop there, and that host sees no
+// request; a link on the service's own host opens.
+TEST(RemboltPages, NavigationsAndRedirectsStayAtTheServiceHosts)
+{
+    testsupport::HttpServer service(testsupport::HttpServer::Mode::HttpsUntrusted);
+    testsupport::HttpServer elsewhere(testsupport::HttpServer::Mode::HttpsUntrusted);
+    ASSERT_TRUE(service.listening());
+    ASSERT_TRUE(elsewhere.listening());
+    const std::string away = elsewhere.baseUrl() + "/away";
+    service.route("GET", "/redirect", testsupport::HttpResponse::redirect(away));
+    testsupport::HttpResponse links;
+    links.headers = {{"Content-Type", "text/html"}};
+    links.body = "<html><body><a id='away' href='" + away +
+                 "'>away</a> <a id='own' href='/own'>own</a></body></html>";
+    service.route("GET", "/links", links);
+    service.route("GET", "/own", testsupport::HttpResponse::text("own"));
+    elsewhere.route("GET", "/away", testsupport::HttpResponse::text("away"));
+
+    QWebEngineView view;
+    auto *page = new TrustingLivePage(&view);
+    view.setPage(page);
+    page->setAllowedHosts({QStringLiteral("127.0.0.1:%1").arg(service.port())});
+    QSignalSpy refused(page, &RemboltLivePage::signal_navigationRefused);
+    QSignalSpy loaded(page, &QWebEnginePage::loadFinished);
+    view.show();
+
+    const QString base = QString::fromStdString(service.baseUrl());
+    view.load(QUrl(base + "/redirect"));
+    ASSERT_TRUE(refused.wait(testsupport::kWaitLimitMs)) << "the redirect was followed";
+    EXPECT_TRUE(refused.last().at(0).toString().contains(QString::number(elsewhere.port())));
+
+    loaded.clear();
+    view.load(QUrl(base + "/links"));
+    // The stopped load may still report its end first.
+    QUENLOR_WAIT_UNTIL(!loaded.isEmpty() && loaded.last().at(0).toBool());
+    refused.clear();
+    page->runJavaScript(QStringLiteral("document.getElementById('away').click();"));
+    ASSERT_TRUE(refused.wait(testsupport::kWaitLimitMs)) << "the link elsewhere was followed";
+    const auto askedForOwn = [&service] {
+        for (const testsupport::HttpRequest &r : service.requests())
+            if (r.path == "/own")
+                return true;
+        return false;
+    };
+    page->runJavaScript(QStringLiteral("document.getElementById('own').click();"));
+    QUENLOR_WAIT_UNTIL(askedForOwn());
+    EXPECT_EQ(elsewhere.requestCount(), 0u);
 }
 
 TEST_F(RemboltListener, TheServiceMayHaveAnIpv6Address)

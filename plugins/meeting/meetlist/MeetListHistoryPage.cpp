@@ -3,7 +3,6 @@
 #include "plugins/meeting/meetlist/MeetListDelegates.h"
 #include "plugins/meeting/meetlist/MeetListModels.h"
 
-#include <QDebug>
 #include <QListView>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -87,12 +86,6 @@ int MeetListHistoryPage::meetingCount() const
 void MeetListHistoryPage::slot_MoreType(const QString &id, int num, bool start)
 {
     Q_EMIT signal_More(id, num, start);
-}
-
-void MeetListHistoryPage::mouseMoveEvent(QMouseEvent *event)
-{
-    qDebug() << "++++++++++++++++++++++++++++++++" << historylistView->hasMouseTracking();
-    QWidget::mouseMoveEvent(event);
 }
 
 void MeetListHistoryPage::enterEvent(QEvent *event)

@@ -34,7 +34,6 @@ Q_SIGNALS:
     void signal_joinMeetOwner(const QString &id, const QString &confPwd);
 
 protected:
-    void mouseMoveEvent(QMouseEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
 

@@ -11,9 +11,12 @@ RMeetRowsModel::~RMeetRowsModel()
 
 void RMeetRowsModel::clearAll()
 {
+    // The views let go of the rows (hover, selection, painted indexes)
+    // before the records they point into are freed.
+    beginResetModel();
     qDeleteAll(rows);
     rows.clear();
-    Q_EMIT layoutChanged();
+    endResetModel();
 }
 
 MeetListItemData *RMeetRowsModel::itemAt(int row) const
@@ -21,24 +24,32 @@ MeetListItemData *RMeetRowsModel::itemAt(int row) const
     return row >= 0 && row < rows.size() ? rows.at(row) : nullptr;
 }
 
-int RMeetRowsModel::rowCount(const QModelIndex &) const
+int RMeetRowsModel::rowCount(const QModelIndex &parent) const
 {
-    return rows.size();
+    // A flat list: its rows have no rows of their own.
+    return parent.isValid() ? 0 : rows.size();
 }
 
-void RMeetRowsModel::insertSorted(MeetListItemData *record, int first)
+int RMeetRowsModel::sortedRow(const MeetListItemData &record, int first) const
 {
     // The first row whose start is less than the new one's.
     int lo = first;
     int hi = rows.size();
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
-        if (rows.at(mid)->startTime >= record->startTime)
+        if (rows.at(mid)->startTime >= record.startTime)
             lo = mid + 1;
         else
             hi = mid;
     }
-    rows.insert(lo, record);
+    return lo;
+}
+
+void RMeetRowsModel::insertRecord(MeetListItemData *record, int row)
+{
+    beginInsertRows(QModelIndex(), row, row);
+    rows.insert(row, record);
+    endInsertRows();
 }
 
 RArrangeModel::RArrangeModel(QObject *parent)
@@ -47,8 +58,8 @@ RArrangeModel::RArrangeModel(QObject *parent)
 
 void RArrangeModel::addMeeting(slothjson::RMeetListItem_t entry)
 {
-    insertSorted(new MeetListItemData(MeetListItemData::fromEntry(entry, true)), 0);
-    Q_EMIT layoutChanged();
+    auto *record = new MeetListItemData(MeetListItemData::fromEntry(entry, true));
+    insertRecord(record, sortedRow(*record, 0));
 }
 
 QVariant RArrangeModel::data(const QModelIndex &index, int role) const
@@ -63,7 +74,11 @@ RMeetListModel::RMeetListModel(QObject *parent)
     : RMeetRowsModel(parent)
 {
     m_refreshTimer = new QTimer(this);
-    connect(m_refreshTimer, &QTimer::timeout, this, [this] { Q_EMIT layoutChanged(); });
+    // The countdowns change with the clock, the rows and their order not.
+    connect(m_refreshTimer, &QTimer::timeout, this, [this] {
+        if (!rows.isEmpty())
+            Q_EMIT dataChanged(index(0), index(rows.size() - 1));
+    });
     m_refreshTimer->start(1000);
 }
 
@@ -75,17 +90,18 @@ RMeetListModel::~RMeetListModel()
 void RMeetListModel::addMeeting(slothjson::RMeetListItem_t entry)
 {
     auto *record = new MeetListItemData(MeetListItemData::fromEntry(entry, false));
-    if (record->hasStarted)
-        rows.insert(startedCount++, record);
-    else
-        insertSorted(record, startedCount);
-    Q_EMIT layoutChanged();
+    if (record->hasStarted) {
+        insertRecord(record, startedCount);
+        ++startedCount;
+    } else {
+        insertRecord(record, sortedRow(*record, startedCount));
+    }
 }
 
 void RMeetListModel::clearAll()
 {
-    startedCount = 0;
     RMeetRowsModel::clearAll();
+    startedCount = 0;
 }
 
 QVariant RMeetListModel::data(const QModelIndex &, int) const

@@ -12,8 +12,8 @@ class QTimer;
 namespace Pelmark {
 
 // The rows of a server meeting list, latest start first; a row goes after
-// the rows with the same start. Every change, and each refresh, is one
-// layout change for the whole list.
+// the rows with the same start. Rows added are announced as inserted, a
+// clear as a reset, so that a view never reads a freed record.
 class RMeetRowsModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -29,8 +29,10 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
 
 protected:
-    // Inserts by descending start text from `first` on.
-    void insertSorted(MeetListItemData *record, int first);
+    // Where the record goes by descending start text from `first` on.
+    int sortedRow(const MeetListItemData &record, int first) const;
+    // Takes the record and announces its row.
+    void insertRecord(MeetListItemData *record, int row);
 
     QVector<MeetListItemData *> rows;
 };
@@ -46,7 +48,7 @@ public:
 };
 
 // Tab 0, every listed meeting: started ones first, in the order they came,
-// and a repaint each second for the countdowns.
+// and each second a data change of every row for the countdowns.
 class RMeetListModel : public RMeetRowsModel
 {
     Q_OBJECT

@@ -3,9 +3,13 @@
 // scales.
 #include "plugins/meeting/meetlist/MeetListDelegates.h"
 #include "plugins/meeting/meetlist/MeetListHistoryItem.h"
+#include "plugins/meeting/meetlist/MeetListHistoryPage.h"
 #include "plugins/meeting/meetlist/MeetListModels.h"
 #include "testsupport/GtestWait.h"
 
+#include <QAbstractItemModelTester>
+#include <QHoverEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
@@ -14,6 +18,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+#include "messages/PelmarkLists_t.h"
 
 #include <gtest/gtest.h>
 
@@ -151,8 +157,14 @@ TEST(MeetListModels, StartedFirstThenLatestStartTiesAfter)
     EXPECT_EQ(list.itemAt(5), nullptr);
     EXPECT_EQ(list.itemAt(-1), nullptr);
     EXPECT_EQ(list.refreshTimer()->interval(), 1000);
-    QSignalSpy tick(&list, &QAbstractItemModel::layoutChanged);
-    EXPECT_TRUE(tick.wait(30000));
+    // The countdowns tick as a data change of every row; rows and order stay.
+    QSignalSpy tick(&list, &QAbstractItemModel::dataChanged);
+    QSignalSpy layout(&list, &QAbstractItemModel::layoutChanged);
+    EXPECT_TRUE(tick.wait(testsupport::kWaitLimitMs));
+    ASSERT_FALSE(tick.isEmpty());
+    EXPECT_EQ(tick.first().at(0).toModelIndex().row(), 0);
+    EXPECT_EQ(tick.first().at(1).toModelIndex().row(), list.meetingCount() - 1);
+    EXPECT_TRUE(layout.isEmpty());
     list.clearAll();
     EXPECT_EQ(list.meetingCount(), 0);
     // After a clear, started rows stand first again from index 0.
@@ -170,6 +182,91 @@ TEST(MeetListModels, StartedFirstThenLatestStartTiesAfter)
     EXPECT_EQ(arranged.data(arranged.index(0)).toString(), "2026-05-03 09:00:00");
     EXPECT_FALSE(arranged.data(arranged.index(0), Qt::ToolTipRole).isValid());
     EXPECT_FALSE(arranged.data(arranged.index(4)).isValid());
+}
+
+slothjson::PelmarkLists_t listOf(const std::vector<slothjson::RMeetListItem_t> &entries)
+{
+    slothjson::PelmarkLists_t list;
+    list.meetlists = entries;
+    return list;
+}
+
+// A refill of the page (clear, then each row) while a row is selected and
+// under the pointer: the model tester sees every change announced, and the
+// view's hold on the old rows ends with them instead of pointing past the
+// list's end into freed records.
+TEST(MeetListModels, ARefillIsAnnouncedWhileARowIsSelectedAndHovered)
+{
+    MeetListHistoryPage page;
+    page.resize(800, 400);
+    RMeetListModel *model = page.listModel();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    page.setMeetList(listOf({entry("2026-05-02 09:00:00", false, 1, "A"),
+                             entry("2026-05-03 09:00:00", true, 1, "B"),
+                             entry("2026-05-04 09:00:00", false, 1, "C")}));
+    ASSERT_EQ(names(*model), QStringList({"B", "C", "A"}));
+    page.show();
+    QListView *view = page.listView();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    const QModelIndex last = model->index(2);
+    view->selectionModel()->select(last, QItemSelectionModel::Select);
+    const QPoint over = view->visualRect(last).center();
+    QHoverEvent hover(QEvent::HoverMove, over, over);
+    QCoreApplication::sendEvent(view->viewport(), &hover);
+    const QPersistentModelIndex held(last);
+
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+    bool heldPastTheEnd = false;
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, [&] {
+        heldPastTheEnd = heldPastTheEnd || (held.isValid() && held.row() >= model->rowCount());
+    });
+    page.setMeetList(listOf({entry("2026-05-05 09:00:00", false, 1, "D")}));
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_FALSE(heldPastTheEnd);
+    EXPECT_FALSE(held.isValid());
+    EXPECT_TRUE(view->selectionModel()->selectedIndexes().isEmpty());
+    EXPECT_EQ(names(*model), QStringList({"D"}));
+    // The view paints the new rows and the pointer still moves over them.
+    EXPECT_FALSE(view->grab().isNull());
+    QCoreApplication::sendEvent(view->viewport(), &hover);
+    page.clearMeetList();
+    EXPECT_EQ(reset.count(), 2);
+    EXPECT_EQ(model->rowCount(), 0);
+}
+
+// A list answer whose meetings carry no "hasStarted": not started, so the
+// row counts down or shows its start, never "Has started", and the row does
+// not stand among the started ones.
+TEST(MeetListModels, AnAbsentHasStartedIsNotStarted)
+{
+    const std::string answer =
+        R"({"meetlists":[)"
+        R"({"meetoption":{"confName":"S","meetingOwner":1},"meetingtime":{"starttime":)"
+        R"("2026-05-02 08:40:00"},"othermessage":{"hasStarted":true}},)"
+        R"({"meetoption":{"confName":"N","meetingOwner":1},"meetingtime":{"starttime":)"
+        R"("2026-05-02 08:40:00"},"othermessage":{}},)"
+        R"({"meetoption":{"confName":"M","meetingOwner":1},"meetingtime":{"starttime":)"
+        R"("2026-05-02 12:00:00"}}]})";
+    slothjson::PelmarkLists_t list;
+    ASSERT_TRUE(slothjson::load_from_string(answer, list));
+    RMeetListModel model;
+    for (const auto &meeting : list.meetlists)
+        model.addMeeting(meeting);
+    ASSERT_EQ(names(model), QStringList({"S", "M", "N"}));
+    const QDateTime now(QDate(2026, 5, 2), QTime(8, 30, 0));
+    const struct
+    {
+        int row;
+        QString text;
+    } rows[] = {
+        {0, "Has started"}, {1, "Start time 2026.5.02 12:00"}, {2, "Countdown10minute0second"}};
+    for (const auto &row : rows) {
+        int state = -1;
+        EXPECT_EQ(MeetListHistoryItem::timeText(*model.itemAt(row.row), now, state), row.text)
+            << row.row;
+    }
 }
 
 TEST(MeetListDelegates, HitRectanglesAtBothScales)

@@ -10,6 +10,7 @@
 #include "messages/RVersionCheckInfo_t.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RProgressBar.h"
+#include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RupdateVersionWidget.h"
 #include "platform/service/RLocalService.h"
 #include "testsupport/HttpServer.h"
@@ -164,6 +165,35 @@ TEST_F(Controller, EachAnswerGivesItsReportAndItsPrompt)
     EXPECT_EQ(reports, (std::vector<std::string>{report([](auto &r) { r.canLogin = -1; }),
                                                  report([](auto &r) { r.isPlatMix = 1; }),
                                                  report([](auto &r) { r.networkerror = true; })}));
+}
+
+// An installed version that cannot be read: no offer, forced or not, and
+// the window says why, from the login's check and the home page's alike.
+TEST_F(Controller, AnUnreadableOwnVersionOffersNothingAndSaysSo)
+{
+    {
+        QSettings ini(appDir.filePath("config/zqloginconfig.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("User/Version"), QStringLiteral("V unknown"));
+    }
+    for (const bool force : {false, true}) {
+        SCOPED_TRACE(force ? "forced" : "optional");
+        widget.reset();
+        widget = std::make_unique<VersionUpdateWidget>(&config);
+        widget->slot_onCheckVersionSucceed(
+            QVariant::fromValue(answer(true, "9.1.0", force, false)));
+        EXPECT_FALSE(widget->updateTip()->isVisible());
+        EXPECT_FALSE(widget->forceTip()->isVisible());
+        ASSERT_NE(widget->tipDialog(), nullptr);
+        EXPECT_TRUE(widget->tipDialog()->isVisible());
+        EXPECT_EQ(widget->tipDialog()->tipMessage(),
+                  QStringLiteral("The installed version cannot be read, so no update is offered."));
+        widget->tipDialog()->hide();
+        widget->slot_onhomepageCheckVersionSucceed(
+            QVariant::fromValue(answer(true, "9.1.0", force, false)));
+        EXPECT_FALSE(widget->homepageTip()->isVisible());
+        EXPECT_TRUE(widget->tipDialog()->isVisible());
+    }
+    EXPECT_EQ(quits, 0);
 }
 
 TEST_F(Controller, TheSwitchButtonAsksTheHostAndCancellingAForcedUpdateQuits)

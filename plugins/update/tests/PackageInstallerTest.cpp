@@ -22,10 +22,15 @@
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -130,6 +135,55 @@ TEST_F(PackageRoad, AGoodPackageReachesTheInstallerByItsExactPath)
     EXPECT_EQ(QString::fromUtf8(argv.readAll()), QStringLiteral("1\n") + path + QLatin1Char('\n'));
 }
 
+// The package is read and hashed once, beside the GUI thread: an event
+// posted while the hash is held runs, and the installer's start reads the
+// file no more.
+TEST_F(PackageRoad, ThePackageIsHashedOnceBesideTheGuiThread)
+{
+    const ZQVersionInfo info = check();
+    ASSERT_EQ(info.packageSize, 262144);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool entered = false;
+    bool released = false;
+    bool gaveUp = false;
+    int hashes = 0;
+    QThread *const gui = QThread::currentThread();
+    bool onGui = false;
+    PackageInstaller::setHashStartHook([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        ++hashes;
+        onGui = onGui || QThread::currentThread() == gui;
+        entered = true;
+        // Gives up on its own only so that a hash on the GUI thread still
+        // ends the test.
+        gaveUp = !changed.wait_for(lock, std::chrono::seconds(10), [&] { return released; });
+    });
+    PackageInstaller installer;
+    QSignalSpy verified(&installer, &PackageInstaller::verified);
+    QSignalSpy failed(&installer, &PackageInstaller::failed);
+    ASSERT_TRUE(installer.start(service.address(), QStringLiteral("5.3.3"), info));
+    const auto isEntered = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return entered;
+    };
+    QUENLOR_WAIT_UNTIL(isEntered() || failed.count() > 0);
+    bool handledDuringTheHash = false;
+    QTimer::singleShot(0, [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        handledDuringTheHash = !gaveUp;
+        released = true;
+        changed.notify_all();
+    });
+    QUENLOR_WAIT_UNTIL(verified.count() + failed.count() > 0);
+    PackageInstaller::setHashStartHook(nullptr);
+    ASSERT_EQ(failed.count(), 0) << failed.at(0).at(0).toString().toStdString();
+    EXPECT_TRUE(handledDuringTheHash);
+    EXPECT_FALSE(onGui);
+    ASSERT_TRUE(installer.install());
+    EXPECT_EQ(hashes, 1);
+}
+
 TEST_F(PackageRoad, APackageChangedAfterItsCheckIsNotStarted)
 {
     const ZQVersionInfo info = check();
@@ -138,9 +192,10 @@ TEST_F(PackageRoad, APackageChangedAfterItsCheckIsNotStarted)
     {
         const char *name;
         QByteArray replacement;
+        bool inPlace; // else a new file put in its place
     } cases[] = {
-        {"other bytes of the same size", QByteArray(262144, 'z')},
-        {"cut short", QByteArray(1000, 'x')},
+        {"another file of the same size", QByteArray(262144, 'z'), false},
+        {"cut short", QByteArray(1000, 'x'), true},
     };
     for (const auto &c : cases) {
         PackageInstaller installer;
@@ -151,10 +206,22 @@ TEST_F(PackageRoad, APackageChangedAfterItsCheckIsNotStarted)
         QUENLOR_WAIT_UNTIL(verified.count() + failed.count() > 0) << c.name;
         ASSERT_EQ(verified.count(), 1) << c.name;
         // Replaced while the install prompt waits for the user.
-        QFile package(installer.packagePath());
+        const QString path = installer.packagePath();
+        EXPECT_EQ(QFileInfo(path).permissions() & QFileDevice::WriteOwner,
+                  QFileDevice::Permissions())
+            << c.name << ": the checked package is read-only";
+        QFile package(c.inPlace ? path : path + QStringLiteral(".new"));
+        if (c.inPlace)
+            package.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         ASSERT_TRUE(package.open(QIODevice::WriteOnly | QIODevice::Truncate)) << c.name;
         package.write(c.replacement);
         package.close();
+        if (!c.inPlace) {
+            ASSERT_EQ(::rename(QFile::encodeName(package.fileName()).constData(),
+                               QFile::encodeName(path).constData()),
+                      0)
+                << c.name;
+        }
         EXPECT_FALSE(installer.install()) << c.name;
         EXPECT_EQ(started.count(), 0) << c.name;
         EXPECT_FALSE(QFile::exists(installer.packagePath())) << c.name;

@@ -54,15 +54,39 @@ TEST(VersionRules, NewerComparesEveryPartWithMissingPartsAsZero)
         const char *server;
         bool newer;
     } cases[] = {
-        {"5.3.9", "5.3.10", true},    {"5.3.10", "5.3.9", false}, {"5.3", "5.3.1", true},
-        {"5.3", "5.3.0", false},      {"5.3.1", "5.3", false},    {"5.3.3", "5.3.3", false},
-        {"0", "5.3.3", true},         {"5.3.3", "", false},       {"5.3.3", "abc", false},
-        {"5.3.3", "6.0-beta", false}, {"9.1.0", "9.0.9", false},
+        {"5.3.9", "5.3.10", true},
+        {"5.3.10", "5.3.9", false},
+        {"5.3", "5.3.1", true},
+        {"5.3", "5.3.0", false},
+        {"5.3.1", "5.3", false},
+        {"5.3.3", "5.3.3", false},
+        {"5.3.3", "", false},
+        {"5.3.3", "abc", false},
+        // An installed version not read: nothing is newer than it.
+        {"0", "5.3.3", false},
+        {"", "5.3.3", false},
+        {"unknown", "9.1.0", false},
+        {"0.0", "0.1", false},
+        {"0.1", "0.2", true},
+        {"5.3.3", "6.0-beta", false},
+        {"9.1.0", "9.0.9", false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(isNewerVersion(QString::fromLatin1(c.current), QString::fromLatin1(c.server)),
                   c.newer)
             << c.current << " -> " << c.server;
+}
+
+TEST(VersionRules, AVersionIsKnownByNumbersNotAllZero)
+{
+    const struct
+    {
+        const char *version;
+        bool known;
+    } cases[] = {{"5.3.3", true}, {"0.1", true}, {"0", false},   {"0.0.0", false},
+                 {"", false},     {"V", false},  {"5.x", false}, {"unknown", false}};
+    for (const auto &c : cases)
+        EXPECT_EQ(Fanlowe::isKnownVersion(QString::fromLatin1(c.version)), c.known) << c.version;
 }
 
 TEST(VersionCheck, TheBodyEncodesEachValueAndNamesThisPlatform)

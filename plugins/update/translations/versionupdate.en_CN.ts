@@ -60,6 +60,10 @@
         <translation>Switch now</translation>
     </message>
     <message>
+        <source>The installed version cannot be read, so no update is offered.</source>
+        <translation>The installed version cannot be read, so no update is offered.</translation>
+    </message>
+    <message>
         <source>cross platform not support update</source>
         <translation>Updating across platforms is not supported</translation>
     </message>

@@ -60,6 +60,10 @@
         <translation>立即切换</translation>
     </message>
     <message>
+        <source>The installed version cannot be read, so no update is offered.</source>
+        <translation>无法读取已安装的版本，因此不提供更新。</translation>
+    </message>
+    <message>
         <source>cross platform not support update</source>
         <translation>不支持跨平台更新</translation>
     </message>
