@@ -11,7 +11,7 @@
 
 // The entry's pictures are compiled into the plug-in's static library, whose
 // resources are registered only when asked for (registering twice is a no-op).
-static void registerScreenShareResources()
+static void registerShareEntryResources()
 {
     Q_INIT_RESOURCE(screenshare);
 }
@@ -49,7 +49,7 @@ UmbrastWidget::UmbrastWidget(RPluginConfig *config)
     : m_config(config)
     , m_ratio(Lomadex::displayRadio())
 {
-    registerScreenShareResources();
+    registerShareEntryResources();
     for (QWidget *widget : QApplication::allWidgets()) {
         if (widget->objectName() == QLatin1String("HomePage")) {
             m_homePage = widget;
