@@ -11,7 +11,8 @@
 #   fuzz.sh --long [seconds, default 300] [jobs, default 4]
 #                                                      the long run: each
 #       target's executions, coverage (edges) and verdict in a table
-# FUZZ_TARGETS="A B" runs only those targets.
+# FUZZ_TARGETS="A B" runs only those targets; FUZZ_SKIP_BUILD=1 runs them as
+# they are built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ccache-env.sh
@@ -28,11 +29,17 @@ else
   seconds=${1:-3}
   jobs=${2:-$(nproc)}
 fi
-sanitizer_tree address,undefined
-dir=$sanitizer_dir
-if [ -n "${FUZZ_TARGETS:-}" ]; then
+if [ "${FUZZ_SKIP_BUILD:-0}" = 1 ]; then
+  # The targets as they are built, the tree neither configured nor built
+  # (it may be building others meanwhile).
+  dir=build-san-address
+elif [ -n "${FUZZ_TARGETS:-}" ]; then
+  sanitizer_tree address,undefined
+  dir=$sanitizer_dir
   cmake --build "$dir" --parallel "$jobs" --target $FUZZ_TARGETS
 else
+  sanitizer_tree address,undefined
+  dir=$sanitizer_dir
   cmake --build "$dir" --parallel "$jobs" --target fuzz_targets
 fi
 

@@ -79,9 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
         store.styles();
         store.magicLayoutConfig();
         store.defaultRectState();
+        // The keys the files supplied (the others are the built-in
+        // templates, which are no outside input).
         for (int key : store.fileKeys())
-            store.layout(key);
-        for (int key : {0, 1, 4, 9, 104, 1001})
             store.layout(key);
     }
 

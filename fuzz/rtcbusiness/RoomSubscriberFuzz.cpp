@@ -24,6 +24,19 @@
 
 namespace {
 
+// Every call taken, none acted on (the bases' own empty bodies).
+class Room : public rudvane::RRoomCallBack
+{
+public:
+    ~Room() = default;
+};
+
+class Share : public rudvane::RScreenShareCallBack
+{
+public:
+    ~Share() = default;
+};
+
 struct Facade
 {
     Facade()
@@ -47,8 +60,8 @@ struct Facade
         facade->getScreenShareMgr()->setCallBack(&share);
     }
     rudvane::RRazUvodaEngine *facade = nullptr;
-    rudvane::RRoomCallBack room;
-    rudvane::RScreenShareCallBack share;
+    Room room;
+    Share share;
 };
 
 } // namespace
