@@ -2,19 +2,46 @@
 # Builds the libFuzzer targets in build-san-address/ (the clang address and
 # undefined-behaviour sanitizer tree, which scripts/test.sh also builds its
 # address sanitizer tests in; scripts/sanitizer-tree.sh configures it) and
-# runs each for a few seconds on its seed corpus in fuzz/corpus/<Target>/ (new
-# inputs go to a scratch folder, the corpus in the tree is only read). A crash
-# leaves its input as build-san-address/<Target>-crash-* and fails the run.
-#   fuzz.sh [seconds per target, default 3] [jobs]
+# runs each on its seed corpus in fuzz/corpus/<Target>/ (new inputs go to a
+# scratch folder, the corpus in the tree is only read), with the leak,
+# address and undefined-behaviour checks. A find fails the run and leaves its
+# input as build-san-address/<Target>-crash-* (or -leak-*, -timeout-*); the
+# long mode also minimises it, to build-san-address/<Target>-minimised.
+#   fuzz.sh [seconds per target, default 3] [jobs]     the smoke run CI does
+#   fuzz.sh --long [seconds, default 300] [jobs, default 4]
+#                                                      the long run: each
+#       target's executions, coverage (edges) and verdict in a table
+# FUZZ_TARGETS="A B" runs only those targets; FUZZ_SKIP_BUILD=1 runs them as
+# they are built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ccache-env.sh
 source scripts/sanitizer-tree.sh
-seconds=${1:-3}
-jobs=${2:-$(nproc)}
-sanitizer_tree address,undefined
-dir=$sanitizer_dir
-cmake --build "$dir" --parallel "$jobs" --target fuzz_targets
+long=0
+if [ "${1:-}" = --long ]; then
+  long=1
+  shift
+  seconds=${1:-300}
+  # Each target is one process on one core for minutes: a shared machine
+  # gets a few at a time.
+  jobs=${2:-4}
+else
+  seconds=${1:-3}
+  jobs=${2:-$(nproc)}
+fi
+if [ "${FUZZ_SKIP_BUILD:-0}" = 1 ]; then
+  # The targets as they are built, the tree neither configured nor built
+  # (it may be building others meanwhile).
+  dir=build-san-address
+elif [ -n "${FUZZ_TARGETS:-}" ]; then
+  sanitizer_tree address,undefined
+  dir=$sanitizer_dir
+  cmake --build "$dir" --parallel "$jobs" --target $FUZZ_TARGETS
+else
+  sanitizer_tree address,undefined
+  dir=$sanitizer_dir
+  cmake --build "$dir" --parallel "$jobs" --target fuzz_targets
+fi
 
 # Leaks of Qt's own making are suppressed by name (fuzz/lsan.supp says which
 # and why); naming them needs the full allocation stacks.
@@ -39,11 +66,29 @@ run_one() {
   "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$dir/$name-" "$scratch" "$corpus" >"$dir/$name.log" 2>&1 || ok=1
   rm -rf "$scratch"
-  if [ $ok -eq 0 ]; then
+  if [ $long -eq 1 ]; then
+    # libFuzzer's closing lines: "Done N runs in S second(s)" and the last
+    # status line's "cov: E".
+    local runs cov
+    runs=$(sed -n 's/^Done \([0-9]*\) runs.*/\1/p' "$dir/$name.log" | tail -1)
+    cov=$(grep -o 'cov: [0-9]*' "$dir/$name.log" | tail -1 | cut -d' ' -f2)
+    printf 'fuzz: %-26s %12s runs %8s edges  %s\n' "$name" "${runs:--}" "${cov:--}" \
+      "$([ $ok -eq 0 ] && echo ok || echo FAILED)"
+  elif [ $ok -eq 0 ]; then
     echo "fuzz: $name ok ($(grep -c . "$dir/$name.log") log lines)"
-  else
+  fi
+  if [ $ok -ne 0 ]; then
     echo "fuzz: $name FAILED; its log, $dir/$name.log, ends:"
     tail -40 "$dir/$name.log"
+    local found
+    found=$(ls -t "$dir/$name"-crash-* "$dir/$name"-leak-* "$dir/$name"-timeout-* 2>/dev/null | head -1 || true)
+    if [ $long -eq 1 ] && [ -n "$found" ]; then
+      # The smallest input that still fails, for the target's seeds and a
+      # test beside the reader's.
+      "$target" -minimize_crash=1 -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
+        -exact_artifact_path="$dir/$name-minimised" "$found" >"$dir/$name.minimise.log" 2>&1 || true
+      echo "fuzz: $name's input $found, minimised to $dir/$name-minimised"
+    fi
   fi
   return $ok
 }
@@ -52,7 +97,12 @@ run_one() {
 # core for its few seconds); the verdicts are printed in the targets' order.
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
-targets=("$dir"/fuzz/*Fuzz)
+if [ -n "${FUZZ_TARGETS:-}" ]; then
+  targets=()
+  for name in $FUZZ_TARGETS; do targets+=("$dir/fuzz/$name"); done
+else
+  targets=("$dir"/fuzz/*Fuzz)
+fi
 for target in "${targets[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
     wait -n || true

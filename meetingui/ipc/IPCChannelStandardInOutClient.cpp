@@ -103,9 +103,10 @@ void IPCChannelStandardInOutClient::onReadyRead()
         return;
     const int overflows = m_frames.overflows();
     const QStringList payloads = m_frames.feed(m_process->readAllStandardOutput());
-    if (m_frames.overflows() != overflows)
-        rtraceLog(3, "IPCChannelStandardInOutClient: a frame over {0} bytes from {1} dropped",
-                  IPCFrameReader::kDefaultCap, m_program.toStdString());
+    // Each dropped frame is counted once, in the read that decides it.
+    if (const int dropped = m_frames.overflows() - overflows)
+        rtraceLog(3, "IPCChannelStandardInOutClient: {0} frame(s) over {1} bytes from {2} dropped",
+                  dropped, IPCFrameReader::kDefaultCap, m_program.toStdString());
     for (const QString &payload : payloads) {
         if (m_listener)
             m_listener->OnMessageReceived(IPCMessage(IPCMessage::encodeMessage(payload)));

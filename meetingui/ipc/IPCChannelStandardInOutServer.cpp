@@ -113,9 +113,10 @@ private:
                 break; // 0 bytes: the host closed its end
             const int overflows = frames.overflows();
             const QStringList payloads = frames.feed(buffer, static_cast<std::size_t>(n));
-            if (frames.overflows() != overflows)
-                rtraceLog(3, "IPCChannelStandardInOutServer: a frame over {0} bytes dropped",
-                          IPCFrameReader::kDefaultCap);
+            // Each dropped frame is counted once, in the read that decides it.
+            if (const int dropped = frames.overflows() - overflows)
+                rtraceLog(3, "IPCChannelStandardInOutServer: {0} frame(s) over {1} bytes dropped",
+                          dropped, IPCFrameReader::kDefaultCap);
             Zq::RMutexLocker lock(m_mutex);
             for (const QString &payload : payloads) {
                 if (m_listener && !m_stop.load())

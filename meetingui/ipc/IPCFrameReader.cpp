@@ -112,7 +112,10 @@ QStringList IPCFrameReader::feed(const char *data, std::size_t size)
             m_inFrame = false;
         } else {
             // A later opening tag before any closing one: the frame starts
-            // again there.
+            // again there. A payload already past the cap is counted as
+            // dropped for its size, as it is when a read ends inside it.
+            if (at - pos - kOpenLength > m_cap)
+                ++m_overflows;
             pos = at;
             m_scan = at + kOpenLength;
         }

@@ -16,7 +16,9 @@
 // Bytes outside frames are dropped. When an opening tag is followed by
 // another before its closing tag, the frame restarts at the later one. A
 // frame that grows past the cap is dropped whole: its bytes are thrown away
-// up to the next opening tag, and overflows() counts it.
+// up to the next opening tag, and overflows() counts it once, wherever the
+// reads end (inside it, after its closing tag, or after a later opening tag
+// that restarts the frame).
 //
 // Not thread-safe: one reader owns it.
 class MIVAREXIPC_EXPORT IPCFrameReader

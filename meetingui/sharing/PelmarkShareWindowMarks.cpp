@@ -51,7 +51,11 @@ void PelmarkShareWindow::updateMarkRect(const rudvane::RtcRect &rect, bool stop)
 
 void PelmarkShareWindow::updateOtherMark(const rudvane::RAnnotationInfo &info)
 {
-    m_marks->updateOtherMark(fromAnnotationInfo(info), info.userId);
+    // The facade's user id is the terminal the call server heard the record
+    // from, whatever the drawer wrote into it (the server stamps it): that
+    // terminal is the sender the controller checks and keys the mark by.
+    const int sender = info.userId;
+    m_marks->updateOtherMark(fromAnnotationInfo(info), sender);
 }
 
 void PelmarkShareWindow::onStopMarkClicked()

@@ -150,6 +150,41 @@ TEST(IPCFrameReaderTest, FrameAtTheCapPassesAndOneOverDoesNot)
     EXPECT_EQ(reader.feed(frame("ok")), QStringList{"ok"});
 }
 
+// Frames over the cap, ended by their closing tag, by a later opening tag
+// or by nothing yet, are each counted once, and the frames between them come
+// out, however the reads cut the stream.
+TEST(IPCFrameReaderTest, OversizedFramesCountedOnceWhereverTheReadsEnd)
+{
+    const QByteArray big(150, 'x');
+    const struct
+    {
+        const char *name;
+        QByteArray stream;
+        QStringList payloads;
+        int overflows;
+    } cases[] = {
+        {"closed", frame(big) + frame("a"), {"a"}, 1},
+        {"restarted by a later opening tag", "<zqipcmessage>" + big + frame("a"), {"a"}, 1},
+        {"two, one restarted", "<zqipcmessage>" + big + frame(big) + frame("b"), {"b"}, 2},
+        {"left open", frame("a") + "<zqipcmessage>" + big, {"a"}, 1},
+        {"at the cap, restarted", "<zqipcmessage>" + QByteArray(100, 'y') + frame("c"), {"c"}, 0},
+    };
+    for (const auto &tc : cases) {
+        for (int cut = 0; cut <= tc.stream.size(); ++cut) {
+            IPCFrameReader reader(100);
+            QStringList out = reader.feed(tc.stream.left(cut));
+            out += reader.feed(tc.stream.mid(cut));
+            EXPECT_EQ(out, tc.payloads) << tc.name << ", cut at " << cut;
+            EXPECT_EQ(reader.overflows(), tc.overflows) << tc.name << ", cut at " << cut;
+        }
+        for (int block : {1, 7, 64}) {
+            IPCFrameReader reader(100);
+            EXPECT_EQ(feedInBlocks(tc.stream, block, reader), tc.payloads) << tc.name;
+            EXPECT_EQ(reader.overflows(), tc.overflows) << tc.name << ", blocks of " << block;
+        }
+    }
+}
+
 TEST(IPCFrameReaderTest, NoiseIsNotKept)
 {
     IPCFrameReader reader;
