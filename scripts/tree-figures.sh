@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Prints the figures the README gives for the build trees of this clone: the
+# Prints the figures docs/build-and-ci.md gives for the build trees of this clone: the
 # build steps of each configured tree (what a cold build runs) and the disk
 # each takes now, plus the compiler cache. Run it after a build to check or
-# refresh the README's numbers.
+# refresh that file's numbers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 gb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1048576 }'; }
