@@ -468,6 +468,7 @@ void RLiveWatchPlayer::showDetails()
     Messages::decode(m_strLiveInfo, live);
     if (!m_plivedetailwgt) {
         m_plivedetailwgt = new RLiveDetailWgt(this);
+        m_plivedetailwgt->setDisplayRatio(m_fRadio);
         connect(m_plivedetailwgt.data(), &RLiveDetailWgt::signal_BtnliveCopyLinkClicked, this,
                 [this] {
                     const QString link = m_plivedetailwgt->getLiveLink();
@@ -485,7 +486,9 @@ void RLiveWatchPlayer::showDetails()
     m_plivedetailwgt->setLiveLink(QString::fromStdString(live.watchAddr));
     m_plivedetailwgt->setTimerInterval(3000);
     m_plivedetailwgt->adjustSize();
-    m_plivedetailwgt->move(width() - m_plivedetailwgt->width() - 8, m_titleBar->height());
+    // Under the details entry, inside the window's right edge.
+    m_plivedetailwgt->move(width() - m_plivedetailwgt->width() - int(8 * m_fRadio),
+                           m_titleBar->y() + m_titleBar->height() + int(4 * m_fRadio));
     m_plivedetailwgt->show();
     m_plivedetailwgt->raise();
 }
