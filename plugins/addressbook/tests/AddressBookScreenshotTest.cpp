@@ -273,7 +273,7 @@ TEST(InvitationScreen, TheTreeWithTicksBesideTheChosen)
     EXPECT_EQ(right->listView()->model()->rowCount(), 1);
     EXPECT_EQ(right->titleText(), QStringLiteral("Participants have been Add (1)"));
     EXPECT_TRUE(
-        hasColour(shot, areaOf(&window, right->inviteButton()), QColor(0x1f, 0x7b, 0xf2), 40));
+        hasColour(shot, areaOf(&window, right->inviteButton()), QColor(0x25, 0x76, 0xff), 40));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Add Participant"));
 }
 
