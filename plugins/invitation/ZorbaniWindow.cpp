@@ -497,7 +497,7 @@ void ZorbaniWindow::setRightWidgetVisible(bool visible)
         width = visible ? 962 : 482;
     if (width > 0) {
         setMinimumWidth(width);
-        resize(width, int(487 * m_ratio));
+        resize(width, height());
     }
 }
 
