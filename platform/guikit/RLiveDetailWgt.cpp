@@ -1,5 +1,6 @@
 #include "platform/guikit/RLiveDetailWgt.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -12,8 +13,7 @@ RLiveDetailWgt::RLiveDetailWgt(QWidget *parent)
     setObjectName(QStringLiteral("RLiveDetailWgt"));
     setAttribute(Qt::WA_StyledBackground);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 12, 16, 12);
-    column->setSpacing(8);
+    m_column = column;
     // Every text here is the service's: shown as plain text, never markup.
     const auto label = [this](const char *name) {
         auto *l = new QLabel(this);
@@ -26,7 +26,9 @@ RLiveDetailWgt::RLiveDetailWgt(QWidget *parent)
     m_lecturer = label("labelLecturer");
     m_introduction = label("labelIntroduce");
     m_linkLabel = label("labelLiveLink");
-    m_linkLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A link has no spaces to wrap at: it is shortened in its middle to the
+    // card's width, whole in its tool tip; the button copies it whole.
+    m_linkLabel->setWordWrap(false);
     m_copy = new QPushButton(tr("Copy link"), this);
     m_copy->setObjectName(QStringLiteral("btnCopyLink"));
     m_copy->setAccessibleName(QStringLiteral("btnCopyLink"));
@@ -42,6 +44,34 @@ RLiveDetailWgt::RLiveDetailWgt(QWidget *parent)
     m_hideTimer->setInterval(3000);
     connect(m_hideTimer, &QTimer::timeout, this, &QWidget::hide);
     connect(m_copy, &QPushButton::clicked, this, &RLiveDetailWgt::signal_BtnliveCopyLinkClicked);
+    setDisplayRatio(1.0f);
+}
+
+void RLiveDetailWgt::setDisplayRatio(float ratio)
+{
+    // A card of its own over the picture: an opaque white ground with a
+    // thin edge, so the texts never lie on the video itself.
+    const auto px = [ratio](int pixels) { return int(pixels * ratio); };
+    m_column->setContentsMargins(px(16), px(12), px(16), px(14));
+    m_column->setSpacing(px(8));
+    setFixedWidth(px(360));
+    setStyleSheet(
+        QStringLiteral(
+            "#RLiveDetailWgt { background: #FFFFFF; border: 1px solid #E2E3E5;"
+            " border-radius: %1px; }"
+            "#RLiveDetailWgt QLabel { font-size: %2px; color: #63656A; background: transparent; }"
+            "#RLiveDetailWgt QLabel#labelTheme { font-size: %3px; font-weight: bold;"
+            " color: #2D2F33; }"
+            "#RLiveDetailWgt QPushButton#btnCopyLink { border: 1px solid #2576FF;"
+            " border-radius: %4px; background: #FFFFFF; color: #2576FF; font-size: %2px;"
+            " padding: %4px %5px; }"
+            "#RLiveDetailWgt QPushButton#btnCopyLink:hover { background: #E8F0FE; }")
+            .arg(px(6))
+            .arg(px(13))
+            .arg(px(15))
+            .arg(px(4))
+            .arg(px(12)));
+    showLink();
 }
 
 RLiveDetailWgt::~RLiveDetailWgt() = default;
@@ -54,12 +84,27 @@ void RLiveDetailWgt::setTheme(const QString &theme)
 void RLiveDetailWgt::setIntroduc(const QString &introduction)
 {
     m_introduction->setText(introduction);
+    // No introduction, no empty line for it.
+    m_introduction->setVisible(!introduction.isEmpty());
 }
 
 void RLiveDetailWgt::setLiveLink(const QString &link)
 {
     m_link = link;
-    m_linkLabel->setText(link);
+    m_linkLabel->setToolTip(link);
+    showLink();
+}
+
+void RLiveDetailWgt::showLink()
+{
+    const QMargins margins = m_column->contentsMargins();
+    ensurePolished();
+    m_copy->ensurePolished();
+    const int room = width() - margins.left() - margins.right() - m_column->spacing() -
+                     m_copy->sizeHint().width() - 4;
+    m_linkLabel->ensurePolished();
+    m_linkLabel->setText(
+        QFontMetrics(m_linkLabel->font()).elidedText(m_link, Qt::ElideMiddle, qMax(0, room)));
 }
 
 void RLiveDetailWgt::setLecturer(const QString &lecturer, bool visible)

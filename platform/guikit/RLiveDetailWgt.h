@@ -8,6 +8,7 @@
 class QLabel;
 class QPushButton;
 class QTimer;
+class QVBoxLayout;
 
 // The live-details pop-up of the watch window: theme, lecturer,
 // introduction and the live's link with a copy button. It hides itself a
@@ -25,6 +26,8 @@ public:
     // `visible` false hides the lecturer's line.
     void setLecturer(const QString &lecturer, bool visible);
     void setTimerInterval(const int &ms);
+    // Sizes for a display of `ratio` (1 or 1.5).
+    void setDisplayRatio(float ratio);
     QString getLiveLink() const { return m_link; }
 
     QLabel *themeLabel() const { return m_theme; }
@@ -43,6 +46,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void showLink();
+
+    QVBoxLayout *m_column = nullptr;
     QLabel *m_theme = nullptr;
     QLabel *m_lecturer = nullptr;
     QLabel *m_introduction = nullptr;

@@ -1221,13 +1221,23 @@ void RLocalService::addRoutes()
         QJsonArray list;
         for (const QJsonValue &v : m_seed.lives) {
             const QJsonObject l = v.toObject();
+            // The chairman as a person reads it: the owner's name, the id
+            // only for an owner the seed does not know.
+            const QString ownerId = l.value("owner").toVariant().toString();
+            QString chairman = ownerId;
+            {
+                Zq::RMutexLocker lock(m_lock);
+                const RSeedUser *owner = userLocked(ownerId.toLongLong());
+                if (owner && !owner->nickname.isEmpty())
+                    chairman = owner->nickname;
+            }
             list.append(QJsonObject{
                 {"confId", l.value("confId").toDouble()},
                 {"serviceType", 1},
                 {"thirdConfId", l.value("thirdConfId").toString()},
                 {"subject", l.value("subject").toString()},
                 {"livePwd", l.value("livePwd").toString()},
-                {"chairman", l.value("owner").toVariant().toString()},
+                {"chairman", chairman},
                 {"synopsis", ""},
                 {"liveId", l.value("liveId").toDouble()},
                 {"streamAddr", streamAddress(l)},

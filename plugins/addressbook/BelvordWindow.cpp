@@ -13,6 +13,7 @@
 #include "messages/RSingleValue_int_t.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "platform/guikit/RSkinIcon.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
@@ -84,12 +85,15 @@ BelvordWindow::BelvordWindow(RPluginConfig *config, QWidget *parent)
     m_companyName = new QLabel(m_departmentPanel);
     m_companyName->setObjectName(QStringLiteral("lbcompanyname"));
     m_companyName->setTextFormat(Qt::PlainText);
-    m_companyName->setContentsMargins(16, 10, 8, 6);
     m_searchEdit = new QLineEdit(m_departmentPanel);
     m_searchEdit->setObjectName(QStringLiteral("searchEdit"));
     m_searchEdit->setReadOnly(true);
     m_searchEdit->setPlaceholderText(tr("Search"));
     m_searchEdit->installEventFilter(this);
+    m_searchEdit->addAction(RSkinIcon::icon(QStringLiteral("addressbook-search"),
+                                            QSize(16, 16) * m_displayRatio,
+                                            {QColor(0x8C, 0x90, 0x99), {}, {}, {}}),
+                            QLineEdit::LeadingPosition);
     m_treeStack = new QStackedWidget(m_departmentPanel);
     m_treeStack->setObjectName(QStringLiteral("stackedWidget_3"));
     m_departmentView = new QTreeView(m_treeStack);
@@ -100,12 +104,19 @@ BelvordWindow::BelvordWindow(RPluginConfig *config, QWidget *parent)
     m_departmentView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_departmentView->setUniformRowHeights(true);
     m_departmentView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_departmentView->setIconSize(QSize(16, 16) * m_displayRatio);
     m_percentTip = new BelvordLoadPercentTip(m_treeStack);
     m_percentTip->setObjectName(QStringLiteral("wgtLoadPercentTip"));
     m_treeStack->addWidget(m_departmentView);
     m_treeStack->addWidget(m_percentTip);
     panel->addWidget(m_companyName);
-    panel->addWidget(m_searchEdit);
+    // The field keeps off the panel's edges by the layout, not by a sheet
+    // margin: its magnifier is drawn inside the field's own rectangle.
+    auto *searchRow = new QHBoxLayout;
+    const int side = int(12 * m_displayRatio);
+    searchRow->setContentsMargins(side, 0, side, int(10 * m_displayRatio));
+    searchRow->addWidget(m_searchEdit);
+    panel->addLayout(searchRow);
     panel->addWidget(m_treeStack, 1);
 
     // Content stack.
@@ -662,11 +673,25 @@ void BelvordWindow::slot_getDataFinished(BelvordThreadObject::RType type, bool n
 
 // ---- the tree ----
 
+QIcon BelvordWindow::treeIcon(bool department) const
+{
+    // An address book is a company, a group under it a department; the
+    // chosen row's icon turns the selection's blue with its text.
+    const RSkinIcon::Colours colours{QColor(0x63, 0x65, 0x6A), {}, {}, QColor(0x25, 0x76, 0xFF)};
+    const QString name = department ? QStringLiteral("addressbook-department")
+                                    : QStringLiteral("addressbook-company");
+    const QSize size = QSize(16, 16) * m_displayRatio;
+    QIcon icon = RSkinIcon::icon(name, size, colours);
+    for (qreal ratio : {1.0, 2.0})
+        icon.addPixmap(RSkinIcon::pixmap(name, size, colours.checked, ratio), QIcon::Selected);
+    return icon;
+}
+
 QStandardItem *BelvordWindow::addBookItem(int bookId, const std::string &name)
 {
     if (!m_departmentModel)
         return nullptr;
-    auto *item = new QStandardItem(QString::fromStdString(name));
+    auto *item = new QStandardItem(treeIcon(false), QString::fromStdString(name));
     item->setData(bookId, kIdRole);
     item->setData(0, kKindRole);
     item->setData(bookId, kBookRole);
@@ -679,7 +704,7 @@ QStandardItem *BelvordWindow::addGroupItem(QStandardItem *parent, int bookId, in
 {
     if (!parent)
         return nullptr;
-    auto *item = new QStandardItem(QString::fromStdString(name));
+    auto *item = new QStandardItem(treeIcon(true), QString::fromStdString(name));
     item->setData(groupId, kIdRole);
     item->setData(1, kKindRole);
     item->setData(bookId, kBookRole);
@@ -755,7 +780,7 @@ void BelvordWindow::buildTreeFromMemberGroups(const std::vector<slothjson::RRost
             QStandardItem *parent = parentId == 0 ? root : findItemById(root, parentId);
             if (!parent)
                 continue;
-            auto *item = new QStandardItem(QString::fromStdString(group.name));
+            auto *item = new QStandardItem(treeIcon(true), QString::fromStdString(group.name));
             item->setData(QString::fromStdString(group.groupId), kIdRole);
             item->setData(1, kKindRole);
             parent->appendRow(item);

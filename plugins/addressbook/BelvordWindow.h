@@ -8,6 +8,7 @@
 #include "plugins/addressbook/BelvordThreadObject.h"
 #include "plugins/addressbook/RContactsListWidget.h"
 
+#include <QIcon>
 #include <QModelIndex>
 #include <QPointer>
 #include <QThread>
@@ -70,6 +71,7 @@ public:
     BelvordLoadPercentTip *loadPercentTip() const { return m_percentTip; }
     QString companyName() const;
 
+    QIcon treeIcon(bool department) const;
     QStandardItem *addBookItem(int bookId, const std::string &name);
     QStandardItem *addGroupItem(QStandardItem *parent, int bookId, int groupId,
                                 const std::string &name);

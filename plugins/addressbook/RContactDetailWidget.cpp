@@ -1,6 +1,7 @@
 #include "plugins/addressbook/RContactDetailWidget.h"
 
 #include "foundation/ui/UiHelpers.h"
+#include "platform/guikit/RSkinIcon.h"
 #include "qtcore/helpers/RIniSettings.h"
 
 #include <QEvent>
@@ -27,9 +28,16 @@ RContactDetailWidget::RContactDetailWidget(const QString &iniPath, QWidget *pare
         m_hidePhoneNum = ini.value(QStringLiteral("contactdetial/HidePhoneNum"), false).toBool();
     }
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(int(24 * m_ratio), int(14 * m_ratio), int(24 * m_ratio),
+                               int(14 * m_ratio));
+    layout->setSpacing(int(10 * m_ratio));
     m_back = new QPushButton(tr("Back"), this);
     m_back->setObjectName(QStringLiteral("lbback"));
     m_back->setFlat(true);
+    m_back->setCursor(Qt::PointingHandCursor);
+    m_back->setIcon(RSkinIcon::icon(QStringLiteral("addressbook-back"), QSize(16, 16) * m_ratio,
+                                    {QColor(0x25, 0x76, 0xFF), {}, {}, {}}));
+    m_back->setIconSize(QSize(16, 16) * m_ratio);
     m_lbName = new QLabel(this);
     m_lbName->setObjectName(QStringLiteral("lbname"));
     m_lbID = new QLabel(this);
@@ -47,6 +55,8 @@ RContactDetailWidget::RContactDetailWidget(const QString &iniPath, QWidget *pare
     for (QLabel *l : {m_lbID, m_mail, m_phoneLabel, m_station, m_departmentLabel})
         l->installEventFilter(this);
     auto *form = new QFormLayout;
+    form->setHorizontalSpacing(int(16 * m_ratio));
+    form->setVerticalSpacing(int(10 * m_ratio));
     form->addRow(tr("Email"), m_mail);
     form->addRow(tr("Phone"), m_phoneLabel);
     form->addRow(tr("Position"), m_station);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QSpacerItem>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 #include <QVariant>
 
@@ -46,6 +47,7 @@ RContactItem::RContactItem(QWidget *parent, float displayRatio)
     nameRow->setSpacing(scaled(10));
     nameRow->setContentsMargins(0, 0, 0, 0);
     m_lbheadicon = label(wgtname, "lbheadicon");
+    m_lbheadicon->setAlignment(Qt::AlignCenter);
     nameRow->addWidget(m_lbheadicon);
     m_verticalLayout = new QVBoxLayout();
     m_verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
@@ -122,6 +124,17 @@ QString RContactItem::elided(const QLabel *label, const QString &text, int limit
 void RContactItem::setNickName(const QString &name)
 {
     m_lbnickname->setText(elided(m_lbnickname, name, scaled(120)));
+    m_lbheadicon->setText(initial(name));
+}
+
+QString RContactItem::initial(const QString &name)
+{
+    // The head picture shows the name's first character, whole (a surrogate
+    // pair or a letter with its marks), in capitals.
+    const QString trimmed = name.trimmed();
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, trimmed);
+    const int end = finder.toNextBoundary();
+    return end <= 0 ? QString() : trimmed.left(end).toUpper();
 }
 
 void RContactItem::setAccount(const QString &account)

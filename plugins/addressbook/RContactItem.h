@@ -19,6 +19,8 @@ public:
     ~RContactItem() override;
 
     void setNickName(const QString &name);
+    // The first character of a name, for its head picture.
+    static QString initial(const QString &name);
     // An empty account leaves the label as it was.
     void setAccount(const QString &account);
     void setPhone(const QString &phone);

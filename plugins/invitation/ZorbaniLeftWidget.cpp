@@ -1,12 +1,18 @@
 #include "plugins/invitation/ZorbaniLeftWidget.h"
 
+#include "foundation/ui/UiHelpers.h"
 #include "platform/corelib/RLog.h"
+#include "platform/guikit/RSkinIcon.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QTextBoundaryFinder>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -17,6 +23,80 @@ namespace {
 constexpr int kIdRole = Qt::UserRole;
 constexpr int kKindRole = Qt::UserRole + 1;
 constexpr int kRosterRole = Qt::UserRole + 2;
+
+// The rows' pictures, drawn as a row is painted rather than stored in each
+// of a big book's rows: a company or department icon, and for a person a
+// round head picture with the name's first character.
+class RowPictures : public QStyledItemDelegate
+{
+public:
+    RowPictures(float ratio, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_side(int(20 * ratio))
+    {
+        const QSize size(m_side, m_side);
+        const RSkinIcon::Colours grey{QColor(0x63, 0x65, 0x6A), {}, {}, {}};
+        m_book = RSkinIcon::icon(QStringLiteral("addressbook-company"), size, grey);
+        m_group = RSkinIcon::icon(QStringLiteral("addressbook-department"), size, grey);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->features |= QStyleOptionViewItem::HasDecoration;
+        option->decorationSize = QSize(m_side, m_side);
+        switch (index.data(kKindRole).toInt()) {
+        case ZorbaniLeftWidget::KindRoster:
+            option->icon = m_book;
+            break;
+        case ZorbaniLeftWidget::KindGroup:
+            option->icon = m_group;
+            break;
+        default:
+            option->icon = head(index.data(Qt::DisplayRole).toString());
+            break;
+        }
+    }
+
+private:
+    QIcon head(const QString &name) const
+    {
+        const QString trimmed = name.trimmed();
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, trimmed);
+        const int end = finder.toNextBoundary();
+        const QString initial = end <= 0 ? QString() : trimmed.left(end).toUpper();
+        auto known = m_heads.constFind(initial);
+        if (known != m_heads.constEnd())
+            return known.value();
+        QIcon icon;
+        for (qreal dpr : {1.0, 2.0}) {
+            QPixmap pixmap(QSize(m_side, m_side) * dpr);
+            pixmap.setDevicePixelRatio(dpr);
+            pixmap.fill(Qt::transparent);
+            QPainter p(&pixmap);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0x25, 0x76, 0xFF));
+            p.drawEllipse(QRectF(0, 0, m_side, m_side));
+            QFont font = p.font();
+            font.setPixelSize(qMax(8, m_side * 11 / 20));
+            font.setBold(true);
+            p.setFont(font);
+            p.setPen(Qt::white);
+            p.drawText(QRectF(0, 0, m_side, m_side), Qt::AlignCenter, initial);
+            p.end();
+            icon.addPixmap(pixmap);
+        }
+        m_heads.insert(initial, icon);
+        return icon;
+    }
+
+    int m_side;
+    QIcon m_book;
+    QIcon m_group;
+    mutable QHash<QString, QIcon> m_heads; // by initial; painted on the GUI thread only
+};
 
 } // namespace
 
@@ -68,6 +148,9 @@ ZorbaniLeftWidget::ZorbaniLeftWidget(QWidget *parent)
     m_view->setHeaderHidden(true);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setUniformRowHeights(true);
+    const float ratio = Lomadex::displayRadio();
+    m_view->setIconSize(QSize(20, 20) * ratio);
+    m_view->setItemDelegate(new RowPictures(ratio, m_view));
     m_error = new QLabel(this);
     m_error->setObjectName(QStringLiteral("labelLoadError"));
     m_error->setTextFormat(Qt::PlainText);

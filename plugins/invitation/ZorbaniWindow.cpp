@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTranslator>
@@ -106,14 +107,26 @@ ZorbaniWindow::ZorbaniWindow(RPluginConfig *config, QWidget *parent)
     RWindow::setFramelessWindowHint(this);
     RWindow::setWindowStaysOnTopHint(this);
     RWindow::setToolFlag(this);
-    resize(640, 487);
+    // Its sheet draws its white ground and the thin edge that sets it off
+    // from what lies under it.
+    setAttribute(Qt::WA_StyledBackground);
+    resize(int(640 * m_ratio), int(487 * m_ratio));
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(0);
     m_titleBar = new RNomalTitleBar(this);
     m_titleBar->setObjectName(QStringLiteral("titlebarWidget"));
     m_titleBar->setMinButtonVisible(false);
+    // The shared title bar is drawn for ratio 1: its height and buttons grow
+    // with the display here, as the window's sheet does.
+    if (m_ratio != 1.0f) {
+        m_titleBar->setFixedHeight(int(36 * m_ratio));
+        for (QPushButton *button : m_titleBar->findChildren<QPushButton *>()) {
+            button->setFixedSize(int(24 * m_ratio), int(24 * m_ratio));
+            button->setIconSize(QSize(16, 16) * m_ratio);
+        }
+    }
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("stackedWidget"));
     const char *lefts[] = {"wgtLeft", "wgtLeft_addr"};

@@ -1,9 +1,12 @@
 #include "plugins/live/UlmavinPage.h"
 
+#include "platform/guikit/RSkinIcon.h"
+
 #include "foundation/ui/UiHelpers.h"
 #include "messages/RLiveOptionNew_t.h"
 #include "messages/RRecordTaskState_t.h"
 #include "platform/corelib/RStringIpVerify.h"
+#include "platform/guikit/RSkinIcon.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/plugincore/RDaveVOClient.h"
 #include "plugins/live/LiveMessages.h"
@@ -47,10 +50,12 @@ LiveNavigationList::LiveNavigationList(QWidget *parent)
             [this](QListWidgetItem *item) { Q_EMIT itemClicked(m_list->row(item)); });
 }
 
-void LiveNavigationList::addItem(const QString &iconPath, const QString &caption)
+void LiveNavigationList::addItem(const QIcon &icon, const QString &caption)
 {
-    auto *item = new QListWidgetItem(QIcon(iconPath), caption, m_list);
-    item->setSizeHint(QSize(0, 52));
+    const float ratio = Lomadex::displayRadio();
+    auto *item = new QListWidgetItem(icon, caption, m_list);
+    item->setSizeHint(QSize(0, int(52 * ratio)));
+    m_list->setIconSize(QSize(20, 20) * ratio);
 }
 
 int LiveNavigationList::count() const
@@ -179,10 +184,19 @@ UlmavinPage::UlmavinPage(QWidget *parent)
     m_passwordBox->hide();
 
     m_captions << tr("meeting record") << tr("meeting live");
-    m_icons << LiveStyle::image(m_ratio, QStringLiteral("meeting_record.png"))
-            << LiveStyle::image(m_ratio, QStringLiteral("meeting_live.png"));
-    for (int i = 0; i < m_captions.size(); ++i)
-        m_nav->addItem(m_icons.value(i), m_captions.at(i));
+    // The entries' icons from the shared set, blue on the chosen entry as
+    // its text is.
+    m_icons << QStringLiteral("meeting-record") << QStringLiteral("meeting-live");
+    const QSize iconSize = QSize(20, 20) * m_ratio;
+    for (int i = 0; i < m_captions.size(); ++i) {
+        QIcon icon =
+            RSkinIcon::icon(m_icons.value(i), iconSize, {QColor(0x58, 0x58, 0x58), {}, {}, {}});
+        for (qreal dpr : {1.0, 2.0})
+            icon.addPixmap(
+                RSkinIcon::pixmap(m_icons.value(i), iconSize, QColor(0x25, 0x76, 0xFF), dpr),
+                QIcon::Selected);
+        m_nav->addItem(icon, m_captions.at(i));
+    }
     m_nav->setFixedSize(int(260 * m_ratio), int(m_nav->count() * 56 * m_ratio));
     if (m_nav->count() > 0)
         m_nav->setCurrentRow(0);

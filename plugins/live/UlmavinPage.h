@@ -7,6 +7,7 @@
 #include "platform/guikit/RTipDialog.h"
 #include "plugins/live/ZQTipNewWidget.h"
 
+#include <QIcon>
 #include <QPointer>
 #include <QStringList>
 #include <QUrl>
@@ -33,7 +34,7 @@ class LiveNavigationList : public QWidget
     Q_OBJECT
 public:
     explicit LiveNavigationList(QWidget *parent = nullptr);
-    void addItem(const QString &iconPath, const QString &caption);
+    void addItem(const QIcon &icon, const QString &caption);
     int count() const;
     // -1 when there is none.
     int currentRow() const;
@@ -191,7 +192,7 @@ private:
     // The protected live whose password box is open.
     std::string m_protectedLive;
     QStringList m_captions;
-    QStringList m_icons;
+    QStringList m_icons; // the entries' icon names in the shared set
 };
 
 } // namespace Lives

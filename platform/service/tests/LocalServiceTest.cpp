@@ -543,6 +543,7 @@ TEST_F(LocalServiceTest, ConfigurationDictionaryRecordingsAndLives)
     EXPECT_EQ(liveList.data.list[0].liveId, 60001);
     EXPECT_EQ(liveList.data.list[0].isPublic, 1);
     EXPECT_EQ(liveList.data.list[0].streamAddr, service.address().toStdString() + "/live/60001.ts");
+    EXPECT_EQ(liveList.data.list[0].chairman, "Alice") << "the owner's name, not the id 1001";
     EXPECT_EQ(liveList.data.list[1].isPublic, 0) << "the seed's protected live";
     EXPECT_EQ(liveList.data.list[1].livePwd, "e82c4b19b8151ddc25d4d93baf7b908f");
     slothjson::RSandripGetLiveUrlRsp_t live;

@@ -167,7 +167,7 @@ TEST_F(AddressBookOnScreen, TheDownloadTipThenItsFailure)
     auto *reload = reloadButton();
     settle();
     const QImage shot = capture(&host, "addressbook-failed");
-    EXPECT_TRUE(hasColour(shot, areaOf(&host, reload), QColor(0x1f, 0x7b, 0xf2), 40))
+    EXPECT_TRUE(hasColour(shot, areaOf(&host, reload), QColor(0x25, 0x76, 0xff), 40))
         << "the reload button in the skin's accent";
     EXPECT_TRUE(areaOf(&host, tip).intersects(areaOf(&host, window->secondLevelWidget())))
         << "the tip stands where the tree is";
@@ -200,7 +200,7 @@ TEST_F(AddressBookOnScreen, TreeContactsPathAndDetails)
     EXPECT_EQ(firstRow.height(), 56);
     EXPECT_GT(areaOf(&host, view).left(), areaOf(&host, window->secondLevelWidget()).right())
         << "the contacts beside the tree";
-    EXPECT_TRUE(hasColour(shot, areaOf(&host, tree), QColor(0xe8, 0xf0, 0xfe), 8))
+    EXPECT_TRUE(hasColour(shot, areaOf(&host, tree), QColor(0xe0, 0xe2, 0xe5), 8))
         << "the chosen department marked";
 
     // A contact's details with the phone masked by the company's switch.
@@ -225,7 +225,7 @@ TEST_F(AddressBookOnScreen, TreeContactsPathAndDetails)
     EXPECT_EQ(panel->findChild<QLabel *>("lbphone_value")->text(), QStringLiteral("13800000002"));
     auto *schedule = panel->findChild<QPushButton *>("btnSchedule");
     ASSERT_TRUE(schedule->isVisible());
-    EXPECT_TRUE(hasColour(details, areaOf(&host, schedule), QColor(0x1f, 0x7b, 0xf2), 40));
+    EXPECT_TRUE(hasColour(details, areaOf(&host, schedule), QColor(0x25, 0x76, 0xff), 40));
 }
 
 TEST(InvitationScreen, TheTreeWithTicksBesideTheChosen)
@@ -273,7 +273,7 @@ TEST(InvitationScreen, TheTreeWithTicksBesideTheChosen)
     EXPECT_EQ(right->listView()->model()->rowCount(), 1);
     EXPECT_EQ(right->titleText(), QStringLiteral("Participants have been Add (1)"));
     EXPECT_TRUE(
-        hasColour(shot, areaOf(&window, right->inviteButton()), QColor(0x1f, 0x7b, 0xf2), 40));
+        hasColour(shot, areaOf(&window, right->inviteButton()), QColor(0x25, 0x76, 0xff), 40));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Add Participant"));
 }
 

@@ -887,8 +887,35 @@ TEST(BelvordContactRow, TheDelegatePaintsEachRowWithTheStamp)
     EXPECT_NE(paint(2, QStyle::State_Enabled), plain) << "the name is";
     for (QStyle::State state : {QStyle::State_Selected, QStyle::State_MouseOver})
         EXPECT_EQ(paint(0, QStyle::State_Enabled | state).pixelColor(570, 28),
-                  QColor(0xe8, 0xf0, 0xfe));
+                  QColor(0xF5, 0xF6, 0xF8));
     EXPECT_EQ(delegate.stamp()->property("CurStyle").toInt(), 0);
     paint(0, QStyle::State_Enabled);
     EXPECT_EQ(delegate.stamp()->property("CurStyle").toInt(), 2);
+}
+
+// A row's head picture carries the first character of the name, whole and
+// in capitals; a blank name leaves it empty.
+TEST(ContactRow, TheHeadPictureShowsTheNamesFirstCharacter)
+{
+    const struct
+    {
+        QString name;
+        QString initial;
+    } cases[] = {
+        {QStringLiteral("bob"), QStringLiteral("B")},
+        {QStringLiteral("  carol"), QStringLiteral("C")},
+        {QStringLiteral("\u5f20\u4e09"), QStringLiteral("\u5f20")},
+        // a letter with a combining accent, and a character beyond the BMP
+        {QStringLiteral("e\u0301lise"), QStringLiteral("E\u0301")},
+        {QString::fromUtf8("\xf0\xa0\x80\x80x"), QString::fromUtf8("\xf0\xa0\x80\x80")},
+        {QStringLiteral("   "), QString()},
+        {QString(), QString()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RContactItem::initial(c.name), c.initial) << c.name.toStdString();
+    RContactItem row(nullptr, 1.0f);
+    row.setNickName(QStringLiteral("dave"));
+    auto *head = row.findChild<QLabel *>(QStringLiteral("lbheadicon"));
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->text(), QStringLiteral("D"));
 }

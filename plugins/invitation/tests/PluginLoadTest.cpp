@@ -89,17 +89,19 @@ TEST(ZorbaniPluginLoad, TheCataloguesBesideTheProgramTranslateEachClass)
         const char *context;
         const char *source;
         const char *chinese;
+        const char *english; // null: the source reads as it is
     } rows[] = {
-        {"ZorbaniWindow", "Address Book Invitation", "通讯录邀请"},
-        {"ZorbaniWindow", "sure", "确定"},
-        {"ZorbaniLeftWidget", "max num 999", "最多可选 999 人"},
-        {"ZorbaniRightWidget", "Participants have been Add", "已添加参会人"},
-        {"rPanelAttendinvitewgt", "Select Invite Way", "选择邀请方式"},
+        {"ZorbaniWindow", "Address Book Invitation", "通讯录邀请", nullptr},
+        {"ZorbaniWindow", "sure", "确定", nullptr},
+        {"ZorbaniLeftWidget", "max num 999", "最多可选 999 人", nullptr},
+        {"ZorbaniRightWidget", "Participants have been Add", "已添加参会人", "Added participants"},
+        {"rPanelAttendinvitewgt", "Select Invite Way", "选择邀请方式", nullptr},
     };
     for (const Row &r : rows) {
         EXPECT_EQ(chinese.translate(r.context, r.source), QString::fromUtf8(r.chinese))
             << r.context << " " << r.source;
-        EXPECT_EQ(english.translate(r.context, r.source), QString::fromUtf8(r.source))
+        EXPECT_EQ(english.translate(r.context, r.source),
+                  QString::fromUtf8(r.english ? r.english : r.source))
             << r.context << " " << r.source;
     }
 }

@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Participants have been Add</source>
-        <translation>Participants have been Add</translation>
+        <translation>Added participants</translation>
     </message>
     <message>
         <source>Invite</source>
@@ -35,11 +35,11 @@
     </message>
     <message>
         <source>Terminal have been Add</source>
-        <translation>Terminal have been Add</translation>
+        <translation>Added room systems</translation>
     </message>
     <message>
         <source>Terminal Add</source>
-        <translation>Terminal Add</translation>
+        <translation>Add room systems</translation>
     </message>
     <message>
         <source>Add Participant</source>
@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>Participants have been Add</source>
-        <translation>Participants have been Add</translation>
+        <translation>Added participants</translation>
     </message>
     <message>
         <source>Invite</source>

@@ -4,6 +4,7 @@
 #include "platform/guikit/RClickableLabel.h"
 #include "platform/guikit/RIconButton.h"
 #include "platform/guikit/RLiveDetailWgt.h"
+#include "platform/guikit/RSkinIcon.h"
 #include "platform/guikit/RTipDialog.h"
 #include "plugins/live/LiveMessages.h"
 #include "render/RAbstractRenderCallback.h"
@@ -31,7 +32,30 @@ namespace Lives {
 
 namespace {
 constexpr unsigned int kStreamId = 0;
+
+// The window in the home window's look: white bars on a thin grey edge,
+// grey texts, the details entry in the skin's blue; sizes by the display.
+QString watchSheet(float ratio)
+{
+    const auto px = [ratio](int pixels) { return QString::number(int(pixels * ratio)) + "px"; };
+    return QStringLiteral(
+               "#RLiveWatchPlayer { background: #FFFFFF; border: 1px solid #E2E3E5; }"
+               "#RLP_TitleBar { background: #FFFFFF; border-bottom: 1px solid #EEEFF1; }"
+               "#RLP_TitleBar QLabel#labelLiveTheme { font-size: %1; font-weight: bold;"
+               " color: #2D2F33; }"
+               "#RLP_TitleBar #labelLiveDetails { font-size: %2; color: #2576FF; }"
+               "#RLP_TitleBar QPushButton { border: none; background: transparent;"
+               " border-radius: %3; }"
+               "#RLP_TitleBar QPushButton:hover { background: #EEEFF1; }"
+               "#RLP_liveBottomBar { background: #FFFFFF; border-top: 1px solid #EEEFF1; }"
+               "#RLP_liveBottomBar QLabel#labelPlayTime { font-size: %2; color: #63656A; }"
+               "#RLP_liveBottomBar RIconButton { border: none; background: transparent;"
+               " border-radius: %3; }"
+               "#RLP_liveBottomBar RIconButton:hover { background: #EEEFF1; }"
+               "#RLP_liveBottomBar RIconButton QLabel#textLabel { font-size: %2; color: #2D2F33; }")
+        .arg(px(15), px(14), px(4));
 }
+} // namespace
 
 // ---- title bar ----
 
@@ -40,26 +64,41 @@ RLPTitleBar::RLPTitleBar(QWidget *parent)
 {
     setObjectName(QStringLiteral("RLP_TitleBar"));
     setAttribute(Qt::WA_StyledBackground);
+    const float ratio = Lomadex::displayRadio();
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 4, 4, 4);
-    row->setSpacing(6);
+    row->setContentsMargins(int(16 * ratio), 0, int(10 * ratio), 0);
+    row->setSpacing(int(6 * ratio));
     m_theme = new QLabel(this);
     m_theme->setObjectName(QStringLiteral("labelLiveTheme"));
     m_theme->setTextFormat(Qt::PlainText);
     m_details = new RClickableLabel(this);
     m_details->setObjectName(QStringLiteral("labelLiveDetails"));
     m_details->setText(tr("Live details"));
-    m_min = new QPushButton(tr("min"), this);
+    m_details->setCursor(Qt::PointingHandCursor);
+    // The window buttons are the shared window icons; their names are
+    // their tool tips.
+    m_min = new QPushButton(this);
     m_min->setObjectName(QStringLiteral("btnMin"));
+    m_min->setToolTip(tr("min"));
     m_max = new QPushButton(this);
     m_max->setObjectName(QStringLiteral("btnMax"));
-    m_close = new QPushButton(tr("close"), this);
+    m_close = new QPushButton(this);
     m_close->setObjectName(QStringLiteral("btnClose"));
-    for (QPushButton *b : {m_min, m_max, m_close})
+    m_close->setToolTip(tr("close"));
+    const QSize icon(int(16 * ratio), int(16 * ratio));
+    m_min->setIcon(RSkinIcon::icon(QStringLiteral("window-minimize"), icon, buttonColours()));
+    m_close->setIcon(RSkinIcon::icon(QStringLiteral("window-close"), icon, buttonColours()));
+    for (QPushButton *b : {m_min, m_max, m_close}) {
         b->setAccessibleName(b->objectName());
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFlat(true);
+        b->setIconSize(icon);
+        b->setFixedSize(int(28 * ratio), int(28 * ratio));
+    }
     setMaximized(false);
     row->addWidget(m_theme, 1);
     row->addWidget(m_details);
+    row->addSpacing(int(10 * ratio));
     row->addWidget(m_min);
     row->addWidget(m_max);
     row->addWidget(m_close);
@@ -72,6 +111,11 @@ RLPTitleBar::RLPTitleBar(QWidget *parent)
     connect(m_close, &QPushButton::clicked, this, [this] { Q_EMIT signal_buttonClicked(eClose); });
 }
 
+RSkinIcon::Colours RLPTitleBar::buttonColours()
+{
+    return {QColor(0x58, 0x58, 0x58), QColor(0x25, 0x76, 0xFF), QColor(), QColor()};
+}
+
 void RLPTitleBar::setLiveTheme(const QString &theme)
 {
     m_theme->setText(theme);
@@ -80,7 +124,10 @@ void RLPTitleBar::setLiveTheme(const QString &theme)
 void RLPTitleBar::setMaximized(bool maximized)
 {
     m_max->setProperty("maximized", maximized);
-    m_max->setText(maximized ? tr("restore") : tr("max"));
+    m_max->setToolTip(maximized ? tr("restore") : tr("max"));
+    m_max->setIcon(RSkinIcon::icon(maximized ? QStringLiteral("window-restore")
+                                             : QStringLiteral("window-maximize"),
+                                   m_max->iconSize(), buttonColours()));
 }
 
 // ---- bottom bar ----
@@ -98,6 +145,7 @@ RLiveBottomBar::RLiveBottomBar(QWidget *parent)
     m_fullScreen->setObjectName(QStringLiteral("btnFullScreen"));
     m_fullScreen->setAccessibleName(QStringLiteral("btnFullScreen"));
     m_fullScreen->setButtonMargins(QMargins(8, 2, 8, 2));
+    m_fullScreen->setIconAndTextSpace(6);
     setFullScreenBtnState(0);
     row->addWidget(m_time);
     row->addStretch(1);
@@ -113,6 +161,13 @@ void RLiveBottomBar::setFullScreenBtnState(int state)
     m_fullScreen->setProperty("FullScreenState", state == 1 ? QStringLiteral("FullScreenOn")
                                                             : QStringLiteral("FullScreenOff"));
     m_fullScreen->setRIconButtonText(state == 1 ? tr("Exit full screen") : tr("Full screen"));
+    const float ratio = Lomadex::displayRadio();
+    const int side = int(16 * ratio);
+    m_fullScreen->iconLabel()->setFixedSize(side, side);
+    m_fullScreen->iconLabel()->setPixmap(
+        RSkinIcon::pixmap(state == 1 ? QStringLiteral("meeting-fullscreen-exit")
+                                     : QStringLiteral("meeting-fullscreen"),
+                          QSize(side, side), QColor(0x58, 0x58, 0x58), devicePixelRatioF()));
     // The style sheet's selectors on the state are matched again.
     m_fullScreen->style()->unpolish(m_fullScreen);
     m_fullScreen->style()->polish(m_fullScreen);
@@ -148,6 +203,8 @@ RLiveWatchPlayer::RLiveWatchPlayer(QWidget *parent, float displayRatio)
 {
     setObjectName(QStringLiteral("RLiveWatchPlayer"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(watchSheet(m_fRadio));
     setWindowTitle(tr("Live"));
     auto *column = new QVBoxLayout(this);
     m_mainLayout = column;
@@ -411,6 +468,7 @@ void RLiveWatchPlayer::showDetails()
     Messages::decode(m_strLiveInfo, live);
     if (!m_plivedetailwgt) {
         m_plivedetailwgt = new RLiveDetailWgt(this);
+        m_plivedetailwgt->setDisplayRatio(m_fRadio);
         connect(m_plivedetailwgt.data(), &RLiveDetailWgt::signal_BtnliveCopyLinkClicked, this,
                 [this] {
                     const QString link = m_plivedetailwgt->getLiveLink();
@@ -428,7 +486,9 @@ void RLiveWatchPlayer::showDetails()
     m_plivedetailwgt->setLiveLink(QString::fromStdString(live.watchAddr));
     m_plivedetailwgt->setTimerInterval(3000);
     m_plivedetailwgt->adjustSize();
-    m_plivedetailwgt->move(width() - m_plivedetailwgt->width() - 8, m_titleBar->height());
+    // Under the details entry, inside the window's right edge.
+    m_plivedetailwgt->move(width() - m_plivedetailwgt->width() - int(8 * m_fRadio),
+                           m_titleBar->y() + m_titleBar->height() + int(4 * m_fRadio));
     m_plivedetailwgt->show();
     m_plivedetailwgt->raise();
 }

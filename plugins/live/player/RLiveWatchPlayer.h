@@ -2,6 +2,7 @@
 
 #include "messages/RLiveOptionNew_t.h"
 #include "platform/guikit/RLiveDetailWgt.h"
+#include "platform/guikit/RSkinIcon.h"
 #include "platform/guikit/RTipDialog.h"
 #include "plugins/live/player/RAbstractPlayer.h"
 
@@ -36,7 +37,8 @@ public:
 
     explicit RLPTitleBar(QWidget *parent = nullptr);
     void setLiveTheme(const QString &theme);
-    // The maximise button shows "restore" while the window is maximised.
+    // The maximise button shows the restore icon while the window is
+    // maximised.
     void setMaximized(bool maximized);
 
     QLabel *themeLabel() const { return m_theme; }
@@ -49,6 +51,8 @@ Q_SIGNALS:
     void signal_buttonClicked(int flag);
 
 private:
+    static RSkinIcon::Colours buttonColours();
+
     QLabel *m_theme = nullptr;
     RClickableLabel *m_details = nullptr;
     QPushButton *m_min = nullptr;

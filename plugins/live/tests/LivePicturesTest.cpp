@@ -7,6 +7,8 @@
 
 #include "messages/RLivesRequest_t.h"
 #include "messages/RSandripLoginReq_t.h"
+#include "platform/guikit/RClickableLabel.h"
+#include "platform/guikit/RLiveDetailWgt.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "plugins/live/PelmarkLivePage.h"
@@ -21,6 +23,7 @@
 #include "testsupport/GtestWait.h"
 #include "testsupport/Pictures.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -31,6 +34,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +97,15 @@ TEST(LivePictures, TheServiceListAndTheWatchWindow)
     std::string livesText;
     slothjson::dump_to_string(lives, livesText);
 
+    // The shared widgets' texts come from the home window's catalogue, which
+    // the program has installed before any page opens.
+    QTranslator shared;
+    ASSERT_TRUE(shared.load(
+        QDir(folder.path())
+            .filePath(
+                QStringLiteral("translations/homepage.%1.qm").arg(pictures::languageSetting()))));
+    QCoreApplication::installTranslator(&shared);
+
     // The page as the home frame shows it: its two columns side by side.
     FakeBus bus;
     FakeConfig config(&bus);
@@ -132,10 +145,19 @@ TEST(LivePictures, TheServiceListAndTheWatchWindow)
                           QStringLiteral("watch"));
     pictures::expectNoCutTexts(window);
 
+    // The live's details, opened from the title bar as the user opens them:
+    // a card of its own over the picture, not texts on the video.
+    QTest::mouseClick(window->titleBar()->detailsLabel(), Qt::LeftButton);
+    QUENLOR_WAIT_UNTIL(window->detailWidget() && window->detailWidget()->isVisible());
+    pictures::expectPicture(window->detailWidget(), QStringLiteral("watch-details"));
+    // A link longer than the card is shortened in its middle by design.
+    pictures::expectNoCutTexts(window->detailWidget(), {QStringLiteral("labelLiveLink")});
+
     window->titleBar()->closeButton()->click();
     QUENLOR_WAIT_UNTIL(play->player() == nullptr);
     service.stop();
     Zq::Tls::setExtraCaFile("");
+    QCoreApplication::removeTranslator(&shared);
 }
 
 } // namespace

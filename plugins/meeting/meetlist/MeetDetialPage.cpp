@@ -628,14 +628,16 @@ void MeetDetialPage::rebuildChips(const slothjson::RParticipants_t &list, bool t
                      QString::number(entries.size()) + QLatin1Char(')'));
     const bool small = scaleRatio == 1.0f;
     const QString style =
-        small ? QStringLiteral("QLabel{min-width:160px;max-width:160px;min-height:20px;"
-                               "max-height:20px;background:rgba(255,255,255,1);border-radius:4px;"
-                               "font-size:14px;font-family:Microsoft YaHei;font-weight:400;"
-                               "color:rgba(88,88,88,1);}")
-              : QStringLiteral("QLabel{min-width:240px;max-width:240px;min-height:30px;"
-                               "max-height:30px;background:rgba(255,255,255,1);border-radius:4px;"
-                               "font-size:21px;font-family:Microsoft YaHei;font-weight:400;"
-                               "color:rgba(88,88,88,1);}");
+        small ? QStringLiteral(
+                    "QLabel{min-width:160px;max-width:160px;min-height:20px;"
+                    "max-height:20px;background:#F2F3F5;border-radius:4px;padding-left:8px;"
+                    "font-size:14px;font-family:Microsoft YaHei;font-weight:400;"
+                    "color:rgba(88,88,88,1);}")
+              : QStringLiteral(
+                    "QLabel{min-width:240px;max-width:240px;min-height:30px;"
+                    "max-height:30px;background:#F2F3F5;border-radius:6px;padding-left:12px;"
+                    "font-size:21px;font-family:Microsoft YaHei;font-weight:400;"
+                    "color:rgba(88,88,88,1);}");
     for (size_t j = 0; j < entries.size(); ++j) {
         auto *chip = new QLabel;
         chip->setTextFormat(Qt::PlainText);
@@ -729,16 +731,25 @@ void MeetDetialPage::setAsrSetting(int enabled, const QString &)
     setAsrVisible(enabled != 0);
 }
 
-void MeetDetialPage::setContentIndent(int n)
+void MeetDetialPage::setContentIndent(int pixels)
 {
-    ui->scrollAreaWidgetContents->setContentsMargins(100 * n, 0, 0, 0);
+    ui->scrollAreaWidgetContents->setContentsMargins(pixels, pixels, pixels, 0);
     ui->scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ui->scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ui->scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void MeetDetialPage::initDetailWindowMode()
 {
     ui->frame_3->hide();
+    // In a window of its own, who takes part and where come right under the
+    // facts: the options are read less often and may scroll.
+    if (auto *content = qobject_cast<QVBoxLayout *>(ui->scrollAreaWidgetContents->layout())) {
+        content->removeWidget(ui->frame3);
+        content->removeWidget(ui->frame4);
+        const int after = content->indexOf(ui->themeframe) + 1;
+        content->insertWidget(after, ui->frame4);
+        content->insertWidget(after, ui->frame3);
+    }
     if (configLoaded) {
         ui->frame3->setVisible(locationVisible);
         if (messageNoticeVisible || emailNoticeVisible) {

@@ -45,7 +45,7 @@ public:
     void hideNoticeFrame();
     void setAsrVisible(bool visible);
     void setAsrSetting(int enabled, const QString &language);
-    void setContentIndent(int n);
+    void setContentIndent(int pixels);
     void initDetailWindowMode();
     void hideDetailWindow();
     QString getConfId() const { return confIdText; }

@@ -31,6 +31,7 @@ MeetingHistoryDetialPage::MeetingHistoryDetialPage(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("MeetingHistoryDetialPage"));
+    m_ratio = Lomadex::displayRadio();
     resize(470, 356);
     setWindowTitle(tr("会议详情"));
     auto *outer = new QVBoxLayout(this);
@@ -41,15 +42,16 @@ MeetingHistoryDetialPage::MeetingHistoryDetialPage(QWidget *parent)
     outer->addWidget(history);
     auto *column = new QVBoxLayout(history);
     column->setSpacing(10);
-    column->setContentsMargins(0, 0, 0, 2);
+    column->setContentsMargins(1, 1, 1, 2);
     auto *titleRow = new QWidget(history);
     titleRow->setObjectName(QStringLiteral("detialwidget"));
     auto *titleLayout = new QHBoxLayout(titleRow);
     titleLayout->setSpacing(0);
-    titleLayout->setContentsMargins(0, 0, 0, 0);
+    // The window buttons keep off the corner, as in the home window.
+    titleLayout->setContentsMargins(0, 0, int(10 * m_ratio), 0);
     auto *logoAndTitle = new QHBoxLayout;
     logoAndTitle->setSpacing(2);
-    logoAndTitle->setContentsMargins(8, 0, 0, 0);
+    logoAndTitle->setContentsMargins(int(8 * m_ratio), 0, 0, 0);
     auto *icon = new QLabel(titleRow);
     icon->setObjectName(QStringLiteral("iconlabel"));
     m_title = new QLabel(titleRow);
@@ -67,20 +69,17 @@ MeetingHistoryDetialPage::MeetingHistoryDetialPage(QWidget *parent)
     m_page->setObjectName(QStringLiteral("detialPage"));
     column->addWidget(m_page);
 
-    m_ratio = Lomadex::displayRadio();
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     RAppCustomConfig *config = RAppCustomConfig::getInstance();
     const QString windowIcon = config ? QString::fromStdString(config->getWindowIcon()) : QString();
     if (!windowIcon.isEmpty())
         setWindowIcon(QIcon(appDirSlash() + windowIcon));
-    const QString skin = Lomadex::getAppUiStyleQss();
-    if (m_ratio == 1.5f) {
-        loadStyleSheet(QStringLiteral(":/qss/%1/meetlistdetialHD.qss").arg(skin));
-        m_page->setContentIndent(2);
-    } else if (m_ratio == 1.0f) {
-        loadStyleSheet(QStringLiteral(":/qss/%1/meetlistdetial.qss").arg(skin));
-        m_page->setContentIndent(1);
-    }
+    QString skin = Lomadex::getAppUiStyleQss();
+    if (skin.isEmpty())
+        skin = QStringLiteral("blue");
+    loadStyleSheet(m_ratio == 1.5f ? QStringLiteral(":/qss/%1/meetlistdetialHD.qss").arg(skin)
+                                   : QStringLiteral(":/qss/%1/meetlistdetial.qss").arg(skin));
+    m_page->setContentIndent(int(14 * m_ratio));
     setAttribute(Qt::WA_TranslucentBackground);
     m_page->initDetailWindowMode();
     m_title->setText(tr("meet detial"));

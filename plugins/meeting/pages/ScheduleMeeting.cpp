@@ -111,6 +111,7 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     m_header = new MeetingHeader(headFrame);
     m_header->setObjectName(QStringLiteral("meetingHeader"));
     box<QHBoxLayout>(headFrame, 0, {0, 0, 0, 0})->addWidget(m_header);
+    m_header->setRatio(Lomadex::displayRadio());
     m_headerFrame = headFrame;
     layout->addWidget(headFrame, 0, 0);
     auto *scroll = new QScrollArea(this);
@@ -233,12 +234,13 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     m_locationBox->setObjectName(QStringLiteral("widget_location"));
     m_participantBox = new Pelmark::ScheduMeetingParticipantWgt(body);
     m_participantBox->setObjectName(QStringLiteral("widget_participant"));
-    for (Pelmark::ScheduMeetingParticipantWgt *box : {m_locationBox, m_participantBox})
-        box->setMinimumHeight(120);
     m_commit = new QPushButton(this);
     m_commit->setObjectName(QStringLiteral("scheduleCommitBtn"));
     m_commit->setCursor(Qt::PointingHandCursor);
 
+    // The form's margins and gaps grow with the display, as its sheet's sizes do.
+    const float ratio = Lomadex::displayRadio();
+    auto s = [ratio](int pixels) { return int(pixels * ratio); };
     // The "*" beside the fields that must be filled.
     auto tip = [body](const char *name) {
         auto *label = new QLabel(body);
@@ -253,7 +255,7 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
         label->hide();
         return label;
     };
-    auto *sections = box<QVBoxLayout>(body, 10, {10, 0, 0, 0});
+    auto *sections = box<QVBoxLayout>(body, s(10), {s(10), s(12), 0, 0});
     sections->setObjectName(QStringLiteral("verticalLayout"));
 
     // Subject and number, then the random-number choice.
@@ -262,50 +264,55 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     auto *themeRows = new QVBoxLayout;
     themeRows->setSpacing(0);
     themeRows->addLayout(
-        row(20, {0, 0, 0, -1}, {m_subjectCaption, m_subject, tip("label_MeetThemeTipWords")}));
+        row(s(20), {0, 0, 0, -1}, {m_subjectCaption, m_subject, tip("label_MeetThemeTipWords")}));
     themeRows->addLayout(
-        row(20, {0, 14, 0, 15}, {m_meetIdCaption, m_meetId, tip("label_TipWords")}));
+        row(s(20), {0, s(14), 0, s(15)}, {m_meetIdCaption, m_meetId, tip("label_TipWords")}));
     auto *themeBlock = new QHBoxLayout;
     themeBlock->setSpacing(0);
-    themeBlock->setContentsMargins(20, 0, 0, -1);
+    themeBlock->setContentsMargins(s(20), 0, 0, -1);
     themeBlock->addLayout(themeRows, 1);
     themeBlock->addItem(spring(40, 20));
     theme->addLayout(themeBlock);
-    theme->addLayout(row(0, {15, -1, 0, 20}, {m_randomNum}, QSize(40, 0)));
+    theme->addLayout(row(0, {s(15), -1, 0, s(20)}, {m_randomNum}, QSize(40, 0)));
     sections->addWidget(themeFrame);
 
     // Mode, type, recognition, start, duration, repeat, end, availability
     // and the counts, a row each.
     auto *optionFrame = section(body, "frame_3");
     auto *options = box<QVBoxLayout>(optionFrame, 0, {0, 0, 0, 0});
-    options->addLayout(row(20, {18, -1, 0, -1}, {m_meetModeCaption, m_meetMode}));
-    options->addLayout(row(20, {20, -1, 0, -1}, {m_meetTypeCaption, m_meetType}, QSize(40, 0)));
-    options->addLayout(row(20, {20, -1, 0, -1}, {m_asrCaption, m_asr}, QSize(40, 0)));
-    options->addLayout(row(20, {20, -1, 0, -1},
+    options->addLayout(row(s(20), {s(18), -1, 0, -1}, {m_meetModeCaption, m_meetMode}));
+    options->addLayout(
+        row(s(20), {s(20), -1, 0, -1}, {m_meetTypeCaption, m_meetType}, QSize(40, 0)));
+    options->addLayout(row(s(20), {s(20), -1, 0, -1}, {m_asrCaption, m_asr}, QSize(40, 0)));
+    options->addLayout(row(s(20), {s(20), -1, 0, -1},
                            {m_startCaption, m_date, m_time, tip("label_StartTimeTipWords")},
                            QSize(40, 0)));
     options->addLayout(
-        row(20, {20, -1, 0, -1},
+        row(s(20), {s(20), -1, 0, -1},
             {m_durationCaption, m_durationEdit, blank("label_meetingDurationTipWords")}));
-    options->addLayout(row(20, {20, -1, 0, -1}, {m_repeatCaption, m_repeatRate}));
+    options->addLayout(row(s(20), {s(20), -1, 0, -1}, {m_repeatCaption, m_repeatRate}));
     options->addLayout(
-        row(20, {18, -1, 0, -1}, {m_endCaption, m_endDate, m_endTipWords}, QSize(40, 0)));
+        row(s(20), {s(18), -1, 0, -1}, {m_endCaption, m_endDate, m_endTipWords}, QSize(40, 0)));
     auto *availability = new QVBoxLayout;
     availability->setContentsMargins(0, -1, 0, -1);
     availability->addWidget(m_durationShow);
     availability->addLayout(row(0, {0, 0, 0, 0}, {m_concurrentShow, m_concurrentBtn}));
     options->addLayout(availability);
-    options->addLayout(
-        row(20, {20, -1, 0, -1}, {m_attendeeCaption, m_attendee, blank("label_attendeeTipWords")}));
-    options->addLayout(
-        row(18, {18, -1, 0, -1}, {m_audienceCaption, m_audience, blank("label_audienceTipWords")}));
+    options->addLayout(row(s(20), {s(20), -1, 0, -1},
+                           {m_attendeeCaption, m_attendee, blank("label_attendeeTipWords")}));
+    options->addLayout(row(s(18), {s(18), -1, 0, -1},
+                           {m_audienceCaption, m_audience, blank("label_audienceTipWords")}));
     sections->addWidget(optionFrame);
 
     // The meeting password above the other attributes.
     auto *attributeFrame = section(body, "frame_4");
     auto *attributes = box<QVBoxLayout>(attributeFrame, 0, {0, 0, 0, 0});
-    attributes->addLayout(row(20, {20, -1, 0, -1}, {m_pwdCheck, m_pwd}));
-    attributes->addWidget(m_attribute);
+    attributes->addLayout(row(s(20), {s(20), -1, 0, -1}, {m_pwdCheck, m_pwd}));
+    // The options' caption and toggle line up with the captions above.
+    auto *attributeRow = new QHBoxLayout;
+    attributeRow->setContentsMargins(s(20), 0, 0, 0);
+    attributeRow->addWidget(m_attribute);
+    attributes->addLayout(attributeRow);
     sections->addWidget(attributeFrame);
     auto *locationFrame = section(body, "frame_5");
     box<QVBoxLayout>(locationFrame, 0, {0, 0, 0, 0})->addWidget(m_locationBox);
@@ -313,7 +320,7 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     auto *participantFrame = section(body, "frame_6");
     box<QVBoxLayout>(participantFrame, 0, {0, 0, 0, 0})->addWidget(m_participantBox);
     sections->addWidget(participantFrame);
-    m_noticeFrame->setContentsMargins(20, 30, 0, 0);
+    m_noticeFrame->setContentsMargins(s(20), s(30), 0, 0);
     sections->addWidget(m_noticeFrame);
     sections->addStretch(1);
 
@@ -326,7 +333,7 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     auto *commitRow = box<QHBoxLayout>(commitFrame, 0, {0, 0, 0, 0});
     auto *commitRight = new QHBoxLayout;
     commitRight->setSpacing(0);
-    commitRight->setContentsMargins(-1, -1, 20, -1);
+    commitRight->setContentsMargins(-1, s(10), s(20), s(10));
     commitRight->addItem(spring(40, 20));
     commitRight->addWidget(m_commit);
     commitRow->addLayout(commitRight);

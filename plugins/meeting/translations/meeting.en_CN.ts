@@ -665,11 +665,11 @@
     </message>
     <message>
         <source>hour</source>
-        <translation>h</translation>
+        <translation> h </translation>
     </message>
     <message>
         <source>minute</source>
-        <translation>min</translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>Meeting password</source>

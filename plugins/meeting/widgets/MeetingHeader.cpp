@@ -1,5 +1,7 @@
 #include "plugins/meeting/widgets/MeetingHeader.h"
 
+#include "platform/guikit/RSkinIcon.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -11,15 +13,15 @@ MeetingHeader::MeetingHeader(QWidget *parent)
 {
     setObjectName(QStringLiteral("meetingHeader"));
     setAttribute(Qt::WA_StyledBackground);
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(24, 0, 8, 0);
+    m_layout = new QHBoxLayout(this);
+    QHBoxLayout *layout = m_layout;
     layout->setSpacing(4);
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("headerTitle"));
     m_title->setTextFormat(Qt::PlainText);
-    m_min = new QPushButton(QStringLiteral("\u2013"), this);
+    m_min = new QPushButton(this);
     m_min->setObjectName(QStringLiteral("minBtn"));
-    m_close = new QPushButton(QStringLiteral("\u2715"), this);
+    m_close = new QPushButton(this);
     m_close->setObjectName(QStringLiteral("closeBtn"));
     for (QPushButton *b : {m_min, m_close}) {
         b->setFocusPolicy(Qt::NoFocus);
@@ -49,8 +51,19 @@ QString MeetingHeader::title() const
 void MeetingHeader::setRatio(float ratio)
 {
     setFixedHeight(int(56 * ratio));
-    m_min->setFixedSize(int(28 * ratio), int(28 * ratio));
-    m_close->setFixedSize(int(28 * ratio), int(28 * ratio));
+    // The window buttons keep off the window's corner, as the home window's.
+    m_layout->setContentsMargins(int(24 * ratio), 0, int(16 * ratio), 0);
+    m_layout->setSpacing(int(4 * ratio));
+    // The shared window icons, grey turning blue under the pointer.
+    const RSkinIcon::Colours colours{QColor(0x8C, 0x90, 0x99), QColor(0x25, 0x76, 0xFF), QColor(),
+                                     QColor()};
+    const QSize icon(int(16 * ratio), int(16 * ratio));
+    m_min->setIcon(RSkinIcon::icon(QStringLiteral("window-minimize"), icon, colours));
+    m_close->setIcon(RSkinIcon::icon(QStringLiteral("window-close"), icon, colours));
+    for (QPushButton *b : {m_min, m_close}) {
+        b->setIconSize(icon);
+        b->setFixedSize(int(28 * ratio), int(28 * ratio));
+    }
 }
 
 } // namespace Pelmark

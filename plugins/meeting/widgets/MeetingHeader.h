@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -30,6 +31,7 @@ Q_SIGNALS:
     void signal_titleBarButtonClicked(int flag);
 
 private:
+    QHBoxLayout *m_layout = nullptr;
     QLabel *m_title = nullptr;
     QPushButton *m_min = nullptr;
     QPushButton *m_close = nullptr;

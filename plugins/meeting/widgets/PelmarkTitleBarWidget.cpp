@@ -1,5 +1,7 @@
 #include "plugins/meeting/widgets/PelmarkTitleBarWidget.h"
 
+#include "foundation/ui/UiHelpers.h"
+#include "platform/guikit/RSkinIcon.h"
 #include "plugins/meeting/widgets/MeetingHeader.h"
 
 #include <QHBoxLayout>
@@ -39,14 +41,22 @@ PelmarkTitleBarWidget::PelmarkTitleBarWidget(QWidget *parent)
 
 void PelmarkTitleBarWidget::setButtonCustomStyle(bool custom)
 {
-    // The skin's look is a glyph in the sheet's colours; the standard look is
-    // the style's own icon.
-    m_min->setIcon(custom ? QIcon() : style()->standardIcon(QStyle::SP_TitleBarMinButton));
-    m_close->setIcon(custom ? QIcon() : style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-    m_setting->setIcon(custom ? QIcon() : style()->standardIcon(QStyle::SP_TitleBarMenuButton));
-    m_min->setText(custom ? QStringLiteral("\u2013") : QString());
-    m_close->setText(custom ? QStringLiteral("\u2715") : QString());
-    m_setting->setText(custom ? QStringLiteral("\u2699") : QString());
+    // Both looks draw the shared window icons, never the style's own tiny
+    // title-bar glyphs: the skin's look is grey turning blue under the
+    // pointer, the plain look stays grey.
+    const QColor grey(0x58, 0x58, 0x58);
+    const RSkinIcon::Colours colours{grey, custom ? QColor(0x25, 0x76, 0xFF) : grey, QColor(),
+                                     QColor()};
+    const int side = int(16 * Lomadex::displayRadio());
+    const QSize size(side, side);
+    m_min->setIcon(RSkinIcon::icon(QStringLiteral("window-minimize"), size, colours));
+    m_close->setIcon(RSkinIcon::icon(QStringLiteral("window-close"), size, colours));
+    m_setting->setIcon(style()->standardIcon(QStyle::SP_TitleBarMenuButton));
+    for (QPushButton *b : {m_min, m_close, m_setting}) {
+        b->setText(QString());
+        b->setIconSize(size);
+        b->setFlat(true);
+    }
 }
 
 void PelmarkTitleBarWidget::setBtnControlPowerIsByParent(bool byParent)

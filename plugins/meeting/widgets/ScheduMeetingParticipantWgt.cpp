@@ -140,7 +140,8 @@ ScheduMeetingParticipantWgt::ScheduMeetingParticipantWgt(QWidget *parent)
     grid->setSpacing(0);
     auto *head = new QGridLayout;
     head->setObjectName(QStringLiteral("gridLayout_2"));
-    head->setContentsMargins(20, 0, 25, 0);
+    const float ratio = Lomadex::displayRadio();
+    head->setContentsMargins(int(20 * ratio), 0, int(25 * ratio), 0);
     auto *titleRow = new QHBoxLayout;
     titleRow->setContentsMargins(0, 0, 0, 0);
     titleRow->setSpacing(0);
@@ -192,6 +193,8 @@ ScheduMeetingParticipantWgt::ScheduMeetingParticipantWgt(QWidget *parent)
     m_list->setResizeMode(QListView::Adjust);
     m_list->setMouseTracking(true);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Room for a row of chips once there are any.
+    m_list->setMinimumHeight(int(80 * ratio));
     updateParticipantNum();
     translatorUI();
 }
@@ -218,6 +221,8 @@ void ScheduMeetingParticipantWgt::setTitle(const QString &title)
 void ScheduMeetingParticipantWgt::updateParticipantNum()
 {
     m_num->setText(QStringLiteral("(%1)").arg(m_model->rowCount()));
+    // An empty box is its head row only, not a blank band under it.
+    m_list->setVisible(m_model->rowCount() > 0);
 }
 
 void ScheduMeetingParticipantWgt::markChanged()
