@@ -466,6 +466,9 @@ Comparison compare(const QImage &actualIn, const QImage &referenceIn, const Tole
         return result;
     }
     result.difference = QImage(actual.size(), QImage::Format_ARGB32);
+    const int tile = std::max(1, tolerance.tile);
+    const int tilesAcross = (actual.width() + tile - 1) / tile;
+    std::vector<int> perTile(size_t(tilesAcross) * ((actual.height() + tile - 1) / tile), 0);
     for (int y = 0; y < actual.height(); ++y) {
         const auto *a = reinterpret_cast<const QRgb *>(actual.constScanLine(y));
         const auto *r = reinterpret_cast<const QRgb *>(reference.constScanLine(y));
@@ -476,6 +479,7 @@ Comparison compare(const QImage &actualIn, const QImage &referenceIn, const Tole
                  std::abs(qBlue(a[x]) - qBlue(r[x])), std::abs(qAlpha(a[x]) - qAlpha(r[x]))});
             if (off > tolerance.channel) {
                 ++result.differing;
+                ++perTile[size_t(y / tile) * tilesAcross + x / tile];
                 d[x] = qRgb(255, 0, 0);
             } else {
                 const int grey = 128 + qGray(r[x]) / 2;
@@ -484,13 +488,25 @@ Comparison compare(const QImage &actualIn, const QImage &referenceIn, const Tole
         }
     }
     const double pixels = double(actual.width()) * actual.height();
-    result.same = result.differing <= tolerance.share * pixels;
-    if (!result.same)
+    const auto densest = std::max_element(perTile.begin(), perTile.end());
+    const int densestCount = densest == perTile.end() ? 0 : *densest;
+    result.same = result.differing <= tolerance.share * pixels && densestCount <= tolerance.perTile;
+    if (result.differing > tolerance.share * pixels) {
         result.reason = QStringLiteral("%1 of %2 pixels differ (%3 %, at most %4 % may)")
                             .arg(result.differing)
                             .arg(qint64(pixels))
                             .arg(100.0 * result.differing / pixels, 0, 'f', 2)
                             .arg(100.0 * tolerance.share, 0, 'f', 2);
+    } else if (!result.same) {
+        const int index = int(densest - perTile.begin());
+        result.reason = QStringLiteral("%1 pixels differ in the %2-pixel square at (%3, %4), "
+                                       "at most %5 may: something there changed")
+                            .arg(densestCount)
+                            .arg(tile)
+                            .arg((index % tilesAcross) * tile)
+                            .arg((index / tilesAcross) * tile)
+                            .arg(tolerance.perTile);
+    }
     return result;
 }
 

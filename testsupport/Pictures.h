@@ -74,6 +74,11 @@ struct Tolerance
     int channel = 40;
     // The share of differing pixels a picture may have.
     double share = 0.004;
+    // Antialiasing noise is scattered; a changed text, icon or border is
+    // not: no square of `tile` × `tile` pixels may hold more differing
+    // pixels than this, however few the picture holds in all.
+    int tile = 16;
+    int perTile = 12;
 };
 
 struct Comparison

@@ -188,14 +188,18 @@ FramingCase cutEverywhere()
 
 FramingCase longList()
 {
+    // About 770 entries in one frame of 10,000 bytes: the frame arrives whole,
+    // and the list keeps its first 500 (the player's cap on a list).
+    constexpr int kept = 500;
     QByteArray content;
     QStringList expected;
+    QStringList absent;
     for (int i = 0; content.size() < 10000; ++i) {
         const QByteArray entry = "long" + QByteArray::number(i).rightJustified(4, '0') + ".mp4";
         content += (content.isEmpty() ? "" : ";") + entry;
-        expected << listLine(QString::fromLatin1(entry));
+        (i < kept ? expected : absent) << listLine(QString::fromLatin1(entry));
     }
-    return {"a list of 10,000 bytes", {frame("setplaylist", content)}, expected, {}};
+    return {"a list of 10,000 bytes", {frame("setplaylist", content)}, expected, absent};
 }
 
 FramingCase multibyteAtTheCut()

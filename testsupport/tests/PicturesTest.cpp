@@ -78,6 +78,21 @@ TEST(PictureComparison, SameChangedAndResizedPictures)
     }
     EXPECT_FALSE(pictures::compare(moved, reference).same);
 
+    // One word of a large window in another language is a change, though
+    // its pixels are far fewer than the share the whole picture may have.
+    const auto window = [](const QString &word) {
+        QImage image(1000, 700, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(40, 40, 200, 30), Qt::AlignLeft | Qt::AlignVCenter, word);
+        return image;
+    };
+    const pictures::Comparison word = pictures::compare(window("Cancel"), window("Abort"));
+    EXPECT_LT(word.differing, 0.004 * 1000 * 700);
+    EXPECT_FALSE(word.same) << word.reason.toStdString();
+    EXPECT_NE(word.reason.indexOf(QStringLiteral("square")), -1) << word.reason.toStdString();
+
     const pictures::Comparison resized =
         pictures::compare(drawing().copy(0, 0, 100, 80), reference);
     EXPECT_FALSE(resized.same);
