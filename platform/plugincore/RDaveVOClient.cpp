@@ -23,6 +23,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -66,6 +67,27 @@ RDaveVOClientChannel *makeChannel(RDaveVOClientChannel::Sink sink)
 }
 
 } // namespace
+
+// Ends a call that beginCall registered, however the callback returns.
+class RDaveVOClient::CallScope
+{
+public:
+    CallScope(RDaveVOClient &client, VideoClientCallBack *callback)
+        : m_client(client)
+        , m_callback(callback)
+    {}
+    ~CallScope()
+    {
+        if (m_callback)
+            m_client.endCall(m_callback);
+    }
+    CallScope(const CallScope &) = delete;
+    CallScope &operator=(const CallScope &) = delete;
+
+private:
+    RDaveVOClient &m_client;
+    VideoClientCallBack *const m_callback;
+};
 
 RDaveVOClient::RDaveVOClient()
     : m_channel(makeChannel(RDaveVOClientChannel::Sink{
@@ -277,8 +299,12 @@ int RDaveVOClient::enterMeeting(bool start, const std::string &meetNumber,
         RResult none;
         none.iErrorCode = 2;
         none.strErrorReason = "No meeting number";
-        Zq::RMutexLocker calling(m_callbackMutex);
-        VideoClientCallBack *callback = callBack();
+        VideoClientCallBack *callback = nullptr;
+        {
+            Zq::RMutexLocker lock(m_mutex);
+            callback = beginCall();
+        }
+        const CallScope scope(*this, callback);
         if (callback)
             callback->joinMeetingCallback(none, nullptr);
         return -1;
@@ -306,7 +332,6 @@ int RDaveVOClient::enterMeeting(bool start, const std::string &meetNumber,
 
 void RDaveVOClient::answerJoin(const RResult &result, const RRoomInfo *room)
 {
-    Zq::RMutexLocker calling(m_callbackMutex);
     VideoClientCallBack *callback = nullptr;
     {
         Zq::RMutexLocker lock(m_mutex);
@@ -340,8 +365,9 @@ void RDaveVOClient::answerJoin(const RResult &result, const RRoomInfo *room)
             m_conferenceId = pending.number;
         }
         record(name + pending.number + " answered " + code);
-        callback = m_callback;
+        callback = beginCall();
     }
+    const CallScope scope(*this, callback);
     if (callback)
         callback->joinMeetingCallback(result,
                                       result.bSuccess ? const_cast<RRoomInfo *>(room) : nullptr);
@@ -395,17 +421,17 @@ void RDaveVOClient::onReply(const QString &type, const QJsonObject &content)
         out.strErrorReason = r.strErrorReason;
         return out;
     };
-    Zq::RMutexLocker calling(m_callbackMutex);
     VideoClientCallBack *callback = nullptr;
     {
         Zq::RMutexLocker lock(m_mutex);
-        callback = m_callback;
         if (type == IPCSerialize::KEY_LEAVEMEETINGCB || type == IPCSerialize::KEY_ENDMEETING) {
             m_running = false;
             m_conferenceId.clear();
             record(type.toStdString() + " answered");
         }
+        callback = beginCall();
     }
+    const CallScope scope(*this, callback);
     if (!callback)
         return;
     if (type == IPCSerialize::KEY_LEAVEMEETINGCB) {
@@ -450,12 +476,12 @@ void RDaveVOClient::onProgramEnded(int code)
         failWaitingJoins(failed);
         return;
     }
-    Zq::RMutexLocker calling(m_callbackMutex);
     VideoClientCallBack *callback = nullptr;
     {
         Zq::RMutexLocker lock(m_mutex);
-        callback = m_callback;
+        callback = beginCall();
     }
+    const CallScope scope(*this, callback);
     if (!callback)
         return;
     if (running) {
@@ -499,13 +525,46 @@ qint64 RDaveVOClient::meetingProgramPid() const
     return m_channel ? m_channel->processId() : 0;
 }
 
+VideoClientCallBack *RDaveVOClient::beginCall()
+{
+    if (m_callback)
+        m_callsUnderWay.push_back(CallUnderWay{std::this_thread::get_id(), m_callback});
+    return m_callback;
+}
+
+void RDaveVOClient::endCall(VideoClientCallBack *callback)
+{
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        const auto self = std::this_thread::get_id();
+        // The newest call of this thread: a callback's own nested call ends
+        // before the call that made it.
+        const auto found = std::find_if(
+            m_callsUnderWay.rbegin(), m_callsUnderWay.rend(),
+            [&](const CallUnderWay &c) { return c.thread == self && c.callback == callback; });
+        if (found != m_callsUnderWay.rend())
+            m_callsUnderWay.erase(std::next(found).base());
+    }
+    m_callEnded.notify_all();
+}
+
 void RDaveVOClient::setCallBack(VideoClientCallBack *callback)
 {
-    // Waits for a callback under way to the old one.
-    Zq::RMutexLocker calling(m_callbackMutex);
-    Zq::RMutexLocker lock(m_mutex);
+    Zq::RUniqueLock lock(m_mutex);
+    VideoClientCallBack *const old = m_callback;
     m_callback = callback;
     record("setCallBack");
+    if (!old || old == callback)
+        return;
+    // The caller may free the old callback once this returns, so calls to it
+    // on other threads end first. One on this thread is the caller's own
+    // (a callback replacing itself), which it knows of.
+    const auto self = std::this_thread::get_id();
+    lock.wait(m_callEnded, [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+        return std::none_of(
+            m_callsUnderWay.begin(), m_callsUnderWay.end(),
+            [&](const CallUnderWay &c) { return c.callback == old && c.thread != self; });
+    });
 }
 
 VideoClientCallBack *RDaveVOClient::callBack() const
@@ -516,26 +575,26 @@ VideoClientCallBack *RDaveVOClient::callBack() const
 
 bool RDaveVOClient::pushChannelMessage(const std::string &text)
 {
-    Zq::RMutexLocker calling(m_callbackMutex);
     VideoClientCallBack *callback = nullptr;
     {
         Zq::RMutexLocker lock(m_mutex);
         // Pushes may carry tokens: the call only.
         record("pushChannelMessage");
-        callback = m_callback;
+        callback = beginCall();
     }
+    const CallScope scope(*this, callback);
     return callback && callback->pushServerRecvMsgCallback(text);
 }
 
 void RDaveVOClient::inviteWidgetRequest(const std::string &request)
 {
-    Zq::RMutexLocker calling(m_callbackMutex);
     VideoClientCallBack *callback = nullptr;
     {
         Zq::RMutexLocker lock(m_mutex);
         record("inviteWidgetRequest");
-        callback = m_callback;
+        callback = beginCall();
     }
+    const CallScope scope(*this, callback);
     if (callback)
         callback->showInviteWgtCallback(request);
 }
