@@ -6,6 +6,7 @@
 #include "platform/corelib/RSecretMask.h"
 
 #include <QFileInfo>
+#include <QThread>
 
 IPCChannelStandardInOutClient::IPCChannelStandardInOutClient(QObject *parent)
     : QObject(parent)
@@ -34,12 +35,27 @@ IPCChannelStandardInOutClient::~IPCChannelStandardInOutClient()
     if (m_process) {
         m_process->disconnect(this);
         // The child sees its input close and leaves; one that does not is
-        // ended, as nobody will read it any more.
+        // ended, as nobody will read it any more. The wait happens on a
+        // thread of its own, never on the owner's (the GUI's).
         m_process->closeWriteChannel();
-        if (!m_process->waitForFinished(3000))
-            m_process->kill();
-        m_process->waitForFinished(1000);
-        delete m_process;
+        if (m_process->state() == QProcess::NotRunning) {
+            delete m_process;
+        } else {
+            QProcess *process = m_process;
+            process->setParent(nullptr);
+            QThread *reaper = QThread::create([process] {
+                if (!process->waitForFinished(3000)) {
+                    rtraceLog(3, "IPCChannelStandardInOutClient: pid {0} did not leave, ended",
+                              process->processId());
+                    process->kill();
+                    process->waitForFinished(1000);
+                }
+                delete process;
+            });
+            process->moveToThread(reaper);
+            QObject::connect(reaper, &QThread::finished, reaper, &QObject::deleteLater);
+            reaper->start();
+        }
         m_process = nullptr;
     }
 }

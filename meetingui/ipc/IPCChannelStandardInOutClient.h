@@ -19,7 +19,10 @@
 // child.
 //
 // Threads: the channel and its process belong to the thread that made it
-// (m_owner); every listener call comes from that thread's event loop.
+// (m_owner); every listener call comes from that thread's event loop. The
+// destructor closes the child's input and hands the process to a thread of
+// its own, which gives the child a while to leave and then ends it: the
+// owner never waits for the child.
 class MIVAREXIPC_EXPORT IPCChannelStandardInOutClient : public QObject, public IPCChannel
 {
     Q_OBJECT
