@@ -178,6 +178,14 @@ private:
 
 public Q_SLOTS:
     void slot_UserSpeakConfirm(qint64 userId, QString userName);
+
+    // The room's other reports (RMainScreenRoomReports.cpp): the push
+    // server's connection, the audience's applications, the roll call, the
+    // meeting's reminder and a participant's camera-control power.
+    void slot_RollCallStateChange(const rudvane::RResult &result, bool started);
+
+private:
+    void connectRoomReports();
 };
 
 } // namespace Zq::RDaveVOPresenter
