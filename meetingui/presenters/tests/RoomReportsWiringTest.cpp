@@ -1,0 +1,176 @@
+// The room's reports beyond the join, the roster and the room states travel
+// from the library's room callback, on its thread, through the meeting
+// engine's forwarder and room adapter to the presenters, which hand them to
+// the window, the participant panel and the host. Each family is started at
+// the library's callback: a connection missing anywhere on the way fails it.
+#include "meetingui/engine/RCorvendRoomForwarder.h"
+#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/engine/ZQPaasEngineCallBack.h"
+#include "meetingui/presenters/RMainScreenBusiness.h"
+#include "meetingui/presenters/RParticipantBusiness.h"
+#include "meetingui/presenters/tests/GeneratedFakes.h"
+#include "testsupport/GtestWait.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace Zq::RDaveVOPresenter;
+using namespace presenterfakes;
+
+// The local user (7) chairs an audience room.
+class ChairedAudienceRoom : public NullRoomControlMgr
+{
+public:
+    bool getIsChair() override { return true; }
+    int getUserId(rudvane::eRUserIdType) override { return 7; }
+    rudvane::RResult getRoomInfo(rudvane::RRoomInfo &info) override
+    {
+        info.roomType = 1;
+        rudvane::RResult ok;
+        ok.bSuccess = true;
+        return ok;
+    }
+    rudvane::RResult getAudientList(std::list<rudvane::RAudientInfo> &list,
+                                    rudvane::eRUserListType) override
+    {
+        list.assign(2, rudvane::RAudientInfo{});
+        rudvane::RResult ok;
+        ok.bSuccess = true;
+        return ok;
+    }
+};
+
+class HostReports : public ZQPaasEngineCallBack, public Recorder
+{
+public:
+    void joinMeetingCallback(zqpaas::RResult, const zqpaas::RRoomInfo &) override {}
+    void leaveMeetingCallback(zqpaas::RResult) override {}
+    void endMeetingCallback(zqpaas::RResult) override {}
+    void showInviteWgtCallback(std::string) override {}
+    void pushServerRecvMsgCallback(const std::string &) override {}
+    void pushServerIsConnectedCallback(bool connected) override
+    {
+        note(connected ? "pushServerIsConnected 1" : "pushServerIsConnected 0");
+    }
+    void cancelAppQuitConferenceCallback() override {}
+};
+
+rudvane::RResult succeeded()
+{
+    rudvane::RResult r;
+    r.bSuccess = true;
+    return r;
+}
+
+TEST(RoomReportsWiring, EachReportReachesItsView)
+{
+    QTemporaryDir dir;
+    FakeMainWindow window;
+    FakeParticipantView participants;
+    FakeAudioView microphone;
+    FakeHandupView handUp;
+    HostReports host;
+    ChairedAudienceRoom room;
+    RRtcRoomCallBack adapter;
+    RCorvendRoomForwarder forwarder;
+    forwarder.setListener(&adapter);
+    auto param = std::make_shared<Param>();
+    param->roomCallBack = &adapter;
+    param->roomControlMgr = &room;
+    param->mainWindowView = &window;
+    param->participantView = &participants;
+    param->audioView = &microphone;
+    param->handupView = &handUp;
+    param->engineCallBack = &host;
+    RMainScreenBusiness mainScreen;
+    mainScreen.setSettingsPath(dir.filePath("davevo.ini"));
+    mainScreen.init(param);
+    RParticipantBusiness participantPresenter;
+    participantPresenter.init(param);
+
+    rudvane::RAudientInfo member;
+    member.userId = 31;
+    rudvane::RUserInfo offline;
+    offline.userId = 40;
+    rudvane::RResult coHostRefused;
+    coHostRefused.bSuccess = false;
+    coHostRefused.iErrorCode = 5;
+    coHostRefused.strErrorReason = "refused";
+
+    const struct
+    {
+        const char *name;
+        std::function<void()> library; // the library's callback
+        const Recorder *view;
+        const char *seen; // the call it brings on the view
+    } cases[] = {
+        {"the push server drops: the window", [&] { forwarder.onPushServerIsConnected(false); },
+         &window, "updateWebsocketErrorVisible"},
+        {"the push server drops: the host", [&] { forwarder.onPushServerIsConnected(false); },
+         &host, "pushServerIsConnected 0"},
+        {"an audience member applies: the window",
+         [&] { forwarder.onAudientToRoomApplyConfirm(member, true); }, &window,
+         "audientApplyToGuest"},
+        {"an audience member applies: the panel",
+         [&] { forwarder.onAudientToRoomApplyConfirm(member, true); }, &participants,
+         "updateAudientHandUp"},
+        {"a roll call begins: the top bar",
+         [&] { forwarder.onRollCallStateChange(succeeded(), true); }, &window,
+         "updateLocalStyleState"},
+        {"a roll call begins: the microphone",
+         [&] { forwarder.onRollCallStateChange(succeeded(), true); }, &microphone, "onRollCall"},
+        {"a roll call begins: the hand-up button",
+         [&] { forwarder.onRollCallStateChange(succeeded(), true); }, &handUp, "onRollCall"},
+        {"a roll call ends", [&] { forwarder.onRollCallStateChange(succeeded(), false); }, &window,
+         "showShowTipWidget"},
+        {"the meeting's reminder",
+         [&] { forwarder.onMeetingRemind(succeeded(), rudvane::PelmarkRemindInfo{}); }, &window,
+         "updateMeetingRemindInfo"},
+        {"camera-control power: the window",
+         [&] { forwarder.onUserVideoPowerConfirm(9, rudvane::eRVideoPower(1)); }, &window,
+         "showCtrPTZAbnormalTip"},
+        {"camera-control power: the panel",
+         [&] { forwarder.onUserVideoPowerConfirm(9, rudvane::eRVideoPower(1)); }, &participants,
+         "onUserVideoPowerConfirm"},
+        {"an offline terminal is added", [&] { forwarder.onOffLineUserAddConfirm(offline); },
+         &participants, "addUser"},
+        {"an offline terminal goes", [&] { forwarder.onOffLineUserLeaveConfirm(offline); },
+         &participants, "removeUserById"},
+        {"the audience's list", [&] { forwarder.onAudientListConfirm(succeeded()); }, &participants,
+         "setAudientList"},
+        {"an audience member joins", [&] { forwarder.onAudientJoinConfirm(member); }, &participants,
+         "addAudient"},
+        {"an audience member leaves", [&] { forwarder.onAudientLeaveConfirm(member); },
+         &participants, "removeAudient"},
+        {"the focus video is locked",
+         [&] { forwarder.onLockFocusVideoConfirm(rudvane::RUserVideoInfo{}, true); }, &participants,
+         "onLockFocusVideo"},
+        {"the same user on another device",
+         [&] { forwarder.onSameUserInRoomInfoChange(7, rudvane::RSameUserChangeInfo{}); },
+         &participants, "onSameUserInRoomInfoChange"},
+        {"the dictionary's entries",
+         [&] { forwarder.onDictionaryInfoList(succeeded(), rudvane::RDictionaryInfoList{}); },
+         &participants, "setDictionaryInfoList"},
+        {"a refused co-host request",
+         [&] { forwarder.onSetCoHostResult(rudvane::eRCoHostCtrlOp(1), coHostRefused); },
+         &participants, "showTip"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = c.view->count(c.seen);
+        std::thread library(c.library);
+        library.join();
+        QUENLOR_EXPECT_WAIT_UNTIL(c.view->count(c.seen) > before);
+    }
+    forwarder.setListener(nullptr);
+}
+
+} // namespace
