@@ -40,6 +40,7 @@ void RMainScreenBusiness::init(std::shared_ptr<Param> param)
     connectAnnotationMark();
     connectShareStates();
     connectRoomReports();
+    connectShareAudio();
     if (!m_roomCallBack)
         return;
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomJoinConfirm, this,

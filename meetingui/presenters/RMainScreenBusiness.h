@@ -186,6 +186,9 @@ public Q_SLOTS:
 
 private:
     void connectRoomReports();
+    // The shared media's sound: the share adapter's requests for it go to the
+    // share view, on the adapter's thread.
+    void connectShareAudio();
 };
 
 } // namespace Zq::RDaveVOPresenter

@@ -3,6 +3,7 @@
 // the roll call, the meeting's reminder and a participant's camera-control
 // power. The adapter emits them on this thread: connected directly.
 #include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/engine/RRtcScreenShareCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "qtcore/views/RIAudioView.h"
 #include "qtcore/views/RIHnadupView.h"
@@ -56,6 +57,21 @@ void RMainScreenBusiness::connectRoomReports()
             if (m_param && m_param->mainWindowView)
                 m_param->mainWindowView->showCtrPTZAbnormalTip(kVideoPowerNotice, userId);
         },
+        Qt::DirectConnection);
+}
+
+void RMainScreenBusiness::connectShareAudio()
+{
+    RRtcScreenShareCallBack *share = m_param ? m_param->shareCallBack : nullptr;
+    RIMeetingShareView *view = m_param ? m_param->meetingShareView : nullptr;
+    if (!share || !view)
+        return;
+    // The library asks on its own thread for the next block of the shared
+    // media's sound and sends the buffer when the call returns: the share
+    // view fills it there and then, so the connection is direct.
+    connect(
+        share, &RRtcScreenShareCallBack::signal_onNeedAudioData, this,
+        [view](char *audioData, int size) { view->onNeedAudioData(audioData, size); },
         Qt::DirectConnection);
 }
 

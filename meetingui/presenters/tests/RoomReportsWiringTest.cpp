@@ -5,16 +5,20 @@
 // the library's callback: a connection missing anywhere on the way fails it.
 #include "meetingui/engine/RCorvendRoomForwarder.h"
 #include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/engine/RRtcScreenShareCallBack.h"
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/RParticipantBusiness.h"
 #include "meetingui/presenters/tests/GeneratedFakes.h"
+#include "qtcore/views/RIMeetingShareView.h"
+#include "rtcbusiness/facade/RScreenShareCallBack.h"
 #include "testsupport/GtestWait.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <thread>
@@ -174,3 +178,65 @@ TEST(RoomReportsWiring, EachReportReachesItsView)
 }
 
 } // namespace
+
+namespace {
+
+// The share component's face: fills each block of the shared media's sound
+// it is asked for with its mark.
+class SoundingShareView : public RIMeetingShareView, public Recorder
+{
+public:
+    static constexpr char kMark = 0x5a;
+    void hideShareWidgets() override {}
+    void hideShareSettingsMenu() override {}
+    void resetApplyShareWidget() override {}
+    void updateScreenShareConfigConfirm(const rudvane::RScreenConfig &) override {}
+    void upRoomDetailInfo() override {}
+    void onChairTransfer(int) override {}
+    void onCoHostChanged() override {}
+    void refreshShareState() override {}
+    void hideApplyShareWidget() override {}
+    bool isShareMediaActive() override { return true; }
+    void setShareMediaPlaying(bool) override {}
+    void closeShareMedia() override {}
+    void noticeNoOutPutDeviceAudio() override {}
+    void onNeedAudioData(char *audioData, int size) override
+    {
+        note("onNeedAudioData");
+        std::fill(audioData, audioData + size, kMark);
+    }
+    QWidget *getPlayShareMedia() override { return nullptr; }
+    void showShareLimitWidget(bool) override {}
+    void showShareMinApp() override {}
+    bool startPlayShareMedia() override { return true; }
+    void showApplyShareWidget() override {}
+    void setChangeMeetSkin() override {}
+};
+
+} // namespace
+
+// The library asks for the shared media's sound on its own thread and sends
+// the buffer once the call returns: the share view has filled it by then.
+TEST(RoomReportsWiring, TheSharedMediasSoundFillsTheLibrarysBuffer)
+{
+    QTemporaryDir dir;
+    SoundingShareView shareView;
+    RRtcScreenShareCallBack shareAdapter;
+    auto param = std::make_shared<Param>();
+    param->shareCallBack = &shareAdapter;
+    param->meetingShareView = &shareView;
+    RMainScreenBusiness mainScreen;
+    mainScreen.setSettingsPath(dir.filePath("davevo.ini"));
+    mainScreen.init(param);
+
+    std::vector<char> block(1920, 0);
+    std::thread library([&] {
+        rudvane::RScreenShareCallBack &facade = shareAdapter;
+        facade.onNeedAudioData(block.data(), static_cast<int>(block.size()));
+    });
+    library.join();
+    EXPECT_EQ(shareView.count("onNeedAudioData"), 1);
+    EXPECT_EQ(std::count(block.begin(), block.end(), SoundingShareView::kMark),
+              static_cast<long>(block.size()))
+        << "the block went back to the library unfilled";
+}
