@@ -41,6 +41,7 @@ void RMainScreenBusiness::init(std::shared_ptr<Param> param)
     connectShareStates();
     connectRoomReports();
     connectShareAudio();
+    connectInvitations();
     if (!m_roomCallBack)
         return;
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomJoinConfirm, this,

@@ -5,7 +5,9 @@
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/engine/RRtcScreenShareCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
+#include "platform/corelib/RLog.h"
 #include "qtcore/views/RIAudioView.h"
+#include "qtcore/views/RIDeviceSettingView.h"
 #include "qtcore/views/RIHnadupView.h"
 #include "qtcore/views/RILayoutView.h"
 #include "qtcore/views/RIMainWindowView.h"
@@ -133,6 +135,74 @@ void RMainScreenBusiness::slot_RollCallStateChange(const rudvane::RResult &resul
         if (!info.isAudience)
             window->updateLocalStyleState(zqview::eMainTopBarState(1));
     }
+}
+
+} // namespace Zq::RDaveVOPresenter
+
+namespace Zq::RDaveVOPresenter {
+
+void RMainScreenBusiness::connectInvitations()
+{
+    RIDeviceSettingView *settings = m_param ? m_param->deviceSettingView : nullptr;
+    if (!settings)
+        return;
+    // The incoming-call window's answer: accepting leaves this meeting
+    // (signal 40) and joins the other (signal 39), which waits for the
+    // leave's confirmation.
+    keepConnection(settings->signal_inviteJoinMeetting.connect(
+        [this](rudvane::RRoomConfiguration &config, const std::string &conferenceId) {
+            slot_inviteJoinMeetting(config, conferenceId);
+        }));
+    keepConnection(settings->signal_inviteLeaveMeeting.connect([this] { leaveMeeting(); }));
+    if (!m_roomCallBack)
+        return;
+    connect(
+        m_roomCallBack, &RRtcRoomCallBack::signal_RoomJoinConfirm, this,
+        [this](RFacadeResult result, RFacadeRoomInfo) {
+            if (result.bSuccess && m_param && m_param->deviceSettingView)
+                m_param->deviceSettingView->onRoomJoined();
+        },
+        Qt::QueuedConnection);
+    connect(
+        m_roomCallBack, &RRtcRoomCallBack::signal_RoomLeaveConfirm, this,
+        [this](RFacadeResult) {
+            if (m_param && m_param->deviceSettingView)
+                m_param->deviceSettingView->onRoomLeft();
+        },
+        Qt::QueuedConnection);
+}
+
+void RMainScreenBusiness::slot_inviteJoinMeetting(const rudvane::RRoomConfiguration &invited,
+                                                  const std::string &conferenceId)
+{
+    RFacadeRoomConfiguration config;
+    config.roomPwd = invited.roomPwd;
+    config.enableVideo = invited.enableVideo;
+    config.enableAudio = invited.enableAudio;
+    config.isMute = invited.isMute;
+    config.isDisAudioDev = invited.isDisAudioDev;
+    config.isCameraOn = invited.isCameraOn;
+    config.enableRec = invited.enableRec;
+    config.isProScreen = invited.isProScreen;
+    config.encodeType = invited.encodeType;
+    // The account's name, company and service, not the invitation's.
+    config.userName = m_configuration.userName;
+    config.companyId = m_configuration.companyId;
+    config.domains =
+        m_configuration.bUserProDomain ? m_configuration.proxyDomains : m_configuration.domains;
+    std::string roomId = conferenceId;
+    const std::size_t at = conferenceId.find('@');
+    if (at != std::string::npos) {
+        roomId = conferenceId.substr(0, at);
+        config.companyId = conferenceId.substr(at + 1);
+    }
+    if (roomId.empty()) {
+        rtraceLog(2, "RMainScreenBusiness: an invitation without a meeting number ignored");
+        return;
+    }
+    config.userId = static_cast<std::int64_t>(m_configuration.userId);
+    rtraceLog(2, "RMainScreenBusiness: joining {0} from an invitation", roomId);
+    joinMeeting(m_configuration.token, roomId, m_configuration.userId, config);
 }
 
 } // namespace Zq::RDaveVOPresenter

@@ -4,6 +4,7 @@
 // the window, the participant panel and the host. Each family is started at
 // the library's callback: a connection missing anywhere on the way fails it.
 #include "meetingui/engine/RCorvendRoomForwarder.h"
+#include "meetingui/engine/RRtcFacade.h"
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/engine/RRtcScreenShareCallBack.h"
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
@@ -239,4 +240,105 @@ TEST(RoomReportsWiring, TheSharedMediasSoundFillsTheLibrarysBuffer)
     EXPECT_EQ(std::count(block.begin(), block.end(), SoundingShareView::kMark),
               static_cast<long>(block.size()))
         << "the block went back to the library unfilled";
+}
+
+namespace {
+
+// The room as the facade holds it: in meeting 8001 until a leave is
+// confirmed; notes the entries and leaves it is asked for.
+class InMeetingFacade : public RRtcFacade, public Recorder
+{
+public:
+    RFacadeResult init(const RFacadeEngineConfig &) override { return {}; }
+    RFacadeResult LogInPushServer(const std::string &, const std::string &, std::int64_t) override
+    {
+        return {};
+    }
+    RFacadeResult startRoom(const std::string &, const std::string &,
+                            const RFacadeRoomConfiguration &) override
+    {
+        return {};
+    }
+    RFacadeResult joinRoom(const std::string &token, const std::string &roomId,
+                           const RFacadeRoomConfiguration &room) override
+    {
+        note("join " + token + " " + roomId + " " + room.companyId + " " + room.userName);
+        return {};
+    }
+    RFacadeResult leaveRoom() override
+    {
+        note("leave");
+        return {};
+    }
+    RFacadeResult endRoom() override { return {}; }
+    RFacadeResult getHavePwd(const std::string &, const std::string &, bool &) override
+    {
+        return {};
+    }
+    RFacadeResult getRoomInfo(RFacadeRoomInfo &room) override
+    {
+        room.roomId = "8001";
+        room.roomState = 2;
+        return {};
+    }
+    void setRoomCallBack(RRtcRoomListener *) override {}
+};
+
+} // namespace
+
+// An invitation pushed during a meeting rings in the incoming-call window
+// (and is not handed to the host); accepting it leaves this meeting and
+// joins the other once the leave is confirmed; the joined and left
+// meetings mark the window.
+TEST(RoomReportsWiring, AnInvitationDuringAMeetingRingsAndJoins)
+{
+    QTemporaryDir dir;
+    FakeMainWindow window;
+    FakeDeviceSettingView settings;
+    HostReports host;
+    ChairedAudienceRoom room;
+    InMeetingFacade facade;
+    RRtcRoomCallBack adapter;
+    RCorvendRoomForwarder forwarder;
+    forwarder.setListener(&adapter);
+    auto param = std::make_shared<Param>();
+    param->roomCallBack = &adapter;
+    param->roomControlMgr = &room;
+    param->rtcEngine = &facade;
+    param->mainWindowView = &window;
+    param->deviceSettingView = &settings;
+    param->engineCallBack = &host;
+    RMainScreenBusiness mainScreen;
+    mainScreen.setSettingsPath(dir.filePath("davevo.ini"));
+    mainScreen.init(param);
+    zqpaas::Configuration account;
+    account.token = "tok";
+    account.userName = "Ada";
+    account.companyId = "own";
+    account.userId = 7;
+    mainScreen.setConfiguration(account);
+
+    std::thread library([&] {
+        forwarder.onPushServerRecvMsgConfirm(
+            R"({"type":"InviteToMeeting","data":{"confId":"9002","nickname":"Bo"}})");
+    });
+    library.join();
+    QUENLOR_EXPECT_WAIT_UNTIL(settings.count("showInviteCall") == 1);
+
+    // The window's answer: leave, then join the other meeting.
+    settings.signal_inviteLeaveMeeting();
+    rudvane::RRoomConfiguration invited;
+    settings.signal_inviteJoinMeetting(invited, "9002@acme");
+    EXPECT_EQ(facade.calls(), std::vector<std::string>{"leave"})
+        << "the join went out before the leave was confirmed";
+    std::thread leaving([&] { forwarder.onRoomLeaveConfirm(succeeded()); });
+    leaving.join();
+    QUENLOR_EXPECT_WAIT_UNTIL(facade.count("join tok 9002 acme Ada") == 1);
+    EXPECT_EQ(settings.count("onRoomLeft"), 1);
+    rudvane::RRoomInfo joined;
+    joined.roomId = "9002";
+    std::thread joining([&] { forwarder.onRoomJoinConfirm(succeeded(), joined); });
+    joining.join();
+    QUENLOR_EXPECT_WAIT_UNTIL(settings.count("onRoomJoined") == 1);
+    forwarder.setListener(nullptr);
 }
