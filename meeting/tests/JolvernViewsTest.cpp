@@ -2,11 +2,15 @@
 // over the library's facade in a loopback meeting: every component of the
 // engine's table is made and reaches the presenters through the engine's
 // shared record, and the host's requests the engine serves itself do what
-// they say (or answer failure).
+// they say (or answer failure); the window operations the presenters call
+// change what the window shows.
 #include "meeting/tests/JoinedMeeting.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "meetingui/mainwindow/RMainTopBarWidget.h"
+#include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/presenters/RMeetingPresenters.h"
 #include "meetingui/presenters/RRenderBusiness.h"
+#include "platform/guikit/RIconButton.h"
 
 #include <gtest/gtest.h>
 
@@ -72,4 +76,44 @@ TEST(JolvernViews, TheHostsRenderAndInviteRequestsAreServed)
     // An invitation mode the room does not know is refused, never answered
     // as done.
     EXPECT_FALSE(m.engine->inviteUser(std::list<int>{5}, 7, std::list<int>{1}));
+}
+
+// The window operations the presenters call: the top bar's layout-mode
+// buttons by state, the small video window shown again on the main page,
+// and a co-host change that tells the window's role listeners.
+TEST(JolvernViews, TheWindowsOperationsForThePresenters)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    Zq::RDaveVOView::RMainWindow *window = m.ui->meetingWindow();
+    Zq::RDaveVOView::RMainTopBarWidget *top = window->topBar();
+    ASSERT_NE(top, nullptr);
+    QWidget *lecture = top->button("btnLecture");
+    QWidget *green = top->button("btnGreen");
+    ASSERT_TRUE(lecture && green);
+    const struct
+    {
+        int state;
+        bool lecture, green;
+    } states[] = {{0, true, false}, {1, false, true}, {2, false, false}};
+    for (const auto &c : states) {
+        SCOPED_TRACE(c.state);
+        window->updateLocalStyleState(zqview::eMainTopBarState(c.state));
+        EXPECT_EQ(lecture->isVisibleTo(top), c.lecture);
+        EXPECT_EQ(green->isVisibleTo(top), c.green);
+    }
+
+    QWidget *small = window->smallVideoWidget();
+    ASSERT_NE(small, nullptr);
+    ASSERT_EQ(window->currentPage(), 3);
+    small->hide();
+    window->rShow();
+    EXPECT_TRUE(small->isVisible()) << "the main page's small video window stayed hidden";
+
+    int roleChanges = 0;
+    boost::signals2::scoped_connection counted =
+        window->signal_masterChanged.connect([&] { ++roleChanges; });
+    // The chair is no co-host: the change is the role's end.
+    window->onCoHostTransfer(false, false);
+    EXPECT_EQ(roleChanges, 1);
 }
