@@ -82,6 +82,12 @@ void RMainScreenBusiness::connectViews()
         if (m_param->roomControlMgr)
             m_param->roomControlMgr->getUserInfo(info, id);
     }));
+    // The user kept the meeting when the host asked to quit: the host
+    // stays too.
+    keepConnection(window->signal_cancelAppQuit.connect([this] {
+        if (m_param && m_param->engineCallBack)
+            m_param->engineCallBack->cancelAppQuitConferenceCallback();
+    }));
     keepConnection(window->signal_getRollCallState.connect([this](bool &on) {
         if (m_param->roomControlMgr)
             on = m_param->roomControlMgr->getIsRollCallIng();

@@ -230,6 +230,15 @@ void RDaveVOClient::onGui(std::function<void()> fn)
 
 namespace {
 
+// The company's transcription setting, which the meeting program keeps as
+// its real-time subtitle setting.
+QString functionConfigFrame(const std::string &transcription)
+{
+    zqpaas::RPAASFunctionConfig config;
+    config.realtimeSubtitle = transcription;
+    return IPCSerialize::toJosonString(IPCSerialize::KEY_SETFUNCTIONCONFIG, config);
+}
+
 zqpaas::Configuration configurationOf(const RAccountInfo &a)
 {
     zqpaas::Configuration c;
@@ -274,6 +283,7 @@ int RDaveVOClient::enterMeeting(bool start, const std::string &meetNumber,
     const char *name = start ? "startMeeting " : "joinMeeting ";
     RAccountInfo account;
     std::string accountName;
+    std::string transcription;
     {
         Zq::RMutexLocker lock(m_mutex);
         // The meeting on show already: asking for it again brings it to the
@@ -290,6 +300,7 @@ int RDaveVOClient::enterMeeting(bool start, const std::string &meetNumber,
         if (!meetNumber.empty()) {
             account = m_account;
             accountName = m_accountName;
+            transcription = m_transcription;
             m_pendingJoins.push_back(PendingJoin{start, meetNumber, m_login});
         }
     }
@@ -315,7 +326,8 @@ int RDaveVOClient::enterMeeting(bool start, const std::string &meetNumber,
     const QStringList setUp = {
         IPCSerialize::toJosonString(IPCSerialize::KEY_INITIALIZE, configurationOf(account)),
         IPCSerialize::toJosonString(IPCSerialize::KEY_SETACCOUNT,
-                                    QString::fromStdString(accountName))};
+                                    QString::fromStdString(accountName)),
+        functionConfigFrame(transcription)};
     const QString request = IPCSerialize::toJosonString(
         start ? IPCSerialize::KEY_STARTMEETING : IPCSerialize::KEY_JOINMEETING,
         QString::fromStdString(meetNumber), roomOf(config));
@@ -626,9 +638,17 @@ void RDaveVOClient::setAccountName(const std::string &name)
 
 void RDaveVOClient::setTranscriptionDisplay(const std::string &text)
 {
-    Zq::RMutexLocker lock(m_mutex);
-    m_transcription = text;
-    record("setTranscriptionDisplay " + text);
+    bool changed = false;
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        changed = m_transcription != text;
+        m_transcription = text;
+        record("setTranscriptionDisplay " + text);
+    }
+    // A running program hears a change now; the next start gets it with its
+    // set-up.
+    if (changed)
+        toRunningProgram(functionConfigFrame(text));
 }
 
 bool RDaveVOClient::isMeetingRunning() const

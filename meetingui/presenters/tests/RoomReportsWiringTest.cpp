@@ -65,7 +65,7 @@ public:
     {
         note(connected ? "pushServerIsConnected 1" : "pushServerIsConnected 0");
     }
-    void cancelAppQuitConferenceCallback() override {}
+    void cancelAppQuitConferenceCallback() override { note("cancelAppQuitConference"); }
 };
 
 rudvane::RResult succeeded()
@@ -341,4 +341,21 @@ TEST(RoomReportsWiring, AnInvitationDuringAMeetingRingsAndJoins)
     joining.join();
     QUENLOR_EXPECT_WAIT_UNTIL(settings.count("onRoomJoined") == 1);
     forwarder.setListener(nullptr);
+}
+
+// The user keeps the meeting that the host's quit request asked about: the
+// host hears it and stays.
+TEST(RoomReportsWiring, AQuitTheUserCancelsReachesTheHost)
+{
+    QTemporaryDir dir;
+    FakeMainWindow window;
+    HostReports host;
+    auto param = std::make_shared<Param>();
+    param->mainWindowView = &window;
+    param->engineCallBack = &host;
+    RMainScreenBusiness mainScreen;
+    mainScreen.setSettingsPath(dir.filePath("davevo.ini"));
+    mainScreen.init(param);
+    window.signal_cancelAppQuit();
+    EXPECT_EQ(host.count("cancelAppQuitConference"), 1);
 }

@@ -251,7 +251,8 @@ size_t setCallBackCount(RDaveVOClient *client)
 } // namespace
 
 // From inside a callback: a push handed to it (which calls the callback
-// again), another join sent to the program, and a new callback set. None of them waits for the call it is made from.
+// again), another join sent to the program, and a new callback set. None of them waits for the call
+// it is made from.
 TEST_F(MeetingClientProgram, ACallbackMayJoinAndReplaceItself)
 {
     client->setProgramPath(program(
@@ -305,4 +306,32 @@ TEST_F(MeetingClientProgram, ReplacingTheCallbackWaitsForACallUnderWay)
     other.join();
     EXPECT_TRUE(replaced.load());
     EXPECT_EQ(client->callBack(), nullptr);
+}
+
+// The company's transcription setting reaches the meeting program as its
+// function configuration: with the set-up of the first join, and again
+// when it changes while the program runs.
+TEST_F(MeetingClientProgram, TheTranscriptionSettingReachesTheProgram)
+{
+    const QString input = m_dir.filePath("input");
+    client->setProgramPath(program(
+        "records", ("printf '<zqipcmessage>{\"type\":\"joinMeetingCallback\",\"content\":"
+                    "{\"bSuccess\":true,\"roomId\":\"5\"}}</zqipcmessage>\\n'\nexec cat > '" +
+                    input.toStdString() + "'")
+                       .c_str()));
+    const auto received = [&input] {
+        QFile f(input);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    client->setTranscriptionDisplay("1");
+    RoomConfiguration room;
+    ASSERT_EQ(client->joinMeeting("5", room), 0);
+    ASSERT_TRUE(waitFor(1));
+    const QByteArray one = R"({"content":{"realtimeSubtitle":"1"},"type":"setFunctionConfig"})";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received().contains(one); }, 30000))
+        << received().constData();
+    client->setTranscriptionDisplay("0");
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return received().contains(R"("realtimeSubtitle":"0")"); }, 30000))
+        << received().constData();
 }
