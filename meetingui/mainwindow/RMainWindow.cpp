@@ -422,6 +422,10 @@ void RMainWindow::addComponent(IComponent *c)
     if (id == 0 || id == 1 || id == 2 || id == 4) {
         m_pControlBarWidget->addLeftWidget(button);
         m_pControlBarWidget->addLeftWidget(more);
+        // "Connect Audio" stands in for the microphone only while the
+        // computer audio is not connected.
+        if (id == 1 && button)
+            button->setVisible(!m_bAudioConnected);
     } else {
         m_pControlBarWidget->addCenterWidget(button);
         m_pControlBarWidget->addCenterWidget(more);
