@@ -79,8 +79,8 @@ TEST(JolvernViews, TheHostsRenderAndInviteRequestsAreServed)
 }
 
 // The window operations the presenters call: the top bar's layout-mode
-// buttons by state, the small video window shown again on the main page,
-// and a co-host change that tells the window's role listeners.
+// buttons by state, and a co-host change that tells the window's role
+// listeners.
 TEST(JolvernViews, TheWindowsOperationsForThePresenters)
 {
     JoinedMeeting m;
@@ -102,13 +102,6 @@ TEST(JolvernViews, TheWindowsOperationsForThePresenters)
         EXPECT_EQ(lecture->isVisibleTo(top), c.lecture);
         EXPECT_EQ(green->isVisibleTo(top), c.green);
     }
-
-    QWidget *small = window->smallVideoWidget();
-    ASSERT_NE(small, nullptr);
-    ASSERT_EQ(window->currentPage(), 3);
-    small->hide();
-    window->rShow();
-    EXPECT_TRUE(small->isVisible()) << "the main page's small video window stayed hidden";
 
     int roleChanges = 0;
     boost::signals2::scoped_connection counted =

@@ -1867,19 +1867,9 @@ void RMainWindow::rActivateWindow()
 // Shows or hides the small video window, which is not part of this build.
 void RMainWindow::rShow()
 {
-    if (!m_pSmallVideoWidget)
-        return;
-    if (isMinimized()) {
-        // Shown again with the window (its show event), not over a
-        // minimised one.
-        m_pSmallVideoWidget->hide();
-        QMetaObject::invokeMethod(m_pSmallVideoWidget, "slot_hideVideoBtnClicked");
-        m_bShowSmallVideoOnShow = true;
-        return;
-    }
-    const int page = currentPage();
-    if (page == 3 || page == 5)
-        m_pSmallVideoWidget->show();
+    // Showing the floating small-video window here puts it, empty, over the
+    // library's speaker layout, whose strip the main render already draws:
+    // it stays as the small-video presenter places it.
 }
 
 void RMainWindow::slot_widgetSizeChanged(int, int)
