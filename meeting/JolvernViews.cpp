@@ -68,6 +68,7 @@ Zq::RDaveVOPresenter::Param JolvernViews::views()
     views.mainWindowView = m_window;
     views.audioView = &audio;
     views.handupView = &handup;
+    views.audioSwitchView = &audioSwitch;
     views.videoView = &video;
     views.chatView = &chat;
     views.participantView = &participants;

@@ -16,6 +16,7 @@
 #include "meetingui/participants/RAudientComponent.h"
 #include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/settings/RAudioComponent.h"
+#include "meetingui/settings/RAudioSwitchComponent.h"
 #include "meetingui/settings/RDeviceSettingComponent.h"
 #include "meetingui/settings/RStaticspageComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
@@ -50,6 +51,8 @@ public:
     // In the order they are made (and the reverse of their end).
     Zq::RDaveVOView::RAudioComponent audio;
     Zq::RDaveVOView::RHandupComponent handup;
+    // "Connect Audio" for a participant whose computer audio is not connected.
+    Zq::RDaveVOView::RAudioSwitchComponent audioSwitch;
     Zq::RDaveVOView::RVideoComponent video;
     Zq::RDaveVOView::RChatComponent chat;
     Zq::RDaveVOView::RParticipantComponent participants;

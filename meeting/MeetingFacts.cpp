@@ -157,6 +157,7 @@ void feedContextMenuFacts(RMainWindow &window)
         facts.forceMute = context().isForceMute();
         facts.sharing = context().isShareStateActive();
     });
+    window.setCoHostSource([] { return context().isCoHost(); });
     RMainWindow::CameraControlHooks camera;
     camera.localIsManager = [] { return context().isChair() || context().isCoHost(); };
     camera.localUserId = [] { return context().localUserId(); };

@@ -67,6 +67,40 @@ TEST(JolvernProcess, ClosedInputEndsTheProgram)
     EXPECT_TRUE(rest.trimmed().isEmpty()) << rest.toStdString();
 }
 
+// A host that stops reading: the program's answers fill the pipe, yet its
+// window's thread goes on taking requests and leaves at the end of its
+// input instead of freezing in a write.
+TEST(JolvernProcess, AHostThatStopsReadingDoesNotFreezeTheProgram)
+{
+    QProcess jolvern;
+    QProcess stalled;
+    jolvern.setStandardOutputProcess(&stalled);
+    // Holds the program's output open and never reads it.
+    stalled.start(QStringLiteral("sleep"), {QStringLiteral("1000")});
+    ASSERT_TRUE(stalled.waitForStarted(30000));
+    jolvern.setProcessEnvironment(programEnvironment());
+    jolvern.start(kJolvern, QStringList());
+    ASSERT_TRUE(jolvern.waitForStarted(30000));
+    // Each is answered at once (nothing is set up): far more answers than
+    // the pipe holds.
+    const QByteArray join =
+        IPCMessage::encodeMessage(IPCSerialize::toJosonString(IPCSerialize::KEY_JOINMEETING,
+                                                              QStringLiteral("123"),
+                                                              zqpaas::RoomConfiguration()))
+            .toUtf8();
+    for (int i = 0; i < 1000; ++i) {
+        jolvern.write(join);
+        ASSERT_TRUE(jolvern.bytesToWrite() == 0 || jolvern.waitForBytesWritten(30000))
+            << "the program stopped reading its input after " << i << " requests";
+    }
+    jolvern.closeWriteChannel();
+    ASSERT_TRUE(jolvern.waitForFinished(30000)) << "the program froze with its host stopped";
+    EXPECT_EQ(jolvern.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(jolvern.exitCode(), 0);
+    stalled.kill();
+    stalled.waitForFinished(30000);
+}
+
 TEST(JolvernProcess, ASecondCopyLeavesAtOnceWithItsNoteOnTheErrorStream)
 {
     QProcess first;

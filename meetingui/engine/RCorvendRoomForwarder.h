@@ -111,6 +111,24 @@ public:
     void onRealTimeSubTitlePermission(int roomId, int termId, int permission) override;
     void onRealTimeSubTitleTransEnable(bool state, int errorCode, std::string reason) override;
 
+    // The roster's, the audience's and the room's other reports
+    // (RCorvendRoomForwarderReports.cpp).
+    void onOffLineUserLeaveConfirm(const rudvane::RUserInfo &user) override;
+    void onOffLineUserAddConfirm(const rudvane::RUserInfo &user) override;
+    void onAudientListConfirm(rudvane::RResult result) override;
+    void onAudientJoinConfirm(const rudvane::RAudientInfo &member) override;
+    void onAudientLeaveConfirm(const rudvane::RAudientInfo &member) override;
+    void onAudientToRoomApplyConfirm(const rudvane::RAudientInfo &member, bool apply) override;
+    void onLockFocusVideoConfirm(const rudvane::RUserVideoInfo &video, bool locked) override;
+    void onRollCallStateChange(rudvane::RResult result, bool started) override;
+    void onPushServerIsConnected(bool connected) override;
+    void onSameUserInRoomInfoChange(int userId, const rudvane::RSameUserChangeInfo &info) override;
+    void onDictionaryInfoList(rudvane::RResult result,
+                              const rudvane::RDictionaryInfoList &list) override;
+    void onMeetingRemind(rudvane::RResult result, const rudvane::PelmarkRemindInfo &info) override;
+    void onUserVideoPowerConfirm(uint64_t userId, rudvane::eRVideoPower power) override;
+    void onSetCoHostResult(rudvane::eRCoHostCtrlOp op, rudvane::RResult result) override;
+
 private:
     void reportParticipantEvent(const RParticipantEvent &event) ZQ_EXCLUDES(m_callMutex, m_mutex);
     template <typename Call> void report(const Call &call) ZQ_EXCLUDES(m_callMutex, m_mutex);

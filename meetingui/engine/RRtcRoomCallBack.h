@@ -64,6 +64,23 @@ public:
 
     // The current speaker (RRtcRoomCallBackSpeaker.cpp).
     void onUserSpeakConfirm(std::int64_t userId, const std::string &name) override;
+    // The roster's, the audience's and the room's other reports
+    // (RRtcRoomCallBackReports.cpp).
+    void onOffLineUserAddConfirm(const rudvane::RUserInfo &user) override;
+    void onOffLineUserLeaveConfirm(const rudvane::RUserInfo &user) override;
+    void onAudientListConfirm(const rudvane::RResult &result) override;
+    void onAudientJoinConfirm(const rudvane::RAudientInfo &member) override;
+    void onAudientLeaveConfirm(const rudvane::RAudientInfo &member) override;
+    void onAudientToRoomApplyConfirm(const rudvane::RAudientInfo &member, bool apply) override;
+    void onLockFocusVideoConfirm(const rudvane::RUserVideoInfo &video, bool locked) override;
+    void onRollCallStateChange(const rudvane::RResult &result, bool started) override;
+    void onPushServerIsConnected(bool connected) override;
+    void onSameUserInRoomInfoChange(int userId, const rudvane::RSameUserChangeInfo &info) override;
+    void onDictionaryInfoList(const rudvane::RResult &result,
+                              const rudvane::RDictionaryInfoList &list) override;
+    void onMeetingRemind(const rudvane::PelmarkRemindInfo &info) override;
+    void onUserVideoPowerConfirm(std::uint64_t userId, int power) override;
+    void onSetCoHostResult(int op, const rudvane::RResult &result) override;
 
 Q_SIGNALS:
     void signal_UserSpeakConfirm(qint64 userId, QString userName);
@@ -109,6 +126,24 @@ Q_SIGNALS:
     void signal_ChairTransferConfirm(int newUserid, int oldUserid);
     void signal_changeRealTimeSubtitleLimit(int _iRoomid, int _iTermId, int _iPerMission);
     void signal_onSubtitleTransEnable(int iState, int iErrorCode, std::string strReason);
+
+    // The roster's, the audience's and the room's other reports, emitted on
+    // the adapter's thread in the facade's order: connect directly.
+    void signal_OffLineUserAddConfirm(const rudvane::RUserInfo &userInfo);
+    void signal_OffLineUserLeaveConfirm(const rudvane::RUserInfo &userInfo);
+    void signal_AudientListConfirm(const rudvane::RResult &rResult);
+    void signal_AudientJoinConfirm(const rudvane::RAudientInfo &audientInfo);
+    void signal_AudientLeaveConfirm(const rudvane::RAudientInfo &audientInfo);
+    void signal_AudientToRoomApplyConfirm(const rudvane::RAudientInfo &audientInfo, bool bApply);
+    void signal_LockFocusVideoConfirm(const rudvane::RUserVideoInfo &videoInfo, bool type);
+    void signal_RollCallStateChange(const rudvane::RResult &result, bool bStart);
+    void signal_PushServerIsConnected(bool bConnected);
+    void signal_sameUserInRoomInfoChange(int iUserId, const rudvane::RSameUserChangeInfo &info);
+    void signal_DictionaryInfoList(const rudvane::RResult &result,
+                                   const rudvane::RDictionaryInfoList &dictionaryInfoList);
+    void signal_MeetingRemind(const rudvane::PelmarkRemindInfo &status);
+    void signal_UserVideoPowerConfirm(quint64 userId, int videoPower);
+    void signal_SetCoHostResult(int op, const rudvane::RResult &result);
 
 private:
     void hand(std::function<void()> emitter);

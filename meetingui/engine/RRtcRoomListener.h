@@ -3,6 +3,7 @@
 #include "meetingui/engine/RMeetingFeatureReport.h"
 #include "meetingui/engine/RParticipantEvent.h"
 #include "meetingui/engine/RRtcFacadeTypes.h"
+#include "rtcbusiness/facade/RCallBackRecords.h"
 #include "rtcbusiness/facade/RFacadeRecords.h"
 
 #include <cstdint>
@@ -63,6 +64,30 @@ public:
     virtual void onRealTimeSubTitleTransEnable(int, int, const std::string &) {}
     // Who speaks now: the speaker's user id and name.
     virtual void onUserSpeakConfirm(std::int64_t, const std::string &) {}
+    // The roster's other reports: terminals that went offline or came back
+    // offline (dial-out entries), the audience's list, joins and leaves, an
+    // audience member's application for a guest seat (apply true) or its
+    // withdrawal, and the focus video locked or unlocked.
+    virtual void onOffLineUserAddConfirm(const rudvane::RUserInfo &) {}
+    virtual void onOffLineUserLeaveConfirm(const rudvane::RUserInfo &) {}
+    virtual void onAudientListConfirm(const rudvane::RResult &) {}
+    virtual void onAudientJoinConfirm(const rudvane::RAudientInfo &) {}
+    virtual void onAudientLeaveConfirm(const rudvane::RAudientInfo &) {}
+    virtual void onAudientToRoomApplyConfirm(const rudvane::RAudientInfo &, bool) {}
+    virtual void onLockFocusVideoConfirm(const rudvane::RUserVideoInfo &, bool) {}
+    // A roll call began (true) or ended; the push server's connection; the
+    // local user signed in on another device too; the company's dictionary
+    // (the attendee menu's entries); the meeting's reminder; a participant's
+    // camera-control power; the answer to a co-host request.
+    virtual void onRollCallStateChange(const rudvane::RResult &, bool) {}
+    virtual void onPushServerIsConnected(bool) {}
+    virtual void onSameUserInRoomInfoChange(int, const rudvane::RSameUserChangeInfo &) {}
+    virtual void onDictionaryInfoList(const rudvane::RResult &,
+                                      const rudvane::RDictionaryInfoList &)
+    {}
+    virtual void onMeetingRemind(const rudvane::PelmarkRemindInfo &) {}
+    virtual void onUserVideoPowerConfirm(std::uint64_t, int) {}
+    virtual void onSetCoHostResult(int, const rudvane::RResult &) {}
 
 protected:
     virtual ~RRtcRoomListener();

@@ -442,31 +442,50 @@ bool ZQPaasEngineImpl::quitModule()
     return false;
 }
 
-bool ZQPaasEngineImpl::inviteUser(const std::list<int> &, int inviteMode, std::list<int>)
+bool ZQPaasEngineImpl::inviteUser(const std::list<int> &userIds, int inviteMode,
+                                  std::list<int> inviteTypes)
 {
     rtraceLog(2, "ZQPaasEngineImpl::inviteUser inviteMode {0}", inviteMode);
-    return false;
+    rudvane::RRoomControlMgr *room =
+        m_param && m_param->rtcRoot ? m_param->rtcRoot->getRoomControlMgr() : nullptr;
+    if (!room)
+        return false;
+    std::list<rudvane::eInviteType> types;
+    for (int type : inviteTypes)
+        types.push_back(rudvane::eInviteType(type));
+    return room->inviteUser(userIds, rudvane::eInviteMode(inviteMode), types).bSuccess;
 }
 
 bool ZQPaasEngineImpl::LogOutPushServer()
 {
     rtraceLog(2, "ZQPaasEngineImpl::LogOutPushServer");
-    return true;
+    // An invitation on show belongs to the push server's session.
+    if (m_param && m_param->deviceSettingView)
+        m_param->deviceSettingView->closeInviteCall();
+    if (!m_param || !m_param->rtcRoot)
+        return true;
+    return m_param->rtcRoot->LogOutPushServer().bSuccess;
 }
 
 void ZQPaasEngineImpl::changeVideoFontSize(int size)
 {
     rtraceLog(2, "ZQPaasEngineImpl::changeVideoFontSize size {0}", size);
+    if (RRenderBusiness *render = m_presenters ? m_presenters->render() : nullptr)
+        render->changeVideoFontSize(size);
 }
 
-void ZQPaasEngineImpl::changeVideoFontColor(const QColor &)
+void ZQPaasEngineImpl::changeVideoFontColor(const QColor &colour)
 {
     rtraceLog(2, "ZQPaasEngineImpl::changeVideoFontColor");
+    if (RRenderBusiness *render = m_presenters ? m_presenters->render() : nullptr)
+        render->changeVideoFontColor(colour);
 }
 
-void ZQPaasEngineImpl::changeVideoBackgroundColor(const QColor &)
+void ZQPaasEngineImpl::changeVideoBackgroundColor(const QColor &colour)
 {
     rtraceLog(2, "ZQPaasEngineImpl::changeVideoBackgroundColor");
+    if (RRenderBusiness *render = m_presenters ? m_presenters->render() : nullptr)
+        render->changeVideoBackgroundColor(colour);
 }
 
 bool ZQPaasEngineImpl::setRoomPolldurationTime(int time)

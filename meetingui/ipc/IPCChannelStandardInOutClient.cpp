@@ -3,9 +3,58 @@
 #include "meetingui/ipc/IPCListener.h"
 #include "meetingui/ipc/StdInOutHelper.h"
 #include "platform/corelib/RLog.h"
+#include "platform/corelib/RMutex.h"
 #include "platform/corelib/RSecretMask.h"
 
 #include <QFileInfo>
+#include <QThread>
+
+namespace {
+
+// The children that dropped channels still give time to leave. A program
+// started meanwhile waits for them: the meeting program keeps one copy per
+// user, and a second copy started while the first still leaves would go at
+// once.
+class Reapers : public QObject
+{
+    Q_OBJECT
+public:
+    static Reapers &instance()
+    {
+        static Reapers *const reapers = new Reapers();
+        return *reapers;
+    }
+    void begin()
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        ++m_running;
+    }
+    // On the reaper's thread.
+    void end()
+    {
+        bool idle = false;
+        {
+            Zq::RMutexLocker lock(m_mutex);
+            idle = --m_running == 0;
+        }
+        if (idle)
+            Q_EMIT signal_idle();
+    }
+    bool busy() const
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        return m_running > 0;
+    }
+
+Q_SIGNALS:
+    void signal_idle();
+
+private:
+    mutable Zq::RMutex m_mutex;
+    int m_running ZQ_GUARDED_BY(m_mutex) = 0;
+};
+
+} // namespace
 
 IPCChannelStandardInOutClient::IPCChannelStandardInOutClient(QObject *parent)
     : QObject(parent)
@@ -34,12 +83,29 @@ IPCChannelStandardInOutClient::~IPCChannelStandardInOutClient()
     if (m_process) {
         m_process->disconnect(this);
         // The child sees its input close and leaves; one that does not is
-        // ended, as nobody will read it any more.
+        // ended, as nobody will read it any more. The wait happens on a
+        // thread of its own, never on the owner's (the GUI's).
         m_process->closeWriteChannel();
-        if (!m_process->waitForFinished(3000))
-            m_process->kill();
-        m_process->waitForFinished(1000);
-        delete m_process;
+        if (m_process->state() == QProcess::NotRunning) {
+            delete m_process;
+        } else {
+            QProcess *process = m_process;
+            process->setParent(nullptr);
+            Reapers::instance().begin();
+            QThread *reaper = QThread::create([process] {
+                if (!process->waitForFinished(3000)) {
+                    rtraceLog(3, "IPCChannelStandardInOutClient: pid {0} did not leave, ended",
+                              process->processId());
+                    process->kill();
+                    process->waitForFinished(1000);
+                }
+                delete process;
+                Reapers::instance().end();
+            });
+            process->moveToThread(reaper);
+            QObject::connect(reaper, &QThread::finished, reaper, &QObject::deleteLater);
+            reaper->start();
+        }
         m_process = nullptr;
     }
 }
@@ -56,8 +122,35 @@ bool IPCChannelStandardInOutClient::Open(const QString &target)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(m_extraEnvironment);
     m_process->setProcessEnvironment(environment);
+    // Connected before the question, so that an end in between is heard.
+    QObject::disconnect(m_startWhenIdle);
+    m_startWhenIdle = connect(
+        &Reapers::instance(), &Reapers::signal_idle, this,
+        [this] {
+            ZQ_RUN_ON(m_owner);
+            startWaiting();
+        },
+        Qt::QueuedConnection);
+    if (Reapers::instance().busy()) {
+        rtraceLog(2, "IPCChannelStandardInOutClient: {0} starts once an earlier child has gone",
+                  target.toStdString());
+        m_startPending = true;
+        return true;
+    }
+    QObject::disconnect(m_startWhenIdle);
     m_process->start(target, QStringList(), QIODevice::ReadWrite);
     return true;
+}
+
+void IPCChannelStandardInOutClient::startWaiting()
+{
+    ZQ_RUN_ON(m_owner);
+    if (!m_startPending || Reapers::instance().busy())
+        return;
+    m_startPending = false;
+    QObject::disconnect(m_startWhenIdle);
+    if (m_process)
+        m_process->start(m_program, QStringList(), QIODevice::ReadWrite);
 }
 
 bool IPCChannelStandardInOutClient::Send(const IPCMessage &message)
@@ -184,3 +277,5 @@ void IPCChannelStandardInOutClient::onError(QProcess::ProcessError error)
         m_process = nullptr;
     }
 }
+
+#include "IPCChannelStandardInOutClient.moc"

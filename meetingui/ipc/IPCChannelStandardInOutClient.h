@@ -19,7 +19,11 @@
 // child.
 //
 // Threads: the channel and its process belong to the thread that made it
-// (m_owner); every listener call comes from that thread's event loop.
+// (m_owner); every listener call comes from that thread's event loop. The
+// destructor closes the child's input and hands the process to a thread of
+// its own, which gives the child a while to leave and then ends it: the
+// owner never waits for the child. An Open while such a child still runs
+// starts the program once it has gone.
 class MIVAREXIPC_EXPORT IPCChannelStandardInOutClient : public QObject, public IPCChannel
 {
     Q_OBJECT
@@ -47,6 +51,8 @@ private:
     void onReadyReadError();
     void onFinished(int exitCode, QProcess::ExitStatus status);
     void onError(QProcess::ProcessError error);
+    // Starts the program an Open left waiting for an earlier child's end.
+    void startWaiting();
 
     Zq::RThreadChecker m_owner;
     QProcess *m_process ZQ_GUARDED_BY(m_owner) = nullptr;
@@ -55,4 +61,7 @@ private:
     IPCFrameReader m_frames ZQ_GUARDED_BY(m_owner);
     QByteArray m_errorLine ZQ_GUARDED_BY(m_owner);
     QProcessEnvironment m_extraEnvironment ZQ_GUARDED_BY(m_owner);
+    // An Open waiting for earlier children to end (see the destructor).
+    bool m_startPending ZQ_GUARDED_BY(m_owner) = false;
+    QMetaObject::Connection m_startWhenIdle;
 };

@@ -152,6 +152,11 @@ IPCChannelStandardInOutServer::IPCChannelStandardInOutServer(QObject *parent)
 IPCChannelStandardInOutServer::~IPCChannelStandardInOutServer()
 {
     m_reader->stop();
+    // The last frames (a leave's answer before the program quits) reach a
+    // host that reads; one that does not keeps the program no longer than
+    // this.
+    if (!StdInOutHelper::drain(2000))
+        rtraceLog(3, "IPCChannelStandardInOutServer: frames the host did not take are lost");
 }
 
 void IPCChannelStandardInOutServer::setInputFd(int inputFd)

@@ -11,8 +11,10 @@
 // The meeting program's end on its own standard streams. Open starts a
 // reader thread on standard input, which reassembles frames across reads
 // and hands each to the listener; end of input (or a failed read) ends it
-// with one OnChannelClosed. Send writes each frame with one locked write to
-// the private copy of standard output (StdInOutHelper).
+// with one OnChannelClosed. Send queues each frame for the writer thread of
+// the private copy of standard output (StdInOutHelper) and returns at once,
+// false once the channel to a host that stopped reading has been dropped.
+// The destructor gives queued frames a short while to reach the host.
 //
 // Threads: the listener is called on the reader thread. Close and the
 // destructor wake the reader through a pipe of its own and wait for it, so

@@ -17,6 +17,7 @@
 #include "meetingui/mainwindow/RTitleBarWidget.h"
 #include "meetingui/mainwindow/RTransitionWidget.h"
 #include "meetingui/participants/RAudientWait.h"
+#include "meetingui/settings/RVideoCtrPTZWidget.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RGraphicButton.h"
@@ -421,6 +422,10 @@ void RMainWindow::addComponent(IComponent *c)
     if (id == 0 || id == 1 || id == 2 || id == 4) {
         m_pControlBarWidget->addLeftWidget(button);
         m_pControlBarWidget->addLeftWidget(more);
+        // "Connect Audio" stands in for the microphone only while the
+        // computer audio is not connected.
+        if (id == 1 && button)
+            button->setVisible(!m_bAudioConnected);
     } else {
         m_pControlBarWidget->addCenterWidget(button);
         m_pControlBarWidget->addCenterWidget(more);
@@ -1580,19 +1585,21 @@ void RMainWindow::showShowWaitAreaStateChangedTipWidget(const rudvane::RWaitArea
                           : tr("The moderator has closed the waiting area").toStdString());
 }
 
+void RMainWindow::setModeButtons(bool green, bool lecture)
+{
+    if (m_pMainTopBarWidget) {
+        m_pMainTopBarWidget->setButtonVisible(14, green);
+        m_pMainTopBarWidget->setButtonVisible(13, lecture);
+    }
+    if (m_pFullScreenTopWidget) {
+        m_pFullScreenTopWidget->setButtonVisible(RFullScreenTopWidget::eGreen, green);
+        m_pFullScreenTopWidget->setButtonVisible(RFullScreenTopWidget::eLecture, lecture);
+    }
+}
+
 void RMainWindow::onChairTransfer(int newChairId, int previousChairId, int localUserId,
                                   bool chairmanMode, bool audience)
 {
-    auto setModeButtons = [this](bool green, bool lecture) {
-        if (m_pMainTopBarWidget) {
-            m_pMainTopBarWidget->setButtonVisible(14, green);
-            m_pMainTopBarWidget->setButtonVisible(13, lecture);
-        }
-        if (m_pFullScreenTopWidget) {
-            m_pFullScreenTopWidget->setButtonVisible(RFullScreenTopWidget::eGreen, green);
-            m_pFullScreenTopWidget->setButtonVisible(RFullScreenTopWidget::eLecture, lecture);
-        }
-    };
     // No previous chair: the first chair of the room, or the first after a
     // rejoin, which may have moved the chair away from the user.
     const bool lost = localUserId != 0 && newChairId != localUserId &&
@@ -1858,7 +1865,12 @@ void RMainWindow::rActivateWindow()
 }
 
 // Shows or hides the small video window, which is not part of this build.
-void RMainWindow::rShow() {}
+void RMainWindow::rShow()
+{
+    // Showing the floating small-video window here puts it, empty, over the
+    // library's speaker layout, whose strip the main render already draws:
+    // it stays as the small-video presenter places it.
+}
 
 void RMainWindow::slot_widgetSizeChanged(int, int)
 {
@@ -2043,6 +2055,50 @@ void RMainWindow::hideEvent(QHideEvent *event)
 void RMainWindow::rtc_hideTitle(bool) {}
 void RMainWindow::setMarkBtnVisible(bool) {}
 void RMainWindow::rtc_update() {}
-void RMainWindow::onCoHostTransfer(bool, bool) {}
-void RMainWindow::updateLocalStyleState(zqview::eMainTopBarState) {}
+void RMainWindow::onCoHostTransfer(bool chairmanMode, bool audience)
+{
+    bool chair = false;
+    signal_getIsChair(chair);
+    const bool coHost = m_isCoHost && m_isCoHost();
+    if (coHost) {
+        if (chairmanMode && !audience)
+            setModeButtons(false, false);
+        if (m_pLeaveWidget && m_pLeaveWidget->isVisible() && !chair)
+            m_pLeaveWidget->setLeaveType(2);
+        raise();
+        activateWindow();
+        return;
+    }
+    if (chairmanMode && !chair)
+        setModeButtons(false, false);
+    if (m_pLeaveWidget && m_pLeaveWidget->isVisible())
+        m_pLeaveWidget->setLeaveType(2);
+    signal_masterChanged();
+    // A camera under the former co-host's control is let go.
+    if (RVideoCtrPTZWidget *panel = ptzPanel(); panel && panel->isVisible()) {
+        panel->hide();
+        stopCtrVideoPTZ();
+    }
+}
+
+void RMainWindow::updateLocalStyleState(zqview::eMainTopBarState state)
+{
+    // During a roll call nobody changes the layout mode.
+    bool rollCalling = false;
+    signal_getRollCallState(rollCalling);
+    const int shown = rollCalling ? 2 : static_cast<int>(state);
+    switch (shown) {
+    case 0:
+        setModeButtons(false, true);
+        break;
+    case 1:
+        setModeButtons(true, false);
+        break;
+    case 2:
+        setModeButtons(false, false);
+        break;
+    default:
+        break;
+    }
+}
 } // namespace Zq::RDaveVOView

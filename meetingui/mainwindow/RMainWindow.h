@@ -483,6 +483,8 @@ public:
     {
         m_isLocalSpecialType = std::move(source);
     }
+    // Whether the local user is a co-host now (the co-host change asks it).
+    void setCoHostSource(std::function<bool()> source) { m_isCoHost = std::move(source); }
 
 public Q_SLOTS:
     void slot_updateMark(const QRect &rect, bool bStopMark);
@@ -500,6 +502,9 @@ private:
     QRect m_rcBeforeMark;
     int m_nShareRenderRectIndex = 0;
     std::function<bool()> m_isLocalSpecialType = [] { return false; };
+    std::function<bool()> m_isCoHost;
+    // The lecture (13) and green (14) mode buttons of both top bars.
+    void setModeButtons(bool green, bool lecture);
 
     // ---- watermarks over the meeting page ----
 public:

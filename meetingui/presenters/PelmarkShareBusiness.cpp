@@ -143,6 +143,7 @@ void PelmarkShareBusiness::slot_startShare(RShareRequest request)
     if (result.bSuccess) {
         m_request = request;
         m_requestConfirmed = false;
+        m_requestPending = true;
         if (m_param->mainWindowView)
             m_param->mainWindowView->onReplyStartShare();
     }
@@ -151,13 +152,33 @@ void PelmarkShareBusiness::slot_startShare(RShareRequest request)
 
 void PelmarkShareBusiness::slot_ScreenShareStartConfirm(RFacadeResult result)
 {
-    if (!result.bSuccess || !m_param)
+    if (!m_param)
         return;
+    if (!result.bSuccess) {
+        // The engine answers one start on two of its callbacks: the refusal
+        // is shown once, and the request is gone, so that no later
+        // confirmation or capture change acts on it.
+        if (!m_requestPending)
+            return;
+        m_requestPending = false;
+        m_request = RShareRequest();
+        m_requestConfirmed = false;
+        rtraceLog(2, "PelmarkShareBusiness::slot_ScreenShareStartConfirm refused, code {0}",
+                  result.iErrorCode);
+        // The service's own word for a refusal is shown as it is.
+        static const std::string kRefused = "\xe6\x8b\x92\xe7\xbb\x9d";
+        if (m_param->mainWindowView)
+            m_param->mainWindowView->showShowTipWidget(
+                result.strErrorReason == kRefused ? kRefused : tr("share refused").toStdString());
+        return;
+    }
     // The engine answers one start on two of its callbacks, and both reach
-    // us: the bar, the window and a media file start once per request.
-    if (m_requestConfirmed)
+    // us: the bar, the window and a media file start once per request, and
+    // only for a request still waiting (not one refused or stopped).
+    if (m_requestConfirmed || !m_requestPending)
         return;
     m_requestConfirmed = true;
+    m_requestPending = false;
     const int screens = m_screenCount >= 0 ? m_screenCount : QGuiApplication::screens().size();
     int index = 0;
     bool mainScreen = false;
@@ -194,6 +215,7 @@ void PelmarkShareBusiness::slot_stopShare()
     m_sharing = false;
     m_request = RShareRequest();
     m_requestConfirmed = false;
+    m_requestPending = false;
     stopCapture();
     if (!m_param)
         return;

@@ -187,6 +187,8 @@ private:
     RShareRequest m_request;
     // GUI thread: the current request's start has been confirmed.
     bool m_requestConfirmed = false;
+    // A start the screen-share manager took and has not answered yet.
+    bool m_requestPending = false;
     int m_screenCount = -1;
     std::atomic<bool> m_sharing{false};
     std::atomic<bool> m_inMeeting{false};

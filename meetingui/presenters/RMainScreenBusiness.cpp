@@ -39,6 +39,9 @@ void RMainScreenBusiness::init(std::shared_ptr<Param> param)
     connectFeatures();
     connectAnnotationMark();
     connectShareStates();
+    connectRoomReports();
+    connectShareAudio();
+    connectInvitations();
     if (!m_roomCallBack)
         return;
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomJoinConfirm, this,

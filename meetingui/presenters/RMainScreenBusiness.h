@@ -178,6 +178,28 @@ private:
 
 public Q_SLOTS:
     void slot_UserSpeakConfirm(qint64 userId, QString userName);
+
+    // The room's other reports (RMainScreenRoomReports.cpp): the push
+    // server's connection, the audience's applications, the roll call, the
+    // meeting's reminder and a participant's camera-control power.
+    void slot_RollCallStateChange(const rudvane::RResult &result, bool started);
+
+private:
+    void connectRoomReports();
+    // The shared media's sound: the share adapter's requests for it go to the
+    // share view, on the adapter's thread.
+    void connectShareAudio();
+
+public Q_SLOTS:
+    // An invitation the incoming-call window accepted: the other meeting is
+    // joined with this account (a number "room@company" names its company).
+    void slot_inviteJoinMeetting(const rudvane::RRoomConfiguration &invited,
+                                 const std::string &conferenceId);
+
+private:
+    // The incoming-call window (the device-setting view's): its answers, and
+    // the meeting's join and leave that mark it.
+    void connectInvitations();
 };
 
 } // namespace Zq::RDaveVOPresenter

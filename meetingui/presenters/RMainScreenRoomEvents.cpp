@@ -5,6 +5,7 @@
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/helpers/RIniSettings.h"
+#include "qtcore/views/RIDeviceSettingView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIParticipantView.h"
@@ -80,6 +81,12 @@ void RMainScreenBusiness::connectViews()
     keepConnection(window->signal_getUserInfo.connect([this](rudvane::RUserInfo &info, int id) {
         if (m_param->roomControlMgr)
             m_param->roomControlMgr->getUserInfo(info, id);
+    }));
+    // The user kept the meeting when the host asked to quit: the host
+    // stays too.
+    keepConnection(window->signal_cancelAppQuit.connect([this] {
+        if (m_param && m_param->engineCallBack)
+            m_param->engineCallBack->cancelAppQuitConferenceCallback();
     }));
     keepConnection(window->signal_getRollCallState.connect([this](bool &on) {
         if (m_param->roomControlMgr)
@@ -250,7 +257,10 @@ void RMainScreenBusiness::slot_PushServerMgr(const std::string &message)
             m_param->subtitleView->insertSubtitle(object.value("content").toString());
         }
     } else if (type == QLatin1String("InviteToMeeting")) {
-        // The device-setting page shows the invitation; the host is not told.
+        // The incoming-call window of the device-setting view rings; the
+        // host is not told.
+        if (m_param && m_param->deviceSettingView)
+            m_param->deviceSettingView->showInviteCall(QString::fromStdString(message));
         return;
     }
     if (m_param && m_param->engineCallBack)

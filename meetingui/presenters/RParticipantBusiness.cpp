@@ -142,6 +142,35 @@ void RParticipantBusiness::connectRoomEvents()
             slot_userLeaveConfirm(user);
         },
         Qt::QueuedConnection);
+    // The roster's other reports, emitted on this thread: connected directly.
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_OffLineUserAddConfirm, this,
+            &RParticipantBusiness::slot_OffLineUserAddConfirm, Qt::DirectConnection);
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_OffLineUserLeaveConfirm, this,
+            &RParticipantBusiness::slot_OffLineUserLeaveConfirm, Qt::DirectConnection);
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_AudientListConfirm, this,
+            &RParticipantBusiness::slot_AudientListConfirm, Qt::DirectConnection);
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_AudientJoinConfirm, this,
+            &RParticipantBusiness::slot_AudientJoinConfirm, Qt::DirectConnection);
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_AudientLeaveConfirm, this,
+            &RParticipantBusiness::slot_AudientLeaveConfirm, Qt::DirectConnection);
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_LockFocusVideoConfirm, this,
+            &RParticipantBusiness::slot_LockFocusVideoConfirm, Qt::DirectConnection);
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_sameUserInRoomInfoChange, this,
+            &RParticipantBusiness::slot_sameUserInRoomInfoChange, Qt::DirectConnection);
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_DictionaryInfoList, this,
+            &RParticipantBusiness::slot_DictionaryInfoList, Qt::DirectConnection);
+    connect(
+        m_roomCallBack, &RRtcRoomCallBack::signal_UserVideoPowerConfirm, this,
+        [this](quint64 userId, int power) {
+            slot_onUserVideoPowerConfirm(userId, rudvane::eRVideoPower(power));
+        },
+        Qt::DirectConnection);
+    connect(
+        m_roomCallBack, &RRtcRoomCallBack::signal_SetCoHostResult, this,
+        [this](int op, const rudvane::RResult &result) {
+            slot_SetCoHostResult(rudvane::eRCoHostCtrlOp(op), result);
+        },
+        Qt::DirectConnection);
 }
 
 void RParticipantBusiness::connectView()

@@ -23,6 +23,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -66,6 +67,27 @@ RDaveVOClientChannel *makeChannel(RDaveVOClientChannel::Sink sink)
 }
 
 } // namespace
+
+// Ends a call that beginCall registered, however the callback returns.
+class RDaveVOClient::CallScope
+{
+public:
+    CallScope(RDaveVOClient &client, VideoClientCallBack *callback)
+        : m_client(client)
+        , m_callback(callback)
+    {}
+    ~CallScope()
+    {
+        if (m_callback)
+            m_client.endCall(m_callback);
+    }
+    CallScope(const CallScope &) = delete;
+    CallScope &operator=(const CallScope &) = delete;
+
+private:
+    RDaveVOClient &m_client;
+    VideoClientCallBack *const m_callback;
+};
 
 RDaveVOClient::RDaveVOClient()
     : m_channel(makeChannel(RDaveVOClientChannel::Sink{
@@ -208,6 +230,15 @@ void RDaveVOClient::onGui(std::function<void()> fn)
 
 namespace {
 
+// The company's transcription setting, which the meeting program keeps as
+// its real-time subtitle setting.
+QString functionConfigFrame(const std::string &transcription)
+{
+    zqpaas::RPAASFunctionConfig config;
+    config.realtimeSubtitle = transcription;
+    return IPCSerialize::toJosonString(IPCSerialize::KEY_SETFUNCTIONCONFIG, config);
+}
+
 zqpaas::Configuration configurationOf(const RAccountInfo &a)
 {
     zqpaas::Configuration c;
@@ -252,6 +283,7 @@ int RDaveVOClient::enterMeeting(bool start, const std::string &meetNumber,
     const char *name = start ? "startMeeting " : "joinMeeting ";
     RAccountInfo account;
     std::string accountName;
+    std::string transcription;
     {
         Zq::RMutexLocker lock(m_mutex);
         // The meeting on show already: asking for it again brings it to the
@@ -268,6 +300,7 @@ int RDaveVOClient::enterMeeting(bool start, const std::string &meetNumber,
         if (!meetNumber.empty()) {
             account = m_account;
             accountName = m_accountName;
+            transcription = m_transcription;
             m_pendingJoins.push_back(PendingJoin{start, meetNumber, m_login});
         }
     }
@@ -277,8 +310,12 @@ int RDaveVOClient::enterMeeting(bool start, const std::string &meetNumber,
         RResult none;
         none.iErrorCode = 2;
         none.strErrorReason = "No meeting number";
-        Zq::RMutexLocker calling(m_callbackMutex);
-        VideoClientCallBack *callback = callBack();
+        VideoClientCallBack *callback = nullptr;
+        {
+            Zq::RMutexLocker lock(m_mutex);
+            callback = beginCall();
+        }
+        const CallScope scope(*this, callback);
         if (callback)
             callback->joinMeetingCallback(none, nullptr);
         return -1;
@@ -289,7 +326,8 @@ int RDaveVOClient::enterMeeting(bool start, const std::string &meetNumber,
     const QStringList setUp = {
         IPCSerialize::toJosonString(IPCSerialize::KEY_INITIALIZE, configurationOf(account)),
         IPCSerialize::toJosonString(IPCSerialize::KEY_SETACCOUNT,
-                                    QString::fromStdString(accountName))};
+                                    QString::fromStdString(accountName)),
+        functionConfigFrame(transcription)};
     const QString request = IPCSerialize::toJosonString(
         start ? IPCSerialize::KEY_STARTMEETING : IPCSerialize::KEY_JOINMEETING,
         QString::fromStdString(meetNumber), roomOf(config));
@@ -306,7 +344,6 @@ int RDaveVOClient::enterMeeting(bool start, const std::string &meetNumber,
 
 void RDaveVOClient::answerJoin(const RResult &result, const RRoomInfo *room)
 {
-    Zq::RMutexLocker calling(m_callbackMutex);
     VideoClientCallBack *callback = nullptr;
     {
         Zq::RMutexLocker lock(m_mutex);
@@ -340,8 +377,9 @@ void RDaveVOClient::answerJoin(const RResult &result, const RRoomInfo *room)
             m_conferenceId = pending.number;
         }
         record(name + pending.number + " answered " + code);
-        callback = m_callback;
+        callback = beginCall();
     }
+    const CallScope scope(*this, callback);
     if (callback)
         callback->joinMeetingCallback(result,
                                       result.bSuccess ? const_cast<RRoomInfo *>(room) : nullptr);
@@ -395,17 +433,17 @@ void RDaveVOClient::onReply(const QString &type, const QJsonObject &content)
         out.strErrorReason = r.strErrorReason;
         return out;
     };
-    Zq::RMutexLocker calling(m_callbackMutex);
     VideoClientCallBack *callback = nullptr;
     {
         Zq::RMutexLocker lock(m_mutex);
-        callback = m_callback;
         if (type == IPCSerialize::KEY_LEAVEMEETINGCB || type == IPCSerialize::KEY_ENDMEETING) {
             m_running = false;
             m_conferenceId.clear();
             record(type.toStdString() + " answered");
         }
+        callback = beginCall();
     }
+    const CallScope scope(*this, callback);
     if (!callback)
         return;
     if (type == IPCSerialize::KEY_LEAVEMEETINGCB) {
@@ -450,12 +488,12 @@ void RDaveVOClient::onProgramEnded(int code)
         failWaitingJoins(failed);
         return;
     }
-    Zq::RMutexLocker calling(m_callbackMutex);
     VideoClientCallBack *callback = nullptr;
     {
         Zq::RMutexLocker lock(m_mutex);
-        callback = m_callback;
+        callback = beginCall();
     }
+    const CallScope scope(*this, callback);
     if (!callback)
         return;
     if (running) {
@@ -499,13 +537,46 @@ qint64 RDaveVOClient::meetingProgramPid() const
     return m_channel ? m_channel->processId() : 0;
 }
 
+VideoClientCallBack *RDaveVOClient::beginCall()
+{
+    if (m_callback)
+        m_callsUnderWay.push_back(CallUnderWay{std::this_thread::get_id(), m_callback});
+    return m_callback;
+}
+
+void RDaveVOClient::endCall(VideoClientCallBack *callback)
+{
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        const auto self = std::this_thread::get_id();
+        // The newest call of this thread: a callback's own nested call ends
+        // before the call that made it.
+        const auto found = std::find_if(
+            m_callsUnderWay.rbegin(), m_callsUnderWay.rend(),
+            [&](const CallUnderWay &c) { return c.thread == self && c.callback == callback; });
+        if (found != m_callsUnderWay.rend())
+            m_callsUnderWay.erase(std::next(found).base());
+    }
+    m_callEnded.notify_all();
+}
+
 void RDaveVOClient::setCallBack(VideoClientCallBack *callback)
 {
-    // Waits for a callback under way to the old one.
-    Zq::RMutexLocker calling(m_callbackMutex);
-    Zq::RMutexLocker lock(m_mutex);
+    Zq::RUniqueLock lock(m_mutex);
+    VideoClientCallBack *const old = m_callback;
     m_callback = callback;
     record("setCallBack");
+    if (!old || old == callback)
+        return;
+    // The caller may free the old callback once this returns, so calls to it
+    // on other threads end first. One on this thread is the caller's own
+    // (a callback replacing itself), which it knows of.
+    const auto self = std::this_thread::get_id();
+    lock.wait(m_callEnded, [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+        return std::none_of(
+            m_callsUnderWay.begin(), m_callsUnderWay.end(),
+            [&](const CallUnderWay &c) { return c.callback == old && c.thread != self; });
+    });
 }
 
 VideoClientCallBack *RDaveVOClient::callBack() const
@@ -516,26 +587,26 @@ VideoClientCallBack *RDaveVOClient::callBack() const
 
 bool RDaveVOClient::pushChannelMessage(const std::string &text)
 {
-    Zq::RMutexLocker calling(m_callbackMutex);
     VideoClientCallBack *callback = nullptr;
     {
         Zq::RMutexLocker lock(m_mutex);
         // Pushes may carry tokens: the call only.
         record("pushChannelMessage");
-        callback = m_callback;
+        callback = beginCall();
     }
+    const CallScope scope(*this, callback);
     return callback && callback->pushServerRecvMsgCallback(text);
 }
 
 void RDaveVOClient::inviteWidgetRequest(const std::string &request)
 {
-    Zq::RMutexLocker calling(m_callbackMutex);
     VideoClientCallBack *callback = nullptr;
     {
         Zq::RMutexLocker lock(m_mutex);
         record("inviteWidgetRequest");
-        callback = m_callback;
+        callback = beginCall();
     }
+    const CallScope scope(*this, callback);
     if (callback)
         callback->showInviteWgtCallback(request);
 }
@@ -567,9 +638,17 @@ void RDaveVOClient::setAccountName(const std::string &name)
 
 void RDaveVOClient::setTranscriptionDisplay(const std::string &text)
 {
-    Zq::RMutexLocker lock(m_mutex);
-    m_transcription = text;
-    record("setTranscriptionDisplay " + text);
+    bool changed = false;
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        changed = m_transcription != text;
+        m_transcription = text;
+        record("setTranscriptionDisplay " + text);
+    }
+    // A running program hears a change now; the next start gets it with its
+    // set-up.
+    if (changed)
+        toRunningProgram(functionConfigFrame(text));
 }
 
 bool RDaveVOClient::isMeetingRunning() const

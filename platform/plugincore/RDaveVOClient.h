@@ -168,11 +168,23 @@ private:
     // The GUI thread drives the client; the worker thread (and the meeting
     // driver) reports from its own.
     mutable Zq::RMutex m_mutex;
-    // Held while a callback runs, so that setCallBack(nullptr) returns only
-    // once no callback is using the old one. Taken before m_mutex, never
-    // inside it.
-    Zq::RMutex m_callbackMutex ZQ_ACQUIRED_BEFORE(m_mutex);
     VideoClientCallBack *m_callback ZQ_GUARDED_BY(m_mutex) = nullptr;
+    // The calls to a callback under way, by thread. No lock is held while a
+    // callback runs, so that it may itself set another callback or join
+    // another meeting (an accepted invitation does); setCallBack waits until
+    // no other thread is still calling the callback it replaces.
+    struct CallUnderWay
+    {
+        std::thread::id thread;
+        VideoClientCallBack *callback = nullptr;
+    };
+    std::vector<CallUnderWay> m_callsUnderWay ZQ_GUARDED_BY(m_mutex);
+    std::condition_variable m_callEnded;
+    // The present callback, its call registered as under way (null: none,
+    // nothing registered). The scope ends the call.
+    VideoClientCallBack *beginCall() ZQ_REQUIRES(m_mutex);
+    void endCall(VideoClientCallBack *callback) ZQ_EXCLUDES(m_mutex);
+    class CallScope;
     std::condition_variable m_wake;
     std::deque<std::function<void()>> m_tasks ZQ_GUARDED_BY(m_mutex);
     bool m_stopping ZQ_GUARDED_BY(m_mutex) = false;

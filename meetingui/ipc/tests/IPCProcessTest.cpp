@@ -1,14 +1,22 @@
 #include "meetingui/ipc/IPCChannelQt.h"
 #include "meetingui/ipc/IPCChannelQtProxyClient.h"
 #include "meetingui/ipc/IPCChannelStandardInOutClient.h"
+#include "meetingui/ipc/IPCListener.h"
 #include "meetingui/ipc/IPCMessage.h"
+#include "meetingui/ipc/StdInOutHelper.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
+
+#include <signal.h>
+#include <sys/types.h>
 
 namespace {
 
@@ -139,6 +147,69 @@ TEST(IPCProcessTest, ErrorCodesOfTheClientEnd)
         ASSERT_TRUE(errors.count() > 0 || errors.wait(30000));
         EXPECT_EQ(errors.at(0).at(0).toInt(), 3);
     }
+}
+
+// A host that stops reading while the child keeps answering (its pipe full,
+// then the child's queue): the child's event loop goes on, refuses what it
+// cannot queue, and still leaves at the end of its input.
+TEST(IPCProcessTest, AChildWhoseHostStopsReadingStaysResponsive)
+{
+    QProcess child;
+    QProcess stalled;
+    child.setStandardOutputProcess(&stalled);
+    // Holds the child's output pipe open and never reads it.
+    stalled.start(QStringLiteral("sleep"), {QStringLiteral("1000")});
+    child.start(kChild, QStringList());
+    ASSERT_TRUE(stalled.waitForStarted(30000));
+    ASSERT_TRUE(child.waitForStarted(30000));
+    // Well over the pipe's room and the child's queue.
+    const QString payload(3000, QChar('p'));
+    const int frames =
+        static_cast<int>(StdInOutHelper::kDefaultQueueLimit / static_cast<std::size_t>(3000)) + 200;
+    for (int i = 0; i < frames; ++i) {
+        child.write(frame(payload));
+        ASSERT_TRUE(child.bytesToWrite() == 0 || child.waitForBytesWritten(30000));
+    }
+    child.closeWriteChannel();
+    ASSERT_TRUE(child.waitForFinished(30000)) << "the child's event loop is stuck";
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    const QByteArray err = child.readAllStandardError();
+    EXPECT_EQ(err.count("send refused\n"), 1) << err.right(400).constData();
+    EXPECT_EQ(err.count("closed\n"), 1);
+    stalled.kill();
+    stalled.waitForFinished(30000);
+}
+
+// A child that ignores the end of its input: dropping the host's end returns
+// with the child still running (nothing waited for it), and the child is
+// ended a while later off the host's thread.
+TEST(IPCProcessTest, DroppingTheClientEndNeverWaitsForTheChild)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("stays"));
+    {
+        QFile script(path);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nexec sleep 1000\n");
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    auto *channel = new IPCChannelStandardInOutClient();
+    struct Started : IPCListener
+    {
+        bool started = false;
+        bool OnMessageReceived(const IPCMessage &) override { return true; }
+        void OnChannelConnected() override { started = true; }
+    } listener;
+    channel->setListener(&listener);
+    ASSERT_TRUE(channel->Open(path));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listener.started; }, 30000));
+    const pid_t pid = static_cast<pid_t>(channel->processId());
+    ASSERT_GT(pid, 0);
+    delete channel;
+    EXPECT_EQ(::kill(pid, 0), 0) << "the child was waited for and ended before the return";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ::kill(pid, 0) != 0; }, 30000))
+        << "the child was never ended";
 }
 
 } // namespace

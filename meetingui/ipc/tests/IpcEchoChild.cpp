@@ -1,6 +1,7 @@
 // Serves the channel's server end on its standard streams: every payload
 // comes back as a frame "echo:" + payload; the payload "printf" makes it
-// write a line to descriptor 1 the ordinary way first. At the end of its
+// write a line to descriptor 1 the ordinary way first. The first echo the
+// channel refuses writes "send refused" to standard error. At the end of its
 // input it writes "closed" to standard error and exits 0.
 #include "meetingui/ipc/IPCChannelQt.h"
 
@@ -24,7 +25,12 @@ int main(int argc, char **argv)
                     std::printf("stray line at a frame\n");
                     std::fflush(stdout);
                 }
-                channel->Send(IPCMessage(QStringLiteral("echo:") + payload));
+                // Refused once the host has left too much unread.
+                static bool refused = false;
+                if (!channel->Send(IPCMessage(QStringLiteral("echo:") + payload)) && !refused) {
+                    refused = true;
+                    std::fprintf(stderr, "send refused\n");
+                }
             }
         },
         Qt::QueuedConnection);

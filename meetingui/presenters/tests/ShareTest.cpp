@@ -1,6 +1,9 @@
+#include "meetingui/engine/RRtcScreenShareCallBack.h"
 #include "meetingui/presenters/PelmarkShareBusiness.h"
 #include "meetingui/presenters/tests/CaptureFakes.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
+#include "rtcbusiness/facade/RScreenShareCallBack.h"
+#include "testsupport/GtestWait.h"
 
 #include <QTest>
 
@@ -226,6 +229,65 @@ TEST(SharePresenter, StartFramesAndStop)
     EXPECT_EQ(presenter.capture()->timerInterval(), -1);
     presenter.onCapturedImage(content.data(), 16, 8, int(content.size()));
     EXPECT_EQ(root.count("put 7 2 5 16x8"), pictures + 100);
+}
+
+// A start the service refuses, as the library reports it (on its thread,
+// twice): one tip, the service's own word shown as it is, and the request is
+// gone, so that a late confirmation starts no capture.
+TEST(SharePresenter, ARefusedStartShowsItsTipAndDropsTheRequest)
+{
+    const struct
+    {
+        const char *reason;
+        const char *tip;
+    } cases[] = {
+        {"", "tip share refused"},
+        {"busy", "tip share refused"},
+        {"\xe6\x8b\x92\xe7\xbb\x9d", "tip \xe6\x8b\x92\xe7\xbb\x9d"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.reason);
+        FakeRoom room;
+        room.local = 7;
+        Share share;
+        Root root;
+        Window window;
+        FakeShareControlView bar;
+        RRtcScreenShareCallBack adapter;
+        auto param = std::make_shared<Param>();
+        param->roomControlMgr = &room;
+        param->screenShareMgr = &share;
+        param->rtcRoot = &root;
+        param->mainWindowView = &window;
+        param->shareControlView = &bar;
+        param->shareCallBack = &adapter;
+        PelmarkShareBusiness presenter;
+        FakeCapture capture;
+        presenter.setCapture(capture.make());
+        presenter.setScreenCount(1);
+        presenter.init(param);
+        presenter.slot_RoomJoinConfirm(RFacadeResult(), RFacadeRoomInfo());
+
+        RShareRequest request;
+        request.screenId = 10001;
+        presenter.slot_startShare(request);
+        ASSERT_EQ(share.count("startScreen 0"), 1);
+        rudvane::RResult refused;
+        refused.bSuccess = false;
+        refused.iErrorCode = 3;
+        refused.strErrorReason = c.reason;
+        std::thread library([&] {
+            rudvane::RScreenShareCallBack &facade = adapter;
+            facade.onScreenShareStartConfirm(refused);
+            facade.onScreenShareStartConfirm(refused);
+        });
+        library.join();
+        QUENLOR_EXPECT_WAIT_UNTIL(window.count(c.tip) == 1);
+        // A late success of the same start: no request, nothing captured.
+        presenter.slot_ScreenShareStartConfirm(RFacadeResult());
+        EXPECT_EQ(window.count(c.tip), 1) << "the second refusal showed again";
+        EXPECT_EQ(capture.backend->inits, 0) << "the dropped request was captured";
+    }
 }
 
 } // namespace

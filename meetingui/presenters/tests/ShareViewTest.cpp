@@ -191,6 +191,13 @@ TEST(SharePresenterView, TheManagersConfirmationStartsTheShareOnTheGuiThread)
         share.reports->onScreenShareStartConfirm(refused);
         QCoreApplication::processEvents();
         EXPECT_FALSE(presenter.isSharing());
+        // The refusal ended the request: a late success starts nothing, a
+        // new request does.
+        share.reports->onScreenShareStartConfirm(rudvane::RResult());
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(presenter.isSharing());
+        EXPECT_EQ(view.mediaStarts, 1);
+        view.signal_startShare(request(10001, "video", 0, 1, 1));
         share.reports->onScreenShareStartConfirm(rudvane::RResult());
         QCoreApplication::processEvents();
         EXPECT_TRUE(presenter.isSharing());

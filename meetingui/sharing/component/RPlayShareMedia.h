@@ -142,8 +142,9 @@ private:
     // Of the open file, set before its pictures flow.
     std::atomic<int> m_mediaWidth{0};
     std::atomic<int> m_mediaHeight{0};
-    bool m_playing = false;
-    bool m_paused = false;
+    // Also read by fillAudioData on the library's audio thread.
+    std::atomic<bool> m_playing{false};
+    std::atomic<bool> m_paused{false};
     bool m_loop = true;
     bool m_stoppedAtEnd = false;
     bool m_sliderReleased = true;

@@ -13,7 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -212,3 +216,122 @@ TEST_F(MeetingClientProgram, ASilentJoinFailsWhenItsTimeIsUp)
 }
 
 } // namespace
+
+namespace {
+
+// A callback that acts on the client from inside its own calls, as the main
+// program's does when the user accepts an invitation during a meeting.
+class Reentrant : public Events
+{
+public:
+    RDaveVOClient *client = nullptr;
+    std::function<void(Reentrant &)> onJoin;
+    void joinMeetingCallback(RResult result, RRoomInfo *room) override
+    {
+        Events::joinMeetingCallback(result, room);
+        if (onJoin) {
+            auto once = std::move(onJoin);
+            onJoin = nullptr;
+            once(*this);
+        }
+    }
+    bool pushServerRecvMsgCallback(const std::string &) override
+    {
+        seen.push_back("push");
+        return true;
+    }
+};
+
+size_t setCallBackCount(RDaveVOClient *client)
+{
+    const std::vector<std::string> calls = client->calls();
+    return static_cast<size_t>(std::count(calls.begin(), calls.end(), "setCallBack"));
+}
+
+} // namespace
+
+// From inside a callback: a push handed to it (which calls the callback
+// again), another join sent to the program, and a new callback set. None of them waits for the call
+// it is made from.
+TEST_F(MeetingClientProgram, ACallbackMayJoinAndReplaceItself)
+{
+    client->setProgramPath(program(
+        "answers-both", "printf '<zqipcmessage>{\"type\":\"joinMeetingCallback\",\"content\":"
+                        "{\"bSuccess\":true,\"roomId\":\"5\"}}</zqipcmessage>\\n"
+                        "<zqipcmessage>{\"type\":\"joinMeetingCallback\",\"content\":"
+                        "{\"bSuccess\":true,\"roomId\":\"7\"}}</zqipcmessage>\\n'\n"
+                        "exec cat >/dev/null"));
+    Reentrant reentrant;
+    Events next;
+    reentrant.client = client;
+    reentrant.onJoin = [&](Reentrant &self) {
+        EXPECT_TRUE(self.client->pushChannelMessage("{}"));
+        RoomConfiguration room;
+        // The invitation accepted: the other meeting is joined from here.
+        EXPECT_EQ(self.client->joinMeeting("7", room), 0);
+        self.client->setCallBack(&next);
+    };
+    client->setCallBack(&reentrant);
+    RoomConfiguration room;
+    ASSERT_EQ(client->joinMeeting("5", room), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !next.seen.empty(); }, 30000));
+    EXPECT_EQ(reentrant.seen, (std::vector<std::string>{"join 1 0 5", "push"}));
+    EXPECT_EQ(next.seen, (std::vector<std::string>{"join 1 0 7"}))
+        << "the join made from the callback is answered to the new callback";
+}
+
+// setCallBack from another thread returns only once the call to the old
+// callback under way has ended: its caller may free the old one then.
+TEST_F(MeetingClientProgram, ReplacingTheCallbackWaitsForACallUnderWay)
+{
+    Reentrant reentrant;
+    reentrant.client = client;
+    std::atomic<bool> replaced{false};
+    std::thread other;
+    reentrant.onJoin = [&](Reentrant &self) {
+        const size_t before = setCallBackCount(self.client);
+        other = std::thread([&] {
+            self.client->setCallBack(nullptr);
+            replaced.store(true);
+        });
+        // The other thread is inside setCallBack (it records the call as it
+        // replaces the callback) while this call still runs.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return setCallBackCount(self.client) > before; }, 30000));
+        EXPECT_FALSE(replaced.load()) << "setCallBack returned during a call to the old callback";
+    };
+    client->setCallBack(&reentrant);
+    RoomConfiguration room;
+    EXPECT_EQ(client->joinMeeting("", room), -1);
+    ASSERT_TRUE(other.joinable());
+    other.join();
+    EXPECT_TRUE(replaced.load());
+    EXPECT_EQ(client->callBack(), nullptr);
+}
+
+// The company's transcription setting reaches the meeting program as its
+// function configuration: with the set-up of the first join, and again
+// when it changes while the program runs.
+TEST_F(MeetingClientProgram, TheTranscriptionSettingReachesTheProgram)
+{
+    const QString input = m_dir.filePath("input");
+    client->setProgramPath(program(
+        "records", ("printf '<zqipcmessage>{\"type\":\"joinMeetingCallback\",\"content\":"
+                    "{\"bSuccess\":true,\"roomId\":\"5\"}}</zqipcmessage>\\n'\nexec cat > '" +
+                    input.toStdString() + "'")
+                       .c_str()));
+    const auto received = [&input] {
+        QFile f(input);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    client->setTranscriptionDisplay("1");
+    RoomConfiguration room;
+    ASSERT_EQ(client->joinMeeting("5", room), 0);
+    ASSERT_TRUE(waitFor(1));
+    const QByteArray one = R"({"content":{"realtimeSubtitle":"1"},"type":"setFunctionConfig"})";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received().contains(one); }, 30000))
+        << received().constData();
+    client->setTranscriptionDisplay("0");
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return received().contains(R"("realtimeSubtitle":"0")"); }, 30000))
+        << received().constData();
+}

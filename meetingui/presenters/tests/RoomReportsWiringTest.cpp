@@ -1,0 +1,361 @@
+// The room's reports beyond the join, the roster and the room states travel
+// from the library's room callback, on its thread, through the meeting
+// engine's forwarder and room adapter to the presenters, which hand them to
+// the window, the participant panel and the host. Each family is started at
+// the library's callback: a connection missing anywhere on the way fails it.
+#include "meetingui/engine/RCorvendRoomForwarder.h"
+#include "meetingui/engine/RRtcFacade.h"
+#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/engine/RRtcScreenShareCallBack.h"
+#include "meetingui/engine/ZQPaasEngineCallBack.h"
+#include "meetingui/presenters/RMainScreenBusiness.h"
+#include "meetingui/presenters/RParticipantBusiness.h"
+#include "meetingui/presenters/tests/GeneratedFakes.h"
+#include "qtcore/views/RIMeetingShareView.h"
+#include "rtcbusiness/facade/RScreenShareCallBack.h"
+#include "testsupport/GtestWait.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace Zq::RDaveVOPresenter;
+using namespace presenterfakes;
+
+// The local user (7) chairs an audience room.
+class ChairedAudienceRoom : public NullRoomControlMgr
+{
+public:
+    bool getIsChair() override { return true; }
+    int getUserId(rudvane::eRUserIdType) override { return 7; }
+    rudvane::RResult getRoomInfo(rudvane::RRoomInfo &info) override
+    {
+        info.roomType = 1;
+        rudvane::RResult ok;
+        ok.bSuccess = true;
+        return ok;
+    }
+    rudvane::RResult getAudientList(std::list<rudvane::RAudientInfo> &list,
+                                    rudvane::eRUserListType) override
+    {
+        list.assign(2, rudvane::RAudientInfo{});
+        rudvane::RResult ok;
+        ok.bSuccess = true;
+        return ok;
+    }
+};
+
+class HostReports : public ZQPaasEngineCallBack, public Recorder
+{
+public:
+    void joinMeetingCallback(zqpaas::RResult, const zqpaas::RRoomInfo &) override {}
+    void leaveMeetingCallback(zqpaas::RResult) override {}
+    void endMeetingCallback(zqpaas::RResult) override {}
+    void showInviteWgtCallback(std::string) override {}
+    void pushServerRecvMsgCallback(const std::string &) override {}
+    void pushServerIsConnectedCallback(bool connected) override
+    {
+        note(connected ? "pushServerIsConnected 1" : "pushServerIsConnected 0");
+    }
+    void cancelAppQuitConferenceCallback() override { note("cancelAppQuitConference"); }
+};
+
+rudvane::RResult succeeded()
+{
+    rudvane::RResult r;
+    r.bSuccess = true;
+    return r;
+}
+
+TEST(RoomReportsWiring, EachReportReachesItsView)
+{
+    QTemporaryDir dir;
+    FakeMainWindow window;
+    FakeParticipantView participants;
+    FakeAudioView microphone;
+    FakeHandupView handUp;
+    HostReports host;
+    ChairedAudienceRoom room;
+    RRtcRoomCallBack adapter;
+    RCorvendRoomForwarder forwarder;
+    forwarder.setListener(&adapter);
+    auto param = std::make_shared<Param>();
+    param->roomCallBack = &adapter;
+    param->roomControlMgr = &room;
+    param->mainWindowView = &window;
+    param->participantView = &participants;
+    param->audioView = &microphone;
+    param->handupView = &handUp;
+    param->engineCallBack = &host;
+    RMainScreenBusiness mainScreen;
+    mainScreen.setSettingsPath(dir.filePath("davevo.ini"));
+    mainScreen.init(param);
+    RParticipantBusiness participantPresenter;
+    participantPresenter.init(param);
+
+    rudvane::RAudientInfo member;
+    member.userId = 31;
+    rudvane::RUserInfo offline;
+    offline.userId = 40;
+    rudvane::RResult coHostRefused;
+    coHostRefused.bSuccess = false;
+    coHostRefused.iErrorCode = 5;
+    coHostRefused.strErrorReason = "refused";
+
+    const struct
+    {
+        const char *name;
+        std::function<void()> library; // the library's callback
+        const Recorder *view;
+        const char *seen; // the call it brings on the view
+    } cases[] = {
+        {"the push server drops: the window", [&] { forwarder.onPushServerIsConnected(false); },
+         &window, "updateWebsocketErrorVisible"},
+        {"the push server drops: the host", [&] { forwarder.onPushServerIsConnected(false); },
+         &host, "pushServerIsConnected 0"},
+        {"an audience member applies: the window",
+         [&] { forwarder.onAudientToRoomApplyConfirm(member, true); }, &window,
+         "audientApplyToGuest"},
+        {"an audience member applies: the panel",
+         [&] { forwarder.onAudientToRoomApplyConfirm(member, true); }, &participants,
+         "updateAudientHandUp"},
+        {"a roll call begins: the top bar",
+         [&] { forwarder.onRollCallStateChange(succeeded(), true); }, &window,
+         "updateLocalStyleState"},
+        {"a roll call begins: the microphone",
+         [&] { forwarder.onRollCallStateChange(succeeded(), true); }, &microphone, "onRollCall"},
+        {"a roll call begins: the hand-up button",
+         [&] { forwarder.onRollCallStateChange(succeeded(), true); }, &handUp, "onRollCall"},
+        {"a roll call ends", [&] { forwarder.onRollCallStateChange(succeeded(), false); }, &window,
+         "showShowTipWidget"},
+        {"the meeting's reminder",
+         [&] { forwarder.onMeetingRemind(succeeded(), rudvane::PelmarkRemindInfo{}); }, &window,
+         "updateMeetingRemindInfo"},
+        {"camera-control power: the window",
+         [&] { forwarder.onUserVideoPowerConfirm(9, rudvane::eRVideoPower(1)); }, &window,
+         "showCtrPTZAbnormalTip"},
+        {"camera-control power: the panel",
+         [&] { forwarder.onUserVideoPowerConfirm(9, rudvane::eRVideoPower(1)); }, &participants,
+         "onUserVideoPowerConfirm"},
+        {"an offline terminal is added", [&] { forwarder.onOffLineUserAddConfirm(offline); },
+         &participants, "addUser"},
+        {"an offline terminal goes", [&] { forwarder.onOffLineUserLeaveConfirm(offline); },
+         &participants, "removeUserById"},
+        {"the audience's list", [&] { forwarder.onAudientListConfirm(succeeded()); }, &participants,
+         "setAudientList"},
+        {"an audience member joins", [&] { forwarder.onAudientJoinConfirm(member); }, &participants,
+         "addAudient"},
+        {"an audience member leaves", [&] { forwarder.onAudientLeaveConfirm(member); },
+         &participants, "removeAudient"},
+        {"the focus video is locked",
+         [&] { forwarder.onLockFocusVideoConfirm(rudvane::RUserVideoInfo{}, true); }, &participants,
+         "onLockFocusVideo"},
+        {"the same user on another device",
+         [&] { forwarder.onSameUserInRoomInfoChange(7, rudvane::RSameUserChangeInfo{}); },
+         &participants, "onSameUserInRoomInfoChange"},
+        {"the dictionary's entries",
+         [&] { forwarder.onDictionaryInfoList(succeeded(), rudvane::RDictionaryInfoList{}); },
+         &participants, "setDictionaryInfoList"},
+        {"a refused co-host request",
+         [&] { forwarder.onSetCoHostResult(rudvane::eRCoHostCtrlOp(1), coHostRefused); },
+         &participants, "showTip"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = c.view->count(c.seen);
+        std::thread library(c.library);
+        library.join();
+        QUENLOR_EXPECT_WAIT_UNTIL(c.view->count(c.seen) > before);
+    }
+    forwarder.setListener(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The share component's face: fills each block of the shared media's sound
+// it is asked for with its mark.
+class SoundingShareView : public RIMeetingShareView, public Recorder
+{
+public:
+    static constexpr char kMark = 0x5a;
+    void hideShareWidgets() override {}
+    void hideShareSettingsMenu() override {}
+    void resetApplyShareWidget() override {}
+    void updateScreenShareConfigConfirm(const rudvane::RScreenConfig &) override {}
+    void upRoomDetailInfo() override {}
+    void onChairTransfer(int) override {}
+    void onCoHostChanged() override {}
+    void refreshShareState() override {}
+    void hideApplyShareWidget() override {}
+    bool isShareMediaActive() override { return true; }
+    void setShareMediaPlaying(bool) override {}
+    void closeShareMedia() override {}
+    void noticeNoOutPutDeviceAudio() override {}
+    void onNeedAudioData(char *audioData, int size) override
+    {
+        note("onNeedAudioData");
+        std::fill(audioData, audioData + size, kMark);
+    }
+    QWidget *getPlayShareMedia() override { return nullptr; }
+    void showShareLimitWidget(bool) override {}
+    void showShareMinApp() override {}
+    bool startPlayShareMedia() override { return true; }
+    void showApplyShareWidget() override {}
+    void setChangeMeetSkin() override {}
+};
+
+} // namespace
+
+// The library asks for the shared media's sound on its own thread and sends
+// the buffer once the call returns: the share view has filled it by then.
+TEST(RoomReportsWiring, TheSharedMediasSoundFillsTheLibrarysBuffer)
+{
+    QTemporaryDir dir;
+    SoundingShareView shareView;
+    RRtcScreenShareCallBack shareAdapter;
+    auto param = std::make_shared<Param>();
+    param->shareCallBack = &shareAdapter;
+    param->meetingShareView = &shareView;
+    RMainScreenBusiness mainScreen;
+    mainScreen.setSettingsPath(dir.filePath("davevo.ini"));
+    mainScreen.init(param);
+
+    std::vector<char> block(1920, 0);
+    std::thread library([&] {
+        rudvane::RScreenShareCallBack &facade = shareAdapter;
+        facade.onNeedAudioData(block.data(), static_cast<int>(block.size()));
+    });
+    library.join();
+    EXPECT_EQ(shareView.count("onNeedAudioData"), 1);
+    EXPECT_EQ(std::count(block.begin(), block.end(), SoundingShareView::kMark),
+              static_cast<long>(block.size()))
+        << "the block went back to the library unfilled";
+}
+
+namespace {
+
+// The room as the facade holds it: in meeting 8001 until a leave is
+// confirmed; notes the entries and leaves it is asked for.
+class InMeetingFacade : public RRtcFacade, public Recorder
+{
+public:
+    RFacadeResult init(const RFacadeEngineConfig &) override { return {}; }
+    RFacadeResult LogInPushServer(const std::string &, const std::string &, std::int64_t) override
+    {
+        return {};
+    }
+    RFacadeResult startRoom(const std::string &, const std::string &,
+                            const RFacadeRoomConfiguration &) override
+    {
+        return {};
+    }
+    RFacadeResult joinRoom(const std::string &token, const std::string &roomId,
+                           const RFacadeRoomConfiguration &room) override
+    {
+        note("join " + token + " " + roomId + " " + room.companyId + " " + room.userName);
+        return {};
+    }
+    RFacadeResult leaveRoom() override
+    {
+        note("leave");
+        return {};
+    }
+    RFacadeResult endRoom() override { return {}; }
+    RFacadeResult getHavePwd(const std::string &, const std::string &, bool &) override
+    {
+        return {};
+    }
+    RFacadeResult getRoomInfo(RFacadeRoomInfo &room) override
+    {
+        room.roomId = "8001";
+        room.roomState = 2;
+        return {};
+    }
+    void setRoomCallBack(RRtcRoomListener *) override {}
+};
+
+} // namespace
+
+// An invitation pushed during a meeting rings in the incoming-call window
+// (and is not handed to the host); accepting it leaves this meeting and
+// joins the other once the leave is confirmed; the joined and left
+// meetings mark the window.
+TEST(RoomReportsWiring, AnInvitationDuringAMeetingRingsAndJoins)
+{
+    QTemporaryDir dir;
+    FakeMainWindow window;
+    FakeDeviceSettingView settings;
+    HostReports host;
+    ChairedAudienceRoom room;
+    InMeetingFacade facade;
+    RRtcRoomCallBack adapter;
+    RCorvendRoomForwarder forwarder;
+    forwarder.setListener(&adapter);
+    auto param = std::make_shared<Param>();
+    param->roomCallBack = &adapter;
+    param->roomControlMgr = &room;
+    param->rtcEngine = &facade;
+    param->mainWindowView = &window;
+    param->deviceSettingView = &settings;
+    param->engineCallBack = &host;
+    RMainScreenBusiness mainScreen;
+    mainScreen.setSettingsPath(dir.filePath("davevo.ini"));
+    mainScreen.init(param);
+    zqpaas::Configuration account;
+    account.token = "tok";
+    account.userName = "Ada";
+    account.companyId = "own";
+    account.userId = 7;
+    mainScreen.setConfiguration(account);
+
+    std::thread library([&] {
+        forwarder.onPushServerRecvMsgConfirm(
+            R"({"type":"InviteToMeeting","data":{"confId":"9002","nickname":"Bo"}})");
+    });
+    library.join();
+    QUENLOR_EXPECT_WAIT_UNTIL(settings.count("showInviteCall") == 1);
+
+    // The window's answer: leave, then join the other meeting.
+    settings.signal_inviteLeaveMeeting();
+    rudvane::RRoomConfiguration invited;
+    settings.signal_inviteJoinMeetting(invited, "9002@acme");
+    EXPECT_EQ(facade.calls(), std::vector<std::string>{"leave"})
+        << "the join went out before the leave was confirmed";
+    std::thread leaving([&] { forwarder.onRoomLeaveConfirm(succeeded()); });
+    leaving.join();
+    QUENLOR_EXPECT_WAIT_UNTIL(facade.count("join tok 9002 acme Ada") == 1);
+    EXPECT_EQ(settings.count("onRoomLeft"), 1);
+    rudvane::RRoomInfo joined;
+    joined.roomId = "9002";
+    std::thread joining([&] { forwarder.onRoomJoinConfirm(succeeded(), joined); });
+    joining.join();
+    QUENLOR_EXPECT_WAIT_UNTIL(settings.count("onRoomJoined") == 1);
+    forwarder.setListener(nullptr);
+}
+
+// The user keeps the meeting that the host's quit request asked about: the
+// host hears it and stays.
+TEST(RoomReportsWiring, AQuitTheUserCancelsReachesTheHost)
+{
+    QTemporaryDir dir;
+    FakeMainWindow window;
+    HostReports host;
+    auto param = std::make_shared<Param>();
+    param->mainWindowView = &window;
+    param->engineCallBack = &host;
+    RMainScreenBusiness mainScreen;
+    mainScreen.setSettingsPath(dir.filePath("davevo.ini"));
+    mainScreen.init(param);
+    window.signal_cancelAppQuit();
+    EXPECT_EQ(host.count("cancelAppQuitConference"), 1);
+}
