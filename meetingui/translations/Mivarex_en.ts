@@ -1364,6 +1364,10 @@
         <source>The moderator ends the sharing</source>
         <translation>The host ended the sharing</translation>
     </message>
+    <message>
+        <source>share refused</source>
+        <translation>The share was refused</translation>
+    </message>
 </context>
 <context>
     <name>Zq::RDaveVOPresenter::RAudientBusiness</name>
@@ -1440,6 +1444,14 @@
     <message>
         <source>Failed to stop the caption</source>
         <translation>The subtitles could not be stopped</translation>
+    </message>
+    <message>
+        <source>Roll call has begun.Please get ready</source>
+        <translation>Roll call has begun. Please get ready</translation>
+    </message>
+    <message>
+        <source>Roll call is over</source>
+        <translation>Roll call is over</translation>
     </message>
 </context>
 <context>

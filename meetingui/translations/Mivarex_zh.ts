@@ -1364,6 +1364,10 @@
         <source>The moderator ends the sharing</source>
         <translation>主持人结束了共享</translation>
     </message>
+    <message>
+        <source>share refused</source>
+        <translation>共享被拒绝</translation>
+    </message>
 </context>
 <context>
     <name>Zq::RDaveVOPresenter::RAudientBusiness</name>
@@ -1440,6 +1444,14 @@
     <message>
         <source>Failed to stop the caption</source>
         <translation>停止字幕失败</translation>
+    </message>
+    <message>
+        <source>Roll call has begun.Please get ready</source>
+        <translation>点名已开始，请做好准备</translation>
+    </message>
+    <message>
+        <source>Roll call is over</source>
+        <translation>点名已结束</translation>
     </message>
 </context>
 <context>
