@@ -9,12 +9,18 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+
 namespace {
 
 // The children that dropped channels still give time to leave. A program
 // started meanwhile waits for them: the meeting program keeps one copy per
 // user, and a second copy started while the first still leaves would go at
-// once.
+// once. At the program's end they are waited for: a child that stays would
+// outlive its host, and the next start of the host would find the user's
+// meeting program still there.
 class Reapers : public QObject
 {
     Q_OBJECT
@@ -28,6 +34,9 @@ public:
     {
         Zq::RMutexLocker lock(m_mutex);
         ++m_running;
+        // Registered after the logger's own end, so it runs before it.
+        static const bool waitsAtExit = std::atexit(&waitAtExit) == 0;
+        (void)waitsAtExit;
     }
     // On the reaper's thread.
     void end()
@@ -37,8 +46,10 @@ public:
             Zq::RMutexLocker lock(m_mutex);
             idle = --m_running == 0;
         }
-        if (idle)
-            Q_EMIT signal_idle();
+        if (!idle)
+            return;
+        m_idle.notify_all();
+        Q_EMIT signal_idle();
     }
     bool busy() const
     {
@@ -50,8 +61,21 @@ Q_SIGNALS:
     void signal_idle();
 
 private:
+    // Each reaper ends its child within its own bounds (a while to leave,
+    // then the kill); the limit only keeps a stuck wait from holding the
+    // end for ever.
+    static void waitAtExit()
+    {
+        Reapers &self = instance();
+        Zq::RUniqueLock lock(self.m_mutex);
+        if (!lock.wait_for(self.m_idle, std::chrono::seconds(10),
+                           [&self]() ZQ_NO_THREAD_SAFETY_ANALYSIS { return self.m_running == 0; }))
+            rtraceLog(3, "IPCChannelStandardInOutClient: a child still leaves at the end");
+    }
+
     mutable Zq::RMutex m_mutex;
     int m_running ZQ_GUARDED_BY(m_mutex) = 0;
+    std::condition_variable m_idle;
 };
 
 } // namespace

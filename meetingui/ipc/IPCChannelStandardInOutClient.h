@@ -23,7 +23,8 @@
 // destructor closes the child's input and hands the process to a thread of
 // its own, which gives the child a while to leave and then ends it: the
 // owner never waits for the child. An Open while such a child still runs
-// starts the program once it has gone.
+// starts the program once it has gone; the program's end waits for such
+// children to be gone.
 class MIVAREXIPC_EXPORT IPCChannelStandardInOutClient : public QObject, public IPCChannel
 {
     Q_OBJECT

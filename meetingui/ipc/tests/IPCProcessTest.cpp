@@ -212,4 +212,34 @@ TEST(IPCProcessTest, DroppingTheClientEndNeverWaitsForTheChild)
         << "the child was never ended";
 }
 
+// A host that drops its end of a child that ignores the end of its input
+// and then returns from main: the child is ended before the host is gone,
+// never left running on its own (the next host would find it there).
+TEST(IPCProcessTest, AHostThatEndsTakesItsStayingChildWithIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("stays"));
+    {
+        QFile script(path);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nexec sleep 1000\n");
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcess host;
+    host.start(kChild, {QStringLiteral("--host"), path});
+    ASSERT_TRUE(host.waitForFinished(60000));
+    ASSERT_EQ(host.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(host.exitCode(), 0) << host.readAllStandardError().constData();
+    bool ok = false;
+    // The first line; the logger may add its own after it.
+    const QByteArray out = host.readAllStandardOutput();
+    const pid_t pid = static_cast<pid_t>(out.left(out.indexOf('\n')).toLongLong(&ok));
+    ASSERT_TRUE(ok && pid > 0) << out.constData();
+    const bool running = ::kill(pid, 0) == 0;
+    if (running)
+        ::kill(pid, SIGKILL);
+    EXPECT_FALSE(running) << "the child outlived its host";
+}
+
 } // namespace

@@ -3,16 +3,57 @@
 // write a line to descriptor 1 the ordinary way first. The first echo the
 // channel refuses writes "send refused" to standard error. At the end of its
 // input it writes "closed" to standard error and exits 0.
+//
+// With "--host <program>" it is a host instead: it starts the program on
+// the host's end of the channel, writes the program's process id to
+// standard output, drops its end and returns from main.
 #include "meetingui/ipc/IPCChannelQt.h"
+#include "meetingui/ipc/IPCChannelStandardInOutClient.h"
+#include "meetingui/ipc/IPCListener.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 
 #include <cstdio>
 #include <iostream>
 
+namespace {
+
+int host(const QString &program)
+{
+    struct Started : IPCListener
+    {
+        QEventLoop loop;
+        bool started = false;
+        bool OnMessageReceived(const IPCMessage &) override { return true; }
+        void OnChannelConnected() override
+        {
+            started = true;
+            loop.quit();
+        }
+        void OnChannelError(int) override { loop.quit(); }
+    } listener;
+    auto *channel = new IPCChannelStandardInOutClient();
+    channel->setListener(&listener);
+    if (!channel->Open(program))
+        return 2;
+    if (!listener.started)
+        listener.loop.exec();
+    if (!listener.started)
+        return 3;
+    std::printf("%lld\n", static_cast<long long>(channel->processId()));
+    std::fflush(stdout);
+    delete channel;
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 3 && QLatin1String(argv[1]) == QLatin1String("--host"))
+        return host(QString::fromLocal8Bit(argv[2]));
     IPCChannelQt *channel = IPCChannelQt::CreateServer(IPCChannelHandle());
     std::printf("stray printf line\n");
     std::fflush(stdout);
