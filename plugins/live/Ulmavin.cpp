@@ -1,6 +1,7 @@
 #include "plugins/live/Ulmavin.h"
 
 #include "foundation/ui/UiHelpers.h"
+#include "platform/guikit/RSkinIcon.h"
 #include "plugins/live/LiveStyle.h"
 #include "plugins/live/UlmavinView.h"
 
@@ -41,10 +42,19 @@ QStringList Ulmavin::iconPaths(float ratio, const QString &skin)
 QList<QIcon> Ulmavin::pluginIcons()
 {
     LiveStyle::registerResources();
-    QList<QIcon> icons;
-    for (const QString &path : iconPaths(Lomadex::displayRadio(), Lomadex::getAppUiStyleQss()))
-        icons << QIcon(path);
-    return icons;
+    // The navigation's entry is drawn from the icon set (the skin's pictures
+    // at iconPaths are placeholders): grey, then the home window's blue when
+    // hovered and pressed, as the other entries are.
+    const QSize box(24, 24);
+    const QString name = QStringLiteral("home-video");
+    const QColor grey(0x63, 0x65, 0x6A);
+    const QColor blue(0x25, 0x76, 0xFF);
+    if (!iconPaths(Lomadex::displayRadio(), Lomadex::getAppUiStyleQss()).isEmpty() ||
+        RSkinIcon::exists(name))
+        return {RSkinIcon::icon(name, box, {grey, grey, grey, QColor()}),
+                RSkinIcon::icon(name, box, {blue, blue, blue, QColor()}),
+                RSkinIcon::icon(name, box, {blue, blue, blue, QColor()})};
+    return {};
 }
 
 QWidget *Ulmavin::createWidget()

@@ -340,6 +340,14 @@ TEST(UlmavinShell, IconPathsByRatio)
               QStringLiteral(":/images/green/imagesHD/live_nomal.png"));
     EXPECT_TRUE(Ulmavin::iconPaths(1.25f, QStringLiteral("blue")).isEmpty());
     Ulmavin shell(nullptr);
-    EXPECT_EQ(shell.pluginIcons().size(), 3);
-    EXPECT_FALSE(shell.pluginIcons().at(0).isNull());
+    const QList<QIcon> icons = shell.pluginIcons();
+    ASSERT_EQ(icons.size(), 3);
+    // A drawn picture, not a filled square: its corner is clear and its
+    // middle is not.
+    for (const QIcon &icon : icons) {
+        const QImage picture = icon.pixmap(QSize(24, 24)).toImage();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.pixelColor(0, 0).alpha(), 0);
+        EXPECT_GT(picture.pixelColor(3, 11).alpha(), 100);
+    }
 }
