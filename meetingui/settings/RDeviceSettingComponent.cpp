@@ -3,6 +3,7 @@
 #include "meetingui/devicetest/DeviceDetection.h"
 
 #include "meetingui/settings/Acquen.h"
+#include "meetingui/settings/MeetingCallInWindow.h"
 #include "meetingui/settings/SystemSettingAudioSetting.h"
 #include "meetingui/settings/SystemSettingRTipDialog.h"
 #include "meetingui/settings/SystemSettingVideoSetting.h"
@@ -42,6 +43,13 @@ RDeviceSettingComponent::RDeviceSettingComponent(QObject *parent)
     connect(&m_outputTimer, &QTimer::timeout, this,
             &RDeviceSettingComponent::slot_onGetOutputDeviceValueTimeout);
     createDialog();
+    m_callIn = new MeetingCallInWindow;
+    connect(m_callIn, &MeetingCallInWindow::signal_inviteJoinMeetting, this,
+            [this](rudvane::RRoomConfiguration config, const std::string &conferenceId) {
+                signal_inviteJoinMeetting(config, conferenceId);
+            });
+    connect(m_callIn, &MeetingCallInWindow::signal_inviteLeaveMeeting, this,
+            [this] { signal_inviteLeaveMeeting(); });
 }
 
 RDeviceSettingComponent::~RDeviceSettingComponent()
@@ -58,6 +66,8 @@ RDeviceSettingComponent::~RDeviceSettingComponent()
     }
     delete m_detection.data();
     delete m_dialog;
+    if (m_callIn)
+        m_callIn->deleteLater();
 }
 
 SystemSettingRTipDialog *RDeviceSettingComponent::noiseTip() const
@@ -373,20 +383,34 @@ void RDeviceSettingComponent::setMicTestState(bool testing)
         m_detection->setInputTestState(testing);
 }
 
-// The invitation window is not part of this build. The push is logged by
-// its type and conference only: its body carries the meeting password.
-void RDeviceSettingComponent::showInviteCall(QString message)
+MeetingCallInWindow *RDeviceSettingComponent::callInWindow() const
 {
-    const QJsonObject push = QJsonDocument::fromJson(message.toUtf8()).object();
-    const QJsonObject data = push.value(QStringLiteral("data")).toObject();
-    rtraceLog(2, "RDeviceSettingComponent::showInviteCall type {0} conference {1}",
-              push.value(QStringLiteral("type")).toString().toStdString(),
-              data.value(QStringLiteral("confId")).toString().toStdString());
+    return m_callIn.data();
 }
 
-void RDeviceSettingComponent::onRoomJoined() {}
-void RDeviceSettingComponent::closeInviteCall() {}
-void RDeviceSettingComponent::onRoomLeft() {}
+void RDeviceSettingComponent::showInviteCall(QString message)
+{
+    if (m_callIn)
+        m_callIn->showInvitation(message);
+}
+
+void RDeviceSettingComponent::onRoomJoined()
+{
+    if (m_callIn)
+        m_callIn->markJoinedAndClose();
+}
+
+void RDeviceSettingComponent::closeInviteCall()
+{
+    if (m_callIn)
+        m_callIn->close();
+}
+
+void RDeviceSettingComponent::onRoomLeft()
+{
+    if (m_callIn)
+        m_callIn->clearJoined();
+}
 
 // ---- relays ----
 

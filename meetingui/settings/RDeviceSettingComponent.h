@@ -19,6 +19,7 @@ class SystemSettingVideoSetting;
 
 namespace Zq::RDaveVOView {
 
+class MeetingCallInWindow;
 class SystemSettingRTipDialog;
 
 // The owner of the in-meeting settings: the settings dialog with its audio
@@ -78,6 +79,7 @@ public:
     DeviceDetection *detection() const;
 
     Acquen *dialog() const { return m_dialog; }
+    MeetingCallInWindow *callInWindow() const;
     SystemSettingAudioSetting *audioPage() const { return m_audio; }
     SystemSettingVideoSetting *videoPage() const { return m_video; }
     SystemSettingRTipDialog *noiseTip() const;
@@ -133,6 +135,8 @@ private:
     QTimer m_outputTimer;
     QSet<Zq::RAbstractRenderCallback *> m_previews;
     Acquen *m_dialog = nullptr;
+    // The incoming-call window: made hidden with the component.
+    QPointer<MeetingCallInWindow> m_callIn;
     // The detection wizard, made by the first request for its window.
     QPointer<DeviceDetection> m_detection;
     DetectionFacts m_detectionFacts;

@@ -1559,6 +1559,25 @@
     </message>
 </context>
 <context>
+    <name>Zq::RDaveVOView::MeetingCallInWindow</name>
+    <message>
+        <source>Incoming call</source>
+        <translation>Incoming call</translation>
+    </message>
+    <message>
+        <source>Is inviting you to attend the meeting ...</source>
+        <translation>Is inviting you to attend the meeting ...</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Reject</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Answer</translation>
+    </message>
+</context>
+<context>
     <name>Zq::RDaveVOView::PelmarkInfoDisplay</name>
     <message>
         <source>Meeting number:</source>

@@ -1560,6 +1560,25 @@
     </message>
 </context>
 <context>
+    <name>Zq::RDaveVOView::MeetingCallInWindow</name>
+    <message>
+        <source>Incoming call</source>
+        <translation>来电</translation>
+    </message>
+    <message>
+        <source>Is inviting you to attend the meeting ...</source>
+        <translation>正在邀请您参加会议…</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>拒绝</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>接听</translation>
+    </message>
+</context>
+<context>
     <name>Zq::RDaveVOView::PelmarkInfoDisplay</name>
     <message>
         <source>Meeting number:</source>

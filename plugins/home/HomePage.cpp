@@ -174,10 +174,10 @@ HomePage::HomePage(RPluginConfig *config, QWidget *parent)
     const QString skin = Lomadex::getAppUiStyleQss();
     if (m_ratio == 1.5f) {
         setStyle(QStringLiteral(":/qss/%1/baseframeHD.qss").arg(skin));
-        setFixedSize(1469, 1058);
+        setFixedSize(1469, 1058 - 54);
     } else if (m_ratio == 1.0f) {
         setStyle(QStringLiteral(":/qss/%1/baseframe.qss").arg(skin));
-        setFixedSize(990, 710);
+        setFixedSize(990, 710 - 36);
     }
     if (m_config) {
         m_process = m_config->messageProcess();
@@ -283,8 +283,13 @@ void HomePage::setupForm()
     root->setSpacing(0);
     root->setContentsMargins(0, 0, 0, 0);
 
+    // The reconnecting banner floats over the top of the frame instead of
+    // holding a row of its own: a row kept empty above the frame is
+    // see-through only where the display blends, and an empty strip
+    // elsewhere. It is hidden until the message service's link drops.
     m_wrongWidget = new QWidget(this);
     m_wrongWidget->setObjectName(QStringLiteral("wrongwidget"));
+    m_wrongWidget->hide();
     auto *bannerRow = new QHBoxLayout(m_wrongWidget);
     bannerRow->setObjectName(QStringLiteral("horizontalLayout_7"));
     bannerRow->setSpacing(0);
@@ -298,7 +303,9 @@ void HomePage::setupForm()
     auto *centerRow = new QHBoxLayout(m_wrCenterWidget);
     centerRow->setObjectName(QStringLiteral("horizontalLayout_8"));
     centerRow->setSpacing(0);
-    centerRow->setContentsMargins(0, 0, 0, 0);
+    // Inside the box's 1-pixel border: the white the box gets while it shows
+    // also fills its labels, which would cover the border.
+    centerRow->setContentsMargins(1, 1, 1, 1);
     auto *tipRow = new QHBoxLayout;
     tipRow->setObjectName(QStringLiteral("horizontalLayout_9"));
     tipRow->setSpacing(6);
@@ -312,7 +319,6 @@ void HomePage::setupForm()
     tipRow->addWidget(m_wTipLabel);
     tipRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     centerRow->addLayout(tipRow);
-    root->addWidget(m_wrongWidget);
 
     m_homePageWidget = new QWidget(this);
     m_homePageWidget->setObjectName(QStringLiteral("homePageWidget"));
@@ -454,8 +460,8 @@ void HomePage::initUI()
                               QStringLiteral("/config/image/tolvane.png");
     setWindowIcon(QFile::exists(iconFile) ? QIcon(iconFile) : QIcon(HomeStyle::appMark(64)));
     RWindow::setFramelessWindowHint(this);
-    // The banner row above the window is see-through only where the display
-    // blends; elsewhere it would be a black band.
+    // Rounded corners only where the display blends them; elsewhere the
+    // window stays opaque and its style sheet fills the corners.
     RWindow::setTranslucentWhenComposited(this);
     m_personalObj->setFixedSize(int(60 * m_ratio), int(60 * m_ratio));
     m_narBar->setFixedSize(64, 0);
@@ -473,7 +479,7 @@ void HomePage::initUI()
     setStyleRatio(m_ratio);
     connect(m_moreBtn, &CustomButton::released, this, &HomePage::slot_moreBtn_clicked);
     refreshMoreButton();
-    m_wrongWidget->setFixedHeight(int(36 * m_ratio));
+    m_wrongWidget->setGeometry(0, 0, width(), int(36 * m_ratio));
     m_wLabelIco->hide();
     m_wTipLabel->hide();
     m_wrCenterWidget->setStyleSheet(QStringLiteral("background: transparent"));
@@ -1681,6 +1687,8 @@ void HomePage::slot_messageReceived(const std::string &msg)
             rtraceLog(2, "HomePage::slot_messageReceived-----STATUS_HEART_ERROR {0} ", value.value);
             m_wLabelIco->setVisible(!value.value);
             m_wTipLabel->setVisible(!value.value);
+            m_wrongWidget->setVisible(!value.value);
+            m_wrongWidget->raise();
             m_wrCenterWidget->setStyleSheet(value.value ? QStringLiteral("background: transparent")
                                                         : QStringLiteral("background: #FFFFFF"));
         }

@@ -38,6 +38,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -112,8 +113,12 @@ struct HomeFixture : ::testing::Test
 
 TEST_F(HomeFixture, ConstructionGivesTheFixedFormAndHiddenBanner)
 {
-    EXPECT_EQ(page->size(), QSize(990, 710));
-    EXPECT_EQ(page->form("wrongwidget")->height(), 36);
+    // The frame fills the window: the banner takes no room of its own and
+    // stays hidden until the message service's link drops.
+    EXPECT_EQ(page->size(), QSize(990, 674));
+    EXPECT_EQ(page->layout()->indexOf(page->form("wrongwidget")), -1);
+    EXPECT_TRUE(page->form("wrongwidget")->isHidden());
+    EXPECT_EQ(page->form("wrongwidget")->geometry(), QRect(0, 0, 990, 36));
     EXPECT_TRUE(page->form("wlabelico")->isHidden());
     EXPECT_TRUE(page->form("wtiplabel")->isHidden());
     EXPECT_EQ(static_cast<QLabel *>(page->form("wtiplabel"))->text(),

@@ -142,7 +142,7 @@ struct HdScreens : HomeOnScreen
 TEST_F(HdScreens, HomeWindowScalesByOneAndAHalf)
 {
     EXPECT_FLOAT_EQ(page->ratio(), 1.5f);
-    EXPECT_EQ(page->size(), QSize(1469, 1058));
+    EXPECT_EQ(page->size(), QSize(1469, 1004));
     EXPECT_EQ(page->form("wrongwidget")->height(), 54);
     EXPECT_EQ(page->form("leftWidget")->width(), 90);
     EXPECT_EQ(page->pageStack()->width(), 390);
@@ -157,7 +157,7 @@ TEST_F(HdScreens, HomeWindowScalesByOneAndAHalf)
 
 TEST_F(Screens, HomeWindowIsCentredWithItsColumnAndTiles)
 {
-    EXPECT_EQ(page->geometry(), QRect(465, 185, 990, 710));
+    EXPECT_EQ(page->geometry(), QRect(465, 203, 990, 674));
     QWidget *left = page->form("leftWidget");
     ASSERT_NE(left, nullptr);
     EXPECT_EQ(left->size(), QSize(60, 668));
@@ -218,24 +218,31 @@ TEST_F(Screens, TheMoreMenuOpensBesideItsButtonWithNoBlackCorners)
     page->moreMenu()->hide();
 }
 
-TEST_F(Screens, TheBannerRowIsNoBlackBandWithoutACompositor)
+TEST_F(Screens, NoEmptyBandAboveTheFrameWithoutACompositor)
 {
-    // Xvfb has no compositing manager: the window is opaque, and the row
-    // the banner hangs in above the window's body shows the window's own
-    // background, as the screen shows it, not the black of unfilled pixels.
+    // Xvfb has no compositing manager: the window is opaque. While no banner
+    // shows, the frame starts at the window's top: its first rows are the
+    // frame's grey border and the left column, neither an empty white strip
+    // nor the black of unfilled pixels.
     ASSERT_TRUE(page->property("opaqueFrame").toBool());
-    QWidget *row = page->form("wrongwidget");
-    ASSERT_TRUE(row && row->isVisible() && row->height() > 0);
+    EXPECT_FALSE(page->form("wrongwidget")->isVisible());
+    QWidget *frame = page->form("homePageWidget");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->geometry(), QRect(QPoint(0, 0), page->size()));
     QCoreApplication::processEvents();
-    const QRect area(row->mapToGlobal(QPoint(0, 0)), row->size());
+    const QRect top(page->mapToGlobal(QPoint(0, 0)), QSize(page->width(), 6));
     const QImage shot = QGuiApplication::primaryScreen()
-                            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                            ->grabWindow(0, top.x(), top.y(), top.width(), top.height())
                             .toImage();
     const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
     if (!dir.isEmpty())
-        shot.save(
-            QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("home-banner-row.png")));
-    EXPECT_FALSE(hasColour(shot, QRect(QPoint(0, 0), shot.size()), QColor(Qt::black), 8));
+        shot.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("home-top-rows.png")));
+    const QRect all(QPoint(0, 0), shot.size());
+    EXPECT_FALSE(hasColour(shot, all, QColor(Qt::black), 8));
+    // The frame's border (#E5E6E8) runs along the first row.
+    EXPECT_EQ(shot.pixelColor(shot.width() / 2, 0), QColor(0xE5, 0xE6, 0xE8));
+    // The left column's grey (#F5F6F8) reaches up to just below it.
+    EXPECT_EQ(shot.pixelColor(20, 3), QColor(0xF5, 0xF6, 0xF8));
 }
 
 TEST_F(Screens, BannerShowsOnAHeartbeatError)
@@ -249,11 +256,20 @@ TEST_F(Screens, BannerShowsOnAHeartbeatError)
     EXPECT_TRUE(text->isVisible());
     EXPECT_EQ(text->text(), QStringLiteral("消息服务重连中…"));
     EXPECT_EQ(box->size(), QSize(152, 36));
+    // Over the top of the frame, centred, above the pages.
+    EXPECT_EQ(box->mapTo(page.get(), QPoint(0, 0)), QPoint((990 - 152) / 2, 0));
+    EXPECT_EQ(page->childAt(box->mapTo(page.get(), QPoint(3, 18))), box);
     const QImage shot = capture(page.get(), "home-banner");
     EXPECT_EQ(colourAt(shot, page.get(), box, QPoint(3, 18)), QColor(Qt::white));
     // The CJK text is drawn: dark pixels inside the label.
     EXPECT_TRUE(hasColour(shot, QRect(text->mapTo(page.get(), QPoint(0, 0)), text->size()),
                           QColor(0x40, 0x40, 0x40), 40));
+
+    // The link back: the banner goes and takes no room again.
+    value.value = true;
+    bus.push("endpoint:ws:status:heart:error", json(value));
+    EXPECT_FALSE(page->form("wrongwidget")->isVisible());
+    EXPECT_FALSE(text->isVisible());
 }
 
 TEST_F(Screens, AddressBookPercentTip)

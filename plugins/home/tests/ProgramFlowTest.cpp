@@ -106,7 +106,7 @@ TEST_F(ProgramFlow, LoginWindowThenHomeWindowThenQuit)
     EXPECT_EQ(home->objectName(), QStringLiteral("HomePage"));
     EXPECT_TRUE(home->isVisible());
     EXPECT_FALSE(login->isVisible());
-    EXPECT_EQ(home->size(), QSize(990, 710));
+    EXPECT_EQ(home->size(), QSize(990, 674));
     // The branding of the shipped configuration names the window.
     EXPECT_EQ(home->windowTitle(), QStringLiteral("Quenlor"));
 
