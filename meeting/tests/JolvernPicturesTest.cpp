@@ -123,7 +123,7 @@ struct JolvernPictures : ::testing::Test
     void restPointer()
     {
         auto *bar = m.bar();
-        QCursor::setPos(bar->mapToGlobal(QPoint(bar->width() * 3 / 10, bar->height() / 2)));
+        QCursor::setPos(bar->mapToGlobal(QPoint(bar->width() * 22 / 100, bar->height() / 2)));
         pictures::settle();
     }
 
@@ -178,4 +178,107 @@ TEST_F(JolvernPictures, TheMainPageWithThePeers)
         return;
     ASSERT_NO_FATAL_FAILURE(open());
     expectWindow(QStringLiteral("main"));
+}
+
+TEST_F(JolvernPictures, MutedWithTheCameraOff)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    QWidget *mic = m.ui->audio.muteButton();
+    QWidget *camera = m.ui->video.cameraButton();
+    for (QWidget *b : {mic, camera}) {
+        const QString off = b == mic ? "meeting-mic-off" : "meeting-camera-off";
+        if (iconOf(b) != off) {
+            ASSERT_NO_FATAL_FAILURE(click(b));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return iconOf(b) == off; }, 30000));
+    }
+    expectWindow(QStringLiteral("muted"));
+}
+
+TEST_F(JolvernPictures, TheParticipantsPanel)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(click(m.ui->participants.getHomePageButton(nullptr)));
+    QWidget *panel = m.ui->participants.existingPanel();
+    ASSERT_NO_FATAL_FAILURE(waitShown(panel));
+    pictures::expectPicture(panel, QStringLiteral("participants"));
+    pictures::expectNoCutTexts(panel);
+}
+
+TEST_F(JolvernPictures, TheChat)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(click(m.ui->chat.button()));
+    QWidget *chat = m.ui->chat.dialog();
+    ASSERT_NO_FATAL_FAILURE(waitShown(chat));
+    pictures::expectPicture(chat->window(), QStringLiteral("chat"));
+    pictures::expectNoCutTexts(chat->window());
+}
+
+TEST_F(JolvernPictures, TheLeavePanel)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(click(window()->leaveButton()));
+    QWidget *panel = window()->leavePanel();
+    ASSERT_NO_FATAL_FAILURE(waitShown(panel));
+    expectScreen(QStringLiteral("leave"), panel);
+}
+
+TEST_F(JolvernPictures, TheChairsMoreMenu)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(click(m.ui->moderator.button()));
+    QWidget *menu = m.ui->moderator.menu();
+    ASSERT_NO_FATAL_FAILURE(waitShown(menu));
+    expectScreen(QStringLiteral("more-menu"), menu);
+}
+
+TEST_F(JolvernPictures, TheSignInWindow)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(click(m.ui->sign.button()));
+    QWidget *sign = m.ui->sign.window();
+    ASSERT_NO_FATAL_FAILURE(waitShown(sign));
+    pictures::expectPicture(sign, QStringLiteral("sign-in"));
+    pictures::expectNoCutTexts(sign);
+}
+
+TEST_F(JolvernPictures, TheLayoutWindow)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    auto *layout = dynamic_cast<Zq::RDaveVOView::LurmontComponent *>(m.engine->param()->layoutView);
+    ASSERT_NE(layout, nullptr);
+    ASSERT_NO_FATAL_FAILURE(click(layout->layoutButton()));
+    QWidget *dialog = layout->layoutWindow();
+    ASSERT_NO_FATAL_FAILURE(waitShown(dialog));
+    pictures::expectPicture(dialog, QStringLiteral("layout"));
+    pictures::expectNoCutTexts(dialog);
+}
+
+TEST_F(JolvernPictures, TheSettingsDialog)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    // The host's request, over the meeting window.
+    const QRect at = window()->geometry();
+    m.engine->showSettingPage(at.x(), at.y(), at.width(), at.height(), true);
+    QWidget *dialog = m.ui->deviceSetting.dialog();
+    ASSERT_NO_FATAL_FAILURE(waitShown(dialog));
+    pictures::expectPicture(dialog, QStringLiteral("settings"));
+    pictures::expectNoCutTexts(dialog);
 }
