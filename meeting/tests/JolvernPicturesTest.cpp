@@ -164,8 +164,16 @@ struct JolvernPictures : ::testing::Test
                  top->parentWidget() == window()))
                 region |= top->frameGeometry();
         }
-        const QImage image = pictures::grabScreenRegion(window());
-        pictures::expectImage(blankTiles(image, region.topLeft()), name);
+        QImage image = blankTiles(pictures::grabScreenRegion(window()), region.topLeft());
+        // The grey went over the whole screen region: what is open over the
+        // tiles is drawn again on top, as it stands on the screen.
+        {
+            QPainter painter(&image);
+            QWidget *top = opened->window();
+            painter.drawImage(top->frameGeometry().topLeft() - region.topLeft(),
+                              pictures::grabWindow(top));
+        }
+        pictures::expectImage(image, name);
         pictures::expectNoCutTexts(opened);
     }
 };
