@@ -46,9 +46,12 @@ struct JoinedMeeting
     {
         ASSERT_TRUE(meeting.dir.isValid());
         meeting.stage(meetingtest::kAdaAndBo);
+        // The engine before the views, as main() makes them: the engine's
+        // layout component is there when the window places the bar's buttons.
+        engine = meeting.open({});
         ui = std::make_unique<JolvernViews>();
         ASSERT_NE(ui->meetingWindow(), nullptr);
-        engine = meeting.open(ui->views());
+        engine->setViews(ui->views());
         ASSERT_TRUE(engine->initialize(meeting.configuration()));
         // The window driven as Jolvern's manager drives it through the join.
         driver = std::make_unique<RMeetingWindowDriver>(

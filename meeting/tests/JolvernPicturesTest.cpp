@@ -1,0 +1,292 @@
+// The meeting window and the windows it opens, made by Jolvern's own set-up
+// in a loopback meeting with the scene's two peers and the user its chair,
+// each checked by its picture and for texts that do not fit, in English and
+// Chinese at both screen ratios. The catalogue is chosen as the program
+// chooses it, by the language its settings file stores. The peers' camera
+// pictures move: every video tile's inside is painted one grey before the
+// comparison, its frame and name drawn again over the grey.
+#include "meeting/tests/JoinedMeeting.h"
+#include "meetingui/chat/GIRChatMainWidget.h"
+#include "meetingui/chat/RSignMainWidget.h"
+#include "meetingui/layout/LurmontComponent.h"
+#include "meetingui/layout/MeetLayoutWidget.h"
+#include "meetingui/mainwindow/RModeratorManageMoreMenu.h"
+#include "meetingui/mainwindow/RPanelLeaveMeeting.h"
+#include "meetingui/participants/RPanelAttendeesManage.h"
+#include "meetingui/settings/Acquen.h"
+#include "render/ROpenglRenderLabel.h"
+#include "testsupport/Pictures.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QPainter>
+#include <QSettings>
+#include <QTranslator>
+
+#include <memory>
+
+namespace pictures = testsupport::pictures;
+using meetingtest::iconOf;
+
+namespace {
+
+const QColor kBlank(0x80, 0x80, 0x80);
+
+// Every shown video tile of the program's windows: the render library's
+// overlay over one stream, which holds the stream's frame and name.
+QList<Zq::ROpenglRenderLabel *> shownTiles()
+{
+    QList<Zq::ROpenglRenderLabel *> tiles;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        for (auto *tile : top->findChildren<Zq::ROpenglRenderLabel *>())
+            if (tile->isVisible() && tile->width() > 0 && tile->height() > 0)
+                tiles.append(tile);
+    }
+    return tiles;
+}
+
+// `image` shows the screen from `origin` (global) on: each tile's inside
+// painted grey and the tile's overlay (frame, name, microphone) drawn again.
+QImage blankTiles(QImage image, const QPoint &origin)
+{
+    QPainter painter(&image);
+    for (Zq::ROpenglRenderLabel *tile : shownTiles()) {
+        const QPoint at = tile->mapToGlobal(QPoint(0, 0)) - origin;
+        painter.fillRect(QRect(at, tile->size()), kBlank);
+        tile->render(&painter, at, QRegion(), QWidget::DrawChildren);
+    }
+    return image;
+}
+
+// Jolvern's catalogue for the language its settings file stores.
+QString storedLanguage(const QString &settingsFile)
+{
+    QSettings settings(settingsFile, QSettings::IniFormat);
+    const QString language = settings.value(QStringLiteral("/Language/currentLanguage")).toString();
+    return language.contains(QLatin1String("zh")) ? QStringLiteral("zh_CN")
+                                                  : QStringLiteral("en_CN");
+}
+
+struct JolvernPictures : ::testing::Test
+{
+    meetingtest::JoinedMeeting m;
+    QTranslator translator;
+
+    // The program's settings beside it: the child's language, and the
+    // sign-in button on the bar.
+    void open()
+    {
+        ASSERT_TRUE(m.meeting.dir.isValid());
+        ASSERT_TRUE(QDir(m.meeting.dir.path()).mkpath(QStringLiteral("config")));
+        const QString ini = m.meeting.dir.filePath(QStringLiteral("config/davevo.ini"));
+        {
+            QSettings settings(ini, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("/Language/currentLanguage"),
+                              pictures::languageSetting());
+            settings.setValue(QStringLiteral("/TestControlBtn/BtnSign"), true);
+        }
+        const QString folder =
+            QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) + QStringLiteral("/translations/");
+        ASSERT_TRUE(translator.load(QStringLiteral("Mivarex_") + storedLanguage(ini), folder))
+            << "no catalogue in " << folder.toStdString();
+        QCoreApplication::installTranslator(&translator);
+        ASSERT_NO_FATAL_FAILURE(m.join());
+        window()->move(0, 0);
+        // The window's content: the bar's buttons placed and the peers'
+        // tiles named.
+        QWidget *share = m.ui->share.getHomePageButton(nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return share->isVisible(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return namedTiles() >= 2; }, 30000))
+            << "the peers' tiles never showed their names";
+        restPointer();
+    }
+
+    void TearDown() override { QCoreApplication::removeTranslator(&translator); }
+
+    Zq::RDaveVOView::RMainWindow *window() const { return m.ui->meetingWindow(); }
+
+    static int namedTiles()
+    {
+        int named = 0;
+        for (Zq::ROpenglRenderLabel *tile : shownTiles()) {
+            const std::string name = tile->item(Zq::RenderItem::eNickName).value();
+            named += name == "Ada" || name == "Bo";
+        }
+        return named;
+    }
+
+    // The pointer on the bar, between its groups: the bar stays shown and
+    // its buttons in their resting look.
+    void restPointer()
+    {
+        auto *bar = m.bar();
+        QCursor::setPos(bar->mapToGlobal(QPoint(bar->width() * 22 / 100, bar->height() / 2)));
+        pictures::settle();
+    }
+
+    void click(QWidget *button)
+    {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return button->isVisible(); }, 30000))
+            << button->objectName().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+
+    static void waitShown(QWidget *widget)
+    {
+        ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return widget->isVisible(); }, 30000))
+            << widget->metaObject()->className();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget->window()));
+    }
+
+    // The meeting window's picture with its tiles blanked.
+    void expectWindow(const QString &name)
+    {
+        restPointer();
+        QImage image = pictures::grabWindow(window());
+        pictures::expectImage(blankTiles(image, window()->mapToGlobal(QPoint(0, 0))), name);
+        pictures::expectNoCutTexts(window());
+    }
+
+    // The screen under the meeting window and what is open beside it
+    // (a menu, a panel of its own), tiles blanked.
+    void expectScreen(const QString &name, QWidget *opened)
+    {
+        QRect region = window()->frameGeometry();
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            const Qt::WindowType type = top->windowType();
+            if (top->isVisible() && top != window() &&
+                (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Tool ||
+                 top->parentWidget() == window()))
+                region |= top->frameGeometry();
+        }
+        QImage image = blankTiles(pictures::grabScreenRegion(window()), region.topLeft());
+        // The grey went over the whole screen region: what is open over the
+        // tiles is drawn again on top, as it stands on the screen.
+        {
+            QPainter painter(&image);
+            QWidget *top = opened->window();
+            painter.drawImage(top->frameGeometry().topLeft() - region.topLeft(),
+                              pictures::grabWindow(top));
+        }
+        pictures::expectImage(image, name);
+        pictures::expectNoCutTexts(opened);
+    }
+};
+
+} // namespace
+
+TEST_F(JolvernPictures, TheMainPageWithThePeers)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    expectWindow(QStringLiteral("main"));
+}
+
+TEST_F(JolvernPictures, MutedWithTheCameraOff)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    QWidget *mic = m.ui->audio.muteButton();
+    QWidget *camera = m.ui->video.cameraButton();
+    for (QWidget *b : {mic, camera}) {
+        const QString off = b == mic ? "meeting-mic-off" : "meeting-camera-off";
+        if (iconOf(b) != off) {
+            ASSERT_NO_FATAL_FAILURE(click(b));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return iconOf(b) == off; }, 30000));
+    }
+    expectWindow(QStringLiteral("muted"));
+}
+
+TEST_F(JolvernPictures, TheParticipantsPanel)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(click(m.ui->participants.getHomePageButton(nullptr)));
+    QWidget *panel = m.ui->participants.existingPanel();
+    ASSERT_NO_FATAL_FAILURE(waitShown(panel));
+    pictures::expectPicture(panel, QStringLiteral("participants"));
+    pictures::expectNoCutTexts(panel);
+}
+
+TEST_F(JolvernPictures, TheChat)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(click(m.ui->chat.button()));
+    QWidget *chat = m.ui->chat.dialog();
+    ASSERT_NO_FATAL_FAILURE(waitShown(chat));
+    pictures::expectPicture(chat->window(), QStringLiteral("chat"));
+    pictures::expectNoCutTexts(chat->window());
+}
+
+TEST_F(JolvernPictures, TheLeavePanel)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(click(window()->leaveButton()));
+    QWidget *panel = window()->leavePanel();
+    ASSERT_NO_FATAL_FAILURE(waitShown(panel));
+    expectScreen(QStringLiteral("leave"), panel);
+}
+
+TEST_F(JolvernPictures, TheChairsMoreMenu)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(click(m.ui->moderator.button()));
+    QWidget *menu = m.ui->moderator.menu();
+    ASSERT_NO_FATAL_FAILURE(waitShown(menu));
+    expectScreen(QStringLiteral("more-menu"), menu);
+}
+
+TEST_F(JolvernPictures, TheSignInWindow)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(click(m.ui->sign.button()));
+    QWidget *sign = m.ui->sign.window();
+    ASSERT_NO_FATAL_FAILURE(waitShown(sign));
+    pictures::expectPicture(sign, QStringLiteral("sign-in"));
+    pictures::expectNoCutTexts(sign);
+}
+
+TEST_F(JolvernPictures, TheLayoutWindow)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    auto *layout = dynamic_cast<Zq::RDaveVOView::LurmontComponent *>(m.engine->param()->layoutView);
+    ASSERT_NE(layout, nullptr);
+    ASSERT_NO_FATAL_FAILURE(click(layout->layoutButton()));
+    QWidget *dialog = layout->layoutWindow();
+    ASSERT_NO_FATAL_FAILURE(waitShown(dialog));
+    pictures::expectPicture(dialog, QStringLiteral("layout"));
+    pictures::expectNoCutTexts(dialog);
+}
+
+TEST_F(JolvernPictures, TheSettingsDialog)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    // The host's request, over the meeting window.
+    const QRect at = window()->geometry();
+    m.engine->showSettingPage(at.x(), at.y(), at.width(), at.height(), true);
+    QWidget *dialog = m.ui->deviceSetting.dialog();
+    ASSERT_NO_FATAL_FAILURE(waitShown(dialog));
+    pictures::expectPicture(dialog, QStringLiteral("settings"));
+    pictures::expectNoCutTexts(dialog);
+}
