@@ -45,10 +45,12 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QSettings>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -506,6 +508,24 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
                            window.top() + window.height() * 12 / 100);
     const QColor ada(0xd0, 0x40, 0x40);
     const QColor bo(0x40, 0x60, 0xd0);
+    // The program draws its texts in the language its settings name, from
+    // its own catalogue: the replica takes the same, so that its buttons
+    // and miniatures have the program's widths.
+    QTranslator programTexts;
+    {
+        const QDir programFolder = QFileInfo(QStringLiteral(JOLVERN)).dir();
+        const QString language =
+            QSettings(programFolder.filePath(QStringLiteral("config/davevo.ini")),
+                      QSettings::IniFormat)
+                    .value(QStringLiteral("/Language/currentLanguage"))
+                    .toString()
+                    .contains(QLatin1String("zh"))
+                ? QStringLiteral("zh")
+                : QStringLiteral("en");
+        ASSERT_TRUE(programTexts.load(
+            programFolder.filePath(QStringLiteral("translations/Mivarex_%1.qm").arg(language))));
+        QCoreApplication::installTranslator(&programTexts);
+    }
     WindowReplica replica;
     ASSERT_TRUE(replica.ready());
     ASSERT_EQ(replica.size(), window.size()) << "the replica is not the program's window";
