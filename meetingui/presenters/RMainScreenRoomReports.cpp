@@ -20,7 +20,8 @@
 namespace Zq::RDaveVOPresenter {
 
 namespace {
-constexpr int kLocalUserIdType = 4;
+// The user-id kind of this client's own user.
+constexpr int kOwnUserIdType = 4;
 // The window's camera-control notices by kind.
 constexpr int kRollCallNotice = 2;
 constexpr int kVideoPowerNotice = 6;
@@ -90,7 +91,7 @@ void RMainScreenBusiness::slot_RollCallStateChange(const rudvane::RResult &resul
         rudvane::RRScreenShareMgr *share = m_param->screenShareMgr;
         // The local user's share ends: everybody looks at the roll call.
         if (share && room && share->getShareState() == rudvane::eShareState(1) &&
-            share->getShareUserId() == room->getUserId(rudvane::eRUserIdType(kLocalUserIdType))) {
+            share->getShareUserId() == room->getUserId(rudvane::eRUserIdType(kOwnUserIdType))) {
             if (room->getIsProScreenUser()) {
                 showTip(tr("Roll call, please hold on"));
                 if (m_param->participantView)
