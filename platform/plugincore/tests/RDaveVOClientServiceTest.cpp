@@ -14,6 +14,7 @@
 #include "testsupport/HttpServer.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
@@ -252,7 +253,10 @@ TEST_F(MeetingClientService, AJoinRunsAtTheServiceAndAnswersThroughTheCallback)
     ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
     const QByteArray traced = trace.readAll();
     EXPECT_TRUE(traced.contains("RDaveVOClient::joinMeeting: meeting 80018002"));
-    EXPECT_FALSE(traced.contains("4321"));
+    // The password as a value of its own: not a part of a longer number
+    // (a time stamp's fraction, a process id), which the log is full of.
+    EXPECT_FALSE(QString::fromUtf8(traced).contains(
+        QRegularExpression(QStringLiteral("(?<![0-9])4321(?![0-9])"))));
     EXPECT_FALSE(traced.contains(QByteArray::fromStdString(token)));
 }
 
