@@ -96,20 +96,20 @@ def language_of(path):
     return "zh" if re.search(r"[._]zh([._]|$)", base) else "en"
 
 
-def source_files(specs):
+def source_files(sources):
     include, exclude = [], []
-    for spec in specs:
-        (exclude if spec.startswith("!") else include).append(spec.lstrip("!").rstrip("/"))
+    for source in sources:
+        (exclude if source.startswith("!") else include).append(source.lstrip("!").rstrip("/"))
 
     def excluded(path):
         return any(path == e or path.startswith(e + "/") for e in exclude)
 
     files = set()
-    for spec in include:
-        if os.path.isfile(spec):
-            files.add(spec)
+    for source in include:
+        if os.path.isfile(source):
+            files.add(source)
             continue
-        for folder, dirs, names in os.walk(spec):
+        for folder, dirs, names in os.walk(source):
             dirs[:] = sorted(d for d in dirs if d != "tests" and not excluded(os.path.join(folder, d)))
             for n in names:
                 if n.endswith((".cpp", ".h", ".ui")):
@@ -152,11 +152,11 @@ def label(key):
     return f'[{context}] "{text}"' + (f" ({comment})" if comment else "")
 
 
-def check_row(catalogues, specs):
-    files = source_files(specs)
+def check_row(catalogues, sources):
+    files = source_files(sources)
     problems = {}
     if not files:
-        return {c: ["no source files found for " + " ".join(specs)] for c in catalogues}
+        return {c: ["no source files found for " + " ".join(sources)] for c in catalogues}
     with tempfile.TemporaryDirectory() as workdir:
         copies = []
         for i, cat in enumerate(catalogues):
@@ -203,8 +203,8 @@ def check_row(catalogues, specs):
     return problems
 
 
-def update_row(catalogues, specs):
-    files = source_files(specs)
+def update_row(catalogues, sources):
+    files = source_files(sources)
     with tempfile.TemporaryDirectory() as workdir:
         for cat in catalogues:
             if not os.path.exists(cat):
@@ -223,10 +223,10 @@ for line in table.splitlines():
         rows.append((expand(fields[0]), fields[1:]))
 
 if mode == "update":
-    for catalogues, specs in rows:
+    for catalogues, sources in rows:
         chosen = [c for c in catalogues if not only or any(c.startswith(o.rstrip("/")) for o in only)]
         if chosen:
-            print(update_row(chosen, specs).strip())
+            print(update_row(chosen, sources).strip())
     print("Updated. Translate the entries lupdate marked unfinished, then run "
           "scripts/check-catalogues.sh.")
     sys.exit(0)

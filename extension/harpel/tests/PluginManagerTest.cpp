@@ -205,10 +205,10 @@ TEST_F(PluginManagerTest, AThrowingPluginIsRefusedAndTheRestLoad)
         {"ThrowDelayed", "Plugin failed in delayedInitialize: thrown in delayed"},
     };
     for (const auto &r : refused) {
-        PluginSpec *spec = pluginInfo(r.name);
-        ASSERT_NE(spec, nullptr) << r.name;
-        EXPECT_TRUE(spec->hasError()) << r.name;
-        EXPECT_EQ(spec->errorString(), r.error) << r.name;
+        PluginSpec *plugin = pluginInfo(r.name);
+        ASSERT_NE(plugin, nullptr) << r.name;
+        EXPECT_TRUE(plugin->hasError()) << r.name;
+        EXPECT_EQ(plugin->errorString(), r.error) << r.name;
     }
     EXPECT_EQ(pluginInfo("ThrowCreate")->plugin(), nullptr);
     EXPECT_EQ(pluginInfo("ThrowInit")->state(), PluginSpec::Deleted);

@@ -38,7 +38,7 @@ struct Manager
     Manager()
     {
         static int argc = 1;
-        static char name[] = "ExtensionSpecFuzz";
+        static char name[] = "ExtensionMetadataFuzz";
         static char *argv[] = {name, nullptr};
         app = new QCoreApplication(argc, argv);
         manager = new PluginManager;
@@ -56,7 +56,7 @@ void readSpecs(const QByteArray &text)
         metas = doc.array();
     else if (doc.isObject())
         metas.append(doc.object());
-    QList<PluginSpec *> &specs = Internal::managerPrivate()->pluginSpecs;
+    QList<PluginSpec *> &plugins = Internal::managerPrivate()->pluginSpecs;
     for (const QJsonValue &meta : metas) {
         PluginSpec *s = PluginManagerPrivate::createSpec();
         PluginSpecPrivate *sp = PluginManagerPrivate::privateSpec(s);
@@ -64,17 +64,17 @@ void readSpecs(const QByteArray &text)
         const QJsonObject whole{{"IID", QLatin1String(kIid)}, {"MetaData", meta}};
         if (sp->readMetaData(whole)) {
             sp->state = PluginSpec::Read;
-            specs.append(s);
+            plugins.append(s);
         } else {
             delete s;
         }
     }
-    for (PluginSpec *s : specs) {
-        PluginManagerPrivate::privateSpec(s)->resolveDependencies(specs);
+    for (PluginSpec *s : plugins) {
+        PluginManagerPrivate::privateSpec(s)->resolveDependencies(plugins);
         for (const PluginDependency &d : s->dependencies()) {
             PluginSpecPrivate::isValidVersion(d.version);
             PluginSpecPrivate::versionCompare(d.version, s->version());
-            for (PluginSpec *other : specs)
+            for (PluginSpec *other : plugins)
                 other->provides(d.name, d.version);
         }
         PluginManager::pluginsRequiredByPlugin(s);
@@ -107,8 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (nul)
         parseOptions(QString::fromUtf8(text + metaSize + 1, static_cast<int>(size - metaSize - 1)));
     // The next input starts from no plug-ins.
-    QList<PluginSpec *> &specs = Internal::managerPrivate()->pluginSpecs;
-    qDeleteAll(specs);
-    specs.clear();
+    QList<PluginSpec *> &plugins = Internal::managerPrivate()->pluginSpecs;
+    qDeleteAll(plugins);
+    plugins.clear();
     return 0;
 }
