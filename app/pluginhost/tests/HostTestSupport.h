@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/plugincore/RCmdTypes.h"
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
 
@@ -23,6 +24,17 @@ namespace hosttest {
 inline QString pluginDir()
 {
     return QStringLiteral(QUENLOR_TEST_PLUGIN_DIR);
+}
+
+// One command of `type` with its `data`, as a second start hands it over.
+inline slothjson::RCmds_t commands(int type, const std::string &data)
+{
+    slothjson::RCmds_t cmds;
+    slothjson::RCmd_t cmd;
+    cmd.type = type;
+    cmd.data = data;
+    cmds.cmds.push_back(cmd);
+    return cmds;
 }
 
 // The calls a test module or page recorded.

@@ -30,29 +30,6 @@
 
 namespace {
 
-class Config : public RPluginConfig
-{
-public:
-    explicit Config(RQtProcess *process)
-        : m_process(process)
-    {}
-    RQtProcess *messageProcess() override { return m_process; }
-    Zq::RAppBusiness::RRtcAddressBookInterface *addressBookInterface() override { return nullptr; }
-
-private:
-    RQtProcess *m_process;
-};
-
-slothjson::RCmds_t command(int type, const std::string &data)
-{
-    slothjson::RCmds_t cmds;
-    slothjson::RCmd_t cmd;
-    cmd.type = type;
-    cmd.data = data;
-    cmds.cmds.push_back(cmd);
-    return cmds;
-}
-
 // Every text a window puts on the screen when shown: its title, its labels, buttons,
 // group titles, placeholders and tool tips.
 QStringList shownTexts(QWidget *window)
@@ -165,7 +142,7 @@ TEST_P(LanguageTest, TheMainProgramsTipIsInTheChosenLanguage)
 
     // A command the program cannot read: its tip box.
     m_manager->setAppState(1);
-    m_manager->cmdmMnage(command(7, "{}"), false);
+    m_manager->cmdmMnage(hosttest::commands(7, "{}"), false);
     RConfirmBox *tip = m_manager->linkTip();
     ASSERT_NE(tip, nullptr);
     const QStringList texts = shownTexts(tip);
@@ -178,7 +155,7 @@ TEST_P(LanguageTest, TheMainProgramsTipIsInTheChosenLanguage)
 TEST_P(LanguageTest, ThePlugInWindowsAreInTheChosenLanguage)
 {
     RQtProcess process;
-    Config config(&process);
+    hosttest::FakeConfig config(&process);
     Mostrel::MostrelWgt call(&config);
     Kestiva::RScreenSharingDialog share(&config);
     ZorbaniWindow invitation(&config);

@@ -24,6 +24,7 @@
 namespace {
 
 using hosttest::calls;
+using hosttest::commands;
 
 // Answers every request with code 100 (or a refusal for the command login
 // when told so) and records the topics it was sent.
@@ -51,16 +52,6 @@ public:
         return std::find(endpoints.begin(), endpoints.end(), endpoint) != endpoints.end();
     }
 };
-
-slothjson::RCmds_t commands(int type, const std::string &data)
-{
-    slothjson::RCmds_t cmds;
-    slothjson::RCmd_t cmd;
-    cmd.type = type;
-    cmd.data = data;
-    cmds.cmds.push_back(cmd);
-    return cmds;
-}
 
 class MainManagerCommandTest : public ::testing::Test
 {
