@@ -23,24 +23,29 @@ QByteArray svgText(const QString &name)
     return file.readAll();
 }
 
+// `svg` drawn in `colour` at `size` for a screen of `ratio`.
+QPixmap drawn(const QByteArray &svg, const QSize &size, const QColor &colour, qreal ratio)
+{
+    QByteArray coloured = svg;
+    coloured.replace("currentColor", colour.name(QColor::HexRgb).toLatin1());
+    QSvgRenderer renderer(coloured);
+    QPixmap pixmap(size * ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setOpacity(colour.alphaF());
+    renderer.render(&painter);
+    painter.end();
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
 void addState(QIcon &icon, const QByteArray &svg, const QSize &size, const QColor &colour,
               QIcon::Mode mode, QIcon::State state)
 {
     if (svg.isEmpty())
         return;
-    for (const qreal ratio : {1.0, 2.0}) {
-        QByteArray coloured = svg;
-        coloured.replace("currentColor", colour.name(QColor::HexRgb).toLatin1());
-        QSvgRenderer renderer(coloured);
-        QPixmap pixmap(size * ratio);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setOpacity(colour.alphaF());
-        renderer.render(&painter);
-        painter.end();
-        pixmap.setDevicePixelRatio(ratio);
-        icon.addPixmap(pixmap, mode, state);
-    }
+    for (const qreal ratio : {1.0, 2.0})
+        icon.addPixmap(drawn(svg, size, colour, ratio), mode, state);
 }
 
 void addStates(QIcon &icon, const QByteArray &svg, const QSize &size, const QColor &normal,
@@ -67,19 +72,10 @@ bool RSkinIcon::exists(const QString &name)
 QPixmap RSkinIcon::pixmap(const QString &name, const QSize &size, const QColor &colour,
                           qreal devicePixelRatio)
 {
-    QByteArray svg = svgText(name);
+    const QByteArray svg = svgText(name);
     if (svg.isEmpty() || size.isEmpty())
         return {};
-    svg.replace("currentColor", colour.name(QColor::HexRgb).toLatin1());
-    QSvgRenderer renderer(svg);
-    QPixmap result(size * devicePixelRatio);
-    result.fill(Qt::transparent);
-    QPainter painter(&result);
-    painter.setOpacity(colour.alphaF());
-    renderer.render(&painter);
-    painter.end();
-    result.setDevicePixelRatio(devicePixelRatio);
-    return result;
+    return drawn(svg, size, colour, devicePixelRatio);
 }
 
 QIcon RSkinIcon::icon(const QString &name, const QSize &size, const Colours &colours)
@@ -90,6 +86,15 @@ QIcon RSkinIcon::icon(const QString &name, const QSize &size, const Colours &col
     addStates(result, svg, size, colours.normal, active, orElse(colours.disabled, colours.normal),
               QIcon::Off);
     return result;
+}
+
+QList<QIcon> RSkinIcon::navigationIcons(const QString &name, const QSize &size)
+{
+    const QColor grey(0x63, 0x65, 0x6A);
+    const QColor blue(0x25, 0x76, 0xFF);
+    return {icon(name, size, {grey, grey, grey, QColor()}),
+            icon(name, size, {blue, blue, blue, QColor()}),
+            icon(name, size, {blue, blue, blue, QColor()})};
 }
 
 QIcon RSkinIcon::toggleIcon(const QString &offName, const QString &onName, const QSize &size,

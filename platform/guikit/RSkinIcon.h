@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QList>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -45,4 +46,9 @@ public:
     // checked (microphone muted or not, camera, hand, share).
     static QIcon toggleIcon(const QString &offName, const QString &onName, const QSize &size,
                             const Colours &colours);
+
+    // The home window's navigation entry of `name`: its normal, hovered and
+    // pressed pictures (grey, then the home window's blue), in the order the
+    // navigation takes a page's icons.
+    static QList<QIcon> navigationIcons(const QString &name, const QSize &size);
 };

@@ -100,13 +100,8 @@ bool renders(const QList<QIcon> &icons)
 QList<QIcon> drawnIcons(const QString &kind, int size)
 {
     // The video tile is the icon set's own drawing.
-    if (kind == QLatin1String("video")) {
-        const QSize box(size, size);
-        const QString name = QStringLiteral("home-video");
-        return {QIcon(RSkinIcon::pixmap(name, box, QColor(0x63, 0x65, 0x6A))),
-                QIcon(RSkinIcon::pixmap(name, box, QColor(0x25, 0x76, 0xFF))),
-                QIcon(RSkinIcon::pixmap(name, box, QColor(0x25, 0x76, 0xFF)))};
-    }
+    if (kind == QLatin1String("video"))
+        return RSkinIcon::navigationIcons(QStringLiteral("home-video"), QSize(size, size));
     return {QIcon(glyph(kind, size, QColor(0x63, 0x65, 0x6A))),
             QIcon(glyph(kind, size, QColor(0x25, 0x76, 0xFF))),
             QIcon(glyph(kind, size, QColor(0x25, 0x76, 0xFF)))};

@@ -42,19 +42,9 @@ QStringList Ulmavin::iconPaths(float ratio, const QString &skin)
 QList<QIcon> Ulmavin::pluginIcons()
 {
     LiveStyle::registerResources();
-    // The navigation's entry is drawn from the icon set (the skin's pictures
-    // at iconPaths are placeholders): grey, then the home window's blue when
-    // hovered and pressed, as the other entries are.
-    const QSize box(24, 24);
-    const QString name = QStringLiteral("home-video");
-    const QColor grey(0x63, 0x65, 0x6A);
-    const QColor blue(0x25, 0x76, 0xFF);
-    if (!iconPaths(Lomadex::displayRadio(), Lomadex::getAppUiStyleQss()).isEmpty() ||
-        RSkinIcon::exists(name))
-        return {RSkinIcon::icon(name, box, {grey, grey, grey, QColor()}),
-                RSkinIcon::icon(name, box, {blue, blue, blue, QColor()}),
-                RSkinIcon::icon(name, box, {blue, blue, blue, QColor()})};
-    return {};
+    // The navigation's entry is drawn from the icon set: the skin's pictures
+    // at iconPaths are placeholders.
+    return RSkinIcon::navigationIcons(QStringLiteral("home-video"), QSize(24, 24));
 }
 
 QWidget *Ulmavin::createWidget()

@@ -14,6 +14,7 @@
 #include "platform/plugincore/RAppCustomConfig.h"
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
+#include "plugins/screenshare/ScreenShareResources.h"
 #include "plugins/screenshare/ShareHistoryDataBase.h"
 #include "plugins/screenshare/SharingItem.h"
 
@@ -37,14 +38,6 @@
 #include <QStackedWidget>
 #include <QTranslator>
 #include <QVBoxLayout>
-
-// The dialog's style sheets and pictures are compiled into its static
-// library, whose resources are registered only when asked for: nothing else
-// refers to them, so the linker would leave them out (a black dialog).
-static void registerScreenShareResources()
-{
-    Q_INIT_RESOURCE(screenshare);
-}
 
 namespace Kestiva {
 
@@ -95,7 +88,7 @@ RScreenSharingDialog::RScreenSharingDialog(RPluginConfig *config, QWidget *paren
     : QDialog(parent)
     , m_config(config)
 {
-    registerScreenShareResources();
+    registerResources();
     m_isChinese = Lomadex::getAppLanguageIsChinese(QStringLiteral("davevo.ini"));
     loadTranslator();
     RWindow::setFramelessWindowHint(this);

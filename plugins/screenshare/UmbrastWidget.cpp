@@ -2,19 +2,13 @@
 
 #include "foundation/ui/UiHelpers.h"
 #include "plugins/screenshare/RScreenSharingDialog.h"
+#include "plugins/screenshare/ScreenShareResources.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-
-// The entry's pictures are compiled into the plug-in's static library, whose
-// resources are registered only when asked for (registering twice is a no-op).
-static void registerShareEntryResources()
-{
-    Q_INIT_RESOURCE(screenshare);
-}
 
 namespace Kestiva {
 
@@ -49,7 +43,7 @@ UmbrastWidget::UmbrastWidget(RPluginConfig *config)
     : m_config(config)
     , m_ratio(Lomadex::displayRadio())
 {
-    registerShareEntryResources();
+    registerResources();
     for (QWidget *widget : QApplication::allWidgets()) {
         if (widget->objectName() == QLatin1String("HomePage")) {
             m_homePage = widget;
