@@ -229,11 +229,18 @@ TEST_F(Screens, NoEmptyBandAboveTheFrameWithoutACompositor)
     QWidget *frame = page->form("homePageWidget");
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->geometry(), QRect(QPoint(0, 0), page->size()));
-    QCoreApplication::processEvents();
+    // The X server shows the window's rows once it has painted them: the
+    // screen is read until the frame's border is there (a busy machine paints
+    // late), and then checked row by row.
     const QRect top(page->mapToGlobal(QPoint(0, 0)), QSize(page->width(), 6));
-    const QImage shot = QGuiApplication::primaryScreen()
-                            ->grabWindow(0, top.x(), top.y(), top.width(), top.height())
-                            .toImage();
+    QImage shot;
+    const auto grabTop = [&] {
+        shot = QGuiApplication::primaryScreen()
+                   ->grabWindow(0, top.x(), top.y(), top.width(), top.height())
+                   .toImage();
+        return shot.pixelColor(shot.width() / 2, 0) == QColor(0xE5, 0xE6, 0xE8);
+    };
+    EXPECT_TRUE(QTest::qWaitFor(grabTop, 30000)) << "the top rows never showed the frame";
     const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
     if (!dir.isEmpty())
         shot.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("home-top-rows.png")));
