@@ -129,11 +129,15 @@ endfunction()
 #            trace log in a temporary folder, a QCoreApplication (QApplication
 #            for WIDGETS and GL tests)
 #   LABELS   further ctest labels ("pictures")
+#   ALONE    a regular expression: the tests whose names match run with no
+#            other test beside them (those that read the shared X display's
+#            screen, where another test's window could cover theirs, or that
+#            change what every program there sees)
 function(quenlor_test name)
   if(NOT QUENLOR_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "GL;WIDGETS;SANITIZE;SANITIZE_ADDRESS;NO_MAIN;QT_MAIN" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "GL;WIDGETS;SANITIZE;SANITIZE_ADDRESS;NO_MAIN;QT_MAIN" "TIMEOUT;ALONE" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   # Test sources are compiled without optimisation: they are most of what a
   # cold build compiles, optimising them roughly doubles their compile time,
@@ -189,10 +193,19 @@ function(quenlor_test name)
     DISCOVERY_TIMEOUT 60
     TEST_LIST ${name}_TESTS
     PROPERTIES TIMEOUT ${A_TIMEOUT})
+  set(alone "")
+  if(DEFINED A_ALONE)
+    # Written into a quoted argument of the generated script.
+    string(REPLACE "\\" "\\\\" pattern "${A_ALONE}")
+    set(alone "
+  if(t MATCHES \"${pattern}\")
+    set_tests_properties(\"\${t}\" PROPERTIES RUN_SERIAL TRUE)
+  endif()")
+  endif()
   set(props_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_props.cmake)
   file(GENERATE OUTPUT ${props_file} CONTENT
 "foreach(t IN LISTS ${name}_TESTS)
-  set_tests_properties(\"\${t}\" PROPERTIES LABELS \"${labels}\" ENVIRONMENT \"${env}\")
+  set_tests_properties(\"\${t}\" PROPERTIES LABELS \"${labels}\" ENVIRONMENT \"${env}\")${alone}
 endforeach()
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${props_file})

@@ -202,7 +202,13 @@ for san in "${sanitizer_sets[@]}"; do
     fail "$san sanitizer build"
     continue
   fi
-  TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/testsupport/tsan.supp" \
+  # Qt is not built with the thread checker: its own reads and writes are
+  # unseen, and so are the locks that order them, except where it calls the C
+  # library (memcpy, memmove): those copies alone, with the lock that ordered
+  # them invisible, would be reported as races inside Qt (a thread posting an
+  # event while the GUI thread compacts its event queue). They are left
+  # unchecked as the rest of Qt is; everything our code does stays checked.
+  TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1 suppressions=$PWD/testsupport/tsan.supp" \
   ASAN_OPTIONS="detect_leaks=1" \
   LSAN_OPTIONS="suppressions=$PWD/testsupport/lsan.supp print_suppressions=0" \
   UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1 suppressions=$PWD/testsupport/ubsan.supp" \
