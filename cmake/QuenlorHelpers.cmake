@@ -212,6 +212,9 @@ endforeach()
 endfunction()
 
 # quenlor_benchmark(<Name> SOURCES ... [LIBS ...])
+# Also a ctest test "<Name>.smoke" (label "bench"): every benchmark once,
+# briefly, offscreen, so that one that no longer starts, crashes or fails its
+# own checks is seen by the test run. Its figures mean nothing there.
 function(quenlor_benchmark name)
   if(NOT QUENLOR_BUILD_BENCH)
     return()
@@ -220,6 +223,9 @@ function(quenlor_benchmark name)
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} benchmark::benchmark Threads::Threads)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  add_test(NAME ${name}.smoke COMMAND ${name} --benchmark_min_time=0.01)
+  set_tests_properties(${name}.smoke PROPERTIES LABELS bench TIMEOUT 300
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUENLOR_TEST_BIN=${CMAKE_BINARY_DIR}/bin")
 endfunction()
 
 # quenlor_glob_library(<Name> [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [PCH])
