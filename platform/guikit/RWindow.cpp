@@ -1,45 +1,13 @@
 #include "platform/guikit/RWindow.h"
 
+#include "platform/system/RXcbCompositor.h"
+
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <string>
-
-namespace {
-
-// Asks the X server over a connection of our own, so nothing here depends
-// on the platform plug-in's private interface.
-bool x11CompositingManagerRunning()
-{
-    int screen = 0;
-    xcb_connection_t *connection = xcb_connect(nullptr, &screen);
-    if (!connection || xcb_connection_has_error(connection)) {
-        if (connection)
-            xcb_disconnect(connection);
-        return false;
-    }
-    const std::string name = "_NET_WM_CM_S" + std::to_string(screen);
-    bool running = false;
-    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, uint16_t(name.size()), name.c_str()), nullptr);
-    if (atom && atom->atom != XCB_ATOM_NONE) {
-        xcb_get_selection_owner_reply_t *owner = xcb_get_selection_owner_reply(
-            connection, xcb_get_selection_owner(connection, atom->atom), nullptr);
-        running = owner && owner->owner != XCB_WINDOW_NONE;
-        std::free(owner);
-    }
-    std::free(atom);
-    xcb_disconnect(connection);
-    return running;
-}
-
-} // namespace
 
 void RWindow::setFramelessWindowHint(QWidget *widget)
 {
@@ -69,7 +37,7 @@ bool RWindow::hasCompositingManager()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return true;
-    return x11CompositingManagerRunning();
+    return Zq::xcbCompositorRunning();
 }
 
 bool RWindow::setTranslucentWhenComposited(QWidget *widget)
