@@ -164,14 +164,19 @@ private:
                 fd = m_fd;
             }
             if (!writeAll(fd, frame)) {
+                bool droppedBefore = false;
                 {
                     Zq::RMutexLocker lock(m_mutex);
+                    // A drop for unread frames stops the write too; it has
+                    // said why itself.
+                    droppedBefore = m_dropped.load();
                     dropLocked();
                     m_writing = false;
                 }
                 m_changed.notify_all();
-                rtraceLog(4, "StdInOutHelper: the host's stream is gone; the channel to it is "
-                             "dropped");
+                if (!droppedBefore)
+                    rtraceLog(4, "StdInOutHelper: the host's stream is gone; the channel to it "
+                                 "is dropped");
                 return;
             }
             Zq::RMutexLocker lock(m_mutex);

@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -154,11 +157,15 @@ TEST(IPCProcessTest, ErrorCodesOfTheClientEnd)
 // cannot queue, and still leaves at the end of its input.
 TEST(IPCProcessTest, AChildWhoseHostStopsReadingStaysResponsive)
 {
+    QTemporaryDir logs;
     QProcess child;
     QProcess stalled;
     child.setStandardOutputProcess(&stalled);
     // Holds the child's output pipe open and never reads it.
     stalled.start(QStringLiteral("sleep"), {QStringLiteral("1000")});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ECHO_CHILD_LOG"), logs.path());
+    child.setProcessEnvironment(env);
     child.start(kChild, QStringList());
     ASSERT_TRUE(stalled.waitForStarted(30000));
     ASSERT_TRUE(child.waitForStarted(30000));
@@ -176,6 +183,15 @@ TEST(IPCProcessTest, AChildWhoseHostStopsReadingStaysResponsive)
     const QByteArray err = child.readAllStandardError();
     EXPECT_EQ(err.count("send refused\n"), 1) << err.right(400).constData();
     EXPECT_EQ(err.count("closed\n"), 1);
+    // The drop says once why it happened; the writer it stopped adds nothing.
+    QByteArray log;
+    for (const QFileInfo &file : QDir(logs.path()).entryInfoList(QDir::Files)) {
+        QFile f(file.filePath());
+        if (f.open(QIODevice::ReadOnly))
+            log += f.readAll();
+    }
+    EXPECT_EQ(log.count("bytes of frames unread"), 1) << log.constData();
+    EXPECT_EQ(log.count("stream is gone"), 0) << log.constData();
     stalled.kill();
     stalled.waitForFinished(30000);
 }

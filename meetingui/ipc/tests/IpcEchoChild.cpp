@@ -2,7 +2,8 @@
 // comes back as a frame "echo:" + payload; the payload "printf" makes it
 // write a line to descriptor 1 the ordinary way first. The first echo the
 // channel refuses writes "send refused" to standard error. At the end of its
-// input it writes "closed" to standard error and exits 0.
+// input it writes "closed" to standard error and exits 0. With
+// ECHO_CHILD_LOG set, its trace log is written in that folder.
 //
 // With "--host <program>" it is a host instead: it starts the program on
 // the host's end of the channel, writes the program's process id to
@@ -10,11 +11,13 @@
 #include "meetingui/ipc/IPCChannelQt.h"
 #include "meetingui/ipc/IPCChannelStandardInOutClient.h"
 #include "meetingui/ipc/IPCListener.h"
+#include "platform/corelib/RLog.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -54,6 +57,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (argc == 3 && QLatin1String(argv[1]) == QLatin1String("--host"))
         return host(QString::fromLocal8Bit(argv[2]));
+    if (const char *logs = std::getenv("ECHO_CHILD_LOG")) {
+        Zq::RLog::init(logs);
+        Zq::RLog::CreateTraceCache(0, 1, std::string());
+    }
     IPCChannelQt *channel = IPCChannelQt::CreateServer(IPCChannelHandle());
     std::printf("stray printf line\n");
     std::fflush(stdout);
