@@ -134,6 +134,10 @@ void GIRChatMainWidget::buildForm()
     m_allPeopleFrame = new QFrame(left);
     m_allPeopleFrame->setObjectName(QStringLiteral("allPeopleFrame"));
     m_allPeopleFrame->setMaximumHeight(48);
+    // At least its caption's line and margins, in either language's font:
+    // squeezed below that, the caption ran into the member list under it.
+    m_allPeopleFrame->setMinimumHeight(qMin(48, m_allPeopleFrame->fontMetrics().height() +
+                                                    2 * scaled(10, Wendrill::displayRadio())));
     auto *allRow = new QHBoxLayout(m_allPeopleFrame);
     allRow->setObjectName(QStringLiteral("horizontalLayout_15"));
     allRow->setSpacing(10);

@@ -4,6 +4,7 @@
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -114,6 +115,15 @@ void RRtcChatDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     m_item->resize(option.rect.size());
     m_item->setHighlighted(option.state & (QStyle::State_Selected | QStyle::State_MouseOver));
     painter->drawPixmap(option.rect, m_item->grab());
+}
+
+QSize RRtcChatDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    const float ratio = Wendrill::displayRadio();
+    const QFontMetrics name(m_item ? m_item->font() : option.font);
+    size.setHeight(qMax(size.height(), name.height() + 2 * scaled(10, ratio)));
+    return size;
 }
 
 // ---- RRtcChatListView ------------------------------------------------------

@@ -73,6 +73,10 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
+    // A row as high as its name's line with the row's margins: the styled
+    // size hint alone is one bare line, which cut the names and let the
+    // rows run into each other where no skin sheet sizes them.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     RRtcChatItemWidget *templateWidget() const { return m_item; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "meetingui/chat/RSignDetailsWidget.h"
 #include "meetingui/chat/RSignProcessWidget.h"
+#include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "platform/guikit/RNomalTitleBar.h"
 #include "platform/guikit/RWindow.h"
 #include "qtcore/helpers/UiHelpers.h"
@@ -47,12 +48,20 @@ RSignMainWidget::RSignMainWidget(QWidget *parent)
     RWindow::setWindowStaysOnTopHint(this);
     setAttribute(Qt::WA_TranslucentBackground);
     m_ratio = Wendrill::displayRadio();
-    const double k = m_ratio == 1.5f ? 1.5 : 1.0;
-    setStyleSheet(QStringLiteral("QStackedWidget#stackedWidget_signMain{min-width:%1px;"
-                                 "min-height:%2px;background:white;}"
-                                 "QWidget{font-family:\"Microsoft YaHei\";}")
-                      .arg(static_cast<int>(520 * k))
-                      .arg(static_cast<int>(380 * k)));
+    // Written for ratio 1.0 and grown with the window on a wider screen. The
+    // title bar's own rules: the window is a child of the meeting window,
+    // whose sheet would otherwise give it the meeting title's look.
+    setStyleSheet(Zq::RDaveVOView::scaledStyleSheet(
+        QStringLiteral("QStackedWidget#stackedWidget_signMain{min-width:520px;"
+                       "min-height:380px;background:white;}"
+                       "QWidget{font-family:\"Microsoft YaHei\";}"
+                       "#titlewidget #frameTitleBar{background:#E8E9EB;border:1px solid #DBDBDB;"
+                       "border-top-left-radius:4px;border-top-right-radius:4px;}"
+                       "#titlewidget QLabel#labelTitle{color:#333333;font-size:14px;"
+                       "padding-left:0px;font-weight:normal;}"),
+        m_ratio == 1.5f ? 1.5 : 1.0));
+    m_title->setFixedHeight(static_cast<int>(32 * (m_ratio == 1.5f ? 1.5 : 1.0)));
+    m_title->setWindowIconVisible(false);
     m_details->applyLanguage();
     m_title->setTitleText(tr("Sign in"));
     m_title->setMinButtonVisible(false);

@@ -1899,9 +1899,11 @@ void RMainWindow::setStyleFile(const QString &path)
     if (sheet.isEmpty()) {
         // No skin installed: the window's own sheet, whose buttons draw the
         // shared icon set (the title bar keeps its custom look).
+        // It is written for ratio 1.0: on a wider screen its texts and
+        // boxes grow with the bar and the window, which the ratio sizes.
         QFile own(QStringLiteral(":/quenlor/meeting/meeting-window.qss"));
         if (own.open(QIODevice::ReadOnly))
-            sheet = QString::fromUtf8(own.readAll());
+            sheet = scaledStyleSheet(QString::fromUtf8(own.readAll()), m_fRadio);
     }
     if (sheet.isEmpty()) {
         // Without any pictures the title-bar buttons take the style's own

@@ -1,5 +1,6 @@
 #include "meetingui/mainwindow/RPanelLeaveMeeting.h"
 
+#include "platform/guikit/RSkinIcon.h"
 #include "platform/guikit/RWindow.h"
 #include "qtcore/helpers/UiHelpers.h"
 
@@ -117,6 +118,19 @@ RPanelLeaveMeeting::RPanelLeaveMeeting(QWidget *parent)
     for (QPushButton *b : {m_close, m_end, m_leave, m_cancel}) {
         b->installEventFilter(this);
         b->setAccessibleName(b->objectName());
+    }
+    // The close cross is the icon set's, in the title bar's grey and the
+    // home window's blue under the pointer; the sheet gives it no picture.
+    {
+        const QSize glyph(static_cast<int>(16 * m_scale), static_cast<int>(16 * m_scale));
+        RSkinIcon::Colours colours;
+        colours.normal = QColor(0x63, 0x65, 0x6A);
+        colours.active = QColor(0x25, 0x76, 0xFF);
+        m_close->setIcon(RSkinIcon::icon(QStringLiteral("window-close"), glyph, colours));
+        m_close->setIconSize(glyph);
+        m_close->setFixedSize(static_cast<int>(32 * m_scale), static_cast<int>(28 * m_scale));
+        m_close->setFlat(true);
+        m_close->setFocusPolicy(Qt::NoFocus);
     }
     m_tip->setMinimumHeight(static_cast<int>(40 * m_scale));
     m_feedbackCheckbox->hide();

@@ -2,6 +2,7 @@
 
 #include "meetingui/invite/DialUpInvited.h"
 #include "meetingui/invite/RMcuInviteWidget.h"
+#include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "meetingui/participants/RAudienceListWidget.h"
 #include "meetingui/participants/RPanelAttendeeMenu.h"
 #include "meetingui/participants/RWaitListWidget.h"
@@ -12,6 +13,7 @@
 #include "platform/guikit/RHorizontalButtonGroup.h"
 #include "platform/guikit/RInputDialog.h"
 #include "platform/guikit/RMenu.h"
+#include "platform/guikit/RSkinIcon.h"
 #include "platform/guikit/RTipWidget.h"
 #include "qtcore/helpers/UiHelpers.h"
 
@@ -21,7 +23,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
-#include <QPalette>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -30,6 +31,26 @@
 namespace Zq::RDaveVOView {
 
 namespace {
+
+const char kPanelSheet[] = R"(
+#RPanelAttendeesManage { background: #FFFFFF; border: 1px solid #E5E6E8; }
+#RPanelAttendeesManage QLabel { color: #303133; font-size: 13px; }
+#RPanelAttendeesManage QLabel#titlebar { font-size: 14px; font-weight: 500; padding-left: 16px;
+  border-bottom: 1px solid #E5E6E8; }
+#RPanelAttendeesManage QLabel#panelTip { color: #909399; padding-left: 16px; }
+#RPanelAttendeesManage QStackedWidget#stackedWidget { background: #FFFFFF; }
+#RPanelAttendeesManage QLineEdit { background: #FFFFFF; color: #303133; font-size: 13px;
+  border: 1px solid #DCDFE6; border-radius: 12px; padding: 0 12px; min-height: 26px; }
+#RPanelAttendeesManage QLineEdit:focus { border-color: #2576FF; }
+#RPanelAttendeesManage QListView { background: #FFFFFF; border: none; outline: none; }
+#RPanelAttendeesManage QPushButton { background: #FFFFFF; color: #303133; font-size: 13px;
+  border: 1px solid #D9DDE4; border-radius: 4px; min-height: 26px; padding: 0 12px; }
+#RPanelAttendeesManage QPushButton:hover { color: #2576FF; border-color: #2576FF; }
+#RPanelAttendeesManage QPushButton:pressed { background: #EDF3FF; }
+#RPanelAttendeesManage QPushButton:disabled { color: #C0C3C8; border-color: #E5E6E8; }
+#RPanelAttendeesManage QPushButton#btnSelect { border: none; padding: 0; min-width: 26px; }
+#RPanelAttendeesManage QCheckBox { color: #303133; font-size: 13px; }
+)";
 
 QPushButton *bottomButton(QWidget *parent, const char *name, const QString &text)
 {
@@ -49,17 +70,12 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
     setObjectName(QStringLiteral("RPanelAttendeesManage"));
     setAttribute(Qt::WA_StyledBackground);
     resize(int(723 * m_ratio), int(490 * m_ratio));
-    // The meeting's dark look, until the skin's sheet is laid over it.
-    QPalette dark = palette();
-    dark.setColor(QPalette::Window, QColor(0x1e, 0x22, 0x26));
-    dark.setColor(QPalette::Base, QColor(0x24, 0x28, 0x2d));
-    dark.setColor(QPalette::Button, QColor(0x2b, 0x30, 0x36));
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        dark.setColor(role, QColor(0xe6, 0xe6, 0xe6));
-    setPalette(dark);
-    setAutoFillBackground(true);
+    // The home window's panel look, written for ratio 1.0 and grown with the
+    // panel on a wider screen: white, a hairline edge, a captioned head.
+    setStyleSheet(scaledStyleSheet(QString::fromLatin1(kPanelSheet), m_ratio));
     auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
+    // Inside the hairline edge the sheet draws.
+    root->setContentsMargins(1, 1, 1, 1);
     root->setSpacing(0);
     auto *title = new QLabel(tr("Participants"), this);
     title->setObjectName(QStringLiteral("titlebar"));
@@ -80,6 +96,9 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
     auto *attendees = new QWidget(m_pages);
     attendees->setObjectName(QStringLiteral("pageAttendees"));
     auto *a = new QVBoxLayout(attendees);
+    a->setContentsMargins(int(16 * m_ratio), int(12 * m_ratio), int(16 * m_ratio),
+                          int(12 * m_ratio));
+    a->setSpacing(int(10 * m_ratio));
     auto *top = new QHBoxLayout;
     m_search = new GIRLineEdit(attendees);
     m_search->setObjectName(QStringLiteral("attendee_editSearch"));
@@ -87,6 +106,16 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
     m_labelSelect = new QLabel(tr("On Line"), attendees);
     m_labelSelect->setObjectName(QStringLiteral("label_select"));
     m_btnSelect = bottomButton(attendees, "btnSelect", QString());
+    // The filter's chooser: the icon set's drop-down arrow.
+    {
+        const QSize arrow(int(16 * m_ratio), int(16 * m_ratio));
+        RSkinIcon::Colours colours;
+        colours.normal = QColor(0x63, 0x65, 0x6A);
+        colours.active = QColor(0x25, 0x76, 0xFF);
+        m_btnSelect->setIcon(
+            RSkinIcon::icon(QStringLiteral("meeting-dropdown-arrow"), arrow, colours));
+        m_btnSelect->setIconSize(arrow);
+    }
     top->addWidget(m_search, 1);
     top->addWidget(m_labelSelect);
     top->addWidget(m_btnSelect);

@@ -1,5 +1,6 @@
 #include "meetingui/participants/RparticipantDelegate.h"
 
+#include "platform/guikit/RSkinIcon.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QMouseEvent>
@@ -15,13 +16,25 @@ int scaled(double length, float ratio)
     return int(length * ratio);
 }
 
-const QColor kText(0xe6, 0xe6, 0xe6);
-const QColor kDimmed(0x80, 0x86, 0x8c);
-const QColor kHover(0x33, 0x39, 0x40);
-const QColor kHand(0xf5, 0xa6, 0x23);
-const QColor kMuted(0xe0, 0x4c, 0x4c);
-const QColor kOpen(0x3c, 0xc8, 0x6e);
-const QColor kButton(0x2d, 0x8c, 0xf0);
+// The home window's list colours: dark grey names, lighter grey for what is
+// secondary or offline, a pale hover, the blue of its buttons.
+const QColor kText(0x30, 0x31, 0x33);
+const QColor kDimmed(0x90, 0x93, 0x99);
+const QColor kHover(0xF2, 0xF3, 0xF5);
+const QColor kButton(0x25, 0x76, 0xFF);
+// The marks: grey while idle, green while speaking, red when muted or off,
+// pale when the participant has no such device, amber for a raised hand.
+const QColor kIdle(0x63, 0x65, 0x6A);
+const QColor kSpeaking(0x32, 0xB5, 0x54);
+const QColor kOff(0xE5, 0x48, 0x4D);
+const QColor kAbsent(0xC0, 0xC3, 0xC8);
+const QColor kHand(0xF5, 0xA6, 0x23);
+
+// The marks' square and the gap between two of them (at ratio 1.0); the
+// camera's right edge lines up with the More button's.
+constexpr int kMarkSize = 20;
+constexpr int kMarkStep = 36;
+constexpr int kMarkRight = 22;
 
 } // namespace
 
@@ -197,11 +210,19 @@ void RparticipantDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
 
     const int top = r.top() + scaled(15, m_ratio);
     const int h = scaled(24, m_ratio);
-    if (handUp) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(kHand);
-        painter->drawEllipse(QRect(r.right() - scaled(190, m_ratio), top, h, h));
-    }
+    // The marks, vertically centred in the row, right to left: camera,
+    // microphone, hand.
+    const int markSize = scaled(kMarkSize, m_ratio);
+    const int markTop = r.top() + (r.height() - markSize) / 2;
+    const int cameraLeft = r.left() + r.width() - scaled(kMarkRight, m_ratio) - markSize;
+    const int micLeft = cameraLeft - scaled(kMarkStep, m_ratio);
+    const qreal pixelRatio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const auto drawMark = [&](int left, const QString &icon, const QColor &colour) {
+        painter->drawPixmap(QRect(left, markTop, markSize, markSize),
+                            mark(icon, colour, markSize, pixelRatio));
+    };
+    if (handUp)
+        drawMark(micLeft - scaled(kMarkStep, m_ratio), QStringLiteral("meeting-hand"), kHand);
     if (hovered && buttons) {
         painter->setFont(small);
         const auto button = [&](int rightOffset, int width, const QString &text) {
@@ -209,7 +230,8 @@ void RparticipantDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
                           scaled(width, m_ratio), h);
             painter->setPen(kButton);
             painter->setBrush(Qt::NoBrush);
-            painter->drawRoundedRect(b, 3, 3);
+            painter->drawRoundedRect(QRectF(b).adjusted(0.5, 0.5, -0.5, -0.5), 4 * m_ratio,
+                                     4 * m_ratio);
             painter->drawText(b, Qt::AlignCenter, text);
         };
         if (buttons & Btn_Mute)
@@ -219,20 +241,37 @@ void RparticipantDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
         if (buttons & Btn_More)
             button(62, 40, tr("More"));
     } else if (online && !special) {
-        // The microphone: red when muted, green when open (brighter as the
-        // voice level rises), grey without one; the camera beside it.
+        // The microphone: struck through in red when muted, green while the
+        // participant speaks, pale without one; the camera beside it.
         const int picture = audioPicture(audio, handUp, index.data(VoiceLevelRole).toInt());
-        QColor mic = picture == 2 ? kDimmed : picture == 0 ? kMuted : kOpen;
-        if (picture > 3)
-            mic = mic.lighter(100 + (picture - 3) * 6);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(mic);
-        painter->drawRoundedRect(QRect(r.right() - scaled(110, m_ratio), top, h / 2, h), 4, 4);
+        if (picture == 2)
+            drawMark(micLeft, QStringLiteral("meeting-mic-off"), kAbsent);
+        else if (picture == 0)
+            drawMark(micLeft, QStringLiteral("meeting-mic-off"), kOff);
+        else
+            drawMark(micLeft, QStringLiteral("meeting-mic"), picture > 3 ? kSpeaking : kIdle);
+        // The row's video state: 1 on, 2 off, 0 no camera.
         const int camera = index.data(VideoStateRole).toInt();
-        painter->setBrush(camera == 1 ? kOpen : camera == 2 ? kMuted : kDimmed);
-        painter->drawRect(QRect(r.right() - scaled(70, m_ratio), top + h / 4, h, h / 2));
+        if (camera == 1)
+            drawMark(cameraLeft, QStringLiteral("meeting-camera"), kIdle);
+        else
+            drawMark(cameraLeft, QStringLiteral("meeting-camera-off"),
+                     camera == 2 ? kOff : kAbsent);
     }
     painter->restore();
+}
+
+QPixmap RparticipantDelegate::mark(const QString &icon, const QColor &colour, int size,
+                                   qreal pixelRatio) const
+{
+    const QString key =
+        QStringLiteral("%1/%2/%3/%4").arg(icon, colour.name()).arg(size).arg(pixelRatio);
+    auto it = m_marks.constFind(key);
+    if (it != m_marks.constEnd())
+        return *it;
+    const QPixmap drawn = RSkinIcon::pixmap(icon, QSize(size, size), colour, pixelRatio);
+    m_marks.insert(key, drawn);
+    return drawn;
 }
 
 bool RparticipantDelegate::editorEvent(QEvent *event, QAbstractItemModel *,

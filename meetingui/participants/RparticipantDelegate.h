@@ -2,6 +2,8 @@
 
 #include "meetingui/participants/RParticipantRoles.h"
 
+#include <QHash>
+#include <QPixmap>
 #include <QStyledItemDelegate>
 
 #include <functional>
@@ -68,6 +70,10 @@ private:
     bool m_menuShown = false;
     // The width of the row painted last, which the hit test measures from.
     mutable int m_paintedWidth = 0;
+    // The state marks as drawn from the icon set, by icon and colour: a
+    // speaking room repaints its rows many times a second.
+    mutable QHash<QString, QPixmap> m_marks;
+    QPixmap mark(const QString &icon, const QColor &colour, int size, qreal pixelRatio) const;
     std::function<bool()> m_localCoHost;
 };
 

@@ -6,6 +6,7 @@
 #include "meetingui/layout/LayoutOptionTab.h"
 #include "meetingui/layout/MeetingCtrlLayout.h"
 #include "meetingui/mainwindow/FramelessHelper.h"
+#include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "meetingui/mainwindow/RFullScreenTopWidget.h"
 #include "meetingui/mainwindow/RFullTitleBarWidget.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
@@ -710,4 +711,31 @@ TEST(ToolBarButtonsTest, HandUpStates)
     forceMute = false;
     handup.updateMicState(zqview::Mic_Mute);
     EXPECT_TRUE(button->isHidden());
+}
+
+// The meeting window's own sheet at a wider screen's ratio: lengths grow,
+// hairlines, colours and names that merely end in digits do not.
+TEST(ScaledStyleSheet, GrowsLengthsAndKeepsHairlinesColoursAndNames)
+{
+    struct Case
+    {
+        const char *sheet;
+        double ratio;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"QLabel { font-size: 12px; }", 1.5, "QLabel { font-size: 18px; }"},
+        {"QLabel { font-size: 13px; }", 1.5, "QLabel { font-size: 20px; }"},
+        {"#a { border: 1px solid #E5E6E8; border-radius: 4px; }", 1.5,
+         "#a { border: 1px solid #E5E6E8; border-radius: 6px; }"},
+        {"#a { padding: 0 12px; min-width: 90px; }", 1.5,
+         "#a { padding: 0 18px; min-width: 135px; }"},
+        {"#label_10 { color: #303133; }", 1.5, "#label_10 { color: #303133; }"},
+        {"#a { font-size: 12px; }", 1.0, "#a { font-size: 12px; }"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(
+            Zq::RDaveVOView::scaledStyleSheet(QString::fromLatin1(c.sheet), c.ratio).toStdString(),
+            c.expected)
+            << c.sheet;
 }
