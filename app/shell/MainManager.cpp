@@ -28,6 +28,7 @@
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/plugincore/RAppCustomConfig.h"
 #include "platform/plugincore/RDaveVOClient.h"
+#include "platform/plugincore/RWorkerThread.h"
 #include "platform/plugincore/VarnostPlugin.h"
 #include "platform/plugincore/ZQLoginConfig.h"
 
@@ -185,6 +186,10 @@ MainManager::~MainManager()
     // A pass still running is told to stop and waited for: the thread must
     // end before it is destroyed.
     stopLoaderThread();
+    // The plug-ins' workers read the address book and the configuration on
+    // threads their windows do not wait for: a read still running ends
+    // before either goes.
+    RWorkerThread::endAll();
     if (pGuiPluginManager) {
         pGuiPluginManager->deleteLater();
         pGuiPluginManager = nullptr;

@@ -60,6 +60,8 @@ QString now()
 BelvordWindow::BelvordWindow(RPluginConfig *config, QWidget *parent)
     : QWidget(parent)
     , m_pluginConfig(config)
+    , m_threadObject(new BelvordThreadObject)
+    , m_thread(m_threadObject)
 {
     setObjectName(QStringLiteral("BelvordWindow"));
     m_displayRatio = displayRadio();
@@ -149,13 +151,8 @@ BelvordWindow::BelvordWindow(RPluginConfig *config, QWidget *parent)
         setStyleSheet(sheet);
 
     // The worker and its thread.
-    m_threadObject.setInterface(config ? config->addressBookInterface() : nullptr);
-    m_threadObject.moveToThread(&m_thread);
-    connect(&m_thread, &QThread::started, &m_threadObject, &BelvordThreadObject::slot_start);
-    connect(
-        &m_thread, &QThread::finished, &m_threadObject,
-        [this] { Zq::RMutexLocker ending(m_threadEndLock); }, Qt::DirectConnection);
-    connect(&m_threadObject, &BelvordThreadObject::signal_getDataFinished, this,
+    m_threadObject->setInterface(config ? config->addressBookInterface() : nullptr);
+    connect(m_threadObject, &BelvordThreadObject::signal_getDataFinished, this,
             &BelvordWindow::slot_getDataFinished, Qt::QueuedConnection);
 
     connect(this, &BelvordWindow::signal_showContactsCurDepartment, m_contacts,
@@ -179,7 +176,7 @@ BelvordWindow::BelvordWindow(RPluginConfig *config, QWidget *parent)
 
 BelvordWindow::~BelvordWindow()
 {
-    stopThread();
+    // The worker's thread ends by itself once a read under way returns.
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator);
     // The home frame may have taken the halves into its own stacks.
@@ -187,15 +184,6 @@ BelvordWindow::~BelvordWindow()
         delete m_departmentPanel.data();
     if (m_contentStack && m_contentStack->parent() != this)
         delete m_contentStack.data();
-}
-
-void BelvordWindow::stopThread()
-{
-    if (m_thread.isRunning()) {
-        m_thread.exit(0);
-        m_thread.wait();
-    }
-    Zq::RMutexLocker ended(m_threadEndLock);
 }
 
 int BelvordWindow::contentPage() const
@@ -311,10 +299,10 @@ void BelvordWindow::clearWidget()
     ++m_generation;
     // The worker may still be reading for the previous login: its copies are
     // reset when that run has ended.
-    if (m_thread.isRunning())
+    if (m_running)
         m_resetAfterRun = true;
     else
-        m_threadObject.reset();
+        m_threadObject->reset();
     m_companyName->clear();
     clearTree();
     m_rosterGroups.clear();
@@ -343,7 +331,7 @@ void BelvordWindow::updateData()
             Q_EMIT signal_showContactsCurDepartment({}, std::string());
             setContentPage(PageBackground);
         }
-        if (m_thread.isRunning())
+        if (m_running)
             return;
         requestRosters();
         mergeRosterGroups(m_rosterGroups, true);
@@ -357,16 +345,17 @@ void BelvordWindow::updateData()
 
 void BelvordWindow::startLoadingThread()
 {
-    if (m_thread.isRunning())
+    if (m_running)
         return;
-    m_threadObject.setGeneration(m_generation);
-    m_thread.start(QThread::InheritPriority);
+    m_running = true;
+    m_threadObject->setGeneration(m_generation);
+    m_thread.post([worker = m_threadObject] { worker->slot_start(); });
 }
 
 void BelvordWindow::requestDepartmentList()
 {
-    if (!m_thread.isRunning()) {
-        m_threadObject.setRequestType(BelvordThreadObject::DepartmentList);
+    if (!m_running) {
+        m_threadObject->setRequestType(BelvordThreadObject::DepartmentList);
         m_rosterRequestPending = false;
         startLoadingThread();
     } else {
@@ -376,12 +365,12 @@ void BelvordWindow::requestDepartmentList()
 
 void BelvordWindow::getMemberListByGroupId(const std::string &bookId, int groupId)
 {
-    qDebug() << "getMemberListByGroupId_________________" << m_thread.isRunning() << groupId;
-    if (!m_thread.isRunning()) {
-        m_threadObject.setBookId(bookId);
-        m_threadObject.setGroupId(groupId);
-        m_threadObject.setDepartmentPath(m_nextPath);
-        m_threadObject.setRequestType(BelvordThreadObject::MemberList);
+    qDebug() << "getMemberListByGroupId_________________" << m_running << groupId;
+    if (!m_running) {
+        m_threadObject->setBookId(bookId);
+        m_threadObject->setGroupId(groupId);
+        m_threadObject->setDepartmentPath(m_nextPath);
+        m_threadObject->setRequestType(BelvordThreadObject::MemberList);
         m_memberRequestPending = false;
         startLoadingThread();
     } else {
@@ -612,12 +601,13 @@ void BelvordWindow::onSearchItemClicked(const std::string &data)
 void BelvordWindow::slot_getDataFinished(BelvordThreadObject::RType type, bool needUpdate,
                                          quint64 generation)
 {
-    stopThread();
+    // The worker is idle again: it takes one request at a time.
+    m_running = false;
     qDebug() << " BelvordWindow::slot_getDataFinished______" << int(type) << needUpdate
              << m_memberRequestPending;
     if (m_resetAfterRun) {
         m_resetAfterRun = false;
-        m_threadObject.reset();
+        m_threadObject->reset();
     }
     // A run started before a logout answers for the previous user.
     if (generation != m_generation)
@@ -627,38 +617,37 @@ void BelvordWindow::slot_getDataFinished(BelvordThreadObject::RType type, bool n
         case BelvordThreadObject::DepartmentList:
             m_firstLoad = false;
             m_rosterDataReady = true;
-            m_rosterGroups = m_threadObject.rosterGroups();
+            m_rosterGroups = m_threadObject->rosterGroups();
             mergeRosterGroups(m_rosterGroups, true);
             break;
         case BelvordThreadObject::MemberList:
-            m_memberList = m_threadObject.memberList();
+            m_memberList = m_threadObject->memberList();
             if (m_skipNextPathSignal)
                 m_skipNextPathSignal = false;
             else
-                Q_EMIT signal_showContactsCurDepartment(m_threadObject.departmentPath(),
-                                                        m_threadObject.bookId());
+                Q_EMIT signal_showContactsCurDepartment(m_threadObject->departmentPath(),
+                                                        m_threadObject->bookId());
             m_contacts->setMemberList(m_memberList);
             if (contentPage() != PageDetails)
                 setContentPage(PageContacts);
             break;
         case BelvordThreadObject::SubGroups:
-            m_subGroups = m_threadObject.subGroups();
+            m_subGroups = m_threadObject->subGroups();
             mergeRosterGroups(m_subGroups, true);
             break;
         }
     }
     if (m_memberRequestPending) {
-        qDebug() << "BelvordWindow::slot_getDataFinished else: getmerbers again---"
-                 << m_thread.isRunning();
-        m_threadObject.setBookId(m_pendingBookId);
-        m_threadObject.setGroupId(m_pendingGroupId);
-        m_threadObject.setDepartmentPath(m_pendingPath);
-        m_threadObject.setRequestType(BelvordThreadObject::MemberList);
+        qDebug() << "BelvordWindow::slot_getDataFinished else: getmerbers again---" << m_running;
+        m_threadObject->setBookId(m_pendingBookId);
+        m_threadObject->setGroupId(m_pendingGroupId);
+        m_threadObject->setDepartmentPath(m_pendingPath);
+        m_threadObject->setRequestType(BelvordThreadObject::MemberList);
         m_memberRequestPending = false;
         startLoadingThread();
     }
-    if (m_rosterRequestPending && !m_thread.isRunning()) {
-        m_threadObject.setRequestType(BelvordThreadObject::DepartmentList);
+    if (m_rosterRequestPending && !m_running) {
+        m_threadObject->setRequestType(BelvordThreadObject::DepartmentList);
         m_rosterRequestPending = false;
         startLoadingThread();
     }

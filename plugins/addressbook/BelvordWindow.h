@@ -5,13 +5,13 @@
 #include "messages/RRosterGroups_t.h"
 #include "messages/RRostersRestful_Response_t.h"
 #include "messages/RRtcClientConfigRsp_t.h"
+#include "platform/plugincore/RWorkerThread.h"
 #include "plugins/addressbook/BelvordThreadObject.h"
 #include "plugins/addressbook/RContactsListWidget.h"
 
 #include <QIcon>
 #include <QModelIndex>
 #include <QPointer>
-#include <QThread>
 #include <QWidget>
 
 #include <string>
@@ -63,7 +63,8 @@ public:
     bool initFinished() const { return m_bInitFinished; }
     bool rosterDataReady() const { return m_rosterDataReady; }
     bool reloading() const { return m_reloading; }
-    bool threadRunning() const { return m_thread.isRunning(); }
+    // A request was handed to the worker and its answer has not come.
+    bool threadRunning() const { return m_running; }
     QStandardItemModel *departmentModel() const { return m_departmentModel; }
     QTreeView *departmentView() const { return m_departmentView; }
     RContactsListWidget *contactsList() const { return m_contacts; }
@@ -118,7 +119,6 @@ private:
     void showDepartmentPath(const std::string &name, const std::string &id);
     void showTip(const QString &text, int level);
     void expandTopLevelQuietly();
-    void stopThread();
     QString elideText(const QFont &font, const QString &text, int width) const;
     void onRosterFinished(const std::string &data);
     void onPercent(const std::string &data);
@@ -143,12 +143,13 @@ private:
     RTipDialog *m_tipDialog = nullptr;
     QStandardItemModel *m_departmentModel = nullptr;
 
-    BelvordThreadObject m_threadObject;
-    QThread m_thread;
-    // Taken by the worker thread as it finishes and by stopThread() after the
-    // wait: QThread::wait() orders the thread's work before what follows, but
-    // through Qt's own lock, which the thread checker cannot see.
-    Zq::RMutex m_threadEndLock;
+    // The worker reads on a thread of its own that the window never waits
+    // for; one request at a time is under way (m_running), the next waits
+    // for its answer. The window's end leaves a read under way to finish
+    // there.
+    BelvordThreadObject *const m_threadObject;
+    RWorkerThread m_thread;
+    bool m_running = false;
     // Bumped by every clearWidget: answers of runs started before it belong
     // to the previous login and are dropped.
     quint64 m_generation = 0;

@@ -167,6 +167,8 @@ bool decodeBareBool(const std::string &text, bool &value)
 HomePage::HomePage(RPluginConfig *config, QWidget *parent)
     : VarnostModule(parent)
     , m_config(config)
+    , m_threadObject(new VarnostThreadObject)
+    , m_rosterThread(m_threadObject)
 {
     initHomeResources();
     setupForm();
@@ -216,22 +218,16 @@ HomePage::HomePage(RPluginConfig *config, QWidget *parent)
 
     rtraceLog(2, "HomePage::HomePage init");
 
-    m_threadObject.setConfig(m_config);
-    m_threadObject.moveToThread(&m_rosterThread);
-    connect(&m_rosterThread, &QThread::started, &m_threadObject, &VarnostThreadObject::slot_start);
-    connect(&m_rosterThread, &QThread::finished, &m_threadObject,
-            &VarnostThreadObject::slot_onThreadFinished, Qt::DirectConnection);
-    connect(&m_threadObject, &VarnostThreadObject::signal_getDataFinished, this,
+    m_threadObject->setConfig(m_config);
+    connect(m_threadObject, &VarnostThreadObject::signal_getDataFinished, this,
             &HomePage::slot_getDataFinished, Qt::QueuedConnection);
     m_reminders.clear();
 }
 
 HomePage::~HomePage()
 {
-    if (m_rosterThread.isRunning()) {
-        m_rosterThread.exit(0);
-        m_rosterThread.wait();
-    }
+    // The roster reader's thread ends by itself once a read under way
+    // returns.
     // The filed plug-in objects belong to their libraries (each keeps its
     // object and the host removes it before unloading); the window only
     // lets go of the pages it placed, which their plug-ins destroy.
@@ -1505,12 +1501,16 @@ void HomePage::getRosterDisplay()
 void HomePage::slot_getDataFinished(bool needUpdate)
 {
     qDebug() << "HomePage::slot_getDataFinished______ needUpdate = " << needUpdate;
-    if (m_rosterThread.isRunning()) {
-        m_rosterThread.exit(0);
-        m_rosterThread.wait();
+    m_rosterReading = false;
+    // Read for the previous login: the reader has forgotten it meanwhile. A
+    // download of this login that finished during it is read now.
+    if (m_rosterReadGeneration != m_rosterGeneration) {
+        if (m_rosterFinished && !m_rostersLoaded)
+            startRosterRead();
+        return;
     }
     if (needUpdate) {
-        m_rosterMembers = m_threadObject.members();
+        m_rosterMembers = m_threadObject->members();
         initSearchWidget();
         m_rostersLoaded = true;
         if (m_searchWidget)
@@ -1633,8 +1633,8 @@ void HomePage::slot_messageReceived(const std::string &msg)
         slothjson::RRosterFinished_t finished;
         if (!isCancel && decodeText(data, finished)) {
             m_rosterFinished = true;
-            if (!m_rosterThread.isRunning() && (finished.have_changed || !m_rostersLoaded))
-                m_rosterThread.start(QThread::InheritPriority);
+            if (!m_rosterReading && (finished.have_changed || !m_rostersLoaded))
+                startRosterRead();
         }
     } else if (endpoint == "rrazuvoda:live:lives") {
         slothjson::RLives_Response_t lives;
@@ -2114,9 +2114,18 @@ void HomePage::quitHomePage(const bool &flag)
     send("homepageplugin", "homepage:quit", "app", "homepageplugin", 0, 1, encodeText(value));
 }
 
+void HomePage::startRosterRead()
+{
+    m_rosterReading = true;
+    m_rosterReadGeneration = m_rosterGeneration;
+    m_rosterThread.post([reader = m_threadObject] { reader->slot_start(); });
+}
+
 void HomePage::clearUiData()
 {
-    m_threadObject.reset();
+    // After a read under way, whose answer is then dropped.
+    ++m_rosterGeneration;
+    m_rosterThread.post([reader = m_threadObject] { reader->reset(); });
     m_rosterMembers.clear();
     m_rostersLoaded = false;
     m_rosterFinished = false;

@@ -6,6 +6,7 @@
 #include "messages/RMemberListNew_t.h"
 #include "messages/RMessage_t.h"
 #include "messages/RScheduleContact_t.h"
+#include "platform/plugincore/RWorkerThread.h"
 #include "plugins/home/VarnostThreadObject.h"
 
 #include <QList>
@@ -91,6 +92,9 @@ public:
     RTipDialog *finishedTip() const;
     RTipWidget *tipWidget() const;
     SearchWidget *searchWidget() const;
+    // The address book's members are loaded for the search; a read is under way.
+    bool rosterMembersLoaded() const { return m_rostersLoaded; }
+    bool rosterReading() const { return m_rosterReading; }
     QMap<QString, PelmarkRemind *> reminders() const;
     bool isSearching() const;
     QString nickname() const;
@@ -210,6 +214,7 @@ private:
     void closeToTrayRsp(const slothjson::RMessage_t *message);
     void quitHomePage(const bool &flag);
     void clearUiData();
+    void startRosterRead();
 
     // Search.
     void initSearchWidget();
@@ -253,8 +258,14 @@ private:
     std::string m_pluginLoadedInfo;
     bool m_minimiseAllowed = true;
     bool m_needShow = true;
-    VarnostThreadObject m_threadObject;
-    QThread m_rosterThread;
+    // The roster reader reads on a thread of its own that the window never
+    // waits for; one read at a time is under way. A read that a log-out
+    // overtook is dropped by its generation.
+    VarnostThreadObject *const m_threadObject;
+    RWorkerThread m_rosterThread;
+    bool m_rosterReading = false;
+    quint64 m_rosterGeneration = 0;
+    quint64 m_rosterReadGeneration = 0;
     std::map<std::string, slothjson::RMemberListNew_t> m_rosterMembers;
     bool m_rostersLoaded = false;
     bool m_rosterFinished = false;

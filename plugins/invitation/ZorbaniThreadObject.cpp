@@ -27,20 +27,12 @@ void ZorbaniThreadObject::reset()
     m_data = slothjson::RRostersTreeData_t();
 }
 
-void ZorbaniThreadObject::setRun(quint64 run)
-{
-    Zq::RMutexLocker lock(m_lock);
-    m_run = run;
-}
-
-void ZorbaniThreadObject::slot_start()
+void ZorbaniThreadObject::slot_start(quint64 run)
 {
     Zq::RAppBusiness::RRtcAddressBookInterface *addressBook = nullptr;
-    quint64 run = 0;
     {
         Zq::RMutexLocker lock(m_lock);
         addressBook = m_addressBook;
-        run = m_run;
     }
     bool needUpdate = false;
     if (addressBook) {

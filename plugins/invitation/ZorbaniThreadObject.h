@@ -24,18 +24,16 @@ public:
     void setInterface(Zq::RAppBusiness::RRtcAddressBookInterface *addressBook);
     slothjson::RRostersTreeData_t rostersTreeData() const;
     void reset();
-    // The number of the run about to start, handed back with its answer.
-    void setRun(quint64 run);
 
 Q_SIGNALS:
     void signal_getDataFinished(int type, bool needUpdate, quint64 run);
 
 public Q_SLOTS:
-    void slot_start();
+    // One read, numbered by the window; the number comes back with the answer.
+    void slot_start(quint64 run);
 
 private:
     mutable Zq::RMutex m_lock;
     Zq::RAppBusiness::RRtcAddressBookInterface *m_addressBook ZQ_GUARDED_BY(m_lock) = nullptr;
     slothjson::RRostersTreeData_t m_data ZQ_GUARDED_BY(m_lock);
-    quint64 m_run ZQ_GUARDED_BY(m_lock) = 0;
 };

@@ -90,6 +90,8 @@ std::optional<int> positiveId(const QString &text)
 ZorbaniWindow::ZorbaniWindow(RPluginConfig *config, QWidget *parent)
     : QWidget(parent)
     , m_pluginConfig(config)
+    , m_threadObject(new ZorbaniThreadObject)
+    , m_rosterThread(m_threadObject)
 {
     initInvitationResources();
     qRegisterMetaType<std::string>("std::string");
@@ -175,10 +177,8 @@ ZorbaniWindow::ZorbaniWindow(RPluginConfig *config, QWidget *parent)
     if (sheet.open(QIODevice::ReadOnly))
         setStyleSheet(QString::fromUtf8(sheet.readAll()));
 
-    m_threadObject.setInterface(config ? config->addressBookInterface() : nullptr);
-    m_threadObject.moveToThread(&m_rosterThread);
-    connect(&m_rosterThread, &QThread::started, &m_threadObject, &ZorbaniThreadObject::slot_start);
-    connect(&m_threadObject, &ZorbaniThreadObject::signal_getDataFinished, this,
+    m_threadObject->setInterface(config ? config->addressBookInterface() : nullptr);
+    connect(m_threadObject, &ZorbaniThreadObject::signal_getDataFinished, this,
             &ZorbaniWindow::slot_getDataFinished, Qt::QueuedConnection);
     if (config && config->messageProcess())
         connect(config->messageProcess(), &RQtProcess::messageReceived, this,
@@ -188,7 +188,7 @@ ZorbaniWindow::ZorbaniWindow(RPluginConfig *config, QWidget *parent)
 
 ZorbaniWindow::~ZorbaniWindow()
 {
-    stopThread();
+    // The worker's thread ends by itself once a read under way returns.
     delete m_pInviteWayWgt;
     delete m_pShareRecordTip;
     if (m_translator)
@@ -227,14 +227,6 @@ QString ZorbaniWindow::send(const char *endpoint, const char *to, const char *fr
     return m_pluginConfig->messageProcess()->sendMessage(encode(message));
 }
 
-void ZorbaniWindow::stopThread()
-{
-    if (m_rosterThread.isRunning()) {
-        m_rosterThread.exit(0);
-        m_rosterThread.wait();
-    }
-}
-
 void ZorbaniWindow::initWidget(const std::string &info)
 {
     qDebug() << "ZorbaniWindow::initWidget_______________________________" << info.size();
@@ -259,8 +251,8 @@ void ZorbaniWindow::clearWidget()
     }
     m_rostersTreeData = slothjson::RRostersTreeData_t();
     m_showInfo = slothjson::RInviteMemberList_t();
-    if (!m_rosterThread.isRunning())
-        m_threadObject.reset();
+    // After a read under way, before the next one.
+    m_rosterThread.post([worker = m_threadObject] { worker->reset(); });
 }
 
 void ZorbaniWindow::updateWidget()
@@ -273,13 +265,14 @@ void ZorbaniWindow::startRosterLoading()
 {
     send("conferences:schedulemeeting:invate:roster:start", "davevo", "homepageplugin", 1,
          std::string());
-    if (m_rosterThread.isRunning()) {
+    if (m_loading) {
         m_reloadAfterRun = true;
         return;
     }
+    m_loading = true;
     m_runGeneration = m_generation;
-    m_threadObject.setRun(++m_runNumber);
-    m_rosterThread.start(QThread::InheritPriority);
+    const quint64 run = ++m_runNumber;
+    m_rosterThread.post([worker = m_threadObject, run] { worker->slot_start(run); });
 }
 
 void ZorbaniWindow::slot_getDataFinished(int type, bool needUpdate, quint64 run)
@@ -288,14 +281,14 @@ void ZorbaniWindow::slot_getDataFinished(int type, bool needUpdate, quint64 run)
     // under way: that thread is not its to stop, nor that data its to take.
     if (run != m_runNumber)
         return;
-    stopThread();
+    m_loading = false;
     if (m_runGeneration != m_generation) {
-        // Loaded for the previous login: forgotten.
-        m_threadObject.reset();
+        // Loaded for the previous login: forgotten, before the next read.
+        m_rosterThread.post([worker = m_threadObject] { worker->reset(); });
         needUpdate = false;
     }
     if (needUpdate && type == ZorbaniThreadObject::RosterTreeData) {
-        m_rostersTreeData = m_threadObject.rostersTreeData();
+        m_rostersTreeData = m_threadObject->rostersTreeData();
         rtraceLog(2,
                   "ZorbaniWindow::slot_getDataFinished:initRostersTreeData::size:{0}, "
                   "currentIndex:{1} ",
@@ -373,12 +366,17 @@ void ZorbaniWindow::slot_MessageReceived(const std::string &msg)
         m_left[1]->setCompactMode(false);
         close();
     } else if (endpoint == "homepage:quit") {
-        stopThread();
+        // A read under way is not waited for: it is left to end on the
+        // worker's thread and its answer is dropped (it is no longer the
+        // latest run). The worker forgets its copy after it, before the
+        // next login's read.
+        m_loading = false;
+        ++m_runNumber;
         ++m_generation;
         m_reloadAfterRun = false;
         m_bRosterDataReady = false;
         m_rostersTreeData = slothjson::RRostersTreeData_t();
-        m_threadObject.reset();
+        m_rosterThread.post([worker = m_threadObject] { worker->reset(); });
         for (int page = 0; page < 2; ++page) {
             m_left[page]->clearTree();
             m_left[page]->setDataLoaded(false);

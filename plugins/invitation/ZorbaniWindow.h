@@ -3,9 +3,9 @@
 #include "messages/RDictionaryInfo_t.h"
 #include "messages/RInviteMemberList_t.h"
 #include "messages/RRostersTreeData_t.h"
+#include "platform/plugincore/RWorkerThread.h"
 #include "plugins/invitation/ZorbaniThreadObject.h"
 
-#include <QThread>
 #include <QWidget>
 
 #include <string>
@@ -43,7 +43,8 @@ public:
     int currentPage() const;
     bool compactMode() const { return m_bCompactMode; }
     bool rosterDataReady() const { return m_bRosterDataReady; }
-    bool threadRunning() const { return m_rosterThread.isRunning(); }
+    // A load is under way: asked of the worker and not yet answered.
+    bool threadRunning() const { return m_loading; }
     const slothjson::RInviteMemberList_t &showInfo() const { return m_showInfo; }
     FramelessHelper *framelessHelper() const { return m_frameless; }
     RNomalTitleBar *titleBar() const { return m_titleBar; }
@@ -67,7 +68,6 @@ private:
     void openVariant(const QString &title, int page, bool compact);
     void centre();
     void startRosterLoading();
-    void stopThread();
     void requestTerminals(int parorter);
     void requestRosters(int parorter);
     void sendAnswer();
@@ -107,6 +107,12 @@ private:
     // told from the answer of the run after it.
     quint64 m_runNumber = 0;
 
-    ZorbaniThreadObject m_threadObject;
-    QThread m_rosterThread;
+    // A load was handed to the worker and its answer has not come.
+    bool m_loading = false;
+
+    // The worker reads on its own thread, which the window never waits for:
+    // a quit or the window's end leaves a long read to finish there, and its
+    // late answer is dropped by its run number.
+    ZorbaniThreadObject *const m_threadObject;
+    RWorkerThread m_rosterThread;
 };

@@ -7,13 +7,17 @@
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
 
+#include <QEvent>
+#include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 // A message process that records what is sent, answers by endpoint from a
@@ -175,6 +179,55 @@ private:
     std::condition_variable m_gateCv;
     bool m_open = true;
     int m_entered = 0;
+};
+
+// Opens the book's gate after 30 s should the GUI thread wait for a held
+// read, so that such a wait fails the test instead of hanging it.
+class GateWatchdog
+{
+public:
+    explicit GateWatchdog(FakeAddressBook &book)
+        : m_thread([this, &book] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (!m_wake.wait_for(lock, std::chrono::seconds(30), [&] { return m_done; })) {
+                m_fired = true;
+                book.open();
+            }
+        })
+    {}
+    // True when the GUI thread waited for the read.
+    bool stop()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+        return m_fired;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_done = false;
+    bool m_fired = false;
+    std::thread m_thread;
+};
+
+// An event posted to the GUI thread, seen when its loop delivers it.
+class Probe : public QObject
+{
+public:
+    bool delivered = false;
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::User) {
+            delivered = true;
+            return true;
+        }
+        return QObject::event(e);
+    }
 };
 
 class FakeConfig : public RPluginConfig

@@ -12,6 +12,7 @@
 #include "messages/RRostersRestful_Response_t.h"
 #include "messages/RRtcClientConfigRsp_t.h"
 #include "messages/RSingleValue_int_t.h"
+#include "platform/plugincore/RWorkerThread.h"
 #include "plugins/addressbook/Belvord.h"
 #include "plugins/addressbook/BelvordMessages.h"
 #include "plugins/addressbook/BelvordPages.h"
@@ -119,6 +120,9 @@ struct Fixture
     {
         bookData.open();
         window.reset();
+        // The window does not wait for its worker; the book it reads goes
+        // with the fixture, as the host's goes after its plug-ins.
+        RWorkerThread::endAll();
     }
     void finishDownload(bool changed = true)
     {
@@ -730,20 +734,26 @@ TEST(BelvordWorker, ALogoutDuringAQueryDropsItsAnswer)
     EXPECT_EQ(f.window->departmentModel()->rowCount(), 2);
 }
 
-TEST(BelvordWorker, DestroyingTheWindowWhileItsThreadRuns)
+// The window goes while its worker is held in a long read: its end does not
+// wait for the read, and the read's late answer reaches nothing that went.
+TEST(BelvordWorker, DestroyingTheWindowDuringAHeldReadDoesNotWaitForIt)
 {
-    auto f = std::make_unique<Fixture>();
-    f->window->initWidget("{}");
-    f->bookData.close();
-    f->finishDownload();
-    ASSERT_TRUE(f->bookData.waitEntered(1));
-    // The fixture opens the gate just before the window goes, so the window
-    // is destroyed with its run still in flight. (A timer opening it could
-    // not fire while the destructor waits, and would fire in a later test
-    // after the fixture is gone.)
-    ASSERT_TRUE(f->window->threadRunning());
-    f.reset();
-    SUCCEED();
+    Fixture f;
+    f.window->initWidget("{}");
+    f.bookData.close();
+    f.finishDownload();
+    ASSERT_TRUE(f.bookData.waitEntered(1));
+    ASSERT_TRUE(f.window->threadRunning());
+    GateWatchdog watchdog(f.bookData);
+    f.window.reset();
+    Probe probe;
+    QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
+    QUENLOR_WAIT_UNTIL(probe.delivered);
+    EXPECT_FALSE(watchdog.stop()) << "the window's end waited for the held read";
+    f.bookData.open();
+    RWorkerThread::endAll();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.bookData.calls().size(), 1u);
 }
 
 TEST(BelvordPages, LoadingAnimationStaysInsideTheProgramFolder)

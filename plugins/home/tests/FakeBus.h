@@ -54,13 +54,16 @@ public:
 class FakeConfig : public RPluginConfig
 {
 public:
-    explicit FakeConfig(RQtProcess *process)
+    explicit FakeConfig(RQtProcess *process,
+                        Zq::RAppBusiness::RRtcAddressBookInterface *book = nullptr)
         : m_process(process)
+        , m_book(book)
     {}
     ~FakeConfig() override = default;
     RQtProcess *messageProcess() override { return m_process; }
-    Zq::RAppBusiness::RRtcAddressBookInterface *addressBookInterface() override { return nullptr; }
+    Zq::RAppBusiness::RRtcAddressBookInterface *addressBookInterface() override { return m_book; }
 
 private:
     RQtProcess *m_process;
+    Zq::RAppBusiness::RRtcAddressBookInterface *m_book;
 };

@@ -1,4 +1,6 @@
 #include "plugins/home/HomePage.h"
+
+#include "appbusiness/managers/RRtcAddressBookInterface.h"
 #include "plugins/home/tests/FakeBus.h"
 #include "plugins/home/tests/FakePlugin.h"
 
@@ -21,6 +23,7 @@
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipWidget.h"
 #include "platform/guikit/RWindow.h"
+#include "platform/plugincore/RWorkerThread.h"
 #include "plugins/home/search/RSearchLineEdit.h"
 #include "plugins/home/search/SearchItemDelegate.h"
 #include "plugins/home/search/SearchItemModel.h"
@@ -50,7 +53,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -851,4 +858,168 @@ TEST(HomeMoreMenu, RowsKeepOneOrderWhateverTheLoadingOrder)
         EXPECT_EQ(plugins[2].created, 1);
         EXPECT_EQ(plugins[0].created + plugins[1].created + plugins[3].created, 0);
     }
+}
+
+namespace {
+
+// An address book whose member read the test holds until it lets it go (a
+// slow business), on the reader's thread.
+class HeldBook : public Zq::RAppBusiness::RRtcAddressBookInterface
+{
+public:
+    slothjson::RRosterListNew_t getRostersResponse() override { return {}; }
+    std::vector<slothjson::RRosterGroups_t>
+    selectSubGroupsByParentId(const std::string &, const int &, int, int, bool, bool) override
+    {
+        return {};
+    }
+    slothjson::RMemberListNew_t selectMembersByGroupId(std::string, int, int) override
+    {
+        return {};
+    }
+    slothjson::RSearchMembers_t selectMembersByName(const std::string &, int) override
+    {
+        return {};
+    }
+    slothjson::RRostersTreeData_t getRostersTreeData() override { return {}; }
+    std::map<std::string, slothjson::RMemberListNew_t> getAllMembers() override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        ++m_entered;
+        m_wake.notify_all();
+        m_wake.wait(lock, [&] { return m_open; });
+        slothjson::RMemberListNew_t list;
+        list.member_list.resize(1);
+        list.member_list[0].id = 7;
+        return {{"1", list}};
+    }
+    void hold()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_open = false;
+    }
+    void release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_open = true;
+        }
+        m_wake.notify_all();
+    }
+    // Waits, on the test's thread, until `count` reads have come in.
+    bool waitEntered(int count)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_wake.wait_for(lock, std::chrono::seconds(30), [&] { return m_entered >= count; });
+    }
+    int entered()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_entered;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_open = true;
+    int m_entered = 0;
+};
+
+struct HeldRead
+{
+    HeldRead() { book.hold(); }
+    ~HeldRead()
+    {
+        book.release();
+        page.reset();
+        // The page does not wait for its reader; the book goes with the
+        // fixture, as the host's goes after its plug-ins.
+        RWorkerThread::endAll();
+    }
+    void finished()
+    {
+        slothjson::RRosterFinished_t done;
+        done.have_changed = true;
+        bus.push("rrazuvoda:rrosters:finished", json(done));
+    }
+    HeldBook book;
+    FakeBus bus;
+    FakeConfig config{&bus, &book};
+    std::unique_ptr<HomePage> page = std::make_unique<HomePage>(&config);
+};
+
+// Lets a held read go after 30 s should the GUI thread wait for it, so that
+// such a wait fails the test instead of hanging it.
+class ReleaseWatchdog
+{
+public:
+    explicit ReleaseWatchdog(HeldBook &book)
+        : m_thread([this, &book] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (!m_wake.wait_for(lock, std::chrono::seconds(30), [&] { return m_done; })) {
+                m_fired = true;
+                book.release();
+            }
+        })
+    {}
+    bool stop()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+        return m_fired;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_done = false;
+    bool m_fired = false;
+    std::thread m_thread;
+};
+
+} // namespace
+
+// A log-out during a long read of the members: the read's late answer (the
+// previous user's members) is not taken, and a download of the next login
+// that finished meanwhile is read after it.
+TEST(HomePageRosterReader, ALogoutDuringAHeldReadDropsItAndTheNextLoginReadsAgain)
+{
+    HeldRead f;
+    f.finished();
+    ASSERT_TRUE(f.book.waitEntered(1));
+    f.bus.push("homepage:quit", "{}", "systemsettingplugin", 1);
+    f.finished();
+    EXPECT_TRUE(f.page->rosterReading());
+    f.book.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.book.entered() == 2; }, 30000))
+        << "the next login's download is read";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.page->rosterReading(); }, 30000));
+    EXPECT_TRUE(f.page->rosterMembersLoaded());
+}
+
+TEST(HomePageRosterReader, ALogoutDuringAHeldReadAloneLeavesNoMembers)
+{
+    HeldRead f;
+    f.finished();
+    ASSERT_TRUE(f.book.waitEntered(1));
+    f.bus.push("homepage:quit", "{}", "systemsettingplugin", 1);
+    f.book.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.page->rosterReading(); }, 30000));
+    EXPECT_FALSE(f.page->rosterMembersLoaded()) << "the previous user's members were taken";
+    EXPECT_EQ(f.book.entered(), 1);
+}
+
+// The home window goes while its reader is held: its end does not wait.
+TEST(HomePageRosterReader, TheWindowGoesDuringAHeldReadWithoutWaitingForIt)
+{
+    HeldRead f;
+    f.finished();
+    ASSERT_TRUE(f.book.waitEntered(1));
+    ReleaseWatchdog watchdog(f.book);
+    f.page.reset();
+    EXPECT_FALSE(watchdog.stop()) << "the window's end waited for the held read";
 }

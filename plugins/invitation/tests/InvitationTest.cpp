@@ -10,6 +10,7 @@
 #include "messages/RRostersMapData_t.h"
 #include "platform/guikit/RNomalTitleBar.h"
 #include "platform/guikit/ZQTipNewWidget.h"
+#include "platform/plugincore/RWorkerThread.h"
 #include "plugins/invitation/FramelessHelper.h"
 #include "plugins/invitation/ZorbaniLeftWidget.h"
 #include "plugins/invitation/ZorbaniRightWidget.h"
@@ -419,6 +420,9 @@ struct WindowFixture
     {
         book.open();
         window.reset();
+        // The window does not wait for its worker; the book it reads goes
+        // with the fixture, as the host's goes after its plug-ins.
+        RWorkerThread::endAll();
     }
     void finished()
     {
@@ -682,6 +686,54 @@ TEST(ZorbaniWindowLoading, TheLateAnswerOfALoadStoppedByAQuitLeavesTheNextLoad)
     QStandardItem *sales = itemOf(*f.window->leftWidget(1), 10, 1);
     ASSERT_NE(sales, nullptr);
     EXPECT_EQ(sales->text(), QStringLiteral("Sales and more"));
+}
+
+// A log-out during a long read of the address book returns at once: the
+// window clears and closes while the read is still held, its event loop
+// goes on, and the read's late answer (the previous login's tree) is not
+// taken, nor kept by the worker as the tree to compare the next one with.
+TEST(ZorbaniWindowLoading, AQuitDuringAHeldReadReturnsAtOnceAndDropsTheRead)
+{
+    WindowFixture f;
+    f.book.close();
+    f.finished();
+    ASSERT_TRUE(f.book.waitEntered(1));
+    GateWatchdog watchdog(f.book);
+    f.bus.push("homepage:quit", "{}");
+    Probe probe;
+    QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
+    QUENLOR_WAIT_UNTIL(probe.delivered);
+    const bool waited = watchdog.stop();
+    EXPECT_FALSE(waited) << "the quit waited for the held read";
+    EXPECT_FALSE(f.window->threadRunning()) << "the held read is no longer the window's";
+    EXPECT_FALSE(f.window->rosterDataReady());
+    f.book.open();
+    // The next login finds the same tree: the worker forgot the held read's
+    // copy, so it is news and the window takes it.
+    f.window->updateWidget();
+    f.finished();
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
+    EXPECT_TRUE(f.window->rosterDataReady());
+    f.show(1, 2, false);
+    EXPECT_NE(itemOf(*f.window->leftWidget(1), 10, 1), nullptr);
+}
+
+// The window's end does not wait for a held read either; the read ends
+// later on the worker's thread and its answer reaches nothing that is gone.
+TEST(ZorbaniWindowLoading, TheWindowGoesDuringAHeldReadWithoutWaitingForIt)
+{
+    WindowFixture f;
+    f.book.close();
+    f.finished();
+    ASSERT_TRUE(f.book.waitEntered(1));
+    GateWatchdog watchdog(f.book);
+    f.window.reset();
+    const bool waited = watchdog.stop();
+    EXPECT_FALSE(waited) << "the window's end waited for the held read";
+    f.book.open();
+    RWorkerThread::endAll();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.book.calls().size(), 1u);
 }
 
 TEST(ZorbaniWindowLoading, APushDuringALoadLoadsAgainAfterIt)
