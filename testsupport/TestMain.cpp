@@ -130,6 +130,9 @@ int runTests(int argc, char **argv, const TestMainOptions &options)
             break;
         case TestApp::Widgets:
             app = std::make_unique<QApplication>(argc, argv);
+            // A focused text field's cursor stays drawn instead of blinking,
+            // so that a picture of it does not depend on when it is taken.
+            QApplication::setCursorFlashTime(0);
             break;
         }
     }
