@@ -9,7 +9,8 @@
 #
 #   run.sh [arguments for the main program]
 #   QUENLOR_SERVICE_PORT=8443 run.sh      the service on a fixed local port
-#                                         (default 0: a free one each time)
+#                                         (default: one chosen once per clone,
+#                                         kept in build/run/service-port)
 #
 # Everything this script starts is listed in `started` and stopped when it
 # ends; to start one more program beside these, call start_program.

@@ -35,7 +35,7 @@ bash scripts/check-catalogues.sh || fail "translation catalogues"
 # starts from a fresh clone and, on a new machine, an empty compiler cache,
 # and nobody edits in its build/: there each target's sources are compiled in
 # batches with line tables only, as in the sanitizer trees, which cut a cold
-# build/ from about 25 minutes to 18 (docs/build-and-ci.md). Without the mark build/
+# build/ from about 16 minutes to 12 (docs/build-and-ci.md). Without the mark build/
 # stays the developer's tree: file by file with full debug information, so
 # that touching one file recompiles that file only. CMake keeps the options
 # in build/CMakeCache.txt, so a developer who runs .ci/run in their own clone
