@@ -1,0 +1,437 @@
+// Two users of the local service meet in one meeting through the machine's
+// call server: each terminal's client (NetworkFostrel) presents the ticket of
+// its user's join answer, and the server relays joins, leaves, chat and the
+// chair's mute between them, each with the sender as the server knows it.
+// Bad input from a client is refused and logged; the others go on.
+#include "platform/callserver/NetworkFostrel.h"
+#include "platform/service/RCallTicket.h"
+#include "platform/service/RLocalService.h"
+#include "platform/tls/RTlsPolicy.h"
+#include "testsupport/GtestWait.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+using namespace IFOSTREL;
+
+namespace {
+
+// What one terminal's client told its engine, in order.
+class Sink : public IFostrelInfoSink
+{
+public:
+    struct Event
+    {
+        std::string kind; // "join", "list", "joined", "left", "chat", "mute", "unmute"
+        int32_t term = 0; // the terminal the event is about or from
+        std::string text;
+        std::vector<TermRecord> terms;
+    };
+
+    std::vector<Event> events() const
+    {
+        std::lock_guard<std::mutex> lock(m_);
+        return events_;
+    }
+    // The events of one kind.
+    std::vector<Event> of(const std::string &kind) const
+    {
+        std::vector<Event> out;
+        for (const Event &e : events())
+            if (e.kind == kind)
+                out.push_back(e);
+        return out;
+    }
+    bool stackUp() const
+    {
+        std::lock_guard<std::mutex> lock(m_);
+        return stackUp_;
+    }
+
+    void OnInitStack(int32_t isok) override
+    {
+        std::lock_guard<std::mutex> lock(m_);
+        stackUp_ = isok == 1;
+    }
+    void OnRspJoinConf(bool isok, const JoinConfRsp &rsp) override
+    {
+        add({isok ? "join" : "refused", rsp.sTermId, {}, {}});
+    }
+    void OnRspJoinConf(bool isok, const ReasonInfo &reason) override
+    {
+        add({isok ? "join" : "refused", 0, reason.reason, {}});
+    }
+    void OnRspConfTermList(bool, uint64_t, int32_t, int32_t chairid, int32_t,
+                           const std::vector<TermRecord> &terms) override
+    {
+        add({"list", chairid, {}, terms});
+    }
+    void OnIndNewTerJoinConf(uint64_t, int32_t, const TermRecord &term) override
+    {
+        add({"joined", term.termid, term.termname, {term}});
+    }
+    void OnIndTerLeaveConf(uint64_t, int32_t, int32_t leaveid, const ReasonInfo &r) override
+    {
+        add({"left", leaveid, r.reason, {}});
+    }
+    bool IndMsgToTer(uint64_t, int32_t, int32_t from, const char *text) override
+    {
+        add({"chat", from, text, {}});
+        return true;
+    }
+    void OnIndTerMute(uint64_t, int32_t, int32_t, int32_t muteid) override
+    {
+        add({"mute", muteid, {}, {}});
+    }
+    void OnIndCancelTerMute(uint64_t, int32_t, int32_t, int32_t unmuteid) override
+    {
+        add({"unmute", unmuteid, {}, {}});
+    }
+
+private:
+    void add(Event e)
+    {
+        std::lock_guard<std::mutex> lock(m_);
+        events_.push_back(std::move(e));
+    }
+    mutable std::mutex m_;
+    std::vector<Event> events_;
+    bool stackUp_ = false;
+};
+
+struct Terminal
+{
+    Sink sink;
+    std::unique_ptr<NetworkFostrel> client;
+    int32_t term() const { return client ? client->ownTermId() : 0; }
+};
+
+bool hasSuid(const std::vector<TermRecord> &terms, uint32_t suid)
+{
+    for (const TermRecord &t : terms)
+        if (t.suid == suid)
+            return true;
+    return false;
+}
+
+class CallServerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(data.isValid());
+        RLocalService::Options options;
+        options.dataDir = data.path();
+        options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+        QString error;
+        ASSERT_TRUE(service.start(options, error)) << qPrintable(error);
+        Zq::Tls::setExtraCaFile(service.caFile().toStdString());
+        ASSERT_NO_FATAL_FAILURE(startServer());
+    }
+    void TearDown() override
+    {
+        stopServer();
+        service.stop();
+        Zq::Tls::setExtraCaFile("");
+    }
+
+    void startServer()
+    {
+        QObject::connect(&server, &QProcess::readyReadStandardError,
+                         [this] { serverLog += server.readAllStandardError(); });
+        server.start(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) +
+                         QStringLiteral("/QuenlorCallServer"),
+                     {QStringLiteral("--data-dir"), data.path(), QStringLiteral("--port"),
+                      QStringLiteral("0")});
+        ASSERT_TRUE(server.waitForStarted(testsupport::kWaitLimitMs));
+        QByteArray out;
+        QUENLOR_WAIT_UNTIL((out += server.readAllStandardOutput()).contains('\n'));
+        ASSERT_TRUE(out.startsWith("address: 127.0.0.1:")) << out.constData();
+        port = out.trimmed().split(':').last().toUShort();
+        ASSERT_GT(port, 0);
+    }
+    void stopServer()
+    {
+        if (server.state() == QProcess::NotRunning)
+            return;
+        ::kill(static_cast<pid_t>(server.processId()), SIGTERM);
+        server.waitForFinished(testsupport::kWaitLimitMs);
+    }
+
+    QJsonObject call(const std::string &path, const std::string &body, const QString &token = {})
+    {
+        testsupport::HttpRequest r;
+        r.method = "POST";
+        r.path = path;
+        r.body = body;
+        if (!token.isEmpty())
+            r.headers["authorization"] = token.toStdString();
+        return QJsonDocument::fromJson(QByteArray::fromStdString(service.handle(r).body)).object();
+    }
+    // The conference of a seed user's join answer.
+    QJsonObject join(const char *account, const char *password, const char *confId,
+                     const char *confPwd = "")
+    {
+        const QString token =
+            call("/api/v3/user/login", std::string("account=") + account + "&pwd=" + password)
+                .value("data")
+                .toObject()
+                .value("token")
+                .toString();
+        const QJsonObject body{{"confId", confId}, {"confPwd", confPwd}};
+        return call("/api/v3/conference/joinmeeting",
+                    QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString(), token)
+            .value("conference")
+            .toObject();
+    }
+
+    // A terminal of the user whose join answer is conference, its stack up,
+    // asking to join meeting confid.
+    void enter(Terminal &t, const QJsonObject &conference, uint64_t confid, const char *name)
+    {
+        ASSERT_EQ(conference.value("callServer").toString(),
+                  QStringLiteral("127.0.0.1:%1").arg(port));
+        NetworkFostrel::Endpoint endpoint;
+        endpoint.port = port;
+        endpoint.ticket = conference.value("callTicket").toString().toStdString();
+        t.client = std::make_unique<NetworkFostrel>(&t.sink, endpoint);
+        t.client->InitStack(initstack_context{});
+        QUENLOR_WAIT_UNTIL(t.sink.stackUp());
+        joinconf_context ctx;
+        ctx.termUName = name;
+        t.client->ReqJoinConf(confid, ctx);
+    }
+    void enterAndJoin(Terminal &t, const char *account, const char *password, const char *name)
+    {
+        ASSERT_NO_FATAL_FAILURE(enter(t, join(account, password, "5001"), 5001, name));
+        QUENLOR_WAIT_UNTIL(!t.sink.of("join").empty());
+        ASSERT_GT(t.term(), 0);
+    }
+
+    // A connection of our own to the server, for bytes no client sends.
+    std::unique_ptr<QSslSocket> raw()
+    {
+        auto s = std::make_unique<QSslSocket>();
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setCaCertificates(QSslCertificate::fromPath(service.caFile()));
+        s->setSslConfiguration(tls);
+        s->connectToHostEncrypted(QStringLiteral("127.0.0.1"), port);
+        EXPECT_TRUE(s->waitForEncrypted(testsupport::kWaitLimitMs)) << qPrintable(s->errorString());
+        return s;
+    }
+    static QByteArray frame(const QByteArray &body, quint32 length)
+    {
+        QByteArray out(4, '\0');
+        qToBigEndian<quint32>(length, out.data());
+        return out + body;
+    }
+    static QByteArray frame(const QByteArray &body)
+    {
+        return frame(body, static_cast<quint32>(body.size()));
+    }
+
+    QTemporaryDir data;
+    RLocalService service;
+    QProcess server;
+    QByteArray serverLog;
+    quint16 port = 0;
+};
+
+TEST_F(CallServerTest, TwoUsersMeetChatAreMutedByTheChairAndLeave)
+{
+    Terminal alice, bob;
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(alice, "alice", "alice-local-1", "Alice"));
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(bob, "bob", "bob-local-2", "Bob"));
+    ASSERT_NE(alice.term(), bob.term());
+
+    // Each has the other in its terminal list; alice heard bob come.
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("joined").empty());
+    EXPECT_EQ(alice.sink.of("joined").front().term, bob.term());
+    EXPECT_EQ(alice.sink.of("joined").front().text, "Bob");
+    EXPECT_EQ(alice.sink.of("joined").front().terms.front().suid, 1002u);
+    for (Terminal *t : {&alice, &bob}) {
+        t->client->EnableReqConfTermList(5001, t->term());
+        QUENLOR_WAIT_UNTIL(!t->sink.of("list").empty());
+        const Sink::Event list = t->sink.of("list").front();
+        EXPECT_TRUE(hasSuid(list.terms, 1001));
+        EXPECT_TRUE(hasSuid(list.terms, 1002));
+        EXPECT_EQ(list.term, alice.term()); // the meeting's owner chairs it
+    }
+
+    // A chat line reaches the other with its sender.
+    bob.client->SendIMMessage(5001, bob.term(), {}, "hello from bob");
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("chat").empty());
+    EXPECT_EQ(alice.sink.of("chat").front().term, bob.term());
+    EXPECT_EQ(alice.sink.of("chat").front().text, "hello from bob");
+    EXPECT_TRUE(bob.sink.of("chat").empty()); // not echoed to its sender
+
+    // The chair mutes bob: both hear it. Bob is no chair: his mute of alice
+    // is refused and reaches no one, while his next line still does.
+    alice.client->MuteAudio(5001, alice.term(), bob.term(), alice.term());
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("mute").empty());
+    EXPECT_EQ(bob.sink.of("mute").front().term, bob.term());
+    bob.client->MuteAudio(5001, bob.term(), alice.term(), bob.term());
+    QUENLOR_WAIT_UNTIL(bob.client->refusals() == 1);
+    bob.client->SendIMMessage(5001, bob.term(), {alice.term()}, "second");
+    QUENLOR_WAIT_UNTIL(alice.sink.of("chat").size() == 2u);
+    for (const Sink::Event &e : alice.sink.of("mute"))
+        EXPECT_EQ(e.term, bob.term());
+    QUENLOR_EXPECT_WAIT_UNTIL(serverLog.contains("not the chair"));
+
+    // Bob leaves: alice sees him go, and her next list is hers alone.
+    const int32_t bobTerm = bob.term();
+    bob.client->IndExitConf(5001, bobTerm, "bye");
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("left").empty());
+    EXPECT_EQ(alice.sink.of("left").front().term, bobTerm);
+    alice.client->EnableReqConfTermList(5001, alice.term());
+    QUENLOR_WAIT_UNTIL(alice.sink.of("list").size() == 2u);
+    EXPECT_TRUE(hasSuid(alice.sink.of("list").back().terms, 1001));
+    EXPECT_FALSE(hasSuid(alice.sink.of("list").back().terms, 1002));
+}
+
+TEST_F(CallServerTest, BadInputIsRefusedAndLoggedWhileTheOthersGoOn)
+{
+    Terminal alice, bob;
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(alice, "alice", "alice-local-1", "Alice"));
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(bob, "bob", "bob-local-2", "Bob"));
+    QUENLOR_WAIT_UNTIL(alice.sink.of("joined").size() == 1u);
+
+    // Bytes that close the connection that sent them, each with its line.
+    const QByteArray hello =
+        QJsonDocument(
+            QJsonObject{
+                {"op", "hello"},
+                {"conf", "5001"},
+                {"ticket", join("carol", "carol-local-3", "5001").value("callTicket").toString()}})
+            .toJson(QJsonDocument::Compact);
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        const char *logged;
+    } closing[] = {
+        {"oversize frame", frame("{}", 64 * 1024 + 1), "over the bound"},
+        {"malformed json", frame("{\"op\": \"chat\", "), "malformed record"},
+        {"not an object", frame("[1, 2]"), "malformed record"},
+        {"chat before hello", frame("{\"op\":\"chat\",\"text\":\"x\"}"), "no valid ticket"},
+        {"forged ticket", frame(QByteArray(hello).replace("5001:1003", "5001:1001")),
+         "no valid ticket"},
+        {"ticket of another meeting",
+         frame(QByteArray(hello).replace("\"conf\":\"5001\"", "\"conf\":\"5002\"")),
+         "no valid ticket"},
+    };
+    for (const auto &c : closing) {
+        SCOPED_TRACE(c.name);
+        const int before = serverLog.count(c.logged);
+        std::unique_ptr<QSslSocket> s = raw();
+        s->write(c.bytes);
+        QUENLOR_WAIT_UNTIL(s->state() == QAbstractSocket::UnconnectedState);
+        QUENLOR_WAIT_UNTIL(serverLog.count(c.logged) > before);
+        // Told nothing of the meeting.
+        EXPECT_FALSE(s->readAll().contains("Alice"));
+    }
+
+    // Records a terminal in the meeting may not send are refused; the
+    // connection stays.
+    bob.client->SendIMMessage(5002, bob.term(), {}, "to another meeting");
+    bob.client->SendIMMessage(5001, alice.term(), {}, "as alice");
+    QUENLOR_WAIT_UNTIL(bob.client->refusals() == 2);
+    QUENLOR_EXPECT_WAIT_UNTIL(serverLog.contains("a record for another meeting"));
+    QUENLOR_EXPECT_WAIT_UNTIL(serverLog.contains("another terminal as its sender"));
+    bob.client->SendIMMessage(5001, bob.term(), {}, "still here");
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("chat").empty());
+    ASSERT_EQ(alice.sink.of("chat").size(), 1u);
+    EXPECT_EQ(alice.sink.of("chat").front().text, "still here");
+    EXPECT_EQ(alice.sink.of("chat").front().term, bob.term());
+    // No one the raw connections claimed to be joined.
+    EXPECT_EQ(alice.sink.of("joined").size(), 1u);
+}
+
+TEST_F(CallServerTest, AJoinWithATicketOfAnotherMeetingGetsNothing)
+{
+    Terminal alice, bob;
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(alice, "alice", "alice-local-1", "Alice"));
+    // Bob's ticket is for his own meeting; he names alice's.
+    ASSERT_NO_FATAL_FAILURE(enter(bob, join("bob", "bob-local-2", "5002"), 5001, "Bob"));
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("refused").empty());
+    EXPECT_TRUE(bob.sink.of("join").empty());
+    QUENLOR_EXPECT_WAIT_UNTIL(serverLog.contains("no valid ticket"));
+    alice.client->EnableReqConfTermList(5001, alice.term());
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("list").empty());
+    EXPECT_FALSE(hasSuid(alice.sink.of("list").front().terms, 1002));
+    EXPECT_TRUE(alice.sink.of("joined").empty());
+}
+
+TEST_F(CallServerTest, TheServiceHandsTheServerOutOnlyWhileItRuns)
+{
+    EXPECT_FALSE(join("alice", "alice-local-1", "5001").value("callTicket").toString().isEmpty());
+    stopServer();
+    EXPECT_EQ(server.exitCode(), 0);
+    const QJsonObject conference = join("alice", "alice-local-1", "5001");
+    EXPECT_FALSE(conference.contains("callServer"));
+    EXPECT_FALSE(conference.contains("callTicket"));
+    EXPECT_FALSE(QFile::exists(RCallTicket::addressFile(data.path())));
+}
+
+TEST(CallTicketTest, OnlyAnUntouchedTicketInItsTimeIsVerified)
+{
+    QTemporaryDir data;
+    QByteArray key, again, other;
+    QString error;
+    ASSERT_TRUE(RCallTicket::ensureKey(data.path(), key, error)) << qPrintable(error);
+    ASSERT_TRUE(RCallTicket::ensureKey(data.path(), again, error));
+    EXPECT_EQ(key, again); // the second start reads the first's key
+    EXPECT_EQ(QFile::permissions(data.path() + "/call-key") &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(RCallTicket::ensureKey(elsewhere.path(), other, error));
+
+    RCallTicket::Claims claims{QStringLiteral("5001"), 1002, false, 2000};
+    const QString ticket = RCallTicket::issue(key, claims);
+    RCallTicket::Claims out;
+    ASSERT_TRUE(RCallTicket::verify(key, ticket, 1999, out));
+    EXPECT_EQ(out.confId, QStringLiteral("5001"));
+    EXPECT_EQ(out.suid, 1002);
+    EXPECT_FALSE(out.chair);
+
+    QString chair = ticket;
+    chair.replace(QStringLiteral(":1002:0:"), QStringLiteral(":1002:1:"));
+    QString meeting = ticket;
+    meeting.replace(0, 4, QStringLiteral("5002"));
+    const struct
+    {
+        const char *name;
+        QByteArray key;
+        QString ticket;
+        qint64 now;
+    } refused[] = {
+        {"expired", key, ticket, 2000},
+        {"another key", other, ticket, 1999},
+        {"made chair", key, chair, 1999},
+        {"another meeting", key, meeting, 1999},
+        {"cut short", key, ticket.left(ticket.size() - 1), 1999},
+        {"empty", key, QString(), 1999},
+        {"too many parts", key, ticket + QStringLiteral(":x"), 1999},
+    };
+    for (const auto &c : refused)
+        EXPECT_FALSE(RCallTicket::verify(c.key, c.ticket, c.now, out)) << c.name;
+}
+
+} // namespace
