@@ -270,6 +270,7 @@ bool NetworkFostrel::connectTo(uint64_t confid, const std::string &hello)
         fd_ = fd;
     }
     auto fail = [this, &refuse](const char *why) {
+        ZQ_RUN_ON(eventThread_);
         delete conn_;
         conn_ = nullptr;
         {

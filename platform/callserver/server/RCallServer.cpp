@@ -13,6 +13,7 @@
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
+#include <QTimer>
 #include <QtEndian>
 
 #include <cstdio>
@@ -132,6 +133,12 @@ void RCallServer::incomingConnection(qintptr descriptor)
             [this, raw] { drop(raw, QStringLiteral("the connection closed")); });
     connect(socket, qOverload<const QList<QSslError> &>(&QSslSocket::sslErrors), this,
             [this, raw](const QList<QSslError> &) { drop(raw, QStringLiteral("TLS failed")); });
+    QTimer::singleShot(kHelloMs, socket, [this, socket] {
+        ZQ_RUN_ON(m_thread);
+        auto it = m_clients.find(socket);
+        if (it != m_clients.end() && it->second->conf.isEmpty())
+            drop(it->second.get(), QStringLiteral("closed: no hello in time"));
+    });
     socket->startServerEncryption();
 }
 
@@ -390,6 +397,7 @@ void RCallServer::send(Client *client, const QJsonObject &record)
         QMetaObject::invokeMethod(
             this,
             [this, socket = client->socket] {
+                ZQ_RUN_ON(m_thread);
                 auto it = m_clients.find(socket);
                 if (it != m_clients.end())
                     drop(it->second.get(), QStringLiteral("closed: it does not read"));

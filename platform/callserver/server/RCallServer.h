@@ -45,6 +45,8 @@ public:
     static constexpr qint64 kMaxBacklog = 4 * 1024 * 1024;
     static constexpr int kMaxName = 256;
     static constexpr int kMaxText = 16 * 1024;
+    // A connection that has not said hello by then is closed.
+    static constexpr int kHelloMs = 15000;
 
     struct Options
     {
