@@ -107,12 +107,19 @@ struct NetworkFostrel::Connection
 
 NetworkFostrel::NetworkFostrel(IFostrelInfoSink *sink, Endpoint endpoint)
     : sink_(sink)
-    , endpoint_(std::move(endpoint))
 {
+    {
+        Zq::RMutexLocker lock(mutex_);
+        endpoint_ = std::move(endpoint);
+    }
     if (::pipe2(wakeFds_, O_CLOEXEC | O_NONBLOCK) != 0)
         throw std::runtime_error("NetworkFostrel: no wake pipe");
     thread_ = std::thread(&NetworkFostrel::run, this);
 }
+
+NetworkFostrel::NetworkFostrel(IFostrelInfoSink *sink)
+    : NetworkFostrel(sink, Endpoint())
+{}
 
 NetworkFostrel::~NetworkFostrel()
 {
@@ -120,7 +127,7 @@ NetworkFostrel::~NetworkFostrel()
         Zq::RMutexLocker lock(mutex_);
         stopping_ = true;
         events_.clear();
-        outgoing_.clear();
+        steps_.clear();
         // Cuts short a read or write the event thread is blocked in.
         if (fd_ >= 0)
             ::shutdown(fd_, SHUT_RDWR);
@@ -150,19 +157,33 @@ void NetworkFostrel::post(Event event)
     wake();
 }
 
+void NetworkFostrel::setEndpoint(Endpoint endpoint)
+{
+    Zq::RMutexLocker lock(mutex_);
+    endpoint_ = std::move(endpoint);
+}
+
+bool NetworkFostrel::queueLocked(Step step)
+{
+    if (stopping_)
+        return false;
+    steps_.push_back(std::move(step));
+    wake();
+    return true;
+}
+
 void NetworkFostrel::send(const std::string &json)
 {
-    {
-        Zq::RMutexLocker lock(mutex_);
-        if (!open_ || stopping_)
-            return;
-        if (outgoing_.size() >= kMaxQueued) {
-            logLine("a record dropped: the call server is not reading");
-            return;
-        }
-        outgoing_.push_back(json);
+    Zq::RMutexLocker lock(mutex_);
+    if (!open_)
+        return;
+    if (steps_.size() >= kMaxQueued) {
+        logLine("a record dropped: the call server is not reading");
+        return;
     }
-    wake();
+    Step step;
+    step.body = json;
+    queueLocked(std::move(step));
 }
 
 void NetworkFostrel::run()
@@ -177,35 +198,27 @@ void NetworkFostrel::run()
     pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     for (;;) {
         std::deque<Event> events;
-        std::deque<std::string> outgoing;
-        bool join = false;
-        bool closeAfter = false;
-        uint64_t conf = 0;
-        std::string hello;
+        std::deque<Step> steps;
         {
             Zq::RMutexLocker lock(mutex_);
             if (stopping_)
                 break;
             events.swap(events_);
-            outgoing.swap(outgoing_);
-            join = joinAsked_;
-            joinAsked_ = false;
-            conf = joinConf_;
-            hello.swap(joinHello_);
-            closeAfter = closeAfterWrite_;
-            closeAfterWrite_ = false;
+            steps.swap(steps_);
         }
         for (Event &e : events)
             e(*sink_);
-        if (join && !connectTo(conf, hello))
-            continue;
-        for (const std::string &o : outgoing)
-            if (conn_ && !writeFrame(o)) {
+        for (const Step &step : steps) {
+            if (step.kind == Step::Join) {
+                // A join on a connection still open leaves it first.
+                closeConnection(false);
+                connectTo(step);
+            } else if (step.kind == Step::Close) {
+                closeConnection(false);
+            } else if (conn_ && !writeFrame(step.body)) {
                 closeConnection(true);
-                break;
             }
-        if (closeAfter && conn_)
-            closeConnection(false);
+        }
 
         int fd = -1;
         {
@@ -233,7 +246,7 @@ void NetworkFostrel::run()
     }
 }
 
-bool NetworkFostrel::connectTo(uint64_t confid, const std::string &hello)
+bool NetworkFostrel::connectTo(const Step &join)
 {
     ZQ_RUN_ON(eventThread_);
     auto refuse = [this](const char *why) {
@@ -241,7 +254,7 @@ bool NetworkFostrel::connectTo(uint64_t confid, const std::string &hello)
         {
             Zq::RMutexLocker lock(mutex_);
             open_ = false;
-            outgoing_.clear();
+            steps_.clear();
             if (stopping_)
                 return false;
         }
@@ -251,12 +264,11 @@ bool NetworkFostrel::connectTo(uint64_t confid, const std::string &hello)
         sink_->OnRspJoinConf(false, reason);
         return false;
     };
-    if (conn_)
-        return refuse("a second join on one connection");
+    const Endpoint &endpoint = join.endpoint;
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_port = htons(endpoint_.port);
-    if (endpoint_.port == 0 || ::inet_pton(AF_INET, endpoint_.host.c_str(), &address.sin_addr) != 1)
+    address.sin_port = htons(endpoint.port);
+    if (endpoint.port == 0 || ::inet_pton(AF_INET, endpoint.host.c_str(), &address.sin_addr) != 1)
         return refuse("the call server's address is not an IPv4 address and port");
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
@@ -290,14 +302,14 @@ bool NetworkFostrel::connectTo(uint64_t confid, const std::string &hello)
         return fail("no TLS context");
     conn_->ssl = SSL_new(conn_->context);
     if (!conn_->ssl || SSL_set_fd(conn_->ssl, fd) != 1 ||
-        !Zq::Tls::bindHost(conn_->ssl, endpoint_.host) || SSL_connect(conn_->ssl) != 1) {
+        !Zq::Tls::bindHost(conn_->ssl, endpoint.host) || SSL_connect(conn_->ssl) != 1) {
         ERR_clear_error();
         return fail("the call server's TLS handshake failed");
     }
     input_.clear();
     joined_ = false;
-    confid_.store(confid);
-    if (!writeFrame(hello))
+    confid_.store(join.confid);
+    if (!writeFrame(join.body))
         return fail("the call server closed the connection");
     return true;
 }
@@ -366,8 +378,6 @@ void NetworkFostrel::closeConnection(bool lost)
         Zq::RMutexLocker lock(mutex_);
         ::close(fd_);
         fd_ = -1;
-        open_ = false;
-        outgoing_.clear();
     }
     const bool wasJoined = joined_;
     joined_ = false;
@@ -426,7 +436,19 @@ void NetworkFostrel::onRecord(const std::string &body)
     }
     if (!joined_)
         return;
-    if (op == "terms") {
+    if (op == "terms" && textOf(r, "for") == "status") {
+        ConfStatusRecord status;
+        uint32_t chairSuid = 0;
+        for (const Json::Value &t : r["terms"]) {
+            if (!t.isObject() || !t["suid"].isUInt())
+                continue;
+            status.participants.push_back(t["suid"].asUInt());
+            if (intOf(t, "termid") == intOf(r, "chair"))
+                chairSuid = t["suid"].asUInt();
+        }
+        status.chairmansuid = chairSuid;
+        sink_->OnRspConfStatus(true, confid, status, ReasonInfo{});
+    } else if (op == "terms") {
         std::vector<TermRecord> terms;
         for (const Json::Value &t : r["terms"])
             if (t.isObject())
@@ -495,31 +517,29 @@ int NetworkFostrel::InitStack(const initstack_context &)
 int NetworkFostrel::FiniStack(bool)
 {
     Zq::RMutexLocker lock(mutex_);
-    if (open_)
-        closeAfterWrite_ = true;
     open_ = false;
-    wake();
+    Step close;
+    close.kind = Step::Close;
+    queueLocked(std::move(close));
     return 0;
 }
 
 int NetworkFostrel::ReqJoinConf(uint64_t confid, const joinconf_context &ctx)
 {
+    Zq::RMutexLocker lock(mutex_);
     Json::Value hello(Json::objectValue);
     hello["op"] = "hello";
     hello["conf"] = std::to_string(confid);
     hello["ticket"] = endpoint_.ticket;
     hello["name"] = ctx.termUName;
     hello["muted"] = ctx.isRecMuted;
-    {
-        Zq::RMutexLocker lock(mutex_);
-        if (stopping_)
-            return 0;
-        joinAsked_ = true;
-        joinConf_ = confid;
-        joinHello_ = text(hello);
-        open_ = true;
-    }
-    wake();
+    Step join;
+    join.kind = Step::Join;
+    join.body = text(hello);
+    join.confid = confid;
+    join.endpoint = endpoint_;
+    // Records queued from now on go to the new connection.
+    open_ = queueLocked(std::move(join));
     return 0;
 }
 
@@ -527,14 +547,25 @@ bool NetworkFostrel::IndExitConf(uint64_t confid, int32_t termid, const char *)
 {
     send(text(record("leave", confid, termid)));
     Zq::RMutexLocker lock(mutex_);
-    closeAfterWrite_ = true;
     open_ = false;
+    Step close;
+    close.kind = Step::Close;
+    queueLocked(std::move(close));
     return true;
 }
 
 int NetworkFostrel::EnableReqConfTermList(uint64_t confid, int32_t termid)
 {
     send(text(record("terms", confid, termid)));
+    return 0;
+}
+
+int NetworkFostrel::ReqZQConfStatus(uint64_t confid, int32_t termid, int32_t)
+{
+    // Answered from the server's terminal list: its chair and participants.
+    Json::Value r = record("terms", confid, termid);
+    r["for"] = "status";
+    send(text(r));
     return 0;
 }
 

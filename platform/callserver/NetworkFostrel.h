@@ -40,7 +40,13 @@ public:
     static constexpr size_t kMaxQueued = 4096;
 
     NetworkFostrel(IFostrelInfoSink *sink, Endpoint endpoint);
+    // With no server yet: setEndpoint names it before the join.
+    explicit NetworkFostrel(IFostrelInfoSink *sink);
     ~NetworkFostrel() override;
+
+    // The server and ticket the next join uses (each join answer brings
+    // its own ticket).
+    void setEndpoint(Endpoint endpoint);
 
     // Records of the own terminal the server refused so far.
     int refusals() const { return refusals_.load(); }
@@ -51,6 +57,7 @@ public:
     int ReqJoinConf(uint64_t confid, const joinconf_context &ctx) override;
     bool IndExitConf(uint64_t confid, int32_t termid, const char *reason) override;
     int EnableReqConfTermList(uint64_t confid, int32_t termid) override;
+    int ReqZQConfStatus(uint64_t confid, int32_t termid, int32_t value) override;
     int HandUp(uint64_t confid, int32_t termid, bool ishandup) override;
     int PutAllHandDown(uint64_t confid, int32_t termid) override;
     int IndOpenCamera(uint64_t confid, int32_t termid, const std::vector<int32_t> &srcids) override;
@@ -71,7 +78,6 @@ public:
     int StopLog() override { return 0; }
     int ReqJoinCAS(uint64_t, const joincas_context &) override { return 0; }
     bool IndTerExitCAS(uint64_t, int32_t, const char *) override { return false; }
-    int ReqZQConfStatus(uint64_t, int32_t, int32_t) override { return 0; }
     int CmdMCControlTranslation(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
     int ReqLayoutInfo(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
     int SetScreenLayout(uint64_t, int32_t, const LayoutRecord &, int32_t) override { return 0; }
@@ -230,16 +236,28 @@ public:
 
 private:
     using Event = std::function<void(IFostrelInfoSink &)>;
+    // What the event thread does next, in the order the commands asked:
+    // write a record, close the connection (after what was queued before),
+    // or connect for a join and say hello.
+    struct Step
+    {
+        enum Kind { Record, Close, Join } kind = Record;
+        std::string body; // the record, or the join's hello
+        uint64_t confid = 0;
+        Endpoint endpoint;
+    };
     // Queues a record for the server (dropped before the join and after the
     // connection ended).
     void send(const std::string &json);
+    // Queues a step whatever the connection (false when stopping).
+    bool queueLocked(Step step) ZQ_REQUIRES(mutex_);
     // Queues an event for the event thread.
     void post(Event event);
     void wake();
     void run();
     // On the event thread: connects and says hello; false when it could
     // not, after the join's refusal went to the sink.
-    bool connectTo(uint64_t confid, const std::string &hello);
+    bool connectTo(const Step &join);
     bool writeFrame(const std::string &body);
     // Reads what the socket has; false when the connection ended.
     bool readSome();
@@ -247,21 +265,15 @@ private:
     void closeConnection(bool lost);
 
     IFostrelInfoSink *const sink_;
-    const Endpoint endpoint_;
     int wakeFds_[2] = {-1, -1}; // set in the constructor, closed in the destructor
 
     mutable Zq::RMutex mutex_;
     std::deque<Event> events_ ZQ_GUARDED_BY(mutex_);
-    std::deque<std::string> outgoing_ ZQ_GUARDED_BY(mutex_);
+    Endpoint endpoint_ ZQ_GUARDED_BY(mutex_);
+    std::deque<Step> steps_ ZQ_GUARDED_BY(mutex_);
     bool stopping_ ZQ_GUARDED_BY(mutex_) = false;
-    // A join asked for and not yet begun: its conference and hello record.
-    bool joinAsked_ ZQ_GUARDED_BY(mutex_) = false;
-    uint64_t joinConf_ ZQ_GUARDED_BY(mutex_) = 0;
-    std::string joinHello_ ZQ_GUARDED_BY(mutex_);
     // Whether records may be queued: from the join until the connection ends.
     bool open_ ZQ_GUARDED_BY(mutex_) = false;
-    // Asked by IndExitConf: close once the queue is written.
-    bool closeAfterWrite_ ZQ_GUARDED_BY(mutex_) = false;
 
     // Read by commands to fill in records; written by the event thread.
     std::atomic<uint64_t> confid_{0};

@@ -266,7 +266,11 @@ void RCallServer::onRecord(Client *client, const QJsonObject &record)
         leave(client, QStringLiteral("left"));
         client->socket->disconnectFromHost();
     } else if (op == QLatin1String("terms")) {
-        send(client, QJsonObject{{kOp, "terms"}, {"chair", m.chair}, {"terms", terminals(m)}});
+        QJsonObject answer{{kOp, "terms"}, {"chair", m.chair}, {"terms", terminals(m)}};
+        // What the list answers: the terminal list or the meeting's status.
+        if (record.value("for").toString() == QLatin1String("status"))
+            answer.insert("for", "status");
+        send(client, answer);
     } else if (op == QLatin1String("chat")) {
         const QString text = record.value("text").toString();
         if (text.isEmpty() || text.size() > kMaxText) {

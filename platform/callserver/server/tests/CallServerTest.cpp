@@ -82,6 +82,18 @@ public:
     {
         add({"list", chairid, {}, terms});
     }
+    void OnRspConfStatus(bool, uint64_t, const ConfStatusRecord &status,
+                         const ReasonInfo &) override
+    {
+        // The chair's user id, then the participants' in the record's terms.
+        Event e{"status", static_cast<int32_t>(status.chairmansuid), {}, {}};
+        for (uint32_t suid : status.participants) {
+            TermRecord t;
+            t.suid = suid;
+            e.terms.push_back(t);
+        }
+        add(std::move(e));
+    }
     void OnIndNewTerJoinConf(uint64_t, int32_t, const TermRecord &term) override
     {
         add({"joined", term.termid, term.termname, {term}});
@@ -272,6 +284,12 @@ TEST_F(CallServerTest, TwoUsersMeetChatAreMutedByTheChairAndLeave)
         EXPECT_TRUE(hasSuid(list.terms, 1001));
         EXPECT_TRUE(hasSuid(list.terms, 1002));
         EXPECT_EQ(list.term, alice.term()); // the meeting's owner chairs it
+        t->client->ReqZQConfStatus(5001, t->term(), 0);
+        QUENLOR_WAIT_UNTIL(!t->sink.of("status").empty());
+        const Sink::Event status = t->sink.of("status").front();
+        EXPECT_EQ(status.term, 1001);
+        EXPECT_TRUE(hasSuid(status.terms, 1001));
+        EXPECT_TRUE(hasSuid(status.terms, 1002));
     }
 
     // A chat line reaches the other with its sender.
