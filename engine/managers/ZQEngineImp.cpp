@@ -651,6 +651,10 @@ int ZQEngineImp::applyAnswer(const ConfereceRestfulTool::JoinMeetingInfo &info,
             c.sdkUseIPv6 = false;
         }
     }
+    // The join answer names the call server the terminal meets the others
+    // on; without one the in-process loopback answers.
+    if (info.isAudient != 1 && wc->GetFostrelEvent())
+        wc->GetFostrelEvent()->UseCallServer(info.callServer, info.callTicket);
     c.mediaGroupId = info.mediaGroupId;
     c.userCorpId = info.userCorpId;
     c.termUId = static_cast<int32_t>(LeadingInt(info.daveVod));

@@ -156,6 +156,8 @@ bool ConfereceRestfulTool::ParseReplyUnchecked(const std::string &body, JoinMeet
         if (info.subject.empty())
             info.subject = info.thirdConfId;
         info.relayMcInfos = texts(c, "relayMcInfos");
+        info.callServer = text(c, "callServer");
+        info.callTicket = text(c, "callTicket");
         info.videoEnable = text(c, "videoEnable");
         info.audioEnable = text(c, "audioEnable");
         info.micAutoEnable = text(c, "micAutoEnable");

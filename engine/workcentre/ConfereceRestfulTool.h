@@ -46,6 +46,9 @@ public:
         std::string userId, OCI, thirdConfId, confName, encryptAlg, confPwd;
         std::string subject;
         std::list<std::string> relayMcInfos;
+        // The machine's call server ("127.0.0.1:<port>") and the ticket that
+        // admits this join there; both empty when the answer names none.
+        std::string callServer, callTicket;
         std::string videoEnable, audioEnable, micAutoEnable, camaraAutoEnable, confCategory;
         int MTU = 0;
         int userCorpId = 0;

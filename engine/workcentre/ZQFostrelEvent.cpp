@@ -1,4 +1,5 @@
 #include "engine/workcentre/ZQFostrelEvent.h"
+#include "platform/callserver/NetworkFostrel.h"
 
 #include "engine/jobs/ZQJobSessionCasOnFiniStack.h"
 #include "engine/jobs/ZQJobSessionIndLiveSettingChanged.h"
@@ -104,6 +105,7 @@
 
 #include <json/json.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -126,16 +128,61 @@ ZQFostrelEvent::ZQFostrelEvent(ShareWorkCenter *conference)
     : conference_(conference)
 {
     client_ = IFOSTREL::CreateIFostrel(this);
+    active_.store(client_);
 }
 
 ZQFostrelEvent::~ZQFostrelEvent()
 {
+    IFOSTREL::NetworkFostrel *network = nullptr;
+    {
+        Zq::RMutexLocker lock(networkLock_);
+        std::swap(network, network_);
+    }
+    active_.store(client_);
+    if (network) {
+        network->FiniStack(true);
+        delete network;
+    }
     if (client_) {
         client_->FiniStack(true);
         IFOSTREL::DeleteIFostrel(client_);
         client_ = nullptr;
     }
     cascadeStack_ = false;
+}
+
+void ZQFostrelEvent::UseCallServer(const std::string &address, const std::string &ticket)
+{
+    const size_t colon = address.rfind(':');
+    const std::string portText = colon == std::string::npos ? "" : address.substr(colon + 1);
+    const bool digits = !portText.empty() && portText.size() <= 5 &&
+                        portText.find_first_not_of("0123456789") == std::string::npos;
+    const long port = digits ? std::strtol(portText.c_str(), nullptr, 10) : 0;
+    if (address.empty() || port < 1 || port > 65535) {
+        if (!address.empty())
+            ZQ_ERROR("%s call server address is not host:port = %s",
+                     "ZQFostrelEvent::UseCallServer", address.c_str());
+        active_.store(client_);
+        return;
+    }
+    IFOSTREL::NetworkFostrel::Endpoint endpoint;
+    endpoint.host = address.substr(0, colon);
+    endpoint.port = static_cast<uint16_t>(port);
+    endpoint.ticket = ticket;
+    Zq::RMutexLocker lock(networkLock_);
+    if (!network_) {
+        try {
+            network_ = new IFOSTREL::NetworkFostrel(this);
+        } catch (...) {
+            ZQ_ERROR("%s no call server client", "ZQFostrelEvent::UseCallServer");
+            active_.store(client_);
+            return;
+        }
+    }
+    network_->setEndpoint(endpoint);
+    // The ticket is a credential: only the address is logged.
+    ZQ_INFO("%s call server %s", "ZQFostrelEvent::UseCallServer", address.c_str());
+    active_.store(network_);
 }
 
 int ZQFostrelEvent::NotifyNetworkChanged()
@@ -226,8 +273,8 @@ int ZQFostrelEvent::UserUnInitMC(bool bCallwaiting)
         conference_->GetTermCache()->TermCacheClearHander();
     if (conference_->GetAudioChannelCache())
         conference_->GetAudioChannelCache()->TermCacheClearHander();
-    if (!bCallwaiting && client_)
-        client_->FiniStack(!wasReady);
+    if (IFOSTREL::IFostrel *client = GetClient(); !bCallwaiting && client)
+        client->FiniStack(!wasReady);
     conference_->SetEngStatus(bCallwaiting ? GSTATUS_CALLWAITING : GSTATUS_READY);
     return 0;
 }

@@ -3,8 +3,14 @@
 #include "engine/managers/ZQEngineTypes.h"
 #include "ferolin_export.h"
 #include "platform/callserver/IFostrel.h"
+#include "platform/corelib/RMutex.h"
 
 #include <atomic>
+#include <string>
+
+namespace IFOSTREL {
+class NetworkFostrel;
+}
 
 namespace VimoroRtc {
 
@@ -21,7 +27,14 @@ public:
     explicit ZQFostrelEvent(ShareWorkCenter *conference);
     ~ZQFostrelEvent() override;
 
-    IFOSTREL::IFostrel *GetClient() const { return client_; }
+    IFOSTREL::IFostrel *GetClient() const { return active_.load(); }
+    // Where the next join goes: with an address ("127.0.0.1:<port>", from
+    // the join answer) the machine's call server, admitted by the answer's
+    // ticket; without one (or with one that is not an address) the
+    // in-process loopback client. Called before the stack starts. A client
+    // once made lives as long as the sink, since other threads may still
+    // hold it.
+    void UseCallServer(const std::string &address, const std::string &ticket);
     void SetCascadeStack() { cascadeStack_ = true; }
     bool IsCascadeStack() const { return cascadeStack_; }
     int NotifyNetworkChanged();
@@ -266,7 +279,12 @@ private:
     template <typename Job> Job *Begin(const char *event, int code);
     void Post(ZQJobBase *job, const char *event);
 
+    // The loopback client, made with the sink (set by the constructor only).
     IFOSTREL::IFostrel *client_ = nullptr;
+    // The client commands go to: the loopback or the network client.
+    std::atomic<IFOSTREL::IFostrel *> active_{nullptr};
+    Zq::RMutex networkLock_;
+    IFOSTREL::NetworkFostrel *network_ ZQ_GUARDED_BY(networkLock_) = nullptr;
     ShareWorkCenter *const conference_;
     std::atomic<bool> cascadeStack_{false};
 };

@@ -1,6 +1,7 @@
 #include "platform/service/RLocalService.h"
 #include "platform/service/private/RLocalServiceCall.h"
 
+#include "platform/service/RCallTicket.h"
 #include "platform/service/RPushServer.h"
 
 #include "platform/corelib/RLog.h"
@@ -17,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QUrlQuery>
 
 #include <algorithm>
@@ -381,10 +383,15 @@ bool RLocalService::start(const Options &options, const RServiceSeed &seed, QStr
     }
     if (!RServiceIdentity::ensure(options.dataDir, m_identity, error))
         return false;
+    QByteArray callKey;
+    if (!RCallTicket::ensureKey(options.dataDir, callKey, error))
+        return false;
     m_seed = seed;
     m_liveDir = QDir(options.dataDir).filePath(QStringLiteral("live"));
     {
         Zq::RMutexLocker lock(m_lock);
+        m_dataDir = options.dataDir;
+        m_callKey = callKey;
         m_users = seed.users;
         m_meetings = seed.meetings;
         m_records = seed.records;
@@ -1362,6 +1369,19 @@ HttpResponse RLocalService::joinOrStart(Call &c, bool start)
                                  {"micAutoEnable", flag(m->micAutoEnable)},
                                  {"camaraAutoEnable", flag(m->camaraAutoEnable)},
                                  {"casList", QJsonArray()}};
+    QJsonObject withCall = conference;
+    // With the machine's call server running, the terminal meets the
+    // others there, admitted by a ticket for this meeting and user.
+    const QString callServer = callServerAddressLocked();
+    if (!callServer.isEmpty()) {
+        RCallTicket::Claims claims;
+        claims.confId = m->confId;
+        claims.suid = c.suid;
+        claims.chair = owner;
+        claims.expires = QDateTime::currentSecsSinceEpoch() + RCallTicket::kLifetimeSeconds;
+        withCall.insert("callServer", callServer);
+        withCall.insert("callTicket", RCallTicket::issue(m_callKey, claims));
+    }
     rtraceLog(2, "RLocalService::{0}::meeting {1}, user {2}", start ? "start" : "join",
               m->confId.toStdString(), c.suid);
     return answer(ok({{"timestamp", QString::number(QDateTime::currentMSecsSinceEpoch())},
@@ -1371,7 +1391,18 @@ HttpResponse RLocalService::joinOrStart(Call &c, bool start)
                       {"userType", owner ? "1" : "0"},
                       {"isAudient", "0"},
                       {"askForPresidiumStatus", "0"},
-                      {"conference", conference}}));
+                      {"conference", withCall}}));
+}
+
+QString RLocalService::callServerAddressLocked() const
+{
+    QFile file(RCallTicket::addressFile(m_dataDir));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QString address = QString::fromUtf8(file.read(64)).trimmed();
+    // Only a call server on this machine is handed out.
+    static const QRegularExpression form(QStringLiteral("^127\\.0\\.0\\.1:[1-9][0-9]{0,4}$"));
+    return form.match(address).hasMatch() ? address : QString();
 }
 
 HttpResponse RLocalService::checkVersion(Call &c)

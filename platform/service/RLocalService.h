@@ -93,6 +93,9 @@ private:
     QJsonObject deviceGroupSetting() const;
 
     const RSeedUser *userLocked(std::int64_t suid) const ZQ_REQUIRES(m_lock);
+    // The address the machine's call server left in the data folder, or
+    // empty when none runs.
+    QString callServerAddressLocked() const ZQ_REQUIRES(m_lock);
     RSeedMeeting *meetingLocked(const QString &confId, const QString &thirdConfId)
         ZQ_REQUIRES(m_lock);
     QString newToken() const;
@@ -115,6 +118,10 @@ private:
     // The update package the version check offers, made at start.
     QByteArray m_package;
     RServiceIdentity m_identity;
+    // The data folder and the key the call server's tickets are signed
+    // with, set at start.
+    QString m_dataDir ZQ_GUARDED_BY(m_lock);
+    QByteArray m_callKey ZQ_GUARDED_BY(m_lock);
     std::unique_ptr<testsupport::HttpServer> m_http;
     RPushServer *m_push = nullptr;
 

@@ -1,0 +1,665 @@
+#include "platform/callserver/NetworkFostrel.h"
+
+#include "platform/tls/RTlsPolicy.h"
+
+#include <json/json.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <netinet/in.h>
+#include <poll.h>
+#include <pthread.h>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace IFOSTREL {
+
+namespace {
+
+std::string text(const Json::Value &v)
+{
+    Json::StreamWriterBuilder b;
+    b["indentation"] = "";
+    return Json::writeString(b, v);
+}
+
+int32_t intOf(const Json::Value &v, const char *key)
+{
+    const Json::Value &x = v[key];
+    return x.isInt() ? x.asInt() : 0;
+}
+
+bool flagOf(const Json::Value &v, const char *key)
+{
+    const Json::Value &x = v[key];
+    return x.isBool() && x.asBool();
+}
+
+std::string textOf(const Json::Value &v, const char *key)
+{
+    const Json::Value &x = v[key];
+    return x.isString() ? x.asString() : std::string();
+}
+
+std::vector<int32_t> idsOf(const Json::Value &v, const char *key)
+{
+    std::vector<int32_t> out;
+    const Json::Value &x = v[key];
+    if (x.isArray())
+        for (const Json::Value &e : x)
+            if (e.isInt())
+                out.push_back(e.asInt());
+    return out;
+}
+
+TermRecord termOf(const Json::Value &t)
+{
+    TermRecord r;
+    r.termid = intOf(t, "termid");
+    r.termname = textOf(t, "name");
+    r.suid = t["suid"].isUInt() ? t["suid"].asUInt() : 0;
+    r.ismuted = flagOf(t, "muted");
+    r.ishandup = flagOf(t, "hand");
+    DeviceRecord camera;
+    camera.type = 1;
+    SourceRecord source;
+    source.isOnLive = flagOf(t, "camera");
+    camera.sources.push_back(source);
+    r.devices.push_back(camera);
+    return r;
+}
+
+Json::Value ids(const std::vector<int32_t> &v)
+{
+    Json::Value out(Json::arrayValue);
+    for (int32_t id : v)
+        out.append(id);
+    return out;
+}
+
+void logLine(const char *what)
+{
+    std::fprintf(stderr, "NetworkFostrel: %s\n", what);
+}
+
+} // namespace
+
+struct NetworkFostrel::Connection
+{
+    SSL_CTX *context = nullptr;
+    SSL *ssl = nullptr;
+    ~Connection()
+    {
+        if (ssl)
+            SSL_free(ssl);
+        if (context)
+            SSL_CTX_free(context);
+    }
+};
+
+NetworkFostrel::NetworkFostrel(IFostrelInfoSink *sink, Endpoint endpoint)
+    : sink_(sink)
+{
+    {
+        Zq::RMutexLocker lock(mutex_);
+        endpoint_ = std::move(endpoint);
+    }
+    if (::pipe2(wakeFds_, O_CLOEXEC | O_NONBLOCK) != 0)
+        throw std::runtime_error("NetworkFostrel: no wake pipe");
+    thread_ = std::thread(&NetworkFostrel::run, this);
+}
+
+NetworkFostrel::NetworkFostrel(IFostrelInfoSink *sink)
+    : NetworkFostrel(sink, Endpoint())
+{}
+
+NetworkFostrel::~NetworkFostrel()
+{
+    {
+        Zq::RMutexLocker lock(mutex_);
+        stopping_ = true;
+        events_.clear();
+        steps_.clear();
+        // Cuts short a read or write the event thread is blocked in.
+        if (fd_ >= 0)
+            ::shutdown(fd_, SHUT_RDWR);
+    }
+    wake();
+    if (thread_.joinable())
+        thread_.join();
+    ::close(wakeFds_[0]);
+    ::close(wakeFds_[1]);
+}
+
+void NetworkFostrel::wake()
+{
+    const char c = 1;
+    // A full pipe already wakes the thread.
+    [[maybe_unused]] const ssize_t n = ::write(wakeFds_[1], &c, 1);
+}
+
+void NetworkFostrel::post(Event event)
+{
+    {
+        Zq::RMutexLocker lock(mutex_);
+        if (stopping_)
+            return;
+        events_.push_back(std::move(event));
+    }
+    wake();
+}
+
+void NetworkFostrel::setEndpoint(Endpoint endpoint)
+{
+    Zq::RMutexLocker lock(mutex_);
+    endpoint_ = std::move(endpoint);
+}
+
+bool NetworkFostrel::queueLocked(Step step)
+{
+    if (stopping_)
+        return false;
+    steps_.push_back(std::move(step));
+    wake();
+    return true;
+}
+
+void NetworkFostrel::send(const std::string &json)
+{
+    Zq::RMutexLocker lock(mutex_);
+    if (!open_)
+        return;
+    if (steps_.size() >= kMaxQueued) {
+        logLine("a record dropped: the call server is not reading");
+        return;
+    }
+    Step step;
+    step.body = json;
+    queueLocked(std::move(step));
+}
+
+void NetworkFostrel::run()
+{
+    eventThread_.attach();
+    ZQ_RUN_ON(eventThread_);
+    // A write to a connection the server closed fails with EPIPE on this
+    // thread instead of ending the process.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    for (;;) {
+        std::deque<Event> events;
+        std::deque<Step> steps;
+        {
+            Zq::RMutexLocker lock(mutex_);
+            if (stopping_)
+                break;
+            events.swap(events_);
+            steps.swap(steps_);
+        }
+        for (Event &e : events)
+            e(*sink_);
+        for (const Step &step : steps) {
+            if (step.kind == Step::Join) {
+                // A join on a connection still open leaves it first.
+                closeConnection(false);
+                connectTo(step);
+            } else if (step.kind == Step::Close) {
+                closeConnection(false);
+            } else if (conn_ && !writeFrame(step.body)) {
+                closeConnection(true);
+            }
+        }
+
+        int fd = -1;
+        {
+            Zq::RMutexLocker lock(mutex_);
+            fd = conn_ ? fd_ : -1;
+        }
+        pollfd fds[2] = {{wakeFds_[0], POLLIN, 0}, {fd, POLLIN, 0}};
+        // Records TLS already decrypted wait in the library, not the socket.
+        const bool pending = conn_ && SSL_pending(conn_->ssl) > 0;
+        if (!pending && ::poll(fds, fd >= 0 ? 2 : 1, -1) < 0 && errno != EINTR)
+            break;
+        char drain[64];
+        while (::read(wakeFds_[0], drain, sizeof drain) > 0) {
+        }
+        if (conn_ && (pending || (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) && !readSome())
+            closeConnection(true);
+    }
+    if (conn_) {
+        delete conn_;
+        conn_ = nullptr;
+        Zq::RMutexLocker lock(mutex_);
+        ::close(fd_);
+        fd_ = -1;
+        open_ = false;
+    }
+}
+
+bool NetworkFostrel::connectTo(const Step &join)
+{
+    ZQ_RUN_ON(eventThread_);
+    auto refuse = [this](const char *why) {
+        logLine(why);
+        {
+            Zq::RMutexLocker lock(mutex_);
+            open_ = false;
+            steps_.clear();
+            if (stopping_)
+                return false;
+        }
+        ReasonInfo reason;
+        reason.errorcode = 0x40001;
+        reason.reason = why;
+        sink_->OnRspJoinConf(false, reason);
+        return false;
+    };
+    const Endpoint &endpoint = join.endpoint;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(endpoint.port);
+    if (endpoint.port == 0 || ::inet_pton(AF_INET, endpoint.host.c_str(), &address.sin_addr) != 1)
+        return refuse("the call server's address is not an IPv4 address and port");
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return refuse("no socket");
+    {
+        Zq::RMutexLocker lock(mutex_);
+        if (stopping_) {
+            ::close(fd);
+            return false;
+        }
+        fd_ = fd;
+    }
+    auto fail = [this, &refuse](const char *why) {
+        ZQ_RUN_ON(eventThread_);
+        delete conn_;
+        conn_ = nullptr;
+        {
+            Zq::RMutexLocker lock(mutex_);
+            ::close(fd_);
+            fd_ = -1;
+        }
+        return refuse(why);
+    };
+    conn_ = new Connection;
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+        return fail("the call server cannot be reached");
+    conn_->context = SSL_CTX_new(TLS_client_method());
+    // The process's TLS policy: the peer verified against the trusted CAs
+    // (the local service's among them) and bound to the host it was asked for.
+    if (!conn_->context || !Zq::Tls::configure(conn_->context))
+        return fail("no TLS context");
+    conn_->ssl = SSL_new(conn_->context);
+    if (!conn_->ssl || SSL_set_fd(conn_->ssl, fd) != 1 ||
+        !Zq::Tls::bindHost(conn_->ssl, endpoint.host) || SSL_connect(conn_->ssl) != 1) {
+        ERR_clear_error();
+        return fail("the call server's TLS handshake failed");
+    }
+    input_.clear();
+    joined_ = false;
+    confid_.store(join.confid);
+    if (!writeFrame(join.body))
+        return fail("the call server closed the connection");
+    return true;
+}
+
+bool NetworkFostrel::writeFrame(const std::string &body)
+{
+    ZQ_RUN_ON(eventThread_);
+    if (body.size() > kMaxRecord)
+        return true; // never sent: the server would close the connection
+    std::string out(4, '\0');
+    const uint32_t n = htonl(static_cast<uint32_t>(body.size()));
+    std::memcpy(&out[0], &n, 4);
+    out += body;
+    size_t written = 0;
+    while (written < out.size()) {
+        const int r =
+            SSL_write(conn_->ssl, out.data() + written, static_cast<int>(out.size() - written));
+        if (r <= 0) {
+            ERR_clear_error();
+            return false;
+        }
+        written += static_cast<size_t>(r);
+    }
+    return true;
+}
+
+bool NetworkFostrel::readSome()
+{
+    ZQ_RUN_ON(eventThread_);
+    char buffer[16 * 1024];
+    const int r = SSL_read(conn_->ssl, buffer, sizeof buffer);
+    if (r <= 0) {
+        ERR_clear_error();
+        return false;
+    }
+    input_.append(buffer, static_cast<size_t>(r));
+    while (input_.size() >= 4) {
+        uint32_t n = 0;
+        std::memcpy(&n, input_.data(), 4);
+        const uint32_t length = ntohl(n);
+        if (length == 0 || length > kMaxRecord) {
+            logLine("the call server sent a frame over the bound");
+            return false;
+        }
+        if (input_.size() < 4 + static_cast<size_t>(length))
+            break;
+        const std::string body = input_.substr(4, length);
+        input_.erase(0, 4 + static_cast<size_t>(length));
+        onRecord(body);
+        if (!conn_)
+            return true;
+    }
+    return true;
+}
+
+void NetworkFostrel::closeConnection(bool lost)
+{
+    ZQ_RUN_ON(eventThread_);
+    if (!conn_)
+        return;
+    if (!lost)
+        SSL_shutdown(conn_->ssl);
+    delete conn_;
+    conn_ = nullptr;
+    {
+        Zq::RMutexLocker lock(mutex_);
+        ::close(fd_);
+        fd_ = -1;
+    }
+    const bool wasJoined = joined_;
+    joined_ = false;
+    ownTerm_.store(0);
+    {
+        // A connection the destructor cut short tells the sink nothing.
+        Zq::RMutexLocker lock(mutex_);
+        if (!lost || stopping_)
+            return;
+    }
+    if (wasJoined) {
+        sink_->OnFiniStack(1);
+    } else {
+        ReasonInfo reason;
+        reason.errorcode = 0x40001;
+        reason.reason = "the call server closed the connection";
+        sink_->OnRspJoinConf(false, reason);
+    }
+}
+
+void NetworkFostrel::onRecord(const std::string &body)
+{
+    ZQ_RUN_ON(eventThread_);
+    Json::Value r;
+    std::string errors;
+    std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    if (!reader->parse(body.data(), body.data() + body.size(), &r, &errors) || !r.isObject()) {
+        logLine("the call server sent a malformed record");
+        return;
+    }
+    const std::string op = textOf(r, "op");
+    const uint64_t confid = confid_.load();
+    const int32_t own = ownTerm_.load();
+    const int32_t from = intOf(r, "from");
+    if (op == "refused") {
+        if (!joined_) {
+            ReasonInfo reason;
+            reason.errorcode = 0x40001;
+            reason.reason = textOf(r, "reason");
+            closeConnection(false);
+            sink_->OnRspJoinConf(false, reason);
+            return;
+        }
+        refusals_.fetch_add(1);
+        return;
+    }
+    if (op == "joined" && !joined_) {
+        joined_ = true;
+        ownTerm_.store(intOf(r, "termid"));
+        chair_.store(intOf(r, "chair"));
+        JoinConfRsp rsp;
+        rsp.confid = confid;
+        rsp.sTermId = intOf(r, "termid");
+        sink_->OnRspJoinConf(true, rsp);
+        return;
+    }
+    if (!joined_)
+        return;
+    if (op == "terms" && textOf(r, "for") == "status") {
+        ConfStatusRecord status;
+        uint32_t chairSuid = 0;
+        for (const Json::Value &t : r["terms"]) {
+            if (!t.isObject() || !t["suid"].isUInt())
+                continue;
+            status.participants.push_back(t["suid"].asUInt());
+            if (intOf(t, "termid") == intOf(r, "chair"))
+                chairSuid = t["suid"].asUInt();
+        }
+        status.chairmansuid = chairSuid;
+        sink_->OnRspConfStatus(true, confid, status, ReasonInfo{});
+    } else if (op == "terms") {
+        std::vector<TermRecord> terms;
+        for (const Json::Value &t : r["terms"])
+            if (t.isObject())
+                terms.push_back(termOf(t));
+        chair_.store(intOf(r, "chair"));
+        sink_->OnRspConfTermList(true, confid, own, chair_.load(), 0, terms);
+    } else if (op == "termJoined") {
+        sink_->OnIndNewTerJoinConf(confid, own, termOf(r["term"]));
+    } else if (op == "termLeft") {
+        ReasonInfo reason;
+        reason.reason = textOf(r, "reason");
+        sink_->OnIndTerLeaveConf(confid, own, intOf(r, "termid"), reason);
+    } else if (op == "remove") {
+        ReasonInfo reason;
+        reason.reason = "removed by the chair";
+        closeConnection(false);
+        sink_->OnIndTerLeaveConf(confid, own, own, reason);
+    } else if (op == "chat") {
+        const std::string line = textOf(r, "text");
+        if (textOf(r, "kind") == "conf")
+            sink_->IndTextMsgToTers(confid, own, from, line.c_str());
+        else
+            sink_->IndMsgToTer(confid, own, from, line.c_str());
+    } else if (op == "mute") {
+        if (flagOf(r, "on"))
+            sink_->OnIndTerMute(confid, own, 0, intOf(r, "target"));
+        else
+            sink_->OnIndCancelTerMute(confid, own, 0, intOf(r, "target"));
+    } else if (op == "hand") {
+        sink_->OnIndNotifyTerHandUp(confid, own, from, flagOf(r, "up"));
+    } else if (op == "handsDown") {
+        sink_->OnIndTerPutAllHandDown(confid, own);
+    } else if (op == "camera") {
+        if (flagOf(r, "on"))
+            sink_->OnIndTersOpenCamera(confid, own, from, idsOf(r, "srcids"));
+        else
+            sink_->OnIndTersCloseCamera(confid, own, from, idsOf(r, "srcids"));
+    } else if (op == "chair") {
+        chair_.store(intOf(r, "target"));
+        sink_->OnIndChairTransfer(confid, own, intOf(r, "target"));
+    }
+}
+
+// ---- commands ---------------------------------------------------------------
+
+namespace {
+
+Json::Value record(const char *op, uint64_t confid, int32_t termid)
+{
+    Json::Value r(Json::objectValue);
+    r["op"] = op;
+    r["conf"] = std::to_string(confid);
+    r["from"] = termid;
+    return r;
+}
+
+} // namespace
+
+int NetworkFostrel::InitStack(const initstack_context &)
+{
+    // The connection is made at the join, where the meeting is known.
+    post([](IFostrelInfoSink &s) { s.OnInitStack(1); });
+    return 1;
+}
+
+int NetworkFostrel::FiniStack(bool)
+{
+    Zq::RMutexLocker lock(mutex_);
+    open_ = false;
+    Step close;
+    close.kind = Step::Close;
+    queueLocked(std::move(close));
+    return 0;
+}
+
+int NetworkFostrel::ReqJoinConf(uint64_t confid, const joinconf_context &ctx)
+{
+    Zq::RMutexLocker lock(mutex_);
+    Json::Value hello(Json::objectValue);
+    hello["op"] = "hello";
+    hello["conf"] = std::to_string(confid);
+    hello["ticket"] = endpoint_.ticket;
+    hello["name"] = ctx.termUName;
+    hello["muted"] = ctx.isRecMuted;
+    Step join;
+    join.kind = Step::Join;
+    join.body = text(hello);
+    join.confid = confid;
+    join.endpoint = endpoint_;
+    // Records queued from now on go to the new connection.
+    open_ = queueLocked(std::move(join));
+    return 0;
+}
+
+bool NetworkFostrel::IndExitConf(uint64_t confid, int32_t termid, const char *)
+{
+    send(text(record("leave", confid, termid)));
+    Zq::RMutexLocker lock(mutex_);
+    open_ = false;
+    Step close;
+    close.kind = Step::Close;
+    queueLocked(std::move(close));
+    return true;
+}
+
+int NetworkFostrel::EnableReqConfTermList(uint64_t confid, int32_t termid)
+{
+    send(text(record("terms", confid, termid)));
+    return 0;
+}
+
+int NetworkFostrel::ReqZQConfStatus(uint64_t confid, int32_t termid, int32_t)
+{
+    // Answered from the server's terminal list: its chair and participants.
+    Json::Value r = record("terms", confid, termid);
+    r["for"] = "status";
+    send(text(r));
+    return 0;
+}
+
+int NetworkFostrel::HandUp(uint64_t confid, int32_t termid, bool ishandup)
+{
+    Json::Value r = record("hand", confid, termid);
+    r["up"] = ishandup;
+    send(text(r));
+    return 0;
+}
+
+int NetworkFostrel::PutAllHandDown(uint64_t confid, int32_t termid)
+{
+    send(text(record("handsDown", confid, termid)));
+    return 0;
+}
+
+int NetworkFostrel::IndOpenCamera(uint64_t confid, int32_t termid,
+                                  const std::vector<int32_t> &srcids)
+{
+    Json::Value r = record("camera", confid, termid);
+    r["on"] = true;
+    r["srcids"] = ids(srcids);
+    send(text(r));
+    return 0;
+}
+
+int NetworkFostrel::IndCloseCamera(uint64_t confid, int32_t termid,
+                                   const std::vector<int32_t> &srcids)
+{
+    Json::Value r = record("camera", confid, termid);
+    r["on"] = false;
+    r["srcids"] = ids(srcids);
+    send(text(r));
+    return 0;
+}
+
+int NetworkFostrel::MasterTransfer(uint64_t confid, int32_t termid, int32_t newchair, int32_t)
+{
+    Json::Value r = record("chair", confid, termid);
+    r["target"] = newchair;
+    send(text(r));
+    return 0;
+}
+
+int NetworkFostrel::MuteAudio(uint64_t confid, int32_t termid, int32_t stermid, int32_t)
+{
+    Json::Value r = record("mute", confid, termid);
+    r["target"] = stermid;
+    r["on"] = true;
+    send(text(r));
+    return 0;
+}
+
+int NetworkFostrel::UnMuteAudio(uint64_t confid, int32_t termid, int32_t stermid, int32_t)
+{
+    Json::Value r = record("mute", confid, termid);
+    r["target"] = stermid;
+    r["on"] = false;
+    send(text(r));
+    return 0;
+}
+
+int NetworkFostrel::DelParticipants(uint64_t confid, int32_t termid, int32_t,
+                                    const std::vector<int32_t> &terms, int32_t)
+{
+    for (int32_t target : terms) {
+        Json::Value r = record("remove", confid, termid);
+        r["target"] = target;
+        send(text(r));
+    }
+    return 0;
+}
+
+int NetworkFostrel::SendConfMessage(uint64_t confid, int32_t termid,
+                                    const std::vector<int32_t> &terms, const char *text_)
+{
+    Json::Value r = record("chat", confid, termid);
+    r["kind"] = "conf";
+    r["to"] = ids(terms);
+    r["text"] = text_ ? text_ : "";
+    send(text(r));
+    return 0;
+}
+
+int NetworkFostrel::SendIMMessage(uint64_t confid, int32_t termid,
+                                  const std::vector<int32_t> &terms, const char *text_)
+{
+    Json::Value r = record("chat", confid, termid);
+    r["kind"] = "im";
+    r["to"] = ids(terms);
+    r["text"] = text_ ? text_ : "";
+    send(text(r));
+    return 0;
+}
+
+} // namespace IFOSTREL

@@ -1,0 +1,298 @@
+#pragma once
+
+#include "platform/callserver/IFostrel.h"
+#include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadChecker.h"
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <thread>
+
+namespace IFOSTREL {
+
+// The client of the machine's call server (QuenlorCallServer), reached over
+// TLS on 127.0.0.1: the meeting's terminals, their joins and leaves, chat,
+// mute, camera, hand and chair actions go through the server to the other
+// terminals; its records come back as the sink's events. Records are JSON
+// objects, each preceded by its length (4 bytes, big-endian).
+//
+// One thread of its own (the event thread) owns the connection: it
+// connects at the join, writes what the commands queued and reads the
+// server's records, and makes every sink call. Commands only queue, from
+// any thread, and return at once. Commands the server does not carry yet
+// return at once and do nothing.
+class FOSTREL_EXPORT NetworkFostrel : public IFostrel
+{
+public:
+    // Where the server is and the ticket the service's join answer gave.
+    struct Endpoint
+    {
+        std::string host = "127.0.0.1";
+        uint16_t port = 0;
+        std::string ticket;
+    };
+    static constexpr uint32_t kMaxRecord = 64 * 1024;
+    // Records the commands queued beyond this are dropped (the server is
+    // not reading): the queue never grows without bound.
+    static constexpr size_t kMaxQueued = 4096;
+
+    NetworkFostrel(IFostrelInfoSink *sink, Endpoint endpoint);
+    // With no server yet: setEndpoint names it before the join.
+    explicit NetworkFostrel(IFostrelInfoSink *sink);
+    ~NetworkFostrel() override;
+
+    // The server and ticket the next join uses (each join answer brings
+    // its own ticket).
+    void setEndpoint(Endpoint endpoint);
+
+    // Records of the own terminal the server refused so far.
+    int refusals() const { return refusals_.load(); }
+    int32_t ownTermId() const { return ownTerm_.load(); }
+
+    int InitStack(const initstack_context &ctx) override;
+    int FiniStack(bool quick) override;
+    int ReqJoinConf(uint64_t confid, const joinconf_context &ctx) override;
+    bool IndExitConf(uint64_t confid, int32_t termid, const char *reason) override;
+    int EnableReqConfTermList(uint64_t confid, int32_t termid) override;
+    int ReqZQConfStatus(uint64_t confid, int32_t termid, int32_t value) override;
+    int HandUp(uint64_t confid, int32_t termid, bool ishandup) override;
+    int PutAllHandDown(uint64_t confid, int32_t termid) override;
+    int IndOpenCamera(uint64_t confid, int32_t termid, const std::vector<int32_t> &srcids) override;
+    int IndCloseCamera(uint64_t confid, int32_t termid,
+                       const std::vector<int32_t> &srcids) override;
+    int MasterTransfer(uint64_t confid, int32_t termid, int32_t newchair, int32_t value) override;
+    int MuteAudio(uint64_t confid, int32_t termid, int32_t stermid, int32_t sponsorid) override;
+    int UnMuteAudio(uint64_t confid, int32_t termid, int32_t stermid, int32_t sponsorid) override;
+    int DelParticipants(uint64_t confid, int32_t termid, int32_t value,
+                        const std::vector<int32_t> &terms, int32_t joincasconf) override;
+    int SendConfMessage(uint64_t confid, int32_t termid, const std::vector<int32_t> &terms,
+                        const char *text) override;
+    int SendIMMessage(uint64_t confid, int32_t termid, const std::vector<int32_t> &terms,
+                      const char *text) override;
+
+    int InitStackPresidium(int32_t, const char *, bool, const char *) override { return 0; }
+    int StartLog(const char *) override { return 0; }
+    int StopLog() override { return 0; }
+    int ReqJoinCAS(uint64_t, const joincas_context &) override { return 0; }
+    bool IndTerExitCAS(uint64_t, int32_t, const char *) override { return false; }
+    int CmdMCControlTranslation(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
+    int ReqLayoutInfo(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
+    int SetScreenLayout(uint64_t, int32_t, const LayoutRecord &, int32_t) override { return 0; }
+    int ReqSendAssistantVideo(uint64_t, int32_t) override { return 0; }
+    int RspWhoHandUp(uint64_t, int32_t, int32_t, bool) override { return 0; }
+    int IndAssistVideoOpen(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
+    int IndConfStatusToMC(uint64_t, int32_t, const MCConfShareStatus &) override { return 0; }
+    int IndConfStatusToMC2(uint64_t, int32_t, int32_t, const MCConfShareStatus &) override
+    {
+        return 0;
+    }
+    int CmdStopSendAssistVideo(uint64_t, int32_t, int32_t) override { return 0; }
+    int IndAssistVideoClose(uint64_t, int32_t) override { return 0; }
+    int IndSendAssistVideoRelease(uint64_t, int32_t) override { return 0; }
+    int ChairEndConf(uint64_t, int32_t, int32_t) override { return 0; }
+    int ChangeConfMode(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
+    int LockVideo(uint64_t, int32_t, int32_t, int32_t, const std::vector<int32_t> &) override
+    {
+        return 0;
+    }
+    int UnLockVideo(uint64_t, int32_t, int32_t, int32_t, const std::vector<int32_t> &) override
+    {
+        return 0;
+    }
+    int ForceMuteAudio(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
+    int ChangeFilterNoVideo(uint64_t, int32_t, int32_t) override { return 0; }
+    int CmdMCChangeTranslationPermission(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
+    int AddSubtitle(uint64_t, int32_t, const std::string &, const SubtitleRecord &) override
+    {
+        return 0;
+    }
+    int StopSubtitle(uint64_t, int32_t, int32_t) override { return 0; }
+    int DisplayTername(uint64_t, int32_t, const SubtitleRecord &) override { return 0; }
+    int HideTername(uint64_t, int32_t) override { return 0; }
+    int StartMeetingRecord(uint64_t, int32_t, int32_t, int32_t, int32_t, const MPRecord &) override
+    {
+        return 0;
+    }
+    int StopMeetingRecord(uint64_t, int32_t, int32_t, int32_t, int32_t, const MPRecord &) override
+    {
+        return 0;
+    }
+    int StartMeetingLive(uint64_t, int32_t, int32_t, int32_t, int32_t, const MPRecord &,
+                         const LiveSettingRecord &) override
+    {
+        return 0;
+    }
+    int StopMeetingLive(uint64_t, int32_t, int32_t, int32_t, int32_t, const MPRecord &) override
+    {
+        return 0;
+    }
+    int ChangeLiveSetting(uint64_t, int32_t, int32_t, const LiveSettingRecord &) override
+    {
+        return 0;
+    }
+    int UnMuteVideo(uint64_t, int32_t, int32_t, int32_t, const std::vector<int32_t> &) override
+    {
+        return 0;
+    }
+    int MuteVideo(uint64_t, int32_t, int32_t, int32_t, const std::vector<int32_t> &) override
+    {
+        return 0;
+    }
+    int OpenCamera(uint64_t, int32_t, int32_t, int32_t, const std::vector<int32_t> &) override
+    {
+        return 0;
+    }
+    int IndNewVideoSourceJoined(uint64_t, int32_t, const std::vector<SourceRecord> &,
+                                const std::vector<SourceRecord> &) override
+    {
+        return 0;
+    }
+    int IndVideoSourceLeave(uint64_t, int32_t, const std::vector<SourceRecord> &,
+                            const std::vector<SourceRecord> &) override
+    {
+        return 0;
+    }
+    int ChangeVideoSourceName(uint64_t, int32_t, const std::vector<SourceRecord> &) override
+    {
+        return 0;
+    }
+    int ChangeVideoSourcePriority(uint64_t, int32_t, const std::vector<SourceRecord> &) override
+    {
+        return 0;
+    }
+    int SelectVideo(uint64_t, int32_t, const std::vector<SelectVideoItem> &) override { return 0; }
+    int CmdTermSelectAssistVideo(uint64_t, int32_t, int32_t, int32_t, int32_t, int32_t) override
+    {
+        return 0;
+    }
+    int SelectCASVideo(uint64_t, int32_t, const std::vector<MCSelectVideoRecord> &) override
+    {
+        return 0;
+    }
+    int CmdTerControlTranslationToCAS(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
+    int ChangeTermName(uint64_t, int32_t, const char *) override { return 0; }
+    int CmdMCSetConfRollCallList(uint64_t, int32_t, int32_t, const RollCallListRecord &) override
+    {
+        return 0;
+    }
+    int ReqConfRollCallInfoStatus(uint64_t, int32_t) override { return 0; }
+    int CmdMCSetConfRollCallState(uint64_t, int32_t, bool, bool) override { return 0; }
+    int CmdMCRollCallTer(uint64_t, int32_t, const RollCallTermRecord &) override { return 0; }
+    int CmdMCRollCallTerResult(uint64_t, int32_t, const RollCallTermRecord &, bool) override
+    {
+        return 0;
+    }
+    int CmdMCSetRollCallBroadcast(uint64_t, int32_t, bool) override { return 0; }
+    int AddScreenLabel(uint64_t, int32_t, const ScreenLabelRecord &) override { return 0; }
+    int ConfHeartBeat(uint64_t, int32_t) override { return 0; }
+    int CasHeartBeat(uint64_t, int32_t) override { return 0; }
+    int RspSendDualVideoProxy(uint64_t, int32_t, int32_t, bool, const char *) override { return 0; }
+    int MuteAudioAllTerm(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
+    int LockConf(uint64_t, int32_t, bool, int32_t) override { return 0; }
+    int RunningStatusNotify(uint64_t, int32_t, int32_t, int32_t, const char *) override
+    {
+        return 0;
+    }
+    int SetCallWaitingState(uint64_t, int32_t, bool, bool) override { return 0; }
+    int CmdTerJoinGroupMeetingRoom(uint64_t, int32_t, int32_t,
+                                   const std::vector<GroupRoomMoveRecord> &) override
+    {
+        return 0;
+    }
+    int ReqConfGMRTerLists(uint64_t, int32_t, int32_t,
+                           const std::vector<GroupRoomRecord> &) override
+    {
+        return 0;
+    }
+    int IndExitGroupMeetingRoom(uint64_t, int32_t, const GroupRoomMember &, const char *) override
+    {
+        return 0;
+    }
+    int CtrlTerExitGroupMeetingRoom(uint64_t, int32_t, int32_t, const GroupRoomTermList &) override
+    {
+        return 0;
+    }
+    int WaitingHeartBeat(uint64_t, const CallWaitingTerm &, const SelfAddress &) override
+    {
+        return 0;
+    }
+    int CmdSetCoHosts(uint64_t, int32_t, int32_t, const std::vector<MCTermRecord> &) override
+    {
+        return 0;
+    }
+    int CmdBytesToOtherTer(uint64_t, int32_t, const std::vector<int32_t> &,
+                           const ByteMessageRecord &) override
+    {
+        return 0;
+    }
+    int IndMCBytesToTers(uint64_t, int32_t, const std::vector<int32_t> &,
+                         const ByteMessageRecord &) override
+    {
+        return 0;
+    }
+
+private:
+    using Event = std::function<void(IFostrelInfoSink &)>;
+    // What the event thread does next, in the order the commands asked:
+    // write a record, close the connection (after what was queued before),
+    // or connect for a join and say hello.
+    struct Step
+    {
+        enum Kind { Record, Close, Join } kind = Record;
+        std::string body; // the record, or the join's hello
+        uint64_t confid = 0;
+        Endpoint endpoint;
+    };
+    // Queues a record for the server (dropped before the join and after the
+    // connection ended).
+    void send(const std::string &json);
+    // Queues a step whatever the connection (false when stopping).
+    bool queueLocked(Step step) ZQ_REQUIRES(mutex_);
+    // Queues an event for the event thread.
+    void post(Event event);
+    void wake();
+    void run();
+    // On the event thread: connects and says hello; false when it could
+    // not, after the join's refusal went to the sink.
+    bool connectTo(const Step &join);
+    bool writeFrame(const std::string &body);
+    // Reads what the socket has; false when the connection ended.
+    bool readSome();
+    void onRecord(const std::string &body);
+    void closeConnection(bool lost);
+
+    IFostrelInfoSink *const sink_;
+    int wakeFds_[2] = {-1, -1}; // set in the constructor, closed in the destructor
+
+    mutable Zq::RMutex mutex_;
+    std::deque<Event> events_ ZQ_GUARDED_BY(mutex_);
+    Endpoint endpoint_ ZQ_GUARDED_BY(mutex_);
+    std::deque<Step> steps_ ZQ_GUARDED_BY(mutex_);
+    bool stopping_ ZQ_GUARDED_BY(mutex_) = false;
+    // Whether records may be queued: from the join until the connection ends.
+    bool open_ ZQ_GUARDED_BY(mutex_) = false;
+
+    // Read by commands to fill in records; written by the event thread.
+    std::atomic<uint64_t> confid_{0};
+    std::atomic<int32_t> ownTerm_{0};
+    std::atomic<int32_t> chair_{0};
+    std::atomic<int> refusals_{0};
+    // The socket, for the destructor to cut a blocked read or write short;
+    // closed under the lock, so that the destructor never reaches another
+    // file that reused its number.
+    int fd_ ZQ_GUARDED_BY(mutex_) = -1;
+
+    // Owned by the event thread (run() and what it calls).
+    Zq::RThreadChecker eventThread_;
+    struct Connection;
+    Connection *conn_ ZQ_GUARDED_BY(eventThread_) = nullptr;
+    std::string input_ ZQ_GUARDED_BY(eventThread_);
+    bool joined_ ZQ_GUARDED_BY(eventThread_) = false;
+
+    std::thread thread_;
+};
+
+} // namespace IFOSTREL

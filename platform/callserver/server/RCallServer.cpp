@@ -1,0 +1,439 @@
+#include "platform/callserver/server/RCallServer.h"
+
+#include "platform/service/RCallTicket.h"
+#include "platform/service/RServiceIdentity.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTimer>
+#include <QtEndian>
+
+#include <cstdio>
+
+namespace {
+
+const QString kOp = QStringLiteral("op");
+
+QByteArray frame(const QJsonObject &record)
+{
+    const QByteArray body = QJsonDocument(record).toJson(QJsonDocument::Compact);
+    QByteArray out(4, '\0');
+    qToBigEndian<quint32>(static_cast<quint32>(body.size()), out.data());
+    return out + body;
+}
+
+// A terminal id from a record: a whole number that fits, or 0.
+int32_t termOf(const QJsonValue &v)
+{
+    const double d = v.toDouble(0);
+    if (!v.isDouble() || d < 1 || d > 0x7fffffff ||
+        d != static_cast<double>(static_cast<int32_t>(d)))
+        return 0;
+    return static_cast<int32_t>(d);
+}
+
+} // namespace
+
+RCallServer::RCallServer(QObject *parent)
+    : QTcpServer(parent)
+{
+    setMaxPendingConnections(64);
+}
+
+RCallServer::~RCallServer()
+{
+    stop();
+}
+
+bool RCallServer::start(const Options &options, QString &error)
+{
+    ZQ_RUN_ON(m_thread);
+    RServiceIdentity identity;
+    if (!RServiceIdentity::ensure(options.dataDir, identity, error))
+        return false;
+    if (!RCallTicket::ensureKey(options.dataDir, m_key, error))
+        return false;
+    m_certificatePem = QByteArray::fromStdString(identity.certificatePem);
+    m_privateKeyPem = QByteArray::fromStdString(identity.privateKeyPem);
+    if (!listen(QHostAddress::LocalHost, options.port)) {
+        error = QStringLiteral("cannot listen on 127.0.0.1:%1: %2")
+                    .arg(options.port)
+                    .arg(errorString());
+        return false;
+    }
+    // The service reads this at each join to hand the address out.
+    m_addressFile = RCallTicket::addressFile(options.dataDir);
+    QSaveFile file(m_addressFile);
+    const QByteArray text = address().toUtf8() + '\n';
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        error = QStringLiteral("cannot write %1: %2").arg(m_addressFile, file.errorString());
+        m_addressFile.clear();
+        close();
+        return false;
+    }
+    return true;
+}
+
+void RCallServer::stop()
+{
+    ZQ_RUN_ON(m_thread);
+    if (!m_addressFile.isEmpty()) {
+        QFile::remove(m_addressFile);
+        m_addressFile.clear();
+    }
+    close();
+    m_meetings.clear();
+    for (auto &entry : m_clients) {
+        entry.first->disconnect(this);
+        entry.first->abort();
+        entry.first->deleteLater();
+    }
+    m_clients.clear();
+}
+
+QString RCallServer::address() const
+{
+    return isListening() ? QStringLiteral("127.0.0.1:%1").arg(serverPort()) : QString();
+}
+
+void RCallServer::incomingConnection(qintptr descriptor)
+{
+    ZQ_RUN_ON(m_thread);
+    auto *socket = new QSslSocket(this);
+    if (!socket->setSocketDescriptor(descriptor)) {
+        delete socket;
+        return;
+    }
+    if (m_clients.size() >= static_cast<size_t>(kMaxClients)) {
+        std::fprintf(stderr, "QuenlorCallServer: refused a connection: too many clients\n");
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(m_certificatePem));
+    tls.setPrivateKey(QSslKey(m_privateKeyPem, QSsl::Ec));
+    tls.setProtocol(QSsl::TlsV1_2OrLater);
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone); // clients bring no certificate
+    socket->setSslConfiguration(tls);
+    auto client = std::make_unique<Client>();
+    client->socket = socket;
+    Client *raw = client.get();
+    m_clients.emplace(socket, std::move(client));
+    connect(socket, &QSslSocket::readyRead, this, [this, raw] { onReadable(raw); });
+    connect(socket, &QSslSocket::disconnected, this,
+            [this, raw] { drop(raw, QStringLiteral("the connection closed")); });
+    connect(socket, qOverload<const QList<QSslError> &>(&QSslSocket::sslErrors), this,
+            [this, raw](const QList<QSslError> &) { drop(raw, QStringLiteral("TLS failed")); });
+    QTimer::singleShot(kHelloMs, socket, [this, socket] {
+        ZQ_RUN_ON(m_thread);
+        auto it = m_clients.find(socket);
+        if (it != m_clients.end() && it->second->conf.isEmpty())
+            drop(it->second.get(), QStringLiteral("closed: no hello in time"));
+    });
+    socket->startServerEncryption();
+}
+
+void RCallServer::log(const Client *client, const QString &text) const
+{
+    const QString who = client && !client->conf.isEmpty()
+                            ? QStringLiteral("meeting %1 terminal %2 (user %3)")
+                                  .arg(client->conf)
+                                  .arg(client->termid)
+                                  .arg(client->suid)
+                            : QStringLiteral("a client not admitted");
+    std::fprintf(stderr, "QuenlorCallServer: %s: %s\n", who.toUtf8().constData(),
+                 text.toUtf8().constData());
+    std::fflush(stderr);
+}
+
+void RCallServer::onReadable(Client *client)
+{
+    ZQ_RUN_ON(m_thread);
+    QSslSocket *socket = client->socket;
+    // A record is read once whole; the buffer never holds more than one
+    // frame's bound beyond what has been taken out.
+    while (socket->bytesAvailable() > 0) {
+        const qint64 room = 4 + kMaxRecord - client->input.size();
+        client->input.append(socket->read(qMax<qint64>(room, 1)));
+        while (client->input.size() >= 4) {
+            const quint32 length = qFromBigEndian<quint32>(client->input.constData());
+            if (length == 0 || length > static_cast<quint32>(kMaxRecord)) {
+                drop(client, QStringLiteral("closed: a frame of %1 bytes, over the bound of %2")
+                                 .arg(length)
+                                 .arg(kMaxRecord));
+                return;
+            }
+            if (client->input.size() < static_cast<int>(4 + length))
+                break;
+            const QByteArray body = client->input.mid(4, static_cast<int>(length));
+            client->input.remove(0, static_cast<int>(4 + length));
+            QJsonParseError parseError;
+            const QJsonDocument doc = QJsonDocument::fromJson(body, &parseError);
+            if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
+                drop(client, QStringLiteral("closed: a malformed record"));
+                return;
+            }
+            onRecord(client, doc.object());
+            // The record may have closed the client.
+            if (m_clients.find(socket) == m_clients.end())
+                return;
+        }
+    }
+}
+
+void RCallServer::refuse(Client *client, const QString &why)
+{
+    log(client, QStringLiteral("refused a record: ") + why);
+    send(client, QJsonObject{{kOp, "refused"}, {"reason", why}});
+}
+
+void RCallServer::onHello(Client *client, const QJsonObject &record)
+{
+    ZQ_RUN_ON(m_thread);
+    const QString conf = record.value("conf").toString();
+    RCallTicket::Claims claims;
+    if (record.value(kOp).toString() != QLatin1String("hello") ||
+        !RCallTicket::verify(m_key, record.value("ticket").toString(),
+                             QDateTime::currentSecsSinceEpoch(), claims) ||
+        claims.confId != conf) {
+        // Told only that it was refused: nothing of the meeting.
+        send(client, QJsonObject{{kOp, "refused"}, {"reason", "not admitted"}});
+        client->socket->flush();
+        drop(client,
+             QStringLiteral("closed: no valid ticket for meeting \"%1\"").arg(conf.left(64)));
+        return;
+    }
+    auto it = m_meetings.find(conf);
+    if (it == m_meetings.end() && m_meetings.size() >= static_cast<size_t>(kMaxMeetings)) {
+        drop(client, QStringLiteral("closed: too many meetings"));
+        return;
+    }
+    Meeting &m = m_meetings[conf];
+    if (m.terms.size() >= static_cast<size_t>(kMaxTerminals) || m.nextTermId == 0x7fffffff) {
+        if (m.terms.empty())
+            m_meetings.erase(conf);
+        drop(client, QStringLiteral("closed: the meeting is full"));
+        return;
+    }
+    client->conf = conf;
+    client->suid = claims.suid;
+    client->termid = m.nextTermId++;
+    client->name = record.value("name").toString().left(kMaxName);
+    client->muted = record.value("muted").toBool(false);
+    if (claims.chair)
+        m.chair = client->termid;
+    m.terms.emplace(client->termid, client);
+    log(client, QStringLiteral("joined"));
+    send(client, QJsonObject{{kOp, "joined"},
+                             {"conf", conf},
+                             {"termid", client->termid},
+                             {"chair", m.chair},
+                             {"terms", terminals(m)}});
+    sendToMeeting(conf, QJsonObject{{kOp, "termJoined"}, {"term", terminal(*client)}},
+                  client->termid);
+}
+
+void RCallServer::onRecord(Client *client, const QJsonObject &record)
+{
+    ZQ_RUN_ON(m_thread);
+    if (client->conf.isEmpty()) {
+        onHello(client, record);
+        return;
+    }
+    if (record.contains("conf") && record.value("conf").toString() != client->conf) {
+        refuse(client, QStringLiteral("a record for another meeting"));
+        return;
+    }
+    if (record.contains("from") && termOf(record.value("from")) != client->termid) {
+        refuse(client, QStringLiteral("a record naming another terminal as its sender"));
+        return;
+    }
+    Meeting &m = m_meetings[client->conf];
+    const QString op = record.value(kOp).toString();
+    const int32_t from = client->termid;
+    const bool chair = m.chair == from;
+    QJsonObject out{{kOp, op}, {"conf", client->conf}, {"from", from}};
+    if (op == QLatin1String("leave")) {
+        leave(client, QStringLiteral("left"));
+        client->socket->disconnectFromHost();
+    } else if (op == QLatin1String("terms")) {
+        QJsonObject answer{{kOp, "terms"}, {"chair", m.chair}, {"terms", terminals(m)}};
+        // What the list answers: the terminal list or the meeting's status.
+        if (record.value("for").toString() == QLatin1String("status"))
+            answer.insert("for", "status");
+        send(client, answer);
+    } else if (op == QLatin1String("chat")) {
+        const QString text = record.value("text").toString();
+        if (text.isEmpty() || text.size() > kMaxText) {
+            refuse(client, QStringLiteral("a chat line empty or too long"));
+            return;
+        }
+        out.insert("text", text);
+        out.insert("kind",
+                   record.value("kind").toString() == QLatin1String("conf") ? "conf" : "im");
+        const QJsonArray to = record.value("to").toArray();
+        out.insert("private", !to.isEmpty());
+        if (to.isEmpty()) {
+            sendToMeeting(client->conf, out, from);
+            return;
+        }
+        for (const QJsonValue &v : to) {
+            auto t = m.terms.find(termOf(v));
+            if (t != m.terms.end() && t->first != from)
+                send(t->second, out);
+        }
+    } else if (op == QLatin1String("mute")) {
+        const int32_t target = termOf(record.value("target"));
+        auto t = m.terms.find(target);
+        if (t == m.terms.end()) {
+            refuse(client, QStringLiteral("mute of a terminal not in the meeting"));
+            return;
+        }
+        // Anyone mutes or unmutes themself; only the chair another.
+        if (target != from && !chair) {
+            refuse(client, QStringLiteral("mute of another terminal by one not the chair"));
+            return;
+        }
+        t->second->muted = record.value("on").toBool(true);
+        out.insert("target", target);
+        out.insert("on", t->second->muted);
+        sendToMeeting(client->conf, out);
+    } else if (op == QLatin1String("hand")) {
+        client->hand = record.value("up").toBool(false);
+        out.insert("up", client->hand);
+        sendToMeeting(client->conf, out);
+    } else if (op == QLatin1String("handsDown")) {
+        if (!chair) {
+            refuse(client, QStringLiteral("hands put down by one not the chair"));
+            return;
+        }
+        for (auto &t : m.terms)
+            t.second->hand = false;
+        sendToMeeting(client->conf, out);
+    } else if (op == QLatin1String("camera")) {
+        client->camera = record.value("on").toBool(false);
+        QJsonArray srcids;
+        for (const QJsonValue &v : record.value("srcids").toArray())
+            if (srcids.size() < 16)
+                srcids.append(v.toInt(0));
+        out.insert("on", client->camera);
+        out.insert("srcids", srcids);
+        sendToMeeting(client->conf, out);
+    } else if (op == QLatin1String("chair")) {
+        const int32_t target = termOf(record.value("target"));
+        if (!chair || m.terms.find(target) == m.terms.end()) {
+            refuse(client, QStringLiteral("a chair hand-over not from the chair or to no one"));
+            return;
+        }
+        m.chair = target;
+        out.insert("target", target);
+        sendToMeeting(client->conf, out);
+    } else if (op == QLatin1String("remove")) {
+        const int32_t target = termOf(record.value("target"));
+        auto t = m.terms.find(target);
+        if (!chair || t == m.terms.end() || target == from) {
+            refuse(client, QStringLiteral("a removal not from the chair or of no one"));
+            return;
+        }
+        Client *removed = t->second;
+        send(removed, out);
+        leave(removed, QStringLiteral("removed by the chair"));
+        removed->socket->disconnectFromHost();
+    } else {
+        refuse(client, QStringLiteral("an unknown record \"%1\"").arg(op.left(64)));
+    }
+}
+
+void RCallServer::leave(Client *client, const QString &reason)
+{
+    ZQ_RUN_ON(m_thread);
+    if (client->conf.isEmpty())
+        return;
+    const QString conf = client->conf;
+    const int32_t termid = client->termid;
+    log(client, reason);
+    client->conf.clear();
+    auto it = m_meetings.find(conf);
+    if (it == m_meetings.end())
+        return;
+    it->second.terms.erase(termid);
+    if (it->second.chair == termid)
+        it->second.chair = 0;
+    if (it->second.terms.empty()) {
+        m_meetings.erase(it);
+        return;
+    }
+    sendToMeeting(
+        conf,
+        QJsonObject{{kOp, "termLeft"}, {"conf", conf}, {"termid", termid}, {"reason", reason}});
+}
+
+void RCallServer::drop(Client *client, const QString &why)
+{
+    ZQ_RUN_ON(m_thread);
+    auto it = m_clients.find(client->socket);
+    if (it == m_clients.end())
+        return;
+    log(client, why);
+    leave(client, QStringLiteral("the connection ended"));
+    QSslSocket *socket = client->socket;
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+    m_clients.erase(it);
+}
+
+void RCallServer::send(Client *client, const QJsonObject &record)
+{
+    ZQ_RUN_ON(m_thread);
+    // A client that does not read is cut off before its backlog grows
+    // without bound.
+    if (client->socket->encryptedBytesToWrite() + client->socket->bytesToWrite() > kMaxBacklog) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, socket = client->socket] {
+                ZQ_RUN_ON(m_thread);
+                auto it = m_clients.find(socket);
+                if (it != m_clients.end())
+                    drop(it->second.get(), QStringLiteral("closed: it does not read"));
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    client->socket->write(frame(record));
+}
+
+void RCallServer::sendToMeeting(const QString &conf, const QJsonObject &record, int32_t except)
+{
+    ZQ_RUN_ON(m_thread);
+    auto it = m_meetings.find(conf);
+    if (it == m_meetings.end())
+        return;
+    for (auto &t : it->second.terms)
+        if (t.first != except)
+            send(t.second, record);
+}
+
+QJsonObject RCallServer::terminal(const Client &c) const
+{
+    return QJsonObject{{"termid", c.termid}, {"suid", static_cast<double>(c.suid)},
+                       {"name", c.name},     {"muted", c.muted},
+                       {"hand", c.hand},     {"camera", c.camera}};
+}
+
+QJsonArray RCallServer::terminals(const Meeting &m) const
+{
+    QJsonArray out;
+    for (const auto &t : m.terms)
+        out.append(terminal(*t.second));
+    return out;
+}

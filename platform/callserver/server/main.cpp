@@ -1,0 +1,88 @@
+// The machine's call server as a program: serves until SIGINT or SIGTERM.
+#include "platform/callserver/server/RCallServer.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int g_signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char c = 1;
+    // Only a write is safe here; the event loop does the rest.
+    [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &c, 1);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    // The local service's name: its default data folder is the service's.
+    QCoreApplication::setApplicationName(QStringLiteral("QuenlorService"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "The call server of this machine's meetings, for tests and demonstrations."));
+    parser.addHelpOption();
+    const QString defaultDataDir =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).absolutePath();
+    QCommandLineOption dataDir(
+        QStringLiteral("data-dir"),
+        QStringLiteral("The local service's data folder (default %1).").arg(defaultDataDir),
+        QStringLiteral("folder"), defaultDataDir);
+    QCommandLineOption port(QStringLiteral("port"),
+                            QStringLiteral("Port on 127.0.0.1; 0 picks a free one."),
+                            QStringLiteral("port"), QStringLiteral("0"));
+    parser.addOptions({dataDir, port});
+    parser.process(app);
+
+    bool portOk = false;
+    const uint portValue = parser.value(port).toUInt(&portOk);
+    if (!portOk || portValue > 65535) {
+        std::fprintf(stderr, "QuenlorCallServer: a port is a number from 0 to 65535\n");
+        return 2;
+    }
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) {
+        std::fprintf(stderr, "QuenlorCallServer: cannot watch for signals\n");
+        return 1;
+    }
+    QSocketNotifier notifier(g_signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(&notifier, &QSocketNotifier::activated, &app, [&] {
+        char c = 0;
+        [[maybe_unused]] const ssize_t n = ::read(g_signalPipe[0], &c, 1);
+        QCoreApplication::quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
+
+    RCallServer server;
+    RCallServer::Options options;
+    options.dataDir = parser.value(dataDir);
+    options.port = static_cast<quint16>(portValue);
+    QString error;
+    if (!server.start(options, error)) {
+        std::fprintf(stderr, "QuenlorCallServer: %s\n", error.toLocal8Bit().constData());
+        return 1;
+    }
+    std::printf("address: %s\n", server.address().toUtf8().constData());
+    std::fflush(stdout);
+    const int rc = app.exec();
+    server.stop();
+    std::printf("stopped\n");
+    std::fflush(stdout);
+    return rc;
+}

@@ -1,0 +1,81 @@
+// An engine whose join answer names the machine's call server joins there
+// instead of the in-process loopback, meets the terminal already in the
+// meeting, and leaves it when it ends.
+#include "engine/tests/EngineSceneFixture.h"
+#include "platform/callserver/server/tests/CallServerFixture.h"
+
+#include <QDateTime>
+
+namespace {
+
+using callservertest::Sink;
+using callservertest::Terminal;
+using IFOSTREL::NetworkFostrel;
+
+class CallServerEngineTest : public callservertest::CallServerTest
+{
+protected:
+    // The service's ticket for the scene's meeting.
+    std::string ticket(qint64 suid, bool chair)
+    {
+        QByteArray key;
+        QString error;
+        EXPECT_TRUE(RCallTicket::ensureKey(data.path(), key, error)) << qPrintable(error);
+        RCallTicket::Claims claims;
+        claims.confId = QStringLiteral("900000000001");
+        claims.suid = suid;
+        claims.chair = chair;
+        claims.expires = QDateTime::currentSecsSinceEpoch() + RCallTicket::kLifetimeSeconds;
+        return RCallTicket::issue(key, claims).toStdString();
+    }
+};
+
+TEST_F(CallServerEngineTest, AnEngineWhoseJoinAnswerNamesTheServerJoinsThere)
+{
+    Terminal bob;
+    NetworkFostrel::Endpoint endpoint;
+    endpoint.port = port;
+    endpoint.ticket = ticket(1002, false);
+    bob.client = std::make_unique<NetworkFostrel>(&bob.sink, endpoint);
+    bob.client->InitStack(IFOSTREL::initstack_context{});
+    QUENLOR_WAIT_UNTIL(bob.sink.stackUp());
+    IFOSTREL::joinconf_context ctx;
+    ctx.termUName = "Bob";
+    bob.client->ReqJoinConf(900000000001ull, ctx);
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("join").empty());
+
+    // The scene's join answer, naming the call server with the engine
+    // user's ticket.
+    std::string reply = scenes::joinReply();
+    const std::string confId = R"("confId": "900000000001",)";
+    const size_t at = reply.find(confId);
+    ASSERT_NE(at, std::string::npos);
+    reply.insert(at + confId.size(),
+                 R"( "callServer": "127.0.0.1:)" + std::to_string(port) + R"(", "callTicket": ")" +
+                     ticket(static_cast<qint64>(scenes::kUserId), true) + R"(",)");
+    int32_t engineTerm = 0;
+    {
+        scenes::Meeting m(reply);
+        ASSERT_TRUE(m.ready());
+        ASSERT_EQ(m.join(), 0);
+        ASSERT_TRUE(m.journal.waitFor("room.OnRspJoinConf(true"));
+        auto *network = dynamic_cast<NetworkFostrel *>(m.engine->getFostrelClient());
+        ASSERT_NE(network, nullptr) << "the engine's commands go to the call server";
+        engineTerm = network->ownTermId();
+        ASSERT_GT(engineTerm, 0);
+        QUENLOR_WAIT_UNTIL(!bob.sink.of("joined").empty());
+        const Sink::Event joined = bob.sink.of("joined").front();
+        EXPECT_EQ(joined.term, engineTerm);
+        EXPECT_EQ(joined.text, "me");
+        EXPECT_EQ(joined.terms.front().suid, static_cast<uint32_t>(scenes::kUserId));
+        // The engine's own list, from the server, has bob in it.
+        ASSERT_TRUE(m.journal.waitFor("room.OnRspConfTermList(true"));
+        // The loopback client the engine was made with heard nothing.
+        EXPECT_EQ(m.mc->count("ReqJoinConf"), 0);
+    }
+    // The engine's end leaves the meeting.
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("left").empty());
+    EXPECT_EQ(bob.sink.of("left").front().term, engineTerm);
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+// Two users of the local service meet in one meeting through the machine's
+// call server: each terminal's client (NetworkFostrel) presents the ticket of
+// its user's join answer, and the server relays joins, leaves, chat and the
+// chair's mute between them, each with the sender as the server knows it.
+// Bad input from a client is refused and logged; the others go on.
+#include "platform/callserver/server/tests/CallServerFixture.h"
+
+#include <QFile>
+
+using namespace callservertest;
+
+namespace {
+
+TEST_F(CallServerTest, TwoUsersMeetChatAreMutedByTheChairAndLeave)
+{
+    Terminal alice, bob;
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(alice, "alice", "alice-local-1", "Alice"));
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(bob, "bob", "bob-local-2", "Bob"));
+    ASSERT_NE(alice.term(), bob.term());
+
+    // Each has the other in its terminal list; alice heard bob come.
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("joined").empty());
+    EXPECT_EQ(alice.sink.of("joined").front().term, bob.term());
+    EXPECT_EQ(alice.sink.of("joined").front().text, "Bob");
+    EXPECT_EQ(alice.sink.of("joined").front().terms.front().suid, 1002u);
+    for (Terminal *t : {&alice, &bob}) {
+        t->client->EnableReqConfTermList(5001, t->term());
+        QUENLOR_WAIT_UNTIL(!t->sink.of("list").empty());
+        const Sink::Event list = t->sink.of("list").front();
+        EXPECT_TRUE(hasSuid(list.terms, 1001));
+        EXPECT_TRUE(hasSuid(list.terms, 1002));
+        EXPECT_EQ(list.term, alice.term()); // the meeting's owner chairs it
+        t->client->ReqZQConfStatus(5001, t->term(), 0);
+        QUENLOR_WAIT_UNTIL(!t->sink.of("status").empty());
+        const Sink::Event status = t->sink.of("status").front();
+        EXPECT_EQ(status.term, 1001);
+        EXPECT_TRUE(hasSuid(status.terms, 1001));
+        EXPECT_TRUE(hasSuid(status.terms, 1002));
+    }
+
+    // A chat line reaches the other with its sender.
+    bob.client->SendIMMessage(5001, bob.term(), {}, "hello from bob");
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("chat").empty());
+    EXPECT_EQ(alice.sink.of("chat").front().term, bob.term());
+    EXPECT_EQ(alice.sink.of("chat").front().text, "hello from bob");
+    EXPECT_TRUE(bob.sink.of("chat").empty()); // not echoed to its sender
+
+    // The chair mutes bob: both hear it. Bob is no chair: his mute of alice
+    // is refused and reaches no one, while his next line still does.
+    alice.client->MuteAudio(5001, alice.term(), bob.term(), alice.term());
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("mute").empty());
+    EXPECT_EQ(bob.sink.of("mute").front().term, bob.term());
+    bob.client->MuteAudio(5001, bob.term(), alice.term(), bob.term());
+    QUENLOR_WAIT_UNTIL(bob.client->refusals() == 1);
+    bob.client->SendIMMessage(5001, bob.term(), {alice.term()}, "second");
+    QUENLOR_WAIT_UNTIL(alice.sink.of("chat").size() == 2u);
+    for (const Sink::Event &e : alice.sink.of("mute"))
+        EXPECT_EQ(e.term, bob.term());
+    QUENLOR_EXPECT_WAIT_UNTIL(serverLog.contains("not the chair"));
+
+    // Bob leaves: alice sees him go, and her next list is hers alone.
+    const int32_t bobTerm = bob.term();
+    bob.client->IndExitConf(5001, bobTerm, "bye");
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("left").empty());
+    EXPECT_EQ(alice.sink.of("left").front().term, bobTerm);
+    alice.client->EnableReqConfTermList(5001, alice.term());
+    QUENLOR_WAIT_UNTIL(alice.sink.of("list").size() == 2u);
+    EXPECT_TRUE(hasSuid(alice.sink.of("list").back().terms, 1001));
+    EXPECT_FALSE(hasSuid(alice.sink.of("list").back().terms, 1002));
+}
+
+TEST_F(CallServerTest, BadInputIsRefusedAndLoggedWhileTheOthersGoOn)
+{
+    Terminal alice, bob;
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(alice, "alice", "alice-local-1", "Alice"));
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(bob, "bob", "bob-local-2", "Bob"));
+    QUENLOR_WAIT_UNTIL(alice.sink.of("joined").size() == 1u);
+
+    // Bytes that close the connection that sent them, each with its line.
+    const QByteArray hello =
+        QJsonDocument(
+            QJsonObject{
+                {"op", "hello"},
+                {"conf", "5001"},
+                {"ticket", join("carol", "carol-local-3", "5001").value("callTicket").toString()}})
+            .toJson(QJsonDocument::Compact);
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        const char *logged;
+    } closing[] = {
+        {"oversize frame", frame("{}", 64 * 1024 + 1), "over the bound"},
+        {"malformed json", frame("{\"op\": \"chat\", "), "malformed record"},
+        {"not an object", frame("[1, 2]"), "malformed record"},
+        {"chat before hello", frame("{\"op\":\"chat\",\"text\":\"x\"}"), "no valid ticket"},
+        {"forged ticket", frame(QByteArray(hello).replace("5001:1003", "5001:1001")),
+         "no valid ticket"},
+        {"ticket of another meeting",
+         frame(QByteArray(hello).replace("\"conf\":\"5001\"", "\"conf\":\"5002\"")),
+         "no valid ticket"},
+    };
+    for (const auto &c : closing) {
+        SCOPED_TRACE(c.name);
+        const int before = serverLog.count(c.logged);
+        std::unique_ptr<QSslSocket> s = raw();
+        s->write(c.bytes);
+        QUENLOR_WAIT_UNTIL(s->state() == QAbstractSocket::UnconnectedState);
+        QUENLOR_WAIT_UNTIL(serverLog.count(c.logged) > before);
+        // Told nothing of the meeting.
+        EXPECT_FALSE(s->readAll().contains("Alice"));
+    }
+
+    // Records a terminal in the meeting may not send are refused; the
+    // connection stays.
+    bob.client->SendIMMessage(5002, bob.term(), {}, "to another meeting");
+    bob.client->SendIMMessage(5001, alice.term(), {}, "as alice");
+    QUENLOR_WAIT_UNTIL(bob.client->refusals() == 2);
+    QUENLOR_EXPECT_WAIT_UNTIL(serverLog.contains("a record for another meeting"));
+    QUENLOR_EXPECT_WAIT_UNTIL(serverLog.contains("another terminal as its sender"));
+    bob.client->SendIMMessage(5001, bob.term(), {}, "still here");
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("chat").empty());
+    ASSERT_EQ(alice.sink.of("chat").size(), 1u);
+    EXPECT_EQ(alice.sink.of("chat").front().text, "still here");
+    EXPECT_EQ(alice.sink.of("chat").front().term, bob.term());
+    // No one the raw connections claimed to be joined.
+    EXPECT_EQ(alice.sink.of("joined").size(), 1u);
+}
+
+TEST_F(CallServerTest, AJoinWithATicketOfAnotherMeetingGetsNothing)
+{
+    Terminal alice, bob;
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(alice, "alice", "alice-local-1", "Alice"));
+    // Bob's ticket is for his own meeting; he names alice's.
+    ASSERT_NO_FATAL_FAILURE(enter(bob, join("bob", "bob-local-2", "5002"), 5001, "Bob"));
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("refused").empty());
+    EXPECT_TRUE(bob.sink.of("join").empty());
+    QUENLOR_EXPECT_WAIT_UNTIL(serverLog.contains("no valid ticket"));
+    alice.client->EnableReqConfTermList(5001, alice.term());
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("list").empty());
+    EXPECT_FALSE(hasSuid(alice.sink.of("list").front().terms, 1002));
+    EXPECT_TRUE(alice.sink.of("joined").empty());
+}
+
+TEST_F(CallServerTest, TheServiceHandsTheServerOutOnlyWhileItRuns)
+{
+    EXPECT_FALSE(join("alice", "alice-local-1", "5001").value("callTicket").toString().isEmpty());
+    stopServer();
+    EXPECT_EQ(server.exitCode(), 0);
+    const QJsonObject conference = join("alice", "alice-local-1", "5001");
+    EXPECT_FALSE(conference.contains("callServer"));
+    EXPECT_FALSE(conference.contains("callTicket"));
+    EXPECT_FALSE(QFile::exists(RCallTicket::addressFile(data.path())));
+}
+
+TEST(CallTicketTest, OnlyAnUntouchedTicketInItsTimeIsVerified)
+{
+    QTemporaryDir data;
+    QByteArray key, again, other;
+    QString error;
+    ASSERT_TRUE(RCallTicket::ensureKey(data.path(), key, error)) << qPrintable(error);
+    ASSERT_TRUE(RCallTicket::ensureKey(data.path(), again, error));
+    EXPECT_EQ(key, again); // the second start reads the first's key
+    EXPECT_EQ(QFile::permissions(data.path() + "/call-key") &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(RCallTicket::ensureKey(elsewhere.path(), other, error));
+
+    RCallTicket::Claims claims{QStringLiteral("5001"), 1002, false, 2000};
+    const QString ticket = RCallTicket::issue(key, claims);
+    RCallTicket::Claims out;
+    ASSERT_TRUE(RCallTicket::verify(key, ticket, 1999, out));
+    EXPECT_EQ(out.confId, QStringLiteral("5001"));
+    EXPECT_EQ(out.suid, 1002);
+    EXPECT_FALSE(out.chair);
+
+    QString chair = ticket;
+    chair.replace(QStringLiteral(":1002:0:"), QStringLiteral(":1002:1:"));
+    QString meeting = ticket;
+    meeting.replace(0, 4, QStringLiteral("5002"));
+    const struct
+    {
+        const char *name;
+        QByteArray key;
+        QString ticket;
+        qint64 now;
+    } refused[] = {
+        {"expired", key, ticket, 2000},
+        {"another key", other, ticket, 1999},
+        {"made chair", key, chair, 1999},
+        {"another meeting", key, meeting, 1999},
+        {"cut short", key, ticket.left(ticket.size() - 1), 1999},
+        {"empty", key, QString(), 1999},
+        {"too many parts", key, ticket + QStringLiteral(":x"), 1999},
+    };
+    for (const auto &c : refused)
+        EXPECT_FALSE(RCallTicket::verify(c.key, c.ticket, c.now, out)) << c.name;
+}
+
+} // namespace
