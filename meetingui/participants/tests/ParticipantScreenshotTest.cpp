@@ -256,19 +256,20 @@ void pressMoveRelease(QWidget *w, const QPoint &local, const QPoint &by)
     QApplication::sendEvent(w, &release);
 }
 
-// Whether the screen shows the panel's dark background just inside each
-// corner of the rectangle and not just outside its top and bottom.
+// Whether the screen shows the panel's white background just inside each
+// corner of the rectangle and not just outside its top and bottom (the bare
+// root window of the display, black).
 bool screenShowsPanelAt(const QRect &r)
 {
     QScreen *screen = QGuiApplication::primaryScreen();
     const QImage shot = screen->grabWindow(0).toImage();
-    const QColor dark(0x1e, 0x22, 0x26);
+    const QColor panel(0xff, 0xff, 0xff);
     const int s = int(shot.width() / screen->geometry().width());
     auto at = [&](int x, int y) { return shot.pixelColor(x * s, y * s); };
-    return near(at(r.left() + 1, r.top() + 1), dark) &&
-           near(at(r.right() - 1, r.bottom() - 1), dark) &&
-           (r.top() == 0 || !near(at(r.left() + 1, r.top() - 2), dark)) &&
-           !near(at(r.left() + 1, r.bottom() + 2), dark);
+    return near(at(r.left() + 1, r.top() + 1), panel) &&
+           near(at(r.right() - 1, r.bottom() - 1), panel) &&
+           (r.top() == 0 || !near(at(r.left() + 1, r.top() - 2), panel)) &&
+           !near(at(r.left() + 1, r.bottom() + 2), panel);
 }
 
 } // namespace
