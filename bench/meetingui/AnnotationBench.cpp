@@ -3,8 +3,9 @@
 // QPainter::drawPolyline of the same points into the same image (goal: at
 // most 2 times the reference), and one more move of that stroke; 10,000
 // received marks added through the controller (checked, scaled, kept), against
-// bare QGraphicsScene::addItem of the same items (goal: at most 1.5 times).
-// Offscreen.
+// bare QGraphicsScene::addItem of the same items (goal: at most 1.5 times);
+// a frame of a drag at 60,000 points against one at 5,000. Offscreen.
+#include "bench/BenchRatios.h"
 #include "meetingui/sharing/annotation/IShareMarkWindow.h"
 #include "meetingui/sharing/annotation/RGraphicsMark.h"
 #include "meetingui/sharing/annotation/RShareMarkController.h"
@@ -19,7 +20,11 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -106,6 +111,52 @@ void BM_StrokeMove(benchmark::State &state)
         d.mark.slot_graphicsItemClickedMove(strokePoint(i++));
 }
 BENCHMARK(BM_StrokeMove)->Unit(benchmark::kMicrosecond);
+
+// A point of a long free-hand drag that writes its way across the screen, as
+// handwriting does: it moves on to the right and wiggles up and down.
+QPointF writingPoint(int i)
+{
+    return QPointF(100 + i * 0.028, 540 + 300 * std::sin(i / 20.0));
+}
+
+// One frame while a free-hand drag goes on: a move, then what the view paints
+// again for it (the part of the scene the stroke being drawn covers), after
+// `range(0)` points of the same drag. A long drag goes on in new strokes of a
+// bounded size, so the frame costs the same at 60,000 points as at 5,000
+// (goal: at most 1.5 times); "slowest_ms" is the slowest frame.
+void BM_StrokeFrame(benchmark::State &state)
+{
+    RGraphicsMark mark;
+    mark.setGeometry(0, 0, kWidth, kHeight);
+    mark.updateFixedSize(QRect(0, 0, kWidth, kHeight));
+    mark.setPen(QPen(Qt::red, 3));
+    mark.setMarking(true, RGraphicsMark::MarkCurve);
+    mark.slot_graphicsItemClicked(writingPoint(0).toPoint());
+    int i = 1;
+    for (; i < state.range(0); ++i)
+        mark.updateCurveItemAutoCreate(
+            std::array<QPointF, 2>{writingPoint(0), writingPoint(i)}.data());
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    double slowest = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        std::array<QPointF, 2> points{writingPoint(0), writingPoint(i++)};
+        QGraphicsItem *stroke = mark.updateCurveItemAutoCreate(points.data());
+        const QRectF exposed = stroke->sceneBoundingRect();
+        QPainter p(&image);
+        p.setClipRect(exposed);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(exposed, Qt::transparent);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        mark.scene()->render(&p, exposed, exposed);
+        p.end();
+        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(
+                                        std::chrono::steady_clock::now() - t0)
+                                        .count());
+    }
+    state.counters["slowest_ms"] = slowest;
+}
+BENCHMARK(BM_StrokeFrame)->Unit(benchmark::kMillisecond)->Arg(5000)->Arg(60000)->UseRealTime();
 
 class Window : public IShareMarkWindow
 {
@@ -247,6 +298,13 @@ int main(int argc, char **argv)
     QTemporaryDir logs;
     Zq::RLog::init(logs.path().toStdString());
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchratios::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double at5k = reporter.ns("BM_StrokeFrame/5000/real_time");
+    const double at60k = reporter.ns("BM_StrokeFrame/60000/real_time");
+    if (at5k > 0 && at60k > 0)
+        std::printf("stroke frame at 60,000 points / at 5,000: %.2f (goal <= 1.5); slowest frame "
+                    "at 60,000 points %.1f ms\n",
+                    at60k / at5k, reporter.counter("BM_StrokeFrame/60000/real_time", "slowest_ms"));
     return 0;
 }

@@ -2,9 +2,11 @@
 
 // The engine's log statements. Each goes to the installed callback of its
 // severity when the debug level allows it, else to the standard error
-// stream. Warnings, errors and fatal errors are four-line records naming the
+// stream, gathered and written by a thread of its own (EngineStandardError.h).
+// Warnings, errors and fatal errors are four-line records naming the
 // qualified function, the source file and the line.
 
+#include "engine/workcentre/EngineStandardError.h"
 #include "ferolin_export.h"
 #include "platform/webrtckit/tsk_debug.h"
 
@@ -33,7 +35,7 @@ inline void formatCheck(const char *, ...) {}
             if (tsk_debug_f zq_cb_ = getcb())                                                      \
                 zq_cb_(tsk_debug_get_arg_data(), fmt, ##__VA_ARGS__);                              \
             else                                                                                   \
-                std::fprintf(stderr, fmt, ##__VA_ARGS__);                                          \
+                ::VimoroRtc::zqlog::toStandardError((level), fmt, ##__VA_ARGS__);                  \
         }                                                                                          \
     } while (0)
 

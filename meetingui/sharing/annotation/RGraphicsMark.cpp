@@ -464,10 +464,29 @@ QGraphicsItem *RGraphicsMark::updateCurveItemAutoCreate(QPointF points[2])
     if (m_currentItem) {
         if (holdsCurrent(MarkCurve)) {
             auto *item = static_cast<RGraphicsCurveItem *>(m_currentItem);
+            if (item->path().elementCount() >= kMaxCurvePoints) {
+                // A long stroke goes on as a new one from its last point: a
+                // move and a frame cost what a stroke of this many points
+                // costs, however long the drag, and every reported position
+                // is still drawn, in order, across the pieces. The piece
+                // that is full is finished as a release would finish it.
+                const QPointF from = item->path().currentPosition();
+                m_currentItem = nullptr;
+                emit signal_itemOperateFinished(ItemFinished, item, 0);
+                rtraceLog(1, "RGraphicsMark::updateCurveItemAutoCreate:stroke goes on");
+                item = new RGraphicsCurveItem(nullptr);
+                scene()->addItem(item);
+                item->setPen(m_pen);
+                item->setPath(QPainterPath(from));
+                m_currentItem = item;
+            }
+            // The item's path is taken out and put back: a path the item
+            // still shares would be copied whole by the append.
             QPainterPath path = item->path();
+            item->setPath(QPainterPath());
             path.lineTo(points[1]);
-            item->setPath(path);
             const QPointF at = path.currentPosition();
+            item->setPath(path);
             rtraceLog(1, "RGraphicsMark::updateCurveItemAutoCreate:at:{0},{1}", at.x(), at.y());
         }
     } else {

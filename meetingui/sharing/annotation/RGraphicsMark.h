@@ -77,6 +77,9 @@ public:
     enum OwnerKind { OwnMark = 0, OtherMark = 1, AllMarks = 2 };
     // The arrow head is this much longer than the pen is wide.
     static constexpr int kArrowHeadExtra = 15;
+    // The most points one free-hand stroke holds; a drag that goes on is
+    // drawn on as a new stroke from the last point.
+    static constexpr int kMaxCurvePoints = 2000;
 
     explicit RGraphicsMark(QWidget *parent = nullptr);
     ~RGraphicsMark() override;

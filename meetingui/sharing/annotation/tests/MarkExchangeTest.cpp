@@ -300,6 +300,54 @@ TEST_F(MarkExchange, UndoAndEraseActOnTheSendersOwnMarksOnly)
     EXPECT_EQ(lines.find(1)->second, QLineF(100, 100, 120, 120)); // the other's, 2 times
 }
 
+TEST_F(MarkExchange, ALongStrokesPiecesAreNumberedMarksThatSendNoShape)
+{
+    RGraphicsMark *canvas = viewer.marks.graphicsMark();
+    ASSERT_NE(canvas, nullptr);
+    canvas->changeMarkType(RGraphicsMark::MarkCurve);
+    canvas->setMarking(true, RGraphicsMark::MarkCurve);
+    const int moves = RGraphicsMark::kMaxCurvePoints + 5;
+    mouse(canvas, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= moves; ++i)
+        mouse(canvas, QEvent::MouseMove, QPointF(10 + i % 1000, 10 + i % 600), Qt::NoButton,
+              Qt::LeftButton);
+    mouse(canvas, QEvent::MouseButtonRelease, QPointF(10 + moves % 1000, 10 + moves % 600),
+          Qt::LeftButton, Qt::NoButton);
+    // Two pieces, marks 0 and 1 of the viewer; a free-hand stroke has no
+    // record form, so nothing reached the others.
+    ASSERT_EQ(viewer.items().size(), 2);
+    std::set<int> numbers;
+    for (QGraphicsItem *item : viewer.items()) {
+        EXPECT_EQ(item->type(), RGraphicsMark::MarkCurve);
+        EXPECT_EQ(item->data(RGraphicsMark::KeyOwner).toInt(), RGraphicsMark::OwnMark);
+        numbers.insert(item->data(RGraphicsMark::KeyMarkNum).toInt());
+    }
+    EXPECT_EQ(numbers, (std::set<int>{0, 1}));
+    EXPECT_TRUE(viewer.sent.empty());
+    EXPECT_EQ(sharer.items().size(), 0);
+
+    // The next mark is number 2 and travels as before.
+    canvas->changeMarkType(RGraphicsMark::MarkLine);
+    canvas->setMarking(true, RGraphicsMark::MarkLine);
+    drag(viewer, {30, 30}, {40, 40});
+    ASSERT_EQ(viewer.sent.size(), 1u);
+    EXPECT_EQ(viewer.sent[0].operateType(), RMarkInfo::Add);
+    EXPECT_EQ(viewer.sent[0].markNum(), 2);
+    EXPECT_EQ(sharer.items().size(), 1);
+
+    // Undone, the line goes at the others; undone again, the stroke's last
+    // piece goes here only.
+    viewer.marks.slot_onMarkCtrlButtonClicked(RShareMarkController::Undo);
+    ASSERT_EQ(viewer.sent.size(), 2u);
+    EXPECT_EQ(viewer.sent[1].operateType(), RMarkInfo::Revoke);
+    EXPECT_EQ(viewer.sent[1].markNum(), 2);
+    EXPECT_EQ(sharer.items().size(), 0);
+    viewer.marks.slot_onMarkCtrlButtonClicked(RShareMarkController::Undo);
+    EXPECT_EQ(viewer.sent.size(), 2u);
+    ASSERT_EQ(viewer.items().size(), 1);
+    EXPECT_EQ(viewer.items()[0]->data(RGraphicsMark::KeyMarkNum).toInt(), 0);
+}
+
 // A peer's short line at x, as the call server hands it on.
 RMarkInfo lineOf(int term, int number, double x)
 {

@@ -185,6 +185,51 @@ TEST_F(MarkOverlay, EachMarkTypeMakesItsItemAndReportsIt)
     EXPECT_EQ(finished[0][2].toInt(), 0);
 }
 
+TEST_F(MarkOverlay, ALongStrokeGoesOnAsNewStrokesThatHoldEveryPointInOrder)
+{
+    mark.setMarking(true, RGraphicsMark::MarkCurve);
+    QSignalSpy finished(&mark, &RGraphicsMark::signal_itemOperateFinished);
+    const int moves = 2 * RGraphicsMark::kMaxCurvePoints + 10;
+    const auto at = [](int i) { return QPointF(1 + i % 700, 1 + (i * 3) % 500); };
+    std::vector<QPointF> drawn{at(0)};
+    press(at(0));
+    for (int i = 1; i <= moves; ++i) {
+        move(at(i));
+        drawn.push_back(at(i));
+    }
+    // Two full pieces were finished while the drag went on; the third is
+    // still being drawn.
+    ASSERT_EQ(finished.count(), 2);
+    ASSERT_NE(mark.currentItem(), nullptr);
+    EXPECT_TRUE(mark.isDragging());
+    release(at(moves));
+    ASSERT_EQ(finished.count(), 3);
+    EXPECT_EQ(mark.currentItem(), nullptr);
+    EXPECT_EQ(items().size(), 3);
+
+    // Each piece starts where the one before ended; joined, they are the
+    // press and every move, in order.
+    std::vector<QPointF> joined;
+    for (int k = 0; k < finished.count(); ++k) {
+        EXPECT_EQ(finished[k][0].toInt(), RGraphicsMark::ItemFinished);
+        auto *item = finished[k][1].value<QGraphicsItem *>();
+        ASSERT_NE(item, nullptr);
+        ASSERT_EQ(item->type(), RGraphicsMark::MarkCurve);
+        EXPECT_EQ(item->scene(), mark.scene());
+        const QPainterPath path = static_cast<RGraphicsCurveItem *>(item)->path();
+        ASSERT_LE(path.elementCount(), RGraphicsMark::kMaxCurvePoints) << "piece " << k;
+        for (int e = 0; e < path.elementCount(); ++e) {
+            if (k > 0 && e == 0) {
+                EXPECT_EQ(QPointF(path.elementAt(0)), joined.back()) << "piece " << k;
+                EXPECT_TRUE(path.elementAt(0).isMoveTo());
+                continue;
+            }
+            joined.push_back(path.elementAt(e));
+        }
+    }
+    EXPECT_EQ(joined, drawn);
+}
+
 TEST_F(MarkOverlay, NothingIsDrawnWithoutALeftPressDrag)
 {
     mark.setMarking(true, RGraphicsMark::MarkLine);

@@ -1,0 +1,25 @@
+#pragma once
+
+// The engine's log lines while no engine log file (no callback) is installed:
+// they go to the standard error stream through the trace log's hand-over
+// ring and one writer thread, which writes the waiting lines in one block and
+// flushes it, instead of one unbuffered write per line. Information lines
+// reach the stream within about 20 ms; a warning, error or fatal line is on
+// the stream, with every line handed before it, when its call returns. A
+// forked child, and any line after the writer ended at exit, write their own
+// lines at once.
+
+#include "ferolin_export.h"
+
+namespace VimoroRtc {
+namespace zqlog {
+
+// `level` is the logging kit's (DEBUG_LEVEL_INFO and below).
+FEROLIN_EXPORT void toStandardError(int level, const char *format, ...)
+    __attribute__((format(printf, 2, 3)));
+// Waits until every line handed so far is on the stream; false when that
+// did not happen within a few seconds.
+FEROLIN_EXPORT bool flushStandardError();
+
+} // namespace zqlog
+} // namespace VimoroRtc
