@@ -216,14 +216,22 @@ template <typename Change> void RRenderBusiness::publish(Change change, bool dra
     Zq::RUniqueLock lock(m_routeMutex);
     auto next = m_table ? std::make_shared<Table>(*m_table) : std::make_shared<Table>();
     change(*next);
-    std::shared_ptr<const Table> previous = std::move(m_table);
+    if (m_table)
+        m_oldTables.push_back(m_table);
     m_table = std::move(next);
-    if (!drain || !previous)
+    // Each delivery holds its own reference to the table it took while it
+    // runs: a table is out of use once no reference is left. Those still
+    // used are kept watched, however many tables came after them.
+    const auto outOfUse = [](const std::weak_ptr<const Table> &t) { return t.expired(); };
+    m_oldTables.erase(std::remove_if(m_oldTables.begin(), m_oldTables.end(), outOfUse),
+                      m_oldTables.end());
+    if (!drain)
         return;
-    // Each delivery holds its own reference while it runs: once only ours is
-    // left, nothing reaches what the previous table named.
     ++m_drainWaiters;
-    lock.wait(m_deliveryDone, [&] { return previous.use_count() == 1; });
+    lock.wait(m_deliveryDone, [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+        return std::all_of(m_oldTables.begin(), m_oldTables.end(), outOfUse);
+    });
+    m_oldTables.clear();
     --m_drainWaiters;
 }
 

@@ -183,6 +183,8 @@ private:
 
     mutable Zq::RMutex m_routeMutex;
     std::shared_ptr<const Table> m_table ZQ_GUARDED_BY(m_routeMutex);
+    // Tables replaced while deliveries may still use them.
+    std::vector<std::weak_ptr<const Table>> m_oldTables ZQ_GUARDED_BY(m_routeMutex);
     // Threads waiting in publish for the deliveries of an older table; a
     // delivery that ends wakes them through m_deliveryDone.
     int m_drainWaiters ZQ_GUARDED_BY(m_routeMutex) = 0;
