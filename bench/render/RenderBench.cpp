@@ -157,6 +157,19 @@ void paintedFramesPerSecond(bool grid)
     std::printf("painted fps (%s): %.1f painted against a %.1f fps source: ratio %.2f "
                 "(goal >= 0.95)\n",
                 grid ? "2x2 grid cell" : "full widget", painted, source, painted / source);
+    // With the source stopped nothing changes: the widget is left alone
+    // (once the last frame's paint, at most a refresh later, is done).
+    clock.restart();
+    while (clock.elapsed() < 100)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    const int idleBefore = widget.paintCount();
+    const int uploadsBefore = static_cast<Zq::ROpenglChannel *>(sink)->uploadCount();
+    clock.restart();
+    while (clock.elapsed() < 1000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    std::printf("idle widget (%s): %d paints, %d uploads in 1 s without frames (goal 0)\n",
+                grid ? "2x2 grid cell" : "full widget", widget.paintCount() - idleBefore,
+                static_cast<Zq::ROpenglChannel *>(sink)->uploadCount() - uploadsBefore);
 }
 
 } // namespace
