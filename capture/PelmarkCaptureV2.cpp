@@ -19,7 +19,6 @@
 #include <QSettings>
 #include <QThread>
 #include <QTimer>
-#include <QTimerEvent>
 
 #include <cstdio>
 #include <sstream>
@@ -106,11 +105,47 @@ void PelmarkCaptureV2::construct()
     m_singleShot = [this](int ms, std::function<void()> then) {
         QTimer::singleShot(ms, this, std::move(then));
     };
+    // The timer-driven back-ends read the screen or the window on a thread
+    // of their own, and the frame is handed over there: a full-screen read
+    // and its hand-over never hold up this (the GUI) thread.
+    m_captureThread = new QThread;
+    m_captureThread->setObjectName(QStringLiteral("capture"));
+    m_ticker = new QTimer;
+    m_ticker->setTimerType(Qt::CoarseTimer);
+    m_ticker->moveToThread(m_captureThread);
+    connect(m_ticker, &QTimer::timeout, m_ticker, [this] { tick(); });
+    m_captureThread->start();
+}
+
+void PelmarkCaptureV2::onCaptureThread(std::function<void()> work)
+{
+    if (QThread::currentThread() == m_captureThread) {
+        work();
+        return;
+    }
+    // Blocking: once it returns, no tick runs or is left to run with what
+    // the work changed.
+    QMetaObject::invokeMethod(m_ticker, std::move(work), Qt::BlockingQueuedConnection);
+}
+
+void PelmarkCaptureV2::stopTicker()
+{
+    QTimer *ticker = m_ticker;
+    onCaptureThread([ticker] { ticker->stop(); });
 }
 
 PelmarkCaptureV2::~PelmarkCaptureV2()
 {
     stopCapture(false);
+    {
+        QTimer *ticker = m_ticker;
+        onCaptureThread([ticker] { delete ticker; });
+        m_ticker = nullptr;
+        m_captureThread->quit();
+        m_captureThread->wait();
+        delete m_captureThread;
+        m_captureThread = nullptr;
+    }
     if (m_backends.dxgi)
         m_backends.dxgi->release();
     if (m_backends.magnifier)
@@ -229,6 +264,8 @@ void PelmarkCaptureV2::resetDxgi()
     if (!m_backends.dxgi)
         return;
     rtraceLog(2, "PelmarkCaptureV2::resetDxgi::stopCapture");
+    // A tick may be delivering from the buffer released here.
+    Zq::RMutexLocker tick(m_tickLock);
     m_backends.dxgi->StopCapture();
     m_backends.dxgi->setIsCapture(false);
     m_backends.dxgi->release();
@@ -244,6 +281,7 @@ void PelmarkCaptureV2::resetQt()
 {
     if (!m_backends.grab)
         return;
+    Zq::RMutexLocker tick(m_tickLock);
     m_backends.grab->StopCapture();
     m_backends.grab->setIsCapture(false);
     m_backends.grab->release();
@@ -279,11 +317,18 @@ void PelmarkCaptureV2::startCaptureTimer(int fps)
     // A negative rate from the file would divide by nothing sensible.
     const int rate = std::clamp(fps, 1, 1000);
     m_timerInterval = 1000 / rate;
-    m_nTimerId = startTimer(m_timerInterval, Qt::CoarseTimer);
+    QTimer *ticker = m_ticker;
+    const int interval = m_timerInterval;
+    onCaptureThread([ticker, interval] { ticker->start(interval); });
+    m_nTimerId = 1;
 }
 
-void PelmarkCaptureV2::timerEvent(QTimerEvent *)
+// Capture thread.
+void PelmarkCaptureV2::tick()
 {
+    // Held for the whole frame: a back-end's buffer is delivered without a
+    // copy, and the owner's thread resets no back-end meanwhile.
+    Zq::RMutexLocker lock(m_tickLock);
     for (RAbstractScreenCapturer *b :
          {m_backends.dxgi.get(), m_backends.magnifier.get(), m_backends.grab.get(),
           static_cast<RAbstractScreenCapturer *>(m_backends.window.get())})
@@ -304,7 +349,7 @@ void PelmarkCaptureV2::stopCapture(bool bPrimaryScreenChanged)
     // A failure still queued belongs to the capture that ends here.
     m_failurePending = false;
     if (m_nTimerId > 0) {
-        killTimer(m_nTimerId);
+        stopTicker();
         m_nTimerId = -1;
         m_nImageCount = 0;
     }
@@ -475,6 +520,7 @@ void PelmarkCaptureV2::resetWindow()
 {
     if (!m_backends.window)
         return;
+    Zq::RMutexLocker tick(m_tickLock);
     m_backends.window->StopCapture();
     m_backends.window->setIsCapture(false);
 }
@@ -532,7 +578,7 @@ bool PelmarkCaptureV2::startCaptureForWindow(HWND hwnd)
     capturer->setCapturedHandle(reinterpret_cast<HWND>(uintptr_t(m_currentApplyWindow)));
     capturer->setIsCapture(true);
     if (m_nTimerId > 0) // a caller that did not stop first: one timer still
-        killTimer(m_nTimerId);
+        stopTicker();
     startCaptureTimer(fps > 0 ? fps : 10);
     return true;
 }

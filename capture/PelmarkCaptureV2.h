@@ -13,10 +13,14 @@
 #include "capture/RScreenCaptureCallback.h"
 #include "capture/RShareConfigV2.h"
 #include "capture/RWindowCapturer.h"
+#include "platform/corelib/RMutex.h"
 #include "talvox_export.h"
 
 #include <functional>
 #include <map>
+
+class QThread;
+class QTimer;
 
 namespace Zq {
 class RWindowSystem;
@@ -27,7 +31,9 @@ namespace Zq {
 // The screen-share capture controller: picks a back-end, falls back down the
 // chain (magnifier, then the screen grab) when one fails, paces the
 // timer-driven ones and hands every frame on as a Qt signal. Lives on the
-// thread that owns it; back-ends that capture on that thread call back there.
+// thread that owns it (the GUI thread); the timer-driven back-ends capture on
+// the controller's capture thread, and their frames' signals are emitted
+// there (receivers connect directly and take the frame during the call).
 class TALVOX_EXPORT PelmarkCaptureV2 : public QObject, public RScreenCaptureCallback
 {
     Q_OBJECT
@@ -104,10 +110,13 @@ public slots:
 private slots:
     void slot_switchApplyWindow(qint64 id);
 
-protected:
-    void timerEvent(QTimerEvent *event) override;
-
 private:
+    // Capture thread: one frame from the selected timer-driven back-end.
+    void tick();
+    // Runs `work` on the capture thread and returns once it ran.
+    void onCaptureThread(std::function<void()> work);
+    // Stops the ticks; none runs once it returns.
+    void stopTicker();
     void construct();
     bool startOne(RAbstractScreenCapturer *backend, const char *name, bool stopPrimary);
     bool startCaptureByDxgi(int desktopIndex, bool bFluency);
@@ -139,6 +148,14 @@ private:
     std::unique_ptr<RShareConfigV2> m_shareConfig;
     HWND m_hwnd = nullptr;
     QList<unsigned int> m_excludedWindows;
+    // Made in the constructor, gone in the destructor: the capture thread
+    // and its timer (which lives on it and is used there only).
+    QThread *m_captureThread = nullptr;
+    QTimer *m_ticker = nullptr;
+    // Held by a tick for its whole run and by the owner's thread while it
+    // resets a timer-driven back-end; never held around stopTicker.
+    Zq::RMutex m_tickLock;
+    // 1 while the ticks run, else -1 (the owner's thread).
     int m_nTimerId = -1;
     int m_timerInterval = -1;
     int m_nDesktopIndex = 0;

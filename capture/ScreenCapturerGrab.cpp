@@ -20,8 +20,12 @@ void ScreenCapturerGrab::setCaptureRect(RRect rect)
 
 void ScreenCapturerGrab::setScreenIndex(int index)
 {
+    // Asked here, on the owner's (GUI) thread: the frames are read on the
+    // capture thread, which leaves Qt's screen list alone where it can.
+    const int screens = QGuiApplication::screens().size();
     Zq::RMutexLocker lock(m_lock);
     m_screenIndex = index;
+    m_screenValid = index >= 0 && index < screens;
 }
 
 void ScreenCapturerGrab::StopCapture()
@@ -43,8 +47,7 @@ void ScreenCapturerGrab::StartCapture()
     QImage image;
     {
         Zq::RMutexLocker lock(m_lock);
-        const QList<QScreen *> screens = QGuiApplication::screens();
-        if (m_screenIndex < 0 || m_screenIndex >= screens.size()) {
+        if (!m_screenValid) {
             rtraceLog(4, "ScreenCapturerGrab::StartCapture::m_nScreenIdx:{0}", m_screenIndex);
             return;
         }
@@ -64,6 +67,11 @@ void ScreenCapturerGrab::StartCapture()
             image = QImage(m_frame.data(), m_rect.width, m_rect.height, m_rect.width * 4,
                            QImage::Format_ARGB32);
         } else {
+            // No shared-memory reader here: Qt's grab, whose screen may have
+            // gone since the index was given.
+            const QList<QScreen *> screens = QGuiApplication::screens();
+            if (m_screenIndex >= screens.size())
+                return;
             QScreen *screen = screens.at(m_screenIndex);
             const qreal ratio = screen->devicePixelRatio();
             const QRect logical = screen->geometry();

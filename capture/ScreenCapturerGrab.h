@@ -33,6 +33,8 @@ private:
     Zq::RMutex m_lock;
     RRect m_rect ZQ_GUARDED_BY(m_lock);
     int m_screenIndex ZQ_GUARDED_BY(m_lock) = 0;
+    // m_screenIndex named a screen when it was given.
+    bool m_screenValid ZQ_GUARDED_BY(m_lock) = true;
     unsigned m_frames ZQ_GUARDED_BY(m_lock) = 0;
     bool m_readerTried ZQ_GUARDED_BY(m_lock) = false;
     std::unique_ptr<VimoroRtc::ZQX11ShmReader> m_reader ZQ_GUARDED_BY(m_lock);

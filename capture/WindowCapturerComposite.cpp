@@ -65,7 +65,9 @@ void WindowCapturerComposite::release()
     if (m_connection)
         xcb_disconnect(m_connection);
     m_connection = nullptr;
-    m_frame.clear();
+    m_reply.reset();
+    m_pixels = nullptr;
+    m_bytes = 0;
 }
 
 void WindowCapturerComposite::setCapturedHandle(HWND window)
@@ -147,11 +149,15 @@ WindowCapturerComposite::Frame WindowCapturerComposite::grabLocked()
                   int(image->depth));
         return Frame::Skipped;
     }
-    m_frame.resize(bytes);
-    std::memcpy(m_frame.data(), xcb_get_image_data(image.get()), bytes);
+    // The reply is the frame: kept until the next read and delivered from
+    // where the server's answer landed, made opaque in place, not copied.
+    uint8_t *pixels = xcb_get_image_data(image.get());
     if (image->depth == 24)
         for (size_t i = 3; i < bytes; i += 4)
-            m_frame[i] = 255;
+            pixels[i] = 255;
+    m_reply.reset(image.release());
+    m_pixels = pixels;
+    m_bytes = bytes;
     m_width = w;
     m_height = h;
     return Frame::Delivered;
@@ -168,10 +174,10 @@ void WindowCapturerComposite::StartCapture()
         Zq::RMutexLocker lock(m_lock);
         frame = grabLocked();
         if (frame == Frame::Delivered) {
-            data = m_frame.data();
+            data = m_pixels;
             w = m_width;
             h = m_height;
-            size = int(m_frame.size());
+            size = int(m_bytes);
         }
         window = m_window;
         rect = RRect(0, 0, m_width, m_height);

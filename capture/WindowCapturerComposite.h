@@ -5,6 +5,8 @@
 #include "talvox_export.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 struct xcb_connection_t;
@@ -45,7 +47,10 @@ private:
     uint32_t m_redirected ZQ_GUARDED_BY(m_lock) = 0;
     int m_width ZQ_GUARDED_BY(m_lock) = 0;
     int m_height ZQ_GUARDED_BY(m_lock) = 0;
-    std::vector<uint8_t> m_frame ZQ_GUARDED_BY(m_lock);
+    // The last image reply (malloc'd by xcb) and its pixels in it.
+    std::unique_ptr<void, void (*)(void *)> m_reply ZQ_GUARDED_BY(m_lock){nullptr, std::free};
+    uint8_t *m_pixels ZQ_GUARDED_BY(m_lock) = nullptr;
+    size_t m_bytes ZQ_GUARDED_BY(m_lock) = 0;
 };
 
 } // namespace Zq

@@ -1,6 +1,5 @@
 #include "render/ROpenglChannel.h"
 
-#include "platform/corelib/RCriticalSectionScoped.h"
 #include "render/ROpenglBaseRenderWidget.h"
 
 #include <QOpenGLTexture>
@@ -12,16 +11,29 @@
 
 namespace Zq {
 
-ROpenglChannel::ROpenglChannel(ROpenglBaseRenderWidget *widget, RCriticalSectionWrapper *lock,
-                               unsigned int streamId)
-    : m_lock(lock)
-    , m_streamId(streamId)
+class ROpenglChannel::Delivery
+{
+public:
+    explicit Delivery(std::atomic<int> &count)
+        : m_count(count)
+    {
+        m_count.fetch_add(1);
+    }
+    ~Delivery() { m_count.fetch_sub(1); }
+    Delivery(const Delivery &) = delete;
+    Delivery &operator=(const Delivery &) = delete;
+
+private:
+    std::atomic<int> &m_count;
+};
+
+ROpenglChannel::ROpenglChannel(ROpenglBaseRenderWidget *widget, unsigned int streamId)
+    : m_streamId(streamId)
     , m_widget(widget)
 {}
 
 ROpenglChannel::~ROpenglChannel()
 {
-    RCriticalSectionScoped guard(m_lock);
     releaseTextures();
 }
 
@@ -51,117 +63,204 @@ int ROpenglChannel::copyPlanes(const unsigned char *y, int strideY, const unsign
     const int cw = RI420VideoFrame::chromaSize(width);
     int status;
     if (aw == width && ah == height) {
-        status = m_frame.CreateFrame(strideY * (height - 1) + width, y, strideU * (ch - 1) + cw, u,
-                                     strideV * (ch - 1) + cw, v, width, height, strideY, strideU,
-                                     strideV);
+        status = m_back.CreateFrame(strideY * (height - 1) + width, y, strideU * (ch - 1) + cw, u,
+                                    strideV * (ch - 1) + cw, v, width, height, strideY, strideU,
+                                    strideV);
     } else {
         const int acw = RI420VideoFrame::chromaSize(aw);
-        status = m_frame.CreateEmptyFrame(aw, ah, aw, acw, acw);
+        status = m_back.CreateEmptyFrame(aw, ah, aw, acw, acw);
         if (status == 0) {
             status = libyuv::I420Scale(
                 y, strideY, u, strideU, v, strideV, width, height,
-                m_frame.buffer(RRenderFrame::eYPlane), m_frame.stride(RRenderFrame::eYPlane),
-                m_frame.buffer(RRenderFrame::eUPlane), m_frame.stride(RRenderFrame::eUPlane),
-                m_frame.buffer(RRenderFrame::eVPlane), m_frame.stride(RRenderFrame::eVPlane), aw,
-                ah, libyuv::kFilterNone);
+                m_back.buffer(RRenderFrame::eYPlane), m_back.stride(RRenderFrame::eYPlane),
+                m_back.buffer(RRenderFrame::eUPlane), m_back.stride(RRenderFrame::eUPlane),
+                m_back.buffer(RRenderFrame::eVPlane), m_back.stride(RRenderFrame::eVPlane), aw, ah,
+                libyuv::kFilterNone);
             status = status == 0 ? 0 : -1;
         }
     }
     if (status == 0)
-        m_frame.i420Frame().setFullRange(fullRange);
+        m_back.i420Frame().setFullRange(fullRange);
     return status;
+}
+
+int ROpenglChannel::deliver(const unsigned char *y, int strideY, const unsigned char *u,
+                            int strideU, const unsigned char *v, int strideV, int width, int height,
+                            bool widen, bool fullRange)
+{
+    RMutexLocker write(m_writeLock);
+    const int status =
+        copyPlanes(y, strideY, u, strideU, v, strideV, width, height, widen, fullRange);
+    if (status != 0)
+        return status;
+    RMutexLocker guard(m_lock);
+    if (m_retired)
+        return 0;
+    // The previous pending picture, if the painter never took it, becomes
+    // the next back buffer: its memory is reused, its picture dropped.
+    m_pending.SwapFrame(&m_back);
+    m_pendingWidth = width;
+    m_pendingHeight = height;
+    m_pendingFresh = true;
+    return 0;
+}
+
+ROpenglBaseRenderWidget *ROpenglChannel::widget()
+{
+    RMutexLocker guard(m_lock);
+    return m_widget;
 }
 
 int ROpenglChannel::renderFrame(const unsigned char *y, const unsigned char *u,
                                 const unsigned char *v, int width, int height)
 {
-    RCriticalSectionScoped guard(m_lock);
-    if (m_retired)
-        return 0;
-    m_newFrame = true;
-    // A size that cannot make a picture is recorded as none, so the painter
-    // skips the channel rather than drawing from an empty frame.
-    const bool usable = width > 0 && height > 0;
-    m_width = usable ? width : 0;
-    m_height = usable ? height : 0;
+    Delivery delivery(m_deliveries);
+    ROpenglBaseRenderWidget *w = nullptr;
+    {
+        RMutexLocker guard(m_lock);
+        if (m_retired)
+            return 0;
+        m_newFrame = true;
+        // A size that cannot make a picture is recorded as none, so the
+        // painter skips the channel rather than drawing from an empty frame.
+        const bool usable = width > 0 && height > 0;
+        m_width = usable ? width : 0;
+        m_height = usable ? height : 0;
+        w = m_widget;
+    }
     const ROpenglBaseRenderWidget::eRenderFlag flag =
-        m_widget ? m_widget->renderFlag() : ROpenglBaseRenderWidget::eRenderScale;
+        w ? w->renderFlag() : ROpenglBaseRenderWidget::eRenderScale;
     const int cw = RI420VideoFrame::chromaSize(width);
     if (flag == ROpenglBaseRenderWidget::eRenderScale) {
-        if (copyPlanes(y, width, u, cw, v, cw, width, height, true, false) != 0)
+        if (deliver(y, width, u, cw, v, cw, width, height, true, false) != 0)
             qWarning("renderFrame createFrame fatal");
-        if (m_widget)
-            m_widget->slot_update(this);
+        if (w)
+            w->slot_update(this);
     } else if (flag == ROpenglBaseRenderWidget::eRenderDirect) {
-        if (m_widget) {
-            m_widget->updateRender(this, y, u, v, width, height);
-            m_widget->slot_update(this);
+        if (w) {
+            w->updateRender(this, y, u, v, width, height);
+            w->slot_update(this);
         }
     } else {
-        copyPlanes(y, width, u, cw, v, cw, width, height, false, false);
-        if (m_widget)
-            m_widget->slot_update(this);
+        deliver(y, width, u, cw, v, cw, width, height, false, false);
+        if (w)
+            w->slot_update(this);
     }
     return 0;
 }
 
 int ROpenglChannel::renderFrame(RRenderFrame &source)
 {
-    RCriticalSectionScoped guard(m_lock);
-    if (m_retired || &source == &m_frame)
+    Delivery delivery(m_deliveries);
+    {
+        RMutexLocker guard(m_lock);
+        if (m_retired || &source == &m_pending)
+            return 0;
+    }
+    if (&source == &m_front)
         return 0;
     RI420VideoFrame &s = source.i420Frame();
     if (s.IsZeroSize())
         return 0;
-    if (copyPlanes(s.buffer(RI420VideoFrame::kYPlane), s.stride(RI420VideoFrame::kYPlane),
-                   s.buffer(RI420VideoFrame::kUPlane), s.stride(RI420VideoFrame::kUPlane),
-                   s.buffer(RI420VideoFrame::kVPlane), s.stride(RI420VideoFrame::kVPlane),
-                   s.width(), s.height(), true, s.fullRange()) != 0)
+    if (deliver(s.buffer(RI420VideoFrame::kYPlane), s.stride(RI420VideoFrame::kYPlane),
+                s.buffer(RI420VideoFrame::kUPlane), s.stride(RI420VideoFrame::kUPlane),
+                s.buffer(RI420VideoFrame::kVPlane), s.stride(RI420VideoFrame::kVPlane), s.width(),
+                s.height(), true, s.fullRange()) != 0)
         return 0;
-    // The painter skips channels without a size, so every path records it.
-    m_width = s.width();
-    m_height = s.height();
-    m_newFrame = true;
-    if (m_widget) {
-        m_widget->updateRender();
-        m_widget->slot_update(this);
+    ROpenglBaseRenderWidget *w = nullptr;
+    {
+        // The painter skips channels without a size, so every path records it.
+        RMutexLocker guard(m_lock);
+        if (m_retired)
+            return 0;
+        m_width = s.width();
+        m_height = s.height();
+        m_newFrame = true;
+        w = m_widget;
+    }
+    if (w) {
+        w->updateRender();
+        w->slot_update(this);
     }
     return 0;
 }
 
 int ROpenglChannel::renderFrame(RRenderFrame *frame)
 {
-    RCriticalSectionScoped guard(m_lock);
-    if (m_retired)
+    Delivery delivery(m_deliveries);
+    if (isRetired())
         return 0;
     if (frame)
         renderFrame(*frame);
-    if (m_widget)
-        m_widget->slot_update(this);
+    if (ROpenglBaseRenderWidget *w = widget())
+        w->slot_update(this);
     return 0;
 }
 
 int ROpenglChannel::storePlanes(const unsigned char *y, const unsigned char *u,
                                 const unsigned char *v, int width, int height)
 {
-    RCriticalSectionScoped guard(m_lock);
-    if (m_retired)
+    Delivery delivery(m_deliveries);
+    if (isRetired())
         return 0;
     const int cw = RI420VideoFrame::chromaSize(width);
-    return copyPlanes(y, width, u, cw, v, cw, width, height, false, false);
+    return deliver(y, width, u, cw, v, cw, width, height, false, false);
+}
+
+void ROpenglChannel::latch()
+{
+    RMutexLocker guard(m_lock);
+    if (!m_pendingFresh)
+        return;
+    m_front.SwapFrame(&m_pending);
+    m_frontWidth = m_pendingWidth;
+    m_frontHeight = m_pendingHeight;
+    m_pendingFresh = false;
+    m_frontFresh = true;
+}
+
+RRenderFrame *ROpenglChannel::frame()
+{
+    latch();
+    return &m_front;
+}
+
+int ROpenglChannel::frameWidth()
+{
+    latch();
+    return m_frontWidth;
+}
+
+int ROpenglChannel::frameHeight()
+{
+    latch();
+    return m_frontHeight;
+}
+
+bool ROpenglChannel::needsUpload()
+{
+    latch();
+    return m_frontFresh;
+}
+
+void ROpenglChannel::markUploaded()
+{
+    m_frontFresh = false;
+    ++m_uploads;
 }
 
 int ROpenglChannel::init(RRenderRect rect)
 {
-    RCriticalSectionScoped guard(m_lock);
-    setRenderRect(rect);
+    RMutexLocker guard(m_lock);
+    m_rect = rect;
+    m_pixelRect = QRect(rect.rect.x, rect.rect.y, rect.rect.width, rect.rect.height);
     m_initialised = true;
     return 0;
 }
 
 int ROpenglChannel::setRenderRect(const RRenderRect &rect)
 {
-    RCriticalSectionScoped guard(m_lock);
+    RMutexLocker guard(m_lock);
     m_rect = rect;
     m_pixelRect = QRect(rect.rect.x, rect.rect.y, rect.rect.width, rect.rect.height);
     return 0;
@@ -169,75 +268,68 @@ int ROpenglChannel::setRenderRect(const RRenderRect &rect)
 
 RRenderRect ROpenglChannel::renderRect()
 {
-    RCriticalSectionScoped guard(m_lock);
+    RMutexLocker guard(m_lock);
     return m_rect;
 }
 
 QRect ROpenglChannel::pixelRect()
 {
-    RCriticalSectionScoped guard(m_lock);
+    RMutexLocker guard(m_lock);
     return m_pixelRect;
-}
-
-RRenderFrame *ROpenglChannel::frame()
-{
-    RCriticalSectionScoped guard(m_lock);
-    return &m_frame;
 }
 
 int ROpenglChannel::width()
 {
-    RCriticalSectionScoped guard(m_lock);
+    RMutexLocker guard(m_lock);
     return m_width;
 }
 
 int ROpenglChannel::height()
 {
-    RCriticalSectionScoped guard(m_lock);
+    RMutexLocker guard(m_lock);
     return m_height;
 }
 
 bool ROpenglChannel::hasNewFrame()
 {
-    RCriticalSectionScoped guard(m_lock);
+    RMutexLocker guard(m_lock);
     return m_newFrame;
 }
 
 int ROpenglChannel::clearNewFrame()
 {
-    RCriticalSectionScoped guard(m_lock);
+    RMutexLocker guard(m_lock);
     m_newFrame = false;
     return 0;
 }
 
 std::int64_t ROpenglChannel::elapsed()
 {
-    RCriticalSectionScoped guard(m_lock);
+    RMutexLocker guard(m_lock);
     return m_timer.elapsed();
 }
 
 void ROpenglChannel::resetElapsed()
 {
-    RCriticalSectionScoped guard(m_lock);
+    RMutexLocker guard(m_lock);
     m_timer.reset();
 }
 
 bool ROpenglChannel::isFullRect()
 {
-    RCriticalSectionScoped guard(m_lock);
+    RMutexLocker guard(m_lock);
     return m_fullRect;
 }
 
 void ROpenglChannel::setFullRect(bool full)
 {
-    RCriticalSectionScoped guard(m_lock);
+    RMutexLocker guard(m_lock);
     m_fullRect = full;
 }
 
 bool ROpenglChannel::ensureTextures()
 {
-    RCriticalSectionScoped guard(m_lock);
-    if (!m_widget)
+    if (!widget())
         return false;
     for (RTexture &t : m_textures) {
         if (t.texture && t.texture->isCreated())
@@ -253,7 +345,6 @@ bool ROpenglChannel::ensureTextures()
 
 void ROpenglChannel::releaseTextures()
 {
-    RCriticalSectionScoped guard(m_lock);
     for (RTexture &t : m_textures) {
         if (t.texture) {
             if (t.texture->isCreated())
@@ -262,23 +353,43 @@ void ROpenglChannel::releaseTextures()
         }
         t = RTexture();
     }
+    // New textures need the picture again.
+    m_frontFresh = m_frontWidth > 0;
 }
 
 void ROpenglChannel::retire()
 {
-    RCriticalSectionScoped guard(m_lock);
+    // Waits for a copy under way; the pictures' buffers go with `empty`.
+    RMutexLocker write(m_writeLock);
+    RMutexLocker guard(m_lock);
     m_retired = true;
     m_newFrame = false;
     m_width = 0;
     m_height = 0;
-    RRenderFrame empty;
-    m_frame.SwapFrame(&empty); // the picture's buffers go with `empty`
+    m_pendingWidth = 0;
+    m_pendingHeight = 0;
+    m_pendingFresh = false;
+    {
+        RRenderFrame empty;
+        m_back.SwapFrame(&empty);
+    }
+    {
+        RRenderFrame empty;
+        m_pending.SwapFrame(&empty);
+    }
+    {
+        RRenderFrame empty;
+        m_front.SwapFrame(&empty);
+    }
+    m_frontWidth = 0;
+    m_frontHeight = 0;
+    m_frontFresh = false;
     m_fullRect = true;
 }
 
 void ROpenglChannel::revive(ROpenglBaseRenderWidget *widget)
 {
-    RCriticalSectionScoped guard(m_lock);
+    RMutexLocker guard(m_lock);
     m_widget = widget;
     m_retired = false;
     m_timer.reset();
@@ -286,7 +397,7 @@ void ROpenglChannel::revive(ROpenglBaseRenderWidget *widget)
 
 bool ROpenglChannel::isRetired()
 {
-    RCriticalSectionScoped guard(m_lock);
+    RMutexLocker guard(m_lock);
     return m_retired;
 }
 

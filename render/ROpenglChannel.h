@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
 #include "platform/corelib/RTimer.h"
 #include "render/RAbstractRenderCallback.h"
@@ -9,27 +10,36 @@
 #include <QRect>
 #include <qopengl.h>
 
+#include <atomic>
+#include <cstdint>
+
 #include "dorvash_export.h"
 
 class QOpenGLTexture;
 
 namespace Zq {
 
-class RCriticalSectionWrapper;
 class ROpenglBaseRenderWidget;
 
 // The frame sink of one stream of an OpenGL render widget. Producers call it
-// on their own threads; it keeps one picture, the newest, which the widget
-// paints on the GUI thread. Every operation holds the widget's lock (shared
-// by the widget and all its channels, recursive) for its whole run.
+// on their own threads; the widget paints it on the GUI thread.
+//
+// Buffers: a producer copies a picture into the channel's back buffer (under
+// m_writeLock, which only the producers of this channel take), then swaps it
+// with the pending buffer under m_lock, which is held only for swaps and
+// small reads. The painter swaps the pending picture into its own front
+// buffer under the same short lock and uploads from the front buffer with no
+// lock held. So a producer never waits for a paint, and one channel's copy
+// never waits for another's.
 //
 // Removal: a producer may still hold the sink when its stream is deleted, and
 // may be inside a delivery at that moment. The widget therefore does not free
-// a deleted stream's channel at once: it is retired (its picture and textures
-// released, deliveries dropped) and revived if the stream id is added again.
-// Only the oldest retired channels beyond a bound are freed, under the lock
-// (so never during a delivery); the rest go with their widget, which its
-// owner deletes only after the producers have stopped.
+// a deleted stream's channel at once: it is retired (its pictures and
+// textures released, deliveries dropped) and revived if the stream id is
+// added again. Only the oldest retired channels beyond a bound are freed,
+// and only while no delivery is under way in them (busy()); the rest go with
+// their widget, which its owner deletes only after the producers have
+// stopped.
 class DORVASH_EXPORT ROpenglChannel : public RAbstractRenderCallback
 {
 public:
@@ -45,8 +55,7 @@ public:
     };
     enum { eY = 0, eU = 1, eV = 2 };
 
-    ROpenglChannel(ROpenglBaseRenderWidget *widget, RCriticalSectionWrapper *lock,
-                   unsigned int streamId);
+    ROpenglChannel(ROpenglBaseRenderWidget *widget, unsigned int streamId);
     // The widget's OpenGL context must be current when textures exist.
     ~ROpenglChannel() override;
 
@@ -61,11 +70,10 @@ public:
     int setRenderRect(const RRenderRect &rect);
     RRenderRect renderRect();
     QRect pixelRect();
-    RRenderFrame *frame();
-    const RTexture *textures() const { return m_textures; }
-    RTexture *textures() { return m_textures; }
+    // Size of the newest delivered picture (0 x 0: none, or not usable).
     int width();
     int height();
+    // A picture arrived since clearNewFrame.
     bool hasNewFrame();
     int clearNewFrame();
     std::int64_t elapsed();
@@ -73,19 +81,36 @@ public:
     bool isFullRect();
     void setFullRect(bool full);
     unsigned int streamId() const { return m_streamId; }
+    // A producer is inside a delivery now.
+    bool busy() const { return m_deliveries.load() != 0; }
+
+    // GUI thread. The picture to paint: the newest delivered one, taken over
+    // from the producers when one is waiting.
+    RRenderFrame *frame();
+    // The delivered size of frame()'s picture (before any widening).
+    int frameWidth();
+    int frameHeight();
+    // Whether frame()'s picture has not been uploaded yet; markUploaded
+    // counts an upload and clears it.
+    bool needsUpload();
+    void markUploaded();
+    // Uploads made since construction, for tests and tools.
+    int uploadCount() const { return m_uploads; }
 
     // GUI thread, with the widget's context current: make or free the three
     // plane textures.
     bool ensureTextures();
     void releaseTextures();
+    const RTexture *textures() const { return m_textures; }
+    RTexture *textures() { return m_textures; }
 
     // Copies tightly packed planes into the channel's picture as they are
     // (the direct hand-over lands here, so uploads stay on the GUI thread).
     int storePlanes(const unsigned char *y, const unsigned char *u, const unsigned char *v,
                     int width, int height);
 
-    // The removal protocol above. retire() drops the picture; the caller
-    // releases the textures with its context current.
+    // The removal protocol above. retire() drops the pictures; the caller
+    // releases the textures with its context current. GUI thread.
     void retire();
     void revive(ROpenglBaseRenderWidget *widget);
     bool isRetired();
@@ -96,25 +121,53 @@ public:
     static bool widenedSize(int width, int height, int *alignedWidth, int *alignedHeight);
 
 private:
+    // Counts a delivery in flight for busy().
+    class Delivery;
+
     int copyPlanes(const unsigned char *y, int strideY, const unsigned char *u, int strideU,
                    const unsigned char *v, int strideV, int width, int height, bool widen,
-                   bool fullRange) ZQ_REQUIRES(m_lock);
+                   bool fullRange) ZQ_REQUIRES(m_writeLock);
+    // Copies into the back buffer and, unless the channel was retired
+    // meanwhile, makes it the pending picture of the given delivered size.
+    int deliver(const unsigned char *y, int strideY, const unsigned char *u, int strideU,
+                const unsigned char *v, int strideV, int width, int height, bool widen,
+                bool fullRange) ZQ_EXCLUDES(m_writeLock, m_lock);
+    ROpenglBaseRenderWidget *widget() ZQ_EXCLUDES(m_lock);
+    // Takes the pending picture into the front buffer (GUI thread).
+    void latch() ZQ_EXCLUDES(m_lock);
 
-    RCriticalSectionWrapper *const m_lock;
     const unsigned int m_streamId;
+    std::atomic<int> m_deliveries{0};
+
+    // Producers of this channel, one at a time; held across a copy.
+    RMutex m_writeLock ZQ_ACQUIRED_BEFORE(m_lock);
+    RRenderFrame m_back ZQ_GUARDED_BY(m_writeLock);
+
+    // Short: swaps and the channel's small state.
+    mutable RMutex m_lock;
+    RRenderFrame m_pending ZQ_GUARDED_BY(m_lock);
+    int m_pendingWidth ZQ_GUARDED_BY(m_lock) = 0;
+    int m_pendingHeight ZQ_GUARDED_BY(m_lock) = 0;
+    bool m_pendingFresh ZQ_GUARDED_BY(m_lock) = false;
     bool m_initialised ZQ_GUARDED_BY(m_lock) = false;
     bool m_newFrame ZQ_GUARDED_BY(m_lock) = false;
     bool m_retired ZQ_GUARDED_BY(m_lock) = false;
     ROpenglBaseRenderWidget *m_widget ZQ_GUARDED_BY(m_lock);
-    // Made, used and freed on the GUI thread with the context current.
-    RTexture m_textures[3];
     RRenderRect m_rect ZQ_GUARDED_BY(m_lock);
     QRect m_pixelRect ZQ_GUARDED_BY(m_lock);
-    RRenderFrame m_frame ZQ_GUARDED_BY(m_lock);
     int m_width ZQ_GUARDED_BY(m_lock) = 0;
     int m_height ZQ_GUARDED_BY(m_lock) = 0;
     RTimer m_timer ZQ_GUARDED_BY(m_lock);
     bool m_fullRect ZQ_GUARDED_BY(m_lock) = true;
+
+    // The GUI thread's: the painted picture, its textures and its upload
+    // state.
+    RRenderFrame m_front;
+    int m_frontWidth = 0;
+    int m_frontHeight = 0;
+    bool m_frontFresh = false;
+    int m_uploads = 0;
+    RTexture m_textures[3];
 };
 
 } // namespace Zq

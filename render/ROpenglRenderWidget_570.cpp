@@ -199,7 +199,7 @@ RAbstractRenderCallback *ROpenglRenderWidget_570::addIncomingRenderStream(unsign
         _retiredOrder.erase(std::find(_retiredOrder.begin(), _retiredOrder.end(), streamId));
         channel->revive(this);
     } else {
-        channel = new ROpenglChannel(this, _pLock, streamId);
+        channel = new ROpenglChannel(this, streamId);
     }
     channel->init(rect);
 
@@ -435,12 +435,12 @@ QRect ROpenglRenderWidget_570::getRenderRect(unsigned int streamId)
 
 void ROpenglRenderWidget_570::setRenderFlag(eRenderFlag flag)
 {
-    _renderFlag = flag;
+    _renderFlag.store(flag);
 }
 
 ROpenglBaseRenderWidget::eRenderFlag ROpenglRenderWidget_570::renderFlag() const
 {
-    return _renderFlag;
+    return _renderFlag.load();
 }
 
 void ROpenglRenderWidget_570::updateRender(ROpenglChannel *channel, const unsigned char *y,
@@ -503,13 +503,22 @@ void ROpenglRenderWidget_570::retireChannel(unsigned int streamId, ROpenglChanne
     // A retired channel holds no picture, but each new stream id would keep
     // one more for ever. The oldest go first: a producer stops delivering to
     // a removed stream long before this many others have been removed.
-    while (_retiredOrder.size() > kMaxRetiredChannels) {
-        const auto oldest = _retired.find(_retiredOrder.front());
-        _retiredOrder.pop_front();
-        if (oldest != _retired.end()) {
-            delete oldest->second;
-            _retired.erase(oldest);
+    // One that a producer is delivering to right now stays for a later
+    // round: its copy runs outside every lock of this widget.
+    auto order = _retiredOrder.begin();
+    while (_retiredOrder.size() > kMaxRetiredChannels && order != _retiredOrder.end()) {
+        const auto oldest = _retired.find(*order);
+        if (oldest == _retired.end()) {
+            order = _retiredOrder.erase(order);
+            continue;
         }
+        if (oldest->second->busy()) {
+            ++order;
+            continue;
+        }
+        delete oldest->second;
+        _retired.erase(oldest);
+        order = _retiredOrder.erase(order);
     }
 }
 
@@ -529,6 +538,7 @@ int ROpenglRenderWidget_570::refreshIntervalMs() const
 
 void ROpenglRenderWidget_570::requestPaint()
 {
+    _framePending.store(true);
     if (!_paintRequested.exchange(true))
         emit signal_update();
 }
@@ -570,9 +580,13 @@ void ROpenglRenderWidget_570::slot_text()
     (void)QDateTime::currentDateTime().toString(QStringLiteral("yyyy-mm-dd hh:MM:ss:zzz"));
 }
 
+// The poll only catches up with a delivered frame that no paint has shown
+// yet; with nothing new the widget is left alone (no repaint, no upload).
 void ROpenglRenderWidget_570::slot_timeout_render()
 {
-    slot_update();
+    ++_pollCount;
+    if (_framePending.load())
+        slot_update();
 }
 
 void ROpenglRenderWidget_570::showEvent(QShowEvent *event)
@@ -727,12 +741,13 @@ void ROpenglRenderWidget_570::paintGL_default()
     // Paints are spaced from their starts, so a slow paint does not push
     // the next one a whole refresh later.
     _paintTimer.restart();
+    _framePending.store(false);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
     for (auto &entry : _channels) {
         ROpenglChannel *channel = entry.second;
-        if (!channel || channel->width() == 0 || channel->height() == 0)
+        if (!channel || channel->frameWidth() == 0 || channel->frameHeight() == 0)
             continue;
         if (_renderFlag == eRenderScale)
             renderFrame(channel);
@@ -752,6 +767,7 @@ void ROpenglRenderWidget_570::paintGL_openGLES()
         return;
     RCriticalSectionScoped guard(_pLock);
     const qint64 sinceLast = _paintTimer.restart();
+    _framePending.store(false);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
@@ -779,13 +795,13 @@ void ROpenglRenderWidget_570::renderFrame(ROpenglChannel *channel)
 void ROpenglRenderWidget_570::renderFrame_default(ROpenglChannel *channel)
 {
     if (channel)
-        drawChannel(channel, true, false, false);
+        drawChannel(channel, channel->needsUpload(), false, false);
 }
 
 void ROpenglRenderWidget_570::renderFrame_openGLES(ROpenglChannel *channel)
 {
     if (channel)
-        drawChannel(channel, channel->hasNewFrame(), true, true);
+        drawChannel(channel, channel->needsUpload(), true, true);
 }
 
 void ROpenglRenderWidget_570::renderFrame_new(ROpenglChannel *channel)
@@ -793,7 +809,7 @@ void ROpenglRenderWidget_570::renderFrame_new(ROpenglChannel *channel)
     // The direct hand-over kept the planes in the channel: upload them here,
     // on the GUI thread.
     if (channel)
-        drawChannel(channel, true, false, false);
+        drawChannel(channel, channel->needsUpload(), false, false);
 }
 
 void ROpenglRenderWidget_570::uploadPlane(int unit, ROpenglChannel::RTexture &texture,
@@ -873,6 +889,7 @@ void ROpenglRenderWidget_570::drawChannel(ROpenglChannel *channel, bool upload, 
                     store.stride(RI420VideoFrame::kUPlane), luminance);
         uploadPlane(2, t[2], store.buffer(RI420VideoFrame::kVPlane), cw, ch,
                     store.stride(RI420VideoFrame::kVPlane), luminance);
+        channel->markUploaded();
     }
     for (int i = 0; i < 3; ++i) {
         glActiveTexture(GL_TEXTURE0 + i);
@@ -952,9 +969,10 @@ RRect ROpenglRenderWidget_570::viewPortRect(RRectF rectF, int videoWidth, int vi
 RRect ROpenglRenderWidget_570::scaleRect(ROpenglChannel *channel, RRect r)
 {
     bool restart = false;
-    const RRect out = scaleRectFor(channel->isFullRect(), channel->width(), channel->height(),
-                                   _configuration.maxDisplayScale(), _configuration.windowMs(),
-                                   channel->isFullRect() ? 0 : channel->elapsed(), r, &restart);
+    const RRect out =
+        scaleRectFor(channel->isFullRect(), channel->frameWidth(), channel->frameHeight(),
+                     _configuration.maxDisplayScale(), _configuration.windowMs(),
+                     channel->isFullRect() ? 0 : channel->elapsed(), r, &restart);
     if (restart)
         channel->resetElapsed();
     return out;

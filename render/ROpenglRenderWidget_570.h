@@ -32,11 +32,14 @@ typedef int rint32;
 // thread) and an overlay label; pictures go to the GPU as three 8-bit planes
 // and a shader converts them to RGB.
 //
-// One recursive lock guards the widget and all its channels. The stream
-// tables are changed on the GUI thread only; producers touch only their
-// channel, under the lock. Painting is on the GUI thread: every new frame
-// asks for a paint, and the requests are coalesced to at most one paint per
-// display refresh; a 33 ms poll repaints a widget left unpainted for 40 ms.
+// The stream tables are the GUI thread's, under the widget's recursive lock;
+// producers touch only their own channel, which has locks of its own (see
+// ROpenglChannel), so a delivery never waits for a paint. Painting is on the
+// GUI thread: every new frame asks for a paint, and the requests are
+// coalesced to at most one paint per display refresh; a paint uploads only
+// the channels that have a new picture. A 33 ms poll repaints only when a
+// delivered frame has waited 40 ms unpainted: with no new frames nothing is
+// painted.
 class DORVASH_EXPORT ROpenglRenderWidget_570 : public QOpenGLWidget,
                                                protected QOpenGLFunctions,
                                                public ROpenglBaseRenderWidget
@@ -83,6 +86,8 @@ public:
     bool hasStream(unsigned int streamId) const;
     // Paints counted since construction (GUI thread).
     int paintCount() const { return _paintCount; }
+    // Ticks of the 33 ms poll since construction (GUI thread).
+    int pollCount() const { return _pollCount; }
     // The shortest time between two paints: one display refresh, at most
     // 33 ms so that a 30 fps source is never painted at less than its rate.
     int refreshIntervalMs() const;
@@ -194,7 +199,12 @@ private:
     // Set by the producer that posts a paint request, cleared by the GUI
     // thread when it takes the request.
     std::atomic<bool> _paintRequested{false};
-    eRenderFlag _renderFlag = eRenderScale;
+    // Set on the GUI thread, read by producers.
+    std::atomic<eRenderFlag> _renderFlag{eRenderScale};
+    // A delivered frame that no paint has shown yet: set by producers,
+    // cleared when a paint starts.
+    std::atomic<bool> _framePending{false};
+    int _pollCount = 0;
     RAbstractVideoBuffer *_pVideoBuffer = nullptr;
     int _selectShowType = 0;
     int _renderableType = 0;

@@ -1,6 +1,5 @@
 #include "bench/BenchRatios.h"
 #include "platform/corelib/RApp.h"
-#include "platform/corelib/RCriticalSectionWrapper.h"
 #include "render/ROpenglBaseRenderWidget.h"
 #include "render/ROpenglChannel.h"
 #include "render/ROpenglRenderWidget_570.h"
@@ -71,14 +70,12 @@ void BM_MemcpyPlanes(benchmark::State &state)
 }
 
 // Delivery into one render channel on this (producer) thread, as a decoder
-// does: the channel takes the widget lock and copies the planes.
+// does: the channel copies the planes into its own buffer and swaps it in.
 void BM_ChannelDelivery(benchmark::State &state)
 {
     Sources &s = sources();
-    std::unique_ptr<Zq::RCriticalSectionWrapper> lock(
-        Zq::RCriticalSectionWrapper::CreateCriticalSection());
     Zq::ROpenglBaseRenderWidget widget; // render flag 0, no painting
-    Zq::ROpenglChannel channel(&widget, lock.get(), 1);
+    Zq::ROpenglChannel channel(&widget, 1);
     int i = 0;
     for (auto _ : state) {
         channel.renderFrame(s.y[i].data(), s.u[i].data(), s.v[i].data(), kWidth, kHeight);
@@ -160,6 +157,19 @@ void paintedFramesPerSecond(bool grid)
     std::printf("painted fps (%s): %.1f painted against a %.1f fps source: ratio %.2f "
                 "(goal >= 0.95)\n",
                 grid ? "2x2 grid cell" : "full widget", painted, source, painted / source);
+    // With the source stopped nothing changes: the widget is left alone
+    // (once the last frame's paint, at most a refresh later, is done).
+    clock.restart();
+    while (clock.elapsed() < 100)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    const int idleBefore = widget.paintCount();
+    const int uploadsBefore = static_cast<Zq::ROpenglChannel *>(sink)->uploadCount();
+    clock.restart();
+    while (clock.elapsed() < 1000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    std::printf("idle widget (%s): %d paints, %d uploads in 1 s without frames (goal 0)\n",
+                grid ? "2x2 grid cell" : "full widget", widget.paintCount() - idleBefore,
+                static_cast<Zq::ROpenglChannel *>(sink)->uploadCount() - uploadsBefore);
 }
 
 } // namespace

@@ -9,8 +9,16 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 #include <sys/stat.h>
 
@@ -42,7 +50,7 @@ public:
             cb->OnCaptureFailed(RRect(0, 0, 1, 1), false);
     }
     bool ok;
-    int frames = 0;
+    std::atomic<int> frames{0};
     std::vector<unsigned int> excluded;
 };
 
@@ -103,6 +111,70 @@ TEST(CaptureController, FallsBackDownTheChain)
                                                        : "none";
         EXPECT_EQ(used, c.expectedBackend);
     }
+}
+
+// A grab that takes its time, as a full-screen read does: held inside its
+// capture until released, noting the thread it runs on.
+class HeldBackend : public Zq::RAbstractScreenCapturer
+{
+public:
+    bool Init() override { return true; }
+    void StartCapture() override
+    {
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            thread = QThread::currentThread();
+            ++started;
+            changed.notify_all();
+            changed.wait(lock, [this] { return released; });
+        }
+        if (auto *cb = callback())
+            cb->OnCaptureComplete(QImage(4, 2, QImage::Format_ARGB32));
+    }
+    void StopCapture() override {}
+    void release()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+    std::mutex mutex;
+    std::condition_variable changed;
+    QThread *thread = nullptr;
+    int started = 0;
+    bool released = false;
+};
+
+// The timer-driven capture and its hand-over run on the controller's capture
+// thread: a capture that is held up leaves the owner's (GUI) thread free to
+// run its events, and a stop returns once the capture under way has ended.
+TEST(CaptureController, CapturesRunOnTheCaptureThread)
+{
+    QTemporaryDir dir;
+    Zq::PelmarkCaptureV2::Backends b;
+    auto *grab = new HeldBackend;
+    b.grab.reset(grab);
+    Zq::PelmarkCaptureV2 capture(std::move(b),
+                                 std::make_unique<Zq::RShareConfigV2>(writeFile(dir, "")));
+    std::atomic<QThread *> handedOverOn{nullptr};
+    QObject::connect(
+        &capture, &Zq::PelmarkCaptureV2::signal_getCaptrueImage, &capture,
+        [&](const QImage &) { handedOverOn = QThread::currentThread(); }, Qt::DirectConnection);
+    ASSERT_TRUE(capture.startCapture(0, false));
+    {
+        std::unique_lock<std::mutex> lock(grab->mutex);
+        ASSERT_TRUE(grab->changed.wait_for(lock, std::chrono::seconds(30),
+                                           [&] { return grab->started > 0; }));
+        EXPECT_NE(grab->thread, QThread::currentThread());
+    }
+    // Held in its capture, and this thread's events still run.
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }));
+    grab->release();
+    capture.stopCapture(false);
+    EXPECT_NE(handedOverOn.load(), nullptr) << "the capture under way ended before the stop";
+    EXPECT_NE(handedOverOn.load(), QThread::currentThread());
 }
 
 TEST(CaptureController, AFailureWhileRunningFallsBackOrEnds)

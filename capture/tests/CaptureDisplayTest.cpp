@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,6 +19,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -48,6 +50,34 @@ QPoint centre(int quadrant, int w, int h)
     return QPoint((quadrant % 2) * w / 2 + w / 4, (quadrant / 2) * h / 2 + h / 4);
 }
 
+// The newest frame, kept by the capture thread that delivers it and read by
+// the test's thread, with the thread it came on.
+class Latest
+{
+public:
+    void set(const QImage &image)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_image = image.copy();
+        m_thread = QThread::currentThread();
+    }
+    QImage image() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_image;
+    }
+    QThread *thread() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_thread;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    QImage m_image;
+    QThread *m_thread = nullptr;
+};
+
 class CaptureDisplay : public ::testing::Test
 {
 protected:
@@ -71,13 +101,14 @@ TEST_F(CaptureDisplay, AScreenIsSharedPastTheUnavailableBackends)
 
     Zq::PelmarkCaptureV2 capture;
     QSignalSpy frames(&capture, &Zq::PelmarkCaptureV2::signal_getCaptrueImage);
-    QImage last;
+    Latest latest;
     QObject::connect(&capture, &Zq::PelmarkCaptureV2::signal_getCaptrueImage,
-                     [&last](const QImage &image) { last = image.copy(); });
+                     [&latest](const QImage &image) { latest.set(image); });
     ASSERT_TRUE(capture.startCapture(0, false));
     // Other tests may show windows on the same display meanwhile: ours is
     // raised and frames are taken until it shows.
-    auto matches = [&last] {
+    auto matches = [&latest] {
+        const QImage last = latest.image();
         if (last.isNull())
             return false;
         for (int q = 0; q < 4; ++q)
@@ -89,6 +120,11 @@ TEST_F(CaptureDisplay, AScreenIsSharedPastTheUnavailableBackends)
         window.raise();
         ASSERT_TRUE(frames.wait(30000));
     }
+    // Read and handed over on the capture thread, never on this (the GUI)
+    // thread.
+    EXPECT_NE(latest.thread(), QThread::currentThread());
+    EXPECT_NE(latest.thread(), nullptr);
+    const QImage last = latest.image();
     ASSERT_FALSE(last.isNull());
     EXPECT_EQ(last.size(), QApplication::primaryScreen()->size());
     EXPECT_NE(last.pixelColor(last.width() / 2 - 1, last.height() / 2 - 1), QColor(Qt::black));
@@ -118,20 +154,20 @@ TEST_F(CaptureDisplay, ACoveredWindowIsCapturedWithItsOwnColours)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
 
     Zq::PelmarkCaptureV2 capture;
-    QImage last;
+    Latest latest;
     QObject::connect(&capture, &Zq::PelmarkCaptureV2::signal_getCaptrueImage_v2,
-                     [&last](void *data, int w, int h, int size) {
+                     [&latest](void *data, int w, int h, int size) {
                          if (size == w * h * 4)
-                             last = QImage(static_cast<const uchar *>(data), w, h, w * 4,
-                                           QImage::Format_RGB32)
-                                        .copy();
+                             latest.set(QImage(static_cast<const uchar *>(data), w, h, w * 4,
+                                               QImage::Format_RGB32));
                      });
     QSignalSpy frames(&capture, &Zq::PelmarkCaptureV2::signal_getCaptrueImage_v2);
     QSignalSpy failed(&capture, &Zq::PelmarkCaptureV2::signal_captrueFailer);
     ASSERT_TRUE(capture.startCaptureForWindow(reinterpret_cast<HWND>(window.winId())));
     // Redirecting the window asks it to paint itself again; frames before
     // that repaint may still be blank, so wait for frames until it shows.
-    auto matches = [&last] {
+    auto matches = [&latest] {
+        const QImage last = latest.image();
         if (last.size() != QSize(400, 300))
             return false;
         for (int q = 0; q < 4; ++q)
@@ -141,6 +177,8 @@ TEST_F(CaptureDisplay, ACoveredWindowIsCapturedWithItsOwnColours)
     };
     for (int i = 0; i < 100 && !matches(); ++i)
         ASSERT_TRUE(frames.wait(30000));
+    EXPECT_NE(latest.thread(), QThread::currentThread());
+    const QImage last = latest.image();
     ASSERT_EQ(last.size(), QSize(400, 300));
     for (int q = 0; q < 4; ++q)
         EXPECT_EQ(last.pixelColor(centre(q, 400, 300)).rgb(), kColours[q].rgb())

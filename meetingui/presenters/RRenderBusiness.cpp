@@ -208,31 +208,60 @@ void RRenderBusiness::setRender(int screenOrdinal, int renderIndex, Zq::RRazUvod
     }
     m_renders.erase(key);
     // The frame path must not reach a render that is about to go.
-    rebuildRoutes();
+    rebuildRoutes(true);
+}
+
+template <typename Change> void RRenderBusiness::publish(Change change, bool drain)
+{
+    Zq::RUniqueLock lock(m_routeMutex);
+    auto next = m_table ? std::make_shared<Table>(*m_table) : std::make_shared<Table>();
+    change(*next);
+    if (m_table)
+        m_oldTables.push_back(m_table);
+    m_table = std::move(next);
+    // Each delivery holds its own reference to the table it took while it
+    // runs: a table is out of use once no reference is left. Those still
+    // used are kept watched, however many tables came after them.
+    const auto outOfUse = [](const std::weak_ptr<const Table> &t) { return t.expired(); };
+    m_oldTables.erase(std::remove_if(m_oldTables.begin(), m_oldTables.end(), outOfUse),
+                      m_oldTables.end());
+    if (!drain)
+        return;
+    ++m_drainWaiters;
+    lock.wait(m_deliveryDone, [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+        return std::all_of(m_oldTables.begin(), m_oldTables.end(), outOfUse);
+    });
+    m_oldTables.clear();
+    --m_drainWaiters;
 }
 
 void RRenderBusiness::detachRenders()
 {
-    {
-        Zq::RMutexLocker lock(m_routeMutex);
-        m_routes = Routes();
-        m_previews.clear();
-    }
+    publish([](Table &t) { t = Table(); }, true);
     m_renders.clear();
     m_bindings.clear();
 }
 
 void RRenderBusiness::addPreviewRender(Zq::RAbstractRenderCallback *sink)
 {
-    Zq::RMutexLocker lock(m_routeMutex);
-    if (sink && std::find(m_previews.begin(), m_previews.end(), sink) == m_previews.end())
-        m_previews.push_back(sink);
+    if (!sink)
+        return;
+    publish(
+        [sink](Table &t) {
+            if (std::find(t.previews.begin(), t.previews.end(), sink) == t.previews.end())
+                t.previews.push_back(sink);
+        },
+        false);
 }
 
 void RRenderBusiness::removePreviewRender(Zq::RAbstractRenderCallback *sink)
 {
-    Zq::RMutexLocker lock(m_routeMutex);
-    m_previews.erase(std::remove(m_previews.begin(), m_previews.end(), sink), m_previews.end());
+    publish(
+        [sink](Table &t) {
+            t.previews.erase(std::remove(t.previews.begin(), t.previews.end(), sink),
+                             t.previews.end());
+        },
+        true);
 }
 
 Zq::RRazUvodaRender *RRenderBusiness::renderAt(int mode, int index) const
@@ -519,7 +548,7 @@ void RRenderBusiness::addModeChannel(Zq::RRazUvodaRender *render, int mode,
     (void)mode;
 }
 
-void RRenderBusiness::rebuildRoutes()
+void RRenderBusiness::rebuildRoutes(bool drain)
 {
     Routes next;
     if (m_param) {
@@ -543,8 +572,7 @@ void RRenderBusiness::rebuildRoutes()
                 next.byStream[{b.second.userId, b.second.videoId}].push_back(t);
         }
     }
-    Zq::RMutexLocker lock(m_routeMutex);
-    m_routes = std::move(next);
+    publish([&next](Table &t) { t.routes = std::move(next); }, drain);
 }
 
 void RRenderBusiness::onUserVideoStream(std::uint64_t userIdIn, int streamId, int kind,
@@ -554,44 +582,59 @@ void RRenderBusiness::onUserVideoStream(std::uint64_t userIdIn, int streamId, in
     if (!y || !u || !v || width <= 0 || height <= 0)
         return;
     auto userId = static_cast<std::int64_t>(userIdIn);
-    bool sizeChanged = false;
+    std::shared_ptr<const Table> table;
     {
         Zq::RMutexLocker lock(m_routeMutex);
-        if (kind == 3) {
-            for (Zq::RAbstractRenderCallback *sink : m_previews)
-                sink->renderFrame(y, u, v, width, height);
-        }
-        if (m_routes.mainWindow && userId == kMixedStreamUser && streamId != kMixedSkipStream &&
-            kind != 3) {
-            const int share = m_routes.shareState;
-            if ((share == 1 && streamId != kShareVideoId) || share == 2)
-                m_routes.mainWindow->audienceRenderFrame(y, u, v, width, height);
-            else
-                m_routes.mainWindow->renderFrame(y, u, v, width, height);
-            return;
-        }
+        table = m_table;
+    }
+    if (!table)
+        return;
+    // Delivered with no lock held: the table is never changed, and whoever
+    // drops a render from it waits for this reference to go (publish).
+    const Routes &routes = table->routes;
+    if (kind == 3) {
+        for (Zq::RAbstractRenderCallback *sink : table->previews)
+            sink->renderFrame(y, u, v, width, height);
+    }
+    bool mixed = false;
+    if (routes.mainWindow && userId == kMixedStreamUser && streamId != kMixedSkipStream &&
+        kind != 3) {
+        mixed = true;
+        const int share = routes.shareState;
+        if ((share == 1 && streamId != kShareVideoId) || share == 2)
+            routes.mainWindow->audienceRenderFrame(y, u, v, width, height);
+        else
+            routes.mainWindow->renderFrame(y, u, v, width, height);
+    } else {
         if (userId == kSharerUser)
-            userId = m_routes.sharerId;
-        const auto it = m_routes.byStream.find({userId, streamId});
-        if (it != m_routes.byStream.end())
+            userId = routes.sharerId;
+        const auto it = routes.byStream.find({userId, streamId});
+        if (it != routes.byStream.end())
             for (const Target &t : it->second)
                 t.render->videoDataReceieved(t.rectId, y, u, v, width, height);
         // A rectangle of the user's camera without a named source (the
         // library lays out the own video so) shows whichever camera sends.
         if (streamId != kShareVideoId && streamId != kAnyCameraVideoId) {
-            const auto any = m_routes.byStream.find({userId, kAnyCameraVideoId});
-            if (any != m_routes.byStream.end())
+            const auto any = routes.byStream.find({userId, kAnyCameraVideoId});
+            if (any != routes.byStream.end())
                 for (const Target &t : any->second)
                     t.render->videoDataReceieved(t.rectId, y, u, v, width, height);
         }
-        if (userId == m_routes.speakerId && userId > 0 && streamId != kShareVideoId)
-            for (const Target &t : m_routes.speaker)
+        if (userId == routes.speakerId && userId > 0 && streamId != kShareVideoId)
+            for (const Target &t : routes.speaker)
                 t.render->videoDataReceieved(t.rectId, y, u, v, width, height);
-        if (kind == 2 && (width != m_contentWidth || height != m_contentHeight)) {
+    }
+    table.reset();
+    bool sizeChanged = false;
+    {
+        Zq::RMutexLocker lock(m_routeMutex);
+        if (!mixed && kind == 2 && (width != m_contentWidth || height != m_contentHeight)) {
             m_contentWidth = width;
             m_contentHeight = height;
             sizeChanged = true;
         }
+        if (m_drainWaiters > 0)
+            m_deliveryDone.notify_all();
     }
     if (sizeChanged) {
         rtraceLog(2, "RDaveVOProcess::slot_UserVideoStream::rect:{0},{1}", height, width);
@@ -631,9 +674,13 @@ void RRenderBusiness::removeAllChannels()
     // The channels are gone: nothing is routed until the next layout, and
     // the next layout builds every rectangle again.
     m_bindings.clear();
+    publish(
+        [](Table &t) {
+            t.routes.byStream.clear();
+            t.routes.speaker.clear();
+        },
+        false);
     Zq::RMutexLocker lock(m_routeMutex);
-    m_routes.byStream.clear();
-    m_routes.speaker.clear();
     m_contentWidth = 0;
     m_contentHeight = 0;
 }

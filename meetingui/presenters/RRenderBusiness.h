@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -61,11 +62,15 @@ struct MIVAREX_EXPORT RRenderSettings
 // camera stops, and empties every channel when the meeting is left.
 //
 // Threads: everything runs on the GUI thread except onUserVideoStream, which
-// runs on the thread that delivers frames. That path touches no widget and
-// asks the facade nothing: it reads a routing table built on the GUI thread
-// at each layout change and swapped in under m_routeMutex. The renders are
-// not owned; detachRenders (or the destructor) drops them from the table
-// before their owner may destroy them.
+// runs on the threads that deliver frames. That path touches no widget and
+// asks the facade nothing: it takes the routing table built on the GUI thread
+// at each layout change (an immutable table, replaced whole under
+// m_routeMutex) and delivers with no lock held, so one engine thread's copy
+// into a render never waits for another's, nor for a layout change. The
+// renders and preview sinks are not owned; detachRenders, setRender(null),
+// removePreviewRender and the destructor replace the table and then wait
+// until no delivery still uses the old one, so that their owner may destroy
+// them afterwards.
 class MIVAREX_EXPORT RRenderBusiness : public RBusinessBase
 {
     Q_OBJECT
@@ -144,10 +149,21 @@ private:
         RIMainWindowView *mainWindow = nullptr;
     };
 
+    // What the frame path reads; never changed once published.
+    struct Table
+    {
+        Routes routes;
+        std::vector<Zq::RAbstractRenderCallback *> previews;
+    };
+
     Zq::RRazUvodaRender *renderAt(int mode, int index) const;
+    // Publishes a new table made from the current one by `change`; with
+    // `drain`, returns only once no delivery uses the previous table.
+    template <typename Change> void publish(Change change, bool drain) ZQ_EXCLUDES(m_routeMutex);
     void updateLayout(int mode);
     void addModeChannel(Zq::RRazUvodaRender *render, int mode, const RMeetingRect &rect);
-    void rebuildRoutes();
+    // drain: wait until no delivery uses the routes replaced (see publish).
+    void rebuildRoutes(bool drain = false);
     Q_INVOKABLE void contentSizeChanged(int width, int height);
 
     QString m_iniPath;
@@ -166,8 +182,13 @@ private:
     std::map<int, std::map<int, Binding>> m_bindings;
 
     mutable Zq::RMutex m_routeMutex;
-    Routes m_routes ZQ_GUARDED_BY(m_routeMutex);
-    std::vector<Zq::RAbstractRenderCallback *> m_previews ZQ_GUARDED_BY(m_routeMutex);
+    std::shared_ptr<const Table> m_table ZQ_GUARDED_BY(m_routeMutex);
+    // Tables replaced while deliveries may still use them.
+    std::vector<std::weak_ptr<const Table>> m_oldTables ZQ_GUARDED_BY(m_routeMutex);
+    // Threads waiting in publish for the deliveries of an older table; a
+    // delivery that ends wakes them through m_deliveryDone.
+    int m_drainWaiters ZQ_GUARDED_BY(m_routeMutex) = 0;
+    std::condition_variable m_deliveryDone;
     int m_contentWidth ZQ_GUARDED_BY(m_routeMutex) = 0;
     int m_contentHeight ZQ_GUARDED_BY(m_routeMutex) = 0;
 };

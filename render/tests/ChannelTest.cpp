@@ -1,4 +1,3 @@
-#include "platform/corelib/RCriticalSectionWrapper.h"
 #include "render/ROpenglBaseRenderWidget.h"
 #include "render/ROpenglChannel.h"
 #include "render/tests/TestPlanes.h"
@@ -10,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -46,8 +46,7 @@ void countWarnings(QtMsgType type, const QMessageLogContext &, const QString &te
 struct Channel : ::testing::Test
 {
     Channel()
-        : lock(Zq::RCriticalSectionWrapper::CreateCriticalSection())
-        , channel(&widget, lock.get(), 7)
+        : channel(&widget, 7)
     {
         previous = qInstallMessageHandler(countWarnings);
         g_warnings = 0;
@@ -61,7 +60,6 @@ struct Channel : ::testing::Test
     }
 
     RecordingWidget widget;
-    std::unique_ptr<Zq::RCriticalSectionWrapper> lock;
     ROpenglChannel channel;
     QtMessageHandler previous = nullptr;
 };
@@ -113,7 +111,7 @@ TEST_F(Channel, PlaneSizeTable)
         // Flag 0: widened copy, repaint requested (every frame is painted).
         {
             RecordingWidget w;
-            ROpenglChannel ch(&w, lock.get(), 1);
+            ROpenglChannel ch(&w, 1);
             g_warnings = 0;
             EXPECT_EQ(ch.renderFrame(p.y.data(), p.u.data(), p.v.data(), c.w, c.h), 0);
             EXPECT_EQ(std::to_string(ch.frame()->width()) + "x" +
@@ -134,7 +132,7 @@ TEST_F(Channel, PlaneSizeTable)
         {
             RecordingWidget w;
             w.flag = ROpenglBaseRenderWidget::eRenderCopy;
-            ROpenglChannel ch(&w, lock.get(), 1);
+            ROpenglChannel ch(&w, 1);
             ch.renderFrame(p.y.data(), p.u.data(), p.v.data(), c.w, c.h);
             EXPECT_EQ(std::to_string(ch.frame()->width()) + "x" +
                           std::to_string(ch.frame()->height()),
@@ -148,7 +146,7 @@ TEST_F(Channel, PlaneSizeTable)
                 source.CreatePackedFrame(p.y.data(), p.u.data(), p.v.data(), c.w, c.h) == 0;
             EXPECT_EQ(made, c.usable);
             RecordingWidget w;
-            ROpenglChannel byRef(&w, lock.get(), 1), byPtr(&w, lock.get(), 2);
+            ROpenglChannel byRef(&w, 1), byPtr(&w, 2);
             byRef.renderFrame(source);
             byPtr.renderFrame(&source);
             EXPECT_EQ(std::to_string(byRef.frame()->width()) + "x" +
@@ -200,6 +198,34 @@ TEST_F(Channel, NewestPictureWins)
     EXPECT_EQ(channel.width(), 320);
 }
 
+// The painter reads its picture with no lock held: a producer's delivery
+// must never write into it, only into a buffer of its own that the painter
+// takes over at its next paint.
+TEST_F(Channel, DeliveriesNeverWriteThePaintersPicture)
+{
+    TestPlanes first(320, 180, 60), second(320, 180, 170), third(640, 360, 220);
+    channel.renderFrame(first.y.data(), first.u.data(), first.v.data(), 320, 180);
+    RRenderFrame *painted = channel.frame();
+    EXPECT_TRUE(channel.needsUpload());
+    channel.markUploaded();
+    std::thread producer([&] {
+        channel.renderFrame(second.y.data(), second.u.data(), second.v.data(), 320, 180);
+        channel.renderFrame(third.y.data(), third.u.data(), third.v.data(), 640, 360);
+    });
+    producer.join();
+    // Still the first picture where the painter holds it...
+    EXPECT_EQ(painted->buffer(RRenderFrame::eYPlane)[0], 60);
+    EXPECT_EQ(painted->width(), 320u);
+    // ...until it takes the newest (the one in between is dropped).
+    EXPECT_EQ(channel.frame(), painted);
+    EXPECT_TRUE(channel.needsUpload());
+    EXPECT_EQ(painted->buffer(RRenderFrame::eYPlane)[0], 220);
+    EXPECT_EQ(channel.frameWidth(), 640);
+    channel.markUploaded();
+    EXPECT_FALSE(channel.needsUpload()) << "no new picture, nothing to upload";
+    EXPECT_EQ(channel.uploadCount(), 2);
+}
+
 TEST_F(Channel, RectanglesAndTimer)
 {
     RRenderRect r(3, RRectF(0.5, 0, 0.5, 0.5), RRect(640, 0, 640, 360));
@@ -217,7 +243,7 @@ TEST_F(Channel, RectanglesAndTimer)
 
 TEST_F(Channel, WithoutWidgetNoTexturesAndFlagZero)
 {
-    ROpenglChannel lone(nullptr, lock.get(), 9);
+    ROpenglChannel lone(nullptr, 9);
     EXPECT_FALSE(lone.ensureTextures());
     EXPECT_EQ(lone.textures()[0].texture, nullptr);
     TestPlanes p(642, 360);

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 extern QString g_appDir;
 
@@ -260,6 +261,57 @@ TEST_F(GLWidget, NewestFrameIsShownAndUnfedStreamsStayBlack)
     limitedYuv(0, 0, 255, &Y, &U, &V);
     EXPECT_TRUE(near(image, 160, 180, expectedRgb(Y, U, V, false)));
     EXPECT_TRUE(isBlack(image, 480, 180));
+}
+
+// Frames arrive as a decoder delivers them (a producer thread) and the widget
+// paints from its own event loop. With nothing new the poll leaves it alone:
+// no paint and no upload; a frame of one stream paints once more and uploads
+// only that stream's picture, the other drawn from its texture.
+TEST_F(GLWidget, OnlyNewPicturesAreUploadedAndAnIdleWidgetIsNotPainted)
+{
+    auto *a = static_cast<Zq::ROpenglChannel *>(
+        widget.addIncomingRenderStream(1, 0, cell(1, 0, 0, 0.5, 1)));
+    auto *b = static_cast<Zq::ROpenglChannel *>(
+        widget.addIncomingRenderStream(2, 0, cell(2, 0.5, 0, 0.5, 1)));
+    const TestPlanes red = flat(320, 180, 255, 0, 0);
+    const TestPlanes blue = flat(320, 180, 0, 0, 255);
+    const TestPlanes green = flat(320, 180, 0, 255, 0);
+    auto deliver = [](Zq::ROpenglChannel *sink, const TestPlanes &p) {
+        std::thread producer(
+            [&] { sink->renderFrame(p.y.data(), p.u.data(), p.v.data(), 320, 180); });
+        producer.join();
+    };
+    deliver(a, red);
+    deliver(b, blue);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a->uploadCount() == 1 && b->uploadCount() == 1; }));
+
+    // Idle: several poll ticks pass without a frame.
+    const int paints = widget.paintCount();
+    const int polls = widget.pollCount();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget.pollCount() >= polls + 4; }));
+    EXPECT_EQ(widget.paintCount(), paints);
+    EXPECT_EQ(a->uploadCount(), 1);
+    EXPECT_EQ(b->uploadCount(), 1);
+
+    // One stream's frame: painted on arrival, only its picture uploaded.
+    deliver(a, green);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget.paintCount() > paints; }));
+    EXPECT_EQ(a->uploadCount(), 2);
+    EXPECT_EQ(b->uploadCount(), 1);
+    const int afterFrame = widget.paintCount();
+    const int pollsAfterFrame = widget.pollCount();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget.pollCount() >= pollsAfterFrame + 4; }));
+    EXPECT_EQ(widget.paintCount(), afterFrame) << "one frame, one paint";
+
+    // Both pictures are still on the screen: the one not uploaded again is
+    // drawn from its texture.
+    const QImage image = grab();
+    int Y, U, V;
+    limitedYuv(0, 255, 0, &Y, &U, &V);
+    EXPECT_TRUE(near(image, 160, 180, expectedRgb(Y, U, V, false)));
+    limitedYuv(0, 0, 255, &Y, &U, &V);
+    EXPECT_TRUE(near(image, 480, 180, expectedRgb(Y, U, V, false)));
+    EXPECT_EQ(b->uploadCount(), 1);
 }
 
 TEST_F(GLWidget, PaddedStridesDoNotShear)

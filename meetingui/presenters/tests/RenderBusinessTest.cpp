@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 // Qt's offscreen platform plugin keeps its screen objects past the
@@ -347,6 +348,58 @@ TEST_F(RenderFixture, ProducerThreadWhileRelayoutingAndLeaving)
     producer.join();
     EXPECT_EQ(first.frames().size(), a);
     EXPECT_EQ(second.frames().size(), b);
+}
+
+// A render whose rectangle 1 holds a delivery until released, as a render
+// that is slow to take a picture would.
+class HoldingRender : public FakeRender
+{
+public:
+    void videoDataReceieved(int id, const unsigned char *y, const unsigned char *u,
+                            const unsigned char *v, int w, int h) override
+    {
+        if (id == 1) {
+            entered.set_value();
+            released.get_future().wait();
+        }
+        FakeRender::videoDataReceieved(id, y, u, v, w, h);
+    }
+    std::promise<void> entered;
+    std::promise<void> released;
+};
+
+// Engine threads deliver with no lock of the presenter held: one delivery
+// held up in a render neither holds up another thread's delivery nor a
+// layout change; dropping the renders waits until the held delivery is out
+// of them, so that their owner may destroy them.
+TEST_F(RenderFixture, ADeliveryHeldInOneRenderHoldsUpNothingElse)
+{
+    HoldingRender holding;
+    business->setRender(0, 0, &holding);
+    business->slot_LayoutChanged();
+    std::future<void> entered = holding.entered.get_future();
+    std::thread held([&] { frame(7, 0); }); // rectangle 1, in the holding render
+    entered.wait();
+
+    std::thread other([&] { frame(9, 0); }); // rectangle 3, in the second render
+    other.join();
+    EXPECT_EQ(second.frames(), std::vector<std::string>{"frame 3 64x48"});
+    layout.modes[10001] = {meetingRect(1, 0, 7, 0), meetingRect(3, 1, 9, 0)};
+    business->slot_LayoutChanged();
+    frame(9, 0);
+    EXPECT_EQ(second.frames().size(), 2u);
+
+    std::size_t framesWhenDetached = 99;
+    std::thread detach([&] {
+        business->detachRenders();
+        framesWhenDetached = holding.frames().size();
+    });
+    holding.released.set_value();
+    detach.join();
+    held.join();
+    EXPECT_EQ(framesWhenDetached, 1u) << "the renders were dropped while a delivery was in one";
+    frame(7, 0);
+    EXPECT_EQ(holding.frames().size(), 1u);
 }
 
 class SmallVideoRoom : public FakeRoom
