@@ -4,6 +4,7 @@
 
 #include "engine/devices/ptz/PTZCameraManager.h"
 #include "engine/devices/ptz/SerialPortDo.h"
+#include "engine/workcentre/EngineStandardError.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +191,8 @@ TEST_F(PtzSerialTest, CommandEndLines)
     manager.setPtzDown(kPtzPelcoD);
     manager.setPtzStop(kPtzVisca);
     manager.gotoPreset(kPtzPelcoP, 2);
+    // Information lines reach the stream through the engine log's writer.
+    ASSERT_TRUE(VimoroRtc::zqlog::flushStandardError());
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("*INFO: PTZCameraManager::setPtzDown ret =7 End.\n*INFO: "),
               std::string::npos)
