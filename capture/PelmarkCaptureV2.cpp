@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <future>
 #include <sstream>
 
 #include <fcntl.h>
@@ -124,8 +125,19 @@ void PelmarkCaptureV2::onCaptureThread(std::function<void()> work)
         return;
     }
     // Blocking: once it returns, no tick runs or is left to run with what
-    // the work changed.
-    QMetaObject::invokeMethod(m_ticker, std::move(work), Qt::BlockingQueuedConnection);
+    // the work changed. Waited for through a promise rather than a blocking
+    // queued call, whose semaphore inside Qt hides the hand-over from the
+    // thread checker.
+    std::promise<void> done;
+    std::future<void> finished = done.get_future();
+    QMetaObject::invokeMethod(
+        m_ticker,
+        [&work, &done] {
+            work();
+            done.set_value();
+        },
+        Qt::QueuedConnection);
+    finished.wait();
 }
 
 void PelmarkCaptureV2::stopTicker()
