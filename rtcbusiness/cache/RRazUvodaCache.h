@@ -591,12 +591,16 @@ public:
     std::list<RTermSrcId> selectAutoTerminals() const;
     std::list<RTermSrcId> selectWaitTerminals() const;
     std::list<RTermSrcId> layoutOnlineTermSrcs_ordered() const;
+    // The length of layoutOnlineTermSrcs_ordered, without making the list.
+    int layoutOnlineTermSrcCount() const;
     static bool isInTermList(RTermSrcId id, std::list<RTermSrcId> list);
     static bool isInTermList_containsNoSrcId(RTermSrcId id, std::list<RTermSrcId> list);
     static bool isInTermList_onlyTermId(RTermSrcId id, std::list<RTermSrcId> list);
     StateList selectOnlineTerms() const;
     std::list<uint32_t> selectOnlineTermsOrdered() const;
     std::list<uint32_t> selectVideoTerms() const;
+    // The length of selectVideoTerms, without making the list.
+    int selectVideoTermCount() const;
     int selectAllOnlineTermCount() const;
     int getUserListCount(int listType) const;
     int selectAllRenderTermCount() const;

@@ -94,8 +94,11 @@ public:
     ItemMap items_all_info() const;
     ItemMap selectWaitTermList_New() const;
     std::list<uint32_t> selectVideoTerms() const;
+    int selectVideoTermCount() const;
     std::list<uint32_t> layoutOnlineTerms_ordered() const;
     std::list<RTermSrcId> layoutOnlineTermSrcs_ordered() const;
+    // The length of layoutOnlineTermSrcs_ordered, without making the list.
+    int layoutOnlineTermSrcCount() const;
     std::list<RTermSrcId> selectVideoTerms_openVideo() const;
 
     int selectAllOnlineTermCount() const;

@@ -1620,7 +1620,7 @@ const Zq::RRazUvodaItemState &RSelectVideoThread::cycleTermState(RRazUvodaCache 
 
 bool RSelectVideoThread::noneOnline(RRazUvodaCache *c)
 {
-    return m_cycleNoneOnline ? *m_cycleNoneOnline : c->layoutOnlineTermSrcs_ordered().empty();
+    return m_cycleNoneOnline ? *m_cycleNoneOnline : c->layoutOnlineTermSrcCount() == 0;
 }
 
 bool RSelectVideoThread::selectVideoSdk(Requests requests)

@@ -671,12 +671,12 @@ int RModeMgrBusinessV3::itemCountLocked(int mode)
     RRazUvodaCache *c = cache();
     if (!c)
         return 0;
-    const std::list<RTermSrcId> sources = c->layoutOnlineTermSrcs_ordered();
-    if (sources.empty())
+    const int sources = c->layoutOnlineTermSrcCount();
+    if (sources == 0)
         return 0;
     int count = c->isFilterNoVideo() ? static_cast<int>(c->selectLayoutTerms_openVideo().size()) +
                                            keptPlacesWithoutVideo(mode)
-                                     : static_cast<int>(sources.size());
+                                     : sources;
     const uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
     if (sharer != 0 && (sharer != own || m_screenCount.load() > 1))
