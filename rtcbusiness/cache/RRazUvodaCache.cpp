@@ -284,6 +284,11 @@ RRazUvodaItemState RRazUvodaCache::termState(uint32_t terId) const
     return m_terminals->selectByTerminalId(terId);
 }
 
+void RRazUvodaCache::readTermState(uint32_t terId, RRazUvodaItemState &into) const
+{
+    m_terminals->readByTerminalId(terId, into);
+}
+
 RRazUvodaItemState RRazUvodaCache::termStatefromSuid(int suid) const
 {
     return m_terminals->selectItemBySuid(suid).state();

@@ -540,6 +540,10 @@ public:
     Zq::RRazUvodaItem selectItemBySuid(int suid) const;
     Zq::RRazUvodaItem selectVideoItem(uint32_t terId) const;
     Zq::RRazUvodaItemState termState(uint32_t terId) const;
+    // The same state written over `into` under the table's lock (the
+    // default state when the terminal is not in), so that a reader that
+    // keeps its own copy from pass to pass reuses its storage.
+    void readTermState(uint32_t terId, Zq::RRazUvodaItemState &into) const;
     Zq::RRazUvodaItemState termStatefromSuid(int suid) const;
     Zq::RRazUvodaItemState termChairState() const;
     uint32_t selectTermIdByItemId(uint32_t itemId) const;

@@ -958,6 +958,18 @@ RRazUvodaItemState RTerminalTable::selectByTerminalId(uint32_t terId) const
     return RRazUvodaItemState();
 }
 
+void RTerminalTable::readByTerminalId(uint32_t terId, RRazUvodaItemState &into) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    for (const List *l : {&m_d->online, &m_d->special}) {
+        if (const auto *item = l->findByTerId(terId)) {
+            into = item->state();
+            return;
+        }
+    }
+    into = RRazUvodaItemState();
+}
+
 int RTerminalTable::selectSuidByTerminalId(uint32_t terId) const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
@@ -1172,6 +1184,7 @@ std::list<RTermSrcId> RTerminalTable::layoutOnlineTermSrcs_ordered() const
     Zq::RRecursiveMutexLocker lock(m_lock);
     std::vector<RTermSrcId> open;
     std::vector<RTermSrcId> closed;
+    open.reserve(m_d->online.entries.size());
     for (const auto &kv : m_d->online.entries) {
         const auto &s = kv.second->item.state();
         if (s.terId() == 0)

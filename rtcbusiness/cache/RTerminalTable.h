@@ -70,6 +70,8 @@ public:
     Zq::RRazUvodaItemState selectByItemId(uint32_t itemId) const;
     Zq::RRazUvodaItemState selectBySuid(int suid) const;
     Zq::RRazUvodaItemState selectByTerminalId(uint32_t terId) const;
+    // selectByTerminalId written over `into`.
+    void readByTerminalId(uint32_t terId, Zq::RRazUvodaItemState &into) const;
     int selectSuidByTerminalId(uint32_t terId) const;
     uint32_t getItemId(int suid) const;
 
