@@ -5,6 +5,7 @@
 // for 25 terminals on one and on three screens against that layout; goal:
 // at most 3 times, the pass holding the manager lock.
 
+#include "bench/BenchRatios.h"
 #include "messages/Lurmont_t.h"
 #include "messages/RScreens_t.h"
 #include "platform/corelib/RApp.h"
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -156,4 +158,21 @@ BENCHMARK(BM_ModeLayoutProcess)->Arg(1)->Arg(3);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchratios::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const double gallery = reporter.ns("BM_GalleryLayout");
+    const double grid = reporter.ns("BM_GridReference");
+    if (gallery > 0 && grid > 0)
+        std::printf("gallery layout / plain grid arithmetic: %.1f (goal <= 10)\n", gallery / grid);
+    for (int screens : {1, 3}) {
+        const double pass = reporter.ns("BM_ModeLayoutProcess/" + std::to_string(screens));
+        if (pass > 0 && gallery > 0)
+            std::printf("mode manager pass / gallery layout, %d screen(s): %.1f (goal <= 3)\n",
+                        screens, pass / gallery);
+    }
+    return 0;
+}

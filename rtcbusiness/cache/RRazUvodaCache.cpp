@@ -284,6 +284,11 @@ RRazUvodaItemState RRazUvodaCache::termState(uint32_t terId) const
     return m_terminals->selectByTerminalId(terId);
 }
 
+void RRazUvodaCache::readTermState(uint32_t terId, RRazUvodaItemState &into) const
+{
+    m_terminals->readByTerminalId(terId, into);
+}
+
 RRazUvodaItemState RRazUvodaCache::termStatefromSuid(int suid) const
 {
     return m_terminals->selectItemBySuid(suid).state();
@@ -758,6 +763,11 @@ std::list<RTermSrcId> RRazUvodaCache::selectWaitTerminals() const
     return out;
 }
 
+int RRazUvodaCache::layoutOnlineTermSrcCount() const
+{
+    return m_terminals->layoutOnlineTermSrcCount();
+}
+
 std::list<RTermSrcId> RRazUvodaCache::layoutOnlineTermSrcs_ordered() const
 {
     return m_terminals->layoutOnlineTermSrcs_ordered();
@@ -778,6 +788,11 @@ std::list<uint32_t> RRazUvodaCache::selectVideoTerms() const
     return m_terminals->selectVideoTerms();
 }
 
+int RRazUvodaCache::selectVideoTermCount() const
+{
+    return m_terminals->selectVideoTermCount();
+}
+
 int RRazUvodaCache::selectAllOnlineTermCount() const
 {
     return m_terminals->selectAllOnlineTermCount();
@@ -791,7 +806,7 @@ int RRazUvodaCache::getUserListCount(int listType) const
 int RRazUvodaCache::selectAllRenderTermCount() const
 {
     const uint32_t sharer = selectConfTermIdByType(Zq::eTerminalType_Sharer);
-    const int count = static_cast<int>(selectVideoTerms().size());
+    const int count = selectVideoTermCount();
     return count + (sharer != 0 && sharer != selectConfTermIdByType(Zq::eTerminalType_Own) ? 1 : 0);
 }
 

@@ -540,6 +540,10 @@ public:
     Zq::RRazUvodaItem selectItemBySuid(int suid) const;
     Zq::RRazUvodaItem selectVideoItem(uint32_t terId) const;
     Zq::RRazUvodaItemState termState(uint32_t terId) const;
+    // The same state written over `into` under the table's lock (the
+    // default state when the terminal is not in), so that a reader that
+    // keeps its own copy from pass to pass reuses its storage.
+    void readTermState(uint32_t terId, Zq::RRazUvodaItemState &into) const;
     Zq::RRazUvodaItemState termStatefromSuid(int suid) const;
     Zq::RRazUvodaItemState termChairState() const;
     uint32_t selectTermIdByItemId(uint32_t itemId) const;
@@ -591,12 +595,16 @@ public:
     std::list<RTermSrcId> selectAutoTerminals() const;
     std::list<RTermSrcId> selectWaitTerminals() const;
     std::list<RTermSrcId> layoutOnlineTermSrcs_ordered() const;
+    // The length of layoutOnlineTermSrcs_ordered, without making the list.
+    int layoutOnlineTermSrcCount() const;
     static bool isInTermList(RTermSrcId id, std::list<RTermSrcId> list);
     static bool isInTermList_containsNoSrcId(RTermSrcId id, std::list<RTermSrcId> list);
     static bool isInTermList_onlyTermId(RTermSrcId id, std::list<RTermSrcId> list);
     StateList selectOnlineTerms() const;
     std::list<uint32_t> selectOnlineTermsOrdered() const;
     std::list<uint32_t> selectVideoTerms() const;
+    // The length of selectVideoTerms, without making the list.
+    int selectVideoTermCount() const;
     int selectAllOnlineTermCount() const;
     int getUserListCount(int listType) const;
     int selectAllRenderTermCount() const;

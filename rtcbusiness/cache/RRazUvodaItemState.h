@@ -106,7 +106,10 @@ public:
     bool isCoHost() const { return m_coHost; }
     void setCoHost(bool v) { m_coHost = v; }
 
-    Devices videos() const { return m_videos; }
+    // Read in place from a stored state; a temporary's list is handed out
+    // as a copy, so that a loop over termState(id).videos() stays valid.
+    const Devices &videos() const & { return m_videos; }
+    Devices videos() const && { return m_videos; }
     Devices audio() const { return m_audios; }
     // Replaces the video list, sorted by priority, with a primary source.
     void setVideos(const Devices &videos);

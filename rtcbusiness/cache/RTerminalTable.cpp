@@ -958,6 +958,18 @@ RRazUvodaItemState RTerminalTable::selectByTerminalId(uint32_t terId) const
     return RRazUvodaItemState();
 }
 
+void RTerminalTable::readByTerminalId(uint32_t terId, RRazUvodaItemState &into) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    for (const List *l : {&m_d->online, &m_d->special}) {
+        if (const auto *item = l->findByTerId(terId)) {
+            into = item->state();
+            return;
+        }
+    }
+    into = RRazUvodaItemState();
+}
+
 int RTerminalTable::selectSuidByTerminalId(uint32_t terId) const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
@@ -1156,6 +1168,12 @@ std::list<uint32_t> RTerminalTable::selectVideoTerms() const
     return ids;
 }
 
+int RTerminalTable::selectVideoTermCount() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return static_cast<int>(m_d->online.entries.size());
+}
+
 std::list<uint32_t> RTerminalTable::layoutOnlineTerms_ordered() const
 {
     return selectVideoTerms();
@@ -1166,12 +1184,13 @@ std::list<RTermSrcId> RTerminalTable::layoutOnlineTermSrcs_ordered() const
     Zq::RRecursiveMutexLocker lock(m_lock);
     std::vector<RTermSrcId> open;
     std::vector<RTermSrcId> closed;
+    open.reserve(m_d->online.entries.size());
     for (const auto &kv : m_d->online.entries) {
         const auto &s = kv.second->item.state();
         if (s.terId() == 0)
             continue;
         RTermSrcId src(s.terId(), RTermSrcId::kAnySource, s.suid(), s.nickName());
-        const auto videos = s.videos();
+        const auto &videos = s.videos();
         if (videos.empty()) {
             closed.push_back(src);
             continue;
@@ -1201,6 +1220,20 @@ std::list<RTermSrcId> RTerminalTable::layoutOnlineTermSrcs_ordered() const
     return std::list<RTermSrcId>(merged.begin(), merged.end());
 }
 
+int RTerminalTable::layoutOnlineTermSrcCount() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    // As layoutOnlineTermSrcs_ordered lists them: a source per video, one for
+    // a terminal without any.
+    std::size_t n = 0;
+    for (const auto &kv : m_d->online.entries) {
+        const auto &s = kv.second->item.state();
+        if (s.terId() != 0)
+            n += std::max<std::size_t>(1, s.videos().size());
+    }
+    return static_cast<int>(n);
+}
+
 std::list<RTermSrcId> RTerminalTable::selectVideoTerms_openVideo() const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
@@ -1209,7 +1242,7 @@ std::list<RTermSrcId> RTerminalTable::selectVideoTerms_openVideo() const
         const auto &s = kv.second->item.state();
         if (s.terId() == 0)
             continue;
-        const auto videos = s.videos();
+        const auto &videos = s.videos();
         if (videos.empty()) {
             if (s.videoState() == Zq::Open)
                 out.emplace_back(s.terId(), 0);

@@ -70,6 +70,8 @@ public:
     Zq::RRazUvodaItemState selectByItemId(uint32_t itemId) const;
     Zq::RRazUvodaItemState selectBySuid(int suid) const;
     Zq::RRazUvodaItemState selectByTerminalId(uint32_t terId) const;
+    // selectByTerminalId written over `into`.
+    void readByTerminalId(uint32_t terId, Zq::RRazUvodaItemState &into) const;
     int selectSuidByTerminalId(uint32_t terId) const;
     uint32_t getItemId(int suid) const;
 
@@ -94,8 +96,11 @@ public:
     ItemMap items_all_info() const;
     ItemMap selectWaitTermList_New() const;
     std::list<uint32_t> selectVideoTerms() const;
+    int selectVideoTermCount() const;
     std::list<uint32_t> layoutOnlineTerms_ordered() const;
     std::list<RTermSrcId> layoutOnlineTermSrcs_ordered() const;
+    // The length of layoutOnlineTermSrcs_ordered, without making the list.
+    int layoutOnlineTermSrcCount() const;
     std::list<RTermSrcId> selectVideoTerms_openVideo() const;
 
     int selectAllOnlineTermCount() const;

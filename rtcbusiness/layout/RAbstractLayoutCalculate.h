@@ -6,6 +6,7 @@
 #include "rtcbusiness/layout/RRenderRect.h"
 #include "rtcbusiness/layout/RSize.h"
 
+#include <functional>
 #include <list>
 
 namespace Zq::RRtc {
@@ -32,6 +33,14 @@ public:
     virtual void setItemMinimumSize(RSize size) = 0;
     virtual std::list<RRenderRect> itemRects() const = 0;
     virtual std::list<RRenderRect> renderRects() const = 0;
+    // Hands the rectangles of renderRects to visit in order, without making
+    // a list where the calculator can avoid it.
+    using RectVisitor = std::function<void(const RRenderRect &)>;
+    virtual void visitRenderRects(const RectVisitor &visit) const
+    {
+        for (const RRenderRect &r : renderRects())
+            visit(r);
+    }
     // How many rectangles renderRects gives, without making them.
     virtual int renderRectCount() const { return static_cast<int>(renderRects().size()); }
     virtual int fixedCount() const = 0;

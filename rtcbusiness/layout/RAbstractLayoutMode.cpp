@@ -20,10 +20,21 @@ bool isLecture(Zq::eRtcLayoutStyle style)
 
 } // namespace
 
+RAbstractLayoutMode::~RAbstractLayoutMode() = default;
+
+const LayoutDescription &RAbstractLayoutMode::description() const
+{
+    if (!m_description)
+        m_description =
+            std::make_unique<LayoutDescription>(LayoutXmlStore::instance()->layout(m_style));
+    return *m_description;
+}
+
 int RAbstractLayoutMode::setGeometry(const RRect &area, int key)
 {
     if (RAbstractLayoutCalculate *c = calculate(key)) {
         c->setGeometry(area);
+        m_renderRectsValid = false;
         updatePage(key);
     }
     return 0;
@@ -33,6 +44,7 @@ int RAbstractLayoutMode::setItemCount(const int &count, int key)
 {
     if (RAbstractLayoutCalculate *c = calculate(key)) {
         c->setItemCount(count);
+        m_renderRectsValid = false;
         updatePage(key);
     }
     return 0;
@@ -42,6 +54,7 @@ int RAbstractLayoutMode::setItemAndGemotry(const int &count, RRect area, int key
 {
     if (RAbstractLayoutCalculate *c = calculate(key)) {
         c->setItemAndGemotry(count, area);
+        m_renderRectsValid = false;
         updatePage(key);
     }
     return 0;
@@ -67,8 +80,10 @@ int RAbstractLayoutMode::fixedCount(int key) const
 
 void RAbstractLayoutMode::setItemMinimumSize(int key, RSize size)
 {
-    if (RAbstractLayoutCalculate *c = calculate(key))
+    if (RAbstractLayoutCalculate *c = calculate(key)) {
         c->setItemMinimumSize(size);
+        m_renderRectsValid = false;
+    }
 }
 
 RRect RAbstractLayoutMode::geometry(int key) const
@@ -87,7 +102,7 @@ std::list<RRenderRect> RAbstractLayoutMode::itemRects(int key) const
 {
     const RAbstractLayoutCalculate *c = calculate(key);
     std::list<RRenderRect> out = c ? c->itemRects() : std::list<RRenderRect>();
-    if (key != 1 || !isLecture(m_style) || LayoutXmlStore::instance()->layout(m_style).lectureLast)
+    if (key != 1 || !isLecture(m_style) || description().lectureLast)
         return out;
     int id = rectCount(0);
     for (auto &r : out) {
@@ -96,28 +111,48 @@ std::list<RRenderRect> RAbstractLayoutMode::itemRects(int key) const
     return out;
 }
 
-std::list<RRenderRect> RAbstractLayoutMode::renderRectList() const
+const std::list<RRenderRect> &RAbstractLayoutMode::renderRectList() const
 {
-    const LayoutDescription description = LayoutXmlStore::instance()->layout(m_style);
-    std::list<RRenderRect> out;
+    if (m_renderRectsValid)
+        return m_renderRects;
+    const LayoutDescription &layout = description();
+    std::list<RRenderRect> &out = m_renderRects;
+    // The kept list's nodes are written over in place, so that a layout of
+    // about the same size allocates nothing.
+    auto next = out.begin();
     int counter = 0;
-    auto append = [&](int key, const RAbstractLayoutCalculate &c, bool lectureLast) {
-        for (const RRenderRect &r : c.renderRects()) {
-            int id = counter;
-            if (lectureLast && key == 0 && isLecture(m_style))
-                id = m_style - 100;
-            RRenderRect copy(id, r.rectF(), r.rect(), key, r.rectType());
-            copy.setDefaultRectF(r.defaultRectF());
-            out.push_back(copy);
-            ++counter;
-            if (lectureLast)
-                rtraceLog(1,
-                          "RAbstractLayoutMode::renderRectList: id:{0},,gemotry:[x:{1},y:{2},"
-                          "w:{3},h:{4}]",
-                          id, r.rect().x, r.rect().y, r.rect().width, r.rect().height);
-        }
+    struct Fill
+    {
+        const RAbstractLayoutMode *mode;
+        std::list<RRenderRect> *out;
+        std::list<RRenderRect>::iterator *next;
+        int *counter;
+        int key;
+        bool lectureLast;
+    } fill{this, &out, &next, &counter, 0, false};
+    const RAbstractLayoutCalculate::RectVisitor put = [f = &fill](const RRenderRect &r) {
+        int id = *f->counter;
+        if (f->lectureLast && f->key == 0 && isLecture(f->mode->m_style))
+            id = f->mode->m_style - 100;
+        RRenderRect copy(id, r.rectF(), r.rect(), f->key, r.rectType());
+        copy.setDefaultRectF(r.defaultRectF());
+        if (*f->next != f->out->end())
+            *(*f->next)++ = copy;
+        else
+            f->out->push_back(copy);
+        ++*f->counter;
+        if (f->lectureLast)
+            rtraceLog(1,
+                      "RAbstractLayoutMode::renderRectList: id:{0},,gemotry:[x:{1},y:{2},"
+                      "w:{3},h:{4}]",
+                      id, r.rect().x, r.rect().y, r.rect().width, r.rect().height);
     };
-    if (!description.lectureLast) {
+    auto append = [&](int key, const RAbstractLayoutCalculate &c, bool lectureLast) {
+        fill.key = key;
+        fill.lectureLast = lectureLast;
+        c.visitRenderRects(put);
+    };
+    if (!layout.lectureLast) {
         for (const auto &[key, c] : m_calculates)
             if (c)
                 append(key, *c, false);
@@ -126,11 +161,12 @@ std::list<RRenderRect> RAbstractLayoutMode::renderRectList() const
             if (it->second)
                 append(it->first, *it->second, true);
     }
+    out.erase(next, out.end());
     if (isLecture(m_style)) {
         std::set<int> ids;
         for (const auto &r : out)
             ids.insert(r.rectId());
-        for (const LayoutItem &item : description.items) {
+        for (const LayoutItem &item : layout.items) {
             const int index = static_cast<int>(item.index);
             if (ids.count(index))
                 continue;
@@ -158,12 +194,13 @@ std::list<RRenderRect> RAbstractLayoutMode::renderRectList() const
             out.push_back(extra);
         }
     }
+    m_renderRectsValid = true;
     return out;
 }
 
 int RAbstractLayoutMode::pagingTerminals() const
 {
-    return m_cache ? static_cast<int>(m_cache->selectVideoTerms().size()) : 0;
+    return m_cache ? m_cache->selectVideoTermCount() : 0;
 }
 
 int RAbstractLayoutMode::renderRectCount() const
@@ -263,7 +300,7 @@ std::list<BigRectEntry> RAbstractLayoutMode::bigRects() const
 
 int RAbstractLayoutMode::stateOfRect(int rectId) const
 {
-    for (const LayoutItem &item : LayoutXmlStore::instance()->layout(m_style).items)
+    for (const LayoutItem &item : description().items)
         if (static_cast<int>(item.index) == rectId)
             return item.state;
     return LayoutXmlStore::instance()->defaultRectState();

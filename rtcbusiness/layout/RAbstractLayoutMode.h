@@ -2,9 +2,11 @@
 
 #include "rtcshared_export.h"
 
+#include "rtcbusiness/layout/LayoutDescription.h"
 #include "rtcbusiness/layout/RAbstractLayoutCalculate.h"
 #include "rtcbusiness/layout/RRtcLayoutTypes.h"
 #include "rtcbusiness/layout/RRtcPageBean.h"
+#include "rtcbusiness/layout/RRtcRectSelectBean.h"
 
 #include <list>
 #include <map>
@@ -31,7 +33,7 @@ public:
     {}
     RAbstractLayoutMode(const RAbstractLayoutMode &) = delete;
     RAbstractLayoutMode &operator=(const RAbstractLayoutMode &) = delete;
-    virtual ~RAbstractLayoutMode() = default;
+    virtual ~RAbstractLayoutMode();
 
     Zq::eRtcMode displayMode() const { return m_mode; }
     Zq::eRtcLayoutStyle layoutStyle() const { return m_style; }
@@ -48,8 +50,10 @@ public:
     // The calculator's rectangles; the list of a lecture layout numbered on
     // from the main calculator's.
     virtual std::list<RRenderRect> itemRects(int key) const;
-    // Everything the mode renders, numbered from 0 in calculator order.
-    virtual std::list<RRenderRect> renderRectList() const;
+    // Everything the mode renders, numbered from 0 in calculator order. Made
+    // once per change of the mode's calculators (through the setters here)
+    // and kept: the reference holds until the next change.
+    const std::list<RRenderRect> &renderRectList() const;
     // The length of the render list.
     int renderRectCount() const;
     virtual bool isItemChanged(int key);
@@ -75,6 +79,7 @@ public:
     void addCalculate(int key, std::unique_ptr<RAbstractLayoutCalculate> calculate)
     {
         m_calculates[key] = std::move(calculate);
+        m_renderRectsValid = false;
     }
     RAbstractLayoutCalculate *calculate(int key) const
     {
@@ -97,9 +102,15 @@ public:
 protected:
     // Beans of the render list: big rectangles with their entry's state and
     // priority, every other one with the state of its type.
-    std::list<class RRtcRectSelectBean> defaultBeans() const;
+    std::list<RRtcRectSelectBean> defaultBeans() const;
     // The number of terminals that can be shown (0 without cache).
     int pagingTerminals() const;
+    // The description of the mode's style, read from the store once: the
+    // store's descriptions do not change once made.
+    const LayoutDescription &description() const;
+    // The beans list the models fill and hand to the cache, kept so that its
+    // nodes serve the next call.
+    std::list<RRtcRectSelectBean> &beanScratch() { return m_beanScratch; }
 
 private:
     const Zq::eRtcMode m_mode = -1;
@@ -111,6 +122,12 @@ private:
     int m_pageIndex = 0;
     bool m_pageChanged = false;
     bool m_firstIndexChanged = false;
+    // What renderRectList answers, and whether it still holds; both only
+    // caches of the calculators' state, so const readers fill them.
+    mutable std::list<RRenderRect> m_renderRects;
+    mutable bool m_renderRectsValid = false;
+    mutable std::unique_ptr<LayoutDescription> m_description;
+    std::list<RRtcRectSelectBean> m_beanScratch;
 };
 
 } // namespace Zq::RRtc

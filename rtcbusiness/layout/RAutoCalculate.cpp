@@ -182,6 +182,14 @@ std::list<RRenderRect> RAutoCalculate::itemRects() const
     return out;
 }
 
+void RAutoCalculate::visitRenderRects(const RectVisitor &visit) const
+{
+    const int type = rectTypeOfState(LayoutXmlStore::instance()->defaultRectState());
+    int i = 0;
+    for (const Zq::ZQNewLayoutItem *item : m_grid->items())
+        visit(RRenderRect(i++, item->realRectF(), item->realRect(), 0, type));
+}
+
 bool RAutoCalculate::isItemChanged()
 {
     return m_grid->isItemChanged();

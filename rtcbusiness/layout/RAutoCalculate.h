@@ -26,6 +26,7 @@ public:
     void setItemMinimumSize(RSize size) override;
     std::list<RRenderRect> itemRects() const override;
     std::list<RRenderRect> renderRects() const override { return itemRects(); }
+    void visitRenderRects(const RectVisitor &visit) const override;
     int renderRectCount() const override { return m_grid->count(); }
     int fixedCount() const override { return 0; }
     bool isItemChanged() override;

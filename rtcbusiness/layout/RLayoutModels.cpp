@@ -35,9 +35,17 @@ RAutoLayoutModel::RAutoLayoutModel(RRazUvodaCache *cache, const Zq::eRtcLayoutSt
 
 void RAutoLayoutModel::initSelectRectBean(Zq::eRtcMode mode)
 {
-    std::list<RRtcRectSelectBean> beans;
-    for (const RRenderRect &r : renderRectList())
-        beans.emplace_back(r.rectId(), stateOfRectType(r.rectType()), RTermSrcId(), false, -1);
+    // The kept list's nodes are written over: the cache copies the beans.
+    std::list<RRtcRectSelectBean> &beans = beanScratch();
+    auto next = beans.begin();
+    for (const RRenderRect &r : renderRectList()) {
+        RRtcRectSelectBean bean(r.rectId(), stateOfRectType(r.rectType()), RTermSrcId(), false, -1);
+        if (next != beans.end())
+            *next++ = std::move(bean);
+        else
+            beans.push_back(std::move(bean));
+    }
+    beans.erase(next, beans.end());
     store(cache(), mode, beans);
 }
 

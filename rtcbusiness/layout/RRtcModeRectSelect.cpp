@@ -72,13 +72,13 @@ VimoroRtc::RequestVideoParam RRtcModeRectSelect::request(const Zq::RRazUvodaItem
 }
 
 VimoroRtc::RequestVideoParam
-RRtcModeRectSelect::toRequestVideoParam(Zq::RRazUvodaItemState state) const
+RRtcModeRectSelect::toRequestVideoParam(const Zq::RRazUvodaItemState &state) const
 {
     return request(state, false);
 }
 
 std::list<VimoroRtc::RequestVideoParam>
-RRtcModeRectSelect::toRequestVideoParams(Zq::RRazUvodaItemState state) const
+RRtcModeRectSelect::toRequestVideoParams(const Zq::RRazUvodaItemState &state) const
 {
     std::list<VimoroRtc::RequestVideoParam> params;
     params.push_back(request(state, true));

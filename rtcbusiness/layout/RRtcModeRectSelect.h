@@ -74,11 +74,11 @@ public:
     static VimoroRtc::ZQ_CFG_SELECT_VIDEO_STREAM
     makeVideoType(const RRect &rect, const RTermSrcId &source, bool closed, bool selectVideoType);
     // The engine request for this rectangle, given the bound terminal's state.
-    VimoroRtc::RequestVideoParam toRequestVideoParam(Zq::RRazUvodaItemState state) const;
+    VimoroRtc::RequestVideoParam toRequestVideoParam(const Zq::RRazUvodaItemState &state) const;
     // The list form: the rectangle's own request, then, for a rectangle in
     // state 1 with a replacement terminal, the replacement's request.
     std::list<VimoroRtc::RequestVideoParam>
-    toRequestVideoParams(Zq::RRazUvodaItemState state) const;
+    toRequestVideoParams(const Zq::RRazUvodaItemState &state) const;
 
 private:
     VimoroRtc::RequestVideoParam request(const Zq::RRazUvodaItemState &state, bool listForm) const;

@@ -405,7 +405,8 @@ void RSelectVideoThread::runCycle()
         speakerChanged(m_oldSpeakerId);
     m_placeHolderState = cyclePlaceHolder();
     m_cycleNoneOnline.reset();
-    m_cycleStates.clear();
+    // The states read before this cycle are read again.
+    ++m_cycleStamp;
     const std::vector<RRtcModeRectSelect> old = m_mode_rect_select_beans;
     // With the selection memory the render beans are made once, from its
     // result.
@@ -432,7 +433,8 @@ void RSelectVideoThread::runCycle()
     sendLayoutMessage(cycleForcesPush(changed));
     endCycle();
     m_cycleNoneOnline.reset();
-    m_cycleStates.clear();
+    ++m_cycleStamp;
+    forgetOldCycleStates();
     m_extrlExchangeFinished = false;
     for (auto &[mode, first] : m_modeFirstConnect)
         first = false;
@@ -1612,15 +1614,32 @@ void RSelectVideoThread::updateSdkSelect()
 const Zq::RRazUvodaItemState &RSelectVideoThread::cycleTermState(RRazUvodaCache *c,
                                                                  std::uint32_t terId)
 {
-    auto it = m_cycleStates.find(terId);
-    if (it == m_cycleStates.end())
-        it = m_cycleStates.emplace(terId, c->termState(terId)).first;
-    return it->second;
+    CycleState &entry = m_cycleStates[terId];
+    if (entry.cycle != m_cycleStamp) {
+        c->readTermState(terId, entry.state);
+        entry.cycle = m_cycleStamp;
+    }
+    return entry.state;
+}
+
+void RSelectVideoThread::forgetOldCycleStates()
+{
+    // Terminals that left keep no storage for long: what no cycle of the
+    // last few asked for goes once the map outgrows what a cycle uses.
+    constexpr std::uint64_t kKeptCycles = 8;
+    if (m_cycleStates.size() < 64)
+        return;
+    for (auto it = m_cycleStates.begin(); it != m_cycleStates.end();) {
+        if (m_cycleStamp - it->second.cycle > kKeptCycles)
+            it = m_cycleStates.erase(it);
+        else
+            ++it;
+    }
 }
 
 bool RSelectVideoThread::noneOnline(RRazUvodaCache *c)
 {
-    return m_cycleNoneOnline ? *m_cycleNoneOnline : c->layoutOnlineTermSrcs_ordered().empty();
+    return m_cycleNoneOnline ? *m_cycleNoneOnline : c->layoutOnlineTermSrcCount() == 0;
 }
 
 bool RSelectVideoThread::selectVideoSdk(Requests requests)

@@ -686,8 +686,19 @@ private:
     // Whether the online list the binding of the running cycle read was
     // empty; unset outside a cycle.
     std::optional<bool> m_cycleNoneOnline ZQ_GUARDED_BY(m_lock);
-    // The terminal states the running cycle read (cycleTermState).
-    std::unordered_map<std::uint32_t, Zq::RRazUvodaItemState> m_cycleStates ZQ_GUARDED_BY(m_lock);
+    // The terminal states the cycles read (cycleTermState), each with the
+    // cycle that read it: an entry of an earlier cycle is read again, over
+    // its own storage, so that steady cycles copy states without allocating.
+    struct CycleState
+    {
+        Zq::RRazUvodaItemState state;
+        std::uint64_t cycle = 0;
+    };
+    std::unordered_map<std::uint32_t, CycleState> m_cycleStates ZQ_GUARDED_BY(m_lock);
+    // Which cycle is running; counted on at each cycle's start and end.
+    std::uint64_t m_cycleStamp ZQ_GUARDED_BY(m_lock) = 1;
+    // Drops the entries of terminals no cycle asked for lately.
+    void forgetOldCycleStates() ZQ_REQUIRES(m_lock);
     int m_maxSelectLevel ZQ_GUARDED_BY(m_lock) = 14;
     bool m_firstRound ZQ_GUARDED_BY(m_lock) = true;
     int m_placeHolderState ZQ_GUARDED_BY(m_lock) = 0;

@@ -62,8 +62,9 @@ RModeMgrBusiness::Decision RModeMgrBusiness::automaticNeed()
     RRazUvodaCache *c = cache();
     if (!c)
         return None;
-    const std::size_t n =
-        c->isFilterNoVideo() ? openVideoSources().size() : c->layoutOnlineTermSrcs_ordered().size();
+    const std::size_t n = c->isFilterNoVideo()
+                              ? openVideoSources().size()
+                              : static_cast<std::size_t>(c->layoutOnlineTermSrcCount());
     return static_cast<int>(n) < getScreenCount() + kAutomaticReach ? Pass : HandOver;
 }
 

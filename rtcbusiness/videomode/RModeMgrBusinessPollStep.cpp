@@ -144,7 +144,7 @@ bool RModeMgrBusiness::getSyncLayoutStep(int style, const Rects &rects, int &ste
         if (main && main->layoutStyle() == 0) {
             const std::size_t shown = c->isFilterNoVideo()
                                           ? openVideoSources().size()
-                                          : c->layoutOnlineTermSrcs_ordered().size();
+                                          : static_cast<std::size_t>(c->layoutOnlineTermSrcCount());
             n.real = std::min(std::max(m_autoRectCount, static_cast<int>(shown)), kGalleryPlaces);
         } else {
             // The gallery the main mode would show, laid out for the count

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <optional>
 
 namespace Zq::RRtc {
 
@@ -671,12 +672,12 @@ int RModeMgrBusinessV3::itemCountLocked(int mode)
     RRazUvodaCache *c = cache();
     if (!c)
         return 0;
-    const std::list<RTermSrcId> sources = c->layoutOnlineTermSrcs_ordered();
-    if (sources.empty())
+    const int sources = c->layoutOnlineTermSrcCount();
+    if (sources == 0)
         return 0;
     int count = c->isFilterNoVideo() ? static_cast<int>(c->selectLayoutTerms_openVideo().size()) +
                                            keptPlacesWithoutVideo(mode)
-                                     : static_cast<int>(sources.size());
+                                     : sources;
     const uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
     if (sharer != 0 && (sharer != own || m_screenCount.load() > 1))
@@ -815,6 +816,7 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     c->updateShowMode(shown);
     getLocalIsShowLecture();
     const int placeHolder = c->selectConfStatus().placeHolderState();
+    std::optional<std::list<RTermSrcId>> valid;
     // Modes no longer shown lose their layout object and their tables.
     for (auto it = m_layouts.begin(); it != m_layouts.end();) {
         if (std::find(shown.begin(), shown.end(), it->first) != shown.end()) {
@@ -863,13 +865,16 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
             updateVideoModeBeanV3(id, laid);
         if (found)
             applySelections(id, *object, selects);
-        const std::list<RTermSrcId> valid = c->selectValidLayoutTerms_ordered();
+        // The terminals a layout may show are the same for every mode of
+        // the pass: nothing the pass writes takes part in them.
+        if (!valid)
+            valid = c->selectValidLayoutTerms_ordered();
         Beans current = c->selectRect(id);
         if (!requested)
             adjustOwnSelections(id, style, current);
-        updateFixedRectV2(current, valid);
+        updateFixedRectV2(current, *valid);
         updateRectSelectBeans(id, current);
-        updateLocalFixedRectV2(id, valid);
+        updateLocalFixedRectV2(id, *valid);
     }
     m_resetPending = false;
     print_select_result();

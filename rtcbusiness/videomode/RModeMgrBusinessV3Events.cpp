@@ -52,9 +52,10 @@ std::size_t RModeMgrBusinessV3::openVideoSources()
 RModeMgrBusinessV3::Decision RModeMgrBusinessV3::galleryDecision()
 {
     RRazUvodaCache *c = cache();
-    const std::size_t n = !c                     ? 0
-                          : c->isFilterNoVideo() ? openVideoSources()
-                                                 : c->layoutOnlineTermSrcs_ordered().size();
+    const std::size_t n = !c ? 0
+                          : c->isFilterNoVideo()
+                              ? openVideoSources()
+                              : static_cast<std::size_t>(c->layoutOnlineTermSrcCount());
     return static_cast<int>(n) < m_screenCount.load() + kFullGallery ? Decision::Relayout
                                                                      : Decision::EngineOnly;
 }

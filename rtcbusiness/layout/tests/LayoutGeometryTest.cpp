@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <unistd.h>
 #include <vector>
@@ -329,6 +330,78 @@ TEST(LayoutModes, StateTypeTablesAndPaging)
     EXPECT_EQ(calc->indexOfPoint(first.x + first.width - 1, first.y + first.height - 1), 0);
     EXPECT_NE(calc->indexOfPoint(first.x + first.width, first.y), 0);
     EXPECT_EQ(calc->indexOfPoint(-1, -1), -1);
+}
+
+// The render list is kept between calls: after each kind of change the
+// kept list is the calculators' again, and the gallery's first selections
+// in the cache follow it, however the list grew or shrank.
+TEST(LayoutModes, TheKeptRenderListFollowsEveryChange)
+{
+    RRazUvodaCache cache;
+    RAutoLayoutModel gallery(&cache, 0);
+    const auto matchesCalculator = [&] {
+        const std::list<RRenderRect> &kept = gallery.renderRectList();
+        const std::list<RRenderRect> fresh = gallery.calculate(0)->renderRects();
+        if (kept.size() != fresh.size())
+            return ::testing::AssertionFailure() << kept.size() << " kept, " << fresh.size();
+        auto k = kept.begin();
+        for (const RRenderRect &f : fresh) {
+            if (k->rectId() != f.rectId() || !(k->rect() == f.rect()) ||
+                k->rectType() != f.rectType())
+                return ::testing::AssertionFailure() << "rect " << f.rectId() << " differs";
+            ++k;
+        }
+        return ::testing::AssertionSuccess();
+    };
+    struct Step
+    {
+        const char *what;
+        std::function<void()> change;
+        std::size_t count;
+    };
+    const Step steps[] = {
+        {"count and area",
+         [&] {
+             gallery.setItemAndGemotry(9, {0, 0, 1920, 1080}, 0);
+         },
+         9},
+        {"fewer", [&] { gallery.setItemCount(4, 0); }, 4},
+        {"more", [&] { gallery.setItemCount(16, 0); }, 16},
+        {"area",
+         [&] {
+             gallery.setGeometry({0, 0, 1280, 720}, 0);
+         },
+         16},
+        {"minimum size",
+         [&] {
+             gallery.setItemMinimumSize(0, {400, 225});
+         },
+         0},
+        {"back to one",
+         [&] {
+             gallery.setItemAndGemotry(1, {0, 0, 640, 360}, 0);
+         },
+         1},
+    };
+    for (const Step &step : steps) {
+        step.change();
+        // Read twice: the second answer is the kept one.
+        gallery.renderRectList();
+        EXPECT_TRUE(matchesCalculator()) << step.what;
+        if (step.count != 0) {
+            EXPECT_EQ(gallery.renderRectList().size(), step.count) << step.what;
+        }
+        gallery.initSelectRectBean(10001);
+        const auto beans = cache.selectRect(10001);
+        ASSERT_EQ(beans.size(), gallery.renderRectList().size()) << step.what;
+        auto r = gallery.renderRectList().begin();
+        for (const RRtcRectSelectBean &bean : beans) {
+            EXPECT_EQ(bean.rectId(), r->rectId()) << step.what;
+            EXPECT_EQ(bean.mode(), gallery.stateOfRectType(r->rectType())) << step.what;
+            EXPECT_FALSE(bean.isBigRect());
+            ++r;
+        }
+    }
 }
 
 TEST(LayoutModes, LectureBeansAndCreation)

@@ -471,6 +471,47 @@ TEST_F(SelectionTest, SteadyPassesAskNothingAndPushNothing)
     EXPECT_EQ(ui.layoutCount(), 1u);
 }
 
+// The cycles keep the terminal states they read from one cycle to the next
+// and read them again each cycle: a camera that closes or opens between two
+// steady passes changes the next pass's request for that source, and the
+// passes after it are quiet again.
+TEST_F(SelectionTest, AStateChangedBetweenSteadyPassesIsReadByTheNext)
+{
+    addTerm(2);
+    addTerm(3);
+    layout(grid(4));
+    make().runPass();
+    ASSERT_FALSE(requests.take().empty());
+    const auto passes = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            clock.advance(200);
+            thread->runPass();
+        }
+    };
+    passes(3);
+    ASSERT_TRUE(requests.take().empty());
+    const auto camera = [&](int state) {
+        cache.modifyTermState(2, [state](RRazUvodaItemState &s) {
+            s.setVideoState(0, state);
+            return true;
+        });
+    };
+    camera(Zq::Closed);
+    passes(1);
+    std::vector<Requests> calls = requests.take();
+    ASSERT_FALSE(calls.empty());
+    for (const Requests &c : calls)
+        for (const auto &r : c)
+            EXPECT_EQ(r.terId, 2) << "only the changed terminal is asked again";
+    passes(2);
+    EXPECT_TRUE(requests.take().empty());
+    camera(Zq::Open);
+    passes(1);
+    EXPECT_EQ(classes(requests.take()), (std::map<std::pair<int, int>, int>{{{2, 0}, 7}}));
+    passes(2);
+    EXPECT_TRUE(requests.take().empty());
+}
+
 namespace {
 
 // A user interface whose handler throws on the first layout push it gets.
