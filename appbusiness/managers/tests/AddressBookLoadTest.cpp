@@ -18,6 +18,7 @@
 #include "messages/RSingleValue_string_t.h"
 #include "rtcbusiness/rosters/RRtcRosterLoadState.h"
 #include "rtcbusiness/rosters/RRtcRostersMgrBusiness.h"
+#include "testsupport/HttpServer.h"
 
 #include <QTemporaryFile>
 #include <QtGlobal>

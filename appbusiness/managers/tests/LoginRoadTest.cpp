@@ -23,6 +23,7 @@
 #include "rtcbusiness/hub/RMessageProcessor.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RWebSocketFactoryPP.h"
+#include "testsupport/HttpServer.h"
 
 #include <QFileInfo>
 

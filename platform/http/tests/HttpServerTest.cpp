@@ -1,5 +1,7 @@
 #include "testsupport/HttpServer.h"
 
+#include "platform/tls/RCertificateAuthority.h"
+
 #include <gtest/gtest.h>
 
 #include <curl/curl.h>
@@ -571,4 +573,50 @@ TEST(HttpServerFamilies, ServesOnIpv6Loopback)
     const CurlReply reply = client.request("GET", server.baseUrl() + "/six");
     ASSERT_EQ(reply.code, CURLE_OK) << curl_easy_strerror(reply.code);
     EXPECT_EQ(reply.body, "six");
+}
+
+// The identity a caller brings (the local service keeps its own CA between runs): the server
+// presents that certificate and hands back that authority, and one without a certificate or
+// an authority does not listen rather than serve plain text on an https address.
+TEST(HttpServerIdentity, ServesTheCallersOwnIdentityAndRefusesAnIncompleteOne)
+{
+    using Zq::Tls::RCertificateAuthority;
+    const RCertificateAuthority::Identity ca =
+        RCertificateAuthority::makeAuthority("HttpServerTest CA", 1);
+    ASSERT_FALSE(ca.certificatePem.empty());
+    const RCertificateAuthority::Identity issued =
+        RCertificateAuthority::issueServer(ca, "localhost", RCertificateAuthority::localNames(), 1);
+    const Zq::Http::HttpServer::Identity own{issued.certificatePem, issued.privateKeyPem,
+                                             ca.certificatePem};
+
+    Zq::Http::HttpServer server(own, 0);
+    ASSERT_TRUE(server.listening()) << server.errorText();
+    EXPECT_EQ(server.caCertificatePem(), ca.certificatePem);
+    EXPECT_EQ(server.baseUrl().rfind("https://127.0.0.1:", 0), 0u) << server.baseUrl();
+    server.route("GET", "/own", HttpResponse::text("own"));
+    const CurlReply trusted =
+        CurlClient(server.caCertificateFile()).request("GET", server.baseUrl() + "/own");
+    ASSERT_EQ(trusted.code, CURLE_OK) << curl_easy_strerror(trusted.code);
+    EXPECT_EQ(trusted.body, "own");
+    // The test CA did not sign it.
+    HttpServer testCa(HttpServer::Mode::Https);
+    const CurlReply refused =
+        CurlClient(testCa.caCertificateFile()).request("GET", server.baseUrl() + "/own");
+    EXPECT_EQ(refused.code, CURLE_PEER_FAILED_VERIFICATION) << curl_easy_strerror(refused.code);
+
+    struct Incomplete
+    {
+        const char *name;
+        Zq::Http::HttpServer::Identity identity;
+    };
+    for (const Incomplete &c :
+         {Incomplete{"no certificate", {"", issued.privateKeyPem, ca.certificatePem}},
+          Incomplete{"no authority", {issued.certificatePem, issued.privateKeyPem, ""}},
+          Incomplete{"key of another",
+                     {issued.certificatePem, ca.privateKeyPem, ca.certificatePem}}}) {
+        Zq::Http::HttpServer incomplete(c.identity, 0);
+        EXPECT_FALSE(incomplete.listening()) << c.name;
+        EXPECT_EQ(incomplete.port(), 0) << c.name;
+        EXPECT_FALSE(incomplete.errorText().empty()) << c.name;
+    }
 }
