@@ -3,8 +3,8 @@
 
 #include "appbusiness/managers/RAppMasterControl.h"
 
-#include "appbusiness/database/RRtcDataBaseManager.h"
-#include "appbusiness/database/RRtcDataBaseMgrBusiness.h"
+#include "rtcbusiness/database/RRtcDataBaseManager.h"
+#include "rtcbusiness/database/RRtcDataBaseMgrBusiness.h"
 #include "appbusiness/managers/RAppRestfulCalls.h"
 #include "appbusiness/managers/RRazUvodaMessageRouter.h"
 #include "appbusiness/managers/RRtcPushMsgBusiness.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "appbusiness/database/RRtcDataBaseCacheSeam.h"
-#include "appbusiness/database/RRtcDataBaseSettingSeam.h"
+#include "rtcbusiness/database/RRtcDataBaseCacheSeam.h"
+#include "rtcbusiness/database/RRtcDataBaseSettingSeam.h"
 #include "brokers/RBrokerSetting.h"
 #include "donquil_export.h"
 #include "messages/RMessageResponse_t.h"

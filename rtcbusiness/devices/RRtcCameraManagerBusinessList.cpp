@@ -3,7 +3,7 @@
 // camera is plugged in or pulled out, and announced to the engine as the
 // terminal's video sources.
 
-#include "appbusiness/database/RRtcDataBaseTableForDevice.h"
+#include "rtcbusiness/database/RRtcDataBaseTableForDevice.h"
 #include "messages/RSingleValue_bool_t.h"
 #include "platform/corelib/RConfigManager.h"
 #include "platform/corelib/RLog.h"

@@ -1,7 +1,7 @@
 #include "appbusiness/managers/tests/DonquilTestSupport.h"
 
-#include "appbusiness/database/RRtcDataBaseManager.h"
-#include "appbusiness/database/RRtcDataBaseMgrBusiness.h"
+#include "rtcbusiness/database/RRtcDataBaseManager.h"
+#include "rtcbusiness/database/RRtcDataBaseMgrBusiness.h"
 #include "appbusiness/managers/RRazUvodaMessageRouter.h"
 #include "appbusiness/managers/RRtcRecordsMgrBusiness.h"
 #include "appbusiness/managers/RRtcWebSocketForCloud.h"
