@@ -9,12 +9,12 @@
 //    at most 5).
 
 #include "app/brokers/RDataBaseFactoryQt.h"
+#include "platform/corelib/RApp.h"
+#include "platform/corelib/RLog.h"
 #include "rtcbusiness/database/RRtcDataBaseForRoster.h"
 #include "rtcbusiness/database/RRtcDataBaseManager.h"
 #include "rtcbusiness/database/RRtcDataBaseTableForRosterV2.h"
 #include "rtcbusiness/database/RRtcSqlStatements.h"
-#include "platform/corelib/RApp.h"
-#include "platform/corelib/RLog.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -428,7 +428,7 @@ bool RLocalService::start(const Options &options, const RServiceSeed &seed, QStr
         return false;
     }
     Zq::Http::HttpServer::Identity identity{m_identity.certificatePem, m_identity.privateKeyPem,
-                                               m_identity.caPem};
+                                            m_identity.caPem};
     m_http = std::make_unique<Zq::Http::HttpServer>(identity, options.port);
     if (!m_http->listening()) {
         error =

@@ -1,12 +1,12 @@
 #include "rtcbusiness/database/RRtcDataBase.h"
 
-#include "rtcbusiness/database/RRtcDataBasePaths.h"
-#include "rtcbusiness/database/RRtcDataBaseTable.h"
 #include "brokers/RDataBaseFactory.h"
 #include "brokers/RDbBroker.h"
 #include "brokers/RDbQuery.h"
 #include "platform/corelib/RDir.h"
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/database/RRtcDataBasePaths.h"
+#include "rtcbusiness/database/RRtcDataBaseTable.h"
 
 namespace Zq {
 namespace RAppBusiness {

@@ -1,8 +1,8 @@
 #include "rtcbusiness/database/RRtcDataBaseForNoLogin.h"
 
+#include "platform/corelib/RLog.h"
 #include "rtcbusiness/database/RRtcDataBaseTableForDevice.h"
 #include "rtcbusiness/database/RRtcSqlStatements.h"
-#include "platform/corelib/RLog.h"
 
 namespace Zq {
 namespace RAppBusiness {

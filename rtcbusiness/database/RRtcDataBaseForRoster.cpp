@@ -1,10 +1,10 @@
 #include "rtcbusiness/database/RRtcDataBaseForRoster.h"
 
+#include "brokers/RDbQuery.h"
+#include "platform/corelib/RLog.h"
 #include "rtcbusiness/database/RRtcDataBaseTableForRoster.h"
 #include "rtcbusiness/database/RRtcDataBaseTableForRosterV2.h"
 #include "rtcbusiness/database/RRtcSqlStatements.h"
-#include "brokers/RDbQuery.h"
-#include "platform/corelib/RLog.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
 #include "rtcbusiness/database/RRtcDataBaseMgrBusiness.h"
 
+#include "brokers/RDataBaseFactory.h"
+#include "platform/corelib/RLog.h"
 #include "rtcbusiness/database/RRtcDataBaseCacheSeam.h"
 #include "rtcbusiness/database/RRtcDataBaseManager.h"
 #include "rtcbusiness/database/RRtcDataBasePaths.h"
 #include "rtcbusiness/database/RRtcDataBaseSettingSeam.h"
-#include "brokers/RDataBaseFactory.h"
-#include "platform/corelib/RLog.h"
 
 namespace Zq {
 namespace RAppBusiness {

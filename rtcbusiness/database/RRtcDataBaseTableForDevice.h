@@ -1,6 +1,5 @@
 #pragma once
 
-#include "rtcbusiness/database/RRtcDataBaseTable.h"
 #include "messages/RAcquisitionCardOptions_t.h"
 #include "messages/RDeviceOptions_t.h"
 #include "messages/RNetCameraPresetpositionOptions_t.h"
@@ -8,6 +7,7 @@
 #include "messages/RNetCamera_t.h"
 #include "messages/RNetCameras_t.h"
 #include "platform/corelib/RMutex.h"
+#include "rtcbusiness/database/RRtcDataBaseTable.h"
 #include "rtcshared_export.h"
 
 #include <string>

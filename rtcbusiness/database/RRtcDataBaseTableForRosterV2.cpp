@@ -1,13 +1,13 @@
 #include "rtcbusiness/database/RRtcDataBaseTableForRosterV2.h"
 
-#include "rtcbusiness/database/RRtcDataBase.h"
-#include "rtcbusiness/database/RRtcSqlStatements.h"
-#include "rtcbusiness/database/private/RRtcRows.h"
-#include "rtcbusiness/database/private/RRtcStatement.h"
 #include "brokers/RDbBroker.h"
 #include "brokers/RDbQuery.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RStringUtil.h"
+#include "rtcbusiness/database/RRtcDataBase.h"
+#include "rtcbusiness/database/RRtcSqlStatements.h"
+#include "rtcbusiness/database/private/RRtcRows.h"
+#include "rtcbusiness/database/private/RRtcStatement.h"
 
 #include <algorithm>
 #include <tuple>

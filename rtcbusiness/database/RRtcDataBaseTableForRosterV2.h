@@ -1,6 +1,5 @@
 #pragma once
 
-#include "rtcbusiness/database/RRtcDataBaseTable.h"
 #include "messages/RAddrBookLimitOptions_t.h"
 #include "messages/RGroupListNew_t.h"
 #include "messages/RGroupMapNew_t.h"
@@ -19,6 +18,7 @@
 #include "messages/RRostersTreeData_t.h"
 #include "messages/RSearchMembers_t.h"
 #include "platform/corelib/RMutex.h"
+#include "rtcbusiness/database/RRtcDataBaseTable.h"
 #include "rtcshared_export.h"
 
 #include <atomic>

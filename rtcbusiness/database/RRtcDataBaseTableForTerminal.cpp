@@ -1,12 +1,12 @@
 #include "rtcbusiness/database/RRtcDataBaseTableForTerminal.h"
 
-#include "rtcbusiness/database/RRtcDataBase.h"
-#include "rtcbusiness/database/RRtcSqlStatements.h"
-#include "rtcbusiness/database/private/RRtcStatement.h"
 #include "brokers/RDbBroker.h"
 #include "brokers/RDbQuery.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RStringUtil.h"
+#include "rtcbusiness/database/RRtcDataBase.h"
+#include "rtcbusiness/database/RRtcSqlStatements.h"
+#include "rtcbusiness/database/private/RRtcStatement.h"
 
 #include <sstream>
 #include <thread>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "rtcbusiness/database/RRtcDataBaseTable.h"
 #include "messages/RMemberList_t.h"
 #include "messages/RRostersMapData_t.h"
 #include "messages/RRosters_t.h"
 #include "platform/corelib/RMutex.h"
+#include "rtcbusiness/database/RRtcDataBaseTable.h"
 #include "rtcshared_export.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "rtcbusiness/database/private/RRtcRows.h"
 
-#include "rtcbusiness/database/private/RRtcStatement.h"
 #include "brokers/RDbBroker.h"
 #include "brokers/RDbQuery.h"
+#include "rtcbusiness/database/private/RRtcStatement.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,9 +1,9 @@
+#include "brokers/RDbBroker.h"
 #include "rtcbusiness/database/RRtcDataBase.h"
 #include "rtcbusiness/database/RRtcDataBaseForNoLogin.h"
 #include "rtcbusiness/database/RRtcDataBasePaths.h"
 #include "rtcbusiness/database/RRtcDataBaseTableForDevice.h"
 #include "rtcbusiness/database/tests/DataBaseTestSupport.h"
-#include "brokers/RDbBroker.h"
 
 #include <QDir>
 #include <QDirIterator>

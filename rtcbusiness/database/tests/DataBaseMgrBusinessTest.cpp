@@ -1,8 +1,8 @@
+#include "brokers/RDbBroker.h"
 #include "rtcbusiness/database/RRtcDataBaseCacheSeam.h"
 #include "rtcbusiness/database/RRtcDataBaseMgrBusiness.h"
 #include "rtcbusiness/database/RRtcDataBaseSettingSeam.h"
 #include "rtcbusiness/database/tests/DataBaseTestSupport.h"
-#include "brokers/RDbBroker.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/brokers/RDataBaseFactoryQt.h"
+#include "platform/corelib/RApp.h"
 #include "rtcbusiness/database/RRtcDataBaseForRoster.h"
 #include "rtcbusiness/database/RRtcDataBaseForTerminalRoster.h"
 #include "rtcbusiness/database/RRtcDataBaseManager.h"
 #include "rtcbusiness/database/RRtcDataBaseTableForRosterV2.h"
 #include "rtcbusiness/database/RRtcDataBaseTableForTerminal.h"
-#include "platform/corelib/RApp.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
+#include "platform/corelib/RLog.h"
 #include "rtcbusiness/database/RRtcDataBaseForNoLogin.h"
 #include "rtcbusiness/database/RRtcDataBaseTableForDevice.h"
 #include "rtcbusiness/database/tests/DataBaseTestSupport.h"
-#include "platform/corelib/RLog.h"
 
 #include <QFile>
 

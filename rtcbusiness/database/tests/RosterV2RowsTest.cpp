@@ -1,8 +1,8 @@
-#include "rtcbusiness/database/private/RRtcRows.h"
-#include "rtcbusiness/database/tests/DataBaseTestSupport.h"
 #include "brokers/RDataBaseFactory.h"
 #include "brokers/RDbBroker.h"
 #include "brokers/RDbQuery.h"
+#include "rtcbusiness/database/private/RRtcRows.h"
+#include "rtcbusiness/database/tests/DataBaseTestSupport.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
+#include "platform/corelib/RApp.h"
 #include "rtcbusiness/database/RRtcDataBaseForRoster.h"
 #include "rtcbusiness/database/RRtcDataBaseManager.h"
 #include "rtcbusiness/database/RRtcDataBaseTableForRosterV2.h"
 #include "rtcbusiness/database/tests/SqliteTestBroker.h"
-#include "platform/corelib/RApp.h"
 
 #if DBTEST_QT_BROKER
 #include "app/brokers/RDataBaseFactoryQt.h"
