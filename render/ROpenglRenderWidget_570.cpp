@@ -607,13 +607,17 @@ void ROpenglRenderWidget_570::hideEvent(QHideEvent *event)
 
 void ROpenglRenderWidget_570::resizeGL(int w, int h)
 {
+    // The streams' labels are child widgets over the cells: they follow every
+    // resize, also one made while the widget is hidden (a layout that settles
+    // before the window shows again); no resize comes with the show, so they
+    // would keep the old cells. The picture itself is fitted at each paint.
+    updateRenderSurface(w, h);
     if (!isVisible())
         return;
     if (h == 0)
         h = 1;
     rtraceLog(2, "ROpenglRenderWidget_570::objectName:{0}, resizeGL:{1},{2}", name8(this), w, h);
     QOpenGLWidget::resizeGL(w, h);
-    updateRenderSurface(w, h);
     update();
 }
 

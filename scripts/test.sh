@@ -25,6 +25,8 @@ if [ -n "$unformatted" ]; then
   echo "$unformatted"
   fail "format check"
 fi
+# No source includes, and no library links, a folder of a higher layer (scripts/layers.txt).
+python3 scripts/check-layers.py || fail "layer check"
 bash scripts/check-gtest-qt-asserts.sh || fail "GoogleTest tests using Qt Test checks"
 
 # Every translation catalogue holds exactly its sources' texts, each one

@@ -1,58 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <map>
-#include <memory>
-#include <string>
-#include <utility>
-#include <vector>
+#include "platform/http/HttpServer.h"
 
 namespace testsupport {
 
-// One request as the server read it.
-struct HttpRequest
-{
-    std::string method, path, query, body;      // path without the query; query without '?'
-    std::map<std::string, std::string> headers; // names lower-cased; repeated names joined by ", "
-    uint64_t connection = 0; // which accepted connection carried it (1, 2, ... per server)
-};
+using HttpRequest = Zq::Http::HttpRequest;
+using HttpResponse = Zq::Http::HttpResponse;
 
-// What a handler answers. The defaults give "200, empty body".
-struct HttpResponse
-{
-    int status = 200;
-    std::string body;
-    // e.g. {"Content-Type","application/json"}
-    std::vector<std::pair<std::string, std::string>> headers;
-    // Answer late.
-    int delayMs = 0;
-    // Accept, read the request, never answer (until the server stops).
-    bool silent = false;
-    // Read the request then drop the connection.
-    bool closeWithoutAnswer = false;
-    // Send the status line, the headers and this many body bytes, then stay silent until the
-    // server stops (a transfer that stalls half-way). Negative: send everything.
-    long long stallAfterBytes = -1;
-    // Instead of a formed answer, these bytes as they stand: the function writes through the
-    // writer it is given (false once the client has gone or the server stops) for as long as it
-    // likes; the connection closes when it returns. For hostile servers: floods, trickles,
-    // broken framing.
-    std::function<void(const std::function<bool(const std::string &)> &write)> raw;
-
-    static HttpResponse json(const std::string &body, int status = 200);
-    static HttpResponse redirect(const std::string &location, int status = 302);
-    static HttpResponse text(const std::string &body, int status = 200);
-};
-
-// A small HTTP/1.1 server on the loopback interface for tests. It runs on threads of its own
-// (one accepting, one per connection), so it serves both tests that run a Qt event loop on their
-// thread and plain tests that block in a client call.
-//
-// Handlers run on the connection's thread; several may run at once. Content-Length and chunked
-// request bodies, keep-alive and "Connection: close" are supported; "Expect: 100-continue" gets
-// its interim answer. A response carries Content-Length unless the handler sets one itself.
-class HttpServer
+// The loopback HTTP server of platform/http with the identities a test asks for by name: the
+// test CA's certificate for this machine, a self-signed one and one for another host, all made
+// by TestCertificates.h. Everything else is the platform server's.
+class HttpServer : public Zq::Http::HttpServer
 {
 public:
     enum class Mode {
@@ -61,69 +19,12 @@ public:
         HttpsUntrusted /* self-signed, not from the test CA */,
         HttpsWrongHost /* CA-signed, for another host name */
     };
-    enum class Family { IPv4 /* 127.0.0.1 */, IPv6 /* ::1 */ };
 
-    // Listens on 127.0.0.1 (or ::1), ephemeral port, and starts its thread. Never throws: when
-    // it cannot listen, listening() is false, port() is 0 and errorText() says why.
+    // Never throws: when the certificates cannot be made or the server cannot listen,
+    // listening() is false and errorText() says why.
     explicit HttpServer(Mode mode = Mode::Http);
     HttpServer(Mode mode, Family family);
-
-    // HTTPS on 127.0.0.1 with a certificate of the caller's own (for a stand-in service that
-    // keeps its CA between runs) on `port` (0: ephemeral). caCertificatePem()/File() then
-    // give `caPem`.
-    struct Identity
-    {
-        std::string certificatePem;
-        std::string privateKeyPem;
-        std::string caPem;
-    };
-    HttpServer(const Identity &identity, uint16_t port);
-    ~HttpServer(); // stops, closes connections, joins
-
-    HttpServer(const HttpServer &) = delete;
-    HttpServer &operator=(const HttpServer &) = delete;
-
-    using Handler = std::function<HttpResponse(const HttpRequest &)>;
-    // Exact path match (without the query). Method "*" matches any method; a route for the
-    // request's own method wins over a "*" route. Routing the same method and path again
-    // replaces the earlier route. May be called while the server runs.
-    void route(const std::string &method, const std::string &path, Handler handler);
-    void route(const std::string &method, const std::string &path, HttpResponse fixed);
-    void setDefault(Handler handler); // otherwise unrouted requests get 404 with a small body
-
-    bool listening() const;
-    std::string errorText() const;
-    uint16_t port() const;
-    // "http://127.0.0.1:<port>" or "https://127.0.0.1:<port>"; "http://[::1]:<port>" for IPv6.
-    std::string baseUrl() const;
-
-    std::vector<HttpRequest> requests() const; // every request received so far, thread-safe copy
-    void clearRequests();
-    size_t requestCount() const;
-    // Waits until at least count requests have been received since the last clearRequests().
-    // It blocks the calling thread: a Qt client on that thread makes no progress meanwhile, so
-    // Qt tests wait with testsupport::waitForRequestsRunningEvents() (QtWait.h) instead.
-    bool waitForRequests(size_t count, int timeoutMs) const;
-
-    // Called on a server thread after each request is recorded (after requests() shows it).
-    // Keep it short and non-blocking (post an event, notify a condition) and do not add or
-    // remove listeners from inside it. After
-    // removeRequestListener() returns, the listener is not running and is never called again.
-    using RequestListener = std::function<void()>;
-    uint64_t addRequestListener(RequestListener listener);
-    void removeRequestListener(uint64_t id);
-    uint64_t connectionCount() const; // connections accepted so far
-
-    // Https modes: the test CA (PEM text and a file path valid while the server lives); clients
-    // trust it through their own CA configuration. In the untrusted mode this is still the test
-    // CA, which did not sign the server's certificate. Empty in Http mode.
-    std::string caCertificatePem() const;
-    std::string caCertificateFile() const;
-
-    class Impl;
-
-private:
-    std::unique_ptr<Impl> d;
+    using Zq::Http::HttpServer::HttpServer; // (identity, port[, family])
 };
 
 } // namespace testsupport

@@ -6,7 +6,7 @@
 
 namespace testsupport {
 
-bool waitForRequestsRunningEvents(HttpServer &server, size_t count, int timeoutMs)
+bool waitForRequestsRunningEvents(Zq::Http::HttpServer &server, size_t count, int timeoutMs)
 {
     QEventLoop loop;
     // Listen before the first look, so a request landing in between still wakes the loop.

@@ -698,6 +698,16 @@ int RAppProcess::recv_client_push_msg(slothjson::RMessage_t *message)
     return 0;
 }
 
+RAppBusinessFacade *RAppProcess::restfulBusiness() const
+{
+    return razuvodaInterface();
+}
+
+void RAppProcess::pushRestfulReply(const std::string &reply)
+{
+    recv_video_msg(reply);
+}
+
 int RAppProcess::recv_video_msg(const std::string &message)
 {
     slothjson::RMessage_t msg;

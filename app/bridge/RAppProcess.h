@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/bridge/RAppBusinessFacade.h"
+#include "app/bridge/RAppRestfulMgrBusiness.h"
 #include "app/bridge/RDaveVoClientCallBackSimply.h"
 #include "app/bridge/RRestfulCpprestThread.h"
 #include "messages/RMessage_t.h"
@@ -24,7 +25,6 @@ class RRtcBusiness;
 class RAppConfigMgrBusiness;
 class RDavevoBusiness;
 class RAppSettingMgrBusiness;
-class RAppRestfulMgrBusiness;
 class RAppMeetingMgrBusiness;
 
 // The main program's message process: every plug-in sends its requests here
@@ -39,7 +39,8 @@ class RAppMeetingMgrBusiness;
 // is guarded by its own lock, so managers may be registered from any thread.
 class RAppProcess : public RQtProcess,
                     public RDaveVoClientCallBackSimply,
-                    public RAppBusinessMsgCallback
+                    public RAppBusinessMsgCallback,
+                    public RAppRestfulMgrHost
 {
     Q_OBJECT
 public:
@@ -82,6 +83,11 @@ public:
     int recv_client_msg(const std::string &message) override;
     int recv_client_push_msg(slothjson::RMessage_t *message) override;
     int recv_video_msg(const std::string &message) override;
+
+    // The REST manager's way up: the business attached now, and its replies through the push
+    // path above.
+    RAppBusinessFacade *restfulBusiness() const override;
+    void pushRestfulReply(const std::string &reply) override;
 
     // The push filter: true when the envelope is to reach the plug-ins. Runs
     // on the GUI thread.

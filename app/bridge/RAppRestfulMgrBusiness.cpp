@@ -4,7 +4,6 @@
 
 #include "app/bridge/RAppRestfulMgrBusiness.h"
 
-#include "app/bridge/RAppProcess.h"
 #include "app/messages/RMessageTool.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
@@ -18,10 +17,10 @@ const char kServiceId[] = "907318";
 } // namespace
 
 RAppRestfulMgrBusiness::RAppRestfulMgrBusiness(Zq::RRtc::RRtcBusinessConfig config,
-                                               RAppProcess *bridge)
+                                               RAppRestfulMgrHost *host)
     : RRtcBusiness(config)
     , m_config(config)
-    , m_bridge(bridge)
+    , m_host(host)
 {}
 
 RAppRestfulMgrBusiness::~RAppRestfulMgrBusiness() = default;
@@ -92,7 +91,7 @@ std::string RAppRestfulMgrBusiness::run(Kind kind, const std::string &text)
             req.token = token;
             slothjson::dump_to_string(req, record);
         }
-        RAppBusinessFacade *face = m_bridge ? m_bridge->razuvodaInterface() : nullptr;
+        RAppBusinessFacade *face = m_host ? m_host->restfulBusiness() : nullptr;
         if (built && face) {
             request.data = record;
             std::string requestText;
@@ -110,7 +109,7 @@ std::string RAppRestfulMgrBusiness::run(Kind kind, const std::string &text)
     std::string replyText;
     slothjson::dump_to_string(reply, replyText);
     // The reply reaches the plug-ins through the bridge's push path.
-    if (m_bridge)
-        m_bridge->recv_video_msg(replyText);
+    if (m_host)
+        m_host->pushRestfulReply(replyText);
     return replyText;
 }

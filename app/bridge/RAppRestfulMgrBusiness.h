@@ -1,10 +1,23 @@
 #pragma once
 
+#include "app/bridge/RAppBusinessFacade.h"
 #include "rtcbusiness/engine/RRtcBusiness.h"
 
 #include <string>
 
-class RAppProcess;
+// What the REST manager needs of the bridge that runs it: the business its requests go to and
+// the push path its replies go back by. The bridge implements it, so the manager, below the
+// bridge and its worker, never names the bridge itself. Both are called on the REST worker
+// thread.
+class RAppRestfulMgrHost
+{
+public:
+    virtual ~RAppRestfulMgrHost() = default;
+    // The business attached now, or null.
+    virtual RAppBusinessFacade *restfulBusiness() const = 0;
+    // One reply envelope (JSON text) for the plug-ins.
+    virtual void pushRestfulReply(const std::string &reply) = 0;
+};
 
 // Builds the four REST requests of the settings and meeting pages (user
 // change, password reset, conference update, personal conference
@@ -14,8 +27,9 @@ class RAppProcess;
 class RAppRestfulMgrBusiness : public Zq::RRtc::RRtcBusiness
 {
 public:
-    // bridge: where the business is reached and the replies are pushed.
-    RAppRestfulMgrBusiness(Zq::RRtc::RRtcBusinessConfig config, RAppProcess *bridge);
+    // host: where the business is reached and the replies are pushed; may be null (the
+    // requests then run against no business and their replies go nowhere).
+    RAppRestfulMgrBusiness(Zq::RRtc::RRtcBusinessConfig config, RAppRestfulMgrHost *host);
     ~RAppRestfulMgrBusiness() override;
 
     std::string sign() override;
@@ -31,5 +45,5 @@ private:
     std::string run(Kind kind, const std::string &request);
 
     const Zq::RRtc::RRtcBusinessConfig m_config;
-    RAppProcess *const m_bridge;
+    RAppRestfulMgrHost *const m_host;
 };

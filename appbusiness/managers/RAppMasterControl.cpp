@@ -3,8 +3,6 @@
 
 #include "appbusiness/managers/RAppMasterControl.h"
 
-#include "appbusiness/database/RRtcDataBaseManager.h"
-#include "appbusiness/database/RRtcDataBaseMgrBusiness.h"
 #include "appbusiness/managers/RAppRestfulCalls.h"
 #include "appbusiness/managers/RRazUvodaMessageRouter.h"
 #include "appbusiness/managers/RRtcPushMsgBusiness.h"
@@ -13,6 +11,8 @@
 #include "brokers/RWebSocketFactory.h"
 #include "messages/RSandripJoinMeetingReq_t.h"
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/database/RRtcDataBaseManager.h"
+#include "rtcbusiness/database/RRtcDataBaseMgrBusiness.h"
 #include "rtcbusiness/engine/RRtcAppConfig.h"
 #include "rtcbusiness/engine/RRtcConfigMgrBusiness.h"
 #include "rtcbusiness/engine/RRtcLivesMgrBusiness.h"

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "appbusiness/database/RRtcDataBaseCacheSeam.h"
-#include "appbusiness/database/RRtcDataBaseSettingSeam.h"
 #include "brokers/RBrokerSetting.h"
 #include "donquil_export.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
+#include "rtcbusiness/database/RRtcDataBaseCacheSeam.h"
+#include "rtcbusiness/database/RRtcDataBaseSettingSeam.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/rest/RRestfulSeams.h"
 #include "rtcbusiness/rest/RRestfulThread.h"

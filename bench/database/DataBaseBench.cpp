@@ -9,12 +9,12 @@
 //    at most 5).
 
 #include "app/brokers/RDataBaseFactoryQt.h"
-#include "appbusiness/database/RRtcDataBaseForRoster.h"
-#include "appbusiness/database/RRtcDataBaseManager.h"
-#include "appbusiness/database/RRtcDataBaseTableForRosterV2.h"
-#include "appbusiness/database/RRtcSqlStatements.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/database/RRtcDataBaseForRoster.h"
+#include "rtcbusiness/database/RRtcDataBaseManager.h"
+#include "rtcbusiness/database/RRtcDataBaseTableForRosterV2.h"
+#include "rtcbusiness/database/RRtcSqlStatements.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

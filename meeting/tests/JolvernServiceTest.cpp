@@ -13,6 +13,7 @@
 #include "platform/tls/RTlsPolicy.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
 #include "testsupport/EnvironmentRestorer.h"
+#include "testsupport/HttpServer.h"
 
 #include <QDirIterator>
 #include <QFile>

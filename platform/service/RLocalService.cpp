@@ -27,8 +27,8 @@
 #include <memory>
 #include <thread>
 
-using testsupport::HttpRequest;
-using testsupport::HttpResponse;
+using Zq::Http::HttpRequest;
+using Zq::Http::HttpResponse;
 
 using rlocalservice::answer;
 using rlocalservice::ok;
@@ -422,7 +422,7 @@ bool RLocalService::start(const Options &options, const RServiceSeed &seed, QStr
         m_package.truncate(packageBytes);
         m_routes.insert(packagePath,
                         Route{false, [this](Call &) {
-                                  testsupport::HttpResponse r;
+                                  Zq::Http::HttpResponse r;
                                   r.body = m_package.toStdString();
                                   r.headers = {{"Content-Type", "application/octet-stream"}};
                                   return r;
@@ -434,9 +434,9 @@ bool RLocalService::start(const Options &options, const RServiceSeed &seed, QStr
         stop();
         return false;
     }
-    testsupport::HttpServer::Identity identity{m_identity.certificatePem, m_identity.privateKeyPem,
-                                               m_identity.caPem};
-    m_http = std::make_unique<testsupport::HttpServer>(identity, options.port);
+    Zq::Http::HttpServer::Identity identity{m_identity.certificatePem, m_identity.privateKeyPem,
+                                            m_identity.caPem};
+    m_http = std::make_unique<Zq::Http::HttpServer>(identity, options.port);
     if (!m_http->listening()) {
         error =
             QStringLiteral("REST endpoint: %1").arg(QString::fromStdString(m_http->errorText()));

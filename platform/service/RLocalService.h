@@ -6,7 +6,7 @@
 #include "platform/service/RServiceIdentity.h"
 #include "platform/service/RServiceSeed.h"
 
-#include "testsupport/HttpServer.h"
+#include "platform/http/HttpServer.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -54,17 +54,17 @@ public:
     QString pushAddress() const; // "wss://127.0.0.1:<port>/"
     QString caFile() const;
     const RServiceSeed &seed() const { return m_seed; }
-    testsupport::HttpServer *http() { return m_http.get(); }
+    Zq::Http::HttpServer *http() { return m_http.get(); }
     RPushServer *push() { return m_push; }
 
     // The answer to one request; what the HTTP routes run.
-    testsupport::HttpResponse handle(const testsupport::HttpRequest &request);
+    Zq::Http::HttpResponse handle(const Zq::Http::HttpRequest &request);
 
     // The user a login token belongs to, 0 when none.
     std::int64_t userOfToken(const QString &token) const;
 
     struct Call;
-    using Handler = std::function<testsupport::HttpResponse(Call &)>;
+    using Handler = std::function<Zq::Http::HttpResponse(Call &)>;
 
 private:
     void addRoutes();
@@ -73,18 +73,18 @@ private:
     // request's Authorization header, or of its "token" without one.
     std::int64_t callerOf(const Call &call) const;
 
-    testsupport::HttpResponse login(Call &call, const char *companyKey);
-    testsupport::HttpResponse joinOrStart(Call &call, bool start);
-    testsupport::HttpResponse updateConference(Call &call);
-    testsupport::HttpResponse createMeeting(Call &call);
-    testsupport::HttpResponse invite(Call &call);
-    testsupport::HttpResponse checkVersion(Call &call);
+    Zq::Http::HttpResponse login(Call &call, const char *companyKey);
+    Zq::Http::HttpResponse joinOrStart(Call &call, bool start);
+    Zq::Http::HttpResponse updateConference(Call &call);
+    Zq::Http::HttpResponse createMeeting(Call &call);
+    Zq::Http::HttpResponse invite(Call &call);
+    Zq::Http::HttpResponse checkVersion(Call &call);
     // A transcript of the user's own recording: made at once, told on the
     // push channel; another's or an unknown recording has no file here.
-    testsupport::HttpResponse createRecorder(std::int64_t suid, const QString &recordId);
+    Zq::Http::HttpResponse createRecorder(std::int64_t suid, const QString &recordId);
     // "/live/<liveId>.ts": the seed live as MPEG-TS, sent at the pace it
     // plays.
-    testsupport::HttpResponse liveStream(const QString &path);
+    Zq::Http::HttpResponse liveStream(const QString &path);
     // The company's watermark as the seed sets it, off without a setting
     // (RLocalServiceWaterMark.cpp).
     QJsonObject watermarkSetting() const;
@@ -122,7 +122,7 @@ private:
     // with, set at start.
     QString m_dataDir ZQ_GUARDED_BY(m_lock);
     QByteArray m_callKey ZQ_GUARDED_BY(m_lock);
-    std::unique_ptr<testsupport::HttpServer> m_http;
+    std::unique_ptr<Zq::Http::HttpServer> m_http;
     RPushServer *m_push = nullptr;
 
     // ---- audience and presidium (RLocalServiceAudience.cpp) ----
@@ -130,12 +130,12 @@ private:
     // chair accepts them into the room; and each conference's switch over
     // raised hands as last set.
     void addAudienceRoutes();
-    static testsupport::HttpResponse presidiumAnswer(Call &call);
-    static testsupport::HttpResponse switchAnswer(const QString &state);
+    static Zq::Http::HttpResponse presidiumAnswer(Call &call);
+    static Zq::Http::HttpResponse switchAnswer(const QString &state);
     // The meeting a request's "confId" names, null for none or another.
     const RSeedMeeting *audienceMeetingLocked(const Call &call) ZQ_REQUIRES(m_lock);
-    static testsupport::HttpResponse noAudienceMeeting(const Call &call);
-    static testsupport::HttpResponse notTheChair(const Call &call);
+    static Zq::Http::HttpResponse noAudienceMeeting(const Call &call);
+    static Zq::Http::HttpResponse notTheChair(const Call &call);
     struct AudienceMember
     {
         std::int64_t suid = 0;
@@ -184,7 +184,7 @@ private:
     // A logged-in operation of the sign-in and poll routes, under both API
     // prefixes; run is given the caller.
     void userRoute(const char *operation,
-                   std::function<testsupport::HttpResponse(Call &, std::int64_t)> run);
+                   std::function<Zq::Http::HttpResponse(Call &, std::int64_t)> run);
     // The create, manage and vote pages the poll window shows
     // (RLocalServiceVotePages.cpp).
     void addPollPages();

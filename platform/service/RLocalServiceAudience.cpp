@@ -17,7 +17,7 @@
 using rlocalservice::answer;
 using rlocalservice::ok;
 using rlocalservice::refusal;
-using testsupport::HttpResponse;
+using Zq::Http::HttpResponse;
 
 void RLocalService::addAudienceRoutes()
 {

@@ -7,7 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-using testsupport::HttpResponse;
+using Zq::Http::HttpResponse;
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <tuple>
 
 using rlocalservice::refusal;
-using testsupport::HttpRequest;
-using testsupport::HttpResponse;
+using Zq::Http::HttpRequest;
+using Zq::Http::HttpResponse;
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-using testsupport::HttpRequest;
-using testsupport::HttpResponse;
+using Zq::Http::HttpRequest;
+using Zq::Http::HttpResponse;
 
 namespace {
 

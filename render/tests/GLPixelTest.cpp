@@ -1,4 +1,5 @@
 #include "render/ROpenglChannel.h"
+#include "render/ROpenglRenderLabel.h"
 #include "render/ROpenglRenderWidget.h"
 #include "render/ROpenglRenderWidget_570.h"
 #include "render/RRazUvodaRender.h"
@@ -352,6 +353,61 @@ TEST_F(GLWidget, OddSizedPicturesAreShown)
     const QImage image = grab();
     EXPECT_TRUE(near(image, 320, 180, {255, 255, 255}));
     EXPECT_TRUE(near(image, 630, 350, {255, 255, 255}, 6));
+}
+
+// A window often paints once before its layout gives it its final size (a
+// loaded machine paints that first frame later, closer to the resize). Every
+// paint fits the picture to the size the widget has then: after the resize the
+// white picture ends one pixel inside the new edges, neither at the old size
+// nor beyond the new one, and the stream's label covers its new cell. The
+// sizes run both ways, and also with the resize while the widget is hidden.
+TEST(GLResize, ThePictureAndItsLabelFollowTheFinalSize)
+{
+    struct Case
+    {
+        const char *name;
+        QSize first, final;
+        bool hiddenWhileResized;
+    };
+    const Case cases[] = {
+        {"grows", {320, 180}, {640, 360}, false},
+        {"shrinks", {640, 360}, {320, 180}, false},
+        {"grows while hidden", {320, 180}, {640, 360}, true},
+        {"shrinks while hidden", {640, 360}, {320, 180}, true},
+    };
+    const TestPlanes white = flat(320, 180, 255, 255, 255);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ROpenglRenderWidget_570 widget;
+        widget.resize(c.first);
+        widget.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+        widget.addIncomingRenderStream(1, 0, cell(1, 0, 0, 1, 1))
+            ->renderFrame(white.y.data(), white.u.data(), white.v.data(), 320, 180);
+        // The first paint, at the first size.
+        ASSERT_EQ(widget.grabFramebuffer().size(), c.first);
+        if (c.hiddenWhileResized) {
+            widget.hide();
+            widget.resize(c.final);
+            widget.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+        } else {
+            widget.resize(c.final);
+        }
+        const QImage image = widget.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(image.size(), c.final);
+        const int w = c.final.width(), h = c.final.height();
+        EXPECT_TRUE(near(image, w / 2, h / 2, {255, 255, 255}));
+        for (QPoint inside :
+             {QPoint(2, h / 2), QPoint(w - 3, h / 2), QPoint(w / 2, 2), QPoint(w / 2, h - 3)})
+            EXPECT_TRUE(near(image, inside.x(), inside.y(), {255, 255, 255}, 8));
+        for (QPoint edge :
+             {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)})
+            EXPECT_TRUE(isBlack(image, edge.x(), edge.y())) << edge.x() << "," << edge.y();
+        ASSERT_NE(widget.label(1), nullptr);
+        EXPECT_EQ(widget.label(1)->geometry(), QRect(QPoint(0, 0), c.final));
+        EXPECT_EQ(widget.deleteIncomingRenderStream(1), 0);
+    }
 }
 
 TEST(GLPlaceholder, ClosedVideoShowsThePictureFromTheSkinFile)

@@ -1,10 +1,10 @@
 #include "rtcbusiness/devices/RRtcCameraManagerBusiness.h"
 
-#include "appbusiness/database/RRtcDataBaseMgrBusiness.h"
-#include "appbusiness/database/RRtcDataBaseSettingSeam.h"
 #include "messages/RTermVideoState_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/database/RRtcDataBaseMgrBusiness.h"
+#include "rtcbusiness/database/RRtcDataBaseSettingSeam.h"
 #include "rtcbusiness/devices/RCameraManager.h"
 #include "rtcbusiness/devices/RCameraSources.h"
 #include "rtcbusiness/hub/RMessageTool.h"

@@ -3,13 +3,13 @@
 // camera is plugged in or pulled out, and announced to the engine as the
 // terminal's video sources.
 
-#include "appbusiness/database/RRtcDataBaseTableForDevice.h"
 #include "messages/RSingleValue_bool_t.h"
 #include "platform/corelib/RConfigManager.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/cache/RRazUvodaItem.h"
 #include "rtcbusiness/conference/RRtcConfigProp.h"
+#include "rtcbusiness/database/RRtcDataBaseTableForDevice.h"
 #include "rtcbusiness/devices/RCameraManager.h"
 #include "rtcbusiness/devices/RCameraSources.h"
 #include "rtcbusiness/devices/RRtcCameraManagerBusiness.h"

@@ -2,16 +2,16 @@
 // database and the cache's camera list, removed again, and closed through
 // the engine; their user name and sealed password.
 
-#include "appbusiness/database/RRtcDataBaseForNoLogin.h"
-#include "appbusiness/database/RRtcDataBaseManager.h"
-#include "appbusiness/database/RRtcDataBaseMgrBusiness.h"
-#include "appbusiness/database/RRtcDataBaseTableForDevice.h"
 #include "brokers/RCameraBroker.h"
 #include "messages/RNetCamera_t.h"
 #include "messages/RNetCameras_t.h"
 #include "platform/corelib/RLog.h"
 #include "platform/system/DataProtection.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/database/RRtcDataBaseForNoLogin.h"
+#include "rtcbusiness/database/RRtcDataBaseManager.h"
+#include "rtcbusiness/database/RRtcDataBaseMgrBusiness.h"
+#include "rtcbusiness/database/RRtcDataBaseTableForDevice.h"
 #include "rtcbusiness/devices/RCameraManager.h"
 #include "rtcbusiness/devices/RCameraSources.h"
 #include "rtcbusiness/devices/RNetCameraDevices.h"

@@ -1,11 +1,5 @@
 #include "appbusiness/managers/tests/DonquilTestSupport.h"
 
-#include "appbusiness/database/RRtcDataBaseForRoster.h"
-#include "appbusiness/database/RRtcDataBaseForTerminalRoster.h"
-#include "appbusiness/database/RRtcDataBaseManager.h"
-#include "appbusiness/database/RRtcDataBaseMgrBusiness.h"
-#include "appbusiness/database/RRtcDataBaseTableForRosterV2.h"
-#include "appbusiness/database/RRtcDataBaseTableForTerminal.h"
 #include "appbusiness/managers/RRtcAddressBookInterface.h"
 #include "messages/RInviteMembers_t.h"
 #include "messages/RLoginResultParam_t.h"
@@ -16,8 +10,15 @@
 #include "messages/RSandripJoinMeetingRsp_t.h"
 #include "messages/RSingleValue_int_t.h"
 #include "messages/RSingleValue_string_t.h"
+#include "rtcbusiness/database/RRtcDataBaseForRoster.h"
+#include "rtcbusiness/database/RRtcDataBaseForTerminalRoster.h"
+#include "rtcbusiness/database/RRtcDataBaseManager.h"
+#include "rtcbusiness/database/RRtcDataBaseMgrBusiness.h"
+#include "rtcbusiness/database/RRtcDataBaseTableForRosterV2.h"
+#include "rtcbusiness/database/RRtcDataBaseTableForTerminal.h"
 #include "rtcbusiness/rosters/RRtcRosterLoadState.h"
 #include "rtcbusiness/rosters/RRtcRostersMgrBusiness.h"
+#include "testsupport/HttpServer.h"
 
 #include <QTemporaryFile>
 #include <QtGlobal>

@@ -19,6 +19,7 @@
 #include "messages/RSMSLoginParam_t.h"
 #include "messages/RSingleValue_string_t.h"
 #include "platform/corelib/RLog.h"
+#include "testsupport/HttpServer.h"
 
 #include <QFile>
 

@@ -1,7 +1,5 @@
 #include "appbusiness/managers/tests/DonquilTestSupport.h"
 
-#include "appbusiness/database/RRtcDataBaseManager.h"
-#include "appbusiness/database/RRtcDataBaseMgrBusiness.h"
 #include "appbusiness/managers/RRazUvodaMessageRouter.h"
 #include "appbusiness/managers/RRtcRecordsMgrBusiness.h"
 #include "appbusiness/managers/RRtcWebSocketForCloud.h"
@@ -20,9 +18,12 @@
 #include "messages/RSingleValue_string_t.h"
 #include "messages/RUserOptions_t.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
+#include "rtcbusiness/database/RRtcDataBaseManager.h"
+#include "rtcbusiness/database/RRtcDataBaseMgrBusiness.h"
 #include "rtcbusiness/hub/RMessageProcessor.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RWebSocketFactoryPP.h"
+#include "testsupport/HttpServer.h"
 
 #include <QFileInfo>
 

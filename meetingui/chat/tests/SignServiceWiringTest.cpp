@@ -54,6 +54,7 @@
 #include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
 #include "rtcbusiness/rest/RRtcMeetingRestful.h"
 #include "rtcbusiness/rest/RSandripTool.h"
+#include "testsupport/HttpServer.h"
 
 #include <QFrame>
 #include <QJsonDocument>

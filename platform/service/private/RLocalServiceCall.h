@@ -11,7 +11,7 @@
 
 struct RLocalService::Call
 {
-    const testsupport::HttpRequest &request;
+    const Zq::Http::HttpRequest &request;
     QMap<QString, QString> params;
     std::int64_t suid = 0;
 
@@ -28,9 +28,9 @@ struct RLocalService::Call
 // operation's own members, and a refusal with its code and reason.
 namespace rlocalservice {
 
-inline testsupport::HttpResponse answer(const QJsonObject &o)
+inline Zq::Http::HttpResponse answer(const QJsonObject &o)
 {
-    return testsupport::HttpResponse::json(
+    return Zq::Http::HttpResponse::json(
         QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString());
 }
 
@@ -41,7 +41,7 @@ inline QJsonObject ok(QJsonObject extra = {})
     return extra;
 }
 
-inline testsupport::HttpResponse refusal(int code, const QString &des)
+inline Zq::Http::HttpResponse refusal(int code, const QString &des)
 {
     return answer(QJsonObject{
         {"code", QString::number(code)}, {"isSuccess", false}, {"errorCode", code}, {"des", des}});

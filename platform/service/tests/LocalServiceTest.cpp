@@ -781,7 +781,7 @@ TEST_F(LocalServiceTest, ATranscriptOfAnOwnRecordingIsMadeAndPushed)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !received.isEmpty(); }, 30000)) << "connected";
 
     const auto post = [&](const std::string &token, const char *path, const QString &recordId) {
-        testsupport::HttpRequest request;
+        Zq::Http::HttpRequest request;
         request.method = "POST";
         request.path = path;
         request.body = QJsonDocument(QJsonObject{{"token", QString::fromStdString(token)},
@@ -821,7 +821,7 @@ TEST_F(LocalServiceTest, ATranscriptOfAnOwnRecordingIsMadeAndPushed)
     EXPECT_EQ(content.value("convertStatus").toInt(), 3);
     EXPECT_EQ(content.value("taskId").toString(), QStringLiteral("task-1"));
 
-    testsupport::HttpRequest list;
+    Zq::Http::HttpRequest list;
     list.method = "POST";
     list.path = "/api/v3/record/getRecordList";
     list.body = "{\"token\":\"" + alice.token + "\"}";
@@ -854,11 +854,11 @@ TEST_F(LocalServiceTest, MalformedBodiesGetAnErrorAndTheServiceGoesOn)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        testsupport::HttpRequest request;
+        Zq::Http::HttpRequest request;
         request.method = "POST";
         request.path = c.path;
         request.body = c.body;
-        const testsupport::HttpResponse response = service.handle(request);
+        const Zq::Http::HttpResponse response = service.handle(request);
         EXPECT_EQ(response.status, c.status);
         QJsonParseError error;
         const QJsonObject o =
@@ -907,7 +907,7 @@ TEST_F(LocalServiceTest, NoPasswordOrTokenReachesTheLog)
 TEST_F(LocalServiceTest, TheWatermarkIsOffWithoutASetting)
 {
     const auto alice = login();
-    testsupport::HttpRequest request;
+    Zq::Http::HttpRequest request;
     request.method = "POST";
     request.path = "/api/v3/watermark/getWatermark";
     request.body =

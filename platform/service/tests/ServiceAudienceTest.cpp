@@ -44,7 +44,7 @@ protected:
     // A form request as the RTC library sends them.
     QJsonObject call(const std::string &path, const std::string &form)
     {
-        testsupport::HttpRequest r;
+        Zq::Http::HttpRequest r;
         r.method = "POST";
         r.path = path;
         r.body = form;

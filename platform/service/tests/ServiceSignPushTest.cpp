@@ -36,7 +36,7 @@ protected:
     }
     QString login(const char *account, const char *password)
     {
-        testsupport::HttpRequest r;
+        Zq::Http::HttpRequest r;
         r.method = "POST";
         r.path = "/api/v3/user/login";
         r.body = std::string("account=") + account + "&pwd=" + password;
@@ -45,14 +45,14 @@ protected:
     QJsonObject call(const std::string &path, QJsonObject body, const QString &token)
     {
         body.insert("confId", "5001");
-        testsupport::HttpRequest r;
+        Zq::Http::HttpRequest r;
         r.method = "POST";
         r.path = path;
         r.body = QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString();
         r.headers["authorization"] = token.toStdString();
         return object(service.handle(r));
     }
-    static QJsonObject object(const testsupport::HttpResponse &r)
+    static QJsonObject object(const Zq::Http::HttpResponse &r)
     {
         return QJsonDocument::fromJson(QByteArray::fromStdString(r.body)).object();
     }
@@ -150,14 +150,14 @@ TEST_F(ServiceSignPush, ThePollPagesRunAPollFromMakingToAnswer)
     auto bobs = open(bob);
     const auto get = [&](const QString &address) {
         const QUrl url(address);
-        testsupport::HttpRequest r;
+        Zq::Http::HttpRequest r;
         r.method = "GET";
         r.path = url.path().toStdString();
         r.query = url.query(QUrl::FullyEncoded).toStdString();
         return QString::fromStdString(service.handle(r).body);
     };
     const auto post = [&](const char *path, const QUrlQuery &form) {
-        testsupport::HttpRequest r;
+        Zq::Http::HttpRequest r;
         r.method = "POST";
         r.path = path;
         r.body = form.query(QUrl::FullyEncoded).toStdString();
@@ -258,7 +258,7 @@ TEST_F(ServiceSignPush, APollItsMakerDeletesLeavesTheListAndIsAnnounced)
         }
     }
     // From the manage page, not yet started.
-    testsupport::HttpRequest r;
+    Zq::Http::HttpRequest r;
     r.method = "POST";
     r.path = "/vote/page/manage";
     QUrlQuery form;

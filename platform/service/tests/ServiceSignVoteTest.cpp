@@ -28,7 +28,7 @@ protected:
     }
     QString login(const char *account, const char *password)
     {
-        testsupport::HttpRequest r;
+        Zq::Http::HttpRequest r;
         r.method = "POST";
         r.path = "/api/v3/user/login";
         r.body = std::string("account=") + account + "&pwd=" + password;
@@ -36,7 +36,7 @@ protected:
     }
     QJsonObject call(const std::string &path, const QJsonObject &body, const QString &token)
     {
-        testsupport::HttpRequest r;
+        Zq::Http::HttpRequest r;
         r.method = "POST";
         r.path = path;
         r.body = QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString();
@@ -44,7 +44,7 @@ protected:
             r.headers["authorization"] = token.toStdString();
         return object(service.handle(r));
     }
-    static QJsonObject object(const testsupport::HttpResponse &r)
+    static QJsonObject object(const Zq::Http::HttpResponse &r)
     {
         return QJsonDocument::fromJson(QByteArray::fromStdString(r.body)).object();
     }

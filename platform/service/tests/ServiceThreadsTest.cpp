@@ -14,16 +14,16 @@
 
 namespace {
 
-testsupport::HttpResponse post(RLocalService &service, const char *path, const std::string &body)
+Zq::Http::HttpResponse post(RLocalService &service, const char *path, const std::string &body)
 {
-    testsupport::HttpRequest request;
+    Zq::Http::HttpRequest request;
     request.method = "POST";
     request.path = path;
     request.body = body;
     return service.handle(request);
 }
 
-QJsonObject jsonOf(const testsupport::HttpResponse &r)
+QJsonObject jsonOf(const Zq::Http::HttpResponse &r)
 {
     return QJsonDocument::fromJson(QByteArray::fromStdString(r.body)).object();
 }

@@ -22,6 +22,7 @@
 #include "platform/service/RPushServer.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "rtcbusiness/rosters/RRtcRosterLoadState.h"
+#include "testsupport/HttpServer.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -13,6 +13,7 @@
 #include "rtcbusiness/hub/RMessageSubscriberInterface.h"
 #include "rtcbusiness/hub/RMessageSubscriberRegistry.h"
 #include "testsupport/GtestWait.h"
+#include "testsupport/HttpServer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

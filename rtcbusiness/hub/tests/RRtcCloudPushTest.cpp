@@ -15,6 +15,7 @@
 #include "rtcbusiness/hub/RRtcPushMsgBusiness.h"
 #include "rtcbusiness/hub/RRtcWebSocketForCloud.h"
 #include "rtcbusiness/hub/RWebSocketFactoryPP.h"
+#include "testsupport/HttpServer.h"
 #include "testsupport/TestCertificates.h"
 
 #include <QCoreApplication>
