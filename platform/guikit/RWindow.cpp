@@ -8,7 +8,6 @@
 #include <QVariant>
 #include <QWidget>
 
-
 void RWindow::setFramelessWindowHint(QWidget *widget)
 {
     if (widget)

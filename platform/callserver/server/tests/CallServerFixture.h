@@ -188,7 +188,7 @@ protected:
 
     QJsonObject call(const std::string &path, const std::string &body, const QString &token = {})
     {
-        testsupport::HttpRequest r;
+        Zq::Http::HttpRequest r;
         r.method = "POST";
         r.path = path;
         r.body = body;
