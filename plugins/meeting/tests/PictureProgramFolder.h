@@ -49,6 +49,11 @@ public:
             return false;
         }
         for (const QFileInfo &entry : builtConfig.entryInfoList(QDir::Files)) {
+            // Another test's program writing the built settings holds their
+            // lock file for a moment: it is no setting, and may be gone
+            // before it is copied.
+            if (entry.suffix() == QLatin1String("lock"))
+                continue;
             if (!QFile::copy(entry.absoluteFilePath(),
                              own.filePath(QStringLiteral("config/") + entry.fileName()))) {
                 error = QStringLiteral("cannot copy ") + entry.absoluteFilePath();
