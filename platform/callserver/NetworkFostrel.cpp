@@ -249,12 +249,15 @@ void NetworkFostrel::run()
 bool NetworkFostrel::connectTo(const Step &join)
 {
     ZQ_RUN_ON(eventThread_);
-    auto refuse = [this](const char *why) {
+    auto refuse = [this, &join](const char *why) {
         logLine(why);
         {
+            // The steps queued after this join stay: a later join and its
+            // records are not this one's to drop, and this join's records
+            // find no connection and are skipped.
             Zq::RMutexLocker lock(mutex_);
-            open_ = false;
-            steps_.clear();
+            if (join.join == joins_)
+                open_ = false;
             if (stopping_)
                 return false;
         }
@@ -295,6 +298,13 @@ bool NetworkFostrel::connectTo(const Step &join)
     conn_ = new Connection;
     if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
         return fail("the call server cannot be reached");
+    {
+        // A shutdown the destructor made before the connect had no
+        // connection to cut: seen here, before the handshake can block.
+        Zq::RMutexLocker lock(mutex_);
+        if (stopping_)
+            return fail("stopping");
+    }
     conn_->context = SSL_CTX_new(TLS_client_method());
     // The process's TLS policy: the peer verified against the trusted CAs
     // (the local service's among them) and bound to the host it was asked for.
@@ -538,6 +548,7 @@ int NetworkFostrel::ReqJoinConf(uint64_t confid, const joinconf_context &ctx)
     join.body = text(hello);
     join.confid = confid;
     join.endpoint = endpoint_;
+    join.join = ++joins_;
     // Records queued from now on go to the new connection.
     open_ = queueLocked(std::move(join));
     return 0;

@@ -245,6 +245,7 @@ private:
         std::string body; // the record, or the join's hello
         uint64_t confid = 0;
         Endpoint endpoint;
+        uint64_t join = 0; // a join's number, counted by joins_
     };
     // Queues a record for the server (dropped before the join and after the
     // connection ended).
@@ -274,6 +275,9 @@ private:
     bool stopping_ ZQ_GUARDED_BY(mutex_) = false;
     // Whether records may be queued: from the join until the connection ends.
     bool open_ ZQ_GUARDED_BY(mutex_) = false;
+    // The joins asked so far: a failing join closes the queue only when no
+    // later join has opened it again.
+    uint64_t joins_ ZQ_GUARDED_BY(mutex_) = 0;
 
     // Read by commands to fill in records; written by the event thread.
     std::atomic<uint64_t> confid_{0};
