@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -103,6 +104,50 @@ TEST_F(StandardErrorToFile, LinesBelowTheLevelAndCallbackLinesDoNotReachTheStrea
     ASSERT_TRUE(VimoroRtc::zqlog::flushStandardError());
     EXPECT_EQ(written(), "");
     EXPECT_EQ(s_taken, "*INFO: to the callback\n");
+}
+
+// A process that exits while one of its threads logs without pause: its exit
+// ends, and its lines are all on the stream in order, without a gap where
+// the writer thread stopped taking them.
+TEST(StandardErrorAtExit, ExitEndsWhileAThreadLogsAndNoLineGoesMissing)
+{
+    for (int run = 0; run < 3; ++run) {
+        char name[] = "/tmp/ferolin-exit-XXXXXX";
+        const int fd = ::mkstemp(name);
+        ASSERT_GE(fd, 0);
+        std::fflush(stderr);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::dup2(fd, STDERR_FILENO);
+            ::execl(STANDARD_ERROR_EXIT_CHILD, STANDARD_ERROR_EXIT_CHILD,
+                    static_cast<char *>(nullptr));
+            ::_exit(127);
+        }
+        ::close(fd);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        std::ifstream in(name);
+        std::string line;
+        long expected = 0;
+        bool inOrder = true;
+        std::string first;
+        while (std::getline(in, line)) {
+            if (line.rfind("*INFO: line ", 0) != 0)
+                continue;
+            if (line != "*INFO: line " + std::to_string(expected)) {
+                inOrder = false;
+                first = line;
+                break;
+            }
+            ++expected;
+        }
+        std::remove(name);
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_TRUE(inOrder) << "line " << expected << " missing; came: " << first;
+        EXPECT_GE(expected, 20000);
+    }
 }
 
 } // namespace

@@ -8,8 +8,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -24,8 +27,9 @@ constexpr std::size_t kRingLines = 16384;
 constexpr std::size_t kWakeEvery = 1024;
 constexpr std::size_t kLineMax = 4096;
 
-// The ring and its writer thread, made at the first line and ended by the
-// exit handlers (after which lines are written directly again).
+// The ring and its writer thread, made at the first line and ended at exit
+// (after which lines are written directly again). It is never destroyed:
+// threads that still log while the process exits keep finding it.
 class Channel
 {
 public:
@@ -34,19 +38,27 @@ public:
         , m_pid(::getpid())
         , m_writer([this] { run(); })
     {}
-    ~Channel()
-    {
-        m_stop.store(true, std::memory_order_release);
-        m_queue.requestFlush();
-        m_writer.join();
-        m_ended.store(true, std::memory_order_release);
-    }
 
-    // Whether this process's writer takes lines (not in a forked child, not
-    // once it ended).
+    // Takes the caller in as one handing a line over; false when this
+    // process's writer takes no lines (a forked child, or the writer ended or
+    // ending at exit), after which the caller writes its line itself, once
+    // every line handed before is out.
+    bool enter() noexcept
+    {
+        if (::getpid() != m_pid)
+            return false;
+        m_handing.fetch_add(1, std::memory_order_seq_cst);
+        if (m_state.load(std::memory_order_seq_cst) == kOpen)
+            return true;
+        leave();
+        waitEnded();
+        return false;
+    }
+    void leave() noexcept { m_handing.fetch_sub(1, std::memory_order_seq_cst); }
+    // Whether lines still go through the writer (for a flush).
     bool open() const noexcept
     {
-        return !m_ended.load(std::memory_order_acquire) && ::getpid() == m_pid;
+        return ::getpid() == m_pid && m_state.load(std::memory_order_acquire) == kOpen;
     }
     void hand(int level, const char *text, std::size_t size) noexcept
     {
@@ -58,14 +70,40 @@ public:
         return m_queue.waitFlushed(m_queue.handed(), std::chrono::milliseconds(5000));
     }
 
+    // At exit, in the process that made the writer (a forked child has no
+    // writer thread to end). Lines handed from now on are written by their
+    // callers once the writer has put out every line taken in before.
+    void end()
+    {
+        if (::getpid() != m_pid)
+            return;
+        m_state.store(kClosing, std::memory_order_seq_cst);
+        m_stop.store(true, std::memory_order_seq_cst);
+        m_queue.requestFlush();
+        m_writer.join();
+        {
+            std::lock_guard<std::mutex> lock(m_endLock);
+            m_state.store(kEnded, std::memory_order_release);
+        }
+        m_endedCv.notify_all();
+    }
+
 private:
+    enum State { kOpen, kClosing, kEnded };
+
+    void waitEnded()
+    {
+        std::unique_lock<std::mutex> lock(m_endLock);
+        m_endedCv.wait(lock, [this] { return m_state.load(std::memory_order_acquire) == kEnded; });
+    }
+
     // The writer thread only.
     void run()
     {
         std::string block;
         block.reserve(256 * 1024);
         for (;;) {
-            const bool stopping = m_stop.load(std::memory_order_acquire);
+            const bool stopping = m_stop.load(std::memory_order_seq_cst);
             while (m_queue.take(
                        [&](const Zq::RTraceQueue::Line &line) {
                            block.append(line.text.data(), line.text.size());
@@ -78,24 +116,37 @@ private:
                 block.clear();
             }
             m_queue.reportFlushed();
-            if (stopping && !m_queue.pending())
+            // Once closing, no caller comes in: the writer ends when those
+            // already in have handed their lines over and every line is out.
+            if (stopping && m_handing.load(std::memory_order_seq_cst) == 0 && !m_queue.pending())
                 return;
             m_queue.takeFlushRequest();
-            m_queue.sleepUntilWoken(kGather);
+            if (stopping)
+                m_queue.sleep(std::chrono::milliseconds(1));
+            else
+                m_queue.sleepUntilWoken(kGather);
         }
     }
 
     Zq::RTraceQueue m_queue;
     const pid_t m_pid;
     std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_ended{false};
+    std::atomic<int> m_state{kOpen};
+    // Callers between enter() and leave().
+    std::atomic<int> m_handing{0};
+    std::mutex m_endLock;
+    std::condition_variable m_endedCv;
     std::thread m_writer; // last: it starts once the rest is made
 };
 
 Channel &channel()
 {
-    static Channel c;
-    return c;
+    static Channel *const c = [] {
+        auto *made = new Channel;
+        std::atexit([] { channel().end(); });
+        return made;
+    }();
+    return *c;
 }
 
 } // namespace
@@ -111,13 +162,14 @@ void toStandardError(int level, const char *format, ...)
         return;
     const std::size_t size = std::min<std::size_t>(static_cast<std::size_t>(n), sizeof line - 1);
     Channel &c = channel();
-    if (!c.open()) {
+    if (!c.enter()) {
         std::fwrite(line, 1, size, stderr);
         return;
     }
     c.hand(level, line, size);
     if (level <= DEBUG_LEVEL_WARN)
         c.waitAll();
+    c.leave();
 }
 
 bool flushStandardError()

@@ -6,8 +6,8 @@
 // flushes it, instead of one unbuffered write per line. Information lines
 // reach the stream within about 20 ms; a warning, error or fatal line is on
 // the stream, with every line handed before it, when its call returns. A
-// forked child, and any line after the writer ended at exit, write their own
-// lines at once.
+// forked child writes its own lines at once; so does a line handed once the
+// exit began, after the writer has put out every line taken in before.
 
 #include "ferolin_export.h"
 

@@ -202,13 +202,15 @@ void RRenderBusiness::changeVideoBackgroundColor(const QColor &colour)
 void RRenderBusiness::setRender(int screenOrdinal, int renderIndex, Zq::RRazUvodaRender *render)
 {
     const auto key = std::make_pair(screenOrdinal, renderIndex);
-    if (render) {
-        m_renders[key] = render;
-        return;
+    const auto was = m_renders.find(key);
+    if (was != m_renders.end() && was->second != render) {
+        // The frame path must not reach a render that is about to go, nor
+        // one another has replaced (its owner may destroy it next).
+        m_renders.erase(was);
+        rebuildRoutes(true);
     }
-    m_renders.erase(key);
-    // The frame path must not reach a render that is about to go.
-    rebuildRoutes(true);
+    if (render)
+        m_renders[key] = render;
 }
 
 template <typename Change> void RRenderBusiness::publish(Change change, bool drain)

@@ -372,6 +372,25 @@ public:
 // held up in a render neither holds up another thread's delivery nor a
 // layout change; dropping the renders waits until the held delivery is out
 // of them, so that their owner may destroy them.
+// A render view given anew (its window rebuilt): the one it replaces gets no
+// frame once the call returns, so that its owner may destroy it, and the new
+// one gets its rectangles' frames from the next layout on.
+TEST_F(RenderFixture, ARenderReplacedGetsNoFrameOnceTheCallReturns)
+{
+    business->slot_LayoutChanged();
+    frame(7, 0);
+    ASSERT_EQ(first.frames(), std::vector<std::string>{"frame 1 64x48"});
+    FakeRender replacement;
+    business->setRender(0, 0, &replacement);
+    frame(7, 0);
+    EXPECT_EQ(first.frames().size(), 1u) << "a frame reached the replaced render";
+    business->slot_LayoutChanged();
+    frame(7, 0);
+    EXPECT_EQ(first.frames().size(), 1u);
+    EXPECT_EQ(replacement.frames(), std::vector<std::string>{"frame 1 64x48"});
+    business->detachRenders();
+}
+
 TEST_F(RenderFixture, ADeliveryHeldInOneRenderHoldsUpNothingElse)
 {
     HoldingRender holding;
