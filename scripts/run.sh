@@ -11,6 +11,13 @@
 #   QUENLOR_SERVICE_PORT=8443 run.sh      the service on a fixed local port
 #                                         (default: one chosen once per clone,
 #                                         kept in build/run/service-port)
+#   QUENLOR_CALL_SERVER=1 run.sh          also the machine's call server
+#                                         (build/bin/QuenlorCallServer), where
+#                                         the meeting programs of several
+#                                         users of this machine meet; off by
+#                                         default, since a meeting joined
+#                                         there has none of the loopback
+#                                         scene's peers yet
 #
 # Everything this script starts is listed in `started` and stopped when it
 # ends; to start one more program beside these, call start_program.
@@ -135,6 +142,34 @@ echo "  its trace log: $service_dir/log/rtrace_*.log"
 echo "  seed accounts: $accounts"
 echo "  passwords:     in $seed (\"users\", each \"password\")"
 
+# --- the call server (QUENLOR_CALL_SERVER=1) --------------------------------
+# It leaves its address in the service's data folder, and the service's join
+# answers name it while it runs: the meeting programs then meet there rather
+# than in their own loopback.
+call_server_address=""
+if [ "${QUENLOR_CALL_SERVER:-0}" = 1 ]; then
+  call_server=build/bin/QuenlorCallServer
+  call_server_out=$run_dir/QuenlorCallServer.out
+  if [ ! -x "$call_server" ]; then
+    echo "Built, but the call server ($call_server) is missing from this tree." >&2
+    exit 1
+  fi
+  start_program QuenlorCallServer "$call_server" --data-dir "$service_dir" --port 0
+  call_server_pid=${started[-1]##* }
+  for _ in $(seq 1 300); do
+    call_server_address=$(sed -n 's/^address: //p' "$call_server_out" 2>/dev/null || true)
+    [ -n "$call_server_address" ] && break
+    if ! kill -0 "$call_server_pid" 2>/dev/null; then break; fi
+    sleep 0.1
+  done
+  if [ -z "$call_server_address" ]; then
+    echo "The call server did not start; its output ($call_server_out):" >&2
+    cat "$call_server_out" >&2
+    exit 1
+  fi
+  echo "  call server:   $call_server_address (meetings meet there; no scene peers)"
+fi
+
 # --- the main program -------------------------------------------------------
 program=build/bin/Quenlor
 if [ ! -x "$program" ]; then
@@ -170,6 +205,17 @@ echo "  $command 'dudizivev://joinmeeting?meetid=...&nickname=...'"
 echo "  $command -quitmeeting"
 echo "The login window opens with the service's address filled in: log in with"
 echo "a seed account (password from the seed file) and the home window opens."
+if [ -n "$call_server_address" ]; then
+  # A second user has folders of their own: settings, data and the
+  # single-instance socket (the runtime folder must be the user's, mode 0700).
+  second=$PWD/$run_dir/user2
+  display_part=""
+  [ -n "$xvfb_display" ] && display_part="DISPLAY=$xvfb_display "
+  echo "A second user on this machine (log in with another seed account), from another terminal:"
+  echo "  mkdir -p $second/config $second/data $second/runtime && chmod 700 $second/runtime"
+  echo "  ${display_part}XDG_CONFIG_HOME=$second/config XDG_DATA_HOME=$second/data XDG_RUNTIME_DIR=$second/runtime \\"
+  echo "    QUENLOR_EXTRA_CA_FILE=$ca QUENLOR_SERVICE_ADDRESS=$address QUENLOR_PUSH_ADDRESS=$push $program"
+fi
 
 # Whichever ends first ends the run; the other is stopped on the way out.
 status=0

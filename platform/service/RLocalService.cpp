@@ -1,6 +1,7 @@
 #include "platform/service/RLocalService.h"
 #include "platform/service/private/RLocalServiceCall.h"
 
+#include "platform/service/RCallServerAddress.h"
 #include "platform/service/RCallTicket.h"
 #include "platform/service/RPushServer.h"
 
@@ -1396,13 +1397,16 @@ HttpResponse RLocalService::joinOrStart(Call &c, bool start)
 
 QString RLocalService::callServerAddressLocked() const
 {
-    QFile file(RCallTicket::addressFile(m_dataDir));
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    const QString address = QString::fromUtf8(file.read(64)).trimmed();
-    // Only a call server on this machine is handed out.
-    static const QRegularExpression form(QStringLiteral("^127\\.0\\.0\\.1:[1-9][0-9]{0,4}$"));
-    return form.match(address).hasMatch() ? address : QString();
+    // Only a call server that still runs, on this machine, is handed out: a
+    // file left by one that died would send every join to a dead address
+    // instead of the meeting program's own loopback.
+    const QString address = RCallServerAddress::running(m_dataDir);
+    if (address.isEmpty() && QFileInfo::exists(RCallTicket::addressFile(m_dataDir)))
+        rtraceLog(2,
+                  "RLocalService::callServer::{0} is left by a call server that no longer "
+                  "runs, or holds no address; joins go without one",
+                  RCallTicket::addressFile(m_dataDir).toStdString());
+    return address;
 }
 
 HttpResponse RLocalService::checkVersion(Call &c)

@@ -1,14 +1,13 @@
 #include "platform/callserver/server/RCallServer.h"
 
+#include "platform/service/RCallServerAddress.h"
 #include "platform/service/RCallTicket.h"
 #include "platform/service/RServiceIdentity.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -63,6 +62,11 @@ bool RCallServer::start(const Options &options, QString &error)
         return false;
     m_certificatePem = QByteArray::fromStdString(identity.certificatePem);
     m_privateKeyPem = QByteArray::fromStdString(identity.privateKeyPem);
+    // The folder's file first: a second server on it says so rather than
+    // failing on a port or overwriting the first one's address.
+    auto claimed = std::make_unique<RCallServerAddress>();
+    if (!claimed->claim(options.dataDir, error))
+        return false;
     if (!listen(QHostAddress::LocalHost, options.port)) {
         error = QStringLiteral("cannot listen on 127.0.0.1:%1: %2")
                     .arg(options.port)
@@ -70,25 +74,18 @@ bool RCallServer::start(const Options &options, QString &error)
         return false;
     }
     // The service reads this at each join to hand the address out.
-    m_addressFile = RCallTicket::addressFile(options.dataDir);
-    QSaveFile file(m_addressFile);
-    const QByteArray text = address().toUtf8() + '\n';
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        error = QStringLiteral("cannot write %1: %2").arg(m_addressFile, file.errorString());
-        m_addressFile.clear();
+    if (!claimed->publish(address(), error)) {
         close();
         return false;
     }
+    m_address = std::move(claimed);
     return true;
 }
 
 void RCallServer::stop()
 {
     ZQ_RUN_ON(m_thread);
-    if (!m_addressFile.isEmpty()) {
-        QFile::remove(m_addressFile);
-        m_addressFile.clear();
-    }
+    m_address.reset();
     close();
     m_meetings.clear();
     for (auto &entry : m_clients) {

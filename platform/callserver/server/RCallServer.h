@@ -15,6 +15,7 @@
 #include <memory>
 
 class QSslSocket;
+class RCallServerAddress;
 
 // The machine's call server: holds each meeting's terminals and relays
 // their records to one another, over TLS on 127.0.0.1 with the local
@@ -102,7 +103,8 @@ private:
 
     Zq::RThreadChecker m_thread;
     QByteArray m_key ZQ_GUARDED_BY(m_thread);
-    QString m_addressFile ZQ_GUARDED_BY(m_thread);
+    // Held while listening: the service hands the address out only then.
+    std::unique_ptr<RCallServerAddress> m_address ZQ_GUARDED_BY(m_thread);
     QByteArray m_certificatePem ZQ_GUARDED_BY(m_thread);
     QByteArray m_privateKeyPem ZQ_GUARDED_BY(m_thread);
     std::map<QSslSocket *, std::unique_ptr<Client>> m_clients ZQ_GUARDED_BY(m_thread);

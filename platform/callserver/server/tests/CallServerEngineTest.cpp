@@ -5,6 +5,7 @@
 #include "platform/callserver/server/tests/CallServerFixture.h"
 
 #include <QDateTime>
+#include <QFile>
 
 namespace {
 
@@ -27,6 +28,23 @@ protected:
         claims.chair = chair;
         claims.expires = QDateTime::currentSecsSinceEpoch() + RCallTicket::kLifetimeSeconds;
         return RCallTicket::issue(key, claims).toStdString();
+    }
+    // The scene's join answer with the call server the service's own join
+    // answer (conference) names, if it names one.
+    std::string replyAsTheServiceSays(const QJsonObject &conference)
+    {
+        std::string reply = scenes::joinReply();
+        if (!conference.contains("callServer"))
+            return reply;
+        const std::string confId = R"("confId": "900000000001",)";
+        const size_t at = reply.find(confId);
+        EXPECT_NE(at, std::string::npos);
+        reply.insert(at + confId.size(),
+                     R"( "callServer": ")" +
+                         conference.value("callServer").toString().toStdString() +
+                         R"(", "callTicket": ")" +
+                         ticket(static_cast<qint64>(scenes::kUserId), true) + R"(",)");
+        return reply;
     }
 };
 
@@ -76,6 +94,35 @@ TEST_F(CallServerEngineTest, AnEngineWhoseJoinAnswerNamesTheServerJoinsThere)
     // The engine's end leaves the meeting.
     QUENLOR_WAIT_UNTIL(!bob.sink.of("left").empty());
     EXPECT_EQ(bob.sink.of("left").front().term, engineTerm);
+}
+
+TEST_F(CallServerEngineTest, AfterTheServerIsKilledJoinsGoThroughTheLoopbackUntilItRunsAgain)
+{
+    // Killed, it cannot remove its address file: the file stays, and the
+    // service must see that no one runs behind it.
+    ::kill(static_cast<pid_t>(server.processId()), SIGKILL);
+    ASSERT_TRUE(server.waitForFinished(testsupport::kWaitLimitMs));
+    ASSERT_EQ(server.exitStatus(), QProcess::CrashExit);
+    ASSERT_TRUE(QFile::exists(RCallTicket::addressFile(data.path())));
+    const QJsonObject conference = join("alice", "alice-local-1", "5001");
+    EXPECT_FALSE(conference.contains("callServer"));
+    EXPECT_FALSE(conference.contains("callTicket"));
+    EXPECT_FALSE(conference.value("confId").toString().isEmpty()) << "the join itself is answered";
+    {
+        scenes::Meeting m(replyAsTheServiceSays(conference));
+        ASSERT_TRUE(m.ready());
+        ASSERT_EQ(m.join(), 0);
+        ASSERT_TRUE(m.journal.waitFor("room.OnRspJoinConf(true"));
+        EXPECT_EQ(dynamic_cast<NetworkFostrel *>(m.engine->getFostrelClient()), nullptr);
+        EXPECT_EQ(m.mc->count("ReqJoinConf"), 1);
+    }
+
+    // A server started again on the stale file takes it over, and is the
+    // one handed out.
+    serverLog.clear();
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    EXPECT_EQ(join("alice", "alice-local-1", "5001").value("callServer").toString(),
+              QStringLiteral("127.0.0.1:%1").arg(port));
 }
 
 } // namespace

@@ -153,6 +153,28 @@ TEST_F(CallServerTest, TheServiceHandsTheServerOutOnlyWhileItRuns)
     EXPECT_FALSE(QFile::exists(RCallTicket::addressFile(data.path())));
 }
 
+TEST_F(CallServerTest, ASecondServerOnTheSameFolderRefusesAndTheFirstServesOn)
+{
+    QProcess second;
+    second.start(
+        QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) + QStringLiteral("/QuenlorCallServer"),
+        {QStringLiteral("--data-dir"), data.path(), QStringLiteral("--port"), QStringLiteral("0")});
+    ASSERT_TRUE(second.waitForStarted(testsupport::kWaitLimitMs));
+    ASSERT_TRUE(second.waitForFinished(testsupport::kWaitLimitMs));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 1);
+    const QByteArray why = second.readAllStandardError();
+    EXPECT_TRUE(why.contains(
+        QStringLiteral("another call server (pid %1)").arg(server.processId()).toUtf8()))
+        << why.constData();
+    EXPECT_TRUE(why.contains(QStringLiteral("127.0.0.1:%1").arg(port).toUtf8())) << why.constData();
+    EXPECT_FALSE(second.readAllStandardOutput().contains("address:"));
+
+    // The first one's address is still the one handed out, and it admits.
+    Terminal alice;
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(alice, "alice", "alice-local-1", "Alice"));
+}
+
 TEST(CallTicketTest, OnlyAnUntouchedTicketInItsTimeIsVerified)
 {
     QTemporaryDir data;
