@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cadrimo_export.h"
 #include "platform/corelib/RThreadChecker.h"
 
 #include <QJsonObject>
@@ -21,7 +22,7 @@ class QTimer;
 //
 // Threads: lives on the GUI thread (m_gui); the meeting client posts to it
 // and every sink call comes from it.
-class RDaveVOClientChannel : public QObject
+class CADRIMO_EXPORT RDaveVOClientChannel : public QObject
 {
     Q_OBJECT
 public:
