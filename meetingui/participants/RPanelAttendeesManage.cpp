@@ -357,7 +357,23 @@ void RPanelAttendeesManage::addOrUpdateAttendee(const rudvane::RUserInfo &user, 
             updateWaitCount();
         m_list->addOrUpdateUser(user, selfId, chairId, focusId);
     }
-    emit signal_getAttendeeCountByType(m_attendeeFilter);
+    scheduleRecount();
+}
+
+void RPanelAttendeesManage::scheduleRecount()
+{
+    // Joins come in bursts: the counts are asked for once for all of them,
+    // on the next turn of the event loop, not once a join.
+    if (m_recountPending)
+        return;
+    m_recountPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_recountPending = false;
+            emit signal_getAttendeeCountByType(m_attendeeFilter);
+        },
+        Qt::QueuedConnection);
 }
 
 void RPanelAttendeesManage::removeAttendee(int userId)

@@ -267,6 +267,7 @@ private:
     void updateCheckAll();
     // The waiting tab's title counts the rows of the waiting list.
     void updateWaitCount();
+    void scheduleRecount();
     void closeAttendeePopups();
     // Reports the pop-up gone from the shared picture whenever it hides,
     // however it was hidden (a button, Escape, a click outside, its deletion).
@@ -321,6 +322,8 @@ private:
     bool m_batch = false;
     int m_tabIndex = eTab_Attendee;
     int m_attendeeFilter = 1;
+    // A recount is asked for on the event loop's next turn.
+    bool m_recountPending = false;
 };
 
 } // namespace Zq::RDaveVOView

@@ -11,9 +11,101 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <array>
 #include <set>
 
 namespace Zq::RDaveVOView {
+
+namespace {
+
+// A participant row. Its roles live in a table of their own: the plain
+// item keeps a list of role and value pairs that each setData searched and
+// grew, eighteen times for every join, and that each paint and sort searched
+// again. Other roles (the item's flags) stay with the plain item. A change is
+// told to the model with the roles it touched, as the plain item tells it.
+class ParticipantRowItem : public QStandardItem
+{
+public:
+    QVariant data(int role) const override
+    {
+        const int slot = slotOf(role);
+        return slot < 0 ? QStandardItem::data(role) : m_values[size_t(slot)];
+    }
+
+    void setData(const QVariant &value, int role) override
+    {
+        const int slot = slotOf(role);
+        if (slot < 0) {
+            QStandardItem::setData(value, role);
+            return;
+        }
+        if (!assign(slot, value))
+            return;
+        QVector<int> roles;
+        addRoles(roles, slot);
+        tell(roles);
+    }
+
+    // Several roles at once, told as one change (none when nothing differs).
+    template <typename Fill> void update(Fill fill)
+    {
+        QVector<int> roles;
+        fill([this, &roles](int role, const QVariant &value) {
+            const int slot = slotOf(role);
+            if (assign(slot, value))
+                addRoles(roles, slot);
+        });
+        if (!roles.isEmpty())
+            tell(roles);
+    }
+
+private:
+    static constexpr int kFirstBlock = MoreButtonShownRole - UserIdRole + 1;
+    static constexpr int kSlots = 1 + kFirstBlock + (CoHostRole - DeviceTypeRole + 1);
+
+    static int slotOf(int role)
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return 0;
+        if (role >= UserIdRole && role <= MoreButtonShownRole)
+            return 1 + role - UserIdRole;
+        if (role >= DeviceTypeRole && role <= CoHostRole)
+            return 1 + kFirstBlock + role - DeviceTypeRole;
+        return -1;
+    }
+
+    static void addRoles(QVector<int> &roles, int slot)
+    {
+        if (slot == 0) {
+            roles << Qt::DisplayRole << Qt::EditRole;
+            return;
+        }
+        roles << (slot <= kFirstBlock ? UserIdRole + slot - 1
+                                      : DeviceTypeRole + slot - 1 - kFirstBlock);
+    }
+
+    // Whether the value differs from the one held (same type and equal: no).
+    bool assign(int slot, const QVariant &value)
+    {
+        QVariant &held = m_values[size_t(slot)];
+        if (held.userType() == value.userType() && held == value)
+            return false;
+        held = value;
+        return true;
+    }
+
+    void tell(const QVector<int> &roles)
+    {
+        if (QStandardItemModel *rows = model()) {
+            const QModelIndex at = index();
+            Q_EMIT rows->dataChanged(at, at, roles);
+        }
+    }
+
+    std::array<QVariant, kSlots> m_values;
+};
+
+} // namespace
 
 RparticipantListWidget::RparticipantListWidget(QWidget *parent)
     : QWidget(parent)
@@ -100,25 +192,39 @@ void RparticipantListWidget::fillItem(QStandardItem *item, const rudvane::RUserI
                                       int selfId, int chairId, int focusId, int videoControl)
 {
     const int id = user.userId;
-    item->setData(QString::fromStdString(user.userName), Qt::EditRole);
-    item->setData(id, UserIdRole);
-    item->setData(user.isOnLine, OnlineRole);
-    item->setData(uint(user.videoState), VideoStateRole);
-    item->setData(uint(user.audioState), AudioStateRole);
-    item->setData(user.isHandup, HandUpRole);
-    item->setData(user.isProScreen, SpecialTerminalRole);
-    item->setData(uint(user.userType), TerminalTypeRole);
-    // An id of 0 or below is nobody's: no row is marked by it.
-    item->setData(id > 0 && focusId == id, FocusVideoRole);
-    item->setData(id > 0 && chairId == id, ChairRole);
-    item->setData(id > 0 && selfId == id, SelfRole);
-    item->setData(0, WaitingRole);
-    item->setData(false, CheckedRole);
-    item->setData(uint(user.videoPw), VideoPowerRole);
-    item->setData(videoControl, VideoControlStateRole);
-    item->setData(user.termType, DeviceTypeRole);
-    item->setData(user.isCoHost, CoHostRole);
+    const auto fill = [&](const auto &set) {
+        set(Qt::DisplayRole, QString::fromStdString(user.userName));
+        set(UserIdRole, id);
+        set(OnlineRole, user.isOnLine);
+        set(VideoStateRole, uint(user.videoState));
+        set(AudioStateRole, uint(user.audioState));
+        set(HandUpRole, user.isHandup);
+        set(SpecialTerminalRole, user.isProScreen);
+        set(TerminalTypeRole, uint(user.userType));
+        // An id of 0 or below is nobody's: no row is marked by it.
+        set(FocusVideoRole, id > 0 && focusId == id);
+        set(ChairRole, id > 0 && chairId == id);
+        set(SelfRole, id > 0 && selfId == id);
+        set(WaitingRole, 0);
+        set(CheckedRole, false);
+        set(VideoPowerRole, uint(user.videoPw));
+        set(VideoControlStateRole, videoControl);
+        set(DeviceTypeRole, user.termType);
+        set(CoHostRole, user.isCoHost);
+    };
+    if (auto *row = dynamic_cast<ParticipantRowItem *>(item)) {
+        row->update(fill);
+    } else {
+        fill([item](int role, const QVariant &value) { item->setData(value, role); });
+        item->setEditable(false);
+    }
+}
+
+QStandardItem *RparticipantListWidget::newRow() const
+{
+    auto *item = new ParticipantRowItem;
     item->setEditable(false);
+    return item;
 }
 
 void RparticipantListWidget::setUserList(const std::list<rudvane::RUserInfo> &users, int selfId,
@@ -126,7 +232,7 @@ void RparticipantListWidget::setUserList(const std::list<rudvane::RUserInfo> &us
 {
     clearRows();
     for (const rudvane::RUserInfo &user : users) {
-        auto *item = new QStandardItem;
+        QStandardItem *item = newRow();
         // A user without a camera-control entry shows 0.
         fillItem(item, user, selfId, chairId, focusId, m_videoControl.value(user.userId, 0));
         m_model->appendRow(item);
@@ -146,7 +252,7 @@ void RparticipantListWidget::addOrUpdateUser(const rudvane::RUserInfo &user, int
         known.isCoHost = fromRoom.isCoHost;
     QStandardItem *item = itemOf(user.userId);
     if (!item) {
-        item = new QStandardItem;
+        item = newRow();
         fillItem(item, known, selfId, chairId, focusId, 0);
         m_model->appendRow(item);
     } else {

@@ -129,6 +129,8 @@ protected:
 
 private:
     QStandardItem *itemOf(int userId) const;
+    // An empty row of the list's own kind of item, not editable.
+    QStandardItem *newRow() const;
     void fillItem(QStandardItem *item, const rudvane::RUserInfo &user, int selfId, int chairId,
                   int focusId, int videoControl);
     void sortRows();

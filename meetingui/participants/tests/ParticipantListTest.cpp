@@ -3,6 +3,7 @@
 #include "meetingui/participants/RparticipantDelegate.h"
 #include "meetingui/participants/RparticipantListWidget.h"
 
+#include <QAbstractItemModelTester>
 #include <QListView>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -395,4 +396,47 @@ TEST(ParticipantRows, APressOnAPaintedRowReportsItsButton)
     ASSERT_TRUE(QTest::qWaitFor([&] { return pressed.count() == 1; }, 30000));
     EXPECT_EQ(pressed.at(0).at(0).toInt(), 2);
     EXPECT_EQ(pressed.at(0).at(1).value<eAttendeeButton>(), Btn_Unmute);
+}
+
+// Joins, updates, renames and leaves tell the views what changed: rows
+// inserted and removed, a change with the roles it touched, never a reset;
+// an update that changes nothing tells nothing.
+TEST(ParticipantList, TheModelTellsItsViewsExactlyWhatChanged)
+{
+    RparticipantListWidget list;
+    QStandardItemModel *rows = list.model();
+    QAbstractItemModelTester tester(rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy resets(rows, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(rows, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(rows, &QAbstractItemModel::dataChanged);
+    list.setUserList(roster(), 1, 1, 0);
+    inserted.clear();
+    changed.clear();
+
+    list.addOrUpdateUser(user(6, "Fay"), 1, 1, 0);
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(changed.count(), 0) << "a new row is filled before it is inserted";
+    EXPECT_EQ(list.findIndexByUserId(6).data(Qt::DisplayRole).toString(), "Fay");
+    EXPECT_EQ(list.findIndexByUserId(6).data(VideoStateRole).toUInt(), 1u);
+
+    changed.clear();
+    list.addOrUpdateUser(user(6, "Fay"), 1, 1, 0);
+    EXPECT_EQ(changed.count(), 0) << "the same record again";
+
+    list.addOrUpdateUser(user(6, "Fay", true, false, 2), 1, 1, 0);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(2).value<QVector<int>>(), QVector<int>{AudioStateRole});
+    EXPECT_EQ(list.findIndexByUserId(6).data(AudioStateRole).toUInt(), 2u);
+
+    changed.clear();
+    list.renameUser(6, 0, "Fia");
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_TRUE(changed.at(0).at(2).value<QVector<int>>().contains(Qt::DisplayRole));
+    EXPECT_EQ(list.findIndexByUserId(6).data(Qt::EditRole).toString(), "Fia");
+    EXPECT_FALSE(list.findIndexByUserId(6).flags() & Qt::ItemIsEditable);
+
+    EXPECT_TRUE(list.removeUser(6));
+    EXPECT_FALSE(list.findIndexByUserId(6).isValid());
+    EXPECT_EQ(list.rowUserIds().size(), 5);
+    EXPECT_EQ(resets.count(), 0);
 }
