@@ -14,6 +14,7 @@
 #include "meetingui/mainwindow/RPanelLeaveMeeting.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/settings/Acquen.h"
+#include "meetingui/settings/SystemSettingGraphicButton.h"
 #include "render/ROpenglRenderLabel.h"
 #include "testsupport/Pictures.h"
 
@@ -21,6 +22,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QPainter>
+#include <QScreen>
 #include <QSettings>
 #include <QTranslator>
 
@@ -285,8 +287,41 @@ TEST_F(JolvernPictures, TheSettingsDialog)
     // The host's request, over the meeting window.
     const QRect at = window()->geometry();
     m.engine->showSettingPage(at.x(), at.y(), at.width(), at.height(), true);
-    QWidget *dialog = m.ui->deviceSetting.dialog();
+    Acquen *dialog = m.ui->deviceSetting.dialog();
     ASSERT_NO_FATAL_FAILURE(waitShown(dialog));
-    pictures::expectPicture(dialog, QStringLiteral("settings"));
-    pictures::expectNoCutTexts(dialog);
+    // One size in every language, inside the screen.
+    const QRect screen = dialog->screen()->geometry();
+    EXPECT_LE(dialog->width(), screen.width());
+    EXPECT_LE(dialog->height(), screen.height());
+    // Each page as its tab opens it.
+    struct Page
+    {
+        Acquen::eSettingPageType type;
+        const char *picture;
+    };
+    const Page pages[] = {{Acquen::ePageGeneral, "settings"},
+                          {Acquen::ePageAudio, "settings-audio"},
+                          {Acquen::ePageVideo, "settings-video"},
+                          {Acquen::ePageShare, "settings-sharing"}};
+    const QSize size = dialog->size();
+    for (const Page &page : pages) {
+        SCOPED_TRACE(page.picture);
+        QWidget *tab = dialog->tabButton(page.type);
+        ASSERT_NO_FATAL_FAILURE(click(tab));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return dialog->currentPage() == int(page.type); }, 30000));
+        pictures::settle();
+        EXPECT_EQ(dialog->size(), size) << "the dialog changed its size with the page";
+        // The camera's preview moves, like the tiles: painted one grey.
+        QImage image = pictures::grabWindow(dialog);
+        {
+            QPainter painter(&image);
+            for (QWidget *preview : dialog->findChildren<QWidget *>(QStringLiteral("widget_local")))
+                if (preview->isVisible())
+                    painter.fillRect(QRect(preview->mapTo(dialog, QPoint(0, 0)), preview->size()),
+                                     kBlank);
+        }
+        pictures::expectImage(image, QString::fromLatin1(page.picture));
+        pictures::expectNoCutTexts(dialog);
+    }
 }

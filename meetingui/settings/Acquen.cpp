@@ -1,5 +1,6 @@
 #include "meetingui/settings/Acquen.h"
 
+#include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "meetingui/settings/RPanelGeneralSetting.h"
 #include "meetingui/settings/RSystemSettingGenColorWgt.h"
 #include "meetingui/settings/SystemSettingAudioSetting.h"
@@ -8,6 +9,7 @@
 #include "meetingui/sharing/component/RPanelMeetingShareSetting.h"
 #include "platform/corelib/RApp.h"
 #include "platform/guikit/RPublicTitleBarWidget.h"
+#include "platform/guikit/RSkinIcon.h"
 #include "platform/guikit/RTipDialog.h"
 #include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
@@ -20,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTranslator>
@@ -30,6 +33,62 @@ using Zq::RDaveVOView::SystemSettingGraphicButton;
 using Zq::RDaveVOView::RPanelMeetingShareSetting;
 
 namespace {
+
+// The meeting window's panel look, written for ratio 1.0 and grown with the
+// dialog on a wider screen: white, a hairline edge, a padded caption over a
+// page list, rounded fields and outlined buttons.
+const char kDialogSheet[] = R"(
+#Acquen { background: #FFFFFF; border: 1px solid #E5E6E8; }
+#Acquen QLabel { color: #303133; font-size: 13px; }
+#Acquen RPublicTitleBarWidget#rtitleBar { background: #FFFFFF; border-bottom: 1px solid #E5E6E8; }
+#Acquen RPublicTitleBarWidget#rtitleBar QLabel#labelTitle { color: #303133; font-size: 14px;
+  font-weight: 500; }
+#Acquen RPublicTitleBarWidget#rtitleBar QPushButton { background: transparent; border: none;
+  min-width: 28px; min-height: 28px; padding: 0; margin-right: 8px; }
+#Acquen RPublicTitleBarWidget#rtitleBar QPushButton:hover { background: #F2F3F5; border-radius: 4px; }
+#Acquen QFrame#tabframe { background: #F7F8FA; border-right: 1px solid #E5E6E8; }
+#Acquen QFrame#tabframe QFrame#frame { background: transparent; border: none; }
+#Acquen QFrame#tabframe QFrame#frame[MouseState="Hover"] { background: #EEF0F3; }
+#Acquen QFrame#tabframe QFrame#frame[MouseState="Select"] { background: #EDF3FF;
+  border-left: 3px solid #2576FF; }
+#Acquen QFrame#tabframe QLabel#textLabel { color: #606266; font-size: 14px; padding-left: 4px; }
+#Acquen QFrame#tabframe QLabel#textLabel[MouseState="Select"] { color: #2576FF; }
+#Acquen QStackedWidget#stackedWidget { background: #FFFFFF; }
+#Acquen QStackedWidget#stackedWidget QWidget { background: #FFFFFF; }
+#Acquen QScrollArea { border: none; }
+#Acquen QLabel#label_callingset, #Acquen QLabel#label_codeability, #Acquen QLabel#label_pollset,
+#Acquen QLabel#label_meetingnikename, #Acquen QLabel#label_persondress { color: #303133;
+  font-size: 14px; font-weight: 500; }
+#Acquen QComboBox { background: #FFFFFF; color: #303133; font-size: 13px;
+  border: 1px solid #DCDFE6; border-radius: 4px; padding: 0 8px; min-height: 28px; }
+#Acquen QComboBox:hover, #Acquen QComboBox:focus { border-color: #2576FF; }
+#Acquen QComboBox:disabled { color: #C0C3C8; background: #F5F7FA; }
+#Acquen QComboBox::drop-down { border: none; width: 24px; }
+#Acquen QComboBox::down-arrow { image: url(:/quenlor/icons/meeting-dropdown-arrow.svg);
+  width: 16px; height: 16px; }
+#Acquen QComboBox QAbstractItemView { background: #FFFFFF; color: #303133;
+  border: 1px solid #E5E6E8; outline: none; selection-background-color: #EDF3FF;
+  selection-color: #2576FF; }
+#Acquen QPushButton { background: #FFFFFF; color: #303133; font-size: 13px;
+  border: 1px solid #D9DDE4; border-radius: 4px; min-height: 26px; padding: 0 12px; }
+#Acquen QPushButton:hover { color: #2576FF; border-color: #2576FF; }
+#Acquen QPushButton:pressed { background: #EDF3FF; }
+#Acquen QPushButton:disabled { color: #C0C3C8; border-color: #E5E6E8; }
+#Acquen QToolButton { background: transparent; border: none; }
+#Acquen QCheckBox { color: #303133; font-size: 13px; spacing: 6px; }
+#Acquen QGroupBox { border: 1px solid #E5E6E8; border-radius: 4px; }
+#Acquen QProgressBar { background: #F0F2F5; border: none; border-radius: 3px; max-height: 6px; }
+#Acquen QProgressBar::chunk { background: #2576FF; border-radius: 3px; }
+#Acquen QSlider::groove:horizontal { background: #E5E6E8; height: 4px; border-radius: 2px; }
+#Acquen QSlider::sub-page:horizontal { background: #2576FF; border-radius: 2px; }
+#Acquen QSlider::handle:horizontal { background: #FFFFFF; border: 1px solid #2576FF;
+  width: 10px; margin: -4px 0; border-radius: 6px; }
+#Acquen QScrollBar:vertical { background: transparent; width: 6px; margin: 0; }
+#Acquen QScrollBar::handle:vertical { background: #C0C4CC; border-radius: 3px; min-height: 24px; }
+#Acquen QScrollBar::add-line:vertical, #Acquen QScrollBar::sub-line:vertical { height: 0; }
+#Acquen QScrollBar::add-page:vertical, #Acquen QScrollBar::sub-page:vertical { background: none; }
+)";
+
 QString mediaConfigPath()
 {
     return QDir(Wendrill::getAppPath()).filePath(QStringLiteral("MediaConfig.ini"));
@@ -40,19 +99,23 @@ Acquen::Acquen(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("Acquen"));
+    setAttribute(Qt::WA_StyledBackground);
     resize(640, 520);
     auto *outer = new QVBoxLayout(this);
     outer->setObjectName(QStringLiteral("verticalLayout_2"));
     outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
+    // Inside the hairline edge the sheet draws.
+    outer->setContentsMargins(1, 1, 1, 1);
     m_title = new RPublicTitleBarWidget(this);
     m_title->setObjectName(QStringLiteral("rtitleBar"));
+    m_title->setAttribute(Qt::WA_StyledBackground);
     outer->addWidget(m_title);
     auto *row = new QHBoxLayout;
     row->setObjectName(QStringLiteral("horizontalLayout"));
     row->setSpacing(0);
     auto *tabFrame = new QFrame(this);
     tabFrame->setObjectName(QStringLiteral("tabframe"));
+    tabFrame->setAttribute(Qt::WA_StyledBackground);
     tabFrame->setMinimumSize(120, 0);
     auto *tabs = new QVBoxLayout(tabFrame);
     tabs->setObjectName(QStringLiteral("verticalLayout"));
@@ -228,15 +291,22 @@ void Acquen::applyDisplayRatio()
 {
     const float r = m_ratio;
     const auto s = [r](int v) { return static_cast<int>(v * r); };
-    if (m_chinese)
-        m_stack->setFixedSize(r == 1.0f ? QSize(s(470), s(470)) : QSize(s(560), s(560)));
-    else
-        m_stack->setFixedSize(s(560), s(428));
+    // One size in every language: the longest texts (English on the tabs
+    // and labels, Chinese nowhere longer) fit it, and the dialog (732 by
+    // 522 at ratio 1, half as large again on a wider screen) stays inside
+    // the screen the ratio is chosen for.
+    m_stack->setFixedSize(s(560), s(470));
     m_title->setFixedHeight(s(50));
     m_title->setMarginsByRatio(r, 0, 0, 0, 0);
     findChild<QFrame *>(QStringLiteral("tabframe"))->setFixedSize(s(170), s(470));
     for (SystemSettingGraphicButton *b : m_tabs)
         b->setFixedSize(s(170), s(46));
+    const QSize glyph(s(16), s(16));
+    m_title->closeButton()->setIconSize(glyph);
+    m_title->closeButton()->setIcon(RSkinIcon::icon(
+        QStringLiteral("window-close"), glyph,
+        {QColor(0x60, 0x62, 0x66), QColor(0x25, 0x76, 0xFF), QColor(0xC0, 0xC3, 0xC8), QColor()}));
+    setStyleSheet(Zq::RDaveVOView::scaledStyleSheet(QString::fromLatin1(kDialogSheet), r));
 }
 
 void Acquen::initWindow()
@@ -254,6 +324,9 @@ void Acquen::initWindow()
         m_tabs[i]->setOrientation(Qt::Horizontal);
     for (int i : {2, 1, 0, 3})
         m_tabs[i]->setKeepSelected(true);
+    // The tabs carry no picture: their texts start at the list's edge.
+    for (SystemSettingGraphicButton *b : m_tabs)
+        b->setStretchList({0, 1});
     switchPage(ePageGeneral, true);
 }
 
