@@ -325,3 +325,41 @@ TEST_F(JolvernPictures, TheSettingsDialog)
         pictures::expectNoCutTexts(dialog);
     }
 }
+
+// The chair's share settings, opened by the arrow beside the Share button as
+// a user opens it: the screen's own pixels under the panel (without a
+// compositing manager a translucent panel shows black there, which the
+// panel's own drawing would hide), with the bar's share buttons below it.
+TEST_F(JolvernPictures, TheShareSettingsPopUp)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    QWidget *arrow = m.ui->share.moreButton();
+    ASSERT_NO_FATAL_FAILURE(click(arrow));
+    QWidget *panel = m.ui->share.getMoreHomePageWidget();
+    ASSERT_NO_FATAL_FAILURE(waitShown(panel));
+    restPointer();
+    // Just above its button, left edges aligned, inside the meeting window.
+    const QRect button(arrow->mapToGlobal(QPoint(0, 0)), arrow->size());
+    const QRect at = panel->frameGeometry();
+    EXPECT_LT(at.bottom(), button.top());
+    EXPECT_EQ(at.left(), button.left());
+    EXPECT_TRUE(window()->frameGeometry().contains(at));
+    QWidget *share = m.ui->share.getHomePageButton(nullptr);
+    const QRect region = at | button | QRect(share->mapToGlobal(QPoint(0, 0)), share->size());
+    QScreen *screen = panel->screen();
+    ASSERT_NE(screen, nullptr);
+    QImage image = screen->grabWindow(0, region.x(), region.y(), region.width(), region.height())
+                       .toImage()
+                       .convertToFormat(QImage::Format_RGB32);
+    // The video between panel and bar is blanked; the panel stays as shown.
+    const QImage shown = image.copy(at.translated(-region.topLeft()));
+    image = blankTiles(image, region.topLeft());
+    {
+        QPainter painter(&image);
+        painter.drawImage(at.topLeft() - region.topLeft(), shown);
+    }
+    pictures::expectImage(image, QStringLiteral("share-settings"));
+    pictures::expectNoCutTexts(panel);
+}

@@ -1,5 +1,6 @@
 #include "meetingui/sharing/component/PelmarkShareLimitComboBox.h"
 
+#include "platform/guikit/RSkinIcon.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QHBoxLayout>
@@ -17,19 +18,21 @@ PelmarkShareLimitComboBox::PelmarkShareLimitComboBox(QWidget *parent)
     m_arrow = new QPushButton(this);
     m_arrow->setObjectName(QStringLiteral("btn_arrow"));
     m_arrow->setFixedSize(int(32 * m_ratio), int(32 * m_ratio));
-    if (m_ratio == 1.0f)
-        m_arrow->setIcon(QIcon(QStringLiteral(
-            ":/defaultImage/Resources/image/skin/default/image/icon_meeting_popup_select.png")));
-    else if (m_ratio == 1.5f)
-        m_arrow->setIcon(QIcon(QStringLiteral(
-            ":/defaultImage/Resources/image/skin/default/image/icon_meeting_popup_selecthd.png")));
+    // The tree's own drop-down arrow, the participants panel's grey.
+    const QSize arrow(int(16 * m_ratio), int(16 * m_ratio));
+    m_arrow->setIconSize(arrow);
+    m_arrow->setIcon(RSkinIcon::icon(QStringLiteral("meeting-dropdown-arrow"), arrow,
+                                     {QColor(0x8C9099), QColor(0x2576FF), QColor(0xC0C3C8), {}}));
     m_arrow->setStyleSheet(QStringLiteral(
         "QPushButton{background:transparent;border:none;}QPushButton:hover{background:"
         "transparent;border:none;}QPushButton:pressed{background:transparent;border:none;}"));
     connect(m_arrow, &QPushButton::clicked, this, [this] { Q_EMIT signal_clicked(true); });
     m_unit = new QLabel(tr("Minutes"), this);
     m_unit->setObjectName(QStringLiteral("lb_unit"));
-    m_unit->setFixedSize(int(32 * m_ratio), int(32 * m_ratio));
+    // As tall as the arrow and at least as wide; wider where the unit's
+    // text needs it ("Minutes" does not fit in 32 pixels).
+    m_unit->setFixedHeight(int(32 * m_ratio));
+    m_unit->setMinimumWidth(int(32 * m_ratio));
     m_unit->setStyleSheet(QStringLiteral("QLabel{background:transparent;border:none;font-family:"
                                          "\"Microsoft YaHei\";font-weight:400;color:#808286;"
                                          "font-size:%1px;}")

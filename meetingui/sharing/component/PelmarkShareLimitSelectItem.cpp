@@ -1,5 +1,6 @@
 #include "meetingui/sharing/component/PelmarkShareLimitSelectItem.h"
 
+#include "platform/guikit/RSkinIcon.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QApplication>
@@ -28,7 +29,10 @@ PelmarkShareLimitSelectItem::PelmarkShareLimitSelectItem(QWidget *parent)
     row->addWidget(m_icon);
     m_ratio = Wendrill::displayRadio();
     row->setContentsMargins(int(20 * m_ratio), 0, int(20 * m_ratio), 0);
+    const int mark = int(16 * m_ratio);
+    m_icon->setFixedSize(mark, mark);
     setState(0);
+    setIconLook("Normal");
 }
 
 PelmarkShareLimitSelectItem::~PelmarkShareLimitSelectItem() = default;
@@ -61,13 +65,26 @@ void PelmarkShareLimitSelectItem::setSelected(bool selected)
 {
     m_selected = selected;
     setLook(m_text, selected ? "selected" : "Normal");
-    setLook(m_icon, selected ? "selected" : "Normal");
+    setIconLook(selected ? "selected" : "Normal");
 }
 
 void PelmarkShareLimitSelectItem::setDisabledLook(bool disabled)
 {
     setLook(m_text, disabled ? "Normal" : "selected");
-    setLook(m_icon, disabled ? "disabled" : "selected");
+    setIconLook(disabled ? "disabled" : "selected");
+}
+
+void PelmarkShareLimitSelectItem::setIconLook(const char *look)
+{
+    setLook(m_icon, look);
+    const QString name = QString::fromLatin1(look);
+    if (name == QLatin1String("Normal")) {
+        m_icon->clear();
+        return;
+    }
+    const QColor colour(name == QLatin1String("disabled") ? 0xC0C3C8 : 0x2576FF);
+    m_icon->setPixmap(RSkinIcon::pixmap(QStringLiteral("meeting-check"), m_icon->size(), colour,
+                                        m_icon->devicePixelRatioF()));
 }
 
 void PelmarkShareLimitSelectItem::enterEvent(QEvent *event)

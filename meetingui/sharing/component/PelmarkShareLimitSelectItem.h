@@ -40,6 +40,9 @@ protected:
 
 private:
     static void setLook(QWidget *widget, const char *look);
+    // The check mark of the icon's look: coloured when chosen, grey when
+    // locked, none (its room kept) otherwise.
+    void setIconLook(const char *look);
 
     int m_state = 0;
     const int m_stateAfterClick = 2;

@@ -1,6 +1,7 @@
 #include "meetingui/sharing/component/PelmarkShareLimitTimeSelectWgt.h"
 
 #include "meetingui/sharing/component/PelmarkShareLimitSelectItem.h"
+#include "platform/guikit/RWindow.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QFrame>
@@ -13,8 +14,9 @@ PelmarkShareLimitTimeSelectWgt::PelmarkShareLimitTimeSelectWgt(QWidget *parent)
 {
     qRegisterMetaType<eSelectTimeItem>(
         "Zq::RDaveVOView::PelmarkShareLimitTimeSelectWgt::eSelectTimeItem");
-    resize(156, 176);
+    setObjectName(QStringLiteral("PelmarkShareLimitTimeSelectWgt"));
     m_ratio = Wendrill::displayRadio();
+    resize(int(156 * m_ratio), int(176 * m_ratio));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *frame = new QFrame(this);
@@ -22,8 +24,10 @@ PelmarkShareLimitTimeSelectWgt::PelmarkShareLimitTimeSelectWgt(QWidget *parent)
     outer->addWidget(frame);
     auto *list = new QVBoxLayout(frame);
     list->setSpacing(0);
-    setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+    // Its white frame is drawn by the panel's style sheet; translucent only
+    // where the display blends, else the uncovered pixels come out black.
+    RWindow::setTranslucentWhenComposited(this);
     const char *const names[] = {"wgt_nolimit", "wgt_tenmin", "wgt_fivmin", "wgt_thrtymin",
                                  "widget_custom"};
     const QString texts[] = {tr("Not limit"), QStringLiteral("10") + tr("Minutes"),

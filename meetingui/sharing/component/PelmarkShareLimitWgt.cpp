@@ -1,5 +1,6 @@
 #include "meetingui/sharing/component/PelmarkShareLimitWgt.h"
 
+#include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "meetingui/sharing/component/PelmarkShareLimitComboBox.h"
 #include "meetingui/sharing/component/PelmarkShareLimitSelectItem.h"
 #include "platform/guikit/RWindow.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegExpValidator>
+#include <QScreen>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -24,6 +26,53 @@ namespace {
 
 constexpr int kPresetSeconds[] = {0, 600, 900, 1800};
 
+// The meeting window's pop-ups (the chair's More menu, the participants
+// panel): white with a hairline edge, dark texts, outlined controls that
+// turn blue when active. Written for ratio 1.0 and scaled. Set on the panel
+// itself, not left to a skin, so that it draws even where no skin is
+// installed; the duration list, a child window, takes it from here too.
+const char kPanelSheet[] = R"(
+#PelmarkShareLimitWgt #wgt_content { background: #FFFFFF; border: 1px solid #E5E6E8;
+  border-radius: 6px; }
+#PelmarkShareLimitWgt[opaqueFrame="true"] #wgt_content { border-radius: 0px; }
+#PelmarkShareLimitWgt QWidget#wgttop, #PelmarkShareLimitWgt QWidget#wgtbottom {
+  background: transparent; }
+#PelmarkShareLimitWgt QLabel { background: transparent; color: #303133; font-size: 13px; }
+#PelmarkShareLimitWgt QLabel:disabled { color: #C0C3C8; }
+#PelmarkShareLimitWgt QLabel#label_sharelimit, #PelmarkShareLimitWgt QLabel#label_shareattribute {
+  color: #909399; font-size: 12px; }
+#PelmarkShareLimitWgt QLabel#label_time[CurStyle="disabled"] { color: #C0C3C8; }
+#PelmarkShareLimitWgt QFrame#frame_content[CurStyle] { background: transparent; border: none;
+  border-radius: 4px; min-height: 30px; }
+#PelmarkShareLimitWgt QFrame#frame_content[CurStyle="hover"] { background: #F2F3F5; }
+#PelmarkShareLimitWgt QFrame#frame_content[CurStyle="selected"] { background: #EDF3FF; }
+#PelmarkShareLimitWgt QFrame#frame_content[CurStyle]:disabled { background: transparent; }
+#PelmarkShareLimitWgt QLineEdit#le_comboxtime { background: #FFFFFF; color: #303133;
+  font-size: 13px; border: 1px solid #DCDFE6; border-radius: 4px; padding-left: 8px;
+  min-height: 30px; max-height: 30px; }
+#PelmarkShareLimitWgt QLineEdit#le_comboxtime[CurStyle="Selected"] { border-color: #2576FF; }
+#PelmarkShareLimitWgt QLineEdit#le_comboxtime:disabled { color: #C0C3C8; background: #F5F6F8;
+  border-color: #E5E6E8; }
+#PelmarkShareLimitWgt QCheckBox { background: transparent; color: #303133; font-size: 13px;
+  spacing: 8px; }
+#PelmarkShareLimitWgt QCheckBox:disabled { color: #C0C3C8; }
+#PelmarkShareLimitWgt QCheckBox::indicator { width: 16px; height: 16px; }
+#PelmarkShareLimitWgt QCheckBox::indicator:unchecked {
+  image: url(:/quenlor/icons/invitation-check-off.svg); }
+#PelmarkShareLimitWgt QCheckBox::indicator:checked {
+  image: url(:/quenlor/icons/invitation-check-on.svg); }
+#PelmarkShareLimitWgt QFrame#line { border: none; background: #E5E6E8; min-height: 1px;
+  max-height: 1px; }
+#PelmarkShareLimitWgt QPushButton#Btn_CancleShare { background: #FFFFFF; color: #E5484D;
+  font-size: 13px; border: 1px solid #E5484D; border-radius: 4px; min-height: 30px;
+  padding: 0 16px; }
+#PelmarkShareLimitWgt QPushButton#Btn_CancleShare:hover { background: #FDEDED; }
+#PelmarkShareLimitWgt QPushButton#Btn_CancleShare:pressed { background: #FADBDC; }
+#PelmarkShareLimitTimeSelectWgt > QFrame#frame_content { background: #FFFFFF;
+  border: 1px solid #E5E6E8; border-radius: 6px; }
+#PelmarkShareLimitTimeSelectWgt[opaqueFrame="true"] > QFrame#frame_content { border-radius: 0px; }
+)";
+
 } // namespace
 
 PelmarkShareLimitWgt::PelmarkShareLimitWgt(QWidget *parent)
@@ -31,8 +80,8 @@ PelmarkShareLimitWgt::PelmarkShareLimitWgt(QWidget *parent)
 {
     qRegisterMetaType<rudvane::eScreenSharePower>("rudvane::eScreenSharePower");
     setObjectName(QStringLiteral("PelmarkShareLimitWgt"));
-    resize(268, 269);
     m_ratio = Wendrill::displayRadio();
+    resize(scaled(268), scaled(269));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *content = new QWidget(this);
@@ -45,6 +94,7 @@ PelmarkShareLimitWgt::PelmarkShareLimitWgt(QWidget *parent)
     m_top->setObjectName(QStringLiteral("wgttop"));
     auto *rows = new QVBoxLayout(m_top);
     rows->setContentsMargins(scaled(20), scaled(16), scaled(20), scaled(16));
+    rows->setSpacing(scaled(4));
     auto *permissions = new QLabel(tr("Share permissions"), m_top);
     permissions->setObjectName(QStringLiteral("label_sharelimit"));
     m_all = new PelmarkShareLimitSelectItem(m_top);
@@ -90,9 +140,12 @@ PelmarkShareLimitWgt::PelmarkShareLimitWgt(QWidget *parent)
     column->addWidget(m_bottom);
 
     setWindowFlags(windowFlags() | Qt::Tool);
-    setAttribute(Qt::WA_TranslucentBackground);
     RWindow::setFramelessWindowHint(this);
     RWindow::setToolFlag(this);
+    // Translucent only where the display blends it: without a compositing
+    // manager every pixel the white frame does not cover would come out black.
+    RWindow::setTranslucentWhenComposited(this);
+    setStyleSheet(scaledStyleSheet(QString::fromLatin1(kPanelSheet), m_ratio));
 
     m_all->setText(tr("All members can share"));
     m_host->setText(tr("Only the host can share"));
@@ -166,8 +219,16 @@ void PelmarkShareLimitWgt::setBottomVisible(bool visible)
         if (w->objectName() == QStringLiteral("btnShareMore"))
             more = w;
     if (more) {
-        const QPoint at = more->mapToGlobal(QPoint(0, 0));
-        move(at.x(), at.y() - height() - scaled(6));
+        const QPoint corner = more->mapToGlobal(QPoint(0, 0));
+        QPoint at(corner.x(), corner.y() - height() - scaled(6));
+        // Inside the button's screen, the top-left corner first, also where
+        // the meeting window stands at a screen's edge.
+        if (QScreen *screen = more->screen()) {
+            const QRect area = screen->availableGeometry();
+            at.setX(qMax(area.left(), qMin(at.x(), area.right() + 1 - width())));
+            at.setY(qMax(area.top(), qMin(at.y(), area.bottom() + 1 - height())));
+        }
+        move(at);
     }
     Q_EMIT signal_bottomVisibleChange();
 }
