@@ -39,6 +39,27 @@ int32_t termOf(const QJsonValue &v)
     return static_cast<int32_t>(d);
 }
 
+// Text a client chose, fit for one log line: at most kLoggedChars
+// characters, control characters, quotes and backslashes as \xNN, so that
+// nothing it sends can end the line or make up another.
+QString loggable(const QString &text)
+{
+    constexpr int kLoggedChars = 64;
+    QString out;
+    const QVector<uint> chars = text.left(kLoggedChars).toUcs4();
+    for (uint c : chars) {
+        if (c < 0x20 || c == 0x7f || (c >= 0x80 && c < 0xa0) || c == '"' || c == '\\')
+            out += QStringLiteral("\\x%1").arg(c, 2, 16, QLatin1Char('0'));
+        else if (c == 0x2028 || c == 0x2029)
+            out += QStringLiteral("\\u%1").arg(c, 4, 16, QLatin1Char('0'));
+        else
+            out += QString::fromUcs4(&c, 1);
+    }
+    if (text.size() > kLoggedChars)
+        out += QStringLiteral("...");
+    return out;
+}
+
 } // namespace
 
 RCallServer::RCallServer(QObject *parent)
@@ -88,6 +109,7 @@ void RCallServer::stop()
     m_address.reset();
     close();
     m_meetings.clear();
+    m_removed.clear();
     for (auto &entry : m_clients) {
         entry.first->disconnect(this);
         entry.first->abort();
@@ -121,6 +143,7 @@ void RCallServer::incomingConnection(qintptr descriptor)
     tls.setProtocol(QSsl::TlsV1_2OrLater);
     tls.setPeerVerifyMode(QSslSocket::VerifyNone); // clients bring no certificate
     socket->setSslConfiguration(tls);
+    socket->setReadBufferSize(kMaxReadBuffer);
     auto client = std::make_unique<Client>();
     client->socket = socket;
     Client *raw = client.get();
@@ -133,7 +156,7 @@ void RCallServer::incomingConnection(qintptr descriptor)
     QTimer::singleShot(kHelloMs, socket, [this, socket] {
         ZQ_RUN_ON(m_thread);
         auto it = m_clients.find(socket);
-        if (it != m_clients.end() && it->second->conf.isEmpty())
+        if (it != m_clients.end() && it->second->conf.isEmpty() && !it->second->finished)
             drop(it->second.get(), QStringLiteral("closed: no hello in time"));
     });
     socket->startServerEncryption();
@@ -143,7 +166,7 @@ void RCallServer::log(const Client *client, const QString &text) const
 {
     const QString who = client && !client->conf.isEmpty()
                             ? QStringLiteral("meeting %1 terminal %2 (user %3)")
-                                  .arg(client->conf)
+                                  .arg(loggable(client->conf))
                                   .arg(client->termid)
                                   .arg(client->suid)
                             : QStringLiteral("a client not admitted");
@@ -156,11 +179,16 @@ void RCallServer::onReadable(Client *client)
 {
     ZQ_RUN_ON(m_thread);
     QSslSocket *socket = client->socket;
+    if (client->finished) {
+        socket->skip(socket->bytesAvailable());
+        return;
+    }
     // A record is read once whole; the buffer never holds more than one
-    // frame's bound beyond what has been taken out.
-    while (socket->bytesAvailable() > 0) {
-        const qint64 room = 4 + kMaxRecord - client->input.size();
-        client->input.append(socket->read(qMax<qint64>(room, 1)));
+    // frame's bound beyond what has been taken out. One pass takes at most
+    // kRecordsPerPass records, so that a client sending many cannot keep
+    // the others waiting until it stops.
+    int taken = 0;
+    for (;;) {
         while (client->input.size() >= 4) {
             const quint32 length = qFromBigEndian<quint32>(client->input.constData());
             if (length == 0 || length > static_cast<quint32>(kMaxRecord)) {
@@ -171,6 +199,11 @@ void RCallServer::onReadable(Client *client)
             }
             if (client->input.size() < static_cast<int>(4 + length))
                 break;
+            if (taken == kRecordsPerPass) {
+                queueRead(client);
+                return;
+            }
+            ++taken;
             const QByteArray body = client->input.mid(4, static_cast<int>(length));
             client->input.remove(0, static_cast<int>(4 + length));
             QJsonParseError parseError;
@@ -180,11 +213,41 @@ void RCallServer::onReadable(Client *client)
                 return;
             }
             onRecord(client, doc.object());
-            // The record may have closed the client.
+            // The record may have closed the client, or ended its part.
             if (m_clients.find(socket) == m_clients.end())
                 return;
+            if (client->finished) {
+                client->input.clear();
+                socket->skip(socket->bytesAvailable());
+                return;
+            }
         }
+        if (socket->bytesAvailable() <= 0)
+            return;
+        const qint64 room = 4 + kMaxRecord - client->input.size();
+        client->input.append(socket->read(qMax<qint64>(room, 1)));
     }
+}
+
+void RCallServer::queueRead(Client *client)
+{
+    ZQ_RUN_ON(m_thread);
+    if (client->readQueued)
+        return;
+    client->readQueued = true;
+    // Posted behind what the event loop already has, the other clients'
+    // records among it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, socket = client->socket] {
+            ZQ_RUN_ON(m_thread);
+            auto it = m_clients.find(socket);
+            if (it == m_clients.end())
+                return;
+            it->second->readQueued = false;
+            onReadable(it->second.get());
+        },
+        Qt::QueuedConnection);
 }
 
 void RCallServer::refuse(Client *client, const QString &why)
@@ -206,8 +269,34 @@ void RCallServer::onHello(Client *client, const QJsonObject &record)
         send(client, QJsonObject{{kOp, "refused"}, {"reason", "not admitted"}});
         client->socket->flush();
         drop(client,
-             QStringLiteral("closed: no valid ticket for meeting \"%1\"").arg(conf.left(64)));
+             QStringLiteral("closed: no valid ticket for meeting \"%1\"").arg(loggable(conf)));
         return;
+    }
+    if (barred(conf, claims.suid, claims.expires)) {
+        send(client, QJsonObject{{kOp, "refused"}, {"reason", "removed from the meeting"}});
+        client->socket->flush();
+        drop(client, QStringLiteral("closed: user %1 was removed from meeting \"%2\" by the chair")
+                         .arg(claims.suid)
+                         .arg(loggable(conf)));
+        return;
+    }
+    // One terminal per user: a join of a user already in the meeting
+    // replaces the old terminal, which is told it left. The chair goes with
+    // it if the old one held it.
+    bool keepsChair = false;
+    if (auto found = m_meetings.find(conf); found != m_meetings.end()) {
+        for (auto &t : found->second.terms) {
+            Client *old = t.second;
+            if (old->suid != claims.suid)
+                continue;
+            keepsChair = found->second.chair == old->termid;
+            const QString why = QStringLiteral("replaced by a new join of the same user");
+            send(old,
+                 QJsonObject{
+                     {kOp, "termLeft"}, {"conf", conf}, {"termid", old->termid}, {"reason", why}});
+            finish(old, why);
+            break;
+        }
     }
     auto it = m_meetings.find(conf);
     if (it == m_meetings.end() && m_meetings.size() >= static_cast<size_t>(kMaxMeetings)) {
@@ -226,7 +315,9 @@ void RCallServer::onHello(Client *client, const QJsonObject &record)
     client->termid = m.nextTermId++;
     client->name = record.value("name").toString().left(kMaxName);
     client->muted = record.value("muted").toBool(false);
-    if (claims.chair)
+    // The owner's ticket makes it chair only while no one is: once handed
+    // on, the chair stays with whoever holds it.
+    if (keepsChair || (claims.chair && m.chair == 0))
         m.chair = client->termid;
     m.terms.emplace(client->termid, client);
     log(client, QStringLiteral("joined"));
@@ -260,8 +351,7 @@ void RCallServer::onRecord(Client *client, const QJsonObject &record)
     const bool chair = m.chair == from;
     QJsonObject out{{kOp, op}, {"conf", client->conf}, {"from", from}};
     if (op == QLatin1String("leave")) {
-        leave(client, QStringLiteral("left"));
-        client->socket->disconnectFromHost();
+        finish(client, QStringLiteral("left"));
     } else if (op == QLatin1String("terms")) {
         QJsonObject answer{{kOp, "terms"}, {"chair", m.chair}, {"terms", terminals(m)}};
         // What the list answers: the terminal list or the meeting's status.
@@ -343,10 +433,10 @@ void RCallServer::onRecord(Client *client, const QJsonObject &record)
         }
         Client *removed = t->second;
         send(removed, out);
-        leave(removed, QStringLiteral("removed by the chair"));
-        removed->socket->disconnectFromHost();
+        bar(client->conf, removed->suid);
+        finish(removed, QStringLiteral("removed by the chair"));
     } else {
-        refuse(client, QStringLiteral("an unknown record \"%1\"").arg(op.left(64)));
+        refuse(client, QStringLiteral("an unknown record \"%1\"").arg(loggable(op)));
     }
 }
 
@@ -372,6 +462,57 @@ void RCallServer::leave(Client *client, const QString &reason)
     sendToMeeting(
         conf,
         QJsonObject{{kOp, "termLeft"}, {"conf", conf}, {"termid", termid}, {"reason", reason}});
+}
+
+void RCallServer::finish(Client *client, const QString &reason)
+{
+    ZQ_RUN_ON(m_thread);
+    leave(client, reason);
+    client->finished = true;
+    client->input.clear();
+    QSslSocket *socket = client->socket;
+    socket->disconnectFromHost();
+    // One that never lets the close complete is cut off.
+    QTimer::singleShot(kHelloMs, socket, [this, socket] {
+        ZQ_RUN_ON(m_thread);
+        auto it = m_clients.find(socket);
+        if (it != m_clients.end())
+            drop(it->second.get(), QStringLiteral("closed: it did not close after leaving"));
+    });
+}
+
+bool RCallServer::barred(const QString &conf, qint64 suid, qint64 expires)
+{
+    ZQ_RUN_ON(m_thread);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    auto it = m_removed.find({conf, suid});
+    if (it == m_removed.end())
+        return false;
+    // A ticket issued after the removal is the service admitting the user
+    // anew; one issued before it is the one the chair removed.
+    if (it->second + RCallTicket::kLifetimeSeconds < now) {
+        m_removed.erase(it);
+        return false;
+    }
+    return expires <= it->second + RCallTicket::kLifetimeSeconds;
+}
+
+void RCallServer::bar(const QString &conf, qint64 suid)
+{
+    ZQ_RUN_ON(m_thread);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (auto it = m_removed.begin(); it != m_removed.end();)
+        it = it->second + RCallTicket::kLifetimeSeconds < now ? m_removed.erase(it) : std::next(it);
+    if (m_removed.find({conf, suid}) == m_removed.end() &&
+        m_removed.size() >= static_cast<size_t>(kMaxRemoved)) {
+        auto oldest = m_removed.begin();
+        for (auto it = m_removed.begin(); it != m_removed.end(); ++it)
+            if (it->second < oldest->second)
+                oldest = it;
+        std::fprintf(stderr, "QuenlorCallServer: forgot a removal: too many removed users\n");
+        m_removed.erase(oldest);
+    }
+    m_removed[{conf, suid}] = now;
 }
 
 void RCallServer::drop(Client *client, const QString &why)

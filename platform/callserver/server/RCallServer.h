@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 
 class QSslSocket;
 class RCallServerAddress;
@@ -33,6 +34,12 @@ class RCallServerAddress;
 // record relayed carries "from", the sender's terminal as the server knows
 // it.
 //
+// A user has one terminal in a meeting: a second hello of the same user
+// replaces the first terminal, which is told it left; the chair stays where
+// it is. A terminal that leaves or is removed is done with its connection,
+// and one the chair removed is not admitted again with a ticket issued
+// before the removal.
+//
 // Lives on the thread that creates it (its event loop runs everything).
 class CALLSERVERLIB_EXPORT RCallServer : public QTcpServer
 {
@@ -46,8 +53,18 @@ public:
     static constexpr qint64 kMaxBacklog = 4 * 1024 * 1024;
     static constexpr int kMaxName = 256;
     static constexpr int kMaxText = 16 * 1024;
-    // A connection that has not said hello by then is closed.
+    // A connection that has not said hello by then is closed, and so is
+    // one that has left and not yet closed by then.
     static constexpr int kHelloMs = 15000;
+    // Records taken from one client before the others get their turn; the
+    // rest wait for a later pass of the event loop.
+    static constexpr int kRecordsPerPass = 32;
+    // What a client's socket holds undecoded beyond its current record:
+    // past it the server stops reading and TCP holds the sender back.
+    static constexpr qint64 kMaxReadBuffer = 256 * 1024;
+    // Users the chair removed, barred from coming back with a ticket they
+    // held then; the oldest is forgotten first past this.
+    static constexpr int kMaxRemoved = 16384;
 
     struct Options
     {
@@ -80,6 +97,11 @@ private:
         bool muted = false;
         bool hand = false;
         bool camera = false;
+        // Left or was removed: the connection is closing and nothing it
+        // sends any more is taken.
+        bool finished = false;
+        // A later pass over what it sent is queued.
+        bool readQueued = false;
     };
     struct Meeting
     {
@@ -95,6 +117,14 @@ private:
     void drop(Client *client, const QString &why);
     void refuse(Client *client, const QString &why);
     void leave(Client *client, const QString &reason);
+    // Leaves the meeting and closes the connection once what it was told
+    // is written; whatever it sends meanwhile is dropped.
+    void finish(Client *client, const QString &reason);
+    void queueRead(Client *client);
+    // Whether the user was removed from the meeting after this ticket was
+    // issued; forgets the bars no ticket can outlive.
+    bool barred(const QString &conf, qint64 suid, qint64 expires);
+    void bar(const QString &conf, qint64 suid);
     void send(Client *client, const QJsonObject &record);
     void sendToMeeting(const QString &conf, const QJsonObject &record, int32_t except = 0);
     QJsonObject terminal(const Client &c) const;
@@ -109,4 +139,6 @@ private:
     QByteArray m_privateKeyPem ZQ_GUARDED_BY(m_thread);
     std::map<QSslSocket *, std::unique_ptr<Client>> m_clients ZQ_GUARDED_BY(m_thread);
     std::map<QString, Meeting> m_meetings ZQ_GUARDED_BY(m_thread);
+    // (meeting, user) the chair removed -> when, in seconds since the epoch.
+    std::map<std::pair<QString, qint64>, qint64> m_removed ZQ_GUARDED_BY(m_thread);
 };

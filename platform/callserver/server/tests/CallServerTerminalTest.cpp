@@ -1,0 +1,294 @@
+// What the call server lets one terminal do to the others: a terminal that
+// left or was removed is done, a user has one terminal in a meeting, text a
+// client chose stays inside its log line, and a client sending many records
+// does not hold up the others.
+#include "platform/callserver/server/tests/CallServerFixture.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+
+using namespace callservertest;
+
+namespace {
+
+// A connection of our own that says hello with a ticket and keeps what the
+// server answers.
+struct RawTerminal
+{
+    std::unique_ptr<QSslSocket> socket;
+    QByteArray input;
+    std::vector<QJsonObject> records;
+
+    // The records the server has sent so far.
+    const std::vector<QJsonObject> &got()
+    {
+        input += socket->readAll();
+        while (input.size() >= 4) {
+            const quint32 length = qFromBigEndian<quint32>(input.constData());
+            if (input.size() < static_cast<int>(4 + length))
+                break;
+            records.push_back(
+                QJsonDocument::fromJson(input.mid(4, static_cast<int>(length))).object());
+            input.remove(0, static_cast<int>(4 + length));
+        }
+        return records;
+    }
+    QJsonObject first(const char *op)
+    {
+        for (const QJsonObject &r : got())
+            if (r.value("op").toString() == QLatin1String(op))
+                return r;
+        return {};
+    }
+    bool closed() const { return socket->state() == QAbstractSocket::UnconnectedState; }
+};
+
+QByteArray body(const QJsonObject &record)
+{
+    return QJsonDocument(record).toJson(QJsonDocument::Compact);
+}
+
+class CallServerTerminalTest : public CallServerTest
+{
+protected:
+    QString ticketOf(const char *account, const char *password)
+    {
+        return join(account, password, "5001").value("callTicket").toString();
+    }
+    QByteArray hello(const QString &ticket, const QString &conf = QStringLiteral("5001"))
+    {
+        return frame(body({{"op", "hello"}, {"conf", conf}, {"ticket", ticket}, {"name", "Raw"}}));
+    }
+    // A raw terminal admitted to meeting 5001 with ticket.
+    void admit(RawTerminal &t, const QString &ticket)
+    {
+        t.socket = raw();
+        t.socket->write(hello(ticket));
+        QUENLOR_WAIT_UNTIL(!t.first("joined").isEmpty() || t.closed());
+        ASSERT_FALSE(t.first("joined").isEmpty());
+    }
+    // The suids of the terminals in t's next list, and its chair.
+    std::vector<uint32_t> listOf(Terminal &t, int32_t *chair = nullptr)
+    {
+        const size_t before = t.sink.of("list").size();
+        t.client->EnableReqConfTermList(5001, t.term());
+        QUENLOR_EXPECT_WAIT_UNTIL(t.sink.of("list").size() > before);
+        std::vector<uint32_t> out;
+        if (t.sink.of("list").size() <= before)
+            return out;
+        const Sink::Event list = t.sink.of("list").back();
+        for (const TermRecord &r : list.terms)
+            out.push_back(r.suid);
+        if (chair)
+            *chair = list.term;
+        return out;
+    }
+    static size_t count(const std::vector<uint32_t> &suids, uint32_t suid)
+    {
+        return static_cast<size_t>(std::count(suids.begin(), suids.end(), suid));
+    }
+};
+
+TEST_F(CallServerTerminalTest, ATerminalThatLeftOrWasRemovedIsDoneWithItsConnection)
+{
+    Terminal alice;
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(alice, "alice", "alice-local-1", "Alice"));
+    const QString bobTicket = ticketOf("bob", "bob-local-2");
+
+    // Bob says he leaves and, on the same connection, hello again: the
+    // connection is closed and the hello admits no one.
+    RawTerminal bob;
+    ASSERT_NO_FATAL_FAILURE(admit(bob, bobTicket));
+    const int32_t bobTerm = bob.first("joined").value("termid").toInt();
+    bob.socket->write(frame(body({{"op", "leave"}, {"conf", "5001"}, {"from", bobTerm}})) +
+                      hello(bobTicket));
+    QUENLOR_WAIT_UNTIL(bob.closed());
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("left").empty());
+    EXPECT_EQ(alice.sink.of("left").front().term, bobTerm);
+    EXPECT_EQ(count(listOf(alice), 1002), 0u);
+    // A hello taken after the leave would have told alice of a terminal
+    // before her list was answered: she heard of bob once.
+    EXPECT_EQ(alice.sink.of("joined").size(), 1u);
+    size_t joinedEvents = 0;
+    for (const QJsonObject &r : bob.got())
+        joinedEvents += r.value("op").toString() == QLatin1String("joined");
+    EXPECT_EQ(joinedEvents, 1u);
+
+    // Having left, he comes back on a new connection with the same ticket.
+    RawTerminal again;
+    ASSERT_NO_FATAL_FAILURE(admit(again, bobTicket));
+    const int32_t againTerm = again.first("joined").value("termid").toInt();
+
+    // The chair removes him: he is told, his connection ends, and neither
+    // that ticket nor one issued before the removal brings him back.
+    const QString earlierTicket = ticketOf("bob", "bob-local-2");
+    alice.client->DelParticipants(5001, alice.term(), 0, {againTerm}, 0);
+    QUENLOR_WAIT_UNTIL(again.closed());
+    EXPECT_FALSE(again.first("remove").isEmpty());
+    QUENLOR_WAIT_UNTIL(alice.sink.of("left").size() == 2u);
+    for (const QString &ticket : {bobTicket, earlierTicket}) {
+        RawTerminal back;
+        back.socket = raw();
+        back.socket->write(hello(ticket));
+        QUENLOR_WAIT_UNTIL(back.closed());
+        EXPECT_TRUE(back.first("joined").isEmpty());
+        EXPECT_EQ(back.first("refused").value("reason").toString(),
+                  QStringLiteral("removed from the meeting"));
+    }
+    QUENLOR_EXPECT_WAIT_UNTIL(serverLog.contains("user 1002 was removed"));
+    EXPECT_EQ(count(listOf(alice), 1002), 0u);
+
+    // A ticket the service issues after the removal admits him anew.
+    QByteArray key;
+    QString error;
+    ASSERT_TRUE(RCallTicket::ensureKey(data.path(), key, error)) << qPrintable(error);
+    RCallTicket::Claims later{QStringLiteral("5001"), 1002, false,
+                              QDateTime::currentSecsSinceEpoch() + RCallTicket::kLifetimeSeconds +
+                                  60};
+    RawTerminal readmitted;
+    ASSERT_NO_FATAL_FAILURE(admit(readmitted, RCallTicket::issue(key, later)));
+    EXPECT_EQ(count(listOf(alice), 1002), 1u);
+}
+
+TEST_F(CallServerTerminalTest, ASecondJoinOfAUserReplacesItsTerminalAndTheChairStaysWhereItIs)
+{
+    Terminal alice, bob;
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(alice, "alice", "alice-local-1", "Alice"));
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(bob, "bob", "bob-local-2", "Bob"));
+
+    // Alice, the chair, joins again: her old terminal is told it left and
+    // goes; the new one is hers alone and keeps the chair.
+    const int32_t aliceTerm = alice.term();
+    Terminal alice2;
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(alice2, "alice", "alice-local-1", "Alice"));
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("left").empty());
+    EXPECT_EQ(alice.sink.of("left").front().term, aliceTerm);
+    EXPECT_EQ(alice.sink.of("left").front().text, "replaced by a new join of the same user");
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("left").empty());
+    EXPECT_EQ(bob.sink.of("left").front().term, aliceTerm);
+    int32_t chair = 0;
+    std::vector<uint32_t> terms = listOf(bob, &chair);
+    EXPECT_EQ(count(terms, 1001), 1u);
+    EXPECT_EQ(chair, alice2.term());
+
+    // She hands the chair to bob and joins once more with the owner's
+    // ticket: bob keeps it.
+    alice2.client->MasterTransfer(5001, alice2.term(), bob.term(), 0);
+    QUENLOR_WAIT_UNTIL((listOf(bob, &chair), chair == bob.term()));
+    Terminal alice3;
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(alice3, "alice", "alice-local-1", "Alice"));
+    QUENLOR_WAIT_UNTIL(!alice2.sink.of("left").empty());
+    terms = listOf(bob, &chair);
+    EXPECT_EQ(count(terms, 1001), 1u);
+    EXPECT_EQ(count(terms, 1002), 1u);
+    EXPECT_EQ(chair, bob.term());
+    // The new terminal is no chair: its removal of bob is refused.
+    alice3.client->DelParticipants(5001, alice3.term(), 0, {bob.term()}, 0);
+    QUENLOR_WAIT_UNTIL(alice3.client->refusals() == 1);
+    EXPECT_EQ(count(listOf(bob), 1002), 1u);
+}
+
+TEST_F(CallServerTerminalTest, TextAClientChoseStaysInsideItsLogLine)
+{
+    RawTerminal carol;
+    ASSERT_NO_FATAL_FAILURE(admit(carol, ticketOf("carol", "carol-local-3")));
+    const QString fake = QStringLiteral("QuenlorCallServer: meeting 5001 terminal 1 (user 1001): ");
+    const struct
+    {
+        const char *name;
+        bool hello; // sent as a hello's meeting by one not admitted, else as carol's record
+        QString text;
+        const char *logged;
+    } cases[] = {
+        {"newline in a hello's meeting", true, "5001\n" + fake + "joined", "5001\\x0aQuenlor"},
+        {"carriage return and escape in a record", false, "x\r\n" + fake + "\x1b[2J",
+         "x\\x0d\\x0aQuenlor"},
+        {"quote and backslash", false, "a\" \\ b", "a\\x22 \\x5c b"},
+        {"a long one", false, QString(60000, QLatin1Char('z')), "zzz..."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = serverLog.count(c.logged);
+        std::unique_ptr<QSslSocket> s;
+        if (c.hello) {
+            s = raw();
+            s->write(hello(QStringLiteral("x"), c.text));
+        } else {
+            carol.socket->write(frame(body({{"op", c.text}})));
+        }
+        QUENLOR_WAIT_UNTIL(serverLog.count(c.logged) > before);
+    }
+    // Every line the server wrote is one it wrote whole: none starts as
+    // what a client sent, and none is longer than its bounds.
+    for (const QByteArray &line : serverLog.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        EXPECT_TRUE(line.startsWith("QuenlorCallServer: ")) << line.constData();
+        EXPECT_FALSE(line.contains(fake.toUtf8() + "joined")) << line.constData();
+        EXPECT_FALSE(line.contains('\r')) << line.constData();
+        EXPECT_FALSE(line.contains('\x1b')) << line.constData();
+        EXPECT_LT(line.size(), 1024) << line.left(200).constData();
+    }
+}
+
+TEST_F(CallServerTerminalTest, AClientSendingManyRecordsDoesNotHoldUpTheOthers)
+{
+    Terminal alice;
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(alice, "alice", "alice-local-1", "Alice"));
+    RawTerminal bob, carol;
+    ASSERT_NO_FATAL_FAILURE(admit(bob, ticketOf("bob", "bob-local-2")));
+    ASSERT_NO_FATAL_FAILURE(admit(carol, ticketOf("carol", "carol-local-3")));
+
+    // A line to everyone, then many records that reach no one (a private
+    // line to no terminal), then a last line to everyone.
+    const auto flood = [](const char *who, int records) {
+        QByteArray out = frame(body({{"op", "chat"}, {"text", QString(who) + " first"}}));
+        const QByteArray quiet =
+            frame(body({{"op", "chat"}, {"text", "x"}, {"to", QJsonArray{0}}}));
+        out.reserve(out.size() + records * quiet.size() + 64);
+        for (int i = 0; i < records; ++i)
+            out += quiet;
+        return out + frame(body({{"op", "chat"}, {"text", QString(who) + " last"}}));
+    };
+    const auto texts = [&alice] {
+        std::vector<std::string> out;
+        for (const Sink::Event &e : alice.sink.of("chat"))
+            out.push_back(e.text);
+        return out;
+    };
+    const auto position = [](const std::vector<std::string> &v, const std::string &text) {
+        const auto it = std::find(v.begin(), v.end(), text);
+        return it == v.end() ? -1 : static_cast<int>(it - v.begin());
+    };
+
+    // With the server held still, both floods wait whole at its door; once
+    // it goes on, each gets its turn before either has been used up.
+    const pid_t pid = static_cast<pid_t>(server.processId());
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    struct Resume
+    {
+        pid_t pid;
+        ~Resume() { ::kill(pid, SIGCONT); }
+    } resume{pid};
+    bob.socket->write(flood("bob", 500));
+    carol.socket->write(flood("carol", 500));
+    QUENLOR_WAIT_UNTIL(
+        bob.socket->bytesToWrite() == 0 && bob.socket->encryptedBytesToWrite() == 0 &&
+        carol.socket->bytesToWrite() == 0 && carol.socket->encryptedBytesToWrite() == 0);
+    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    QUENLOR_WAIT_UNTIL(alice.sink.of("chat").size() == 4u);
+    const std::vector<std::string> order = texts();
+    for (const char *first : {"bob first", "carol first"})
+        for (const char *last : {"bob last", "carol last"})
+            EXPECT_LT(position(order, first), position(order, last)) << first << " / " << last;
+
+    // A flood far past what the server reads at once is taken in turn to
+    // its end, and the flooder stays in the meeting.
+    bob.socket->write(flood("bob again", 100000));
+    QUENLOR_WAIT_UNTIL(alice.sink.of("chat").size() == 6u);
+    EXPECT_EQ(texts().back(), "bob again last");
+    EXPECT_FALSE(bob.closed());
+}
+
+} // namespace
