@@ -1,5 +1,6 @@
 #include "capture/PelmarkCaptureV2.h"
 #include "capture/WindowCapturerComposite.h"
+#include "testsupport/GtestWait.h"
 
 #include <QApplication>
 #include <QDir>
@@ -97,7 +98,7 @@ TEST_F(CaptureDisplay, AScreenIsSharedPastTheUnavailableBackends)
     const QRect screen = QApplication::primaryScreen()->geometry();
     window.setGeometry(screen);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
 
     Zq::PelmarkCaptureV2 capture;
     QSignalSpy frames(&capture, &Zq::PelmarkCaptureV2::signal_getCaptrueImage);
@@ -142,7 +143,7 @@ TEST_F(CaptureDisplay, ACoveredWindowIsCapturedWithItsOwnColours)
     Quadrants window;
     window.setGeometry(40, 40, 400, 300);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
     QWidget cover;
     cover.setWindowFlags(Qt::FramelessWindowHint);
     QPalette p;
@@ -151,7 +152,7 @@ TEST_F(CaptureDisplay, ACoveredWindowIsCapturedWithItsOwnColours)
     cover.setAutoFillBackground(true);
     cover.setGeometry(240, 20, 300, 340); // the right half and more
     cover.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover, ::testsupport::kWaitLimitMs));
 
     Zq::PelmarkCaptureV2 capture;
     Latest latest;
@@ -193,7 +194,7 @@ TEST_F(CaptureDisplay, AGoneWindowEndsTheWindowShare)
     auto window = std::make_unique<Quadrants>();
     window->setGeometry(10, 10, 120, 80);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), ::testsupport::kWaitLimitMs));
     Zq::PelmarkCaptureV2 capture;
     QSignalSpy frames(&capture, &Zq::PelmarkCaptureV2::signal_getCaptrueImage_v2);
     QSignalSpy failed(&capture, &Zq::PelmarkCaptureV2::signal_captrueFailer);
@@ -231,12 +232,12 @@ TEST_F(CaptureDisplay, TheShareFollowsASlideShowAndBack)
     editor.setWindowTitle("Deck - PowerPoint");
     editor.setGeometry(0, 0, 200, 100);
     editor.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor, ::testsupport::kWaitLimitMs));
     Quadrants show;
     show.setWindowTitle(QString::fromUtf8("PowerPoint 幻灯片放映 - Deck"));
     show.setGeometry(0, 200, 300, 200);
     show.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&show));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&show, ::testsupport::kWaitLimitMs));
 
     Zq::PelmarkCaptureV2 capture;
     std::vector<int> pauses;

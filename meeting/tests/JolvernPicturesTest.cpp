@@ -16,6 +16,7 @@
 #include "meetingui/settings/Acquen.h"
 #include "meetingui/settings/SystemSettingGraphicButton.h"
 #include "render/ROpenglRenderLabel.h"
+#include "testsupport/GtestWait.h"
 #include "testsupport/Pictures.h"
 
 #include <QApplication>
@@ -142,7 +143,7 @@ struct JolvernPictures : ::testing::Test
         ASSERT_NE(widget, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return widget->isVisible(); }, 30000))
             << widget->metaObject()->className();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget->window()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget->window(), ::testsupport::kWaitLimitMs));
     }
 
     // The meeting window's picture with its tiles blanked.

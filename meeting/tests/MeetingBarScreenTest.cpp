@@ -11,6 +11,7 @@
 #include "meetingui/mainwindow/RModeratorManageMoreMenu.h"
 #include "meetingui/mainwindow/RTitleBarWidget.h"
 #include "platform/guikit/RGraphicButton.h"
+#include "testsupport/GtestWait.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -154,7 +155,7 @@ TEST(MeetingBarScreen, TheWindowWithThePeersLooksFinishedMutedAndWithTheMoreMenu
     ASSERT_NE(menu, nullptr);
     QTest::mouseClick(more, Qt::LeftButton, {}, more->rect().center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 30000));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, ::testsupport::kWaitLimitMs));
     (void)QTest::qWaitFor(
         [&] {
             shot = grabScreen();

@@ -13,6 +13,7 @@
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/mainwindow/RModeratorManageMoreMenu.h"
 #include "platform/guikit/RGraphicButton.h"
+#include "testsupport/GtestWait.h"
 #include "testsupport/LoopbackMeeting.h"
 
 #include <QApplication>
@@ -126,7 +127,7 @@ TEST(MeetingBarWiring, TheChairsMoreMenuListsItsEntriesAndClosesOnEscapeAndAClic
     auto open = [&] {
         QTest::mouseClick(more, Qt::LeftButton, {}, more->rect().center());
         ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 30000));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, ::testsupport::kWaitLimitMs));
     };
     ASSERT_NO_FATAL_FAILURE(open());
     // Every shown entry has its text and its picture, and the menu holds

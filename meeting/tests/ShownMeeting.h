@@ -3,6 +3,7 @@
 // The meeting window on the screen and the room joined through it, over the
 // loopback meeting; each helper that can fail is called through
 // ASSERT_NO_FATAL_FAILURE.
+#include "testsupport/GtestWait.h"
 #include "testsupport/LoopbackMeeting.h"
 
 #include <QTest>
@@ -24,7 +25,7 @@ inline void showAndJoin(testsupport::LoopbackMeeting &meeting, QWidget *window)
 {
     window->resize(1280, 800);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ::testsupport::kWaitLimitMs));
     meeting.joinRoom();
     ASSERT_TRUE(QTest::qWaitFor([&] { return meeting.answers.answered > 0; }, 30000));
     ASSERT_EQ(meeting.answers.joined, 1);

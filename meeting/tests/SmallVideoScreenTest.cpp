@@ -15,6 +15,7 @@
 #include "rtcbusiness/facade/LurmontMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "testsupport/GtestWait.h"
 #include "testsupport/LoopbackMeeting.h"
 
 #include <QDir>
@@ -72,7 +73,7 @@ TEST(SmallVideoScreen, TheStripShowsInTheWindowWithBothRectanglesDrawn)
     layouts->getCallBack()->onWindowsChannelCountChanged(2);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return strip->isVisible() && strip->rectCount() == 2; }, 30000));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(strip));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(strip, ::testsupport::kWaitLimitMs));
     // The strip took its size for the two rectangles; the layout is laid
     // out again at that size, as the library does when a view's size changes.
     render->slot_LayoutChanged();

@@ -3,6 +3,7 @@
 // not fit.
 #include "player/MediaPlayerWidget.h"
 #include "player/PlayerSkin.h"
+#include "testsupport/GtestWait.h"
 
 #include "testsupport/Pictures.h"
 
@@ -32,7 +33,7 @@ TEST(PlayerPictures, TheIdleWindow)
     MediaPlayerWidget window;
     window.setListName(QStringLiteral("Weekly review"));
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
     pictures::expectPicture(&window, QStringLiteral("player"));
     pictures::expectNoCutTexts(&window);
     QCoreApplication::removeTranslator(&translator);

@@ -7,6 +7,7 @@
 #include "player/PlayerSkin.h"
 #include "player/RMediaListPlayer.h"
 #include "player/RMediaPlayer.h"
+#include "testsupport/GtestWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,7 +69,7 @@ TEST(IrvastaScreen, PlaysAListOfTwoWithPictureAndSound)
     w.setPlayList({first, second});
     w.setListName("screen");
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, ::testsupport::kWaitLimitMs));
     EXPECT_EQ(w.size(), QSize(1000, 662));
     QWidget *video = w.findChild<QWidget *>("playWidget");
     ASSERT_NE(video, nullptr);

@@ -9,6 +9,7 @@
 #include "player/RMediaPlayerSlider.h"
 #include "player/tests/FakeBackends.h"
 #include "testsupport/EnvironmentRestorer.h"
+#include "testsupport/GtestWait.h"
 
 #include <QApplication>
 #include <QDir>
@@ -374,7 +375,7 @@ TEST_P(IrvastaWindowLanguage, TextsAreTranslatedAndWhole)
     {
         Window t;
         t.w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(t.w.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(t.w.get(), ::testsupport::kWaitLimitMs));
         const QByteArray shots = qgetenv("QUENLOR_SCREENSHOT_DIR");
         if (!shots.isEmpty())
             t.w->grab().save(

@@ -4,6 +4,7 @@
 #include "render/ROpenglRenderWidget_570.h"
 #include "render/RRazUvodaRender.h"
 #include "render/tests/TestPlanes.h"
+#include "testsupport/GtestWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,7 +119,7 @@ struct GLWidget : ::testing::Test
     {
         widget.resize(640, 360);
         widget.show();
-        exposed = QTest::qWaitForWindowExposed(&widget);
+        exposed = QTest::qWaitForWindowExposed(&widget, ::testsupport::kWaitLimitMs);
     }
     QImage grab()
     {
@@ -381,7 +382,7 @@ TEST(GLResize, ThePictureAndItsLabelFollowTheFinalSize)
         ROpenglRenderWidget_570 widget;
         widget.resize(c.first);
         widget.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget, ::testsupport::kWaitLimitMs));
         widget.addIncomingRenderStream(1, 0, cell(1, 0, 0, 1, 1))
             ->renderFrame(white.y.data(), white.u.data(), white.v.data(), 320, 180);
         // The first paint, at the first size.
@@ -390,7 +391,7 @@ TEST(GLResize, ThePictureAndItsLabelFollowTheFinalSize)
             widget.hide();
             widget.resize(c.final);
             widget.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget, ::testsupport::kWaitLimitMs));
         } else {
             widget.resize(c.final);
         }
@@ -426,7 +427,7 @@ TEST(GLPlaceholder, ClosedVideoShowsThePictureFromTheSkinFile)
     ROpenglRenderWidget_570 widget;
     widget.resize(640, 360);
     widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget, ::testsupport::kWaitLimitMs));
     Zq::RRazUvodaRender adapter(&widget);
     adapter.addChannel(9, cell(3, 0, 0, 1, 1), false);
     const TestPlanes green = flat(320, 180, 0, 255, 0);
@@ -451,7 +452,7 @@ TEST(GLRenderType, SecondPainterDrawsTheSamePicture)
     ASSERT_EQ(widget.renderableType(), 1);
     widget.resize(640, 360);
     widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget, ::testsupport::kWaitLimitMs));
     const TestPlanes p = flat(320, 180, 255, 255, 0);
     widget.addIncomingRenderStream(1, 0, cell(1, 0, 0, 1, 1))
         ->renderFrame(p.y.data(), p.u.data(), p.v.data(), 320, 180);
@@ -468,7 +469,7 @@ TEST(GLContainer, LabelsAreDrawnOverThePicture)
     Zq::ROpenglRenderWidget container;
     container.resize(640, 360);
     container.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&container));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&container, ::testsupport::kWaitLimitMs));
     const TestPlanes p = flat(320, 180, 0, 0, 255);
     container.addIncomingRenderStream(1, 0, cell(1, 0, 0, 1, 1))
         ->renderFrame(p.y.data(), p.u.data(), p.v.data(), 320, 180);
@@ -499,7 +500,7 @@ TEST(GLContextChange, MovingToAnotherWindowRemakesTheTextures)
     auto *widget = new ROpenglRenderWidget_570(&first);
     widget->resize(640, 360);
     first.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&first));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&first, ::testsupport::kWaitLimitMs));
     auto *sink = static_cast<Zq::ROpenglChannel *>(
         widget->addIncomingRenderStream(1, 0, cell(1, 0, 0, 1, 1)));
     TestPlanes p = flat(320, 180, 255, 0, 0);
@@ -514,7 +515,7 @@ TEST(GLContextChange, MovingToAnotherWindowRemakesTheTextures)
     widget->setParent(&second);
     widget->show();
     second.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second, ::testsupport::kWaitLimitMs));
 
     p = flat(320, 180, 0, 255, 0);
     sink->renderFrame(p.y.data(), p.u.data(), p.v.data(), 320, 180);

@@ -1,6 +1,7 @@
 #include "platform/corelib/RApp.h"
 #include "render/ROpenglRenderWidget_570.h"
 #include "render/tests/TestPlanes.h"
+#include "testsupport/GtestWait.h"
 
 #include <QApplication>
 #include <QSurfaceFormat>
@@ -34,7 +35,7 @@ TEST(GLScale, PictureFollowsTheDevicePixelRatio)
     Zq::ROpenglRenderWidget_570 widget;
     widget.resize(320, 180);
     widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget, ::testsupport::kWaitLimitMs));
     ASSERT_EQ(widget.devicePixelRatioF(), 2.0);
     TestPlanes white(320, 180, 235, 128, 128);
     widget.addIncomingRenderStream(1, 0, RRenderRect(1, RRectF(0, 0, 1, 1), RRect(0, 0, 320, 180)))

@@ -4,6 +4,7 @@
 // are not, and a picture child sees its screen, its language and its fonts.
 #include "testsupport/Pictures.h"
 #include "testsupport/EnvironmentRestorer.h"
+#include "testsupport/GtestWait.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -299,7 +300,7 @@ TEST(PictureChild, EachChildSeesItsScreenLanguageAndFonts)
     window.setStyleSheet(QStringLiteral("background: #2576FF;"));
     window.setGeometry(100, 100, 80, 60);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
     const QImage screen = pictures::grabScreenRegion(&window);
     ASSERT_EQ(screen.size(), QSize(80, 60));
     EXPECT_EQ(screen.pixelColor(40, 30), QColor(0x25, 0x76, 0xFF));

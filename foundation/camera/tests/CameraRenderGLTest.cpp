@@ -12,6 +12,7 @@
 #include "render/ROpenglRenderWidget.h"
 #include "render/ROpenglRenderWidget_570.h"
 #include "render/RRenderRect.h"
+#include "testsupport/GtestWait.h"
 
 #include <QApplication>
 #include <QOpenGLContext>
@@ -62,7 +63,7 @@ TEST(CameraRender, SyntheticCameraFramesReachTheRenderChannel)
     Zq::ROpenglRenderWidget_570 widget;
     widget.resize(kW, kH);
     widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget, ::testsupport::kWaitLimitMs));
     ASSERT_NE(widget.context(), nullptr);
     Zq::RAbstractRenderCallback *sink = widget.addIncomingRenderStream(
         1, 0, RRenderRect(1, RRectF(0, 0, 1, 1), RRect(0, 0, kW, kH)));

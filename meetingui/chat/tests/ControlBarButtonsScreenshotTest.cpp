@@ -8,6 +8,7 @@
 #include "meetingui/chat/RVoteComponent.h"
 #include "meetingui/mainwindow/RMainControlBarWidget.h"
 #include "qtcore/helpers/UiHelpers.h"
+#include "testsupport/GtestWait.h"
 
 #include <QDir>
 #include <QImage>
@@ -53,7 +54,7 @@ TEST(ControlBarButtonsScreen, TheCaptionsStandOnOneLineAndApart)
         bar->addCenterWidget(button);
     }
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
 

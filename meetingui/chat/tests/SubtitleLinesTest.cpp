@@ -4,6 +4,7 @@
 #include "meetingui/chat/RealTimeSubtitleLimitWgt.h"
 #include "meetingui/chat/realtimeItem.h"
 #include "qtcore/helpers/UiHelpers.h"
+#include "testsupport/GtestWait.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -75,7 +76,7 @@ TEST(SubtitleLine, ASecondRowIsReportedOnceAndTheTextStaysPlain)
         realtimeItem line;
         line.setName("Ann");
         line.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&line));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&line, ::testsupport::kWaitLimitMs));
         QSignalSpy second(&line, &realtimeItem::signal_multLine);
         line.setMsg("hello");
         EXPECT_EQ(second.count(), 0);
@@ -150,7 +151,7 @@ TEST(SubtitleLimitMenu, OpensJustAboveTheMoreButton)
     more->setObjectName("btnSubtitleMore");
     more->setGeometry(50, 10, 30, 30);
     bar.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar, ::testsupport::kWaitLimitMs));
     RealTimeSubtitleLimitWgt menu;
     menu.resize(300, 104);
     menu.show();

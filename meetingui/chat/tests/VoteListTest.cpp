@@ -7,6 +7,7 @@
 #include "meetingui/chat/RVoteListModel.h"
 #include "meetingui/chat/RVoteListWidget.h"
 #include "qtcore/helpers/UiHelpers.h"
+#include "testsupport/GtestWait.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
@@ -239,7 +240,7 @@ TEST(VoteList, ThePageRepaintsRowsAndOffersNewBuildToManagers)
     RVoteListWidget page;
     page.resize(900, 400);
     page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, ::testsupport::kWaitLimitMs));
     EXPECT_EQ(page.listView()->objectName(), "listView_VoteList");
     page.setManagePower(true);
     EXPECT_FALSE(page.newVoteButton()->isHidden());

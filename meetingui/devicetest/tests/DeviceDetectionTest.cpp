@@ -8,6 +8,7 @@
 #include "meetingui/devicetest/RSpeakerDetection.h"
 #include "meetingui/devicetest/RSystemDetection.h"
 #include "plugins/home/tests/FakeBus.h"
+#include "testsupport/GtestWait.h"
 
 #include "messages/RAudioDeviceInfos_t.h"
 #include "messages/RDeviceNameList_t.h"
@@ -58,7 +59,7 @@ struct DeviceDetectionWizard : ::testing::Test
         wizard->initWidget();
         wizard->resize(800, 500);
         wizard->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(wizard.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(wizard.get(), ::testsupport::kWaitLimitMs));
         slothjson::RAudioDeviceInfos_t devices;
         for (const char *name : {"Speakers", "Headphones"}) {
             slothjson::RAudioDevice_t d;

@@ -4,6 +4,7 @@
 #include "meetingui/mainwindow/MeetingButtonIcons.h"
 #include "meetingui/mainwindow/RMainControlBarWidget.h"
 #include "platform/guikit/RGraphicButton.h"
+#include "testsupport/GtestWait.h"
 
 #include <QLabel>
 #include <QTest>
@@ -84,7 +85,7 @@ TEST(MeetingButtonIcons, CaptionsAreWholeInEitherLanguageAndAfterAChange)
         buttons.push_back(b);
     }
     bar.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar, ::testsupport::kWaitLimitMs));
     auto whole = [](RGraphicButton *b) {
         auto *caption = b->findChild<QLabel *>(QStringLiteral("textLabel"));
         const int text = caption->fontMetrics().horizontalAdvance(caption->text());

@@ -4,6 +4,7 @@
 // not already show who speaks; a drag keeps it inside the video area.
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/video/RVoicingWidget.h"
+#include "testsupport/GtestWait.h"
 
 #include <QLabel>
 #include <QMetaObject>
@@ -64,7 +65,7 @@ TEST(VoiceLabel, ShownOnlyWhereTheLayoutDoesNotShowWhoSpeaks)
     };
     for (const Case &c : cases) {
         Scene s;
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&s.window)) << c.name;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&s.window, ::testsupport::kWaitLimitMs)) << c.name;
         s.mode = c.mode;
         s.projector = c.projector;
         s.proScreen = c.proScreen;
@@ -81,7 +82,7 @@ TEST(VoiceLabel, ShownOnlyWhereTheLayoutDoesNotShowWhoSpeaks)
 TEST(VoiceLabel, NamesTheSpeakerElidedOrNoneAndStaysInsideTheVideoArea)
 {
     Scene s;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s.window, ::testsupport::kWaitLimitMs));
     s.view->setVoiceWgtSpeakerName(true, "Ada");
     RVoicingWidget *label = s.label();
     ASSERT_NE(label, nullptr);

@@ -21,6 +21,7 @@
 #include "platform/guikit/RClickableLabel.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "platform/guikit/RIconButton.h"
+#include "testsupport/GtestWait.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -631,7 +632,7 @@ TEST(ToolBarButtonsTest, HandUpArrowMadeAfterTheButtonHidesWithIt)
         row->addWidget(w);
     row->addStretch();
     bar.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar, ::testsupport::kWaitLimitMs));
     EXPECT_TRUE(button->isHidden());
     EXPECT_TRUE(arrow->isHidden()) << "the arrow shows without its hand-up button";
     const QPoint before = after->pos();

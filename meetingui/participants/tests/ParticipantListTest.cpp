@@ -2,6 +2,7 @@
 // speaking animation, the rows' buttons and hit areas.
 #include "meetingui/participants/RparticipantDelegate.h"
 #include "meetingui/participants/RparticipantListWidget.h"
+#include "testsupport/GtestWait.h"
 
 #include <QAbstractItemModelTester>
 #include <QListView>
@@ -386,7 +387,7 @@ TEST(ParticipantRows, APressOnAPaintedRowReportsItsButton)
     QObject::connect(&list, &RparticipantListWidget::signal_getConfState, &list,
                      [](bool &master, bool &, bool &, bool &, bool &) { master = true; });
     list.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list, ::testsupport::kWaitLimitMs));
     QSignalSpy pressed(&list, &RparticipantListWidget::signal_attendeeButton);
     QListView *view = list.listView();
     const QRect row = view->visualRect(list.findIndexByUserId(2));

@@ -96,7 +96,7 @@ TEST(ParticipantScreenTest, TheTabsRowsWaitingAreaAndMenu)
     waiting.eGroupType = 1;
     panel.setWaitList({waiting, user(8, "Gus")});
     panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, ::testsupport::kWaitLimitMs));
     EXPECT_EQ(panel.size(), QSize(int(723 * ratio), int(490 * ratio)));
 
     // The attendees: the own row on top, the offline one last; the raised
@@ -126,7 +126,7 @@ TEST(ParticipantScreenTest, TheTabsRowsWaitingAreaAndMenu)
     panel.popupAttendeeMenu(eAttendeeAction_Drop | eAttendeeAction_SetAsMaster |
                                 eAttendeeAction_SetCoHost | eAttendeeAction_SetFocus,
                             2);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.attendeeMenu()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.attendeeMenu(), ::testsupport::kWaitLimitMs));
     EXPECT_EQ(panel.attendeeMenu()->height(),
               int((4 * RPanelAttendeeMenu::kItemHeight + 5) * ratio));
     capture(panel.attendeeMenu(), "participants-menu");
@@ -178,7 +178,7 @@ TEST(ParticipantScreenTest, TheAudienceTab)
                            member(23, "Viewer Cy", "09:03", false)});
     panel.setAttendeeCount(1, 1, 1, 3);
     panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, ::testsupport::kWaitLimitMs));
     ASSERT_TRUE(panel.tabs()->isButtonVisible(RPanelAttendeesManage::eTab_Audience));
     EXPECT_FALSE(panel.tabs()->isButtonVisible(RPanelAttendeesManage::eTab_Wait));
     EXPECT_EQ(panel.tabs()->buttonText(RPanelAttendeesManage::eTab_Audience), "Audience(3)");
@@ -223,7 +223,7 @@ TEST(ParticipantScreenTest, TheAudienceWaitingPage)
     RAudientWait page(nullptr, ratio);
     page.resize(int(585 * ratio), int(420 * ratio));
     page.setTipText("Successful application, entering the guest seat");
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, ::testsupport::kWaitLimitMs));
     const QImage image = capture(&page, "participants-audience-waiting");
     EXPECT_TRUE(holds(image, QRect(0, 0, 8, 8), QColor(0x2e, 0x30, 0x37))) << "no page colour";
     QLabel *tip = page.tipLabel();

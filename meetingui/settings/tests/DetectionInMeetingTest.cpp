@@ -5,6 +5,7 @@
 #include "meetingui/devicetest/RMicDetection.h"
 #include "meetingui/devicetest/RSpeakerDetection.h"
 #include "meetingui/settings/RDeviceSettingComponent.h"
+#include "testsupport/GtestWait.h"
 
 #include <QComboBox>
 #include <QPointer>
@@ -106,7 +107,7 @@ TEST(DeviceSettingComponent, TheDetectionWizardShowsTheMeetingsDevicesAndReports
         EXPECT_EQ(countOf(presenter.calls, "mic Headset mic"), 1);
         wizard->showPage(3);
         wizard->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(wizard));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(wizard, ::testsupport::kWaitLimitMs));
         QTest::mouseClick(wizard->micPage()->testButton(), Qt::LeftButton);
         EXPECT_EQ(countOf(presenter.calls, "micTest on"), 1);
         EXPECT_EQ(wizard->micPage()->levelShown(), 1800 * 255 / 18000);

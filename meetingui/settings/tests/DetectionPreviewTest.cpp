@@ -7,6 +7,7 @@
 #include "platform/corelib/RMutex.h"
 #include "platform/videocapture/RSyntheticVideoSource.h"
 #include "render/ROpenglChannel.h"
+#include "testsupport/GtestWait.h"
 
 #include <QPointer>
 #include <QTest>
@@ -106,7 +107,7 @@ TEST(DetectionPreview, TheCameraPageDrawsTheLocalCameraWhileItShowsAndStopsAfter
 
         // The wizard opens on its system page: no preview yet.
         wizard->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(wizard.data()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(wizard.data(), ::testsupport::kWaitLimitMs));
         EXPECT_TRUE(camera.calls.empty());
         EXPECT_EQ(pictureOf(*wizard), nullptr);
 

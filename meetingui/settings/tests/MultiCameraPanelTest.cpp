@@ -2,6 +2,7 @@
 // how a button's state reaches its look.
 #include "meetingui/settings/BackWgt.h"
 #include "meetingui/settings/RPanelMultyCameraWgt.h"
+#include "testsupport/GtestWait.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -66,7 +67,7 @@ TEST(MultiCameraPanel, ALeftPressOnTheBackHeaderAsksToGoBackAlsoOnItsIcon)
     int returns = 0;
     QObject::connect(&panel, &RPanelMultyCameraWgt::signal_return, [&] { ++returns; });
     panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, ::testsupport::kWaitLimitMs));
     BackWgt *back = panel.backHeader();
     auto pressAt = [&](QWidget *w, Qt::MouseButton button) {
         // Through the window, so that the press reaches whatever the
@@ -91,7 +92,7 @@ TEST(MultiCameraPanel, AButtonsStateSetsItsLookAndWhetherItCanBePressed)
         "QPushButton[CamState=\"1\"] { min-width: 91px; border: none; padding: 0px; }"
         "QPushButton[CamState=\"2\"] { min-width: 53px; border: none; padding: 0px; }"));
     panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, ::testsupport::kWaitLimitMs));
     const struct
     {
         int index;

@@ -18,6 +18,7 @@
 #include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "testsupport/GtestWait.h"
 #include "testsupport/LoopbackMeeting.h"
 
 #include <QDir>
@@ -112,7 +113,7 @@ TEST(StatisticsMeetingScreen, TheWindowShowsTheOwnAndThePeersStreamsOfTheLoopbac
     window->signal_showStaticspageWidget();
     RPanelRecvStreamInfo *panel = statistics.window();
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel, ::testsupport::kWaitLimitMs));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             return countedPeers(panel) == std::set<QString>{"Ada", "Bo"};

@@ -6,6 +6,7 @@
 #include "meetingui/sharing/component/RApplyShareWidget.h"
 #include "platform/system/RXcbWindowSource.h"
 #include "qtcore/helpers/UiHelpers.h"
+#include "testsupport/GtestWait.h"
 
 #include <gtest/gtest.h>
 
@@ -72,14 +73,14 @@ TEST(ChooserScreen, AForeignWindowHasATileWithItsPictureAndOursHaveNone)
     own.setWindowTitle("Tolvane");
     own.resize(200, 150);
     own.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&own));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&own, ::testsupport::kWaitLimitMs));
 
     Zq::RXcbWindowSource source;
     PlatformCaps caps = PlatformCaps::detect();
     ASSERT_TRUE(caps.windowShare) << "the display has no Composite extension";
     RApplyShareWidget chooser(&source, caps);
     chooser.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser, ::testsupport::kWaitLimitMs));
     chooser.getInfos();
     ASSERT_TRUE(QTest::qWaitFor([&chooser] { return chooser.worker()->listings() >= 2; }, 30000));
     ASSERT_EQ(chooser.worker()->listings(), 2);

@@ -8,6 +8,7 @@
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "meetingui/sharing/PelmarkShareWindow.h"
+#include "testsupport/GtestWait.h"
 
 #include <gtest/gtest.h>
 
@@ -101,8 +102,8 @@ TEST(ShareBarScreen, TheBarIsDrawnAtTheTopCentreOfTheSharedScreenAndGoesWithTheS
     window.rtc_show(g.x(), g.y(), g.width(), g.height());
     QWidget *control = window.shareBar()->controlToolbar();
     QWidget *top = window.shareBar()->topBar();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(control));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(control, ::testsupport::kWaitLimitMs));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(top, ::testsupport::kWaitLimitMs));
     EXPECT_EQ(control->mapToGlobal(QPoint(0, 0)).y(), g.y());
     EXPECT_NEAR(control->mapToGlobal(QPoint(0, 0)).x() + control->width() / 2,
                 g.x() + g.width() / 2, 2);

@@ -14,6 +14,7 @@
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "qtcore/helpers/UiHelpers.h"
+#include "testsupport/GtestWait.h"
 #include "testsupport/PrivateDisplayChild.h"
 
 #include <gtest/gtest.h>
@@ -130,9 +131,9 @@ TEST(ShareControlBarScreen, TheBarAtThisDisplaysRatio)
     bar.show();
     PelmarkShareControlBar *control = bar.controlToolbar();
     QWidget *top = bar.topBar();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(control));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar, ::testsupport::kWaitLimitMs));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(control, ::testsupport::kWaitLimitMs));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(top, ::testsupport::kWaitLimitMs));
     // Annotation and chat allowed, the whiteboard not, no recording set up.
     EXPECT_EQ(control->size(), QSize(int(560 * r), r == 1.5f ? 84 : 56));
     EXPECT_EQ(bar.width(), control->width());
@@ -193,7 +194,7 @@ TEST(ShareControlBarScreen, TheBarAtThisDisplaysRatio)
     // The more menu under the more button, drawn over the shared picture.
     bar.openMoreMenu();
     QWidget *more = bar.moreWidget();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(more));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(more, ::testsupport::kWaitLimitMs));
     EXPECT_EQ(more->y(), control->moreButtonAnchor().y() + 1);
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return drawnShare(grabScreen(screen), more) >= 0.9; }, 30000));

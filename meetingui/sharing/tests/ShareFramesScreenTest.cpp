@@ -5,6 +5,7 @@
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "meetingui/sharing/tests/ShareMeeting.h"
 #include "platform/mediasdk/EmvarinLoopback.h"
+#include "testsupport/GtestWait.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -32,7 +33,7 @@ TEST(ShareFramesOnScreen, TheSharedScreenReachesThePeerUntilTheStop)
     EXPECT_TRUE(whole);
     // Meanwhile the floating bar and the green frame show on that screen.
     QWidget *control = m.window.shareBar()->controlToolbar();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(control));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(control, ::testsupport::kWaitLimitMs));
     const QRect g = first->geometry();
     EXPECT_EQ(control->mapToGlobal(QPoint(0, 0)).y(), g.y());
     ASSERT_NE(m.window.frame(), nullptr);

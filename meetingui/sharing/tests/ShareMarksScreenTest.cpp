@@ -11,6 +11,7 @@
 #include "meetingui/sharing/annotation/RShareMarkController.h"
 #include "meetingui/sharing/tests/ShareMeeting.h"
 #include "platform/mediasdk/EmvarinLoopback.h"
+#include "testsupport/GtestWait.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
@@ -142,7 +143,7 @@ TEST(ShareMarksOnScreen, OurStrokesTravelInThePictureAndOurLabelsReachTheCallSer
         PelmarkShareControlBar::eMark);
     RShareMarkController *marks = m.window.marks();
     ASSERT_NE(marks->graphicsMark(), nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(marks->graphicsMark()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(marks->graphicsMark(), ::testsupport::kWaitLimitMs));
     marks->slot_onPenStyleChange(RShareMarkController::ShapeLine);
     marks->slot_changePenWidth(16);
     marks->slot_changeColorType(QColor(0, 255, 0));
@@ -174,7 +175,7 @@ TEST(ShareMarksOnScreen, OurStrokesTravelInThePictureAndOurLabelsReachTheCallSer
     m.window.beginMark(area, 5001, -1);
     RGraphicsMark *mark = marks->graphicsMark();
     ASSERT_NE(mark, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(mark));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mark, ::testsupport::kWaitLimitMs));
     marks->slot_changePenWidth(3);
     marks->slot_changeColorType(QColor(0, 0, 255));
     drag(mark, {80, 45}, {400, 225});

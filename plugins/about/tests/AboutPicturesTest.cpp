@@ -5,6 +5,7 @@
 #include "platform/plugincore/VarnostPlugin.h"
 #include "platform/plugincore/VarnostPluginInterface.h"
 #include "platform/plugincore/ZQLoginConfig.h"
+#include "testsupport/GtestWait.h"
 #include "testsupport/Pictures.h"
 
 #include <QDir>
@@ -69,7 +70,7 @@ TEST(AboutPictures, TheAboutBox)
     ASSERT_NE(box, nullptr);
     sub->initWidget(std::string());
     box->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box, ::testsupport::kWaitLimitMs));
 
     // The English copyright line is built in and carries the current year:
     // its place is blanked in the picture (its text is still checked for

@@ -6,6 +6,7 @@
 #include "plugins/about/RSorveniPlugin.h"
 #include "plugins/about/RSorveniWidget.h"
 #include "plugins/about/TitleBarWidget.h"
+#include "testsupport/GtestWait.h"
 
 #include "platform/corelib/RApp.h"
 #include "platform/plugincore/VarnostPlugin.h"
@@ -333,7 +334,7 @@ TEST_F(SorveniFolder, TheTitleBarMinimisesAndClosesTheBoxAndOtherCodesDoNothing)
 {
     auto box = open();
     box->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get(), ::testsupport::kWaitLimitMs));
     for (int flag : {0, 1, 3}) {
         box->slot_buttonClicked(flag);
         EXPECT_TRUE(box->isVisible()) << flag;

@@ -158,7 +158,7 @@ TEST_P(BelvordLanguage, EveryTextTranslatedAndWhole)
     row->addWidget(left);
     row->addWidget(window->threeLevelWidget(), 1);
     host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, ::testsupport::kWaitLimitMs));
     slothjson::RPluginLoadedInfo_t info;
     info.addressBookPluginsInfo.rosterDataFinished = true;
     window->initWidget(encode(info));

@@ -116,7 +116,7 @@ TEST(AddressBookPictures, TheDepartmentsContactsAndAContactsDetails)
     bus.push("rrazuvoda:rrosters:finished", json(finished));
     home->setActive(plugin->pluginName(), false, -1);
     home->showWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(home));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(home, ::testsupport::kWaitLimitMs));
     auto *window = qobject_cast<BelvordWindow *>(plugin->widget());
     ASSERT_NE(window, nullptr) << "the address-book tile opened the address book";
 

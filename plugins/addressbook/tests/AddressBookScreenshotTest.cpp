@@ -136,7 +136,7 @@ struct AddressBookOnScreen : ::testing::Test
         row->addWidget(left);
         row->addWidget(window->threeLevelWidget(), 1);
         host.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, ::testsupport::kWaitLimitMs));
     }
     void TearDown() override { window.reset(); }
 
@@ -259,7 +259,7 @@ TEST(InvitationScreen, TheTreeWithTicksBesideTheChosen)
     envelope.header.endpoint = "conferences:schedulemeeting:addressbook:show";
     envelope.data = json(show);
     Q_EMIT bus.messageReceived(json(envelope));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
     ZorbaniLeftWidget *left = window.leftWidget(1);
     left->treeView()->expandAll();
     settle();

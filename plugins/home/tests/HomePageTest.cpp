@@ -1,4 +1,5 @@
 #include "plugins/home/HomePage.h"
+#include "testsupport/GtestWait.h"
 
 #include "appbusiness/managers/RRtcAddressBookInterface.h"
 #include "plugins/home/tests/FakeBus.h"
@@ -757,7 +758,7 @@ TEST_F(HomeFixture, MoreButtonOpensItsMenuBesideItWithoutAskingTheMeetingProgram
     activate();
     page->move(120, 80);
     page->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get(), ::testsupport::kWaitLimitMs));
     // The button's own signal, as a click gives it.
     QTest::mouseClick(more, Qt::LeftButton);
     VarnostMenu *menu = page->moreMenu();

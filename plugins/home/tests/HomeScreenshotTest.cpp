@@ -7,6 +7,7 @@
 #include "plugins/home/tests/FakePlugin.h"
 #include "plugins/home/widgets/VarnostMenu.h"
 #include "plugins/login/RLoginWindow.h"
+#include "testsupport/GtestWait.h"
 
 #include "messages/PelmarkLists_t.h"
 #include "messages/RPersonalInfo_t.h"
@@ -111,7 +112,7 @@ struct HomeOnScreen : ::testing::Test
             ASSERT_TRUE(page->add(p));
         page->setActive(QStringLiteral("Jolvern"), false, -1);
         page->showWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get(), ::testsupport::kWaitLimitMs));
         ASSERT_TRUE(QTest::qWaitFor([&] { return contacts.widget() && live.widget(); }, 30000));
     }
 };
@@ -199,7 +200,7 @@ TEST_F(Screens, TheMoreMenuOpensBesideItsButtonWithNoBlackCorners)
     ASSERT_TRUE(more && more->isVisible());
     QTest::mouseClick(more, Qt::LeftButton);
     QWidget *menu = page->moreMenu();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, ::testsupport::kWaitLimitMs));
     const QRect button(more->mapToGlobal(QPoint(0, 0)), more->size());
     EXPECT_EQ(menu->geometry().left(), button.right() + 1);
     QCoreApplication::processEvents();
@@ -287,7 +288,7 @@ TEST_F(Screens, AddressBookPercentTip)
     bus.push("rrazuvoda:rrosters:percent", json(percent));
     BelvordUploadPercentTip *tip = page->percentTip();
     ASSERT_NE(tip, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(tip));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tip, ::testsupport::kWaitLimitMs));
     EXPECT_EQ(tip->size(), QSize(400, 174));
     EXPECT_EQ(tip->progressBar()->size(), QSize(320, 6));
     EXPECT_EQ(tip->percentLabel()->text(), QStringLiteral("40%"));
@@ -308,7 +309,7 @@ TEST_F(Screens, ReminderPopupAtTheBottomRight)
     PelmarkRemind *remind = page->reminders().value("90001001"
                                                     "2026-12-19 14:00");
     ASSERT_NE(remind, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(remind));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(remind, ::testsupport::kWaitLimitMs));
     EXPECT_EQ(remind->size(), QSize(340, 222));
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(remind->pos(), QPoint(area.width() - 350, area.height() - 232));
@@ -354,7 +355,7 @@ TEST(LoginScreen, LoginWindowLooksLikeALoginWindow)
     FakeConfig config(&bus);
     RLoginWindow window(&config, "rloginModule");
     window.showLogin();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
     EXPECT_EQ(window.size(), QSize(380, 460));
     EXPECT_EQ(window.pos(), QPoint((1920 - 380) / 2, (1080 - 460) / 2));
     EXPECT_EQ(window.passwordEdit()->echoMode(), QLineEdit::Password);

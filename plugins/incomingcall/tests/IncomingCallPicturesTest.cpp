@@ -2,6 +2,7 @@
 // it, checked by its picture and for texts that do not fit.
 #include "plugins/home/tests/FakeBus.h"
 #include "plugins/incomingcall/MostrelWgt.h"
+#include "testsupport/GtestWait.h"
 
 #include "messages/RPushInvitation_t.h"
 #include "testsupport/Pictures.h"
@@ -68,7 +69,7 @@ TEST(IncomingCallPictures, AnInvitationRings)
     std::string text;
     slothjson::dump_to_string(message, text);
     Q_EMIT bus.messageReceived(text);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), ::testsupport::kWaitLimitMs));
 
     pictures::expectPicture(window.get(), QStringLiteral("incoming-call"));
     pictures::expectNoCutTexts(window.get());

@@ -3,6 +3,7 @@
 // rather than showing black corners.
 #include "plugins/home/tests/FakeBus.h"
 #include "plugins/incomingcall/MostrelWgt.h"
+#include "testsupport/GtestWait.h"
 
 #include <QColor>
 #include <QGuiApplication>
@@ -35,7 +36,7 @@ TEST(MostrelCompositing, WithoutACompositingManagerTheWindowIsOpaqueAndSquare)
     EXPECT_FALSE(window.testAttribute(Qt::WA_TranslucentBackground));
     EXPECT_TRUE(window.property("opaqueFrame").toBool());
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
     const QImage picture = window.grab().toImage();
     ASSERT_FALSE(picture.isNull());
     // The corners are the window's dark background, not see-through.

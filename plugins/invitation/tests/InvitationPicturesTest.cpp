@@ -83,7 +83,7 @@ TEST(InvitationPictures, TheTreeBesideTheChosen)
     envelope.header.endpoint = "conferences:schedulemeeting:addressbook:show";
     envelope.data = json(show);
     Q_EMIT bus.messageReceived(json(envelope));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
     ZorbaniLeftWidget *left = window.leftWidget(1);
     left->treeView()->expandAll();
     ZorbaniRightWidget *right = window.rightWidget(1);

@@ -865,7 +865,7 @@ TEST(ZorbaniPanel, ALeftDragMovesTheFramelessInviteWayPanel)
 {
     rPanelAttendinvitewgt panel;
     panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, ::testsupport::kWaitLimitMs));
     panel.move(100, 100);
     QWidget *title = panel.findChild<QWidget *>(QStringLiteral("mectitlebar"));
     ASSERT_NE(title, nullptr);

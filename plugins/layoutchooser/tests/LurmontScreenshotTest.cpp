@@ -6,6 +6,7 @@
 #include "plugins/layoutchooser/ModelLayout.h"
 #include "plugins/layoutchooser/RItemLayoutWidget.h"
 #include "plugins/layoutchooser/changeLayoutPage.h"
+#include "testsupport/GtestWait.h"
 
 #include "platform/corelib/RApp.h"
 #include "testsupport/TestMain.h"
@@ -67,7 +68,7 @@ TEST(LurmontScreens, TheLayoutPageAndItsChangeWindow)
     }
     MeetLayoutWidget page(nullptr);
     page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, ::testsupport::kWaitLimitMs));
     EXPECT_EQ(page.size(), wide ? QSize(840, 660) : QSize(560, 440));
     auto *sync = page.findChild<QPushButton *>(QStringLiteral("sysc_pushButton"));
     auto *host = page.findChild<QPushButton *>(QStringLiteral("host_pushButton"));
@@ -83,7 +84,7 @@ TEST(LurmontScreens, TheLayoutPageAndItsChangeWindow)
 
     changeLayoutPage *window = page.changePage();
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ::testsupport::kWaitLimitMs));
     EXPECT_EQ(window->size(), wide ? QSize(840, 660) : QSize(560, 440));
     ASSERT_EQ(window->grid()->count(), 5);
     auto *first = qobject_cast<ModelLayout *>(window->grid()->itemAt(0)->widget());

@@ -10,6 +10,7 @@
 #include "plugins/layoutchooser/ModelLayout.h"
 #include "plugins/layoutchooser/RItemLayoutWidget.h"
 #include "plugins/layoutchooser/changeLayoutPage.h"
+#include "testsupport/GtestWait.h"
 
 #include "platform/corelib/RApp.h"
 #include "platform/guikit/RNomalTitleBar.h"
@@ -182,7 +183,7 @@ TEST(LurmontPage, BothWindowsTakeTheirTitleBarButtons)
         } filter(&closes);
         window->installEventFilter(&filter);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ::testsupport::kWaitLimitMs));
         bar->findChild<QPushButton *>(QStringLiteral("btnMin"))->click();
         EXPECT_TRUE(QTest::qWaitFor([&] { return window->isMinimized(); }, 30000));
         window->showNormal();
@@ -199,7 +200,7 @@ TEST(LurmontPage, ChangeMinimisesAndAPickRestoresWithoutChangingTheTabsOrSwitch)
     FakeConfig config(&bus);
     MeetLayoutWidget page(&config);
     page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, ::testsupport::kWaitLimitMs));
     EXPECT_EQ(page.size(), QSize(560, 440));
     auto *sync = page.findChild<QPushButton *>(QStringLiteral("sysc_pushButton"));
     auto *host = page.findChild<QPushButton *>(QStringLiteral("host_pushButton"));

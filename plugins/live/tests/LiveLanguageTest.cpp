@@ -3,6 +3,7 @@
 // Chinese), and no text cut by the widget that shows it. The captures go
 // into $QUENLOR_SCREENSHOT_DIR when set.
 #include "plugins/home/tests/FakeBus.h"
+#include "testsupport/GtestWait.h"
 
 #include "messages/RLiveOptionNew_t.h"
 #include "messages/RLives_Response_t.h"
@@ -120,7 +121,7 @@ TEST_P(UlmavinLanguage, EveryTextTranslatedAndWhole)
     view->page()->navigation()->setCurrentRow(1);
     view->page()->stack()->setCurrentIndex(1);
     frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame, ::testsupport::kWaitLimitMs));
     // Shown, the page asks for the list; the business's answer comes.
     bus.push("rrazuvoda:live:lives", liveListText(), "app", 1);
     QCoreApplication::sendPostedEvents();
@@ -169,7 +170,7 @@ TEST_P(UlmavinLanguage, EveryTextTranslatedAndWhole)
          {static_cast<QWidget *>(&liveRow), static_cast<QWidget *>(&recordRow)}) {
         rowWidget->resize(660, 61);
         rowWidget->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(rowWidget));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(rowWidget, ::testsupport::kWaitLimitMs));
     }
     liveRow.setHoverState(1);
     recordRow.setHoverState(1);

@@ -7,6 +7,7 @@
 #include "plugins/live/RLivePasswordBox.h"
 #include "plugins/live/Ulmavin.h"
 #include "plugins/live/UlmavinWidget.h"
+#include "testsupport/GtestWait.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -78,7 +79,7 @@ TEST(UlmavinList, PressesOnTheButtonsOfARow)
     view.resize(700, 400);
     view.setLives(response({1, 2}));
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, ::testsupport::kWaitLimitMs));
     QSignalSpy watch(&view, &UlmavinWidget::signal_WatchLive);
     QSignalSpy detail(&view, &UlmavinWidget::signal_Detail);
     const QRect rect = view.listView()->visualRect(view.modelIndex(1));
@@ -134,7 +135,7 @@ TEST(UlmavinList, ThePopUpNeverNamesAnotherLive)
         view.resize(700, 400);
         view.setLives(response({1, 2, 3}));
         view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, ::testsupport::kWaitLimitMs));
         QSignalSpy detail(&view, &UlmavinWidget::signal_Detail);
         const QRect rect = view.listView()->visualRect(view.modelIndex(1));
         QTest::mouseClick(view.listView()->viewport(), Qt::LeftButton, {},

@@ -122,7 +122,7 @@ TEST(LivePictures, TheServiceListAndTheWatchWindow)
     view.page()->navigation()->setCurrentRow(1);
     view.page()->stack()->setCurrentIndex(1);
     frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame, ::testsupport::kWaitLimitMs));
     // The business's push with the service's answer.
     bus.push("rrazuvoda:live:lives", livesText, "app", 1);
     PelmarkLivePage *livePage = view.page()->livePage();
@@ -139,7 +139,7 @@ TEST(LivePictures, TheServiceListAndTheWatchWindow)
     ASSERT_NE(play, nullptr);
     QPointer<RLiveWatchPlayer> window = play->window();
     ASSERT_FALSE(window.isNull());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.data()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.data(), ::testsupport::kWaitLimitMs));
     QUENLOR_WAIT_UNTIL(window && window->framesShown() > 0);
     pictures::expectImage(blanked(window, {window->renderPage(), window->bottomBar()->timeLabel()}),
                           QStringLiteral("watch"));

@@ -138,7 +138,7 @@ TEST(UlmavinScreen, TheServiceLiveListAndItsPictureInTheWatchWindow)
     view.page()->navigation()->setCurrentRow(1);
     view.page()->stack()->setCurrentIndex(1);
     frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame, ::testsupport::kWaitLimitMs));
     // The business's push with the service's answer.
     bus.push("rrazuvoda:live:lives", livesText, "app", 1);
     PelmarkLivePage *livePage = view.page()->livePage();
@@ -158,7 +158,7 @@ TEST(UlmavinScreen, TheServiceLiveListAndItsPictureInTheWatchWindow)
     ASSERT_FALSE(window.isNull());
     QPointer<VideoPlayerLive> player = play->player();
     ASSERT_FALSE(player.isNull());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.data()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.data(), ::testsupport::kWaitLimitMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window && showsBlocks(window->renderPage()); }, 30000))
         << "the seed live's blocks in the render page";
     EXPECT_GT(window->framesShown(), 0);
@@ -205,7 +205,7 @@ TEST(UlmavinScreen, FullScreenFillsTheScreenWithoutAWindowManager)
 {
     RLiveWatchPlayer window(nullptr, 1.0f);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
     const QRect normal = window.geometry();
     const QScreen *screen = QGuiApplication::screenAt(normal.center());
     ASSERT_NE(screen, nullptr);

@@ -3,6 +3,7 @@
 #include "plugins/live/RMoreWidget.h"
 #include "plugins/live/UlmavinWidget.h"
 #include "plugins/live/ZQTipNewWidget.h"
+#include "testsupport/GtestWait.h"
 
 #include "messages/RLives_Response_t.h"
 
@@ -169,7 +170,7 @@ TEST(UlmavinTip, OnlyALeftPressDragsTheWindow)
     ZQTipNewWidget tip;
     tip.move(100, 100);
     tip.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tip));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tip, ::testsupport::kWaitLimitMs));
     const QPoint start = tip.pos();
     const QPoint grab = tip.mapToGlobal(QPoint(10, 10));
     // A move without a press, and a press of another button, move nothing.
@@ -196,7 +197,7 @@ TEST(UlmavinListFrame, AFreshListHasNoBarNoPopUpAndAPopUpOfDetailsOnly)
     QWidget window;
     auto *list = new UlmavinWidget(&window);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
     QListView *view = list->listView();
     EXPECT_FALSE(view->verticalScrollBar()->isVisible());
     EXPECT_FALSE(list->moreWidget()->isVisible());

@@ -117,7 +117,7 @@ TEST(UlmavinWindow, EdgeResizeAtTheRelease)
         SCOPED_TRACE(c.name);
         RLiveWatchPlayer window;
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
         window.setGeometry(c.start);
         ASSERT_EQ(window.geometry(), c.start);
         const auto at = [&](QPoint p) {
@@ -155,7 +155,7 @@ TEST(UlmavinWindow, NoEdgeResizeWhenMaximisedOrFullScreen)
 {
     RLiveWatchPlayer window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
     window.titleBarButtonClicked(RLPTitleBar::eMax);
     QUENLOR_WAIT_UNTIL(window.isMaximized());
     const QRect maximised = window.geometry();
@@ -180,7 +180,7 @@ TEST(UlmavinWindow, ResizeCursorAtTheEdges)
     RLiveWatchPlayer window;
     EXPECT_FALSE(window.mouseStatusTimer()->isActive());
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
     window.setGeometry(QRect(QPoint(100, 80), window.minimumSize()));
     EXPECT_TRUE(window.mouseStatusTimer()->isActive());
     EXPECT_EQ(window.mouseStatusTimer()->interval(), RLiveWatchPlayer::kMouseStatusMs);
@@ -272,7 +272,7 @@ TEST(UlmavinWindow, TheWayBackFromFullScreen)
 {
     RLiveWatchPlayer window(nullptr, 1.0f);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
     const QSize min = window.minimumSize();
     const QPoint centred = RLiveWatchPlayer::centredOn(window.screenSize(), min, 40);
 
@@ -321,7 +321,7 @@ TEST(UlmavinWindow, EscapeLeavesFullScreenOnly)
 {
     RLiveWatchPlayer window(nullptr, 1.0f);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
     const QRect normal = window.geometry();
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&window, &escape);
@@ -352,7 +352,7 @@ TEST(UlmavinWindow, TheBottomBarRestsHiddenInFullScreenOnly)
 {
     RLiveWatchPlayer window(nullptr, 1.0f);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
     EXPECT_EQ(window.bottomBarTimer(), nullptr) << "made on first need";
     window.titleBarButtonClicked(RLPTitleBar::eDetails);
     ASSERT_TRUE(window.detailWidget()->isVisible());
@@ -406,7 +406,7 @@ TEST(UlmavinWindow, ButtonsCloseAndDetails)
     window.scaledSizes(normal, minimum);
     EXPECT_EQ(window.size(), normal);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
 
     // Details: the live's texts and its link, copied on request.
     window.titleBarButtonClicked(RLPTitleBar::eDetails);

@@ -15,6 +15,7 @@
 #include "plugins/live/RMoreWidget.h"
 #include "plugins/live/RRecordDetailsWidget.h"
 #include "plugins/live/RRecordlistWidget.h"
+#include "testsupport/GtestWait.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -227,7 +228,7 @@ TEST_F(RecordFolder, ThePopUpOffersWhatTheSettingsAndTheTranscriptStateAllow)
         RRecordlistWidget list;
         list.setRecords(reply({record(1), record(2, c.convertStatus)}));
         list.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list, ::testsupport::kWaitLimitMs));
         QMetaObject::invokeMethod(&list, "slot_showMoreWidget", Q_ARG(int, 1),
                                   Q_ARG(QPoint, QPoint(100, 20)));
         RMoreWidget *more = list.moreWidget();
@@ -302,7 +303,7 @@ TEST_F(RecordFolder, AStateChangeRefreshesThePopUpOnlyForItsOwnRow)
     RRecordlistWidget list;
     list.setRecords(reply({record(0), record(1), record(2), record(3), record(4), record(5)}));
     list.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list, ::testsupport::kWaitLimitMs));
     QMetaObject::invokeMethod(&list, "slot_showMoreWidget", Q_ARG(int, 2),
                               Q_ARG(QPoint, QPoint(10, 10)));
     RMoreWidget *more = list.moreWidget();
@@ -339,7 +340,7 @@ TEST_F(RecordFolder, RowsShowTheirRecordAndTheButtonsWhereTheyArePainted)
     wide.confName = std::string(80, 'W');
     list.setRecords(reply({wide, record(2), record(3)}));
     list.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list, ::testsupport::kWaitLimitMs));
 
     RRecordlistWidgetItem *stamp = list.delegate()->rowWidget();
     stamp->setData(wide);
@@ -616,7 +617,7 @@ TEST(RecordTabs, TheOwnTabFirstAndEachTabItsList)
 {
     PelmarkRecordParentPage page;
     page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, ::testsupport::kWaitLimitMs));
     auto *line = page.findChild<QFrame *>(QStringLiteral("line"));
     auto *line2 = page.findChild<QFrame *>(QStringLiteral("line_2"));
     ASSERT_TRUE(line && line2);

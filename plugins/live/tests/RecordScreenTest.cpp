@@ -9,6 +9,7 @@
 #include "plugins/live/RMoreWidget.h"
 #include "plugins/live/RRecordDetailsWidget.h"
 #include "plugins/live/RRecordlistWidget.h"
+#include "testsupport/GtestWait.h"
 #include "testsupport/TestMain.h"
 
 #include "foundation/ui/UiHelpers.h"
@@ -92,7 +93,7 @@ TEST(RecordScreens, TheRecordsPageItsRowsPopUpAndDetails)
     page.setMyPageIndex(PelmarkRecordPage::RecordList);
     page.resize(int(656 * ratio), int(640 * ratio));
     page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, ::testsupport::kWaitLimitMs));
 
     RRecordlistWidget *rows = page.myRecords()->list();
     QListView *view = rows->listView();

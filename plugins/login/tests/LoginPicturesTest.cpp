@@ -2,6 +2,7 @@
 // checked by its picture and for texts that do not fit.
 #include "plugins/home/tests/FakeBus.h"
 #include "plugins/login/RLoginWindow.h"
+#include "testsupport/GtestWait.h"
 
 #include "platform/corelib/RApp.h"
 #include "testsupport/Pictures.h"
@@ -49,7 +50,7 @@ TEST(LoginPictures, TheLoginWindowEmptyAndRefused)
     FakeConfig config(&bus);
     RLoginWindow window(&config, "rloginModule");
     window.showLogin();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
     // Half as large again on a wider screen; the texts in the configured
     // language.
     const double ratio = pictures::ratio() == QLatin1String("1.5x") ? 1.5 : 1.0;

@@ -7,6 +7,7 @@
 #include "plugins/meeting/schedulemeetingwgt/scheduleMeetingClickedWgt.h"
 #include "plugins/meeting/widgets/ScheduMeetingParticipantWgt.h"
 #include "plugins/meeting/widgets/ScheduleMeetingAttribute.h"
+#include "testsupport/GtestWait.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,7 +35,7 @@ TEST(AdvancedToggle, ReportsOpenCloseOpenAndFlipsItsIconStyle)
     scheduleMeetingClickedWgt toggle;
     toggle.setText(QStringLiteral("advanced option"));
     toggle.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&toggle));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&toggle, ::testsupport::kWaitLimitMs));
     EXPECT_EQ(toggle.iconLabel()->property("CurStyle").toInt(), 0);
     QSignalSpy spy(&toggle, &scheduleMeetingClickedWgt::signal_clicked);
     const bool reported[] = {true, false, true};
@@ -72,7 +73,7 @@ TEST(FormComboBox, TheWheelChangesNothingAndIsNotPassedOn)
     area.setWidget(inner);
     area.resize(200, 200);
     area.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area, ::testsupport::kWaitLimitMs));
     QSignalSpy changed(combo, qOverload<int>(&QComboBox::currentIndexChanged));
     for (int delta : {120, -120, -360}) {
         const QPointF at(combo->width() / 2.0, combo->height() / 2.0);
@@ -90,7 +91,7 @@ TEST(AttributePanel, TheAdvancedFrameOpensAndClosesKeepingItsValues)
 {
     ScheduleMeetingAttribute panel;
     panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, ::testsupport::kWaitLimitMs));
     EXPECT_FALSE(panel.advancedFrame()->isVisible()) << "closed at first";
     EXPECT_TRUE(panel.callWaitingCheck()->isHidden()) << "not offered, but kept";
     // A loaded host password stays out of sight while the frame is closed.

@@ -60,7 +60,7 @@ TEST(ChooserBox, EveryChangeAnnouncesTheWholeList)
     box.resize(560, 180);
     box.setTitle(QStringLiteral("Participant"));
     box.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box, ::testsupport::kWaitLimitMs));
     QSignalSpy changes(&box, &ScheduMeetingParticipantWgt::signal_participantSub);
     QSignalSpy adds(&box, &ScheduMeetingParticipantWgt::signal_participantAdd);
     QTest::mouseClick(box.addButton(), Qt::LeftButton);
@@ -122,7 +122,7 @@ TEST(ChooserBox, APressOnARowThatWentAwayDeletesNoOne)
         ScheduMeetingParticipantWgt box;
         box.resize(560, 180);
         box.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box, ::testsupport::kWaitLimitMs));
         box.setParticipants(people({{1, "alice"}, {2, "bob"}, {3, "carol"}}));
         QListView *view = box.listView();
         const QRect bob = view->visualRect(box.model()->index(1, 0));

@@ -5,6 +5,7 @@
 #include "plugins/meeting/schedulemeetingwgt/ScheduleMeetingBaseItemWgt.h"
 #include "plugins/meeting/widgets/BaseBtn.h"
 #include "plugins/meeting/widgets/ScheduMeetingParticipantWgt.h"
+#include "testsupport/GtestWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,7 @@ TEST(ParticipantChip, EveryReleaseIsAClick)
     EXPECT_EQ(chip.textLabel()->text(), QStringLiteral("Add"));
     EXPECT_EQ(chip.textLabel()->textFormat(), Qt::PlainText);
     chip.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chip));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chip, ::testsupport::kWaitLimitMs));
     QSignalSpy clicks(&chip, &ParticipantClickedWgt::signal_clicked);
     QTest::mousePress(&chip, Qt::LeftButton);
     EXPECT_EQ(clicks.count(), 0) << "a press alone is no click";
@@ -111,7 +112,7 @@ TEST(ParticipantEntry, TheChooserDrawsItsChipsThroughTheEntryWidget)
     }
     box.loadParticipants(list);
     box.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box, ::testsupport::kWaitLimitMs));
     QListView *view = box.listView();
     const QRect first = view->visualRect(view->model()->index(0, 0));
     ASSERT_FALSE(first.isEmpty());

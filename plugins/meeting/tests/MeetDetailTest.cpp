@@ -415,7 +415,7 @@ TEST(MeetDetailWindow, TitleBarButtonsAndDragging)
 {
     MeetingHistoryDetialPage window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
     EXPECT_EQ(child(window, "titlelabel")->text(), "meet detial");
     // The settings flag does nothing; close hides without deleting.
     Q_EMIT window.titleBar()->signal_buttonClicked(1);
@@ -424,7 +424,7 @@ TEST(MeetDetailWindow, TitleBarButtonsAndDragging)
     EXPECT_FALSE(window.isVisible());
 
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
     const QPoint start = window.pos();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), window.mapToGlobal(QPoint(10, 10)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -507,7 +507,7 @@ TEST(DeleteMeet, AnswersComeInTheirOrderAndTheNameIsShortened)
         box.setConfId("c42");
         box.setMeetName("<b>Budget</b>");
         box.showDeleteConfirm();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box, ::testsupport::kWaitLimitMs));
         EXPECT_EQ(box.messageText(), "confirm delete <b>Budget</b>?");
         EXPECT_EQ(child(box, "deleteTitlelabel")->textFormat(), Qt::PlainText);
         QTest::mouseClick(child<QPushButton>(box, row.button), Qt::LeftButton);
@@ -536,7 +536,7 @@ TEST(DeleteMeet, DraggedByItsBodyNeverByAButton)
 {
     Pelmark::DeleteMeetWidget box;
     box.showDeleteConfirm();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box, ::testsupport::kWaitLimitMs));
     const QPoint start = box.pos();
     auto send = [&](QWidget *target, QEvent::Type type, QPoint local) {
         QMouseEvent e(type, local, target->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
@@ -563,7 +563,7 @@ TEST(MeetDetailWindow, TheWheelDownMovesTheContentUp)
     d.room = people(5);
     window.updateDetail(d);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
     auto *area = window.detailPage()->findChild<QScrollArea *>("scrollArea");
     ASSERT_NE(area, nullptr);
     QScrollBar *bar = area->verticalScrollBar();

@@ -78,7 +78,7 @@ TEST(MeetListHead, TheChosenTabIsDrawnAndReportedAgainOnEveryRefill)
 {
     MeetListHead head;
     head.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&head));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&head, ::testsupport::kWaitLimitMs));
     // After construction no underline shows until a tab is drawn.
     EXPECT_FALSE(head.underline(0)->isVisible());
     EXPECT_FALSE(head.underline(1)->isVisible());
@@ -147,7 +147,7 @@ TEST(MeetingPageHead, EachPairSendsItsActionAndTheOwnerSeesEditAndDelete)
 {
     MeetingPageHead head;
     head.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&head));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&head, ::testsupport::kWaitLimitMs));
     QSignalSpy action(&head, &MeetingPageHead::signal_pageButton);
     for (int a = MeetingPageHead::Return; a <= MeetingPageHead::Delete; ++a) {
         for (bool icon : {true, false}) {
@@ -217,7 +217,7 @@ TEST(MeetListTabPages, TheFirstTabListsEveryOwnersMeetingsStartedFirst)
     tallRows(page.listView());
     page.resize(600, 300);
     page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, ::testsupport::kWaitLimitMs));
     QSignalSpy more(&page, &MeetListHistoryPage::signal_More);
     QSignalSpy owner(&page, &MeetListHistoryPage::signal_joinMeetOwner);
     const QRect row = page.listView()->visualRect(page.listModel()->index(0, 0));
@@ -278,7 +278,7 @@ TEST(MeetListTabPages, TheArrangedTabCountsOwnMeetingsAndShowsThePlaceholderWith
     tallRows(mine.listView());
     mine.resize(600, 300);
     mine.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mine));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mine, ::testsupport::kWaitLimitMs));
     QSignalSpy owner(&mine, &MeetListMineWidget::signal_joinMeetOwner);
     QSignalSpy more(&mine, &MeetListMineWidget::signal_More);
     const QRect row = mine.listView()->visualRect(mine.listModel()->index(0, 0));
@@ -344,7 +344,7 @@ TEST(MeetListTabs, ARowUnderThePointerShowsItsHoverLook)
         tallRows(view);
         page->resize(652, 300);
         page->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get(), ::testsupport::kWaitLimitMs));
         auto *join = delegate->rowTemplate()->findChild<QLabel *>("labelJoin");
         ASSERT_NE(join, nullptr);
         // Painted at rest first: no join.
@@ -375,7 +375,7 @@ TEST(MeetListPageHeads, TheHeadFollowsTheContentAndTheLastTabComesBack)
     MeetListWidget list;
     list.resize(900, 700);
     list.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list, ::testsupport::kWaitLimitMs));
     EXPECT_EQ(list.currentView(), MeetListWidget::WaitView);
     EXPECT_EQ(list.currentHead(), 0);
     const auto reply = lists(
@@ -492,7 +492,7 @@ TEST(MeetListPageHeads, AListReplyBehindAnEditorOrADetailNeverHidesThem)
     MeetListWidget list;
     list.resize(900, 700);
     list.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list, ::testsupport::kWaitLimitMs));
     const auto reply = lists(
         {meeting("2026-05-02 09:00:00", 1, "Own"), meeting("2026-05-03 09:00:00", 2, "Theirs")});
     list.setMeetList(reply);

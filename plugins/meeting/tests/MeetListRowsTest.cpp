@@ -207,7 +207,7 @@ TEST(MeetListModels, ARefillIsAnnouncedWhileARowIsSelectedAndHovered)
     ASSERT_EQ(names(*model), QStringList({"B", "C", "A"}));
     page.show();
     QListView *view = page.listView();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, ::testsupport::kWaitLimitMs));
     const QModelIndex last = model->index(2);
     view->selectionModel()->select(last, QItemSelectionModel::Select);
     const QPoint over = view->visualRect(last).center();
@@ -368,7 +368,7 @@ TEST(MeetListDelegates, RowsArePaintedThroughTheTemplate)
     // and a plain view under the offscreen style asks for none.
     view.viewport()->setAttribute(Qt::WA_Hover);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, ::testsupport::kWaitLimitMs));
     // The template holds the last row painted.
     QUENLOR_WAIT_EQ(delegate.rowTemplate()->findChild<QLabel *>("lableTitle")->text().toStdString(),
                     std::string("Painted"));

@@ -3,6 +3,7 @@
 #include "platform/guikit/LinkDialog.h"
 #include "plugins/home/tests/FakeBus.h"
 #include "plugins/meeting/MeetingWidget.h"
+#include "testsupport/GtestWait.h"
 
 #include "messages/RMessageResponse_t.h"
 #include "messages/RPluginLoadedInfo_t.h"
@@ -93,7 +94,7 @@ struct MeetingPage
         // On screen, as in the home window: buttons take clicks only there.
         page->resize(916, 668);
         page->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(page.get(), ::testsupport::kWaitLimitMs));
     }
 
     slothjson::RMessage_t last(const std::string &endpoint) const

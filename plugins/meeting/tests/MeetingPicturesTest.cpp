@@ -17,6 +17,7 @@
 #include "plugins/meeting/tests/PictureProgramFolder.h"
 #include "plugins/meeting/widgets/ListWidget.h"
 #include "plugins/meeting/widgets/MeetingHistoryWidget.h"
+#include "testsupport/GtestWait.h"
 
 #include "messages/PelmarkListDetial_t.h"
 #include "messages/RMessageResponse_t.h"
@@ -102,7 +103,7 @@ struct MeetingPictures : ::testing::Test
         ASSERT_TRUE(home->add(meeting.get()));
         home->setActive(QStringLiteral("Jolvern"), false, -1);
         home->showWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(home.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(home.get(), ::testsupport::kWaitLimitMs));
         page = qobject_cast<Pelmark::MeetingWidget *>(meeting->widget());
         ASSERT_NE(page, nullptr) << "the meeting tile opened the meeting page";
     }
@@ -199,7 +200,7 @@ TEST_F(MeetingPictures, TheMeetingDetailWindow)
     QTest::mouseClick(details, Qt::LeftButton);
     Pelmark::MeetingHistoryDetialPage *window = inner->detailWindowForTest();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ::testsupport::kWaitLimitMs));
     pictures::expectPicture(window, QStringLiteral("detail"));
     pictures::expectNoCutTexts(window);
 }

@@ -31,6 +31,7 @@
 #include "plugins/meeting/widgets/MeetingHistoryWidget.h"
 #include "plugins/meeting/widgets/ScheduMeetingParticipantWgt.h"
 #include "plugins/meeting/widgets/ScheduleMeetingAttribute.h"
+#include "testsupport/GtestWait.h"
 
 #include "messages/PelmarkListDetial_t.h"
 #include "messages/PelmarkLists_t.h"
@@ -190,7 +191,7 @@ struct MeetingOnScreen : ::testing::Test
         ASSERT_TRUE(home->add(meeting.get()));
         home->setActive(QStringLiteral("Jolvern"), false, -1);
         home->showWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(home.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(home.get(), ::testsupport::kWaitLimitMs));
         page = qobject_cast<Pelmark::MeetingWidget *>(meeting->widget());
         ASSERT_NE(page, nullptr) << "the meeting tile opened the meeting page";
     }
@@ -264,7 +265,7 @@ TEST_F(MeetingOnScreen, ThePasswordDialogSitsOnTheHomeWindow)
     answer.hasPwd = true;
     bus.push("meeting:gethaspwd", json(answer));
     RInputDialog *dialog = join->passwordDialog();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, ::testsupport::kWaitLimitMs));
     QTest::keyClicks(dialog->lineEdit(), QStringLiteral("secret"));
     const QRect h = home->geometry();
     const QPoint centre = dialog->geometry().center();
@@ -337,7 +338,7 @@ TEST_F(MeetingOnScreen, TheStartDatesCalendarOpensUnderItsField)
     QTest::mouseClick(field->iconButton(), Qt::LeftButton);
     Pelmark::BackPaintWidget *popup = field->popup();
     ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup, ::testsupport::kWaitLimitMs));
     // Flush with the field: 8 pixels of the popup's frame to its left, at its bottom edge.
     EXPECT_EQ(popup->pos(), field->mapToGlobal(QPoint(-8, field->height())));
     Pelmark::QCustomCalendarTimeWidget *calendar = field->calendar();
@@ -433,7 +434,7 @@ TEST_F(MeetingOnScreen, TheAvailabilityAnswerAndItsPopupOnTheScheduleForm)
     ASSERT_TRUE(form->concurrentButton()->isVisible());
     QTest::mouseClick(form->concurrentButton(), Qt::LeftButton);
     Pelmark::ConcurrentListWgt *popup = form->concurrentList();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup, ::testsupport::kWaitLimitMs));
     EXPECT_TRUE(popup->windowFlags() & Qt::WindowStaysOnTopHint);
     const QImage shot = capture(popup, "meeting-concurrency-popup");
     EXPECT_EQ(popup->table()->model()->rowCount(), 5);
@@ -510,7 +511,7 @@ TEST_F(MeetingOnScreen, TheMeetingListShowsItsMeetings)
         QTest::mouseClick(inner->findChild<QPushButton *>("pb_details"), Qt::LeftButton);
         Pelmark::MeetingHistoryDetialPage *window = inner->detailWindowForTest();
         ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ::testsupport::kWaitLimitMs));
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Meeting details"));
         // Centred on the home window's screen.
         const QRect screen = home->screen()->geometry();
@@ -572,7 +573,7 @@ TEST_F(MeetingOnScreen, TheDetailBarOffersWhatTheMeetingAllows)
     QTest::mouseClick(list->detailDeleteButton(), Qt::LeftButton);
     Pelmark::DeleteMeetWidget *prompt = list->deleteDialog();
     ASSERT_NE(prompt, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(prompt));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(prompt, ::testsupport::kWaitLimitMs));
     EXPECT_FALSE(list->editBackButton()->isEnabled());
     EXPECT_TRUE(prompt->messageText().contains(QStringLiteral("Budget review")));
     capture(prompt, "meeting-delete-confirm");
@@ -884,7 +885,7 @@ TEST_F(MeetingOnScreen, TheListAndTheDetailWindowShowTheirTextsWholeInBothLangua
         QTest::mouseClick(inner->findChild<QPushButton *>("pb_details"), Qt::LeftButton);
         Pelmark::MeetingHistoryDetialPage *window = inner->detailWindowForTest();
         ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ::testsupport::kWaitLimitMs));
         EXPECT_EQ(window->windowTitle(), language == QLatin1String("zh")
                                              ? QStringLiteral("会议详情")
                                              : QStringLiteral("Meeting details"));

@@ -2,6 +2,7 @@
 // the availability query with its answer and popup, and the host's
 // dictionaries and "show:scheduleMeetingpage".
 #include "plugins/meeting/tests/MeetingFixture.h"
+#include "testsupport/GtestWait.h"
 
 #include "messages/PelmarkListDetial_t.h"
 #include "messages/PelmarkLists_t.h"
@@ -227,7 +228,7 @@ TEST(ScheduleForm, TheAnswerFillsTheCaptionTheCountAndThePopup)
     Form f;
     f.form.resize(900, 900);
     f.form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.form, ::testsupport::kWaitLimitMs));
     f.form.setConcurrencyCheckEnabled(true);
     f.form.showScheduleList({});
     EXPECT_TRUE(f.form.concurrentShowLabel()->isHidden()) << "an empty answer shows nothing";

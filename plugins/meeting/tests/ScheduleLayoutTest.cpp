@@ -3,6 +3,7 @@
 // whatever the language, and never a horizontal scroll bar.
 #include "plugins/meeting/pages/ScheduleMeeting.h"
 #include "plugins/meeting/widgets/MeetingHeader.h"
+#include "testsupport/GtestWait.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -77,7 +78,7 @@ TEST(ScheduleLayout, HeaderAndCommitStayOutsideTheScrolledSectionsInTheirOrder)
     int above = -1;
     form.resize(780, 2000);
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, ::testsupport::kWaitLimitMs));
     for (const auto &s : sections) {
         auto *frame = contents->findChild<QFrame *>(QLatin1String(s.frame));
         ASSERT_NE(frame, nullptr) << s.frame;

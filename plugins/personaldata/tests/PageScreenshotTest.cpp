@@ -7,6 +7,7 @@
 #include "plugins/about/Sorveni.h"
 #include "plugins/home/tests/FakeBus.h"
 #include "plugins/personaldata/PersonalSettingDisplay.h"
+#include "testsupport/GtestWait.h"
 
 #include "messages/RPersonalInfo_t.h"
 #include "messages/RServerDomainInfo_t.h"
@@ -118,7 +119,7 @@ TEST_F(Pages, ThePersonalDataPanel)
         setting("UiStyle/qssfolder", QLatin1String(skin));
         PersonalSettingDisplay panel(&config);
         panel.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, ::testsupport::kWaitLimitMs));
         EXPECT_EQ(panel.size(), wide ? QSize(480, 331) : QSize(320, 222)) << skin;
         auto *icon = panel.findChild<QLabel *>(QStringLiteral("label_Icon"));
         ASSERT_NE(icon, nullptr);
@@ -159,7 +160,7 @@ TEST_F(Pages, TheAboutBoxInBothSkinsAndLanguages)
         Sorveni box(nullptr);
         box.initialize();
         box.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box, ::testsupport::kWaitLimitMs));
         EXPECT_EQ(box.size(), wide ? QSize(630, 555) : QSize(420, 370)) << c.skin;
         auto *update = box.findChild<QPushButton *>(QStringLiteral("pb_update"));
         ASSERT_TRUE(update && update->isVisible());
@@ -186,7 +187,7 @@ TEST_F(Pages, TheDeviceDetectionPage)
     DeviceDetection wizard(&config);
     wizard.initWidget();
     wizard.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard, ::testsupport::kWaitLimitMs));
     EXPECT_GE(wizard.width(), wide ? 960 : 640);
     auto *pages = wizard.findChild<QListWidget *>(QStringLiteral("pageList"));
     ASSERT_NE(pages, nullptr);

@@ -4,6 +4,7 @@
 #include "plugins/home/tests/FakeBus.h"
 #include "plugins/personaldata/PersonalSettingDisplay.h"
 #include "plugins/personaldata/RPersonalSettingWidget.h"
+#include "testsupport/GtestWait.h"
 
 #include "messages/RMessageResponse_t.h"
 #include "messages/RPersonalInfo_t.h"
@@ -227,7 +228,7 @@ TEST_F(NulvadePanel, DragsWithTheLeftButtonOnly)
     build();
     panel->move(100, 100);
     panel->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get(), ::testsupport::kWaitLimitMs));
     const QPoint start = panel->pos();
     QTest::mousePress(panel.get(), Qt::RightButton, {}, QPoint(10, 10));
     QMouseEvent move(QEvent::MouseMove, QPoint(40, 30), Qt::NoButton, Qt::RightButton, {});
@@ -249,7 +250,7 @@ TEST(NulvadePanelAlone, TakesTheSizesOfItsStyleSheet)
 {
     PersonalSettingDisplay panel(nullptr);
     panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, ::testsupport::kWaitLimitMs));
     EXPECT_EQ(panel.size(), QSize(320, 222));
     // A style sheet's sizes are those of the contents, inside the borders.
     EXPECT_EQ(panel.findChild<QWidget *>(QStringLiteral("frame_Top"))->contentsRect().size(),
@@ -408,7 +409,7 @@ TEST(NulvadeStyle, TheCaptionLabelsHoldTheirTextsInBothSkinsRatiosAndLanguages)
         PersonalSettingDisplay panel(nullptr);
         panel.setStyleSheet(QString::fromUtf8(file.readAll()));
         panel.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, ::testsupport::kWaitLimitMs));
         for (const Caption &c : captions) {
             auto *label = panel.findChild<QLabel *>(QLatin1String(c.label));
             ASSERT_NE(label, nullptr) << c.label;

@@ -3,6 +3,7 @@
 // than showing black corners.
 #include "plugins/home/tests/FakeBus.h"
 #include "plugins/screenshare/RScreenSharingDialog.h"
+#include "testsupport/GtestWait.h"
 
 #include <QColor>
 #include <QFile>
@@ -32,7 +33,7 @@ TEST(KestivaCompositing, WithoutACompositingManagerTheDialogIsOpaqueAndSquare)
     EXPECT_FALSE(dialog->testAttribute(Qt::WA_TranslucentBackground));
     EXPECT_TRUE(dialog->property("opaqueFrame").toBool());
     dialog->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get(), ::testsupport::kWaitLimitMs));
     const QImage picture = dialog->grab().toImage();
     ASSERT_FALSE(picture.isNull());
     // The corners are the dialog's white background, not see-through.

@@ -3,6 +3,7 @@
 // for texts that do not fit, in both languages and at both screen ratios.
 #include "plugins/home/tests/FakeBus.h"
 #include "plugins/settings/RPersonalSet.h"
+#include "testsupport/GtestWait.h"
 
 #include "messages/RPersonalInfo_t.h"
 #include "platform/corelib/RApp.h"
@@ -59,7 +60,7 @@ TEST(SettingsPictures, ThePersonalSettingsPage)
     Acquen::RPersonalSet page(&config);
     page.move(100, 100);
     page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, ::testsupport::kWaitLimitMs));
     pictures::settle();
 
     // The language box names the languages through the page's catalogue,

@@ -5,6 +5,7 @@
 #include "plugins/home/tests/FakeBus.h"
 #include "plugins/settings/RPanelModifyWidget.h"
 #include "plugins/settings/RPersonalSet.h"
+#include "testsupport/GtestWait.h"
 
 #include "foundation/ui/UiHelpers.h"
 #include "messages/RPersonalInfo_t.h"
@@ -66,7 +67,7 @@ TEST(SettingsScreens, ThePageAndItsModifyPanel)
     Acquen::RPersonalSet page(&config);
     page.move(100, 100);
     page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, ::testsupport::kWaitLimitMs));
     // Xvfb has no compositing manager: a translucent page would show black
     // where it is transparent, so it stays opaque with a square frame.
     EXPECT_FALSE(page.testAttribute(Qt::WA_TranslucentBackground));
@@ -83,7 +84,7 @@ TEST(SettingsScreens, ThePageAndItsModifyPanel)
 
     page.slot_BtnEditExcName();
     Acquen::RPanelModifyWidget *panel = page.modifyWidget();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel, ::testsupport::kWaitLimitMs));
     EXPECT_FALSE(panel->testAttribute(Qt::WA_TranslucentBackground));
     capture(panel, QStringLiteral("settings-modify-%1").arg(suffix));
     EXPECT_EQ(panel->currentValue(), QStringLiteral("Alice"));

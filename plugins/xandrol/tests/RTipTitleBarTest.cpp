@@ -1,6 +1,7 @@
 // The tip title bar on the offscreen platform: dragging its window, the
 // buttons, the middle area, the icon and the style sheet.
 #include "plugins/xandrol/RTipTitleBar.h"
+#include "testsupport/GtestWait.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -28,7 +29,7 @@ struct XandrolTipWindow : ::testing::Test
         window.resize(400, 300);
         window.move(200, 150);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
     }
     void moveTo(const QPoint &local)
     {
