@@ -20,11 +20,11 @@ RQtProcess *RAppPluginConfig::messageProcess()
 
 Zq::RAppBusiness::RRtcAddressBookInterface *RAppPluginConfig::addressBookInterface()
 {
-    return m_addressBook;
+    return m_addressBook.load();
 }
 
 void RAppPluginConfig::setAddressBookInterface(
     Zq::RAppBusiness::RRtcAddressBookInterface *addressBook)
 {
-    m_addressBook = addressBook;
+    m_addressBook.store(addressBook);
 }

@@ -2,6 +2,8 @@
 
 #include "platform/plugincore/RPluginConfig.h"
 
+#include <atomic>
+
 class RAppProcess;
 
 // The main program's plug-in configuration: what the host hands every module
@@ -21,5 +23,7 @@ public:
 
 private:
     RAppProcess *m_process = nullptr;
-    Zq::RAppBusiness::RRtcAddressBookInterface *m_addressBook = nullptr;
+    // Set and cleared on the GUI thread, read also by the plug-ins' worker
+    // threads.
+    std::atomic<Zq::RAppBusiness::RRtcAddressBookInterface *> m_addressBook{nullptr};
 };
