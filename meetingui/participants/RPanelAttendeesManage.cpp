@@ -525,6 +525,14 @@ void RPanelAttendeesManage::showTip(const QString &text)
 void RPanelAttendeesManage::resetPanel()
 {
     closeAttendeePopups();
+    // The boxes are windows of their own: a raised hand or a confirmation
+    // still asked when the meeting ends would stay on the desktop after it.
+    m_handUser = 0;
+    for (QWidget *box : std::initializer_list<QWidget *>{m_handBox, m_forceConfirm, m_batchConfirm})
+        if (box && box->isVisible()) {
+            box->hide();
+            emit signal_appendExcludedWin(box->winId(), false);
+        }
     m_list->clearAll();
     m_audienceList->clearList();
     m_audienceFilter = 0;

@@ -808,3 +808,26 @@ TEST(AttendeeMenu, TheBoxesStillUpWhenThePanelGoesAreReportedGone)
     EXPECT_FALSE(shown.at(hand)) << "the hand-up request box";
     EXPECT_FALSE(shown.at(force)) << "the forced-silence confirmation";
 }
+
+TEST(AttendeeMenu, TheBoxesStillUpWhenTheMeetingEndsGoWithIt)
+{
+    // The panel outlives the meeting in a meeting program kept running; its
+    // reset at the leave must take the boxes it opened with it.
+    std::map<WId, bool> shown;
+    Panel p;
+    QObject::connect(&p.panel, &RPanelAttendeesManage::signal_appendExcludedWin, &p.panel,
+                     [&](WId id, bool on) { shown[id] = on; });
+    p.panel.show();
+    p.panel.showHandUpRequest(2, true, "Bo");
+    p.panel.slot_onFocuselMute();
+    ASSERT_NE(p.panel.handUpBox(), nullptr);
+    ASSERT_NE(p.panel.forceMuteConfirm(), nullptr);
+    p.panel.resetPanel();
+    EXPECT_FALSE(p.panel.handUpBox()->isVisible()) << "the hand-up request box";
+    EXPECT_FALSE(p.panel.forceMuteConfirm()->isVisible()) << "the forced-silence confirmation";
+    EXPECT_FALSE(shown.at(p.panel.handUpBox()->winId()));
+    EXPECT_FALSE(shown.at(p.panel.forceMuteConfirm()->winId()));
+    // The next meeting's raised hand asks again.
+    p.panel.showHandUpRequest(3, true, "Cy");
+    EXPECT_TRUE(p.panel.handUpBox()->isVisible());
+}
