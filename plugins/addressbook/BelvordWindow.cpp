@@ -15,6 +15,7 @@
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RSkinIcon.h"
 #include "platform/guikit/RTipDialog.h"
+#include "platform/guikit/RUserFocus.h"
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
 #include "plugins/addressbook/BelvordMessages.h"
@@ -234,7 +235,7 @@ QWidget *BelvordWindow::threeLevelWidget()
 
 bool BelvordWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_searchEdit && event->type() == QEvent::FocusIn && m_pluginConfig)
+    if (watched == m_searchEdit && isFocusFromTheUser(event) && m_pluginConfig)
         BelvordMsg::Messages::send(m_pluginConfig->messageProcess(), "addressbookplugin",
                                    "homepage:globalsearch", "app", "addressbookplugin", 0, 1);
     return QWidget::eventFilter(watched, event);

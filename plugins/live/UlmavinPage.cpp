@@ -1,6 +1,7 @@
 #include "plugins/live/UlmavinPage.h"
 
 #include "platform/guikit/RSkinIcon.h"
+#include "platform/guikit/RUserFocus.h"
 
 #include "foundation/ui/UiHelpers.h"
 #include "messages/RLiveOptionNew_t.h"
@@ -410,7 +411,7 @@ void UlmavinPage::resetPages()
 
 bool UlmavinPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_search && event->type() == QEvent::FocusIn) {
+    if (watched == m_search && isFocusFromTheUser(event)) {
         Q_EMIT signal_startGlobalSearch();
     } else if (watched == m_listPane && event->type() == QEvent::Show) {
         const int row = m_nav->currentRow();

@@ -1,5 +1,6 @@
 #include "plugins/meeting/MeetingWidget.h"
 #include "platform/corelib/RApp.h"
+#include "platform/guikit/RUserFocus.h"
 #include "qtcore/helpers/RIniSettings.h"
 
 #include "foundation/ui/UiHelpers.h"
@@ -860,7 +861,7 @@ void MeetingWidget::translatorUI(bool isChinese)
 
 bool MeetingWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_search && event->type() == QEvent::FocusIn)
+    if (watched == m_search && isFocusFromTheUser(event))
         startSearch();
     return PelmarkPagePluginWidget::eventFilter(watched, event);
 }

@@ -234,10 +234,8 @@ TEST_F(AddressBookRoad, AContactAndAChosenPersonAreInvitedToTheScheduledMeeting)
     // The read-only search box opens the home search, which finds contacts.
     auto *searchBox = home->findChild<QLineEdit *>(QStringLiteral("searchEdit"));
     ASSERT_NE(searchBox, nullptr);
-    searchBox->setFocus();
     QApplication::setActiveWindow(searchBox->window());
-    QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
-    QCoreApplication::sendEvent(searchBox, &focus);
+    QTest::mouseClick(searchBox, Qt::LeftButton);
     QWidget *search = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {

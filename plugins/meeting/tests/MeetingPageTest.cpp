@@ -1656,3 +1656,26 @@ TEST_F(MeetingPageTest, TheListCountsDownAMeetingThreeMinutesAway)
     EXPECT_EQ(shown.value("Later"), "Start time 2030.1.07 09:57");
     EXPECT_EQ(state.value("Later"), 0);
 }
+
+TEST_F(MeetingPageTest, TheSearchOpensOnAClickInItsFieldNotWhenTheWindowComesBack)
+{
+    build();
+    ASSERT_TRUE(page->searchField());
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get(), ::testsupport::kWaitLimitMs));
+    QTest::mouseClick(page->searchField(), Qt::LeftButton);
+    ASSERT_TRUE(page->searchField()->hasFocus());
+    EXPECT_EQ(bus.sentTo("homepage:globalsearch").size(), 1u);
+
+    // Another window (a meeting's) takes the desktop and gives it back: the
+    // field gets its focus again, and the search stays closed.
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other, ::testsupport::kWaitLimitMs));
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get(), ::testsupport::kWaitLimitMs));
+    EXPECT_TRUE(page->searchField()->hasFocus());
+    EXPECT_EQ(bus.sentTo("homepage:globalsearch").size(), 1u);
+}
