@@ -1963,6 +1963,12 @@ void HomePage::showTipWidget(int code)
                  "to the meeting module file. Please check your account settings or contact the "
                  "administrator to obtain the appropriate permissions.");
     m_tipWidget->setTipInfo(text);
+    // A window without a parent lands at the screen's corner: over the home
+    // window instead, where the join was asked.
+    m_tipWidget->adjustSize();
+    m_tipWidget->move(
+        clearOfOtherWindows(m_tipWidget, QPoint(x() + (width() - m_tipWidget->width()) / 2,
+                                                y() + (height() - m_tipWidget->height()) / 2)));
     m_tipWidget->show();
 }
 

@@ -487,6 +487,8 @@ TEST_F(HomeFixture, MeetingNoticesAndQuitFromSettings)
     bus.push("conferences:ipc:notstart", json(entered));
     ASSERT_NE(page->tipWidget(), nullptr);
     EXPECT_TRUE(page->tipWidget()->isVisible());
+    EXPECT_TRUE(page->frameGeometry().contains(page->tipWidget()->frameGeometry().center()))
+        << "over the home window, not at the screen's corner";
     EXPECT_TRUE(page->tipWidget()->tipInfo().contains(QStringLiteral("access")));
 
     bus.push("homepage:quit", "", "someoneelse");
