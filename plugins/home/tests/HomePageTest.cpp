@@ -484,6 +484,7 @@ TEST_F(HomeFixture, MeetingNoticesAndQuitFromSettings)
     Q_EMIT page->moreMenu()->listWidget()->itemClicked(page->moreMenu()->listWidget()->item(1));
     EXPECT_EQ(menuClicks.count(), 0);
 
+    page->move(400, 300); // away from the screen's corner
     bus.push("conferences:ipc:notstart", json(entered));
     ASSERT_NE(page->tipWidget(), nullptr);
     EXPECT_TRUE(page->tipWidget()->isVisible());
