@@ -310,10 +310,7 @@ void ZQNewGridLayout::getSpace(int rows, int columns, const RSize &realSize, int
 
 void ZQNewGridLayout::handleLayoutMemory(int n)
 {
-    while (count() < n)
-        addItem(new ZQNewLayoutItem);
-    while (count() > n)
-        takeAt(count() - 1);
+    resizeItems(n);
 }
 
 eOrientation ZQNewGridLayout::effectiveOrientation()

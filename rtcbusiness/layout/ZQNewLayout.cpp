@@ -33,6 +33,17 @@ RRectF ZQNewLayoutItem::renderRect(const RSize &size)
     return m_renderRect;
 }
 
+void ZQNewLayoutItem::reset()
+{
+    m_geometry = {0, 0, kMinimumSide, kMinimumSide};
+    m_geometryF = {0, 0, 1, 1};
+    m_realRect = {};
+    m_realRectF = {};
+    m_renderRect = {};
+    m_maximumSize = {0xFFFFFF, 0xFFFFFF};
+    m_minimumSize = {};
+}
+
 ZQNewLayout::ZQNewLayout(eLayoutType type, int margin, int spacing)
     : m_type(type)
     , m_margins(margin == -1 ? RRect{1, 1, 1, 1} : RRect{0, 0, 0, 0})
@@ -102,6 +113,24 @@ void ZQNewLayout::clear()
     for (ZQNewLayoutItem *item : m_items)
         delete item;
     m_items.clear();
+    for (ZQNewLayoutItem *item : m_spareItems)
+        delete item;
+    m_spareItems.clear();
+}
+
+void ZQNewLayout::resizeItems(int n)
+{
+    n = std::max(0, n);
+    while (count() > n)
+        m_spareItems.splice(m_spareItems.begin(), m_items, std::prev(m_items.end()));
+    while (count() < n) {
+        if (m_spareItems.empty()) {
+            m_items.push_back(new ZQNewLayoutItem);
+            continue;
+        }
+        m_spareItems.front()->reset();
+        m_items.splice(m_items.end(), m_spareItems, m_spareItems.begin());
+    }
 }
 
 RSize ZQNewLayout::minimumSize()
