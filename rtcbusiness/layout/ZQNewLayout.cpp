@@ -18,13 +18,6 @@ double ratio(double value, double by)
 
 } // namespace
 
-RRect ZQNewLayoutItem::floored(RRect rect)
-{
-    rect.width = std::max(rect.width, kMinimumSide);
-    rect.height = std::max(rect.height, kMinimumSide);
-    return rect;
-}
-
 RRectF ZQNewLayoutItem::renderRect(const RSize &size)
 {
     m_renderRect = {ratio(m_geometry.x * 1.0, size.width), ratio(m_geometry.y * 1.0, size.height),

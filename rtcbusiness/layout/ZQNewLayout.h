@@ -60,7 +60,12 @@ public:
     void reset();
 
 private:
-    static RRect floored(RRect rect);
+    static RRect floored(RRect rect)
+    {
+        rect.width = rect.width < kMinimumSide ? kMinimumSide : rect.width;
+        rect.height = rect.height < kMinimumSide ? kMinimumSide : rect.height;
+        return rect;
+    }
 
     RRect m_geometry{0, 0, kMinimumSide, kMinimumSide};
     RRectF m_geometryF{0, 0, 1, 1};

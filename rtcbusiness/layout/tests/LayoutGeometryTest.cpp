@@ -400,6 +400,13 @@ TEST(LayoutModes, TheKeptRenderListFollowsEveryChange)
             EXPECT_EQ(bean.rectId(), r->rectId()) << step.what;
             EXPECT_EQ(bean.mode(), gallery.stateOfRectType(r->rectType())) << step.what;
             EXPECT_FALSE(bean.isBigRect());
+            // Beans written over in place are as new ones: nobody bound.
+            EXPECT_EQ(bean.priority(), -1) << step.what;
+            EXPECT_EQ(bean.rectMode(), 8) << step.what;
+            EXPECT_EQ(bean.termId().terId(), 0u) << step.what;
+            EXPECT_EQ(bean.termId().srcId(), 0) << step.what;
+            EXPECT_EQ(bean.termId().suid(), 0) << step.what;
+            EXPECT_TRUE(bean.termId().name().empty()) << step.what;
             ++r;
         }
     }
