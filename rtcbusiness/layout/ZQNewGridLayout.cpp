@@ -564,17 +564,22 @@ void ZQNewGridLayout::reLayoutV2(int n, int rows, int columns, const RSize &cell
     double y = 0;
     double cx = 0;
     double cy = 0;
+    // The tile's column and row are counted on, not divided out: the
+    // position within the row (column) starts again at its end.
+    const bool horizontal = m_orientation == Horizontal;
     for (int k = 0; k < n; ++k) {
-        if (m_orientation == Horizontal) {
-            j = k % columns;
-            if (k > 0 && k % columns == 0)
+        if (horizontal) {
+            if (k > 0 && ++j == columns) {
+                j = 0;
                 ++i;
+            }
             if (i >= fullRows)
                 inRow = lastRow;
         } else {
-            i = k % rows;
-            if (k > 0 && k % rows == 0)
+            if (k > 0 && ++i == rows) {
+                i = 0;
                 ++j;
+            }
             if (j >= fullColumns)
                 inColumn = lastColumn;
         }
