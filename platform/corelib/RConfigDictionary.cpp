@@ -50,6 +50,11 @@ std::string RTC::LurmontModule::module_version()
     return "version";
 }
 
+std::string RTC::LurmontModule::debug_enabled()
+{
+    return "debug_enabled";
+}
+
 std::string RTC::RRVideoModule::module_name()
 {
     return "RRVideo";

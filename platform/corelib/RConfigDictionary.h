@@ -107,6 +107,9 @@ namespace LurmontModule {
 ABREVO_EXPORT std::string module_name();
 // Its property holding the video-selection thread version: "version".
 ABREVO_EXPORT std::string module_version();
+// Its switch for the diagnostic selection thread and the bind log:
+// "debug_enabled".
+ABREVO_EXPORT std::string debug_enabled();
 } // namespace LurmontModule
 
 // Modules inside the layout module's video module ("RRVideo").

@@ -36,14 +36,27 @@ RAutoLayoutModel::RAutoLayoutModel(RRazUvodaCache *cache, const Zq::eRtcLayoutSt
 void RAutoLayoutModel::initSelectRectBean(Zq::eRtcMode mode)
 {
     // The kept list's nodes are written over: the cache copies the beans.
+    // Nothing but this writes them, so a kept bean differs from a new one
+    // only in its id and state; and the state of a rect type is looked up
+    // once per run of equal types.
     std::list<RRtcRectSelectBean> &beans = beanScratch();
     auto next = beans.begin();
+    int lastType = 0;
+    Zq::eRtcRectState lastState = 0;
+    bool known = false;
     for (const RRenderRect &r : renderRectList()) {
-        RRtcRectSelectBean bean(r.rectId(), stateOfRectType(r.rectType()), RTermSrcId(), false, -1);
-        if (next != beans.end())
-            *next++ = std::move(bean);
-        else
-            beans.push_back(std::move(bean));
+        if (!known || r.rectType() != lastType) {
+            lastType = r.rectType();
+            lastState = stateOfRectType(lastType);
+            known = true;
+        }
+        if (next != beans.end()) {
+            next->setRectId(r.rectId());
+            next->setMode(lastState);
+            ++next;
+        } else {
+            beans.emplace_back(r.rectId(), lastState, RTermSrcId(), false, -1);
+        }
     }
     beans.erase(next, beans.end());
     store(cache(), mode, beans);

@@ -130,10 +130,7 @@ void ZQNewBoxLayout::clearAllItem()
 
 void ZQNewBoxLayout::handleLayoutMemory(int n)
 {
-    while (count() < n)
-        addItem(new ZQNewLayoutItem);
-    while (count() > n)
-        takeAt(count() - 1);
+    resizeItems(n);
 }
 
 void ZQNewBoxLayout::doLayout()

@@ -310,10 +310,7 @@ void ZQNewGridLayout::getSpace(int rows, int columns, const RSize &realSize, int
 
 void ZQNewGridLayout::handleLayoutMemory(int n)
 {
-    while (count() < n)
-        addItem(new ZQNewLayoutItem);
-    while (count() > n)
-        takeAt(count() - 1);
+    resizeItems(n);
 }
 
 eOrientation ZQNewGridLayout::effectiveOrientation()
@@ -533,26 +530,60 @@ void ZQNewGridLayout::reLayoutV2(int n, int rows, int columns, const RSize &cell
     const int fullColumns = n / rows;
     const int lastColumn = n % rows;
     handleLayoutMemory(n);
+    // The sizes are the same for every tile: their fractions are worked
+    // out once, by the same expressions.
+    const RRectF cellSizeF{0, 0, relX(cw), relY(ch)};
+    const RRectF realSizeF{0, 0, relX(rw), relY(rh)};
+    const eAlignmentFlag alignH = alignmentH();
+    const eAlignmentFlag alignV = alignmentV();
+    // A tile's position fraction is its column's (row's) when the position
+    // is the same: the same expression of the same value.
+    const auto restart = [](std::vector<Fraction> &slots, int n) {
+        slots.resize(static_cast<std::size_t>(std::max(n, 0)));
+        for (Fraction &slot : slots)
+            slot.set = false;
+    };
+    restart(m_columnX, columns);
+    restart(m_columnCellX, columns);
+    restart(m_rowY, rows);
+    restart(m_rowCellY, rows);
+    const auto shared = [](std::vector<Fraction> &slots, int index, double pixels,
+                           const auto &fractionOf) {
+        if (index < 0 || index >= static_cast<int>(slots.size()))
+            return fractionOf(pixels);
+        Fraction &slot = slots[static_cast<std::size_t>(index)];
+        if (!slot.set || slot.pixels != pixels) {
+            slot.pixels = pixels;
+            slot.fraction = fractionOf(pixels);
+            slot.set = true;
+        }
+        return slot.fraction;
+    };
     auto item = items().begin();
     double x = 0;
     double y = 0;
     double cx = 0;
     double cy = 0;
+    // The tile's column and row are counted on, not divided out: the
+    // position within the row (column) starts again at its end.
+    const bool horizontal = m_orientation == Horizontal;
     for (int k = 0; k < n; ++k) {
-        if (m_orientation == Horizontal) {
-            j = k % columns;
-            if (k > 0 && k % columns == 0)
+        if (horizontal) {
+            if (k > 0 && ++j == columns) {
+                j = 0;
                 ++i;
+            }
             if (i >= fullRows)
                 inRow = lastRow;
         } else {
-            i = k % rows;
-            if (k > 0 && k % rows == 0)
+            if (k > 0 && ++i == rows) {
+                i = 0;
                 ++j;
+            }
             if (j >= fullColumns)
                 inColumn = lastColumn;
         }
-        switch (alignmentH()) {
+        switch (alignH) {
         case AlignLeft:
             x = rc.x + (real.width + hSpace) * j;
             cx = x;
@@ -568,7 +599,7 @@ void ZQNewGridLayout::reLayoutV2(int n, int rows, int columns, const RSize &cell
         default:
             break;
         }
-        switch (alignmentV()) {
+        switch (alignV) {
         case AlignTop:
             y = rc.y + (real.height + vSpace) * i;
             cy = y;
@@ -588,9 +619,11 @@ void ZQNewGridLayout::reLayoutV2(int n, int rows, int columns, const RSize &cell
         if (item != items().end()) {
             ZQNewLayoutItem *it = *item++;
             it->setGeometry({static_cast<int>(cx), static_cast<int>(cy), cell.width, cell.height});
-            it->setGeometryF({relX(cx), relY(cy), relX(cw), relY(ch)});
+            it->setGeometryF({shared(m_columnCellX, j, cx, relX), shared(m_rowCellY, i, cy, relY),
+                              cellSizeF.w, cellSizeF.h});
             it->setRealRect({static_cast<int>(x), static_cast<int>(y), real.width, real.height});
-            it->setRealRectF({relX(x), relY(y), relX(rw), relY(rh)});
+            it->setRealRectF({shared(m_columnX, j, x, relX), shared(m_rowY, i, y, relY),
+                              realSizeF.w, realSizeF.h});
         }
     }
 }

@@ -18,19 +18,23 @@ double ratio(double value, double by)
 
 } // namespace
 
-RRect ZQNewLayoutItem::floored(RRect rect)
-{
-    rect.width = std::max(rect.width, kMinimumSide);
-    rect.height = std::max(rect.height, kMinimumSide);
-    return rect;
-}
-
 RRectF ZQNewLayoutItem::renderRect(const RSize &size)
 {
     m_renderRect = {ratio(m_geometry.x * 1.0, size.width), ratio(m_geometry.y * 1.0, size.height),
                     ratio(m_geometry.width * 1.0, size.width),
                     ratio(m_geometry.height * 1.0, size.height)};
     return m_renderRect;
+}
+
+void ZQNewLayoutItem::reset()
+{
+    m_geometry = {0, 0, kMinimumSide, kMinimumSide};
+    m_geometryF = {0, 0, 1, 1};
+    m_realRect = {};
+    m_realRectF = {};
+    m_renderRect = {};
+    m_maximumSize = {0xFFFFFF, 0xFFFFFF};
+    m_minimumSize = {};
 }
 
 ZQNewLayout::ZQNewLayout(eLayoutType type, int margin, int spacing)
@@ -102,6 +106,24 @@ void ZQNewLayout::clear()
     for (ZQNewLayoutItem *item : m_items)
         delete item;
     m_items.clear();
+    for (ZQNewLayoutItem *item : m_spareItems)
+        delete item;
+    m_spareItems.clear();
+}
+
+void ZQNewLayout::resizeItems(int n)
+{
+    n = std::max(0, n);
+    while (count() > n)
+        m_spareItems.splice(m_spareItems.begin(), m_items, std::prev(m_items.end()));
+    while (count() < n) {
+        if (m_spareItems.empty()) {
+            m_items.push_back(new ZQNewLayoutItem);
+            continue;
+        }
+        m_spareItems.front()->reset();
+        m_items.splice(m_items.end(), m_spareItems, m_spareItems.begin());
+    }
 }
 
 RSize ZQNewLayout::minimumSize()

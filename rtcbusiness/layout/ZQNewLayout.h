@@ -56,9 +56,16 @@ public:
     void setMaximumSize(const RSize &size) { m_maximumSize = size; }
     // The cell as fractions of an outer size; an empty side gives 0 there.
     RRectF renderRect(const RSize &size);
+    // Back to the state of a new item, for an item used again.
+    void reset();
 
 private:
-    static RRect floored(RRect rect);
+    static RRect floored(RRect rect)
+    {
+        rect.width = rect.width < kMinimumSide ? kMinimumSide : rect.width;
+        rect.height = rect.height < kMinimumSide ? kMinimumSide : rect.height;
+        return rect;
+    }
 
     RRect m_geometry{0, 0, kMinimumSide, kMinimumSide};
     RRectF m_geometryF{0, 0, 1, 1};
@@ -126,6 +133,10 @@ protected:
     RRect contentsRect() const;
     // A pixel rectangle as fractions of the geometry; 0 on an empty side.
     RRectF normalised(const RRect &r) const;
+    // Makes the list n items long, at its end: the items that go are kept
+    // aside and come back (as new items) first when it grows again, so
+    // that a layout whose count goes up and down allocates nothing.
+    void resizeItems(int n);
 
 private:
     eLayoutType m_type;
@@ -136,6 +147,8 @@ private:
     eAlignmentFlag m_vAlignment = AlignTop;
     int m_spacing;
     std::list<ZQNewLayoutItem *> m_items;
+    // Owned items out of the layout, for resizeItems.
+    std::list<ZQNewLayoutItem *> m_spareItems;
     bool m_itemChanged = false;
 };
 

@@ -1,16 +1,69 @@
 #include "rtcbusiness/selection/RSelectVideoThreadV4.h"
 
+#include "platform/corelib/RApp.h"
+#include "platform/corelib/RConfigDictionary.h"
+#include "platform/corelib/RDir.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRtcConfigGroup.h"
+#include "rtcbusiness/conference/RRtcConfigModule.h"
+#include "rtcbusiness/conference/RRtcConfigProp.h"
 #include "rtcbusiness/room/ZQSdk.h"
+#include "rtcbusiness/selection/RSelectVideoTestThread.h"
+
+#include <filesystem>
+#include <iostream>
 
 namespace Zq::RRtc {
 
+namespace {
+
+bool debugSwitch(RRazUvodaCache *cache)
+{
+    if (!cache)
+        return false;
+    namespace DD = Zq::Cadrimo::Config::DD;
+    const slothjson::RAppConfigGroup_Response_t group = cache->getGroupConfigById(
+        DD::RConfigDictionary::rtcConfigGroupName(), DD::RTC::group_name());
+    return RRtcConfigGroup(group.group)
+        .findModule(DD::RTC::LurmontModule::module_name())
+        .findProp(DD::RTC::LurmontModule::debug_enabled())
+        .toBool();
+}
+
+// The bind log beside the polling log, appended to: it keeps the text of
+// earlier runs.
+std::FILE *openBindLog()
+{
+    std::string dir = RApp::logDirEx();
+    if (dir.empty())
+        dir = RApp::appDir();
+    const std::string sep = RDir::separator();
+    const std::string path = dir + sep + "logs" + sep + "app" + sep + "bind.txt";
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    std::FILE *f = std::fopen(path.c_str(), "a");
+    if (!f)
+        std::cout << "RSelectVideoTestThread::writeLogBeforeBind(): cannot open " << path
+                  << " file!" << std::endl;
+    return f;
+}
+
+} // namespace
+
 RSelectVideoThreadV4::RSelectVideoThreadV4(RRtcBusinessConfig config, RClock &clock,
                                            RequestSink sink, ZQ::IZentrolConference *conference)
+    : RSelectVideoThreadV4(config, clock, std::move(sink), conference, debugSwitch(config.cache()))
+{}
+
+RSelectVideoThreadV4::RSelectVideoThreadV4(RRtcBusinessConfig config, RClock &clock,
+                                           RequestSink sink, ZQ::IZentrolConference *conference,
+                                           bool diagnostics)
     : RSelectVideoThread(config, clock, std::move(sink))
     , m_cacheData(config.cache())
     , m_conference(conference)
+    , m_bindFile(diagnostics ? openBindLog() : nullptr)
+    , m_testThread(diagnostics ? std::make_unique<RSelectVideoTestThread>(config.ctrl()) : nullptr)
 {
     if (RRazUvodaCache *c = config.cache())
         c->setMaxSelectLimit(12);
@@ -21,6 +74,28 @@ RSelectVideoThreadV4::~RSelectVideoThreadV4()
     // No cycle may run on into the snapshot or the overrides of this class
     // once they start to go.
     endThread();
+}
+
+bool RSelectVideoThreadV4::testThreadIsEnabled()
+{
+    return debugSwitch(cache());
+}
+
+bool RSelectVideoThreadV4::testThreadIsRunning()
+{
+    return m_testThread && m_testThread->isRunning();
+}
+
+void RSelectVideoThreadV4::startTestThread()
+{
+    if (m_testThread)
+        m_testThread->start();
+}
+
+void RSelectVideoThreadV4::stopTestThread()
+{
+    if (m_testThread)
+        m_testThread->stop();
 }
 
 void RSelectVideoThreadV4::stop()

@@ -6,12 +6,16 @@
 #include "rtcbusiness/selection/RSelectVideoCacheData.h"
 #include "rtcbusiness/selection/RSelectVideoThread.h"
 
+#include <cstdio>
 #include <list>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
 namespace Zq::RRtc {
+
+class RSelectVideoTestThread;
 
 // The version-4 selection business: the cycle of RSelectVideoThread over a
 // snapshot of the cache refreshed at the top of every cycle (the speaker,
@@ -36,6 +40,19 @@ public:
     // A new polling period begins now.
     void resetPollTimer() override ZQ_EXCLUDES(selectionLock());
     const RSelectVideoCacheData &snapshot() const { return m_cacheData; }
+
+    // The diagnostic switch of the layout module in the RTC configuration
+    // ("debug_enabled", false when absent), read on each call. When it was
+    // on at construction the diagnostic test thread and the bind log
+    // exist; otherwise neither does, and no bind.txt is created.
+    bool testThreadIsEnabled() override;
+    bool testThreadIsRunning() override;
+    void startTestThread() override;
+    void stopTestThread() override;
+    // The diagnostic thread, null when the switch was off at construction.
+    RSelectVideoTestThread *testThread() const { return m_testThread.get(); }
+    // Whether the bind log is open.
+    bool hasBindLog() const { return m_bindFile != nullptr; }
     // An audience terminal binds nothing: it asks the engine for the media
     // processors' streams of its audience layout. Reads the cache only.
     void setAudienceSelectVideo(const slothjson::Lurmont_t &layout, bool closed) override;
@@ -111,8 +128,20 @@ protected:
     int unknownScreenClass() const override { return 0; }
 
 private:
+    RSelectVideoThreadV4(RRtcBusinessConfig config, RClock &clock, RequestSink sink,
+                         ZQ::IZentrolConference *conference, bool diagnostics);
+
+    struct FileCloser
+    {
+        void operator()(std::FILE *f) const { std::fclose(f); }
+    };
+
     RSelectVideoCacheData m_cacheData ZQ_GUARDED_BY(selectionLock());
     ZQ::IZentrolConference *const m_conference;
+    // Both made once by the constructor, when the diagnostic switch is on,
+    // and never replaced: any thread may read the pointers.
+    const std::unique_ptr<std::FILE, FileCloser> m_bindFile;
+    const std::unique_ptr<RSelectVideoTestThread> m_testThread;
     // The first cycles push the layout list even when it is unchanged,
     // once: a user interface that came up late still gets it.
     bool m_layoutRefresh ZQ_GUARDED_BY(selectionLock()) = true;

@@ -1408,15 +1408,19 @@ void RModeMgrBusinessV3::sendLayoutChanged(const LayoutIds &ids)
 {
     slothjson::RRtcLayoutInfos_t infos;
     currentLayouts(ids, infos);
-    const std::string text = encoded(infos);
+    if (!m_lastLayouts.empty() && infos == m_lastLayoutInfos)
+        return;
+    std::string text = encoded(infos);
+    m_lastLayoutInfos = std::move(infos);
     if (text == m_lastLayouts)
         return;
-    m_lastLayouts = text;
-    rtraceLog(2, "RModeMgrBusinessBase::sendLayoutChanged:data:{0}", text);
+    m_lastLayouts = std::move(text);
+    const std::string &sent = m_lastLayouts;
+    rtraceLog(2, "RModeMgrBusinessBase::sendLayoutChanged:data:{0}", sent);
     const slothjson::RMessage_t msg = RMessageTool::make_msg(
         RMessageTool::make_msg_header("conference", kCurrentTopic, "davevo", "razuvoda",
                                       RMessage::eSchemaV1, RMessage::eActionUpdate),
-        text);
+        sent);
     push_msg_to_davevo(&msg);
 }
 

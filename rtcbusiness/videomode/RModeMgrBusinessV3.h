@@ -518,6 +518,10 @@ private:
     std::map<int, RModeMgrParam> m_changedRectSelects ZQ_GUARDED_BY(m_lock);
     std::vector<slothjson::LurmontSize_t> m_minSizes ZQ_GUARDED_BY(m_lock);
     std::string m_lastLayouts ZQ_GUARDED_BY(m_lock);
+    // The layouts m_lastLayouts was written from: equal layouts give the
+    // same text, so a pass that changes none writes no text to compare.
+    // Holds only while m_lastLayouts is not empty.
+    slothjson::RRtcLayoutInfos_t m_lastLayoutInfos ZQ_GUARDED_BY(m_lock);
     int m_masterStyle ZQ_GUARDED_BY(m_lock) = -1;
     bool m_resetPending ZQ_GUARDED_BY(m_lock) = true;
     bool m_forceLayoutMessage ZQ_GUARDED_BY(m_lock) = false;

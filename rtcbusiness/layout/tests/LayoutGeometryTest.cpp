@@ -24,6 +24,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -399,6 +400,13 @@ TEST(LayoutModes, TheKeptRenderListFollowsEveryChange)
             EXPECT_EQ(bean.rectId(), r->rectId()) << step.what;
             EXPECT_EQ(bean.mode(), gallery.stateOfRectType(r->rectType())) << step.what;
             EXPECT_FALSE(bean.isBigRect());
+            // Beans written over in place are as new ones: nobody bound.
+            EXPECT_EQ(bean.priority(), -1) << step.what;
+            EXPECT_EQ(bean.rectMode(), 8) << step.what;
+            EXPECT_EQ(bean.termId().terId(), 0u) << step.what;
+            EXPECT_EQ(bean.termId().srcId(), 0) << step.what;
+            EXPECT_EQ(bean.termId().suid(), 0) << step.what;
+            EXPECT_TRUE(bean.termId().name().empty()) << step.what;
             ++r;
         }
     }
@@ -538,6 +546,33 @@ TEST(GridLayout, IncrementalAddAndRemoveMatchAFullLayout)
         make(five, 5);
         EXPECT_EQ(realRects(grid), realRects(five)) << c.h;
         EXPECT_EQ(grid.realItemCount(), 5);
+    }
+}
+
+// A grid whose count goes down and up again uses its items again: each must
+// come out as a fresh grid of that count lays it out, cell and content, in
+// pixels and in fractions, whatever the items held before.
+TEST(GridLayout, ItemsUsedAgainMatchAFreshGrid)
+{
+    const auto rectsOf = [](const ZQNewGridLayout &grid) {
+        std::vector<std::tuple<RRect, RRectF, RRect, RRectF>> out;
+        for (const ZQNewLayoutItem *item : grid.items())
+            out.emplace_back(item->geometry(), item->geometryF(), item->realRect(),
+                             item->realRectF());
+        return out;
+    };
+    const RRect area{0, 0, 1920, 1080};
+    ZQNewGridLayout grid;
+    gallery(grid, 5, 5);
+    const int counts[] = {25, 24, 7, 1, 12, 25, 3, 0, 9};
+    for (int count : counts) {
+        SCOPED_TRACE(count);
+        grid.setItemAndGemotry(count, count % 2 ? area : RRect{0, 0, 1280, 720});
+        ZQNewGridLayout fresh;
+        gallery(fresh, 5, 5);
+        fresh.setItemAndGemotry(count, count % 2 ? area : RRect{0, 0, 1280, 720});
+        EXPECT_EQ(grid.count(), fresh.count());
+        EXPECT_TRUE(rectsOf(grid) == rectsOf(fresh));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/selection/RSelectVideoTestThread.h"
+#include "rtcbusiness/selection/RSelectVideoThreadV4.h"
 
 #include <gtest/gtest.h>
 
@@ -353,4 +354,65 @@ TEST_F(TestThreadTest, CountsAnswerWhileAPassIsWriting)
         EXPECT_EQ(count(drained, kBegin), 73u);
     }
     ::close(pipe);
+}
+
+// The diagnostic switch of the layout module decides, for the version-4
+// selection only, whether the diagnostic thread and the bind log exist; with
+// it off (or absent, or not a boolean) nothing of them is made and no
+// bind.txt appears. The thread then starts and stops through the selection.
+TEST_F(TestThreadTest, DiagnosticSwitchMakesTheThreadAndTheBindLog)
+{
+    const struct
+    {
+        const char *version;
+        const char *property; // null: no property
+        bool enabled;
+    } cases[] = {{"v4", nullptr, false}, {"v4", "false", false}, {"v4", "0", false},
+                 {"v4", "yes", false},   {"v4", "true", true},   {"v4", "1", true},
+                 {"", "true", false},    {"v2", "1", false}};
+    const std::filesystem::path bindLog = m_dir / "logs" / "app" / "bind.txt";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.version) + " " + (c.property ? c.property : "none"));
+        std::error_code ec;
+        std::filesystem::remove(bindLog, ec);
+        slothjson::RAppConfigGroups_t groups;
+        slothjson::RAppConfigModule_t layoutModule;
+        if (c.property)
+            layoutModule.options.options["debug_enabled"] = c.property;
+        groups.groups["RTC"].modules["Lurmont"] = layoutModule;
+        cache.appConfigTable()->setAppXmlConfig({{"RTCConfig", groups}});
+        auto selection = RSelectVideoThread::create(ctrl.get(), c.version);
+        ASSERT_NE(selection, nullptr);
+        EXPECT_EQ(selection->testThreadIsEnabled(), c.enabled);
+        EXPECT_EQ(std::filesystem::exists(bindLog), c.enabled);
+        auto *four = dynamic_cast<RSelectVideoThreadV4 *>(selection.get());
+        if (four) {
+            EXPECT_EQ(four->testThread() != nullptr, c.enabled);
+            EXPECT_EQ(four->hasBindLog(), c.enabled);
+        }
+        EXPECT_FALSE(selection->testThreadIsRunning());
+        selection->startTestThread();
+        EXPECT_EQ(selection->testThreadIsRunning(), c.enabled);
+        // (A stop before the thread's first pass is undone by that pass:
+        // the running state after a stop is not asserted.)
+        selection->stopTestThread();
+    }
+}
+
+// The bind log is appended to: what an earlier run wrote stays.
+TEST_F(TestThreadTest, BindLogKeepsEarlierText)
+{
+    const std::filesystem::path bindLog = m_dir / "logs" / "app" / "bind.txt";
+    std::filesystem::create_directories(bindLog.parent_path());
+    {
+        std::ofstream earlier(bindLog, std::ios::binary);
+        earlier << "earlier run\n";
+    }
+    slothjson::RAppConfigGroups_t groups;
+    groups.groups["RTC"].modules["Lurmont"].options.options["debug_enabled"] = "true";
+    cache.appConfigTable()->setAppXmlConfig({{"RTCConfig", groups}});
+    auto selection = RSelectVideoThread::create(ctrl.get(), "v4");
+    ASSERT_TRUE(dynamic_cast<RSelectVideoThreadV4 *>(selection.get())->hasBindLog());
+    selection.reset();
+    EXPECT_EQ(count(file(), "earlier run\n"), 1u);
 }

@@ -270,3 +270,30 @@ TEST_F(ModeManagerEventsTest, TheCurrentDisplaysLayoutIsTheOneChosenForIt)
     EXPECT_EQ(shown.layouttype, 0);
     EXPECT_TRUE(shown.rectList.empty());
 }
+
+// The current layouts go out once per change: a pass that changes nothing
+// sends nothing, a joining terminal's new tile is sent once, in the layouts
+// the pass made.
+TEST_F(ModeManagerEventsTest, TheCurrentLayoutsGoOutOncePerChange)
+{
+    show();
+    const auto sent = [&] { return ui.pushesOf(kLayouts + ":id:current").size(); };
+    const auto rects = [&] {
+        std::size_t n = 0;
+        for (const auto &info : lastCurrent().layoutInfos)
+            n = std::max(n, info.rectList.size());
+        return n;
+    };
+    manager->setLocalLayout(10001, 0, {}, false);
+    const std::size_t first = sent();
+    ASSERT_GE(first, 1u);
+    const std::size_t before = rects();
+    manager->modeLayoutProcess();
+    EXPECT_EQ(sent(), first);
+    modetest::joinTerminal(cache, 5);
+    manager->terminalJoin("5");
+    EXPECT_EQ(sent(), first + 1);
+    EXPECT_EQ(rects(), before + 1);
+    manager->modeLayoutProcess();
+    EXPECT_EQ(sent(), first + 1);
+}
