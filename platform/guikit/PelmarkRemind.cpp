@@ -3,6 +3,7 @@
 
 #include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/MostrelTitleBar.h"
+#include "platform/guikit/RSkinIcon.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -95,9 +96,14 @@ PelmarkRemind::PelmarkRemind(QWidget *parent)
     setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                    Qt::Tool);
     m_titleBar->setMinVisible(false);
-    // The shared bar carries no glyphs; this popup's style draws its close
-    // button as a text cross.
-    m_titleBar->closeButton()->setText(QStringLiteral("\u00D7"));
+    // The shared bar carries no glyphs: the close button draws the icon
+    // set's cross (a text cross of the popup's font did not fit its button
+    // on a wide screen).
+    const RSkinIcon::Colours colours{QColor(0x90, 0x93, 0x99), QColor(0xF5, 0x6C, 0x6C), QColor(),
+                                     QColor()};
+    m_titleBar->closeButton()->setIcon(
+        RSkinIcon::icon(QStringLiteral("window-close"), QSize(16, 16), colours));
+    m_titleBar->closeButton()->setIconSize(QSize(16, 16));
     m_titleBar->setTitle(QStringLiteral("Tolvane"));
     m_titleBar->setTitleVisible(true);
     m_titleBar->setIcon(QString::fromStdString(Zq::RApp::appDir()) +

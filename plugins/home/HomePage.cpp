@@ -293,6 +293,9 @@ void HomePage::setupForm()
     m_wrCenterWidget = new QWidget(m_wrongWidget);
     m_wrCenterWidget->setObjectName(QStringLiteral("wrcenterwidget"));
     m_wrCenterWidget->setAttribute(Qt::WA_StyledBackground);
+    // As wide as its text, at least the style's width: a longer translation
+    // widens the box instead of being cut.
+    m_wrCenterWidget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     bannerRow->addStretch();
     bannerRow->addWidget(m_wrCenterWidget);
     bannerRow->addStretch();
@@ -305,7 +308,9 @@ void HomePage::setupForm()
     auto *tipRow = new QHBoxLayout;
     tipRow->setObjectName(QStringLiteral("horizontalLayout_9"));
     tipRow->setSpacing(6);
-    tipRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    // The spacers centre the text; they ask for no width of their own, so
+    // the box is only as wide as its text needs.
+    tipRow->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_wLabelIco = new QLabel(m_wrCenterWidget);
     m_wLabelIco->setObjectName(QStringLiteral("wlabelico"));
     m_wLabelIco->setPixmap(HomeStyle::warningMark(18));
@@ -313,7 +318,7 @@ void HomePage::setupForm()
     m_wTipLabel = new QLabel(m_wrCenterWidget);
     m_wTipLabel->setObjectName(QStringLiteral("wtiplabel"));
     tipRow->addWidget(m_wTipLabel);
-    tipRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    tipRow->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     centerRow->addLayout(tipRow);
 
     m_homePageWidget = new QWidget(this);
@@ -397,7 +402,7 @@ void HomePage::setStyle(const QString &path)
 
 void HomePage::setStyleRatio(const float &ratio)
 {
-    qDebug() << "setStyleRatiosetStyleRatiosetStyleRatiosetStyleRatiosetStyleRatio " << ratio;
+    qDebug() << "HomePage::setStyleRatio" << ratio;
     QList<QIcon> icons;
     if (ratio == 1.5f || ratio == 1.0f)
         icons = HomeStyle::drawnIcons(QStringLiteral("more"), int(24 * ratio));
@@ -475,6 +480,8 @@ void HomePage::initUI()
     setStyleRatio(m_ratio);
     connect(m_moreBtn, &CustomButton::released, this, &HomePage::slot_moreBtn_clicked);
     refreshMoreButton();
+    // The form was built before the catalogue was loaded.
+    m_wTipLabel->setText(tr("消息服务重连中…"));
     m_wrongWidget->setGeometry(0, 0, width(), int(36 * m_ratio));
     m_wLabelIco->hide();
     m_wTipLabel->hide();

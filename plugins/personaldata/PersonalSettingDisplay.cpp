@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QSpacerItem>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -284,6 +285,14 @@ void PersonalSettingDisplay::slot_MessageRecved(std::string text)
     showNickname(answer.nickname);
     m_labelPhoneNum->setText(QString::fromStdString(answer.phone));
     showEmail(answer.emial);
+}
+
+void PersonalSettingDisplay::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The style sheet fixes the panel's size after the form's first one:
+    // the rounded corners follow the size the panel has.
+    setRoundedMask();
 }
 
 void PersonalSettingDisplay::mousePressEvent(QMouseEvent *event)

@@ -223,6 +223,7 @@ void VersionUpdateWidget::initUi()
     m_pProgressBar = new RProgressBar(this);
     m_pProgressBar->setTitleText(tr("Update"));
     m_pProgressBar->setMessageText(tr("Updating..."));
+    styleProgressWindow();
     m_pProgressBar->hide();
     m_pUpdateTip = new VersionWidget(this);
     m_pUpdateTip->hide();
@@ -261,6 +262,23 @@ void VersionUpdateWidget::initUi()
             &VersionUpdateWidget::slot_homepageButtonClicked_confirmBox);
     connect(m_pHomepageTip, &VersionWidget::cancleButtonClicked, this,
             &VersionUpdateWidget::slot_homecancleButtonClicked_confirmBox);
+}
+
+void VersionUpdateWidget::styleProgressWindow()
+{
+    // The kit's progress window is plain: it gets the look of the version
+    // tip beside it, scaled with the screen like the tip.
+    const QString skin = Lomadex::getAppUiStyleQss();
+    QFile file(m_displayRadio == 1.5f ? QStringLiteral(":/qss/%1/versionupdateHD.qss").arg(skin)
+                                      : QStringLiteral(":/qss/%1/versionupdate.qss").arg(skin));
+    if (file.open(QIODevice::ReadOnly))
+        m_pProgressBar->setStyleSheet(QString::fromUtf8(file.readAll()));
+    m_pProgressBar->resize(int(420 * m_displayRadio), int(180 * m_displayRadio));
+    if (QLayout *column = m_pProgressBar->layout()) {
+        const auto s = [this](int v) { return int(v * m_displayRadio); };
+        column->setContentsMargins(s(20), s(12), s(20), s(16));
+        column->setSpacing(s(10));
+    }
 }
 
 void VersionUpdateWidget::initWidget(const std::string &serverAddress)

@@ -105,6 +105,7 @@ private:
     void centre(QWidget *dialog);
     void initJsonConfig();
     void initUi();
+    void styleProgressWindow();
     bool loadTranslator();
     void startDownload(bool isForce);
     void installAndQuit();

@@ -233,6 +233,10 @@ QString VersionWidget::updateContent() const
 
 void VersionWidget::showCentered()
 {
+    // The style sheet fixes the parts' sizes; the window takes theirs, not
+    // its first size, so no strip of the window shows below the main part.
+    ensurePolished();
+    adjustSize();
     QWidget *home = nullptr;
     for (QWidget *w : QApplication::allWidgets()) {
         if (w->objectName() == QLatin1String("HomePage")) {

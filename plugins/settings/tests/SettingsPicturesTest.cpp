@@ -2,6 +2,8 @@
 // folder of its own with the built catalogues, checked by its picture and
 // for texts that do not fit, in both languages and at both screen ratios.
 #include "plugins/home/tests/FakeBus.h"
+#include "plugins/meeting/tests/PictureProgramFolder.h"
+#include "plugins/settings/RPanelModifyWidget.h"
 #include "plugins/settings/RPersonalSet.h"
 #include "testsupport/GtestWait.h"
 
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,6 +81,54 @@ TEST(SettingsPictures, ThePersonalSettingsPage)
     pictures::expectPicture(&page, QStringLiteral("settings"));
     pictures::expectNoCutTexts(&page);
     ::unsetenv(Zq::RApp::appDirEnvName());
+}
+
+// The panel that changes the name or the password, as the page's edit
+// buttons open it: a frameless tool window, pictured from the screen's own
+// pixels so that black corners would show.
+TEST(SettingsPictures, TheModifyPanelsNameAndPasswordPages)
+{
+    if (pictures::runInChildren())
+        return;
+    // The panel reads its texts from a catalogue of its own: the program
+    // folder's, as the program has it.
+    PictureProgramFolder folder;
+    QString error;
+    ASSERT_TRUE(folder.make(error)) << error.toStdString();
+    FakeBus bus;
+    FakeConfig config(&bus);
+    slothjson::RPersonalInfo_t alice;
+    alice.nickname = "Alice";
+    alice.phone = "13800000001";
+    alice.email = "alice@local.invalid";
+    bus.replies["rrazuvoda:rapp:action:personalinfo"] = [alice](const slothjson::RMessage_t &) {
+        std::string text;
+        slothjson::dump_to_string(alice, text);
+        return text;
+    };
+    Acquen::RPersonalSet page(&config);
+    const struct
+    {
+        const char *button;
+        const char *picture;
+    } cases[] = {{"Btn_EditExcName", "modify-name"},
+                 {"Btn_ExcChangeMeetingPwd", "modify-password"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.picture);
+        page.move(100, 100);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, ::testsupport::kWaitLimitMs));
+        auto *button = page.findChild<QPushButton *>(QLatin1String(c.button));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QWidget *panel = page.modifyWidget();
+        ASSERT_NE(panel, nullptr);
+        QUENLOR_WAIT_UNTIL(panel->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel, ::testsupport::kWaitLimitMs));
+        pictures::expectImage(pictures::grabScreenRegion(panel), QLatin1String(c.picture));
+        pictures::expectNoCutTexts(panel);
+        panel->hide();
+    }
 }
 
 } // namespace

@@ -342,6 +342,82 @@
         <source>The conference is being held</source>
         <translation>A meeting is in progress</translation>
     </message>
+    <message>
+        <source>Modify</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Modify Success</source>
+        <translation>Changed</translation>
+    </message>
+    <message>
+        <source>ModifyWgt_Modify</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>ModifyWgt_NewPhoneNum</source>
+        <translation>New phone number</translation>
+    </message>
+    <message>
+        <source>ModifyWgt_NewPwd</source>
+        <translation>New password</translation>
+    </message>
+    <message>
+        <source>ModifyWgt_OldPwd</source>
+        <translation>Current password</translation>
+    </message>
+    <message>
+        <source>ModifyWgt_Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>ModifyWgt_SavePwd</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Mailbox supports up to 30 characters</source>
+        <translation>An e-mail address has at most 30 characters</translation>
+    </message>
+    <message>
+        <source>Passwd error</source>
+        <translation>Wrong password</translation>
+    </message>
+    <message>
+        <source>Please confirm input is complete</source>
+        <translation>Please fill in every field</translation>
+    </message>
+    <message>
+        <source>Please confirm the new password again</source>
+        <translation>Repeat the new password</translation>
+    </message>
+    <message>
+        <source>Please enter new password</source>
+        <translation>New password</translation>
+    </message>
+    <message>
+        <source>Please enter the correct old password</source>
+        <translation>Please enter the correct current password</translation>
+    </message>
+    <message>
+        <source>Please input correct email</source>
+        <translation>Please enter a valid e-mail address</translation>
+    </message>
+    <message>
+        <source>Please input old pwd</source>
+        <translation>Current password</translation>
+    </message>
+    <message>
+        <source>Please input phone Num</source>
+        <translation>Please enter a phone number</translation>
+    </message>
+    <message>
+        <source>Server Error</source>
+        <translation>Server error</translation>
+    </message>
+    <message>
+        <source>please input correct email.</source>
+        <translation>Please enter a valid e-mail address</translation>
+    </message>
 </context>
 <context>
     <name>RPanelMultyCameraWgt</name>

@@ -342,6 +342,82 @@
         <source>The conference is being held</source>
         <translation>会议正在进行中</translation>
     </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Modify Success</source>
+        <translation>修改成功</translation>
+    </message>
+    <message>
+        <source>ModifyWgt_Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>ModifyWgt_NewPhoneNum</source>
+        <translation>新手机号</translation>
+    </message>
+    <message>
+        <source>ModifyWgt_NewPwd</source>
+        <translation>新密码</translation>
+    </message>
+    <message>
+        <source>ModifyWgt_OldPwd</source>
+        <translation>原密码</translation>
+    </message>
+    <message>
+        <source>ModifyWgt_Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>ModifyWgt_SavePwd</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Mailbox supports up to 30 characters</source>
+        <translation>邮箱最多支持30个字符</translation>
+    </message>
+    <message>
+        <source>Passwd error</source>
+        <translation>密码错误</translation>
+    </message>
+    <message>
+        <source>Please confirm input is complete</source>
+        <translation>请确认输入完整</translation>
+    </message>
+    <message>
+        <source>Please confirm the new password again</source>
+        <translation>请再次输入新密码</translation>
+    </message>
+    <message>
+        <source>Please enter new password</source>
+        <translation>请输入新密码</translation>
+    </message>
+    <message>
+        <source>Please enter the correct old password</source>
+        <translation>请输入正确的原密码</translation>
+    </message>
+    <message>
+        <source>Please input correct email</source>
+        <translation>请输入正确的邮箱</translation>
+    </message>
+    <message>
+        <source>Please input old pwd</source>
+        <translation>请输入原密码</translation>
+    </message>
+    <message>
+        <source>Please input phone Num</source>
+        <translation>请输入手机号</translation>
+    </message>
+    <message>
+        <source>Server Error</source>
+        <translation>服务器错误</translation>
+    </message>
+    <message>
+        <source>please input correct email.</source>
+        <translation>请输入正确的邮箱</translation>
+    </message>
 </context>
 <context>
     <name>RPanelMultyCameraWgt</name>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Update Now</source>
-        <translation>Update now</translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>Exit app</source>
@@ -112,11 +112,22 @@
     </message>
     <message>
         <source>立即更新</source>
-        <translation>Update now</translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>system update</source>
         <translation>System update</translation>
+    </message>
+</context>
+<context>
+    <name>RProgressBar</name>
+    <message>
+        <source>Update in background</source>
+        <translation>Update in background</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

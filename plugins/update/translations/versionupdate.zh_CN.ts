@@ -119,4 +119,15 @@
         <translation>系统更新</translation>
     </message>
 </context>
+<context>
+    <name>RProgressBar</name>
+    <message>
+        <source>Update in background</source>
+        <translation>后台更新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
 </TS>
