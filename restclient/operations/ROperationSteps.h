@@ -15,7 +15,7 @@
 
 #include <QByteArray>
 
-#include <cstdlib>
+#include <charconv>
 #include <string>
 
 // Steps the V2/V3 operations share beyond the frame. Internal to the library.
@@ -128,6 +128,17 @@ Rsp responseAndStatus(Post &&post, slothjson::RResult_t &result, Parse &&parse)
 
 enum class Decode { StatusOfAnswer, None };
 
+// A status code read whole: a code with anything after its digits, or past
+// the range, is 0 (no success), never the number it starts with ("200x" is
+// not 200).
+inline unsigned wholeCode(const std::string &code)
+{
+    unsigned value = 0;
+    const char *end = code.data() + code.size();
+    const auto read = std::from_chars(code.data(), end, value);
+    return read.ec == std::errc() && read.ptr == end ? value : 0;
+}
+
 // The caller gets the answer text whatever the status, and the outcome; a
 // readable refusal of the service (a code other than "100" or "200")
 // replaces the transport's outcome where the operation decodes it.
@@ -148,7 +159,7 @@ void rawAnswer(Post &&post, std::string &answer, slothjson::RMessageResult_t &ou
         if (slothjson::load_from_string(answer, own) && own.code != "100" && own.code != "200")
             status = own;
     }
-    outcome.code = static_cast<unsigned>(std::atoi(status.code.c_str()));
+    outcome.code = wholeCode(status.code);
     outcome.des = status.des;
 }
 

@@ -277,6 +277,8 @@ TEST_F(AddressBookOperationsTest, RawAnswersCarryTheServicesRefusal)
         {"refused", R"({"code":"5001","des":"no such book"})", 200, 5001, "no such book", 200},
         {"no code", R"({"des":"odd"})", 200, 0, "odd", 200},
         {"numeric code", R"({"code":5001})", 200, 200, "", 200},
+        {"code with text after it", R"({"code":"200x","des":"odd"})", 200, 0, "odd", 200},
+        {"code past the range", R"({"code":"4294967496"})", 200, 0, "", 200},
         {"not JSON", "<html/>", 200, 200, "", 200},
         {"404", R"({"code":"5001"})", 404, 404, "404", 404},
     };
