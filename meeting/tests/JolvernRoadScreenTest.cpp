@@ -36,6 +36,7 @@
 #include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
+#include "testsupport/ScreenshotChecks.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -66,9 +67,10 @@ QImage grabRoot(const char *name)
 {
     QScreen *screen = QGuiApplication::primaryScreen();
     const QImage image = screen->grabWindow(0).toImage();
-    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
-    if (!dir.isEmpty() && name)
-        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + ".png"));
+    // Jolvern's windows are another process's: the capture is checked as
+    // pixels (drawn, not black), its texts by the test's own checks.
+    if (name)
+        testsupport::screenshots::expectShot(nullptr, image, QString::fromLatin1(name));
     return image;
 }
 
@@ -716,8 +718,8 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
 
         client->leaveMeeting();
         ASSERT_TRUE(QTest::qWaitFor([&] { return answers.left >= meeting; }, 60000));
-        EXPECT_TRUE(waitForColour(titleBar, bar, false, meeting == 1 ? "road-left" : nullptr))
-            << "meeting " << meeting;
+        // Left, the window is gone and the screen bare: nothing to keep.
+        EXPECT_TRUE(waitForColour(titleBar, bar, false, nullptr)) << "meeting " << meeting;
     }
 
     RDaveVOClient::destoryVideoClient();

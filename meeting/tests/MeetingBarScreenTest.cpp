@@ -12,6 +12,7 @@
 #include "meetingui/mainwindow/RTitleBarWidget.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "testsupport/GtestWait.h"
+#include "testsupport/ScreenshotChecks.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -35,11 +36,11 @@ QImage grabScreen()
         QImage::Format_RGB32);
 }
 
-void keep(const QImage &image, const QString &name)
+// Kept and checked: drawn, and the texts of the shown window fit and are in
+// the test's language.
+void keep(const QImage &image, const QString &name, const QWidget *shown)
 {
-    const QString dir = qEnvironmentVariable("QUENLOR_SCREENSHOT_DIR");
-    if (!dir.isEmpty() && QDir().mkpath(dir))
-        image.save(QDir(dir).filePath(name));
+    testsupport::screenshots::expectShot(shown, image, name);
 }
 
 bool near(QRgb a, const QColor &b, int tolerance = 40)
@@ -123,7 +124,7 @@ TEST(MeetingBarScreen, TheWindowWithThePeersLooksFinishedMutedAndWithTheMoreMenu
     const QPoint rest = bar->mapToGlobal(QPoint(bar->width() * 3 / 10, bar->height() / 2));
     QCursor::setPos(rest);
     QImage shot = grabScreen();
-    keep(shot.copy(windowRect), QStringLiteral("meeting-main.png"));
+    keep(shot.copy(windowRect), QStringLiteral("meeting-main"), window);
     ASSERT_NO_FATAL_FAILURE(expectFinishedBar(bar, shot));
 
     // Muted, camera off: both pictures in the warning colour.
@@ -143,7 +144,7 @@ TEST(MeetingBarScreen, TheWindowWithThePeersLooksFinishedMutedAndWithTheMoreMenu
                    pixelsNear(shot, globalRect(camera), MeetingButtonColours::off()) > 20;
         },
         30000);
-    keep(shot.copy(windowRect), QStringLiteral("meeting-muted.png"));
+    keep(shot.copy(windowRect), QStringLiteral("meeting-muted"), window);
     EXPECT_GT(pixelsNear(shot, globalRect(mic), MeetingButtonColours::off()), 20);
     EXPECT_GT(pixelsNear(shot, globalRect(camera), MeetingButtonColours::off()), 20);
     ASSERT_NO_FATAL_FAILURE(expectFinishedBar(bar, shot));
@@ -163,8 +164,8 @@ TEST(MeetingBarScreen, TheWindowWithThePeersLooksFinishedMutedAndWithTheMoreMenu
                    menu->width() * menu->height() / 2;
         },
         30000);
-    keep(shot.copy(windowRect.united(menu->frameGeometry())),
-         QStringLiteral("meeting-more-menu.png"));
+    keep(shot.copy(windowRect.united(menu->frameGeometry())), QStringLiteral("meeting-more-menu"),
+         menu);
     EXPECT_TRUE(
         QGuiApplication::primaryScreen()->availableGeometry().contains(menu->frameGeometry()));
     for (auto *entry : menu->findChildren<QPushButton *>()) {
@@ -194,7 +195,7 @@ TEST(MeetingBarScreen, FullScreenFillsTheScreenWithoutAWindowManagerAndItsExitAn
         << "full screen left the window at " << window->geometry().width() << "x"
         << window->geometry().height();
     QImage shot = grabScreen();
-    keep(shot, QStringLiteral("meeting-full-screen.png"));
+    keep(shot, QStringLiteral("meeting-full-screen"), window);
 
     // The exit button of the full-screen bar, clicked once as the pointer
     // arrives at the window.

@@ -21,6 +21,8 @@
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRoomCallBack.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/facade/RVideoStreamCallBack.h"
+#include "rtcbusiness/facade/RVideoStreamMgr.h"
 #include "testsupport/LoopbackMeeting.h"
 
 #include <QLabel>
@@ -127,6 +129,99 @@ TEST(SmallVideoWiring, TheEngineHandsTheStripToTheWindowAndItsRectanglesAreDrawn
     window->signal_leaveMeet();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !strip->isVisible(); }, 30000))
         << "the strip stayed after the leave";
+    engine->leaveRoom();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return meeting.answers.left > 0; }, 30000));
+    meeting.close();
+    window->hide();
+}
+
+namespace {
+
+// A layout report of the library's that asks for the strip: its speaker
+// layout on both screens.
+rudvane::LurmontOptionsList speakerLayouts()
+{
+    rudvane::LurmontOptionsList layouts;
+    for (int screen = 0; screen < 2; ++screen) {
+        rudvane::RScreenLayout entry;
+        entry.iLayoutStyle = 104;
+        entry.iScreenIndex = screen;
+        entry.iShareRectId = -1;
+        layouts.layouts.push_back(entry);
+    }
+    return layouts;
+}
+
+} // namespace
+
+// The render presenter asks for the strip after each of the library's layout
+// reports (rShow): without rectangles of its own it stays away rather than
+// stand empty and black over the video area; a report while the window is
+// minimised puts it away with its video off, and the window's restore
+// brings it back with both rectangles' video.
+TEST(SmallVideoWiring, TheLayoutsRequestShowsTheStripOnlyWithItsRectanglesAndFollowsAMinimise)
+{
+    LoopbackMeeting meeting;
+    ASSERT_TRUE(meeting.dir.isValid());
+    meeting.stage(meetingtest::kAdaAndBo);
+    RSmallVideoComponent smallVideo;
+    std::unique_ptr<RReflectBase> windowObject(
+        RReflectFactory::getInstance().getObject("RMainWindow"));
+    auto *window = dynamic_cast<RMainWindow *>(windowObject.get());
+    ASSERT_NE(window, nullptr);
+    meetingtest::StripLayout layout;
+    Param views;
+    views.mainWindowView = window;
+    views.smallVideoView = &smallVideo;
+    views.layoutSource = &layout;
+    ZQPaasEngineImpl *engine = meeting.open(views);
+    ASSERT_TRUE(engine->initialize(meeting.configuration()));
+    Zq::RDaveVOView::RSmallVideoWidget *strip = smallVideo.window();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_NO_FATAL_FAILURE(meetingtest::showAndJoin(meeting, window));
+    window->showTransitionPage(RIMainWindowView::ePage_Main, 2);
+    window->showMainPage(std::string(), std::string(), false);
+    const std::shared_ptr<Param> param = engine->param();
+    layout.own = param->roomControlMgr->getUserId(rudvane::eRUserIdType(4));
+    ASSERT_NE(layout.own, 0);
+    Zq::RDaveVOPresenter::RRenderBusiness *render = engine->presenters()->render();
+
+    // The library's own speaker layout wants the strip, whose rectangles its
+    // main render draws: the strip has none and is not shown.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return render->smallVideoWanted(); }, 30000));
+    EXPECT_EQ(strip->rectCount(), 0);
+    EXPECT_FALSE(strip->isVisible()) << "an empty strip of " << strip->width() << "x"
+                                     << strip->height() << " stands over the video area";
+
+    // With its two rectangles it shows.
+    render->slot_LayoutChanged();
+    rudvane::LurmontMgr *layouts = param->rtcRoot->getLayoutMgr();
+    ASSERT_NE(layouts->getCallBack(), nullptr);
+    layouts->getCallBack()->onWindowsChannelCountChanged(2);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return strip->isVisible() && strip->rectCount() == 2; }, 30000));
+    const int videoHeight = strip->height();
+
+    // Minimised, the next layout report puts it away with its video off.
+    window->showMinimized();
+    ASSERT_TRUE(window->isMinimized());
+    rudvane::RVideoStreamCallBack *streams = param->videoStreamMgr->getCallBack();
+    ASSERT_NE(streams, nullptr) << "nobody hears the library's layout reports";
+    streams->onLayoutChanged(speakerLayouts());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !strip->isVisible(); }, 30000))
+        << "the strip stayed over the minimised window";
+    EXPECT_FALSE(strip->videoShown());
+
+    // Restored, it is back inside the window with both rectangles' video.
+    window->showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return strip->isVisible(); }, 30000))
+        << "the restore did not bring the strip back";
+    EXPECT_TRUE(strip->videoShown());
+    EXPECT_EQ(strip->currentPage(), 0) << "the strip shows its caption, not its video";
+    EXPECT_EQ(strip->height(), videoHeight) << "not sized for its two rectangles";
+    EXPECT_TRUE(window->frameGeometry().contains(strip->geometry().topLeft()));
+
+    window->signal_leaveMeet();
     engine->leaveRoom();
     EXPECT_TRUE(QTest::qWaitFor([&] { return meeting.answers.left > 0; }, 30000));
     meeting.close();

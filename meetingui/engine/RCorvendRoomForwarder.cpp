@@ -2,25 +2,72 @@
 
 #include "meetingui/engine/RRtcRoomListener.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Zq::RDaveVOPresenter {
 
 void RCorvendRoomForwarder::setListener(RRtcRoomListener *listener)
 {
-    Zq::RMutexLocker calling(m_callMutex);
-    Zq::RMutexLocker lock(m_mutex);
+    Zq::RUniqueLock lock(m_mutex);
+    RRtcRoomListener *const old = m_listener;
     m_listener = listener;
+    if (!old || old == listener)
+        return;
+    // The caller may free the old listener once this returns, so reports to
+    // it on other threads end first. One on this thread is the caller's own
+    // (a listener replacing itself), which it knows of.
+    const auto self = std::this_thread::get_id();
+    lock.wait(m_reportEnded, [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+        return std::none_of(
+            m_reportsUnderWay.begin(), m_reportsUnderWay.end(),
+            [&](const ReportUnderWay &r) { return r.listener == old && r.thread != self; });
+    });
+}
+
+RRtcRoomListener *RCorvendRoomForwarder::beginReport()
+{
+    Zq::RMutexLocker lock(m_mutex);
+    if (m_listener)
+        m_reportsUnderWay.push_back(ReportUnderWay{std::this_thread::get_id(), m_listener});
+    return m_listener;
+}
+
+void RCorvendRoomForwarder::endReport(RRtcRoomListener *listener)
+{
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        const auto self = std::this_thread::get_id();
+        // The newest report of this thread: a report the listener set off
+        // itself ends before the one that set it off.
+        const auto found = std::find_if(
+            m_reportsUnderWay.rbegin(), m_reportsUnderWay.rend(),
+            [&](const ReportUnderWay &r) { return r.thread == self && r.listener == listener; });
+        if (found != m_reportsUnderWay.rend())
+            m_reportsUnderWay.erase(std::next(found).base());
+    }
+    m_reportEnded.notify_all();
+}
+
+void RCorvendRoomForwarder::deliver(const std::function<void(RRtcRoomListener *)> &call)
+{
+    RRtcRoomListener *const listener = beginReport();
+    if (!listener)
+        return;
+    // Ended however the listener leaves, so that setListener never waits
+    // for a report that is over.
+    struct Ending
+    {
+        RCorvendRoomForwarder *self;
+        RRtcRoomListener *listener;
+        ~Ending() { self->endReport(listener); }
+    } ending{this, listener};
+    call(listener);
 }
 
 template <typename Call> void RCorvendRoomForwarder::report(const Call &call)
 {
-    Zq::RMutexLocker calling(m_callMutex);
-    RRtcRoomListener *listener = nullptr;
-    {
-        Zq::RMutexLocker lock(m_mutex);
-        listener = m_listener;
-    }
-    if (listener)
-        call(listener);
+    deliver([&](RRtcRoomListener *l) { call(l); });
 }
 
 void RCorvendRoomForwarder::reportParticipantEvent(const RParticipantEvent &event)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <thread>
+#include <vector>
 
 #include "meetingui/engine/RParticipantEvent.h"
 #include "meetingui/engine/RRtcFacadeTypes.h"
@@ -17,8 +20,10 @@ class RRtcRoomListener;
 // The RTC library's room callback of the meeting engine: the join, leave
 // and end confirmations and the peers' joins and leaves, turned into the
 // engine's records and passed to the one room listener. Calls come on the
-// library's threads; clearing the listener waits for a report under way, so
-// a listener cleared here is never called again.
+// library's threads; replacing the listener waits for a report to it under
+// way on another thread, so a listener cleared here is never called again.
+// No lock is held while the listener runs: it may itself set a listener or
+// have a join answered (the engine's own refusal) without a deadlock.
 class MIVAREX_EXPORT RCorvendRoomForwarder final : public rudvane::RRoomCallBack
 {
 public:
@@ -27,10 +32,9 @@ public:
     RCorvendRoomForwarder(const RCorvendRoomForwarder &) = delete;
     RCorvendRoomForwarder &operator=(const RCorvendRoomForwarder &) = delete;
 
-    void setListener(RRtcRoomListener *listener) ZQ_EXCLUDES(m_callMutex, m_mutex);
+    void setListener(RRtcRoomListener *listener) ZQ_EXCLUDES(m_mutex);
     // A join answered by the facade itself (an entry the library refused).
-    void confirmJoin(const RFacadeResult &result, const RFacadeRoomInfo &room)
-        ZQ_EXCLUDES(m_callMutex, m_mutex);
+    void confirmJoin(const RFacadeResult &result, const RFacadeRoomInfo &room) ZQ_EXCLUDES(m_mutex);
 
     // The library's room record as the engine keeps it.
     static RFacadeRoomInfo roomOf(const rudvane::RRoomInfo &room);
@@ -130,17 +134,28 @@ public:
     void onSetCoHostResult(rudvane::eRCoHostCtrlOp op, rudvane::RResult result) override;
 
 private:
-    void reportParticipantEvent(const RParticipantEvent &event) ZQ_EXCLUDES(m_callMutex, m_mutex);
-    template <typename Call> void report(const Call &call) ZQ_EXCLUDES(m_callMutex, m_mutex);
+    void reportParticipantEvent(const RParticipantEvent &event) ZQ_EXCLUDES(m_mutex);
+    template <typename Call> void report(const Call &call) ZQ_EXCLUDES(m_mutex);
     // The same for the meeting features' reports (captions, sign-in, votes),
     // defined with them.
-    void reportFeature(const std::function<void(RRtcRoomListener *)> &call)
-        ZQ_EXCLUDES(m_callMutex, m_mutex);
+    void reportFeature(const std::function<void(RRtcRoomListener *)> &call) ZQ_EXCLUDES(m_mutex);
 
-    // Held while a report runs, so that setListener waits for it.
-    Zq::RMutex m_callMutex ZQ_ACQUIRED_BEFORE(m_mutex);
+    // The present listener, its report registered as under way (null:
+    // none, nothing registered); endReport ends it.
+    RRtcRoomListener *beginReport() ZQ_EXCLUDES(m_mutex);
+    void endReport(RRtcRoomListener *listener) ZQ_EXCLUDES(m_mutex);
+    // Runs call with the present listener, registered as under way.
+    void deliver(const std::function<void(RRtcRoomListener *)> &call) ZQ_EXCLUDES(m_mutex);
+
+    struct ReportUnderWay
+    {
+        std::thread::id thread;
+        RRtcRoomListener *listener = nullptr;
+    };
     Zq::RMutex m_mutex;
     RRtcRoomListener *m_listener ZQ_GUARDED_BY(m_mutex) = nullptr;
+    std::vector<ReportUnderWay> m_reportsUnderWay ZQ_GUARDED_BY(m_mutex);
+    std::condition_variable m_reportEnded;
     std::atomic<int> m_joinAnswers{0};
 };
 

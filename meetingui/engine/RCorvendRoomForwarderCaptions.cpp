@@ -7,16 +7,9 @@ namespace Zq::RDaveVOPresenter {
 
 void RCorvendRoomForwarder::reportFeature(const std::function<void(RRtcRoomListener *)> &call)
 {
-    // As every report: held while it runs, so that clearing the listener
-    // waits for it.
-    Zq::RMutexLocker calling(m_callMutex);
-    RRtcRoomListener *listener = nullptr;
-    {
-        Zq::RMutexLocker lock(m_mutex);
-        listener = m_listener;
-    }
-    if (listener)
-        call(listener);
+    // As every report: registered while it runs, so that replacing the
+    // listener waits for it.
+    deliver(call);
 }
 
 void RCorvendRoomForwarder::onRoomSubtitleStart(const rudvane::RSubtitleInfo &info)

@@ -1864,12 +1864,27 @@ void RMainWindow::rActivateWindow()
     activateWindow();
 }
 
-// Shows or hides the small video window, which is not part of this build.
+// The render presenter's request for the small video window after a layout
+// change.
 void RMainWindow::rShow()
 {
-    // Showing the floating small-video window here puts it, empty, over the
-    // library's speaker layout, whose strip the main render already draws:
-    // it stays as the small-video presenter places it.
+    QWidget *small = m_pSmallVideoWidget;
+    if (!small)
+        return;
+    if (isMinimized()) {
+        // Shown again with the window (its show event), not over a
+        // minimised one.
+        small->hide();
+        QMetaObject::invokeMethod(small, "slot_hideVideoBtnClicked");
+        m_bShowSmallVideoOnShow = true;
+        return;
+    }
+    // Only with rectangles of its own to draw: the library's speaker layout
+    // asks for it while its strip is drawn in the main render, and the
+    // window would stand there empty and black.
+    const int page = currentPage();
+    if ((page == 3 || page == 5) && smallVideoRectCount() > 0)
+        small->show();
 }
 
 void RMainWindow::slot_widgetSizeChanged(int, int)
@@ -2036,6 +2051,12 @@ void RMainWindow::showEvent(QShowEvent *event)
     }
     QWidget::showEvent(event);
     showSubTitleOnShow();
+    // Back from minimised (or shown anew): the small video window that was
+    // put away with its video turned off shows its video again.
+    if (m_bShowSmallVideoOnShow && m_pSmallVideoWidget) {
+        QMetaObject::invokeMethod(m_pSmallVideoWidget, "slot_showVideoBtnClicked");
+        m_bShowSmallVideoOnShow = false;
+    }
     // Mouse activity over any child counts for the bars.
     qApp->installEventFilter(this);
     m_firstActivity = true;

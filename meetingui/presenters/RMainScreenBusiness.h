@@ -21,6 +21,8 @@
 
 namespace Zq::RDaveVOPresenter {
 
+class RShareAudioRelay;
+
 // Carries a meeting from entry to exit: starts and joins through the facade,
 // and reports every start or join to the engine's callback exactly once (a
 // refusal at once, an accepted request when the facade confirms the room),
@@ -186,9 +188,11 @@ public Q_SLOTS:
 
 private:
     void connectRoomReports();
-    // The shared media's sound: the share adapter's requests for it go to the
-    // share view, on the adapter's thread.
+    // The shared media's sound: the share adapter's requests for it are
+    // answered on the adapter's thread from blocks the share view filled on
+    // the GUI thread.
     void connectShareAudio();
+    RShareAudioRelay *m_shareAudio = nullptr;
 
 public Q_SLOTS:
     // An invitation the incoming-call window accepted: the other meeting is

@@ -5,6 +5,7 @@
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/engine/RRtcScreenShareCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
+#include "meetingui/presenters/RShareAudioRelay.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIAudioView.h"
 #include "qtcore/views/RIDeviceSettingView.h"
@@ -70,12 +71,14 @@ void RMainScreenBusiness::connectShareAudio()
     if (!share || !view)
         return;
     // The library asks on its own thread for the next block of the shared
-    // media's sound and sends the buffer when the call returns: the share
-    // view fills it there and then, so the connection is direct.
-    connect(
-        share, &RRtcScreenShareCallBack::signal_onNeedAudioData, this,
-        [view](char *audioData, int size) { view->onNeedAudioData(audioData, size); },
-        Qt::DirectConnection);
+    // media's sound and sends the buffer when the call returns: the relay
+    // answers there and then with a block the share view filled on the GUI
+    // thread, so the connection is direct and the view is never called from
+    // the library's thread.
+    delete m_shareAudio;
+    m_shareAudio = new RShareAudioRelay(view, this);
+    connect(share, &RRtcScreenShareCallBack::signal_onNeedAudioData, m_shareAudio,
+            &RShareAudioRelay::onNeedAudioData, Qt::DirectConnection);
 }
 
 void RMainScreenBusiness::slot_RollCallStateChange(const rudvane::RResult &result, bool started)

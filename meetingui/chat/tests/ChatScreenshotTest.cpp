@@ -8,6 +8,7 @@
 #include "meetingui/chat/RChatComponent.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/views/RChatMessageCodec.h"
+#include "testsupport/ScreenshotChecks.h"
 
 #include <QDir>
 #include <QImage>
@@ -21,9 +22,7 @@ namespace {
 QImage capture(QWidget *widget, const char *name)
 {
     const QImage image = widget->grab().toImage();
-    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + ".png"));
+    testsupport::screenshots::expectShot(widget, image, QString::fromLatin1(name));
     return image;
 }
 

@@ -9,6 +9,7 @@
 #include "meetingui/mainwindow/RMainControlBarWidget.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "testsupport/GtestWait.h"
+#include "testsupport/ScreenshotChecks.h"
 
 #include <QDir>
 #include <QImage>
@@ -90,9 +91,7 @@ TEST(ControlBarButtonsScreen, TheCaptionsStandOnOneLineAndApart)
 
     const QImage image = window.grab().toImage();
     EXPECT_EQ(image.size(), window.size() * window.devicePixelRatioF());
-    const QByteArray out = qgetenv("QUENLOR_SCREENSHOT_DIR");
-    if (!out.isEmpty())
-        image.save(QDir(QString::fromLocal8Bit(out))
-                       .filePath(QStringLiteral("control-bar-meeting-features-%1.png")
-                                     .arg(ratio == 1.5f ? "1.5" : "1.0")));
+    testsupport::screenshots::expectShot(
+        &window, image,
+        QStringLiteral("control-bar-meeting-features-%1").arg(ratio == 1.5f ? "1.5" : "1.0"));
 }

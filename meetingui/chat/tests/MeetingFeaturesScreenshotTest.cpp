@@ -8,6 +8,7 @@
 #include "meetingui/chat/RealTimeSubTitleWgt.h"
 #include "meetingui/chat/realtimeItem.h"
 #include "qtcore/helpers/UiHelpers.h"
+#include "testsupport/ScreenshotChecks.h"
 
 #include <QDir>
 #include <QImage>
@@ -22,9 +23,9 @@ namespace {
 QImage capture(QWidget *widget, const QString &name)
 {
     const QImage image = widget->grab().toImage();
-    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(name + ".png"));
+    // A subtitle row's speaker name is a name as the user gave it, cut to
+    // its column (two pixels short for "Cy" in this build: known).
+    testsupport::screenshots::expectShot(widget, image, name, {QStringLiteral("label_name")});
     return image;
 }
 

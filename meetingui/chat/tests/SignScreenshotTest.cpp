@@ -7,6 +7,7 @@
 #include "meetingui/chat/RSignProcessWidget.h"
 #include "meetingui/chat/RSignRecordWidget.h"
 #include "qtcore/helpers/UiHelpers.h"
+#include "testsupport/ScreenshotChecks.h"
 
 #include <QDir>
 #include <QImage>
@@ -21,9 +22,7 @@ namespace {
 QImage capture(QWidget *widget, const QString &name)
 {
     const QImage image = widget->grab().toImage();
-    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(name + ".png"));
+    testsupport::screenshots::expectShot(widget, image, name);
     return image;
 }
 

@@ -4,11 +4,15 @@
 #include "meetingui/engine/RCorvendRoomForwarder.h"
 #include "meetingui/engine/RCorvendRtcFacade.h"
 #include "meetingui/engine/RRtcRoomListener.h"
+#include "testsupport/GtestWait.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -254,3 +258,65 @@ TEST(CorvendFacade, ParticipantChangesReachTheListenerAsOneEventEach)
 }
 
 } // namespace
+
+namespace {
+
+// A listener that answers the room's end itself: it hands the room to
+// another listener and has the forwarder answer a join (as the engine does
+// when it refuses an entry on its own), all from inside the report.
+class HandingOverListener final : public RRtcRoomListener
+{
+public:
+    HandingOverListener(RCorvendRoomForwarder &forwarder, Listener &next)
+        : m_forwarder(forwarder)
+        , m_next(next)
+    {}
+    void onRoomJoinConfirm(RFacadeResult, RFacadeRoomInfo) override {}
+    void onRoomLeaveConfirm(RFacadeResult) override {}
+    void onRoomEndConfirm(RFacadeResult) override
+    {
+        m_forwarder.setListener(&m_next);
+        RFacadeRoomInfo room;
+        room.roomId = "44";
+        m_forwarder.confirmJoin(RFacadeResult(), room);
+    }
+    void onUserJoinConfirm(RFacadeUserInfo) override {}
+    void onUserLeaveConfirm(std::int64_t) override {}
+    void onUserListConfirm(RFacadeResult) override {}
+
+private:
+    RCorvendRoomForwarder &m_forwarder;
+    Listener &m_next;
+};
+
+} // namespace
+
+// A listener may call back into the forwarder from a report on the
+// library's thread: no lock of the forwarder is held while it runs.
+TEST(CorvendFacade, AListenerMaySetTheListenerAndAnswerAJoinFromInsideAReport)
+{
+    // Kept when the report never ends, so that the stuck thread still has it.
+    auto *forwarder = new RCorvendRoomForwarder;
+    auto *next = new Listener;
+    auto *first = new HandingOverListener(*forwarder, *next);
+    forwarder->setListener(first);
+    std::promise<void> done;
+    std::future<void> reported = done.get_future();
+    std::thread library([&forwarder, &done] {
+        forwarder->onRoomEndConfirm(rudvane::RResult());
+        done.set_value();
+    });
+    const bool ended = reported.wait_for(std::chrono::milliseconds(::testsupport::kWaitLimitMs)) ==
+                       std::future_status::ready;
+    if (!ended) {
+        library.detach();
+        FAIL() << "the report never ended: the listener's call back into the forwarder waits "
+                  "for the report itself";
+    }
+    library.join();
+    EXPECT_EQ(next->seen, std::vector<std::string>{"join 44 0"});
+    forwarder->setListener(nullptr);
+    delete first;
+    delete next;
+    delete forwarder;
+}

@@ -8,6 +8,7 @@
 #include "qtcore/helpers/UiHelpers.h"
 #include "rtcbusiness/facade/RFacadeRecords.h"
 #include "testsupport/GtestWait.h"
+#include "testsupport/ScreenshotChecks.h"
 
 #include <QDir>
 #include <QImage>
@@ -24,9 +25,7 @@ namespace {
 QImage capture(QWidget *widget, const char *name)
 {
     const QImage image = widget->grab().toImage();
-    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + ".png"));
+    testsupport::screenshots::expectShot(widget, image, QString::fromLatin1(name));
     return image;
 }
 

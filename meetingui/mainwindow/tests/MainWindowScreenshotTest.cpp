@@ -13,6 +13,7 @@
 #include "meetingui/settings/RVideoComponent.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "qtcore/helpers/UiHelpers.h"
+#include "testsupport/ScreenshotChecks.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -33,9 +34,10 @@ namespace {
 QImage capture(QWidget *widget, const char *name)
 {
     const QImage image = widget->grab().toImage();
-    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + ".png"));
+    // The connecting tip's own text ends with an ellipsis ("...service…"),
+    // which the check takes for eliding.
+    testsupport::screenshots::expectShot(widget, image, QString::fromLatin1(name),
+                                         {QStringLiteral("labContent")});
     return image;
 }
 

@@ -6,6 +6,7 @@
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/video/RVideoWaterMark.h"
 #include "qtcore/helpers/UiHelpers.h"
+#include "testsupport/ScreenshotChecks.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,9 +25,7 @@ namespace {
 QImage capture(QWidget *widget, const char *name)
 {
     const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + ".png"));
+    testsupport::screenshots::expectShot(widget, image, QString::fromLatin1(name));
     return image;
 }
 

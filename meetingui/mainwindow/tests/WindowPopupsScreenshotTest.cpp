@@ -13,6 +13,7 @@
 #include "platform/guikit/RGraphicButton.h"
 #include "platform/guikit/ZQTipNewWidget.h"
 #include "rtcbusiness/facade/RCallBackRecords.h"
+#include "testsupport/ScreenshotChecks.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -31,9 +32,10 @@ namespace {
 QImage capture(QWidget *widget, const char *name)
 {
     const QImage image = widget->grab().toImage();
-    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + ".png"));
+    // The square close button draws its cross inside its 30 px, whatever
+    // the button's text margins would ask for.
+    testsupport::screenshots::expectShot(widget, image, QString::fromLatin1(name),
+                                         {QStringLiteral("btnClose")});
     return image;
 }
 

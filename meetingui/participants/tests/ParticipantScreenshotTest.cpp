@@ -15,6 +15,7 @@
 #include "qtcore/helpers/UiHelpers.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/PrivateDisplayChild.h"
+#include "testsupport/ScreenshotChecks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,9 +38,7 @@ namespace {
 QImage capture(QWidget *widget, const char *name)
 {
     const QImage image = widget->grab().toImage();
-    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + ".png"));
+    testsupport::screenshots::expectShot(widget, image, QString::fromLatin1(name));
     return image;
 }
 
@@ -303,11 +302,11 @@ TEST(ParticipantScreenTest, DragAndEdgeResizeOnThisDisplay)
     taller.setTop(taller.top() - 150);
     EXPECT_EQ(panel.geometry(), taller);
     QUENLOR_EXPECT_WAIT_UNTIL(screenShowsPanelAt(taller));
+    // The panel as the X server shows it at its new size.
     QScreen *primary = QGuiApplication::primaryScreen();
-    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        primary->grabWindow(0).save(
-            QDir(QString::fromLocal8Bit(dir)).filePath("participants-resized-" + size + ".png"));
+    testsupport::screenshots::expectShot(
+        &panel, primary->grabWindow(0).toImage().copy(panel.frameGeometry()),
+        "participants-resized-" + size);
     panel.hide();
 }
 

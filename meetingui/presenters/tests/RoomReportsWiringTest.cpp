@@ -10,6 +10,7 @@
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/RParticipantBusiness.h"
+#include "meetingui/presenters/RShareAudioRelay.h"
 #include "meetingui/presenters/tests/GeneratedFakes.h"
 #include "qtcore/views/RIMeetingShareView.h"
 #include "rtcbusiness/facade/RScreenShareCallBack.h"
@@ -17,10 +18,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -204,6 +209,8 @@ public:
     void onNeedAudioData(char *audioData, int size) override
     {
         note("onNeedAudioData");
+        if (QThread::currentThread() != qApp->thread())
+            offGuiThread = true;
         std::fill(audioData, audioData + size, kMark);
     }
     QWidget *getPlayShareMedia() override { return nullptr; }
@@ -212,34 +219,62 @@ public:
     bool startPlayShareMedia() override { return true; }
     void showApplyShareWidget() override {}
     void setChangeMeetSkin() override {}
+    std::atomic<bool> offGuiThread{false};
 };
 
 } // namespace
 
 // The library asks for the shared media's sound on its own thread and sends
-// the buffer once the call returns: the share view has filled it by then.
-TEST(RoomReportsWiring, TheSharedMediasSoundFillsTheLibrarysBuffer)
+// the buffer once the call returns. The share view is a window of the GUI
+// thread that may go at any time: it fills blocks there, and the library's
+// buffer is given the next filled one (silence while none is ready, and
+// once the view has gone).
+TEST(RoomReportsWiring, TheSharedMediasSoundReachesTheLibraryFromTheGuiThread)
 {
     QTemporaryDir dir;
-    SoundingShareView shareView;
+    auto shareView = std::make_unique<SoundingShareView>();
     RRtcScreenShareCallBack shareAdapter;
     auto param = std::make_shared<Param>();
     param->shareCallBack = &shareAdapter;
-    param->meetingShareView = &shareView;
+    param->meetingShareView = shareView.get();
     RMainScreenBusiness mainScreen;
     mainScreen.setSettingsPath(dir.filePath("davevo.ini"));
     mainScreen.init(param);
 
-    std::vector<char> block(1920, 0);
-    std::thread library([&] {
-        rudvane::RScreenShareCallBack &facade = shareAdapter;
-        facade.onNeedAudioData(block.data(), static_cast<int>(block.size()));
-    });
-    library.join();
-    EXPECT_EQ(shareView.count("onNeedAudioData"), 1);
-    EXPECT_EQ(std::count(block.begin(), block.end(), SoundingShareView::kMark),
-              static_cast<long>(block.size()))
-        << "the block went back to the library unfilled";
+    const auto marked = [](const std::vector<char> &block) {
+        return std::count(block.begin(), block.end(), SoundingShareView::kMark);
+    };
+    // One request of the library on its own thread: the block it was given.
+    const auto ask = [&] {
+        std::vector<char> block(1920, 0x11);
+        std::thread library([&] {
+            rudvane::RScreenShareCallBack &facade = shareAdapter;
+            facade.onNeedAudioData(block.data(), static_cast<int>(block.size()));
+        });
+        library.join();
+        return block;
+    };
+    // Before any block is ready the library sends silence, never what its
+    // buffer held.
+    const std::vector<char> first = ask();
+    EXPECT_EQ(std::count(first.begin(), first.end(), 0), static_cast<long>(first.size()));
+    QUENLOR_EXPECT_WAIT_UNTIL(shareView->count("onNeedAudioData") >= 1);
+    EXPECT_FALSE(shareView->offGuiThread) << "the share view was called on the library's thread";
+    // The blocks the view filled go out whole.
+    const std::vector<char> second = ask();
+    EXPECT_EQ(marked(second), static_cast<long>(second.size()))
+        << "the view's sound never reached the library";
+
+    // The view goes: the library's requests are answered with silence and
+    // the view is not reached.
+    QUENLOR_EXPECT_WAIT_UNTIL(shareView->count("onNeedAudioData") >= 2);
+    shareView.reset();
+    for (int i = 0; i < RShareAudioRelay::kBlocksAhead + 2; ++i) {
+        ask();
+        QCoreApplication::processEvents();
+    }
+    const std::vector<char> after = ask();
+    EXPECT_EQ(marked(after), 0) << "sound of a share view that has gone";
 }
 
 namespace {

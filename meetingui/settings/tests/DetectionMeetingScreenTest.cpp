@@ -16,6 +16,7 @@
 #include "qtcore/views/RIMainWindowView.h"
 #include "render/ROpenglChannel.h"
 #include "testsupport/HttpServer.h"
+#include "testsupport/ScreenshotChecks.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -139,9 +140,8 @@ TEST(DetectionMeetingScreen, TheCameraPageDrawsTheMeetingsCameraWhileItShows)
     ASSERT_NE(picture, nullptr);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return picture->hasNewFrame() && picture->width() > 0; }, 30000));
-    const QByteArray shots = qgetenv("QUENLOR_SCREENSHOT_DIR");
-    if (!shots.isEmpty())
-        wizard->grab().save(QDir(QString::fromLocal8Bit(shots)).filePath("detection-camera.png"));
+    testsupport::screenshots::expectShot(wizard, wizard->grab().toImage(),
+                                         QStringLiteral("detection-camera"));
 
     // Another page: the wizard leaves the frame path (the render presenter
     // drops it under the lock the frames are delivered under).

@@ -20,6 +20,7 @@
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/LoopbackMeeting.h"
+#include "testsupport/ScreenshotChecks.h"
 
 #include <QDir>
 #include <QImage>
@@ -46,9 +47,7 @@ QImage capture(QWidget *widget, const char *name)
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     const QImage image = widget->grab().toImage();
-    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + ".png"));
+    testsupport::screenshots::expectShot(widget, image, QString::fromLatin1(name));
     return image;
 }
 

@@ -9,6 +9,7 @@
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "meetingui/sharing/PelmarkShareWindow.h"
 #include "testsupport/GtestWait.h"
+#include "testsupport/ScreenshotChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -52,12 +53,16 @@ public:
     xcb_window_t window = 0;
 };
 
-QImage grabScreen(QScreen *screen, const char *name)
+// With a name, the capture is kept and checked: the shown window's part of
+// it is drawn, and its texts fit and are in the test's language.
+QImage grabScreen(QScreen *screen, const char *name, const QWidget *shown = nullptr)
 {
     const QImage image = screen->grabWindow(0).toImage();
-    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
-    if (!dir.isEmpty() && name)
-        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + ".png"));
+    if (name)
+        testsupport::screenshots::expectShot(
+            shown,
+            shown ? image.copy(QRect(shown->mapToGlobal(QPoint(0, 0)), shown->size())) : image,
+            QString::fromLatin1(name));
     return image;
 }
 
@@ -115,7 +120,7 @@ TEST(ShareBarScreen, TheBarIsDrawnAtTheTopCentreOfTheSharedScreenAndGoesWithTheS
             return drawnShare(shot, control) >= 0.9 && drawnShare(shot, top) >= 0.9;
         },
         30000));
-    const QImage shot = grabScreen(screen, "share-bar");
+    const QImage shot = grabScreen(screen, "share-bar", control);
     EXPECT_TRUE(near(shot.pixel(g.x() + g.width() / 2, g.y() + g.height() / 2), kShared));
     const QPoint barCentre = control->mapToGlobal(control->rect().center());
     EXPECT_FALSE(near(shot.pixel(barCentre), kShared));
@@ -127,7 +132,7 @@ TEST(ShareBarScreen, TheBarIsDrawnAtTheTopCentreOfTheSharedScreenAndGoesWithTheS
         Zq::RDaveVOView::PelmarkShareControlBar::ePauseShare);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return near(grabScreen(screen, nullptr).pixel(edge), qRgb(255, 200, 15)); }, 30000));
-    grabScreen(screen, "share-bar-paused");
+    grabScreen(screen, "share-bar-paused", control);
     EXPECT_TRUE(
         near(grabScreen(screen, nullptr).pixel(g.x() + 40, g.y() + g.height() / 2), kShared));
 
@@ -140,7 +145,6 @@ TEST(ShareBarScreen, TheBarIsDrawnAtTheTopCentreOfTheSharedScreenAndGoesWithTheS
             return near(after.pixel(barCentre), kShared) && near(after.pixel(edge), kShared);
         },
         30000));
-    grabScreen(screen, "share-bar-hidden");
     qunsetenv("QUENLOR_APP_DIR");
 }
 

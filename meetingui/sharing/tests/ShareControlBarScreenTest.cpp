@@ -16,6 +16,7 @@
 #include "qtcore/helpers/UiHelpers.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/PrivateDisplayChild.h"
+#include "testsupport/ScreenshotChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -64,12 +65,16 @@ public:
     xcb_window_t window = 0;
 };
 
-QImage grabScreen(QScreen *screen, const QString &name = QString())
+// With a name, the capture is kept and checked: the shown window's part of
+// it is drawn, and its texts fit and are in the test's language.
+QImage grabScreen(QScreen *screen, const QString &name = QString(), const QWidget *shown = nullptr)
 {
     const QImage image = screen->grabWindow(0).toImage();
-    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
-    if (!dir.isEmpty() && !name.isEmpty())
-        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(name + ".png"));
+    if (!name.isEmpty())
+        testsupport::screenshots::expectShot(
+            shown,
+            shown ? image.copy(QRect(shown->mapToGlobal(QPoint(0, 0)), shown->size())) : image,
+            name);
     return image;
 }
 
@@ -164,7 +169,7 @@ TEST(ShareControlBarScreen, TheBarAtThisDisplaysRatio)
             return drawnShare(shot, control) >= 0.9 && drawnShare(shot, top) >= 0.9;
         },
         30000));
-    const QImage running = grabScreen(screen, "share-control-bar" + suffix);
+    const QImage running = grabScreen(screen, "share-control-bar" + suffix, control);
     // Around the pieces, inside the bar window, the shared picture shows.
     const QPoint besideStrip(bar.x() + 2, bar.y() + control->height() + 2);
     ASSERT_LT(top->width(), bar.width());
@@ -189,7 +194,7 @@ TEST(ShareControlBarScreen, TheBarAtThisDisplaysRatio)
             return changedPixels(running, shot, textArea) > 0 && drawnShare(shot, control) >= 0.9;
         },
         30000));
-    grabScreen(screen, "share-control-bar-paused" + suffix);
+    grabScreen(screen, "share-control-bar-paused" + suffix, control);
 
     // The more menu under the more button, drawn over the shared picture.
     bar.openMoreMenu();
@@ -198,7 +203,7 @@ TEST(ShareControlBarScreen, TheBarAtThisDisplaysRatio)
     EXPECT_EQ(more->y(), control->moreButtonAnchor().y() + 1);
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return drawnShare(grabScreen(screen), more) >= 0.9; }, 30000));
-    grabScreen(screen, "share-control-bar-more" + suffix);
+    grabScreen(screen, "share-control-bar-more" + suffix, more);
     more->hide();
 
     // The control bar hidden after the pointer left: the strip takes its
@@ -213,7 +218,7 @@ TEST(ShareControlBarScreen, TheBarAtThisDisplaysRatio)
             return near(shot.pixel(whereTheBarWas), kShared) && drawnShare(shot, top) >= 0.9;
         },
         30000));
-    grabScreen(screen, "share-control-bar-hidden" + suffix);
+    grabScreen(screen, "share-control-bar-hidden" + suffix, top);
     EXPECT_EQ(top->y(), bar.y());
     qunsetenv("QUENLOR_APP_DIR");
 }
