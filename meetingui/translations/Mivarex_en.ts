@@ -920,7 +920,7 @@
     <name>RSignProcessWidget</name>
     <message>
         <source>Start sign-in</source>
-        <translation>Start</translation>
+        <translation>Start sign-in</translation>
     </message>
     <message>
         <source>Records</source>
