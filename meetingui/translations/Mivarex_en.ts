@@ -1747,7 +1747,7 @@
     </message>
     <message>
         <source>Minutes</source>
-        <translation>minutes</translation>
+        <translation> minutes</translation>
     </message>
     <message>
         <source>User-defined</source>
