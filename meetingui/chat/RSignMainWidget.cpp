@@ -13,16 +13,18 @@
 
 namespace {
 
-// The sign-in window: white pages under a grey title bar, two joined tab
-// buttons that turn blue when chosen, dark texts, outlined buttons, the
-// launch button filled blue. Every text has its size here, so that the whole window
-// grows with the screen's ratio (the sheet is written for ratio 1.0). The
-// title bar's own rules: the window is a child of the meeting window, whose
-// sheet would otherwise give it the meeting title's look.
+// The sign-in window: one size for every page (its height followed what its
+// pages asked for, which came out a line taller now and then), white pages
+// under a grey title bar, two joined tab buttons that turn blue when chosen,
+// dark texts, outlined buttons, the launch button filled blue. Every text
+// has its size here, so that the whole window grows with the screen's ratio
+// (the sheet is written for ratio 1.0). The title bar's own rules: the
+// window is a child of the meeting window, whose sheet would otherwise give
+// it the meeting title's look.
 const char kWindowSheet[] = R"(
 QWidget { font-family: "Microsoft YaHei"; }
-QStackedWidget#stackedWidget_signMain { min-width: 520px; min-height: 380px; background: white;
-  padding-top: 22px; }
+QStackedWidget#stackedWidget_signMain { min-width: 520px; max-width: 520px; min-height: 380px;
+  max-height: 380px; background: white; padding-top: 22px; }
 #titlewidget #frameTitleBar { background: #E8E9EB; border: 1px solid #DBDBDB;
   border-top-left-radius: 4px; border-top-right-radius: 4px; }
 #titlewidget QLabel#labelTitle { color: #333333; font-size: 14px; padding-left: 0px;
