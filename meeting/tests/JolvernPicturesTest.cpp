@@ -15,6 +15,7 @@
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/settings/Acquen.h"
 #include "meetingui/settings/SystemSettingGraphicButton.h"
+#include "meetingui/sharing/component/PelmarkShareLimitWgt.h"
 #include "render/ROpenglRenderLabel.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/Pictures.h"
@@ -22,7 +23,10 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QGuiApplication>
+#include <QList>
 #include <QPainter>
+#include <QPair>
 #include <QScreen>
 #include <QSettings>
 #include <QTranslator>
@@ -31,6 +35,7 @@
 
 namespace pictures = testsupport::pictures;
 using meetingtest::iconOf;
+using Zq::RDaveVOView::PelmarkShareLimitWgt;
 
 namespace {
 
@@ -61,6 +66,33 @@ QImage blankTiles(QImage image, const QPoint &origin)
         painter.fillRect(QRect(at, tile->size()), kBlank);
         tile->render(&painter, at, QRegion(), QWidget::DrawChildren);
     }
+    return image;
+}
+
+// The screen's own pixels of `region` (global), as the display shows them:
+// a translucent window that the display does not blend comes out black
+// there, which the window's own drawing (QWidget::grab) would hide. The
+// video under and beside the windows in `shown` is blanked; those windows
+// stay as the screen shows them.
+QImage screenWithTilesBlanked(QRect region, const QList<QWidget *> &shown)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (shown.value(0) && shown.value(0)->screen())
+        screen = shown.value(0)->screen();
+    region &= screen->geometry();
+    pictures::settle();
+    QImage image = screen->grabWindow(0, region.x(), region.y(), region.width(), region.height())
+                       .toImage()
+                       .convertToFormat(QImage::Format_RGB32);
+    QList<QPair<QPoint, QImage>> kept;
+    for (QWidget *window : shown) {
+        const QRect at = window->frameGeometry().translated(-region.topLeft());
+        kept.append({at.topLeft(), image.copy(at)});
+    }
+    image = blankTiles(image, region.topLeft());
+    QPainter painter(&image);
+    for (const auto &piece : kept)
+        painter.drawImage(piece.first, piece.second);
     return image;
 }
 
@@ -156,28 +188,63 @@ struct JolvernPictures : ::testing::Test
     }
 
     // The screen under the meeting window and what is open beside it
-    // (a menu, a panel of its own), tiles blanked.
+    // (a menu, a panel of its own), tiles blanked, what is open as the
+    // screen shows it.
     void expectScreen(const QString &name, QWidget *opened)
     {
+        restPointer();
         QRect region = window()->frameGeometry();
+        QList<QWidget *> shown;
         for (QWidget *top : QApplication::topLevelWidgets()) {
             const Qt::WindowType type = top->windowType();
             if (top->isVisible() && top != window() &&
                 (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Tool ||
-                 top->parentWidget() == window()))
+                 top->parentWidget() == window())) {
                 region |= top->frameGeometry();
+                shown.append(top);
+            }
         }
-        QImage image = blankTiles(pictures::grabScreenRegion(window()), region.topLeft());
-        // The grey went over the whole screen region: what is open over the
-        // tiles is drawn again on top, as it stands on the screen.
-        {
-            QPainter painter(&image);
-            QWidget *top = opened->window();
-            painter.drawImage(top->frameGeometry().topLeft() - region.topLeft(),
-                              pictures::grabWindow(top));
-        }
-        pictures::expectImage(image, name);
+        if (!shown.contains(opened->window()))
+            shown.append(opened->window());
+        pictures::expectImage(screenWithTilesBlanked(region, shown), name);
         pictures::expectNoCutTexts(opened);
+    }
+
+    // The chair's share settings, opened by the arrow beside the Share
+    // button as a user opens it, placed just above its button, left edges
+    // aligned, inside the meeting window.
+    void openShareSettings(PelmarkShareLimitWgt *&panel)
+    {
+        ASSERT_NO_FATAL_FAILURE(click(m.ui->share.moreButton()));
+        panel = qobject_cast<PelmarkShareLimitWgt *>(m.ui->share.getMoreHomePageWidget());
+        ASSERT_NO_FATAL_FAILURE(waitShown(panel));
+        restPointer();
+        expectAboveItsButton(panel);
+    }
+
+    void expectAboveItsButton(QWidget *panel)
+    {
+        QWidget *arrow = m.ui->share.moreButton();
+        const QRect button(arrow->mapToGlobal(QPoint(0, 0)), arrow->size());
+        const QRect at = panel->frameGeometry();
+        EXPECT_LT(at.bottom(), button.top());
+        EXPECT_EQ(at.left(), button.left());
+        EXPECT_TRUE(window()->frameGeometry().contains(at));
+    }
+
+    // The screen's pixels of the share settings and what is open over them,
+    // with the bar's share buttons below.
+    void expectShareSettings(const QString &name, const QList<QWidget *> &shown)
+    {
+        QWidget *arrow = m.ui->share.moreButton();
+        QWidget *share = m.ui->share.getHomePageButton(nullptr);
+        QRect region = QRect(arrow->mapToGlobal(QPoint(0, 0)), arrow->size()) |
+                       QRect(share->mapToGlobal(QPoint(0, 0)), share->size());
+        for (QWidget *w : shown)
+            region |= w->frameGeometry();
+        pictures::expectImage(screenWithTilesBlanked(region, shown), name);
+        for (QWidget *w : shown)
+            pictures::expectNoCutTexts(w);
     }
 };
 
@@ -262,6 +329,10 @@ TEST_F(JolvernPictures, TheSignInWindow)
     ASSERT_NO_FATAL_FAILURE(click(m.ui->sign.button()));
     QWidget *sign = m.ui->sign.window();
     ASSERT_NO_FATAL_FAILURE(waitShown(sign));
+    // The window activates itself as it shows, which gives its first tab the
+    // keyboard focus and its focus frame: on a loaded machine the
+    // activation could come after the picture, which then lacked the frame.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sign, ::testsupport::kWaitLimitMs));
     pictures::expectPicture(sign, QStringLiteral("sign-in"));
     pictures::expectNoCutTexts(sign);
 }
@@ -336,31 +407,45 @@ TEST_F(JolvernPictures, TheShareSettingsPopUp)
     if (pictures::runInChildren())
         return;
     ASSERT_NO_FATAL_FAILURE(open());
-    QWidget *arrow = m.ui->share.moreButton();
-    ASSERT_NO_FATAL_FAILURE(click(arrow));
-    QWidget *panel = m.ui->share.getMoreHomePageWidget();
-    ASSERT_NO_FATAL_FAILURE(waitShown(panel));
+    PelmarkShareLimitWgt *panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openShareSettings(panel));
+    expectShareSettings(QStringLiteral("share-settings"), {panel});
+}
+
+// Its duration entry clicked: the list of durations over the panel, both as
+// the screen shows them.
+TEST_F(JolvernPictures, TheShareSettingsDurationList)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    PelmarkShareLimitWgt *panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openShareSettings(panel));
+    QWidget *entry = panel->findChild<QWidget *>(QStringLiteral("le_comboxtime"));
+    ASSERT_NO_FATAL_FAILURE(click(entry));
+    QWidget *list = panel->timeSelect();
+    ASSERT_NO_FATAL_FAILURE(waitShown(list));
     restPointer();
-    // Just above its button, left edges aligned, inside the meeting window.
-    const QRect button(arrow->mapToGlobal(QPoint(0, 0)), arrow->size());
-    const QRect at = panel->frameGeometry();
-    EXPECT_LT(at.bottom(), button.top());
-    EXPECT_EQ(at.left(), button.left());
-    EXPECT_TRUE(window()->frameGeometry().contains(at));
-    QWidget *share = m.ui->share.getHomePageButton(nullptr);
-    const QRect region = at | button | QRect(share->mapToGlobal(QPoint(0, 0)), share->size());
-    QScreen *screen = panel->screen();
-    ASSERT_NE(screen, nullptr);
-    QImage image = screen->grabWindow(0, region.x(), region.y(), region.width(), region.height())
-                       .toImage()
-                       .convertToFormat(QImage::Format_RGB32);
-    // The video between panel and bar is blanked; the panel stays as shown.
-    const QImage shown = image.copy(at.translated(-region.topLeft()));
-    image = blankTiles(image, region.topLeft());
-    {
-        QPainter painter(&image);
-        painter.drawImage(at.topLeft() - region.topLeft(), shown);
-    }
-    pictures::expectImage(image, QStringLiteral("share-settings"));
-    pictures::expectNoCutTexts(panel);
+    EXPECT_TRUE(window()->frameGeometry().contains(list->frameGeometry()));
+    expectShareSettings(QStringLiteral("share-settings-durations"), {panel, list});
+}
+
+// While a share runs: the permissions, the duration and the watermark shown
+// but not to be changed, and the button that stops the share below them.
+TEST_F(JolvernPictures, TheShareSettingsWhileSharing)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    PelmarkShareLimitWgt *panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openShareSettings(panel));
+    // The state the share component hands the shown panel when the share
+    // manager reports a share (no screen is captured here).
+    panel->setSharingState(true);
+    QWidget *stop = panel->findChild<QWidget *>(QStringLiteral("Btn_CancleShare"));
+    ASSERT_NE(stop, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stop->isVisible(); }, 30000));
+    restPointer();
+    expectAboveItsButton(panel);
+    expectShareSettings(QStringLiteral("share-settings-sharing"), {panel});
 }

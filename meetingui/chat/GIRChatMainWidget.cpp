@@ -2,8 +2,10 @@
 
 #include "meetingui/chat/GIRChatListWidget.h"
 #include "meetingui/chat/GIRChatTextEdit.h"
+#include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "platform/guikit/GIRLineEdit.h"
 #include "platform/guikit/RConfirmBox.h"
+#include "platform/guikit/RSkinIcon.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipTitleBar.h"
 #include "qtcore/helpers/RIniSettings.h"
@@ -14,6 +16,8 @@
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -32,6 +36,39 @@ int scaled(int value, float ratio)
 {
     return static_cast<int>(static_cast<float>(value) * ratio);
 }
+
+// The chat window's texts and buttons, written for ratio 1.0 and grown with
+// the window on a wider screen: the window has no parent, so nothing of the
+// meeting window's sheet reaches it.
+const char kWindowSheet[] = R"(
+#GIRChatMainWidget { min-width: 640px; min-height: 558px; max-height: 558px; }
+#GIRChatMainWidget QWidget { font-family: "Microsoft YaHei"; }
+#GIRChatMainWidget QLabel { color: #303133; font-size: 13px; }
+#GIRChatMainWidget #titlewidget { min-height: 36px; max-height: 36px; }
+#GIRChatMainWidget #titlewidget QLabel#labelTitle { color: #303133; font-size: 14px; }
+#GIRChatMainWidget QFrame#leftframe { min-width: 249px; max-width: 249px; }
+#GIRChatMainWidget QFrame#allPeopleFrame { min-height: 56px; max-height: 56px; }
+#GIRChatMainWidget #allPeoLabel { min-width: 40px; max-width: 40px; min-height: 40px;
+  max-height: 40px; }
+#GIRChatMainWidget QFrame#frame_5, #GIRChatMainWidget QWidget#chatMainWidget,
+#GIRChatMainWidget QLabel#label_9 { min-width: 390px; }
+#GIRChatMainWidget QLabel#nickNameLabel { font-size: 14px; }
+#GIRChatMainWidget QLabel#fontLabel { color: #909399; font-size: 12px; }
+#GIRChatMainWidget QLineEdit#searchLineEdit { color: #303133; font-size: 13px; min-height: 28px;
+  padding: 0px 8px; }
+#GIRChatMainWidget QTextEdit#contentTextEdit { background: #FFFFFF; color: #303133;
+  font-size: 14px; border: 1px solid #E5E6E8; min-width: 384px; min-height: 90px;
+  max-height: 90px; }
+#GIRChatMainWidget QPushButton#clearPBtn { background: transparent; color: #6090FF;
+  font-size: 13px; border: none; padding: 0px 4px; }
+#GIRChatMainWidget QPushButton#clearPBtn:hover { color: #4C7BEA; }
+#GIRChatMainWidget QFrame#sendFrame { background: #6090FF; border-radius: 4px; min-width: 80px;
+  min-height: 28px; max-height: 28px; }
+#GIRChatMainWidget QFrame#sendFrame QPushButton { background: transparent; color: #FFFFFF;
+  font-size: 13px; border: none; padding: 0px; min-height: 28px; }
+#GIRChatMainWidget QFrame#sendFrame QPushButton:hover { background: rgba(255, 255, 255, 40); }
+#GIRChatMainWidget QPushButton#sendpushButton::menu-indicator { image: none; width: 0px; }
+)";
 } // namespace
 
 GIRChatMainWidget::GIRChatMainWidget(QWidget *parent)
@@ -102,13 +139,16 @@ GIRChatMainWidget::~GIRChatMainWidget()
 void GIRChatMainWidget::buildForm()
 {
     setObjectName(QStringLiteral("GIRChatMainWidget"));
-    resize(582, 520);
+    // Every size below grows with the screen's ratio, as the sheet's do.
+    const float r = Wendrill::displayRadio();
+    resize(scaled(582, r), scaled(520, r));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     // The window's title strip: the tool-window bar of the widget kit.
     m_title = new RTipTitleBar(this);
     m_title->setObjectName(QStringLiteral("titlewidget"));
+    m_title->setFixedHeight(scaled(32, r));
     outer->addWidget(m_title);
     auto *columns = new QHBoxLayout;
     columns->setContentsMargins(0, 0, 0, 0);
@@ -117,7 +157,7 @@ void GIRChatMainWidget::buildForm()
 
     auto *left = new QFrame(this);
     left->setObjectName(QStringLiteral("leftframe"));
-    left->setFixedWidth(239);
+    left->setFixedWidth(scaled(239, r));
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->setSpacing(0);
@@ -126,21 +166,26 @@ void GIRChatMainWidget::buildForm()
     searchRow->addStretch();
     m_search = new GIRLineEdit(left);
     m_search->setObjectName(QStringLiteral("searchLineEdit"));
-    m_search->setMaximumWidth(219);
+    m_search->setMaximumWidth(scaled(219, r));
     m_search->setStyleSheet(QStringLiteral("background:rgba(237,239,243,1);\nborder-radius:4px;"));
     searchRow->addWidget(m_search);
     searchRow->addStretch();
     leftLayout->addLayout(searchRow);
     m_allPeopleFrame = new QFrame(left);
     m_allPeopleFrame->setObjectName(QStringLiteral("allPeopleFrame"));
-    m_allPeopleFrame->setMaximumHeight(48);
-    // At least its caption's line and margins, in either language's font:
-    // squeezed below that, the caption ran into the member list under it.
-    m_allPeopleFrame->setMinimumHeight(qMin(48, m_allPeopleFrame->fontMetrics().height() +
-                                                    2 * scaled(10, Wendrill::displayRadio())));
+    m_allPeopleFrame->setMaximumHeight(scaled(48, r));
+    // At least its caption's line and margins, in either language's font
+    // (the sheet's size): squeezed below that, the caption ran into the
+    // member list under it.
+    {
+        QFont caption(QStringLiteral("Microsoft YaHei"));
+        caption.setPixelSize(scaled(13, r));
+        m_allPeopleFrame->setMinimumHeight(
+            qMin(scaled(48, r), QFontMetrics(caption).height() + 2 * scaled(10, r)));
+    }
     auto *allRow = new QHBoxLayout(m_allPeopleFrame);
     allRow->setObjectName(QStringLiteral("horizontalLayout_15"));
-    allRow->setSpacing(10);
+    allRow->setSpacing(scaled(10, r));
     m_allPeople = new GIRHeadPortraitLabel(m_allPeopleFrame);
     m_allPeople->setObjectName(QStringLiteral("allPeoLabel"));
     m_allPeopleName = new QLabel(m_allPeopleFrame);
@@ -156,20 +201,19 @@ void GIRChatMainWidget::buildForm()
 
     auto *right = new QVBoxLayout;
     right->setObjectName(QStringLiteral("verticalLayout_6"));
-    right->setSpacing(4);
-    right->setContentsMargins(0, 0, 0, 18);
+    right->setSpacing(scaled(4, r));
+    right->setContentsMargins(0, 0, 0, scaled(18, r));
     auto *header = new QFrame(this);
     header->setObjectName(QStringLiteral("frame_5"));
     auto *headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(20, 20, 16, 10);
+    headerRow->setContentsMargins(scaled(20, r), scaled(20, r), scaled(16, r), scaled(10, r));
     m_nickName = new QLabel(header);
     m_nickName->setObjectName(QStringLiteral("nickNameLabel"));
-    m_nickName->setMinimumHeight(26);
+    m_nickName->setMinimumHeight(scaled(26, r));
     // Member names are other people's input.
     m_nickName->setTextFormat(Qt::PlainText);
     m_clear = new QPushButton(header);
     m_clear->setObjectName(QStringLiteral("clearPBtn"));
-    m_clear->setMinimumHeight(24);
     headerRow->addWidget(m_nickName);
     headerRow->addStretch();
     headerRow->addWidget(m_clear);
@@ -182,15 +226,15 @@ void GIRChatMainWidget::buildForm()
     line->setMaximumHeight(1);
     right->addWidget(line);
     auto *inputRow = new QHBoxLayout;
-    inputRow->setContentsMargins(6, 0, 0, 0);
+    inputRow->setContentsMargins(scaled(6, r), 0, 0, 0);
     m_input = new GIRChatTextEdit(this);
     m_input->setObjectName(QStringLiteral("contentTextEdit"));
     m_input->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     inputRow->addWidget(m_input);
     right->addLayout(inputRow);
     auto *bottom = new QHBoxLayout;
-    bottom->setSpacing(20);
-    bottom->setContentsMargins(0, 0, 20, 0);
+    bottom->setSpacing(scaled(20, r));
+    bottom->setContentsMargins(0, 0, scaled(20, r), 0);
     bottom->addStretch();
     m_counter = new QLabel(this);
     m_counter->setObjectName(QStringLiteral("fontLabel"));
@@ -202,15 +246,24 @@ void GIRChatMainWidget::buildForm()
     sendRow->setSpacing(0);
     m_send = new QPushButton(sendFrame);
     m_send->setObjectName(QStringLiteral("sendPBtn"));
-    m_send->setMinimumSize(58, 28);
-    m_send->setMaximumWidth(60);
+    m_send->setMinimumSize(scaled(58, r), scaled(28, r));
+    m_send->setMaximumWidth(scaled(60, r));
     auto *separator = new QLabel(sendFrame);
     separator->setObjectName(QStringLiteral("label_10"));
-    separator->setMaximumSize(1, 20);
+    separator->setMaximumSize(1, scaled(20, r));
     separator->setStyleSheet(QStringLiteral("background-color: rgba(255,255,255,51);"));
     m_sendMenuButton = new QPushButton(sendFrame);
     m_sendMenuButton->setObjectName(QStringLiteral("sendpushButton"));
-    m_sendMenuButton->setMaximumWidth(28);
+    m_sendMenuButton->setMaximumWidth(scaled(28, r));
+    m_sendMenuButton->setMinimumWidth(scaled(28, r));
+    // The send-key menu's arrow, white on the send area's blue.
+    {
+        const QSize arrow(scaled(14, r), scaled(14, r));
+        m_sendMenuButton->setIcon(RSkinIcon::icon(
+            QStringLiteral("meeting-chevron-down"), arrow,
+            {QColor(Qt::white), QColor(Qt::white), QColor(0xDC, 0xE6, 0xFF), QColor()}));
+        m_sendMenuButton->setIconSize(arrow);
+    }
     sendRow->addWidget(m_send);
     sendRow->addWidget(separator);
     sendRow->addWidget(m_sendMenuButton);
@@ -218,9 +271,10 @@ void GIRChatMainWidget::buildForm()
     right->addLayout(bottom);
     columns->addLayout(right, 1);
 
-    allRow->setContentsMargins(scaled(18, Wendrill::displayRadio()), 0, 0, 0);
-    searchRow->setContentsMargins(0, scaled(10, Wendrill::displayRadio()), 0,
-                                  scaled(8, Wendrill::displayRadio()));
+    allRow->setContentsMargins(scaled(18, r), 0, 0, 0);
+    searchRow->setContentsMargins(0, scaled(10, r), 0, scaled(8, r));
+    setStyleSheet(Zq::RDaveVOView::scaledStyleSheet(QString::fromLatin1(kWindowSheet),
+                                                    r == 1.5f ? 1.5 : 1.0));
 }
 
 GIRChatListWidget *GIRChatMainWidget::newPage()

@@ -4,6 +4,7 @@
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -29,6 +30,11 @@ RRtcChatItemWidget::RRtcChatItemWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("RRtcChatItemWidget"));
     setAccessibleName(QStringLiteral("RRtcChatItemWidget"));
+    // The delegate paints it without a parent, outside the chat window's
+    // sheet: its names take the window's size of text here, by the ratio.
+    QFont names(QStringLiteral("Microsoft YaHei"));
+    names.setPixelSize(scaled(13, m_ratio));
+    setFont(names);
     setWindowTitle(QStringLiteral("Form"));
     resize(352, 81);
     auto *outer = new QHBoxLayout(this);

@@ -130,8 +130,9 @@ void RSignComponent::requestSignState()
 {
     if (m_facts.isChair() || !m_window)
         return;
+    // A state asked in the background: it opens no window by itself, and a
+    // press of the button still waiting for its answer keeps its own.
     QTimer::singleShot(m_joinDelay, this, [this] {
-        m_showOnState = false;
         m_inviteOnState = true;
         if (m_window)
             m_window->requestSignState();
@@ -148,7 +149,6 @@ void RSignComponent::roleChanged(bool held)
         setSignButtonStyle(false);
         pending(false);
     }
-    m_showOnState = false;
     m_inviteOnState = false;
     m_window->setIsChair(held);
     m_window->requestSignState();
@@ -233,6 +233,11 @@ void RSignComponent::onSignState(rudvane::RResult, rudvane::RSignStateDetail &de
         m_lastStart.currentTime = state.currentTime.toStdString();
         m_lastStart.endTime = state.endTime.toStdString();
         m_window->updateSignState(state, m_showOnState);
+        // The press is answered: later answers update the window, they do
+        // not open it again. A role change or the join's own question,
+        // answered in between, used to take the press back, so that on a
+        // loaded machine the button sometimes opened nothing.
+        m_showOnState = false;
     }
     if (state.status == QLatin1String("0") && m_window && m_window->isHidden() &&
         !m_facts.isChair() && !(m_invite && m_invite->isVisible()) && m_inviteOnState) {

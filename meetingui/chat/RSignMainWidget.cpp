@@ -11,6 +11,66 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+// The sign-in window: one size for every page (its height followed what its
+// pages asked for, which came out a line taller now and then), white pages
+// under a grey title bar, two joined tab buttons that turn blue when chosen,
+// dark texts, outlined buttons, the launch button filled blue. Every text
+// has its size here, so that the whole window grows with the screen's ratio
+// (the sheet is written for ratio 1.0). The title bar's own rules: the
+// window is a child of the meeting window, whose sheet would otherwise give
+// it the meeting title's look.
+const char kWindowSheet[] = R"(
+QWidget { font-family: "Microsoft YaHei"; }
+QStackedWidget#stackedWidget_signMain { min-width: 520px; max-width: 520px; min-height: 380px;
+  max-height: 380px; background: white; padding-top: 22px; }
+#titlewidget #frameTitleBar { background: #E8E9EB; border: 1px solid #DBDBDB;
+  border-top-left-radius: 4px; border-top-right-radius: 4px; }
+#titlewidget QLabel#labelTitle { color: #333333; font-size: 14px; padding-left: 0px;
+  font-weight: normal; }
+#stackedWidget_signMain QLabel, #stackedWidget_signMain QRadioButton { color: #303133;
+  font-size: 13px; background: transparent; }
+#stackedWidget_signMain QLabel#label_ExplainNum, #stackedWidget_signMain QLabel#label_LauchSignTip {
+  color: #909399; font-size: 12px; }
+#stackedWidget_signMain QRadioButton { spacing: 6px; padding-left: 12px; }
+#stackedWidget_signMain QRadioButton::indicator { width: 16px; height: 16px; }
+#stackedWidget_signMain QRadioButton::indicator:unchecked {
+  image: url(:/quenlor/icons/meeting-radio-off.svg); }
+#stackedWidget_signMain QRadioButton::indicator:checked {
+  image: url(:/quenlor/icons/meeting-radio-on.svg); }
+#stackedWidget_signMain QTextEdit { background: #FFFFFF; font-size: 13px;
+  border: 1px solid #DCDFE6; border-radius: 4px; padding: 2px; }
+#stackedWidget_signMain QTextEdit:focus { border-color: #6090FF; }
+#stackedWidget_signMain QFrame#frame_launchSign { padding: 8px 20px 16px 20px; }
+#stackedWidget_signMain QPushButton { background: #FFFFFF; color: #303133; font-size: 13px;
+  border: 1px solid #D9DDE4; border-radius: 4px; min-height: 28px; padding: 0px 16px; }
+#stackedWidget_signMain QPushButton:hover { color: #6090FF; border-color: #6090FF; }
+#stackedWidget_signMain QPushButton:pressed { background: #EDF3FF; }
+#stackedWidget_signMain QPushButton:checked { background: #EDF3FF; color: #6090FF;
+  border-color: #6090FF; }
+#stackedWidget_signMain QPushButton#pushButton_LaunchSign,
+#stackedWidget_signMain QPushButton#pushButton_SignRecord { min-width: 104px; min-height: 28px;
+  padding: 0px 8px; background: #F8F8F8; color: #333333; font-size: 14px;
+  border: 1px solid #E9E9E9; margin-bottom: 12px; }
+#stackedWidget_signMain QPushButton#pushButton_LaunchSign:hover,
+#stackedWidget_signMain QPushButton#pushButton_LaunchSign:checked,
+#stackedWidget_signMain QPushButton#pushButton_SignRecord:hover,
+#stackedWidget_signMain QPushButton#pushButton_SignRecord:checked { background: #6090FF;
+  color: #FFFFFF; border-color: #6090FF; }
+#stackedWidget_signMain QPushButton#pushButton_LaunchSign { border-top-right-radius: 0px;
+  border-bottom-right-radius: 0px; }
+#stackedWidget_signMain QPushButton#pushButton_SignRecord { border-top-left-radius: 0px;
+  border-bottom-left-radius: 0px; }
+#stackedWidget_signMain QPushButton#pushButton_immediatelyLaunch,
+#stackedWidget_signMain QPushButton#pushButton_StartSign { background: #6090FF; color: #FFFFFF;
+  border: none; min-width: 96px; }
+#stackedWidget_signMain QPushButton#pushButton_immediatelyLaunch:hover,
+#stackedWidget_signMain QPushButton#pushButton_StartSign:hover { background: #4C7BEA; }
+)";
+
+} // namespace
+
 RSignMainWidget::RSignMainWidget(QWidget *parent)
     : QWidget(parent)
 {
@@ -48,18 +108,9 @@ RSignMainWidget::RSignMainWidget(QWidget *parent)
     RWindow::setWindowStaysOnTopHint(this);
     setAttribute(Qt::WA_TranslucentBackground);
     m_ratio = Wendrill::displayRadio();
-    // Written for ratio 1.0 and grown with the window on a wider screen. The
-    // title bar's own rules: the window is a child of the meeting window,
-    // whose sheet would otherwise give it the meeting title's look.
-    setStyleSheet(Zq::RDaveVOView::scaledStyleSheet(
-        QStringLiteral("QStackedWidget#stackedWidget_signMain{min-width:520px;"
-                       "min-height:380px;background:white;}"
-                       "QWidget{font-family:\"Microsoft YaHei\";}"
-                       "#titlewidget #frameTitleBar{background:#E8E9EB;border:1px solid #DBDBDB;"
-                       "border-top-left-radius:4px;border-top-right-radius:4px;}"
-                       "#titlewidget QLabel#labelTitle{color:#333333;font-size:14px;"
-                       "padding-left:0px;font-weight:normal;}"),
-        m_ratio == 1.5f ? 1.5 : 1.0));
+    // Written for ratio 1.0 and grown with the window on a wider screen.
+    setStyleSheet(Zq::RDaveVOView::scaledStyleSheet(QString::fromLatin1(kWindowSheet),
+                                                    m_ratio == 1.5f ? 1.5 : 1.0));
     m_title->setFixedHeight(static_cast<int>(32 * (m_ratio == 1.5f ? 1.5 : 1.0)));
     m_title->setWindowIconVisible(false);
     m_details->applyLanguage();

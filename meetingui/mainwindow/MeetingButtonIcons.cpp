@@ -160,7 +160,9 @@ public:
             return;
         const QColor colour = colourNow(name, style);
         m_button->setProperty(kIconProperty, icon);
-        const int side = isSmallBarButton(name) ? 14 : (m_picture ? 24 : 18);
+        // Sized for ratio 1.0 and grown with the bar on a wider screen.
+        const int base = isSmallBarButton(name) ? 14 : (m_picture ? 24 : 18);
+        const int side = static_cast<int>(base * Wendrill::displayRadio());
         const QSize size(side, side);
         if (m_picture) {
             m_picture->setPixmap(

@@ -7,6 +7,7 @@
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipLiveDialog.h"
 #include "platform/guikit/RTipWidget.h"
+#include "platform/guikit/RWindow.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QApplication>
@@ -57,9 +58,12 @@ const ButtonRow kRows[] = {
 };
 
 // The home window's menus: white, a hairline border, grey entries that
-// turn green under the pointer.
+// turn green under the pointer. Written for ratio 1.0 and scaled. Square
+// where the display does not blend the window: the corners the rounded
+// frame leaves would come out black.
 const char *const kMenuSheet =
     "#mmenu_menuframe{background:#FFFFFF;border:1px solid #E5E6E8;border-radius:6px;}"
+    "#RModeratorManageMoreMenu[opaqueFrame=\"true\"] #mmenu_menuframe{border-radius:0px;}"
     "#mmenu_menuframe QPushButton{background:transparent;border:none;color:#303133;"
     "font-size:13px;text-align:left;padding:0px 16px 0px 14px;min-height:36px;}"
     "#mmenu_menuframe QPushButton:hover{background:#F2F3F5;color:#32B554;}"
@@ -123,13 +127,13 @@ RModeratorManageMoreMenu::RModeratorManageMoreMenu(QWidget *parent)
     }
     connect(this, &RModeratorManageMoreMenu::signal_btnClicked, this,
             &RModeratorManageMoreMenu::slot_onMenuButton);
-    setAttribute(Qt::WA_TranslucentBackground);
+    RWindow::setTranslucentWhenComposited(this);
     // A pop-up: Escape and a click anywhere else close it, and that click
     // is not handed on, so a click on "More" while it is open only closes it.
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                    Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_NoMouseReplay);
-    setStyleSheet(QLatin1String(kMenuSheet));
+    setStyleSheet(scaledStyleSheet(QLatin1String(kMenuSheet), m_scale == 1.5f ? 1.5 : 1.0));
     for (QPushButton *button : qAsConst(m_buttons)) {
         button->setCursor(Qt::PointingHandCursor);
         button->setProperty("CurStyle", 0);

@@ -75,14 +75,39 @@ const char kDialogSheet[] = R"(
 #Acquen QPushButton:pressed { background: #EDF3FF; }
 #Acquen QPushButton:disabled { color: #C0C3C8; border-color: #E5E6E8; }
 #Acquen QToolButton { background: transparent; border: none; }
+#Acquen QToolButton#toolButton_detspeaker, #Acquen QToolButton#toolButton_detmicrophone {
+  background: #FFFFFF; color: #303133; font-size: 13px; border: 1px solid #D9DDE4;
+  border-radius: 4px; }
+#Acquen QToolButton#toolButton_detspeaker:hover, #Acquen QToolButton#toolButton_detmicrophone:hover {
+  color: #2576FF; border-color: #2576FF; }
+#Acquen QToolButton#toolButton_detspeaker[CurStyle="1"],
+#Acquen QToolButton#toolButton_detmicrophone[CurStyle="1"] { background: #EDF3FF; color: #2576FF;
+  border-color: #2576FF; }
+#Acquen QToolButton#toolButton_detspeaker[CurStyle="2"],
+#Acquen QToolButton#toolButton_detmicrophone[CurStyle="2"] { color: #C0C3C8; border-color: #E5E6E8; }
+#Acquen QPushButton#btn_tip { background: transparent; border: none; border-radius: 4px;
+  padding: 0px; min-height: 0px; }
+#Acquen QPushButton#btn_tip:hover { background: #F2F3F5; }
+#Acquen #GeneralSettingWidget QFrame#frame, #Acquen #GeneralSettingWidget QFrame#frame_2 { background: #FFFFFF;
+  border: 1px solid #DCDFE6; border-radius: 4px; min-height: 28px; }
+#Acquen #GeneralSettingWidget QFrame#frame:hover, #Acquen #GeneralSettingWidget QFrame#frame_2:hover {
+  border-color: #2576FF; }
+#Acquen QLabel#labelFontColor, #Acquen QLabel#labelBackgroundCloor { border: 1px solid #DCDFE6;
+  border-radius: 2px; }
+#Acquen QPushButton#pushButton_nikenamecolor, #Acquen QPushButton#pushButton_backgroundcolor {
+  background: transparent; border: none; padding: 0px; min-height: 0px; }
 #Acquen QCheckBox { color: #303133; font-size: 13px; spacing: 6px; }
+#Acquen QCheckBox::indicator { width: 16px; height: 16px; }
+#Acquen QCheckBox::indicator:unchecked { image: url(:/quenlor/icons/invitation-check-off.svg); }
+#Acquen QCheckBox::indicator:checked { image: url(:/quenlor/icons/invitation-check-on.svg); }
 #Acquen QGroupBox { border: 1px solid #E5E6E8; border-radius: 4px; }
 #Acquen QProgressBar { background: #F0F2F5; border: none; border-radius: 3px; max-height: 6px; }
 #Acquen QProgressBar::chunk { background: #2576FF; border-radius: 3px; }
 #Acquen QSlider::groove:horizontal { background: #E5E6E8; height: 4px; border-radius: 2px; }
 #Acquen QSlider::sub-page:horizontal { background: #2576FF; border-radius: 2px; }
+#Acquen QSlider { min-height: 20px; }
 #Acquen QSlider::handle:horizontal { background: #FFFFFF; border: 1px solid #2576FF;
-  width: 10px; margin: -4px 0; border-radius: 6px; }
+  width: 16px; margin: -6px 0px; border-radius: 8px; }
 #Acquen QScrollBar:vertical { background: transparent; width: 6px; margin: 0; }
 #Acquen QScrollBar::handle:vertical { background: #C0C4CC; border-radius: 3px; min-height: 24px; }
 #Acquen QScrollBar::add-line:vertical, #Acquen QScrollBar::sub-line:vertical { height: 0; }

@@ -3,6 +3,7 @@
 #include "meetingui/settings/RSystemSettingGenColorWgt.h"
 #include "platform/guikit/RCombobox.h"
 #include "platform/guikit/RConfirmBox.h"
+#include "platform/guikit/RSkinIcon.h"
 #include "platform/system/HardwareProbe.h"
 #include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -134,6 +136,32 @@ RPanelGeneralSetting::RPanelGeneralSetting(QWidget *parent, const QString &iniPa
     grid->addWidget(skinFrame, row++, 1);
 
     m_ratio = Wendrill::displayRadio();
+    // Each colour's picker looks like the page's selectors: its colour in a
+    // square at the left, the icon set's drop-down arrow at the right, both
+    // grown with the screen's ratio.
+    {
+        const auto scaled = [this](int v) { return static_cast<int>(v * m_ratio); };
+        const QSize arrow(scaled(16), scaled(16));
+        const RSkinIcon::Colours colours{QColor(0x8C, 0x90, 0x99), QColor(0x25, 0x76, 0xFF),
+                                         QColor(0xC0, 0xC3, 0xC8), QColor()};
+        for (QHBoxLayout *pickerRow : {fontRow, backRow}) {
+            pickerRow->setContentsMargins(scaled(8), scaled(4), scaled(4), scaled(4));
+            pickerRow->setSpacing(scaled(8));
+            pickerRow->insertStretch(1, 1);
+        }
+        // A styled panel: the sheet's box is drawn as its frame.
+        for (QFrame *picker : {m_fontFrame, m_backFrame})
+            picker->setFrameShape(QFrame::StyledPanel);
+        for (QLabel *swatch : {m_fontSwatch, m_backSwatch})
+            swatch->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        for (QPushButton *button : {m_fontButton, m_backButton}) {
+            button->setIcon(
+                RSkinIcon::icon(QStringLiteral("meeting-dropdown-arrow"), arrow, colours));
+            button->setIconSize(arrow);
+            button->setFixedSize(scaled(20), scaled(20));
+            button->setFocusPolicy(Qt::NoFocus);
+        }
+    }
     installEventFilter(this);
     m_fontFrame->installEventFilter(this);
     m_backFrame->installEventFilter(this);
@@ -521,11 +549,13 @@ void RPanelGeneralSetting::updatePreview()
                              .arg(m_backgroundColor.green())
                              .arg(m_backgroundColor.blue())
                              .arg(m_backgroundColor.alpha());
+    // The tiles draw the name at its size times the screen's ratio: so does
+    // its preview.
     m_preview->setStyleSheet(
         QStringLiteral(
             "QLabel#label_previewshow{color:%1;font: %2px Microsoft YaHei;background-color:%3;}")
             .arg(font)
-            .arg(m_fontSize)
+            .arg(static_cast<int>(m_fontSize * m_ratio))
             .arg(back));
     const int side = m_ratio == 1.5f ? 24 : 16;
     m_fontSwatch->setStyleSheet(

@@ -2,6 +2,7 @@
 
 #include "meetingui/settings/SettingsStyle.h"
 #include "platform/guikit/RCombobox.h"
+#include "platform/guikit/RSkinIcon.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QAbstractItemView>
@@ -207,6 +208,15 @@ void SystemSettingAudioSetting::applyDisplayRatio(float r)
         l->setSpacing(s(10));
     m_speakerButton->setFixedSize(s(48), s(30));
     m_micButton->setFixedSize(s(48), s(30));
+    // The noise-reduction tip: the icon set's information mark, grey, blue
+    // under the pointer.
+    const QSize glyph(s(16), s(16));
+    m_tip->setIcon(RSkinIcon::icon(
+        QStringLiteral("meeting-info"), glyph,
+        {QColor(0x8C, 0x90, 0x99), QColor(0x25, 0x76, 0xFF), QColor(0xC0, 0xC3, 0xC8), QColor()}));
+    m_tip->setIconSize(glyph);
+    m_tip->setFixedSize(s(24), s(24));
+    m_tip->setCursor(Qt::PointingHandCursor);
 }
 
 void SystemSettingAudioSetting::setButtonStyle(QToolButton *button, int style)

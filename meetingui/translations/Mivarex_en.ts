@@ -920,7 +920,7 @@
     <name>RSignProcessWidget</name>
     <message>
         <source>Start sign-in</source>
-        <translation>Start</translation>
+        <translation>Start sign-in</translation>
     </message>
     <message>
         <source>Records</source>
@@ -1747,7 +1747,7 @@
     </message>
     <message>
         <source>Minutes</source>
-        <translation>minutes</translation>
+        <translation> minutes</translation>
     </message>
     <message>
         <source>User-defined</source>

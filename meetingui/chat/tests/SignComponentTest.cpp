@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using Zq::RDaveVOView::RSignComponent;
 
 namespace {
@@ -201,6 +203,38 @@ TEST_F(SignComponentTest, TheButtonOpensTheWindowByTheStateAnswer)
     rudvane::RSignDetail details{R"({"user_list":[{"userName":"Bo","signTime":"t"}]})"};
     component.onSignDetails(rudvane::RResult{}, details);
     EXPECT_EQ(component.window()->currentPage(), RSignMainWidget::DetailsPage);
+}
+
+// The button's press waits for the state's answer; a question the
+// component asks meanwhile by itself (a role change, the join's) must not
+// take the press back, and once answered the press opens nothing more.
+TEST_F(SignComponentTest, APressIsAnsweredOnceWhateverIsAskedMeanwhile)
+{
+    struct Case
+    {
+        const char *name;
+        bool chair;
+        std::function<void(RSignComponent &)> meanwhile;
+    };
+    const Case cases[] = {
+        {"the chair's role confirmed", true, [](RSignComponent &c) { c.updateSignChairPower(0); }},
+        {"the join's question", false, [](RSignComponent &c) { c.requestSignState(); }},
+    };
+    component.getHomePageButton(&bar);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        chair = c.chair;
+        component.window()->hide();
+        component.showSignWidget();
+        c.meanwhile(component);
+        QCoreApplication::processEvents();
+        answerState("-1");
+        EXPECT_TRUE(component.window()->isVisible()) << "the press opened nothing";
+        EXPECT_FALSE(component.showOnState());
+        component.window()->hide();
+        answerState("-1");
+        EXPECT_TRUE(component.window()->isHidden()) << "a later answer opened the window again";
+    }
 }
 
 TEST_F(SignComponentTest, TheHostsEndIsToldToParticipantsInOneNotice)
