@@ -159,6 +159,7 @@ bool GuiPluginManager::loadGlobalPlugin(const QString &fileName)
     if (!sub->widget() && !sub->createWidget())
         return false;
     m_globalPlugins.insert(fileName, plugin);
+    m_madePlugins.append(plugin);
     return true;
 }
 
@@ -286,6 +287,8 @@ bool GuiPluginManager::loadPlugin(const QString &fileName)
         qDebug().noquote() << "GuiPluginManager::loadPlugin " << fileName << " gave no plug-in";
         return false;
     }
+    if (!m_madePlugins.contains(plugin))
+        m_madePlugins.append(plugin);
     if (!m_homeFrame)
         return true;
     return addToHomeFrame(fileName, plugin);
@@ -332,6 +335,22 @@ void GuiPluginManager::unloadGlobalPlugin(const QString &fileName)
             sub->destroyWidget();
     }
     m_globalPlugins.remove(fileName);
+}
+
+void GuiPluginManager::destroyWindows()
+{
+    for (const QString &fileName : m_loadedFiles.keys())
+        unloadPlugin(fileName);
+    for (const QPointer<VarnostPlugin> &plugin : qAsConst(m_madePlugins)) {
+        if (RSubPluginInterface *sub = plugin ? plugin->subPlugin() : nullptr)
+            sub->destroyWidget();
+    }
+    m_globalPlugins.clear();
+    for (const QString &fileName : m_modules.keys())
+        unloadModule(fileName);
+    // The plug-ins and the unloading hand their windows to deleteLater; at
+    // the program's end no event loop turns again to delete them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void GuiPluginManager::slot_messageReceived(std::string) {}

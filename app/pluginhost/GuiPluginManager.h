@@ -66,6 +66,11 @@ public:
     bool unloadModule(const QString &fileName);
     void unloadPlugin(const QString &fileName);
     void unloadGlobalPlugin(const QString &fileName);
+    // Destroys now every window the plug-ins made, loaded or unloaded before
+    // (the pages, the home frame, the login window): for the program's end,
+    // before what they point at (the plug-in configuration, the address
+    // book) goes. Waits for no event loop.
+    void destroyWindows();
     // The plug-in loadGlobalPlugin made from that file, or null.
     VarnostPlugin *globalPlugin(const QString &fileName) const;
 
@@ -151,4 +156,7 @@ private:
     QSet<QString> m_managedFiles;
     // Managers a later one replaced in the bridge; kept until the host goes.
     QList<QObject *> m_replaced;
+    // Every plug-in object a library handed out, for destroyWindows; the
+    // libraries own them.
+    QList<QPointer<VarnostPlugin>> m_madePlugins;
 };
