@@ -160,6 +160,7 @@ bool GuiPluginManager::loadGlobalPlugin(const QString &fileName)
         return false;
     m_globalPlugins.insert(fileName, plugin);
     m_madePlugins.append(plugin);
+    rememberFactory(loader.instance());
     return true;
 }
 
@@ -289,6 +290,7 @@ bool GuiPluginManager::loadPlugin(const QString &fileName)
     }
     if (!m_madePlugins.contains(plugin))
         m_madePlugins.append(plugin);
+    rememberFactory(loader.instance());
     if (!m_homeFrame)
         return true;
     return addToHomeFrame(fileName, plugin);
@@ -351,6 +353,21 @@ void GuiPluginManager::destroyWindows()
     // The plug-ins and the unloading hand their windows to deleteLater; at
     // the program's end no event loop turns again to delete them.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The plug-in objects keep the configuration they were made with, and
+    // would make their next window with it: the libraries let them go too.
+    for (const QPointer<QObject> &root : qAsConst(m_factories)) {
+        if (auto *factory = qobject_cast<VarnostPluginInterface *>(root.data()))
+            factory->destoryPlugin();
+    }
+    m_factories.clear();
+    m_madePlugins.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void GuiPluginManager::rememberFactory(QObject *root)
+{
+    if (root && !m_factories.contains(root))
+        m_factories.append(root);
 }
 
 void GuiPluginManager::slot_messageReceived(std::string) {}
