@@ -22,29 +22,31 @@ constexpr int64_t kMaxPullSamples = int64_t(delvoss::kAudioRate) * 10;
 
 RMediaPlayer::RMediaPlayer(QObject *parent, const RMediaPlayerBackends &backends)
     : RIMediaPlayer(parent)
+    , m_delvoss(backends.createDelvoss
+                    ? backends.createDelvoss(this, Zq::RApp::logDirEx())
+                    : delvoss::DelvossFactory::CreateDelvoss(this, Zq::RApp::logDirEx()))
+    , m_audio(backends.createAudioPlayer ? backends.createAudioPlayer()
+                                         : audioplayer::CreateAudioPlayer())
+    , m_resampler(backends.createResampler ? backends.createResampler()
+                                           : audioplayer::CreateAudioResampler())
 {
+    ZQ_RUN_ON(m_gui);
     // Progress crosses queued connections.
     qRegisterMetaType<int64_t>("int64_t");
     m_logDir = QString::fromStdString(Zq::RApp::logDirEx());
-    m_delvoss = backends.createDelvoss
-                    ? backends.createDelvoss(this, m_logDir.toStdString())
-                    : delvoss::DelvossFactory::CreateDelvoss(this, m_logDir.toStdString());
-    m_audio = backends.createAudioPlayer ? backends.createAudioPlayer()
-                                         : audioplayer::CreateAudioPlayer();
     if (m_audio) {
         m_audio->RegisterObserver(this);
         std::string current;
         m_audio->GetCurrentOutputDevice(&current);
         m_outputDevice = QString::fromStdString(current);
     }
-    m_resampler =
-        backends.createResampler ? backends.createResampler() : audioplayer::CreateAudioResampler();
     m_timer = new QTimer(this);
     connect(m_timer, &QTimer::timeout, this, &RMediaPlayer::onTimeOut);
 }
 
 RMediaPlayer::~RMediaPlayer()
 {
+    ZQ_RUN_ON(m_gui);
     if (m_openThread.joinable()) {
         // An open that waits on the network ends now; its answer, posted to
         // this object, goes with it.
@@ -59,9 +61,10 @@ RMediaPlayer::~RMediaPlayer()
     m_timer = nullptr;
     m_callback.store(nullptr);
     delete m_delvoss;
-    m_delvoss = nullptr;
-    audioplayer::DestroyAudioPlayer(m_audio);
-    audioplayer::DestroyAudioResampler(m_resampler);
+    audioplayer::AudioPlayerInterface *audio = m_audio;
+    audioplayer::DestroyAudioPlayer(audio);
+    audioplayer::AudioResamplerInterface *resampler = m_resampler;
+    audioplayer::DestroyAudioResampler(resampler);
 }
 
 void RMediaPlayer::setRenderCallback(RPlayerRenderCallback *callback)
@@ -72,6 +75,7 @@ void RMediaPlayer::setRenderCallback(RPlayerRenderCallback *callback)
 
 void RMediaPlayer::setPlayUrl(const QString &url)
 {
+    ZQ_RUN_ON(m_gui);
     rtraceLog(2, "RMediaPlayer::setPlayUrl:url:{0}", delvoss::redactAddress(url.toStdString()));
     qDebug() << "RMediaPlayer::setPlayUrl"
              << QString::fromStdString(delvoss::redactAddress(url.toStdString()));
@@ -99,6 +103,7 @@ bool RMediaPlayer::isNetworkAddress(const QString &url)
 
 void RMediaPlayer::startOpen(const QString &url)
 {
+    ZQ_RUN_ON(m_gui);
     if (url.isEmpty()) {
         m_opened = false;
         return;
@@ -126,6 +131,7 @@ void RMediaPlayer::startOpen(const QString &url)
 
 void RMediaPlayer::onOpened(quint64 generation, int result)
 {
+    ZQ_RUN_ON(m_gui);
     if (m_openThread.joinable())
         m_openThread.join();
     m_opening = false;
@@ -155,6 +161,7 @@ void RMediaPlayer::onOpened(quint64 generation, int result)
 
 void RMediaPlayer::finishOpen(int result)
 {
+    ZQ_RUN_ON(m_gui);
     qDebug() << "RMediaPlayer::setPlayUrl::StreamOpen result" << result;
     if (result < 0) {
         m_opened = false;
@@ -170,6 +177,7 @@ void RMediaPlayer::finishOpen(int result)
 
 bool RMediaPlayer::play()
 {
+    ZQ_RUN_ON(m_gui);
     rtraceLog(2, "RMediaPlayer::play");
     if (m_opening) {
         m_playWanted = true;
@@ -221,6 +229,7 @@ bool RMediaPlayer::play()
 
 void RMediaPlayer::setPause(bool pause)
 {
+    ZQ_RUN_ON(m_gui);
     rtraceLog(2, "RMediaPlayer::setPause:{0}", pause);
     if (!m_opened || m_opening) {
         m_timer->stop();
@@ -240,6 +249,7 @@ void RMediaPlayer::setPause(bool pause)
 
 void RMediaPlayer::stop()
 {
+    ZQ_RUN_ON(m_gui);
     rtraceLog(2, "RMediaPlayer::stop");
     // An item still opening stays open, unplayed, as a stopped one does.
     m_playWanted = false;
@@ -252,6 +262,7 @@ void RMediaPlayer::stop()
 void RMediaPlayer::doStop() ZQ_NO_THREAD_SAFETY_ANALYSIS
 {
     // Called with the lock held (stop, the poll) and without (destructor).
+    ZQ_RUN_ON(m_gui);
     if (!m_delvoss)
         return;
     m_timer->stop();
@@ -270,6 +281,7 @@ void RMediaPlayer::doStop() ZQ_NO_THREAD_SAFETY_ANALYSIS
 
 void RMediaPlayer::setLoopMode(int mode)
 {
+    ZQ_RUN_ON(m_gui);
     rtraceLog(2, "RMediaPlayer::setLoopMode:{0}", mode);
     if (m_delvoss && !m_opening)
         m_delvoss->SetLoopMode(mode);
@@ -277,6 +289,7 @@ void RMediaPlayer::setLoopMode(int mode)
 
 void RMediaPlayer::setCurrentPosition(int percent)
 {
+    ZQ_RUN_ON(m_gui);
     rtraceLog(2, "RMediaPlayer::setCurrentPosition:{0}", percent);
     if (m_opening)
         return;
@@ -294,6 +307,7 @@ void RMediaPlayer::setCurrentPosition(int percent)
 
 int64_t RMediaPlayer::currentPosition()
 {
+    ZQ_RUN_ON(m_gui);
     if (m_opening)
         return 0;
     return m_delvoss ? m_delvoss->GetCurrentPosition() : -1;
@@ -301,21 +315,31 @@ int64_t RMediaPlayer::currentPosition()
 
 bool RMediaPlayer::isPlaying()
 {
+    ZQ_RUN_ON(m_gui);
     return m_playing;
 }
 
 bool RMediaPlayer::isPaused()
 {
+    ZQ_RUN_ON(m_gui);
     return m_paused;
+}
+
+QString RMediaPlayer::outputDevice() const
+{
+    ZQ_RUN_ON(m_gui);
+    return m_outputDevice;
 }
 
 bool RMediaPlayer::pollRunning() const
 {
+    ZQ_RUN_ON(m_gui);
     return m_timer && m_timer->isActive();
 }
 
 void RMediaPlayer::setPlayOutDevice(const QString &device)
 {
+    ZQ_RUN_ON(m_gui);
     rtraceLog(2, "RMediaPlayer::setPlayOutDevice:{0}", device.toStdString());
     m_outputDevice = device;
     if (!m_audio)
@@ -329,11 +353,13 @@ void RMediaPlayer::setPlayOutDevice(const QString &device)
 
 int RMediaPlayer::videoWidth()
 {
+    ZQ_RUN_ON(m_gui);
     return m_videoWidth;
 }
 
 int RMediaPlayer::videoHeight()
 {
+    ZQ_RUN_ON(m_gui);
     return m_videoHeight;
 }
 
@@ -347,6 +373,7 @@ delvoss::MediaInfo RMediaPlayer::mediaInfo()
 
 void RMediaPlayer::onTimeOut()
 {
+    ZQ_RUN_ON(m_gui);
     bool ended = false;
     {
         Zq::RMutexLocker lock(m_lock);

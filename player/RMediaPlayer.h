@@ -2,6 +2,7 @@
 
 #include "platform/audioplayer/AudioPlayer.h"
 #include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadChecker.h"
 #include "platform/mediaplayer/Delvoss.h"
 #include "player/RIMediaPlayer.h"
 
@@ -61,7 +62,7 @@ public:
     int videoHeight() override;
     delvoss::MediaInfo mediaInfo() override;
 
-    QString outputDevice() const { return m_outputDevice; }
+    QString outputDevice() const;
     bool pollRunning() const;
 
     // delvoss::VideoPlayCallback (media library thread)
@@ -85,29 +86,34 @@ private:
     void onOpened(quint64 generation, int result);
     void finishOpen(int result);
 
-    bool m_opened = false;
-    // A network item opens on m_openThread (the library's call alone; it
-    // posts its result back); everything below is the GUI thread's.
-    std::thread m_openThread;
-    bool m_opening = false;
-    bool m_playWanted = false;
-    quint64 m_openGeneration = 0;
-    bool m_queued = false;
-    QString m_queuedUrl;
-    bool m_paused = false;
-    bool m_playing = false;
-    bool m_audioStarted = false;
-    delvoss::MediaInfo m_info;
-    delvoss::IDelvoss *m_delvoss = nullptr;
-    audioplayer::AudioPlayerInterface *m_audio = nullptr;
-    audioplayer::AudioResamplerInterface *m_resampler = nullptr;
+    // Every operation, the poll and construction/destruction run here.
+    Zq::RThreadChecker m_gui;
+    // A network item opens on m_openThread: the library's call alone, on the
+    // library object and the address it was handed; it posts its result
+    // back. Everything below the thread is the GUI thread's.
+    std::thread m_openThread ZQ_GUARDED_BY(m_gui);
+    bool m_opened ZQ_GUARDED_BY(m_gui) = false;
+    bool m_opening ZQ_GUARDED_BY(m_gui) = false;
+    bool m_playWanted ZQ_GUARDED_BY(m_gui) = false;
+    quint64 m_openGeneration ZQ_GUARDED_BY(m_gui) = 0;
+    bool m_queued ZQ_GUARDED_BY(m_gui) = false;
+    QString m_queuedUrl ZQ_GUARDED_BY(m_gui);
+    bool m_paused ZQ_GUARDED_BY(m_gui) = false;
+    bool m_playing ZQ_GUARDED_BY(m_gui) = false;
+    bool m_audioStarted ZQ_GUARDED_BY(m_gui) = false;
+    delvoss::MediaInfo m_info ZQ_GUARDED_BY(m_gui);
+    // The library objects, made with the player and released as it goes; the
+    // media, audio and open threads only call them in between.
+    delvoss::IDelvoss *const m_delvoss;
+    audioplayer::AudioPlayerInterface *const m_audio;
+    audioplayer::AudioResamplerInterface *const m_resampler;
     std::atomic<RPlayerRenderCallback *> m_callback{nullptr};
-    QString m_logDir;
-    QString m_url;
-    int m_videoWidth = 0;
-    int m_videoHeight = 0;
-    QString m_outputDevice;
-    QTimer *m_timer = nullptr;
+    QString m_logDir ZQ_GUARDED_BY(m_gui);
+    QString m_url ZQ_GUARDED_BY(m_gui);
+    int m_videoWidth ZQ_GUARDED_BY(m_gui) = 0;
+    int m_videoHeight ZQ_GUARDED_BY(m_gui) = 0;
+    QString m_outputDevice ZQ_GUARDED_BY(m_gui);
+    QTimer *m_timer ZQ_GUARDED_BY(m_gui) = nullptr;
     // The poll's own state; the lock keeps a seek, a pause or a stop from
     // interleaving with a tick's reading and decision.
     Zq::RMutex m_lock;

@@ -159,6 +159,8 @@ bool GuiPluginManager::loadGlobalPlugin(const QString &fileName)
     if (!sub->widget() && !sub->createWidget())
         return false;
     m_globalPlugins.insert(fileName, plugin);
+    m_madePlugins.append(plugin);
+    rememberFactory(loader.instance());
     return true;
 }
 
@@ -286,6 +288,9 @@ bool GuiPluginManager::loadPlugin(const QString &fileName)
         qDebug().noquote() << "GuiPluginManager::loadPlugin " << fileName << " gave no plug-in";
         return false;
     }
+    if (!m_madePlugins.contains(plugin))
+        m_madePlugins.append(plugin);
+    rememberFactory(loader.instance());
     if (!m_homeFrame)
         return true;
     return addToHomeFrame(fileName, plugin);
@@ -332,6 +337,37 @@ void GuiPluginManager::unloadGlobalPlugin(const QString &fileName)
             sub->destroyWidget();
     }
     m_globalPlugins.remove(fileName);
+}
+
+void GuiPluginManager::destroyWindows()
+{
+    for (const QString &fileName : m_loadedFiles.keys())
+        unloadPlugin(fileName);
+    for (const QPointer<VarnostPlugin> &plugin : qAsConst(m_madePlugins)) {
+        if (RSubPluginInterface *sub = plugin ? plugin->subPlugin() : nullptr)
+            sub->destroyWidget();
+    }
+    m_globalPlugins.clear();
+    for (const QString &fileName : m_modules.keys())
+        unloadModule(fileName);
+    // The plug-ins and the unloading hand their windows to deleteLater; at
+    // the program's end no event loop turns again to delete them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The plug-in objects keep the configuration they were made with, and
+    // would make their next window with it: the libraries let them go too.
+    for (const QPointer<QObject> &root : qAsConst(m_factories)) {
+        if (auto *factory = qobject_cast<VarnostPluginInterface *>(root.data()))
+            factory->destoryPlugin();
+    }
+    m_factories.clear();
+    m_madePlugins.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void GuiPluginManager::rememberFactory(QObject *root)
+{
+    if (root && !m_factories.contains(root))
+        m_factories.append(root);
 }
 
 void GuiPluginManager::slot_messageReceived(std::string) {}

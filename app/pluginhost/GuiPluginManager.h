@@ -66,6 +66,12 @@ public:
     bool unloadModule(const QString &fileName);
     void unloadPlugin(const QString &fileName);
     void unloadGlobalPlugin(const QString &fileName);
+    // Destroys now every window the plug-ins made, loaded or unloaded before
+    // (the pages, the home frame, the login window), and the plug-in objects
+    // through their libraries: for the program's end, before what they point
+    // at (the plug-in configuration, the address book) goes. Waits for no
+    // event loop.
+    void destroyWindows();
     // The plug-in loadGlobalPlugin made from that file, or null.
     VarnostPlugin *globalPlugin(const QString &fileName) const;
 
@@ -121,6 +127,7 @@ private:
     // A filed page by its label (the table's key) or by its id.
     VarnostPlugin *filedPlugin(const QString &labelOrId) const;
     void registerPageManagers(const QString &fileName);
+    void rememberFactory(QObject *root);
 
     Zq::RRtc::RRtcMasterControl *m_masterControl = nullptr;
     RPluginConfig *m_config = nullptr;
@@ -151,4 +158,9 @@ private:
     QSet<QString> m_managedFiles;
     // Managers a later one replaced in the bridge; kept until the host goes.
     QList<QObject *> m_replaced;
+    // Every plug-in object a library handed out, for destroyWindows; the
+    // libraries own them.
+    QList<QPointer<VarnostPlugin>> m_madePlugins;
+    // The libraries' factories of those objects, which destroy them.
+    QList<QPointer<QObject>> m_factories;
 };

@@ -186,14 +186,18 @@ MainManager::~MainManager()
     // A pass still running is told to stop and waited for: the thread must
     // end before it is destroyed.
     stopLoaderThread();
-    // The plug-ins' workers read the address book and the configuration on
-    // threads their windows do not wait for: a read still running ends
-    // before either goes.
-    RWorkerThread::endAll();
+    // The plug-in windows go now, before the plug-in configuration and the
+    // address book they point at: handed to deleteLater they outlived both,
+    // as no event loop turns after this.
     if (pGuiPluginManager) {
-        pGuiPluginManager->deleteLater();
+        pGuiPluginManager->destroyWindows();
+        delete pGuiPluginManager;
         pGuiPluginManager = nullptr;
     }
+    // The plug-ins' workers read the address book and the configuration on
+    // threads their windows did not wait for: a read still running ends
+    // before either goes.
+    RWorkerThread::endAll();
     rtraceLog(2, "MainManager::~MainManager() pGuiPluginManager end------------------");
     // The business goes before the bridge: once it is gone no push can reach
     // a bridge that is being deleted, and nothing asks it any more.

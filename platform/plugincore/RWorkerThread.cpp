@@ -22,8 +22,9 @@ std::set<RWorkerRunner *> g_runners ZQ_GUARDED_BY(g_runnersLock);
 class RWorkerRunner : public QThread
 {
 public:
-    explicit RWorkerRunner(QObject *worker)
+    RWorkerRunner(QObject *worker, std::function<void()> stop)
         : m_worker(worker)
+        , m_stop(std::move(stop))
     {
         setObjectName(QStringLiteral("RWorkerThread ") + worker->metaObject()->className());
         {
@@ -55,6 +56,14 @@ public:
         g_runners.erase(this);
     }
 
+    // Tells a job that runs until told to return (GUI thread); the thread
+    // then ends at its quit.
+    void stopJob()
+    {
+        if (m_stop)
+            m_stop();
+    }
+
     bool isOrphan()
     {
         Zq::RMutexLocker lock(m_lock);
@@ -72,6 +81,7 @@ public:
 
 private:
     QObject *const m_worker;
+    const std::function<void()> m_stop;
     Zq::RMutex m_lock;
     bool m_orphan ZQ_GUARDED_BY(m_lock) = false;
     bool m_ended ZQ_GUARDED_BY(m_lock) = false;
@@ -96,9 +106,9 @@ void endAtExit()
 
 } // namespace
 
-RWorkerThread::RWorkerThread(QObject *worker)
+RWorkerThread::RWorkerThread(QObject *worker, std::function<void()> stop)
     : m_worker(worker)
-    , m_runner(new RWorkerRunner(worker))
+    , m_runner(new RWorkerRunner(worker, std::move(stop)))
 {
     static const bool atExit = [] {
         qAddPostRoutine(endAtExit);
@@ -110,6 +120,7 @@ RWorkerThread::RWorkerThread(QObject *worker)
 
 RWorkerThread::~RWorkerThread()
 {
+    m_runner->stopJob();
     if (m_runner->orphan()) {
         delete m_runner;
         return;
@@ -126,8 +137,10 @@ void RWorkerThread::endAll()
     }
     // Runners are deleted on this (the GUI) thread only, so none goes while
     // this waits.
-    for (RWorkerRunner *runner : runners)
+    for (RWorkerRunner *runner : runners) {
+        runner->stopJob();
         runner->quit();
+    }
     for (RWorkerRunner *runner : runners)
         runner->wait();
 }

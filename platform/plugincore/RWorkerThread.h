@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <utility>
 
 class RWorkerRunner;
@@ -21,8 +22,13 @@ class CADRIMO_EXPORT RWorkerThread
 {
 public:
     // Takes the worker, which must have no parent, and starts its thread.
-    explicit RWorkerThread(QObject *worker);
-    // Asks the thread to end and returns at once.
+    // `stop` is for a worker whose job runs until it is told (a poll loop),
+    // which the thread's end alone would wait for for ever: it is called on
+    // the owner's thread, as the owner goes and at endAll, before the thread
+    // is asked to end, and must only tell the job to return (thread-safe,
+    // no wait).
+    explicit RWorkerThread(QObject *worker, std::function<void()> stop = {});
+    // Stops the job, asks the thread to end and returns at once.
     ~RWorkerThread();
     RWorkerThread(const RWorkerThread &) = delete;
     RWorkerThread &operator=(const RWorkerThread &) = delete;

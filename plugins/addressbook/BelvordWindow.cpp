@@ -50,6 +50,10 @@ namespace {
 constexpr int kIdRole = Qt::UserRole;
 constexpr int kKindRole = Qt::UserRole + 1;
 constexpr int kBookRole = Qt::UserRole + 2;
+// A group whose child groups are being read; its last row says so.
+constexpr int kLoadingRole = Qt::UserRole + 3;
+// The kind of that row (books are 0, groups 1).
+constexpr int kLoadingKind = 2;
 
 QString now()
 {
@@ -747,6 +751,8 @@ QModelIndex BelvordWindow::findGroupIndex(const QModelIndex &start, const QStrin
 
 void BelvordWindow::clearTree()
 {
+    // Reads under way answer for rows that are gone.
+    m_expansions.clear();
     if (!m_departmentModel)
         return;
     if (m_departmentModel->rowCount() > 0)
@@ -921,6 +927,12 @@ void BelvordWindow::slot_onExpandedChanged(const QModelIndex &index)
 
 void BelvordWindow::slot_onCollapsedChanged(const QModelIndex &index)
 {
+    if (m_departmentModel) {
+        QStandardItem *item = m_departmentModel->itemFromIndex(index.sibling(index.row(), 0));
+        if (item && item->data(kKindRole).toInt() == 1 &&
+            m_expansions.erase(item->data(kIdRole).toInt()) > 0)
+            endLoading(item);
+    }
     m_departmentView->collapse(index.sibling(index.row(), 0));
 }
 
@@ -928,20 +940,68 @@ void BelvordWindow::getSubGroupsByGroupId_V2(const std::string &bookId, int grou
 {
     if (groupId < 0 || bookId.empty())
         return;
-    QElapsedTimer clock;
-    clock.start();
-    if (m_pluginConfig && m_pluginConfig->addressBookInterface()) {
-        const auto groups = m_pluginConfig->addressBookInterface()->selectSubGroupsByParentId(
-            bookId, groupId, 0, 0, true, false);
-        if (groups.empty())
-            return;
-        m_subGroupBookId = QString::fromStdString(bookId);
-        m_subGroupId = groupId;
-        mergeRosterGroups(groups, false);
-        qDebug() << "getSubGroupsByGroupId_V2: get subgroup, rosterGroups_t size: "
-                 << groups.size();
+    Zq::RAppBusiness::RRtcAddressBookInterface *book =
+        m_pluginConfig ? m_pluginConfig->addressBookInterface() : nullptr;
+    QStandardItem *group = findItemByIdAndKind(groupId, 1);
+    if (!book || !group)
+        return;
+    // The read of a large book's child groups takes longer than a frame: it
+    // runs on the worker, and the node says it is loading until the answer
+    // fills it in.
+    const quint64 token = ++m_expansionToken;
+    m_expansions[groupId] = token;
+    if (!group->data(kLoadingRole).toBool()) {
+        group->setData(true, kLoadingRole);
+        auto *loading = new QStandardItem(tr("Loading..."));
+        loading->setData(kLoadingKind, kKindRole);
+        loading->setEnabled(false);
+        loading->setSelectable(false);
+        group->appendRow(loading);
     }
-    qDebug() << "getSubGroupsByGroupId_V2: get subgroup data end,  use " << clock.elapsed() << "ms";
+    QPointer<BelvordWindow> self(this);
+    m_thread.post([self, book, bookId, groupId, token] {
+        QElapsedTimer clock;
+        clock.start();
+        auto groups = book->selectSubGroupsByParentId(bookId, groupId, 0, 0, true, false);
+        qDebug() << "getSubGroupsByGroupId_V2: get subgroup data end,  use" << clock.elapsed()
+                 << "ms";
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, bookId, groupId, token, groups = std::move(groups)] {
+                if (self)
+                    self->onSubGroupsRead(bookId, groupId, token, groups);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void BelvordWindow::onSubGroupsRead(const std::string &bookId, int groupId, quint64 token,
+                                    const std::vector<slothjson::RRosterGroups_t> &groups)
+{
+    const auto mark = m_expansions.find(groupId);
+    if (mark == m_expansions.end() || mark->second != token)
+        return;
+    m_expansions.erase(mark);
+    QStandardItem *group = findItemByIdAndKind(groupId, 1);
+    if (!group)
+        return;
+    endLoading(group);
+    if (groups.empty())
+        return;
+    m_subGroupBookId = QString::fromStdString(bookId);
+    m_subGroupId = groupId;
+    mergeRosterGroups(groups, false);
+    qDebug() << "getSubGroupsByGroupId_V2: get subgroup, rosterGroups_t size: " << groups.size();
+}
+
+void BelvordWindow::endLoading(QStandardItem *group)
+{
+    if (!group->data(kLoadingRole).toBool())
+        return;
+    group->setData(false, kLoadingRole);
+    for (int row = group->rowCount() - 1; row >= 0; --row)
+        if (group->child(row) && group->child(row)->data(kKindRole).toInt() == kLoadingKind)
+            group->removeRow(row);
 }
 
 // ---- the contacts and the details ----

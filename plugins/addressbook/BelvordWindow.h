@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ public:
     bool reloading() const { return m_reloading; }
     // A request was handed to the worker and its answer has not come.
     bool threadRunning() const { return m_running; }
+    // A node's child-group read is under way (the node shows it is loading).
+    bool expansionPending() const { return !m_expansions.empty(); }
     QStandardItemModel *departmentModel() const { return m_departmentModel; }
     QTreeView *departmentView() const { return m_departmentView; }
     RContactsListWidget *contactsList() const { return m_contacts; }
@@ -125,6 +128,9 @@ private:
     void onLoadFailed();
     void onReloadPush();
     void onSearchItemClicked(const std::string &data);
+    void onSubGroupsRead(const std::string &bookId, int groupId, quint64 token,
+                         const std::vector<slothjson::RRosterGroups_t> &groups);
+    void endLoading(QStandardItem *group);
 
     RPluginConfig *const m_pluginConfig;
     float m_displayRatio = 1.0f;
@@ -172,6 +178,11 @@ private:
     QString m_selectedGroupId;
     QString m_subGroupBookId;
     int m_subGroupId = -1;
+    // The expanded groups whose child groups the worker reads, each with the
+    // mark of its latest read: an answer for a group collapsed meanwhile, of
+    // an earlier read or from before a reset of the tree finds no mark.
+    std::map<int, quint64> m_expansions;
+    quint64 m_expansionToken = 0;
     bool m_isCanceled = false;
     bool m_reloading = false;
     bool m_bInitFinished = false;

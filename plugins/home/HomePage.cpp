@@ -110,6 +110,30 @@ QWidget *pageOf(VarnostPlugin *plugin)
     return sub ? sub->widget() : nullptr;
 }
 
+// The probe and poll interval of the network monitors made from now on (GUI
+// thread); no probe is the machine's interfaces.
+struct NetworkProbe
+{
+    ZQ::ZQNetworkMonitor::Probe probe;
+    int pollMs = 1000;
+};
+
+NetworkProbe &networkProbe()
+{
+    static NetworkProbe probe;
+    return probe;
+}
+
+ZQ::ZQNetworkMonitor *newNetworkMonitor()
+{
+    auto *monitor = new ZQ::ZQNetworkMonitor;
+    const NetworkProbe &probe = networkProbe();
+    if (probe.probe)
+        monitor->setProbe(probe.probe);
+    monitor->setPollInterval(probe.pollMs);
+    return monitor;
+}
+
 // Takes a plug-in's page out of a stack and gives it back to its plug-in:
 // a stack keeps the parent of a removed page, and would otherwise delete a
 // page its plug-in still owns.
@@ -164,9 +188,17 @@ bool decodeBareBool(const std::string &text, bool &value)
 
 } // namespace
 
+void HomePage::setNetworkProbe(ZQ::ZQNetworkMonitor::Probe probe, int pollMs)
+{
+    networkProbe() = NetworkProbe{std::move(probe), pollMs > 0 ? pollMs : 1000};
+}
+
 HomePage::HomePage(RPluginConfig *config, QWidget *parent)
     : VarnostModule(parent)
     , m_config(config)
+    , m_networkMonitor(newNetworkMonitor())
+    , m_networkThread(m_networkMonitor,
+                      [monitor = m_networkMonitor] { monitor->slot_onThreadFinished(); })
     , m_threadObject(new VarnostThreadObject)
     , m_rosterThread(m_threadObject)
 {
@@ -206,15 +238,9 @@ HomePage::HomePage(RPluginConfig *config, QWidget *parent)
     m_timer->setSingleShot(true);
     m_timer->setInterval(100);
 
-    m_networkMonitor = new ZQ::ZQNetworkMonitor;
-    connect(&m_networkThread, &QThread::started, m_networkMonitor,
-            &ZQ::ZQNetworkMonitor::slot_onThreadStart, Qt::QueuedConnection);
-    connect(&m_networkThread, &QThread::finished, m_networkMonitor,
-            &ZQ::ZQNetworkMonitor::slot_onThreadFinished);
     connect(m_networkMonitor, &ZQ::ZQNetworkMonitor::signal_networkStatusChange, this,
             &HomePage::slot_onNetworkStatusChange, Qt::QueuedConnection);
-    m_networkMonitor->moveToThread(&m_networkThread);
-    m_networkThread.start(QThread::HighestPriority);
+    m_networkThread.post([monitor = m_networkMonitor] { monitor->slot_onThreadStart(); });
 
     rtraceLog(2, "HomePage::HomePage init");
 
@@ -227,7 +253,7 @@ HomePage::HomePage(RPluginConfig *config, QWidget *parent)
 HomePage::~HomePage()
 {
     // The roster reader's thread ends by itself once a read under way
-    // returns.
+    // returns, the network monitor's once its poll under way returns.
     // The filed plug-in objects belong to their libraries (each keeps its
     // object and the host removes it before unloading); the window only
     // lets go of the pages it placed, which their plug-ins destroy.
@@ -242,14 +268,6 @@ HomePage::~HomePage()
         }
         list.clear();
     }
-    if (m_networkMonitor)
-        m_networkMonitor->slot_onThreadFinished();
-    if (m_networkThread.isRunning()) {
-        m_networkThread.quit();
-        m_networkThread.wait();
-    }
-    delete m_networkMonitor;
-    m_networkMonitor = nullptr;
     if (m_trayIcon)
         m_trayIcon->hide();
     if (m_translator) {

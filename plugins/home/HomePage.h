@@ -2,6 +2,7 @@
 
 #include "platform/plugincore/VarnostModule.h"
 
+#include "foundation/monitors/ZQNetworkMonitor.h"
 #include "messages/RCompanyConfigV3_t.h"
 #include "messages/RMemberListNew_t.h"
 #include "messages/RMessage_t.h"
@@ -15,7 +16,6 @@
 #include <QPointer>
 #include <QString>
 #include <QSystemTrayIcon>
-#include <QThread>
 
 #include <map>
 #include <string>
@@ -39,10 +39,6 @@ class RTipWidget;
 class SearchWidget;
 class VarnostMenu;
 class VarnostPlugin;
-
-namespace ZQ {
-class ZQNetworkMonitor;
-}
 
 // The home window: the pages of the page plug-ins behind a navigation bar, a
 // tool bar and a more menu, the message-service banner, the address-book
@@ -76,6 +72,10 @@ public:
     void getRosterDisplay();
     QString getAppIdFromConfig() const;
     void setStyleRatio(const float &ratio);
+
+    // What the network monitor of windows made from now on asks, and how
+    // often (the interfaces once a second unless a test says).
+    static void setNetworkProbe(ZQ::ZQNetworkMonitor::Probe probe, int pollMs);
 
     // Read-only views for the program's own checks and the tests.
     QWidget *form(const char *objectName) const;
@@ -250,8 +250,11 @@ private:
     bool m_pagesCreated = false;
     bool m_titleBarClosePending = false;
     bool m_closeEventPending = false;
-    ZQ::ZQNetworkMonitor *m_networkMonitor = nullptr;
-    QThread m_networkThread;
+    // The monitor polls on a thread of its own that the window never waits
+    // for: its end stops the poll loop, which ends the thread once the poll
+    // under way returns; what the monitor reports then goes with the window.
+    ZQ::ZQNetworkMonitor *const m_networkMonitor;
+    RWorkerThread m_networkThread;
     int m_pluginLoadMode = 0;
     bool m_dragging = false;
     slothjson::RScheduleContact_t m_scheduleRequest;

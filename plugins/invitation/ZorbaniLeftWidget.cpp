@@ -23,6 +23,8 @@ namespace {
 constexpr int kIdRole = Qt::UserRole;
 constexpr int kKindRole = Qt::UserRole + 1;
 constexpr int kRosterRole = Qt::UserRole + 2;
+// The kind of the row that says a group's sub-groups are being read.
+constexpr int kKindLoading = 3;
 
 // The rows' pictures, drawn as a row is painted rather than stored in each
 // of a big book's rows: a company or department icon, and for a person a
@@ -168,6 +170,7 @@ ZorbaniLeftWidget::ZorbaniLeftWidget(QWidget *parent)
     connect(m_model, &QStandardItemModel::itemChanged, this,
             &ZorbaniLeftWidget::slot_ItemCheckChanged);
     connect(m_view, &QTreeView::expanded, this, &ZorbaniLeftWidget::slot_expanded);
+    connect(m_view, &QTreeView::collapsed, this, &ZorbaniLeftWidget::slot_collapsed);
     connect(m_searchButton, &QPushButton::clicked, this, &ZorbaniLeftWidget::slot_search);
     connect(m_search, &QLineEdit::returnPressed, this, &ZorbaniLeftWidget::slot_search);
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -206,6 +209,8 @@ void ZorbaniLeftWidget::resetTree()
 
 void ZorbaniLeftWidget::clearTree()
 {
+    // Reads under way answer for rows that are gone.
+    m_subGroupReads.clear();
     m_updating = true;
     if (m_model->rowCount() > 0)
         m_model->removeRows(0, m_model->rowCount());
@@ -485,6 +490,52 @@ void ZorbaniLeftWidget::initAttendeeDate(const std::vector<slothjson::RRosterGro
     m_updating = false;
     m_loaded = true;
     Q_EMIT signal_getdeleteParticipantlist(false);
+}
+
+quint64 ZorbaniLeftWidget::beginSubGroupRead(int groupId)
+{
+    const quint64 mark = ++m_subGroupMark;
+    m_subGroupReads[groupId] = mark;
+    QStandardItem *group = findItem(groupId, KindGroup);
+    if (group && group->rowCount() == 0) {
+        auto *loading = new QStandardItem(tr("Loading..."));
+        loading->setData(kKindLoading, kKindRole);
+        loading->setEnabled(false);
+        loading->setSelectable(false);
+        m_updating = true;
+        group->appendRow(loading);
+        m_updating = false;
+    }
+    return mark;
+}
+
+void ZorbaniLeftWidget::takeSubGroupRead(int groupId, quint64 mark,
+                                         const std::vector<slothjson::RRosterGroups_t> &groups)
+{
+    const auto read = m_subGroupReads.find(groupId);
+    if (read == m_subGroupReads.end() || read->second != mark)
+        return;
+    m_subGroupReads.erase(read);
+    if (QStandardItem *group = findItem(groupId, KindGroup))
+        endLoading(group);
+    initAttendeeDate(groups);
+}
+
+void ZorbaniLeftWidget::endLoading(QStandardItem *group)
+{
+    m_updating = true;
+    for (int row = group->rowCount() - 1; row >= 0; --row)
+        if (group->child(row) && group->child(row)->data(kKindRole).toInt() == kKindLoading)
+            group->removeRow(row);
+    m_updating = false;
+}
+
+void ZorbaniLeftWidget::slot_collapsed(const QModelIndex &proxyIndex)
+{
+    QStandardItem *item = m_model->itemFromIndex(m_proxy->mapToSource(proxyIndex));
+    if (item && item->data(kKindRole).toInt() == KindGroup &&
+        m_subGroupReads.erase(item->data(kIdRole).toInt()) > 0)
+        endLoading(item);
 }
 
 void ZorbaniLeftWidget::collectMembers(QStandardItem *item, bool onlyShown, QList<int> &ids) const

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,6 +92,14 @@ public:
     void initStanderdInfo(const slothjson::RRostersMapData_t &terminals);
     // Adds the groups and members of a sub-group answer under their parents.
     void initAttendeeDate(const std::vector<slothjson::RRosterGroups_t> &groups);
+    // A group's sub-groups and members are being read: a loading row shows
+    // under the group until the answer. Returns the read's mark.
+    quint64 beginSubGroupRead(int groupId);
+    // The answer of the read `mark`: added unless the group was collapsed,
+    // the tree reset or the group read again meanwhile.
+    void takeSubGroupRead(int groupId, quint64 mark,
+                          const std::vector<slothjson::RRosterGroups_t> &groups);
+    bool subGroupReadPending() const { return !m_subGroupReads.empty(); }
     // Ticks exactly the given participants (within the limit).
     void setschedulemeetingmembers(const slothjson::RParticipants_t &participants);
     // The chosen set in the order it was chosen.
@@ -112,6 +121,7 @@ private Q_SLOTS:
     void slot_ItemCheckChanged(QStandardItem *item);
     void slot_search();
     void slot_expanded(const QModelIndex &proxyIndex);
+    void slot_collapsed(const QModelIndex &proxyIndex);
 
 private:
     QStandardItem *addItem(QStandardItem *parent, int id, int kind, const QString &text,
@@ -127,6 +137,7 @@ private:
     void refreshGroupStates(QStandardItem *item);
     void report();
     void showLimitTip();
+    void endLoading(QStandardItem *group);
 
     QLineEdit *m_search = nullptr;
     QPushButton *m_searchButton = nullptr;
@@ -138,6 +149,10 @@ private:
     bool m_loaded = false;
     bool m_compact = false;
     bool m_needsReset = false;
+    // Groups whose sub-groups are being read, each with its latest read's
+    // mark; an answer that finds no mark (or another) is dropped.
+    std::map<int, quint64> m_subGroupReads;
+    quint64 m_subGroupMark = 0;
     QString m_errorReason;
     slothjson::RRostersTreeData_t m_treeData;
     slothjson::RRostersMapData_t m_terminals;

@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -664,8 +665,23 @@ void ZorbaniWindow::slot_updateAndGetSub(const QString &rosterId, const QString 
     const int page = currentPage();
     if (page != 0 && page != 1)
         return;
+    // The read of a large book's sub-groups with their members takes longer
+    // than a frame: it runs on the worker, and the group shows a loading row
+    // until the answer fills it in (or is dropped, for a group collapsed or
+    // a tree reset meanwhile).
+    Zq::RAppBusiness::RRtcAddressBookInterface *book = m_pluginConfig->addressBookInterface();
     const int parent = *group;
-    const auto groups = m_pluginConfig->addressBookInterface()->selectSubGroupsByParentId(
-        std::to_string(*roster), parent, 0, page == 0 ? 1 : 0, true, true);
-    m_left[page]->initAttendeeDate(groups);
+    const quint64 mark = m_left[page]->beginSubGroupRead(parent);
+    QPointer<ZorbaniLeftWidget> tree(m_left[page]);
+    m_rosterThread.post([tree, book, rosterId = std::to_string(*roster), parent, mark,
+                         terminals = page == 0 ? 1 : 0] {
+        auto groups = book->selectSubGroupsByParentId(rosterId, parent, 0, terminals, true, true);
+        QMetaObject::invokeMethod(
+            qApp,
+            [tree, parent, mark, groups = std::move(groups)] {
+                if (tree)
+                    tree->takeSubGroupRead(parent, mark, groups);
+            },
+            Qt::QueuedConnection);
+    });
 }

@@ -52,6 +52,16 @@ NetworkProbe &networkProbe()
     return probe;
 }
 
+ZQ::ZQNetworkMonitor *newNetworkMonitor()
+{
+    auto *monitor = new ZQ::ZQNetworkMonitor;
+    const NetworkProbe &probe = networkProbe();
+    if (probe.probe)
+        monitor->setProbe(probe.probe);
+    monitor->setPollInterval(probe.pollMs);
+    return monitor;
+}
+
 } // namespace
 
 void VersionUpdateWidget::setQuitHook(std::function<void()> hook)
@@ -67,6 +77,9 @@ void VersionUpdateWidget::setNetworkProbe(ZQ::ZQNetworkMonitor::Probe probe, int
 VersionUpdateWidget::VersionUpdateWidget(RPluginConfig *config)
     : QWidget(nullptr)
     , m_pConfig(config)
+    , m_pNetworkMonitor(newNetworkMonitor())
+    , m_monitorThread(m_pNetworkMonitor,
+                      [monitor = m_pNetworkMonitor] { monitor->slot_onThreadFinished(); })
 {
     m_isChinese = Lomadex::getAppLanguageIsChinese(QStringLiteral("davevo.ini"));
     loadTranslator();
@@ -106,7 +119,9 @@ VersionUpdateWidget::VersionUpdateWidget(RPluginConfig *config)
     });
     connect(m_pInstaller, &PackageInstaller::verified, this, &VersionUpdateWidget::onVerified);
     connect(m_pInstaller, &PackageInstaller::failed, this, &VersionUpdateWidget::onDownloadFailed);
-    startNetworkMonitor();
+    connect(m_pNetworkMonitor, &ZQ::ZQNetworkMonitor::signal_networkStatusChange, this,
+            &VersionUpdateWidget::slot_onNetworkStatusChange, Qt::QueuedConnection);
+    m_monitorThread.post([monitor = m_pNetworkMonitor] { monitor->slot_onThreadStart(); });
     for (QWidget *widget : QApplication::allWidgets()) {
         if (widget->objectName() == QLatin1String("HomePage")) {
             m_pHomePage = widget;
@@ -117,7 +132,8 @@ VersionUpdateWidget::VersionUpdateWidget(RPluginConfig *config)
 
 VersionUpdateWidget::~VersionUpdateWidget()
 {
-    stopNetworkMonitor();
+    // The network monitor's thread ends by itself once its poll under way
+    // returns (m_monitorThread).
     // The address table has no parent: nothing else frees it.
     delete m_pAddressInfo;
     m_pAddressInfo = nullptr;
@@ -125,41 +141,6 @@ VersionUpdateWidget::~VersionUpdateWidget()
         QCoreApplication::removeTranslator(m_pTranslator);
         delete m_pTranslator;
     }
-}
-
-void VersionUpdateWidget::startNetworkMonitor()
-{
-    m_pNetworkMonitor = new ZQ::ZQNetworkMonitor;
-    const NetworkProbe &probe = networkProbe();
-    if (probe.probe)
-        m_pNetworkMonitor->setProbe(probe.probe);
-    m_pNetworkMonitor->setPollInterval(probe.pollMs);
-    connect(&m_monitorThread, &QThread::started, m_pNetworkMonitor,
-            &ZQ::ZQNetworkMonitor::slot_onThreadStart, Qt::QueuedConnection);
-    connect(&m_monitorThread, &QThread::finished, m_pNetworkMonitor,
-            &ZQ::ZQNetworkMonitor::slot_onThreadFinished, Qt::DirectConnection);
-    // Deleted on its own thread as that thread ends, so no deletion waits
-    // for an event loop that has already gone.
-    connect(&m_monitorThread, &QThread::finished, m_pNetworkMonitor, &QObject::deleteLater);
-    connect(m_pNetworkMonitor, &ZQ::ZQNetworkMonitor::signal_networkStatusChange, this,
-            &VersionUpdateWidget::slot_onNetworkStatusChange, Qt::QueuedConnection);
-    // Moved before the start, so the start's queued call is delivered on the
-    // monitor's thread and never runs the poll loop on this one.
-    m_pNetworkMonitor->moveToThread(&m_monitorThread);
-    m_monitorThread.setObjectName(QStringLiteral("VersionUpdateNetworkMonitor"));
-    m_monitorThread.start(QThread::HighestPriority);
-}
-
-void VersionUpdateWidget::stopNetworkMonitor()
-{
-    if (m_pNetworkMonitor)
-        m_pNetworkMonitor->slot_onThreadFinished();
-    if (m_monitorThread.isRunning()) {
-        m_monitorThread.exit(0);
-        m_monitorThread.wait();
-    }
-    // The thread's end deleted it.
-    m_pNetworkMonitor = nullptr;
 }
 
 void VersionUpdateWidget::slot_onNetworkStatusChange(bool bOnline)

@@ -3,10 +3,10 @@
 #include "foundation/monitors/ZQNetworkMonitor.h"
 #include "messages/RRtcLoginUserData_t.h"
 #include "messages/RVersionCheckInfo_t.h"
+#include "platform/plugincore/RWorkerThread.h"
 #include "plugins/update/ZQVersionRestfullManager.h"
 
 #include <QString>
-#include <QThread>
 #include <QVariant>
 #include <QWidget>
 
@@ -116,8 +116,6 @@ private:
     void onDownloadFailed(const QString &reason);
     void quitApplication();
     QString checkAddress() const;
-    void startNetworkMonitor();
-    void stopNetworkMonitor();
 
     QTranslator *m_pTranslator = nullptr;
     RPluginConfig *m_pConfig = nullptr;
@@ -146,10 +144,12 @@ private:
     QString m_strClientInd;
     bool m_isClosed = false;
     bool m_isChinese = false;
-    // Lives on m_monitorThread and is deleted there as the thread finishes;
-    // the GUI thread only calls its atomic stop and hears it queued.
-    ZQ::ZQNetworkMonitor *m_pNetworkMonitor = nullptr;
-    QThread m_monitorThread;
+    // Polls on m_monitorThread, which the widget never waits for: the
+    // widget's end stops the poll loop, and the thread ends (and deletes the
+    // monitor) once the poll under way returns; the GUI thread only calls
+    // the monitor's atomic stop and hears it queued.
+    ZQ::ZQNetworkMonitor *const m_pNetworkMonitor;
+    RWorkerThread m_monitorThread;
     // The last state the monitor told (GUI thread).
     bool m_isOnline = true;
 };

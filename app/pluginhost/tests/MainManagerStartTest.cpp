@@ -6,7 +6,9 @@
 #include "messages/RPluginLoadedInfo_t.h"
 #include "platform/plugincore/OstrevanModuleInterface.h"
 #include "platform/plugincore/RAppCustomConfig.h"
+#include "platform/plugincore/RSubPluginInterface.h"
 #include "platform/plugincore/VarnostModule.h"
+#include "platform/plugincore/VarnostPlugin.h"
 
 #include "platform/corelib/RLog.h"
 
@@ -137,6 +139,41 @@ TEST_F(MainManagerStartTest, ALoginBringsUpTheHomeWindowWithItsPagesAndQuitTakes
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(home);
     EXPECT_FALSE(login);
+}
+
+// The program's end takes every plug-in window down before it returns, and so
+// before the plug-in configuration and the address book they point at go:
+// after a quit the home frame asked for (its windows then wait for an event
+// loop that never turns again) and when the event loop ended otherwise.
+TEST_F(MainManagerStartTest, TheEndLeavesNoPluginWindowBehind)
+{
+    for (const bool quitFirst : {true, false}) {
+        SCOPED_TRACE(quitFirst ? "after the home frame's quit" : "without a quit");
+        if (!m_manager) {
+            m_parent = std::make_unique<QObject>();
+            m_manager = MainManager::getInstance(m_parent.get());
+        }
+        QSignalSpy loaded(m_manager, &MainManager::signal_homePluginsLoaded);
+        pushLoginResult("200");
+        ASSERT_TRUE(loaded.wait(20000));
+        QList<QPointer<QWidget>> windows{host()->homeFrame(), host()->loginModule()};
+        for (const char *page :
+             {"ZQTestMeeting", "ZQTestAddressBook", "System Setting", "ZQVersionUpdate"}) {
+            VarnostPlugin *plugin = host()->plugin(QString::fromLatin1(page));
+            ASSERT_TRUE(plugin && plugin->subPlugin()) << page;
+            // The test home frame leaves its pages to be made; the real one
+            // makes them as it shows them.
+            windows.append(plugin->subPlugin()->createWidget());
+        }
+        for (int i = 0; i < windows.size(); ++i)
+            ASSERT_TRUE(windows[i]) << "window " << i;
+        if (quitFirst)
+            m_manager->process()->sendMessage(envelope("homepage:quit", "homepageplugin", 1, "{}"));
+        m_parent.reset();
+        m_manager = nullptr;
+        for (int i = 0; i < windows.size(); ++i)
+            EXPECT_FALSE(windows[i]) << "window " << i << " outlived the program's end";
+    }
 }
 
 TEST_F(MainManagerStartTest, TheTraceLevelFollowsTheSettingsFile)

@@ -132,7 +132,7 @@ struct Fixture
     }
     void waitIdle()
     {
-        QUENLOR_WAIT_UNTIL(!window->threadRunning());
+        QUENLOR_WAIT_UNTIL(!window->threadRunning() && !window->expansionPending());
         QCoreApplication::processEvents();
     }
     QModelIndex indexOf(int id, int kind)
@@ -252,18 +252,82 @@ TEST(BelvordDownload, InitWithFinishedRostersReadsTheDepartmentsOnce)
 
     // Expanding a group reads its children once and replaces the placeholder.
     f.window->departmentView()->expand(f.indexOf(10, 1));
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
     QStandardItem *sales = f.window->findItemByIdAndKind(10, 1);
     ASSERT_NE(sales, nullptr);
     ASSERT_EQ(sales->rowCount(), 2);
     EXPECT_EQ(sales->child(1)->text(), QStringLiteral("Export"));
     f.window->departmentView()->collapse(sales->index());
     f.window->departmentView()->expand(sales->index());
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
     EXPECT_EQ(sales->rowCount(), 2) << "the old rows go before the fresh answer";
     // Expanding a book reads nothing.
     const size_t before = f.bookData.calls().size();
     f.window->departmentView()->collapse(model->item(1)->index());
     f.window->departmentView()->expand(model->item(1)->index());
     EXPECT_EQ(f.bookData.calls().size(), before);
+}
+
+// The child groups of an expanded group are read on the worker: while the
+// read is held the GUI thread goes on and the group says it is loading; the
+// answer fills the group in, unless the group was collapsed or the tree reset
+// meanwhile, when it is dropped.
+TEST(BelvordTree, AnExpansionReadsOnTheWorkerAndALateAnswerIsDropped)
+{
+    enum Meanwhile { Nothing, Collapse, Reset };
+    const struct
+    {
+        const char *name;
+        Meanwhile meanwhile;
+        bool filled;
+    } cases[] = {
+        {"answer taken", Nothing, true},
+        {"collapsed meanwhile", Collapse, false},
+        {"tree reset meanwhile", Reset, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        slothjson::RPluginLoadedInfo_t info;
+        info.addressBookPluginsInfo.rosterDataFinished = true;
+        f.window->initWidget(encode(info));
+        ASSERT_NO_FATAL_FAILURE(f.waitIdle());
+        const size_t before = f.bookData.calls().size();
+        f.bookData.close();
+        f.window->departmentView()->expand(f.indexOf(10, 1));
+        ASSERT_TRUE(f.bookData.waitEntered(int(before) + 1));
+        QStandardItem *sales = f.window->findItemByIdAndKind(10, 1);
+        ASSERT_NE(sales, nullptr);
+        EXPECT_TRUE(f.window->expansionPending());
+        ASSERT_EQ(sales->rowCount(), 2) << "the placeholder and the loading row";
+        EXPECT_EQ(sales->child(1)->text(), QStringLiteral("Loading..."));
+        EXPECT_FALSE(sales->child(1)->isEnabled());
+        bool delivered = false;
+        QMetaObject::invokeMethod(
+            qApp, [&] { delivered = true; }, Qt::QueuedConnection);
+        QUENLOR_WAIT_UNTIL(delivered);
+        if (c.meanwhile == Collapse) {
+            f.window->departmentView()->collapse(sales->index());
+            EXPECT_EQ(sales->rowCount(), 1) << "the loading row goes with the collapse";
+        } else if (c.meanwhile == Reset) {
+            f.window->mergeRosterGroups(f.bookData.departments, true);
+        }
+        EXPECT_EQ(f.window->expansionPending(), c.meanwhile == Nothing);
+        f.bookData.open();
+        // A member read asked after the held one answers after it: once it
+        // is in, the held read's answer has been taken or dropped.
+        f.window->departmentView()->setCurrentIndex(f.indexOf(20, 1));
+        ASSERT_NO_FATAL_FAILURE(f.waitIdle());
+        EXPECT_EQ(f.bookData.calls().size(), before + 2);
+        QStandardItem *after = f.window->findItemByIdAndKind(10, 1);
+        ASSERT_NE(after, nullptr);
+        ASSERT_EQ(after->rowCount(), c.filled ? 2 : 1);
+        EXPECT_EQ(after->child(0)->text(), QStringLiteral("Team"));
+        if (c.filled) {
+            EXPECT_EQ(after->child(1)->text(), QStringLiteral("Export"));
+        }
+        EXPECT_FALSE(after->data(Qt::UserRole + 3).toBool()) << "still marked as loading";
+    }
 }
 
 TEST(BelvordTree, SelectingADepartmentShowsItsMembersUnderItsPath)
@@ -274,6 +338,7 @@ TEST(BelvordTree, SelectingADepartmentShowsItsMembersUnderItsPath)
     f.window->initWidget(encode(info));
     ASSERT_NO_FATAL_FAILURE(f.waitIdle());
     f.window->departmentView()->expand(f.indexOf(10, 1));
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
     f.window->departmentView()->setCurrentIndex(f.indexOf(11, 1));
     EXPECT_EQ(f.window->contentPage(), 2);
     ASSERT_NO_FATAL_FAILURE(f.waitIdle());
@@ -690,6 +755,7 @@ TEST(BelvordWorker, ClicksDuringASlowQueryLatestWins)
     f.window->initWidget(encode(info));
     ASSERT_NO_FATAL_FAILURE(f.waitIdle());
     f.window->departmentView()->expand(f.indexOf(10, 1));
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
     f.bookData.close();
     f.window->departmentView()->setCurrentIndex(f.indexOf(10, 1));
     ASSERT_TRUE(f.bookData.waitEntered(2));

@@ -33,6 +33,10 @@
         <source>Get Member detial failed</source>
         <translation>Get Member detial failed</translation>
     </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
 </context>
 <context>
     <name>RContactDetailWidget</name>

@@ -33,6 +33,10 @@
         <source>Get Member detial failed</source>
         <translation>获取成员详情失败</translation>
     </message>
+    <message>
+        <source>Loading...</source>
+        <translation>加载中...</translation>
+    </message>
 </context>
 <context>
     <name>RContactDetailWidget</name>

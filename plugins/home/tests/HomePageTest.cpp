@@ -4,6 +4,7 @@
 #include "appbusiness/managers/RRtcAddressBookInterface.h"
 #include "plugins/home/tests/FakeBus.h"
 #include "plugins/home/tests/FakePlugin.h"
+#include "plugins/home/tests/HeldProbe.h"
 
 #include "messages/RCursorPos_t.h"
 #include "messages/RGroupUniqueId_t.h"
@@ -1026,4 +1027,34 @@ TEST(HomePageRosterReader, TheWindowGoesDuringAHeldReadWithoutWaitingForIt)
     ReleaseWatchdog watchdog(f.book);
     f.page.reset();
     EXPECT_FALSE(watchdog.stop()) << "the window's end waited for the held read";
+}
+
+// The home window goes while its network monitor's poll is held (a network
+// query that does not come back): its end returns at once, the GUI thread
+// goes on delivering what was posted to it, and the poll's report, which
+// comes after the window went, reaches nothing.
+TEST(HomePageNetworkMonitor, TheWindowGoesDuringAHeldPollWithoutWaitingForIt)
+{
+    // No other worker thread is left, so that the count below tells when
+    // the held monitor's has gone (the probe must outlive it).
+    QUENLOR_WAIT_UNTIL(RWorkerThread::count() == 0);
+    HeldProbe held;
+    HomePage::setNetworkProbe(held.probe(), 5);
+    FakeBus bus;
+    FakeConfig config{&bus};
+    auto page = std::make_unique<HomePage>(&config);
+    HomePage::setNetworkProbe({}, 0);
+    ASSERT_TRUE(held.waitHeld());
+    bool delivered = false;
+    QMetaObject::invokeMethod(
+        qApp, [&] { delivered = true; }, Qt::QueuedConnection);
+    held.armWatchdog();
+    page.reset();
+    EXPECT_FALSE(held.released()) << "the window's end waited for the held poll";
+    QUENLOR_EXPECT_WAIT_UNTIL(delivered);
+    EXPECT_FALSE(held.disarm()) << "the held poll had to be let go for the window to go";
+    held.release();
+    // The monitor's thread ends by itself, after its offline report found no
+    // window.
+    QUENLOR_WAIT_UNTIL(RWorkerThread::count() == 0);
 }

@@ -795,8 +795,49 @@ TEST(ZorbaniWindowLoading, SubGroupIdsMustBePositiveNumbers)
     f.window->slot_updateAndGetSub(QStringLiteral("1"), QStringLiteral("-1"));
     EXPECT_TRUE(f.book.calls().empty());
     f.window->slot_updateAndGetSub(QStringLiteral("1"), QStringLiteral("10"));
-    ASSERT_EQ(f.book.calls().size(), 1u);
+    QUENLOR_WAIT_UNTIL(f.book.calls().size() == 1u);
     EXPECT_EQ(f.book.calls()[0].id, 10);
+}
+
+// A group's sub-groups are read on the worker, beside the GUI thread; the
+// answer fills the group in, and an answer for a tree reset meanwhile is
+// dropped.
+TEST(ZorbaniWindowLoading, ASubGroupReadRunsOnTheWorkerAndAnAnswerForAResetTreeIsDropped)
+{
+    for (const bool reset : {false, true}) {
+        SCOPED_TRACE(reset ? "tree reset meanwhile" : "answer taken");
+        WindowFixture f;
+        slothjson::RRosterGroups_t answer;
+        answer.rosterInfo.id = 1;
+        answer.rosterInfo.name = "Acme";
+        slothjson::RRosterSubGroup_Options_t audit;
+        audit.curGroup.id = 77;
+        audit.curGroup.parentId = 10;
+        audit.curGroup.name = "Audit";
+        answer.subGroups.push_back(audit);
+        f.book.children[10] = {answer};
+        f.show(1, 2, false);
+        ASSERT_NO_FATAL_FAILURE(f.waitIdle());
+        const size_t before = f.book.calls().size();
+        f.book.close();
+        f.window->slot_updateAndGetSub(QStringLiteral("1"), QStringLiteral("10"));
+        ASSERT_TRUE(f.book.waitEntered(int(before) + 1));
+        ZorbaniLeftWidget *tree = f.window->leftWidget(0)->subGroupReadPending()
+                                      ? f.window->leftWidget(0)
+                                      : f.window->leftWidget(1);
+        ASSERT_TRUE(tree->subGroupReadPending()) << "the read was not handed to the worker";
+        if (reset) {
+            tree->clearTree();
+            EXPECT_FALSE(tree->subGroupReadPending());
+        }
+        f.book.open();
+        // A second read asked after the held one answers after it: once it
+        // is in, the held read's answer has been taken or dropped.
+        f.window->slot_updateAndGetSub(QStringLiteral("1"), QStringLiteral("20"));
+        QUENLOR_WAIT_UNTIL(f.book.calls().size() == before + 2 && !tree->subGroupReadPending());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(itemOf(*tree, 77, 1) != nullptr, !reset);
+    }
 }
 
 TEST(FramelessHelperTest, EdgesAndResizedGeometry)

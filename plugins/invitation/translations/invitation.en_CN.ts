@@ -11,6 +11,10 @@
         <source>max num 999</source>
         <translation>max num 999</translation>
     </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
 </context>
 <context>
     <name>ZorbaniRightWidget</name>

@@ -11,6 +11,10 @@
         <source>max num 999</source>
         <translation>最多可选 999 人</translation>
     </message>
+    <message>
+        <source>Loading...</source>
+        <translation>加载中...</translation>
+    </message>
 </context>
 <context>
     <name>ZorbaniRightWidget</name>

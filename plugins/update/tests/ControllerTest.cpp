@@ -2,6 +2,7 @@
 // version check, and the whole road from the local service's answer to the
 // installer, with the program's quit counted.
 #include "plugins/home/tests/FakeBus.h"
+#include "plugins/home/tests/HeldProbe.h"
 #include "plugins/update/PackageInstaller.h"
 #include "plugins/update/VersionUpdateWidget.h"
 #include "plugins/update/VersionWidget.h"
@@ -12,7 +13,9 @@
 #include "platform/guikit/RProgressBar.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RupdateVersionWidget.h"
+#include "platform/plugincore/RWorkerThread.h"
 #include "platform/service/RLocalService.h"
+#include "testsupport/GtestWait.h"
 #include "testsupport/HttpServer.h"
 #include "testsupport/QtWait.h"
 
@@ -207,6 +210,34 @@ TEST_F(Controller, TheSwitchButtonAsksTheHostAndCancellingAForcedUpdateQuits)
     EXPECT_EQ(quits, 0);
     widget->forceTip()->cancelButton()->click();
     EXPECT_EQ(quits, 1);
+}
+
+// The controller goes while its network monitor's poll is held (a network
+// query that does not come back): its end returns at once, the GUI thread
+// goes on delivering what was posted to it, and the poll's report, which
+// comes after the controller went, reaches nothing.
+TEST_F(Controller, ItGoesDuringAHeldPollWithoutWaitingForIt)
+{
+    widget.reset();
+    // No other worker thread is left, so that the count below tells when
+    // the held monitor's has gone.
+    QUENLOR_WAIT_UNTIL(RWorkerThread::count() == 0);
+    HeldProbe held;
+    VersionUpdateWidget::setNetworkProbe(held.probe(), 5);
+    widget = std::make_unique<VersionUpdateWidget>(&config);
+    ASSERT_TRUE(held.waitHeld());
+    bool delivered = false;
+    QMetaObject::invokeMethod(
+        qApp, [&] { delivered = true; }, Qt::QueuedConnection);
+    held.armWatchdog();
+    widget.reset();
+    EXPECT_FALSE(held.released()) << "the controller's end waited for the held poll";
+    QUENLOR_EXPECT_WAIT_UNTIL(delivered);
+    EXPECT_FALSE(held.disarm()) << "the held poll had to be let go for the controller to go";
+    held.release();
+    // The monitor's thread ends by itself, after its offline report found no
+    // controller.
+    QUENLOR_WAIT_UNTIL(RWorkerThread::count() == 0);
 }
 
 struct ServiceRoad : Controller
