@@ -277,8 +277,14 @@ void RRtcEngineCallback::OnMasterTransfer(int newMasterId)
 
 void RRtcEngineCallback::onRtcEngineMessage(const slothjson::RMessage_t &msg)
 {
-    if (m_control)
-        m_control->handleRMessage(msg);
+    if (!m_control)
+        return;
+    // The engine's message enters as the engine's report, whatever sender it
+    // names: through the outside entry it was taken for the user's own
+    // request, and a text relayed from another terminal acted in our name.
+    slothjson::RMessage_t reported = msg;
+    reported.header.from = "rtcengine";
+    m_control->handleEngineMessage(reported);
 }
 
 void RRtcEngineCallback::onServerError(int code)
