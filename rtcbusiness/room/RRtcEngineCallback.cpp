@@ -380,9 +380,14 @@ void RRtcEngineCallback::OnTermHandUp(int termId, bool handUp)
 {
     if (!m_control)
         return;
-    Zq::RRazUvodaItemState state = m_control->termState(static_cast<unsigned>(termId));
-    state.setHandup(handUp);
-    m_control->updateItem(static_cast<unsigned>(state.suid()), state);
+    // Only the hand changes, in one step under the terminal table's lock: the
+    // record written back whole lost a mute or a name another thread stored
+    // between the read and the write.
+    if (RRazUvodaCache *c = cache())
+        c->modifyTermState(static_cast<uint32_t>(termId), [handUp](Zq::RRazUvodaItemState &s) {
+            s.setHandup(handUp);
+            return true;
+        });
     slothjson::RHandOper_t body;
     body.ivalue = termId;
     body.bvalue = handUp;
