@@ -59,9 +59,10 @@ public:
     // this order: the terminal manager, the conference state business, the
     // selection's meeting state, the mode manager, the selection itself
     // (stopped: it closes every stream), then the cache's conference
-    // activity (3), join state, roll call, the own terminal's special type
-    // and the selection options. Whatever the master control lacks is
-    // left out; without a master control nothing happens.
+    // activity (3), join state, roll call, the own terminal's special type,
+    // the selection options and the login handed at the room entry (the
+    // application id, secret key and token). Whatever the master control
+    // lacks is left out; without a master control nothing happens.
     void clearConferenceInfo();
 
     // ---- the room entered (RRoomTmrDataProxyEnterRoom.cpp) ----------------
@@ -72,7 +73,7 @@ public:
     // login request) and the token, name, user id and company (the login
     // answer), so the meeting's REST requests carry the login the meeting
     // program was handed. A request without a domain keeps the stored one.
-    // The server id is not used.
+    // All of it in one step of the cache. The server id is not used.
     void setEnterRoomInfo(const slothjson::RRoomParam_t &room, const std::string &appId,
                           const std::string &secretKey, const std::string &serverId);
 

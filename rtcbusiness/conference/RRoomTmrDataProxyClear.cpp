@@ -4,6 +4,7 @@
 #include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
 #include "rtcbusiness/conference/RRtcTerminalMgrBusiness.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/tables/RRazuvodarRestfulTable.h"
 
 namespace Zq::RRtc {
 
@@ -40,6 +41,13 @@ void RRoomTmrDataProxy::clearConferenceInfo()
             });
         }
         c->clearVideoOptions();
+        // The login the meeting program was handed for this conference is
+        // not kept past it: the next room request hands one again.
+        c->restfulTable()->modify([](RRazuvodarRestfulTable::Records &r) {
+            r.loginReq.appid.clear();
+            r.loginReq.secretkey.clear();
+            r.loginRsp.token.clear();
+        });
     }
     rtraceLog(2, "RRoomTmrDataProxy::clearConferenceInfo End");
 }

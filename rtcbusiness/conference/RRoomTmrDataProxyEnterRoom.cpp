@@ -14,6 +14,7 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/tables/RRazuvodarRestfulTable.h"
 
 namespace Zq::RRtc {
 
@@ -27,36 +28,30 @@ void RRoomTmrDataProxy::setEnterRoomInfo(const slothjson::RRoomParam_t &room,
     if (!c)
         return;
 
-    slothjson::RSandripJoinMeetingRsp_t join = c->selectRestfulJoinMeetingRsp();
-    join.thirdconfid = room.roomId;
-    c->updateRestfulJoinMeetingRsp(join);
-
-    // An empty domain would send every later request nowhere: the stored
-    // one stays.
-    slothjson::RSandripDoamins_t domains = c->selectRestfulDomains();
-    if (!room.domains.empty())
-        domains.addr = room.domains;
-    domains.companyid = room.companyid;
-    slothjson::RSandripMeetingDaveVOInfo_t meeting = c->selectRestfulMeetingDaveVOInfo();
-    meeting.addr = domains.addr;
-    meeting.proxyadd = domains.proxyaddr;
-    meeting.confcompanyid = domains.companyid;
-    c->updateRestfulMeetingDaveVOInfo(meeting);
-    c->updateRestfulDomains(domains);
-    if (!domains.addr.empty())
-        c->updateRestfulLoginDomain(domains.addr);
-
-    slothjson::RSandripLoginReq_t login;
-    login.appid = appId;
-    login.secretkey = secretKey;
-    login.companyid = room.companyid;
-    c->updateRestfulLoginReq(login);
-    slothjson::RSandripLoginRsp_t answer = c->selectRestfulLoginRsp();
-    answer.token = room.token;
-    answer.nickname = room.userName;
-    answer.suid = room.userId;
-    answer.companyid = room.companyid;
-    c->updateRestfulLoginRsp(answer);
+    // One step under the REST table's lock: a request the meeting's REST
+    // thread builds meanwhile sees the old login or the new one, never the
+    // new token with the old domain.
+    c->restfulTable()->modify([&](RRazuvodarRestfulTable::Records &r) {
+        r.joinRsp.thirdconfid = room.roomId;
+        // An empty domain would send every later request nowhere: the stored
+        // one stays.
+        if (!room.domains.empty())
+            r.domains.addr = room.domains;
+        r.domains.companyid = room.companyid;
+        r.daveVoInfo.addr = r.domains.addr;
+        r.daveVoInfo.proxyadd = r.domains.proxyaddr;
+        r.daveVoInfo.confcompanyid = r.domains.companyid;
+        if (!r.domains.addr.empty())
+            r.loginDomain = r.domains.addr;
+        r.loginReq = slothjson::RSandripLoginReq_t();
+        r.loginReq.appid = appId;
+        r.loginReq.secretkey = secretKey;
+        r.loginReq.companyid = room.companyid;
+        r.loginRsp.token = room.token;
+        r.loginRsp.nickname = room.userName;
+        r.loginRsp.suid = room.userId;
+        r.loginRsp.companyid = room.companyid;
+    });
     rtraceLog(2, "RRoomTmrDataProxy::setEnterRoomInfo:room:{0}, user:{1}", room.roomId,
               room.userId);
 }

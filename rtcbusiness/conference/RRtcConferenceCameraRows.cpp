@@ -12,7 +12,6 @@
 #include "messages/RUId2ModeIds_t.h"
 #include "messages/RVideoOptions_t.h"
 #include "platform/corelib/RLog.h"
-#include "platform/corelib/RThreadWrapper.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcConferenceProcess.h"
 #include "rtcbusiness/hub/RMessageTool.h"
@@ -266,20 +265,45 @@ bool P::extrThreadStarted() const
 void P::startExtrInitThread()
 {
     RMutexLocker hold(m_extrThreadLock);
-    if (m_extrInitThread)
-        return;
-    m_extrInitThread.reset(RThreadWrapper::CreateThread(&P::extrInitThreadProc, this,
-                                                        kRealtimePriority, "RExtrInitThread"));
-    if (m_extrInitThread && m_extrInitThread->Start())
-        m_extrThreadStarted.store(true);
+    if (m_extrInitThread.joinable()) {
+        // A thread told to end (by a delivery that ended the conference on
+        // it) is waited for here, then replaced.
+        if (!m_extrStop.requested() || m_extrInitThread.get_id() == std::this_thread::get_id())
+            return;
+        m_extrInitThread.join();
+    }
+    m_extrStop.reset();
+    Zq::RClock *clock = m_extrClock.load();
+    // A pass every 100 ms on the process's clock, its wait cut short when
+    // the conference ends.
+    m_extrInitThread = std::thread([this, clock] {
+        do {
+            extrlInitProcess();
+        } while (clock->sleepMs(100, m_extrStop));
+    });
+    m_extrThreadStarted.store(true);
 }
 
-bool P::extrInitThreadProc(void *self)
+void P::stopExtrInitThread()
 {
-    static_cast<P *>(self)->extrlInitProcess();
-    // The poll waits outside every lock.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    return true;
+    std::thread thread;
+    {
+        RMutexLocker hold(m_extrThreadLock);
+        thread = std::move(m_extrInitThread);
+    }
+    if (!thread.joinable())
+        return;
+    m_extrStop.request();
+    m_extrThreadStarted.store(false);
+    // A delivery that ends the conference on the thread itself cannot wait
+    // for it: the thread ends at its next wait and whoever comes next (the
+    // next start, the destructor) waits for it.
+    if (thread.get_id() == std::this_thread::get_id()) {
+        RMutexLocker hold(m_extrThreadLock);
+        m_extrInitThread = std::move(thread);
+        return;
+    }
+    thread.join();
 }
 
 bool P::extrlInitProcess()

@@ -158,6 +158,10 @@ slothjson::RMessageResponse_t RRtcConferenceCtrlProcess::sendFtpMessage(slothjso
 
 slothjson::RMessageResponse_t RRtcConferenceCtrlProcess::rejoinInfo(slothjson::RMessage_t *msg)
 {
+    // How often and how long this client tries to get back into the meeting
+    // is its user's setting: an engine report or a peer's text never sets it.
+    if (!RMessageTool::from_user(*msg) && msg->header.from != "davevo")
+        return be_unable_to_process_result(*msg);
     RRazUvodaCache *c = masterControl() ? masterControl()->cache() : nullptr;
     slothjson::RMessageKeyValueType_t body;
     if (!c || !slothjson::load_from_string(msg->data, body))

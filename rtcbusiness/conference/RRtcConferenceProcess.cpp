@@ -11,7 +11,6 @@
 #include "messages/RStateError_t.h"
 #include "messages/RTermGroupInfo_t.h"
 #include "platform/corelib/RLog.h"
-#include "platform/corelib/RThreadWrapper.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RBeforeJoiningInfosProcess.h"
 #include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
@@ -294,13 +293,7 @@ RRtcConferenceProcess::RRtcConferenceProcess(RRtcMasterControl *ctrl)
 RRtcConferenceProcess::~RRtcConferenceProcess()
 {
     // The extender-init thread reaches this process: it ends first.
-    std::unique_ptr<RThreadWrapper> thread;
-    {
-        RMutexLocker hold(m_extrThreadLock);
-        thread = std::move(m_extrInitThread);
-    }
-    if (thread)
-        thread->Stop();
+    stopExtrInitThread();
 }
 
 void RRtcConferenceProcess::init_endpoints()
@@ -643,6 +636,8 @@ slothjson::RMessageResponse_t P::remove_conference_id_audience(slothjson::RMessa
 
 void P::clearConferenceStatus(slothjson::RMessage_t *msg)
 {
+    // Nothing waits for the extenders of a conference that is over.
+    stopExtrInitThread();
     {
         RMutexLocker hold(m_lock);
         for (auto &mode : m_extrModeFinished)

@@ -2,7 +2,9 @@
 
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
+#include "platform/corelib/RClock.h"
 #include "platform/corelib/RMutex.h"
+#include "platform/corelib/RStopSignal.h"
 #include "rtcbusiness/hub/RRtcRoutedProcess.h"
 #include "rtcshared_export.h"
 
@@ -11,12 +13,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
-
-namespace Zq {
-class RThreadWrapper;
-} // namespace Zq
 
 namespace Zq::RRtc {
 
@@ -218,6 +217,13 @@ public:
     // Off: the ready reports start no thread and the caller runs the passes
     // (tests count the passes instead of waiting for them).
     void setExtrInitThreadEnabled(bool enabled);
+    // The clock the thread waits on between passes (not owned; it outlives
+    // this process). Set before the first ready report.
+    void setExtrClock(Zq::RClock &clock) { m_extrClock.store(&clock); }
+    // Ends the extender-init thread and waits for it: the conference that
+    // waited for its extenders is over. The next ready report starts one
+    // again.
+    void stopExtrInitThread();
 
 private:
     RRtcCameraManagerSeam *cameraManager() const;
@@ -237,7 +243,6 @@ private:
     // The screen of the data (when it is one) waits again for its mode.
     void extenderModeGone(const std::string &data) ZQ_EXCLUDES(m_lock);
     void markExtenderFinished(int modeId) ZQ_REQUIRES(m_lock);
-    static bool extrInitThreadProc(void *self);
     void startExtrInitThread();
 
     // ---- reads of the cached conference state, the extender's reads and
@@ -273,7 +278,10 @@ private:
     std::vector<int> m_extrScreenIds ZQ_GUARDED_BY(m_lock);
     // Made and started by the first ready report of a bus handler, stopped
     // and freed by the destructor.
-    std::unique_ptr<RThreadWrapper> m_extrInitThread ZQ_GUARDED_BY(m_extrThreadLock);
+    std::thread m_extrInitThread ZQ_GUARDED_BY(m_extrThreadLock);
+    // Cuts the thread's wait short when it is to end.
+    Zq::RStopSignal m_extrStop;
+    std::atomic<Zq::RClock *> m_extrClock{&Zq::RClock::system()};
     std::atomic<bool> m_extrThreadStarted{false};
     std::atomic<bool> m_extrThreadEnabled{true};
     RMutex m_extrThreadLock;

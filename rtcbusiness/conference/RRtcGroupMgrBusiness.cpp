@@ -317,16 +317,28 @@ void RRtcGroupMgrBusiness::updateTermInfoAutoCreate(const slothjson::RTermOnlyIn
     if (itemId == 0)
         itemId = (groupType != 0 || state.isOnline()) ? RRazUvodaCache::getNewItemId()
                                                       : RRazUvodaCache::getNewOutlineItemId();
-    state.setNickName(term.termName);
-    state.setDomain(term.userDomain);
-    state.setGroupType(groupType);
-    state.setSuid(suid);
+    const auto regroup = [&term, groupType, suid](Zq::RRazUvodaItemState &s) {
+        s.setNickName(term.termName);
+        s.setDomain(term.userDomain);
+        s.setGroupType(groupType);
+        s.setSuid(suid);
+        return true;
+    };
     if (groupType == kWaitAreaGroupType) {
+        regroup(state);
         c->updateWaitTerm(Zq::RRazUvodaItem(itemId, state));
         c->removeItem(itemId);
-    } else {
-        c->updateItemAutoCreate(itemId, state);
+        return;
     }
+    // A member the terminal table holds keeps its record: only what the group
+    // list says of it changes, in one step under the table's lock. Written
+    // whole from the waiting area's copy (empty for a member never there), it
+    // lost its online, mute and hand states, and any change landing between
+    // the read and the write.
+    if (c->modifyTermStateBySuid(suid, regroup) >= 0)
+        return;
+    regroup(state);
+    c->updateItemAutoCreate(itemId, state);
 }
 
 int RRtcGroupMgrBusiness::termEnterGroup(const std::string &json)
@@ -377,17 +389,29 @@ slothjson::RMessageResponse_t RRtcGroupMgrBusiness::termChangeGroup(slothjson::R
             const auto suid = static_cast<int>(term.suid);
             c->removeTermSuid2Group(suid, fromId);
             c->addTermSuid2Group(suid, toId);
-            Zq::RRazUvodaItem item =
-                fromId == kWaitAreaGroupId ? c->waitItemBySuid(suid) : c->selectItemBySuid(suid);
-            Zq::RRazUvodaItemState state = item.state();
-            state.setGroupType(static_cast<int>(move.toGroup.groupType));
-            state.setNickName(term.termName);
-            state.setDomain(term.userDomain);
-            if (state.groupType() == kWaitAreaGroupType) {
-                item.setItemState(state);
-                c->updateWaitTerm(item);
+            const auto regroup = [&term, &move](Zq::RRazUvodaItemState &s) {
+                s.setGroupType(static_cast<int>(move.toGroup.groupType));
+                s.setNickName(term.termName);
+                s.setDomain(term.userDomain);
+                return true;
+            };
+            if (fromId != kWaitAreaGroupId &&
+                static_cast<int>(move.toGroup.groupType) != kWaitAreaGroupType) {
+                // From room to room the record stays where it is: changed in
+                // one step under the table's lock, so that a mute or a hand
+                // landing meanwhile is not written over with an older copy.
+                c->modifyTermStateBySuid(suid, regroup);
             } else {
-                c->changeTermStateBySuid(state);
+                Zq::RRazUvodaItem item = fromId == kWaitAreaGroupId ? c->waitItemBySuid(suid)
+                                                                    : c->selectItemBySuid(suid);
+                Zq::RRazUvodaItemState state = item.state();
+                regroup(state);
+                if (state.groupType() == kWaitAreaGroupType) {
+                    item.setItemState(state);
+                    c->updateWaitTerm(item);
+                } else {
+                    c->changeTermStateBySuid(state);
+                }
             }
             rtraceLog(2,
                       "RRtcGroupMgrBusiness::termChangeGroup:SetTerJoinGroupMeetingRoom:suid:{0},"

@@ -1,5 +1,7 @@
 #include "rtcbusiness/engine/RRazUvodaComponent.h"
 
+#include "messages/RSingleValue_int_t.h"
+#include "messages/RSingleValue_string_t.h"
 #include "messages/RVideoReqParam_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
@@ -87,28 +89,53 @@ void RRazUvodaComponent::changeCurrentVideoControlCmd(int termId, const std::str
         engine->moveCamera(msg["move"].asInt());
 }
 
+uint64_t RRazUvodaComponent::ownUserId()
+{
+    RRtcRoomComponent *room = RRtcPluginMgr::instance()->getRoomComponet();
+    return room ? static_cast<uint64_t>(room->enteredUserId()) : 0;
+}
+
+bool RRazUvodaComponent::videoStarted() const
+{
+    return videoStarted(0);
+}
+
+bool RRazUvodaComponent::videoStarted(int channel) const
+{
+    RMutexLocker guard(m_camerasLock);
+    return m_startedChannels.count(channel) != 0;
+}
+
 int RRazUvodaComponent::startVideo(int channel, int profile)
 {
-    (void)channel;
-    if (m_started)
+    if (videoStarted(channel))
         return 0;
+    // The settings' profile of the channel; a channel they do not know
+    // keeps the caller's.
+    const int configured = getVideoProfileTypeByChannelId(channel);
+    if (configured >= 0)
+        profile = configured;
     RRtcRoomEngine *engine = RRtcRoomEngine::current();
-    const int result =
-        engine ? engine->startVideo(static_cast<VimoroRtc::ZQVideoProfileType>(profile)) : -1;
+    const int result = engine ? engine->startChannelVideo(
+                                    channel, static_cast<VimoroRtc::ZQVideoProfileType>(profile))
+                              : -1;
     rtraceLog(2, "******* RRazUvodaComponent::startVideo: call sdk startVideo result:{0}  ******",
               result);
-    m_started = result == 0;
+    if (result == 0) {
+        RMutexLocker guard(m_camerasLock);
+        m_startedChannels.insert(channel);
+    }
     return result;
 }
 
 int RRazUvodaComponent::stopVideo(int channel)
 {
-    (void)channel;
     RRtcRoomEngine *engine = RRtcRoomEngine::current();
-    const int result = engine ? engine->stopVideo() : -1;
+    const int result = engine ? engine->stopChannelVideo(channel) : -1;
     rtraceLog(2, "******* RRazUvodaComponent::stopVideo: call sdk stopVideo result:{0}  ******",
               result);
-    m_started = false;
+    RMutexLocker guard(m_camerasLock);
+    m_startedChannels.erase(channel);
     return result;
 }
 
@@ -119,10 +146,7 @@ int RRazUvodaComponent::muteVideo(int channel)
               result);
     if (result != 0)
         return result;
-    if (RRtcRoomComponent *room = RRtcPluginMgr::instance()->getRoomComponet()) {
-        room->setVideoState(2);
-        RRtcTermStateHelper::setCameraState(static_cast<int>(room->enteredUserId()), 1);
-    }
+    updateCameraState(ownUserId(), channel, 2);
     // Closing the camera ends anyone's control of it.
     if (RRtcTermComponent *term = RRtcPluginMgr::instance()->getTermComponet())
         term->proecessVideoApply(~uint64_t(0), 3);
@@ -134,23 +158,35 @@ int RRazUvodaComponent::unmuteVideo(int channel)
     const int result = startVideo(channel, VimoroRtc::kZQProfile1280x720);
     rtraceLog(2, "******* RRazUvodaComponent::unmuteVideo: call sdk unmuteVideo result:{0}  ******",
               result);
-    if (result != 0)
-        return result;
-    if (RRtcRoomComponent *room = RRtcPluginMgr::instance()->getRoomComponet()) {
-        room->setVideoState(1);
-        RRtcTermStateHelper::setCameraState(static_cast<int>(room->enteredUserId()), 2);
-    }
-    return 0;
+    updateCameraState(ownUserId(), channel, result == 0 ? 1 : 2);
+    return result;
 }
 
 void RRazUvodaComponent::clearCacheData()
 {
-    m_started = false;
+    RMutexLocker guard(m_camerasLock);
+    m_startedChannels.clear();
+    m_channels.clear();
 }
 
 slothjson::RMessageResponse_t RRazUvodaComponent::get(slothjson::RMessage_t *request)
 {
-    return presetReply(request);
+    using RMessage::RMessageTool;
+    if (!request || request->header.endpoint != "v2:razuvoda:devices:videos:id")
+        return presetReply(request);
+    request->header.traces.push_back(getSignName());
+    slothjson::RVideoReqParam_t asked;
+    if (!slothjson::load_from_string(request->data, asked))
+        return RMessageTool::make_code_response(*request, RMessage::eNoError, std::string());
+    // The channel's camera as the engine has it bound, else channel 0's.
+    std::string id;
+    if (getCaptureDevice(asked.streamid, id) != 0 || id.empty())
+        id = getDefaultVideoDevice();
+    slothjson::RSingleValue_string_t body;
+    body.value = id;
+    std::string data;
+    slothjson::dump_to_string(body, data);
+    return RMessageTool::make_code_response(*request, RMessage::eNoError, data);
 }
 
 slothjson::RMessageResponse_t RRazUvodaComponent::update(slothjson::RMessage_t *request)
@@ -178,6 +214,9 @@ slothjson::RMessageResponse_t RRazUvodaComponent::update(slothjson::RMessage_t *
     case 4:
         result = unmuteVideo(action.streamid);
         break;
+    case 5:
+        result = setCaptureDevice(action.streamid, action.videoid, true);
+        break;
     default:
         break;
     }
@@ -194,7 +233,17 @@ slothjson::RMessageResponse_t RRazUvodaComponent::remove(slothjson::RMessage_t *
 
 slothjson::RMessageResponse_t RRazUvodaComponent::getVideoDeviceMode(slothjson::RMessage_t *request)
 {
-    return presetReply(request);
+    using RMessage::RMessageTool;
+    if (!request)
+        return presetReply(request);
+    request->header.traces.push_back(getSignName());
+    slothjson::RSingleValue_int_t body;
+    body.value = getVideoDeviceModel();
+    std::string data;
+    if (!slothjson::dump_to_string(body, data))
+        return RMessageTool::make_msg_response(request->header, RMessage::eUnknow,
+                                               "getVideoDeviceMode encode fail", std::string());
+    return RMessageTool::make_msg_response(request->header, RMessage::eNoError, "noerror", data);
 }
 
 } // namespace RRtc

@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,8 +19,12 @@ struct RVideosDevInfo_t;
 namespace Zq {
 namespace RRtc {
 
-// The local video devices. This form knows no devices: every bus operation
-// answers 104 with empty data.
+// The local video devices: the cameras the SDK lists, the capture channel
+// each camera is bound to (one to three, as the camera settings' model
+// says), the local video of each channel, mirrors, previews and camera
+// control. The bookkeeping is reached from the facade's, the bus's and the
+// engine's threads and is kept under one lock, never held across an engine
+// call.
 class RTCSHARED_EXPORT RRazUvodaComponent : public RRtcComponent
 {
 public:
@@ -48,18 +54,65 @@ public:
     static int localCameraMove(int cmd);
     static int remoteCameraMove(int cmd);
 
+    // The capture channels as the camera settings configure them: with one
+    // camera (model 1) channel 0's default is the configured camera while
+    // the SDK lists it, else the first listed; with two or three (models 2
+    // and 3) channel 0 is bound to the first configured camera and a
+    // further channel is opened over each further one. Without an engine
+    // only the model is read. Called after each join.
+    void init();
+    // The number of camera channels the settings configured at the last
+    // init.
+    int getVideoDeviceModel() const { return m_videoModel.load(); }
+
     // The local camera of a channel through the engine; the engine's code,
-    // -1 without an engine.
+    // -1 without an engine. Each channel starts once until it is stopped;
+    // the profile is the camera settings' of the channel where they have
+    // one. Muting stops the channel's capture and marks its camera closed
+    // (2); unmuting starts it and marks it open (1), or closed when the
+    // engine refused.
     virtual int startVideo(int channel, int profile);
     virtual int stopVideo(int channel);
     virtual int muteVideo(int channel);
     virtual int unmuteVideo(int channel);
-    bool videoStarted() const { return m_started.load(); }
+    // Channel 0 started (the meeting's camera).
+    bool videoStarted() const;
+    bool videoStarted(int channel) const;
+    // Binds a camera to a channel: the channel is stopped, the camera kept
+    // as the channel's configured one, bound through the engine and, when
+    // the engine took it, made the current channel and opened again if the
+    // local video was on (other terminals told the camera changed) or left
+    // closed. The engine's code; -1 without an engine.
+    virtual int setCaptureDevice(int channel, const std::string &deviceId, bool save);
+    // The camera the engine has bound to a channel; the engine's code, out
+    // untouched unless it answered 0.
+    virtual int getCaptureDevice(int channel, std::string &deviceId);
+    // Forgets the started channels and the channel map (the channel left).
     virtual void clearCacheData();
     // After a join: channel 0's camera (the configured one while the SDK
     // lists it, else the first listed) is bound to capture channel 0, so
-    // that starting the local video opens it. Nothing without a camera.
+    // that starting the local video opens it, which makes channel 0 current.
+    // Nothing without a camera.
     void setConfigUserDev();
+
+    // The channel bookkeeping: the camera bound to each started channel,
+    // the current channel and its camera, the settings' camera and profile
+    // of channels 0 to 2 (empty and -1 for others), the remembered state of
+    // the default cameras (0 when none is remembered) and a user's camera
+    // state on a channel as the terminal component holds it (0 without).
+    std::map<int, std::string> channelDevices() const;
+    int getCurrentStreamId() const;
+    std::string getCurrentVideoDeviceId() const;
+    static std::string getDefaultVideoDeviceByStremId(int channel);
+    static int getVideoProfileTypeByChannelId(int channel);
+    int getDefaultVideoDeviceState(const std::string &deviceId) const;
+    void updateDefaultVideoDeviceState(const std::string &deviceId, int state);
+    int getVideoStateByChannelId(uint64_t userId, int channel) const;
+    // A camera state change (0 none, 1 open, 2 closed): the own user's goes
+    // to the channel's camera (its default-device state, the terminal
+    // component's record, and for channel 0 the room record), another
+    // user's to the terminal component's record of that user.
+    void updateCameraState(uint64_t userId, int channel, int state);
 
     // The cameras: the SDK's list (asked again when refresh is set, and
     // kept in the component's record), the camera chosen for channel 0.
@@ -88,6 +141,9 @@ public:
     virtual slothjson::RMessageResponse_t getVideoDeviceMode(slothjson::RMessage_t *request);
 
 private:
+    // The own user: the one the last room entry named; 0 without a room.
+    static uint64_t ownUserId();
+    bool isDefaultDevice(const std::string &deviceId) const ZQ_REQUIRES(m_camerasLock);
     // The list and channel 0's camera taken together under the lock, so
     // that a refresh finishing between two reads cannot pair one list with
     // another list's choice.
@@ -102,13 +158,19 @@ private:
     // The camera list and the choice are asked from the facade's and the
     // engine's threads.
     mutable RMutex m_camerasLock;
-    std::string m_defaultDevice ZQ_GUARDED_BY(m_camerasLock);
+    // Channel 0's camera (m_defaultDevices[0]) and the configured cameras of
+    // channels 1 and 2.
+    std::string m_defaultDevices[3] ZQ_GUARDED_BY(m_camerasLock);
+    std::map<int, std::string> m_channels ZQ_GUARDED_BY(m_camerasLock);
+    std::map<std::string, int> m_deviceStates ZQ_GUARDED_BY(m_camerasLock);
+    std::set<int> m_startedChannels ZQ_GUARDED_BY(m_camerasLock);
+    int m_currentChannel ZQ_GUARDED_BY(m_camerasLock) = 0;
+    std::atomic<int> m_videoModel{1};
     // Refreshes ask the SDK outside the lock, so two of them may finish in
     // either order: each takes a number before asking, and a list asked
     // before the one already stored is dropped rather than stored over it.
     uint64_t m_camerasAsked ZQ_GUARDED_BY(m_camerasLock) = 0;
     uint64_t m_camerasStored ZQ_GUARDED_BY(m_camerasLock) = 0;
-    std::atomic<bool> m_started{false};
     std::atomic<int> m_videoCtrlPower{1};
 };
 

@@ -7,6 +7,8 @@
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/engine/RRtcRoomEngine.h"
+#include "rtcbusiness/engine/RRtcTermComponent.h"
+#include "rtcbusiness/engine/RVideoDeviceConfig.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
@@ -40,7 +42,7 @@ slothjson::RVideosDevInfo_t RRazUvodaComponent::cameraDevices(bool refresh, std:
     if (!engine) {
         RMutexLocker guard(m_camerasLock);
         if (chosenOut)
-            *chosenOut = m_defaultDevice;
+            *chosenOut = m_defaultDevices[0];
         return *m_devices;
     }
     uint64_t ticket = 0;
@@ -59,29 +61,55 @@ slothjson::RVideosDevInfo_t RRazUvodaComponent::cameraDevices(bool refresh, std:
         camera.devname = name;
         listed.videsInfo.push_back(camera);
     }
-    // Channel 0's camera: the configured one (the video settings' camera of
-    // the first channel) while it is listed, else the first.
+    // Channel 0's camera: the configured one (the camera manager's choice
+    // for the first channel, else the camera settings') while it is listed,
+    // else the first.
     RRtcMasterControl *ctrl = RRtcPluginMgr::instance()->masterCtrl();
     RRazUvodaCache *cache = ctrl ? ctrl->cache() : nullptr;
-    const std::string chosen =
-        chooseCamera(ids, cache ? cache->selectVideoConfigDeviceName(0) : std::string());
-    RMutexLocker guard(m_camerasLock);
-    // A refresh asked later has already stored a newer list.
-    if (ticket >= m_camerasStored) {
-        rtraceLog(2, "******* RRazUvodaComponent::init frist Channel VideoId: {0} ******", chosen);
-        m_camerasStored = ticket;
-        m_devices->videsInfo = std::move(listed.videsInfo);
-        m_defaultDevice = chosen;
+    std::string configured = cache ? cache->selectVideoConfigDeviceName(0) : std::string();
+    if (configured.empty())
+        configured = RVideoDeviceConfig::instance()->captureDeviceName(0);
+    const std::string chosen = chooseCamera(ids, configured);
+    slothjson::RVideosDevInfo_t stored;
+    std::vector<std::string> current;
+    bool fresh = false;
+    {
+        RMutexLocker guard(m_camerasLock);
+        // A refresh asked later has already stored a newer list.
+        if (ticket >= m_camerasStored) {
+            fresh = true;
+            m_camerasStored = ticket;
+            m_devices->videsInfo = std::move(listed.videsInfo);
+            // With two or three cameras channel 0 keeps the first configured
+            // one, which init bound.
+            if (m_videoModel.load() < 2 || m_defaultDevices[0].empty())
+                m_defaultDevices[0] = chosen;
+            const auto bound = m_channels.find(m_currentChannel);
+            if (bound != m_channels.end())
+                for (const std::string &id : ids)
+                    if (id == bound->second)
+                        current.push_back(id);
+        }
+        if (chosenOut)
+            *chosenOut = m_defaultDevices[0];
+        stored = *m_devices;
     }
-    if (chosenOut)
-        *chosenOut = m_defaultDevice;
-    return *m_devices;
+    if (fresh) {
+        // The own terminal's record follows the list; the settings learn the
+        // current camera is still there. Both outside the lock: they take
+        // locks of their own.
+        if (RRtcTermComponent *term = RRtcPluginMgr::instance()->getTermComponet())
+            term->updateLocalCameraDevices(stored);
+        if (!current.empty())
+            RVideoDeviceConfig::instance()->updateLocalVideoDevices(current);
+    }
+    return stored;
 }
 
 std::string RRazUvodaComponent::getDefaultVideoDevice() const
 {
     RMutexLocker guard(m_camerasLock);
-    return m_defaultDevice;
+    return m_defaultDevices[0];
 }
 
 bool RRazUvodaComponent::startPreview(const std::string &deviceId, int profile)
@@ -137,6 +165,9 @@ void RRazUvodaComponent::setConfigUserDev()
     const int result = engine->setCaptureDevice(0, camera);
     rtraceLog(2, "******* RRazUvodaComponent::setConfigUserDev channel 0: {0} result:{1} ******",
               camera, result);
+    RMutexLocker guard(m_camerasLock);
+    m_channels.emplace(0, camera);
+    m_currentChannel = 0;
 }
 
 } // namespace RRtc

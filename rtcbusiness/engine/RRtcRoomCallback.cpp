@@ -83,8 +83,10 @@ void RRtcRoomCallback::onRspJoinConf(bool ok, const VimoroRtc::ZQConferenceAbnor
         component->setRoomAction(6);
         component->setAudience(false);
         // The local camera is bound for the meeting's video.
-        if (RRazUvodaComponent *video = RRtcPluginMgr::instance()->getVideoComponet())
+        if (RRazUvodaComponent *video = RRtcPluginMgr::instance()->getVideoComponet()) {
+            video->init();
             video->setConfigUserDev();
+        }
         // A group of type 1 is the waiting area; a professional room enters
         // whatever the group.
         const bool waiting = roomInfo.groupType == 1;

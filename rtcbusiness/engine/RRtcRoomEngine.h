@@ -86,6 +86,29 @@ public:
         (void)deviceId;
         return -1;
     }
+    // The camera bound to a capture channel (out untouched unless 0 is
+    // answered); -1 by default.
+    virtual int getCaptureDevice(int channel, std::string &deviceId)
+    {
+        (void)channel;
+        (void)deviceId;
+        return -1;
+    }
+    // Opens a further capture channel over a camera and answers its id (a
+    // channel above 0), or -1; -1 by default.
+    virtual int openCaptureChannel(const std::string &deviceId)
+    {
+        (void)deviceId;
+        return -1;
+    }
+    // The local video of one capture channel. Channel 0 is the default
+    // camera's, which startVideo and stopVideo drive: an engine without
+    // further channels refuses the others.
+    virtual int startChannelVideo(int channel, VimoroRtc::ZQVideoProfileType profile)
+    {
+        return channel == 0 ? startVideo(profile) : -1;
+    }
+    virtual int stopChannelVideo(int channel) { return channel == 0 ? stopVideo() : -1; }
     // Shows a camera's frames locally without sending them, and stops that;
     // the engine's code, -1 by default.
     virtual int startPreview(const std::string &deviceId, VimoroRtc::ZQVideoProfileType profile)

@@ -1,7 +1,9 @@
 #include "rtcbusiness/engine/RRtcTermComponent.h"
 
 #include "messages/RTermsInfo_t.h"
+#include "messages/RVideosDevInfo_t.h"
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/engine/RRazUvodaComponent.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/engine/RRtcPublicCache.h"
 #include "rtcbusiness/engine/RRtcRoomComponent.h"
@@ -33,6 +35,15 @@ uint64_t userIdOf(int suid)
 int toCacheState(int state)
 {
     return state == 1 ? 2 : state == 2 ? 1 : 0;
+}
+
+slothjson::RTermDevInfo_t closedCamera(const slothjson::RVideoDevInfo_t &camera)
+{
+    slothjson::RTermDevInfo_t d;
+    d.id = camera.devid;
+    d.name = camera.devname;
+    d.state = 2;
+    return d;
 }
 
 rudvane::RRoomCallBack *roomCallBack()
@@ -146,6 +157,11 @@ void RRtcTermComponent::initLocalTermInfo(int termId)
     info.termname = pub->getUserName();
     info.audiostate = 0;
     info.videostate = 0;
+    // The cameras the video component knows, each closed until the meeting
+    // opens one.
+    for (const slothjson::RVideoDevInfo_t &camera :
+         mgr->getVideoComponet()->getCameraDevices(false).videsInfo)
+        info.videoDev.push_back(closedCamera(camera));
     appendTermInfo(info);
 }
 
@@ -334,7 +350,18 @@ std::uint64_t RRtcTermComponent::takeAudioTicket()
     return ++m_audioTickets;
 }
 
-void RRtcTermComponent::writeAudioState(uint64_t userId, int state, std::uint64_t ticket)
+void RRtcTermComponent::updateUserAudioStateByUserId(uint64_t userId, unsigned state)
+{
+    writeAudioState(userId, static_cast<int>(state), takeAudioTicket(), false);
+}
+
+std::string RRtcTermComponent::selectTermNameBySuid(int suid)
+{
+    return RRtcTermStateHelper::nameOfSuid(suid);
+}
+
+void RRtcTermComponent::writeAudioState(uint64_t userId, int state, std::uint64_t ticket,
+                                        bool ownRoom)
 {
     RMutexLocker order(m_audioOrderLock);
     std::uint64_t &written = m_audioWritten[userId];
@@ -351,7 +378,7 @@ void RRtcTermComponent::writeAudioState(uint64_t userId, int state, std::uint64_
     }
     // The room record holds the local microphone only: another terminal's
     // state stays in its own record.
-    if (userId == localUserId())
+    if (ownRoom && userId == localUserId())
         if (RRtcRoomComponent *room = RRtcPluginMgr::instance()->getRoomComponet())
             room->setAudioState(state);
     RRtcTermStateHelper::setAudioState(static_cast<int>(userId), toCacheState(state));
@@ -518,6 +545,79 @@ std::vector<bool> RRtcTermComponent::selectVideoAndAudioStateBeforeRejoin() cons
 {
     RMutexLocker guard(m_lock);
     return m_stateBeforeRejoin;
+}
+
+// ---- cameras ------------------------------------------------------------------
+
+int RRtcTermComponent::getCameraState(uint64_t userId, const std::string &deviceId)
+{
+    RMutexLocker guard(m_lock);
+    const slothjson::RTerminalInfo_t *t = findBySuid(userId);
+    if (!t)
+        return 0;
+    for (const slothjson::RTermDevInfo_t &d : t->videoDev)
+        if (d.id == deviceId)
+            return d.state;
+    return 0;
+}
+
+void RRtcTermComponent::updateCameraState(uint64_t userId, const std::string &deviceId, int state)
+{
+    {
+        RMutexLocker guard(m_lock);
+        if (slothjson::RTerminalInfo_t *t = findBySuid(userId)) {
+            for (slothjson::RTermDevInfo_t &d : t->videoDev)
+                if (d.id == deviceId)
+                    d.state = state;
+            t->videostate = state;
+        }
+    }
+    RRtcTermStateHelper::setCameraState(static_cast<int>(userId), toCacheState(state));
+    printTermList();
+}
+
+void RRtcTermComponent::updateOtherTermCameraState(uint64_t userId, int channel, int state)
+{
+    (void)channel;
+    RRtcTermStateHelper::setCameraState(static_cast<int>(userId), toCacheState(state));
+    printTermList();
+}
+
+void RRtcTermComponent::updateLocalCameraDevices(const slothjson::RVideosDevInfo_t &cameras)
+{
+    rtraceLog(2,
+              "******* RRtcTermComponent::updateLocalCameraDevices() begin, videoLists.size: {0} "
+              "******",
+              cameras.videsInfo.size());
+    const uint64_t own = localUserId();
+    rtraceLog(
+        2, "******* RRtcTermComponent::updateLocalCameraDevices() begin, localUserId: {0} ******",
+        own);
+    if (own == 0)
+        return;
+    {
+        RMutexLocker guard(m_lock);
+        if (slothjson::RTerminalInfo_t *t = findBySuid(own)) {
+            t->videoDev.clear();
+            for (const slothjson::RVideoDevInfo_t &camera : cameras.videsInfo)
+                t->videoDev.push_back(closedCamera(camera));
+            if (t->videoDev.empty())
+                t->videostate = 0;
+            rtraceLog(2,
+                      "******* RRtcTermComponent::updateLocalCameraDevices() begin, 222222******");
+        }
+    }
+    rtraceLog(2, "******* RRtcTermComponent::updateLocalCameraDevices() begin, 33333 ******");
+    printTermList();
+}
+
+void RRtcTermComponent::printTermList()
+{
+    if (!Zq::RLog::isEnabled(2))
+        return;
+    std::string data;
+    slothjson::dump_to_string(termsRecord(), data);
+    rtraceLog(2, "******* RRtcTermComponent::printTermList() data: {0} ******", data);
 }
 
 } // namespace RRtc

@@ -17,7 +17,8 @@
 
 namespace slothjson {
 struct RTermsInfo_t;
-}
+struct RVideosDevInfo_t;
+} // namespace slothjson
 
 namespace Zq {
 namespace RRtc {
@@ -71,6 +72,25 @@ public:
     // The user's audio state (0 none, 1 on, 2 off) in the terms record and
     // the room, converted into the conference cache.
     virtual void updateAudioState(uint64_t userId, int state);
+    // Another user's audio state (0 none, 1 on, 2 off): his record and,
+    // converted, the conference cache; the room record is the own user's.
+    virtual void updateUserAudioStateByUserId(uint64_t userId, unsigned state);
+    // The nick name the conference cache holds for the user.
+    virtual std::string selectTermNameBySuid(int suid);
+
+    // Cameras of the users' records, states
+    // 0 none, 1 open, 2 closed. The state of one camera of the user's
+    // record, 0 for an unknown user or camera.
+    virtual int getCameraState(uint64_t userId, const std::string &deviceId);
+    // The camera's state and the user's video state in his record, then,
+    // record or not, the converted state into every video source of his
+    // terminal in the conference cache (the layout told).
+    virtual void updateCameraState(uint64_t userId, const std::string &deviceId, int state);
+    // Only the conference cache's step of updateCameraState.
+    virtual void updateOtherTermCameraState(uint64_t userId, int channel, int state);
+    // The own record's cameras become the listed ones, each closed (2); with
+    // none the own video state is 0.
+    virtual void updateLocalCameraDevices(const slothjson::RVideosDevInfo_t &cameras);
     // 106 "sdk setHandUp fail".
     virtual slothjson::RMessageResult_t setHandUp(bool up);
 
@@ -133,8 +153,10 @@ private:
     // engine) when it arrives. A record older than the one already written
     // for that user is dropped, so the last event decides.
     std::uint64_t takeAudioTicket();
-    void writeAudioState(uint64_t userId, int state, std::uint64_t ticket)
+    void writeAudioState(uint64_t userId, int state, std::uint64_t ticket, bool ownRoom = true)
         ZQ_EXCLUDES(m_audioOrderLock, m_lock);
+    // The terms record as one log line.
+    void printTermList() ZQ_EXCLUDES(m_lock);
 
     // Taken around the three audio-state writes (terms record, room record,
     // conference cache), never around an engine call.

@@ -193,6 +193,47 @@ int RRoomEngineOverZQSdk::setCaptureDevice(int channel, const std::string &devic
     return streams ? streams->setCurrentDevice(channel, deviceId.c_str()) : -1;
 }
 
+int RRoomEngineOverZQSdk::getCaptureDevice(int channel, std::string &deviceId)
+{
+    VimoroRtc::Zentrol *engine = sdk();
+    VimoroRtc::ZQVideoStreamManager *streams = engine ? engine->getVideoStreamManager() : nullptr;
+    if (!streams)
+        return -1;
+    char id[128] = {};
+    const int result = streams->getCurrentDevice(channel, id);
+    if (result == 0)
+        deviceId.assign(id, ::strnlen(id, sizeof id));
+    return result;
+}
+
+int RRoomEngineOverZQSdk::openCaptureChannel(const std::string &deviceId)
+{
+    VimoroRtc::Zentrol *engine = sdk();
+    VimoroRtc::ZQVideoStreamManager *streams = engine ? engine->getVideoStreamManager() : nullptr;
+    int32_t channel = -1;
+    if (!streams || streams->createVideoStream(deviceId.c_str(), &channel) != 0 || channel < 1)
+        return -1;
+    return channel;
+}
+
+int RRoomEngineOverZQSdk::startChannelVideo(int channel, VimoroRtc::ZQVideoProfileType profile)
+{
+    if (channel == 0)
+        return startVideo(profile);
+    VimoroRtc::Zentrol *engine = sdk();
+    VimoroRtc::ZQVideoStreamManager *streams = engine ? engine->getVideoStreamManager() : nullptr;
+    return streams ? streams->startVideo(channel, nullptr, profile) : -1;
+}
+
+int RRoomEngineOverZQSdk::stopChannelVideo(int channel)
+{
+    if (channel == 0)
+        return stopVideo();
+    VimoroRtc::Zentrol *engine = sdk();
+    VimoroRtc::ZQVideoStreamManager *streams = engine ? engine->getVideoStreamManager() : nullptr;
+    return streams ? streams->stopVideo(channel) : -1;
+}
+
 int RRoomEngineOverZQSdk::startPreview(const std::string &deviceId,
                                        VimoroRtc::ZQVideoProfileType profile)
 {

@@ -42,6 +42,10 @@ public:
     std::vector<std::string> cameraIds() override;
     std::vector<std::pair<std::string, std::string>> cameras() override;
     int setCaptureDevice(int channel, const std::string &deviceId) override;
+    int getCaptureDevice(int channel, std::string &deviceId) override;
+    int openCaptureChannel(const std::string &deviceId) override;
+    int startChannelVideo(int channel, VimoroRtc::ZQVideoProfileType profile) override;
+    int stopChannelVideo(int channel) override;
     int startPreview(const std::string &deviceId, VimoroRtc::ZQVideoProfileType profile) override;
     int stopPreview(const std::string &deviceId) override;
     // A camera's mirrors, capture profile and PTZ support

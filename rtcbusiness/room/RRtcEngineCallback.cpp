@@ -277,8 +277,14 @@ void RRtcEngineCallback::OnMasterTransfer(int newMasterId)
 
 void RRtcEngineCallback::onRtcEngineMessage(const slothjson::RMessage_t &msg)
 {
-    if (m_control)
-        m_control->handleRMessage(msg);
+    if (!m_control)
+        return;
+    // The engine's message enters as the engine's report, whatever sender it
+    // names: through the outside entry it was taken for the user's own
+    // request, and a text relayed from another terminal acted in our name.
+    slothjson::RMessage_t reported = msg;
+    reported.header.from = "rtcengine";
+    m_control->handleEngineMessage(reported);
 }
 
 void RRtcEngineCallback::onServerError(int code)
@@ -374,9 +380,14 @@ void RRtcEngineCallback::OnTermHandUp(int termId, bool handUp)
 {
     if (!m_control)
         return;
-    Zq::RRazUvodaItemState state = m_control->termState(static_cast<unsigned>(termId));
-    state.setHandup(handUp);
-    m_control->updateItem(static_cast<unsigned>(state.suid()), state);
+    // Only the hand changes, in one step under the terminal table's lock: the
+    // record written back whole lost a mute or a name another thread stored
+    // between the read and the write.
+    if (RRazUvodaCache *c = cache())
+        c->modifyTermState(static_cast<uint32_t>(termId), [handUp](Zq::RRazUvodaItemState &s) {
+            s.setHandup(handUp);
+            return true;
+        });
     slothjson::RHandOper_t body;
     body.ivalue = termId;
     body.bvalue = handUp;

@@ -6,8 +6,10 @@
 #include "../../hub/tests/HubRecorders.h"
 
 #include "messages/RLockVideoOptions_t.h"
+#include "messages/RMessageResult_t.h"
 #include "messages/RScreen_t.h"
 #include "messages/RVideoOptions_t.h"
+#include "platform/corelib/RManualClock.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcConferenceProcess.h"
 #include "rtcbusiness/engine/RRtcEngineBridge.h"
@@ -17,10 +19,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <future>
 #include <list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -634,6 +638,96 @@ TEST(ConferenceExtenderThread, TheFirstReadyReportStartsTheDelivery)
     }
     ctrl.setModeManager(nullptr);
     EXPECT_EQ(calls, (Calls{"modes start", "screenFinished 10001"}));
+}
+
+// The delivery thread waits on the process's clock between its passes, and
+// the end of the conference ends it: a ready report arriving while the
+// thread sleeps goes out only when the clock has moved, and once the
+// engine reports the conference left no thread sleeps any more.
+class CountedModes : public Modes
+{
+public:
+    using Modes::Modes;
+    void screenFinished(const std::vector<int> &ids) override
+    {
+        Modes::screenFinished(ids);
+        std::lock_guard<std::mutex> hold(m_lock);
+        delivered.push_back(ids);
+        m_changed.notify_all();
+    }
+    // The event waited for; the limit is a safety net only.
+    bool waitForDeliveries(size_t n)
+    {
+        std::unique_lock<std::mutex> hold(m_lock);
+        return m_changed.wait_for(hold, std::chrono::seconds(30),
+                                  [&] { return delivered.size() >= n; });
+    }
+    size_t deliveries()
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        return delivered.size();
+    }
+
+private:
+    std::vector<std::vector<int>> delivered;
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+};
+
+TEST(ConferenceExtenderThread, TheWaitRunsOnTheProcessClockAndEndsWithTheConference)
+{
+    Calls calls;
+    RRazUvodaCache cache;
+    RRtcMasterControl ctrl{&cache};
+    slothjson::RProductOptions_t product = cache.getProductOptions();
+    product.pdtype = 1;
+    cache.setProductOptions(product);
+    CountedModes modes{calls};
+    ctrl.setModeManager(&modes);
+    Zq::RManualClock clock;
+    {
+        RRtcConferenceProcess process{&ctrl};
+        process.setExtrClock(clock);
+        const auto send = [&](const char *topic, int action, const std::string &data,
+                              const char *from) {
+            slothjson::RMessage_t msg = RMessageTool::make_msg(
+                RMessageTool::make_msg_header("conference", topic, "razuvoda", from, 0, action),
+                data);
+            return process.handle_msg_by_router(&msg).result.code;
+        };
+        const char *finished = "zq:rmessage:endpoint:razuvoda:extender:id:finished";
+        ASSERT_EQ(send(finished, 1, R"({"value":10001})", "extender4k"), 100u);
+        ASSERT_TRUE(modes.waitForDeliveries(1));
+        // The thread sleeps on the clock: the next report waits for it.
+        clock.waitForSleepers(1);
+        ASSERT_EQ(send(finished, 1, R"({"value":10002})", "extender4k"), 100u);
+        EXPECT_EQ(modes.deliveries(), 1u);
+        clock.advance(100);
+        ASSERT_TRUE(modes.waitForDeliveries(2));
+        for (std::int64_t asked : clock.requestedSleeps())
+            EXPECT_EQ(asked, 100);
+
+        // The engine reports the conference left: the thread ends.
+        clock.waitForSleepers(1);
+        slothjson::RMessageResult_t left;
+        left.des = "bye";
+        std::string data;
+        slothjson::dump_to_string(left, data);
+        send("conferences:id", 2, data, "rtcengine");
+        EXPECT_FALSE(process.extrThreadStarted());
+        EXPECT_EQ(clock.sleepers(), 0);
+        // The next conference's first report starts it again; the modes
+        // known before are not ready again, so it goes after the passes of
+        // waiting, each a move of the clock.
+        ASSERT_EQ(send(finished, 1, R"({"value":10003})", "extender4k"), 100u);
+        EXPECT_TRUE(process.extrThreadStarted());
+        while (modes.deliveries() < 3) {
+            clock.waitForSleepers(1);
+            clock.advance(100);
+        }
+    }
+    EXPECT_EQ(clock.sleepers(), 0) << "the process ended its thread";
+    ctrl.setModeManager(nullptr);
 }
 
 // A camera pulled out leaves the own terminal's locked videos; another

@@ -24,9 +24,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Zq::RRtc;
@@ -562,6 +564,66 @@ TEST_F(GroupTest, AWaitingAreaJoinAnswerPutsTheOwnTerminalIntoGroupOne)
     left.des = "bye";
     send("conferences:id", "rtcengine", 2, json(left));
     EXPECT_TRUE(cache.selectGroupList().empty());
+}
+
+// A terminal's group changes (the engine's reports of it entering a room,
+// the chair's moves from room to room) and another thread's changes of the
+// same record (mute, hand): each group change touches only the group, name
+// and domain, in one step under the table's lock, so that no change of the
+// other thread is lost and the terminal stays online.
+TEST_F(GroupTest, GroupChangesAndOtherWritersOfOneTerminalLoseNothing)
+{
+    chair(true);
+    constexpr int kChanges = 400;
+    const Zq::RRazUvodaItemState before = cache.termState(3);
+    std::mutex lock;
+    std::condition_variable go;
+    int ready = 0;
+    const auto startTogether = [&] {
+        std::unique_lock<std::mutex> hold(lock);
+        ++ready;
+        go.notify_all();
+        go.wait(hold, [&] { return ready == 2; });
+    };
+    std::vector<unsigned> answers;
+    std::thread groups([&] {
+        startTogether();
+        for (int i = 0; i < kChanges; ++i) {
+            const unsigned room = 2 + static_cast<unsigned>(i % 2);
+            if (i % 4 < 2) {
+                slothjson::RTermGroupInfo_t info;
+                info.termInfo = term(30, "Tess", "t.example");
+                info.userGroup = group(room, 0);
+                answers.push_back(
+                    send("groups:id:terminal", "rtcengine", 1, json(info)).result.code);
+            } else {
+                answers.push_back(
+                    send("groups:id:change", "client", 1, moveBody(5 - room, 0, room, 0, 30))
+                        .result.code);
+            }
+        }
+    });
+    std::thread others([&] {
+        startTogether();
+        for (int i = 0; i < kChanges; ++i) {
+            cache.modifyTermState(3, [](Zq::RRazUvodaItemState &s) {
+                s.setVideoPower(s.videoPower() + 1);
+                s.setHandup(!s.isHandup());
+                return true;
+            });
+        }
+    });
+    groups.join();
+    others.join();
+    for (unsigned code : answers)
+        EXPECT_EQ(code, 100u);
+    const Zq::RRazUvodaItemState after = cache.termState(3);
+    EXPECT_EQ(after.terId(), 3u);
+    EXPECT_TRUE(after.isOnline());
+    EXPECT_EQ(after.videoPower(), before.videoPower() + kChanges);
+    EXPECT_FALSE(after.isHandup());
+    EXPECT_EQ(after.groupType(), 0);
+    EXPECT_TRUE(after.nickName() == "Tess" || after.nickName() == "Ann") << after.nickName();
 }
 
 } // namespace

@@ -1037,6 +1037,84 @@ TEST_F(EngineCallback, PeerEnvelopesOnControlTopicsMakeNothingLeave)
     hub->setDaveVOCallback(nullptr);
 }
 
+// The rejoin limits are the user's setting: a peer's envelope on their topic
+// and the engine's own message, whatever sender either claims, change
+// nothing and make nothing leave; the engine's message enters as the
+// engine's, never as the user interface's. The user interface's own request
+// sets them.
+TEST_F(EngineCallback, RejoinLimitsAndEngineMessagesNeverActInOurName)
+{
+    UiRecorder ui;
+    LeavingCalls engine;
+    RRtcMasterControl *hub = control->masterCtrl();
+    hub->setDaveVOCallback(&ui);
+    hub->setConferenceEngine(&engine);
+    RRazUvodaCache *c = hub->cache();
+    c->updateConfTermIdByType(Zq::eTerminalType_Own, 1);
+    c->updateConfTermIdByType(Zq::eTerminalType_Chair, 1);
+    c->updateReJoinCount(3);
+    c->updateWaitReJoinMin(1);
+    const std::string limits = R"({"kvalue":99,"vvalue":0,"type":0})";
+    struct Row
+    {
+        const char *topic;
+        std::string body;
+    };
+    const std::vector<Row> rows = {
+        {"conferences:id:rejoin:info", limits},
+        {"conferences:id:ctrl:sendimmsg", R"({"ivalue":-1,"svalue":"spam"})"},
+        {"conferences:id:ctrl:sendftpmsg", R"({"termids":[7],"message":{"type":"f","data":"d"}})"},
+        {"conferences:id:states:lockconf", R"({"value":true})"},
+        {"conferences:id:states:callwait", R"({"kvalue":true,"bvalue":false})"},
+    };
+    for (const Row &row : rows) {
+        for (const char *from : {"client", "client:pad", "davevo", "rtcengine", "razuvoda"}) {
+            const std::string what = std::string(row.topic) + " as " + from;
+            ui.pushes.clear();
+            control->posted.clear();
+            control->reported.clear();
+            callback->onRecvConfMessage(7, peerEnvelope(row.topic, from, row.body));
+            EXPECT_TRUE(control->posted.empty()) << "peer " << what;
+            // A peer's text is only shown, as terminal 7's; the rejoin limits
+            // are no text of anyone.
+            if (std::string(row.topic) == "conferences:id:rejoin:info") {
+                EXPECT_TRUE(ui.pushes.empty()) << "peer " << what;
+            }
+            for (const slothjson::RMessage_t &push : ui.pushes)
+                EXPECT_NE(push.data.find(R"("ivalue":7)"), std::string::npos)
+                    << "peer " << what << ": " << push.data;
+
+            slothjson::RMessage_t raw;
+            ASSERT_TRUE(slothjson::load_from_string(peerEnvelope(row.topic, from, row.body), raw));
+            callback->onRtcEngineMessage(raw);
+            ASSERT_EQ(control->reported.size(), 1u) << "engine " << what;
+            EXPECT_EQ(control->posted.size(), 1u) << "engine " << what << " entered as the user's";
+            EXPECT_EQ(control->reported[0].header.from, "rtcengine") << "engine " << what;
+
+            EXPECT_TRUE(engine.calls.empty()) << what << ": " << engine.calls.front();
+            EXPECT_EQ(c->selectRejoinCount(), 3) << what;
+            EXPECT_EQ(c->selectWaitReJoinMin(), 1) << what;
+            engine.calls.clear();
+        }
+    }
+    // The user interface's own request, through the facade's entry.
+    for (const char *from : {"client", "davevo"}) {
+        c->updateReJoinCount(3);
+        const slothjson::RMessageResponse_t answer =
+            control->RRtcControl::handleRMessage(RMessageTool::make_msg(
+                RMessageTool::make_msg_header("davevo", "conferences:id:rejoin:info", "razuvoda",
+                                              from, 0, 1),
+                limits));
+        EXPECT_EQ(answer.result.code, 100u) << from;
+        EXPECT_EQ(c->selectRejoinCount(), 99) << from;
+        EXPECT_EQ(c->selectWaitReJoinMin(), 0) << from;
+        c->updateWaitReJoinMin(1);
+    }
+    EXPECT_TRUE(engine.calls.empty());
+    hub->setConferenceEngine(nullptr);
+    hub->setDaveVOCallback(nullptr);
+}
+
 // A recording the service keeps losing is started again by a chair or
 // co-host only, and only a few times in a row.
 TEST_F(EngineCallback, LostRecordingsRestartOnlyWithChairRightsAndAFewTimes)
