@@ -1,11 +1,11 @@
 #include "platform/plugincore/RDaveVOClient.h"
 
 #include "foundation/ui/UiHelpers.h"
-#include "meetingui/ipc/IPCSerialize.h"
-#include "meetingui/ipc/IpcHelper.h"
 #include "messages/RSandripMeetinghasPwsReq_t.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "platform/ipc/IPCSerialize.h"
+#include "platform/ipc/IpcHelper.h"
 #include "platform/plugincore/RDaveVOClientChannel.h"
 #include "platform/plugincore/VideoClientCallBack.h"
 #include "qtcore/helpers/RIniSettings.h"
