@@ -12,15 +12,17 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <map>
 
 namespace {
 
-// The children that dropped channels still give time to leave. A program
-// started meanwhile waits for them: the meeting program keeps one copy per
-// user, and a second copy started while the first still leaves would go at
-// once. At the program's end they are waited for: a child that stays would
-// outlive its host, and the next start of the host would find the user's
-// meeting program still there.
+// The children that dropped channels still give time to leave, by program.
+// A start of the same program waits for them: the meeting program keeps one
+// copy per user, and a second copy started while the first still leaves
+// would go at once. Any other program starts at once; the earlier child's
+// end stays its reaper's. At the program's end they are waited for: a child
+// that stays would outlive its host, and the next start of the host would
+// find the user's meeting program still there.
 class Reapers : public QObject
 {
     Q_OBJECT
@@ -30,35 +32,43 @@ public:
         static Reapers *const reapers = new Reapers();
         return *reapers;
     }
-    void begin()
+    void begin(const QString &program)
     {
         Zq::RMutexLocker lock(m_mutex);
         ++m_running;
+        ++m_byProgram[program];
         // Registered after the logger's own end, so it runs before it.
         static const bool waitsAtExit = std::atexit(&waitAtExit) == 0;
         (void)waitsAtExit;
     }
     // On the reaper's thread.
-    void end()
+    void end(const QString &program)
     {
         bool idle = false;
+        bool programIdle = false;
         {
             Zq::RMutexLocker lock(m_mutex);
             idle = --m_running == 0;
+            const auto found = m_byProgram.find(program);
+            if (found != m_byProgram.end() && --found->second <= 0) {
+                m_byProgram.erase(found);
+                programIdle = true;
+            }
         }
-        if (!idle)
-            return;
-        m_idle.notify_all();
-        Q_EMIT signal_idle();
+        if (idle)
+            m_idle.notify_all();
+        if (programIdle)
+            Q_EMIT signal_idle(program);
     }
-    bool busy() const
+    // Whether a child of the program still leaves.
+    bool busy(const QString &program) const
     {
         Zq::RMutexLocker lock(m_mutex);
-        return m_running > 0;
+        return m_byProgram.count(program) != 0;
     }
 
 Q_SIGNALS:
-    void signal_idle();
+    void signal_idle(const QString &program);
 
 private:
     // Each reaper ends its child within its own bounds (a while to leave,
@@ -75,8 +85,15 @@ private:
 
     mutable Zq::RMutex m_mutex;
     int m_running ZQ_GUARDED_BY(m_mutex) = 0;
+    std::map<QString, int> m_byProgram ZQ_GUARDED_BY(m_mutex);
     std::condition_variable m_idle;
 };
+
+// A program by its file, however the path names it.
+QString programKey(const QString &path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
 
 } // namespace
 
@@ -115,8 +132,9 @@ IPCChannelStandardInOutClient::~IPCChannelStandardInOutClient()
         } else {
             QProcess *process = m_process;
             process->setParent(nullptr);
-            Reapers::instance().begin();
-            QThread *reaper = QThread::create([process] {
+            const QString program = programKey(m_program);
+            Reapers::instance().begin(program);
+            QThread *reaper = QThread::create([process, program] {
                 if (!process->waitForFinished(3000)) {
                     rtraceLog(3, "IPCChannelStandardInOutClient: pid {0} did not leave, ended",
                               process->processId());
@@ -124,7 +142,7 @@ IPCChannelStandardInOutClient::~IPCChannelStandardInOutClient()
                     process->waitForFinished(1000);
                 }
                 delete process;
-                Reapers::instance().end();
+                Reapers::instance().end(program);
             });
             process->moveToThread(reaper);
             QObject::connect(reaper, &QThread::finished, reaper, &QObject::deleteLater);
@@ -150,12 +168,13 @@ bool IPCChannelStandardInOutClient::Open(const QString &target)
     QObject::disconnect(m_startWhenIdle);
     m_startWhenIdle = connect(
         &Reapers::instance(), &Reapers::signal_idle, this,
-        [this] {
+        [this](const QString &program) {
             ZQ_RUN_ON(m_owner);
-            startWaiting();
+            if (program == programKey(m_program))
+                startWaiting();
         },
         Qt::QueuedConnection);
-    if (Reapers::instance().busy()) {
+    if (Reapers::instance().busy(programKey(target))) {
         rtraceLog(2, "IPCChannelStandardInOutClient: {0} starts once an earlier child has gone",
                   target.toStdString());
         m_startPending = true;
@@ -169,7 +188,7 @@ bool IPCChannelStandardInOutClient::Open(const QString &target)
 void IPCChannelStandardInOutClient::startWaiting()
 {
     ZQ_RUN_ON(m_owner);
-    if (!m_startPending || Reapers::instance().busy())
+    if (!m_startPending || Reapers::instance().busy(programKey(m_program)))
         return;
     m_startPending = false;
     QObject::disconnect(m_startWhenIdle);

@@ -22,9 +22,10 @@
 // (m_owner); every listener call comes from that thread's event loop. The
 // destructor closes the child's input and hands the process to a thread of
 // its own, which gives the child a while to leave and then ends it: the
-// owner never waits for the child. An Open while such a child still runs
-// starts the program once it has gone; the program's end waits for such
-// children to be gone.
+// owner never waits for the child. An Open of the same program while such a
+// child still runs starts it once the child has gone (the meeting program
+// keeps one copy per user); any other program starts at once. The program's
+// end waits for such children to be gone.
 class QUENLORIPC_EXPORT IPCChannelStandardInOutClient : public QObject, public IPCChannel
 {
     Q_OBJECT

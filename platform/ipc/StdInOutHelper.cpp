@@ -22,18 +22,14 @@ namespace {
 
 // The host's stream and the queue of frames for it. Callers queue under the
 // lock; the writer thread (started with the first frame) takes frames off
-// the queue and writes them without the lock.
+// the queue and writes them without the lock. A drop empties the queue but
+// never cuts the frame under way: the writer ends it and stops there, so a
+// host that reads again finds whole frames only, never the start of one
+// that no end follows.
 class FrameWriter
 {
 public:
-    FrameWriter()
-    {
-        int fds[2] = {-1, -1};
-        if (::pipe2(fds, O_CLOEXEC) == 0) {
-            m_wakeRead = fds[0];
-            m_wakeWrite = fds[1];
-        }
-    }
+    FrameWriter() = default;
 
     // Never destroyed: the writer may still be waiting on a host that does
     // not read when the process ends, and the process's end ends it.
@@ -79,7 +75,7 @@ public:
             }
         }
         if (droppedNow) {
-            wake();
+            m_changed.notify_all();
             rtraceLog(4,
                       "StdInOutHelper: the host has left {0} bytes of frames unread; the channel "
                       "to it is dropped",
@@ -90,12 +86,14 @@ public:
         return true;
     }
 
+    // The frame under way is waited for after a drop too (it is ended
+    // whole); the queue behind it is not.
     bool drain(int milliseconds)
     {
         Zq::RUniqueLock lock(m_mutex);
         return lock.wait_for(m_changed, std::chrono::milliseconds(milliseconds),
                              [this]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
-                                 return m_dropped || (m_frames.empty() && !m_writing);
+                                 return !m_writing && (m_dropped || m_frames.empty());
                              });
     }
 
@@ -133,16 +131,6 @@ private:
         m_queuedBytes = 0;
     }
 
-    void wake()
-    {
-        if (m_wakeWrite < 0)
-            return;
-        const char byte = 1;
-        while (::write(m_wakeWrite, &byte, 1) < 0 && errno == EINTR) {
-        }
-        m_changed.notify_all();
-    }
-
     // The writer thread.
     void run()
     {
@@ -167,8 +155,7 @@ private:
                 bool droppedBefore = false;
                 {
                     Zq::RMutexLocker lock(m_mutex);
-                    // A drop for unread frames stops the write too; it has
-                    // said why itself.
+                    // A drop for unread frames has said why itself.
                     droppedBefore = m_dropped.load();
                     dropLocked();
                     m_writing = false;
@@ -186,14 +173,12 @@ private:
         }
     }
 
-    // Writes the frame whole, waiting for room; false when the host has gone
-    // or the channel was dropped meanwhile.
+    // Writes the frame whole, waiting for room (a drop meanwhile does not
+    // stop it: the frame is ended); false when the host has gone.
     bool writeAll(int fd, const std::string &frame)
     {
         std::size_t done = 0;
         while (done < frame.size()) {
-            if (m_dropped.load())
-                return false;
             const ssize_t n = ::write(fd, frame.data() + done, frame.size() - done);
             if (n >= 0) {
                 done += static_cast<std::size_t>(n);
@@ -203,10 +188,10 @@ private:
                 continue;
             if (errno != EAGAIN && errno != EWOULDBLOCK)
                 return false;
-            pollfd fds[2] = {{fd, POLLOUT, 0}, {m_wakeRead, POLLIN, 0}};
-            if (::poll(fds, m_wakeRead >= 0 ? 2 : 1, -1) < 0 && errno != EINTR)
+            pollfd room = {fd, POLLOUT, 0};
+            if (::poll(&room, 1, -1) < 0 && errno != EINTR)
                 return false;
-            if ((fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0)
+            if ((room.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0)
                 return false;
         }
         return true;
@@ -222,11 +207,8 @@ private:
     std::size_t m_limit ZQ_GUARDED_BY(m_mutex) = StdInOutHelper::kDefaultQueueLimit;
     bool m_writing ZQ_GUARDED_BY(m_mutex) = false;
     std::thread m_thread ZQ_GUARDED_BY(m_mutex);
-    // Set under the lock; read without it by the writer between two writes.
+    // Set under the lock; read without it by dropped().
     std::atomic<bool> m_dropped{false};
-    // Made with the writer and never closed (it is never destroyed).
-    int m_wakeRead = -1;
-    int m_wakeWrite = -1;
 };
 
 FrameWriter &writer()

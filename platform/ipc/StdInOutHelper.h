@@ -15,7 +15,8 @@
 // so that a host that stops reading never blocks the caller (the meeting
 // window's GUI thread). A queue that fills up (the host has not read its
 // limit's worth) or a host that has gone drops the channel: the drop is
-// logged once and every later frame is refused.
+// logged once and every later frame is refused. A drop never cuts a frame:
+// the one under way is ended whole and the writer stops after it.
 class QUENLORIPC_EXPORT StdInOutHelper
 {
 public:
@@ -33,7 +34,8 @@ public:
     // has been dropped (now or earlier).
     static bool writeFrame(const char *data, long size);
     // Waits at most `milliseconds` for the queued frames to reach the host's
-    // stream (at the end of the program); true when none is left.
+    // stream (at the end of the program), after a drop for the frame under
+    // way; true when none is left.
     static bool drain(int milliseconds);
     // Whether the channel has been dropped.
     static bool dropped();

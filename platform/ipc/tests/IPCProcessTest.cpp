@@ -19,6 +19,7 @@
 #include <memory>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace {
@@ -194,6 +195,110 @@ TEST(IPCProcessTest, AChildWhoseHostStopsReadingStaysResponsive)
     EXPECT_EQ(log.count("stream is gone"), 0) << log.constData();
     stalled.kill();
     stalled.waitForFinished(30000);
+}
+
+// A host that stops reading in the middle of a frame (its pipe full) and
+// reads again after the child dropped the channel: it finds whole frames
+// only, the last one ended, never the start of one that no end follows.
+TEST(IPCProcessTest, TheDropOfAChannelEndsTheFrameUnderWay)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray go = QFile::encodeName(dir.filePath(QStringLiteral("go")));
+    ASSERT_EQ(::mkfifo(go.constData(), 0600), 0);
+    QProcess child;
+    QProcess host;
+    child.setStandardOutputProcess(&host);
+    child.setReadChannel(QProcess::StandardError);
+    // Reads nothing until the test says so through the fifo, then all.
+    host.start(QStringLiteral("sh"),
+               {QStringLiteral("-c"), QStringLiteral("read go < \"$0\"; exec cat"),
+                QFile::decodeName(go)});
+    child.start(kChild, QStringList());
+    ASSERT_TRUE(host.waitForStarted(30000));
+    ASSERT_TRUE(child.waitForStarted(30000));
+    // Frames over the size a pipe takes only whole (so that the pipe fills
+    // in the middle of one) and of a size that does not divide its room,
+    // well over the pipe and the child's queue.
+    const QString payload(10000, QChar('p'));
+    const int frames =
+        static_cast<int>(StdInOutHelper::kDefaultQueueLimit / static_cast<std::size_t>(10000)) +
+        100;
+    QByteArray err;
+    for (int i = 0; i < frames; ++i) {
+        child.write(frame(payload));
+        ASSERT_TRUE(child.bytesToWrite() == 0 || child.waitForBytesWritten(30000));
+        err += child.readAllStandardError();
+    }
+    while (!err.contains("send refused\n") && child.waitForReadyRead(30000))
+        err += child.readAllStandardError();
+    ASSERT_TRUE(err.contains("send refused\n")) << "the channel was never dropped";
+    {
+        QFile fifo(QFile::decodeName(go));
+        ASSERT_TRUE(fifo.open(QIODevice::WriteOnly));
+        fifo.write("go\n");
+    }
+    child.closeWriteChannel();
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    ASSERT_TRUE(host.waitForFinished(30000));
+    const QByteArray out = host.readAllStandardOutput();
+    const QByteArray one = frame(QStringLiteral("echo:") + payload) + "\n";
+    ASSERT_GT(out.size(), one.size());
+    EXPECT_EQ(out.size() % one.size(), 0) << out.size() << " bytes: a frame was cut";
+    EXPECT_TRUE(out.endsWith(one)) << out.right(80).constData();
+    EXPECT_EQ(out.count("<zqipcmessage>"), out.count("</zqipcmessage>"));
+}
+
+// A child of one program still leaving after its channel was dropped keeps
+// no other program from starting: that one starts within its Open. A new
+// copy of the same program waits for it (the meeting program keeps one copy
+// per user) and starts once it has gone.
+TEST(IPCProcessTest, OnlyTheSameProgramWaitsForALeavingChild)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("stays"));
+    {
+        QFile script(path);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nexec sleep 1000\n");
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    struct Started : IPCListener
+    {
+        bool started = false;
+        bool OnMessageReceived(const IPCMessage &) override { return true; }
+        void OnChannelConnected() override { started = true; }
+    };
+    Started first;
+    auto *leaving = new IPCChannelStandardInOutClient();
+    leaving->setListener(&first);
+    ASSERT_TRUE(leaving->Open(path));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.started; }, 30000));
+    const pid_t pid = static_cast<pid_t>(leaving->processId());
+    ASSERT_GT(pid, 0);
+    delete leaving;
+
+    Started other;
+    IPCChannelStandardInOutClient echo;
+    echo.setListener(&other);
+    ASSERT_TRUE(echo.Open(kChild));
+    EXPECT_GT(echo.processId(), 0) << "another program waited for the leaving child";
+    ASSERT_EQ(::kill(pid, 0), 0) << "the earlier child was gone before the Open";
+
+    Started same;
+    IPCChannelStandardInOutClient again;
+    again.setListener(&same);
+    ASSERT_TRUE(again.Open(path));
+    EXPECT_EQ(again.processId(), 0) << "a second copy started beside the leaving one";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return same.started; }, 30000));
+    EXPECT_NE(::kill(pid, 0), 0) << "the second copy started before the first had gone";
+    EXPECT_TRUE(other.started);
+    echo.Close();
+    again.kill();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return echo.processId() == 0 && again.processId() == 0; }, 30000));
 }
 
 // A child that ignores the end of its input: dropping the host's end returns
