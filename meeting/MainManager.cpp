@@ -4,11 +4,11 @@
 #include "qtcore/helpers/RIniSettings.h"
 
 #include "meetingui/engine/ZQPaasEngine.h"
-#include "meetingui/ipc/IPCChannelQt.h"
-#include "meetingui/ipc/IPCSerialize.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RSecretMask.h"
+#include "platform/ipc/IPCChannelQt.h"
+#include "platform/ipc/IPCSerialize.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
-#include "meetingui/ipc/IPCMessage.h"
+#include "platform/ipc/IPCMessage.h"
 
 #include <QObject>
 #include <QString>

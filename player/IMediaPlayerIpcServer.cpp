@@ -1,7 +1,7 @@
 #include "player/IMediaPlayerIpcServer.h"
 
-#include "meetingui/ipc/IPCChannelStandardInOutServer.h"
 #include "platform/corelib/RLog.h"
+#include "platform/ipc/IPCChannelStandardInOutServer.h"
 
 IMediaPlayerIpcServer::IMediaPlayerIpcServer(QObject *parent)
     : QObject(parent)

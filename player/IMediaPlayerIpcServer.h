@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meetingui/ipc/IPCListener.h"
+#include "platform/ipc/IPCListener.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "player/MainManager.h"
 
-#include "meetingui/ipc/IPCMessage.h"
 #include "platform/corelib/RLog.h"
+#include "platform/ipc/IPCMessage.h"
 #include "platform/mediaplayer/Delvoss.h"
 #include "player/IMediaPlayerIpcServer.h"
 #include "player/MediaPlayerWidget.h"

@@ -7,7 +7,7 @@
 // every check of the join and the leave in its own body.
 #include "meetingui/engine/Param.h"
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
-#include "meetingui/ipc/ZQPaasRecords.h"
+#include "platform/ipc/ZQPaasRecords.h"
 #include "testsupport/HttpServer.h"
 
 #include <QTemporaryDir>

@@ -31,6 +31,7 @@
 #include "platform/plugincore/RWorkerThread.h"
 #include "platform/plugincore/VarnostPlugin.h"
 #include "platform/plugincore/ZQLoginConfig.h"
+#include "restclient/operations/RMeetingClientRest.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -44,6 +45,7 @@
 #include <QTranslator>
 
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -112,6 +114,9 @@ MainManager::MainManager(QObject *parent)
     // language; the plug-ins load their own catalogues.
     m_bIsChinese = isChineseLanguage();
     loadTranslator();
+    // The meeting client asks the service through the REST client, which
+    // the plug-in core below it does not know.
+    RDaveVOClient::setService(std::make_shared<RMeetingClientRest>());
     m_pDavevoClient = RDaveVOClient::getInstance();
     m_pDavevoClient->setCallBack(m_clientTransform.get());
     RAppCustomConfig::getInstance()->setConfigGroupName(

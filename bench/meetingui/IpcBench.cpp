@@ -4,8 +4,8 @@
 //   twice the time);
 // - the reassembly scanner over 4 KB reads against QByteArray::indexOf
 //   finding the same tags (goal: at most 1.5 times).
-#include "meetingui/ipc/IPCFrameReader.h"
-#include "meetingui/ipc/IPCMessage.h"
+#include "platform/ipc/IPCFrameReader.h"
+#include "platform/ipc/IPCMessage.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,8 +6,8 @@
 // the reading up to it is the program's own.
 #include "meeting/MainManager.h"
 #include "meetingui/engine/ZQPaasEngine.h"
-#include "meetingui/ipc/IPCFrameReader.h"
-#include "meetingui/ipc/IPCMessage.h"
+#include "platform/ipc/IPCFrameReader.h"
+#include "platform/ipc/IPCMessage.h"
 
 #include <QApplication>
 #include <QByteArray>

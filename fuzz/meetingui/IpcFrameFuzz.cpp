@@ -7,8 +7,8 @@
 //
 // Input: one byte of read size (for a third way of cutting: pieces of that
 // many bytes), then the stream.
-#include "meetingui/ipc/IPCFrameReader.h"
-#include "meetingui/ipc/IPCSerialize.h"
+#include "platform/ipc/IPCFrameReader.h"
+#include "platform/ipc/IPCSerialize.h"
 
 #include <QColor>
 #include <QJsonObject>

@@ -5,8 +5,8 @@
 // program. The controller has no window here, so a "setplaylist" plays
 // nothing: the input is read, never acted on. The messages must be the
 // frames the frame reader finds in the same bytes, in order.
-#include "meetingui/ipc/IPCFrameReader.h"
-#include "meetingui/ipc/IPCMessage.h"
+#include "platform/ipc/IPCFrameReader.h"
+#include "platform/ipc/IPCMessage.h"
 #include "player/IMediaPlayerIpcServer.h"
 #include "player/MainManager.h"
 

@@ -1,5 +1,5 @@
-#include "meetingui/ipc/IPCMessage.h"
-#include "meetingui/ipc/IPCSerialize.h"
+#include "platform/ipc/IPCMessage.h"
+#include "platform/ipc/IPCSerialize.h"
 
 #include <gtest/gtest.h>
 

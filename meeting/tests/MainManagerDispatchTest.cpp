@@ -1,7 +1,7 @@
 #include "meeting/MainManager.h"
 #include "meetingui/engine/ZQPaasEngine.h"
-#include "meetingui/ipc/IPCChannelQt.h"
-#include "meetingui/ipc/IPCSerialize.h"
+#include "platform/ipc/IPCChannelQt.h"
+#include "platform/ipc/IPCSerialize.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 #include "meeting/MainManager.h"
 #include "meeting/RMeetingWindowDriver.h"
 #include "meetingui/engine/ZQPaasEngine.h"
-#include "meetingui/ipc/IPCSerialize.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/mainwindow/RPanelLeaveMeeting.h"
 #include "meetingui/mainwindow/RTitleBarWidget.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
 #include "platform/guikit/RGraphicButton.h"
+#include "platform/ipc/IPCSerialize.h"
 
 #include <QLabel>
 #include <QPushButton>

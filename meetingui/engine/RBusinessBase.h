@@ -2,7 +2,7 @@
 
 #include "meetingui/engine/Param.h"
 #include "meetingui/engine/RRtcFacadeTypes.h"
-#include "meetingui/ipc/ZQPaasRecords.h"
+#include "platform/ipc/ZQPaasRecords.h"
 
 #include <QObject>
 

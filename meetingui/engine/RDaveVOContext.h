@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meetingui/engine/Param.h"
-#include "meetingui/ipc/ZQPaasRecords.h"
+#include "platform/ipc/ZQPaasRecords.h"
 #include "rtcbusiness/facade/RFacadeRecords.h"
 
 #include <QString>

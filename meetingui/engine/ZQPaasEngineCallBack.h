@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meetingui/ipc/ZQPaasRecords.h"
+#include "platform/ipc/ZQPaasRecords.h"
 
 #include <string>
 

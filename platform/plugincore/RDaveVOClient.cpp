@@ -1,17 +1,15 @@
 #include "platform/plugincore/RDaveVOClient.h"
 
 #include "foundation/ui/UiHelpers.h"
-#include "meetingui/ipc/IPCSerialize.h"
-#include "meetingui/ipc/IpcHelper.h"
 #include "messages/RSandripMeetinghasPwsReq_t.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "platform/ipc/IPCSerialize.h"
+#include "platform/ipc/IpcHelper.h"
 #include "platform/plugincore/RDaveVOClientChannel.h"
+#include "platform/plugincore/RDaveVOClientService.h"
 #include "platform/plugincore/VideoClientCallBack.h"
 #include "qtcore/helpers/RIniSettings.h"
-#include "restclient/operations/RHttpsConnection.h"
-#include "restclient/operations/RRazUvodaRestfulMgr.h"
-#include "restclient/operations/RRestExchange.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -30,6 +28,8 @@ namespace {
 
 Zq::RMutex g_instanceMutex;
 RDaveVOClient *g_instance ZQ_GUARDED_BY(g_instanceMutex) = nullptr;
+Zq::RMutex g_serviceMutex;
+std::shared_ptr<RDaveVOClientService> g_service ZQ_GUARDED_BY(g_serviceMutex);
 
 } // namespace
 
@@ -190,17 +190,31 @@ void RDaveVOClient::workerLoop()
         }
         task();
     }
-    RHttpsConnection::closeThreadConnections();
+    // What the REST client keeps for this thread goes with it.
+    if (const std::shared_ptr<RDaveVOClientService> rest = service())
+        rest->threadEnds();
+}
+
+void RDaveVOClient::setService(std::shared_ptr<RDaveVOClientService> service)
+{
+    Zq::RMutexLocker lock(g_serviceMutex);
+    g_service = std::move(service);
+}
+
+std::shared_ptr<RDaveVOClientService> RDaveVOClient::service()
+{
+    Zq::RMutexLocker lock(g_serviceMutex);
+    return g_service;
 }
 
 namespace {
 
-RResult outcomeOf(const slothjson::RSandripResult_t &result)
+RResult outcomeOf(const RDaveVOClientService &service, const slothjson::RSandripResult_t &result)
 {
     RResult out;
     // The REST client's own reading of the code (" 200" is 200, "200x" is
     // no number).
-    const int code = RRestExchange::codeValue(result.code);
+    const int code = service.codeValue(result.code);
     out.bSuccess = code == 200;
     if (out.bSuccess)
         return out;
@@ -214,6 +228,45 @@ RResult outcomeOf(const slothjson::RSandripResult_t &result)
 std::string numberPart(const std::string &meetNumber)
 {
     return meetNumber.substr(0, meetNumber.find('@'));
+}
+
+// The has-password answer as the page reads it, with the service's own
+// code and flag for the log.
+struct HasPwdAnswer
+{
+    RResult outcome;
+    bool hasPwd = false;
+    std::string code;
+    int rawHasPwd = 0;
+};
+
+HasPwdAnswer notAnswered(int code, const char *reason)
+{
+    HasPwdAnswer out;
+    out.code = std::to_string(code);
+    out.outcome.iErrorCode = code;
+    out.outcome.strErrorReason = reason;
+    return out;
+}
+
+// On the worker thread.
+HasPwdAnswer askService(const std::shared_ptr<RDaveVOClientService> &service,
+                        const slothjson::RSandripMeetinghasPwsReq_t &request)
+{
+    if (!service) {
+        rtraceLog(3,
+                  "RDaveVOClient: no service handed down; the has-password question of "
+                  "meeting {0} is not asked",
+                  request.thirdconfid);
+        return notAnswered(503, "No service for the meeting client");
+    }
+    const slothjson::RSandripMeetinghasPwsRsp_t answer = service->hasPwd(request);
+    HasPwdAnswer out;
+    out.outcome = outcomeOf(*service, answer.result);
+    out.hasPwd = out.outcome.bSuccess && answer.hasPwd != 0;
+    out.code = answer.result.code;
+    out.rawHasPwd = answer.hasPwd;
+    return out;
 }
 
 } // namespace
@@ -721,14 +774,12 @@ bool RDaveVOClient::askHasPwd(const std::string &token, const std::string &confe
         appId = m_account.appId;
     }
     const slothjson::RSandripMeetinghasPwsReq_t request = hasPwdRequest(appId, token, conferenceId);
-    return post([request, answered = std::move(answered)] {
-        const slothjson::RSandripMeetinghasPwsRsp_t answer =
-            RRazUvodaRestfulMgr::update_getconferencehaspwsV3Qt(request);
-        const RResult result = outcomeOf(answer.result);
+    return post([request, rest = service(), answered = std::move(answered)] {
+        const HasPwdAnswer answer = askService(rest, request);
         rtraceLog(2, "RDaveVOClient::askHasPwd: meeting {0} code {1} hasPwd {2}",
-                  request.thirdconfid, answer.result.code, answer.hasPwd);
+                  request.thirdconfid, answer.code, answer.rawHasPwd);
         if (answered)
-            answered(result.bSuccess && answer.hasPwd != 0, result);
+            answered(answer.hasPwd, answer.outcome);
     });
 }
 
@@ -752,12 +803,11 @@ bool RDaveVOClient::getHasPwd(const std::string &token, const std::string &confe
         Zq::RMutex lock;
         std::condition_variable done;
         bool finished ZQ_GUARDED_BY(lock) = false;
-        slothjson::RSandripMeetinghasPwsRsp_t answer ZQ_GUARDED_BY(lock);
+        HasPwdAnswer answer ZQ_GUARDED_BY(lock);
     };
     auto exchange = std::make_shared<Exchange>();
-    auto ask = [request, exchange] {
-        slothjson::RSandripMeetinghasPwsRsp_t answer =
-            RRazUvodaRestfulMgr::update_getconferencehaspwsV3Qt(request);
+    auto ask = [request, exchange, rest = service()] {
+        HasPwdAnswer answer = askService(rest, request);
         {
             Zq::RMutexLocker lock(exchange->lock);
             exchange->answer = std::move(answer);
@@ -765,8 +815,7 @@ bool RDaveVOClient::getHasPwd(const std::string &token, const std::string &confe
         }
         exchange->done.notify_all();
     };
-    slothjson::RSandripMeetinghasPwsRsp_t answer;
-    answer.result.code = "408";
+    HasPwdAnswer answer = notAnswered(408, "");
     if (onWorker)
         ask();
     if (onWorker || post(ask)) {
@@ -779,12 +828,11 @@ bool RDaveVOClient::getHasPwd(const std::string &token, const std::string &confe
         if (finished)
             answer = exchange->answer;
     }
-    const RResult result = outcomeOf(answer.result);
     rtraceLog(2, "RDaveVOClient::getHasPwd: meeting {0} code {1} hasPwd {2}", request.thirdconfid,
-              answer.result.code, answer.hasPwd);
+              answer.code, answer.rawHasPwd);
     if (outcome)
-        *outcome = result;
-    return result.bSuccess && answer.hasPwd != 0;
+        *outcome = answer.outcome;
+    return answer.hasPwd;
 }
 
 void RDaveVOClient::changeVideoFontSize(int size)

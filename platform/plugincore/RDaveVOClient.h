@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +24,7 @@ class QJsonObject;
 class QString;
 class QWidget;
 class RDaveVOClientChannel;
+class RDaveVOClientService;
 class VideoClientCallBack;
 struct RResult;
 struct RRoomInfo;
@@ -45,9 +47,11 @@ struct RRoomInfo;
 // address, which the login record's same-domain flag says), hasEdgeGroup
 // and isSupportServer6; clientType is 0.
 //
-// The has-password question asks the service directly (REST, on the
-// client's worker thread). Everything else it keeps as told and answers the
-// state questions from that. Every call is recorded (secrets left out), so
+// The has-password question asks the service directly, on the client's
+// worker thread, through the service the program's set-up hands down
+// (setService: the REST client's, which lives in a layer above this one).
+// Everything else it keeps as told and answers the state questions from
+// that. Every call is recorded (secrets left out), so
 // the shell's command handling can be checked against it.
 class CADRIMO_EXPORT RDaveVOClient
 {
@@ -55,6 +59,12 @@ public:
     static RDaveVOClient *getInstance();
     // Ends and frees the client; getInstance afterwards makes a new one.
     static void destoryVideoClient();
+    // What the client asks of the service, for every client of the process
+    // (one made after destoryVideoClient too); without one a question is
+    // answered 503 and asks nothing. A question already asked keeps the
+    // service it was asked of.
+    static void setService(std::shared_ptr<RDaveVOClientService> service);
+    static std::shared_ptr<RDaveVOClientService> service();
 
     void setCallBack(VideoClientCallBack *callback);
     VideoClientCallBack *callBack() const;

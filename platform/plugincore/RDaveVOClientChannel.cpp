@@ -1,10 +1,10 @@
 #include "platform/plugincore/RDaveVOClientChannel.h"
 
-#include "meetingui/ipc/IPCChannelQt.h"
-#include "meetingui/ipc/IPCChannelQtProxyClient.h"
-#include "meetingui/ipc/IPCChannelStandardInOutClient.h"
-#include "meetingui/ipc/IPCSerialize.h"
 #include "platform/corelib/RLog.h"
+#include "platform/ipc/IPCChannelQt.h"
+#include "platform/ipc/IPCChannelQtProxyClient.h"
+#include "platform/ipc/IPCChannelStandardInOutClient.h"
+#include "platform/ipc/IPCSerialize.h"
 #include "platform/tls/RTlsPolicy.h"
 
 #include <QProcessEnvironment>

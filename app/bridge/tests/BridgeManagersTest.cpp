@@ -9,6 +9,7 @@
 #include "messages/RSingleValue_bool_t.h"
 #include "messages/RSingleValue_int_t.h"
 #include "platform/plugincore/RDaveVOClient.h"
+#include "restclient/operations/RMeetingClientRest.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
 
 #include <QFile>
@@ -17,6 +18,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -261,6 +264,9 @@ TEST(RAppMeetingMgrBusinessTest, TheEncodeTypeFollowsTheConfiguredVideoSize)
 TEST(RAppMeetingMgrBusinessTest, DisplayOptionsReachTheMeetingClient)
 {
     QTemporaryDir dir;
+    // The REST client answers the meeting client's questions, as the
+    // program's set-up hands it down.
+    RDaveVOClient::setService(std::make_shared<RMeetingClientRest>());
     RDaveVOClient *client = RDaveVOClient::getInstance();
     RAppMeetingMgrBusiness manager(Zq::RRtc::RRtcBusinessConfig(), client, nullptr,
                                    dir.filePath("davevo.ini"));

@@ -4,6 +4,7 @@
 // says so through ipcNotStartCallback (or a failed leave during a meeting).
 #include "platform/corelib/RApp.h"
 #include "platform/plugincore/RDaveVOClient.h"
+#include "platform/plugincore/RDaveVOClientService.h"
 #include "platform/plugincore/VideoClientCallBack.h"
 #include "testsupport/EnvironmentRestorer.h"
 
@@ -16,6 +17,8 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -334,4 +337,81 @@ TEST_F(MeetingClientProgram, TheTranscriptionSettingReachesTheProgram)
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return received().contains(R"("realtimeSubtitle":"0")"); }, 30000))
         << received().constData();
+}
+
+// The has-password question goes to the service the program's set-up hands
+// down, on the client's worker thread, and its code is read the service's
+// way; the worker's end is the service's to hear. Without a service nothing
+// is asked and the answer says why.
+TEST(MeetingClientServiceSeam, TheQuestionGoesToTheServiceHandedDown)
+{
+    struct Service : RDaveVOClientService
+    {
+        std::mutex lock;
+        std::vector<std::string> asked;
+        std::vector<std::thread::id> threads;
+        std::string code = "yes";
+        std::atomic<int> ends{0};
+        slothjson::RSandripMeetinghasPwsRsp_t
+        hasPwd(const slothjson::RSandripMeetinghasPwsReq_t &request) override
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            asked.push_back(request.thirdconfid + " " + request.companyid + " " +
+                            request.paastoken);
+            threads.push_back(std::this_thread::get_id());
+            slothjson::RSandripMeetinghasPwsRsp_t answer;
+            answer.result.code = code;
+            answer.result.des = "said " + code;
+            answer.hasPwd = 1;
+            return answer;
+        }
+        int codeValue(const std::string &text) const override { return text == "yes" ? 200 : 77; }
+        void threadEnds() override { ++ends; }
+    };
+    const std::shared_ptr<RDaveVOClientService> previous = RDaveVOClient::service();
+    auto service = std::make_shared<Service>();
+    RDaveVOClient::setService(service);
+    RDaveVOClient::destoryVideoClient();
+    RDaveVOClient *client = RDaveVOClient::getInstance();
+
+    RResult outcome;
+    EXPECT_TRUE(client->getHasPwd("tok", "8001@77", &outcome));
+    EXPECT_TRUE(outcome.bSuccess);
+    {
+        std::lock_guard<std::mutex> guard(service->lock);
+        service->code = "no";
+    }
+    EXPECT_FALSE(client->getHasPwd("tok", "8002", &outcome));
+    EXPECT_FALSE(outcome.bSuccess);
+    EXPECT_EQ(outcome.iErrorCode, 77);
+    EXPECT_EQ(outcome.strErrorReason, "said no");
+    std::atomic<bool> answered{false};
+    ASSERT_TRUE(client->askHasPwd("tok", "8003", [&](bool hasPwd, const RResult &result) {
+        EXPECT_FALSE(hasPwd);
+        EXPECT_EQ(result.iErrorCode, 77);
+        answered = true;
+    }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered.load(); }, 30000));
+    RDaveVOClient::destoryVideoClient();
+    EXPECT_EQ(service->ends.load(), 1) << "the worker's end was not handed to the service";
+    {
+        std::lock_guard<std::mutex> guard(service->lock);
+        EXPECT_EQ(service->asked,
+                  (std::vector<std::string>{"8001 77 tok", "8002  tok", "8003  tok"}));
+        ASSERT_EQ(service->threads.size(), 3u);
+        for (const std::thread::id &thread : service->threads)
+            EXPECT_NE(thread, std::this_thread::get_id()) << "asked on the caller's thread";
+    }
+
+    RDaveVOClient::setService(nullptr);
+    client = RDaveVOClient::getInstance();
+    EXPECT_FALSE(client->getHasPwd("tok", "8004", &outcome));
+    EXPECT_FALSE(outcome.bSuccess);
+    EXPECT_EQ(outcome.iErrorCode, 503);
+    {
+        std::lock_guard<std::mutex> guard(service->lock);
+        EXPECT_EQ(service->asked.size(), 3u);
+    }
+    RDaveVOClient::destoryVideoClient();
+    RDaveVOClient::setService(previous);
 }

@@ -10,6 +10,7 @@
 #include "platform/plugincore/VideoClientCallBack.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
+#include "restclient/operations/RMeetingClientRest.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
 #include "testsupport/HttpServer.h"
 
@@ -25,12 +26,22 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
+
+// The REST client's service, as the main program's set-up hands it down.
+class RestService : public ::testing::Environment
+{
+public:
+    void SetUp() override { RDaveVOClient::setService(std::make_shared<RMeetingClientRest>()); }
+    void TearDown() override { RDaveVOClient::setService(nullptr); }
+};
+::testing::Environment *const g_restService = ::testing::AddGlobalTestEnvironment(new RestService);
 
 // Keeps the join answers, which arrive on the GUI thread.
 class Answers : public VideoClientCallBack

@@ -30,6 +30,7 @@
 #include "plugins/meeting/meetlist/MeetingHistoryDetialPage.h"
 #include "plugins/meeting/pages/JoinMeetingPage.h"
 #include "plugins/meeting/pages/MeetListWidget.h"
+#include "restclient/operations/RMeetingClientRest.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
 
 #include <QFile>
@@ -44,6 +45,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace Pelmark;
 
@@ -103,6 +106,9 @@ protected:
         m_token = answer.token;
         m_login = answer;
         RDaveVOClient::destoryVideoClient();
+        // The REST client answers the meeting client's questions, as the
+        // program's set-up hands it down.
+        RDaveVOClient::setService(std::make_shared<RMeetingClientRest>());
         client = RDaveVOClient::getInstance();
         // The meeting program of this build tree joins at the service.
         client->setProgramPath(JOLVERN);

@@ -1,8 +1,0 @@
-#include "meetingui/ipc/IPCListener.h"
-
-IPCListener::~IPCListener() = default;
-void IPCListener::OnChannelConnected() {}
-void IPCListener::OnChannelClosed() {}
-void IPCListener::OnChannelError(int) {}
-void IPCListener::OnChannelDenied() {}
-void IPCListener::OnChannelListenError() {}

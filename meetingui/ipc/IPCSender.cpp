@@ -1,3 +1,0 @@
-#include "meetingui/ipc/IPCSender.h"
-
-IPCSender::~IPCSender() = default;

@@ -1,0 +1,188 @@
+#include "platform/ipc/IPCChannelStandardInOutServer.h"
+
+#include "platform/corelib/RLog.h"
+#include "platform/corelib/RMutex.h"
+#include "platform/ipc/IPCFrameReader.h"
+#include "platform/ipc/IPCListener.h"
+#include "platform/ipc/StdInOutHelper.h"
+
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <thread>
+#include <unistd.h>
+
+class IPCChannelStandardInOutServer::Reader
+{
+public:
+    Reader()
+    {
+        int fds[2] = {-1, -1};
+        if (::pipe2(fds, O_CLOEXEC) == 0) {
+            m_wakeRead = fds[0];
+            m_wakeWrite = fds[1];
+        }
+    }
+
+    ~Reader()
+    {
+        stop();
+        for (int fd : {m_wakeRead, m_wakeWrite, m_input})
+            if (fd >= 0)
+                ::close(fd);
+    }
+
+    void setListener(IPCListener *listener)
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        m_listener = listener;
+    }
+
+    void setInput(int fd)
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        m_inputSource = fd;
+    }
+
+    bool start()
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        if (m_thread.joinable())
+            return true;
+        // A copy of the input of our own (close-on-exec), so that children
+        // do not hold the host's pipe open.
+        m_input = fcntl(m_inputSource, F_DUPFD_CLOEXEC, 3);
+        if (m_input < 0 || m_wakeRead < 0) {
+            rtraceLog(4, "IPCChannelStandardInOutServer: no standard input to read");
+            return false;
+        }
+        m_thread = std::thread([this] { run(); });
+        return true;
+    }
+
+    // Wakes the reader and waits for it; no listener call after return.
+    // From the listener itself (on the reader thread, which holds the lock
+    // while it calls) it only raises the stop flag: the reader makes no
+    // further call and ends after the current one.
+    void stop()
+    {
+        if (std::this_thread::get_id() == m_readerId.load()) {
+            m_stop.store(true);
+            return;
+        }
+        std::thread thread;
+        {
+            Zq::RMutexLocker lock(m_mutex);
+            m_listener = nullptr;
+            thread = std::move(m_thread);
+        }
+        m_stop.store(true);
+        if (m_wakeWrite >= 0) {
+            const char byte = 1;
+            while (::write(m_wakeWrite, &byte, 1) < 0 && errno == EINTR) {
+            }
+        }
+        // Never the reader itself here: that call returned above.
+        if (thread.joinable())
+            thread.join();
+    }
+
+private:
+    void run()
+    {
+        m_readerId.store(std::this_thread::get_id());
+        IPCFrameReader frames;
+        char buffer[4096];
+        while (!m_stop.load()) {
+            pollfd fds[2] = {{m_input, POLLIN, 0}, {m_wakeRead, POLLIN, 0}};
+            const int ready = ::poll(fds, 2, -1);
+            if (ready < 0) {
+                if (errno == EINTR)
+                    continue;
+                break;
+            }
+            if (fds[1].revents != 0 || m_stop.load())
+                return; // stopped: the owner needs no closed event
+            if (fds[0].revents == 0)
+                continue;
+            const ssize_t n = ::read(m_input, buffer, sizeof buffer);
+            if (n < 0 && (errno == EINTR || errno == EAGAIN))
+                continue;
+            if (n <= 0)
+                break; // 0 bytes: the host closed its end
+            const int overflows = frames.overflows();
+            const QStringList payloads = frames.feed(buffer, static_cast<std::size_t>(n));
+            // Each dropped frame is counted once, in the read that decides it.
+            if (const int dropped = frames.overflows() - overflows)
+                rtraceLog(3, "IPCChannelStandardInOutServer: {0} frame(s) over {1} bytes dropped",
+                          dropped, IPCFrameReader::kDefaultCap);
+            Zq::RMutexLocker lock(m_mutex);
+            for (const QString &payload : payloads) {
+                if (m_listener && !m_stop.load())
+                    m_listener->OnMessageReceived(IPCMessage(IPCMessage::encodeMessage(payload)));
+            }
+        }
+        Zq::RMutexLocker lock(m_mutex);
+        if (m_listener && !m_stop.load())
+            m_listener->OnChannelClosed();
+    }
+
+    // Held while the listener is called, so stop waits for a call under way.
+    Zq::RMutex m_mutex;
+    IPCListener *m_listener ZQ_GUARDED_BY(m_mutex) = nullptr;
+    int m_inputSource ZQ_GUARDED_BY(m_mutex) = STDIN_FILENO;
+    std::thread m_thread ZQ_GUARDED_BY(m_mutex);
+    std::atomic<bool> m_stop{false};
+    // The reader thread, once it runs.
+    std::atomic<std::thread::id> m_readerId{};
+    // Written before the thread starts and closed after it ended.
+    int m_input = -1;
+    int m_wakeRead = -1;
+    int m_wakeWrite = -1;
+};
+
+IPCChannelStandardInOutServer::IPCChannelStandardInOutServer(QObject *parent)
+    : QObject(parent)
+    , m_reader(std::make_shared<Reader>())
+{
+    StdInOutHelper::setStdOutEnable(false);
+}
+
+IPCChannelStandardInOutServer::~IPCChannelStandardInOutServer()
+{
+    m_reader->stop();
+    // The last frames (a leave's answer before the program quits) reach a
+    // host that reads; one that does not keeps the program no longer than
+    // this.
+    if (!StdInOutHelper::drain(2000))
+        rtraceLog(3, "IPCChannelStandardInOutServer: frames the host did not take are lost");
+}
+
+void IPCChannelStandardInOutServer::setInputFd(int inputFd)
+{
+    m_reader->setInput(inputFd);
+}
+
+void IPCChannelStandardInOutServer::setListener(IPCListener *listener)
+{
+    IPCChannel::setListener(listener);
+    m_reader->setListener(listener);
+}
+
+bool IPCChannelStandardInOutServer::Send(const IPCMessage &message)
+{
+    QByteArray bytes = IPCMessage::encodeMessage(message.message()).toUtf8();
+    bytes.append('\n');
+    return StdInOutHelper::writeFrame(bytes.constData(), bytes.size());
+}
+
+bool IPCChannelStandardInOutServer::Open(const QString &)
+{
+    return m_reader->start();
+}
+
+void IPCChannelStandardInOutServer::Close()
+{
+    m_reader->stop();
+}

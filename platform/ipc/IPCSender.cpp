@@ -1,0 +1,3 @@
+#include "platform/ipc/IPCSender.h"
+
+IPCSender::~IPCSender() = default;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+
+#include "quenloripc_export.h"
+
+// Keeps everything but frames off the host's stream. The first detach makes
+// a private copy of file descriptor 1 (close-on-exec) for the frames and
+// points descriptor 1 at standard error, so printf, std::cout and libraries
+// writing to standard output land in the child's error stream, never inside
+// or between frames. SIGPIPE is ignored: a write to a host that has gone
+// fails with EPIPE instead of killing the process.
+//
+// Frames are written by a writer thread of their own from a bounded queue,
+// so that a host that stops reading never blocks the caller (the meeting
+// window's GUI thread). A queue that fills up (the host has not read its
+// limit's worth) or a host that has gone drops the channel: the drop is
+// logged once and every later frame is refused. A drop never cuts a frame:
+// the one under way is ended whole and the writer stops after it.
+class QUENLORIPC_EXPORT StdInOutHelper
+{
+public:
+    // The bytes a host may leave unread before the channel is dropped.
+    static constexpr std::size_t kDefaultQueueLimit = 4 * 1024 * 1024;
+
+    // false: detach descriptor 1 (once). true: point it back at the host's
+    // stream.
+    static void setStdOutEnable(bool enable);
+    // The private copy of the host's stream; detaches first when needed.
+    // -1 when there is none.
+    static int frameFd();
+    // Queues all of bytes for the host's stream as one piece (one frame never
+    // interleaves with another) and returns at once; false when the channel
+    // has been dropped (now or earlier).
+    static bool writeFrame(const char *data, long size);
+    // Waits at most `milliseconds` for the queued frames to reach the host's
+    // stream (at the end of the program), after a drop for the frame under
+    // way; true when none is left.
+    static bool drain(int milliseconds);
+    // Whether the channel has been dropped.
+    static bool dropped();
+    // Another limit for the queue (tests); 0 restores the default.
+    static void setQueueLimit(std::size_t bytes);
+    // Ignores SIGPIPE for the process (once).
+    static void ignoreSigPipe();
+};
