@@ -538,20 +538,20 @@ void ZQNewGridLayout::reLayoutV2(int n, int rows, int columns, const RSize &cell
     const eAlignmentFlag alignV = alignmentV();
     // A tile's position fraction is its column's (row's) when the position
     // is the same: the same expression of the same value.
-    const auto restart = [](std::vector<Fraction> &slots, int n) {
-        slots.resize(static_cast<std::size_t>(std::max(n, 0)));
-        for (Fraction &slot : slots)
+    const auto restart = [](std::vector<Fraction> &cells, int n) {
+        cells.resize(static_cast<std::size_t>(std::max(n, 0)));
+        for (Fraction &slot : cells)
             slot.set = false;
     };
     restart(m_columnX, columns);
     restart(m_columnCellX, columns);
     restart(m_rowY, rows);
     restart(m_rowCellY, rows);
-    const auto shared = [](std::vector<Fraction> &slots, int index, double pixels,
+    const auto shared = [](std::vector<Fraction> &cells, int index, double pixels,
                            const auto &fractionOf) {
-        if (index < 0 || index >= static_cast<int>(slots.size()))
+        if (index < 0 || index >= static_cast<int>(cells.size()))
             return fractionOf(pixels);
-        Fraction &slot = slots[static_cast<std::size_t>(index)];
+        Fraction &slot = cells[static_cast<std::size_t>(index)];
         if (!slot.set || slot.pixels != pixels) {
             slot.pixels = pixels;
             slot.fraction = fractionOf(pixels);
