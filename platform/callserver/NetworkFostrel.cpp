@@ -114,6 +114,7 @@ NetworkFostrel::NetworkFostrel(IFostrelInfoSink *sink, Endpoint endpoint)
     }
     if (::pipe2(wakeFds_, O_CLOEXEC | O_NONBLOCK) != 0)
         throw std::runtime_error("NetworkFostrel: no wake pipe");
+    media_ = std::make_unique<NetworkFostrelMedia>([this] { wake(); });
     thread_ = std::thread(&NetworkFostrel::run, this);
 }
 
@@ -135,6 +136,7 @@ NetworkFostrel::~NetworkFostrel()
     wake();
     if (thread_.joinable())
         thread_.join();
+    media_.reset(); // wakes no one once the pipe is closed
     ::close(wakeFds_[0]);
     ::close(wakeFds_[1]);
 }
@@ -219,6 +221,9 @@ void NetworkFostrel::run()
                 closeConnection(true);
             }
         }
+        for (const std::string &picture : media_->takeOutgoing())
+            if (conn_ && joined_ && !writeFrame(picture, true))
+                closeConnection(true);
 
         int fd = -1;
         {
@@ -324,13 +329,14 @@ bool NetworkFostrel::connectTo(const Step &join)
     return true;
 }
 
-bool NetworkFostrel::writeFrame(const std::string &body)
+bool NetworkFostrel::writeFrame(const std::string &body, bool picture)
 {
     ZQ_RUN_ON(eventThread_);
-    if (body.size() > kMaxRecord)
+    if (body.size() > (picture ? MediaWire::kMaxBody : kMaxRecord))
         return true; // never sent: the server would close the connection
     std::string out(4, '\0');
-    const uint32_t n = htonl(static_cast<uint32_t>(body.size()));
+    const uint32_t n =
+        htonl(static_cast<uint32_t>(body.size()) | (picture ? MediaWire::kMediaBit : 0u));
     std::memcpy(&out[0], &n, 4);
     out += body;
     size_t written = 0;
@@ -349,7 +355,7 @@ bool NetworkFostrel::writeFrame(const std::string &body)
 bool NetworkFostrel::readSome()
 {
     ZQ_RUN_ON(eventThread_);
-    char buffer[16 * 1024];
+    char buffer[64 * 1024];
     const int r = SSL_read(conn_->ssl, buffer, sizeof buffer);
     if (r <= 0) {
         ERR_clear_error();
@@ -359,13 +365,20 @@ bool NetworkFostrel::readSome()
     while (input_.size() >= 4) {
         uint32_t n = 0;
         std::memcpy(&n, input_.data(), 4);
-        const uint32_t length = ntohl(n);
-        if (length == 0 || length > kMaxRecord) {
+        const bool picture = (ntohl(n) & MediaWire::kMediaBit) != 0;
+        const uint32_t length = ntohl(n) & ~MediaWire::kMediaBit;
+        if (length == 0 || length > (picture ? MediaWire::kMaxBody : kMaxRecord)) {
             logLine("the call server sent a frame over the bound");
             return false;
         }
         if (input_.size() < 4 + static_cast<size_t>(length))
             break;
+        if (picture) {
+            if (joined_)
+                media_->onFrame(reinterpret_cast<const uint8_t *>(input_.data()) + 4, length);
+            input_.erase(0, 4 + static_cast<size_t>(length));
+            continue;
+        }
         const std::string body = input_.substr(4, length);
         input_.erase(0, 4 + static_cast<size_t>(length));
         onRecord(body);
@@ -391,6 +404,7 @@ void NetworkFostrel::closeConnection(bool lost)
     }
     const bool wasJoined = joined_;
     joined_ = false;
+    media_->setJoined(false);
     ownTerm_.store(0);
     {
         // A connection the destructor cut short tells the sink nothing.
@@ -437,6 +451,7 @@ void NetworkFostrel::onRecord(const std::string &body)
     if (op == "joined" && !joined_) {
         joined_ = true;
         ownTerm_.store(intOf(r, "termid"));
+        media_->setJoined(true);
         chair_.store(intOf(r, "chair"));
         JoinConfRsp rsp;
         rsp.confid = confid;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/callserver/IFostrel.h"
+#include "platform/callserver/NetworkFostrelMedia.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadChecker.h"
 
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -24,6 +26,10 @@ namespace IFOSTREL {
 // server's records, and makes every sink call. Commands only queue, from
 // any thread, and return at once. Commands the server does not carry yet
 // return at once and do nothing.
+//
+// Pictures: while joined, the media SDK's camera pictures go to the server,
+// and what the video selection subscribes (SelectVideo) comes back to the
+// SDK's receive streams (NetworkFostrelMedia).
 class FOSTREL_EXPORT NetworkFostrel : public IFostrel
 {
 public:
@@ -51,6 +57,10 @@ public:
     // Records of the own terminal the server refused so far.
     int refusals() const { return refusals_.load(); }
     int32_t ownTermId() const { return ownTerm_.load(); }
+    // The pictures of this terminal; a terminal with media of its own
+    // (media().setOwnMedia) hands its pictures to sendVideoFrame.
+    NetworkFostrelMedia &media() { return *media_; }
+    bool sendVideoFrame(const VideoFrame &frame) { return media_->offer(frame); }
 
     int InitStack(const initstack_context &ctx) override;
     int FiniStack(bool quick) override;
@@ -163,7 +173,8 @@ public:
     {
         return 0;
     }
-    int SelectVideo(uint64_t, int32_t, const std::vector<SelectVideoItem> &) override { return 0; }
+    int SelectVideo(uint64_t confid, int32_t termid,
+                    const std::vector<SelectVideoItem> &items) override;
     int CmdTermSelectAssistVideo(uint64_t, int32_t, int32_t, int32_t, int32_t, int32_t) override
     {
         return 0;
@@ -259,7 +270,7 @@ private:
     // On the event thread: connects and says hello; false when it could
     // not, after the join's refusal went to the sink.
     bool connectTo(const Step &join);
-    bool writeFrame(const std::string &body);
+    bool writeFrame(const std::string &body, bool picture = false);
     // Reads what the socket has; false when the connection ended.
     bool readSome();
     void onRecord(const std::string &body);
@@ -296,6 +307,8 @@ private:
     std::string input_ ZQ_GUARDED_BY(eventThread_);
     bool joined_ ZQ_GUARDED_BY(eventThread_) = false;
 
+    // Made before the event thread starts, gone after it ended.
+    std::unique_ptr<NetworkFostrelMedia> media_;
     std::thread thread_;
 };
 

@@ -356,7 +356,8 @@ bool drain(std::chrono::milliseconds timeout)
     State &s = st();
     Zq::RUniqueLock lock(s.m);
     return lock.wait_for(s.cond, timeout, [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
-        return !s.initialised || (s.tasks.empty() && s.frames.empty() && !s.busy);
+        return !s.initialised ||
+               (s.tasks.empty() && s.frames.empty() && s.netFrames.empty() && !s.busy);
     });
 }
 

@@ -127,6 +127,32 @@ EMVARIN_EXPORT void setStatusClock(std::function<std::chrono::steady_clock::time
 // cameras send it (what the renderer turns back into that colour).
 EMVARIN_EXPORT void colourToYuv(uint32_t rgb, uint8_t &y, uint8_t &u, uint8_t &v);
 
+// The hand-over to a client that carries pictures to other machines (the
+// call server's): the local camera's pictures as the talk sends them, and the
+// pictures of other machines' terminals for the receive streams open here.
+struct NetworkFrame
+{
+    int kind = EMV_KIND_CAMERA;
+    int srcid = 0;
+    int width = 0;
+    int height = 0;
+    // Whole I420 planes, valid during the call only.
+    const uint8_t *y = nullptr;
+    const uint8_t *u = nullptr;
+    const uint8_t *v = nullptr;
+};
+using NetworkSender = std::function<void(const NetworkFrame &)>;
+// Called on the media thread for each local camera picture of a running
+// talk, after the preview. One sender at a time; an empty one stops it. It
+// returns quickly: the media thread waits for it.
+EMVARIN_EXPORT void setNetworkSender(NetworkSender sender);
+// A picture of terminal termId's source srcId from another machine, copied:
+// the media thread delivers it to the open receive stream (termId, srcId)
+// while the talk runs. Only the latest picture of a stream waits; one not yet
+// delivered is replaced (false then, and false for planes that do not hold
+// width x height).
+EMVARIN_EXPORT bool receiveNetworkFrame(int termId, int srcId, const NetworkFrame &frame);
+
 EMVARIN_EXPORT void addLoopbackPeer(int termId);
 EMVARIN_EXPORT void removeLoopbackPeer(int termId);
 EMVARIN_EXPORT void setNetworkStatus(int a, int b);

@@ -85,6 +85,7 @@ void deliver(State &s, const Frame &f)
     std::vector<RecvStream> targets;
     bool toShare = false;
     std::vector<int> shareTargets;
+    std::shared_ptr<const emvarin::NetworkSender> sender;
     {
         Zq::RMutexLocker lock(s.m);
         render = s.render;
@@ -103,10 +104,23 @@ void deliver(State &s, const Frame &f)
                     ++s.sentTo[peer];
             if (s.talking)
                 countFrameLocked(s.sendTally, f.width, f.height);
+            if (s.talking)
+                sender = s.networkSender;
         } else if (s.shareSendStream != 0) {
             toShare = true;
             shareTargets.assign(s.shareRecv.begin(), s.shareRecv.end());
         }
+    }
+    if (sender && *sender) {
+        emvarin::NetworkFrame out;
+        out.kind = f.kind;
+        out.srcid = f.srcid;
+        out.width = f.width;
+        out.height = f.height;
+        out.y = f.y.data();
+        out.u = f.u.data();
+        out.v = f.v.data();
+        (*sender)(out);
     }
     if (!render)
         return;
@@ -167,6 +181,7 @@ void mediaLoop()
             };
             const auto ready = [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
                 return s.stopping || !s.tasks.empty() || !s.frames.empty() ||
+                       !s.netFrames.empty() ||
                        (pacing() && std::chrono::steady_clock::now() >= s.nextPeerTick);
             };
             while (!ready()) {
@@ -187,6 +202,10 @@ void mediaLoop()
             } else if (!s.frames.empty()) {
                 frame = std::move(s.frames.front());
                 s.frames.pop_front();
+                haveFrame = true;
+            } else if (!s.netFrames.empty()) {
+                frame = std::move(s.netFrames.begin()->second);
+                s.netFrames.erase(s.netFrames.begin());
                 haveFrame = true;
             } else {
                 peerFrames = peerTickLocked(s);

@@ -1,4 +1,5 @@
 #include "platform/callserver/server/RCallServer.h"
+#include "platform/callserver/server/RCallServerMedia.h"
 
 #include "platform/service/RCallServerAddress.h"
 #include "platform/service/RCallTicket.h"
@@ -64,6 +65,7 @@ QString loggable(const QString &text)
 
 RCallServer::RCallServer(QObject *parent)
     : QTcpServer(parent)
+    , m_media(new RCallServerMedia(this))
 {
     setMaxPendingConnections(64);
 }
@@ -110,6 +112,7 @@ void RCallServer::stop()
     close();
     m_meetings.clear();
     m_removed.clear();
+    m_media->clear();
     for (auto &entry : m_clients) {
         entry.first->disconnect(this);
         entry.first->abort();
@@ -190,11 +193,15 @@ void RCallServer::onReadable(Client *client)
     int taken = 0;
     for (;;) {
         while (client->input.size() >= 4) {
-            const quint32 length = qFromBigEndian<quint32>(client->input.constData());
-            if (length == 0 || length > static_cast<quint32>(kMaxRecord)) {
+            const quint32 word = qFromBigEndian<quint32>(client->input.constData());
+            // Pictures only from a terminal in a meeting.
+            const bool picture = RCallServerMedia::isPicture(word) && !client->conf.isEmpty();
+            const quint32 length = picture ? RCallServerMedia::lengthOf(word) : word;
+            const quint32 bound = picture ? RCallServerMedia::maxLength() : quint32(kMaxRecord);
+            if (length == 0 || length > bound) {
                 drop(client, QStringLiteral("closed: a frame of %1 bytes, over the bound of %2")
                                  .arg(length)
-                                 .arg(kMaxRecord));
+                                 .arg(bound));
                 return;
             }
             if (client->input.size() < static_cast<int>(4 + length))
@@ -206,6 +213,11 @@ void RCallServer::onReadable(Client *client)
             ++taken;
             const QByteArray body = client->input.mid(4, static_cast<int>(length));
             client->input.remove(0, static_cast<int>(4 + length));
+            QString why;
+            if (picture && !m_media->onPicture(client->conf, client->termid, body, why))
+                refuse(client, why);
+            if (picture)
+                continue;
             QJsonParseError parseError;
             const QJsonDocument doc = QJsonDocument::fromJson(body, &parseError);
             if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
@@ -224,7 +236,9 @@ void RCallServer::onReadable(Client *client)
         }
         if (socket->bytesAvailable() <= 0)
             return;
-        const qint64 room = 4 + kMaxRecord - client->input.size();
+        const qint64 room = 4 +
+                            (client->conf.isEmpty() ? kMaxRecord : RCallServerMedia::maxLength()) -
+                            client->input.size();
         client->input.append(socket->read(qMax<qint64>(room, 1)));
     }
 }
@@ -424,6 +438,11 @@ void RCallServer::onRecord(Client *client, const QJsonObject &record)
         m.chair = target;
         out.insert("target", target);
         sendToMeeting(client->conf, out);
+    } else if (op == QLatin1String("select")) {
+        QString why;
+        if (!m_media->select(client->socket, client->conf, from, record.value("items").toArray(),
+                             why))
+            refuse(client, why);
     } else if (op == QLatin1String("remove")) {
         const int32_t target = termOf(record.value("target"));
         auto t = m.terms.find(target);
@@ -448,6 +467,7 @@ void RCallServer::leave(Client *client, const QString &reason)
     const QString conf = client->conf;
     const int32_t termid = client->termid;
     log(client, reason);
+    m_media->forget(conf, termid);
     client->conf.clear();
     auto it = m_meetings.find(conf);
     if (it == m_meetings.end())

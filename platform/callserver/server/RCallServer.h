@@ -17,6 +17,7 @@
 
 class QSslSocket;
 class RCallServerAddress;
+class RCallServerMedia;
 
 // The machine's call server: holds each meeting's terminals and relays
 // their records to one another, over TLS on 127.0.0.1 with the local
@@ -132,6 +133,8 @@ private:
     void log(const Client *client, const QString &text) const;
 
     Zq::RThreadChecker m_thread;
+    // The pictures between the terminals (RCallServerMedia), a child.
+    RCallServerMedia *const m_media;
     QByteArray m_key ZQ_GUARDED_BY(m_thread);
     // Held while listening: the service hands the address out only then.
     std::unique_ptr<RCallServerAddress> m_address ZQ_GUARDED_BY(m_thread);

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+
+namespace IFOSTREL {
+
+// Pictures on the call server's connection. A picture travels as one frame
+// whose length word (4 bytes, big-endian) has its top bit set, the rest
+// being the body's length; the body is a fixed header (big-endian fields)
+// and the whole I420 planes, Y then U then V:
+//
+//   0 kind (1 camera, 0 shared screen)   1 0
+//   2 source id (16 bits)                4 terminal (32 bits; the server
+//                                          writes the sender's own)
+//   8 width (16 bits)                   10 height (16 bits)
+//  12 sequence (32 bits)                16 when it was taken (64 bits,
+//                                          microseconds of the machine's
+//                                          steady clock)
+//
+// Raw I420, no coder: the connection is on 127.0.0.1, where a coder's
+// saving buys nothing and would add its time and CPU to every picture.
+namespace MediaWire {
+constexpr uint32_t kMediaBit = 0x80000000u;
+constexpr int kHeader = 24;
+constexpr int kMaxWidth = 1920;
+constexpr int kMaxHeight = 1080;
+constexpr int kMaxSource = 31;
+
+inline size_t planesSize(int width, int height)
+{
+    const size_t y = size_t(width) * size_t(height);
+    return y + 2 * size_t((width + 1) / 2) * size_t((height + 1) / 2);
+}
+constexpr uint32_t kMaxBody = kHeader + kMaxWidth * kMaxHeight * 3 / 2;
+
+struct Header
+{
+    int kind = 1;
+    int srcid = 0;
+    int32_t termid = 0;
+    int width = 0;
+    int height = 0;
+    uint32_t sequence = 0;
+    uint64_t takenUs = 0;
+};
+
+inline void put(uint8_t *p, uint64_t v, int bytes)
+{
+    for (int i = bytes - 1; i >= 0; --i, v >>= 8)
+        p[i] = static_cast<uint8_t>(v & 0xff);
+}
+inline uint64_t get(const uint8_t *p, int bytes)
+{
+    uint64_t v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v = v << 8 | p[i];
+    return v;
+}
+inline void writeHeader(uint8_t *p, const Header &h)
+{
+    p[0] = static_cast<uint8_t>(h.kind);
+    p[1] = 0;
+    put(p + 2, static_cast<uint64_t>(h.srcid), 2);
+    put(p + 4, static_cast<uint32_t>(h.termid), 4);
+    put(p + 8, static_cast<uint64_t>(h.width), 2);
+    put(p + 10, static_cast<uint64_t>(h.height), 2);
+    put(p + 12, h.sequence, 4);
+    put(p + 16, h.takenUs, 8);
+}
+// The header of a body, or why it is no picture: a kind, source or size
+// out of bounds, or a body whose length is not its header's planes.
+inline bool readHeader(const uint8_t *p, size_t length, Header &h, const char **why)
+{
+    if (length < size_t(kHeader)) {
+        *why = "a picture shorter than its header";
+        return false;
+    }
+    h.kind = p[0];
+    h.srcid = static_cast<int>(get(p + 2, 2));
+    h.termid = static_cast<int32_t>(get(p + 4, 4));
+    h.width = static_cast<int>(get(p + 8, 2));
+    h.height = static_cast<int>(get(p + 10, 2));
+    h.sequence = static_cast<uint32_t>(get(p + 12, 4));
+    h.takenUs = get(p + 16, 8);
+    if (h.kind > 1 || h.srcid > kMaxSource) {
+        *why = "a picture of an unknown kind or source";
+        return false;
+    }
+    if (h.width < 2 || h.height < 2 || h.width > kMaxWidth || h.height > kMaxHeight) {
+        *why = "a picture of a size out of bounds";
+        return false;
+    }
+    if (length != size_t(kHeader) + planesSize(h.width, h.height)) {
+        *why = "a picture whose length does not match its header";
+        return false;
+    }
+    return true;
+}
+// The size a stream class asks for (0: closed; classes past 1920x1080 get
+// the largest carried).
+inline bool classSize(int videotype, int &width, int &height)
+{
+    static const int sizes[][2] = {{0, 0},       {160, 90},    {256, 144},  {320, 180},
+                                   {384, 216},   {432, 240},   {480, 270},  {640, 360},
+                                   {846, 480},   {960, 540},   {1280, 720}, {1920, 1080},
+                                   {1920, 1080}, {1920, 1080}, {1920, 1080}};
+    if (videotype < 1 || videotype > 14)
+        return false;
+    width = sizes[videotype][0];
+    height = sizes[videotype][1];
+    return true;
+}
+inline uint64_t nowUs()
+{
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                                     .count());
+}
+} // namespace MediaWire
+
+} // namespace IFOSTREL

@@ -1,0 +1,227 @@
+#include "platform/callserver/NetworkFostrelMedia.h"
+
+#include "platform/mediasdk/EmvarinLoopback.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace IFOSTREL {
+
+struct NetworkFostrelMedia::Outbox
+{
+    Zq::RMutex m;
+    std::function<void()> wake ZQ_GUARDED_BY(m);
+    bool joined ZQ_GUARDED_BY(m) = false;
+    // The latest picture of each (kind, source), whole body.
+    std::map<std::pair<int, int>, std::string> pending ZQ_GUARDED_BY(m);
+    uint32_t sequence ZQ_GUARDED_BY(m) = 0;
+    int dropped ZQ_GUARDED_BY(m) = 0;
+    int received ZQ_GUARDED_BY(m) = 0;
+    FrameReceiver receiver ZQ_GUARDED_BY(m);
+    bool ownMedia ZQ_GUARDED_BY(m) = false;
+    bool sdkAttached ZQ_GUARDED_BY(m) = false;
+    // A picture the server sent that did not read, logged once.
+    bool loggedBad ZQ_GUARDED_BY(m) = false;
+
+    bool offer(const VideoFrame &f)
+    {
+        if (!f.y || !f.u || !f.v || f.width < 2 || f.height < 2 || f.width > MediaWire::kMaxWidth ||
+            f.height > MediaWire::kMaxHeight || f.srcid < 0 || f.srcid > MediaWire::kMaxSource ||
+            f.kind < 0 || f.kind > 1)
+            return false;
+        const size_t ySize = size_t(f.width) * size_t(f.height);
+        const size_t cSize = size_t((f.width + 1) / 2) * size_t((f.height + 1) / 2);
+        std::string body(MediaWire::kHeader + ySize + 2 * cSize, '\0');
+        auto *p = reinterpret_cast<uint8_t *>(&body[0]);
+        std::memcpy(p + MediaWire::kHeader, f.y, ySize);
+        std::memcpy(p + MediaWire::kHeader + ySize, f.u, cSize);
+        std::memcpy(p + MediaWire::kHeader + ySize + cSize, f.v, cSize);
+        {
+            Zq::RMutexLocker lock(m);
+            if (!joined)
+                return false;
+            MediaWire::Header h;
+            h.kind = f.kind;
+            h.srcid = f.srcid;
+            h.width = f.width;
+            h.height = f.height;
+            h.sequence = ++sequence;
+            h.takenUs = f.takenUs ? f.takenUs : MediaWire::nowUs();
+            MediaWire::writeHeader(p, h);
+            std::string &slot = pending[{f.kind, f.srcid}];
+            if (!slot.empty())
+                ++dropped;
+            slot = std::move(body);
+            // Under the lock: the client clears it before its wake pipe goes.
+            if (wake)
+                wake();
+        }
+        return true;
+    }
+};
+
+NetworkFostrelMedia::NetworkFostrelMedia(std::function<void()> wake)
+    : outbox_(std::make_shared<Outbox>())
+{
+    Zq::RMutexLocker lock(outbox_->m);
+    outbox_->wake = std::move(wake);
+}
+
+NetworkFostrelMedia::~NetworkFostrelMedia()
+{
+    setJoined(false);
+    // The SDK may still hold the outbox for a picture in hand: it finds it
+    // closed and wakes no one.
+    Zq::RMutexLocker lock(outbox_->m);
+    outbox_->wake = nullptr;
+}
+
+void NetworkFostrelMedia::setOwnMedia(FrameReceiver receiver)
+{
+    Zq::RMutexLocker lock(outbox_->m);
+    outbox_->receiver = std::move(receiver);
+    outbox_->ownMedia = static_cast<bool>(outbox_->receiver);
+}
+
+void NetworkFostrelMedia::setJoined(bool joined)
+{
+    bool attach = false;
+    bool detach = false;
+    {
+        Zq::RMutexLocker lock(outbox_->m);
+        outbox_->joined = joined;
+        if (!joined)
+            outbox_->pending.clear();
+        attach = joined && !outbox_->ownMedia && !outbox_->sdkAttached;
+        detach = !joined && outbox_->sdkAttached;
+        if (attach || detach)
+            outbox_->sdkAttached = attach;
+    }
+    if (attach) {
+        // The SDK's camera as the talk sends it goes out to the server.
+        std::weak_ptr<Outbox> weak = outbox_;
+        emvarin::setNetworkSender([weak](const emvarin::NetworkFrame &f) {
+            if (auto box = weak.lock()) {
+                VideoFrame out;
+                out.kind = f.kind;
+                out.srcid = f.srcid;
+                out.width = f.width;
+                out.height = f.height;
+                out.y = f.y;
+                out.u = f.u;
+                out.v = f.v;
+                box->offer(out);
+            }
+        });
+    } else if (detach) {
+        emvarin::setNetworkSender(nullptr);
+    }
+}
+
+bool NetworkFostrelMedia::offer(const VideoFrame &frame)
+{
+    return outbox_->offer(frame);
+}
+
+std::vector<std::string> NetworkFostrelMedia::takeOutgoing()
+{
+    std::vector<std::string> out;
+    Zq::RMutexLocker lock(outbox_->m);
+    for (auto &entry : outbox_->pending)
+        out.push_back(std::move(entry.second));
+    outbox_->pending.clear();
+    return out;
+}
+
+void NetworkFostrelMedia::onFrame(const uint8_t *body, size_t length)
+{
+    MediaWire::Header h;
+    const char *why = nullptr;
+    const bool ok = MediaWire::readHeader(body, length, h, &why) && h.termid > 0;
+    FrameReceiver receiver;
+    {
+        Zq::RMutexLocker lock(outbox_->m);
+        if (!ok) {
+            if (!outbox_->loggedBad)
+                std::fprintf(stderr, "NetworkFostrel: a picture from the call server dropped: %s\n",
+                             why ? why : "no sender");
+            outbox_->loggedBad = true;
+            return;
+        }
+        ++outbox_->received;
+        receiver = outbox_->receiver;
+    }
+    const size_t ySize = size_t(h.width) * size_t(h.height);
+    const size_t cSize = size_t((h.width + 1) / 2) * size_t((h.height + 1) / 2);
+    VideoFrame f;
+    f.kind = h.kind;
+    f.srcid = h.srcid;
+    f.width = h.width;
+    f.height = h.height;
+    f.termid = h.termid;
+    f.takenUs = h.takenUs;
+    f.y = body + MediaWire::kHeader;
+    f.u = f.y + ySize;
+    f.v = f.u + cSize;
+    if (receiver) {
+        receiver(f);
+        return;
+    }
+    emvarin::NetworkFrame n;
+    n.kind = f.kind;
+    n.srcid = f.srcid;
+    n.width = f.width;
+    n.height = f.height;
+    n.y = f.y;
+    n.u = f.u;
+    n.v = f.v;
+    emvarin::receiveNetworkFrame(f.termid, f.srcid, n);
+}
+
+int NetworkFostrelMedia::droppedOutgoing() const
+{
+    Zq::RMutexLocker lock(outbox_->m);
+    return outbox_->dropped;
+}
+
+int NetworkFostrelMedia::received() const
+{
+    Zq::RMutexLocker lock(outbox_->m);
+    return outbox_->received;
+}
+
+} // namespace IFOSTREL
+
+// ---- the video selection -----------------------------------------------------
+
+#include "platform/callserver/NetworkFostrel.h"
+
+#include <json/json.h>
+
+namespace IFOSTREL {
+
+int NetworkFostrel::SelectVideo(uint64_t confid, int32_t termid,
+                                const std::vector<SelectVideoItem> &items)
+{
+    // The server sends each subscribed source at the size its class asks;
+    // class 0 ends the subscription.
+    Json::Value r(Json::objectValue);
+    r["op"] = "select";
+    r["conf"] = std::to_string(confid);
+    r["from"] = termid;
+    Json::Value list(Json::arrayValue);
+    for (const SelectVideoItem &item : items) {
+        Json::Value e(Json::objectValue);
+        e["termid"] = item.termid;
+        e["srcid"] = item.srcid;
+        e["videotype"] = item.videotype;
+        list.append(e);
+    }
+    r["items"] = list;
+    Json::StreamWriterBuilder b;
+    b["indentation"] = "";
+    send(Json::writeString(b, r));
+    return 0;
+}
+
+} // namespace IFOSTREL

@@ -1,0 +1,271 @@
+#include "platform/callserver/server/RCallServerMedia.h"
+
+#include "platform/callserver/MediaWire.h"
+
+#include <cstring>
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QSslSocket>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+using namespace IFOSTREL;
+
+void logLine(const QString &conf, int32_t termid, const QString &text)
+{
+    std::fprintf(stderr, "QuenlorCallServer: meeting %s terminal %d: %s\n",
+                 conf.left(64).toUtf8().constData(), termid, text.toUtf8().constData());
+    std::fflush(stderr);
+}
+
+// The size a picture of width x height goes out at for a receiver that asked
+// for wanted: scaled down to fit inside it, its proportions kept; never up.
+void fitInside(int width, int height, int wantW, int wantH, int &outW, int &outH)
+{
+    outW = width;
+    outH = height;
+    if (width <= wantW && height <= wantH)
+        return;
+    const double scale = std::min(double(wantW) / width, double(wantH) / height);
+    outW = std::max(2, static_cast<int>(width * scale) & ~1);
+    outH = std::max(2, static_cast<int>(height * scale) & ~1);
+}
+
+void scalePlane(const uint8_t *src, int sw, int sh, uint8_t *dst, int dw, int dh)
+{
+    // Nearest sample: cheap on the server's one thread, and what a
+    // receiver's renderer smooths anyway.
+    for (int y = 0; y < dh; ++y) {
+        const uint8_t *row = src + size_t(y * sh / dh) * size_t(sw);
+        uint8_t *out = dst + size_t(y) * size_t(dw);
+        for (int x = 0; x < dw; ++x)
+            out[x] = row[x * sw / dw];
+    }
+}
+
+// The framed picture (length word and body) at width x height.
+QByteArray framed(const MediaWire::Header &source, const uint8_t *planes, int width, int height)
+{
+    const size_t body = MediaWire::kHeader + MediaWire::planesSize(width, height);
+    QByteArray out(static_cast<int>(4 + body), Qt::Uninitialized);
+    auto *p = reinterpret_cast<uint8_t *>(out.data());
+    qToBigEndian<quint32>(static_cast<quint32>(body) | MediaWire::kMediaBit, p);
+    MediaWire::Header h = source;
+    h.width = width;
+    h.height = height;
+    MediaWire::writeHeader(p + 4, h);
+    uint8_t *dst = p + 4 + MediaWire::kHeader;
+    const int sw = source.width, sh = source.height;
+    const int scw = (sw + 1) / 2, sch = (sh + 1) / 2;
+    const int dcw = (width + 1) / 2, dch = (height + 1) / 2;
+    if (width == sw && height == sh) {
+        std::memcpy(dst, planes, MediaWire::planesSize(sw, sh));
+        return out;
+    }
+    scalePlane(planes, sw, sh, dst, width, height);
+    const uint8_t *su = planes + size_t(sw) * size_t(sh);
+    uint8_t *du = dst + size_t(width) * size_t(height);
+    scalePlane(su, scw, sch, du, dcw, dch);
+    scalePlane(su + size_t(scw) * size_t(sch), scw, sch, du + size_t(dcw) * size_t(dch), dcw, dch);
+    return out;
+}
+
+} // namespace
+
+RCallServerMedia::RCallServerMedia(QObject *parent)
+    : QObject(parent)
+{}
+
+bool RCallServerMedia::isPicture(quint32 word)
+{
+    return (word & MediaWire::kMediaBit) != 0;
+}
+
+quint32 RCallServerMedia::lengthOf(quint32 word)
+{
+    return word & ~MediaWire::kMediaBit;
+}
+
+quint32 RCallServerMedia::maxLength()
+{
+    return MediaWire::kMaxBody;
+}
+
+qint64 RCallServerMedia::backlog(const QSslSocket *socket)
+{
+    return socket->bytesToWrite() + socket->encryptedBytesToWrite();
+}
+
+bool RCallServerMedia::onPicture(const QString &conf, int32_t termid, const QByteArray &body,
+                                 QString &why)
+{
+    ZQ_RUN_ON(m_thread);
+    MediaWire::Header h;
+    const char *reason = nullptr;
+    const auto *p = reinterpret_cast<const uint8_t *>(body.constData());
+    if (!MediaWire::readHeader(p, static_cast<size_t>(body.size()), h, &reason)) {
+        why = QString::fromLatin1(reason);
+        return false;
+    }
+    // The sender is the connection's terminal, whatever the picture says.
+    h.termid = termid;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    Pace &pace = m_paces[{conf, termid, h.kind << 8 | h.srcid}];
+    if (pace.at > 0)
+        pace.tokens = std::min(kMaxFps / 2.0, pace.tokens + (now - pace.at) * kMaxFps / 1000.0);
+    pace.at = now;
+    if (pace.tokens < 1) {
+        ++pace.dropped;
+        if (now - pace.loggedAt >= 1000) {
+            logLine(conf, termid,
+                    QStringLiteral("source %1 sends pictures faster than %2 a second: "
+                                   "%3 dropped so far")
+                        .arg(h.srcid)
+                        .arg(kMaxFps)
+                        .arg(pace.dropped));
+            pace.loggedAt = now;
+        }
+        return true;
+    }
+    pace.tokens -= 1;
+    auto meeting = m_receivers.find(conf);
+    if (meeting == m_receivers.end())
+        return true;
+    const Source source{termid, h.kind << 8 | h.srcid};
+    // One scaled copy per size asked, shared by the receivers asking it.
+    std::map<std::pair<int, int>, QByteArray> sizes;
+    const uint8_t *planes = p + MediaWire::kHeader;
+    for (auto &entry : meeting->second) {
+        if (entry.first == termid)
+            continue;
+        auto want = entry.second.wants.find(source);
+        if (want == entry.second.wants.end())
+            continue;
+        int w = 0, hgt = 0;
+        fitInside(h.width, h.height, want->second.width, want->second.height, w, hgt);
+        QByteArray &out = sizes[{w, hgt}];
+        if (out.isEmpty())
+            out = framed(h, planes, w, hgt);
+        deliver(conf, entry.first, entry.second, source, out);
+    }
+    return true;
+}
+
+void RCallServerMedia::deliver(const QString &conf, int32_t termid, Receiver &r,
+                               const Source &source, const QByteArray &out)
+{
+    ZQ_RUN_ON(m_thread);
+    if (r.pending.empty() && backlog(r.socket) + out.size() <= kMaxBacklog) {
+        r.socket->write(out);
+        return;
+    }
+    // A slow receiver: the latest picture wins.
+    QByteArray &slot = r.pending[source];
+    if (!slot.isEmpty()) {
+        ++r.dropped;
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        if (now - r.loggedAt >= 1000) {
+            logLine(conf, termid,
+                    QStringLiteral("reads its pictures slower than they come: %1 dropped so far")
+                        .arg(r.dropped));
+            r.loggedAt = now;
+        }
+    }
+    slot = out;
+}
+
+void RCallServerMedia::flush(const QString &conf, int32_t termid)
+{
+    ZQ_RUN_ON(m_thread);
+    auto meeting = m_receivers.find(conf);
+    if (meeting == m_receivers.end())
+        return;
+    auto it = meeting->second.find(termid);
+    if (it == meeting->second.end())
+        return;
+    Receiver &r = it->second;
+    while (!r.pending.empty()) {
+        auto first = r.pending.begin();
+        if (backlog(r.socket) + first->second.size() > kMaxBacklog)
+            return;
+        r.socket->write(first->second);
+        r.pending.erase(first);
+    }
+}
+
+bool RCallServerMedia::select(QSslSocket *socket, const QString &conf, int32_t termid,
+                              const QJsonArray &items, QString &why)
+{
+    ZQ_RUN_ON(m_thread);
+    auto &meeting = m_receivers[conf];
+    auto [it, made] = meeting.try_emplace(termid);
+    Receiver &r = it->second;
+    if (made) {
+        r.socket = socket;
+        r.drained = connect(socket, &QSslSocket::encryptedBytesWritten, this,
+                            [this, conf, termid] { flush(conf, termid); });
+    }
+    for (const QJsonValue &v : items) {
+        const QJsonObject item = v.toObject();
+        const int from = item.value("termid").toInt(0);
+        const int srcid = item.value("srcid").toInt(-1);
+        const int videotype = item.value("videotype").toInt(-1);
+        const Source source{from, 1 << 8 | srcid};
+        Wanted wanted;
+        if (from <= 0 || srcid < 0 || srcid > MediaWire::kMaxSource || videotype < 0 ||
+            (videotype > 0 && !MediaWire::classSize(videotype, wanted.width, wanted.height))) {
+            why = QStringLiteral("a subscription to no terminal, source or stream class");
+            return false;
+        }
+        if (videotype == 0) {
+            r.wants.erase(source);
+            r.pending.erase(source);
+            continue;
+        }
+        if (r.wants.find(source) == r.wants.end() &&
+            r.wants.size() >= static_cast<size_t>(kMaxSubscriptions)) {
+            why = QStringLiteral("more than %1 subscriptions").arg(kMaxSubscriptions);
+            return false;
+        }
+        r.wants[source] = wanted;
+    }
+    return true;
+}
+
+void RCallServerMedia::forget(const QString &conf, int32_t termid)
+{
+    ZQ_RUN_ON(m_thread);
+    for (auto it = m_paces.begin(); it != m_paces.end();)
+        it = std::get<0>(it->first) == conf && std::get<1>(it->first) == termid ? m_paces.erase(it)
+                                                                                : std::next(it);
+    auto meeting = m_receivers.find(conf);
+    if (meeting == m_receivers.end())
+        return;
+    if (auto it = meeting->second.find(termid); it != meeting->second.end()) {
+        disconnect(it->second.drained);
+        meeting->second.erase(it);
+    }
+    for (auto &entry : meeting->second) {
+        for (auto w = entry.second.wants.begin(); w != entry.second.wants.end();)
+            w = w->first.first == termid ? entry.second.wants.erase(w) : std::next(w);
+        for (auto p = entry.second.pending.begin(); p != entry.second.pending.end();)
+            p = p->first.first == termid ? entry.second.pending.erase(p) : std::next(p);
+    }
+    if (meeting->second.empty())
+        m_receivers.erase(meeting);
+}
+
+void RCallServerMedia::clear()
+{
+    ZQ_RUN_ON(m_thread);
+    for (auto &meeting : m_receivers)
+        for (auto &entry : meeting.second)
+            disconnect(entry.second.drained);
+    m_receivers.clear();
+    m_paces.clear();
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "callserverlib_export.h"
+
+#include "platform/corelib/RThreadChecker.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <utility>
+
+class QSslSocket;
+
+// The pictures the call server carries between the terminals of a meeting
+// (the frame layout is MediaWire.h). A terminal
+// subscribes to another's source with a stream class ({"op":"select",
+// "items":[{"termid","srcid","videotype"}]}, class 0 ends it) and gets that
+// source's pictures at the class's size: the server scales them down, so
+// that a sender sends one picture whatever its receivers ask. The sender
+// named in a picture is the terminal the server admitted on that
+// connection, whatever the picture said.
+//
+// Bounds: a picture that does not match its header is refused and logged;
+// a source sending faster than kMaxFps loses the excess (logged); a
+// receiver whose connection holds kMaxBacklog unwritten keeps only the
+// latest picture of each source it subscribed to, and gets it once its
+// connection drains. Nothing here grows with what a client sends.
+//
+// Lives on its server's thread.
+class CALLSERVERLIB_EXPORT RCallServerMedia : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kMaxSubscriptions = 32;
+    static constexpr int kMaxFps = 60;
+    // Below the server's cut-off for a client that does not read, with room
+    // for its records after the largest picture.
+    static constexpr qint64 kMaxBacklog = 3584 * 1024;
+
+    explicit RCallServerMedia(QObject *parent = nullptr);
+
+    // Whether a frame's length word announces a picture, and its length.
+    static bool isPicture(quint32 word);
+    static quint32 lengthOf(quint32 word);
+    static quint32 maxLength();
+
+    // A picture from an admitted terminal; false (why) when it is refused.
+    bool onPicture(const QString &conf, int32_t termid, const QByteArray &body, QString &why);
+    bool select(QSslSocket *socket, const QString &conf, int32_t termid, const QJsonArray &items,
+                QString &why);
+    // A terminal gone: its subscriptions and what waits for it.
+    void forget(const QString &conf, int32_t termid);
+    void clear();
+
+private:
+    using Source = std::pair<int32_t, int>; // terminal, source id
+    struct Wanted
+    {
+        int width = 0;
+        int height = 0;
+    };
+    struct Receiver
+    {
+        QSslSocket *socket = nullptr;
+        std::map<Source, Wanted> wants;
+        // The latest picture of a source, framed, waiting for room.
+        std::map<Source, QByteArray> pending;
+        qint64 dropped = 0;
+        qint64 loggedAt = 0;
+        QMetaObject::Connection drained;
+    };
+    struct Pace
+    {
+        double tokens = kMaxFps / 2.0;
+        qint64 at = 0;
+        qint64 dropped = 0;
+        qint64 loggedAt = 0;
+    };
+
+    void deliver(const QString &conf, int32_t termid, Receiver &r, const Source &source,
+                 const QByteArray &framed);
+    void flush(const QString &conf, int32_t termid);
+    static qint64 backlog(const QSslSocket *socket);
+
+    Zq::RThreadChecker m_thread;
+    // Meeting -> receiving terminal.
+    std::map<QString, std::map<int32_t, Receiver>> m_receivers ZQ_GUARDED_BY(m_thread);
+    std::map<std::tuple<QString, int32_t, int>, Pace> m_paces ZQ_GUARDED_BY(m_thread);
+};

@@ -1,0 +1,312 @@
+// Two users on one machine see each other through the call server: an
+// engine whose join answer names the server and a second terminal each send
+// their camera's test pattern, and each gets the other's at the size its
+// subscription asked; a third terminal that stops reading holds neither up.
+#include "engine/tests/EngineSceneFixture.h"
+#include "platform/callserver/server/tests/CallServerFixture.h"
+#include "platform/mediasdk/EmvarinLoopback.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+
+#include <atomic>
+#include <condition_variable>
+#include <thread>
+
+namespace {
+
+using callservertest::Terminal;
+using IFOSTREL::NetworkFostrel;
+using IFOSTREL::VideoFrame;
+
+constexpr uint64_t kConf = 900000000001ull;
+
+// A test pattern: four bands of (Y, U, V), across (vertical) or down
+// (horizontal); the band of a point tells which camera it came from.
+struct Pattern
+{
+    bool across = true;
+    uint8_t bands[4][3];
+    int width = 1280, height = 720;
+    std::vector<uint8_t> y, u, v;
+
+    void paint()
+    {
+        y.assign(size_t(width) * height, 0);
+        u.assign(size_t(width / 2) * (height / 2), 0);
+        v.assign(u.size(), 0);
+        for (int r = 0; r < height; ++r)
+            for (int c = 0; c < width; ++c) {
+                const int b = band(c, r, width, height);
+                y[size_t(r) * width + c] = bands[b][0];
+                if (r % 2 == 0 && c % 2 == 0) {
+                    u[size_t(r / 2) * (width / 2) + c / 2] = bands[b][1];
+                    v[size_t(r / 2) * (width / 2) + c / 2] = bands[b][2];
+                }
+            }
+    }
+    int band(int x, int yy, int w, int h) const { return across ? x * 4 / w : yy * 4 / h; }
+    // Whether a picture of w x h shows this pattern: the middle of each band
+    // has the band's colour.
+    bool shownIn(const uint8_t *py, const uint8_t *pu, const uint8_t *pv, int w, int h,
+                 int stride) const
+    {
+        for (int b = 0; b < 4; ++b) {
+            const int x = across ? (2 * b + 1) * w / 8 : w / 2;
+            const int yy = across ? h / 2 : (2 * b + 1) * h / 8;
+            const int c = (yy / 2) * ((stride + 1) / 2) + x / 2;
+            if (py[size_t(yy) * stride + x] != bands[b][0] || pu[c] != bands[b][1] ||
+                pv[c] != bands[b][2])
+                return false;
+        }
+        return true;
+    }
+};
+
+const Pattern kEngineCamera{
+    true, {{40, 90, 160}, {100, 200, 60}, {160, 60, 200}, {220, 128, 128}}, 1280, 720, {}, {}, {}};
+const Pattern kBobCamera{
+    false, {{200, 60, 60}, {50, 160, 100}, {130, 100, 180}, {80, 220, 40}}, 1280, 720, {}, {}, {}};
+
+// What a receiver was given: how many pictures, the last one's size and
+// whether every one showed the expected pattern.
+struct Seen
+{
+    std::mutex m;
+    std::condition_variable cv;
+    int frames = 0;
+    int width = 0, height = 0;
+    int32_t from = 0;
+    bool allMatch = true;
+
+    void add(bool match, int w, int h, int32_t term)
+    {
+        std::lock_guard<std::mutex> g(m);
+        ++frames;
+        width = w;
+        height = h;
+        from = term;
+        allMatch = allMatch && match;
+        cv.notify_all();
+    }
+    int count()
+    {
+        std::lock_guard<std::mutex> g(m);
+        return frames;
+    }
+};
+
+// The engine's render sink for bob's stream.
+class EngineSink : public ZQRenderSink
+{
+public:
+    explicit EngineSink(Seen &seen)
+        : seen_(seen)
+    {}
+    void onYuvFrame(ZQMediaData frame, const ZQMediaFormat *info) override
+    {
+        const int stride = frame.yValue > 0 ? frame.yValue : info->width;
+        seen_.add(frame.y && kBobCamera.shownIn(frame.y, frame.u, frame.v, info->width,
+                                                info->height, stride),
+                  info->width, info->height, 0);
+    }
+    void onEncodedFrame(const uint8_t *, int32_t, const ZQMediaFormat *) override {}
+
+private:
+    Seen &seen_;
+};
+
+class CallServerMediaTest : public callservertest::CallServerTest
+{
+protected:
+    std::string ticket(qint64 suid, bool chair)
+    {
+        QByteArray key;
+        QString error;
+        EXPECT_TRUE(RCallTicket::ensureKey(data.path(), key, error)) << qPrintable(error);
+        RCallTicket::Claims claims;
+        claims.confId = QString::number(kConf);
+        claims.suid = suid;
+        claims.chair = chair;
+        claims.expires = QDateTime::currentSecsSinceEpoch() + RCallTicket::kLifetimeSeconds;
+        return RCallTicket::issue(key, claims).toStdString();
+    }
+    std::string replyNamingTheServer()
+    {
+        std::string reply = scenes::joinReply();
+        const std::string confId = R"("confId": "900000000001",)";
+        const size_t at = reply.find(confId);
+        EXPECT_NE(at, std::string::npos);
+        reply.insert(at + confId.size(), R"( "callServer": "127.0.0.1:)" + std::to_string(port) +
+                                             R"(", "callTicket": ")" +
+                                             ticket(static_cast<qint64>(scenes::kUserId), true) +
+                                             R"(",)");
+        return reply;
+    }
+};
+
+TEST_F(CallServerMediaTest, EachUserSeesTheOthersCameraAndAReaderThatStopsHoldsNoOneUp)
+{
+    Pattern engineCamera = kEngineCamera;
+    engineCamera.paint();
+    Pattern bobCamera = kBobCamera;
+    bobCamera.paint();
+
+    // Bob, whose camera and screen are the test's own.
+    Seen bobSaw;
+    Terminal bob;
+    NetworkFostrel::Endpoint endpoint;
+    endpoint.port = port;
+    endpoint.ticket = ticket(1002, false);
+    bob.client = std::make_unique<NetworkFostrel>(&bob.sink, endpoint);
+    bob.client->media().setOwnMedia([&bobSaw, &engineCamera](const VideoFrame &f) {
+        bobSaw.add(engineCamera.shownIn(f.y, f.u, f.v, f.width, f.height, f.width), f.width,
+                   f.height, f.termid);
+    });
+    bob.client->InitStack(IFOSTREL::initstack_context{});
+    QUENLOR_WAIT_UNTIL(bob.sink.stackUp());
+    IFOSTREL::joinconf_context ctx;
+    ctx.termUName = "Bob";
+    bob.client->ReqJoinConf(kConf, ctx);
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("join").empty());
+
+    scenes::Meeting m(replyNamingTheServer());
+    ASSERT_TRUE(m.ready());
+    ASSERT_EQ(m.join(), 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnRspJoinConf(true"));
+    auto *network = dynamic_cast<NetworkFostrel *>(m.engine->getFostrelClient());
+    ASSERT_NE(network, nullptr);
+    const int32_t engineTerm = network->ownTermId();
+    ASSERT_TRUE(m.journal.waitFor("room.OnRspConfTermList(true"));
+    ASSERT_TRUE(m.settle());
+
+    // Both cameras run, about 30 pictures a second, as a camera does.
+    std::atomic<bool> stop{false};
+    std::thread cameras([&] {
+        EmvRawVideoFrame f{};
+        f.format = EMV_FORMAT_I420;
+        f.width = engineCamera.width;
+        f.height = engineCamera.height;
+        f.size0 = static_cast<int>(engineCamera.y.size());
+        f.size1 = f.size2 = static_cast<int>(engineCamera.u.size());
+        f.plane0 = engineCamera.y.data();
+        f.plane1 = engineCamera.u.data();
+        f.plane2 = engineCamera.v.data();
+        VideoFrame b;
+        b.width = bobCamera.width;
+        b.height = bobCamera.height;
+        b.y = bobCamera.y.data();
+        b.u = bobCamera.u.data();
+        b.v = bobCamera.v.data();
+        while (!stop) {
+            MediaCoreInRawVideo(EMV_KIND_CAMERA, &f);
+            bob.client->sendVideoFrame(b);
+            std::this_thread::sleep_for(std::chrono::milliseconds(33));
+        }
+    });
+    struct Stop
+    {
+        std::atomic<bool> &stop;
+        std::thread &t;
+        ~Stop()
+        {
+            stop = true;
+            t.join();
+        }
+    } stopCameras{stop, cameras};
+
+    // The engine's video selection subscribes to bob at 640x360; bob to the
+    // engine at 1280x720.
+    Seen engineSaw;
+    EngineSink sink(engineSaw);
+    auto *job = new ZQJobUserSelectVideo(m.wc);
+    VideoStreamRequest r;
+    r.userId = 1002;
+    r.streamId = 0;
+    r.profileType = kZQProfile640x360;
+    job->items.push_back(r);
+    job->subscribe = true;
+    job->sink = &sink;
+    m.wc->PostUserJob(job, true);
+    bob.client->SelectVideo(kConf, bob.term(), {{engineTerm, 0, 10, 0}});
+
+    QUENLOR_WAIT_UNTIL(engineSaw.count() >= 5 && bobSaw.count() >= 5);
+    {
+        std::lock_guard<std::mutex> g(engineSaw.m);
+        EXPECT_TRUE(engineSaw.allMatch) << "the engine shows bob's pattern";
+        EXPECT_EQ(engineSaw.width, 640) << "scaled to the size the subscription asked";
+        EXPECT_EQ(engineSaw.height, 360);
+    }
+    {
+        std::lock_guard<std::mutex> g(bobSaw.m);
+        EXPECT_TRUE(bobSaw.allMatch) << "bob shows the engine's pattern";
+        EXPECT_EQ(bobSaw.width, 1280);
+        EXPECT_EQ(bobSaw.height, 720);
+        EXPECT_EQ(bobSaw.from, engineTerm) << "named as the terminal the server admitted";
+    }
+
+    // A third terminal subscribes to both and then reads nothing: its
+    // socket's buffer fills and TCP holds the server back.
+    auto carol = raw();
+    carol->setReadBufferSize(4096);
+    const auto body = [](const QJsonObject &o) {
+        return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    };
+    carol->write(frame(body({{"op", "hello"},
+                             {"conf", QString::number(kConf)},
+                             {"ticket", QString::fromStdString(ticket(1003, false))},
+                             {"name", "Carol"}})));
+    carol->write(frame(body(
+        {{"op", "select"},
+         {"items",
+          QJsonArray{QJsonObject{{"termid", engineTerm}, {"srcid", 0}, {"videotype", 11}},
+                     QJsonObject{{"termid", bob.term()}, {"srcid", 0}, {"videotype", 11}}}}})));
+    QUENLOR_WAIT_UNTIL(serverLog.contains("reads its pictures slower than they come"));
+    const int engineBefore = engineSaw.count();
+    const int bobBefore = bobSaw.count();
+    QUENLOR_WAIT_UNTIL(engineSaw.count() >= engineBefore + 10 && bobSaw.count() >= bobBefore + 10);
+    EXPECT_EQ(carol->state(), QAbstractSocket::ConnectedState)
+        << "a slow reader loses pictures, not its place";
+}
+
+TEST_F(CallServerMediaTest, PicturesThatDoNotMatchTheirHeaderOrComeTooFastAreRefused)
+{
+    auto t = raw();
+    const auto body = [](const QJsonObject &o) {
+        return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    };
+    t->write(frame(body({{"op", "hello"},
+                         {"conf", QString::number(kConf)},
+                         {"ticket", QString::fromStdString(ticket(1003, false))},
+                         {"name", "Raw"}})));
+    QByteArray got;
+    QUENLOR_WAIT_UNTIL((got += t->readAll()).contains("joined"));
+    // A picture header of 64x32 whose planes are given for other sizes.
+    const auto picture = [](int width, int height, int planes) {
+        QByteArray p(IFOSTREL::MediaWire::kHeader + planes, '\0');
+        IFOSTREL::MediaWire::Header h;
+        h.width = width;
+        h.height = height;
+        IFOSTREL::MediaWire::writeHeader(reinterpret_cast<uint8_t *>(p.data()), h);
+        QByteArray out(4, '\0');
+        qToBigEndian<quint32>(static_cast<quint32>(p.size()) | IFOSTREL::MediaWire::kMediaBit,
+                              out.data());
+        return out + p;
+    };
+    const struct
+    {
+        int width, height, planes;
+    } bad[] = {{64, 32, 64 * 32}, {64, 32, 64 * 32 * 2}, {4000, 32, 4000 * 48}, {1, 1, 3}};
+    for (const auto &b : bad)
+        t->write(picture(b.width, b.height, b.planes));
+    QUENLOR_WAIT_UNTIL((got += t->readAll()).count("refused") >= 4);
+    EXPECT_TRUE(serverLog.contains("does not match its header")) << serverLog.constData();
+    // A flood: far more than the bound in one go; the excess is dropped and
+    // said so, and the connection stays.
+    for (int i = 0; i < 200; ++i)
+        t->write(picture(64, 32, 64 * 32 * 3 / 2));
+    QUENLOR_WAIT_UNTIL(serverLog.contains("sends pictures faster than"));
+    EXPECT_EQ(t->state(), QAbstractSocket::ConnectedState);
+}
+
+} // namespace
