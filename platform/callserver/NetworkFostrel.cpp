@@ -432,6 +432,7 @@ void NetworkFostrel::onRecord(const std::string &body)
             return;
         }
         refusals_.fetch_add(1);
+        onRelayRefused(r);
         return;
     }
     if (op == "joined" && !joined_) {
@@ -499,6 +500,8 @@ void NetworkFostrel::onRecord(const std::string &body)
     } else if (op == "chair") {
         chair_.store(intOf(r, "target"));
         sink_->OnIndChairTransfer(confid, own, intOf(r, "target"));
+    } else {
+        onRelayed(op, r);
     }
 }
 
@@ -516,6 +519,16 @@ Json::Value record(const char *op, uint64_t confid, int32_t termid)
 }
 
 } // namespace
+
+void NetworkFostrel::relay(const char *op, uint64_t confid, int32_t termid, const Json::Value &args,
+                           const Json::Value *to)
+{
+    Json::Value r = record(op, confid, termid);
+    r["args"] = args;
+    if (to)
+        r["to"] = *to;
+    send(text(r));
+}
 
 int NetworkFostrel::InitStack(const initstack_context &)
 {

@@ -256,6 +256,12 @@ void RCallServer::refuse(Client *client, const QString &why)
     send(client, QJsonObject{{kOp, "refused"}, {"reason", why}});
 }
 
+void RCallServer::refuse(Client *client, const QString &why, const QString &of)
+{
+    log(client, QStringLiteral("refused a record: ") + why);
+    send(client, QJsonObject{{kOp, "refused"}, {"reason", why}, {"of", of}});
+}
+
 void RCallServer::onHello(Client *client, const QJsonObject &record)
 {
     ZQ_RUN_ON(m_thread);
@@ -435,7 +441,7 @@ void RCallServer::onRecord(Client *client, const QJsonObject &record)
         send(removed, out);
         bar(client->conf, removed->suid);
         finish(removed, QStringLiteral("removed by the chair"));
-    } else {
+    } else if (!relay(client, m, op, record)) {
         refuse(client, QStringLiteral("an unknown record \"%1\"").arg(loggable(op)));
     }
 }
@@ -455,6 +461,7 @@ void RCallServer::leave(Client *client, const QString &reason)
     it->second.terms.erase(termid);
     if (it->second.chair == termid)
         it->second.chair = 0;
+    endShareOf(it->second, conf, termid);
     if (it->second.terms.empty()) {
         m_meetings.erase(it);
         return;
