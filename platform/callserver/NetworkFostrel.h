@@ -5,6 +5,7 @@
 #include "platform/corelib/RThreadChecker.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -39,6 +40,12 @@ public:
         std::string host = "127.0.0.1";
         uint16_t port = 0;
         std::string ticket;
+        // How long a join waits for the server: the TCP connection, the TLS
+        // handshake and the answer to its hello each within this, else the
+        // join fails as refused. A write of the joined connection is held
+        // to it too, so a server that stops reading ends the call instead
+        // of stalling the client's thread.
+        int answerTimeoutMs = 10000;
     };
     static constexpr uint32_t kMaxRecord = 64 * 1024;
     // Records the commands queued beyond this are dropped (the server is
@@ -264,6 +271,8 @@ private:
     void relay(const char *op, uint64_t confid, int32_t termid, const Json::Value &args,
                const Json::Value *to = nullptr);
     void closeConnection(bool lost);
+    // The join whose hello the server has not answered in time fails.
+    void helloTimedOut();
 
     IFostrelInfoSink *const sink_;
     int wakeFds_[2] = {-1, -1}; // set in the constructor, closed in the destructor
@@ -295,6 +304,10 @@ private:
     Connection *conn_ ZQ_GUARDED_BY(eventThread_) = nullptr;
     std::string input_ ZQ_GUARDED_BY(eventThread_);
     bool joined_ ZQ_GUARDED_BY(eventThread_) = false;
+    // Until the server answers the hello: when the join fails unanswered,
+    // and which join it is.
+    std::chrono::steady_clock::time_point helloDeadline_ ZQ_GUARDED_BY(eventThread_);
+    uint64_t helloJoin_ ZQ_GUARDED_BY(eventThread_) = 0;
 
     std::thread thread_;
 };

@@ -5,7 +5,11 @@
 // Bad input from a client is refused and logged; the others go on.
 #include "platform/callserver/server/tests/CallServerFixture.h"
 
+#include "platform/service/RServiceIdentity.h"
+
 #include <QFile>
+#include <QSslKey>
+#include <QTcpServer>
 
 using namespace callservertest;
 
@@ -173,6 +177,62 @@ TEST_F(CallServerTest, ASecondServerOnTheSameFolderRefusesAndTheFirstServesOn)
     // The first one's address is still the one handed out, and it admits.
     Terminal alice;
     ASSERT_NO_FATAL_FAILURE(enterAndJoin(alice, "alice", "alice-local-1", "Alice"));
+}
+
+// A listener with the service's certificate that finishes the handshake and
+// then says nothing: what a hung call server looks like to a join.
+class SilentTlsServer : public QTcpServer
+{
+public:
+    explicit SilentTlsServer(const RServiceIdentity &identity)
+        : identity_(identity)
+    {}
+    int handshakes = 0;
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto *socket = new QSslSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        socket->setLocalCertificate(
+            QSslCertificate(QByteArray::fromStdString(identity_.certificatePem)));
+        socket->setPrivateKey(
+            QSslKey(QByteArray::fromStdString(identity_.privateKeyPem), QSsl::Ec));
+        connect(socket, &QSslSocket::encrypted, this, [this] { ++handshakes; });
+        socket->startServerEncryption();
+    }
+
+private:
+    const RServiceIdentity identity_;
+};
+
+TEST_F(CallServerTest, AJoinTheServerNeverAnswersFailsAfterTheBound)
+{
+    RServiceIdentity identity;
+    QString error;
+    ASSERT_TRUE(RServiceIdentity::ensure(data.path(), identity, error)) << qPrintable(error);
+    SilentTlsServer silent(identity);
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    Terminal t;
+    NetworkFostrel::Endpoint endpoint;
+    endpoint.port = silent.serverPort();
+    endpoint.ticket =
+        join("alice", "alice-local-1", "5001").value("callTicket").toString().toStdString();
+    endpoint.answerTimeoutMs = 300;
+    t.client = std::make_unique<NetworkFostrel>(&t.sink, endpoint);
+    t.client->ReqJoinConf(5001, joinconf_context{});
+    QUENLOR_WAIT_UNTIL(!t.sink.of("refused").empty());
+    EXPECT_EQ(silent.handshakes, 1); // the hello went unanswered, not the handshake
+    EXPECT_EQ(t.sink.of("refused").front().text, "the call server did not answer in time");
+    EXPECT_TRUE(t.sink.of("join").empty());
+
+    // The same client then joins the real server.
+    endpoint.port = port;
+    endpoint.ticket =
+        join("alice", "alice-local-1", "5001").value("callTicket").toString().toStdString();
+    t.client->setEndpoint(endpoint);
+    t.client->ReqJoinConf(5001, joinconf_context{});
+    QUENLOR_WAIT_UNTIL(!t.sink.of("join").empty());
 }
 
 TEST(CallTicketTest, OnlyAnUntouchedTicketInItsTimeIsVerified)
