@@ -11,6 +11,11 @@
 #include <QSslKey>
 #include <QTcpServer>
 
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
+#include <thread>
+
 using namespace callservertest;
 
 namespace {
@@ -233,6 +238,59 @@ TEST_F(CallServerTest, AJoinTheServerNeverAnswersFailsAfterTheBound)
     t.client->setEndpoint(endpoint);
     t.client->ReqJoinConf(5001, joinconf_context{});
     QUENLOR_WAIT_UNTIL(!t.sink.of("join").empty());
+}
+
+// Whether the certificate pem was signed by the authority whose certificate
+// is caPem.
+bool signedBy(const std::string &pem, const std::string &caPem)
+{
+    BIO *certBio = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
+    BIO *caBio = BIO_new_mem_buf(caPem.data(), static_cast<int>(caPem.size()));
+    X509 *cert = PEM_read_bio_X509(certBio, nullptr, nullptr, nullptr);
+    X509 *ca = PEM_read_bio_X509(caBio, nullptr, nullptr, nullptr);
+    EVP_PKEY *caKey = ca ? X509_get_pubkey(ca) : nullptr;
+    const bool ok = cert && caKey && X509_verify(cert, caKey) == 1;
+    EVP_PKEY_free(caKey);
+    X509_free(ca);
+    X509_free(cert);
+    BIO_free(caBio);
+    BIO_free(certBio);
+    return ok;
+}
+
+// The service and the call server starting at once on a fresh folder make
+// one authority between them: every server certificate either issues is
+// signed by the certificate in ca.pem, and a later start signs with it too.
+TEST(ServiceIdentityTest, StartsAtOnceOnAFreshFolderMakeOneAuthority)
+{
+    constexpr int kStarts = 4;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        QTemporaryDir data;
+        ASSERT_TRUE(data.isValid());
+        RServiceIdentity identities[kStarts];
+        bool ok[kStarts] = {};
+        std::vector<std::thread> starts;
+        for (int i = 0; i < kStarts; ++i)
+            starts.emplace_back([&, i] {
+                QString error;
+                ok[i] = RServiceIdentity::ensure(data.path(), identities[i], error);
+            });
+        for (std::thread &t : starts)
+            t.join();
+        QFile ca(data.path() + QStringLiteral("/ca.pem"));
+        ASSERT_TRUE(ca.open(QIODevice::ReadOnly));
+        const std::string caPem = ca.readAll().toStdString();
+        for (int i = 0; i < kStarts; ++i) {
+            ASSERT_TRUE(ok[i]) << i;
+            EXPECT_EQ(identities[i].caPem, caPem) << i;
+            EXPECT_TRUE(signedBy(identities[i].certificatePem, caPem)) << i;
+        }
+        RServiceIdentity later;
+        QString error;
+        ASSERT_TRUE(RServiceIdentity::ensure(data.path(), later, error)) << qPrintable(error);
+        EXPECT_TRUE(signedBy(later.certificatePem, caPem));
+    }
 }
 
 TEST(CallTicketTest, OnlyAnUntouchedTicketInItsTimeIsVerified)
