@@ -319,7 +319,10 @@ void RCallServer::onHello(Client *client, const QJsonObject &record)
     client->conf = conf;
     client->suid = claims.suid;
     client->termid = m.nextTermId++;
-    client->name = record.value("name").toString().left(kMaxName);
+    // The name the service signed into the ticket, not the one the client
+    // sends: no terminal shows itself to the others as someone else.
+    client->name =
+        claims.name.isEmpty() ? QString::number(claims.suid) : claims.name.left(kMaxName);
     client->muted = record.value("muted").toBool(false);
     // The owner's ticket makes it chair only while no one is: once handed
     // on, the chair stays with whoever holds it.

@@ -29,7 +29,9 @@ class RCallServerAddress;
 //
 // A client's first record is {"op":"hello","conf":<meeting>,"ticket":...,
 // "name":...} with the ticket the service's join answer gave it; until that
-// is verified for the meeting it names, it is told nothing. Afterwards each
+// is verified for the meeting it names, it is told nothing. The others see
+// the name the ticket carries (the service's for the user), never the one
+// the client sends. Afterwards each
 // record it sends that names another meeting ("conf") or another sender
 // ("from") is refused ({"op":"refused","reason":...}) and logged; every
 // record relayed carries "from", the sender's terminal as the server knows

@@ -184,6 +184,22 @@ TEST_F(CallServerTest, ASecondServerOnTheSameFolderRefusesAndTheFirstServesOn)
     ASSERT_NO_FATAL_FAILURE(enterAndJoin(alice, "alice", "alice-local-1", "Alice"));
 }
 
+TEST_F(CallServerTest, TheOthersSeeTheNameTheServiceKnowsNotTheOneAClientSends)
+{
+    Terminal alice, bob;
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(alice, "alice", "alice-local-1", "Alice"));
+    // Bob's client calls itself alice.
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(bob, "bob", "bob-local-2", "Alice"));
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("joined").empty());
+    EXPECT_EQ(alice.sink.of("joined").front().text, "Bob");
+    bob.client->EnableReqConfTermList(5001, bob.term());
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("list").empty());
+    const Sink::Event list = bob.sink.of("list").front();
+    ASSERT_EQ(list.terms.size(), 2u);
+    for (const TermRecord &t : list.terms)
+        EXPECT_EQ(t.termname, t.suid == 1001 ? "Alice" : "Bob");
+}
+
 // A listener with the service's certificate that finishes the handshake and
 // then says nothing: what a hung call server looks like to a join.
 class SilentTlsServer : public QTcpServer
@@ -307,16 +323,24 @@ TEST(CallTicketTest, OnlyAnUntouchedTicketInItsTimeIsVerified)
     QTemporaryDir elsewhere;
     ASSERT_TRUE(RCallTicket::ensureKey(elsewhere.path(), other, error));
 
-    RCallTicket::Claims claims{QStringLiteral("5001"), 1002, false, 2000};
+    RCallTicket::Claims claims{QStringLiteral("5001"), 1002, false, 2000,
+                               QStringLiteral("Bob: the \"real\" one")};
     const QString ticket = RCallTicket::issue(key, claims);
     RCallTicket::Claims out;
     ASSERT_TRUE(RCallTicket::verify(key, ticket, 1999, out));
     EXPECT_EQ(out.confId, QStringLiteral("5001"));
     EXPECT_EQ(out.suid, 1002);
     EXPECT_FALSE(out.chair);
+    EXPECT_EQ(out.name, claims.name); // a colon in the name ends no field
 
     QString chair = ticket;
     chair.replace(QStringLiteral(":1002:0:"), QStringLiteral(":1002:1:"));
+    RCallTicket::Claims alice = claims;
+    alice.name = QStringLiteral("Alice");
+    const QString aliceName = RCallTicket::issue(key, alice).split(QLatin1Char(':'))[4];
+    QStringList renamedParts = ticket.split(QLatin1Char(':'));
+    renamedParts[4] = aliceName;
+    const QString renamed = renamedParts.join(QLatin1Char(':'));
     QString meeting = ticket;
     meeting.replace(0, 4, QStringLiteral("5002"));
     const struct
@@ -329,6 +353,7 @@ TEST(CallTicketTest, OnlyAnUntouchedTicketInItsTimeIsVerified)
         {"expired", key, ticket, 2000},
         {"another key", other, ticket, 1999},
         {"made chair", key, chair, 1999},
+        {"renamed", key, renamed, 1999},
         {"another meeting", key, meeting, 1999},
         {"cut short", key, ticket.left(ticket.size() - 1), 1999},
         {"empty", key, QString(), 1999},
