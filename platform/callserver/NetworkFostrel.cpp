@@ -310,9 +310,9 @@ bool NetworkFostrel::connectTo(const Step &join)
         return refuse(why);
     };
     conn_ = new Connection;
-    // The connect, the handshake and every later read or write are held to
-    // the bound: a server that accepts and never answers does not stall
-    // the join (or the call) forever.
+    // The connect, the handshake and every write are held to the bound: a
+    // server that accepts and never answers (or stops reading) does not
+    // stall the join, or the call, forever.
     const int boundMs = std::max(endpoint.answerTimeoutMs, 1);
     timeval bound{};
     bound.tv_sec = boundMs / 1000;
@@ -322,7 +322,10 @@ bool NetworkFostrel::connectTo(const Step &join)
     helloDeadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
     helloJoin_ = join.join;
     // Past the bound, a failure is the server not answering in time.
-    auto late = [this] { return std::chrono::steady_clock::now() >= helloDeadline_; };
+    auto late = [this] {
+        ZQ_RUN_ON(eventThread_);
+        return std::chrono::steady_clock::now() >= helloDeadline_;
+    };
     if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
         return fail(errno == EINPROGRESS || errno == EAGAIN || late()
                         ? "the call server did not answer in time"

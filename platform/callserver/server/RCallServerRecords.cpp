@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kOp = QStringLiteral("op");
+const QString kRelayOp = QStringLiteral("op");
 
 // Who may send a record.
 enum class Sender {
@@ -66,12 +66,12 @@ bool RCallServer::relay(Client *client, Meeting &m, const QString &op, const QJs
     const int32_t from = client->termid;
     const bool chair = m.chair == from;
     const QJsonObject args = record.value("args").toObject();
-    QJsonObject out{{kOp, op}, {"conf", client->conf}, {"from", from}, {"args", args}};
+    QJsonObject out{{kRelayOp, op}, {"conf", client->conf}, {"from", from}, {"args", args}};
 
     if (op == QLatin1String("shareAsk")) {
         // Whether a share would be taken now: no one else holds it.
         const bool ok = m.sharer == 0 || m.sharer == from;
-        send(client, QJsonObject{{kOp, "shareAnswer"}, {"ok", ok}});
+        send(client, QJsonObject{{kRelayOp, "shareAnswer"}, {"ok", ok}});
         return true;
     }
     if (op == QLatin1String("share")) {
@@ -166,7 +166,7 @@ void RCallServer::endShareOf(Meeting &m, const QString &conf, int32_t termid)
     if (m.sharer == 0 || m.sharer != termid)
         return;
     m.sharer = 0;
-    sendToMeeting(conf, QJsonObject{{kOp, "share"},
+    sendToMeeting(conf, QJsonObject{{kRelayOp, "share"},
                                     {"conf", conf},
                                     {"from", termid},
                                     {"owner", termid},
