@@ -6,6 +6,7 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <csignal>
@@ -18,6 +19,7 @@
 #include <pthread.h>
 #include <stdexcept>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace IFOSTREL {
@@ -233,7 +235,19 @@ void NetworkFostrel::run()
         pollfd fds[2] = {{wakeFds_[0], POLLIN, 0}, {fd, POLLIN, 0}};
         // Records TLS already decrypted wait in the library, not the socket.
         const bool pending = conn_ && SSL_pending(conn_->ssl) > 0;
-        if (!pending && ::poll(fds, fd >= 0 ? 2 : 1, -1) < 0 && errno != EINTR)
+        // Until the hello is answered the wait is bounded: a server that
+        // took the connection and says nothing fails the join.
+        int waitMs = -1;
+        if (conn_ && !joined_) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                helloDeadline_ - std::chrono::steady_clock::now());
+            if (left.count() <= 0) {
+                helloTimedOut();
+                continue;
+            }
+            waitMs = static_cast<int>(std::min<int64_t>(left.count() + 1, 60 * 60 * 1000));
+        }
+        if (!pending && ::poll(fds, fd >= 0 ? 2 : 1, waitMs) < 0 && errno != EINTR)
             break;
         char drain[64];
         while (::read(wakeFds_[0], drain, sizeof drain) > 0) {
@@ -301,8 +315,26 @@ bool NetworkFostrel::connectTo(const Step &join)
         return refuse(why);
     };
     conn_ = new Connection;
+    // The connect, the handshake and every write are held to the bound: a
+    // server that accepts and never answers (or stops reading) does not
+    // stall the join, or the call, forever.
+    const int boundMs = std::max(endpoint.answerTimeoutMs, 1);
+    timeval bound{};
+    bound.tv_sec = boundMs / 1000;
+    bound.tv_usec = (boundMs % 1000) * 1000;
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
+    helloDeadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
+    helloJoin_ = join.join;
+    // Past the bound, a failure is the server not answering in time.
+    auto late = [this] {
+        ZQ_RUN_ON(eventThread_);
+        return std::chrono::steady_clock::now() >= helloDeadline_;
+    };
     if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
-        return fail("the call server cannot be reached");
+        return fail(errno == EINPROGRESS || errno == EAGAIN || late()
+                        ? "the call server did not answer in time"
+                        : "the call server cannot be reached");
     {
         // A shutdown the destructor made before the connect had no
         // connection to cut: seen here, before the handshake can block.
@@ -316,10 +348,21 @@ bool NetworkFostrel::connectTo(const Step &join)
     if (!conn_->context || !Zq::Tls::configure(conn_->context))
         return fail("no TLS context");
     conn_->ssl = SSL_new(conn_->context);
+    // A read takes what came and returns, so that the event thread never
+    // waits inside the library for data that may not come.
+    if (conn_->ssl)
+        SSL_clear_mode(conn_->ssl, SSL_MODE_AUTO_RETRY);
     if (!conn_->ssl || SSL_set_fd(conn_->ssl, fd) != 1 ||
-        !Zq::Tls::bindHost(conn_->ssl, endpoint.host) || SSL_connect(conn_->ssl) != 1) {
+        !Zq::Tls::bindHost(conn_->ssl, endpoint.host)) {
         ERR_clear_error();
         return fail("the call server's TLS handshake failed");
+    }
+    errno = 0;
+    if (SSL_connect(conn_->ssl) != 1) {
+        const bool timedOut = errno == EAGAIN || errno == EWOULDBLOCK || late();
+        ERR_clear_error();
+        return fail(timedOut ? "the call server did not answer in time"
+                             : "the call server's TLS handshake failed");
     }
     input_.clear();
     joined_ = false;
@@ -358,8 +401,12 @@ bool NetworkFostrel::readSome()
     char buffer[64 * 1024];
     const int r = SSL_read(conn_->ssl, buffer, sizeof buffer);
     if (r <= 0) {
+        // TLS records that carry no data (the server's session tickets) or
+        // a record not yet whole: nothing to take yet, and the wait goes
+        // back to the poll, where the join's bound holds.
+        const int why = SSL_get_error(conn_->ssl, r);
         ERR_clear_error();
-        return false;
+        return why == SSL_ERROR_WANT_READ || why == SSL_ERROR_WANT_WRITE;
     }
     input_.append(buffer, static_cast<size_t>(r));
     while (input_.size() >= 4) {
@@ -422,6 +469,26 @@ void NetworkFostrel::closeConnection(bool lost)
     }
 }
 
+void NetworkFostrel::helloTimedOut()
+{
+    ZQ_RUN_ON(eventThread_);
+    logLine("the call server did not answer the join in time");
+    closeConnection(false);
+    {
+        // As a refused join: the records queued for it find no connection;
+        // a later join's are not this one's to drop.
+        Zq::RMutexLocker lock(mutex_);
+        if (helloJoin_ == joins_)
+            open_ = false;
+        if (stopping_)
+            return;
+    }
+    ReasonInfo reason;
+    reason.errorcode = 0x40001;
+    reason.reason = "the call server did not answer in time";
+    sink_->OnRspJoinConf(false, reason);
+}
+
 void NetworkFostrel::onRecord(const std::string &body)
 {
     ZQ_RUN_ON(eventThread_);
@@ -446,6 +513,7 @@ void NetworkFostrel::onRecord(const std::string &body)
             return;
         }
         refusals_.fetch_add(1);
+        onRelayRefused(r);
         return;
     }
     if (op == "joined" && !joined_) {
@@ -514,6 +582,8 @@ void NetworkFostrel::onRecord(const std::string &body)
     } else if (op == "chair") {
         chair_.store(intOf(r, "target"));
         sink_->OnIndChairTransfer(confid, own, intOf(r, "target"));
+    } else {
+        onRelayed(op, r);
     }
 }
 
@@ -531,6 +601,16 @@ Json::Value record(const char *op, uint64_t confid, int32_t termid)
 }
 
 } // namespace
+
+void NetworkFostrel::relay(const char *op, uint64_t confid, int32_t termid, const Json::Value &args,
+                           const Json::Value *to)
+{
+    Json::Value r = record(op, confid, termid);
+    r["args"] = args;
+    if (to)
+        r["to"] = *to;
+    send(text(r));
+}
 
 int NetworkFostrel::InitStack(const initstack_context &)
 {

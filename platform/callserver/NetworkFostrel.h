@@ -6,12 +6,17 @@
 #include "platform/corelib/RThreadChecker.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+
+namespace Json {
+class Value;
+}
 
 namespace IFOSTREL {
 
@@ -24,8 +29,9 @@ namespace IFOSTREL {
 // One thread of its own (the event thread) owns the connection: it
 // connects at the join, writes what the commands queued and reads the
 // server's records, and makes every sink call. Commands only queue, from
-// any thread, and return at once. Commands the server does not carry yet
-// return at once and do nothing.
+// any thread, and return at once. Commands the server does not carry (the
+// cascade, recording and live, translation, video sources, group rooms other
+// than the waiting room's admit and refuse) return at once and do nothing.
 //
 // Pictures: while joined, the media SDK's camera pictures go to the server,
 // and what the video selection subscribes (SelectVideo) comes back to the
@@ -39,6 +45,12 @@ public:
         std::string host = "127.0.0.1";
         uint16_t port = 0;
         std::string ticket;
+        // How long a join waits for the server: the TCP connection, the TLS
+        // handshake and the answer to its hello each within this, else the
+        // join fails as refused. A write of the joined connection is held
+        // to it too, so a server that stops reading ends the call instead
+        // of stalling the client's thread.
+        int answerTimeoutMs = 10000;
     };
     static constexpr uint32_t kMaxRecord = 64 * 1024;
     // Records the commands queued beyond this are dropped (the server is
@@ -83,6 +95,48 @@ public:
     int SendIMMessage(uint64_t confid, int32_t termid, const std::vector<int32_t> &terms,
                       const char *text) override;
 
+    // Relayed through the server to the other terminals
+    // (NetworkFostrelRecords.cpp).
+    int ReqSendAssistantVideo(uint64_t confid, int32_t termid) override;
+    int IndAssistVideoOpen(uint64_t confid, int32_t termid, int32_t avtype,
+                           int32_t sharedaudio) override;
+    int IndConfStatusToMC(uint64_t confid, int32_t termid,
+                          const MCConfShareStatus &status) override;
+    int CmdStopSendAssistVideo(uint64_t confid, int32_t termid, int32_t duovideoterid) override;
+    int IndAssistVideoClose(uint64_t confid, int32_t termid) override;
+    int IndSendAssistVideoRelease(uint64_t confid, int32_t termid) override;
+    int AddScreenLabel(uint64_t confid, int32_t termid, const ScreenLabelRecord &label) override;
+    int CmdBytesToOtherTer(uint64_t confid, int32_t termid, const std::vector<int32_t> &terms,
+                           const ByteMessageRecord &msg) override;
+    int IndMCBytesToTers(uint64_t confid, int32_t termid, const std::vector<int32_t> &terms,
+                         const ByteMessageRecord &msg) override;
+    int AddSubtitle(uint64_t confid, int32_t termid, const std::string &msg,
+                    const SubtitleRecord &style) override;
+    int StopSubtitle(uint64_t confid, int32_t termid, int32_t sponsortype) override;
+    int SetCallWaitingState(uint64_t confid, int32_t termid, bool biscallwaiting,
+                            bool ballallow) override;
+    int CmdTerJoinGroupMeetingRoom(uint64_t confid, int32_t termid, int32_t value,
+                                   const std::vector<GroupRoomMoveRecord> &moves) override;
+    int CtrlTerExitGroupMeetingRoom(uint64_t confid, int32_t termid, int32_t value,
+                                    const GroupRoomTermList &room) override;
+    int CmdMCSetConfRollCallList(uint64_t confid, int32_t termid, int32_t optype,
+                                 const RollCallListRecord &list) override;
+    int CmdMCSetConfRollCallState(uint64_t confid, int32_t termid, bool isrollcall,
+                                  bool isbroadcast) override;
+    int CmdMCRollCallTer(uint64_t confid, int32_t termid, const RollCallTermRecord &term) override;
+    int CmdMCRollCallTerResult(uint64_t confid, int32_t termid, const RollCallTermRecord &term,
+                               bool ispass) override;
+    int CmdMCSetRollCallBroadcast(uint64_t confid, int32_t termid, bool isbroadcast) override;
+    int LockConf(uint64_t confid, int32_t termid, bool is_lock, int32_t value) override;
+    int LockVideo(uint64_t confid, int32_t termid, int32_t lockid, int32_t value,
+                  const std::vector<int32_t> &srcids) override;
+    int UnLockVideo(uint64_t confid, int32_t termid, int32_t unlockid, int32_t value,
+                    const std::vector<int32_t> &srcids) override;
+    int SetScreenLayout(uint64_t confid, int32_t termid, const LayoutRecord &layout,
+                        int32_t steplength) override;
+    int CmdSetCoHosts(uint64_t confid, int32_t termid, int32_t opttype,
+                      const std::vector<MCTermRecord> &terms) override;
+
     int InitStackPresidium(int32_t, const char *, bool, const char *) override { return 0; }
     int StartLog(const char *) override { return 0; }
     int StopLog() override { return 0; }
@@ -90,36 +144,16 @@ public:
     bool IndTerExitCAS(uint64_t, int32_t, const char *) override { return false; }
     int CmdMCControlTranslation(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
     int ReqLayoutInfo(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
-    int SetScreenLayout(uint64_t, int32_t, const LayoutRecord &, int32_t) override { return 0; }
-    int ReqSendAssistantVideo(uint64_t, int32_t) override { return 0; }
     int RspWhoHandUp(uint64_t, int32_t, int32_t, bool) override { return 0; }
-    int IndAssistVideoOpen(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
-    int IndConfStatusToMC(uint64_t, int32_t, const MCConfShareStatus &) override { return 0; }
     int IndConfStatusToMC2(uint64_t, int32_t, int32_t, const MCConfShareStatus &) override
     {
         return 0;
     }
-    int CmdStopSendAssistVideo(uint64_t, int32_t, int32_t) override { return 0; }
-    int IndAssistVideoClose(uint64_t, int32_t) override { return 0; }
-    int IndSendAssistVideoRelease(uint64_t, int32_t) override { return 0; }
     int ChairEndConf(uint64_t, int32_t, int32_t) override { return 0; }
     int ChangeConfMode(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
-    int LockVideo(uint64_t, int32_t, int32_t, int32_t, const std::vector<int32_t> &) override
-    {
-        return 0;
-    }
-    int UnLockVideo(uint64_t, int32_t, int32_t, int32_t, const std::vector<int32_t> &) override
-    {
-        return 0;
-    }
     int ForceMuteAudio(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
     int ChangeFilterNoVideo(uint64_t, int32_t, int32_t) override { return 0; }
     int CmdMCChangeTranslationPermission(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
-    int AddSubtitle(uint64_t, int32_t, const std::string &, const SubtitleRecord &) override
-    {
-        return 0;
-    }
-    int StopSubtitle(uint64_t, int32_t, int32_t) override { return 0; }
     int DisplayTername(uint64_t, int32_t, const SubtitleRecord &) override { return 0; }
     int HideTername(uint64_t, int32_t) override { return 0; }
     int StartMeetingRecord(uint64_t, int32_t, int32_t, int32_t, int32_t, const MPRecord &) override
@@ -185,31 +219,12 @@ public:
     }
     int CmdTerControlTranslationToCAS(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
     int ChangeTermName(uint64_t, int32_t, const char *) override { return 0; }
-    int CmdMCSetConfRollCallList(uint64_t, int32_t, int32_t, const RollCallListRecord &) override
-    {
-        return 0;
-    }
     int ReqConfRollCallInfoStatus(uint64_t, int32_t) override { return 0; }
-    int CmdMCSetConfRollCallState(uint64_t, int32_t, bool, bool) override { return 0; }
-    int CmdMCRollCallTer(uint64_t, int32_t, const RollCallTermRecord &) override { return 0; }
-    int CmdMCRollCallTerResult(uint64_t, int32_t, const RollCallTermRecord &, bool) override
-    {
-        return 0;
-    }
-    int CmdMCSetRollCallBroadcast(uint64_t, int32_t, bool) override { return 0; }
-    int AddScreenLabel(uint64_t, int32_t, const ScreenLabelRecord &) override { return 0; }
     int ConfHeartBeat(uint64_t, int32_t) override { return 0; }
     int CasHeartBeat(uint64_t, int32_t) override { return 0; }
     int RspSendDualVideoProxy(uint64_t, int32_t, int32_t, bool, const char *) override { return 0; }
     int MuteAudioAllTerm(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
-    int LockConf(uint64_t, int32_t, bool, int32_t) override { return 0; }
     int RunningStatusNotify(uint64_t, int32_t, int32_t, int32_t, const char *) override
-    {
-        return 0;
-    }
-    int SetCallWaitingState(uint64_t, int32_t, bool, bool) override { return 0; }
-    int CmdTerJoinGroupMeetingRoom(uint64_t, int32_t, int32_t,
-                                   const std::vector<GroupRoomMoveRecord> &) override
     {
         return 0;
     }
@@ -222,25 +237,7 @@ public:
     {
         return 0;
     }
-    int CtrlTerExitGroupMeetingRoom(uint64_t, int32_t, int32_t, const GroupRoomTermList &) override
-    {
-        return 0;
-    }
     int WaitingHeartBeat(uint64_t, const CallWaitingTerm &, const SelfAddress &) override
-    {
-        return 0;
-    }
-    int CmdSetCoHosts(uint64_t, int32_t, int32_t, const std::vector<MCTermRecord> &) override
-    {
-        return 0;
-    }
-    int CmdBytesToOtherTer(uint64_t, int32_t, const std::vector<int32_t> &,
-                           const ByteMessageRecord &) override
-    {
-        return 0;
-    }
-    int IndMCBytesToTers(uint64_t, int32_t, const std::vector<int32_t> &,
-                         const ByteMessageRecord &) override
     {
         return 0;
     }
@@ -274,7 +271,18 @@ private:
     // Reads what the socket has; false when the connection ended.
     bool readSome();
     void onRecord(const std::string &body);
+    // The relayed records of NetworkFostrelRecords.cpp told to the sink;
+    // false for an op it does not know.
+    bool onRelayed(const std::string &op, const Json::Value &r);
+    // A refusal of one of those, told to the sink where the engine waits
+    // for an answer.
+    void onRelayRefused(const Json::Value &r);
+    // Queues a relayed record: op, the sender and its content.
+    void relay(const char *op, uint64_t confid, int32_t termid, const Json::Value &args,
+               const Json::Value *to = nullptr);
     void closeConnection(bool lost);
+    // The join whose hello the server has not answered in time fails.
+    void helloTimedOut();
 
     IFostrelInfoSink *const sink_;
     int wakeFds_[2] = {-1, -1}; // set in the constructor, closed in the destructor
@@ -306,6 +314,10 @@ private:
     Connection *conn_ ZQ_GUARDED_BY(eventThread_) = nullptr;
     std::string input_ ZQ_GUARDED_BY(eventThread_);
     bool joined_ ZQ_GUARDED_BY(eventThread_) = false;
+    // Until the server answers the hello: when the join fails unanswered,
+    // and which join it is.
+    std::chrono::steady_clock::time_point helloDeadline_ ZQ_GUARDED_BY(eventThread_);
+    uint64_t helloJoin_ ZQ_GUARDED_BY(eventThread_) = 0;
 
     // Made before the event thread starts, gone after it ended.
     std::unique_ptr<NetworkFostrelMedia> media_;

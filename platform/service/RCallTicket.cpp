@@ -13,13 +13,18 @@ namespace {
 
 constexpr int kKeyBytes = 32;
 
+constexpr QByteArray::Base64Options kNameCoding =
+    QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
+
 QByteArray payload(const RCallTicket::Claims &c)
 {
-    return QStringLiteral("%1:%2:%3:%4")
+    // The name in base64url: whatever it holds, it cannot end its field.
+    return QStringLiteral("%1:%2:%3:%4:%5")
         .arg(c.confId)
         .arg(c.suid)
         .arg(c.chair ? 1 : 0)
         .arg(c.expires)
+        .arg(QString::fromLatin1(c.name.toUtf8().toBase64(kNameCoding)))
         .toUtf8();
 }
 
@@ -86,7 +91,7 @@ QString RCallTicket::issue(const QByteArray &key, const Claims &claims)
 bool RCallTicket::verify(const QByteArray &key, const QString &ticket, qint64 now, Claims &out)
 {
     const QStringList parts = ticket.split(QLatin1Char(':'));
-    if (key.size() != kKeyBytes || parts.size() != 5 || parts[0].isEmpty())
+    if (key.size() != kKeyBytes || parts.size() != 6 || parts[0].isEmpty())
         return false;
     bool suidOk = false;
     bool expiresOk = false;
@@ -95,12 +100,13 @@ bool RCallTicket::verify(const QByteArray &key, const QString &ticket, qint64 no
     c.suid = parts[1].toLongLong(&suidOk);
     c.chair = parts[2] == QLatin1String("1");
     c.expires = parts[3].toLongLong(&expiresOk);
+    c.name = QString::fromUtf8(QByteArray::fromBase64(parts[4].toLatin1(), kNameCoding));
     if (!suidOk || !expiresOk || c.suid <= 0 || (!c.chair && parts[2] != QLatin1String("0")))
         return false;
     const QByteArray expected = signature(key, payload(c));
     // Compared in full whatever the first difference, so that the time
     // taken says nothing of how much of a forged signature was right.
-    const QByteArray given = parts[4].toLatin1();
+    const QByteArray given = parts[5].toLatin1();
     if (given.size() != expected.size())
         return false;
     unsigned char diff = 0;

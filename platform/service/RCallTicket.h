@@ -6,7 +6,7 @@
 #include <QString>
 
 // The credential a join answer hands the machine's call server: who joins
-// which meeting, whether as its chair, until when, signed with a key the
+// which meeting under which name, whether as its chair, until when, signed with a key the
 // service and the call server share through the service's data folder
 // ("call-key", readable by the owner only, made at the first start of
 // either). The call server admits a terminal only with a ticket it can
@@ -20,6 +20,9 @@ public:
         qint64 suid = 0;
         bool chair = false;
         qint64 expires = 0; // seconds since the epoch
+        // The user's name as the service knows it: the name the call
+        // server shows the others, whatever the terminal calls itself.
+        QString name;
     };
 
     // How long an issued ticket is good for.

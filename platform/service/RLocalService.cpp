@@ -1379,6 +1379,7 @@ HttpResponse RLocalService::joinOrStart(Call &c, bool start)
         claims.confId = m->confId;
         claims.suid = c.suid;
         claims.chair = owner;
+        claims.name = user ? user->nickname : QString();
         claims.expires = QDateTime::currentSecsSinceEpoch() + RCallTicket::kLifetimeSeconds;
         withCall.insert("callServer", callServer);
         withCall.insert("callTicket", RCallTicket::issue(m_callKey, claims));

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QSaveFile>
 
 namespace {
@@ -51,6 +52,15 @@ bool RServiceIdentity::ensure(const QString &dataDir, RServiceIdentity &out, QSt
     const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
     const QFile::Permissions readable = ownerOnly | QFile::ReadGroup | QFile::ReadOther;
 
+    // The service and the call server may start together on a fresh folder:
+    // one of them makes the authority (its key, then its certificate, each
+    // renamed into place whole), the other waits and reads that one, so
+    // that no one pairs a key of one with the certificate of the other.
+    QLockFile lock(dir.absoluteFilePath(QStringLiteral("ca.lock")));
+    if (!lock.lock()) {
+        error = QStringLiteral("cannot lock %1").arg(caPath);
+        return false;
+    }
     RCertificateAuthority::Identity authority;
     const bool haveAuthority =
         readAll(caPath, authority.certificatePem) && readAll(caKeyPath, authority.privateKeyPem);

@@ -270,6 +270,12 @@ void RCallServer::refuse(Client *client, const QString &why)
     send(client, QJsonObject{{kOp, "refused"}, {"reason", why}});
 }
 
+void RCallServer::refuse(Client *client, const QString &why, const QString &of)
+{
+    log(client, QStringLiteral("refused a record: ") + why);
+    send(client, QJsonObject{{kOp, "refused"}, {"reason", why}, {"of", of}});
+}
+
 void RCallServer::onHello(Client *client, const QJsonObject &record)
 {
     ZQ_RUN_ON(m_thread);
@@ -327,7 +333,10 @@ void RCallServer::onHello(Client *client, const QJsonObject &record)
     client->conf = conf;
     client->suid = claims.suid;
     client->termid = m.nextTermId++;
-    client->name = record.value("name").toString().left(kMaxName);
+    // The name the service signed into the ticket, not the one the client
+    // sends: no terminal shows itself to the others as someone else.
+    client->name =
+        claims.name.isEmpty() ? QString::number(claims.suid) : claims.name.left(kMaxName);
     client->muted = record.value("muted").toBool(false);
     // The owner's ticket makes it chair only while no one is: once handed
     // on, the chair stays with whoever holds it.
@@ -454,7 +463,7 @@ void RCallServer::onRecord(Client *client, const QJsonObject &record)
         send(removed, out);
         bar(client->conf, removed->suid);
         finish(removed, QStringLiteral("removed by the chair"));
-    } else {
+    } else if (!relay(client, m, op, record)) {
         refuse(client, QStringLiteral("an unknown record \"%1\"").arg(loggable(op)));
     }
 }
@@ -475,6 +484,7 @@ void RCallServer::leave(Client *client, const QString &reason)
     it->second.terms.erase(termid);
     if (it->second.chair == termid)
         it->second.chair = 0;
+    endShareOf(it->second, conf, termid);
     if (it->second.terms.empty()) {
         m_meetings.erase(it);
         return;

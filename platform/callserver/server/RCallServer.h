@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 
 class QSslSocket;
@@ -29,7 +30,9 @@ class RCallServerMedia;
 //
 // A client's first record is {"op":"hello","conf":<meeting>,"ticket":...,
 // "name":...} with the ticket the service's join answer gave it; until that
-// is verified for the meeting it names, it is told nothing. Afterwards each
+// is verified for the meeting it names, it is told nothing. The others see
+// the name the ticket carries (the service's for the user), never the one
+// the client sends. Afterwards each
 // record it sends that names another meeting ("conf") or another sender
 // ("from") is refused ({"op":"refused","reason":...}) and logged; every
 // record relayed carries "from", the sender's terminal as the server knows
@@ -109,6 +112,10 @@ private:
         std::map<int32_t, Client *> terms;
         int32_t nextTermId = 1;
         int32_t chair = 0;
+        // The terminal sharing its screen, 0 while no one does.
+        int32_t sharer = 0;
+        // The users the chair made co-hosts.
+        std::set<qint64> cohosts;
     };
 
     void onReadable(Client *client);
@@ -117,6 +124,16 @@ private:
     // Closes a client with a log line; a terminal in a meeting leaves it.
     void drop(Client *client, const QString &why);
     void refuse(Client *client, const QString &why);
+    // A refusal naming the record refused ("of"), for the client to tell
+    // its engine what failed.
+    void refuse(Client *client, const QString &why, const QString &of);
+    // The records one terminal sends the others besides the call's own
+    // (RCallServerRecords.cpp): shares, marks, byte messages, captions,
+    // the waiting room, roll call, locks, layouts and co-hosts. False for
+    // an op it does not know.
+    bool relay(Client *client, Meeting &m, const QString &op, const QJsonObject &record);
+    // The share of a terminal that leaves ends with it.
+    void endShareOf(Meeting &m, const QString &conf, int32_t termid);
     void leave(Client *client, const QString &reason);
     // Leaves the meeting and closes the connection once what it was told
     // is written; whatever it sends meanwhile is dropped.

@@ -107,3 +107,34 @@ TEST(NetworkFostrel, JoinAskedDuringAFailingJoinIsStillAnswered)
     }
     ::close(stall);
 }
+
+// A server that takes the connection and never answers fails the join once
+// the bound has passed, as a refused join the engine reports: at the TLS
+// handshake, and (with the handshake answered) at the hello.
+TEST(NetworkFostrel, AServerThatNeverAnswersFailsTheJoinAfterTheBound)
+{
+    uint16_t port = 0;
+    const int silent = listenLocal(port);
+    ASSERT_GE(silent, 0);
+    RefusalSink sink;
+    {
+        NetworkFostrel::Endpoint endpoint = endpointAt(port);
+        endpoint.answerTimeoutMs = 200;
+        NetworkFostrel client(&sink, endpoint);
+        IFOSTREL::joinconf_context ctx;
+        client.ReqJoinConf(7, ctx);
+        const int accepted = ::accept(silent, nullptr, nullptr);
+        ASSERT_GE(accepted, 0);
+        const std::vector<std::string> answers = sink.waitFor(1);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0], "refused: the call server did not answer in time");
+        // The client is not stuck: its next join is tried and answered.
+        client.ReqJoinConf(8, ctx);
+        const int again = ::accept(silent, nullptr, nullptr);
+        ASSERT_GE(again, 0);
+        EXPECT_EQ(sink.waitFor(2).size(), 2u);
+        ::close(again);
+        ::close(accepted);
+    }
+    ::close(silent);
+}

@@ -16,8 +16,9 @@ using IFOSTREL::NetworkFostrel;
 class CallServerEngineTest : public callservertest::CallServerTest
 {
 protected:
-    // The service's ticket for the scene's meeting.
-    std::string ticket(qint64 suid, bool chair)
+    // The service's ticket for the scene's meeting, with the name the
+    // service knows the user by.
+    std::string ticket(qint64 suid, bool chair, const char *name)
     {
         QByteArray key;
         QString error;
@@ -26,6 +27,7 @@ protected:
         claims.confId = QStringLiteral("900000000001");
         claims.suid = suid;
         claims.chair = chair;
+        claims.name = QString::fromUtf8(name);
         claims.expires = QDateTime::currentSecsSinceEpoch() + RCallTicket::kLifetimeSeconds;
         return RCallTicket::issue(key, claims).toStdString();
     }
@@ -43,7 +45,7 @@ protected:
                      R"( "callServer": ")" +
                          conference.value("callServer").toString().toStdString() +
                          R"(", "callTicket": ")" +
-                         ticket(static_cast<qint64>(scenes::kUserId), true) + R"(",)");
+                         ticket(static_cast<qint64>(scenes::kUserId), true, "me") + R"(",)");
         return reply;
     }
 };
@@ -53,7 +55,7 @@ TEST_F(CallServerEngineTest, AnEngineWhoseJoinAnswerNamesTheServerJoinsThere)
     Terminal bob;
     NetworkFostrel::Endpoint endpoint;
     endpoint.port = port;
-    endpoint.ticket = ticket(1002, false);
+    endpoint.ticket = ticket(1002, false, "Bob");
     bob.client = std::make_unique<NetworkFostrel>(&bob.sink, endpoint);
     bob.client->InitStack(IFOSTREL::initstack_context{});
     QUENLOR_WAIT_UNTIL(bob.sink.stackUp());
@@ -70,7 +72,7 @@ TEST_F(CallServerEngineTest, AnEngineWhoseJoinAnswerNamesTheServerJoinsThere)
     ASSERT_NE(at, std::string::npos);
     reply.insert(at + confId.size(),
                  R"( "callServer": "127.0.0.1:)" + std::to_string(port) + R"(", "callTicket": ")" +
-                     ticket(static_cast<qint64>(scenes::kUserId), true) + R"(",)");
+                     ticket(static_cast<qint64>(scenes::kUserId), true, "me") + R"(",)");
     int32_t engineTerm = 0;
     {
         scenes::Meeting m(reply);

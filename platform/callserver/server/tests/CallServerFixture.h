@@ -38,7 +38,9 @@ class Sink : public IFostrelInfoSink
 public:
     struct Event
     {
-        std::string kind; // "join", "list", "joined", "left", "chat", "mute", "unmute"
+        // "join", "list", "joined", "left", "chat", "mute", "unmute", and
+        // the relayed records' kinds below (the sink's names for them).
+        std::string kind;
         int32_t term = 0; // the terminal the event is about or from
         std::string text;
         std::vector<TermRecord> terms;
@@ -114,6 +116,92 @@ public:
     void OnIndCancelTerMute(uint64_t, int32_t, int32_t, int32_t unmuteid) override
     {
         add({"unmute", unmuteid, {}, {}});
+    }
+    // The relayed records: term is the sender (or the one they are about),
+    // text what they carry.
+    void OnRspSendAssistantVideo(bool isok, uint64_t, int32_t, const ReasonInfo &) override
+    {
+        add({"shareAnswer", 0, isok ? "ok" : "refused", {}});
+    }
+    void OnIndAssistVideoOn(uint64_t, int32_t, int32_t sharer, int32_t avtype, int32_t) override
+    {
+        add({"shareOn", sharer, std::to_string(avtype), {}});
+    }
+    void OnIndAssistVideoOff(uint64_t, int32_t, int32_t sharer) override
+    {
+        add({"shareOff", sharer, {}, {}});
+    }
+    void OnIndStopSendAssistVideo(uint64_t, int32_t) override { add({"shareStopped", 0, {}, {}}); }
+    void OnIndConfStatusToTerm(uint64_t, int32_t, const SharePropertyRecord &share) override
+    {
+        if (share.pauseChanged)
+            add({"sharePaused", 0, share.isPauseSendDualVideo ? "paused" : "resumed", {}});
+    }
+    bool OnIndSendAssistVideolabel(uint64_t, int32_t, int32_t sender, int32_t, int32_t type,
+                                   int32_t, int32_t, int32_t, double x1, double, double, double,
+                                   int32_t, int32_t) override
+    {
+        add({"mark", sender, std::to_string(type) + "@" + std::to_string(x1), {}});
+        return true;
+    }
+    void OnIndBytesToOtherTer(uint64_t, int32_t, int32_t sender,
+                              const ByteMessageRecord &msg) override
+    {
+        add({"bytes", sender, std::to_string(msg.id) + ":" + msg.content, {}});
+    }
+    void OnIndBytesToTers(uint64_t, int32_t, int32_t sender, const ByteMessageRecord &msg) override
+    {
+        add({"bytesAnswer", sender, std::to_string(msg.id) + ":" + msg.content, {}});
+    }
+    void OnIndTerAddSubtitle(uint64_t, int32_t, const std::string &msg,
+                             const SubtitleRecord &style) override
+    {
+        add({"subtitle", 0, msg + "/" + std::to_string(style.msgfontsize), {}});
+    }
+    void OnIndTerStopSubtitle(uint64_t, int32_t) override { add({"subtitleOff", 0, {}, {}}); }
+    void OnIndTerConfCallWaitingState(uint64_t, int32_t, uint8_t state) override
+    {
+        add({"callWaiting", state, {}, {}});
+    }
+    void OnIndTerLeaveGroupMeetingRoom(uint64_t, const GroupRoomTermRecord &t) override
+    {
+        add({"leftWaiting", static_cast<int32_t>(t.suid), t.tername, {}});
+    }
+    void OnIndTerConfRollCallState(uint64_t, int32_t, bool on, bool, int32_t main,
+                                   const ReasonInfo &) override
+    {
+        add({"rollCall", main, on ? "on" : "off", {}});
+    }
+    void OnIndRollCallTer(uint64_t, int32_t, const RollCallTermRecord &term) override
+    {
+        add({"rollCallTer", static_cast<int32_t>(term.suid), term.termname, {}});
+    }
+    void OnIndChairLockConf(uint64_t, int32_t, bool locked) override
+    {
+        add({"lockConf", 0, locked ? "locked" : "open", {}});
+    }
+    void OnIndChairLock(uint64_t, int32_t, int32_t lockid, const std::vector<int32_t> &) override
+    {
+        add({"lockVideo", lockid, {}, {}});
+    }
+    void OnMPIndLayoutInfo(uint64_t, int32_t, const std::vector<LayoutRecord> &layouts) override
+    {
+        add({"layout",
+             0,
+             layouts.empty() ? std::string()
+                             : std::to_string(layouts.front().layouttype) + "/" +
+                                   std::to_string(layouts.front().panes.size()),
+             {}});
+    }
+    void OnIndSetCoHosts(uint64_t, int32_t, int32_t op, const std::vector<uint32_t> &suids,
+                         int32_t) override
+    {
+        add({"cohosts", op, suids.empty() ? std::string() : std::to_string(suids.front()), {}});
+    }
+    void OnIndSetCoHostsFailed(uint64_t, int32_t, int32_t, const std::vector<uint32_t> &,
+                               const ReasonInfo &r) override
+    {
+        add({"cohostsFailed", 0, r.reason, {}});
     }
 
 private:

@@ -145,7 +145,8 @@ TEST_F(CallServerTerminalTest, ATerminalThatLeftOrWasRemovedIsDoneWithItsConnect
     ASSERT_TRUE(RCallTicket::ensureKey(data.path(), key, error)) << qPrintable(error);
     RCallTicket::Claims later{QStringLiteral("5001"), 1002, false,
                               QDateTime::currentSecsSinceEpoch() + RCallTicket::kLifetimeSeconds +
-                                  60};
+                                  60,
+                              QStringLiteral("Bob")};
     RawTerminal readmitted;
     ASSERT_NO_FATAL_FAILURE(admit(readmitted, RCallTicket::issue(key, later)));
     EXPECT_EQ(count(listOf(alice), 1002), 1u);

@@ -5,7 +5,16 @@
 // Bad input from a client is refused and logged; the others go on.
 #include "platform/callserver/server/tests/CallServerFixture.h"
 
+#include "platform/service/RServiceIdentity.h"
+
 #include <QFile>
+#include <QSslKey>
+#include <QTcpServer>
+
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
+#include <thread>
 
 using namespace callservertest;
 
@@ -175,6 +184,131 @@ TEST_F(CallServerTest, ASecondServerOnTheSameFolderRefusesAndTheFirstServesOn)
     ASSERT_NO_FATAL_FAILURE(enterAndJoin(alice, "alice", "alice-local-1", "Alice"));
 }
 
+TEST_F(CallServerTest, TheOthersSeeTheNameTheServiceKnowsNotTheOneAClientSends)
+{
+    Terminal alice, bob;
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(alice, "alice", "alice-local-1", "Alice"));
+    // Bob's client calls itself alice.
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(bob, "bob", "bob-local-2", "Alice"));
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("joined").empty());
+    EXPECT_EQ(alice.sink.of("joined").front().text, "Bob");
+    bob.client->EnableReqConfTermList(5001, bob.term());
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("list").empty());
+    const Sink::Event list = bob.sink.of("list").front();
+    ASSERT_EQ(list.terms.size(), 2u);
+    for (const TermRecord &t : list.terms)
+        EXPECT_EQ(t.termname, t.suid == 1001 ? "Alice" : "Bob");
+}
+
+// A listener with the service's certificate that finishes the handshake and
+// then says nothing: what a hung call server looks like to a join.
+class SilentTlsServer : public QTcpServer
+{
+public:
+    explicit SilentTlsServer(const RServiceIdentity &identity)
+        : identity_(identity)
+    {}
+    int handshakes = 0;
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto *socket = new QSslSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        socket->setLocalCertificate(
+            QSslCertificate(QByteArray::fromStdString(identity_.certificatePem)));
+        socket->setPrivateKey(
+            QSslKey(QByteArray::fromStdString(identity_.privateKeyPem), QSsl::Ec));
+        connect(socket, &QSslSocket::encrypted, this, [this] { ++handshakes; });
+        socket->startServerEncryption();
+    }
+
+private:
+    const RServiceIdentity identity_;
+};
+
+TEST_F(CallServerTest, AJoinTheServerNeverAnswersFailsAfterTheBound)
+{
+    RServiceIdentity identity;
+    QString error;
+    ASSERT_TRUE(RServiceIdentity::ensure(data.path(), identity, error)) << qPrintable(error);
+    SilentTlsServer silent(identity);
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    Terminal t;
+    NetworkFostrel::Endpoint endpoint;
+    endpoint.port = silent.serverPort();
+    endpoint.ticket =
+        join("alice", "alice-local-1", "5001").value("callTicket").toString().toStdString();
+    endpoint.answerTimeoutMs = 300;
+    t.client = std::make_unique<NetworkFostrel>(&t.sink, endpoint);
+    t.client->ReqJoinConf(5001, joinconf_context{});
+    QUENLOR_WAIT_UNTIL(!t.sink.of("refused").empty());
+    EXPECT_EQ(silent.handshakes, 1); // the hello went unanswered, not the handshake
+    EXPECT_EQ(t.sink.of("refused").front().text, "the call server did not answer in time");
+    EXPECT_TRUE(t.sink.of("join").empty());
+
+    // The same client then joins the real server.
+    endpoint.port = port;
+    endpoint.ticket =
+        join("alice", "alice-local-1", "5001").value("callTicket").toString().toStdString();
+    t.client->setEndpoint(endpoint);
+    t.client->ReqJoinConf(5001, joinconf_context{});
+    QUENLOR_WAIT_UNTIL(!t.sink.of("join").empty());
+}
+
+// Whether the certificate pem was signed by the authority whose certificate
+// is caPem.
+bool signedBy(const std::string &pem, const std::string &caPem)
+{
+    BIO *certBio = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
+    BIO *caBio = BIO_new_mem_buf(caPem.data(), static_cast<int>(caPem.size()));
+    X509 *cert = PEM_read_bio_X509(certBio, nullptr, nullptr, nullptr);
+    X509 *ca = PEM_read_bio_X509(caBio, nullptr, nullptr, nullptr);
+    EVP_PKEY *caKey = ca ? X509_get_pubkey(ca) : nullptr;
+    const bool ok = cert && caKey && X509_verify(cert, caKey) == 1;
+    EVP_PKEY_free(caKey);
+    X509_free(ca);
+    X509_free(cert);
+    BIO_free(caBio);
+    BIO_free(certBio);
+    return ok;
+}
+
+// The service and the call server starting at once on a fresh folder make
+// one authority between them: every server certificate either issues is
+// signed by the certificate in ca.pem, and a later start signs with it too.
+TEST(ServiceIdentityTest, StartsAtOnceOnAFreshFolderMakeOneAuthority)
+{
+    constexpr int kStarts = 4;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        QTemporaryDir data;
+        ASSERT_TRUE(data.isValid());
+        RServiceIdentity identities[kStarts];
+        bool ok[kStarts] = {};
+        std::vector<std::thread> starts;
+        for (int i = 0; i < kStarts; ++i)
+            starts.emplace_back([&, i] {
+                QString error;
+                ok[i] = RServiceIdentity::ensure(data.path(), identities[i], error);
+            });
+        for (std::thread &t : starts)
+            t.join();
+        QFile ca(data.path() + QStringLiteral("/ca.pem"));
+        ASSERT_TRUE(ca.open(QIODevice::ReadOnly));
+        const std::string caPem = ca.readAll().toStdString();
+        for (int i = 0; i < kStarts; ++i) {
+            ASSERT_TRUE(ok[i]) << i;
+            EXPECT_EQ(identities[i].caPem, caPem) << i;
+            EXPECT_TRUE(signedBy(identities[i].certificatePem, caPem)) << i;
+        }
+        RServiceIdentity later;
+        QString error;
+        ASSERT_TRUE(RServiceIdentity::ensure(data.path(), later, error)) << qPrintable(error);
+        EXPECT_TRUE(signedBy(later.certificatePem, caPem));
+    }
+}
+
 TEST(CallTicketTest, OnlyAnUntouchedTicketInItsTimeIsVerified)
 {
     QTemporaryDir data;
@@ -189,16 +323,24 @@ TEST(CallTicketTest, OnlyAnUntouchedTicketInItsTimeIsVerified)
     QTemporaryDir elsewhere;
     ASSERT_TRUE(RCallTicket::ensureKey(elsewhere.path(), other, error));
 
-    RCallTicket::Claims claims{QStringLiteral("5001"), 1002, false, 2000};
+    RCallTicket::Claims claims{QStringLiteral("5001"), 1002, false, 2000,
+                               QStringLiteral("Bob: the \"real\" one")};
     const QString ticket = RCallTicket::issue(key, claims);
     RCallTicket::Claims out;
     ASSERT_TRUE(RCallTicket::verify(key, ticket, 1999, out));
     EXPECT_EQ(out.confId, QStringLiteral("5001"));
     EXPECT_EQ(out.suid, 1002);
     EXPECT_FALSE(out.chair);
+    EXPECT_EQ(out.name, claims.name); // a colon in the name ends no field
 
     QString chair = ticket;
     chair.replace(QStringLiteral(":1002:0:"), QStringLiteral(":1002:1:"));
+    RCallTicket::Claims alice = claims;
+    alice.name = QStringLiteral("Alice");
+    const QString aliceName = RCallTicket::issue(key, alice).split(QLatin1Char(':'))[4];
+    QStringList renamedParts = ticket.split(QLatin1Char(':'));
+    renamedParts[4] = aliceName;
+    const QString renamed = renamedParts.join(QLatin1Char(':'));
     QString meeting = ticket;
     meeting.replace(0, 4, QStringLiteral("5002"));
     const struct
@@ -211,6 +353,7 @@ TEST(CallTicketTest, OnlyAnUntouchedTicketInItsTimeIsVerified)
         {"expired", key, ticket, 2000},
         {"another key", other, ticket, 1999},
         {"made chair", key, chair, 1999},
+        {"renamed", key, renamed, 1999},
         {"another meeting", key, meeting, 1999},
         {"cut short", key, ticket.left(ticket.size() - 1), 1999},
         {"empty", key, QString(), 1999},

@@ -1,0 +1,174 @@
+// The records one terminal sends the others beyond joins, chat and the
+// controls of RCallServer.cpp: the share and its pauses, marks on the shared
+// screen, byte messages (sign-in and votes), captions, the waiting room, roll
+// call, locks, layouts and co-hosts.
+//
+// Each carries its content in "args", relayed as it came (the frame's bound
+// holds it), with "from" the sender the server knows. Who may send it is the
+// server's to check, since the others take it as the chair's word.
+#include "platform/callserver/server/RCallServer.h"
+
+#include <QJsonArray>
+
+namespace {
+
+const QString kRelayOp = QStringLiteral("op");
+
+// Who may send a record.
+enum class Sender {
+    Anyone,
+    Chair,
+    ChairOrCoHost,
+};
+// Who is told of it.
+enum class Audience {
+    Others,
+    Everyone,  // the sender too, as the confirmation of what it set
+    Addressed, // the terminals of "to" (the others when empty)
+};
+
+struct Row
+{
+    const char *op;
+    Sender sender;
+    Audience audience;
+};
+
+// The share and the co-hosts keep state of their own and are handled apart.
+const Row kRows[] = {
+    {"mark", Sender::Anyone, Audience::Others},
+    {"bytes", Sender::Anyone, Audience::Addressed},
+    {"subtitle", Sender::ChairOrCoHost, Audience::Everyone},
+    // The chair admitting or refusing those waiting.
+    {"waitingRoom", Sender::ChairOrCoHost, Audience::Everyone},
+    {"callWaiting", Sender::Chair, Audience::Everyone},
+    {"rollCall", Sender::Chair, Audience::Everyone},
+    {"lockConf", Sender::Chair, Audience::Everyone},
+    {"lockVideo", Sender::Chair, Audience::Everyone},
+    {"layout", Sender::Chair, Audience::Everyone},
+};
+
+// A terminal id from a record: a whole number that fits, or 0.
+int32_t termIn(const QJsonValue &v)
+{
+    const double d = v.toDouble(0);
+    if (!v.isDouble() || d < 1 || d > 0x7fffffff ||
+        d != static_cast<double>(static_cast<int32_t>(d)))
+        return 0;
+    return static_cast<int32_t>(d);
+}
+
+} // namespace
+
+bool RCallServer::relay(Client *client, Meeting &m, const QString &op, const QJsonObject &record)
+{
+    ZQ_RUN_ON(m_thread);
+    const int32_t from = client->termid;
+    const bool chair = m.chair == from;
+    const QJsonObject args = record.value("args").toObject();
+    QJsonObject out{{kRelayOp, op}, {"conf", client->conf}, {"from", from}, {"args", args}};
+
+    if (op == QLatin1String("shareAsk")) {
+        // Whether a share would be taken now: no one else holds it.
+        const bool ok = m.sharer == 0 || m.sharer == from;
+        send(client, QJsonObject{{kRelayOp, "shareAnswer"}, {"ok", ok}});
+        return true;
+    }
+    if (op == QLatin1String("share")) {
+        const QString state = args.value("state").toString();
+        if (state == QLatin1String("start")) {
+            if (m.sharer != 0 && m.sharer != from) {
+                refuse(client, QStringLiteral("a share while another terminal shares"), op);
+                return true;
+            }
+            m.sharer = from;
+        } else if (state == QLatin1String("status")) {
+            if (m.sharer != from) {
+                refuse(client, QStringLiteral("a share's pause or marks not from its owner"));
+                return true;
+            }
+        } else if (state == QLatin1String("stop")) {
+            // The owner ends its share; the chair ends anyone's.
+            if (m.sharer == 0 || (m.sharer != from && !chair)) {
+                refuse(client, QStringLiteral("the end of a share not its owner's"));
+                return true;
+            }
+        } else {
+            refuse(client, QStringLiteral("a share record of no known state"));
+            return true;
+        }
+        out.insert("owner", m.sharer);
+        if (state == QLatin1String("stop"))
+            m.sharer = 0;
+        // The owner is told only of an end the chair made.
+        sendToMeeting(client->conf, out, out.value("owner").toInt() == from ? from : 0);
+        return true;
+    }
+    if (op == QLatin1String("cohosts")) {
+        if (!chair) {
+            refuse(client, QStringLiteral("co-hosts set by one not the chair"), op);
+            return true;
+        }
+        const bool add = args.value("opttype").toInt() == 1;
+        for (const QJsonValue &v : args.value("suids").toArray()) {
+            const qint64 suid = static_cast<qint64>(v.toDouble(0));
+            if (add && m.cohosts.size() < static_cast<size_t>(kMaxTerminals))
+                m.cohosts.insert(suid);
+            else if (!add)
+                m.cohosts.erase(suid);
+        }
+        sendToMeeting(client->conf, out);
+        return true;
+    }
+
+    const Row *row = nullptr;
+    for (const Row &r : kRows)
+        if (op == QLatin1String(r.op))
+            row = &r;
+    if (!row)
+        return false;
+    const bool cohost = m.cohosts.count(client->suid) != 0;
+    if ((row->sender == Sender::Chair && !chair) ||
+        (row->sender == Sender::ChairOrCoHost && !chair && !cohost)) {
+        refuse(client,
+               QStringLiteral("\"%1\" from one not the chair%2")
+                   .arg(op, row->sender == Sender::ChairOrCoHost ? " or a co-host" : ""),
+               op);
+        return true;
+    }
+    switch (row->audience) {
+    case Audience::Others:
+        sendToMeeting(client->conf, out, from);
+        break;
+    case Audience::Everyone:
+        sendToMeeting(client->conf, out);
+        break;
+    case Audience::Addressed: {
+        const QJsonArray to = record.value("to").toArray();
+        if (to.isEmpty()) {
+            sendToMeeting(client->conf, out, from);
+            break;
+        }
+        for (const QJsonValue &v : to) {
+            auto t = m.terms.find(termIn(v));
+            if (t != m.terms.end() && t->first != from)
+                send(t->second, out);
+        }
+        break;
+    }
+    }
+    return true;
+}
+
+void RCallServer::endShareOf(Meeting &m, const QString &conf, int32_t termid)
+{
+    ZQ_RUN_ON(m_thread);
+    if (m.sharer == 0 || m.sharer != termid)
+        return;
+    m.sharer = 0;
+    sendToMeeting(conf, QJsonObject{{kRelayOp, "share"},
+                                    {"conf", conf},
+                                    {"from", termid},
+                                    {"owner", termid},
+                                    {"args", QJsonObject{{"state", "stop"}}}});
+}

@@ -1,0 +1,202 @@
+// What two terminals pass each other through the call server besides joins,
+// chat and the controls: the share, marks on it, sign-in and votes, captions,
+// the waiting room, roll call, locks, layouts and co-hosts. Each reaches the
+// other's engine with the sender the server saw; a record the sender may not
+// send is refused, logged and reaches no one, and the others go on.
+#include "platform/callserver/server/tests/CallServerFixture.h"
+
+#include <functional>
+
+using namespace callservertest;
+
+namespace {
+
+constexpr uint64_t kConf = 5001; // the meeting
+
+class CallServerRecordsTest : public CallServerTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(CallServerTest::SetUp());
+        // Alice owns meeting 5001 and chairs it; bob does not.
+        ASSERT_NO_FATAL_FAILURE(enterAndJoin(alice, "alice", "alice-local-1", "Alice"));
+        ASSERT_NO_FATAL_FAILURE(enterAndJoin(bob, "bob", "bob-local-2", "Bob"));
+        QUENLOR_WAIT_UNTIL(!alice.sink.of("joined").empty());
+    }
+    // The nth event of a kind, once it came (empty kind if it never did).
+    static Sink::Event nth(Terminal &t, const std::string &kind, size_t n)
+    {
+        QUENLOR_EXPECT_WAIT_UNTIL(t.sink.of(kind).size() > n);
+        const std::vector<Sink::Event> got = t.sink.of(kind);
+        return got.size() > n ? got[n] : Sink::Event{};
+    }
+    Terminal alice, bob;
+};
+
+TEST_F(CallServerRecordsTest, EachRecordReachesTheOtherWithTheSenderTheServerSaw)
+{
+    const int32_t a = alice.term();
+    const int32_t b = bob.term();
+    struct Case
+    {
+        const char *what;
+        bool byBob; // else by alice, the chair
+        std::function<void(NetworkFostrel &, int32_t own)> send;
+        const char *kind; // the receiver's event
+        int32_t term;     // the sender, or what the record is about
+        std::string text; // what it carries
+        bool echoed;      // the sender is told too, as the confirmation
+    };
+    ScreenLabelRecord label;
+    label.labletype = 3;
+    label.leftuppoints_x = 0.25;
+    SubtitleRecord style;
+    style.msgfontsize = 24;
+    GroupRoomTermList refused;
+    refused.room.groupId = 1;
+    refused.members.push_back({2001, "Carol", "", 0});
+    RollCallTermRecord called;
+    called.suid = 1002;
+    called.termname = "Bob";
+    LayoutRecord layout;
+    layout.layouttype = 4;
+    layout.panes.push_back(PaneRecord{});
+    MCTermRecord cohost;
+    cohost.suid = 1002;
+    MCConfShareStatus pause;
+    pause.pauseChanged = true;
+    pause.isPauseSendDualVideo = true;
+    const Case cases[] = {
+        {"share start", false,
+         [](NetworkFostrel &f, int32_t own) { f.IndAssistVideoOpen(kConf, own, 1, 0); }, "shareOn",
+         a, "1", false},
+        {"share pause", false,
+         [pause](NetworkFostrel &f, int32_t own) { f.IndConfStatusToMC(kConf, own, pause); },
+         "sharePaused", 0, "paused", false},
+        {"mark on the share", false,
+         [label](NetworkFostrel &f, int32_t own) { f.AddScreenLabel(kConf, own, label); }, "mark",
+         a, "3@0.250000", false},
+        {"sign-in asked", false,
+         [b](NetworkFostrel &f, int32_t own) {
+             f.CmdBytesToOtherTer(kConf, own, {b}, {7, "sign"});
+         },
+         "bytes", a, "7:sign", false},
+        {"vote answered", true,
+         [a](NetworkFostrel &f, int32_t own) {
+             f.IndMCBytesToTers(kConf, own, {a}, {8, "vote:2"});
+         },
+         "bytesAnswer", b, "8:vote:2", false},
+        {"caption", false,
+         [style](NetworkFostrel &f, int32_t own) { f.AddSubtitle(kConf, own, "Welcome", style); },
+         "subtitle", 0, "Welcome/24", true},
+        {"waiting room on", false,
+         [](NetworkFostrel &f, int32_t own) { f.SetCallWaitingState(kConf, own, true, false); },
+         "callWaiting", 1, "", true},
+        {"waiting user refused", false,
+         [refused](NetworkFostrel &f, int32_t own) {
+             f.CtrlTerExitGroupMeetingRoom(kConf, own, 0, refused);
+         },
+         "leftWaiting", 2001, "Carol", true},
+        {"roll call started", false,
+         [](NetworkFostrel &f, int32_t own) {
+             f.CmdMCSetConfRollCallState(kConf, own, true, false);
+         },
+         "rollCall", a, "on", true},
+        {"roll call of bob", false,
+         [called](NetworkFostrel &f, int32_t own) { f.CmdMCRollCallTer(kConf, own, called); },
+         "rollCallTer", 1002, "Bob", true},
+        {"meeting locked", false,
+         [](NetworkFostrel &f, int32_t own) { f.LockConf(kConf, own, true, 0); }, "lockConf", 0,
+         "locked", true},
+        {"bob's video locked", false,
+         [b](NetworkFostrel &f, int32_t own) { f.LockVideo(kConf, own, b, 0, {0}); }, "lockVideo",
+         b, "", true},
+        {"layout", false,
+         [layout](NetworkFostrel &f, int32_t own) { f.SetScreenLayout(kConf, own, layout, 0); },
+         "layout", 0, "4/1", true},
+        {"bob made co-host", false,
+         [cohost](NetworkFostrel &f, int32_t own) { f.CmdSetCoHosts(kConf, own, 1, {cohost}); },
+         "cohosts", 1, "1002", true},
+        {"share stop", false,
+         [](NetworkFostrel &f, int32_t own) { f.IndAssistVideoClose(kConf, own); }, "shareOff", a,
+         "", false},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        Terminal &sender = k.byBob ? bob : alice;
+        Terminal &receiver = k.byBob ? alice : bob;
+        const size_t before = receiver.sink.of(k.kind).size();
+        const size_t echoes = sender.sink.of(k.kind).size();
+        k.send(*sender.client, sender.term());
+        const Sink::Event e = nth(receiver, k.kind, before);
+        EXPECT_EQ(e.term, k.term);
+        EXPECT_EQ(e.text, k.text);
+        if (k.echoed) {
+            QUENLOR_EXPECT_WAIT_UNTIL(sender.sink.of(k.kind).size() > echoes);
+        }
+    }
+    // Chat after them all arrives after them: nothing was echoed that
+    // should not have been.
+    bob.client->SendIMMessage(kConf, b, {}, "done");
+    alice.client->SendIMMessage(kConf, a, {}, "done");
+    QUENLOR_WAIT_UNTIL(alice.sink.of("chat").size() == 1u && bob.sink.of("chat").size() == 1u);
+    for (const char *kind : {"shareOn", "sharePaused", "mark", "bytes", "shareOff"})
+        EXPECT_TRUE(alice.sink.of(kind).empty()) << kind;
+    EXPECT_TRUE(bob.sink.of("bytesAnswer").empty());
+    EXPECT_EQ(alice.client->refusals() + bob.client->refusals(), 0);
+}
+
+TEST_F(CallServerRecordsTest, ARecordItsSenderMayNotSendIsRefusedAndTheOthersGoOn)
+{
+    const int32_t a = alice.term();
+    const int32_t b = bob.term();
+
+    // Bob is no chair: his lock, roll call and layout are refused and
+    // logged; his co-host change comes back failed, as the engine waits for.
+    bob.client->LockConf(kConf, b, true, 0);
+    bob.client->CmdMCSetConfRollCallState(kConf, b, true, false);
+    bob.client->SetScreenLayout(kConf, b, LayoutRecord{}, 0);
+    bob.client->CmdSetCoHosts(kConf, b, 1, {MCTermRecord{1002, b, "Bob"}});
+    bob.client->AddSubtitle(kConf, b, "mine", SubtitleRecord{});
+    QUENLOR_WAIT_UNTIL(bob.client->refusals() == 5);
+    EXPECT_EQ(bob.sink.of("cohostsFailed").size(), 1u);
+    QUENLOR_EXPECT_WAIT_UNTIL(serverLog.contains("\"lockConf\" from one not the chair"));
+    QUENLOR_EXPECT_WAIT_UNTIL(
+        serverLog.contains("\"subtitle\" from one not the chair or a co-host"));
+
+    // A record naming alice as its sender is refused too.
+    bob.client->AddScreenLabel(kConf, a, ScreenLabelRecord{});
+    QUENLOR_WAIT_UNTIL(bob.client->refusals() == 6);
+
+    // Alice shares: bob is told no one else may, and his own start and his
+    // end of her share are refused.
+    alice.client->IndAssistVideoOpen(kConf, a, 1, 0);
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("shareOn").empty());
+    bob.client->ReqSendAssistantVideo(kConf, b);
+    EXPECT_EQ(nth(bob, "shareAnswer", 0).text, "refused");
+    bob.client->IndAssistVideoOpen(kConf, b, 1, 0);
+    EXPECT_EQ(nth(bob, "shareAnswer", 1).text, "refused");
+    bob.client->IndAssistVideoClose(kConf, b);
+    QUENLOR_WAIT_UNTIL(bob.client->refusals() == 8);
+
+    // Made co-host, bob's caption goes through.
+    alice.client->CmdSetCoHosts(kConf, a, 1, {MCTermRecord{1002, b, "Bob"}});
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("cohosts").empty());
+    bob.client->AddSubtitle(kConf, b, "now mine", SubtitleRecord{});
+    EXPECT_EQ(nth(alice, "subtitle", 0).text, "now mine/0");
+
+    // None of the refused records reached alice, and bob's chat still does.
+    bob.client->SendIMMessage(kConf, b, {}, "still here");
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("chat").empty());
+    for (const char *kind : {"lockConf", "rollCall", "layout", "mark", "shareOn", "shareOff"})
+        EXPECT_TRUE(alice.sink.of(kind).empty()) << kind;
+    EXPECT_EQ(alice.sink.of("subtitle").size(), 1u);
+    EXPECT_EQ(alice.client->refusals(), 0);
+
+    // Alice leaves while sharing: bob is told her share ended.
+    alice.client->IndExitConf(kConf, a, "bye");
+    EXPECT_EQ(nth(bob, "shareOff", 0).term, a);
+}
+
+} // namespace
