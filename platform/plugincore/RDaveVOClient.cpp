@@ -48,6 +48,11 @@ QString defaultProgram()
 // What a request the program's end answers is told. A program that is not
 // there at all (a build that left it out, a removed file) is named with its
 // path: "ended" would send the user looking for a crash.
+// The channel's codes for a program that never ran (its other codes are for
+// one that ran and ended).
+constexpr int kChannelFailedToStart = 1;  // a file at the path that does not run
+constexpr int kChannelProgramMissing = 2; // no file at the path
+
 std::string endedReason(const std::string &program)
 {
     if (!program.empty() && !QFileInfo::exists(QFile::decodeName(program.c_str())))
@@ -554,8 +559,17 @@ void RDaveVOClient::onProgramEnded(int code)
         failed.iErrorCode = code;
         failed.strErrorReason = reason;
         callback->leaveMeetingCallback(failed);
+    } else if (code == kChannelFailedToStart || code == kChannelProgramMissing) {
+        // The home window's note reads 1 as a missing program file and any
+        // other code as one it may not run; the channel counts the other
+        // way round.
+        callback->ipcNotStartCallback(code == kChannelProgramMissing ? 1 : 2);
     } else {
-        callback->ipcNotStartCallback(code);
+        // A program that ran and ended between meetings (the copy kept for
+        // the next join): nothing the user asked failed, and the next join
+        // starts a new one. Telling the user it "cannot join" would be false.
+        Zq::RMutexLocker lock(m_mutex);
+        record("meeting program ended between meetings " + std::to_string(code));
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -120,12 +121,14 @@ TEST_F(MeetingClientProgram, EachFailureGivesOneAnswer)
          "{\"bSuccess\":true,\"roomId\":\"5\"}}</zqipcmessage>\\n'",
          {"join 1 0 5", "leave 0 8"},
          ""},
-        // Refuses the join, then ends: no meeting, the program is gone.
+        // Refuses the join, then ends: no meeting, the program is gone, and
+        // the refusal is all the user hears (its end outside a meeting is
+        // no failure of anything asked: the test below).
         {"refuses-then-exits",
          "head -c 1 >/dev/null; printf "
          "'<zqipcmessage>{\"type\":\"joinMeetingCallback\",\"content\":"
          "{\"bSuccess\":false,\"iErrorCode\":40004}}</zqipcmessage>\\n'",
-         {"join 0 40004", "ipcNotStart 8"},
+         {"join 0 40004"},
          ""},
     };
     for (const Case &c : cases) {
@@ -414,4 +417,33 @@ TEST(MeetingClientServiceSeam, TheQuestionGoesToTheServiceHandedDown)
     }
     RDaveVOClient::destoryVideoClient();
     RDaveVOClient::setService(previous);
+}
+
+// The program kept between meetings ends (it crashed, or was stopped): no
+// one asked anything of it, so the home window hears nothing; in particular
+// not that the user "cannot join". The next join starts a new program.
+TEST_F(MeetingClientProgram, AProgramThatEndsBetweenMeetingsTellsNoOne)
+{
+    client->setProgramPath(program(
+        "leaves-then-exits", "head -c 1 >/dev/null; printf "
+                             "'<zqipcmessage>{\"type\":\"joinMeetingCallback\",\"content\":"
+                             "{\"bSuccess\":true,\"roomId\":\"5\"}}</zqipcmessage>\\n'\n"
+                             "printf '<zqipcmessage>{\"type\":\"leaveMeetingCallback\",\"content\":"
+                             "{\"bSuccess\":true}}</zqipcmessage>\\n'\n"
+                             "exec cat >/dev/null"));
+    RoomConfiguration room;
+    ASSERT_EQ(client->joinMeeting("5", room), 0);
+    ASSERT_TRUE(waitFor(2));
+    ASSERT_EQ(events.seen, (std::vector<std::string>{"join 1 0 5", "leave 1 0"}));
+    const qint64 pid = client->meetingProgramPid();
+    ASSERT_GT(pid, 0);
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client->meetingProgramPid() == 0; }, 30000));
+
+    // The next join, to a program that is not there, is answered as such;
+    // nothing came between.
+    client->setProgramPath(m_dir.filePath("nothing-here").toStdString());
+    ASSERT_EQ(client->joinMeeting("6", room), 0);
+    ASSERT_TRUE(waitFor(3));
+    EXPECT_EQ(events.seen, (std::vector<std::string>{"join 1 0 5", "leave 1 0", "join 0 2"}));
 }
