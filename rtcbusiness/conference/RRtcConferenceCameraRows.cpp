@@ -264,24 +264,37 @@ bool P::extrThreadStarted() const
 
 void P::startExtrInitThread()
 {
-    RMutexLocker hold(m_extrThreadLock);
-    if (m_extrInitThread.joinable()) {
-        // A thread told to end (by a delivery that ended the conference on
-        // it) is waited for here, then replaced.
-        if (!m_extrStop.requested() || m_extrInitThread.get_id() == std::this_thread::get_id())
-            return;
-        m_extrInitThread.join();
+    for (;;) {
+        std::thread ended;
+        {
+            RMutexLocker hold(m_extrThreadLock);
+            if (!m_extrInitThread.joinable()) {
+                // Each thread has a stop signal of its own: a stop handed to
+                // one thread is never taken back by the start of the next,
+                // which left the thread that was told to end sleeping on and
+                // whoever waited for it waiting for ever.
+                auto stop = std::make_shared<Zq::RStopSignal>();
+                m_extrStop = stop;
+                Zq::RClock *clock = m_extrClock.load();
+                // A pass every 100 ms on the process's clock, its wait cut
+                // short when the conference ends.
+                m_extrInitThread = std::thread([this, clock, stop] {
+                    do {
+                        extrlInitProcess();
+                    } while (clock->sleepMs(100, *stop));
+                });
+                m_extrThreadStarted.store(true);
+                return;
+            }
+            if (!m_extrStop->requested() || m_extrInitThread.get_id() == std::this_thread::get_id())
+                return;
+            // A thread told to end (by a delivery that ended the conference
+            // on it) is waited for, outside the lock, which it may ask for
+            // before its wait; then it is replaced.
+            ended = std::move(m_extrInitThread);
+        }
+        ended.join();
     }
-    m_extrStop.reset();
-    Zq::RClock *clock = m_extrClock.load();
-    // A pass every 100 ms on the process's clock, its wait cut short when
-    // the conference ends.
-    m_extrInitThread = std::thread([this, clock] {
-        do {
-            extrlInitProcess();
-        } while (clock->sleepMs(100, m_extrStop));
-    });
-    m_extrThreadStarted.store(true);
 }
 
 void P::stopExtrInitThread()
@@ -289,19 +302,16 @@ void P::stopExtrInitThread()
     std::thread thread;
     {
         RMutexLocker hold(m_extrThreadLock);
+        if (!m_extrInitThread.joinable())
+            return;
+        m_extrStop->request();
+        m_extrThreadStarted.store(false);
+        // A delivery that ends the conference on the thread itself cannot
+        // wait for it: the thread ends at its next wait and whoever comes
+        // next (the next start, the destructor) waits for it.
+        if (m_extrInitThread.get_id() == std::this_thread::get_id())
+            return;
         thread = std::move(m_extrInitThread);
-    }
-    if (!thread.joinable())
-        return;
-    m_extrStop.request();
-    m_extrThreadStarted.store(false);
-    // A delivery that ends the conference on the thread itself cannot wait
-    // for it: the thread ends at its next wait and whoever comes next (the
-    // next start, the destructor) waits for it.
-    if (thread.get_id() == std::this_thread::get_id()) {
-        RMutexLocker hold(m_extrThreadLock);
-        m_extrInitThread = std::move(thread);
-        return;
     }
     thread.join();
 }

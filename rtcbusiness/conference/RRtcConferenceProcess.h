@@ -277,10 +277,11 @@ private:
     std::map<int, bool> m_extrModeFinished ZQ_GUARDED_BY(m_lock);
     std::vector<int> m_extrScreenIds ZQ_GUARDED_BY(m_lock);
     // Made and started by the first ready report of a bus handler, stopped
-    // and freed by the destructor.
+    // by the conference's end or the destructor.
     std::thread m_extrInitThread ZQ_GUARDED_BY(m_extrThreadLock);
-    // Cuts the thread's wait short when it is to end.
-    Zq::RStopSignal m_extrStop;
+    // Cuts that thread's wait short when it is to end; each thread has its
+    // own, which it holds too.
+    std::shared_ptr<Zq::RStopSignal> m_extrStop ZQ_GUARDED_BY(m_extrThreadLock);
     std::atomic<Zq::RClock *> m_extrClock{&Zq::RClock::system()};
     std::atomic<bool> m_extrThreadStarted{false};
     std::atomic<bool> m_extrThreadEnabled{true};

@@ -26,6 +26,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Zq::RRtc;
@@ -724,6 +725,102 @@ TEST(ConferenceExtenderThread, TheWaitRunsOnTheProcessClockAndEndsWithTheConfere
         while (modes.deliveries() < 3) {
             clock.waitForSleepers(1);
             clock.advance(100);
+        }
+    }
+    EXPECT_EQ(clock.sleepers(), 0) << "the process ended its thread";
+    ctrl.setModeManager(nullptr);
+}
+
+// A ready report that arrives while the conference's end waits for the
+// delivery thread starts a new thread; the old one still ends, so the end
+// is not left waiting for a thread that sleeps on. The old thread is held
+// inside its delivery while the end waits for it and the report comes in.
+class HeldModes : public Modes
+{
+public:
+    using Modes::Modes;
+    void start() override {}
+    void screenFinished(const std::vector<int> &) override
+    {
+        std::unique_lock<std::mutex> hold(m_lock);
+        ++m_deliveries;
+        m_changed.notify_all();
+        if (m_deliveries == 1)
+            m_changed.wait(hold, [&] { return m_released; });
+    }
+    // The limit is a safety net only.
+    bool waitForDeliveries(int n)
+    {
+        std::unique_lock<std::mutex> hold(m_lock);
+        return m_changed.wait_for(hold, std::chrono::seconds(30),
+                                  [&] { return m_deliveries >= n; });
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_released = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    int m_deliveries = 0;
+    bool m_released = false;
+};
+
+TEST(ConferenceExtenderThread, AReportDuringTheEndsWaitDoesNotKeepTheOldThreadRunning)
+{
+    Calls calls;
+    RRazUvodaCache cache;
+    RRtcMasterControl ctrl{&cache};
+    slothjson::RProductOptions_t product = cache.getProductOptions();
+    product.pdtype = 1;
+    cache.setProductOptions(product);
+    HeldModes modes{calls};
+    ctrl.setModeManager(&modes);
+    Zq::RManualClock clock;
+    {
+        RRtcConferenceProcess process{&ctrl};
+        process.setExtrClock(clock);
+        const auto ready = [&](const char *data) {
+            slothjson::RMessage_t msg = RMessageTool::make_msg(
+                RMessageTool::make_msg_header("conference",
+                                              "zq:rmessage:endpoint:razuvoda:extender:id:finished",
+                                              "razuvoda", "extender4k", 0, 1),
+                data);
+            return process.handle_msg_by_router(&msg).result.code;
+        };
+        ASSERT_EQ(ready(R"({"value":10001})"), 100u);
+        // The first thread is inside its delivery.
+        ASSERT_TRUE(modes.waitForDeliveries(1));
+
+        // The conference ends on another thread and waits for it ...
+        std::promise<void> endedPromise;
+        std::future<void> ended = endedPromise.get_future();
+        std::thread end([&] {
+            process.stopExtrInitThread();
+            endedPromise.set_value();
+        });
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (process.extrThreadStarted() && std::chrono::steady_clock::now() < limit)
+            std::this_thread::yield();
+        ASSERT_FALSE(process.extrThreadStarted());
+        // ... while a ready report starts the next thread.
+        ASSERT_EQ(ready(R"({"value":10002})"), 100u);
+        EXPECT_TRUE(process.extrThreadStarted());
+        ASSERT_TRUE(modes.waitForDeliveries(2));
+        modes.release();
+
+        const bool endReturned =
+            ended.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+        EXPECT_TRUE(endReturned) << "the end still waits for the old thread";
+        if (!endReturned)
+            process.stopExtrInitThread(); // let the test end
+        end.join();
+        // The new thread runs on and sleeps on the clock until the process goes.
+        if (endReturned) {
+            EXPECT_TRUE(process.extrThreadStarted());
         }
     }
     EXPECT_EQ(clock.sleepers(), 0) << "the process ended its thread";
