@@ -59,15 +59,15 @@ const char kWindowSheet[] = R"(
 #GIRChatMainWidget #titlewidget { background: #FFFFFF; border-bottom: 1px solid #E5E6E8; }
 #GIRChatMainWidget QFrame#leftframe { background: #FFFFFF; border: none;
   border-right: 1px solid #E5E6E8; }
-#GIRChatMainWidget QListView#chatlistconView { background: #FFFFFF; border: none;
-  outline: none; }
+#GIRChatMainWidget QAbstractScrollArea { background: #FFFFFF; border: none; outline: none; }
+#GIRChatMainWidget QAbstractScrollArea > QWidget { background: #FFFFFF; }
 #GIRChatMainWidget QLabel#allPeopleNameLabel { color: #303133; }
 #GIRChatMainWidget QLineEdit#searchLineEdit { background: #FFFFFF; color: #303133;
   font-size: 13px; border: 1px solid #DCDFE6; border-radius: 14px; min-height: 28px;
   max-height: 28px; padding: 0px 4px; }
 #GIRChatMainWidget QLineEdit#searchLineEdit:focus { border-color: #2576FF; }
 #GIRChatMainWidget QTextEdit#contentTextEdit { background: #FFFFFF; color: #303133;
-  font-size: 14px; border: 1px solid #DCDFE6; border-radius: 4px; min-width: 384px;
+  font-size: 14px; border: 1px solid #DCDFE6; border-radius: 4px; min-width: 360px;
   min-height: 90px; max-height: 90px; }
 #GIRChatMainWidget QTextEdit#contentTextEdit:focus { border-color: #2576FF; }
 #GIRChatMainWidget QPushButton#clearPBtn { background: #FFFFFF; color: #303133;
@@ -239,7 +239,9 @@ void GIRChatMainWidget::buildForm()
     line->setMaximumHeight(1);
     right->addWidget(line);
     auto *inputRow = new QHBoxLayout;
-    inputRow->setContentsMargins(scaled(6, r), 0, 0, 0);
+    // Inside the window's edge, as the buttons under it: the framed box is
+    // seen whole.
+    inputRow->setContentsMargins(scaled(6, r), 0, scaled(20, r), 0);
     m_input = new GIRChatTextEdit(this);
     m_input->setObjectName(QStringLiteral("contentTextEdit"));
     m_input->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
