@@ -16,6 +16,9 @@
 #include "meetingui/settings/Acquen.h"
 #include "meetingui/settings/SystemSettingGraphicButton.h"
 #include "meetingui/sharing/component/PelmarkShareLimitWgt.h"
+#include "platform/callserver/LoopbackFostrel.h"
+#include "platform/guikit/RConfirmBox.h"
+#include "platform/guikit/RTipWidget.h"
 #include "render/ROpenglRenderLabel.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/Pictures.h"
@@ -448,4 +451,73 @@ TEST_F(JolvernPictures, TheShareSettingsWhileSharing)
     restPointer();
     expectAboveItsButton(panel);
     expectShareSettings(QStringLiteral("share-settings-sharing"), {panel});
+}
+
+// A small box the meeting opens from the participants panel or the chat:
+// over the meeting window, centred on it, as the screen shows it (a box
+// behind the window or drawn black fails the picture).
+static void expectCentredOn(QWidget *box, QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect at = box->frameGeometry();
+    EXPECT_TRUE(frame.contains(at));
+    EXPECT_LE((at.center() - frame.center()).manhattanLength(), 2);
+}
+
+// A peer's raised hand asks the chair.
+TEST_F(JolvernPictures, TheRaisedHandRequest)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    IFOSTREL::LoopbackFostrel *mc = IFOSTREL::LoopbackFostrel::newest();
+    ASSERT_NE(mc, nullptr);
+    int ada = 0;
+    for (const IFOSTREL::TermRecord &t : mc->bots())
+        if (t.suid == 9001)
+            ada = t.termid;
+    ASSERT_NE(ada, 0);
+    mc->botHandUp(ada, true);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            auto *panel = m.ui->participants.existingPanel();
+            return panel && panel->handUpBox() && panel->handUpBox()->isVisible();
+        },
+        30000));
+    QWidget *box = m.ui->participants.existingPanel()->handUpBox();
+    ASSERT_NO_FATAL_FAILURE(waitShown(box));
+    expectCentredOn(box, window());
+    expectScreen(QStringLiteral("hand-up"), box);
+}
+
+// The chair's forced silence asked from the participants panel.
+TEST_F(JolvernPictures, TheForcedSilenceConfirmation)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(click(m.ui->participants.getHomePageButton(nullptr)));
+    auto *panel = m.ui->participants.existingPanel();
+    ASSERT_NO_FATAL_FAILURE(waitShown(panel));
+    ASSERT_NO_FATAL_FAILURE(click(panel->findChild<QWidget *>(QStringLiteral("btnUnmuteAll"))));
+    QWidget *box = panel->forceMuteConfirm();
+    ASSERT_NO_FATAL_FAILURE(waitShown(box));
+    expectCentredOn(box, window());
+    expectScreen(QStringLiteral("force-mute"), box);
+}
+
+// "Clear chat" asks first.
+TEST_F(JolvernPictures, TheClearChatConfirmation)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(click(m.ui->chat.button()));
+    GIRChatMainWidget *chat = m.ui->chat.dialog();
+    ASSERT_NO_FATAL_FAILURE(waitShown(chat));
+    ASSERT_NO_FATAL_FAILURE(click(chat->findChild<QWidget *>(QStringLiteral("clearPBtn"))));
+    QWidget *box = chat->confirmBox();
+    ASSERT_NO_FATAL_FAILURE(waitShown(box));
+    expectCentredOn(box, window());
+    expectScreen(QStringLiteral("clear-chat"), box);
 }

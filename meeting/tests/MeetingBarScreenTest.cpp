@@ -10,6 +10,9 @@
 #include "meetingui/mainwindow/RFullScreenTopWidget.h"
 #include "meetingui/mainwindow/RModeratorManageMoreMenu.h"
 #include "meetingui/mainwindow/RTitleBarWidget.h"
+#include "meetingui/participants/RPanelAttendeesManage.h"
+#include "platform/callserver/LoopbackFostrel.h"
+#include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/ScreenshotChecks.h"
@@ -227,14 +230,28 @@ TEST(MeetingBarScreen, TheParticipantsPanelOpensBesideTheWindowInsideTheScreenAn
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 30000));
     const QRect screen = window->screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(panel->frameGeometry())) << "the panel leaves the screen";
-    // Beside the window or inside it, top to top: not at the screen's corner.
+    // Beside the window, top to top; or, with no room beside it, inside it
+    // between its title bar and its control bar, whose buttons stay free.
     const QRect frame = window->frameGeometry();
-    EXPECT_EQ(panel->frameGeometry().top(), frame.top())
-        << panel->frameGeometry().x() << "," << panel->frameGeometry().y() << " " << panel->width()
-        << "x" << panel->height() << " window " << frame.x() << "," << frame.y() << " "
-        << frame.width() << "x" << frame.height();
-    EXPECT_TRUE(panel->frameGeometry().left() > frame.right() ||
-                frame.contains(panel->frameGeometry().topLeft()));
+    const QRect at = panel->frameGeometry();
+    const auto describe = [&] {
+        return std::to_string(at.x()) + "," + std::to_string(at.y()) + " " +
+               std::to_string(at.width()) + "x" + std::to_string(at.height()) + " window " +
+               std::to_string(frame.x()) + "," + std::to_string(frame.y()) + " " +
+               std::to_string(frame.width()) + "x" + std::to_string(frame.height());
+    };
+    if (at.left() > frame.right()) {
+        EXPECT_EQ(at.top(), frame.top()) << describe();
+    } else {
+        EXPECT_TRUE(frame.contains(at)) << describe();
+        QWidget *title = window->findChild<QWidget *>(QStringLiteral("titleBarWidget"));
+        ASSERT_NE(title, nullptr);
+        const QRect titleAt(title->mapToGlobal(QPoint(0, 0)), title->size());
+        EXPECT_EQ(at.top(), titleAt.bottom() + 1) << describe();
+        QWidget *bar = window->findChild<QWidget *>(QStringLiteral("RMainControlBarWidget"));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_LT(at.bottom(), bar->mapToGlobal(QPoint(0, 0)).y()) << describe();
+    }
 
     // Hidden behind the window and asked for again, it comes to the front.
     window->raise();
@@ -243,4 +260,79 @@ TEST(MeetingBarScreen, TheParticipantsPanelOpensBesideTheWindowInsideTheScreenAn
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == panel; }, 30000))
         << "the panel shown again stayed behind";
     panel->hide();
+}
+
+// The share of the screen's pixels of `rect` (global) that are the box's own
+// drawing there: 1 when the box is in front, little when another window
+// covers it.
+static double shownShare(const QImage &screen, QWidget *box, const QRect &rect)
+{
+    const QImage own = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint origin = box->mapToGlobal(QPoint(0, 0));
+    int same = 0, all = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QPoint local = QPoint(x, y) - origin;
+            if (!own.rect().contains(local) || !screen.rect().contains(x, y))
+                continue;
+            ++all;
+            same += near(screen.pixel(x, y), QColor(own.pixel(local)), 24);
+        }
+    return all ? double(same) / all : 0.0;
+}
+
+// A peer raises a hand: the chair's request box opens over the meeting
+// window, centred on it, in front of it (the screen shows the box's pixels
+// there), in the meeting's look; the window raised again does not bury it.
+TEST(MeetingBarScreen, APeersRaisedHandAsksTheChairInFrontOfTheMeetingWindow)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X display of scripts/test.sh";
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    QWidget *window = m.ui->meetingWindow();
+    window->move(200, 100);
+    window->raise();
+    window->activateWindow();
+    IFOSTREL::LoopbackFostrel *mc = IFOSTREL::LoopbackFostrel::newest();
+    ASSERT_NE(mc, nullptr);
+    int ada = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const IFOSTREL::TermRecord &t : mc->bots())
+                if (t.suid == 9001)
+                    ada = t.termid;
+            return ada != 0;
+        },
+        30000));
+    mc->botHandUp(ada, true);
+    Zq::RDaveVOView::RPanelAttendeesManage *panel = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            panel = m.ui->participants.existingPanel();
+            return panel && panel->handUpBox() && panel->handUpBox()->isVisible();
+        },
+        30000))
+        << "the chair was never asked";
+    RConfirmBox *box = panel->handUpBox();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box, testsupport::kWaitLimitMs));
+    EXPECT_EQ(box->window()->parentWidget(), window) << "not a child window of the meeting window";
+    const QRect frame = window->frameGeometry();
+    const QRect at = box->frameGeometry();
+    EXPECT_TRUE(frame.contains(at));
+    EXPECT_LE((at.center() - frame.center()).manhattanLength(), 2);
+    // Its own look, not the plain dialog's grey: white with its caption.
+    const QImage own = box->grab().toImage();
+    EXPECT_TRUE(near(own.pixel(own.width() / 2, 3), QColor(Qt::white), 6));
+    const QRect middle(at.center() - QPoint(60, 20), QSize(120, 40));
+    EXPECT_GT(shownShare(grabScreen(), box, middle), 0.95) << "the box is not in front";
+    keep(grabScreen(), QStringLiteral("hand-up-request"), box);
+
+    // The meeting window brought forward again: the box stays in front.
+    window->raise();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, testsupport::kWaitLimitMs));
+    QCoreApplication::processEvents();
+    EXPECT_GT(shownShare(grabScreen(), box, middle), 0.95) << "the window buried the box";
+    box->hide();
 }

@@ -114,8 +114,9 @@ void GIRChatTextInfo::drawItems(QPainter *painter)
     if (w % 2 == 1)
         ++w;
     QFont font(QStringLiteral("Microsoft Yahei"));
+    // The font's own spacing: widened, the words of a line stood apart as
+    // if the text were justified.
     font.setPixelSize(m_fontPixel);
-    font.setWordSpacing(5);
     const QFontMetrics fm(font);
 
     const QString trimmed = m_text.trimmed();
@@ -235,8 +236,10 @@ void GIRChatWidget::build()
     m_name->setObjectName(QStringLiteral("NickNameLabel"));
     // Names are other people's input: never markup.
     m_name->setTextFormat(Qt::PlainText);
-    m_name->setStyleSheet(QStringLiteral(
-        "QLabel#NickNameLabel{font: 12px Microsoft YaHei ; color:rgba(178,189,199,1);}"));
+    // The participants panel's secondary grey, readable on white.
+    m_name->setStyleSheet(
+        QStringLiteral("QLabel#NickNameLabel{font: %1px \"Microsoft YaHei\"; color: #63656A;}")
+            .arg(scaled(12, m_ratio)));
     m_name->setFixedWidth(isUnitRatio(m_ratio) ? 320 : 490);
 
     auto *headColumn = new QVBoxLayout;

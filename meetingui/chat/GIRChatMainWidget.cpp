@@ -2,6 +2,7 @@
 
 #include "meetingui/chat/GIRChatListWidget.h"
 #include "meetingui/chat/GIRChatTextEdit.h"
+#include "meetingui/mainwindow/MeetingPanelPlacement.h"
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "platform/guikit/GIRLineEdit.h"
 #include "platform/guikit/RConfirmBox.h"
@@ -54,14 +55,26 @@ const char kWindowSheet[] = R"(
 #GIRChatMainWidget QLabel#label_9 { min-width: 390px; }
 #GIRChatMainWidget QLabel#nickNameLabel { font-size: 14px; }
 #GIRChatMainWidget QLabel#fontLabel { color: #909399; font-size: 12px; }
-#GIRChatMainWidget QLineEdit#searchLineEdit { color: #303133; font-size: 13px; min-height: 28px;
-  padding: 0px 8px; }
+#GIRChatMainWidget { background: #FFFFFF; border: 1px solid #E5E6E8; }
+#GIRChatMainWidget #titlewidget { background: #FFFFFF; border-bottom: 1px solid #E5E6E8; }
+#GIRChatMainWidget QFrame#leftframe { background: #FFFFFF; border: none;
+  border-right: 1px solid #E5E6E8; }
+#GIRChatMainWidget QAbstractScrollArea { background: #FFFFFF; border: none; outline: none; }
+#GIRChatMainWidget QAbstractScrollArea > QWidget { background: #FFFFFF; }
+#GIRChatMainWidget QLabel#allPeopleNameLabel { color: #303133; }
+#GIRChatMainWidget QLineEdit#searchLineEdit { background: #FFFFFF; color: #303133;
+  font-size: 13px; border: 1px solid #DCDFE6; border-radius: 14px; min-height: 28px;
+  max-height: 28px; padding: 0px 4px; }
+#GIRChatMainWidget QLineEdit#searchLineEdit:focus { border-color: #2576FF; }
 #GIRChatMainWidget QTextEdit#contentTextEdit { background: #FFFFFF; color: #303133;
-  font-size: 14px; border: 1px solid #E5E6E8; min-width: 384px; min-height: 90px;
-  max-height: 90px; }
-#GIRChatMainWidget QPushButton#clearPBtn { background: transparent; color: #6090FF;
-  font-size: 13px; border: none; padding: 0px 4px; }
-#GIRChatMainWidget QPushButton#clearPBtn:hover { color: #4C7BEA; }
+  font-size: 14px; border: 1px solid #DCDFE6; border-radius: 4px; min-width: 360px;
+  min-height: 90px; max-height: 90px; }
+#GIRChatMainWidget QTextEdit#contentTextEdit:focus { border-color: #2576FF; }
+#GIRChatMainWidget QPushButton#clearPBtn { background: #FFFFFF; color: #303133;
+  font-size: 13px; border: 1px solid #D9DDE4; border-radius: 4px; min-height: 26px;
+  padding: 0px 12px; }
+#GIRChatMainWidget QPushButton#clearPBtn:hover { color: #2576FF; border-color: #2576FF; }
+#GIRChatMainWidget QPushButton#clearPBtn:pressed { background: #EDF3FF; }
 #GIRChatMainWidget QFrame#sendFrame { background: #6090FF; border-radius: 4px; min-width: 80px;
   min-height: 28px; max-height: 28px; }
 #GIRChatMainWidget QFrame#sendFrame QPushButton { background: transparent; color: #FFFFFF;
@@ -139,6 +152,7 @@ GIRChatMainWidget::~GIRChatMainWidget()
 void GIRChatMainWidget::buildForm()
 {
     setObjectName(QStringLiteral("GIRChatMainWidget"));
+    setAttribute(Qt::WA_StyledBackground);
     // Every size below grows with the screen's ratio, as the sheet's do.
     const float r = Wendrill::displayRadio();
     resize(scaled(582, r), scaled(520, r));
@@ -167,7 +181,6 @@ void GIRChatMainWidget::buildForm()
     m_search = new GIRLineEdit(left);
     m_search->setObjectName(QStringLiteral("searchLineEdit"));
     m_search->setMaximumWidth(scaled(219, r));
-    m_search->setStyleSheet(QStringLiteral("background:rgba(237,239,243,1);\nborder-radius:4px;"));
     searchRow->addWidget(m_search);
     searchRow->addStretch();
     leftLayout->addLayout(searchRow);
@@ -226,7 +239,9 @@ void GIRChatMainWidget::buildForm()
     line->setMaximumHeight(1);
     right->addWidget(line);
     auto *inputRow = new QHBoxLayout;
-    inputRow->setContentsMargins(scaled(6, r), 0, 0, 0);
+    // Inside the window's edge, as the buttons under it: the framed box is
+    // seen whole.
+    inputRow->setContentsMargins(scaled(6, r), 0, scaled(20, r), 0);
     m_input = new GIRChatTextEdit(this);
     m_input->setObjectName(QStringLiteral("contentTextEdit"));
     m_input->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -272,7 +287,7 @@ void GIRChatMainWidget::buildForm()
     columns->addLayout(right, 1);
 
     allRow->setContentsMargins(scaled(18, r), 0, 0, 0);
-    searchRow->setContentsMargins(0, scaled(10, r), 0, scaled(8, r));
+    searchRow->setContentsMargins(scaled(10, r), scaled(10, r), scaled(10, r), scaled(8, r));
     setStyleSheet(Zq::RDaveVOView::scaledStyleSheet(QString::fromLatin1(kWindowSheet),
                                                     r == 1.5f ? 1.5 : 1.0));
 }
@@ -522,9 +537,9 @@ void GIRChatMainWidget::slot_clearContent()
     }
     m_confirm->setTitleText(tr("Hint"));
     m_confirm->setMessageText(tr("Confirm clearance?"));
-    m_confirm->move(x() + (width() - m_confirm->width()) / 2,
-                    y() + (height() - m_confirm->height()) / 2);
-    m_confirm->show();
+    // Over the meeting window, centred on it, like the meeting's other
+    // boxes, and brought forward with it.
+    Zq::RDaveVOView::showBoxOver(m_confirm, m_meetingWindow);
     emit signal_appendExcludedWin(m_confirm->winId(), true);
 }
 
@@ -556,8 +571,10 @@ void GIRChatMainWidget::clearAllChats()
 
 void GIRChatMainWidget::hidePopups()
 {
-    if (m_confirm && m_confirm->isVisible())
+    if (m_confirm && m_confirm->isVisible()) {
         m_confirm->hide();
+        emit signal_appendExcludedWin(m_confirm->winId(), false);
+    }
     if (m_tip && m_tip->isVisible())
         m_tip->hide();
 }

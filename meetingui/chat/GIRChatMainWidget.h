@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 
 #include "mivarexwindow_export.h"
@@ -62,6 +63,8 @@ public:
     QPushButton *clearButton() const { return m_clear; }
     QMenu *sendKeyMenu() const { return m_menu; }
     RConfirmBox *confirmBox() const { return m_confirm; }
+    // The meeting window the chat's boxes open over.
+    void setMeetingWindow(QWidget *window) { m_meetingWindow = window; }
     RTipDialog *tipDialog() const { return m_tip; }
     bool enterSends() const { return m_enterSends; }
     static QString settingsFile();
@@ -125,6 +128,7 @@ private:
     int m_localId = -1;
     QString m_localName;
     RConfirmBox *m_confirm = nullptr;
+    QPointer<QWidget> m_meetingWindow;
     RTipDialog *m_tip = nullptr;
     float m_ratio = 1.0f;
     int m_selected = 0;

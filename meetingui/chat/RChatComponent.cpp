@@ -150,6 +150,7 @@ void RChatComponent::showChatWindow()
     if (m_facts.isReconnecting())
         return;
     if (m_dialog) {
+        m_dialog->setMeetingWindow(getMainWidget());
         m_dialog->resetChat(false);
         m_dialog->show();
         if (QWidget *main = getMainWidget())

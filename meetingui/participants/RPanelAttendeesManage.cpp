@@ -2,6 +2,7 @@
 
 #include "meetingui/invite/DialUpInvited.h"
 #include "meetingui/invite/RMcuInviteWidget.h"
+#include "meetingui/mainwindow/MeetingPanelPlacement.h"
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "meetingui/participants/RAudienceListWidget.h"
 #include "meetingui/participants/RPanelAttendeeMenu.h"
@@ -50,6 +51,30 @@ const char kPanelSheet[] = R"(
 #RPanelAttendeesManage QPushButton:disabled { color: #C0C3C8; border-color: #E5E6E8; }
 #RPanelAttendeesManage QPushButton#btnSelect { border: none; padding: 0; min-width: 26px; }
 #RPanelAttendeesManage QCheckBox { color: #303133; font-size: 13px; }
+)";
+
+// The panel's small boxes (the forced-silence and waiting-area
+// confirmations, the rename dialog) in the look of the meeting window's
+// Leave dialog: white, a hairline edge, a bold caption, an outlined and a
+// filled button. Their own sheets name them by the kit's object names,
+// which the panel replaces with its own; written for ratio 1.0.
+const char kBoxSheet[] = R"(
+RTipWidget, RInputDialog { background: #FFFFFF; border: 1px solid #E5E6E8; }
+QLabel#tipInfo { color: #585858; font-size: 13px; background: transparent; border: none; }
+QPushButton#acceptBtn, QPushButton#inputOk { background: #6090FF; color: #FFFFFF; border: none;
+  border-radius: 4px; font-size: 13px; min-width: 90px; min-height: 28px; padding: 0 12px; }
+QPushButton#acceptBtn:hover, QPushButton#inputOk:hover { background: #4C7BEA; }
+QPushButton#rejectBtn { background: #FFFFFF; color: #303133; border: 1px solid #D9DDE4;
+  border-radius: 4px; font-size: 13px; min-width: 90px; min-height: 28px; padding: 0 12px; }
+QPushButton#rejectBtn:hover { color: #2576FF; border-color: #2576FF; }
+QLabel#inputTitle { color: #303133; font-size: 14px; font-weight: bold; background: transparent;
+  border: none; }
+QLabel#inputTip { color: #909399; font-size: 12px; background: transparent; border: none; }
+QLineEdit#inputEdit { background: #FFFFFF; color: #303133; font-size: 13px;
+  border: 1px solid #DCDFE6; border-radius: 4px; padding: 0 12px; min-height: 32px; }
+QLineEdit#inputEdit:focus { border-color: #2576FF; }
+QPushButton#inputClose { background: transparent; border: none; border-radius: 4px; }
+QPushButton#inputClose:hover { background: #EDEFF3; }
 )";
 
 QPushButton *bottomButton(QWidget *parent, const char *name, const QString &text)
@@ -430,6 +455,8 @@ void RPanelAttendeesManage::showHandUpRequest(int userId, bool up, const QString
         return;
     }
     if (!m_handBox) {
+        // Without a parent here: shown, it becomes a child window of the
+        // meeting window, so it is never left behind it.
         m_handBox = new RConfirmBox;
         m_handBox->setObjectName(QStringLiteral("handUpRequestBox"));
         m_handBox->setTitleText(tr("Hint"));
@@ -449,7 +476,7 @@ void RPanelAttendeesManage::showHandUpRequest(int userId, bool up, const QString
         return;
     m_handUser = userId;
     m_handBox->setMessageText(name + " " + tr("Raise your hand to speak"));
-    m_handBox->show();
+    showBoxOver(m_handBox, m_meetingWindow);
     emit signal_appendExcludedWin(m_handBox->winId(), true);
 }
 
@@ -611,8 +638,9 @@ void RPanelAttendeesManage::slot_onAttendeeActionTriggered_V2(eAttendeeAction ac
         if (!self)
             return;
         if (!m_renameDialog) {
-            m_renameDialog = new RInputDialog(this);
+            m_renameDialog = new RInputDialog;
             m_renameDialog->setObjectName(QStringLiteral("renameDialog"));
+            styleRenameDialog(m_renameDialog);
             m_renameDialog->setTitleText(tr("Rename"));
             m_renameDialog->setokBtnText(tr("OK"));
             connect(m_renameDialog, &RInputDialog::okButtonClicked, this,
@@ -620,7 +648,7 @@ void RPanelAttendeesManage::slot_onAttendeeActionTriggered_V2(eAttendeeAction ac
             withdrawWhenHidden(m_renameDialog);
         }
         m_renameDialog->setText(row.data(Qt::DisplayRole).toString());
-        m_renameDialog->show();
+        showBoxOver(m_renameDialog, m_meetingWindow);
         emit signal_appendExcludedWin(m_renameDialog->winId(), true);
         return;
     }
@@ -739,11 +767,30 @@ void RPanelAttendeesManage::slot_onAllMute()
         emit signal_allMuteAudio();
 }
 
+void RPanelAttendeesManage::styleRenameDialog(RInputDialog *dialog) const
+{
+    dialog->setStyleSheet(scaledStyleSheet(QString::fromLatin1(kBoxSheet), m_ratio));
+    dialog->setFixedSize(int(400 * m_ratio), int(200 * m_ratio));
+    // The icon set's close cross, as on the meeting window's dialogs.
+    if (auto *close = dialog->findChild<QPushButton *>(QStringLiteral("inputClose"))) {
+        const QSize glyph(int(16 * m_ratio), int(16 * m_ratio));
+        RSkinIcon::Colours colours;
+        colours.normal = QColor(0x63, 0x65, 0x6A);
+        colours.active = QColor(0x25, 0x76, 0xFF);
+        close->setText(QString());
+        close->setIcon(RSkinIcon::icon(QStringLiteral("window-close"), glyph, colours));
+        close->setIconSize(glyph);
+        close->setFixedSize(int(32 * m_ratio), int(28 * m_ratio));
+    }
+}
+
 RTipWidget *RPanelAttendeesManage::makeTip(const QString &object)
 {
     auto *tip = new RTipWidget;
     tip->setObjectName(object);
     tip->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    tip->setStyleSheet(scaledStyleSheet(QString::fromLatin1(kBoxSheet), m_ratio));
+    tip->setFixedSize(int(400 * m_ratio), int(180 * m_ratio));
     tip->setAcceptText(tr("Confirm"));
     return tip;
 }
@@ -773,7 +820,7 @@ void RPanelAttendeesManage::slot_onFocuselMute()
                           "mute by themselves")
                      : tr("After the mandatory mute, participants can not remove the mute, to the "
                           "host Request permission to raise your hand"));
-    m_forceConfirm->show();
+    showBoxOver(m_forceConfirm, m_meetingWindow);
     emit signal_appendExcludedWin(m_forceConfirm->winId(), true);
 }
 
@@ -926,7 +973,7 @@ void RPanelAttendeesManage::confirmBatch(bool allow)
             allow ? tr("All participants will be silenced when access is allowed")
                   : tr("After denial of access, all participants will be removed from the waiting "
                        "area"));
-    m_batchConfirm->show();
+    showBoxOver(m_batchConfirm, m_meetingWindow);
     emit signal_appendExcludedWin(m_batchConfirm->winId(), true);
 }
 

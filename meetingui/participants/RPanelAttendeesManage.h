@@ -2,12 +2,16 @@
 
 #include "meetingui/participants/RAttendeeMenuRules.h"
 #include "meetingui/participants/RParticipantRoles.h"
+#include "platform/guikit/RConfirmBox.h"
+#include "platform/guikit/RInputDialog.h"
+#include "platform/guikit/RTipWidget.h"
 #include "qtcore/views/RViewStates.h"
 #include "rtcbusiness/facade/RCallBackRecords.h"
 #include "rtcbusiness/facade/RFacadeRecords.h"
 #include "rtcbusiness/facade/RGateWayInfo.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -125,6 +129,9 @@ public:
     RWaitListWidget *waitList() const { return m_waitList; }
     RHorizontalButtonGroup *tabs() const { return m_tabs; }
     RConfirmBox *handUpBox() const { return m_handBox; }
+    // The meeting window the panel's boxes open over (none: the screen's
+    // centre).
+    void setMeetingWindow(QWidget *window) { m_meetingWindow = window; }
     RTipWidget *forceMuteConfirm() const { return m_forceConfirm; }
     RTipWidget *batchConfirm() const { return m_batchConfirm; }
     QLabel *tipLabel() const { return m_tip; }
@@ -276,6 +283,7 @@ private:
     // The answer to the raised hand shown, and to the waiting users chosen.
     void answerHandUpRequest(bool agree);
     void answerBatch(bool allow);
+    void styleRenameDialog(RInputDialog *dialog) const;
     RTipWidget *makeTip(const QString &object);
 
     float m_ratio = 1.0f;
@@ -301,11 +309,14 @@ private:
     int m_audienceFilter = 0;
     QString m_attendeeLabel;
     RWaitListWidget *m_waitList = nullptr;
-    RConfirmBox *m_handBox = nullptr;
-    RTipWidget *m_forceConfirm = nullptr;
-    RTipWidget *m_batchConfirm = nullptr;
+    // The boxes are child windows of the meeting window, which may go
+    // before the panel and take them with it.
+    QPointer<QWidget> m_meetingWindow;
+    QPointer<RConfirmBox> m_handBox;
+    QPointer<RTipWidget> m_forceConfirm;
+    QPointer<RTipWidget> m_batchConfirm;
     RPanelAttendeeMenu *m_menu = nullptr;
-    RInputDialog *m_renameDialog = nullptr;
+    QPointer<RInputDialog> m_renameDialog;
     RMcuInviteWidget *m_mcuInvite = nullptr;
     QPushButton *m_btnInvite = nullptr;
     RMenu *m_inviteMenu = nullptr;

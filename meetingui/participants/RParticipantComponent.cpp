@@ -99,6 +99,7 @@ RPanelAttendeesManage *RParticipantComponent::panel()
         return m_panel;
     m_panel = new RPanelAttendeesManage(nullptr, m_ratio);
     RPanelAttendeesManage *p = m_panel;
+    p->setMeetingWindow(getMainWidget());
     connect(p, &RPanelAttendeesManage::signal_changeAudioState, this,
             [this](int suid, zqview::eMicState state) { signal_changeAudioState(suid, state); });
     connect(p, &RPanelAttendeesManage::signal_allMuteAudio, this,
