@@ -239,7 +239,7 @@ QWidget *BelvordWindow::threeLevelWidget()
 
 bool BelvordWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_searchEdit && isFocusFromTheUser(event) && m_pluginConfig)
+    if (watched == m_searchEdit && isSearchAskedByTheUser(m_searchEdit, event) && m_pluginConfig)
         BelvordMsg::Messages::send(m_pluginConfig->messageProcess(), "addressbookplugin",
                                    "homepage:globalsearch", "app", "addressbookplugin", 0, 1);
     return QWidget::eventFilter(watched, event);

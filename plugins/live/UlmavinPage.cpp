@@ -411,7 +411,7 @@ void UlmavinPage::resetPages()
 
 bool UlmavinPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_search && isFocusFromTheUser(event)) {
+    if (watched == m_search && isSearchAskedByTheUser(m_search, event)) {
         Q_EMIT signal_startGlobalSearch();
     } else if (watched == m_listPane && event->type() == QEvent::Show) {
         const int row = m_nav->currentRow();

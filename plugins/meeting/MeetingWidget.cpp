@@ -861,7 +861,7 @@ void MeetingWidget::translatorUI(bool isChinese)
 
 bool MeetingWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_search && isFocusFromTheUser(event))
+    if (watched == m_search && isSearchAskedByTheUser(m_search, event))
         startSearch();
     return PelmarkPagePluginWidget::eventFilter(watched, event);
 }

@@ -1678,4 +1678,9 @@ TEST_F(MeetingPageTest, TheSearchOpensOnAClickInItsFieldNotWhenTheWindowComesBac
     ASSERT_TRUE(QTest::qWaitForWindowActive(page.get(), ::testsupport::kWaitLimitMs));
     EXPECT_TRUE(page->searchField()->hasFocus());
     EXPECT_EQ(bus.sentTo("homepage:globalsearch").size(), 1u);
+
+    // The user's click into the field that holds the focus handed back
+    // brings no focus event, and still opens the search, once.
+    QTest::mouseClick(page->searchField(), Qt::LeftButton);
+    EXPECT_EQ(bus.sentTo("homepage:globalsearch").size(), 2u);
 }
