@@ -20,6 +20,7 @@
 #include "engine/workcentre/EngineLogFile.h"
 #include "engine/workcentre/EngineUtils.h"
 #include "engine/workcentre/MediaBase.h"
+#include "engine/workcentre/MediaEngine.h"
 #include "engine/workcentre/RemoveOldLogFile.h"
 #include "engine/workcentre/ShareWorkCenter.h"
 #include "engine/workcentre/ZQFostrelEvent.h"
@@ -299,8 +300,13 @@ void ZQEngineImp::destroy()
     static const char *const kName = "VimoroRtc::ZQEngineImp::destroy";
     ZQ_INFO("call %s ", kName);
     localSharing_ = false;
-    if (m_pWorkcenter)
+    if (m_pWorkcenter) {
         m_pWorkcenter->SetEngStatus(GSTATUS_RELEASED);
+        // Pictures stop first, waiting for one under way: the application
+        // may let its sinks go once destroy has returned, and a destroy from
+        // an engine thread returns before the media SDK has ended.
+        MediaEngine::ClearFrameTarget(m_pWorkcenter);
+    }
     ZQ_INFO("free media framework ....");
     if (stopThreads(kName)) {
         release();

@@ -539,6 +539,125 @@ TEST(EngineRender, AnUnsubscribeWaitsForTheFrameInFlightSoTheSinkMayGo)
 
 namespace {
 
+// A sink the application lets go at a moment the test marks: every call
+// that begins after it counts (the sink itself stays, so the count is read
+// rather than a crash).
+class GoneSink : public ZQRenderSink
+{
+public:
+    void onYuvFrame(ZQMediaData, const ZQMediaFormat *) override
+    {
+        ++frames;
+        if (gone)
+            ++afterGone;
+    }
+    void onEncodedFrame(const uint8_t *, int32_t, const ZQMediaFormat *) override {}
+    std::atomic<int> frames{0};
+    std::atomic<int> afterGone{0};
+    std::atomic<bool> gone{false};
+};
+
+// Destroys the engine from its own worker, as an application does from a
+// room callback, and lets the sink go once destroy has returned.
+class DestroyFromWorker : public ZQJobBase
+{
+public:
+    DestroyFromWorker(ShareWorkCenter *wc, ZQEngineImp *engine, GoneSink &sink,
+                      std::atomic<bool> &done)
+        : ZQJobBase(wc)
+        , engine_(engine)
+        , sink_(sink)
+        , done_(done)
+    {}
+    int Execute() override
+    {
+        engine_->destroy();
+        sink_.gone = true;
+        done_ = true;
+        return 0;
+    }
+
+private:
+    ZQEngineImp *engine_;
+    GoneSink &sink_;
+    std::atomic<bool> &done_;
+};
+
+} // namespace
+
+// Pictures from the call server keep coming while the engine is destroyed:
+// none reaches a sink once destroy has returned, whichever thread called it
+// (from an engine thread the rest of the release runs later, on a thread of
+// its own). Several rounds, as the window is short.
+TEST(EngineRender, NoReceivedPictureReachesASinkOnceDestroyHasReturned)
+{
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        const bool fromWorker = round % 3 != 0;
+        GoneSink sink;
+        std::atomic<bool> stop{false};
+        std::thread network;
+        {
+            Meeting m;
+            ASSERT_TRUE(m.ready());
+            const int live = ZQEngineImp::LiveEngines();
+            joinAndAdmit(m);
+            const int bob = m.mc->addBot(6001, "bob");
+            ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
+            select(m, 6001, true, &sink);
+            ASSERT_TRUE(m.settle());
+            // The client's event thread hands each picture the server sent
+            // to the SDK, as fast as they come.
+            network = std::thread([&stop, bob] {
+                std::vector<uint8_t> y(32 * 32, 0x40), uv(16 * 16, 0x80);
+                emvarin::NetworkFrame f;
+                f.width = 32;
+                f.height = 32;
+                f.y = y.data();
+                f.u = uv.data();
+                f.v = uv.data();
+                while (!stop) {
+                    emvarin::receiveNetworkFrame(bob, 0, f);
+                    std::this_thread::yield();
+                }
+            });
+            struct Join
+            {
+                std::atomic<bool> &stop;
+                std::thread &t;
+                ~Join()
+                {
+                    stop = true;
+                    t.join();
+                }
+            } joinNetwork{stop, network};
+            const auto until = std::chrono::steady_clock::now() + 10s;
+            while (sink.frames < 3 && std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
+            ASSERT_GE(sink.frames, 3) << "the pictures reach the sink while the meeting runs";
+            if (fromWorker) {
+                std::atomic<bool> done{false};
+                m.wc->PostUserJob(new DestroyFromWorker(m.wc, m.engine, sink, done), true);
+                while (!done && std::chrono::steady_clock::now() < until)
+                    std::this_thread::yield();
+                ASSERT_TRUE(done) << "the worker never ran the destroy";
+            } else {
+                m.engine->destroy();
+                sink.gone = true;
+            }
+            m.engine = nullptr; // destroyed: the meeting's end does not again
+            // The release of a destroy from the worker ends on its own thread.
+            while (ZQEngineImp::LiveEngines() >= live && std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
+            ASSERT_LT(ZQEngineImp::LiveEngines(), live) << "the engine was never released";
+        }
+        EXPECT_EQ(sink.afterGone, 0)
+            << (fromWorker ? "destroyed from the worker" : "destroyed from the application");
+    }
+}
+
+namespace {
+
 // Counts the frames the stream callback is given with the user id each one
 // names (called on the media SDK's threads).
 class FrameIds : public ZQVideSteamCallback

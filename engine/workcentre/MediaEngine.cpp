@@ -4,6 +4,7 @@
 
 #include "engine/managers/ZQEngineTypes.h"
 #include "engine/workcentre/ZQLog.h"
+#include "platform/corelib/RMutex.h"
 #include "platform/webrtckit/TickTime.h"
 
 #include <atomic>
@@ -19,12 +20,20 @@ namespace {
 // target. Frames are handed on only when the SDK's user value is that work
 // centre (a wrapper started with another user value gets none).
 std::atomic<ShareWorkCenter *> g_frameTarget{nullptr};
+// The pictures' own copy of the target, held for the whole of a picture's
+// way into the work centre and its sinks: clearing it waits for the picture
+// under way, so that once the render path is stopped nothing reaches the
+// work centre or the application's sinks. Recursive: a sink that stops the
+// engine from inside its picture takes it again.
+Zq::RRecursiveMutex g_renderLock;
+ShareWorkCenter *g_renderTarget ZQ_GUARDED_BY(g_renderLock) = nullptr;
 
 // The media SDK's callbacks, on its threads.
 void onRender(int talkId, int streamIndex, int format, int flags, const uint8_t *data,
               const uint8_t *plane1, const uint8_t *plane2, int width, int height, void *user)
 {
-    ShareWorkCenter *target = g_frameTarget.load();
+    Zq::RRecursiveMutexLocker rendering(g_renderLock);
+    ShareWorkCenter *target = g_renderTarget;
     if (target && user == target)
         target->OnRenderFrame(talkId, streamIndex, format, flags, data, plane1, plane2, width,
                               height);
@@ -99,11 +108,17 @@ MediaEngine::~MediaEngine() = default;
 
 void MediaEngine::SetFrameTarget(ShareWorkCenter *target)
 {
+    Zq::RRecursiveMutexLocker rendering(g_renderLock);
     g_frameTarget = target;
+    g_renderTarget = target;
 }
 
 void MediaEngine::ClearFrameTarget(ShareWorkCenter *target)
 {
+    // Waits for a picture on its way into the target.
+    Zq::RRecursiveMutexLocker rendering(g_renderLock);
+    if (g_renderTarget == target)
+        g_renderTarget = nullptr;
     g_frameTarget.compare_exchange_strong(target, nullptr);
 }
 

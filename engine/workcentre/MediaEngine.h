@@ -116,7 +116,9 @@ public:
     int MediaCloseAudioSendChannel() override;
 
     // Where decoded frames go (the SDK's user value must be this work
-    // centre); cleared only by the target it names.
+    // centre); cleared only by the target it names. The clear returns once
+    // no frame is on its way into the target: from then on none reaches it
+    // or its sinks.
     static void SetFrameTarget(ShareWorkCenter *target);
     static void ClearFrameTarget(ShareWorkCenter *target);
 

@@ -148,13 +148,19 @@ int MediaCoreMulTalkStop(void)
 {
     record("MediaCoreMulTalkStop");
     State &s = st();
-    Zq::RMutexLocker lock(s.m);
-    s.talking = false;
-    s.recv.clear();
-    s.recvTally.clear();
-    s.sendTally = {};
-    s.shareRecv.clear();
-    s.shareSendStream = 0;
+    {
+        Zq::RMutexLocker lock(s.m);
+        s.talking = false;
+        s.recv.clear();
+        s.recvTally.clear();
+        s.sendTally = {};
+        s.shareRecv.clear();
+        s.shareSendStream = 0;
+        // Pictures from other machines wait for no stream any more.
+        s.netFrames.clear();
+    }
+    // No picture of the talk is on its way once it has stopped.
+    waitForDeliveries(s);
     return 0;
 }
 

@@ -144,13 +144,17 @@ struct NetworkFrame
 using NetworkSender = std::function<void(const NetworkFrame &)>;
 // Called on the media thread for each local camera picture of a running
 // talk, after the preview. One sender at a time; an empty one stops it. It
-// returns quickly: the media thread waits for it.
+// returns quickly: the media thread waits for it. Once this returns, the
+// sender replaced is not running and is never called again (not to be called
+// from inside a sender).
 EMVARIN_EXPORT void setNetworkSender(NetworkSender sender);
 // A picture of terminal termId's source srcId from another machine, copied:
 // the media thread delivers it to the open receive stream (termId, srcId)
 // while the talk runs. Only the latest picture of a stream waits; one not yet
-// delivered is replaced (false then, and false for planes that do not hold
-// width x height).
+// delivered is replaced (false then, false for planes that do not hold
+// width x height, and false when no such stream is open in a running talk).
+// Closing the stream, stopping the talk or ending the SDK returns only once
+// no picture is on its way to the render callback for it.
 EMVARIN_EXPORT bool receiveNetworkFrame(int termId, int srcId, const NetworkFrame &frame);
 
 EMVARIN_EXPORT void addLoopbackPeer(int termId);

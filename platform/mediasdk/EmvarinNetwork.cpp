@@ -13,8 +13,13 @@ void setNetworkSender(NetworkSender sender)
     // Held by the media thread while it calls it: replacing it never frees
     // the one running.
     auto held = sender ? std::make_shared<const NetworkSender>(std::move(sender)) : nullptr;
-    Zq::RMutexLocker lock(s.m);
-    s.networkSender = std::move(held);
+    {
+        Zq::RMutexLocker lock(s.m);
+        s.networkSender.swap(held);
+    }
+    // The one replaced is not running once this returns; it is freed here,
+    // outside the lock.
+    waitForDeliveries(s);
 }
 
 bool receiveNetworkFrame(int termId, int srcId, const NetworkFrame &frame)
@@ -35,7 +40,14 @@ bool receiveNetworkFrame(int termId, int srcId, const NetworkFrame &frame)
     f.v.assign(frame.v, frame.v + c);
     State &s = st();
     Zq::RMutexLocker lock(s.m);
-    if (!s.initialised || s.stopping)
+    if (!s.initialised || s.stopping || !s.talking)
+        return false;
+    // Only a stream open here waits: what the network sends for others is
+    // dropped at once, and the queue holds at most one picture per stream.
+    bool open = false;
+    for (const auto &r : s.recv)
+        open = open || (r.termId == termId && r.srcId == srcId && r.type != 0);
+    if (!open)
         return false;
     auto &slot = s.netFrames[{termId, srcId}];
     const bool replaced = slot.width > 0;

@@ -76,10 +76,35 @@ void post(std::function<void()> fn)
     postLocked(s, std::move(fn));
 }
 
+namespace {
+// Whether this thread is inside a delivery (the media thread, in a callback).
+thread_local bool t_delivering = false;
+
+class Delivering
+{
+public:
+    Delivering() { t_delivering = true; }
+    ~Delivering() { t_delivering = false; }
+    Delivering(const Delivering &) = delete;
+    Delivering &operator=(const Delivering &) = delete;
+};
+} // namespace
+
+void waitForDeliveries(State &s)
+{
+    if (t_delivering)
+        return;
+    Zq::RMutexLocker wait(s.delivery);
+}
+
 void deliver(State &s, const Frame &f)
 {
-    // Called on the media thread without the lock; the callback pointers and
-    // the stream set are read under it.
+    // Called on the media thread without the state's lock; the callback
+    // pointers and the stream set are read under it, and the delivery lock is
+    // held throughout, so that a stream closed, a talk stopped or a sender
+    // replaced is never called once its teardown has returned.
+    Zq::RMutexLocker delivering(s.delivery);
+    const Delivering inside;
     EmvRenderCallback render;
     void *user;
     std::vector<RecvStream> targets;

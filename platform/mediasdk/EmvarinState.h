@@ -67,6 +67,12 @@ struct PeerCamera
 
 struct State
 {
+    // Held by the media thread for the whole of a delivery (the check that
+    // its stream is open and the calls into the render callback and the
+    // network sender). A teardown changes the state under m and then takes
+    // this lock (waitForDeliveries), so that once it returns no picture is on
+    // its way to what it closed. Taken before m, never while holding m.
+    Zq::RMutex delivery ZQ_ACQUIRED_BEFORE(m);
     Zq::RMutex m;
     std::condition_variable cond;
     bool initialised ZQ_GUARDED_BY(m) = false;
@@ -145,6 +151,10 @@ void post(std::function<void()> fn);
 // The media thread's body.
 void mediaLoop();
 void refreshStatusLocked(State &s) ZQ_REQUIRES(s.m);
+// Returns once no delivery that could still see the state as it was is
+// under way. On the media thread inside a delivery (a callback that closes
+// a stream) it returns at once: that delivery is its caller.
+void waitForDeliveries(State &s) ZQ_EXCLUDES(s.m, s.delivery);
 // One frame carried by a stream, for the status's rates.
 void countFrameLocked(StreamTally &t, int width, int height);
 // The coder's rate made up for pictures of that size and rate.

@@ -58,10 +58,14 @@ int MediacoreMulTalkRemoveRecStream(int termId, int srcId, int type)
     record("MediacoreMulTalkRemoveRecStream",
            {{"termId", termId}, {"srcId", srcId}, {"type", type}});
     State &s = st();
-    Zq::RMutexLocker lock(s.m);
-    s.recv.erase(RecvStream{termId, srcId, type});
-    if (type != 0)
-        s.recvTally.erase({termId, srcId});
+    {
+        Zq::RMutexLocker lock(s.m);
+        s.recv.erase(RecvStream{termId, srcId, type});
+        if (type != 0)
+            s.recvTally.erase({termId, srcId});
+    }
+    // The caller may let the stream's renderer go once this returns.
+    waitForDeliveries(s);
     return 0;
 }
 
@@ -108,8 +112,11 @@ int MediaCoreMulTalkStopDataShareReceive(int streamId)
     if (streamId == 0)
         return -1;
     State &s = st();
-    Zq::RMutexLocker lock(s.m);
-    s.shareRecv.erase(streamId);
+    {
+        Zq::RMutexLocker lock(s.m);
+        s.shareRecv.erase(streamId);
+    }
+    waitForDeliveries(s);
     return 0;
 }
 

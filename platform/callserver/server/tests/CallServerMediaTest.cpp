@@ -170,6 +170,10 @@ TEST_F(CallServerMediaTest, EachUserSeesTheOthersCameraAndAReaderThatStopsHoldsN
     bob.client->ReqJoinConf(kConf, ctx);
     QUENLOR_WAIT_UNTIL(!bob.sink.of("join").empty());
 
+    // The engine's render sink for bob's stream outlives the engine: the
+    // application lets a subscribed sink go only once destroy has returned.
+    Seen engineSaw;
+    EngineSink sink(engineSaw);
     scenes::Meeting m(replyNamingTheServer());
     ASSERT_TRUE(m.ready());
     ASSERT_EQ(m.join(), 0);
@@ -217,8 +221,6 @@ TEST_F(CallServerMediaTest, EachUserSeesTheOthersCameraAndAReaderThatStopsHoldsN
 
     // The engine's video selection subscribes to bob at 640x360; bob to the
     // engine at 1280x720.
-    Seen engineSaw;
-    EngineSink sink(engineSaw);
     auto *job = new ZQJobUserSelectVideo(m.wc);
     VideoStreamRequest r;
     r.userId = 1002;
