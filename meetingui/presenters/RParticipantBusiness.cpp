@@ -18,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <utility>
 
 namespace Zq::RDaveVOPresenter {
 
@@ -125,7 +126,7 @@ void RParticipantBusiness::connectRoomEvents()
                 rudvane::RUserInfo known;
                 if (room() && room()->getUserInfo(known, user.userId).bSuccess && known.userId > 0)
                     user = known;
-                slot_userJoinConfirm(user);
+                addJoined(user);
             });
     // The participant's answer to the local user's application for camera
     // control: this presenter alone hands it to the panel.
@@ -466,6 +467,22 @@ void RParticipantBusiness::slot_userJoinConfirm(const rudvane::RUserInfo &user)
         view()->addUser(user, ownId(), room()->getUserId(idKind(kChairId)),
                         room()->getUserId(idKind(kFocusId)));
     setAttendeeCount();
+}
+
+void RParticipantBusiness::addJoined(const rudvane::RUserInfo &user)
+{
+    if (view() && room())
+        view()->addUser(user, ownId(), room()->getUserId(idKind(kChairId)),
+                        room()->getUserId(idKind(kFocusId)));
+    if (std::exchange(m_countDue, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_countDue = false;
+            setAttendeeCount();
+        },
+        Qt::QueuedConnection);
 }
 
 void RParticipantBusiness::slot_OffLineUserAddConfirm(const rudvane::RUserInfo &user)
