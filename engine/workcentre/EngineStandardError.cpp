@@ -1,7 +1,6 @@
 #include "engine/workcentre/EngineStandardError.h"
 
 #include "platform/corelib/private/RTraceQueue.h"
-#include "platform/corelib/private/RTraceStamp.h"
 #include "platform/webrtckit/tsk_debug.h"
 
 #include <pthread.h>
@@ -76,7 +75,9 @@ public:
     void hand(int level, const char *text, std::size_t size) noexcept
     {
         const bool warning = level <= DEBUG_LEVEL_WARN;
-        const std::uint64_t stamp = Zq::RTraceStamp::now();
+        // No time is taken: the stream gets the line's text only, and a
+        // stamp per line was a fifth of what handing it over cost.
+        const std::uint64_t stamp = 0;
         if (m_dropped.load(std::memory_order_relaxed) > 0)
             handDropped(warning, stamp);
         const spdlog::string_view_t line(text, size);
