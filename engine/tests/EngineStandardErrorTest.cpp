@@ -16,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -108,7 +109,8 @@ TEST_F(StandardErrorToFile, LinesBelowTheLevelAndCallbackLinesDoNotReachTheStrea
 
 // A process that exits while one of its threads logs without pause: its exit
 // ends, and its lines are all on the stream in order, without a gap where
-// the writer thread stopped taking them.
+// the writer thread stopped taking them (a gap told as lines dropped, where
+// the writer fell behind, is no line missing).
 TEST(StandardErrorAtExit, ExitEndsWhileAThreadLogsAndNoLineGoesMissing)
 {
     for (int run = 0; run < 3; ++run) {
@@ -133,6 +135,13 @@ TEST(StandardErrorAtExit, ExitEndsWhileAThreadLogsAndNoLineGoesMissing)
         bool inOrder = true;
         std::string first;
         while (std::getline(in, line)) {
+            // Lines the writer could not keep up with are told by their
+            // number where they are missing.
+            unsigned long long dropped = 0;
+            if (std::sscanf(line.c_str(), "*INFO: %llu lines dropped", &dropped) == 1) {
+                expected += static_cast<long>(dropped);
+                continue;
+            }
             if (line.rfind("*INFO: line ", 0) != 0)
                 continue;
             if (line != "*INFO: line " + std::to_string(expected)) {
@@ -148,6 +157,71 @@ TEST(StandardErrorAtExit, ExitEndsWhileAThreadLogsAndNoLineGoesMissing)
         EXPECT_TRUE(inOrder) << "line " << expected << " missing; came: " << first;
         EXPECT_GE(expected, 20000);
     }
+}
+
+// A writer that cannot write (a stream nobody reads) makes no caller wait
+// for it: the information lines past the ring's room are dropped and told
+// by their number, in their place; a warning waits, and comes with every
+// line before it.
+TEST(StandardErrorStuck, InformationLinesPastTheRingAreCountedAndAWarningStillComes)
+{
+    ASSERT_TRUE(VimoroRtc::zqlog::flushStandardError());
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ASSERT_GE(::dup2(fds[1], STDERR_FILENO), 0);
+    ::close(fds[1]);
+    tsk_debug_set_info_cb(nullptr);
+    tsk_debug_set_warn_cb(nullptr);
+    const int level = tsk_debug_get_level();
+    tsk_debug_set_level(DEBUG_LEVEL_INFO);
+
+    // Far more than the ring and the pipe hold, with nothing read.
+    constexpr long kLines = 100000;
+    for (long i = 0; i < kLines; ++i)
+        ZQ_INFO("line %ld", i);
+    std::string text;
+    std::thread reader([&] {
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+            if (n <= 0)
+                return;
+            text.append(buffer, static_cast<std::size_t>(n));
+        }
+    });
+    ZQ_WARN("after %ld", kLines);
+    ASSERT_TRUE(VimoroRtc::zqlog::flushStandardError());
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    reader.join();
+    ::close(fds[0]);
+    tsk_debug_set_level(level);
+
+    std::istringstream lines(text);
+    std::string line;
+    long expected = 0;
+    unsigned long long droppedInAll = 0;
+    bool warned = false;
+    while (std::getline(lines, line)) {
+        unsigned long long dropped = 0;
+        if (std::sscanf(line.c_str(), "*INFO: %llu lines dropped", &dropped) == 1) {
+            expected += static_cast<long>(dropped);
+            droppedInAll += dropped;
+            continue;
+        }
+        if (line.rfind("**WARN: ", 0) == 0) {
+            warned = true;
+            break;
+        }
+        ASSERT_EQ(line, "*INFO: line " + std::to_string(expected));
+        ++expected;
+    }
+    EXPECT_TRUE(warned);
+    EXPECT_EQ(expected, kLines) << "every line before the warning is there or counted";
+    EXPECT_GT(droppedInAll, 0u);
+    EXPECT_NE(text.find("\nMSG: after 100000\n"), std::string::npos);
 }
 
 } // namespace

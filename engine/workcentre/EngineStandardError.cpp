@@ -1,15 +1,16 @@
 #include "engine/workcentre/EngineStandardError.h"
 
 #include "platform/corelib/private/RTraceQueue.h"
-#include "platform/corelib/private/RTraceStamp.h"
 #include "platform/webrtckit/tsk_debug.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -23,7 +24,11 @@ namespace {
 
 // How long information lines gather before the writer puts them out.
 constexpr std::chrono::milliseconds kGather{20};
-constexpr std::size_t kRingLines = 16384;
+// Room for the start and end lines of a burst of ten thousand jobs with the
+// writer not run at all meanwhile (as on a loaded machine): the worker that
+// logs them never waits for it. Past that, information lines are dropped
+// and counted (see hand()).
+constexpr std::size_t kRingLines = 32768;
 constexpr std::size_t kWakeEvery = 1024;
 constexpr std::size_t kLineMax = 4096;
 
@@ -35,9 +40,12 @@ class Channel
 public:
     Channel()
         : m_queue(kRingLines, kWakeEvery)
-        , m_pid(::getpid())
         , m_writer([this] { run(); })
-    {}
+    {
+        // A forked child has no writer thread: told by the fork itself
+        // rather than by a getpid call (a system call) for every line.
+        ::pthread_atfork(nullptr, nullptr, [] { s_forked.store(true); });
+    }
 
     // Takes the caller in as one handing a line over; false when this
     // process's writer takes no lines (a forked child, or the writer ended or
@@ -45,7 +53,7 @@ public:
     // every line handed before is out.
     bool enter() noexcept
     {
-        if (::getpid() != m_pid)
+        if (s_forked.load(std::memory_order_relaxed))
             return false;
         m_handing.fetch_add(1, std::memory_order_seq_cst);
         if (m_state.load(std::memory_order_seq_cst) == kOpen)
@@ -58,12 +66,25 @@ public:
     // Whether lines still go through the writer (for a flush).
     bool open() const noexcept
     {
-        return ::getpid() == m_pid && m_state.load(std::memory_order_acquire) == kOpen;
+        return !s_forked.load(std::memory_order_relaxed) &&
+               m_state.load(std::memory_order_acquire) == kOpen;
     }
+    // A warning or worse waits for room; an information line finding the
+    // ring full is dropped and counted instead, and the count goes out as a
+    // line of its own where the gap is, before the next line handed over.
     void hand(int level, const char *text, std::size_t size) noexcept
     {
-        m_queue.push(nullptr, level <= DEBUG_LEVEL_WARN ? spdlog::level::warn : spdlog::level::info,
-                     Zq::RTraceStamp::now(), 0, spdlog::string_view_t(text, size));
+        const bool warning = level <= DEBUG_LEVEL_WARN;
+        // No time is taken: the stream gets the line's text only, and a
+        // stamp per line was a fifth of what handing it over cost.
+        const std::uint64_t stamp = 0;
+        if (m_dropped.load(std::memory_order_relaxed) > 0)
+            handDropped(warning, stamp);
+        const spdlog::string_view_t line(text, size);
+        if (warning)
+            m_queue.push(nullptr, spdlog::level::warn, stamp, 0, line);
+        else if (!m_queue.tryPush(nullptr, spdlog::level::info, stamp, 0, line))
+            m_dropped.fetch_add(1, std::memory_order_relaxed);
     }
     bool waitAll() noexcept
     {
@@ -75,7 +96,7 @@ public:
     // callers once the writer has put out every line taken in before.
     void end()
     {
-        if (::getpid() != m_pid)
+        if (s_forked.load(std::memory_order_relaxed))
             return;
         m_state.store(kClosing, std::memory_order_seq_cst);
         m_stop.store(true, std::memory_order_seq_cst);
@@ -90,6 +111,21 @@ public:
 
 private:
     enum State { kOpen, kClosing, kEnded };
+
+    void handDropped(bool wait, std::uint64_t stamp) noexcept
+    {
+        const std::uint64_t dropped = m_dropped.exchange(0, std::memory_order_relaxed);
+        if (dropped == 0)
+            return;
+        char note[64];
+        const int n = std::snprintf(note, sizeof note, "*INFO: %llu lines dropped\n",
+                                    static_cast<unsigned long long>(dropped));
+        const spdlog::string_view_t text(note, static_cast<std::size_t>(n));
+        if (wait)
+            m_queue.push(nullptr, spdlog::level::info, stamp, 0, text);
+        else if (!m_queue.tryPush(nullptr, spdlog::level::info, stamp, 0, text))
+            m_dropped.fetch_add(dropped, std::memory_order_relaxed);
+    }
 
     void waitEnded()
     {
@@ -128,8 +164,10 @@ private:
         }
     }
 
+    static inline std::atomic<bool> s_forked{false};
     Zq::RTraceQueue m_queue;
-    const pid_t m_pid;
+    // Information lines dropped on a full ring, not yet told.
+    std::atomic<std::uint64_t> m_dropped{0};
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_state{kOpen};
     // Callers between enter() and leave().

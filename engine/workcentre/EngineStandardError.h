@@ -5,7 +5,11 @@
 // ring and one writer thread, which writes the waiting lines in one block and
 // flushes it, instead of one unbuffered write per line. Information lines
 // reach the stream within about 20 ms; a warning, error or fatal line is on
-// the stream, with every line handed before it, when its call returns. A
+// the stream, with every line handed before it, when its call returns. No
+// caller of an information line waits for the writer: one that finds the
+// ring full (the writer far behind, or the stream not taking lines) drops
+// its line, and the number dropped goes out as "*INFO: <n> lines dropped"
+// in their place, before the next line handed over. A
 // forked child writes its own lines at once; so does a line handed once the
 // exit began, after the writer has put out every line taken in before.
 

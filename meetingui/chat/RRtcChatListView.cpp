@@ -15,11 +15,70 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace {
 int scaled(int value, float ratio)
 {
     return static_cast<int>(static_cast<float>(value) * ratio);
 }
+
+// A member row. Its name and member roles live in slots of their own: the
+// plain item keeps a list of role and value pairs that each setData searched
+// and grew, five times for every join, and that the index, the online count
+// and each paint searched again. Other roles (the item's flags) stay with the
+// plain item. A change is told to the model with the roles it touched, as the
+// plain item tells it.
+class ChatMemberItem : public QStandardItem
+{
+public:
+    QVariant data(int role) const override
+    {
+        const int slot = slotOf(role);
+        return slot < 0 ? QStandardItem::data(role) : m_values[std::size_t(slot)];
+    }
+
+    void setData(const QVariant &value, int role) override
+    {
+        const int slot = slotOf(role);
+        if (slot < 0) {
+            QStandardItem::setData(value, role);
+            return;
+        }
+        QVariant &held = m_values[std::size_t(slot)];
+        if (held.userType() == value.userType() && held == value)
+            return;
+        held = value;
+        if (QStandardItemModel *rows = model()) {
+            const QModelIndex at = index();
+            const QVector<int> roles =
+                slot == 0 ? QVector<int>{Qt::DisplayRole, Qt::EditRole} : QVector<int>{role};
+            Q_EMIT rows->dataChanged(at, at, roles);
+        }
+    }
+
+    // A new row's values, before it is in a model (so nothing is told).
+    void fill(const QString &name, int id, bool online)
+    {
+        m_values[0] = name;
+        m_values[1 + MemberIdRole - MemberIdRole] = id;
+        m_values[1 + MemberSuidRole - MemberIdRole] = id;
+        m_values[1 + MemberOnlineRole - MemberIdRole] = online;
+        m_values[1 + MemberUnreadRole - MemberIdRole] = 0;
+    }
+
+private:
+    static int slotOf(int role)
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return 0;
+        if (role >= MemberIdRole && role <= MemberUnreadRole)
+            return 1 + role - MemberIdRole;
+        return -1;
+    }
+
+    std::array<QVariant, 2 + MemberUnreadRole - MemberIdRole> m_values;
+};
 } // namespace
 
 // ---- RRtcChatItemWidget ----------------------------------------------------
@@ -189,11 +248,8 @@ int RRtcChatListView::rowOf(int role, int id) const
 
 QStandardItem *RRtcChatListView::newRow(const RChatUserInfo &member) const
 {
-    auto *item = new QStandardItem(QString::fromStdString(member.name));
-    item->setData(member.userId, MemberIdRole);
-    item->setData(member.userId, MemberSuidRole);
-    item->setData(member.isOnLine, MemberOnlineRole);
-    item->setData(0, MemberUnreadRole);
+    auto *item = new ChatMemberItem;
+    item->fill(QString::fromStdString(member.name), member.userId, member.isOnLine);
     return item;
 }
 

@@ -3,6 +3,8 @@
 
 #include "platform/corelib/RLog.h"
 
+#include <utility>
+
 namespace Zq::RDaveVOPresenter {
 
 RRtcRoomCallBack::RRtcRoomCallBack(QObject *parent)
@@ -20,24 +22,41 @@ RRtcRoomCallBack::~RRtcRoomCallBack() = default;
 
 void RRtcRoomCallBack::hand(std::function<void()> emitter)
 {
+    // One posted delivery for the reports handed while it waits: a post per
+    // report (an allocation and a wake of the GUI thread each) was most of
+    // what a large room's joins cost the facade's thread.
+    bool post = false;
     {
         Zq::RMutexLocker lock(m_mutex);
         m_handed.push_back(std::move(emitter));
+        post = !std::exchange(m_deliveryPosted, true);
     }
-    QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
+    if (post)
+        QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
 }
 
 void RRtcRoomCallBack::deliver()
 {
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        m_deliveryPosted = false;
+    }
     for (;;) {
         std::function<void()> next;
+        bool post = false;
         {
             Zq::RMutexLocker lock(m_mutex);
             if (m_handed.empty())
                 return;
             next = std::move(m_handed.front());
             m_handed.pop_front();
+            // While reports wait behind this one, a delivery stays posted:
+            // a slot that runs an event loop (a modal dialog) gets the rest
+            // delivered from there, in their order, as before.
+            post = !m_handed.empty() && !std::exchange(m_deliveryPosted, true);
         }
+        if (post)
+            QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
         next();
     }
 }

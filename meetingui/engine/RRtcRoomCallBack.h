@@ -151,6 +151,9 @@ private:
 
     Zq::RMutex m_mutex;
     std::deque<std::function<void()>> m_handed ZQ_GUARDED_BY(m_mutex);
+    // A delivery is posted to the GUI thread and has not begun: reports
+    // handed meanwhile wait for it instead of posting one each.
+    bool m_deliveryPosted ZQ_GUARDED_BY(m_mutex) = false;
 };
 
 } // namespace Zq::RDaveVOPresenter

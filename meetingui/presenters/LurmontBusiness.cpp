@@ -44,20 +44,18 @@ void LurmontBusiness::init(std::shared_ptr<Param> param)
     if (m_param->rtcRoot)
         m_layoutMgr = m_param->rtcRoot->getLayoutMgr();
     if (RRtcRoomCallBack *room = m_param->roomCallBack) {
-        connect(
-            room, &RRtcRoomCallBack::signal_UserJoinConfirm, this,
-            [this](RFacadeUserInfo user) { slot_updateTerm(user.userId, user.name); },
-            Qt::QueuedConnection);
+        // As the adapter delivers the reports, in their order: a queued hop
+        // per member (a posted event and a wake of the GUI thread each) was a
+        // large part of a large room's joins, most of them to a layout
+        // dialog that is not open.
+        connect(room, &RRtcRoomCallBack::signal_UserJoinConfirm, this,
+                [this](RFacadeUserInfo user) { slot_updateTerm(user.userId, user.name); });
         connect(room, &RRtcRoomCallBack::signal_UserLeaveConfirm, this,
-                &LurmontBusiness::slot_removeTerm, Qt::QueuedConnection);
-        connect(
-            room, &RRtcRoomCallBack::signal_RoomLeaveConfirm, this,
-            [this](RFacadeResult result) { slot_roomLeaveConfirm(result.bSuccess); },
-            Qt::QueuedConnection);
-        connect(
-            room, &RRtcRoomCallBack::signal_RoomEndConfirm, this,
-            [this](RFacadeResult result) { slot_roomEndConfirm(result.bSuccess); },
-            Qt::QueuedConnection);
+                &LurmontBusiness::slot_removeTerm);
+        connect(room, &RRtcRoomCallBack::signal_RoomLeaveConfirm, this,
+                [this](RFacadeResult result) { slot_roomLeaveConfirm(result.bSuccess); });
+        connect(room, &RRtcRoomCallBack::signal_RoomEndConfirm, this,
+                [this](RFacadeResult result) { slot_roomEndConfirm(result.bSuccess); });
     }
     connectShareAdapter();
     if (RILayoutView *view = m_layoutView) {

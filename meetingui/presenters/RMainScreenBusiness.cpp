@@ -54,10 +54,23 @@ void RMainScreenBusiness::init(std::shared_ptr<Param> param)
             &RMainScreenBusiness::slot_RoomStateConfirm, Qt::QueuedConnection);
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomEndConfirm, this,
             &RMainScreenBusiness::slot_RoomEndConfirm, Qt::QueuedConnection);
+    // The roster follows the adapter's reports as it delivers them, in their
+    // order, each joined, left or cleared at once: a queued hop per member
+    // (a posted event and a wake of the GUI thread each) was a large part of
+    // a large room's joins. The entry and the leave clear it from here too,
+    // so that a member reported after them is never cleared by their queued
+    // handling.
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomJoinConfirm, this,
+            [this](const RFacadeResult &result, const RFacadeRoomInfo &room) {
+                if (result.bSuccess && !room.isWaitArea)
+                    clearRoster();
+            });
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomLeaveConfirm, this,
+            [this] { clearRoster(); });
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserJoinConfirm, this,
-            &RMainScreenBusiness::slot_UserJoinConfirm, Qt::QueuedConnection);
+            &RMainScreenBusiness::slot_UserJoinConfirm);
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserLeaveConfirm, this,
-            &RMainScreenBusiness::slot_UserLeaveConfirm, Qt::QueuedConnection);
+            &RMainScreenBusiness::slot_UserLeaveConfirm);
 }
 
 void RMainScreenBusiness::setConfiguration(zqpaas::Configuration configuration)
@@ -189,8 +202,6 @@ void RMainScreenBusiness::slot_RoomJoinConfirm(RFacadeResult result, RFacadeRoom
         if (result.iErrorCode == -13)
             tip = tr("The host has prevented participants from initiating desktop sharing");
         showTip(tip);
-    } else {
-        m_roster.clear();
     }
     zqpaas::RRoomInfo info;
     info.roomId = room.roomId;
@@ -239,7 +250,6 @@ void RMainScreenBusiness::slot_RoomLeaveConfirm(RFacadeResult result)
     // windows of their own, which would stay over the screen.
     if (m_param && m_param->shareControlView)
         m_param->shareControlView->closeMark();
-    m_roster.clear();
     if (!result.bSuccess)
         showTip(QString::fromStdString(result.strErrorReason));
     if (m_param && m_param->engineCallBack)
@@ -257,26 +267,60 @@ void RMainScreenBusiness::slot_RoomEndConfirm(RFacadeResult result)
         m_param->engineCallBack->endMeetingCallback(toResult(result));
 }
 
+void RMainScreenBusiness::addToRoster(const RFacadeUserInfo &user)
+{
+    // A member who joins again moves to the end, as a new join.
+    removeFromRoster(user.userId);
+    m_rosterIndex.emplace(user.userId, m_roster.size());
+    m_roster.push_back(user);
+}
+
+void RMainScreenBusiness::removeFromRoster(std::int64_t userId)
+{
+    const auto found = m_rosterIndex.find(userId);
+    if (found == m_rosterIndex.end())
+        return;
+    const std::size_t at = found->second;
+    m_rosterIndex.erase(found);
+    m_roster.erase(m_roster.begin() + static_cast<std::ptrdiff_t>(at));
+    for (std::size_t i = at; i < m_roster.size(); ++i)
+        m_rosterIndex[m_roster[i].userId] = i;
+}
+
+void RMainScreenBusiness::clearRoster()
+{
+    m_roster.clear();
+    m_rosterIndex.clear();
+}
+
 void RMainScreenBusiness::slot_UserJoinConfirm(RFacadeUserInfo user)
 {
-    m_roster.erase(
-        std::remove_if(m_roster.begin(), m_roster.end(),
-                       [&](const RFacadeUserInfo &u) { return u.userId == user.userId; }),
-        m_roster.end());
-    m_roster.push_back(user);
+    addToRoster(user);
     rtraceLog(2, "RMainScreenBusiness: user {0} joined, {1} in the roster", user.userId,
               m_roster.size());
+    m_lastJoined = user.userId;
+    if (m_joinsToNote++ == 0)
+        QMetaObject::invokeMethod(this, &RMainScreenBusiness::noteRoster, Qt::QueuedConnection);
+}
+
+void RMainScreenBusiness::noteRoster()
+{
     // Also on the error stream, which the meeting program's host keeps in
     // its log: the roster is seen there while there is no meeting window.
-    qInfo("roster: user %lld joined, %d in the roster", static_cast<long long>(user.userId),
-          static_cast<int>(m_roster.size()));
+    // Once the joins handed over together are in: a line (and a write) per
+    // member of a large room cost more than everything else its join does.
+    const int joined = std::exchange(m_joinsToNote, 0);
+    if (joined == 1)
+        qInfo("roster: user %lld joined, %d in the roster", static_cast<long long>(m_lastJoined),
+              static_cast<int>(m_roster.size()));
+    else if (joined > 1)
+        qInfo("roster: %d users joined, %d in the roster", joined,
+              static_cast<int>(m_roster.size()));
 }
 
 void RMainScreenBusiness::slot_UserLeaveConfirm(qint64 userId)
 {
-    m_roster.erase(std::remove_if(m_roster.begin(), m_roster.end(),
-                                  [&](const RFacadeUserInfo &u) { return u.userId == userId; }),
-                   m_roster.end());
+    removeFromRoster(userId);
     rtraceLog(2, "RMainScreenBusiness: user {0} left, {1} in the roster", userId, m_roster.size());
 }
 

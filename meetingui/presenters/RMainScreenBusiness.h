@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -119,6 +120,17 @@ private:
     RFacadeRoomConfiguration m_roomConfig;
     zqpaas::Configuration m_configuration;
     std::vector<RFacadeUserInfo> m_roster;
+    // The position of each member in m_roster, so that a join of a large
+    // room does not scan it.
+    std::unordered_map<std::int64_t, std::size_t> m_rosterIndex;
+    void addToRoster(const RFacadeUserInfo &user);
+    void removeFromRoster(std::int64_t userId);
+    void clearRoster();
+    // The joins since the roster was last noted on the error stream: a
+    // burst of them is noted once, when it has been handled.
+    int m_joinsToNote = 0;
+    std::int64_t m_lastJoined = 0;
+    void noteRoster();
     // A leave or end the facade took and has not confirmed yet: the library
     // is still leaving, so entries made meanwhile wait for its confirmation
     // and then run in the order they came.

@@ -18,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <utility>
 
 namespace Zq::RDaveVOPresenter {
 
@@ -101,47 +102,46 @@ void RParticipantBusiness::init(std::shared_ptr<Param> param)
 
 void RParticipantBusiness::connectRoomEvents()
 {
+    // Every report of the room as the adapter delivers it, in the room's
+    // order: a queued hop per member's join (a posted event and a wake of
+    // the GUI thread each) was a large part of a large room's joins, and
+    // the reports connected directly below would overtake queued ones.
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomJoinConfirm, this,
-            &RParticipantBusiness::slot_RoomJoinConfirm, Qt::QueuedConnection);
+            &RParticipantBusiness::slot_RoomJoinConfirm);
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomLeaveConfirm, this,
-            &RParticipantBusiness::slot_roomLeaveConfirm, Qt::QueuedConnection);
+            &RParticipantBusiness::slot_roomLeaveConfirm);
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserListConfirm, this,
-            &RParticipantBusiness::slot_UserListConfirm, Qt::QueuedConnection);
+            &RParticipantBusiness::slot_UserListConfirm);
     // A peer's join carries his name and devices; the room's own record,
     // when it has one, carries the rest (the room answers an empty record
     // for a terminal it does not hold yet: the join's own fields stay).
-    connect(
-        m_roomCallBack, &RRtcRoomCallBack::signal_UserJoinConfirm, this,
-        [this](RFacadeUserInfo joined) {
-            rudvane::RUserInfo user;
-            user.userId = static_cast<int>(joined.userId);
-            user.userName = joined.name;
-            user.isOnLine = true;
-            user.audioState = joined.micOpen ? rudvane::eRDevOn : rudvane::eRDevOff;
-            user.videoState = joined.cameraOn ? rudvane::eRDevOn : rudvane::eRDevOff;
-            rudvane::RUserInfo known;
-            if (room() && room()->getUserInfo(known, user.userId).bSuccess && known.userId > 0)
-                user = known;
-            slot_userJoinConfirm(user);
-        },
-        Qt::QueuedConnection);
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserJoinConfirm, this,
+            [this](RFacadeUserInfo joined) {
+                rudvane::RUserInfo user;
+                user.userId = static_cast<int>(joined.userId);
+                user.userName = joined.name;
+                user.isOnLine = true;
+                user.audioState = joined.micOpen ? rudvane::eRDevOn : rudvane::eRDevOff;
+                user.videoState = joined.cameraOn ? rudvane::eRDevOn : rudvane::eRDevOff;
+                rudvane::RUserInfo known;
+                if (room() && room()->getUserInfo(known, user.userId).bSuccess && known.userId > 0)
+                    user = known;
+                addJoined(user);
+            });
     // The participant's answer to the local user's application for camera
     // control: this presenter alone hands it to the panel.
     connect(
         m_roomCallBack, &RRtcRoomCallBack::signal_UserVideoControlApplyConfirm, this,
-        [this](quint64 userId, bool agree) { slot_UserVideoControlApplyConfirm(userId, agree); },
-        Qt::QueuedConnection);
+        [this](quint64 userId, bool agree) { slot_UserVideoControlApplyConfirm(userId, agree); });
     qRegisterMetaType<RParticipantEvent>("Zq::RDaveVOPresenter::RParticipantEvent");
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_ParticipantEvent, this,
-            &RParticipantBusiness::slot_participantEvent, Qt::QueuedConnection);
-    connect(
-        m_roomCallBack, &RRtcRoomCallBack::signal_UserLeaveConfirm, this,
-        [this](qint64 userId) {
-            rudvane::RUserInfo user;
-            user.userId = static_cast<int>(userId);
-            slot_userLeaveConfirm(user);
-        },
-        Qt::QueuedConnection);
+            &RParticipantBusiness::slot_participantEvent);
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserLeaveConfirm, this,
+            [this](qint64 userId) {
+                rudvane::RUserInfo user;
+                user.userId = static_cast<int>(userId);
+                slot_userLeaveConfirm(user);
+            });
     // The roster's other reports, emitted on this thread: connected directly.
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_OffLineUserAddConfirm, this,
             &RParticipantBusiness::slot_OffLineUserAddConfirm, Qt::DirectConnection);
@@ -467,6 +467,22 @@ void RParticipantBusiness::slot_userJoinConfirm(const rudvane::RUserInfo &user)
         view()->addUser(user, ownId(), room()->getUserId(idKind(kChairId)),
                         room()->getUserId(idKind(kFocusId)));
     setAttendeeCount();
+}
+
+void RParticipantBusiness::addJoined(const rudvane::RUserInfo &user)
+{
+    if (view() && room())
+        view()->addUser(user, ownId(), room()->getUserId(idKind(kChairId)),
+                        room()->getUserId(idKind(kFocusId)));
+    if (std::exchange(m_countDue, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_countDue = false;
+            setAttendeeCount();
+        },
+        Qt::QueuedConnection);
 }
 
 void RParticipantBusiness::slot_OffLineUserAddConfirm(const rudvane::RUserInfo &user)

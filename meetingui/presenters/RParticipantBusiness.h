@@ -43,6 +43,11 @@ public:
     // The attendee count: online participants and audience members; -1 when
     // the room does not know how many are online.
     void setAttendeeCount();
+    // A join the room reported: its row at once, the count once for the
+    // joins delivered together (each count asks the room and sets the
+    // badge's text, which a large room's joins paid for every member).
+    void addJoined(const rudvane::RUserInfo &user);
+    bool m_countDue = false;
     // The text of the meeting link put on the clipboard.
     QString meetingLinkText() const;
 

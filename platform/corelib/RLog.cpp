@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -661,7 +662,11 @@ std::string RLog::currentLogFile()
 void RLog::reportMissingLogger() noexcept
 {
     try {
-        std::cout << "rtrace logger init failed!" << std::endl;
+        // A line end without a flush: a write per line was the most a
+        // burst of lines cost where no logger was made. The stream is
+        // flushed at exit, and by the meeting program before it hands
+        // standard output to its frames.
+        std::fputs("rtrace logger init failed!\n", stdout);
     } catch (...) {
     }
 }

@@ -87,6 +87,29 @@ void RTraceQueue::push(void *target, spdlog::level::level_enum level, std::uint6
     const std::uint64_t pos = m_tail.fetch_add(1, std::memory_order_relaxed);
     if (!hasRoom(pos))
         waitForRoom(pos);
+    fill(pos, target, level, stamp, threadId, text, render);
+}
+
+bool RTraceQueue::tryPush(void *target, spdlog::level::level_enum level, std::uint64_t stamp,
+                          std::size_t threadId, spdlog::string_view_t text, Render render) noexcept
+{
+    // A position is claimed only while its slot is free: a caller that
+    // claimed one would have to wait for it.
+    std::uint64_t pos = m_tail.load(std::memory_order_relaxed);
+    do {
+        if (!hasRoom(pos)) {
+            wakeIfSleeping(pos + 1 - m_capacity);
+            return false;
+        }
+    } while (!m_tail.compare_exchange_weak(pos, pos + 1, std::memory_order_relaxed));
+    fill(pos, target, level, stamp, threadId, text, render);
+    return true;
+}
+
+void RTraceQueue::fill(std::uint64_t pos, void *target, spdlog::level::level_enum level,
+                       std::uint64_t stamp, std::size_t threadId, spdlog::string_view_t text,
+                       Render render) noexcept
+{
     Slot &slot = m_slots[pos & m_mask];
     slot.stamp = stamp;
     slot.threadId = threadId;

@@ -16,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <thread>
 
 using namespace presenterfakes;
 using Zq::RDaveVOPresenter::Param;
@@ -249,6 +250,38 @@ TEST(ParticipantBusiness, TheBadgeCountsOnlineParticipantsAndAudience)
     p.presenter.slot_userJoinConfirm(peer);
     EXPECT_EQ(p.view.attendees, 6);
     EXPECT_EQ(p.view.count("addUser"), 1);
+}
+
+// Joins the room reports together get their rows at once and the badge one
+// count after them, the room's figure once they are all in.
+TEST(ParticipantBusiness, JoinsDeliveredTogetherAreCountedOnceAfterThem)
+{
+    Zq::RDaveVOPresenter::RRtcRoomCallBack adapter;
+    Room room;
+    View view;
+    Bar bar;
+    auto param = std::make_shared<Param>();
+    param->participantView = &view;
+    param->shareControlView = &bar;
+    param->roomControlMgr = &room;
+    param->roomCallBack = &adapter;
+    RParticipantBusiness presenter;
+    presenter.init(param);
+    room.counts[1] = 6;
+    std::thread facade([&] {
+        for (std::int64_t id = 9001; id <= 9003; ++id)
+            adapter.onUserJoinConfirm(
+                Zq::RDaveVOPresenter::RFacadeUserInfo{id, "peer", true, true});
+    });
+    facade.join();
+    QUENLOR_WAIT_EQ(view.count("setAttendeeCount"), 1);
+    EXPECT_EQ(view.count("addUser"), 3);
+    EXPECT_EQ(view.attendees, 6 + 2);
+    EXPECT_EQ(bar.attendees, 6 + 2);
+    adapter.onUserJoinConfirm(Zq::RDaveVOPresenter::RFacadeUserInfo{9004, "peer", true, true});
+    room.counts[1] = 7;
+    QUENLOR_WAIT_EQ(view.count("setAttendeeCount"), 2);
+    EXPECT_EQ(view.attendees, 7 + 2);
 }
 
 TEST(ParticipantBusiness, AnUnknownCountIsPassedOnAsUnknown)

@@ -155,7 +155,13 @@ TEST(RMainScreenBusinessTest, AcceptedJoinIsReportedWhenTheRoomIsConfirmed)
         f.adapter.onUserJoinConfirm(RFacadeUserInfo{9002, "Bo", false, true});
     });
     facade.join();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.presenter.roster().size() == 2; }, 30000));
+    // The roster follows the reports as they are delivered; the answer
+    // comes from the confirmation's queued handling.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return f.presenter.roster().size() == 2 && !f.reports.joins.empty(); }, 30000));
+    // Both confirmations were queued when they were delivered: whatever of
+    // them is left runs now.
+    QCoreApplication::sendPostedEvents();
     ASSERT_EQ(f.reports.joins.size(), 1u) << "the waiting room is not the answer";
     const auto &[result, info] = f.reports.joins[0];
     EXPECT_TRUE(result.bSuccess);
@@ -223,6 +229,107 @@ TEST(RMainScreenBusinessTest, EntriesDuringALeaveWaitForItsConfirmation)
         f.presenter.joinMeeting("tok", "3", 1, config);
         EXPECT_EQ(f.facade.entries.back(), "join 3");
     }
+}
+
+std::vector<std::int64_t> idsOf(const std::vector<RFacadeUserInfo> &roster)
+{
+    std::vector<std::int64_t> ids;
+    for (const RFacadeUserInfo &u : roster)
+        ids.push_back(u.userId);
+    return ids;
+}
+
+// The roster's members by their joins: one who joins again moves to the
+// end, one who leaves is gone from wherever it stood, and an entry into a
+// room clears it, while members reported after the entry stay.
+TEST(RMainScreenBusinessTest, RosterKeepsTheOrderOfJoinsThroughRejoinsLeavesAndEntries)
+{
+    Fixture f;
+    std::thread facade([&] {
+        for (std::int64_t id : {1, 2, 3, 4})
+            f.adapter.onUserJoinConfirm(RFacadeUserInfo{id, "m", true, true});
+        f.adapter.onUserJoinConfirm(RFacadeUserInfo{2, "again", true, true});
+        f.adapter.onUserLeaveConfirm(3);
+        f.adapter.onUserLeaveConfirm(99);
+        f.adapter.onUserJoinConfirm(RFacadeUserInfo{5, "m", true, true});
+        f.adapter.onUserLeaveConfirm(1);
+    });
+    facade.join();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return idsOf(f.presenter.roster()).size() == 3; }, 30000));
+    EXPECT_EQ(idsOf(f.presenter.roster()), (std::vector<std::int64_t>{4, 2, 5}));
+    EXPECT_EQ(f.presenter.roster()[1].name, "again");
+
+    RFacadeRoomInfo room;
+    room.roomId = "555";
+    std::thread again([&] {
+        f.adapter.onRoomJoinConfirm(RFacadeResult(), room);
+        f.adapter.onUserJoinConfirm(RFacadeUserInfo{7, "m", true, true});
+        f.adapter.onUserJoinConfirm(RFacadeUserInfo{4, "m", true, true});
+    });
+    again.join();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.reports.joins.empty(); }, 30000));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(idsOf(f.presenter.roster()), (std::vector<std::int64_t>{7, 4}));
+    f.presenter.slot_UserLeaveConfirm(7);
+    f.presenter.slot_UserJoinConfirm(RFacadeUserInfo{8, "m", true, true});
+    EXPECT_EQ(idsOf(f.presenter.roster()), (std::vector<std::int64_t>{4, 8}));
+}
+
+std::vector<std::string> *s_messages = nullptr;
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    if (s_messages && text.startsWith(QStringLiteral("roster: ")))
+        s_messages->push_back(text.toStdString());
+}
+
+// The roster goes to the error stream (which the meeting program's host
+// keeps) once for the joins delivered together, with the count after them.
+TEST(RMainScreenBusinessTest, JoinsDeliveredTogetherAreNotedOnceWithTheRosterAfterThem)
+{
+    std::vector<std::string> messages;
+    s_messages = &messages;
+    const QtMessageHandler previous = qInstallMessageHandler(&keepMessage);
+    {
+        Fixture f;
+        std::thread facade([&] {
+            for (std::int64_t id = 9001; id <= 9003; ++id)
+                f.adapter.onUserJoinConfirm(RFacadeUserInfo{id, "m", true, true});
+        });
+        facade.join();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }, 30000));
+        f.adapter.onUserJoinConfirm(RFacadeUserInfo{9004, "m", true, true});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return messages.size() == 2; }, 30000));
+    }
+    qInstallMessageHandler(previous);
+    s_messages = nullptr;
+    EXPECT_EQ(messages, (std::vector<std::string>{"roster: 3 users joined, 3 in the roster",
+                                                  "roster: user 9004 joined, 4 in the roster"}));
+}
+
+// Reports handed over while a slot runs an event loop of its own (as a modal
+// dialog does) are delivered from that loop, in their order.
+TEST(RMainScreenBusinessTest, ReportsReachASlotsOwnEventLoopInOrder)
+{
+    Fixture f;
+    std::vector<std::int64_t> seen;
+    bool nested = false;
+    QObject::connect(&f.adapter, &RRtcRoomCallBack::signal_UserJoinConfirm, &f.adapter,
+                     [&](RFacadeUserInfo user) {
+                         seen.push_back(user.userId);
+                         if (user.userId != 1 || nested)
+                             return;
+                         nested = true;
+                         EXPECT_TRUE(QTest::qWaitFor([&] { return seen.size() == 3; }, 30000))
+                             << "the reports behind the first waited for its slot";
+                     });
+    std::thread facade([&] {
+        for (std::int64_t id : {1, 2, 3})
+            f.adapter.onUserJoinConfirm(RFacadeUserInfo{id, "m", true, true});
+    });
+    facade.join();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 3; }, 30000));
+    EXPECT_EQ(seen, (std::vector<std::int64_t>{1, 2, 3}));
+    EXPECT_EQ(idsOf(f.presenter.roster()), (std::vector<std::int64_t>{1, 2, 3}));
 }
 
 } // namespace

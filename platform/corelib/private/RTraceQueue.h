@@ -55,6 +55,11 @@ public:
     // line (copied alike).
     void push(void *target, spdlog::level::level_enum level, std::uint64_t stamp,
               std::size_t threadId, spdlog::string_view_t text, Render render = nullptr) noexcept;
+    // The same without the wait: false, with nothing handed over (and the
+    // writer woken), when the ring is full.
+    bool tryPush(void *target, spdlog::level::level_enum level, std::uint64_t stamp,
+                 std::size_t threadId, spdlog::string_view_t text,
+                 Render render = nullptr) noexcept;
     // Lines handed over so far (their hand-over begun).
     std::uint64_t handed() const noexcept { return m_tail.load(std::memory_order_acquire); }
     // Lines the writer reported written and flushed so far.
@@ -134,6 +139,9 @@ private:
         return pos - taken < m_capacity;
     }
     void waitForRoom(std::uint64_t pos) noexcept;
+    // Copies the line into the slot of `pos`, which is free, and publishes it.
+    void fill(std::uint64_t pos, void *target, spdlog::level::level_enum level, std::uint64_t stamp,
+              std::size_t threadId, spdlog::string_view_t text, Render render) noexcept;
     // Drops a read slot's cache lines from every cache (the writer's
     // side; `onHeap`: its text was not in the slot); see the definition.
     static void release(const Slot &slot, bool onHeap) noexcept;
