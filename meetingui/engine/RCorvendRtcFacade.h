@@ -22,7 +22,9 @@ namespace Zq::RDaveVOPresenter {
 // root): set-up, push login, the room entries and exits, the password
 // question and the room record go to the root and its room-control
 // manager; the room's reports come back through a room callback of ours.
-// Made, used and destroyed on the GUI thread; the root is the library's one.
+// Made, used and destroyed on the GUI thread, but for the password
+// question, which the main-screen presenter asks from a thread of its own;
+// the root is the library's one.
 // A start or join runs on a thread of the facade's own (the library's entry
 // asks the service before it answers, which must not hold the GUI thread):
 // the call answers at once that the entry was taken, a refusal comes back
@@ -66,7 +68,8 @@ private:
     rudvane::RRazUvodaEngine *const m_root;
     RCorvendRoomForwarder m_forwarder;
     // Set on the GUI thread by init before any entry runs, read by the
-    // worker only after an entry was posted.
+    // worker only after an entry was posted and by a password question's
+    // thread only after it was started.
     bool m_initialized = false;
 
     // The GUI thread and the entry thread share these.

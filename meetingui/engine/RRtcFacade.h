@@ -32,6 +32,8 @@ public:
                                    const RFacadeRoomConfiguration &room) = 0;
     virtual RFacadeResult leaveRoom() = 0;
     virtual RFacadeResult endRoom() = 0;
+    // Asked from a thread other than the GUI thread (the service's answer
+    // may take seconds), while the GUI thread goes on using the facade.
     virtual RFacadeResult getHavePwd(const std::string &token, const std::string &roomId,
                                      bool &hasPwd) = 0;
     virtual RFacadeResult getRoomInfo(RFacadeRoomInfo &room) = 0;

@@ -30,7 +30,13 @@ RMainScreenBusiness::RMainScreenBusiness(QObject *parent)
     : RBusinessBase(parent)
 {}
 
-RMainScreenBusiness::~RMainScreenBusiness() = default;
+RMainScreenBusiness::~RMainScreenBusiness()
+{
+    // A question under way still uses the facade, which outlives us; its
+    // answer, posted to us, goes with us.
+    for (auto &question : m_pwdQuestions)
+        question.second.join();
+}
 
 void RMainScreenBusiness::init(std::shared_ptr<Param> param)
 {
@@ -42,6 +48,9 @@ void RMainScreenBusiness::init(std::shared_ptr<Param> param)
     connectRoomReports();
     connectShareAudio();
     connectInvitations();
+    if (m_param && m_param->mainWindowView)
+        m_enterPwd = m_param->mainWindowView->signal_enterPwdConfirm.connect(
+            [this](const std::string &pwd) { slot_enterPwdConfirm(pwd); });
     if (!m_roomCallBack)
         return;
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomJoinConfirm, this,
@@ -124,6 +133,35 @@ bool RMainScreenBusiness::getHavePwd(const std::string &token, const std::string
     return hasPwd;
 }
 
+void RMainScreenBusiness::askHavePwd(const std::string &token, const std::string &roomId,
+                                     std::function<void(bool)> then)
+{
+    const std::uint64_t ticket = ++m_pwdTicket;
+    RRtcFacade *facade = m_rtcEngine;
+    m_pwdQuestions.emplace(
+        ticket, std::thread([this, facade, ticket, token, roomId, then] {
+            bool hasPwd = false;
+            if (facade)
+                facade->getHavePwd(token, roomId, hasPwd);
+            QMetaObject::invokeMethod(
+                this,
+                [this, ticket, hasPwd, then] {
+                    auto question = m_pwdQuestions.find(ticket);
+                    if (question != m_pwdQuestions.end()) {
+                        // Its thread has nothing left to do but end.
+                        question->second.join();
+                        m_pwdQuestions.erase(question);
+                    }
+                    if (ticket != m_pwdTicket) {
+                        rtraceLog(2, "RMainScreenBusiness: an older password answer dropped");
+                        return;
+                    }
+                    then(hasPwd);
+                },
+                Qt::QueuedConnection);
+        }));
+}
+
 void RMainScreenBusiness::noteEntry(std::uint64_t userId, const RFacadeRoomConfiguration &config)
 {
     // The views ask the shared records who entered and on what screen.
@@ -159,14 +197,34 @@ void RMainScreenBusiness::startMeeting(const std::string &token, const std::stri
 void RMainScreenBusiness::joinMeeting(const std::string &token, const std::string &roomId,
                                       std::uint64_t userId, RFacadeRoomConfiguration &config)
 {
+    const bool same = isInMeeting() && token == m_token &&
+                      (roomId == m_roomId || m_roomId.empty()) && userId == m_userId;
     m_token = token;
     m_roomId = roomId;
     m_userId = userId;
     m_roomConfig = config;
     noteEntry(userId, config);
     // Without a meeting window there is nobody to ask for a missing
-    // password: the join goes on and the service judges it.
-    doJoinMeeting(token, roomId, userId, config);
+    // password, and a password given or a rejoin of the same meeting needs
+    // no question: the join goes on and the service judges it.
+    if (same || !config.roomPwd.empty() || !m_param || !m_param->mainWindowView) {
+        doJoinMeeting(token, roomId, userId, config);
+        return;
+    }
+    const RFacadeRoomConfiguration kept = config;
+    askHavePwd(token, roomId, [this, token, roomId, userId, kept](bool hasPwd) {
+        if (hasPwd && m_param && m_param->mainWindowView) {
+            m_param->mainWindowView->showEnterPwdWidget();
+            return;
+        }
+        doJoinMeeting(token, roomId, userId, kept);
+    });
+}
+
+void RMainScreenBusiness::slot_enterPwdConfirm(const std::string &pwd)
+{
+    m_roomConfig.roomPwd = pwd;
+    doJoinMeeting(m_token, m_roomId, m_userId, m_roomConfig);
 }
 
 void RMainScreenBusiness::doJoinMeeting(std::string token, std::string roomId, std::uint64_t userId,

@@ -12,8 +12,10 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -46,7 +48,14 @@ public:
     void leaveMeeting() override;
     void endMeeting() override;
 
+    // The password question, answered within the call (the service's
+    // answer may take seconds: never on the GUI thread).
     bool getHavePwd(const std::string &token, const std::string &roomId);
+    // The same question asked on a thread of its own: the call returns at
+    // once and then gets the flag on the GUI thread, unless another question
+    // was asked meanwhile (only the latest one continues).
+    void askHavePwd(const std::string &token, const std::string &roomId,
+                    std::function<void(bool hasPwd)> then);
 
     // Where the rejoin settings are kept; empty: config/davevo.ini in the
     // application folder.
@@ -70,6 +79,8 @@ public Q_SLOTS:
     void slot_UserLeaveConfirm(qint64 userId);
     void doJoinMeeting(std::string token, std::string roomId, std::uint64_t userId,
                        Zq::RDaveVOPresenter::RFacadeRoomConfiguration config);
+    // The password the window asked for: the join waiting for it goes on.
+    void slot_enterPwdConfirm(const std::string &pwd);
 
     // Room events.
     void slot_RoomReConnectConfirm(int state);
@@ -136,6 +147,11 @@ private:
     // and then run in the order they came.
     bool m_leaving = false;
     std::deque<std::function<void()>> m_afterLeave;
+    // The password questions under way, by ticket; made, joined and counted
+    // on the GUI thread only (a question's thread touches none of these).
+    std::map<std::uint64_t, std::thread> m_pwdQuestions;
+    std::uint64_t m_pwdTicket = 0;
+    boost::signals2::scoped_connection m_enterPwd;
     QString m_settingsPath;
     std::function<int(int, int)> m_randomSeconds;
 
