@@ -56,7 +56,7 @@ plugins/meeting/translations/meeting.{zh_CN,en_CN}.ts          plugins/meeting
 plugins/home/translations/homepage.{zh_CN,en_CN}.ts            plugins/home platform/guikit
 plugins/about/translations/sorveni.{zh_CN,en_CN}.ts            plugins/about
 plugins/login/translations/login.{zh_CN,en_CN}.ts              plugins/login
-plugins/update/translations/versionupdate.{zh_CN,en_CN}.ts     plugins/update
+plugins/update/translations/versionupdate.{zh_CN,en_CN}.ts     plugins/update platform/guikit/RProgressBar.cpp
 plugins/addressbook/translations/addressbook.{zh_CN,en_CN}.ts  plugins/addressbook
 plugins/live/translations/livelist.{zh_CN,en_CN}.ts            plugins/live
 player/translations/irvasta.{zh_CN,en_CN}.ts                   player

@@ -127,7 +127,7 @@ RPanelModifyWidget::RPanelModifyWidget(QWidget *parent)
         applyStyleSheet(QStringLiteral(":/qss/%1/personalset.qss").arg(skin));
 
     setObjectName(QStringLiteral("RPanelModifyWidget"));
-    setWindowTitle(panelText("Modify"));
+    setWindowTitle(QCoreApplication::translate("RPanelModifyWidget", "Modify"));
     for (QWidget *w : std::initializer_list<QWidget *>{
              m_lineEditCurrentPassword, m_lineEditNewPassword, m_btnRuleTip,
              m_lineEditConfirmNewPassword, m_btnSavePassword})
@@ -151,17 +151,24 @@ RPanelModifyWidget::RPanelModifyWidget(QWidget *parent)
     RAppCustomConfig *custom = RAppCustomConfig::getInstance();
     setWindowIcon(QIcon(QString::fromStdString(Zq::RApp::appDir()) + QDir::separator() +
                         (custom ? QString::fromStdString(custom->getWindowIcon()) : QString())));
-    m_titleBar->setTitle(panelText("ModifyWgt_Modify"));
-    m_labelPhone->setText(panelText("ModifyWgt_NewPhoneNum"));
-    m_btnSave->setText(panelText("ModifyWgt_Save"));
-    m_labelOldPassword->setText(panelText("ModifyWgt_OldPwd"));
-    m_labelNewPassword->setText(panelText("ModifyWgt_NewPwd"));
-    m_btnSavePassword->setText(panelText("ModifyWgt_SavePwd"));
-    m_lineEditPhone->setPlaceholderText(panelText("Please input phone Num"));
-    m_lineEditCurrentPassword->setPlaceholderText(panelText("Please input old pwd"));
-    m_lineEditNewPassword->setPlaceholderText(panelText("Please enter new password"));
+    m_titleBar->setTitle(QCoreApplication::translate("RPanelModifyWidget", "ModifyWgt_Modify"));
+    m_labelPhone->setText(
+        QCoreApplication::translate("RPanelModifyWidget", "ModifyWgt_NewPhoneNum"));
+    m_btnSave->setText(QCoreApplication::translate("RPanelModifyWidget", "ModifyWgt_Save"));
+    m_labelOldPassword->setText(
+        QCoreApplication::translate("RPanelModifyWidget", "ModifyWgt_OldPwd"));
+    m_labelNewPassword->setText(
+        QCoreApplication::translate("RPanelModifyWidget", "ModifyWgt_NewPwd"));
+    m_btnSavePassword->setText(
+        QCoreApplication::translate("RPanelModifyWidget", "ModifyWgt_SavePwd"));
+    m_lineEditPhone->setPlaceholderText(
+        QCoreApplication::translate("RPanelModifyWidget", "Please input phone Num"));
+    m_lineEditCurrentPassword->setPlaceholderText(
+        QCoreApplication::translate("RPanelModifyWidget", "Please input old pwd"));
+    m_lineEditNewPassword->setPlaceholderText(
+        QCoreApplication::translate("RPanelModifyWidget", "Please enter new password"));
     m_lineEditConfirmNewPassword->setPlaceholderText(
-        panelText("Please confirm the new password again"));
+        QCoreApplication::translate("RPanelModifyWidget", "Please confirm the new password again"));
     m_titleBar->setMinVisible(false);
     RWindow::setTranslucentWhenComposited(this);
 }
@@ -495,7 +502,8 @@ void RPanelModifyWidget::slot_lineEditPhoneTextEdited(const QString &text)
     case Email:
         setSaveEnabled(t.contains(QLatin1Char('@')) && t != m_currentValue);
         if (text.size() == 30)
-            showToast(panelText("Mailbox supports up to 30 characters"));
+            showToast(QCoreApplication::translate("RPanelModifyWidget",
+                                                  "Mailbox supports up to 30 characters"));
         break;
     case MeetingNumber:
         setSaveEnabled(!t.isEmpty());
@@ -521,11 +529,13 @@ void RPanelModifyWidget::slot_BtnSaveClicked(bool)
             const int at = t.indexOf(QLatin1Char('@'));
             const int dot = t.indexOf(QLatin1Char('.'));
             if (dot < 0 || at <= 0 || dot < at || dot == t.size() - 1) {
-                showToast(panelText("please input correct email."));
+                showToast(QCoreApplication::translate("RPanelModifyWidget",
+                                                      "please input correct email."));
                 return;
             }
             if (dot == at + 1) {
-                showToast(panelText("Please input correct email"));
+                showToast(QCoreApplication::translate("RPanelModifyWidget",
+                                                      "Please input correct email"));
                 return;
             }
         }
@@ -593,13 +603,15 @@ void RPanelModifyWidget::onModifyResult(const QString &status, int code, const Q
         if (code == 30004) {
             if (m_lineEditNewPassword->text().isEmpty() ||
                 m_lineEditConfirmNewPassword->text().isEmpty())
-                showToastBeside(panelText("Please confirm input is complete"));
+                showToastBeside(QCoreApplication::translate("RPanelModifyWidget",
+                                                            "Please confirm input is complete"));
             else
-                showToastBeside(panelText("Please enter the correct old password"));
+                showToastBeside(QCoreApplication::translate(
+                    "RPanelModifyWidget", "Please enter the correct old password"));
             setTipWordsVisible(true);
         } else if (message.isEmpty()) {
             close();
-            showTip(1, panelText("Modify Success"));
+            showTip(1, QCoreApplication::translate("RPanelModifyWidget", "Modify Success"));
         } else {
             showToast(message);
         }
@@ -625,10 +637,10 @@ void RPanelModifyWidget::onModifyResult(const QString &status, int code, const Q
         }
     }
     if (code == 104) {
-        showToastBeside(panelText("Passwd error"));
+        showToastBeside(QCoreApplication::translate("RPanelModifyWidget", "Passwd error"));
         setTipWordsVisible(true);
     } else if (code == 131074) {
-        showToast(panelText("Server Error"));
+        showToast(QCoreApplication::translate("RPanelModifyWidget", "Server Error"));
     } else if (!message.isEmpty()) {
         showToast(message);
     }

@@ -19,7 +19,7 @@ using callservertest::Terminal;
 using IFOSTREL::NetworkFostrel;
 using IFOSTREL::VideoFrame;
 
-constexpr uint64_t kConf = 900000000001ull;
+constexpr uint64_t kMediaConf = 900000000001ull;
 
 // A test pattern: four bands of (Y, U, V), across (vertical) or down
 // (horizontal); the band of a point tells which camera it came from.
@@ -125,7 +125,7 @@ protected:
         QString error;
         EXPECT_TRUE(RCallTicket::ensureKey(data.path(), key, error)) << qPrintable(error);
         RCallTicket::Claims claims;
-        claims.confId = QString::number(kConf);
+        claims.confId = QString::number(kMediaConf);
         claims.suid = suid;
         claims.chair = chair;
         claims.expires = QDateTime::currentSecsSinceEpoch() + RCallTicket::kLifetimeSeconds;
@@ -167,7 +167,7 @@ TEST_F(CallServerMediaTest, EachUserSeesTheOthersCameraAndAReaderThatStopsHoldsN
     QUENLOR_WAIT_UNTIL(bob.sink.stackUp());
     IFOSTREL::joinconf_context ctx;
     ctx.termUName = "Bob";
-    bob.client->ReqJoinConf(kConf, ctx);
+    bob.client->ReqJoinConf(kMediaConf, ctx);
     QUENLOR_WAIT_UNTIL(!bob.sink.of("join").empty());
 
     // The engine's render sink for bob's stream outlives the engine: the
@@ -230,7 +230,7 @@ TEST_F(CallServerMediaTest, EachUserSeesTheOthersCameraAndAReaderThatStopsHoldsN
     job->subscribe = true;
     job->sink = &sink;
     m.wc->PostUserJob(job, true);
-    bob.client->SelectVideo(kConf, bob.term(), {{engineTerm, 0, 10, 0}});
+    bob.client->SelectVideo(kMediaConf, bob.term(), {{engineTerm, 0, 10, 0}});
 
     QUENLOR_WAIT_UNTIL(engineSaw.count() >= 5 && bobSaw.count() >= 5);
     {
@@ -255,7 +255,7 @@ TEST_F(CallServerMediaTest, EachUserSeesTheOthersCameraAndAReaderThatStopsHoldsN
         return QJsonDocument(o).toJson(QJsonDocument::Compact);
     };
     carol->write(frame(body({{"op", "hello"},
-                             {"conf", QString::number(kConf)},
+                             {"conf", QString::number(kMediaConf)},
                              {"ticket", QString::fromStdString(ticket(1003, false))},
                              {"name", "Carol"}})));
     carol->write(frame(body(
@@ -278,7 +278,7 @@ TEST_F(CallServerMediaTest, PicturesThatDoNotMatchTheirHeaderOrComeTooFastAreRef
         return QJsonDocument(o).toJson(QJsonDocument::Compact);
     };
     t->write(frame(body({{"op", "hello"},
-                         {"conf", QString::number(kConf)},
+                         {"conf", QString::number(kMediaConf)},
                          {"ticket", QString::fromStdString(ticket(1003, false))},
                          {"name", "Raw"}})));
     QByteArray got;

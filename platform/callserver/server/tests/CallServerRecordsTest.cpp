@@ -11,7 +11,7 @@ using namespace callservertest;
 
 namespace {
 
-constexpr uint64_t kConf = 5001; // the meeting
+constexpr uint64_t kRecordsConf = 5001; // the meeting
 
 class CallServerRecordsTest : public CallServerTest
 {
@@ -69,58 +69,68 @@ TEST_F(CallServerRecordsTest, EachRecordReachesTheOtherWithTheSenderTheServerSaw
     pause.isPauseSendDualVideo = true;
     const Case cases[] = {
         {"share start", false,
-         [](NetworkFostrel &f, int32_t own) { f.IndAssistVideoOpen(kConf, own, 1, 0); }, "shareOn",
-         a, "1", false},
+         [](NetworkFostrel &f, int32_t own) { f.IndAssistVideoOpen(kRecordsConf, own, 1, 0); },
+         "shareOn", a, "1", false},
         {"share pause", false,
-         [pause](NetworkFostrel &f, int32_t own) { f.IndConfStatusToMC(kConf, own, pause); },
+         [pause](NetworkFostrel &f, int32_t own) { f.IndConfStatusToMC(kRecordsConf, own, pause); },
          "sharePaused", 0, "paused", false},
         {"mark on the share", false,
-         [label](NetworkFostrel &f, int32_t own) { f.AddScreenLabel(kConf, own, label); }, "mark",
-         a, "3@0.250000", false},
+         [label](NetworkFostrel &f, int32_t own) { f.AddScreenLabel(kRecordsConf, own, label); },
+         "mark", a, "3@0.250000", false},
         {"sign-in asked", false,
          [b](NetworkFostrel &f, int32_t own) {
-             f.CmdBytesToOtherTer(kConf, own, {b}, {7, "sign"});
+             f.CmdBytesToOtherTer(kRecordsConf, own, {b}, {7, "sign"});
          },
          "bytes", a, "7:sign", false},
         {"vote answered", true,
          [a](NetworkFostrel &f, int32_t own) {
-             f.IndMCBytesToTers(kConf, own, {a}, {8, "vote:2"});
+             f.IndMCBytesToTers(kRecordsConf, own, {a}, {8, "vote:2"});
          },
          "bytesAnswer", b, "8:vote:2", false},
         {"caption", false,
-         [style](NetworkFostrel &f, int32_t own) { f.AddSubtitle(kConf, own, "Welcome", style); },
+         [style](NetworkFostrel &f, int32_t own) {
+             f.AddSubtitle(kRecordsConf, own, "Welcome", style);
+         },
          "subtitle", 0, "Welcome/24", true},
         {"waiting room on", false,
-         [](NetworkFostrel &f, int32_t own) { f.SetCallWaitingState(kConf, own, true, false); },
+         [](NetworkFostrel &f, int32_t own) {
+             f.SetCallWaitingState(kRecordsConf, own, true, false);
+         },
          "callWaiting", 1, "", true},
         {"waiting user refused", false,
          [refused](NetworkFostrel &f, int32_t own) {
-             f.CtrlTerExitGroupMeetingRoom(kConf, own, 0, refused);
+             f.CtrlTerExitGroupMeetingRoom(kRecordsConf, own, 0, refused);
          },
          "leftWaiting", 2001, "Carol", true},
         {"roll call started", false,
          [](NetworkFostrel &f, int32_t own) {
-             f.CmdMCSetConfRollCallState(kConf, own, true, false);
+             f.CmdMCSetConfRollCallState(kRecordsConf, own, true, false);
          },
          "rollCall", a, "on", true},
         {"roll call of bob", false,
-         [called](NetworkFostrel &f, int32_t own) { f.CmdMCRollCallTer(kConf, own, called); },
+         [called](NetworkFostrel &f, int32_t own) {
+             f.CmdMCRollCallTer(kRecordsConf, own, called);
+         },
          "rollCallTer", 1002, "Bob", true},
         {"meeting locked", false,
-         [](NetworkFostrel &f, int32_t own) { f.LockConf(kConf, own, true, 0); }, "lockConf", 0,
-         "locked", true},
+         [](NetworkFostrel &f, int32_t own) { f.LockConf(kRecordsConf, own, true, 0); }, "lockConf",
+         0, "locked", true},
         {"bob's video locked", false,
-         [b](NetworkFostrel &f, int32_t own) { f.LockVideo(kConf, own, b, 0, {0}); }, "lockVideo",
-         b, "", true},
+         [b](NetworkFostrel &f, int32_t own) { f.LockVideo(kRecordsConf, own, b, 0, {0}); },
+         "lockVideo", b, "", true},
         {"layout", false,
-         [layout](NetworkFostrel &f, int32_t own) { f.SetScreenLayout(kConf, own, layout, 0); },
+         [layout](NetworkFostrel &f, int32_t own) {
+             f.SetScreenLayout(kRecordsConf, own, layout, 0);
+         },
          "layout", 0, "4/1", true},
         {"bob made co-host", false,
-         [cohost](NetworkFostrel &f, int32_t own) { f.CmdSetCoHosts(kConf, own, 1, {cohost}); },
+         [cohost](NetworkFostrel &f, int32_t own) {
+             f.CmdSetCoHosts(kRecordsConf, own, 1, {cohost});
+         },
          "cohosts", 1, "1002", true},
         {"share stop", false,
-         [](NetworkFostrel &f, int32_t own) { f.IndAssistVideoClose(kConf, own); }, "shareOff", a,
-         "", false},
+         [](NetworkFostrel &f, int32_t own) { f.IndAssistVideoClose(kRecordsConf, own); },
+         "shareOff", a, "", false},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
@@ -138,8 +148,8 @@ TEST_F(CallServerRecordsTest, EachRecordReachesTheOtherWithTheSenderTheServerSaw
     }
     // Chat after them all arrives after them: nothing was echoed that
     // should not have been.
-    bob.client->SendIMMessage(kConf, b, {}, "done");
-    alice.client->SendIMMessage(kConf, a, {}, "done");
+    bob.client->SendIMMessage(kRecordsConf, b, {}, "done");
+    alice.client->SendIMMessage(kRecordsConf, a, {}, "done");
     QUENLOR_WAIT_UNTIL(alice.sink.of("chat").size() == 1u && bob.sink.of("chat").size() == 1u);
     for (const char *kind : {"shareOn", "sharePaused", "mark", "bytes", "shareOff"})
         EXPECT_TRUE(alice.sink.of(kind).empty()) << kind;
@@ -154,11 +164,11 @@ TEST_F(CallServerRecordsTest, ARecordItsSenderMayNotSendIsRefusedAndTheOthersGoO
 
     // Bob is no chair: his lock, roll call and layout are refused and
     // logged; his co-host change comes back failed, as the engine waits for.
-    bob.client->LockConf(kConf, b, true, 0);
-    bob.client->CmdMCSetConfRollCallState(kConf, b, true, false);
-    bob.client->SetScreenLayout(kConf, b, LayoutRecord{}, 0);
-    bob.client->CmdSetCoHosts(kConf, b, 1, {MCTermRecord{1002, b, "Bob"}});
-    bob.client->AddSubtitle(kConf, b, "mine", SubtitleRecord{});
+    bob.client->LockConf(kRecordsConf, b, true, 0);
+    bob.client->CmdMCSetConfRollCallState(kRecordsConf, b, true, false);
+    bob.client->SetScreenLayout(kRecordsConf, b, LayoutRecord{}, 0);
+    bob.client->CmdSetCoHosts(kRecordsConf, b, 1, {MCTermRecord{1002, b, "Bob"}});
+    bob.client->AddSubtitle(kRecordsConf, b, "mine", SubtitleRecord{});
     QUENLOR_WAIT_UNTIL(bob.client->refusals() == 5);
     EXPECT_EQ(bob.sink.of("cohostsFailed").size(), 1u);
     QUENLOR_EXPECT_WAIT_UNTIL(serverLog.contains("\"lockConf\" from one not the chair"));
@@ -166,28 +176,28 @@ TEST_F(CallServerRecordsTest, ARecordItsSenderMayNotSendIsRefusedAndTheOthersGoO
         serverLog.contains("\"subtitle\" from one not the chair or a co-host"));
 
     // A record naming alice as its sender is refused too.
-    bob.client->AddScreenLabel(kConf, a, ScreenLabelRecord{});
+    bob.client->AddScreenLabel(kRecordsConf, a, ScreenLabelRecord{});
     QUENLOR_WAIT_UNTIL(bob.client->refusals() == 6);
 
     // Alice shares: bob is told no one else may, and his own start and his
     // end of her share are refused.
-    alice.client->IndAssistVideoOpen(kConf, a, 1, 0);
+    alice.client->IndAssistVideoOpen(kRecordsConf, a, 1, 0);
     QUENLOR_WAIT_UNTIL(!bob.sink.of("shareOn").empty());
-    bob.client->ReqSendAssistantVideo(kConf, b);
+    bob.client->ReqSendAssistantVideo(kRecordsConf, b);
     EXPECT_EQ(nth(bob, "shareAnswer", 0).text, "refused");
-    bob.client->IndAssistVideoOpen(kConf, b, 1, 0);
+    bob.client->IndAssistVideoOpen(kRecordsConf, b, 1, 0);
     EXPECT_EQ(nth(bob, "shareAnswer", 1).text, "refused");
-    bob.client->IndAssistVideoClose(kConf, b);
+    bob.client->IndAssistVideoClose(kRecordsConf, b);
     QUENLOR_WAIT_UNTIL(bob.client->refusals() == 8);
 
     // Made co-host, bob's caption goes through.
-    alice.client->CmdSetCoHosts(kConf, a, 1, {MCTermRecord{1002, b, "Bob"}});
+    alice.client->CmdSetCoHosts(kRecordsConf, a, 1, {MCTermRecord{1002, b, "Bob"}});
     QUENLOR_WAIT_UNTIL(!bob.sink.of("cohosts").empty());
-    bob.client->AddSubtitle(kConf, b, "now mine", SubtitleRecord{});
+    bob.client->AddSubtitle(kRecordsConf, b, "now mine", SubtitleRecord{});
     EXPECT_EQ(nth(alice, "subtitle", 0).text, "now mine/0");
 
     // None of the refused records reached alice, and bob's chat still does.
-    bob.client->SendIMMessage(kConf, b, {}, "still here");
+    bob.client->SendIMMessage(kRecordsConf, b, {}, "still here");
     QUENLOR_WAIT_UNTIL(!alice.sink.of("chat").empty());
     for (const char *kind : {"lockConf", "rollCall", "layout", "mark", "shareOn", "shareOff"})
         EXPECT_TRUE(alice.sink.of(kind).empty()) << kind;
@@ -195,7 +205,7 @@ TEST_F(CallServerRecordsTest, ARecordItsSenderMayNotSendIsRefusedAndTheOthersGoO
     EXPECT_EQ(alice.client->refusals(), 0);
 
     // Alice leaves while sharing: bob is told her share ended.
-    alice.client->IndExitConf(kConf, a, "bye");
+    alice.client->IndExitConf(kRecordsConf, a, "bye");
     EXPECT_EQ(nth(bob, "shareOff", 0).term, a);
 }
 
