@@ -1033,6 +1033,17 @@
     </message>
 </context>
 <context>
+    <name>RTipWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>RVideoWaterMark</name>
     <message>
         <source>PelmarkShareWaterMark</source>
