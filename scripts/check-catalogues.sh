@@ -48,7 +48,7 @@ command -v lupdate >/dev/null || {
 table=$(
   cat <<'EOF'
 app/translations/main.{zh_CN,en_CN}.ts                         app/shell app/bridge
-meetingui/translations/Mivarex_{zh,en}.ts                      meetingui meeting !meetingui/devicetest
+meetingui/translations/Mivarex_{zh,en}.ts                      meetingui meeting !meetingui/devicetest platform/guikit/RTipWidget.cpp
 meetingui/devicetest/translations/devicedetection.{zh_CN,en_CN}.ts  meetingui/devicetest plugins/devicedetection
 plugins/settings/translations/settingmodule.{zh_CN,en_CN}.ts   plugins/settings meetingui/settings !plugins/settings/RPersonalSet.cpp !plugins/settings/RPersonalSet.h
 plugins/settings/translations/personalset.{zh_CN,en_CN}.ts     plugins/settings/RPersonalSet.cpp plugins/settings/RPersonalSet.h

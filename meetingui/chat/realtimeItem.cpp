@@ -70,6 +70,9 @@ QFont realtimeItem::measuringFont() const
 
 void realtimeItem::setName(const QString &name)
 {
+    // The label draws in the font its width is measured in: a name measured
+    // in one font and drawn in another lost its last pixels ("Cy").
+    m_name->setFont(measuringFont());
     const QFontMetrics metrics(measuringFont());
     const int room = static_cast<int>(130 * Wendrill::displayRadio());
     const QString shown = metrics.elidedText(name, Qt::ElideRight, room, Qt::TextWrapAnywhere);

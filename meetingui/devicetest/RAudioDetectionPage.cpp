@@ -1,6 +1,7 @@
 #include "meetingui/devicetest/RAudioDetectionPage.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -10,6 +11,11 @@ RAudioDetectionPage::RAudioDetectionPage(const QString &objectName, QWidget *par
 {
     setObjectName(objectName);
     m_layout = new QVBoxLayout(this);
+    // The page's caption above its device list, as the system page names
+    // its rows; the page sets its text.
+    m_caption = new QLabel(this);
+    m_caption->setObjectName(QStringLiteral("captionLabel"));
+    m_layout->addWidget(m_caption);
     m_devices = new QComboBox(this);
     m_devices->setObjectName(QStringLiteral("deviceCombo"));
     m_layout->addWidget(m_devices);
@@ -24,6 +30,16 @@ RAudioDetectionPage::RAudioDetectionPage(const QString &objectName, QWidget *par
 }
 
 RAudioDetectionPage::~RAudioDetectionPage() = default;
+
+void RAudioDetectionPage::setCaption(const QString &text)
+{
+    m_caption->setText(text);
+}
+
+QString RAudioDetectionPage::caption() const
+{
+    return m_caption->text();
+}
 
 void RAudioDetectionPage::setDevices(const QStringList &names)
 {

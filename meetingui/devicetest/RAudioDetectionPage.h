@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
@@ -25,6 +26,7 @@ public:
     // The test button: enabled by the first flag; "stop" while testing.
     void setTestState(bool enabled, bool testing);
     QPushButton *testButton() const { return m_test; }
+    QString caption() const;
 
 Q_SIGNALS:
     void signal_deviceSelected(const QString &name);
@@ -32,11 +34,15 @@ Q_SIGNALS:
 
 protected:
     QVBoxLayout *pageLayout() const { return m_layout; }
+    // Under the caption: the device list (row 1), then the test button.
+    static constexpr int kLevelRow = 2;
+    void setCaption(const QString &text);
     virtual QString startText() const = 0;
     virtual QString stopText() const = 0;
 
 private:
     QVBoxLayout *m_layout = nullptr;
+    QLabel *m_caption = nullptr;
     QComboBox *m_devices = nullptr;
     QPushButton *m_test = nullptr;
     bool m_testing = false;

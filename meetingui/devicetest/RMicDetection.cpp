@@ -12,7 +12,8 @@ RMicDetection::RMicDetection(QWidget *parent)
     m_level->setRange(0, 255);
     m_level->setValue(0);
     m_level->setTextVisible(false);
-    pageLayout()->insertWidget(1, m_level);
+    setCaption(tr("Microphone"));
+    pageLayout()->insertWidget(kLevelRow, m_level);
     pageLayout()->addStretch();
     setTestState(true, false);
 }

@@ -10,7 +10,8 @@ RSpeakerDetection::RSpeakerDetection(QWidget *parent)
     m_volume = new QSlider(Qt::Horizontal, this);
     m_volume->setObjectName(QStringLiteral("volumeSlider"));
     m_volume->setRange(0, 255);
-    pageLayout()->insertWidget(1, m_volume);
+    setCaption(tr("Speaker"));
+    pageLayout()->insertWidget(kLevelRow, m_volume);
     pageLayout()->addStretch();
     connect(m_volume, &QSlider::valueChanged, this, &RSpeakerDetection::signal_volumeChanged);
     setTestState(true, false);

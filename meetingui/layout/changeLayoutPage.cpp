@@ -226,7 +226,10 @@ void changeLayoutPage::updateLayoutList(const std::vector<rudvane::RRtcLayoutInf
         auto *item = new RItemLayoutWidget;
         item->setClickEmitEnabled(true);
         cell->setItemMargins(r(4), r(4), r(3), 0);
-        cell->setTitleMargins(r(6), r(8), r(26), r(14));
+        // The name spans the picture above it, centred under it: with the
+        // right margin larger than the left, "Automatic screen" and
+        // "Sixteen screen" lost their ends to the cell's edges.
+        cell->setTitleMargins(r(4), r(8), r(3), r(14));
         item->createItemLayout(QString(), r(2), r(94), r(56), layouts[j], -1, false);
         cell->addLayoutWidget(item);
         cell->setTitle(layoutName(layouts[j].layoutStyle));

@@ -21,6 +21,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
@@ -350,8 +351,14 @@ void Acquen::initWindow()
     for (int i : {2, 1, 0, 3})
         m_tabs[i]->setKeepSelected(true);
     // The tabs carry no picture: their texts start at the list's edge.
-    for (SystemSettingGraphicButton *b : m_tabs)
+    // The empty picture label is hidden as well, so that it and its gap
+    // leave the text the row's whole width ("MeetingShare Set" was two
+    // pixels short of it).
+    for (SystemSettingGraphicButton *b : m_tabs) {
         b->setStretchList({0, 1});
+        for (QLabel *picture : b->findChildren<QLabel *>(QStringLiteral("picLabel")))
+            picture->hide();
+    }
     switchPage(ePageGeneral, true);
 }
 

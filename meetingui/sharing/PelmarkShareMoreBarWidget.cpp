@@ -50,15 +50,17 @@ const Entry kEntries[] = {
      QT_TRANSLATE_NOOP("PelmarkShareMoreBarWidget",
                        "Visitors are prohibited from applying as guests"),
      17, true, false},
-    {"pBtnStatisticsInfo", QT_TRANSLATE_NOOP("PelmarkShareMoreBarWidget", "统计信息"), 0, false,
+    {"pBtnStatisticsInfo", QT_TRANSLATE_NOOP("PelmarkShareMoreBarWidget", "Statistics"), 0, false,
      true},
-    {"pBtnAllowMark", QT_TRANSLATE_NOOP("PelmarkShareMoreBarWidget", "允许参会人标注"), 1, false,
+    {"pBtnAllowMark",
+     QT_TRANSLATE_NOOP("PelmarkShareMoreBarWidget", "Allow participants to annotate"), 1, false,
      true},
-    {"pBtnForbidMark", QT_TRANSLATE_NOOP("PelmarkShareMoreBarWidget", "禁止参会人标注"), 2, false,
+    {"pBtnForbidMark",
+     QT_TRANSLATE_NOOP("PelmarkShareMoreBarWidget", "Forbid participants to annotate"), 2, false,
      true},
     {"mmenu_btnLiveLink",
      QT_TRANSLATE_NOOP("PelmarkShareMoreBarWidget", "Copy the live stream link"), 10, true, false},
-    {"pBtnEndMeeting", QT_TRANSLATE_NOOP("PelmarkShareMoreBarWidget", "离开"), 3, false, true},
+    {"pBtnEndMeeting", QT_TRANSLATE_NOOP("PelmarkShareMoreBarWidget", "Leave"), 3, false, true},
 };
 
 bool textSettable(int code)

@@ -375,15 +375,15 @@
         <translation>Audience may not ask to become panelists</translation>
     </message>
     <message>
-        <source>统计信息</source>
+        <source>Statistics</source>
         <translation>Statistics</translation>
     </message>
     <message>
-        <source>允许参会人标注</source>
+        <source>Allow participants to annotate</source>
         <translation>Allow participants to annotate</translation>
     </message>
     <message>
-        <source>禁止参会人标注</source>
+        <source>Forbid participants to annotate</source>
         <translation>Forbid participants to annotate</translation>
     </message>
     <message>
@@ -391,7 +391,7 @@
         <translation>Copy the live stream link</translation>
     </message>
     <message>
-        <source>离开</source>
+        <source>Leave</source>
         <translation>Leave</translation>
     </message>
 </context>
@@ -1030,6 +1030,17 @@
     <message>
         <source>No subtitles.</source>
         <translation>No subtitles</translation>
+    </message>
+</context>
+<context>
+    <name>RTipWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -375,15 +375,15 @@
         <translation>禁止观众申请成为嘉宾</translation>
     </message>
     <message>
-        <source>统计信息</source>
+        <source>Statistics</source>
         <translation>统计信息</translation>
     </message>
     <message>
-        <source>允许参会人标注</source>
+        <source>Allow participants to annotate</source>
         <translation>允许参会人标注</translation>
     </message>
     <message>
-        <source>禁止参会人标注</source>
+        <source>Forbid participants to annotate</source>
         <translation>禁止参会人标注</translation>
     </message>
     <message>
@@ -391,7 +391,7 @@
         <translation>复制直播链接</translation>
     </message>
     <message>
-        <source>离开</source>
+        <source>Leave</source>
         <translation>离开</translation>
     </message>
 </context>
@@ -1030,6 +1030,17 @@
     <message>
         <source>No subtitles.</source>
         <translation>暂无字幕</translation>
+    </message>
+</context>
+<context>
+    <name>RTipWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

@@ -13,15 +13,45 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSpacerItem>
 #include <QTextDocument>
 #include <QTranslator>
 #include <QVBoxLayout>
 
+namespace {
+
+int scaled(int pixels, float ratio)
+{
+    return static_cast<int>(static_cast<float>(pixels) * ratio + 0.5F);
+}
+
+// The sheet's lengths grown by the ratio; hairlines (1px) stay.
+QString scaledSheet(const QString &sheet, float ratio)
+{
+    static const QRegularExpression length(QStringLiteral("(?<![\\w#.])(\\d+)px\\b"));
+    QString out;
+    int from = 0;
+    QRegularExpressionMatchIterator it = length.globalMatch(sheet);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const int pixels = match.captured(1).toInt();
+        out += sheet.mid(from, match.capturedStart() - from);
+        out += QString::number(pixels <= 1 ? pixels : scaled(pixels, ratio)) + QStringLiteral("px");
+        from = match.capturedEnd();
+    }
+    return out + sheet.mid(from);
+}
+
+} // namespace
+
 PelmarkRemind::PelmarkRemind(QWidget *parent)
     : QWidget(parent)
+    , m_ratio(Lomadex::displayRadio())
 {
+    // Everything is written for ratio 1.0 and grown by the screen's ratio.
+    const auto s = [this](int pixels) { return scaled(pixels, m_ratio); };
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("PelmarkRemind"));
     resize(844, 597);
@@ -38,13 +68,13 @@ PelmarkRemind::PelmarkRemind(QWidget *parent)
 
     auto *column = new QVBoxLayout(this);
     column->setObjectName(QStringLiteral("verticalLayout_2"));
-    column->setSpacing(15);
-    column->setContentsMargins(0, 5, 0, 0);
+    column->setSpacing(s(15));
+    column->setContentsMargins(0, s(5), 0, 0);
     m_titleBar = new MostrelTitleBar(this);
     m_titleBar->setObjectName(QStringLiteral("widget_title"));
     column->addWidget(m_titleBar);
     auto *tipRow = new QHBoxLayout;
-    tipRow->setContentsMargins(20, 0, 0, 0);
+    tipRow->setContentsMargins(s(20), 0, 0, 0);
     m_tip = new QLabel(this);
     m_tip->setObjectName(QStringLiteral("label_tip"));
     tipRow->addWidget(m_tip);
@@ -53,13 +83,13 @@ PelmarkRemind::PelmarkRemind(QWidget *parent)
     line->setObjectName(QStringLiteral("label_line"));
     column->addWidget(line);
     auto *fields = new QVBoxLayout;
-    fields->setSpacing(8);
-    fields->setContentsMargins(0, 0, 0, 18);
+    fields->setSpacing(s(8));
+    fields->setContentsMargins(0, 0, 0, s(18));
     static const char *const captionNames[] = {"label_conferencetheme", "label_conferencestarttime",
                                                "label_conferencehost", "label_conferencenum"};
     for (int i = 0; i < 4; ++i) {
         auto *row = new QHBoxLayout;
-        row->setContentsMargins(20, 0, 20, 0);
+        row->setContentsMargins(s(20), 0, s(20), 0);
         m_captions[i] = new QLabel(this);
         m_captions[i]->setObjectName(QLatin1String(captionNames[i]));
         m_values[i] = new QLabel(this);
@@ -72,7 +102,7 @@ PelmarkRemind::PelmarkRemind(QWidget *parent)
     }
     fields->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     auto *joinRow = new QHBoxLayout;
-    joinRow->setContentsMargins(20, 0, 16, 0);
+    joinRow->setContentsMargins(s(20), 0, s(16), 0);
     joinRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_join = new QLabel(this);
     m_join->setObjectName(QStringLiteral("label_clicktojoin"));
@@ -91,7 +121,7 @@ PelmarkRemind::PelmarkRemind(QWidget *parent)
 
     QFile sheet(QStringLiteral(":/PelmarkRemingSource/qss/PelmarkRemind.qss"));
     if (sheet.open(QIODevice::ReadOnly))
-        setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        setStyleSheet(scaledSheet(QString::fromUtf8(sheet.readAll()), m_ratio));
     setAttribute(Qt::WA_StyledBackground);
     setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                    Qt::Tool);
@@ -102,8 +132,8 @@ PelmarkRemind::PelmarkRemind(QWidget *parent)
     const RSkinIcon::Colours colours{QColor(0x90, 0x93, 0x99), QColor(0xF5, 0x6C, 0x6C), QColor(),
                                      QColor()};
     m_titleBar->closeButton()->setIcon(
-        RSkinIcon::icon(QStringLiteral("window-close"), QSize(16, 16), colours));
-    m_titleBar->closeButton()->setIconSize(QSize(16, 16));
+        RSkinIcon::icon(QStringLiteral("window-close"), QSize(s(16), s(16)), colours));
+    m_titleBar->closeButton()->setIconSize(QSize(s(16), s(16)));
     m_titleBar->setTitle(QStringLiteral("Tolvane"));
     m_titleBar->setTitleVisible(true);
     m_titleBar->setIcon(QString::fromStdString(Zq::RApp::appDir()) +
@@ -122,7 +152,8 @@ PelmarkRemind::~PelmarkRemind()
 
 void PelmarkRemind::setValue(QLabel *label, const QString &text)
 {
-    label->setText(QFontMetrics(label->font()).elidedText(text, Qt::ElideRight, 210));
+    label->setText(
+        QFontMetrics(label->font()).elidedText(text, Qt::ElideRight, scaled(210, m_ratio)));
     // A tool tip is read as rich text only when it looks like it: escaping a
     // plain text would show its entities ("R&amp;D").
     label->setToolTip(Qt::mightBeRichText(text) ? text.toHtmlEscaped() : text);

@@ -47,6 +47,7 @@ protected:
 private:
     void setValue(QLabel *label, const QString &text);
 
+    float m_ratio = 1.0F;
     MostrelTitleBar *m_titleBar = nullptr;
     QLabel *m_tip = nullptr;
     QLabel *m_captions[4] = {};

@@ -1,49 +1,130 @@
 #include "platform/guikit/RTipWidget.h"
 
+#include "foundation/ui/UiHelpers.h"
+#include "platform/guikit/RSkinIcon.h"
+
+#include <QEvent>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+int scaled(int pixels, float ratio)
+{
+    return static_cast<int>(static_cast<float>(pixels) * ratio + 0.5F);
+}
+
+// The look lives on the inner frame: a sheet its owner sets on the box
+// itself reaches the frame's children only where the frame's own sheet
+// says nothing, so every owner's box looks the same. Written for ratio 1.0.
+QString frameSheet(float r)
+{
+    const auto px = [r](int pixels) { return QString::number(scaled(pixels, r)) + "px"; };
+    return QStringLiteral(
+               "QFrame#tipFrame { background: #FFFFFF; border: 1px solid #E5E6E8; }"
+               "QLabel#tipTitle { color: #303133; font-size: %1; font-weight: bold;"
+               " background: transparent; border: none; }"
+               "QLabel#tipInfo { color: #585858; font-size: %2; background: transparent;"
+               " border: none; }"
+               "QPushButton#tipClose { background: transparent; border: none; border-radius: %3;"
+               " min-width: 0; min-height: 0; padding: 0; }"
+               "QPushButton#tipClose:hover { background: #EDEFF3; }"
+               "QPushButton#acceptBtn, QPushButton#rejectBtn, QWidget#otherWidget QPushButton {"
+               " font-size: %2; border-radius: %3; min-width: %4; min-height: %5; padding: 0 %6; }"
+               "QPushButton#acceptBtn { background: #6090FF; color: #FFFFFF; border: none; }"
+               "QPushButton#acceptBtn:hover { background: #4C7BEA; }"
+               "QPushButton#acceptBtn:pressed { background: #3F6AD4; }"
+               "QPushButton#rejectBtn, QWidget#otherWidget QPushButton { background: #FFFFFF;"
+               " color: #303133; border: 1px solid #D9DDE4; }"
+               "QPushButton#rejectBtn:hover, QWidget#otherWidget QPushButton:hover {"
+               " color: #2576FF; border-color: #2576FF; }"
+               "QPushButton#rejectBtn:pressed, QWidget#otherWidget QPushButton:pressed {"
+               " background: #EDF3FF; }")
+        .arg(px(14), px(13), px(4), px(90), px(28), px(12));
+}
+
+} // namespace
+
 RTipWidget::RTipWidget(QWidget *parent)
     : QWidget(parent)
+    , m_ratio(Lomadex::displayRadio())
 {
+    const float r = m_ratio;
     setObjectName(QStringLiteral("RTipWidget"));
     setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral(
-        "QWidget#RTipWidget{background:#FFFFFF;border:1px solid #E5E6E8;}"
-        "QLabel#tipInfo{color:#333333;font-size:14px;}"
-        "QPushButton#acceptBtn{background:#6090FF;color:#FFFFFF;border:0;border-radius:4px;"
-        "min-width:80px;min-height:28px;}"
-        "QPushButton#rejectBtn{background:#EDEFF3;color:#585858;border:0;border-radius:4px;"
-        "min-width:80px;min-height:28px;}"));
-    m_text = new QLabel(this);
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("tipFrame"));
+    frame->setStyleSheet(frameSheet(r));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+
+    m_title = new QLabel(frame);
+    m_title->setObjectName(QStringLiteral("tipTitle"));
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->hide();
+    m_close = new QPushButton(frame);
+    m_close->setObjectName(QStringLiteral("tipClose"));
+    m_close->setAccessibleName(QStringLiteral("tipClose"));
+    m_close->setFocusPolicy(Qt::NoFocus);
+    m_close->setFlat(true);
+    {
+        const QSize glyph(scaled(16, r), scaled(16, r));
+        RSkinIcon::Colours colours;
+        colours.normal = QColor(0x63, 0x65, 0x6A);
+        colours.active = QColor(0x25, 0x76, 0xFF);
+        m_close->setIcon(RSkinIcon::icon(QStringLiteral("window-close"), glyph, colours));
+        m_close->setIconSize(glyph);
+        m_close->setFixedSize(scaled(32, r), scaled(28, r));
+    }
+    m_text = new QLabel(frame);
     m_text->setObjectName(QStringLiteral("tipInfo"));
     m_text->setTextFormat(Qt::PlainText);
     m_text->setWordWrap(true);
-    m_accept = new QPushButton(tr("OK"), this);
+    m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_accept = new QPushButton(tr("OK"), frame);
     m_accept->setObjectName(QStringLiteral("acceptBtn"));
-    m_reject = new QPushButton(tr("Cancel"), this);
+    m_reject = new QPushButton(tr("Cancel"), frame);
     m_reject->setObjectName(QStringLiteral("rejectBtn"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_reject);
-    buttons->addWidget(m_accept);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 24, 20, 20);
-    layout->setSpacing(18);
-    layout->addWidget(m_text, 1);
-    m_row = new QWidget(this);
+
+    auto *head = new QHBoxLayout;
+    head->setContentsMargins(scaled(20, r), scaled(6, r), scaled(6, r), 0);
+    head->addWidget(m_title, 1, Qt::AlignBottom);
+    head->addStretch();
+    head->addWidget(m_close, 0, Qt::AlignTop);
+    m_row = new QWidget(frame);
     m_row->setObjectName(QStringLiteral("otherWidget"));
     m_rowLayout = new QHBoxLayout(m_row);
     m_rowLayout->setContentsMargins(0, 0, 0, 0);
+    m_rowLayout->setSpacing(scaled(12, r));
     m_row->hide();
-    layout->addWidget(m_row);
-    layout->addLayout(buttons);
-    setFixedSize(400, 180);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(scaled(20, r));
+    buttons->addStretch(1);
+    buttons->addWidget(m_reject);
+    buttons->addWidget(m_accept);
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(scaled(20, r), 0, scaled(21, r), scaled(23, r));
+    body->setSpacing(scaled(18, r));
+    body->addWidget(m_text, 1);
+    body->addWidget(m_row);
+    body->addLayout(buttons);
+    auto *layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(scaled(10, r));
+    layout->addLayout(head);
+    layout->addLayout(body, 1);
+    setFixedSize(scaled(400, r), scaled(180, r));
     connect(m_accept, &QPushButton::clicked, this, &RTipWidget::signal_accept);
     connect(m_reject, &QPushButton::clicked, this, &RTipWidget::signal_reject);
+    connect(m_close, &QPushButton::clicked, this, [this] {
+        hide();
+        Q_EMIT signal_reject();
+    });
 }
 
 RTipWidget::~RTipWidget() = default;
@@ -130,4 +211,19 @@ bool RTipWidget::rejectButtonHidden() const
 eOtherWidgetType RTipWidget::otherWidgetType() const
 {
     return m_type;
+}
+
+QString RTipWidget::titleText() const
+{
+    return m_title->text();
+}
+
+void RTipWidget::changeEvent(QEvent *event)
+{
+    // The caption is the window's title, as the owners set it.
+    if (event->type() == QEvent::WindowTitleChange) {
+        m_title->setText(windowTitle());
+        m_title->setVisible(!windowTitle().isEmpty());
+    }
+    QWidget::changeEvent(event);
 }

@@ -6,6 +6,7 @@
 
 #include "bellquin_export.h"
 
+class QEvent;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -16,8 +17,13 @@ enum eOtherWidgetType {
     eOtherWidgetType_ButtonRow = 1,
 };
 
-// A note window with a text (plain) and an accept and a reject button; the
-// owner decides what either does through the two signals.
+// A note window with a caption (its window title, the row hidden while
+// that is empty), a text (plain) and an accept and a reject button; the
+// owner decides what either does through the two signals. Its close cross
+// hides it and counts as the reject button. It wears the kit's confirmation
+// look (RConfirmBox's) whatever sheet its owner gives it: white with a
+// hairline edge, a bold caption, the icon set's close cross, an outlined
+// reject and a filled accept button, all grown by the screen's ratio.
 class BELLQUIN_EXPORT RTipWidget : public QWidget
 {
     Q_OBJECT
@@ -44,13 +50,22 @@ public:
     bool rejectButtonHidden() const;
     eOtherWidgetType otherWidgetType() const;
 
+    QString titleText() const;
+    QPushButton *closeButton() const { return m_close; }
+
 Q_SIGNALS:
     void signal_accept();
     void signal_reject();
     // An extra button of the row was clicked.
     void signal_accepttochangemaster(int index);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    float m_ratio = 1.0F;
+    QLabel *m_title = nullptr;
+    QPushButton *m_close = nullptr;
     eOtherWidgetType m_type = eOtherWidgetType_Default;
     QLabel *m_text = nullptr;
     QPushButton *m_accept = nullptr;

@@ -23,9 +23,7 @@ namespace {
 QImage capture(QWidget *widget, const QString &name)
 {
     const QImage image = widget->grab().toImage();
-    // A subtitle row's speaker name is a name as the user gave it, cut to
-    // its column (two pixels short for "Cy" in this build: known).
-    testsupport::screenshots::expectShot(widget, image, name, {QStringLiteral("label_name")});
+    testsupport::screenshots::expectShot(widget, image, name);
     return image;
 }
 

@@ -42,6 +42,10 @@
 <context>
     <name>RMicDetection</name>
     <message>
+        <source>Microphone</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
         <source>start</source>
         <translation>Start</translation>
     </message>
@@ -52,6 +56,10 @@
 </context>
 <context>
     <name>RSpeakerDetection</name>
+    <message>
+        <source>Speaker</source>
+        <translation>Speaker</translation>
+    </message>
     <message>
         <source>start</source>
         <translation>Start</translation>

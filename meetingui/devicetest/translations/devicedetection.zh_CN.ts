@@ -42,6 +42,10 @@
 <context>
     <name>RMicDetection</name>
     <message>
+        <source>Microphone</source>
+        <translation>麦克风</translation>
+    </message>
+    <message>
         <source>start</source>
         <translation>开始</translation>
     </message>
@@ -52,6 +56,10 @@
 </context>
 <context>
     <name>RSpeakerDetection</name>
+    <message>
+        <source>Speaker</source>
+        <translation>扬声器</translation>
+    </message>
     <message>
         <source>start</source>
         <translation>开始</translation>

@@ -40,10 +40,7 @@ namespace {
 QImage capture(QWidget *widget, const QString &name)
 {
     const QImage image = widget->grab().toImage();
-    // The layout names under the mode pictures ("Automatic screen",
-    // "Speaker mode", "Sixteen screen"...) are wider than their cells in
-    // this build and show cut: known, left to the layout page's owner.
-    testsupport::screenshots::expectShot(widget, image, name, {QStringLiteral("model_titlelabel")});
+    testsupport::screenshots::expectShot(widget, image, name);
     return image;
 }
 

@@ -56,10 +56,7 @@ QImage capture(QWidget *widget, const char *name)
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     const QImage image = widget->grab().toImage();
-    // The settings dialog's "MeetingShare Set" tab is two pixels short of
-    // its text in this build: known, left to the dialog's owner.
-    testsupport::screenshots::expectShot(widget, image, QString::fromLatin1(name),
-                                         {QStringLiteral("textLabel")});
+    testsupport::screenshots::expectShot(widget, image, QString::fromLatin1(name));
     return image;
 }
 

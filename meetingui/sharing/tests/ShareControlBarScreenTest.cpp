@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -76,6 +77,21 @@ QImage grabScreen(QScreen *screen, const QString &name = QString(), const QWidge
             shown ? image.copy(QRect(shown->mapToGlobal(QPoint(0, 0)), shown->size())) : image,
             name);
     return image;
+}
+
+// The buttons under root whose text holds Chinese characters, shown or not:
+// this run installs no catalogue, so every text shows its source, which is
+// to be English.
+QStringList chineseButtons(const QWidget *root)
+{
+    QStringList found;
+    for (const QAbstractButton *b : root->findChildren<QAbstractButton *>()) {
+        const QString text = b->text();
+        if (std::any_of(text.begin(), text.end(),
+                        [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; }))
+            found << b->objectName() + QStringLiteral(" \"") + text + QLatin1Char('"');
+    }
+    return found;
 }
 
 bool near(QRgb a, QRgb b, int tolerance = 12)
@@ -204,6 +220,8 @@ TEST(ShareControlBarScreen, TheBarAtThisDisplaysRatio)
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return drawnShare(grabScreen(screen), more) >= 0.9; }, 30000));
     grabScreen(screen, "share-control-bar-more" + suffix, more);
+    // Every entry, the host's hidden here too, reads English.
+    EXPECT_EQ(chineseButtons(more).join(QStringLiteral(", ")).toStdString(), "");
     more->hide();
 
     // The control bar hidden after the pointer left: the strip takes its

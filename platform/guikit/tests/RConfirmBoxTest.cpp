@@ -160,6 +160,39 @@ TEST(RTipWidgetTest, ButtonRowReportsTheIndex)
     EXPECT_EQ(tip.otherWidgetButton(1), nullptr);
 }
 
+// The caption row shows the window title its owner sets, and keeps the look
+// an owner's own sheet on the box would replace; the close cross hides the
+// box and counts as the reject button.
+TEST(RTipWidgetTest, CaptionFollowsTheTitleAndTheCrossRejects)
+{
+    app();
+    RTipWidget tip;
+    tip.setStyleSheet(QStringLiteral("QLabel#tipInfo { color: #FF0000; font-size: 30px; }"));
+    tip.setTipInfo(QStringLiteral("After the mandatory mute ..."));
+    tip.show();
+    auto *caption = tip.findChild<QLabel *>(QStringLiteral("tipTitle"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FALSE(caption->isVisible());
+    tip.setWindowTitle(QStringLiteral("Forced silence"));
+    EXPECT_TRUE(caption->isVisible());
+    EXPECT_EQ(tip.titleText(), QStringLiteral("Forced silence"));
+    EXPECT_TRUE(caption->font().bold());
+    auto *text = tip.findChild<QLabel *>(QStringLiteral("tipInfo"));
+    ASSERT_NE(text, nullptr);
+    text->ensurePolished();
+    EXPECT_EQ(text->palette().color(QPalette::WindowText), QColor(0x58, 0x58, 0x58));
+    EXPECT_EQ(text->font().pixelSize(), 13);
+    tip.setWindowTitle(QString());
+    EXPECT_FALSE(caption->isVisible());
+
+    QSignalSpy rejected(&tip, &RTipWidget::signal_reject);
+    QSignalSpy accepted(&tip, &RTipWidget::signal_accept);
+    tip.closeButton()->click();
+    EXPECT_FALSE(tip.isVisible());
+    EXPECT_EQ(rejected.count(), 1);
+    EXPECT_EQ(accepted.count(), 0);
+}
+
 TEST(BellquinLabelsTest, ClickableLabelAndIconButton)
 {
     app();
