@@ -3,6 +3,7 @@
 
 #include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/MostrelTitleBar.h"
+#include "platform/guikit/RScaledLength.h"
 #include "platform/guikit/RSkinIcon.h"
 
 #include <QCoreApplication>
@@ -22,11 +23,6 @@
 
 namespace {
 
-int scaled(int pixels, float ratio)
-{
-    return static_cast<int>(static_cast<float>(pixels) * ratio + 0.5F);
-}
-
 // The sheet's lengths grown by the ratio; hairlines (1px) stay.
 QString scaledSheet(const QString &sheet, float ratio)
 {
@@ -38,7 +34,8 @@ QString scaledSheet(const QString &sheet, float ratio)
         const QRegularExpressionMatch match = it.next();
         const int pixels = match.captured(1).toInt();
         out += sheet.mid(from, match.capturedStart() - from);
-        out += QString::number(pixels <= 1 ? pixels : scaled(pixels, ratio)) + QStringLiteral("px");
+        out += QString::number(pixels <= 1 ? pixels : scaledLength(pixels, ratio)) +
+               QStringLiteral("px");
         from = match.capturedEnd();
     }
     return out + sheet.mid(from);
@@ -51,7 +48,7 @@ PelmarkRemind::PelmarkRemind(QWidget *parent)
     , m_ratio(Lomadex::displayRadio())
 {
     // Everything is written for ratio 1.0 and grown by the screen's ratio.
-    const auto s = [this](int pixels) { return scaled(pixels, m_ratio); };
+    const auto s = [this](int pixels) { return scaledLength(pixels, m_ratio); };
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("PelmarkRemind"));
     resize(844, 597);
@@ -153,7 +150,7 @@ PelmarkRemind::~PelmarkRemind()
 void PelmarkRemind::setValue(QLabel *label, const QString &text)
 {
     label->setText(
-        QFontMetrics(label->font()).elidedText(text, Qt::ElideRight, scaled(210, m_ratio)));
+        QFontMetrics(label->font()).elidedText(text, Qt::ElideRight, scaledLength(210, m_ratio)));
     // A tool tip is read as rich text only when it looks like it: escaping a
     // plain text would show its entities ("R&amp;D").
     label->setToolTip(Qt::mightBeRichText(text) ? text.toHtmlEscaped() : text);

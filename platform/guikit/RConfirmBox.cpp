@@ -1,6 +1,7 @@
 #include "platform/guikit/RConfirmBox.h"
 
 #include "foundation/ui/UiHelpers.h"
+#include "platform/guikit/RScaledLength.h"
 #include "platform/guikit/RSkinIcon.h"
 
 #include <QFrame>
@@ -12,17 +13,12 @@
 
 namespace {
 
-int scaled(int pixels, float ratio)
-{
-    return static_cast<int>(static_cast<float>(pixels) * ratio + 0.5F);
-}
-
 // The meeting window's Leave dialog's look, for any parent: the box's own
 // sheet, so a parent's general rules (a dark window's buttons) do not reach
 // it. Sizes are written for ratio 1.0 and grown by the ratio.
 QString boxSheet(float r)
 {
-    const auto px = [r](int pixels) { return QString::number(scaled(pixels, r)) + "px"; };
+    const auto px = [r](int pixels) { return QString::number(scaledLength(pixels, r)) + "px"; };
     return QStringLiteral(
                "RConfirmBox { background: #FFFFFF; }"
                "QFrame#confirmBoxFrame { background: #FFFFFF; border: 1px solid #E5E6E8; }"
@@ -75,13 +71,13 @@ RConfirmBox::RConfirmBox(QWidget *parent)
     {
         // The icon set's cross in the title bars' grey, blue under the
         // pointer, as on the meeting window's dialogs.
-        const QSize glyph(scaled(16, r), scaled(16, r));
+        const QSize glyph(scaledLength(16, r), scaledLength(16, r));
         RSkinIcon::Colours colours;
         colours.normal = QColor(0x63, 0x65, 0x6A);
         colours.active = QColor(0x25, 0x76, 0xFF);
         m_close->setIcon(RSkinIcon::icon(QStringLiteral("window-close"), glyph, colours));
         m_close->setIconSize(glyph);
-        m_close->setFixedSize(scaled(32, r), scaled(28, r));
+        m_close->setFixedSize(scaledLength(32, r), scaledLength(28, r));
     }
     m_message = new QLabel(frame);
     m_message->setObjectName(QStringLiteral("confirmBoxMessage"));
@@ -96,27 +92,27 @@ RConfirmBox::RConfirmBox(QWidget *parent)
     m_cancel->setAutoDefault(false);
 
     auto *head = new QHBoxLayout;
-    head->setContentsMargins(scaled(20, r), scaled(6, r), scaled(6, r), 0);
+    head->setContentsMargins(scaledLength(20, r), scaledLength(6, r), scaledLength(6, r), 0);
     head->addWidget(m_title, 1, Qt::AlignBottom);
     head->addWidget(m_close, 0, Qt::AlignTop);
     auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(scaled(20, r));
+    buttons->setSpacing(scaledLength(20, r));
     buttons->addStretch(1);
     buttons->addWidget(m_cancel);
     buttons->addWidget(m_ok);
     auto *body = new QVBoxLayout;
-    body->setContentsMargins(scaled(20, r), 0, scaled(21, r), scaled(23, r));
-    body->setSpacing(scaled(20, r));
+    body->setContentsMargins(scaledLength(20, r), 0, scaledLength(21, r), scaledLength(23, r));
+    body->setSpacing(scaledLength(20, r));
     body->addWidget(m_message, 1);
     body->addLayout(buttons);
     auto *layout = new QVBoxLayout(frame);
     layout->setContentsMargins(1, 1, 1, 1);
-    layout->setSpacing(scaled(16, r));
+    layout->setSpacing(scaledLength(16, r));
     layout->addLayout(head);
     layout->addLayout(body, 1);
 
-    setFixedWidth(scaled(400, r));
-    setMinimumHeight(scaled(180, r));
+    setFixedWidth(scaledLength(400, r));
+    setMinimumHeight(scaledLength(180, r));
 
     connect(m_close, &QPushButton::clicked, this, &RConfirmBox::reject);
     connect(m_ok, &QPushButton::clicked, this, [this] {

@@ -1,6 +1,7 @@
 #include "platform/guikit/RTipWidget.h"
 
 #include "foundation/ui/UiHelpers.h"
+#include "platform/guikit/RScaledLength.h"
 #include "platform/guikit/RSkinIcon.h"
 
 #include <QEvent>
@@ -12,17 +13,12 @@
 
 namespace {
 
-int scaled(int pixels, float ratio)
-{
-    return static_cast<int>(static_cast<float>(pixels) * ratio + 0.5F);
-}
-
 // The look lives on the inner frame: a sheet its owner sets on the box
 // itself reaches the frame's children only where the frame's own sheet
 // says nothing, so every owner's box looks the same. Written for ratio 1.0.
 QString frameSheet(float r)
 {
-    const auto px = [r](int pixels) { return QString::number(scaled(pixels, r)) + "px"; };
+    const auto px = [r](int pixels) { return QString::number(scaledLength(pixels, r)) + "px"; };
     return QStringLiteral(
                "QFrame#tipFrame { background: #FFFFFF; border: 1px solid #E5E6E8; }"
                "QLabel#tipTitle { color: #303133; font-size: %1; font-weight: bold;"
@@ -73,13 +69,13 @@ RTipWidget::RTipWidget(QWidget *parent)
     m_close->setFocusPolicy(Qt::NoFocus);
     m_close->setFlat(true);
     {
-        const QSize glyph(scaled(16, r), scaled(16, r));
+        const QSize glyph(scaledLength(16, r), scaledLength(16, r));
         RSkinIcon::Colours colours;
         colours.normal = QColor(0x63, 0x65, 0x6A);
         colours.active = QColor(0x25, 0x76, 0xFF);
         m_close->setIcon(RSkinIcon::icon(QStringLiteral("window-close"), glyph, colours));
         m_close->setIconSize(glyph);
-        m_close->setFixedSize(scaled(32, r), scaled(28, r));
+        m_close->setFixedSize(scaledLength(32, r), scaledLength(28, r));
     }
     m_text = new QLabel(frame);
     m_text->setObjectName(QStringLiteral("tipInfo"));
@@ -92,7 +88,7 @@ RTipWidget::RTipWidget(QWidget *parent)
     m_reject->setObjectName(QStringLiteral("rejectBtn"));
 
     auto *head = new QHBoxLayout;
-    head->setContentsMargins(scaled(20, r), scaled(6, r), scaled(6, r), 0);
+    head->setContentsMargins(scaledLength(20, r), scaledLength(6, r), scaledLength(6, r), 0);
     head->addWidget(m_title, 1, Qt::AlignBottom);
     head->addStretch();
     head->addWidget(m_close, 0, Qt::AlignTop);
@@ -100,25 +96,25 @@ RTipWidget::RTipWidget(QWidget *parent)
     m_row->setObjectName(QStringLiteral("otherWidget"));
     m_rowLayout = new QHBoxLayout(m_row);
     m_rowLayout->setContentsMargins(0, 0, 0, 0);
-    m_rowLayout->setSpacing(scaled(12, r));
+    m_rowLayout->setSpacing(scaledLength(12, r));
     m_row->hide();
     auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(scaled(20, r));
+    buttons->setSpacing(scaledLength(20, r));
     buttons->addStretch(1);
     buttons->addWidget(m_reject);
     buttons->addWidget(m_accept);
     auto *body = new QVBoxLayout;
-    body->setContentsMargins(scaled(20, r), 0, scaled(21, r), scaled(23, r));
-    body->setSpacing(scaled(18, r));
+    body->setContentsMargins(scaledLength(20, r), 0, scaledLength(21, r), scaledLength(23, r));
+    body->setSpacing(scaledLength(18, r));
     body->addWidget(m_text, 1);
     body->addWidget(m_row);
     body->addLayout(buttons);
     auto *layout = new QVBoxLayout(frame);
     layout->setContentsMargins(1, 1, 1, 1);
-    layout->setSpacing(scaled(10, r));
+    layout->setSpacing(scaledLength(10, r));
     layout->addLayout(head);
     layout->addLayout(body, 1);
-    setFixedSize(scaled(400, r), scaled(180, r));
+    setFixedSize(scaledLength(400, r), scaledLength(180, r));
     connect(m_accept, &QPushButton::clicked, this, &RTipWidget::signal_accept);
     connect(m_reject, &QPushButton::clicked, this, &RTipWidget::signal_reject);
     connect(m_close, &QPushButton::clicked, this, [this] {
