@@ -78,8 +78,12 @@ public:
         // No time is taken: the stream gets the line's text only, and a
         // stamp per line was a fifth of what handing it over cost.
         const std::uint64_t stamp = 0;
-        if (m_dropped.load(std::memory_order_relaxed) > 0)
-            handDropped(warning, stamp);
+        // A line may not go ahead of a gap still untold: the ring can have
+        // room for it an instant after it had none for the note.
+        if (m_dropped.load(std::memory_order_relaxed) > 0 && !handDropped(warning, stamp)) {
+            m_dropped.fetch_add(1, std::memory_order_relaxed);
+            return;
+        }
         const spdlog::string_view_t line(text, size);
         if (warning)
             m_queue.push(nullptr, spdlog::level::warn, stamp, 0, line);
@@ -102,6 +106,13 @@ public:
         m_stop.store(true, std::memory_order_seq_cst);
         m_queue.requestFlush();
         m_writer.join();
+        // A gap the writer had no line after to tell goes out before the
+        // lines the callers write themselves from now on.
+        if (const std::uint64_t dropped = m_dropped.exchange(0, std::memory_order_relaxed)) {
+            std::fprintf(stderr, "*INFO: %llu lines dropped\n",
+                         static_cast<unsigned long long>(dropped));
+            std::fflush(stderr);
+        }
         {
             std::lock_guard<std::mutex> lock(m_endLock);
             m_state.store(kEnded, std::memory_order_release);
@@ -112,19 +123,24 @@ public:
 private:
     enum State { kOpen, kClosing, kEnded };
 
-    void handDropped(bool wait, std::uint64_t stamp) noexcept
+    // Whether the gap is told (or there was none).
+    bool handDropped(bool wait, std::uint64_t stamp) noexcept
     {
         const std::uint64_t dropped = m_dropped.exchange(0, std::memory_order_relaxed);
         if (dropped == 0)
-            return;
+            return true;
         char note[64];
         const int n = std::snprintf(note, sizeof note, "*INFO: %llu lines dropped\n",
                                     static_cast<unsigned long long>(dropped));
         const spdlog::string_view_t text(note, static_cast<std::size_t>(n));
-        if (wait)
+        if (wait) {
             m_queue.push(nullptr, spdlog::level::info, stamp, 0, text);
-        else if (!m_queue.tryPush(nullptr, spdlog::level::info, stamp, 0, text))
-            m_dropped.fetch_add(dropped, std::memory_order_relaxed);
+            return true;
+        }
+        if (m_queue.tryPush(nullptr, spdlog::level::info, stamp, 0, text))
+            return true;
+        m_dropped.fetch_add(dropped, std::memory_order_relaxed);
+        return false;
     }
 
     void waitEnded()
