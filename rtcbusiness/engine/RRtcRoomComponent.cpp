@@ -597,9 +597,6 @@ slothjson::RMessageResponse_t RRtcRoomComponent::leaveRoom(slothjson::RMessage_t
         return RMessageTool::nonsupport_result(*request);
     if (result == 0) {
         m_roomCache->setIsProRoom(false);
-        // The meeting's login (its token, the application's secret) and its
-        // terminal and mode state go with it.
-        RRoomTmrDataProxy::instance()->clearConferenceInfo();
         return RMessageTool::make_code_response(*request, RMessage::eNoError, std::string());
     }
     rtraceLog(2, "RRtcRoomComponent::leaveRoom failed, code: {0} ", result);

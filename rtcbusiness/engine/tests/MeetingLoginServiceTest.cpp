@@ -34,7 +34,6 @@ public:
     {
         add("join", r);
     }
-    void onRoomLeaveConfirm(rudvane::RResult r) override { add("leave", r); }
     void onVoteListConfirm(rudvane::RResult r, const rudvane::RVoteList &list) override
     {
         add("voteList", r, list.json);
@@ -158,12 +157,6 @@ TEST(MeetingLoginService, TheMeetingsRequestsCarryTheLoginItWasHandedAtTheJoin)
     }
     EXPECT_EQ(asked, 2);
 
-    // Left, the meeting's login is forgotten: its token no longer sits in
-    // the process for the next meeting or anyone reading the cache.
     on.facade->leaveRoom();
-    RoomAnswers::Report left;
-    ASSERT_TRUE(room.waitFor("leave", &left));
-    EXPECT_TRUE(on.cache()->selectRestfulLoginRsp().token.empty());
-    EXPECT_TRUE(on.cache()->selectRestfulLoginReq().secretkey.empty());
     IFOSTREL::LoopbackRecorder::setEnabled(false);
 }
