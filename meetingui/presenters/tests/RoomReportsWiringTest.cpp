@@ -209,7 +209,7 @@ public:
     void onNeedAudioData(char *audioData, int size) override
     {
         note("onNeedAudioData");
-        if (QThread::currentThread() != qApp->thread())
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
             offGuiThread = true;
         std::fill(audioData, audioData + size, kMark);
     }
