@@ -247,8 +247,10 @@ TEST_F(CallServerTest, AJoinTheServerNeverAnswersFailsAfterTheBound)
     EXPECT_EQ(t.sink.of("refused").front().text, "the call server did not answer in time");
     EXPECT_TRUE(t.sink.of("join").empty());
 
-    // The same client then joins the real server.
+    // The same client then joins the real server, with the usual bound (the
+    // short one is too short for a handshake under the address checker).
     endpoint.port = port;
+    endpoint.answerTimeoutMs = NetworkFostrel::Endpoint{}.answerTimeoutMs;
     endpoint.ticket =
         join("alice", "alice-local-1", "5001").value("callTicket").toString().toStdString();
     t.client->setEndpoint(endpoint);
