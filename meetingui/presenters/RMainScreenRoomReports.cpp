@@ -73,12 +73,10 @@ void RMainScreenBusiness::connectShareAudio()
     // The library asks on its own thread for the next block of the shared
     // media's sound and sends the buffer when the call returns: the relay
     // answers there and then with a block the share view filled on the GUI
-    // thread, so the connection is direct and the view is never called from
-    // the library's thread.
+    // thread, so the view is never called from the library's thread.
     delete m_shareAudio;
     m_shareAudio = new RShareAudioRelay(view, this);
-    connect(share, &RRtcScreenShareCallBack::signal_onNeedAudioData, m_shareAudio,
-            &RShareAudioRelay::onNeedAudioData, Qt::DirectConnection);
+    m_shareAudio->listenTo(share);
 }
 
 void RMainScreenBusiness::slot_RollCallStateChange(const rudvane::RResult &result, bool started)

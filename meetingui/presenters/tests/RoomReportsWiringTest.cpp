@@ -24,8 +24,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -275,6 +278,73 @@ TEST(RoomReportsWiring, TheSharedMediasSoundReachesTheLibraryFromTheGuiThread)
     }
     const std::vector<char> after = ask();
     EXPECT_EQ(marked(after), 0) << "sound of a share view that has gone";
+}
+
+// The relay goes (the presenter makes a new one, or goes itself) while the
+// library's thread is inside a request: the destruction refuses the calls
+// that come after it began and returns once the one inside is done, so that
+// nothing of the relay is used after it has gone (the address build reports
+// such a use).
+TEST(RoomReportsWiring, TheSoundRelayGoesWhileTheLibraryIsInsideIt)
+{
+    SoundingShareView shareView;
+    RRtcScreenShareCallBack shareAdapter;
+    rudvane::RScreenShareCallBack &facade = shareAdapter;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool inside = false;
+    bool letGo = false;
+    std::atomic<int> taken{0};
+    std::atomic<bool> heldCallDone{false};
+    // The first call taken stays inside until the test lets it go.
+    const auto hold = [&] {
+        if (taken.fetch_add(1) != 0)
+            return;
+        std::unique_lock<std::mutex> lock(mutex);
+        inside = true;
+        changed.notify_all();
+        changed.wait_for(lock, std::chrono::milliseconds(testsupport::kWaitLimitMs),
+                         [&] { return letGo; });
+        heldCallDone = true;
+    };
+    auto *relay = new RShareAudioRelay(&shareView, nullptr, hold);
+    relay->listenTo(&shareAdapter);
+
+    std::vector<char> held(1920, 0x11);
+    std::thread library(
+        [&] { facade.onNeedAudioData(held.data(), static_cast<int>(held.size())); });
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::milliseconds(testsupport::kWaitLimitMs),
+                                     [&] { return inside; }));
+    }
+    // Another library thread asks on until a request is no longer taken (the
+    // destruction has begun), and then lets the held call go on.
+    bool refused = false;
+    std::thread later([&] {
+        const auto limit =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::kWaitLimitMs);
+        while (!refused && std::chrono::steady_clock::now() < limit) {
+            const int before = taken.load();
+            std::vector<char> block(1920, 0x22);
+            facade.onNeedAudioData(block.data(), static_cast<int>(block.size()));
+            refused = taken.load() == before;
+            std::this_thread::yield();
+        }
+        std::lock_guard<std::mutex> lock(mutex);
+        letGo = true;
+        changed.notify_all();
+    });
+    delete relay;
+    EXPECT_TRUE(heldCallDone) << "the relay went while a call was inside it";
+    later.join();
+    library.join();
+    EXPECT_TRUE(refused) << "requests were still taken while the relay was going";
+    EXPECT_EQ(std::count(held.begin(), held.end(), 0), static_cast<long>(held.size()))
+        << "the held request was not given silence";
+    // What the held call asked of the GUI thread went with the relay.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shareView.count("onNeedAudioData"), 0);
 }
 
 namespace {
