@@ -4,6 +4,7 @@
 #include "meetingui/engine/RRtcFacade.h"
 #include "platform/corelib/RMutex.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -73,10 +74,9 @@ private:
 
     rudvane::RRazUvodaEngine *const m_root;
     RCorvendRoomForwarder m_forwarder;
-    // Set on the GUI thread by init before any entry runs, read by the
-    // worker only after an entry was posted and by a password question's
-    // thread only after it was started.
-    bool m_initialized = false;
+    // Set on the GUI thread by init; read there, on the entry thread and on
+    // the thread of any caller of getHavePwd.
+    std::atomic<bool> m_initialized{false};
 
     // The GUI thread and the entry thread share these.
     Zq::RMutex m_mutex;
