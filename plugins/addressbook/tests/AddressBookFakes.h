@@ -93,6 +93,9 @@ public:
         Zq::RMutexLocker lock(m_lock);
         if (rid == "-1")
             return departments;
+        auto own = bookChildren.find({rid, pid});
+        if (own != bookChildren.end())
+            return own->second;
         auto it = children.find(pid);
         return it == children.end() ? std::vector<slothjson::RRosterGroups_t>() : it->second;
     }
@@ -155,6 +158,8 @@ public:
     // Set up before the window exists; read under the lock afterwards.
     std::vector<slothjson::RRosterGroups_t> departments;
     std::map<int, std::vector<slothjson::RRosterGroups_t>> children;
+    // A book's own answer for a group id, ahead of children's.
+    std::map<std::pair<std::string, int>, std::vector<slothjson::RRosterGroups_t>> bookChildren;
     std::map<int, slothjson::RMemberListNew_t> members;
 
 private:
