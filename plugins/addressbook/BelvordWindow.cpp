@@ -634,10 +634,6 @@ void BelvordWindow::slot_getDataFinished(BelvordThreadObject::RType type, bool n
             if (contentPage() != PageDetails)
                 setContentPage(PageContacts);
             break;
-        case BelvordThreadObject::SubGroups:
-            m_subGroups = m_threadObject->subGroups();
-            mergeRosterGroups(m_subGroups, true);
-            break;
         }
     }
     if (m_memberRequestPending) {

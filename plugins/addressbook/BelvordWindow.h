@@ -165,7 +165,6 @@ private:
     slothjson::RRtcClientConfigRsp_t m_companyConfig;
     std::vector<slothjson::RRosterGroups_t> m_rosterGroups;
     slothjson::RMemberListNew_t m_memberList;
-    std::vector<slothjson::RRosterGroups_t> m_subGroups;
     slothjson::RParticipant_t m_inviteParticipant;
     bool m_rosterDataReady = false;
     bool m_firstLoad = true;

@@ -408,7 +408,6 @@ void HomePage::setupForm()
     root->addWidget(m_homePageWidget);
 
     setWindowTitle(QString());
-    m_wTipLabel->setText(tr("消息服务重连中…"));
     m_personalObj->setProperty("text", QString());
     m_moreBtn->setProperty("text", QString());
 }
