@@ -86,14 +86,15 @@ public:
     }
 
     // The frame under way is waited for after a drop too (it is ended
-    // whole); the queue behind it is not.
+    // whole); the queue behind it is not, and is lost.
     bool drain(int milliseconds)
     {
         Zq::RUniqueLock lock(m_mutex);
-        return lock.wait_for(m_changed, std::chrono::milliseconds(milliseconds),
-                             [this]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
-                                 return !m_writing && (m_dropped || m_frames.empty());
-                             });
+        const bool settled = lock.wait_for(m_changed, std::chrono::milliseconds(milliseconds),
+                                           [this]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+                                               return !m_writing && (m_dropped || m_frames.empty());
+                                           });
+        return settled && !m_dropped;
     }
 
     bool dropped() const { return m_dropped.load(); }
