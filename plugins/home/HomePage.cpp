@@ -110,30 +110,6 @@ QWidget *pageOf(VarnostPlugin *plugin)
     return sub ? sub->widget() : nullptr;
 }
 
-// The probe and poll interval of the network monitors made from now on (GUI
-// thread); no probe is the machine's interfaces.
-struct NetworkProbe
-{
-    ZQ::ZQNetworkMonitor::Probe probe;
-    int pollMs = 1000;
-};
-
-NetworkProbe &networkProbe()
-{
-    static NetworkProbe probe;
-    return probe;
-}
-
-ZQ::ZQNetworkMonitor *newNetworkMonitor()
-{
-    auto *monitor = new ZQ::ZQNetworkMonitor;
-    const NetworkProbe &probe = networkProbe();
-    if (probe.probe)
-        monitor->setProbe(probe.probe);
-    monitor->setPollInterval(probe.pollMs);
-    return monitor;
-}
-
 // Takes a plug-in's page out of a stack and gives it back to its plug-in:
 // a stack keeps the parent of a removed page, and would otherwise delete a
 // page its plug-in still owns.
@@ -188,15 +164,10 @@ bool decodeBareBool(const std::string &text, bool &value)
 
 } // namespace
 
-void HomePage::setNetworkProbe(ZQ::ZQNetworkMonitor::Probe probe, int pollMs)
-{
-    networkProbe() = NetworkProbe{std::move(probe), pollMs > 0 ? pollMs : 1000};
-}
-
 HomePage::HomePage(RPluginConfig *config, QWidget *parent)
     : VarnostModule(parent)
     , m_config(config)
-    , m_networkMonitor(newNetworkMonitor())
+    , m_networkMonitor(new ZQ::ZQNetworkMonitor)
     , m_networkThread(m_networkMonitor,
                       [monitor = m_networkMonitor] { monitor->slot_onThreadFinished(); })
     , m_threadObject(new VarnostThreadObject)

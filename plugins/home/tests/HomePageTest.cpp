@@ -1039,11 +1039,11 @@ TEST(HomePageNetworkMonitor, TheWindowGoesDuringAHeldPollWithoutWaitingForIt)
     // the held monitor's has gone (the probe must outlive it).
     QUENLOR_WAIT_UNTIL(RWorkerThread::count() == 0);
     HeldProbe held;
-    HomePage::setNetworkProbe(held.probe(), 5);
+    ZQ::ZQNetworkMonitor::setDefaults(held.probe(), 5);
     FakeBus bus;
     FakeConfig config{&bus};
     auto page = std::make_unique<HomePage>(&config);
-    HomePage::setNetworkProbe({}, 0);
+    ZQ::ZQNetworkMonitor::setDefaults({}, 0);
     ASSERT_TRUE(held.waitHeld());
     bool delivered = false;
     QMetaObject::invokeMethod(

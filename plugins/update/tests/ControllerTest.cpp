@@ -61,7 +61,7 @@ struct Controller : ::testing::Test
 
     void SetUp() override
     {
-        VersionUpdateWidget::setNetworkProbe(
+        ZQ::ZQNetworkMonitor::setDefaults(
             [this](unsigned &flags) {
                 flags = 0;
                 return online.load();
@@ -81,7 +81,7 @@ struct Controller : ::testing::Test
     {
         widget.reset();
         VersionUpdateWidget::setQuitHook({});
-        VersionUpdateWidget::setNetworkProbe({}, 0);
+        ZQ::ZQNetworkMonitor::setDefaults({}, 0);
         QDir(Fanlowe::PackageInstaller::downloadDir()).removeRecursively();
         qunsetenv("QUENLOR_APP_DIR");
     }
@@ -223,7 +223,7 @@ TEST_F(Controller, ItGoesDuringAHeldPollWithoutWaitingForIt)
     // the held monitor's has gone.
     QUENLOR_WAIT_UNTIL(RWorkerThread::count() == 0);
     HeldProbe held;
-    VersionUpdateWidget::setNetworkProbe(held.probe(), 5);
+    ZQ::ZQNetworkMonitor::setDefaults(held.probe(), 5);
     widget = std::make_unique<VersionUpdateWidget>(&config);
     ASSERT_TRUE(held.waitHeld());
     bool delivered = false;

@@ -78,7 +78,7 @@ TEST(UpdatePictures, TheOfferAndTheDownloadUnderWay)
     stalled.stallAfterBytes = 0;
     service.http()->route("GET", "/download/quenlor-9.1.0-linux.tar", stalled);
 
-    VersionUpdateWidget::setNetworkProbe(
+    ZQ::ZQNetworkMonitor::setDefaults(
         [](unsigned &flags) {
             flags = 0;
             return true;
@@ -110,7 +110,7 @@ TEST(UpdatePictures, TheOfferAndTheDownloadUnderWay)
         QUENLOR_EXPECT_WAIT_UNTIL(!widget.installer()->running());
     }
     VersionUpdateWidget::setQuitHook({});
-    VersionUpdateWidget::setNetworkProbe({}, 0);
+    ZQ::ZQNetworkMonitor::setDefaults({}, 0);
     QDir(Fanlowe::PackageInstaller::downloadDir()).removeRecursively();
     service.stop();
     QSslConfiguration::setDefaultConfiguration(previous);
