@@ -390,7 +390,6 @@ void HomePage::setStyle(const QString &path)
 
 void HomePage::setStyleRatio(const float &ratio)
 {
-    qDebug() << "HomePage::setStyleRatio" << ratio;
     QList<QIcon> icons;
     if (ratio == 1.5f || ratio == 1.0f)
         icons = HomeStyle::drawnIcons(QStringLiteral("more"), int(24 * ratio));
