@@ -842,12 +842,12 @@ TEST(BelvordWorker, DestroyingTheWindowDuringAHeldReadDoesNotWaitForIt)
     f.finishDownload();
     ASSERT_TRUE(f.bookData.waitEntered(1));
     ASSERT_TRUE(f.window->threadRunning());
-    GateWatchdog watchdog(f.bookData);
+    f.bookData.armWatchdog();
     f.window.reset();
     Probe probe;
     QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
     QUENLOR_WAIT_UNTIL(probe.delivered);
-    EXPECT_FALSE(watchdog.stop()) << "the window's end waited for the held read";
+    EXPECT_FALSE(f.bookData.disarmWatchdog()) << "the window's end waited for the held read";
     f.bookData.open();
     RWorkerThread::endAll();
     QCoreApplication::processEvents();
