@@ -4,6 +4,7 @@
 #include "messages/RSandripMeetinghasPwsReq_t.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "platform/ipc/IPCChannelStandardInOutClient.h"
 #include "platform/ipc/IPCSerialize.h"
 #include "platform/ipc/IpcHelper.h"
 #include "platform/plugincore/RDaveVOClientChannel.h"
@@ -48,11 +49,6 @@ QString defaultProgram()
 // What a request the program's end answers is told. A program that is not
 // there at all (a build that left it out, a removed file) is named with its
 // path: "ended" would send the user looking for a crash.
-// The channel's codes for a program that never ran (its other codes are for
-// one that ran and ended).
-constexpr int kChannelFailedToStart = 1;  // a file at the path that does not run
-constexpr int kChannelProgramMissing = 2; // no file at the path
-
 std::string endedReason(const std::string &program)
 {
     if (!program.empty() && !QFileInfo::exists(QFile::decodeName(program.c_str())))
@@ -559,11 +555,13 @@ void RDaveVOClient::onProgramEnded(int code)
         failed.iErrorCode = code;
         failed.strErrorReason = reason;
         callback->leaveMeetingCallback(failed);
-    } else if (code == kChannelFailedToStart || code == kChannelProgramMissing) {
+    } else if (code == IPCChannelError::FailedToStart || code == IPCChannelError::ProgramMissing) {
+        // A program that never ran (the channel's other codes are for one
+        // that ran and ended).
         // The home window's note reads 1 as a missing program file and any
         // other code as one it may not run; the channel counts the other
         // way round.
-        callback->ipcNotStartCallback(code == kChannelProgramMissing ? 1 : 2);
+        callback->ipcNotStartCallback(code == IPCChannelError::ProgramMissing ? 1 : 2);
     } else {
         // A program that ran and ended between meetings (the copy kept for
         // the next join): nothing the user asked failed, and the next join

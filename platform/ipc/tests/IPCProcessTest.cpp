@@ -146,10 +146,10 @@ TEST(IPCProcessTest, ErrorCodesOfTheClientEnd)
         QSignalSpy errors(channel.get(), &IPCChannelQt::signal_ChannelError);
         ASSERT_TRUE(channel->Open(QStringLiteral("/nonexistent/Jolvern")));
         ASSERT_TRUE(errors.count() > 0 || errors.wait(30000));
-        EXPECT_EQ(errors.at(0).at(0).toInt(), 2);
+        EXPECT_EQ(errors.at(0).at(0).toInt(), IPCChannelError::ProgramMissing);
     }
     {
-        // Killed: a crash (3).
+        // Killed: a crash.
         auto *proxy =
             static_cast<IPCChannelQtProxyClient *>(IPCChannelQt::CreateClient(IPCChannelHandle()));
         std::unique_ptr<IPCChannelQt> channel(proxy);
@@ -161,7 +161,7 @@ TEST(IPCProcessTest, ErrorCodesOfTheClientEnd)
         EXPECT_GT(inner->processId(), 0);
         inner->kill();
         ASSERT_TRUE(errors.count() > 0 || errors.wait(30000));
-        EXPECT_EQ(errors.at(0).at(0).toInt(), 3);
+        EXPECT_EQ(errors.at(0).at(0).toInt(), IPCChannelError::Crashed);
     }
 }
 
