@@ -236,9 +236,10 @@ std::string numberPart(const std::string &meetNumber)
 struct HasPwdAnswer
 {
     RResult outcome;
-    bool hasPwd = false;
     std::string code;
     int rawHasPwd = 0;
+    // Only an answer that succeeded says the meeting has a password.
+    bool hasPwd() const { return outcome.bSuccess && rawHasPwd != 0; }
 };
 
 HasPwdAnswer notAnswered(int code, const char *reason)
@@ -264,7 +265,6 @@ HasPwdAnswer askService(const std::shared_ptr<RDaveVOClientService> &service,
     const slothjson::RSandripMeetinghasPwsRsp_t answer = service->hasPwd(request);
     HasPwdAnswer out;
     out.outcome = outcomeOf(*service, answer.result);
-    out.hasPwd = out.outcome.bSuccess && answer.hasPwd != 0;
     out.code = answer.result.code;
     out.rawHasPwd = answer.hasPwd;
     return out;
@@ -791,7 +791,7 @@ bool RDaveVOClient::askHasPwd(const std::string &token, const std::string &confe
         rtraceLog(2, "RDaveVOClient::askHasPwd: meeting {0} code {1} hasPwd {2}",
                   request.thirdconfid, answer.code, answer.rawHasPwd);
         if (answered)
-            answered(answer.hasPwd, answer.outcome);
+            answered(answer.hasPwd(), answer.outcome);
     });
 }
 
@@ -844,7 +844,7 @@ bool RDaveVOClient::getHasPwd(const std::string &token, const std::string &confe
               answer.code, answer.rawHasPwd);
     if (outcome)
         *outcome = answer.outcome;
-    return answer.hasPwd;
+    return answer.hasPwd();
 }
 
 void RDaveVOClient::changeVideoFontSize(int size)
