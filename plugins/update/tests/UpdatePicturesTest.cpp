@@ -1,9 +1,11 @@
-// The version update as the local service offers it: the offer and the
-// download under way, each pictured from the screen's own pixels (no
-// compositing manager on the private X server, so black corners or a black
-// box would show), checked for texts that do not fit, in both languages and
-// at both screen ratios.
+// The version update as the local service offers it: the offer, the
+// download under way, the confirmation of the install and the failure
+// prompt, each pictured from the screen's own pixels (no compositing manager
+// on the private X server, so black corners or a black box would show),
+// checked for texts that do not fit, in both languages and at both screen
+// ratios.
 #include "plugins/home/tests/FakeBus.h"
+#include "plugins/meeting/tests/PictureProgramFolder.h"
 #include "plugins/update/PackageInstaller.h"
 #include "plugins/update/VersionUpdateWidget.h"
 #include "plugins/update/VersionWidget.h"
@@ -11,7 +13,9 @@
 #include "testsupport/HttpServer.h"
 #include "testsupport/QtWait.h"
 
+#include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RProgressBar.h"
+#include "platform/guikit/RupdateVersionWidget.h"
 #include "platform/service/RLocalService.h"
 #include "testsupport/Pictures.h"
 
@@ -38,23 +42,13 @@ TEST(UpdatePictures, TheOfferAndTheDownloadUnderWay)
 {
     if (pictures::runInChildren())
         return;
-    QTemporaryDir appDir;
+    PictureProgramFolder folder;
+    QString made;
+    ASSERT_TRUE(folder.make(made)) << qPrintable(made);
     QTemporaryDir data;
-    ASSERT_TRUE(appDir.isValid() && data.isValid());
-    qputenv("QUENLOR_APP_DIR", QFile::encodeName(appDir.path()));
-    ASSERT_TRUE(QDir().mkpath(appDir.filePath(QStringLiteral("config"))));
-    ASSERT_TRUE(QDir().mkpath(appDir.filePath(QStringLiteral("translations"))));
-    const QDir bin(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")));
-    for (const char *name : {"versionupdate.zh_CN.qm", "versionupdate.en_CN.qm"})
-        ASSERT_TRUE(
-            QFile::copy(bin.filePath(QStringLiteral("translations/") + QLatin1String(name)),
-                        appDir.filePath(QStringLiteral("translations/") + QLatin1String(name))))
-            << name;
+    ASSERT_TRUE(data.isValid());
     {
-        QSettings davevo(appDir.filePath(QStringLiteral("config/davevo.ini")),
-                         QSettings::IniFormat);
-        davevo.setValue(QStringLiteral("Language/currentLanguage"), pictures::languageSetting());
-        QSettings login(appDir.filePath(QStringLiteral("config/zqloginconfig.ini")),
+        QSettings login(QDir(folder.path()).filePath(QStringLiteral("config/zqloginconfig.ini")),
                         QSettings::IniFormat);
         login.setValue(QStringLiteral("User/Version"), QStringLiteral("V 5.3.3"));
     }
@@ -69,15 +63,6 @@ TEST(UpdatePictures, TheOfferAndTheDownloadUnderWay)
     QSslConfiguration tls = previous;
     tls.setCaCertificates(QSslCertificate::fromPath(service.caFile()));
     QSslConfiguration::setDefaultConfiguration(tls);
-    // The package's size comes, then nothing more: the download runs and
-    // its window stays as it opened (how far a part of the body came over
-    // the wire would vary from run to run).
-    testsupport::HttpResponse stalled;
-    stalled.body = std::string(262144, 'x');
-    stalled.headers = {{"Content-Type", "application/octet-stream"}};
-    stalled.stallAfterBytes = 0;
-    service.http()->route("GET", "/download/quenlor-9.1.0-linux.tar", stalled);
-
     ZQ::ZQNetworkMonitor::setDefaults(
         [](unsigned &flags) {
             flags = 0;
@@ -85,6 +70,10 @@ TEST(UpdatePictures, TheOfferAndTheDownloadUnderWay)
         },
         1000);
     VersionUpdateWidget::setQuitHook([] {});
+    const char *const package = "/download/quenlor-9.1.0-linux.tar";
+
+    // The offer, and the confirmation of the install once the package came
+    // whole and verified.
     {
         FakeBus bus;
         FakeConfig config{&bus};
@@ -96,6 +85,30 @@ TEST(UpdatePictures, TheOfferAndTheDownloadUnderWay)
         pictures::expectImage(pictures::grabScreenRegion(offer), QStringLiteral("offer"));
         pictures::expectNoCutTexts(offer);
 
+        QTest::mouseClick(offer->updateButton(), Qt::LeftButton);
+        RConfirmBox *install = widget.installBox();
+        QUENLOR_WAIT_UNTIL(install->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(install, ::testsupport::kWaitLimitMs));
+        pictures::expectImage(pictures::grabScreenRegion(install), QStringLiteral("install"));
+        pictures::expectNoCutTexts(install);
+    }
+    QDir(Fanlowe::PackageInstaller::downloadDir()).removeRecursively();
+
+    // The download under way: the package's size comes, then nothing more,
+    // so its window stays as it opened (how far a part of the body came
+    // over the wire would vary from run to run).
+    {
+        testsupport::HttpResponse stalled;
+        stalled.body = std::string(262144, 'x');
+        stalled.headers = {{"Content-Type", "application/octet-stream"}};
+        stalled.stallAfterBytes = 0;
+        service.http()->route("GET", package, stalled);
+        FakeBus bus;
+        FakeConfig config{&bus};
+        VersionUpdateWidget widget(&config);
+        widget.initWidget(service.address().toStdString());
+        Fanlowe::VersionWidget *offer = widget.updateTip();
+        QUENLOR_WAIT_UNTIL(offer->isVisible());
         service.http()->clearRequests();
         QTest::mouseClick(offer->updateButton(), Qt::LeftButton);
         RProgressBar *download = widget.progressBar();
@@ -109,12 +122,32 @@ TEST(UpdatePictures, TheOfferAndTheDownloadUnderWay)
         QTest::mouseClick(download->cancelButton(), Qt::LeftButton);
         QUENLOR_EXPECT_WAIT_UNTIL(!widget.installer()->running());
     }
+    QDir(Fanlowe::PackageInstaller::downloadDir()).removeRecursively();
+
+    // The failure prompt: the service refuses the package.
+    {
+        testsupport::HttpResponse refused;
+        refused.status = 404;
+        refused.body = "not here";
+        service.http()->route("GET", package, refused);
+        FakeBus bus;
+        FakeConfig config{&bus};
+        VersionUpdateWidget widget(&config);
+        widget.initWidget(service.address().toStdString());
+        Fanlowe::VersionWidget *offer = widget.updateTip();
+        QUENLOR_WAIT_UNTIL(offer->isVisible());
+        QTest::mouseClick(offer->updateButton(), Qt::LeftButton);
+        QWidget *failure = widget.failureTip();
+        QUENLOR_WAIT_UNTIL(failure->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(failure, ::testsupport::kWaitLimitMs));
+        pictures::expectImage(pictures::grabScreenRegion(failure), QStringLiteral("failure"));
+        pictures::expectNoCutTexts(failure);
+    }
     VersionUpdateWidget::setQuitHook({});
     ZQ::ZQNetworkMonitor::setDefaults({}, 0);
     QDir(Fanlowe::PackageInstaller::downloadDir()).removeRecursively();
     service.stop();
     QSslConfiguration::setDefaultConfiguration(previous);
-    qunsetenv("QUENLOR_APP_DIR");
 }
 
 } // namespace
