@@ -1840,32 +1840,6 @@ void HomePage::updateRosterLoadPercent(const int &percent)
     }
 }
 
-QPoint HomePage::clearOfOtherWindows(QWidget *tip, QPoint place) const
-{
-    // A notice is not put over another dialog on show (the update offer
-    // comes up right after the login, over the middle of this window): it
-    // goes below that dialog, else above it, inside the screen.
-    QScreen *screen = QGuiApplication::screenAt(geometry().center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect();
-    for (QWidget *other : QApplication::topLevelWidgets()) {
-        if (other == this || other == tip || !other->isVisible() ||
-            other->windowType() == Qt::Popup || other->windowType() == Qt::ToolTip)
-            continue;
-        const QRect blocker = other->frameGeometry();
-        if (!blocker.intersects(QRect(place, tip->size())))
-            continue;
-        const int below = blocker.bottom() + 13;
-        const int above = blocker.top() - 12 - tip->height();
-        if (available.isNull() || below + tip->height() <= available.bottom() + 1)
-            place.setY(below);
-        else if (above >= available.top())
-            place.setY(above);
-    }
-    return place;
-}
-
 void HomePage::hideEvent(QHideEvent *event)
 {
     // Qt shows a window's own windows again when it is shown; a notice that
@@ -1886,8 +1860,10 @@ void HomePage::showRosterLoadFinishedTip()
     }
     m_finishedTip->setTipMessage(tr("Address book download completed, I wish you a happy use"));
     m_finishedTip->move(
-        clearOfOtherWindows(m_finishedTip, QPoint(x() + (width() - m_finishedTip->width()) / 2,
-                                                  y() + (height() - m_finishedTip->height()) / 2)));
+        Lomadex::placeClearOfWindows(m_finishedTip,
+                                     QPoint(x() + (width() - m_finishedTip->width()) / 2,
+                                            y() + (height() - m_finishedTip->height()) / 2),
+                                     this));
     RWindow::showInFront(m_finishedTip);
 }
 
@@ -1961,8 +1937,10 @@ void HomePage::showTipWidget(int code)
     // window instead, where the join was asked.
     m_tipWidget->adjustSize();
     m_tipWidget->move(
-        clearOfOtherWindows(m_tipWidget, QPoint(x() + (width() - m_tipWidget->width()) / 2,
-                                                y() + (height() - m_tipWidget->height()) / 2)));
+        Lomadex::placeClearOfWindows(m_tipWidget,
+                                     QPoint(x() + (width() - m_tipWidget->width()) / 2,
+                                            y() + (height() - m_tipWidget->height()) / 2),
+                                     this));
     m_tipWidget->show();
 }
 

@@ -195,9 +195,6 @@ private:
     void initRosterLoadPercentTip();
     void updateRosterLoadPercent(const int &percent);
     void showRosterLoadFinishedTip();
-    // Where a notice meant for the given place goes so that it covers no
-    // other dialog.
-    QPoint clearOfOtherWindows(QWidget *tip, QPoint place) const;
     void showRosterLoadFailed();
     void showTipWidget(int code);
     void createReminder(const std::string &data);
