@@ -38,6 +38,30 @@ namespace {
 
 using Fanlowe::VersionUpdateWidget;
 
+// An update controller of its own over the local service.
+struct Controller
+{
+    FakeBus bus;
+    FakeConfig config{&bus};
+    VersionUpdateWidget widget{&config};
+
+    // Asks the service for the newest version and waits for its offer.
+    void waitForOffer(const RLocalService &service)
+    {
+        widget.initWidget(service.address().toStdString());
+        QUENLOR_WAIT_UNTIL(widget.updateTip()->isVisible());
+    }
+};
+
+// Waits for the window on screen, then checks its picture and its texts.
+void expectWindowPicture(QWidget *window, const char *name)
+{
+    QUENLOR_WAIT_UNTIL(window->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ::testsupport::kWaitLimitMs));
+    pictures::expectImage(pictures::grabScreenRegion(window), QLatin1String(name));
+    pictures::expectNoCutTexts(window);
+}
+
 TEST(UpdatePictures, TheOfferAndTheDownloadUnderWay)
 {
     if (pictures::runInChildren())
@@ -75,22 +99,11 @@ TEST(UpdatePictures, TheOfferAndTheDownloadUnderWay)
     // The offer, and the confirmation of the install once the package came
     // whole and verified.
     {
-        FakeBus bus;
-        FakeConfig config{&bus};
-        VersionUpdateWidget widget(&config);
-        widget.initWidget(service.address().toStdString());
-        Fanlowe::VersionWidget *offer = widget.updateTip();
-        QUENLOR_WAIT_UNTIL(offer->isVisible());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(offer, ::testsupport::kWaitLimitMs));
-        pictures::expectImage(pictures::grabScreenRegion(offer), QStringLiteral("offer"));
-        pictures::expectNoCutTexts(offer);
-
-        QTest::mouseClick(offer->updateButton(), Qt::LeftButton);
-        RConfirmBox *install = widget.installBox();
-        QUENLOR_WAIT_UNTIL(install->isVisible());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(install, ::testsupport::kWaitLimitMs));
-        pictures::expectImage(pictures::grabScreenRegion(install), QStringLiteral("install"));
-        pictures::expectNoCutTexts(install);
+        Controller c;
+        ASSERT_NO_FATAL_FAILURE(c.waitForOffer(service));
+        ASSERT_NO_FATAL_FAILURE(expectWindowPicture(c.widget.updateTip(), "offer"));
+        QTest::mouseClick(c.widget.updateTip()->updateButton(), Qt::LeftButton);
+        ASSERT_NO_FATAL_FAILURE(expectWindowPicture(c.widget.installBox(), "install"));
     }
     QDir(Fanlowe::PackageInstaller::downloadDir()).removeRecursively();
 
@@ -103,24 +116,18 @@ TEST(UpdatePictures, TheOfferAndTheDownloadUnderWay)
         stalled.headers = {{"Content-Type", "application/octet-stream"}};
         stalled.stallAfterBytes = 0;
         service.http()->route("GET", package, stalled);
-        FakeBus bus;
-        FakeConfig config{&bus};
-        VersionUpdateWidget widget(&config);
-        widget.initWidget(service.address().toStdString());
-        Fanlowe::VersionWidget *offer = widget.updateTip();
-        QUENLOR_WAIT_UNTIL(offer->isVisible());
+        Controller c;
+        ASSERT_NO_FATAL_FAILURE(c.waitForOffer(service));
         service.http()->clearRequests();
-        QTest::mouseClick(offer->updateButton(), Qt::LeftButton);
-        RProgressBar *download = widget.progressBar();
+        QTest::mouseClick(c.widget.updateTip()->updateButton(), Qt::LeftButton);
         ASSERT_TRUE(testsupport::waitForRequestsRunningEvents(*service.http(), 1,
                                                               ::testsupport::kWaitLimitMs));
-        ASSERT_TRUE(widget.installer()->running());
+        ASSERT_TRUE(c.widget.installer()->running());
+        RProgressBar *download = c.widget.progressBar();
         ASSERT_TRUE(download->isVisible());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(download, ::testsupport::kWaitLimitMs));
-        pictures::expectImage(pictures::grabScreenRegion(download), QStringLiteral("download"));
-        pictures::expectNoCutTexts(download);
+        ASSERT_NO_FATAL_FAILURE(expectWindowPicture(download, "download"));
         QTest::mouseClick(download->cancelButton(), Qt::LeftButton);
-        QUENLOR_EXPECT_WAIT_UNTIL(!widget.installer()->running());
+        QUENLOR_EXPECT_WAIT_UNTIL(!c.widget.installer()->running());
     }
     QDir(Fanlowe::PackageInstaller::downloadDir()).removeRecursively();
 
@@ -130,18 +137,10 @@ TEST(UpdatePictures, TheOfferAndTheDownloadUnderWay)
         refused.status = 404;
         refused.body = "not here";
         service.http()->route("GET", package, refused);
-        FakeBus bus;
-        FakeConfig config{&bus};
-        VersionUpdateWidget widget(&config);
-        widget.initWidget(service.address().toStdString());
-        Fanlowe::VersionWidget *offer = widget.updateTip();
-        QUENLOR_WAIT_UNTIL(offer->isVisible());
-        QTest::mouseClick(offer->updateButton(), Qt::LeftButton);
-        QWidget *failure = widget.failureTip();
-        QUENLOR_WAIT_UNTIL(failure->isVisible());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(failure, ::testsupport::kWaitLimitMs));
-        pictures::expectImage(pictures::grabScreenRegion(failure), QStringLiteral("failure"));
-        pictures::expectNoCutTexts(failure);
+        Controller c;
+        ASSERT_NO_FATAL_FAILURE(c.waitForOffer(service));
+        QTest::mouseClick(c.widget.updateTip()->updateButton(), Qt::LeftButton);
+        ASSERT_NO_FATAL_FAILURE(expectWindowPicture(c.widget.failureTip(), "failure"));
     }
     VersionUpdateWidget::setQuitHook({});
     ZQ::ZQNetworkMonitor::setDefaults({}, 0);
