@@ -33,7 +33,6 @@ RMediaPlayer::RMediaPlayer(QObject *parent, const RMediaPlayerBackends &backends
     ZQ_RUN_ON(m_gui);
     // Progress crosses queued connections.
     qRegisterMetaType<int64_t>("int64_t");
-    m_logDir = QString::fromStdString(Zq::RApp::logDirEx());
     if (m_audio) {
         m_audio->RegisterObserver(this);
         std::string current;

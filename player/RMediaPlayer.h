@@ -108,7 +108,6 @@ private:
     audioplayer::AudioPlayerInterface *const m_audio;
     audioplayer::AudioResamplerInterface *const m_resampler;
     std::atomic<RPlayerRenderCallback *> m_callback{nullptr};
-    QString m_logDir ZQ_GUARDED_BY(m_gui);
     QString m_url ZQ_GUARDED_BY(m_gui);
     int m_videoWidth ZQ_GUARDED_BY(m_gui) = 0;
     int m_videoHeight ZQ_GUARDED_BY(m_gui) = 0;

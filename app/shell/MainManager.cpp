@@ -230,6 +230,9 @@ MainManager::~MainManager()
         RDaveVOClient::destoryVideoClient();
         m_pDavevoClient = nullptr;
     }
+    // The service the manager handed down goes with it: a meeting client
+    // made after this one must not ask through it.
+    RDaveVOClient::setService(nullptr);
     rtraceLog(2, "MainManager::~MainManager()m_pDavevoClient end------------------");
     for (RConfirmBox *box : {_LinkTipWidget, _tokenLinkTipWidget}) {
         if (box)

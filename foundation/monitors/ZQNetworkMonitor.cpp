@@ -7,10 +7,41 @@
 
 namespace ZQ {
 
+namespace {
+
+struct MonitorDefaults
+{
+    Zq::RMutex lock;
+    ZQNetworkMonitor::Probe probe ZQ_GUARDED_BY(lock);
+    int pollMs ZQ_GUARDED_BY(lock) = 1000;
+};
+
+MonitorDefaults &monitorDefaults()
+{
+    static MonitorDefaults *const defaults = new MonitorDefaults;
+    return *defaults;
+}
+
+} // namespace
+
 ZQNetworkMonitor::ZQNetworkMonitor(QObject *parent)
     : QObject(parent)
     , m_probe(&ZQNetworkMonitor::interfacesOnline)
-{}
+{
+    MonitorDefaults &defaults = monitorDefaults();
+    Zq::RMutexLocker guard(defaults.lock);
+    if (defaults.probe)
+        m_probe = defaults.probe;
+    m_pollMs = defaults.pollMs;
+}
+
+void ZQNetworkMonitor::setDefaults(Probe probe, int pollMs)
+{
+    MonitorDefaults &defaults = monitorDefaults();
+    Zq::RMutexLocker guard(defaults.lock);
+    defaults.probe = std::move(probe);
+    defaults.pollMs = pollMs > 0 ? pollMs : 1000;
+}
 
 ZQNetworkMonitor::~ZQNetworkMonitor() = default;
 

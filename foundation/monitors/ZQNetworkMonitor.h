@@ -31,6 +31,9 @@ public:
     void setProbe(Probe probe) ZQ_EXCLUDES(m_probeLock);
     void setPollInterval(int ms) { m_pollMs = ms; }
     static bool interfacesOnline(unsigned &flags);
+    // The probe and poll interval that monitors made from now on start with
+    // (tests): no probe is the network interfaces, 0 or less once a second.
+    static void setDefaults(Probe probe, int pollMs);
 
 public slots:
     // Runs the poll loop on the calling thread until a stop.

@@ -3,6 +3,7 @@
 #include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -213,6 +214,31 @@ void placePopup(QWidget *popup, const QWidget *field, const QPoint &offset)
         area &= QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size());
     const QPoint at = popupPosition(anchor, popup->size(), area);
     popup->move(parent ? parent->mapFromGlobal(at) : at);
+}
+
+QPoint placeClearOfWindows(const QWidget *notice, QPoint place, const QWidget *owner)
+{
+    if (!notice)
+        return place;
+    QScreen *screen = owner ? QGuiApplication::screenAt(owner->geometry().center()) : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    for (QWidget *other : QApplication::topLevelWidgets()) {
+        if (other == owner || other == notice || !other->isVisible() ||
+            other->windowType() == Qt::Popup || other->windowType() == Qt::ToolTip)
+            continue;
+        const QRect blocker = other->frameGeometry();
+        if (!blocker.intersects(QRect(place, notice->size())))
+            continue;
+        const int below = blocker.bottom() + 13;
+        const int above = blocker.top() - 12 - notice->height();
+        if (available.isNull() || below + notice->height() <= available.bottom() + 1)
+            place.setY(below);
+        else if (above >= available.top())
+            place.setY(above);
+    }
+    return place;
 }
 
 } // namespace Lomadex

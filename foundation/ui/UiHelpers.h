@@ -65,5 +65,12 @@ LOMADEX_EXPORT QPoint popupPosition(const QRect &field, const QSize &popup, cons
 // preferred position (the form opens its pickers 10 px in).
 LOMADEX_EXPORT void placePopup(QWidget *popup, const QWidget *field,
                                const QPoint &offset = QPoint());
+// Where a notice about to show at `place` (global) goes so that it is not put
+// over another window on show (the update offer comes up right after the
+// login, over the middle of the home window): below a window it would
+// cover, else above it, inside the screen of `owner`. The notice itself,
+// `owner` and popups do not count.
+LOMADEX_EXPORT QPoint placeClearOfWindows(const QWidget *notice, QPoint place,
+                                          const QWidget *owner);
 
 } // namespace Lomadex

@@ -279,7 +279,7 @@ void IPCChannelStandardInOutClient::onFinished(int exitCode, QProcess::ExitStatu
         if (m_closing)
             m_listener->OnChannelClosed();
         else
-            m_listener->OnChannelError(8);
+            m_listener->OnChannelError(IPCChannelError::EndedUnasked);
     }
     if (m_process) {
         m_process->disconnect(this);
@@ -291,22 +291,23 @@ void IPCChannelStandardInOutClient::onFinished(int exitCode, QProcess::ExitStatu
 void IPCChannelStandardInOutClient::onError(QProcess::ProcessError error)
 {
     ZQ_RUN_ON(m_owner);
-    int code = 7;
+    IPCChannelError::Code code = IPCChannelError::Unknown;
     switch (error) {
     case QProcess::FailedToStart:
-        code = QFileInfo::exists(m_program) ? 1 : 2;
+        code = QFileInfo::exists(m_program) ? IPCChannelError::FailedToStart
+                                            : IPCChannelError::ProgramMissing;
         break;
     case QProcess::Crashed:
-        code = 3;
+        code = IPCChannelError::Crashed;
         break;
     case QProcess::Timedout:
-        code = 4;
+        code = IPCChannelError::TimedOut;
         break;
     case QProcess::ReadError:
-        code = 5;
+        code = IPCChannelError::ReadError;
         break;
     case QProcess::WriteError:
-        code = 6;
+        code = IPCChannelError::WriteError;
         break;
     default:
         break;

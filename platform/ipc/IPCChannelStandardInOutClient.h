@@ -11,6 +11,20 @@
 
 #include "quenloripc_export.h"
 
+// The codes the host's end reports through OnChannelError.
+namespace IPCChannelError {
+enum Code : int {
+    FailedToStart = 1,  // a file at the path that does not run
+    ProgramMissing = 2, // no file at the path
+    Crashed = 3,
+    TimedOut = 4,
+    ReadError = 5,
+    WriteError = 6,
+    Unknown = 7,
+    EndedUnasked = 8, // a normal exit that no Close asked for
+};
+} // namespace IPCChannelError
+
 // The host's end: Open starts the program at the path (the host's own
 // environment, the program's folder as working folder) and talks to its
 // standard streams. Frames from its output are reassembled across reads; its

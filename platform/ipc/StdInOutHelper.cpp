@@ -13,7 +13,6 @@
 #include <fcntl.h>
 #include <iostream>
 #include <mutex>
-#include <poll.h>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -87,14 +86,15 @@ public:
     }
 
     // The frame under way is waited for after a drop too (it is ended
-    // whole); the queue behind it is not.
+    // whole); the queue behind it is not, and is lost.
     bool drain(int milliseconds)
     {
         Zq::RUniqueLock lock(m_mutex);
-        return lock.wait_for(m_changed, std::chrono::milliseconds(milliseconds),
-                             [this]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
-                                 return !m_writing && (m_dropped || m_frames.empty());
-                             });
+        const bool settled = lock.wait_for(m_changed, std::chrono::milliseconds(milliseconds),
+                                           [this]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+                                               return !m_writing && (m_dropped || m_frames.empty());
+                                           });
+        return settled && !m_dropped;
     }
 
     bool dropped() const { return m_dropped.load(); }
@@ -115,10 +115,6 @@ private:
         const int copy = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
         if (copy < 0)
             return -1;
-        // The writer waits for room with poll, so that a drop can wake it.
-        const int flags = fcntl(copy, F_GETFL);
-        if (flags >= 0)
-            fcntl(copy, F_SETFL, flags | O_NONBLOCK);
         m_fd = copy;
         dup2(STDERR_FILENO, STDOUT_FILENO);
         return m_fd;
@@ -173,25 +169,17 @@ private:
         }
     }
 
-    // Writes the frame whole, waiting for room (a drop meanwhile does not
-    // stop it: the frame is ended); false when the host has gone.
+    // Writes the frame whole, the write blocking until the host makes room
+    // (a drop meanwhile does not stop it: the frame is ended); false when the
+    // host has gone.
     bool writeAll(int fd, const std::string &frame)
     {
         std::size_t done = 0;
         while (done < frame.size()) {
             const ssize_t n = ::write(fd, frame.data() + done, frame.size() - done);
-            if (n >= 0) {
+            if (n >= 0)
                 done += static_cast<std::size_t>(n);
-                continue;
-            }
-            if (errno == EINTR)
-                continue;
-            if (errno != EAGAIN && errno != EWOULDBLOCK)
-                return false;
-            pollfd room = {fd, POLLOUT, 0};
-            if (::poll(&room, 1, -1) < 0 && errno != EINTR)
-                return false;
-            if ((room.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0)
+            else if (errno != EINTR)
                 return false;
         }
         return true;

@@ -35,7 +35,8 @@ public:
     static bool writeFrame(const char *data, long size);
     // Waits at most `milliseconds` for the queued frames to reach the host's
     // stream (at the end of the program), after a drop for the frame under
-    // way; true when none is left.
+    // way; true when every queued frame reached it, false when time ran out
+    // or the channel was dropped (the frames behind the drop are lost).
     static bool drain(int milliseconds);
     // Whether the channel has been dropped.
     static bool dropped();

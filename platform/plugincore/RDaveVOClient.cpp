@@ -4,6 +4,7 @@
 #include "messages/RSandripMeetinghasPwsReq_t.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "platform/ipc/IPCChannelStandardInOutClient.h"
 #include "platform/ipc/IPCSerialize.h"
 #include "platform/ipc/IpcHelper.h"
 #include "platform/plugincore/RDaveVOClientChannel.h"
@@ -48,11 +49,6 @@ QString defaultProgram()
 // What a request the program's end answers is told. A program that is not
 // there at all (a build that left it out, a removed file) is named with its
 // path: "ended" would send the user looking for a crash.
-// The channel's codes for a program that never ran (its other codes are for
-// one that ran and ended).
-constexpr int kChannelFailedToStart = 1;  // a file at the path that does not run
-constexpr int kChannelProgramMissing = 2; // no file at the path
-
 std::string endedReason(const std::string &program)
 {
     if (!program.empty() && !QFileInfo::exists(QFile::decodeName(program.c_str())))
@@ -240,9 +236,10 @@ std::string numberPart(const std::string &meetNumber)
 struct HasPwdAnswer
 {
     RResult outcome;
-    bool hasPwd = false;
     std::string code;
     int rawHasPwd = 0;
+    // Only an answer that succeeded says the meeting has a password.
+    bool hasPwd() const { return outcome.bSuccess && rawHasPwd != 0; }
 };
 
 HasPwdAnswer notAnswered(int code, const char *reason)
@@ -268,7 +265,6 @@ HasPwdAnswer askService(const std::shared_ptr<RDaveVOClientService> &service,
     const slothjson::RSandripMeetinghasPwsRsp_t answer = service->hasPwd(request);
     HasPwdAnswer out;
     out.outcome = outcomeOf(*service, answer.result);
-    out.hasPwd = out.outcome.bSuccess && answer.hasPwd != 0;
     out.code = answer.result.code;
     out.rawHasPwd = answer.hasPwd;
     return out;
@@ -559,11 +555,13 @@ void RDaveVOClient::onProgramEnded(int code)
         failed.iErrorCode = code;
         failed.strErrorReason = reason;
         callback->leaveMeetingCallback(failed);
-    } else if (code == kChannelFailedToStart || code == kChannelProgramMissing) {
+    } else if (code == IPCChannelError::FailedToStart || code == IPCChannelError::ProgramMissing) {
+        // A program that never ran (the channel's other codes are for one
+        // that ran and ended).
         // The home window's note reads 1 as a missing program file and any
         // other code as one it may not run; the channel counts the other
         // way round.
-        callback->ipcNotStartCallback(code == kChannelProgramMissing ? 1 : 2);
+        callback->ipcNotStartCallback(code == IPCChannelError::ProgramMissing ? 1 : 2);
     } else {
         // A program that ran and ended between meetings (the copy kept for
         // the next join): nothing the user asked failed, and the next join
@@ -793,7 +791,7 @@ bool RDaveVOClient::askHasPwd(const std::string &token, const std::string &confe
         rtraceLog(2, "RDaveVOClient::askHasPwd: meeting {0} code {1} hasPwd {2}",
                   request.thirdconfid, answer.code, answer.rawHasPwd);
         if (answered)
-            answered(answer.hasPwd, answer.outcome);
+            answered(answer.hasPwd(), answer.outcome);
     });
 }
 
@@ -846,7 +844,7 @@ bool RDaveVOClient::getHasPwd(const std::string &token, const std::string &confe
               answer.code, answer.rawHasPwd);
     if (outcome)
         *outcome = answer.outcome;
-    return answer.hasPwd;
+    return answer.hasPwd();
 }
 
 void RDaveVOClient::changeVideoFontSize(int size)

@@ -65,12 +65,6 @@ slothjson::RMemberListNew_t BelvordThreadObject::memberList() const
     return m_memberList;
 }
 
-std::vector<slothjson::RRosterGroups_t> BelvordThreadObject::subGroups() const
-{
-    Zq::RMutexLocker lock(m_lock);
-    return m_subGroups;
-}
-
 DepartmentPath BelvordThreadObject::departmentPath() const
 {
     Zq::RMutexLocker lock(m_lock);
@@ -88,7 +82,6 @@ void BelvordThreadObject::reset()
     Zq::RMutexLocker lock(m_lock);
     m_rosterGroups.clear();
     m_memberList = slothjson::RMemberListNew_t();
-    m_subGroups.clear();
     m_path.clear();
     m_answerPath.clear();
     m_bookId.clear();
@@ -155,14 +148,6 @@ void BelvordThreadObject::slot_start()
             m_memberList = std::move(members);
             m_answerPath = path;
             m_answerBookId = bookId;
-            break;
-        }
-        case SubGroups: {
-            auto groups =
-                addressBook->selectSubGroupsByParentId(bookId, groupId, 0, 0, true, false);
-            Zq::RMutexLocker lock(m_lock);
-            needUpdate = !groups.empty();
-            m_subGroups = std::move(groups);
             break;
         }
         }

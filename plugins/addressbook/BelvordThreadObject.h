@@ -19,15 +19,15 @@ class RRtcAddressBookInterface;
 using DepartmentPath = std::vector<std::pair<std::string, std::string>>;
 
 // The address book's loading worker: one request per run of its thread (the
-// department list, a department's members, or a group's child groups), read
-// from the application business's address book. The window writes a request
-// only while the thread is stopped and reads the answer after it stopped;
-// the lock covers what both threads reach all the same.
+// department list or a department's members), read from the application
+// business's address book. The window writes a request only while the thread
+// is stopped and reads the answer after it stopped; the lock covers what both
+// threads reach all the same.
 class BelvordThreadObject : public QObject
 {
     Q_OBJECT
 public:
-    enum RType { DepartmentList = 1, MemberList = 2, SubGroups = 3 };
+    enum RType { DepartmentList = 1, MemberList = 2 };
     Q_ENUM(RType)
 
     explicit BelvordThreadObject(QObject *parent = nullptr);
@@ -44,7 +44,6 @@ public:
 
     std::vector<slothjson::RRosterGroups_t> rosterGroups() const;
     slothjson::RMemberListNew_t memberList() const;
-    std::vector<slothjson::RRosterGroups_t> subGroups() const;
     DepartmentPath departmentPath() const;
     std::string bookId() const;
 
@@ -72,7 +71,6 @@ private:
     quint64 m_generation ZQ_GUARDED_BY(m_lock) = 0;
     std::vector<slothjson::RRosterGroups_t> m_rosterGroups ZQ_GUARDED_BY(m_lock);
     slothjson::RMemberListNew_t m_memberList ZQ_GUARDED_BY(m_lock);
-    std::vector<slothjson::RRosterGroups_t> m_subGroups ZQ_GUARDED_BY(m_lock);
 };
 
 Q_DECLARE_METATYPE(BelvordThreadObject::RType)

@@ -299,8 +299,6 @@ void BelvordWindow::clearWidget()
     m_rosterRequestPending = false;
     m_skipNextPathSignal = false;
     m_bookSelected = false;
-    m_subGroupBookId.clear();
-    m_subGroupId = -1;
     ++m_generation;
     // The worker may still be reading for the previous login: its copies are
     // reset when that run has ended.
@@ -636,10 +634,6 @@ void BelvordWindow::slot_getDataFinished(BelvordThreadObject::RType type, bool n
             if (contentPage() != PageDetails)
                 setContentPage(PageContacts);
             break;
-        case BelvordThreadObject::SubGroups:
-            m_subGroups = m_threadObject->subGroups();
-            mergeRosterGroups(m_subGroups, true);
-            break;
         }
     }
     if (m_memberRequestPending) {
@@ -726,6 +720,19 @@ QStandardItem *BelvordWindow::findItemByIdAndKind(int id, int kind) const
         m_departmentModel->index(0, 0), kIdRole, id, -1, Qt::MatchExactly | Qt::MatchRecursive);
     for (const QModelIndex &hit : hits)
         if (hit.data(kKindRole).toInt() == kind)
+            return m_departmentModel->itemFromIndex(hit);
+    return nullptr;
+}
+
+QStandardItem *BelvordWindow::findGroupInBook(QStandardItem *book, int id) const
+{
+    // Group ids are a book's own: another book may hold the same id.
+    if (!book || !book->hasChildren())
+        return nullptr;
+    const QModelIndexList hits = m_departmentModel->match(
+        book->child(0, 0)->index(), kIdRole, id, -1, Qt::MatchExactly | Qt::MatchRecursive);
+    for (const QModelIndex &hit : hits)
+        if (hit.data(kKindRole).toInt() == 1)
             return m_departmentModel->itemFromIndex(hit);
     return nullptr;
 }
@@ -826,26 +833,19 @@ void BelvordWindow::mergeRosterGroups(const std::vector<slothjson::RRosterGroups
         if (!book)
             continue;
         book->setEnabled(true);
-        if (m_subGroupBookId == QString::number(bookId) && m_subGroupId > 0) {
-            if (QStandardItem *group = findItemByIdAndKind(m_subGroupId, 1))
-                for (int row = group->rowCount() - 1; row >= 0; --row)
-                    group->removeRow(row);
-            m_subGroupBookId.clear();
-            m_subGroupId = -1;
-        }
         for (const auto &record : entry.subGroups) {
             QStandardItem *parent = record.curGroup.parentId > 0
-                                        ? findItemByIdAndKind(record.curGroup.parentId, 1)
+                                        ? findGroupInBook(book, record.curGroup.parentId)
                                         : book;
             if (!parent)
                 continue;
             parent->setEnabled(true);
-            QStandardItem *current = findItemByIdAndKind(record.curGroup.id, 1);
+            QStandardItem *current = findGroupInBook(book, record.curGroup.id);
             if (!current)
                 current = addGroupItem(parent, bookId, record.curGroup.id, record.curGroup.name);
             current->setEnabled(true);
             if (record.subGroup.id != -1) {
-                QStandardItem *child = findItemByIdAndKind(record.subGroup.id, 1);
+                QStandardItem *child = findGroupInBook(book, record.subGroup.id);
                 if (!child)
                     child = addGroupItem(current, bookId, record.subGroup.id, record.subGroup.name);
                 child->setEnabled(true);
@@ -919,45 +919,57 @@ void BelvordWindow::slot_onExpandedChanged(const QModelIndex &index)
         return;
     QStandardItem *item =
         m_departmentModel->itemFromIndex(m_departmentModel->index(index.row(), 0, index.parent()));
-    if (!item)
-        return;
-    const int groupId = item->parent() ? item->data(kIdRole).toInt() : -1;
-    getSubGroupsByGroupId_V2(item->data(kBookRole).toString().toStdString(), groupId);
+    if (item && item->parent())
+        getSubGroupsByGroupId_V2(item);
 }
 
 void BelvordWindow::slot_onCollapsedChanged(const QModelIndex &index)
 {
     if (m_departmentModel) {
         QStandardItem *item = m_departmentModel->itemFromIndex(index.sibling(index.row(), 0));
-        if (item && item->data(kKindRole).toInt() == 1 &&
-            m_expansions.erase(item->data(kIdRole).toInt()) > 0)
+        if (item && item->data(kKindRole).toInt() == 1) {
+            // The read under way answers for a node no longer open.
+            for (auto it = m_expansions.begin(); it != m_expansions.end();)
+                it = it->second.parent() == item->index() ? m_expansions.erase(it) : std::next(it);
             endLoading(item);
+        }
     }
     m_departmentView->collapse(index.sibling(index.row(), 0));
 }
 
-void BelvordWindow::getSubGroupsByGroupId_V2(const std::string &bookId, int groupId)
+void BelvordWindow::getSubGroupsByGroupId_V2(QStandardItem *group)
 {
+    if (!group || group->data(kKindRole).toInt() != 1)
+        return;
+    const std::string bookId = group->data(kBookRole).toString().toStdString();
+    const int groupId = group->data(kIdRole).toInt();
     if (groupId < 0 || bookId.empty())
         return;
     Zq::RAppBusiness::RRtcAddressBookInterface *book =
         m_pluginConfig ? m_pluginConfig->addressBookInterface() : nullptr;
-    QStandardItem *group = findItemByIdAndKind(groupId, 1);
-    if (!book || !group)
+    if (!book)
         return;
     // The read of a large book's child groups takes longer than a frame: it
     // runs on the worker, and the node says it is loading until the answer
-    // fills it in.
-    const quint64 token = ++m_expansionToken;
-    m_expansions[groupId] = token;
-    if (!group->data(kLoadingRole).toBool()) {
+    // fills it in. The answer finds the node by its loading row.
+    QStandardItem *loading = nullptr;
+    for (int row = 0; row < group->rowCount() && !loading; ++row)
+        if (group->child(row) && group->child(row)->data(kKindRole).toInt() == kLoadingKind)
+            loading = group->child(row);
+    if (!loading) {
         group->setData(true, kLoadingRole);
-        auto *loading = new QStandardItem(tr("Loading..."));
+        loading = new QStandardItem(tr("Loading..."));
         loading->setData(kLoadingKind, kKindRole);
         loading->setEnabled(false);
         loading->setSelectable(false);
         group->appendRow(loading);
     }
+    const QPersistentModelIndex loadingRow(loading->index());
+    // Only the node's latest read is taken.
+    for (auto it = m_expansions.begin(); it != m_expansions.end();)
+        it = it->second == loadingRow ? m_expansions.erase(it) : std::next(it);
+    const quint64 token = ++m_expansionToken;
+    m_expansions.emplace(token, loadingRow);
     QPointer<BelvordWindow> self(this);
     m_thread.post([self, book, bookId, groupId, token] {
         QElapsedTimer clock;
@@ -967,29 +979,32 @@ void BelvordWindow::getSubGroupsByGroupId_V2(const std::string &bookId, int grou
                  << "ms";
         QMetaObject::invokeMethod(
             qApp,
-            [self, bookId, groupId, token, groups = std::move(groups)] {
+            [self, token, groups = std::move(groups)] {
                 if (self)
-                    self->onSubGroupsRead(bookId, groupId, token, groups);
+                    self->onSubGroupsRead(token, groups);
             },
             Qt::QueuedConnection);
     });
 }
 
-void BelvordWindow::onSubGroupsRead(const std::string &bookId, int groupId, quint64 token,
+void BelvordWindow::onSubGroupsRead(quint64 token,
                                     const std::vector<slothjson::RRosterGroups_t> &groups)
 {
-    const auto mark = m_expansions.find(groupId);
-    if (mark == m_expansions.end() || mark->second != token)
+    const auto mark = m_expansions.find(token);
+    if (mark == m_expansions.end())
         return;
+    const QPersistentModelIndex loadingRow = mark->second;
     m_expansions.erase(mark);
-    QStandardItem *group = findItemByIdAndKind(groupId, 1);
+    QStandardItem *group =
+        loadingRow.isValid() ? m_departmentModel->itemFromIndex(loadingRow.parent()) : nullptr;
     if (!group)
         return;
     endLoading(group);
     if (groups.empty())
         return;
-    m_subGroupBookId = QString::fromStdString(bookId);
-    m_subGroupId = groupId;
+    // The fresh answer replaces the node's rows.
+    if (group->rowCount() > 0)
+        group->removeRows(0, group->rowCount());
     mergeRosterGroups(groups, false);
     qDebug() << "getSubGroupsByGroupId_V2: get subgroup, rosterGroups_t size: " << groups.size();
 }

@@ -81,13 +81,15 @@ public:
                                 const std::string &name);
     QStandardItem *findItemById(QStandardItem *start, int id) const;
     QStandardItem *findItemByIdAndKind(int id, int kind) const;
+    QStandardItem *findGroupInBook(QStandardItem *book, int id) const;
     QModelIndex findGroupIndex(const QModelIndex &start, const QString &id) const;
     void clearTree();
     void buildTreeFromMemberGroups(const std::vector<slothjson::RRosterGroup_t> &groups);
     void mergeRosterGroups(const std::vector<slothjson::RRosterGroups_t> &list, bool clear);
     void updateRostersInfo(const slothjson::RRostersRestful_Response_t &books);
     void getMemberListByGroupId(const std::string &bookId, int groupId);
-    void getSubGroupsByGroupId_V2(const std::string &bookId, int groupId);
+    // Reads an expanded group's child groups on the worker.
+    void getSubGroupsByGroupId_V2(QStandardItem *group);
 
 Q_SIGNALS:
     void signal_showContactsCurDepartment(
@@ -128,8 +130,7 @@ private:
     void onLoadFailed();
     void onReloadPush();
     void onSearchItemClicked(const std::string &data);
-    void onSubGroupsRead(const std::string &bookId, int groupId, quint64 token,
-                         const std::vector<slothjson::RRosterGroups_t> &groups);
+    void onSubGroupsRead(quint64 token, const std::vector<slothjson::RRosterGroups_t> &groups);
     void endLoading(QStandardItem *group);
 
     RPluginConfig *const m_pluginConfig;
@@ -164,7 +165,6 @@ private:
     slothjson::RRtcClientConfigRsp_t m_companyConfig;
     std::vector<slothjson::RRosterGroups_t> m_rosterGroups;
     slothjson::RMemberListNew_t m_memberList;
-    std::vector<slothjson::RRosterGroups_t> m_subGroups;
     slothjson::RParticipant_t m_inviteParticipant;
     bool m_rosterDataReady = false;
     bool m_firstLoad = true;
@@ -176,12 +176,11 @@ private:
     QString m_searchRosterId;
     QString m_searchGroupId;
     QString m_selectedGroupId;
-    QString m_subGroupBookId;
-    int m_subGroupId = -1;
-    // The expanded groups whose child groups the worker reads, each with the
-    // mark of its latest read: an answer for a group collapsed meanwhile, of
-    // an earlier read or from before a reset of the tree finds no mark.
-    std::map<int, quint64> m_expansions;
+    // The reads of expanded groups' child groups under way, by their mark,
+    // each with the loading row its group shows: an answer for a group
+    // collapsed meanwhile, of an earlier read or from before a reset of the
+    // tree finds no mark or no row.
+    std::map<quint64, QPersistentModelIndex> m_expansions;
     quint64 m_expansionToken = 0;
     bool m_isCanceled = false;
     bool m_reloading = false;

@@ -110,30 +110,6 @@ QWidget *pageOf(VarnostPlugin *plugin)
     return sub ? sub->widget() : nullptr;
 }
 
-// The probe and poll interval of the network monitors made from now on (GUI
-// thread); no probe is the machine's interfaces.
-struct NetworkProbe
-{
-    ZQ::ZQNetworkMonitor::Probe probe;
-    int pollMs = 1000;
-};
-
-NetworkProbe &networkProbe()
-{
-    static NetworkProbe probe;
-    return probe;
-}
-
-ZQ::ZQNetworkMonitor *newNetworkMonitor()
-{
-    auto *monitor = new ZQ::ZQNetworkMonitor;
-    const NetworkProbe &probe = networkProbe();
-    if (probe.probe)
-        monitor->setProbe(probe.probe);
-    monitor->setPollInterval(probe.pollMs);
-    return monitor;
-}
-
 // Takes a plug-in's page out of a stack and gives it back to its plug-in:
 // a stack keeps the parent of a removed page, and would otherwise delete a
 // page its plug-in still owns.
@@ -188,15 +164,10 @@ bool decodeBareBool(const std::string &text, bool &value)
 
 } // namespace
 
-void HomePage::setNetworkProbe(ZQ::ZQNetworkMonitor::Probe probe, int pollMs)
-{
-    networkProbe() = NetworkProbe{std::move(probe), pollMs > 0 ? pollMs : 1000};
-}
-
 HomePage::HomePage(RPluginConfig *config, QWidget *parent)
     : VarnostModule(parent)
     , m_config(config)
-    , m_networkMonitor(newNetworkMonitor())
+    , m_networkMonitor(new ZQ::ZQNetworkMonitor)
     , m_networkThread(m_networkMonitor,
                       [monitor = m_networkMonitor] { monitor->slot_onThreadFinished(); })
     , m_threadObject(new VarnostThreadObject)
@@ -408,7 +379,6 @@ void HomePage::setupForm()
     root->addWidget(m_homePageWidget);
 
     setWindowTitle(QString());
-    m_wTipLabel->setText(tr("消息服务重连中…"));
     m_personalObj->setProperty("text", QString());
     m_moreBtn->setProperty("text", QString());
 }
@@ -420,7 +390,6 @@ void HomePage::setStyle(const QString &path)
 
 void HomePage::setStyleRatio(const float &ratio)
 {
-    qDebug() << "HomePage::setStyleRatio" << ratio;
     QList<QIcon> icons;
     if (ratio == 1.5f || ratio == 1.0f)
         icons = HomeStyle::drawnIcons(QStringLiteral("more"), int(24 * ratio));
@@ -1871,32 +1840,6 @@ void HomePage::updateRosterLoadPercent(const int &percent)
     }
 }
 
-QPoint HomePage::clearOfOtherWindows(QWidget *tip, QPoint place) const
-{
-    // A notice is not put over another dialog on show (the update offer
-    // comes up right after the login, over the middle of this window): it
-    // goes below that dialog, else above it, inside the screen.
-    QScreen *screen = QGuiApplication::screenAt(geometry().center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect();
-    for (QWidget *other : QApplication::topLevelWidgets()) {
-        if (other == this || other == tip || !other->isVisible() ||
-            other->windowType() == Qt::Popup || other->windowType() == Qt::ToolTip)
-            continue;
-        const QRect blocker = other->frameGeometry();
-        if (!blocker.intersects(QRect(place, tip->size())))
-            continue;
-        const int below = blocker.bottom() + 13;
-        const int above = blocker.top() - 12 - tip->height();
-        if (available.isNull() || below + tip->height() <= available.bottom() + 1)
-            place.setY(below);
-        else if (above >= available.top())
-            place.setY(above);
-    }
-    return place;
-}
-
 void HomePage::hideEvent(QHideEvent *event)
 {
     // Qt shows a window's own windows again when it is shown; a notice that
@@ -1917,8 +1860,10 @@ void HomePage::showRosterLoadFinishedTip()
     }
     m_finishedTip->setTipMessage(tr("Address book download completed, I wish you a happy use"));
     m_finishedTip->move(
-        clearOfOtherWindows(m_finishedTip, QPoint(x() + (width() - m_finishedTip->width()) / 2,
-                                                  y() + (height() - m_finishedTip->height()) / 2)));
+        Lomadex::placeClearOfWindows(m_finishedTip,
+                                     QPoint(x() + (width() - m_finishedTip->width()) / 2,
+                                            y() + (height() - m_finishedTip->height()) / 2),
+                                     this));
     RWindow::showInFront(m_finishedTip);
 }
 
@@ -1992,8 +1937,10 @@ void HomePage::showTipWidget(int code)
     // window instead, where the join was asked.
     m_tipWidget->adjustSize();
     m_tipWidget->move(
-        clearOfOtherWindows(m_tipWidget, QPoint(x() + (width() - m_tipWidget->width()) / 2,
-                                                y() + (height() - m_tipWidget->height()) / 2)));
+        Lomadex::placeClearOfWindows(m_tipWidget,
+                                     QPoint(x() + (width() - m_tipWidget->width()) / 2,
+                                            y() + (height() - m_tipWidget->height()) / 2),
+                                     this));
     m_tipWidget->show();
 }
 

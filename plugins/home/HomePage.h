@@ -73,10 +73,6 @@ public:
     QString getAppIdFromConfig() const;
     void setStyleRatio(const float &ratio);
 
-    // What the network monitor of windows made from now on asks, and how
-    // often (the interfaces once a second unless a test says).
-    static void setNetworkProbe(ZQ::ZQNetworkMonitor::Probe probe, int pollMs);
-
     // Read-only views for the program's own checks and the tests.
     QWidget *form(const char *objectName) const;
     ListWidgetLabel *navigationBar() const;
@@ -199,9 +195,6 @@ private:
     void initRosterLoadPercentTip();
     void updateRosterLoadPercent(const int &percent);
     void showRosterLoadFinishedTip();
-    // Where a notice meant for the given place goes so that it covers no
-    // other dialog.
-    QPoint clearOfOtherWindows(QWidget *tip, QPoint place) const;
     void showRosterLoadFailed();
     void showTipWidget(int code);
     void createReminder(const std::string &data);

@@ -902,9 +902,14 @@ void MeetingWidget::showTipWidget(const QString &text, int level)
     m_tipDialog->setLevel(level);
     m_tipDialog->setTipMessage(text);
     if (m_homeWindow) {
+        // Over the middle of the home window, unless another window (the
+        // update offer of a login) is there.
         const QRect r = m_homeWindow->geometry();
-        m_tipDialog->move(r.x() + r.width() / 2 - m_tipDialog->width() / 2,
-                          r.y() + r.height() / 2 - m_tipDialog->height() / 2);
+        m_tipDialog->move(
+            Lomadex::placeClearOfWindows(m_tipDialog,
+                                         QPoint(r.x() + r.width() / 2 - m_tipDialog->width() / 2,
+                                                r.y() + r.height() / 2 - m_tipDialog->height() / 2),
+                                         m_homeWindow));
     }
     rtraceLog(2, "MeetingWidget::showTipWidget::strText:{0},errorType:{1}", text.toStdString(),
               level);

@@ -40,28 +40,6 @@ std::function<void()> &quitHook()
     return hook;
 }
 
-struct NetworkProbe
-{
-    ZQ::ZQNetworkMonitor::Probe probe;
-    int pollMs = 1000;
-};
-
-NetworkProbe &networkProbe()
-{
-    static NetworkProbe probe;
-    return probe;
-}
-
-ZQ::ZQNetworkMonitor *newNetworkMonitor()
-{
-    auto *monitor = new ZQ::ZQNetworkMonitor;
-    const NetworkProbe &probe = networkProbe();
-    if (probe.probe)
-        monitor->setProbe(probe.probe);
-    monitor->setPollInterval(probe.pollMs);
-    return monitor;
-}
-
 } // namespace
 
 void VersionUpdateWidget::setQuitHook(std::function<void()> hook)
@@ -69,15 +47,10 @@ void VersionUpdateWidget::setQuitHook(std::function<void()> hook)
     quitHook() = std::move(hook);
 }
 
-void VersionUpdateWidget::setNetworkProbe(ZQ::ZQNetworkMonitor::Probe probe, int pollMs)
-{
-    networkProbe() = NetworkProbe{std::move(probe), pollMs > 0 ? pollMs : 1000};
-}
-
 VersionUpdateWidget::VersionUpdateWidget(RPluginConfig *config)
     : QWidget(nullptr)
     , m_pConfig(config)
-    , m_pNetworkMonitor(newNetworkMonitor())
+    , m_pNetworkMonitor(new ZQ::ZQNetworkMonitor)
     , m_monitorThread(m_pNetworkMonitor,
                       [monitor = m_pNetworkMonitor] { monitor->slot_onThreadFinished(); })
 {

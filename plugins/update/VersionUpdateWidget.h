@@ -45,9 +45,6 @@ public:
 
     // What ends the program (QCoreApplication::quit unless a test says).
     static void setQuitHook(std::function<void()> hook);
-    // What the network monitor of controllers made from now on asks, and how
-    // often (the interfaces once a second unless a test says).
-    static void setNetworkProbe(ZQ::ZQNetworkMonitor::Probe probe, int pollMs);
 
     // For the plug-in and the tests.
     VersionWidget *updateTip() const { return m_pUpdateTip; }

@@ -267,6 +267,11 @@ TEST(RAppMeetingMgrBusinessTest, DisplayOptionsReachTheMeetingClient)
     // The REST client answers the meeting client's questions, as the
     // program's set-up hands it down.
     RDaveVOClient::setService(std::make_shared<RMeetingClientRest>());
+    // The service goes with the test, as it goes with the program.
+    struct ServiceReset
+    {
+        ~ServiceReset() { RDaveVOClient::setService(nullptr); }
+    } serviceReset;
     RDaveVOClient *client = RDaveVOClient::getInstance();
     RAppMeetingMgrBusiness manager(Zq::RRtc::RRtcBusinessConfig(), client, nullptr,
                                    dir.filePath("davevo.ini"));

@@ -6,6 +6,7 @@
 #include "messages/RPluginLoadedInfo_t.h"
 #include "platform/plugincore/OstrevanModuleInterface.h"
 #include "platform/plugincore/RAppCustomConfig.h"
+#include "platform/plugincore/RDaveVOClient.h"
 #include "platform/plugincore/RSubPluginInterface.h"
 #include "platform/plugincore/VarnostModule.h"
 #include "platform/plugincore/VarnostPlugin.h"
@@ -173,6 +174,8 @@ TEST_F(MainManagerStartTest, TheEndLeavesNoPluginWindowBehind)
         m_manager = nullptr;
         for (int i = 0; i < windows.size(); ++i)
             EXPECT_FALSE(windows[i]) << "window " << i << " outlived the program's end";
+        EXPECT_EQ(RDaveVOClient::service(), nullptr)
+            << "the meeting client's service outlived the program's end";
     }
 }
 

@@ -31,6 +31,18 @@ QByteArray frame(const QString &payload)
     return IPCMessage::encodeMessage(payload).toUtf8();
 }
 
+// The trace logs the child wrote in `folder` (ECHO_CHILD_LOG), all in one.
+QByteArray readLogs(const QString &folder)
+{
+    QByteArray log;
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files)) {
+        QFile f(file.filePath());
+        if (f.open(QIODevice::ReadOnly))
+            log += f.readAll();
+    }
+    return log;
+}
+
 // Reads the child's output until `bytes` have come (or it ends).
 QByteArray readAtLeast(QProcess &process, int bytes)
 {
@@ -134,10 +146,10 @@ TEST(IPCProcessTest, ErrorCodesOfTheClientEnd)
         QSignalSpy errors(channel.get(), &IPCChannelQt::signal_ChannelError);
         ASSERT_TRUE(channel->Open(QStringLiteral("/nonexistent/Jolvern")));
         ASSERT_TRUE(errors.count() > 0 || errors.wait(30000));
-        EXPECT_EQ(errors.at(0).at(0).toInt(), 2);
+        EXPECT_EQ(errors.at(0).at(0).toInt(), IPCChannelError::ProgramMissing);
     }
     {
-        // Killed: a crash (3).
+        // Killed: a crash.
         auto *proxy =
             static_cast<IPCChannelQtProxyClient *>(IPCChannelQt::CreateClient(IPCChannelHandle()));
         std::unique_ptr<IPCChannelQt> channel(proxy);
@@ -149,7 +161,7 @@ TEST(IPCProcessTest, ErrorCodesOfTheClientEnd)
         EXPECT_GT(inner->processId(), 0);
         inner->kill();
         ASSERT_TRUE(errors.count() > 0 || errors.wait(30000));
-        EXPECT_EQ(errors.at(0).at(0).toInt(), 3);
+        EXPECT_EQ(errors.at(0).at(0).toInt(), IPCChannelError::Crashed);
     }
 }
 
@@ -185,12 +197,7 @@ TEST(IPCProcessTest, AChildWhoseHostStopsReadingStaysResponsive)
     EXPECT_EQ(err.count("send refused\n"), 1) << err.right(400).constData();
     EXPECT_EQ(err.count("closed\n"), 1);
     // The drop says once why it happened; the writer it stopped adds nothing.
-    QByteArray log;
-    for (const QFileInfo &file : QDir(logs.path()).entryInfoList(QDir::Files)) {
-        QFile f(file.filePath());
-        if (f.open(QIODevice::ReadOnly))
-            log += f.readAll();
-    }
+    const QByteArray log = readLogs(logs.path());
     EXPECT_EQ(log.count("bytes of frames unread"), 1) << log.constData();
     EXPECT_EQ(log.count("stream is gone"), 0) << log.constData();
     stalled.kill();
@@ -199,17 +206,22 @@ TEST(IPCProcessTest, AChildWhoseHostStopsReadingStaysResponsive)
 
 // A host that stops reading in the middle of a frame (its pipe full) and
 // reads again after the child dropped the channel: it finds whole frames
-// only, the last one ended, never the start of one that no end follows.
+// only, the last one ended, never the start of one that no end follows. The
+// child's end says that the frames behind the drop are lost.
 TEST(IPCProcessTest, TheDropOfAChannelEndsTheFrameUnderWay)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    QTemporaryDir logs;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ECHO_CHILD_LOG"), logs.path());
     const QByteArray go = QFile::encodeName(dir.filePath(QStringLiteral("go")));
     ASSERT_EQ(::mkfifo(go.constData(), 0600), 0);
     QProcess child;
     QProcess host;
     child.setStandardOutputProcess(&host);
     child.setReadChannel(QProcess::StandardError);
+    child.setProcessEnvironment(env);
     // Reads nothing until the test says so through the fifo, then all.
     host.start(QStringLiteral("sh"),
                {QStringLiteral("-c"), QStringLiteral("read go < \"$0\"; exec cat"),
@@ -248,6 +260,7 @@ TEST(IPCProcessTest, TheDropOfAChannelEndsTheFrameUnderWay)
     EXPECT_EQ(out.size() % one.size(), 0) << out.size() << " bytes: a frame was cut";
     EXPECT_TRUE(out.endsWith(one)) << out.right(80).constData();
     EXPECT_EQ(out.count("<zqipcmessage>"), out.count("</zqipcmessage>"));
+    EXPECT_EQ(readLogs(logs.path()).count("frames the host did not take are lost"), 1);
 }
 
 // A child of one program still leaving after its channel was dropped keeps

@@ -6,18 +6,15 @@
 #include "platform/corelib/RThreadAnnotations.h"
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
+#include "testsupport/TestGate.h"
 
 #include <QEvent>
 #include <QObject>
 #include <QString>
 
-#include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 // A message process that records what is sent, answers by endpoint from a
@@ -93,6 +90,9 @@ public:
         Zq::RMutexLocker lock(m_lock);
         if (rid == "-1")
             return departments;
+        auto own = bookChildren.find({rid, pid});
+        if (own != bookChildren.end())
+            return own->second;
         auto it = children.find(pid);
         return it == children.end() ? std::vector<slothjson::RRosterGroups_t>() : it->second;
     }
@@ -125,27 +125,15 @@ public:
         tree = data;
     }
 
-    // Holds every gated read until open() (or until the number of entered
-    // reads reaches waitEntered's count).
-    void close()
-    {
-        std::lock_guard<std::mutex> lock(m_gateMutex);
-        m_open = false;
-    }
-    void open()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_gateMutex);
-            m_open = true;
-        }
-        m_gateCv.notify_all();
-    }
-    bool waitEntered(int count)
-    {
-        std::unique_lock<std::mutex> lock(m_gateMutex);
-        return m_gateCv.wait_for(lock, std::chrono::seconds(30),
-                                 [&] { return m_entered >= count; });
-    }
+    // Holds every gated read until open(); waitEntered waits until the
+    // number of reads that came reaches its count.
+    void close() { m_gate.close(); }
+    void open() { m_gate.open(); }
+    bool waitEntered(int count) { return m_gate.waitArrived(count); }
+    // Opens the gate after the wait limit should the GUI thread wait for a
+    // held read, until disarmWatchdog (true when it had to).
+    void armWatchdog() { m_gate.armWatchdog(); }
+    bool disarmWatchdog() { return m_gate.disarmWatchdog(); }
     std::vector<Call> calls() const
     {
         Zq::RMutexLocker lock(m_lock);
@@ -155,6 +143,8 @@ public:
     // Set up before the window exists; read under the lock afterwards.
     std::vector<slothjson::RRosterGroups_t> departments;
     std::map<int, std::vector<slothjson::RRosterGroups_t>> children;
+    // A book's own answer for a group id, ahead of children's.
+    std::map<std::pair<std::string, int>, std::vector<slothjson::RRosterGroups_t>> bookChildren;
     std::map<int, slothjson::RMemberListNew_t> members;
 
 private:
@@ -165,54 +155,11 @@ private:
         Zq::RMutexLocker lock(m_lock);
         m_calls.push_back(call);
     }
-    void waitGate()
-    {
-        std::unique_lock<std::mutex> lock(m_gateMutex);
-        ++m_entered;
-        m_gateCv.notify_all();
-        m_gateCv.wait(lock, [&] { return m_open; });
-    }
+    void waitGate() { m_gate.pass(); }
 
     mutable Zq::RMutex m_lock;
     std::vector<Call> m_calls ZQ_GUARDED_BY(m_lock);
-    std::mutex m_gateMutex;
-    std::condition_variable m_gateCv;
-    bool m_open = true;
-    int m_entered = 0;
-};
-
-// Opens the book's gate after 30 s should the GUI thread wait for a held
-// read, so that such a wait fails the test instead of hanging it.
-class GateWatchdog
-{
-public:
-    explicit GateWatchdog(FakeAddressBook &book)
-        : m_thread([this, &book] {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            if (!m_wake.wait_for(lock, std::chrono::seconds(30), [&] { return m_done; })) {
-                m_fired = true;
-                book.open();
-            }
-        })
-    {}
-    // True when the GUI thread waited for the read.
-    bool stop()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_done = true;
-        }
-        m_wake.notify_all();
-        m_thread.join();
-        return m_fired;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    bool m_done = false;
-    bool m_fired = false;
-    std::thread m_thread;
+    testsupport::TestGate m_gate;
 };
 
 // An event posted to the GUI thread, seen when its loop delivers it.

@@ -268,6 +268,38 @@ TEST(BelvordDownload, InitWithFinishedRostersReadsTheDepartmentsOnce)
     EXPECT_EQ(f.bookData.calls().size(), before);
 }
 
+// Group ids are a book's own: a group of the second book with the id of one
+// of the first is built under its own book, and its expansion fills it in,
+// not its namesake.
+TEST(BelvordTree, AGroupIdTwoBooksShareStaysInItsOwnBook)
+{
+    Fixture f;
+    f.bookData.departments[1] =
+        book(2, "Partners", {{group(10, -1, "Resellers"), group(14, 10, "Old")}});
+    f.bookData.bookChildren[{"2", 10}] = {
+        book(2, "Partners", {{group(13, 10, "North"), group(-1, -1, "")}})};
+    slothjson::RPluginLoadedInfo_t info;
+    info.addressBookPluginsInfo.rosterDataFinished = true;
+    f.window->initWidget(encode(info));
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
+    QStandardItemModel *model = f.window->departmentModel();
+    ASSERT_EQ(model->rowCount(), 2);
+    ASSERT_EQ(model->item(1)->rowCount(), 1);
+    QStandardItem *resellers = model->item(1)->child(0);
+    EXPECT_EQ(resellers->text(), QStringLiteral("Resellers"));
+    QStandardItem *sales = model->item(0)->child(0);
+    ASSERT_EQ(sales->text(), QStringLiteral("Sales"));
+    ASSERT_EQ(sales->rowCount(), 1);
+
+    f.window->departmentView()->expand(resellers->index());
+    ASSERT_NO_FATAL_FAILURE(f.waitIdle());
+    ASSERT_EQ(resellers->rowCount(), 1);
+    EXPECT_EQ(resellers->child(0)->text(), QStringLiteral("North"));
+    ASSERT_EQ(sales->rowCount(), 1) << "the namesake in the other book is left alone";
+    EXPECT_EQ(sales->child(0)->text(), QStringLiteral("Team"));
+    EXPECT_FALSE(sales->data(Qt::UserRole + 3).toBool()) << "the namesake marked as loading";
+}
+
 // The child groups of an expanded group are read on the worker: while the
 // read is held the GUI thread goes on and the group says it is loading; the
 // answer fills the group in, unless the group was collapsed or the tree reset
@@ -810,12 +842,12 @@ TEST(BelvordWorker, DestroyingTheWindowDuringAHeldReadDoesNotWaitForIt)
     f.finishDownload();
     ASSERT_TRUE(f.bookData.waitEntered(1));
     ASSERT_TRUE(f.window->threadRunning());
-    GateWatchdog watchdog(f.bookData);
+    f.bookData.armWatchdog();
     f.window.reset();
     Probe probe;
     QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
     QUENLOR_WAIT_UNTIL(probe.delivered);
-    EXPECT_FALSE(watchdog.stop()) << "the window's end waited for the held read";
+    EXPECT_FALSE(f.bookData.disarmWatchdog()) << "the window's end waited for the held read";
     f.bookData.open();
     RWorkerThread::endAll();
     QCoreApplication::processEvents();

@@ -5,77 +5,34 @@
 // tree's wait limit should the GUI thread wait for it, so that such a wait
 // fails the test instead of hanging it.
 #include "foundation/monitors/ZQNetworkMonitor.h"
-#include "testsupport/GtestWait.h"
+#include "testsupport/TestGate.h"
 
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
+#include <memory>
 
 class HeldProbe
 {
 public:
     // The probe to hand to the monitor: each poll waits until the test lets
     // it go, then reports the machine offline (a change, as monitors start
-    // online).
-    ZQ::ZQNetworkMonitor::Probe probe()
+    // online). It shares the gate, so a monitor that polls after the test's
+    // probe went finds it open.
+    ZQ::ZQNetworkMonitor::Probe probe() const
     {
-        return [this](unsigned &flags) {
+        return [gate = m_gate](unsigned &flags) {
             flags = 0;
-            std::unique_lock<std::mutex> lock(m_mutex);
-            ++m_entered;
-            m_wake.notify_all();
-            m_wake.wait(lock, [&] { return m_open; });
+            gate->pass();
             return false;
         };
     }
     // Waits, on the test's thread, until a poll is held.
-    bool waitHeld()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_wake.wait_for(lock, std::chrono::milliseconds(testsupport::kWaitLimitMs),
-                               [&] { return m_entered > 0; });
-    }
+    bool waitHeld() { return m_gate->waitArrived(1); }
     // Lets the held poll (and every later one) go.
-    void release()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_open = true;
-        }
-        m_wake.notify_all();
-    }
-    bool released()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_open;
-    }
+    void release() { m_gate->open(); }
+    bool released() const { return m_gate->isOpen(); }
     // From now until disarm, the probe is let go after the wait limit.
-    void armWatchdog()
-    {
-        m_watchdog = std::thread([this] {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            if (!m_wake.wait_for(lock, std::chrono::milliseconds(testsupport::kWaitLimitMs),
-                                 [&] { return m_disarmed; })) {
-                m_fired = true;
-                m_open = true;
-                m_wake.notify_all();
-            }
-        });
-    }
+    void armWatchdog() { m_gate->armWatchdog(); }
     // True when the watchdog had to let the probe go.
-    bool disarm()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_disarmed = true;
-        }
-        m_wake.notify_all();
-        if (m_watchdog.joinable())
-            m_watchdog.join();
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_fired;
-    }
+    bool disarm() { return m_gate->disarmWatchdog(); }
     ~HeldProbe()
     {
         disarm();
@@ -83,11 +40,6 @@ public:
     }
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    int m_entered = 0;
-    bool m_open = false;
-    bool m_disarmed = false;
-    bool m_fired = false;
-    std::thread m_watchdog;
+    const std::shared_ptr<testsupport::TestGate> m_gate =
+        std::make_shared<testsupport::TestGate>(false);
 };

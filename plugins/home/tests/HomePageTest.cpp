@@ -5,6 +5,7 @@
 #include "plugins/home/tests/FakeBus.h"
 #include "plugins/home/tests/FakePlugin.h"
 #include "plugins/home/tests/HeldProbe.h"
+#include "testsupport/TestGate.h"
 
 #include "messages/RCursorPos_t.h"
 #include "messages/RGroupUniqueId_t.h"
@@ -56,10 +57,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 namespace {
 
@@ -114,7 +112,8 @@ struct HomeFixture : ::testing::Test
     {
         page->setActive(sign, false, -1);
         // The other pages come 100 ms later.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return contacts.widget() && live.widget(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return contacts.widget() && live.widget(); },
+                                    testsupport::kWaitLimitMs));
     }
 };
 
@@ -669,7 +668,8 @@ TEST_F(HomeFixture, PageCreationEdges)
     EXPECT_EQ(contacts.widget(), nullptr);
     page->setActive(QString(), false, -1);
     EXPECT_EQ(meeting.created, 0) << "no active page for an empty sign";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return live.widget() != nullptr; }, 30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return live.widget() != nullptr; }, testsupport::kWaitLimitMs));
     EXPECT_EQ(contacts.created, 2) << "a page that could not be made is tried again";
     contacts.failCreate = false;
     page->updateModule();
@@ -821,7 +821,8 @@ TEST_F(HomeFixture, PagesGoBackToTheirPluginsWhenTakenOutOrWhenTheWindowGoes)
     ASSERT_TRUE(page->add(&meeting));
     ASSERT_TRUE(page->add(&global));
     page->setActive(QStringLiteral("Jolvern"), false, -1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return global.widget() != nullptr; }, 30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return global.widget() != nullptr; }, testsupport::kWaitLimitMs));
     QPointer<QWidget> kept = global.widget();
     ASSERT_TRUE(page->remove(QStringLiteral("LiveList")));
     ASSERT_TRUE(kept);
@@ -889,53 +890,22 @@ public:
     slothjson::RRostersTreeData_t getRostersTreeData() override { return {}; }
     std::map<std::string, slothjson::RMemberListNew_t> getAllMembers() override
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        ++m_entered;
-        m_wake.notify_all();
-        m_wake.wait(lock, [&] { return m_open; });
+        gate.pass();
         slothjson::RMemberListNew_t list;
         list.member_list.resize(1);
         list.member_list[0].id = 7;
         return {{"1", list}};
     }
-    void hold()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_open = false;
-    }
-    void release()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_open = true;
-        }
-        m_wake.notify_all();
-    }
-    // Waits, on the test's thread, until `count` reads have come in.
-    bool waitEntered(int count)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_wake.wait_for(lock, std::chrono::seconds(30), [&] { return m_entered >= count; });
-    }
-    int entered()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_entered;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    bool m_open = true;
-    int m_entered = 0;
+    // Holds the reads of the members; its arrivals are the reads that came.
+    testsupport::TestGate gate;
 };
 
 struct HeldRead
 {
-    HeldRead() { book.hold(); }
+    HeldRead() { book.gate.close(); }
     ~HeldRead()
     {
-        book.release();
+        book.gate.open();
         page.reset();
         // The page does not wait for its reader; the book goes with the
         // fixture, as the host's goes after its plug-ins.
@@ -953,39 +923,6 @@ struct HeldRead
     std::unique_ptr<HomePage> page = std::make_unique<HomePage>(&config);
 };
 
-// Lets a held read go after 30 s should the GUI thread wait for it, so that
-// such a wait fails the test instead of hanging it.
-class ReleaseWatchdog
-{
-public:
-    explicit ReleaseWatchdog(HeldBook &book)
-        : m_thread([this, &book] {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            if (!m_wake.wait_for(lock, std::chrono::seconds(30), [&] { return m_done; })) {
-                m_fired = true;
-                book.release();
-            }
-        })
-    {}
-    bool stop()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_done = true;
-        }
-        m_wake.notify_all();
-        m_thread.join();
-        return m_fired;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    bool m_done = false;
-    bool m_fired = false;
-    std::thread m_thread;
-};
-
 } // namespace
 
 // A log-out during a long read of the members: the read's late answer (the
@@ -995,14 +932,16 @@ TEST(HomePageRosterReader, ALogoutDuringAHeldReadDropsItAndTheNextLoginReadsAgai
 {
     HeldRead f;
     f.finished();
-    ASSERT_TRUE(f.book.waitEntered(1));
+    ASSERT_TRUE(f.book.gate.waitArrived(1));
     f.bus.push("homepage:quit", "{}", "systemsettingplugin", 1);
     f.finished();
     EXPECT_TRUE(f.page->rosterReading());
-    f.book.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.book.entered() == 2; }, 30000))
+    f.book.gate.open();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return f.book.gate.arrived() == 2; }, testsupport::kWaitLimitMs))
         << "the next login's download is read";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.page->rosterReading(); }, 30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !f.page->rosterReading(); }, testsupport::kWaitLimitMs));
     EXPECT_TRUE(f.page->rosterMembersLoaded());
 }
 
@@ -1010,12 +949,13 @@ TEST(HomePageRosterReader, ALogoutDuringAHeldReadAloneLeavesNoMembers)
 {
     HeldRead f;
     f.finished();
-    ASSERT_TRUE(f.book.waitEntered(1));
+    ASSERT_TRUE(f.book.gate.waitArrived(1));
     f.bus.push("homepage:quit", "{}", "systemsettingplugin", 1);
-    f.book.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.page->rosterReading(); }, 30000));
+    f.book.gate.open();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !f.page->rosterReading(); }, testsupport::kWaitLimitMs));
     EXPECT_FALSE(f.page->rosterMembersLoaded()) << "the previous user's members were taken";
-    EXPECT_EQ(f.book.entered(), 1);
+    EXPECT_EQ(f.book.gate.arrived(), 1);
 }
 
 // The home window goes while its reader is held: its end does not wait.
@@ -1023,10 +963,10 @@ TEST(HomePageRosterReader, TheWindowGoesDuringAHeldReadWithoutWaitingForIt)
 {
     HeldRead f;
     f.finished();
-    ASSERT_TRUE(f.book.waitEntered(1));
-    ReleaseWatchdog watchdog(f.book);
+    ASSERT_TRUE(f.book.gate.waitArrived(1));
+    f.book.gate.armWatchdog();
     f.page.reset();
-    EXPECT_FALSE(watchdog.stop()) << "the window's end waited for the held read";
+    EXPECT_FALSE(f.book.gate.disarmWatchdog()) << "the window's end waited for the held read";
 }
 
 // The home window goes while its network monitor's poll is held (a network
@@ -1039,11 +979,11 @@ TEST(HomePageNetworkMonitor, TheWindowGoesDuringAHeldPollWithoutWaitingForIt)
     // the held monitor's has gone (the probe must outlive it).
     QUENLOR_WAIT_UNTIL(RWorkerThread::count() == 0);
     HeldProbe held;
-    HomePage::setNetworkProbe(held.probe(), 5);
+    ZQ::ZQNetworkMonitor::setDefaults(held.probe(), 5);
     FakeBus bus;
     FakeConfig config{&bus};
     auto page = std::make_unique<HomePage>(&config);
-    HomePage::setNetworkProbe({}, 0);
+    ZQ::ZQNetworkMonitor::setDefaults({}, 0);
     ASSERT_TRUE(held.waitHeld());
     bool delivered = false;
     QMetaObject::invokeMethod(

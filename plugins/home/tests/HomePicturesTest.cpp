@@ -25,8 +25,11 @@
 #include "plugins/home/search/SearchWidget.h"
 #include "testsupport/Pictures.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPoint>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -126,6 +129,26 @@ TEST_F(HomePictures, TheBannerOfALostMessageLink)
     pictures::expectNoCutTexts(home.get(), {QStringLiteral("wtiplabel")});
 }
 
+// The tip's frame shows on all four sides: the middle of each edge is the
+// border's colour.
+void expectFramed(const QImage &shot)
+{
+    const QColor border(0xE5, 0xE6, 0xE8);
+    const int w = shot.width();
+    const int h = shot.height();
+    const struct
+    {
+        const char *side;
+        QPoint at;
+    } edges[] = {{"left", {0, h / 2}},
+                 {"right", {w - 1, h / 2}},
+                 {"top", {w / 2, 0}},
+                 {"bottom", {w / 2, h - 1}}};
+    for (const auto &edge : edges)
+        EXPECT_EQ(shot.pixelColor(edge.at).rgb(), border.rgb())
+            << edge.side << " border at " << edge.at.x() << "," << edge.at.y();
+}
+
 TEST_F(HomePictures, TheAddressBooksDownloadAndFailureTips)
 {
     if (pictures::runInChildren())
@@ -138,7 +161,9 @@ TEST_F(HomePictures, TheAddressBooksDownloadAndFailureTips)
     BelvordUploadPercentTip *downloading = home->percentTip();
     ASSERT_NE(downloading, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(downloading, ::testsupport::kWaitLimitMs));
-    pictures::expectImage(pictures::grabScreenRegion(downloading), QStringLiteral("percent-tip"));
+    const QImage downloadShot = pictures::grabScreenRegion(downloading);
+    pictures::expectImage(downloadShot, QStringLiteral("percent-tip"));
+    expectFramed(downloadShot);
     pictures::expectNoCutTexts(downloading);
 
     bus.push("rrazuvoda:rrosters:load:failed:to:homepage", std::string());
@@ -146,7 +171,9 @@ TEST_F(HomePictures, TheAddressBooksDownloadAndFailureTips)
     ASSERT_NE(failed, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(failed, ::testsupport::kWaitLimitMs));
     EXPECT_FALSE(downloading->isVisible());
-    pictures::expectImage(pictures::grabScreenRegion(failed), QStringLiteral("failed-tip"));
+    const QImage failedShot = pictures::grabScreenRegion(failed);
+    pictures::expectImage(failedShot, QStringLiteral("failed-tip"));
+    expectFramed(failedShot);
     pictures::expectNoCutTexts(failed);
 }
 

@@ -113,7 +113,8 @@ struct HomeOnScreen : ::testing::Test
         page->setActive(QStringLiteral("Jolvern"), false, -1);
         page->showWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get(), ::testsupport::kWaitLimitMs));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return contacts.widget() && live.widget(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return contacts.widget() && live.widget(); },
+                                    testsupport::kWaitLimitMs));
     }
 };
 
@@ -241,7 +242,8 @@ TEST_F(Screens, NoEmptyBandAboveTheFrameWithoutACompositor)
                    .toImage();
         return shot.pixelColor(shot.width() / 2, 0) == QColor(0xE5, 0xE6, 0xE8);
     };
-    EXPECT_TRUE(QTest::qWaitFor(grabTop, 30000)) << "the top rows never showed the frame";
+    EXPECT_TRUE(QTest::qWaitFor(grabTop, testsupport::kWaitLimitMs))
+        << "the top rows never showed the frame";
     const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
     if (!dir.isEmpty())
         shot.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("home-top-rows.png")));

@@ -7,6 +7,7 @@
 #include "platform/plugincore/RModuleInterface.h"
 #include "platform/plugincore/RModulePluginInterface.h"
 #include "platform/plugincore/VarnostModule.h"
+#include "testsupport/GtestWait.h"
 
 #include <QDir>
 #include <QPluginLoader>
@@ -85,7 +86,7 @@ TEST(PluginLoad, LoginModulesAnswerTheirSignsAndAnnounceReady)
         ASSERT_NE(login, nullptr);
         EXPECT_EQ(login->parent(), nullptr);
         QSignalSpy ready(login, &OstrevanModuleInterface::initFinished);
-        ASSERT_TRUE(ready.wait(30000));
+        ASSERT_TRUE(ready.wait(testsupport::kWaitLimitMs));
         EXPECT_TRUE(ready.at(0).at(0).toBool());
         EXPECT_FALSE(login->isLogined());
         delete login;

@@ -16,6 +16,7 @@
 #include "platform/plugincore/ZQLoginConfig.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
+#include "testsupport/GtestWait.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -82,7 +83,8 @@ TEST_F(ProgramFlow, LoginWindowThenHomeWindowThenQuit)
     ASSERT_TRUE(login) << "libOstrevan.so from the program folder";
     EXPECT_EQ(login->sign(), "rloginModule");
     // Shown once the module has said it is ready.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return login && login->isVisible(); }, 30000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return login && login->isVisible(); }, testsupport::kWaitLimitMs));
     auto *domain = login->findChild<QLineEdit *>(QStringLiteral("domainEdit"));
     auto *account = login->findChild<QLineEdit *>(QStringLiteral("accountEdit"));
     auto *password = login->findChild<QLineEdit *>(QStringLiteral("passwordEdit"));
@@ -170,7 +172,8 @@ TEST_F(ProgramLoginRoad, ARefusedPasswordStaysAndASeedAccountOpensTheHomeWindow)
     ASSERT_NE(host, nullptr);
     QPointer<OstrevanModuleInterface> login = host->loginModule();
     ASSERT_TRUE(login);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return login && login->isVisible(); }, 30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return login && login->isVisible(); }, testsupport::kWaitLimitMs));
     auto *domain = login->findChild<QLineEdit *>(QStringLiteral("domainEdit"));
     auto *account = login->findChild<QLineEdit *>(QStringLiteral("accountEdit"));
     auto *password = login->findChild<QLineEdit *>(QStringLiteral("passwordEdit"));
@@ -226,14 +229,15 @@ TEST_F(ProgramLoginRoad, TheMoreButtonsMenuOpensAboutWithItsLinksAndUpdateWithou
     ASSERT_NE(host, nullptr);
     QPointer<OstrevanModuleInterface> login = host->loginModule();
     ASSERT_TRUE(login);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return login && login->isVisible(); }, 30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return login && login->isVisible(); }, testsupport::kWaitLimitMs));
     login->findChild<QLineEdit *>(QStringLiteral("domainEdit"))->setText(m_service.address());
     login->findChild<QLineEdit *>(QStringLiteral("accountEdit"))->setText(QStringLiteral("alice"));
     login->findChild<QLineEdit *>(QStringLiteral("passwordEdit"))
         ->setText(QStringLiteral("alice-local-1"));
     QSignalSpy loaded(m_manager, &MainManager::signal_homePluginsLoaded);
     login->findChild<QPushButton *>(QStringLiteral("loginButton"))->click();
-    ASSERT_TRUE(loaded.wait(30000));
+    ASSERT_TRUE(loaded.wait(testsupport::kWaitLimitMs));
     QPointer<VarnostModule> home = host->homeFrame();
     ASSERT_TRUE(home);
     EXPECT_EQ(ZQLoginConfig(QStringLiteral("LoginConfig.ini"), QStringLiteral("config"))

@@ -33,8 +33,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -659,24 +657,13 @@ TEST(ZorbaniWindowLoading, TheLateAnswerOfALoadStoppedByAQuitLeavesTheNextLoad)
     f.finished(); // held at the gate
     ASSERT_TRUE(f.book.waitEntered(2));
     // Were the late answer to wait for the held load, the window would hang
-    // at the gate: a watchdog opens it after 30 s, so the test fails instead.
-    std::mutex mutex;
-    std::condition_variable wake;
-    bool done = false;
-    std::thread watchdog([&] {
-        std::unique_lock<std::mutex> lock(mutex);
-        if (!wake.wait_for(lock, std::chrono::seconds(30), [&] { return done; }))
-            f.book.open();
-    });
+    // at the gate: a watchdog opens it after the wait limit, so the test
+    // fails instead.
+    f.book.armWatchdog();
     QCoreApplication::processEvents();
     const bool stillRunning = f.window->threadRunning();
     const bool takenEarly = f.window->rosterDataReady();
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        done = true;
-    }
-    wake.notify_all();
-    watchdog.join();
+    f.book.disarmWatchdog();
     EXPECT_TRUE(stillRunning) << "the late answer ended the next load";
     EXPECT_FALSE(takenEarly);
     f.book.open();
@@ -698,12 +685,12 @@ TEST(ZorbaniWindowLoading, AQuitDuringAHeldReadReturnsAtOnceAndDropsTheRead)
     f.book.close();
     f.finished();
     ASSERT_TRUE(f.book.waitEntered(1));
-    GateWatchdog watchdog(f.book);
+    f.book.armWatchdog();
     f.bus.push("homepage:quit", "{}");
     Probe probe;
     QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
     QUENLOR_WAIT_UNTIL(probe.delivered);
-    const bool waited = watchdog.stop();
+    const bool waited = f.book.disarmWatchdog();
     EXPECT_FALSE(waited) << "the quit waited for the held read";
     EXPECT_FALSE(f.window->threadRunning()) << "the held read is no longer the window's";
     EXPECT_FALSE(f.window->rosterDataReady());
@@ -726,9 +713,9 @@ TEST(ZorbaniWindowLoading, TheWindowGoesDuringAHeldReadWithoutWaitingForIt)
     f.book.close();
     f.finished();
     ASSERT_TRUE(f.book.waitEntered(1));
-    GateWatchdog watchdog(f.book);
+    f.book.armWatchdog();
     f.window.reset();
-    const bool waited = watchdog.stop();
+    const bool waited = f.book.disarmWatchdog();
     EXPECT_FALSE(waited) << "the window's end waited for the held read";
     f.book.open();
     RWorkerThread::endAll();

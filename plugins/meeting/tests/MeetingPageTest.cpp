@@ -44,6 +44,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -325,6 +326,34 @@ TEST_F(MeetingPageTest, AMeetingThatDoesNotExistShowsTheServiceTextAndJoinsNothi
         EXPECT_TRUE(bus.sentTo("meeting:joinmeeting").empty());
         bus.sent.clear();
     }
+}
+
+// The refusal of a join comes while the update offer of the login is over
+// the middle of the home window: the notice goes beside the offer, not over
+// it.
+TEST_F(MeetingPageTest, ARefusedEntryNoticeCoversNoOffer)
+{
+    QWidget home;
+    home.setObjectName(QStringLiteral("HomePage"));
+    home.setGeometry(0, 0, 800, 560);
+    home.show();
+    build();
+    // Inside the home window's stack in the program; here out of the way.
+    page->move(3000, 3000);
+    QDialog offer;
+    offer.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    offer.resize(300, 150);
+    offer.move(home.geometry().center() - QPoint(150, 75));
+    offer.show();
+    typeAndJoin(QStringLiteral("55555"));
+    answerHasPwd(true);
+    page->joinPage()->passwordDialog()->setText(QStringLiteral("wrong"));
+    QTest::mouseClick(page->joinPage()->passwordDialog()->okButton(), Qt::LeftButton);
+    enterResult(10406, "Wrong meeting password");
+    ASSERT_NE(page->tipDialog(), nullptr);
+    ASSERT_TRUE(page->tipDialog()->isVisible());
+    EXPECT_FALSE(page->tipDialog()->frameGeometry().intersects(offer.frameGeometry()))
+        << "stacked over the offer";
 }
 
 TEST_F(MeetingPageTest, ARefusedEntryTellsTheBridgeAndStaysOutOfTheMeeting)

@@ -147,6 +147,7 @@ protected:
     void TearDown() override
     {
         RDaveVOClient::destoryVideoClient();
+        RDaveVOClient::setService(nullptr);
         page.reset();
         service.stop();
         RRazUvodaRestfulMgr::setRestfulDomain(m_previousDomain);

@@ -61,7 +61,7 @@ struct Controller : ::testing::Test
 
     void SetUp() override
     {
-        VersionUpdateWidget::setNetworkProbe(
+        ZQ::ZQNetworkMonitor::setDefaults(
             [this](unsigned &flags) {
                 flags = 0;
                 return online.load();
@@ -81,7 +81,7 @@ struct Controller : ::testing::Test
     {
         widget.reset();
         VersionUpdateWidget::setQuitHook({});
-        VersionUpdateWidget::setNetworkProbe({}, 0);
+        ZQ::ZQNetworkMonitor::setDefaults({}, 0);
         QDir(Fanlowe::PackageInstaller::downloadDir()).removeRecursively();
         qunsetenv("QUENLOR_APP_DIR");
     }
@@ -223,7 +223,7 @@ TEST_F(Controller, ItGoesDuringAHeldPollWithoutWaitingForIt)
     // the held monitor's has gone.
     QUENLOR_WAIT_UNTIL(RWorkerThread::count() == 0);
     HeldProbe held;
-    VersionUpdateWidget::setNetworkProbe(held.probe(), 5);
+    ZQ::ZQNetworkMonitor::setDefaults(held.probe(), 5);
     widget = std::make_unique<VersionUpdateWidget>(&config);
     ASSERT_TRUE(held.waitHeld());
     bool delivered = false;
@@ -290,18 +290,20 @@ TEST_F(ServiceRoad, AnOfferedUpdateDownloadsVerifiesInstallsAndOnlyThenQuits)
 {
     installStub();
     widget->initWidget(service.address().toStdString() + "/");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.empty(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.empty(); }, testsupport::kWaitLimitMs));
     EXPECT_EQ(reports.front(), report([](auto &r) { r.isIndMatch = 1; }));
     ASSERT_TRUE(widget->updateTip()->isVisible());
     widget->updateTip()->updateButton()->click();
     EXPECT_TRUE(widget->progressBar()->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->installBox()->isVisible(); }, 30000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->installBox()->isVisible(); },
+                                testsupport::kWaitLimitMs))
         << "the verified package is offered for installing";
     EXPECT_FALSE(widget->progressBar()->isVisible());
     EXPECT_EQ(quits, 0);
     Q_EMIT widget->installBox()->okButtonClicked();
     EXPECT_EQ(quits, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(argvFile); }, 30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QFile::exists(argvFile); }, testsupport::kWaitLimitMs));
     QFile argv(argvFile);
     ASSERT_TRUE(argv.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(argv.readAll()).trimmed(),
@@ -311,9 +313,11 @@ TEST_F(ServiceRoad, AnOfferedUpdateDownloadsVerifiesInstallsAndOnlyThenQuits)
 TEST_F(ServiceRoad, WithoutAnInstallerTheProgramStaysAndSaysWhy)
 {
     widget->initWidget(service.address().toStdString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->updateTip()->isVisible(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->updateTip()->isVisible(); },
+                                testsupport::kWaitLimitMs));
     widget->updateTip()->updateButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->installBox()->isVisible(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->installBox()->isVisible(); },
+                                testsupport::kWaitLimitMs));
     Q_EMIT widget->installBox()->okButtonClicked();
     EXPECT_EQ(quits, 0);
     EXPECT_TRUE(widget->failureTip()->isVisible());
@@ -323,11 +327,13 @@ TEST_F(ServiceRoad, WithoutAnInstallerTheProgramStaysAndSaysWhy)
 TEST_F(ServiceRoad, CancellingTheDownloadReportsItAndLeavesNoFile)
 {
     widget->initWidget(service.address().toStdString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->updateTip()->isVisible(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->updateTip()->isVisible(); },
+                                testsupport::kWaitLimitMs));
     widget->updateTip()->updateButton()->click();
     reports.clear();
     widget->progressBar()->cancelButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.empty(); }, 30000)) << "delivered queued";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.empty(); }, testsupport::kWaitLimitMs))
+        << "delivered queued";
     EXPECT_EQ(reports.front(), report([](auto &r) { r.isIndMatch = 1; }));
     QCoreApplication::processEvents();
     EXPECT_FALSE(widget->failureTip()->isVisible()) << "a cancel is no failure";
@@ -339,11 +345,13 @@ TEST_F(ServiceRoad, CancellingTheDownloadReportsItAndLeavesNoFile)
 TEST_F(ServiceRoad, AFailedDownloadShowsOneEscapedHttpsLinkAndALinkOfAnOptionalUpdateDoesNotQuit)
 {
     widget->initWidget(service.address().toStdString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->updateTip()->isVisible(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->updateTip()->isVisible(); },
+                                testsupport::kWaitLimitMs));
     // The service stops: the download cannot start.
     service.stop();
     widget->updateTip()->updateButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->failureTip()->isVisible(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->failureTip()->isVisible(); },
+                                testsupport::kWaitLimitMs));
     const QString text = widget->failureTip()->titleLabel()->text();
     EXPECT_NE(text.indexOf(QStringLiteral("href=\"")), -1) << text.toStdString();
     EXPECT_EQ(text.indexOf(QLatin1Char('$')), -1);
@@ -362,24 +370,27 @@ TEST_F(ServiceRoad, GoingOfflineEndsARunningDownloadWithOnePromptAndNothingElse)
     service.http()->route("GET", "/download/quenlor-9.1.0-linux.tar", stalled);
     installStub();
     widget->initWidget(service.address().toStdString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->updateTip()->isVisible(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->updateTip()->isVisible(); },
+                                testsupport::kWaitLimitMs));
 
     // Offline with no download: the state is kept, nothing is shown.
     online = false;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !widget->isOnline(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !widget->isOnline(); }, testsupport::kWaitLimitMs));
     EXPECT_TRUE(widget->updateTip()->isVisible());
     EXPECT_FALSE(widget->failureTip()->isVisible());
     online = true;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->isOnline(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->isOnline(); }, testsupport::kWaitLimitMs));
 
     QSignalSpy failed(widget->installer(), &Fanlowe::PackageInstaller::failed);
     service.http()->clearRequests();
     widget->updateTip()->updateButton()->click();
     ASSERT_TRUE(widget->progressBar()->isVisible());
-    ASSERT_TRUE(testsupport::waitForRequestsRunningEvents(*service.http(), 1, 30000));
+    ASSERT_TRUE(
+        testsupport::waitForRequestsRunningEvents(*service.http(), 1, testsupport::kWaitLimitMs));
     ASSERT_TRUE(widget->installer()->running());
     online = false;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->failureTip()->isVisible(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->failureTip()->isVisible(); },
+                                testsupport::kWaitLimitMs));
     EXPECT_FALSE(widget->progressBar()->isVisible());
     EXPECT_FALSE(widget->installer()->running());
     // Whatever the aborted transfer still reports adds no second prompt.
@@ -395,7 +406,7 @@ TEST_F(ServiceRoad, GoingOfflineEndsARunningDownloadWithOnePromptAndNothingElse)
 
     // Back online, the prompt's retry downloads again.
     online = true;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->isOnline(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->isOnline(); }, testsupport::kWaitLimitMs));
     widget->failureTip()->okButton()->click();
     EXPECT_TRUE(widget->progressBar()->isVisible());
     EXPECT_TRUE(widget->installer()->running());

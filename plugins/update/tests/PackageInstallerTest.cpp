@@ -96,7 +96,8 @@ struct PackageRoad : ::testing::Test
         manager.checkVersion(service.address() +
                                  QStringLiteral("/tolvane4/v1/version/checkversion"),
                              QStringLiteral("5.3.3"), QStringLiteral("cloud"), QString());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return ok.count() + failed.count() > 0; }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ok.count() + failed.count() > 0; },
+                                    testsupport::kWaitLimitMs));
         if (ok.isEmpty())
             return ZQVersionInfo();
         return ok.at(0).at(0).value<ZQVersionInfo>();
@@ -119,7 +120,8 @@ TEST_F(PackageRoad, AGoodPackageReachesTheInstallerByItsExactPath)
     QSignalSpy started(&installer, &PackageInstaller::installerStarted);
     EXPECT_FALSE(installer.install()) << "nothing verified yet";
     ASSERT_TRUE(installer.start(service.address(), QStringLiteral("5.3.3"), info));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return verified.count() + failed.count() > 0; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return verified.count() + failed.count() > 0; },
+                                testsupport::kWaitLimitMs));
     ASSERT_EQ(failed.count(), 0) << failed.at(0).at(0).toString().toStdString();
     const QString path = verified.at(0).at(0).toString();
     EXPECT_EQ(path, PackageInstaller::downloadDir() + QStringLiteral("quenlor-9.1.0-linux.tar"));
@@ -129,7 +131,8 @@ TEST_F(PackageRoad, AGoodPackageReachesTheInstallerByItsExactPath)
               QFileDevice::Permissions());
     ASSERT_TRUE(installer.install());
     EXPECT_EQ(started.count(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(argvFile); }, 30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QFile::exists(argvFile); }, testsupport::kWaitLimitMs));
     QFile argv(argvFile);
     ASSERT_TRUE(argv.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(argv.readAll()), QStringLiteral("1\n") + path + QLatin1Char('\n'));
@@ -273,7 +276,8 @@ TEST_F(PackageRoad, AWrongOrUnannouncedPackageIsNeverInstalledNorKept)
         QSignalSpy verified(&installer, &PackageInstaller::verified);
         EXPECT_EQ(installer.start(service.address(), QStringLiteral("5.3.3"), c.info), c.downloads)
             << c.name;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() > 0; }, 30000)) << c.name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() > 0; }, testsupport::kWaitLimitMs))
+            << c.name;
         EXPECT_TRUE(failed.at(0).at(0).toString().contains(QLatin1String(c.reason)))
             << c.name << ": " << failed.at(0).at(0).toString().toStdString();
         EXPECT_EQ(verified.count(), 0) << c.name;
@@ -369,7 +373,8 @@ TEST(PackageNetwork, ALostConnectionIsToldOnceAndADowngradedRedirectRefused)
         installer.downLoader()->setTimeoutInterval(300);
         QSignalSpy failed(&installer, &PackageInstaller::failed);
         ASSERT_TRUE(installer.start(server, QStringLiteral("5.3.3"), info)) << path;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() > 0; }, 30000)) << path;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() > 0; }, testsupport::kWaitLimitMs))
+            << path;
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         EXPECT_EQ(failed.count(), 1) << path << ": one prompt";

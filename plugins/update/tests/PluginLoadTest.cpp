@@ -4,6 +4,7 @@
 
 #include "platform/plugincore/VarnostPlugin.h"
 #include "platform/plugincore/VarnostPluginInterface.h"
+#include "testsupport/GtestWait.h"
 
 #include <QDir>
 #include <QPluginLoader>
@@ -51,7 +52,7 @@ TEST(FanlowePluginLoad, GivesOneMoreMenuEntryWhoseControllerRelaysItsReports)
     QObject::connect(plugin, &VarnostPlugin::initWidgetFinished,
                      [&finished](const std::string &text) { finished.push_back(text); });
     sub->initWidget("https://127.0.0.1:1");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.empty(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.empty(); }, testsupport::kWaitLimitMs));
     EXPECT_NE(finished.back().find("\"networkerror\":true"), std::string::npos) << finished.back();
 
     QPointer<QWidget> alive(controller);

@@ -1,9 +1,11 @@
-// The version update as the local service offers it: the offer and the
-// download under way, each pictured from the screen's own pixels (no
-// compositing manager on the private X server, so black corners or a black
-// box would show), checked for texts that do not fit, in both languages and
-// at both screen ratios.
+// The version update as the local service offers it: the offer, the
+// download under way, the confirmation of the install and the failure
+// prompt, each pictured from the screen's own pixels (no compositing manager
+// on the private X server, so black corners or a black box would show),
+// checked for texts that do not fit, in both languages and at both screen
+// ratios.
 #include "plugins/home/tests/FakeBus.h"
+#include "plugins/meeting/tests/PictureProgramFolder.h"
 #include "plugins/update/PackageInstaller.h"
 #include "plugins/update/VersionUpdateWidget.h"
 #include "plugins/update/VersionWidget.h"
@@ -11,7 +13,9 @@
 #include "testsupport/HttpServer.h"
 #include "testsupport/QtWait.h"
 
+#include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RProgressBar.h"
+#include "platform/guikit/RupdateVersionWidget.h"
 #include "platform/service/RLocalService.h"
 #include "testsupport/Pictures.h"
 
@@ -34,27 +38,41 @@ namespace {
 
 using Fanlowe::VersionUpdateWidget;
 
+// An update controller of its own over the local service.
+struct Controller
+{
+    FakeBus bus;
+    FakeConfig config{&bus};
+    VersionUpdateWidget widget{&config};
+
+    // Asks the service for the newest version and waits for its offer.
+    void waitForOffer(const RLocalService &service)
+    {
+        widget.initWidget(service.address().toStdString());
+        QUENLOR_WAIT_UNTIL(widget.updateTip()->isVisible());
+    }
+};
+
+// Waits for the window on screen, then checks its picture and its texts.
+void expectWindowPicture(QWidget *window, const char *name)
+{
+    QUENLOR_WAIT_UNTIL(window->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ::testsupport::kWaitLimitMs));
+    pictures::expectImage(pictures::grabScreenRegion(window), QLatin1String(name));
+    pictures::expectNoCutTexts(window);
+}
+
 TEST(UpdatePictures, TheOfferAndTheDownloadUnderWay)
 {
     if (pictures::runInChildren())
         return;
-    QTemporaryDir appDir;
+    PictureProgramFolder folder;
+    QString made;
+    ASSERT_TRUE(folder.make(made)) << qPrintable(made);
     QTemporaryDir data;
-    ASSERT_TRUE(appDir.isValid() && data.isValid());
-    qputenv("QUENLOR_APP_DIR", QFile::encodeName(appDir.path()));
-    ASSERT_TRUE(QDir().mkpath(appDir.filePath(QStringLiteral("config"))));
-    ASSERT_TRUE(QDir().mkpath(appDir.filePath(QStringLiteral("translations"))));
-    const QDir bin(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")));
-    for (const char *name : {"versionupdate.zh_CN.qm", "versionupdate.en_CN.qm"})
-        ASSERT_TRUE(
-            QFile::copy(bin.filePath(QStringLiteral("translations/") + QLatin1String(name)),
-                        appDir.filePath(QStringLiteral("translations/") + QLatin1String(name))))
-            << name;
+    ASSERT_TRUE(data.isValid());
     {
-        QSettings davevo(appDir.filePath(QStringLiteral("config/davevo.ini")),
-                         QSettings::IniFormat);
-        davevo.setValue(QStringLiteral("Language/currentLanguage"), pictures::languageSetting());
-        QSettings login(appDir.filePath(QStringLiteral("config/zqloginconfig.ini")),
+        QSettings login(QDir(folder.path()).filePath(QStringLiteral("config/zqloginconfig.ini")),
                         QSettings::IniFormat);
         login.setValue(QStringLiteral("User/Version"), QStringLiteral("V 5.3.3"));
     }
@@ -69,52 +87,66 @@ TEST(UpdatePictures, TheOfferAndTheDownloadUnderWay)
     QSslConfiguration tls = previous;
     tls.setCaCertificates(QSslCertificate::fromPath(service.caFile()));
     QSslConfiguration::setDefaultConfiguration(tls);
-    // The package's size comes, then nothing more: the download runs and
-    // its window stays as it opened (how far a part of the body came over
-    // the wire would vary from run to run).
-    testsupport::HttpResponse stalled;
-    stalled.body = std::string(262144, 'x');
-    stalled.headers = {{"Content-Type", "application/octet-stream"}};
-    stalled.stallAfterBytes = 0;
-    service.http()->route("GET", "/download/quenlor-9.1.0-linux.tar", stalled);
-
-    VersionUpdateWidget::setNetworkProbe(
+    ZQ::ZQNetworkMonitor::setDefaults(
         [](unsigned &flags) {
             flags = 0;
             return true;
         },
         1000);
     VersionUpdateWidget::setQuitHook([] {});
-    {
-        FakeBus bus;
-        FakeConfig config{&bus};
-        VersionUpdateWidget widget(&config);
-        widget.initWidget(service.address().toStdString());
-        Fanlowe::VersionWidget *offer = widget.updateTip();
-        QUENLOR_WAIT_UNTIL(offer->isVisible());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(offer, ::testsupport::kWaitLimitMs));
-        pictures::expectImage(pictures::grabScreenRegion(offer), QStringLiteral("offer"));
-        pictures::expectNoCutTexts(offer);
+    const char *const package = "/download/quenlor-9.1.0-linux.tar";
 
+    // The offer, and the confirmation of the install once the package came
+    // whole and verified.
+    {
+        Controller c;
+        ASSERT_NO_FATAL_FAILURE(c.waitForOffer(service));
+        ASSERT_NO_FATAL_FAILURE(expectWindowPicture(c.widget.updateTip(), "offer"));
+        QTest::mouseClick(c.widget.updateTip()->updateButton(), Qt::LeftButton);
+        ASSERT_NO_FATAL_FAILURE(expectWindowPicture(c.widget.installBox(), "install"));
+    }
+    QDir(Fanlowe::PackageInstaller::downloadDir()).removeRecursively();
+
+    // The download under way: the package's size comes, then nothing more,
+    // so its window stays as it opened (how far a part of the body came
+    // over the wire would vary from run to run).
+    {
+        testsupport::HttpResponse stalled;
+        stalled.body = std::string(262144, 'x');
+        stalled.headers = {{"Content-Type", "application/octet-stream"}};
+        stalled.stallAfterBytes = 0;
+        service.http()->route("GET", package, stalled);
+        Controller c;
+        ASSERT_NO_FATAL_FAILURE(c.waitForOffer(service));
         service.http()->clearRequests();
-        QTest::mouseClick(offer->updateButton(), Qt::LeftButton);
-        RProgressBar *download = widget.progressBar();
+        QTest::mouseClick(c.widget.updateTip()->updateButton(), Qt::LeftButton);
         ASSERT_TRUE(testsupport::waitForRequestsRunningEvents(*service.http(), 1,
                                                               ::testsupport::kWaitLimitMs));
-        ASSERT_TRUE(widget.installer()->running());
+        ASSERT_TRUE(c.widget.installer()->running());
+        RProgressBar *download = c.widget.progressBar();
         ASSERT_TRUE(download->isVisible());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(download, ::testsupport::kWaitLimitMs));
-        pictures::expectImage(pictures::grabScreenRegion(download), QStringLiteral("download"));
-        pictures::expectNoCutTexts(download);
+        ASSERT_NO_FATAL_FAILURE(expectWindowPicture(download, "download"));
         QTest::mouseClick(download->cancelButton(), Qt::LeftButton);
-        QUENLOR_EXPECT_WAIT_UNTIL(!widget.installer()->running());
+        QUENLOR_EXPECT_WAIT_UNTIL(!c.widget.installer()->running());
+    }
+    QDir(Fanlowe::PackageInstaller::downloadDir()).removeRecursively();
+
+    // The failure prompt: the service refuses the package.
+    {
+        testsupport::HttpResponse refused;
+        refused.status = 404;
+        refused.body = "not here";
+        service.http()->route("GET", package, refused);
+        Controller c;
+        ASSERT_NO_FATAL_FAILURE(c.waitForOffer(service));
+        QTest::mouseClick(c.widget.updateTip()->updateButton(), Qt::LeftButton);
+        ASSERT_NO_FATAL_FAILURE(expectWindowPicture(c.widget.failureTip(), "failure"));
     }
     VersionUpdateWidget::setQuitHook({});
-    VersionUpdateWidget::setNetworkProbe({}, 0);
+    ZQ::ZQNetworkMonitor::setDefaults({}, 0);
     QDir(Fanlowe::PackageInstaller::downloadDir()).removeRecursively();
     service.stop();
     QSslConfiguration::setDefaultConfiguration(previous);
-    qunsetenv("QUENLOR_APP_DIR");
 }
 
 } // namespace
