@@ -109,6 +109,14 @@ public:
         add({"chat", from, text, {}});
         return true;
     }
+    void OnIndNotifyTerHandUp(uint64_t, int32_t, int32_t from, bool up) override
+    {
+        add({up ? "handUp" : "handDown", from, {}, {}});
+    }
+    void OnIndTersOpenCamera(uint64_t, int32_t, int32_t from, const std::vector<int32_t> &) override
+    {
+        add({"cameraOn", from, {}, {}});
+    }
     void OnIndTerMute(uint64_t, int32_t, int32_t, int32_t muteid) override
     {
         add({"mute", muteid, {}, {}});
@@ -257,8 +265,9 @@ protected:
                          [this] { serverLog += server.readAllStandardError(); });
         server.start(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) +
                          QStringLiteral("/QuenlorCallServer"),
-                     {QStringLiteral("--data-dir"), data.path(), QStringLiteral("--port"),
-                      QStringLiteral("0")});
+                     QStringList{QStringLiteral("--data-dir"), data.path(),
+                                 QStringLiteral("--port"), QStringLiteral("0")} +
+                         serverArgs);
         ASSERT_TRUE(server.waitForStarted(testsupport::kWaitLimitMs));
         QByteArray out;
         QUENLOR_WAIT_UNTIL((out += server.readAllStandardOutput()).contains('\n'));
@@ -348,6 +357,8 @@ protected:
 
     QTemporaryDir data;
     RLocalService service;
+    // More arguments for the server, set before SetUp starts it.
+    QStringList serverArgs;
     QProcess server;
     QByteArray serverLog;
     quint16 port = 0;
