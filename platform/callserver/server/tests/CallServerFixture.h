@@ -311,8 +311,10 @@ protected:
     }
 
     // A terminal of the user whose join answer is conference, its stack up,
-    // asking to join meeting confid.
-    void enter(Terminal &t, const QJsonObject &conference, uint64_t confid, const char *name)
+    // asking to join meeting confid; the pictures it gets go to `pictures`
+    // when one is given.
+    void enter(Terminal &t, const QJsonObject &conference, uint64_t confid, const char *name,
+               FrameReceiver pictures = {})
     {
         ASSERT_EQ(conference.value("callServer").toString(),
                   QStringLiteral("127.0.0.1:%1").arg(port));
@@ -320,6 +322,8 @@ protected:
         endpoint.port = port;
         endpoint.ticket = conference.value("callTicket").toString().toStdString();
         t.client = std::make_unique<NetworkFostrel>(&t.sink, endpoint);
+        if (pictures)
+            t.client->media().setOwnMedia(std::move(pictures));
         t.client->InitStack(initstack_context{});
         QUENLOR_WAIT_UNTIL(t.sink.stackUp());
         joinconf_context ctx;

@@ -95,21 +95,18 @@ protected:
     void enterWithPictures(Terminal &t, Pictures &pictures, const char *account,
                            const char *password, const char *name)
     {
-        const QJsonObject conference = join(account, password, "5001");
-        ASSERT_EQ(conference.value("callServer").toString(),
-                  QStringLiteral("127.0.0.1:%1").arg(port));
-        NetworkFostrel::Endpoint endpoint;
-        endpoint.port = port;
-        endpoint.ticket = conference.value("callTicket").toString().toStdString();
-        t.client = std::make_unique<NetworkFostrel>(&t.sink, endpoint);
-        t.client->media().setOwnMedia([&pictures](const VideoFrame &f) { pictures.add(f); });
-        t.client->InitStack(IFOSTREL::initstack_context{});
-        QUENLOR_WAIT_UNTIL(t.sink.stackUp());
-        IFOSTREL::joinconf_context ctx;
-        ctx.termUName = name;
-        t.client->ReqJoinConf(kConf, ctx);
+        ASSERT_NO_FATAL_FAILURE(enter(t, join(account, password, "5001"), kConf, name,
+                                      [&pictures](const VideoFrame &f) { pictures.add(f); }));
         QUENLOR_WAIT_UNTIL(!t.sink.of("join").empty());
         ASSERT_GT(t.term(), 0);
+    }
+    // The first user's terminal, and the peers' terminals once both joined
+    // after it.
+    void enterAndMeetThePeers(Terminal &t, Pictures &pictures, const char *account,
+                              const char *password, const char *name, int32_t &ada, int32_t &bo)
+    {
+        ASSERT_NO_FATAL_FAILURE(enterWithPictures(t, pictures, account, password, name));
+        QUENLOR_WAIT_UNTIL((ada = peerTerm(t, kAda.suid)) > 0 && (bo = peerTerm(t, kBo.suid)) > 0);
     }
     // The terminal of a scene peer that joined after t did, 0 while none.
     static int32_t peerTerm(const Terminal &t, uint32_t suid)
@@ -138,6 +135,12 @@ protected:
         // Class 7: 640x360.
         t.client->SelectVideo(kConf, t.term(), {{ada, 0, 7, 0}, {bo, 0, 7, 0}});
     }
+    // Subscribed to both peers, t gets at least `frames` pictures of each.
+    void watch(Terminal &t, Pictures &pictures, int32_t ada, int32_t bo, int frames)
+    {
+        subscribe(t, ada, bo);
+        QUENLOR_WAIT_UNTIL(pictures.of(ada).frames >= frames && pictures.of(bo).frames >= frames);
+    }
     bool serverSaid(const char *text) { return serverLog.contains(text); }
 
     QByteArray scene = kScene;
@@ -147,11 +150,9 @@ TEST_F(CallServerSceneTest, ThePeersJoinAUsersMeetingAndShowTheirPicturesChatAnd
 {
     Terminal alice;
     Pictures pictures;
-    ASSERT_NO_FATAL_FAILURE(enterWithPictures(alice, pictures, "alice", "alice-local-1", "Alice"));
-
     int32_t ada = 0, bo = 0;
-    QUENLOR_WAIT_UNTIL((ada = peerTerm(alice, kAda.suid)) > 0 &&
-                       (bo = peerTerm(alice, kBo.suid)) > 0);
+    ASSERT_NO_FATAL_FAILURE(
+        enterAndMeetThePeers(alice, pictures, "alice", "alice-local-1", "Alice", ada, bo));
     for (const Sink::Event &e : alice.sink.of("joined")) {
         const IFOSTREL::TermRecord &t = e.terms.front();
         if (t.suid == kAda.suid) {
@@ -172,8 +173,7 @@ TEST_F(CallServerSceneTest, ThePeersJoinAUsersMeetingAndShowTheirPicturesChatAnd
     EXPECT_FALSE(eventFrom(alice, "handUp", ada)) << "only the peer the scene says raises it";
 
     // Subscribed, alice gets each peer's colour as its camera picture.
-    subscribe(alice, ada, bo);
-    QUENLOR_WAIT_UNTIL(pictures.of(ada).frames >= 3 && pictures.of(bo).frames >= 3);
+    ASSERT_NO_FATAL_FAILURE(watch(alice, pictures, ada, bo, 3));
     for (const auto &[term, rgb] : {std::make_pair(ada, kAda.rgb), std::make_pair(bo, kBo.rgb)}) {
         const Pictures::Seen seen = pictures.of(term);
         EXPECT_EQ(seen.width, 640);
@@ -187,17 +187,14 @@ TEST_F(CallServerSceneTest, ThePeersStayWhileAUserIsLeftLeaveWithTheLastAndComeB
 {
     Terminal alice, bob, carol;
     Pictures alicePictures, bobPictures, carolPictures;
-    ASSERT_NO_FATAL_FAILURE(
-        enterWithPictures(alice, alicePictures, "alice", "alice-local-1", "Alice"));
     int32_t ada = 0, bo = 0;
-    QUENLOR_WAIT_UNTIL((ada = peerTerm(alice, kAda.suid)) > 0 &&
-                       (bo = peerTerm(alice, kBo.suid)) > 0);
+    ASSERT_NO_FATAL_FAILURE(
+        enterAndMeetThePeers(alice, alicePictures, "alice", "alice-local-1", "Alice", ada, bo));
 
     // Bob comes after them: they are in his meeting already, not joined
     // twice, and he gets their pictures.
     ASSERT_NO_FATAL_FAILURE(enterWithPictures(bob, bobPictures, "bob", "bob-local-2", "Bob"));
-    subscribe(bob, ada, bo);
-    QUENLOR_WAIT_UNTIL(bobPictures.of(ada).frames >= 2 && bobPictures.of(bo).frames >= 2);
+    ASSERT_NO_FATAL_FAILURE(watch(bob, bobPictures, ada, bo, 2));
     EXPECT_EQ(peerTerm(bob, kAda.suid), 0);
 
     // Alice leaves; with bob still there the peers go on sending.
@@ -217,30 +214,24 @@ TEST_F(CallServerSceneTest, ThePeersStayWhileAUserIsLeftLeaveWithTheLastAndComeB
 
     // Carol finds an empty meeting, which the peers join again for her,
     // with Ada's line said again.
-    ASSERT_NO_FATAL_FAILURE(
-        enterWithPictures(carol, carolPictures, "carol", "carol-local-3", "Carol"));
     int32_t ada2 = 0, bo2 = 0;
-    QUENLOR_WAIT_UNTIL((ada2 = peerTerm(carol, kAda.suid)) > 0 &&
-                       (bo2 = peerTerm(carol, kBo.suid)) > 0);
+    ASSERT_NO_FATAL_FAILURE(
+        enterAndMeetThePeers(carol, carolPictures, "carol", "carol-local-3", "Carol", ada2, bo2));
     QUENLOR_WAIT_UNTIL(saidBy(carol, ada2, LoopbackScene::groupChatText(kAda.suid, kAdaSays)));
-    subscribe(carol, ada2, bo2);
-    QUENLOR_WAIT_UNTIL(carolPictures.of(ada2).frames >= 2 && carolPictures.of(bo2).frames >= 2);
+    ASSERT_NO_FATAL_FAILURE(watch(carol, carolPictures, ada2, bo2, 2));
 }
 
 TEST_F(CallServerSceneTest, AUserWhoJoinsAgainFindsThePeersWhereTheyWere)
 {
     Terminal first, again;
     Pictures firstPictures, pictures;
-    ASSERT_NO_FATAL_FAILURE(
-        enterWithPictures(first, firstPictures, "alice", "alice-local-1", "Alice"));
     int32_t ada = 0, bo = 0;
-    QUENLOR_WAIT_UNTIL((ada = peerTerm(first, kAda.suid)) > 0 &&
-                       (bo = peerTerm(first, kBo.suid)) > 0);
+    ASSERT_NO_FATAL_FAILURE(
+        enterAndMeetThePeers(first, firstPictures, "alice", "alice-local-1", "Alice", ada, bo));
     // Her second join replaces her first terminal, for a moment the
     // meeting's only user: the peers stay the terminals they were.
     ASSERT_NO_FATAL_FAILURE(enterWithPictures(again, pictures, "alice", "alice-local-1", "Alice"));
-    subscribe(again, ada, bo);
-    QUENLOR_WAIT_UNTIL(pictures.of(ada).frames >= 5 && pictures.of(bo).frames >= 5);
+    ASSERT_NO_FATAL_FAILURE(watch(again, pictures, ada, bo, 5));
     EXPECT_EQ(peerTerm(again, kAda.suid), 0) << "not joined again";
 }
 
@@ -248,10 +239,9 @@ TEST_F(CallServerSceneTest, APeerTheChairRemovesStaysOutAndTheOthersGoOn)
 {
     Terminal alice;
     Pictures pictures;
-    ASSERT_NO_FATAL_FAILURE(enterWithPictures(alice, pictures, "alice", "alice-local-1", "Alice"));
     int32_t ada = 0, bo = 0;
-    QUENLOR_WAIT_UNTIL((ada = peerTerm(alice, kAda.suid)) > 0 &&
-                       (bo = peerTerm(alice, kBo.suid)) > 0);
+    ASSERT_NO_FATAL_FAILURE(
+        enterAndMeetThePeers(alice, pictures, "alice", "alice-local-1", "Alice", ada, bo));
     // Alice owns the meeting: she is its chair, and removes Bo.
     alice.client->DelParticipants(kConf, alice.term(), 0, {bo}, 0);
     QUENLOR_WAIT_UNTIL(eventFrom(alice, "left", bo));
