@@ -11,13 +11,14 @@
 #   QUENLOR_SERVICE_PORT=8443 run.sh      the service on a fixed local port
 #                                         (default: one chosen once per clone,
 #                                         kept in build/run/service-port)
-#   QUENLOR_CALL_SERVER=1 run.sh          also the machine's call server
-#                                         (build/bin/QuenlorCallServer), where
-#                                         the meeting programs of several
-#                                         users of this machine meet; off by
-#                                         default, since a meeting joined
-#                                         there has none of the loopback
-#                                         scene's peers yet
+#   QUENLOR_CALL_SERVER=0 run.sh          without the machine's call server
+#                                         (build/bin/QuenlorCallServer, started
+#                                         by default), where the meeting
+#                                         programs of several users of this
+#                                         machine meet together with the
+#                                         scene's two simulated peers; without
+#                                         it each meeting program meets the
+#                                         peers in its own loopback, alone
 #
 # Everything this script starts is listed in `started` and stopped when it
 # ends; to start one more program beside these, call start_program.
@@ -142,19 +143,21 @@ echo "  its trace log: $service_dir/log/rtrace_*.log"
 echo "  seed accounts: $accounts"
 echo "  passwords:     in $seed (\"users\", each \"password\")"
 
-# --- the call server (QUENLOR_CALL_SERVER=1) --------------------------------
+# --- the call server (off with QUENLOR_CALL_SERVER=0) -----------------------
 # It leaves its address in the service's data folder, and the service's join
 # answers name it while it runs: the meeting programs then meet there rather
-# than in their own loopback.
+# than in their own loopback. It reads the scene the meeting programs' loopback
+# would: its two simulated peers join each meeting there.
+scene=$PWD/build/bin/config/run-scene.json
 call_server_address=""
-if [ "${QUENLOR_CALL_SERVER:-0}" = 1 ]; then
+if [ "${QUENLOR_CALL_SERVER:-1}" != 0 ]; then
   call_server=build/bin/QuenlorCallServer
   call_server_out=$run_dir/QuenlorCallServer.out
   if [ ! -x "$call_server" ]; then
     echo "Built, but the call server ($call_server) is missing from this tree." >&2
     exit 1
   fi
-  start_program QuenlorCallServer "$call_server" --data-dir "$service_dir" --port 0
+  start_program QuenlorCallServer "$call_server" --data-dir "$service_dir" --port 0 --scene "$scene"
   call_server_pid=${started[-1]##* }
   for _ in $(seq 1 300); do
     call_server_address=$(sed -n 's/^address: //p' "$call_server_out" 2>/dev/null || true)
@@ -167,7 +170,7 @@ if [ "${QUENLOR_CALL_SERVER:-0}" = 1 ]; then
     cat "$call_server_out" >&2
     exit 1
   fi
-  echo "  call server:   $call_server_address (meetings meet there; no scene peers)"
+  echo "  call server:   $call_server_address (meetings meet there, with the scene's peers)"
 fi
 
 # --- the main program -------------------------------------------------------
@@ -188,8 +191,8 @@ fi
 # The main program trusts the service's CA and its login window offers the
 # service's address. Its meeting program (Jolvern) inherits both, the
 # service's push address (on a port of its own, not at the REST address) and
-# the loopback scene: two simulated peers in every meeting.
-scene=$PWD/build/bin/config/run-scene.json
+# the loopback scene: the two simulated peers of a meeting joined without the
+# call server.
 start_program Quenlor env QUENLOR_EXTRA_CA_FILE="$ca" QUENLOR_SERVICE_ADDRESS="$address" \
   QUENLOR_PUSH_ADDRESS="$push" QUENLOR_LOOPBACK_SCENE="$scene" "$program" "$@"
 main_pid=${started[-1]##* }

@@ -121,19 +121,29 @@ bool LoopbackScene::parse(const std::string &json, LoopbackScene &scene, std::st
     return true;
 }
 
+bool LoopbackScene::fromFile(const std::string &path, LoopbackScene &scene, std::string *error)
+{
+    scene = LoopbackScene();
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    if (!file) {
+        if (error)
+            *error = "cannot be read";
+        return false;
+    }
+    return parse(text.str(), scene, error);
+}
+
 LoopbackScene LoopbackScene::fromEnvironment()
 {
     LoopbackScene scene;
     const char *path = std::getenv("QUENLOR_LOOPBACK_SCENE");
     if (!path || !*path)
         return scene;
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
     std::string error;
-    if (!file || !parse(text.str(), scene, &error))
-        rtraceLog(3, "LoopbackScene: {0} not used: {1}", path,
-                  error.empty() ? std::string("cannot be read") : error);
+    if (!fromFile(path, scene, &error))
+        rtraceLog(3, "LoopbackScene: {0} not used: {1}", path, error);
     return scene;
 }
 

@@ -63,6 +63,10 @@ public:
 
     // The scene of the file QUENLOR_LOOPBACK_SCENE names (empty without it).
     static LoopbackScene fromEnvironment();
+    // The scene of a file; false (an empty scene, and why) when the file
+    // cannot be read or does not read as a scene.
+    static bool fromFile(const std::string &path, LoopbackScene &scene,
+                         std::string *error = nullptr);
     // Reads JSON text; false (and an empty scene) when it does not read.
     static bool parse(const std::string &json, LoopbackScene &scene, std::string *error = nullptr);
 

@@ -168,6 +168,22 @@ void colourToYuv(uint32_t rgb, uint8_t &y, uint8_t &u, uint8_t &v)
     v = uint8_t(128 + ((112 * r - 94 * g - 18 * b + 128) >> 8));
 }
 
+PeerPicture peerPicture(uint32_t rgb, int width, int height)
+{
+    PeerPicture p;
+    if (width <= 0 || height <= 0 || width > 8192 || height > 8192)
+        return p;
+    p.width = width;
+    p.height = height;
+    uint8_t y = 0, u = 0, v = 0;
+    colourToYuv(rgb, y, u, v);
+    const size_t c = size_t((width + 1) / 2) * size_t((height + 1) / 2);
+    p.y.assign(size_t(width) * size_t(height), y);
+    p.u.assign(c, u);
+    p.v.assign(c, v);
+    return p;
+}
+
 void startPeerCamera(int termId, int srcId, uint32_t rgb, int width, int height)
 {
     if (termId <= 0 || width <= 0 || height <= 0 || width > 8192 || height > 8192)
@@ -179,12 +195,10 @@ void startPeerCamera(int termId, int srcId, uint32_t rgb, int width, int height)
     f->srcid = srcId;
     f->width = width;
     f->height = height;
-    uint8_t y = 0, u = 0, v = 0;
-    colourToYuv(rgb, y, u, v);
-    const size_t c = size_t((width + 1) / 2) * size_t((height + 1) / 2);
-    f->y.assign(size_t(width) * size_t(height), y);
-    f->u.assign(c, u);
-    f->v.assign(c, v);
+    PeerPicture picture = peerPicture(rgb, width, height);
+    f->y = std::move(picture.y);
+    f->u = std::move(picture.u);
+    f->v = std::move(picture.v);
     State &s = st();
     Zq::RMutexLocker lock(s.m);
     s.peerCameras[termId] = PeerCamera{srcId, std::move(f)};

@@ -126,6 +126,16 @@ EMVARIN_EXPORT void setStatusClock(std::function<std::chrono::steady_clock::time
 // The limited-range BT.601 Y, U and V of a colour 0xRRGGBB, as the peers'
 // cameras send it (what the renderer turns back into that colour).
 EMVARIN_EXPORT void colourToYuv(uint32_t rgb, uint8_t &y, uint8_t &u, uint8_t &v);
+// The picture a simulated peer's camera sends: whole I420 planes of
+// width x height in one colour (0xRRGGBB). startPeerCamera sends it here; the
+// call server's scene peers send the same picture through the server.
+struct PeerPicture
+{
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> y, u, v;
+};
+EMVARIN_EXPORT PeerPicture peerPicture(uint32_t rgb, int width = 640, int height = 360);
 
 // The hand-over to a client that carries pictures to other machines (the
 // call server's): the local camera's pictures as the talk sends them, and the

@@ -1,11 +1,13 @@
 // The road a new user takes on a fresh clone, with the programs of one build
-// folder as scripts/run.sh starts them: the local service, then the main
-// program on a display; a second start with "-login json" logs a seed
-// account in while the login window is open; a meeting link joins a meeting,
-// the main program starts the meeting program from its own folder, and its
-// meeting window shows the two peers of the loopback scene (their pictures
-// in their scene colours on the screen); "-quitmeeting" leaves and
-// "forcequit" ends both programs. Everything is waited for by what the
+// folder as scripts/run.sh starts them: the local service and the call server
+// beside it, then the main program on a display; a second start with
+// "-login json" logs a seed account in while the login window is open; a
+// meeting link joins a meeting, the main program starts the meeting program
+// from its own folder, it joins the meeting at the call server, and its
+// meeting window shows the two peers of the scene, which the call server
+// joined to the meeting (their pictures in their scene colours on the
+// screen); "-quitmeeting" leaves (and the peers leave with the meeting's last
+// user) and "forcequit" ends both programs. Everything is waited for by what the
 // programs show or say (their windows, the screen, their output, their
 // ends), never for a time. A program or library the build folder lacks
 // stops the road where it is first needed.
@@ -143,7 +145,7 @@ class FreshCloneRoad : public ::testing::Test
 protected:
     void TearDown() override
     {
-        for (QProcess *p : {m_main.get(), m_service.get()}) {
+        for (QProcess *p : {m_main.get(), m_callServer.get(), m_service.get()}) {
             if (p && p->state() != QProcess::NotRunning) {
                 p->terminate();
                 if (!p->waitForFinished(30000))
@@ -185,7 +187,8 @@ protected:
     {
         const auto running = [this] {
             return m_main && m_main->state() != QProcess::NotRunning && m_service &&
-                   m_service->state() != QProcess::NotRunning;
+                   m_service->state() != QProcess::NotRunning && m_callServer &&
+                   m_callServer->state() != QProcess::NotRunning;
         };
         return QTest::qWaitFor([&] { return !running() || done(); }, kStepLimitMs) && running() &&
                done();
@@ -196,8 +199,9 @@ protected:
     // program's error stream).
     std::string said() const
     {
-        QByteArray text = "--- QuenlorService:\n" + m_serviceOut.right(3000) + "\n--- Quenlor:\n" +
-                          m_mainOut.right(3000);
+        QByteArray text = "--- QuenlorService:\n" + m_serviceOut.right(3000) +
+                          "\n--- QuenlorCallServer:\n" + m_callServerOut.right(3000) +
+                          "\n--- Quenlor:\n" + m_mainOut.right(3000);
         QDirIterator logs(qEnvironmentVariable("XDG_DATA_HOME"), {QStringLiteral("rtrace*.log")},
                           QDir::Files, QDirIterator::Subdirectories);
         while (logs.hasNext()) {
@@ -236,8 +240,10 @@ protected:
     QTemporaryDir m_data;
     QProcessEnvironment m_env = QProcessEnvironment::systemEnvironment();
     std::unique_ptr<QProcess> m_service;
+    std::unique_ptr<QProcess> m_callServer;
     std::unique_ptr<QProcess> m_main;
     QByteArray m_serviceOut;
+    QByteArray m_callServerOut;
     QByteArray m_mainOut;
     std::unique_ptr<Zq::RXcbWindowSource> m_windows;
 };
@@ -246,7 +252,7 @@ TEST_F(FreshCloneRoad, LoginByCommandJoinByLinkShowsThePeersAndLeaving)
 {
     ASSERT_TRUE(m_xvfb.started()) << m_xvfb.error();
     ASSERT_TRUE(m_data.isValid());
-    for (const char *program : {"Quenlor", "QuenlorService"})
+    for (const char *program : {"Quenlor", "QuenlorService", "QuenlorCallServer"})
         ASSERT_TRUE(QFileInfo(m_bin + QLatin1Char('/') + QLatin1String(program)).isExecutable())
             << program << " is not in " << m_bin.toStdString();
     m_windows = std::make_unique<Zq::RXcbWindowSource>(QByteArray::fromStdString(m_xvfb.name()));
@@ -291,11 +297,27 @@ TEST_F(FreshCloneRoad, LoginByCommandJoinByLinkShowsThePeersAndLeaving)
     const QString account = user["account"].toString();
     ASSERT_FALSE(account.isEmpty());
 
+    // The call server on the service's data folder, with the scene: the
+    // service's join answers name it once it says its address.
+    const QString scene = m_bin + QStringLiteral("/config/run-scene.json");
+    m_callServer =
+        start(QStringLiteral("QuenlorCallServer"),
+              {QStringLiteral("--data-dir"), m_data.filePath(QStringLiteral("service")),
+               QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--scene"), scene},
+              &m_callServerOut);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return m_callServer->state() == QProcess::NotRunning ||
+                   m_callServerOut.contains("address: 127.0.0.1:");
+        },
+        kStepLimitMs))
+        << said();
+    ASSERT_NE(m_callServer->state(), QProcess::NotRunning) << said();
+
     m_env.insert(QStringLiteral("QUENLOR_EXTRA_CA_FILE"), ca);
     m_env.insert(QStringLiteral("QUENLOR_SERVICE_ADDRESS"), address);
     m_env.insert(QStringLiteral("QUENLOR_PUSH_ADDRESS"), push);
-    m_env.insert(QStringLiteral("QUENLOR_LOOPBACK_SCENE"),
-                 m_bin + QStringLiteral("/config/run-scene.json"));
+    m_env.insert(QStringLiteral("QUENLOR_LOOPBACK_SCENE"), scene);
     m_main = start(QStringLiteral("Quenlor"), {}, &m_mainOut);
 
     // The login window: the main program's first window.
@@ -359,6 +381,12 @@ TEST_F(FreshCloneRoad, LoginByCommandJoinByLinkShowsThePeersAndLeaving)
                << ")\n"
                << said();
     }
+    // They came through the call server: the user and both peers are its
+    // meeting's terminals.
+    for (const QByteArray &user :
+         {"(user " + QByteArray::number(user["suid"].toInt()) + "): joined",
+          QByteArray("(user 9001): joined"), QByteArray("(user 9002): joined")})
+        EXPECT_TRUE(m_callServerOut.contains(user)) << user.constData() << "\n" << said();
 
     // Leaving hides the meeting window; the meeting program stays for the
     // next meeting.
@@ -369,6 +397,11 @@ TEST_F(FreshCloneRoad, LoginByCommandJoinByLinkShowsThePeersAndLeaving)
     })) << "the meeting window hidden after the leave\n"
         << said();
     keep(screen, "road-left");
+    // The peers leave the call server's meeting with its only user.
+    EXPECT_TRUE(waitFor([&] {
+        return m_callServerOut.contains("(user 9001): left") &&
+               m_callServerOut.contains("(user 9002): left");
+    })) << said();
 
     // "forcequit" ends the main program, and the meeting program with it.
     ASSERT_NO_FATAL_FAILURE(command({QStringLiteral("forcequit")}));

@@ -351,6 +351,7 @@ void RCallServer::onHello(Client *client, const QJsonObject &record)
                              {"terms", terminals(m)}});
     sendToMeeting(conf, QJsonObject{{kOp, "termJoined"}, {"term", terminal(*client)}},
                   client->termid);
+    Q_EMIT terminalJoined(conf, client->suid);
 }
 
 void RCallServer::onRecord(Client *client, const QJsonObject &record)
@@ -487,11 +488,13 @@ void RCallServer::leave(Client *client, const QString &reason)
     endShareOf(it->second, conf, termid);
     if (it->second.terms.empty()) {
         m_meetings.erase(it);
+        Q_EMIT terminalLeft(conf, client->suid);
         return;
     }
     sendToMeeting(
         conf,
         QJsonObject{{kOp, "termLeft"}, {"conf", conf}, {"termid", termid}, {"reason", reason}});
+    Q_EMIT terminalLeft(conf, client->suid);
 }
 
 void RCallServer::finish(Client *client, const QString &reason)

@@ -86,6 +86,12 @@ public:
     // "127.0.0.1:<port>" once listening.
     QString address() const;
 
+Q_SIGNALS:
+    // A terminal admitted to a meeting, and one gone from it (left, removed,
+    // replaced by a new join of its user or cut off), told as it happens.
+    void terminalJoined(const QString &conf, qint64 suid);
+    void terminalLeft(const QString &conf, qint64 suid);
+
 protected:
     void incomingConnection(qintptr descriptor) override;
 

@@ -1,5 +1,6 @@
 // The machine's call server as a program: serves until SIGINT or SIGTERM.
 #include "platform/callserver/server/RCallServer.h"
+#include "platform/callserver/server/RScenePeers.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -44,7 +45,12 @@ int main(int argc, char **argv)
     QCommandLineOption port(QStringLiteral("port"),
                             QStringLiteral("Port on 127.0.0.1; 0 picks a free one."),
                             QStringLiteral("port"), QStringLiteral("0"));
-    parser.addOptions({dataDir, port});
+    QCommandLineOption scene(
+        QStringLiteral("scene"),
+        QStringLiteral("A scene file (as the meeting programs' loopback reads): its simulated "
+                       "peers join every meeting served here."),
+        QStringLiteral("file"));
+    parser.addOptions({dataDir, port, scene});
     parser.process(app);
 
     bool portOk = false;
@@ -77,6 +83,20 @@ int main(int argc, char **argv)
     if (!server.start(options, error)) {
         std::fprintf(stderr, "QuenlorCallServer: %s\n", error.toLocal8Bit().constData());
         return 1;
+    }
+    // A scene that does not read leaves the meetings without peers; the
+    // server serves them all the same.
+    IFOSTREL::LoopbackScene peers;
+    if (parser.isSet(scene)) {
+        std::string why;
+        if (!IFOSTREL::LoopbackScene::fromFile(parser.value(scene).toStdString(), peers, &why))
+            std::fprintf(stderr, "QuenlorCallServer: the scene %s is not used: %s\n",
+                         parser.value(scene).toLocal8Bit().constData(), why.c_str());
+    }
+    RScenePeers scenePeers(&server, peers);
+    if (!peers.empty() && !scenePeers.start(options.dataDir, error)) {
+        std::fprintf(stderr, "QuenlorCallServer: no scene peers: %s\n",
+                     error.toLocal8Bit().constData());
     }
     std::printf("address: %s\n", server.address().toUtf8().constData());
     std::fflush(stdout);

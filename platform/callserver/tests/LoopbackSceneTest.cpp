@@ -119,4 +119,32 @@ TEST(LoopbackSceneTest, WithoutTheVariableNothingChanges)
     unsetenv("QUENLOR_LOOPBACK_SCENE");
 }
 
+TEST(LoopbackSceneTest, AFileThatIsMissingOrDoesNotReadGivesAnEmptySceneAndWhy)
+{
+    const std::string good = testing::TempDir() + "good-scene.json";
+    std::ofstream(good) << R"({"*": {"peers": [{"suid": 1}, {"suid": 2}]}})";
+    const std::string bad = testing::TempDir() + "bad-scene.json";
+    std::ofstream(bad) << R"({"*": {"peers": 3}})";
+    struct Case
+    {
+        std::string path;
+        bool reads;
+        const char *error;
+        size_t peers;
+    };
+    const Case cases[] = {
+        {good, true, "", 2},
+        {bad, false, "peers is not a list", 0},
+        {testing::TempDir() + "no-such-scene.json", false, "cannot be read", 0},
+    };
+    for (const Case &c : cases) {
+        LoopbackScene scene;
+        ASSERT_TRUE(LoopbackScene::parse(R"({"*": {"peers": [{"suid": 9}]}})", scene));
+        std::string error;
+        EXPECT_EQ(LoopbackScene::fromFile(c.path, scene, &error), c.reads) << c.path;
+        EXPECT_EQ(error, c.error) << c.path;
+        EXPECT_EQ(scene.meeting("7").peers.size(), c.peers) << "nothing of an earlier scene stays";
+    }
+}
+
 } // namespace

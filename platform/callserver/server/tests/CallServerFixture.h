@@ -109,6 +109,14 @@ public:
         add({"chat", from, text, {}});
         return true;
     }
+    void OnIndNotifyTerHandUp(uint64_t, int32_t, int32_t from, bool up) override
+    {
+        add({up ? "handUp" : "handDown", from, {}, {}});
+    }
+    void OnIndTersOpenCamera(uint64_t, int32_t, int32_t from, const std::vector<int32_t> &) override
+    {
+        add({"cameraOn", from, {}, {}});
+    }
     void OnIndTerMute(uint64_t, int32_t, int32_t, int32_t muteid) override
     {
         add({"mute", muteid, {}, {}});
@@ -257,8 +265,9 @@ protected:
                          [this] { serverLog += server.readAllStandardError(); });
         server.start(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) +
                          QStringLiteral("/QuenlorCallServer"),
-                     {QStringLiteral("--data-dir"), data.path(), QStringLiteral("--port"),
-                      QStringLiteral("0")});
+                     QStringList{QStringLiteral("--data-dir"), data.path(),
+                                 QStringLiteral("--port"), QStringLiteral("0")} +
+                         serverArgs);
         ASSERT_TRUE(server.waitForStarted(testsupport::kWaitLimitMs));
         QByteArray out;
         QUENLOR_WAIT_UNTIL((out += server.readAllStandardOutput()).contains('\n'));
@@ -302,8 +311,10 @@ protected:
     }
 
     // A terminal of the user whose join answer is conference, its stack up,
-    // asking to join meeting confid.
-    void enter(Terminal &t, const QJsonObject &conference, uint64_t confid, const char *name)
+    // asking to join meeting confid; the pictures it gets go to `pictures`
+    // when one is given.
+    void enter(Terminal &t, const QJsonObject &conference, uint64_t confid, const char *name,
+               FrameReceiver pictures = {})
     {
         ASSERT_EQ(conference.value("callServer").toString(),
                   QStringLiteral("127.0.0.1:%1").arg(port));
@@ -311,6 +322,8 @@ protected:
         endpoint.port = port;
         endpoint.ticket = conference.value("callTicket").toString().toStdString();
         t.client = std::make_unique<NetworkFostrel>(&t.sink, endpoint);
+        if (pictures)
+            t.client->media().setOwnMedia(std::move(pictures));
         t.client->InitStack(initstack_context{});
         QUENLOR_WAIT_UNTIL(t.sink.stackUp());
         joinconf_context ctx;
@@ -348,6 +361,8 @@ protected:
 
     QTemporaryDir data;
     RLocalService service;
+    // More arguments for the server, set before SetUp starts it.
+    QStringList serverArgs;
     QProcess server;
     QByteArray serverLog;
     quint16 port = 0;
