@@ -3,6 +3,7 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
+#include "rtcbusiness/engine/RRtcTermStateHelper.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
 namespace Zq::RRtc {
@@ -13,12 +14,6 @@ RRazUvodaCache *cacheOf(const RRoomTmrDataProxy &proxy)
 {
     RRtcMasterControl *ctrl = proxy.masterControl();
     return ctrl ? ctrl->cache() : nullptr;
-}
-
-// 1 gives 2, 2 gives 1, anything else 0.
-int swapped(int state)
-{
-    return state == 1 ? 2 : state == 2 ? 1 : 0;
 }
 
 } // namespace
@@ -78,7 +73,7 @@ int RRoomTmrDataProxy::localAudioState() const
     RRazUvodaCache *c = cacheOf(*this);
     if (!c)
         return 0;
-    return swapped(static_cast<int>(
+    return RRtcTermStateHelper::toCacheState(static_cast<int>(
         c->termState(c->selectConfTermIdByType(Zq::eTerminalType_Own)).audioState()));
 }
 
@@ -87,7 +82,7 @@ int RRoomTmrDataProxy::localVideoState() const
     RRazUvodaCache *c = cacheOf(*this);
     if (!c)
         return 0;
-    return swapped(static_cast<int>(
+    return RRtcTermStateHelper::toCacheState(static_cast<int>(
         c->termState(c->selectConfTermIdByType(Zq::eTerminalType_Own)).videoState()));
 }
 

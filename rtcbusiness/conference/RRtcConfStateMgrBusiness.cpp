@@ -84,11 +84,6 @@ bool sameLock(const slothjson::RLockVideoOptions_t &a, const slothjson::RLockVid
     return a.termid == b.termid && a.videoids == b.videoids;
 }
 
-bool fromUserOrUi(const slothjson::RMessage_t &msg)
-{
-    return RMessageTool::from_user(msg) || msg.header.from == "davevo";
-}
-
 std::string joined(const std::vector<std::string> &parts, const char *separator)
 {
     std::string out;
@@ -1188,7 +1183,7 @@ RRtcConfStateMgrBusiness::updateCallWait(slothjson::RMessage_t *request)
     RRazUvodaCache *c = cache();
     if (!request || !c)
         return RMessageTool::make_code_response(req, RMessage::eParamError, std::string());
-    if (fromUserOrUi(req)) {
+    if (RMessageTool::from_user_or_window(req)) {
         // The switch and the entering permission as two bools, as the
         // facade sends them; the older numeric form is still understood.
         bool w = false;
@@ -1369,7 +1364,7 @@ RRtcConfStateMgrBusiness::updateLockConf(slothjson::RMessage_t *request)
         return RMessageTool::make_error_response(
             req, RMessage::eRazUvoda, 4, std::string(),
             lockResult(false, "new lock state equal old lock state", stored));
-    if (fromUserOrUi(req)) {
+    if (RMessageTool::from_user_or_window(req)) {
         if (!chairOrCoHost())
             return RMessageTool::make_error_response(req, RMessage::eRazUvoda, 2, std::string(),
                                                      lockResult(false, "not master", stored));

@@ -75,13 +75,6 @@ slothjson::RMessageResponse_t fromError(const slothjson::RMessage_t &msg)
     return RMessageTool::make_code_response(msg, RMessage::eParamError, "from error");
 }
 
-// The AI video settings and face recognition are the user's choices: the
-// window and the user's own clients send them, nobody else.
-bool fromUserOrWindow(const slothjson::RMessage_t &msg)
-{
-    return RMessageTool::from_user(msg) || msg.header.from == "davevo";
-}
-
 } // namespace
 
 bool RRtcConfStateMgrBusiness::meetingFeatureResult(const std::string &call,
@@ -258,7 +251,7 @@ slothjson::RMessageResponse_t RRtcConfStateMgrBusiness::getAIVideoConfig(slothjs
 slothjson::RMessageResponse_t
 RRtcConfStateMgrBusiness::updateAIVideoConfig(slothjson::RMessage_t *msg)
 {
-    if (!fromUserOrWindow(*msg))
+    if (!RMessageTool::from_user_or_window(*msg))
         return fromError(*msg);
     return RMessageTool::make_code_response(*msg, RMessage::eNoError, std::string());
 }
@@ -266,7 +259,7 @@ RRtcConfStateMgrBusiness::updateAIVideoConfig(slothjson::RMessage_t *msg)
 slothjson::RMessageResponse_t
 RRtcConfStateMgrBusiness::initAIVideoConfig(slothjson::RMessage_t *msg)
 {
-    if (!fromUserOrWindow(*msg))
+    if (!RMessageTool::from_user_or_window(*msg))
         return fromError(*msg);
     return RMessageTool::make_code_response(*msg, RMessage::eNoError, std::string());
 }
@@ -281,7 +274,7 @@ slothjson::RMessageResponse_t RRtcConfStateMgrBusiness::getAiStatus(slothjson::R
 slothjson::RMessageResponse_t
 RRtcConfStateMgrBusiness::updateFaceRecognition(slothjson::RMessage_t *msg)
 {
-    if (!fromUserOrWindow(*msg))
+    if (!RMessageTool::from_user_or_window(*msg))
         return fromError(*msg);
     return RMessageTool::make_code_response(*msg, RMessage::eNoError, std::string());
 }

@@ -13,6 +13,7 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RBeforeJoiningInfosProcess.h"
+#include "rtcbusiness/conference/RRoomTmrDataProxy.h"
 #include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
 #include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/conference/RRtcConferenceCtrlProcess.h"
@@ -682,8 +683,14 @@ void P::clearConferenceStatus(slothjson::RMessage_t *msg)
             rtraceLog(3, "RRtcConferenceProcess::clearConferenceStatus:audience join not queued");
     } else {
         rtraceLog(2, "RRtcConferenceProcess::clearConferenceStatus 4");
-        if (!c->selectCancelReJoin())
+        if (!c->selectCancelReJoin()) {
+            // The meeting is over for this process: its login (the token,
+            // the application's secret) goes with it. Cleared here, in the
+            // same step as the reset that follows it, so that the reset
+            // leaves the cache ready for the next join.
+            RRoomTmrDataProxy::instance()->clearConferenceInfo();
             leave_meeting();
+        }
         rtraceLog(2, "RRtcConferenceProcess::clearConferenceStatus 5");
         slothjson::RControlbarOptions_t options;
         if (!slothjson::load_from_string(c->selectControlbarOptions(), options) ||
@@ -791,7 +798,7 @@ slothjson::RMessageResponse_t P::remove_group_terminal(slothjson::RMessage_t *ms
     RRtcGroupManagerSeam *groups = ctrl ? ctrl->getGroupMgr() : nullptr;
     RRazUvodaCache *c = ctrl ? ctrl->cache() : nullptr;
     const std::string &from = msg->header.from;
-    if (RMessageTool::from_user(*msg) || from == "davevo")
+    if (RMessageTool::from_user_or_window(*msg))
         return groups ? groups->removeTermFromGroup(msg) : RMessageTool::nonsupport_result(*msg);
     if (from != "rtcengine" || !c)
         return RMessageTool::nonsupport_result(*msg);
@@ -1023,7 +1030,7 @@ slothjson::RMessageResponse_t P::update_confMode(slothjson::RMessage_t *msg)
     if (newMode == oldMode)
         return modeResult(*msg, 3, oldMode, "newconfmode equal oldconfmode");
     const std::string &from = msg->header.from;
-    const bool user = RMessageTool::from_user(*msg) || from == "davevo";
+    const bool user = RMessageTool::from_user_or_window(*msg);
     // A caller refused here changes nothing, not even the engine's layout
     // data.
     if (user && !c->isMaster())

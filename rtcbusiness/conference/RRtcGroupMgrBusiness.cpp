@@ -34,12 +34,6 @@ namespace {
 constexpr int kRequest = 1;
 const char kDefaultExitReason[] = "existwaitgroup";
 
-// The user's requests: the user interface's and the davevo's.
-bool isUiSender(const slothjson::RMessage_t &msg)
-{
-    return RMessageTool::from_user(msg) || msg.header.from == "davevo";
-}
-
 slothjson::RMessageResponse_t fromError(const slothjson::RMessage_t &msg)
 {
     return RMessageTool::make_code_response(msg, RMessage::eParamError, "from error");
@@ -369,7 +363,7 @@ int RRtcGroupMgrBusiness::termLeaveGroup(const std::string &json)
 slothjson::RMessageResponse_t RRtcGroupMgrBusiness::termChangeGroup(slothjson::RMessage_t *msg)
 {
     const slothjson::RMessage_t req = msg ? *msg : slothjson::RMessage_t();
-    if (!isUiSender(req))
+    if (!RMessageTool::from_user_or_window(req))
         return fromError(req);
     if (!RRtcPluginMgr::instance()->getIsChariAndCo())
         return wrongRole(req, "notmaster");
@@ -457,7 +451,7 @@ slothjson::RMessageResponse_t RRtcGroupMgrBusiness::removeTermFromGroup(slothjso
 slothjson::RMessageResponse_t RRtcGroupMgrBusiness::leaveGroup(slothjson::RMessage_t *msg)
 {
     const slothjson::RMessage_t req = msg ? *msg : slothjson::RMessage_t();
-    if (!isUiSender(req))
+    if (!RMessageTool::from_user_or_window(req))
         return fromError(req);
     RRazUvodaCache *c = cache();
     if (!c)

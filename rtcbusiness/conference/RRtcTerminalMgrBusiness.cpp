@@ -421,7 +421,7 @@ int RRtcTerminalMgrBusiness::handStateChanged(slothjson::RMessage_t *msg)
     slothjson::load_from_string(msg->data, body);
     auto termId = static_cast<std::uint32_t>(body.ivalue);
     int result = -1;
-    if (RMessageTool::from_user(*msg) || msg->header.from == "davevo") {
+    if (RMessageTool::from_user_or_window(*msg)) {
         // Answering another's raised hand is the chair's or a co-host's:
         // asked here, before the engine hears of it.
         if (!c->isMaster() && !RRtcPluginMgr::instance()->getIsChariAndCo()) {

@@ -16,6 +16,7 @@
 #include <json/json.h>
 
 #include <memory>
+#include <vector>
 
 namespace Zq {
 namespace RRtc {
@@ -108,10 +109,15 @@ bool RRazUvodaComponent::videoStarted(int channel) const
 
 int RRazUvodaComponent::startVideo(int channel, int profile)
 {
-    if (videoStarted(channel))
-        return 0;
-    // The settings' profile of the channel; a channel they do not know
-    // keeps the caller's.
+    {
+        // Claimed in the same step as the check: a second caller finds the
+        // channel started or starting and leaves it to the first.
+        RMutexLocker guard(m_camerasLock);
+        if (m_startedChannels.count(channel) != 0 || !m_startingChannels.insert(channel).second)
+            return 0;
+    }
+    // The settings' profile of the channel; a channel they give none keeps
+    // the caller's.
     const int configured = getVideoProfileTypeByChannelId(channel);
     if (configured >= 0)
         profile = configured;
@@ -121,10 +127,10 @@ int RRazUvodaComponent::startVideo(int channel, int profile)
                               : -1;
     rtraceLog(2, "******* RRazUvodaComponent::startVideo: call sdk startVideo result:{0}  ******",
               result);
-    if (result == 0) {
-        RMutexLocker guard(m_camerasLock);
-        m_startedChannels.insert(channel);
-    }
+    RMutexLocker guard(m_camerasLock);
+    m_startingChannels.erase(channel);
+    if (result == 0)
+        m_startedChannels[channel] = profile;
     return result;
 }
 
@@ -164,9 +170,25 @@ int RRazUvodaComponent::unmuteVideo(int channel)
 
 void RRazUvodaComponent::clearCacheData()
 {
-    RMutexLocker guard(m_camerasLock);
-    m_startedChannels.clear();
-    m_channels.clear();
+    std::vector<int> opened;
+    {
+        RMutexLocker guard(m_camerasLock);
+        m_startedChannels.clear();
+        for (const auto &bound : m_channels)
+            if (bound.first != 0)
+                opened.push_back(bound.first);
+        m_channels.clear();
+    }
+    // Channel 0 is the engine's own; the others were opened for the
+    // meeting's further cameras and go with it (outside the lock: the
+    // engine takes its own).
+    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    for (int channel : opened) {
+        const int result = engine ? engine->closeCaptureChannel(channel) : -1;
+        rtraceLog(2,
+                  "******* RRazUvodaComponent::clearCacheData close channel {0} result:{1} ******",
+                  channel, result);
+    }
 }
 
 slothjson::RMessageResponse_t RRazUvodaComponent::get(slothjson::RMessage_t *request)
@@ -220,7 +242,8 @@ slothjson::RMessageResponse_t RRazUvodaComponent::update(slothjson::RMessage_t *
     default:
         break;
     }
-    if (result < 0)
+    // The engine answers 0 for success and any other code for a refusal.
+    if (result != 0)
         return RMessageTool::make_error_response(*request, RMessage::eRtcEngine, 1, "startVideo",
                                                  std::string());
     return RMessageTool::make_code_response(*request, RMessage::eNoError, std::string());

@@ -78,16 +78,21 @@ public:
     // Channel 0 started (the meeting's camera).
     bool videoStarted() const;
     bool videoStarted(int channel) const;
-    // Binds a camera to a channel: the channel is stopped, the camera kept
-    // as the channel's configured one, bound through the engine and, when
-    // the engine took it, made the current channel and opened again if the
-    // local video was on (other terminals told the camera changed) or left
-    // closed. The engine's code; -1 without an engine.
+    // Binds a camera to a channel: the channel is stopped and the camera
+    // bound through the engine; when the engine took it, it becomes the
+    // channel's configured camera and the current channel, opened again if
+    // the local video was on (other terminals told when the channel's camera
+    // changed) or left closed. When the engine refuses it the channel keeps
+    // its camera, started again if it ran. The engine's code; -1 without an
+    // engine.
     virtual int setCaptureDevice(int channel, const std::string &deviceId, bool save);
     // The camera the engine has bound to a channel; the engine's code, out
     // untouched unless it answered 0.
     virtual int getCaptureDevice(int channel, std::string &deviceId);
-    // Forgets the started channels and the channel map (the channel left).
+    // Forgets the started channels and the channel map (the channel left,
+    // a fail-over, the waiting area, the audience): the further capture
+    // channels init opened are closed with the meeting; the next join opens
+    // them again.
     virtual void clearCacheData();
     // After a join: channel 0's camera (the configured one while the SDK
     // lists it, else the first listed) is bound to capture channel 0, so
@@ -163,7 +168,11 @@ private:
     std::string m_defaultDevices[3] ZQ_GUARDED_BY(m_camerasLock);
     std::map<int, std::string> m_channels ZQ_GUARDED_BY(m_camerasLock);
     std::map<std::string, int> m_deviceStates ZQ_GUARDED_BY(m_camerasLock);
-    std::set<int> m_startedChannels ZQ_GUARDED_BY(m_camerasLock);
+    // The started channels with the profile each was started with, and
+    // the channels whose start is with the engine: a channel is claimed
+    // before the engine is asked, so two callers never both start it.
+    std::map<int, int> m_startedChannels ZQ_GUARDED_BY(m_camerasLock);
+    std::set<int> m_startingChannels ZQ_GUARDED_BY(m_camerasLock);
     int m_currentChannel ZQ_GUARDED_BY(m_camerasLock) = 0;
     std::atomic<int> m_videoModel{1};
     // Refreshes ask the SDK outside the lock, so two of them may finish in

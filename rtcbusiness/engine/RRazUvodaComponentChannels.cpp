@@ -84,21 +84,39 @@ int RRazUvodaComponent::setCaptureDevice(int channel, const std::string &deviceI
     RRtcRoomEngine *engine = RRtcRoomEngine::current();
     if (!engine)
         return -1;
-    stopVideo(channel);
-    std::string old;
-    getCaptureDevice(0, old);
-    RVideoDeviceConfig::instance()->saveCaptureDevice(channel, deviceId);
-    if (knownChannel(channel)) {
+    // Whether the channel ran, and how, so that a refused camera leaves the
+    // old one running.
+    bool ran = false;
+    int ranProfile = VimoroRtc::kZQProfile1280x720;
+    {
         RMutexLocker guard(m_camerasLock);
-        m_defaultDevices[channel] = deviceId;
+        const auto started = m_startedChannels.find(channel);
+        if (started != m_startedChannels.end()) {
+            ran = true;
+            ranProfile = started->second;
+        }
     }
+    stopVideo(channel);
+    // The channel's own camera: the one the change replaces.
+    std::string old;
+    getCaptureDevice(channel, old);
     const int result = engine->setCaptureDevice(channel, deviceId);
     rtraceLog(2,
               "******* RRazUvodaComponent::setCaptureDevice: call sdk setCaptureDevice "
               "result:{0}  ******",
               result);
-    if (result != 0)
+    if (result != 0) {
+        // The channel keeps its camera, and the settings keep it as the
+        // channel's: the next join must not bind the refused one.
+        if (ran)
+            startVideo(channel, ranProfile);
         return result;
+    }
+    RVideoDeviceConfig::instance()->saveCaptureDevice(channel, deviceId);
+    if (knownChannel(channel)) {
+        RMutexLocker guard(m_camerasLock);
+        m_defaultDevices[channel] = deviceId;
+    }
     {
         RMutexLocker guard(m_camerasLock);
         m_currentChannel = channel;
@@ -222,9 +240,8 @@ void RRazUvodaComponent::updateCameraState(uint64_t userId, int channel, int sta
     if (term)
         term->updateCameraState(userId, device, state);
     else
-        RRtcTermStateHelper::setCameraState(static_cast<int>(userId), state == 1   ? 2
-                                                                      : state == 2 ? 1
-                                                                                   : 0);
+        RRtcTermStateHelper::setCameraState(static_cast<int>(userId),
+                                            RRtcTermStateHelper::toCacheState(state));
     if (channel == 0)
         if (RRtcRoomComponent *room = mgr->getRoomComponet())
             room->setVideoState(state);

@@ -1,5 +1,6 @@
 #include "rtcbusiness/engine/RRtcEngineMsgTool.h"
 
+#include "messages/RGroupTermList_t.h"
 #include "messages/RParticipantStates_t.h"
 #include "messages/RTermListRsp_t.h"
 #include "rtcbusiness/hub/RRtcJsonAdapter.h"
@@ -133,6 +134,52 @@ std::string RRtcEngineMsgTool::OnRspConfTermList(bool ok,
     body.result.error = sdkChange_ZQConferenceAbnormal(error);
     for (const VimoroRtc::TermInfo &t : terms)
         body.termInfos.push_back(sdkChange__TermInfo(t));
+    std::string text;
+    slothjson::dump_to_string(body, text);
+    return text;
+}
+
+slothjson::RGroupMeetingRoomInfo_t
+RRtcEngineMsgTool::sdkChange__GroupRoomInfo(const VimoroRtc::GroupMeetingRoomInfo &room)
+{
+    slothjson::RGroupMeetingRoomInfo_t out;
+    out.confDomain = room.roomText;
+    out.confId = std::to_string(room.confId);
+    out.groupId = static_cast<unsigned>(room.groupId);
+    out.groupType = static_cast<unsigned>(room.groupType);
+    out.groupName = room.groupName;
+    return out;
+}
+
+slothjson::RTermOnlyInfo_t
+RRtcEngineMsgTool::sdkChange__TermInfo(const VimoroRtc::TermOnlyInfo &info)
+{
+    slothjson::RTermOnlyInfo_t out;
+    out.suid = info.userid;
+    out.termName = info.tername;
+    out.userDomain = info.userdomain;
+    return out;
+}
+
+slothjson::RGroupTermsInfo_t
+RRtcEngineMsgTool::sdkChange__GroupTermsInfo(const VimoroRtc::OnceGroupTermsInfo &group)
+{
+    slothjson::RGroupTermsInfo_t out;
+    out.userGroup = sdkChange__GroupRoomInfo(group.room_info);
+    for (const VimoroRtc::TermOnlyInfo &term : group.terms)
+        out.termInfos.push_back(sdkChange__TermInfo(term));
+    return out;
+}
+
+std::string
+RRtcEngineMsgTool::OnRspGroupTermList(bool ok, const VimoroRtc::ZQConferenceAbnormal &error,
+                                      const std::deque<VimoroRtc::OnceGroupTermsInfo> &groups)
+{
+    slothjson::RGroupTermList_t body;
+    body.result.isok = ok;
+    body.result.error = sdkChange_ZQConferenceAbnormal(error);
+    for (const VimoroRtc::OnceGroupTermsInfo &group : groups)
+        body.groupList.push_back(sdkChange__GroupTermsInfo(group));
     std::string text;
     slothjson::dump_to_string(body, text);
     return text;

@@ -6,8 +6,11 @@
 #include "messages/RDeviceOptions_t.h"
 #include "messages/RDevices_t.h"
 #include "messages/RError_t.h"
+#include "messages/RGroupMeetingRoomInfo_t.h"
+#include "messages/RGroupTermsInfo_t.h"
 #include "messages/RRazUvodaItemState_t.h"
 #include "messages/RRollCallTermOption_t.h"
+#include "messages/RTermOnlyInfo_t.h"
 #include "rtcshared_export.h"
 
 #include <deque>
@@ -52,6 +55,19 @@ public:
     static std::string OnRspConfTermList(bool ok, const VimoroRtc::ZQConferenceAbnormal &error,
                                          int masterId, int projectId,
                                          const std::deque<VimoroRtc::TermInfo> &terms);
+    // A group meeting room: its domain, the conference id as decimal text,
+    // the group's id, type and name.
+    static slothjson::RGroupMeetingRoomInfo_t
+    sdkChange__GroupRoomInfo(const VimoroRtc::GroupMeetingRoomInfo &room);
+    // A member of a group: user id, name and domain.
+    static slothjson::RTermOnlyInfo_t sdkChange__TermInfo(const VimoroRtc::TermOnlyInfo &info);
+    // A group room with its members, in engine order.
+    static slothjson::RGroupTermsInfo_t
+    sdkChange__GroupTermsInfo(const VimoroRtc::OnceGroupTermsInfo &group);
+    // The JSON text of the engine's group list: the result and each group
+    // with its members, in engine order.
+    static std::string OnRspGroupTermList(bool ok, const VimoroRtc::ZQConferenceAbnormal &error,
+                                          const std::deque<VimoroRtc::OnceGroupTermsInfo> &groups);
     // The JSON text of the participants added or removed.
     static std::string OnUpdateAddPaticipants(const std::list<VimoroRtc::TermInfo> &terms);
     static std::string OnUpdateDelPaticipants(const std::list<VimoroRtc::TermInfo> &terms);

@@ -101,6 +101,13 @@ public:
         (void)deviceId;
         return -1;
     }
+    // Closes a capture channel openCaptureChannel opened; the engine's code,
+    // -1 by default.
+    virtual int closeCaptureChannel(int channel)
+    {
+        (void)channel;
+        return -1;
+    }
     // The local video of one capture channel. Channel 0 is the default
     // camera's, which startVideo and stopVideo drive: an engine without
     // further channels refuses the others.

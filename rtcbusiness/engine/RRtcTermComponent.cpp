@@ -31,12 +31,6 @@ uint64_t userIdOf(int suid)
     return static_cast<uint64_t>(static_cast<int64_t>(suid));
 }
 
-// The component's states (1 on, 2 off) are the cache's reversed (1 muted, 2 open).
-int toCacheState(int state)
-{
-    return state == 1 ? 2 : state == 2 ? 1 : 0;
-}
-
 slothjson::RTermDevInfo_t closedCamera(const slothjson::RVideoDevInfo_t &camera)
 {
     slothjson::RTermDevInfo_t d;
@@ -381,7 +375,8 @@ void RRtcTermComponent::writeAudioState(uint64_t userId, int state, std::uint64_
     if (ownRoom && userId == localUserId())
         if (RRtcRoomComponent *room = RRtcPluginMgr::instance()->getRoomComponet())
             room->setAudioState(state);
-    RRtcTermStateHelper::setAudioState(static_cast<int>(userId), toCacheState(state));
+    RRtcTermStateHelper::setAudioState(static_cast<int>(userId),
+                                       RRtcTermStateHelper::toCacheState(state));
 }
 
 slothjson::RMessageResult_t RRtcTermComponent::setHandUp(bool up)
@@ -531,8 +526,8 @@ void RRtcTermComponent::updateVideoAndAudioStateBeforeRejoin(bool rejoin, int vi
         m_stateBeforeRejoin.push_back(videoState == 1);
         m_stateBeforeRejoin.push_back(audioState == 1);
     }
-    RRtcTermStateHelper::updateVideoAndAudioState(rejoin, toCacheState(videoState),
-                                                  audioState == 2);
+    RRtcTermStateHelper::updateVideoAndAudioState(
+        rejoin, RRtcTermStateHelper::toCacheState(videoState), audioState == 2);
 }
 
 void RRtcTermComponent::clearVideoAndAudioStateBeforeRejoin()
@@ -572,14 +567,16 @@ void RRtcTermComponent::updateCameraState(uint64_t userId, const std::string &de
             t->videostate = state;
         }
     }
-    RRtcTermStateHelper::setCameraState(static_cast<int>(userId), toCacheState(state));
+    RRtcTermStateHelper::setCameraState(static_cast<int>(userId),
+                                        RRtcTermStateHelper::toCacheState(state));
     printTermList();
 }
 
 void RRtcTermComponent::updateOtherTermCameraState(uint64_t userId, int channel, int state)
 {
     (void)channel;
-    RRtcTermStateHelper::setCameraState(static_cast<int>(userId), toCacheState(state));
+    RRtcTermStateHelper::setCameraState(static_cast<int>(userId),
+                                        RRtcTermStateHelper::toCacheState(state));
     printTermList();
 }
 
@@ -603,11 +600,8 @@ void RRtcTermComponent::updateLocalCameraDevices(const slothjson::RVideosDevInfo
                 t->videoDev.push_back(closedCamera(camera));
             if (t->videoDev.empty())
                 t->videostate = 0;
-            rtraceLog(2,
-                      "******* RRtcTermComponent::updateLocalCameraDevices() begin, 222222******");
         }
     }
-    rtraceLog(2, "******* RRtcTermComponent::updateLocalCameraDevices() begin, 33333 ******");
     printTermList();
 }
 

@@ -17,6 +17,10 @@ class RRazUvodaCache;
 class RTCSHARED_EXPORT RRtcTermStateHelper
 {
 public:
+    // A state of the components (1 on, 2 off) in the cache's reversed coding
+    // (1 muted or closed, 2 open), and back: 1 and 2 swap, anything else is
+    // 0.
+    static int toCacheState(int state) { return state == 1 ? 2 : state == 2 ? 1 : 0; }
     static bool isHandUp(unsigned termId);
     static int64_t suidOfTerm(unsigned termId);
     static unsigned termIdOfSuid(int suid);

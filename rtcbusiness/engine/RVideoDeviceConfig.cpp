@@ -93,8 +93,15 @@ void RVideoDeviceConfig::loadConfig()
     if (!cache)
         return;
     auto text = [&](const char *key) { return readKey(ctrl, key, nullptr); };
-    auto number = [&](const char *key) { return RRtcConfigProp(text(key)).toInt(); };
-    const int model = number(kCameraModel);
+    // A number the file does not set (the key missing or empty, as in the
+    // shipped settings) is no setting: the model keeps its one camera and a
+    // channel's profile is left to whoever starts the channel, rather than
+    // reading 0, which is no model at all and the smallest picture.
+    auto number = [&](const char *key, int unset) {
+        const std::string value = text(key);
+        return value.empty() ? unset : RRtcConfigProp(value).toInt();
+    };
+    const int model = number(kCameraModel, 1);
     cache->updateCamerasModel(model);
     std::string devices[3];
     for (int i = 0; i < 3; ++i)
@@ -106,7 +113,7 @@ void RVideoDeviceConfig::loadConfig()
     cache->updateCamerasMirr(mirror ? 1 : 0);
     int profiles[3];
     for (int i = 0; i < 3; ++i)
-        profiles[i] = number(kProfileTypes[i]);
+        profiles[i] = number(kProfileTypes[i], kNoProfile);
     RMutexLocker hold(m_lock);
     m_cameraModel = model;
     for (int i = 0; i < 3; ++i) {
@@ -125,7 +132,7 @@ std::string RVideoDeviceConfig::captureDeviceName(int stream) const
 int RVideoDeviceConfig::profileTypeByChannel(int channel) const
 {
     RMutexLocker hold(m_lock);
-    return channel >= 0 && channel <= 2 ? m_profileTypes[channel] : -1;
+    return channel >= 0 && channel <= 2 ? m_profileTypes[channel] : kNoProfile;
 }
 
 int RVideoDeviceConfig::cameraModel() const

@@ -40,7 +40,10 @@ public:
 
     // Stream 0, 1 or 2; an empty text for another.
     std::string captureDeviceName(int stream) const;
-    // Channel 0, 1 or 2; -1 for another.
+    // The profile type the settings give no channel: -1.
+    static constexpr int kNoProfile = -1;
+    // Channel 0, 1 or 2; kNoProfile for another, or for one the settings
+    // give no profile.
     int profileTypeByChannel(int channel) const;
     int cameraModel() const;
     bool cameraMirror() const;
@@ -66,7 +69,7 @@ private:
     int m_cameraModel ZQ_GUARDED_BY(m_lock) = 1;
     std::string m_devices[3] ZQ_GUARDED_BY(m_lock);
     bool m_cameraMirror ZQ_GUARDED_BY(m_lock) = false;
-    int m_profileTypes[3] ZQ_GUARDED_BY(m_lock) = {0, 0, 0};
+    int m_profileTypes[3] ZQ_GUARDED_BY(m_lock) = {kNoProfile, kNoProfile, kNoProfile};
 };
 
 } // namespace Zq::RRtc

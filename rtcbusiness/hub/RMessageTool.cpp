@@ -232,6 +232,11 @@ bool RMessageTool::from_user(const slothjson::RMessage_t &msg)
     return msg.header.from == "client" || msg.header.from == "client:pad";
 }
 
+bool RMessageTool::from_user_or_window(const slothjson::RMessage_t &msg)
+{
+    return from_user(msg) || msg.header.from == "davevo";
+}
+
 std::string RMessageTool::without_secrets(const std::string &data)
 {
     return data.empty() ? data : Zq::RSecretMask::maskJson(data);

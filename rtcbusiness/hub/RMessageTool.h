@@ -68,6 +68,9 @@ public:
     static std::string without_secrets(const std::string &data);
     // The message comes from the user: the desktop or the pad client.
     static bool from_user(const slothjson::RMessage_t &msg);
+    // The user's own choices: the user's clients or the meeting window
+    // ("davevo") send them, nobody else.
+    static bool from_user_or_window(const slothjson::RMessage_t &msg);
 
     // The text of a result code 100 to 112; an empty text for any other code.
     static std::string code_text(unsigned code);

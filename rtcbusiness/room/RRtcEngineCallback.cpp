@@ -129,11 +129,7 @@ void RRtcEngineCallback::onRspJoinConf(bool ok, const VimoroRtc::ZQConferenceAbn
     body.stermid = stermid;
     body.result.isok = ok;
     body.result.error = RRtcEngineMsgTool::sdkChange_ZQConferenceAbnormal(error);
-    body.groupInfo.confDomain = groupInfo.roomText;
-    body.groupInfo.confId = std::to_string(groupInfo.confId);
-    body.groupInfo.groupId = static_cast<unsigned>(groupInfo.groupId);
-    body.groupInfo.groupType = static_cast<unsigned>(groupInfo.groupType);
-    body.groupInfo.groupName = groupInfo.groupName;
+    body.groupInfo = RRtcEngineMsgTool::sdkChange__GroupRoomInfo(groupInfo);
     post(kConference, "conferences:id", 1, encodedBody(body));
 }
 

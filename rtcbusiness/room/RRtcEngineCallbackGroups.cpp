@@ -1,7 +1,6 @@
 // The engine callback's group and cascade events.
 
 #include "messages/RGroupMeetingRoomInfo_t.h"
-#include "messages/RGroupTermList_t.h"
 #include "messages/RJoinGroupReq_t.h"
 #include "messages/RSingleValue_bool_t.h"
 #include "messages/RStateError_t.h"
@@ -22,17 +21,6 @@ using RMessage::RMessageTool;
 namespace {
 
 using namespace EngineCallbackBodies;
-
-slothjson::RGroupMeetingRoomInfo_t groupRoomInfo(const VimoroRtc::GroupMeetingRoomInfo &room)
-{
-    slothjson::RGroupMeetingRoomInfo_t out;
-    out.confDomain = room.roomText;
-    out.confId = std::to_string(room.confId);
-    out.groupId = static_cast<unsigned>(room.groupId);
-    out.groupType = static_cast<unsigned>(room.groupType);
-    out.groupName = room.groupName;
-    return out;
-}
 
 // The engine names the member's room by its id, type and name only.
 slothjson::RTermGroupInfo_t termGroupInfo(const VimoroRtc::TermGroupInfo &info)
@@ -75,7 +63,7 @@ void RRtcEngineCallback::onJoinGroup(int stermid, const VimoroRtc::GroupMeetingR
 {
     slothjson::RJoinGroupReq_t body;
     body.stermid = stermid;
-    body.groupInfo = groupRoomInfo(room);
+    body.groupInfo = RRtcEngineMsgTool::sdkChange__GroupRoomInfo(room);
     post(kGroup, "groups:id", 1, encodedBody(body));
 }
 
@@ -84,22 +72,7 @@ void RRtcEngineCallback::OnRspGroupTerms(bool ok, const VimoroRtc::ZQConferenceA
 {
     rtraceLog(2, "RRtcEngineCallback::OnRspGroupTerms isok:{0}, error:{1}, groupTermInfoSize:{2}",
               ok, error.errorcode, groups.size());
-    slothjson::RGroupTermList_t body;
-    body.result.isok = ok;
-    body.result.error = RRtcEngineMsgTool::sdkChange_ZQConferenceAbnormal(error);
-    for (const auto &group : groups) {
-        slothjson::RGroupTermsInfo_t entry;
-        entry.userGroup = groupRoomInfo(group.room_info);
-        for (const auto &term : group.terms) {
-            slothjson::RTermOnlyInfo_t member;
-            member.suid = term.userid;
-            member.termName = term.tername;
-            member.userDomain = term.userdomain;
-            entry.termInfos.push_back(member);
-        }
-        body.groupList.push_back(entry);
-    }
-    post(kGroup, "groups", 1, encodedBody(body));
+    post(kGroup, "groups", 1, RRtcEngineMsgTool::OnRspGroupTermList(ok, error, groups));
 }
 
 void RRtcEngineCallback::OnIndTerConfCallWaitingState(bool waiting)

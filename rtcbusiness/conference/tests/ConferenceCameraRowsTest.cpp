@@ -194,12 +194,18 @@ private:
     Calls &m_calls;
 };
 
-// Installs the bridge for the hub's construction and removes it however
-// the test ends.
+// Installs the bridge for the hub's construction and puts back the one
+// installed before (the library's, which the later tests of the process
+// build on) however the test ends.
 struct Installed
 {
-    explicit Installed(RRtcEngineBridge *bridge) { RRtcEngineBridge::install(bridge); }
-    ~Installed() { RRtcEngineBridge::install(nullptr); }
+    explicit Installed(RRtcEngineBridge *bridge)
+        : before(RRtcEngineBridge::installed())
+    {
+        RRtcEngineBridge::install(bridge);
+    }
+    ~Installed() { RRtcEngineBridge::install(before); }
+    RRtcEngineBridge *const before;
 };
 
 class CameraRows : public ::testing::Test

@@ -127,8 +127,15 @@ public:
 class ConferenceDevices : public ::testing::Test
 {
 protected:
-    void SetUp() override { RRtcEngineBridge::install(&bridge); }
-    void TearDown() override { RRtcEngineBridge::install(nullptr); }
+    // The bridge the library installed goes back afterwards: the tests
+    // after this one in the same process build their control cores over it.
+    void SetUp() override
+    {
+        m_before = RRtcEngineBridge::installed();
+        RRtcEngineBridge::install(&bridge);
+    }
+    void TearDown() override { RRtcEngineBridge::install(m_before); }
+    RRtcEngineBridge *m_before = nullptr;
 
     RRazUvodaCache cache;
     RRtcMasterControl ctrl{&cache};

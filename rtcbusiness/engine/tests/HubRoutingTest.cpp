@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -217,12 +219,19 @@ TEST(HubRouting, ConnectWhileEmitting)
     Recorder steady;
     hub.addObserver(&steady);
     std::atomic<bool> stop{false};
-    std::atomic<int> raised{0};
+    // The rounds the engine thread has raised, told as each one ends.
+    std::mutex roundsLock;
+    std::condition_variable roundRaised;
+    int raised = 0;
     std::thread engine([&] {
         while (!stop.load()) {
             hub.OnTermHandUp(3, true);
             hub.onUserAudioMute(9);
-            raised.fetch_add(1);
+            {
+                std::lock_guard<std::mutex> hold(roundsLock);
+                ++raised;
+            }
+            roundRaised.notify_all();
         }
     });
     std::vector<std::unique_ptr<Recorder>> joining;
@@ -232,9 +241,11 @@ TEST(HubRouting, ConnectWhileEmitting)
         hub.connectTerm(joining.back().get());
     }
     // The steady observer has heard events while the others joined.
-    const int before = raised.load();
-    while (raised.load() < before + 10)
-        std::this_thread::yield();
+    {
+        std::unique_lock<std::mutex> hold(roundsLock);
+        const int before = raised;
+        roundRaised.wait(hold, [&] { return raised >= before + 10; });
+    }
     stop = true;
     engine.join();
     EXPECT_GE(steady.calls.size(), 20u);

@@ -12,6 +12,7 @@
 #include "rtcbusiness/facade/RRoomCallBack.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 #include "rtcbusiness/rest/RSandripTool.h"
+#include "testsupport/GtestWait.h"
 #include "testsupport/HttpServer.h"
 
 #include <QJsonDocument>
@@ -34,6 +35,7 @@ public:
     {
         add("join", r);
     }
+    void onRoomLeaveConfirm(rudvane::RResult r) override { add("leave", r); }
     void onVoteListConfirm(rudvane::RResult r, const rudvane::RVoteList &list) override
     {
         add("voteList", r, list.json);
@@ -49,14 +51,16 @@ public:
         rudvane::RResult result;
         std::string json;
     };
-    // Waits for the first report of that name (an event, not a time).
-    bool waitFor(const std::string &name, Report *out)
+    // Waits for the nth report of that name, the first unless told (an
+    // event, not a time).
+    bool waitFor(const std::string &name, Report *out, int nth = 1)
     {
         Zq::RUniqueLock lock(m_lock);
         return lock.wait_for(m_changed, std::chrono::seconds(30),
                              [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+                                 int seen = 0;
                                  for (const Report &r : m_reports)
-                                     if (r.name == name) {
+                                     if (r.name == name && ++seen == nth) {
                                          *out = r;
                                          return true;
                                      }
@@ -157,6 +161,30 @@ TEST(MeetingLoginService, TheMeetingsRequestsCarryTheLoginItWasHandedAtTheJoin)
     }
     EXPECT_EQ(asked, 2);
 
+    // Left, the meeting's login is forgotten once the engine has confirmed
+    // the leave: its token no longer sits in the process for anyone reading
+    // the cache, and the conference is ready for another join.
+    ASSERT_TRUE(on.facade->leaveRoom().bSuccess);
+    RoomAnswers::Report left;
+    ASSERT_TRUE(room.waitFor("leave", &left));
+    QUENLOR_WAIT_UNTIL(on.cache()->selectRestfulLoginRsp().token.empty());
+    EXPECT_TRUE(on.cache()->selectRestfulLoginReq().secretkey.empty());
+    QUENLOR_WAIT_UNTIL(on.cache()->selectConfActivity() == 0);
+
+    // A second meeting in the same process, with the login it is handed.
+    const rudvane::RResult again = on.facade->joinRoom(token, "80018001", config);
+    ASSERT_TRUE(again.bSuccess) << again.iErrorCode << " " << again.strErrorReason;
+    RoomAnswers::Report rejoined;
+    ASSERT_TRUE(room.waitFor("join", &rejoined, 2));
+    ASSERT_TRUE(rejoined.result.bSuccess)
+        << rejoined.result.iErrorCode << " " << rejoined.result.strErrorReason;
+    EXPECT_EQ(on.cache()->selectRestfulLoginRsp().token, token);
+    on.service.http()->clearRequests();
+    on.facade->getRoomControlMgr()->getVoteList();
+    RoomAnswers::Report votesAgain;
+    ASSERT_TRUE(room.waitFor("voteList", &votesAgain, 2));
+    EXPECT_TRUE(votesAgain.result.bSuccess)
+        << votesAgain.result.iErrorCode << " " << votesAgain.result.strErrorReason;
     on.facade->leaveRoom();
     IFOSTREL::LoopbackRecorder::setEnabled(false);
 }

@@ -13,8 +13,10 @@
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/engine/RRazUvodaComponent.h"
 #include "rtcbusiness/engine/RRtcControl.h"
+#include "rtcbusiness/engine/RRtcEngieSignals.h"
 #include "rtcbusiness/engine/RRtcEngineBridge.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/engine/RRtcRoomCallback.h"
 #include "rtcbusiness/engine/RRtcRoomComponent.h"
 #include "rtcbusiness/engine/RRtcRoomEngine.h"
 #include "rtcbusiness/engine/RRtcTermComponent.h"
@@ -24,12 +26,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -39,7 +46,9 @@ using Zq::RMessage::RMessageTool;
 namespace {
 
 // Lists cam-a, cam-b and cam-c; channel 0 always exists, further channels
-// exist once opened; records the channel calls.
+// exist once opened (each on the lowest free id) until closed; records the
+// channel calls. A camera in `refused` is not bound: the engine answers a
+// code of its own (7).
 class ChannelEngine : public RRtcRoomEngine
 {
 public:
@@ -51,9 +60,18 @@ public:
     {
         if (!m_bound.count(channel))
             return log("bind " + std::to_string(channel) + " refused", -1);
+        if (refused.count(id))
+            return log("bind " + std::to_string(channel) + " " + id + " refused", 7);
         m_bound[channel] = id;
         return log("bind " + std::to_string(channel) + " " + id, 0);
     }
+    int closeCaptureChannel(int channel) override
+    {
+        if (channel == 0 || m_bound.erase(channel) == 0)
+            return log("close " + std::to_string(channel) + " refused", -1);
+        return log("close " + std::to_string(channel), 0);
+    }
+    std::set<std::string> refused;
     int getCaptureDevice(int channel, std::string &id) override
     {
         const auto bound = m_bound.find(channel);
@@ -64,7 +82,9 @@ public:
     }
     int openCaptureChannel(const std::string &id) override
     {
-        const int channel = m_next++;
+        int channel = 1;
+        while (m_bound.count(channel))
+            ++channel;
         m_bound[channel] = id;
         log("open " + id + " " + std::to_string(channel), 0);
         return channel;
@@ -122,7 +142,43 @@ private:
         return result;
     }
     std::map<int, std::string> m_bound{{0, std::string()}};
-    int m_next = 1;
+};
+
+// Holds a start inside the engine until a second start of the channel has
+// come and gone (or has reached the engine too), so that two starts meet.
+class GatedEngine : public ChannelEngine
+{
+public:
+    int startChannelVideo(int, VimoroRtc::ZQVideoProfileType) override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        ++m_starts;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_open || m_starts > 1; });
+        return 0;
+    }
+    void waitForAStart()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_starts > 0; });
+    }
+    void open()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_open = true;
+        m_changed.notify_all();
+    }
+    int starts()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_starts;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_starts = 0;
+    bool m_open = false;
 };
 
 constexpr uint64_t kOwn = 4242;
@@ -165,6 +221,12 @@ protected:
                 << devices[i] << "</property>\n";
         xml << "\t</module>\n</ui>\n";
         xml.close();
+        startOverTheFiles();
+    }
+    // The same over the configuration files as they are in the folder (the
+    // shipped ones unless a test wrote its own).
+    void startOverTheFiles()
+    {
         RRtcPluginMgr::release();
         if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed())
             bridge->release();
@@ -216,6 +278,20 @@ protected:
     {
         return RVideoDeviceConfig::instance()->profileTypeByChannel(channel);
     }
+    // The profile a channel starts with when its caller asks for `asked`:
+    // the settings' where they give one.
+    std::string started(int channel, int asked)
+    {
+        const int configured = profile(channel);
+        return "start " + std::to_string(channel) + " " +
+               std::to_string(configured >= 0 ? configured : asked);
+    }
+    // The engine's hub, where its events arrive.
+    static Zq::RRtcEngieSignals *hub()
+    {
+        RRtcEngineBridge *bridge = RRtcEngineBridge::installed();
+        return bridge ? bridge->engineSignals() : nullptr;
+    }
     slothjson::RMessageResponse_t ask(int action, const std::string &endpoint,
                                       const slothjson::RVideoReqParam_t &param)
     {
@@ -229,6 +305,8 @@ protected:
     std::string m_root;
     std::unique_ptr<RRtcControl> m_control;
     std::unique_ptr<ChannelEngine> engine;
+    // Outlives the plug-in manager, which keeps a pointer to it.
+    std::unique_ptr<RRtcRoomCallback> roomEvents;
     RRazUvodaComponent *video = nullptr;
     RRtcTermComponent *terms = nullptr;
     RRtcRoomComponent *room = nullptr;
@@ -291,9 +369,9 @@ TEST_F(VideoChannels, EachCameraModelDrivesEveryConfiguredCamera)
             EXPECT_EQ(video->unmuteVideo(channel), 0);
             EXPECT_EQ(video->stopVideo(channel), 0);
             EXPECT_EQ(engine->calls,
-                      (std::vector<std::string>{
-                          "start " + ch + " " + std::to_string(profile(channel)), "stop " + ch,
-                          "start " + ch + " " + std::to_string(profile(channel)), "stop " + ch}));
+                      (std::vector<std::string>{started(channel, 0), "stop " + ch,
+                                                started(channel, VimoroRtc::kZQProfile1280x720),
+                                                "stop " + ch}));
             // The configured cameras remember their state.
             if (channel < static_cast<int>(c.configured.size()) &&
                 camera == c.configured[channel]) {
@@ -353,8 +431,8 @@ TEST_F(VideoChannels, ChangingTheCameraOfAChannel)
     param.videoid = "cam-c";
     param.videoaction = 5;
     EXPECT_EQ(ask(1, "v2:razuvoda:devices:videos:id", param).result.code, 100u);
-    const std::string p0 = std::to_string(profile(0));
-    EXPECT_EQ(engine->calls, (std::vector<std::string>{"stop 0", "bind 0 cam-c", "start 0 " + p0,
+    EXPECT_EQ(engine->calls, (std::vector<std::string>{"stop 0", "bind 0 cam-c",
+                                                       started(0, VimoroRtc::kZQProfile1280x720),
                                                        "tell others 2"}));
     EXPECT_EQ(video->getCurrentVideoDeviceId(), "cam-c");
     EXPECT_EQ(RVideoDeviceConfig::instance()->captureDeviceName(0), "cam-c");
@@ -371,10 +449,196 @@ TEST_F(VideoChannels, ChangingTheCameraOfAChannel)
     EXPECT_EQ(video->setCaptureDevice(0, "cam-b", true), 0);
     EXPECT_EQ(engine->calls, (std::vector<std::string>{"stop 0", "bind 0 cam-b", "stop 0"}));
     EXPECT_EQ(terms->getCameraState(kOwn, "cam-b"), 2);
-    // A refused binding changes nothing but the settings' choice.
+    // A refused binding changes nothing, the settings' choice included.
     engine->calls.clear();
     EXPECT_NE(video->setCaptureDevice(2, "cam-c", true), 0);
     EXPECT_EQ(video->getCurrentStreamId(), 0);
+    EXPECT_EQ(RVideoDeviceConfig::instance()->captureDeviceName(2), "");
+}
+
+// The other terminals are told when the channel's own camera changes: a
+// change on channel 1 is weighed against channel 1's camera, not the
+// meeting's first one.
+TEST_F(VideoChannels, OthersAreToldWhenTheChannelsOwnCameraChanges)
+{
+    start(2, {"cam-a", "cam-b"});
+    terms->initLocalTermInfo(static_cast<int>(kOwnTerm));
+    video->init();
+    video->setConfigUserDev();
+    ASSERT_EQ(video->unmuteVideo(0), 0);
+    ASSERT_EQ(video->channelDevices().at(1), "cam-b");
+    const std::string start1 = started(1, VimoroRtc::kZQProfile1280x720);
+    const struct
+    {
+        const char *camera;
+        std::vector<std::string> calls;
+    } cases[] = {
+        // Channel 1 keeps cam-b: nobody is told.
+        {"cam-b", {"stop 1", "bind 1 cam-b", start1}},
+        // Channel 1 takes cam-a, the camera channel 0 also has: told.
+        {"cam-a", {"stop 1", "bind 1 cam-a", start1, "tell others 2"}},
+        // And back.
+        {"cam-b", {"stop 1", "bind 1 cam-b", start1, "tell others 2"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.camera);
+        engine->calls.clear();
+        EXPECT_EQ(video->setCaptureDevice(1, c.camera, true), 0);
+        EXPECT_EQ(engine->calls, c.calls);
+        EXPECT_EQ(video->channelDevices().at(1), c.camera);
+    }
+}
+
+// The engine refuses the new camera: the old one runs on as it ran (or
+// stays closed), the settings keep it, and the bus answers that the change
+// failed, whatever code the engine refused with.
+TEST_F(VideoChannels, ARefusedCameraLeavesTheOldOneAsItWas)
+{
+    start(1, {"cam-a"});
+    terms->initLocalTermInfo(static_cast<int>(kOwnTerm));
+    video->init();
+    video->setConfigUserDev();
+    engine->refused = {"cam-c"};
+    slothjson::RVideoReqParam_t change;
+    change.streamid = 0;
+    change.videoid = "cam-c";
+    change.videoaction = 5;
+    const std::string restart = started(0, VimoroRtc::kZQProfile1280x720);
+    const struct
+    {
+        bool running;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {true, {"stop 0", "bind 0 cam-c refused", restart}},
+        {false, {"stop 0", "bind 0 cam-c refused"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.running ? "running" : "closed");
+        if (c.running)
+            ASSERT_EQ(video->unmuteVideo(0), 0);
+        else
+            ASSERT_EQ(video->muteVideo(0), 0);
+        engine->calls.clear();
+        const slothjson::RMessageResponse_t answer =
+            ask(1, "v2:razuvoda:devices:videos:id", change);
+        EXPECT_NE(answer.result.code, 100u) << "the change failed";
+        EXPECT_EQ(engine->calls, c.calls);
+        EXPECT_EQ(video->videoStarted(0), c.running);
+        std::string bound;
+        ASSERT_EQ(video->getCaptureDevice(0, bound), 0);
+        EXPECT_EQ(bound, "cam-a");
+        EXPECT_EQ(video->getCurrentVideoDeviceId(), "cam-a");
+        EXPECT_EQ(RVideoDeviceConfig::instance()->captureDeviceName(0), "cam-a");
+        EXPECT_EQ(terms->getCameraState(kOwn, "cam-a"), c.running ? 1 : 2);
+        EXPECT_EQ(room->getRoomCache()->videoState(), c.running ? 1 : 2);
+    }
+}
+
+// Two threads start the same channel at once (the bus's thread and the
+// engine's): the engine is asked once, and both hear it started.
+TEST_F(VideoChannels, AChannelStartedFromTwoThreadsStartsOnce)
+{
+    start(1, {"cam-a"});
+    video->init();
+    video->setConfigUserDev();
+    auto gated = std::make_unique<GatedEngine>();
+    GatedEngine *gate = gated.get();
+    RRtcRoomEngine::install(gate);
+    engine = std::move(gated);
+    int first = -1;
+    std::thread other([&] { first = video->startVideo(0, VimoroRtc::kZQProfile1280x720); });
+    gate->waitForAStart();
+    const int second = video->startVideo(0, VimoroRtc::kZQProfile1280x720);
+    gate->open();
+    other.join();
+    EXPECT_EQ(gate->starts(), 1);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 0);
+    EXPECT_TRUE(video->videoStarted(0));
+}
+
+// The camera settings as the sources ship them (one camera, profile 10 on
+// each channel), and as the build lays the configuration beside the
+// programs, where the user settings file is not among the files copied: no
+// camera model there is one camera, and no profile leaves each channel the
+// profile its caller asks for.
+TEST_F(VideoChannels, TheShippedSettingsKeepOneCameraAndAProfile)
+{
+    const struct
+    {
+        const char *name;
+        bool userFile;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"as shipped", true, {"start 0 10", "stop 0", "start 0 10"}},
+        {"without the user settings", false, {"start 0 6", "stop 0", "start 0 9"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.userFile)
+            fs::remove(m_root + "/config/xml/ui/AppUser.xml");
+        startOverTheFiles();
+        terms->initLocalTermInfo(static_cast<int>(kOwnTerm));
+        video->init();
+        video->setConfigUserDev();
+        EXPECT_EQ(video->getVideoDeviceModel(), 1);
+        EXPECT_EQ(engine->calls, (std::vector<std::string>{"bind 0 cam-a"}));
+        engine->calls.clear();
+        slothjson::RVideoReqParam_t param;
+        param.streamid = 0;
+        param.videoaction = 1;
+        param.videoprofiletype = VimoroRtc::kZQProfile640x360;
+        EXPECT_EQ(ask(1, "v2:razuvoda:devices:videos:id", param).result.code, 100u);
+        ASSERT_EQ(video->muteVideo(0), 0);
+        ASSERT_EQ(video->unmuteVideo(0), 0);
+        EXPECT_EQ(engine->calls, c.calls);
+        RRtcRoomEngine::install(nullptr);
+        RVideoDeviceConfig::instance()->setMasterControl(nullptr);
+        RRtcPluginMgr::release();
+        m_control.reset();
+    }
+}
+
+// With two or three cameras the further capture channels are the meeting's:
+// they close when it is left and at a reconnect, and open again at the next
+// join.
+TEST_F(VideoChannels, TheFurtherChannelsCloseWithTheMeetingAndOpenAtTheNextJoin)
+{
+    start(3, {"cam-b", "cam-c", "cam-a"});
+    terms->initLocalTermInfo(static_cast<int>(kOwnTerm));
+    ASSERT_NE(hub(), nullptr);
+    // The room's engine events, connected as the facade connects them.
+    roomEvents = std::make_unique<RRtcRoomCallback>();
+    ASSERT_EQ(RRtcPluginMgr::instance()->setSdkEngObserver(eComponetRoom, roomEvents.get()), 0);
+    auto join = [&] {
+        engine->calls.clear();
+        VimoroRtc::ZQConferenceAbnormal fine;
+        VimoroRtc::GroupMeetingRoomInfo info;
+        hub()->onRspJoinConf(true, fine, static_cast<int>(kOwnTerm), info);
+        const std::map<int, std::string> three{{0, "cam-b"}, {1, "cam-c"}, {2, "cam-a"}};
+        EXPECT_EQ(video->channelDevices(), three);
+        const std::vector<std::string> opened{"open cam-c 1", "open cam-a 2"};
+        for (const std::string &call : opened)
+            EXPECT_NE(std::find(engine->calls.begin(), engine->calls.end(), call),
+                      engine->calls.end())
+                << call;
+    };
+    auto closed = [&] {
+        for (const char *call : {"close 1", "close 2"})
+            EXPECT_NE(std::find(engine->calls.begin(), engine->calls.end(), call),
+                      engine->calls.end())
+                << call;
+        EXPECT_TRUE(video->channelDevices().empty());
+    };
+    join();
+    engine->calls.clear();
+    hub()->onChannelFailover(VimoroRtc::ZQFailoverReconnecting);
+    closed();
+    join();
+    engine->calls.clear();
+    hub()->onChannelLeaveConfirm(0);
+    closed();
+    join();
 }
 
 // The terminal component's camera and audio states: the user's record and

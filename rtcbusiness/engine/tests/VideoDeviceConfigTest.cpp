@@ -105,17 +105,20 @@ TEST_F(VideoDeviceConfigTest, TheShippedSettingsShowOneUnmirroredCamera)
     }
 }
 
-TEST_F(VideoDeviceConfigTest, WithoutTheVideoModuleEverythingReadsEmpty)
+// Settings that say nothing of the cameras: one camera, no device, no
+// mirror, and no profile for any channel (not 0, the smallest picture).
+TEST_F(VideoDeviceConfigTest, WithoutTheVideoModuleNothingIsSet)
 {
     std::ofstream(userFile(), std::ios::binary | std::ios::trunc)
         << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ui>\n"
            "\t<module name=\"RAudio\" type=\"audio\"/>\n</ui>\n";
     start();
-    EXPECT_EQ(config()->cameraModel(), 0);
+    EXPECT_EQ(config()->cameraModel(), 1);
+    EXPECT_EQ(cache()->selectCamerasModel(), 1);
     EXPECT_FALSE(config()->cameraMirror());
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(config()->captureDeviceName(i), "");
-        EXPECT_EQ(config()->profileTypeByChannel(i), 0);
+        EXPECT_EQ(config()->profileTypeByChannel(i), RVideoDeviceConfig::kNoProfile);
     }
     // A file without the module keeps no device: the record still uses it,
     // the cache's copy stays as the file is.

@@ -2,10 +2,12 @@
 // the audience manager of the control core as the engine's reports (the
 // group topics refuse them from anyone else), and through them the cache.
 
+#include "messages/RGroupTermList_t.h"
 #include "messages/RRtcRspJoinCASConf_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/cache/RRazUvodaItemState.h"
 #include "rtcbusiness/engine/RRtcControl.h"
+#include "rtcbusiness/engine/RRtcEngineMsgTool.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +98,48 @@ TEST_F(EngineGroups, TheGroupListAndTheOwnJoinReachTheGroups)
     room.groupType = 2;
     callback->onJoinGroup(7, room);
     EXPECT_TRUE(lists(5, 77));
+}
+
+// The engine's group list as the groups read it: the result, and each room
+// with its members in engine order (the conference id as decimal text).
+TEST(EngineGroupList, TheGroupListTextCarriesEveryRoomAndMemberInOrder)
+{
+    std::deque<VimoroRtc::OnceGroupTermsInfo> groups(2);
+    groups[0].room_info.roomText = "conf.example";
+    groups[0].room_info.confId = 9007199254740993ULL;
+    groups[0].room_info.groupId = 1;
+    groups[0].room_info.groupType = 1;
+    groups[0].room_info.groupName = "waiting";
+    for (uint32_t id : {88u, 89u}) {
+        VimoroRtc::TermOnlyInfo member;
+        member.userid = id;
+        member.tername = "guest " + std::to_string(id);
+        member.userdomain = "d.example";
+        groups[0].terms.push_back(member);
+    }
+    groups[1].room_info.groupId = 4;
+    VimoroRtc::ZQConferenceAbnormal refused;
+    refused.errorcode = 17;
+    refused.reason = "brief";
+    const std::string text = RRtcEngineMsgTool::OnRspGroupTermList(false, refused, groups);
+    slothjson::RGroupTermList_t read;
+    ASSERT_TRUE(slothjson::load_from_string(text, read)) << text;
+    EXPECT_FALSE(read.result.isok);
+    EXPECT_EQ(read.result.error.cur_error, 17);
+    EXPECT_EQ(read.result.error.brief_reason, "brief");
+    ASSERT_EQ(read.groupList.size(), 2u);
+    const slothjson::RGroupMeetingRoomInfo_t &room = read.groupList[0].userGroup;
+    EXPECT_EQ(room.confDomain, "conf.example");
+    EXPECT_EQ(room.confId, "9007199254740993");
+    EXPECT_EQ(room.groupId, 1u);
+    EXPECT_EQ(room.groupType, 1u);
+    EXPECT_EQ(room.groupName, "waiting");
+    ASSERT_EQ(read.groupList[0].termInfos.size(), 2u);
+    EXPECT_EQ(read.groupList[0].termInfos[1].suid, 89u);
+    EXPECT_EQ(read.groupList[0].termInfos[1].termName, "guest 89");
+    EXPECT_EQ(read.groupList[0].termInfos[1].userDomain, "d.example");
+    EXPECT_EQ(read.groupList[1].userGroup.groupId, 4u);
+    EXPECT_TRUE(read.groupList[1].termInfos.empty());
 }
 
 // The engine's reports keep their sender on their way into the library: a
