@@ -216,6 +216,16 @@ int RRoomEngineOverZQSdk::openCaptureChannel(const std::string &deviceId)
     return channel;
 }
 
+int RRoomEngineOverZQSdk::closeCaptureChannel(int channel)
+{
+    // Channel 0 is the default camera's and lives as long as the engine.
+    if (channel < 1)
+        return -1;
+    VimoroRtc::Zentrol *engine = sdk();
+    VimoroRtc::ZQVideoStreamManager *streams = engine ? engine->getVideoStreamManager() : nullptr;
+    return streams ? streams->destroyVideoStream(channel) : -1;
+}
+
 int RRoomEngineOverZQSdk::startChannelVideo(int channel, VimoroRtc::ZQVideoProfileType profile)
 {
     if (channel == 0)

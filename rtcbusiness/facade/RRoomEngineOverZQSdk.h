@@ -44,6 +44,7 @@ public:
     int setCaptureDevice(int channel, const std::string &deviceId) override;
     int getCaptureDevice(int channel, std::string &deviceId) override;
     int openCaptureChannel(const std::string &deviceId) override;
+    int closeCaptureChannel(int channel) override;
     int startChannelVideo(int channel, VimoroRtc::ZQVideoProfileType profile) override;
     int stopChannelVideo(int channel) override;
     int startPreview(const std::string &deviceId, VimoroRtc::ZQVideoProfileType profile) override;
