@@ -33,7 +33,8 @@ struct RShareAudioRelay::Shared
     int blockSize ZQ_GUARDED_BY(lock) = 0;
     std::deque<std::vector<char>> ready ZQ_GUARDED_BY(lock);
     // Blocks sent, for the GUI thread to fill again: the library's thread
-    // neither allocates nor frees one.
+    // hands them back here rather than freeing them (the list itself may
+    // grow on that thread).
     std::vector<std::vector<char>> spare ZQ_GUARDED_BY(lock);
     // A fill the GUI thread was woken for and has not begun.
     bool fillAsked ZQ_GUARDED_BY(lock) = false;

@@ -56,15 +56,17 @@ struct Controller : ::testing::Test
     std::unique_ptr<VersionUpdateWidget> widget;
     std::vector<std::string> reports;
     int quits = 0;
-    // What the controller's network monitor finds, polled on its thread.
-    std::atomic<bool> online{true};
+    // What the controller's network monitor finds, polled on its thread;
+    // shared with the probe, which a monitor's last poll may still call
+    // after the fixture went.
+    std::shared_ptr<std::atomic<bool>> online = std::make_shared<std::atomic<bool>>(true);
 
     void SetUp() override
     {
         ZQ::ZQNetworkMonitor::setDefaults(
-            [this](unsigned &flags) {
+            [online = online](unsigned &flags) {
                 flags = 0;
-                return online.load();
+                return online->load();
             },
             5);
         qputenv("QUENLOR_APP_DIR", QFile::encodeName(appDir.path()));
@@ -374,11 +376,11 @@ TEST_F(ServiceRoad, GoingOfflineEndsARunningDownloadWithOnePromptAndNothingElse)
                                 testsupport::kWaitLimitMs));
 
     // Offline with no download: the state is kept, nothing is shown.
-    online = false;
+    *online = false;
     ASSERT_TRUE(QTest::qWaitFor([&] { return !widget->isOnline(); }, testsupport::kWaitLimitMs));
     EXPECT_TRUE(widget->updateTip()->isVisible());
     EXPECT_FALSE(widget->failureTip()->isVisible());
-    online = true;
+    *online = true;
     ASSERT_TRUE(QTest::qWaitFor([&] { return widget->isOnline(); }, testsupport::kWaitLimitMs));
 
     QSignalSpy failed(widget->installer(), &Fanlowe::PackageInstaller::failed);
@@ -388,7 +390,7 @@ TEST_F(ServiceRoad, GoingOfflineEndsARunningDownloadWithOnePromptAndNothingElse)
     ASSERT_TRUE(
         testsupport::waitForRequestsRunningEvents(*service.http(), 1, testsupport::kWaitLimitMs));
     ASSERT_TRUE(widget->installer()->running());
-    online = false;
+    *online = false;
     ASSERT_TRUE(QTest::qWaitFor([&] { return widget->failureTip()->isVisible(); },
                                 testsupport::kWaitLimitMs));
     EXPECT_FALSE(widget->progressBar()->isVisible());
@@ -405,7 +407,7 @@ TEST_F(ServiceRoad, GoingOfflineEndsARunningDownloadWithOnePromptAndNothingElse)
     EXPECT_FALSE(QFile::exists(argvFile));
 
     // Back online, the prompt's retry downloads again.
-    online = true;
+    *online = true;
     ASSERT_TRUE(QTest::qWaitFor([&] { return widget->isOnline(); }, testsupport::kWaitLimitMs));
     widget->failureTip()->okButton()->click();
     EXPECT_TRUE(widget->progressBar()->isVisible());
