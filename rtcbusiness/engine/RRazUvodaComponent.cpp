@@ -128,8 +128,10 @@ int RRazUvodaComponent::startVideo(int channel, int profile)
     rtraceLog(2, "******* RRazUvodaComponent::startVideo: call sdk startVideo result:{0}  ******",
               result);
     RMutexLocker guard(m_camerasLock);
-    m_startingChannels.erase(channel);
-    if (result == 0)
+    // A meeting's end meanwhile took the claim: the start was of that
+    // meeting and is not the next one's.
+    const bool stillClaimed = m_startingChannels.erase(channel) != 0;
+    if (result == 0 && stillClaimed)
         m_startedChannels[channel] = profile;
     return result;
 }
@@ -174,6 +176,7 @@ void RRazUvodaComponent::clearCacheData()
     {
         RMutexLocker guard(m_camerasLock);
         m_startedChannels.clear();
+        m_startingChannels.clear();
         for (const auto &bound : m_channels)
             if (bound.first != 0)
                 opened.push_back(bound.first);

@@ -557,6 +557,28 @@ TEST_F(VideoChannels, AChannelStartedFromTwoThreadsStartsOnce)
     EXPECT_TRUE(video->videoStarted(0));
 }
 
+// A start still with the engine when the meeting ends is that meeting's:
+// the next meeting's start of the channel reaches the engine again instead
+// of finding the channel already started.
+TEST_F(VideoChannels, AStartUnderWayWhenTheMeetingEndsIsNotTheNextMeetings)
+{
+    start(1, {"cam-a"});
+    video->init();
+    video->setConfigUserDev();
+    auto gated = std::make_unique<GatedEngine>();
+    GatedEngine *gate = gated.get();
+    RRtcRoomEngine::install(gate);
+    engine = std::move(gated);
+    std::thread late([&] { video->startVideo(0, VimoroRtc::kZQProfile1280x720); });
+    gate->waitForAStart();
+    video->clearCacheData();
+    gate->open();
+    late.join();
+    EXPECT_FALSE(video->videoStarted(0)) << "the ended meeting's start stayed";
+    EXPECT_EQ(video->startVideo(0, VimoroRtc::kZQProfile1280x720), 0);
+    EXPECT_EQ(gate->starts(), 2);
+}
+
 // The camera settings as the sources ship them (one camera, profile 10 on
 // each channel), and as the build lays the configuration beside the
 // programs, where the user settings file is not among the files copied: no
