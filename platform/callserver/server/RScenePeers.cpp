@@ -218,7 +218,11 @@ void RScenePeers::endPeers(const QString &conf)
     auto it = m_meetings.find(conf);
     if (it == m_meetings.end())
         return;
-    for (quint64 serial : it->second.peers) {
+    // Taken out first: a peer discarded below leaves its meeting's list,
+    // which must not change under the loop.
+    const std::vector<quint64> serials = std::move(it->second.peers);
+    m_meetings.erase(it);
+    for (quint64 serial : serials) {
         auto p = m_peers.find(serial);
         if (p == m_peers.end())
             continue;
@@ -232,7 +236,6 @@ void RScenePeers::endPeers(const QString &conf)
         else
             discard(serial);
     }
-    m_meetings.erase(it);
 }
 
 void RScenePeers::onAdmitted(quint64 serial, int32_t termid)
