@@ -1,5 +1,7 @@
 #include "rtcbusiness/cache/RRazUvodaSelectBean.h"
 
+#include <algorithm>
+
 namespace Zq::RRtc {
 
 namespace {
@@ -53,6 +55,27 @@ bool RRazUvodaSelectBean::isVideoSame(const RRazUvodaSelectBean &other) const
 {
     return m_tId == other.m_tId && m_param.video_type == other.m_param.video_type &&
            m_param.delayflag == other.m_param.delayflag;
+}
+
+bool RRazUvodaSelectBean::operator==(const RRazUvodaSelectBean &other) const
+{
+    const VimoroRtc::RequestVideoParam &a = m_param;
+    const VimoroRtc::RequestVideoParam &b = other.m_param;
+    const auto sameIps = [](const VimoroRtc::NetWorkScreen &x, const VimoroRtc::NetWorkScreen &y) {
+        return x.termId == y.termId && x.videoId == y.videoId &&
+               std::equal(x.ips.begin(), x.ips.end(), y.ips.begin(), y.ips.end(),
+                          [](const auto &p, const auto &q) {
+                              return p.ip == q.ip && p.port == q.port &&
+                                     p.ipVideoType == q.ipVideoType;
+                          });
+    };
+    return m_mode == other.m_mode && m_delay == other.m_delay && m_width == other.m_width &&
+           m_height == other.m_height && m_tId == other.m_tId &&
+           m_replaceTId == other.m_replaceTId && a.terId == b.terId && a.srcid == b.srcid &&
+           a.wnd == b.wnd && a.low_wnd == b.low_wnd && a.video_type == b.video_type &&
+           a.encodedSink == b.encodedSink && a.value == b.value && a.delayflag == b.delayflag &&
+           a.replaceterid == b.replaceterid && a.expectfps == b.expectfps &&
+           a.expectCodecType == b.expectCodecType && sameIps(a.netScreen, b.netScreen);
 }
 
 bool RRazUvodaSelectBean::isVideoSame_v2(const RRazUvodaSelectBean &other) const

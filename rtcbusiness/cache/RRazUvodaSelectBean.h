@@ -46,6 +46,9 @@ public:
     bool isValid() const { return m_tId.terId() != 0; }
     bool isClose() const;
     bool isVideoSame(const RRazUvodaSelectBean &other) const;
+    // Every field equal, the request and its forwarding included.
+    bool operator==(const RRazUvodaSelectBean &other) const;
+    bool operator!=(const RRazUvodaSelectBean &other) const { return !(*this == other); }
     bool isVideoSame_v2(const RRazUvodaSelectBean &other) const;
 
     // "Close", "160*90" … "desktopClose"; an empty text outside 0..16.

@@ -79,6 +79,23 @@ void RVideoTable::noseeAll(Zq::eRtcMode mode)
         it->second.clear();
 }
 
+bool RVideoTable::updateModeSelections(Zq::eRtcMode mode, const Selections &wanted)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    auto it = m_modeSelections.find(mode);
+    if (it == m_modeSelections.end()) {
+        if (wanted.empty())
+            return false;
+        m_modeSelections.emplace(mode, wanted);
+        return true;
+    }
+    if (it->second == wanted)
+        return false;
+    // The assignment takes the nodes it already has for the new entries.
+    it->second = wanted;
+    return true;
+}
+
 void RVideoTable::noseeTermAllMode(const RTermSrcId &id)
 {
     Zq::RRecursiveMutexLocker lock(m_lock);

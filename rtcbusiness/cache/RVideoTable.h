@@ -37,6 +37,10 @@ public:
     void nosee(const RTermSrcId &id);
     void nosee(Zq::eRtcMode mode, const RTermSrcId &id);
     void noseeAll(Zq::eRtcMode mode);
+    // Makes the mode's selections `wanted` in one write: when they equal
+    // what is stored nothing is touched. True when anything was added,
+    // replaced or removed.
+    bool updateModeSelections(Zq::eRtcMode mode, const Selections &wanted);
     void noseeTermAllMode(const RTermSrcId &id);
     RRazUvodaSelectBean selected(const RTermSrcId &id) const;
     RRazUvodaSelectBean selected(Zq::eRtcMode mode, const RTermSrcId &id) const;

@@ -536,29 +536,6 @@ void ZQNewGridLayout::reLayoutV2(int n, int rows, int columns, const RSize &cell
     const RRectF realSizeF{0, 0, relX(rw), relY(rh)};
     const eAlignmentFlag alignH = alignmentH();
     const eAlignmentFlag alignV = alignmentV();
-    // A tile's position fraction is its column's (row's) when the position
-    // is the same: the same expression of the same value.
-    const auto restart = [](std::vector<Fraction> &cells, int n) {
-        cells.resize(static_cast<std::size_t>(std::max(n, 0)));
-        for (Fraction &slot : cells)
-            slot.set = false;
-    };
-    restart(m_columnX, columns);
-    restart(m_columnCellX, columns);
-    restart(m_rowY, rows);
-    restart(m_rowCellY, rows);
-    const auto shared = [](std::vector<Fraction> &cells, int index, double pixels,
-                           const auto &fractionOf) {
-        if (index < 0 || index >= static_cast<int>(cells.size()))
-            return fractionOf(pixels);
-        Fraction &slot = cells[static_cast<std::size_t>(index)];
-        if (!slot.set || slot.pixels != pixels) {
-            slot.pixels = pixels;
-            slot.fraction = fractionOf(pixels);
-            slot.set = true;
-        }
-        return slot.fraction;
-    };
     auto item = items().begin();
     double x = 0;
     double y = 0;
@@ -619,11 +596,11 @@ void ZQNewGridLayout::reLayoutV2(int n, int rows, int columns, const RSize &cell
         if (item != items().end()) {
             ZQNewLayoutItem *it = *item++;
             it->setGeometry({static_cast<int>(cx), static_cast<int>(cy), cell.width, cell.height});
-            it->setGeometryF({shared(m_columnCellX, j, cx, relX), shared(m_rowCellY, i, cy, relY),
-                              cellSizeF.w, cellSizeF.h});
+            // A position's fraction comes from the tile's own position, so
+            // nothing of an earlier relayout (count, area) can reach it.
+            it->setGeometryF({relX(cx), relY(cy), cellSizeF.w, cellSizeF.h});
             it->setRealRect({static_cast<int>(x), static_cast<int>(y), real.width, real.height});
-            it->setRealRectF({shared(m_columnX, j, x, relX), shared(m_rowY, i, y, relY),
-                              realSizeF.w, realSizeF.h});
+            it->setRealRectF({relX(x), relY(y), realSizeF.w, realSizeF.h});
         }
     }
 }

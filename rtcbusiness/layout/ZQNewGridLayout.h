@@ -127,19 +127,6 @@ private:
     std::map<int, ZQLayoutInfo> m_candidates;
     bool m_itemChanged = false;
     eLayoutType m_ownType = Auto;
-    // The fractions of the column and row positions of the last relayout,
-    // each with the pixel position it was worked out from: tiles of one
-    // column (row) share them. Kept so that a relayout allocates nothing.
-    struct Fraction
-    {
-        double pixels = 0;
-        double fraction = 0;
-        bool set = false;
-    };
-    std::vector<Fraction> m_columnX;
-    std::vector<Fraction> m_columnCellX;
-    std::vector<Fraction> m_rowY;
-    std::vector<Fraction> m_rowCellY;
 };
 
 } // namespace Zq

@@ -61,9 +61,14 @@ void lockTerminal(RRazUvodaCache &cache, std::uint32_t terId)
 } // namespace
 
 RSelectVideoTestThread::RSelectVideoTestThread(RRtcMasterControl *ctrl, RClock &clock)
+    : RSelectVideoTestThread(ctrl, bindFilePath(), clock)
+{}
+
+RSelectVideoTestThread::RSelectVideoTestThread(RRtcMasterControl *ctrl, std::string filePath,
+                                               RClock &clock)
     : m_clock(clock)
     , m_cache(ctrl ? ctrl->cache() : nullptr)
-    , m_filePath(bindFilePath())
+    , m_filePath(std::move(filePath))
 {
     {
         RMutexLocker hold(m_threadLock);
@@ -77,6 +82,7 @@ RSelectVideoTestThread::RSelectVideoTestThread(RRtcMasterControl *ctrl, RClock &
         std::filesystem::rename(m_filePath, m_filePath + ".1", ec);
     RMutexLocker hold(m_passLock);
     m_file = std::fopen(m_filePath.c_str(), "ab+");
+    m_fileOpen.store(m_file != nullptr);
     if (!m_file)
         std::cout << "RSelectVideoTestThread::writeLogBeforeBind(): cannot open " << m_filePath
                   << " file!" << std::endl;

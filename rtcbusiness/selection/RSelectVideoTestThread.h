@@ -67,6 +67,10 @@ public:
     // Works on the master control's cache (none without one); the clock
     // paces the passes.
     explicit RSelectVideoTestThread(RRtcMasterControl *ctrl, RClock &clock = RClock::system());
+    // The same, with the bind log at the given path (the caller's log
+    // folder); this object holds the file's only handle.
+    RSelectVideoTestThread(RRtcMasterControl *ctrl, std::string filePath,
+                           RClock &clock = RClock::system());
     ~RSelectVideoTestThread();
     RSelectVideoTestThread(const RSelectVideoTestThread &) = delete;
     RSelectVideoTestThread &operator=(const RSelectVideoTestThread &) = delete;
@@ -91,6 +95,8 @@ public:
     // The combinations written so far by the last pass that ran the test.
     int bindCount() const { return m_bindCount.load(); }
     const std::string &filePath() const { return m_filePath; }
+    // Whether the bind log could be opened.
+    bool hasFile() const { return m_fileOpen.load(); }
     // The role name written to the file, UTF-8.
     static std::string convertTypeToString(int type);
     // Every choice of `count` of `n` positions, each in ascending order, in
@@ -132,6 +138,8 @@ private:
     std::atomic<int> m_bindCount{0};
     std::atomic<int> m_termCount{0};
     std::FILE *m_file ZQ_GUARDED_BY(m_passLock) = nullptr;
+    // Set by the constructor only, before any other thread sees the object.
+    std::atomic<bool> m_fileOpen{false};
 };
 
 } // namespace Zq::RRtc

@@ -1467,46 +1467,56 @@ void RSelectVideoThread::updateSelectRequest()
     const ModeSelections before = getMode2SelectMap();
     m_selectTermIds.clear();
     m_oldSpeakerModeId = c->maxSee(m_oldSpeakerId).mode();
-    for (Zq::eRtcMode extender : {10001, 10002, 10003})
-        c->noseeAll(extender);
-    // Modes that show nothing any more keep no wanted streams.
+    // The modes whose wanted streams this cycle settles: the network
+    // screens' modes, the shown modes and the modes that wanted streams in
+    // the last cycle (all of them want nothing unless this cycle's binding
+    // gives them something: a mode no longer shown would otherwise keep its
+    // streams open through the largest selection of the others), and the
+    // modes of this cycle's binding.
+    std::set<Zq::eRtcMode> settled = {10001, 10002, 10003};
     for (Zq::eRtcMode mode : c->selectShowMode())
-        if (work.find(mode) == work.end())
-            c->noseeAll(mode);
-    // A mode that is no longer shown wants nothing either, or its streams
-    // would stay open through the largest selection of the others.
-    for (Zq::eRtcMode mode : m_wantedModes)
-        if (work.find(mode) == work.end())
-            c->noseeAll(mode);
+        settled.insert(mode);
+    settled.insert(m_wantedModes.begin(), m_wantedModes.end());
     m_wantedModes.clear();
-    for (const auto &[mode, inner] : work)
+    for (const auto &[mode, inner] : work) {
+        settled.insert(mode);
         if (!inner.empty())
             m_wantedModes.insert(mode);
-    for (auto &[mode, inner] : work) {
-        // What this mode wanted before and no longer shows is not seen.
-        for (const auto &[was, bean] : c->selecteds(mode)) {
-            (void)bean;
-            if (inner.find(was) == inner.end())
-                c->nosee(mode, was);
-        }
-        for (auto &[t, bean] : inner) {
-            if (t == m_oldSpeakerId)
-                bean.setVideoParam(
-                    makeSelectVideoParame(t, bean, cycleTermState(c, t.terId()), m_maxSelectLevel));
-            if (bean.videoParam().video_type == 0) {
-                c->nosee(mode, t);
-            } else if (!fourK || modeFinished(mode)) {
-                // A network screen that has not finished its set-up wants
-                // nothing yet.
-                c->see(mode, bean);
-                if (!isInTermList(t, m_selectTermIds))
-                    m_selectTermIds.push_back(t);
-            }
-            if (t == own)
-                m_localVideoTypes[mode] = bean.videoParam().video_type;
-        }
     }
-    getChangedMode2SelectMap(before, getMode2SelectMap(), m_modeFirstConnect);
+    const auto extender = [](Zq::eRtcMode mode) { return mode >= 10001 && mode <= 10003; };
+    ModeSelections after;
+    for (Zq::eRtcMode mode : settled) {
+        // Each mode's selections are written once, compared with what the
+        // cache holds: a steady cycle changes nothing there.
+        RVideoTable::Selections next;
+        const auto w = work.find(mode);
+        if (w != work.end()) {
+            for (auto &[t, bean] : w->second) {
+                if (t == m_oldSpeakerId)
+                    bean.setVideoParam(makeSelectVideoParame(t, bean, cycleTermState(c, t.terId()),
+                                                             m_maxSelectLevel));
+                if (bean.videoParam().video_type == 0) {
+                    // Not seen.
+                } else if (!fourK || modeFinished(mode)) {
+                    next.emplace(t, bean);
+                    if (!isInTermList(t, m_selectTermIds))
+                        m_selectTermIds.push_back(t);
+                } else if (!extender(mode)) {
+                    // A network screen that has not finished its set-up wants
+                    // nothing yet; another mode keeps what it wanted.
+                    const RRazUvodaSelectBean kept = c->selected(mode, t);
+                    if (kept.tId() == t && kept.tId().terId() != 0)
+                        next.emplace(t, kept);
+                }
+                if (t == own)
+                    m_localVideoTypes[mode] = bean.videoParam().video_type;
+            }
+        }
+        c->vTable()->updateModeSelections(mode, next);
+        if (extender(mode) && !next.empty())
+            after.emplace(mode, std::move(next));
+    }
+    getChangedMode2SelectMap(before, after, m_modeFirstConnect);
 }
 
 void RSelectVideoThread::updateSdkSelect()

@@ -11,9 +11,6 @@
 #include "rtcbusiness/room/ZQSdk.h"
 #include "rtcbusiness/selection/RSelectVideoTestThread.h"
 
-#include <filesystem>
-#include <iostream>
-
 namespace Zq::RRtc {
 
 namespace {
@@ -31,22 +28,15 @@ bool debugSwitch(RRazUvodaCache *cache)
         .toBool();
 }
 
-// The bind log beside the polling log, appended to: it keeps the text of
-// earlier runs.
-std::FILE *openBindLog()
+// The bind log beside the polling log, in the extended log folder when
+// there is one.
+std::string bindLogPath()
 {
     std::string dir = RApp::logDirEx();
     if (dir.empty())
         dir = RApp::appDir();
     const std::string sep = RDir::separator();
-    const std::string path = dir + sep + "logs" + sep + "app" + sep + "bind.txt";
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    std::FILE *f = std::fopen(path.c_str(), "a");
-    if (!f)
-        std::cout << "RSelectVideoTestThread::writeLogBeforeBind(): cannot open " << path
-                  << " file!" << std::endl;
-    return f;
+    return dir + sep + "logs" + sep + "app" + sep + "bind.txt";
 }
 
 } // namespace
@@ -62,8 +52,9 @@ RSelectVideoThreadV4::RSelectVideoThreadV4(RRtcBusinessConfig config, RClock &cl
     : RSelectVideoThread(config, clock, std::move(sink))
     , m_cacheData(config.cache())
     , m_conference(conference)
-    , m_bindFile(diagnostics ? openBindLog() : nullptr)
-    , m_testThread(diagnostics ? std::make_unique<RSelectVideoTestThread>(config.ctrl()) : nullptr)
+    , m_testThread(diagnostics
+                       ? std::make_unique<RSelectVideoTestThread>(config.ctrl(), bindLogPath())
+                       : nullptr)
 {
     if (RRazUvodaCache *c = config.cache())
         c->setMaxSelectLimit(12);
@@ -74,6 +65,11 @@ RSelectVideoThreadV4::~RSelectVideoThreadV4()
     // No cycle may run on into the snapshot or the overrides of this class
     // once they start to go.
     endThread();
+}
+
+bool RSelectVideoThreadV4::hasBindLog() const
+{
+    return m_testThread && m_testThread->hasFile();
 }
 
 bool RSelectVideoThreadV4::testThreadIsEnabled()

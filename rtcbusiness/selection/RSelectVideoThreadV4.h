@@ -51,8 +51,9 @@ public:
     void stopTestThread() override;
     // The diagnostic thread, null when the switch was off at construction.
     RSelectVideoTestThread *testThread() const { return m_testThread.get(); }
-    // Whether the bind log is open.
-    bool hasBindLog() const { return m_bindFile != nullptr; }
+    // Whether the bind log is open; the diagnostic thread holds its only
+    // handle.
+    bool hasBindLog() const;
     // An audience terminal binds nothing: it asks the engine for the media
     // processors' streams of its audience layout. Reads the cache only.
     void setAudienceSelectVideo(const slothjson::Lurmont_t &layout, bool closed) override;
@@ -131,16 +132,10 @@ private:
     RSelectVideoThreadV4(RRtcBusinessConfig config, RClock &clock, RequestSink sink,
                          ZQ::IZentrolConference *conference, bool diagnostics);
 
-    struct FileCloser
-    {
-        void operator()(std::FILE *f) const { std::fclose(f); }
-    };
-
     RSelectVideoCacheData m_cacheData ZQ_GUARDED_BY(selectionLock());
     ZQ::IZentrolConference *const m_conference;
-    // Both made once by the constructor, when the diagnostic switch is on,
-    // and never replaced: any thread may read the pointers.
-    const std::unique_ptr<std::FILE, FileCloser> m_bindFile;
+    // Made once by the constructor, when the diagnostic switch is on, and
+    // never replaced: any thread may read the pointer.
     const std::unique_ptr<RSelectVideoTestThread> m_testThread;
     // The first cycles push the layout list even when it is unchanged,
     // once: a user interface that came up late still gets it.

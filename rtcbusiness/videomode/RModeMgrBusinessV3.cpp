@@ -512,7 +512,7 @@ void RModeMgrBusinessV3::resetState(bool keepLayoutObjects)
     m_pendingLayouts.clear();
     m_localLayouts.clear();
     m_masterLayouts.clear();
-    m_lastLayouts.clear();
+    m_lastLayoutInfos.reset();
     m_screenCount.store(0);
     m_thumbnail = 0;
     m_masterStyle = -1;
@@ -1094,7 +1094,7 @@ void RModeMgrBusinessV3::setLocalLayoutLocked(int mode, int style, const Rects &
     rtraceLog(2, "RModeMgrBusinessBase::setLocalLayout {0}", style);
     m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
     // A set layout is announced even when it equals the last one sent.
-    m_lastLayouts.clear();
+    m_lastLayoutInfos.reset();
     if (style == 100)
         style = 104;
     if (!validModeId(mode) || !checkLayoutStyleLegal(style)) {
@@ -1155,7 +1155,7 @@ bool RModeMgrBusinessV3::cancelLocalFouseLocked(bool restoreLayout, bool notify)
         return false;
     rtraceLog(2, "RModeMgrBusinessBase::cancelLocalFouse:start");
     m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
-    m_lastLayouts.clear();
+    m_lastLayoutInfos.reset();
     c->updateConfTermIdByType(Zq::eTerminalType_Selected, 0);
     const auto it = m_layouts.find(kMainMode);
     if (restoreLayout && it != m_layouts.end() && it->second && it->second->layoutStyle() > 100 &&
@@ -1237,7 +1237,7 @@ void RModeMgrBusinessV3::setMasterLayoutLocked(int mode, int style, const Rects 
     m_appliedSelections.erase(mode);
     if (RRazUvodaCache *c = cache())
         c->updateIsShowLocalLayout(false);
-    m_lastLayouts.clear();
+    m_lastLayoutInfos.reset();
     m_forceLayoutMessage = true;
     modeLayoutProcessLocked();
     m_forceLayoutMessage = false;
@@ -1251,7 +1251,7 @@ void RModeMgrBusinessV3::cancelMasterLayout(int mode)
     m_appliedSelections.erase(mode);
     m_syncLayoutStep = 1;
     m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
-    m_lastLayouts.clear();
+    m_lastLayoutInfos.reset();
     if (RRazUvodaCache *c = cache())
         c->updateIsShowLocalLayout(true);
     m_forceLayoutMessage = true;
@@ -1408,14 +1408,12 @@ void RModeMgrBusinessV3::sendLayoutChanged(const LayoutIds &ids)
 {
     slothjson::RRtcLayoutInfos_t infos;
     currentLayouts(ids, infos);
-    if (!m_lastLayouts.empty() && infos == m_lastLayoutInfos)
+    // Equal layouts encode to equal text, so the layouts themselves are the
+    // record of what was sent last; the text is written only for a change.
+    if (m_lastLayoutInfos && infos == *m_lastLayoutInfos)
         return;
-    std::string text = encoded(infos);
+    const std::string sent = encoded(infos);
     m_lastLayoutInfos = std::move(infos);
-    if (text == m_lastLayouts)
-        return;
-    m_lastLayouts = std::move(text);
-    const std::string &sent = m_lastLayouts;
     rtraceLog(2, "RModeMgrBusinessBase::sendLayoutChanged:data:{0}", sent);
     const slothjson::RMessage_t msg = RMessageTool::make_msg(
         RMessageTool::make_msg_header("conference", kCurrentTopic, "davevo", "razuvoda",

@@ -23,6 +23,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -273,7 +274,7 @@ protected:
     {
         m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
     }
-    void clearLastLayouts() ZQ_REQUIRES(m_lock) { m_lastLayouts.clear(); }
+    void clearLastLayouts() ZQ_REQUIRES(m_lock) { m_lastLayoutInfos.reset(); }
     void setForceLayoutMessage(bool on) ZQ_REQUIRES(m_lock) { m_forceLayoutMessage = on; }
     void storeEngineLayoutData(const slothjson::RRtcSDKZQLayoutInfo_t &data) ZQ_REQUIRES(m_lock)
     {
@@ -517,11 +518,9 @@ private:
     // What the last pass changed, per mode.
     std::map<int, RModeMgrParam> m_changedRectSelects ZQ_GUARDED_BY(m_lock);
     std::vector<slothjson::LurmontSize_t> m_minSizes ZQ_GUARDED_BY(m_lock);
-    std::string m_lastLayouts ZQ_GUARDED_BY(m_lock);
-    // The layouts m_lastLayouts was written from: equal layouts give the
-    // same text, so a pass that changes none writes no text to compare.
-    // Holds only while m_lastLayouts is not empty.
-    slothjson::RRtcLayoutInfos_t m_lastLayoutInfos ZQ_GUARDED_BY(m_lock);
+    // The current layouts last sent to the user interface; none after an
+    // operation that must announce its layouts even when they are unchanged.
+    std::optional<slothjson::RRtcLayoutInfos_t> m_lastLayoutInfos ZQ_GUARDED_BY(m_lock);
     int m_masterStyle ZQ_GUARDED_BY(m_lock) = -1;
     bool m_resetPending ZQ_GUARDED_BY(m_lock) = true;
     bool m_forceLayoutMessage ZQ_GUARDED_BY(m_lock) = false;

@@ -362,6 +362,51 @@ TEST(Cache, VideoSelectionOperations)
     EXPECT_TRUE(cache.selecteds(10002).empty());
 }
 
+// A mode's selections written in one step: equal selections are reported as
+// no change; a changed, added or dropped entry is a change and is stored;
+// the other modes keep theirs.
+TEST(Cache, AModesSelectionsAreWrittenInOneStep)
+{
+    RRazUvodaCache cache;
+    VimoroRtc::RequestVideoParam p;
+    p.video_type = 7;
+    const RRazUvodaSelectBean a(RTermSrcId(5, 0), 640, 360, false, RTermSrcId(), p, 10001);
+    const RRazUvodaSelectBean b(RTermSrcId(6, 0), 640, 360, false, RTermSrcId(), p, 10001);
+    RRazUvodaSelectBean larger = a;
+    p.video_type = 10;
+    larger.setVideoParam(p);
+    RRazUvodaSelectBean forwarded = a;
+    VimoroRtc::RequestVideoParam q = a.videoParam();
+    q.netScreen.ips.push_back({"192.168.1.20", 56565, 7});
+    forwarded.setVideoParam(q);
+    cache.see(10002, b);
+    using S = RVideoTable::Selections;
+    const struct
+    {
+        const char *what;
+        S wanted;
+        bool changed;
+    } steps[] = {
+        {"nothing to nothing", {}, false},
+        {"first entry", {{a.tId(), a}}, true},
+        {"the same again", {{a.tId(), a}}, false},
+        {"a second entry", {{a.tId(), a}, {b.tId(), b}}, true},
+        {"a larger class", {{a.tId(), larger}, {b.tId(), b}}, true},
+        {"a forwarding address", {{a.tId(), forwarded}, {b.tId(), b}}, true},
+        {"the same again", {{a.tId(), forwarded}, {b.tId(), b}}, false},
+        {"one dropped", {{b.tId(), b}}, true},
+        {"all dropped", {}, true},
+        {"still none", {}, false},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.what);
+        EXPECT_EQ(cache.vTable()->updateModeSelections(10001, step.wanted), step.changed);
+        const S stored = cache.selecteds(10001);
+        EXPECT_TRUE(stored == step.wanted);
+        EXPECT_EQ(cache.selecteds(10002).size(), 1u);
+    }
+}
+
 // A link or command-line domain is used only when its host is exactly one
 // the service announced (or the configured one), over https.
 TEST(Cache, DomainAllowList)

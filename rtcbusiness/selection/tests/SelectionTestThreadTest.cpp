@@ -416,3 +416,49 @@ TEST_F(TestThreadTest, BindLogKeepsEarlierText)
     selection.reset();
     EXPECT_EQ(count(file(), "earlier run\n"), 1u);
 }
+
+// The version-4 selection's bind log lies in the extended log folder when
+// there is one, else in the application folder; the diagnostic thread
+// writes it, and the process holds one handle on it, not one per object.
+TEST_F(TestThreadTest, BindLogIsOneHandleInTheLogFolder)
+{
+    const auto handlesOn = [](const std::filesystem::path &file) {
+        std::size_t n = 0;
+        std::error_code ec;
+        const auto target = std::filesystem::weakly_canonical(file, ec);
+        for (const auto &fd : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+            std::error_code linkEc;
+            const auto linked = std::filesystem::read_symlink(fd.path(), linkEc);
+            if (!linkEc && linked == target)
+                ++n;
+        }
+        return n;
+    };
+    slothjson::RAppConfigGroups_t groups;
+    groups.groups["RTC"].modules["Lurmont"].options.options["debug_enabled"] = "true";
+    cache.appConfigTable()->setAppXmlConfig({{"RTCConfig", groups}});
+    const std::filesystem::path inApp = m_dir / "logs" / "app" / "bind.txt";
+    const std::filesystem::path logFolder = m_dir / "log-folder";
+    const std::filesystem::path inLogFolder = logFolder / "logs" / "app" / "bind.txt";
+    for (const bool withLogFolder : {false, true}) {
+        SCOPED_TRACE(withLogFolder ? "log folder" : "application folder");
+        std::error_code ec;
+        std::filesystem::remove(inApp, ec);
+        std::filesystem::remove(inLogFolder, ec);
+        RApp::setLogDirEx(withLogFolder ? logFolder.string() : std::string());
+        const std::filesystem::path expected = withLogFolder ? inLogFolder : inApp;
+        const std::filesystem::path other = withLogFolder ? inApp : inLogFolder;
+        auto selection = RSelectVideoThread::create(ctrl.get(), "v4");
+        auto *four = dynamic_cast<RSelectVideoThreadV4 *>(selection.get());
+        ASSERT_NE(four, nullptr);
+        ASSERT_NE(four->testThread(), nullptr);
+        EXPECT_TRUE(four->hasBindLog());
+        EXPECT_EQ(std::filesystem::path(four->testThread()->filePath()), expected);
+        EXPECT_TRUE(std::filesystem::exists(expected));
+        EXPECT_FALSE(std::filesystem::exists(other));
+        EXPECT_EQ(handlesOn(expected), 1u);
+        selection.reset();
+        EXPECT_EQ(handlesOn(expected), 0u);
+    }
+    RApp::setLogDirEx(std::string());
+}
