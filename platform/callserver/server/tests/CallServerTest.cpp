@@ -14,6 +14,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include <functional>
 #include <thread>
 
 using namespace callservertest;
@@ -134,6 +135,45 @@ TEST_F(CallServerTest, BadInputIsRefusedAndLoggedWhileTheOthersGoOn)
     EXPECT_EQ(alice.sink.of("chat").front().term, bob.term());
     // No one the raw connections claimed to be joined.
     EXPECT_EQ(alice.sink.of("joined").size(), 1u);
+}
+
+TEST_F(CallServerTest, ATerminalNamedManyTimesInARecordsListGetsItOnceAndStays)
+{
+    Terminal alice, bob;
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(alice, "alice", "alice-local-1", "Alice"));
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(bob, "bob", "bob-local-2", "Bob"));
+    QUENLOR_WAIT_UNTIL(alice.sink.of("joined").size() == 1u);
+    // Alice named thousands of times: as many copies would hold megabytes
+    // for her connection, past the bound that cuts off one that does not read.
+    const std::vector<int32_t> to(20000, alice.term());
+    const std::string text(1500, 'x');
+    const struct
+    {
+        const char *name;
+        std::function<void()> send;
+        const char *kind;
+    } cases[] = {
+        {"chat", [&] { bob.client->SendIMMessage(5001, bob.term(), to, text.c_str()); }, "chat"},
+        {"byte message",
+         [&] {
+             bob.client->CmdBytesToOtherTer(5001, bob.term(), to, {7, text});
+         },
+         "bytes"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = alice.sink.of(c.kind).size();
+        const size_t chats = alice.sink.of("chat").size();
+        c.send();
+        // A line to everyone after it: once alice has it, she has all the
+        // copies the server sent her of the first.
+        bob.client->SendIMMessage(5001, bob.term(), {}, "after");
+        QUENLOR_WAIT_UNTIL(!alice.sink.of("chat").empty() &&
+                           alice.sink.of("chat").back().text == "after" &&
+                           alice.sink.of("chat").size() > chats);
+        EXPECT_EQ(alice.sink.of(c.kind).size(), before + 1 + (c.kind == std::string("chat")));
+    }
+    EXPECT_FALSE(serverLog.contains("it does not read")) << serverLog.constData();
 }
 
 TEST_F(CallServerTest, AJoinWithATicketOfAnotherMeetingGetsNothing)
