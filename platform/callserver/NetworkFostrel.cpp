@@ -252,7 +252,8 @@ void NetworkFostrel::run()
         char drain[64];
         while (::read(wakeFds_[0], drain, sizeof drain) > 0) {
         }
-        if (conn_ && (pending || (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) && !readSome())
+        if (conn_ && (pending || (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) &&
+            !readAvailable(fd))
             closeConnection(true);
     }
     if (conn_) {
@@ -395,7 +396,30 @@ bool NetworkFostrel::writeFrame(const std::string &body, bool picture)
     return true;
 }
 
-bool NetworkFostrel::readSome()
+bool NetworkFostrel::readAvailable(int fd)
+{
+    ZQ_RUN_ON(eventThread_);
+    // A read gives one TLS record (16 KB at most), and a picture of our own
+    // may go out between two passes: reading one record a pass let a
+    // terminal whose writes wait on a busy server take in a picture for
+    // every hundred it sent. What has come is read before the next write.
+    size_t taken = 0;
+    for (;;) {
+        size_t read = 0;
+        if (!readSome(read))
+            return false;
+        taken += read;
+        if (!conn_ || read == 0 || taken >= kReadPerPass)
+            return true;
+        if (SSL_pending(conn_->ssl) > 0)
+            continue;
+        pollfd readable = {fd, POLLIN, 0};
+        if (::poll(&readable, 1, 0) <= 0 || !(readable.revents & (POLLIN | POLLHUP | POLLERR)))
+            return true;
+    }
+}
+
+bool NetworkFostrel::readSome(size_t &taken)
 {
     ZQ_RUN_ON(eventThread_);
     char buffer[64 * 1024];
@@ -409,6 +433,7 @@ bool NetworkFostrel::readSome()
         return why == SSL_ERROR_WANT_READ || why == SSL_ERROR_WANT_WRITE;
     }
     input_.append(buffer, static_cast<size_t>(r));
+    taken = static_cast<size_t>(r);
     while (input_.size() >= 4) {
         uint32_t n = 0;
         std::memcpy(&n, input_.data(), 4);

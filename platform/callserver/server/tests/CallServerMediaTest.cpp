@@ -232,7 +232,11 @@ TEST_F(CallServerMediaTest, EachUserSeesTheOthersCameraAndAReaderThatStopsHoldsN
     m.wc->PostUserJob(job, true);
     bob.client->SelectVideo(kMediaConf, bob.term(), {{engineTerm, 0, 10, 0}});
 
-    QUENLOR_WAIT_UNTIL(engineSaw.count() >= 5 && bobSaw.count() >= 5);
+    QUENLOR_WAIT_UNTIL(engineSaw.count() >= 5 && bobSaw.count() >= 5)
+        << "\nthe engine showed " << engineSaw.count() << " of the " << network->media().received()
+        << " its client received; bob showed " << bobSaw.count() << " of "
+        << bob.client->media().received() << "\nthe server's log:\n"
+        << serverLog.constData();
     {
         std::lock_guard<std::mutex> g(engineSaw.m);
         EXPECT_TRUE(engineSaw.allMatch) << "the engine shows bob's pattern";
