@@ -7,6 +7,16 @@
 
 namespace IFOSTREL {
 
+namespace {
+
+// The SDK holds one network sender for the process: the client that set it
+// is the one that may clear it, so that a client closing does not silence
+// another that attached after it.
+Zq::RMutex g_senderLock;
+const void *g_senderOwner ZQ_GUARDED_BY(g_senderLock) = nullptr;
+
+} // namespace
+
 struct NetworkFostrelMedia::Outbox
 {
     Zq::RMutex m;
@@ -100,6 +110,8 @@ void NetworkFostrelMedia::setJoined(bool joined)
     if (attach) {
         // The SDK's camera as the talk sends it goes out to the server.
         std::weak_ptr<Outbox> weak = outbox_;
+        Zq::RMutexLocker owner(g_senderLock);
+        g_senderOwner = outbox_.get();
         emvarin::setNetworkSender([weak](const emvarin::NetworkFrame &f) {
             if (auto box = weak.lock()) {
                 VideoFrame out;
@@ -114,7 +126,11 @@ void NetworkFostrelMedia::setJoined(bool joined)
             }
         });
     } else if (detach) {
-        emvarin::setNetworkSender(nullptr);
+        Zq::RMutexLocker owner(g_senderLock);
+        if (g_senderOwner == outbox_.get()) {
+            g_senderOwner = nullptr;
+            emvarin::setNetworkSender(nullptr);
+        }
     }
 }
 
