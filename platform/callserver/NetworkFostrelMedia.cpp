@@ -3,7 +3,9 @@
 #include "platform/mediasdk/EmvarinLoopback.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <thread>
 
 namespace IFOSTREL {
 
@@ -28,6 +30,11 @@ struct NetworkFostrelMedia::Outbox
     int dropped ZQ_GUARDED_BY(m) = 0;
     int received ZQ_GUARDED_BY(m) = 0;
     FrameReceiver receiver ZQ_GUARDED_BY(m);
+    // Calls of the receiver under way (on the event thread, outside the
+    // lock); a receiver changed waits for them, except from inside one.
+    int receiving ZQ_GUARDED_BY(m) = 0;
+    std::thread::id receivingOn ZQ_GUARDED_BY(m);
+    std::condition_variable receiversIdle;
     bool ownMedia ZQ_GUARDED_BY(m) = false;
     bool sdkAttached ZQ_GUARDED_BY(m) = false;
     // A picture the server sent that did not read, logged once.
@@ -88,9 +95,16 @@ NetworkFostrelMedia::~NetworkFostrelMedia()
 
 void NetworkFostrelMedia::setOwnMedia(FrameReceiver receiver)
 {
-    Zq::RMutexLocker lock(outbox_->m);
+    FrameReceiver replaced;
+    Zq::RUniqueLock lock(outbox_->m);
+    replaced.swap(outbox_->receiver);
     outbox_->receiver = std::move(receiver);
     outbox_->ownMedia = static_cast<bool>(outbox_->receiver);
+    // Once this returns the receiver replaced is not running: what it holds
+    // may go.
+    if (outbox_->receivingOn != std::this_thread::get_id())
+        lock.wait(outbox_->receiversIdle,
+                  [this]() ZQ_REQUIRES(outbox_->m) { return outbox_->receiving == 0; });
 }
 
 void NetworkFostrelMedia::setJoined(bool joined)
@@ -166,6 +180,10 @@ void NetworkFostrelMedia::onFrame(const uint8_t *body, size_t length)
         }
         ++outbox_->received;
         receiver = outbox_->receiver;
+        if (receiver) {
+            ++outbox_->receiving;
+            outbox_->receivingOn = std::this_thread::get_id();
+        }
     }
     const size_t ySize = size_t(h.width) * size_t(h.height);
     const size_t cSize = size_t((h.width + 1) / 2) * size_t((h.height + 1) / 2);
@@ -181,6 +199,14 @@ void NetworkFostrelMedia::onFrame(const uint8_t *body, size_t length)
     f.v = f.u + cSize;
     if (receiver) {
         receiver(f);
+        // The copy goes before the call counts as over: what it captured is
+        // not touched after a waiting setOwnMedia() returns.
+        receiver = nullptr;
+        Zq::RMutexLocker lock(outbox_->m);
+        if (--outbox_->receiving == 0) {
+            outbox_->receivingOn = std::thread::id();
+            outbox_->receiversIdle.notify_all();
+        }
         return;
     }
     emvarin::NetworkFrame n;

@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -68,6 +72,59 @@ TEST_F(NetworkFostrelMediaTest, AClientThatClosesLeavesTheSdkToTheClientThatTook
     second.setJoined(false);
     ASSERT_NO_FATAL_FAILURE(cameraPicture());
     EXPECT_TRUE(second.takeOutgoing().empty());
+}
+
+// A receiver the client is inside while the application takes it away:
+// the change returns only once the call is over, so what the receiver holds
+// may go then.
+TEST(NetworkFostrelMediaReceiver, AReceiverTakenAwayIsNotRunningOnceTheChangeReturns)
+{
+    using IFOSTREL::MediaWire::Header;
+    NetworkFostrelMedia media([] {});
+    std::mutex m;
+    std::condition_variable cv;
+    bool inside = false, release = false;
+    media.setOwnMedia([&](const IFOSTREL::VideoFrame &) {
+        std::unique_lock<std::mutex> lock(m);
+        inside = true;
+        cv.notify_all();
+        cv.wait(lock, [&] { return release; });
+    });
+    media.setJoined(true);
+    Header h;
+    h.termid = 7;
+    h.width = 4;
+    h.height = 2;
+    std::vector<uint8_t> body(IFOSTREL::MediaWire::kHeader + 4 * 2 * 3 / 2, 0x10);
+    IFOSTREL::MediaWire::writeHeader(body.data(), h);
+    // The client's event thread, handing on a picture the server sent.
+    std::thread events([&] { media.onFrame(body.data(), body.size()); });
+    {
+        std::unique_lock<std::mutex> lock(m);
+        ASSERT_TRUE(cv.wait_for(lock, 30s, [&] { return inside; }));
+    }
+    bool changed = false;
+    std::thread application([&] {
+        media.setOwnMedia(nullptr);
+        std::lock_guard<std::mutex> lock(m);
+        changed = true;
+        cv.notify_all();
+    });
+    {
+        // The change may not end while the call is under way, and the call
+        // ends only once released: a change that does not wait ends within
+        // the grace given here, one that waits never does (a loaded machine
+        // can only hide the fault, never fail a sound change).
+        std::unique_lock<std::mutex> lock(m);
+        EXPECT_FALSE(cv.wait_for(lock, 200ms, [&] { return changed; }))
+            << "the receiver was taken away with a call inside it";
+        release = true;
+        cv.notify_all();
+    }
+    application.join();
+    events.join();
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(media.received(), 1);
 }
 
 } // namespace
