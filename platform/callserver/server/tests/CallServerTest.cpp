@@ -385,6 +385,26 @@ TEST(CallTicketTest, OnlyAnUntouchedTicketInItsTimeIsVerified)
     const QString renamed = renamedParts.join(QLatin1Char(':'));
     QString meeting = ticket;
     meeting.replace(0, 4, QStringLiteral("5002"));
+    // Texts that read as the same claims: the name's field with characters
+    // its decoding skips or pads, a number written another way.
+    QStringList forgedParts = ticket.split(QLatin1Char(':'));
+    forgedParts[4].insert(2, QLatin1Char('.'));
+    const QString strayInName = forgedParts.join(QLatin1Char(':'));
+    forgedParts = ticket.split(QLatin1Char(':'));
+    forgedParts[4] += QLatin1Char('=');
+    const QString paddedName = forgedParts.join(QLatin1Char(':'));
+    QString zeroSuid = ticket;
+    zeroSuid.replace(QStringLiteral(":1002:"), QStringLiteral(":01002:"));
+    for (const QString &forged : {strayInName, paddedName, zeroSuid}) {
+        // Each still reads as the claims signed: only its text differs.
+        const QStringList p = forged.split(QLatin1Char(':'));
+        ASSERT_EQ(p.size(), 6);
+        EXPECT_EQ(
+            QString::fromUtf8(QByteArray::fromBase64(
+                p[4].toLatin1(), QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)),
+            claims.name);
+        EXPECT_EQ(p[1].toLongLong(), 1002);
+    }
     const struct
     {
         const char *name;
@@ -400,6 +420,9 @@ TEST(CallTicketTest, OnlyAnUntouchedTicketInItsTimeIsVerified)
         {"cut short", key, ticket.left(ticket.size() - 1), 1999},
         {"empty", key, QString(), 1999},
         {"too many parts", key, ticket + QStringLiteral(":x"), 1999},
+        {"a stray character in the name", key, strayInName, 1999},
+        {"the name padded", key, paddedName, 1999},
+        {"the user written another way", key, zeroSuid, 1999},
     };
     for (const auto &c : refused)
         EXPECT_FALSE(RCallTicket::verify(c.key, c.ticket, c.now, out)) << c.name;
