@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -202,14 +203,15 @@ bool RCallServerMedia::select(QSslSocket *socket, const QString &conf, int32_t t
                               const QJsonArray &items, QString &why)
 {
     ZQ_RUN_ON(m_thread);
-    auto &meeting = m_receivers[conf];
-    auto [it, made] = meeting.try_emplace(termid);
-    Receiver &r = it->second;
-    if (made) {
-        r.socket = socket;
-        r.drained = connect(socket, &QSslSocket::encryptedBytesWritten, this,
-                            [this, conf, termid] { flush(conf, termid); });
-    }
+    // Every entry is checked before any is applied: a list with one entry
+    // refused changes nothing.
+    auto meeting = m_receivers.find(conf);
+    const Receiver *known = nullptr;
+    if (meeting != m_receivers.end())
+        if (auto it = meeting->second.find(termid); it != meeting->second.end())
+            known = &it->second;
+    std::map<Source, Wanted> wants = known ? known->wants : std::map<Source, Wanted>();
+    std::vector<Source> ended;
     for (const QJsonValue &v : items) {
         const QJsonObject item = v.toObject();
         const int from = item.value("termid").toInt(0);
@@ -223,17 +225,28 @@ bool RCallServerMedia::select(QSslSocket *socket, const QString &conf, int32_t t
             return false;
         }
         if (videotype == 0) {
-            r.wants.erase(source);
-            r.pending.erase(source);
+            wants.erase(source);
+            ended.push_back(source);
             continue;
         }
-        if (r.wants.find(source) == r.wants.end() &&
-            r.wants.size() >= static_cast<size_t>(kMaxSubscriptions)) {
+        if (wants.find(source) == wants.end() &&
+            wants.size() >= static_cast<size_t>(kMaxSubscriptions)) {
             why = QStringLiteral("more than %1 subscriptions").arg(kMaxSubscriptions);
             return false;
         }
-        r.wants[source] = wanted;
+        wants[source] = wanted;
     }
+    auto [it, made] = m_receivers[conf].try_emplace(termid);
+    Receiver &r = it->second;
+    if (made) {
+        r.socket = socket;
+        r.drained = connect(socket, &QSslSocket::encryptedBytesWritten, this,
+                            [this, conf, termid] { flush(conf, termid); });
+    }
+    r.wants = std::move(wants);
+    for (const Source &source : ended)
+        if (r.wants.find(source) == r.wants.end())
+            r.pending.erase(source);
     return true;
 }
 
