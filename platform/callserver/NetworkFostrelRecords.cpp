@@ -10,6 +10,8 @@
 
 #include <json/json.h>
 
+#include <cstdio>
+
 namespace IFOSTREL {
 
 namespace {
@@ -566,12 +568,20 @@ bool NetworkFostrel::onRelayed(const std::string &op, const Json::Value &r)
         sink_->OnIndTerConfCallWaitingState(confid, own, flagIn(a, "on") ? 1 : 0);
     } else if (op == "waitingRoom") {
         const Json::Value &moves = a["moves"];
+        // The members of all its moves together are bounded as any list.
+        Json::ArrayIndex members = 0;
+        bool cut = false;
         for (Json::ArrayIndex i = 0; moves.isArray() && i < moves.size() && i < kMaxItems; ++i) {
             const Json::Value &move = moves[i];
             const bool enters = move["to"].isObject() && intIn(move["to"], "groupId") != 0;
             for (const Json::Value &m : move["members"]) {
                 if (!m.isObject())
                     continue;
+                if (members == kMaxItems) {
+                    cut = true;
+                    break;
+                }
+                ++members;
                 GroupRoomTermRecord t;
                 t.suid = uintIn(m, "suid");
                 t.tername = textIn(m, "termname");
@@ -585,6 +595,11 @@ bool NetworkFostrel::onRelayed(const std::string &op, const Json::Value &r)
                 }
             }
         }
+        if (cut)
+            std::fprintf(stderr,
+                         "NetworkFostrel: a waiting-room record of more than %u members: "
+                         "those past them dropped\n",
+                         static_cast<unsigned>(kMaxItems));
     } else if (op == "rollCall") {
         const std::string kind = textIn(a, "kind");
         if (kind == "list") {
