@@ -7,13 +7,18 @@
 
 #include "platform/service/RServiceIdentity.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QSslKey>
 #include <QTcpServer>
+#include <QTemporaryDir>
 
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include <csignal>
+#include <cstdio>
 #include <functional>
 #include <thread>
 
@@ -426,6 +431,53 @@ TEST(CallTicketTest, OnlyAnUntouchedTicketInItsTimeIsVerified)
     };
     for (const auto &c : refused)
         EXPECT_FALSE(RCallTicket::verify(c.key, c.ticket, c.now, out)) << c.name;
+}
+
+// Run only as the child of the test below: a test that is killed while its
+// server runs.
+TEST_F(CallServerTest, DISABLED_KilledWithItsServerRunning)
+{
+    if (qgetenv("QUENLOR_CALLSERVER_KILLED_CHILD") != "1")
+        GTEST_SKIP() << "the child of ATestKilledLeavesNoServerRunning";
+    std::printf("server pid %lld\n", static_cast<long long>(server.processId()));
+    std::fflush(stdout);
+    ::kill(::getpid(), SIGKILL);
+}
+
+// A test that crashes or is killed takes its server with it: no server is
+// left holding the machine's cores and its data folder.
+TEST(CallServerOrphanTest, ATestKilledLeavesNoServerRunning)
+{
+    QTemporaryDir temp; // the child's own folders, gone with this test
+    ASSERT_TRUE(temp.isValid());
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUENLOR_CALLSERVER_KILLED_CHILD"), QStringLiteral("1"));
+    env.insert(QStringLiteral("TMPDIR"), temp.path());
+    child.setProcessEnvironment(env);
+    child.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=CallServerTest.DISABLED_KilledWithItsServerRunning"),
+         QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(child.waitForFinished(testsupport::kWaitLimitMs));
+    const QByteArray out = child.readAllStandardOutput();
+    const int at = out.indexOf("server pid ");
+    ASSERT_GE(at, 0) << out.constData();
+    const pid_t pid = static_cast<pid_t>(
+        out.mid(at + 11, out.indexOf('\n', at) - at - 11).trimmed().toLongLong());
+    ASSERT_GT(pid, 0);
+    // Gone, or a zombie whose new parent has not yet reaped it.
+    const auto gone = [pid] {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray line = stat.readAll();
+        const int close = line.lastIndexOf(')');
+        return close < 0 || line.mid(close + 2, 1) == "Z";
+    };
+    QUENLOR_EXPECT_WAIT_UNTIL(gone());
+    if (!gone())
+        ::kill(pid, SIGTERM); // not to leave it behind ourselves
 }
 
 } // namespace
