@@ -520,6 +520,11 @@ void NetworkFostrel::onRecord(const std::string &body)
     }
     if (!joined_)
         return;
+    if (op == "want") {
+        const std::vector<int32_t> srcids = intsIn(r, "srcids");
+        media_->setWanted(std::vector<int>(srcids.begin(), srcids.end()));
+        return;
+    }
     if (op == "terms" && textIn(r, "for") == "status") {
         ConfStatusRecord status;
         uint32_t chairSuid = 0;

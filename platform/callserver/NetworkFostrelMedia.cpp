@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <set>
 #include <thread>
 
 namespace IFOSTREL {
@@ -24,6 +25,8 @@ struct NetworkFostrelMedia::Outbox
     Zq::RMutex m;
     std::function<void()> wake ZQ_GUARDED_BY(m);
     bool joined ZQ_GUARDED_BY(m) = false;
+    // The camera sources someone watches: only their pictures go out.
+    std::set<int> wanted ZQ_GUARDED_BY(m);
     // The latest picture of each (kind, source), whole body.
     std::map<std::pair<int, int>, std::string> pending ZQ_GUARDED_BY(m);
     uint32_t sequence ZQ_GUARDED_BY(m) = 0;
@@ -46,6 +49,12 @@ struct NetworkFostrelMedia::Outbox
             f.height > MediaWire::kMaxHeight || f.srcid < 0 || f.srcid > MediaWire::kMaxSource ||
             f.kind < 0 || f.kind > 1)
             return false;
+        {
+            // Before the copy: an unwatched camera costs nothing.
+            Zq::RMutexLocker lock(m);
+            if (f.kind == 1 && joined && !wanted.count(f.srcid))
+                return true;
+        }
         const size_t ySize = size_t(f.width) * size_t(f.height);
         const size_t cSize = size_t((f.width + 1) / 2) * size_t((f.height + 1) / 2);
         std::string body(MediaWire::kHeader + ySize + 2 * cSize, '\0');
@@ -114,8 +123,10 @@ void NetworkFostrelMedia::setJoined(bool joined)
     {
         Zq::RMutexLocker lock(outbox_->m);
         outbox_->joined = joined;
-        if (!joined)
+        if (!joined) {
             outbox_->pending.clear();
+            outbox_->wanted.clear();
+        }
         attach = joined && !outbox_->ownMedia && !outbox_->sdkAttached;
         detach = !joined && outbox_->sdkAttached;
         if (attach || detach)
@@ -151,6 +162,17 @@ void NetworkFostrelMedia::setJoined(bool joined)
 bool NetworkFostrelMedia::offer(const VideoFrame &frame)
 {
     return outbox_->offer(frame);
+}
+
+void NetworkFostrelMedia::setWanted(const std::vector<int> &srcids)
+{
+    Zq::RMutexLocker lock(outbox_->m);
+    outbox_->wanted = std::set<int>(srcids.begin(), srcids.end());
+    // A source no longer watched: its picture waiting goes too.
+    for (auto it = outbox_->pending.begin(); it != outbox_->pending.end();)
+        it = it->first.first == 1 && !outbox_->wanted.count(it->first.second)
+                 ? outbox_->pending.erase(it)
+                 : std::next(it);
 }
 
 std::vector<std::string> NetworkFostrelMedia::takeOutgoing()

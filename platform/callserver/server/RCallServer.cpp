@@ -58,6 +58,17 @@ RCallServer::RCallServer(QObject *parent)
     , m_media(new RCallServerMedia(this))
 {
     setMaxPendingConnections(64);
+    // A terminal sends the camera sources someone watches, and only those.
+    connect(m_media, &RCallServerMedia::wantedChanged, this,
+            [this](const QString &conf, int32_t termid, const QJsonArray &srcids) {
+                ZQ_RUN_ON(m_thread);
+                auto meeting = m_meetings.find(conf);
+                if (meeting == m_meetings.end())
+                    return;
+                auto t = meeting->second.terms.find(termid);
+                if (t != meeting->second.terms.end())
+                    send(t->second, QJsonObject{{kOp, "want"}, {"srcids", srcids}});
+            });
 }
 
 RCallServer::~RCallServer()
@@ -350,6 +361,10 @@ void RCallServer::onHello(Client *client, const QJsonObject &record)
                              {"terms", terminals(m)}});
     sendToMeeting(conf, QJsonObject{{kOp, "termJoined"}, {"term", terminal(*client)}},
                   client->termid);
+    // Subscriptions to this terminal made before it was here.
+    const QJsonArray wanted = m_media->wanted(conf, client->termid);
+    if (!wanted.isEmpty())
+        send(client, QJsonObject{{kOp, "want"}, {"srcids", wanted}});
 }
 
 void RCallServer::onRecord(Client *client, const QJsonObject &record)

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <vector>
 
 namespace {
@@ -236,6 +237,16 @@ bool RCallServerMedia::select(QSslSocket *socket, const QString &conf, int32_t t
         }
         wants[source] = wanted;
     }
+    std::map<int32_t, QJsonArray> before;
+    for (const auto &entry : wants)
+        before.emplace(entry.first.first, QJsonArray());
+    for (const Source &source : ended)
+        before.emplace(source.first, QJsonArray());
+    if (known)
+        for (const auto &entry : known->wants)
+            before.emplace(entry.first.first, QJsonArray());
+    for (auto &entry : before)
+        entry.second = wanted(conf, entry.first);
     auto [it, made] = m_receivers[conf].try_emplace(termid);
     Receiver &r = it->second;
     if (made) {
@@ -247,7 +258,34 @@ bool RCallServerMedia::select(QSslSocket *socket, const QString &conf, int32_t t
     for (const Source &source : ended)
         if (r.wants.find(source) == r.wants.end())
             r.pending.erase(source);
+    tellChanged(conf, before);
     return true;
+}
+
+QJsonArray RCallServerMedia::wanted(const QString &conf, int32_t termid) const
+{
+    ZQ_RUN_ON(m_thread);
+    std::set<int> srcids;
+    auto meeting = m_receivers.find(conf);
+    if (meeting != m_receivers.end())
+        for (const auto &entry : meeting->second)
+            for (const auto &want : entry.second.wants)
+                if (want.first.first == termid && entry.first != termid)
+                    srcids.insert(want.first.second & 0xff);
+    QJsonArray out;
+    for (int srcid : srcids)
+        out.append(srcid);
+    return out;
+}
+
+void RCallServerMedia::tellChanged(const QString &conf, const std::map<int32_t, QJsonArray> &before)
+{
+    ZQ_RUN_ON(m_thread);
+    for (const auto &entry : before) {
+        const QJsonArray now = wanted(conf, entry.first);
+        if (now != entry.second)
+            Q_EMIT wantedChanged(conf, entry.first, now);
+    }
 }
 
 void RCallServerMedia::forget(const QString &conf, int32_t termid)
@@ -259,7 +297,14 @@ void RCallServerMedia::forget(const QString &conf, int32_t termid)
     auto meeting = m_receivers.find(conf);
     if (meeting == m_receivers.end())
         return;
+    // The terminals it watched may stop sending what no one else watches.
+    std::map<int32_t, QJsonArray> before;
     if (auto it = meeting->second.find(termid); it != meeting->second.end()) {
+        for (const auto &want : it->second.wants)
+            if (want.first.first != termid)
+                before.emplace(want.first.first, QJsonArray());
+        for (auto &entry : before)
+            entry.second = wanted(conf, entry.first);
         disconnect(it->second.drained);
         meeting->second.erase(it);
     }
@@ -271,6 +316,7 @@ void RCallServerMedia::forget(const QString &conf, int32_t termid)
     }
     if (meeting->second.empty())
         m_receivers.erase(meeting);
+    tellChanged(conf, before);
 }
 
 void RCallServerMedia::clear()

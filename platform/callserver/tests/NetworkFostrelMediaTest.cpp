@@ -60,6 +60,9 @@ TEST_F(NetworkFostrelMediaTest, AClientThatClosesLeavesTheSdkToTheClientThatTook
     NetworkFostrelMedia second([] {});
     first.setJoined(true);
     second.setJoined(true); // the SDK's pictures go to the second now
+    // Someone watches each one's camera.
+    first.setWanted({0});
+    second.setWanted({0});
     ASSERT_NO_FATAL_FAILURE(cameraPicture());
     EXPECT_TRUE(first.takeOutgoing().empty());
     EXPECT_EQ(second.takeOutgoing().size(), 1u);
@@ -72,6 +75,58 @@ TEST_F(NetworkFostrelMediaTest, AClientThatClosesLeavesTheSdkToTheClientThatTook
     second.setJoined(false);
     ASSERT_NO_FATAL_FAILURE(cameraPicture());
     EXPECT_TRUE(second.takeOutgoing().empty());
+}
+
+// A camera no one watches costs nothing: its pictures go out only while
+// the server says someone subscribed to that source, and not after a close.
+TEST(NetworkFostrelMediaWanted, OnlyTheCameraSourcesSomeoneWatchesGoOut)
+{
+    NetworkFostrelMedia media([] {});
+    media.setJoined(true);
+    std::vector<uint8_t> planes(16 * 8 * 3 / 2, 0x20);
+    const auto offer = [&](int kind, int srcid) {
+        IFOSTREL::VideoFrame f;
+        f.kind = kind;
+        f.srcid = srcid;
+        f.width = 16;
+        f.height = 8;
+        f.y = planes.data();
+        f.u = planes.data() + 16 * 8;
+        f.v = planes.data() + 16 * 8 + 8 * 4;
+        EXPECT_TRUE(media.offer(f));
+    };
+    // The header's source of each body taken.
+    const auto taken = [&] {
+        std::vector<int> out;
+        for (const std::string &body : media.takeOutgoing()) {
+            IFOSTREL::MediaWire::Header h;
+            EXPECT_TRUE(IFOSTREL::MediaWire::readHeader(
+                reinterpret_cast<const uint8_t *>(body.data()), body.size(), h, nullptr));
+            out.push_back(h.kind << 8 | h.srcid);
+        }
+        return out;
+    };
+    offer(1, 0);
+    offer(0, 0); // a shared screen is not a subscription's
+    EXPECT_EQ(taken(), (std::vector<int>{0 << 8 | 0}));
+
+    media.setWanted({0, 2});
+    offer(1, 0);
+    offer(1, 1);
+    offer(1, 2);
+    EXPECT_EQ(taken(), (std::vector<int>{1 << 8 | 0, 1 << 8 | 2}));
+
+    // A picture waiting for a source no longer watched goes with it.
+    offer(1, 0);
+    offer(1, 2);
+    media.setWanted({2});
+    EXPECT_EQ(taken(), (std::vector<int>{1 << 8 | 2}));
+
+    // A new connection starts with no one watching.
+    media.setJoined(false);
+    media.setJoined(true);
+    offer(1, 2);
+    EXPECT_TRUE(taken().empty());
 }
 
 // A receiver the client is inside while the application takes it away:

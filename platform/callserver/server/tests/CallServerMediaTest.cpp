@@ -404,4 +404,74 @@ TEST_F(CallServerMediaTest, ASubscriptionListWithAnEntryRefusedChangesNothing)
         << "source 0 still subscribed, source 1 never was";
 }
 
+// A terminal is told which of its camera sources someone watches, and told
+// again when that changes: when a subscription starts or ends, and when the
+// one watching leaves.
+TEST_F(CallServerMediaTest, ATerminalIsToldWhichOfItsCamerasSomeoneWatches)
+{
+    const auto body = [](const QJsonObject &o) {
+        return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    };
+    const auto hello = [&](QSslSocket &s, qint64 suid) {
+        s.write(frame(body({{"op", "hello"},
+                            {"conf", QString::number(kMediaConf)},
+                            {"ticket", QString::fromStdString(ticket(suid, false))},
+                            {"name", "Raw"}})));
+    };
+    // The records a socket was sent, in order.
+    struct Records
+    {
+        QByteArray in;
+        std::vector<QJsonObject> got;
+        void read(QSslSocket &s)
+        {
+            in += s.readAll();
+            while (in.size() >= 4) {
+                const int length = static_cast<int>(qFromBigEndian<quint32>(in.constData()) &
+                                                    ~IFOSTREL::MediaWire::kMediaBit);
+                if (in.size() < 4 + length)
+                    break;
+                got.push_back(QJsonDocument::fromJson(in.mid(4, length)).object());
+                in.remove(0, 4 + length);
+            }
+        }
+        std::vector<QJsonArray> wants() const
+        {
+            std::vector<QJsonArray> out;
+            for (const QJsonObject &o : got)
+                if (o.value("op").toString() == QLatin1String("want"))
+                    out.push_back(o.value("srcids").toArray());
+            return out;
+        }
+    };
+    auto camera = raw();
+    Records cameraGot;
+    hello(*camera, 1002);
+    QUENLOR_WAIT_UNTIL((cameraGot.read(*camera), !cameraGot.got.empty()));
+    const int32_t cameraTerm = cameraGot.got.front().value("termid").toInt();
+    ASSERT_GT(cameraTerm, 0);
+    EXPECT_TRUE(cameraGot.wants().empty()) << "no one watches a terminal that just came";
+
+    auto watcher = raw();
+    hello(*watcher, 1003);
+    const auto select = [&](int srcid, int videotype) {
+        watcher->write(frame(body({{"op", "select"},
+                                   {"items", QJsonArray{QJsonObject{{"termid", cameraTerm},
+                                                                    {"srcid", srcid},
+                                                                    {"videotype", videotype}}}}})));
+    };
+    select(0, 10);
+    select(3, 7);
+    select(0, 9); // another size of a source already watched: nothing to tell
+    select(0, 0);
+    QUENLOR_WAIT_UNTIL((cameraGot.read(*camera), cameraGot.wants().size() == 3u));
+    EXPECT_EQ(cameraGot.wants()[0], (QJsonArray{0}));
+    EXPECT_EQ(cameraGot.wants()[1], (QJsonArray{0, 3}));
+    EXPECT_EQ(cameraGot.wants()[2], (QJsonArray{3}));
+
+    watcher->disconnectFromHost();
+    QUENLOR_WAIT_UNTIL((cameraGot.read(*camera), cameraGot.wants().size() == 4u));
+    EXPECT_EQ(cameraGot.wants()[3], QJsonArray()) << "the one watching left";
+}
+
 } // namespace
