@@ -9,6 +9,7 @@
 #include "platform/service/RCallTicket.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
+#include "testsupport/ChildProcess.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -92,7 +93,8 @@ struct Setup
 {
     QTemporaryDir data;
     RLocalService service;
-    QProcess server;
+    // Ends with the benchmark's process, however that ends.
+    testsupport::ChildProcess server;
     Sink sinkA, sinkB;
     std::unique_ptr<NetworkFostrel> a, b;
     Received received;
@@ -126,11 +128,12 @@ struct Setup
         if (!service.start(options, error))
             return;
         Zq::Tls::setExtraCaFile(service.caFile().toStdString());
+        // Before the start, so that the server's first lines are not lost.
+        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         server.start(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) +
                          QStringLiteral("/QuenlorCallServer"),
                      {QStringLiteral("--data-dir"), data.path(), QStringLiteral("--port"),
                       QStringLiteral("0")});
-        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         if (!server.waitForStarted(10000))
             return;
         QByteArray out;

@@ -3,6 +3,7 @@
 // application would see is checked in order with its arguments.
 
 #include "engine/tests/EngineSceneFixture.h"
+#include "engine/workcentre/MediaEngine.h"
 
 #include <algorithm>
 
@@ -534,6 +535,39 @@ TEST(EngineRender, AnUnsubscribeWaitsForTheFrameInFlightSoTheSinkMayGo)
     EXPECT_EQ(slot.sink.load(), nullptr);
     delete sink; // the application's right once the unsubscribe has returned
     emvarin::injectPeerFrame(bob, 0, 16, 16, 0x20);
+    ASSERT_TRUE(emvarin::drain(5s));
+}
+
+// A sink held inside a picture (one that blocks, or calls back into the
+// application) holds up no one else: the render path is handed to an engine
+// meanwhile without waiting for it. Only the end of that path waits.
+TEST(EngineRender, ASinkHeldInsideAPictureHoldsUpNoOneSettingTheRenderPath)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    const int bob = m.mc->addBot(6001, "bob");
+    ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
+    TestSink sink;
+    sink.hold = true;
+    select(m, 6001, true, &sink);
+    ASSERT_TRUE(m.settle());
+    emvarin::injectPeerFrame(bob, 0, 16, 16, 0x20);
+    {
+        std::unique_lock<std::mutex> lock(sink.m);
+        ASSERT_TRUE(sink.cv.wait_for(lock, 30s, [&] { return sink.inside; }));
+    }
+    std::atomic<bool> set{false};
+    std::thread starting([&] {
+        MediaEngine::SetFrameTarget(m.wc);
+        set = true;
+    });
+    const auto until = std::chrono::steady_clock::now() + 30s;
+    while (!set && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    EXPECT_TRUE(set) << "the render path waited for a sink inside its picture";
+    sink.release();
+    starting.join();
     ASSERT_TRUE(emvarin::drain(5s));
 }
 

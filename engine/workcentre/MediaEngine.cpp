@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstring>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 namespace VimoroRtc {
@@ -20,20 +21,42 @@ namespace {
 // target. Frames are handed on only when the SDK's user value is that work
 // centre (a wrapper started with another user value gets none).
 std::atomic<ShareWorkCenter *> g_frameTarget{nullptr};
-// The pictures' own copy of the target, held for the whole of a picture's
-// way into the work centre and its sinks: clearing it waits for the picture
-// under way, so that once the render path is stopped nothing reaches the
-// work centre or the application's sinks. Recursive: a sink that stops the
-// engine from inside its picture takes it again.
-Zq::RRecursiveMutex g_renderLock;
-ShareWorkCenter *g_renderTarget ZQ_GUARDED_BY(g_renderLock) = nullptr;
+// The pictures' own copy of the target. A picture on its way into the work
+// centre and its sinks counts in g_rendering for the whole call, with no
+// lock held: a sink that calls back or blocks holds up no other picture and
+// no other engine. Clearing the target waits until the pictures counted
+// are out, so that once the render path is stopped nothing reaches the work
+// centre or the application's sinks; a sink that stops the engine from
+// inside its picture does not wait for itself (t_rendering).
+std::atomic<ShareWorkCenter *> g_renderTarget{nullptr};
+std::atomic<int> g_rendering{0};
+thread_local int t_rendering = 0;
+
+class Rendering
+{
+public:
+    Rendering()
+    {
+        g_rendering.fetch_add(1);
+        ++t_rendering;
+    }
+    ~Rendering()
+    {
+        --t_rendering;
+        g_rendering.fetch_sub(1);
+    }
+    Rendering(const Rendering &) = delete;
+    Rendering &operator=(const Rendering &) = delete;
+};
 
 // The media SDK's callbacks, on its threads.
 void onRender(int talkId, int streamIndex, int format, int flags, const uint8_t *data,
               const uint8_t *plane1, const uint8_t *plane2, int width, int height, void *user)
 {
-    Zq::RRecursiveMutexLocker rendering(g_renderLock);
-    ShareWorkCenter *target = g_renderTarget;
+    // Counted before the target is read: a clear that comes after the read
+    // sees the count and waits.
+    const Rendering counted;
+    ShareWorkCenter *target = g_renderTarget.load();
     if (target && user == target)
         target->OnRenderFrame(talkId, streamIndex, format, flags, data, plane1, plane2, width,
                               height);
@@ -108,18 +131,20 @@ MediaEngine::~MediaEngine() = default;
 
 void MediaEngine::SetFrameTarget(ShareWorkCenter *target)
 {
-    Zq::RRecursiveMutexLocker rendering(g_renderLock);
     g_frameTarget = target;
     g_renderTarget = target;
 }
 
 void MediaEngine::ClearFrameTarget(ShareWorkCenter *target)
 {
-    // Waits for a picture on its way into the target.
-    Zq::RRecursiveMutexLocker rendering(g_renderLock);
-    if (g_renderTarget == target)
-        g_renderTarget = nullptr;
-    g_frameTarget.compare_exchange_strong(target, nullptr);
+    ShareWorkCenter *expected = target;
+    g_renderTarget.compare_exchange_strong(expected, nullptr);
+    expected = target;
+    g_frameTarget.compare_exchange_strong(expected, nullptr);
+    // Waits for the pictures on their way in (other threads' only), which
+    // read the target before it was cleared.
+    while (g_rendering.load() > t_rendering)
+        std::this_thread::yield();
 }
 
 int MediaEngine::MediaInit(void *user, const MediaSetup &setup, ZQEngineContext *config)

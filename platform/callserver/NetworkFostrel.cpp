@@ -1,4 +1,5 @@
 #include "platform/callserver/NetworkFostrel.h"
+#include "platform/callserver/private/JsonFields.h"
 
 #include "platform/tls/RTlsPolicy.h"
 
@@ -33,58 +34,23 @@ std::string text(const Json::Value &v)
     return Json::writeString(b, v);
 }
 
-int32_t intOf(const Json::Value &v, const char *key)
-{
-    const Json::Value &x = v[key];
-    return x.isInt() ? x.asInt() : 0;
-}
-
-bool flagOf(const Json::Value &v, const char *key)
-{
-    const Json::Value &x = v[key];
-    return x.isBool() && x.asBool();
-}
-
-std::string textOf(const Json::Value &v, const char *key)
-{
-    const Json::Value &x = v[key];
-    return x.isString() ? x.asString() : std::string();
-}
-
-std::vector<int32_t> idsOf(const Json::Value &v, const char *key)
-{
-    std::vector<int32_t> out;
-    const Json::Value &x = v[key];
-    if (x.isArray())
-        for (const Json::Value &e : x)
-            if (e.isInt())
-                out.push_back(e.asInt());
-    return out;
-}
+using namespace jsonfields;
 
 TermRecord termOf(const Json::Value &t)
 {
     TermRecord r;
-    r.termid = intOf(t, "termid");
-    r.termname = textOf(t, "name");
-    r.suid = t["suid"].isUInt() ? t["suid"].asUInt() : 0;
-    r.ismuted = flagOf(t, "muted");
-    r.ishandup = flagOf(t, "hand");
+    r.termid = intIn(t, "termid");
+    r.termname = textIn(t, "name");
+    r.suid = uintIn(t, "suid");
+    r.ismuted = flagIn(t, "muted");
+    r.ishandup = flagIn(t, "hand");
     DeviceRecord camera;
     camera.type = 1;
     SourceRecord source;
-    source.isOnLive = flagOf(t, "camera");
+    source.isOnLive = flagIn(t, "camera");
     camera.sources.push_back(source);
     r.devices.push_back(camera);
     return r;
-}
-
-Json::Value ids(const std::vector<int32_t> &v)
-{
-    Json::Value out(Json::arrayValue);
-    for (int32_t id : v)
-        out.append(id);
-    return out;
 }
 
 void logLine(const char *what)
@@ -252,7 +218,8 @@ void NetworkFostrel::run()
         char drain[64];
         while (::read(wakeFds_[0], drain, sizeof drain) > 0) {
         }
-        if (conn_ && (pending || (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) && !readSome())
+        if (conn_ && (pending || (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) &&
+            !readAvailable(fd))
             closeConnection(true);
     }
     if (conn_) {
@@ -395,7 +362,30 @@ bool NetworkFostrel::writeFrame(const std::string &body, bool picture)
     return true;
 }
 
-bool NetworkFostrel::readSome()
+bool NetworkFostrel::readAvailable(int fd)
+{
+    ZQ_RUN_ON(eventThread_);
+    // A read gives one TLS record (16 KB at most), and a picture of our own
+    // may go out between two passes: reading one record a pass let a
+    // terminal whose writes wait on a busy server take in a picture for
+    // every hundred it sent. What has come is read before the next write.
+    size_t taken = 0;
+    for (;;) {
+        size_t read = 0;
+        if (!readSome(read))
+            return false;
+        taken += read;
+        if (!conn_ || read == 0 || taken >= kReadPerPass)
+            return true;
+        if (SSL_pending(conn_->ssl) > 0)
+            continue;
+        pollfd readable = {fd, POLLIN, 0};
+        if (::poll(&readable, 1, 0) <= 0 || !(readable.revents & (POLLIN | POLLHUP | POLLERR)))
+            return true;
+    }
+}
+
+bool NetworkFostrel::readSome(size_t &taken)
 {
     ZQ_RUN_ON(eventThread_);
     char buffer[64 * 1024];
@@ -409,6 +399,7 @@ bool NetworkFostrel::readSome()
         return why == SSL_ERROR_WANT_READ || why == SSL_ERROR_WANT_WRITE;
     }
     input_.append(buffer, static_cast<size_t>(r));
+    taken = static_cast<size_t>(r);
     while (input_.size() >= 4) {
         uint32_t n = 0;
         std::memcpy(&n, input_.data(), 4);
@@ -499,15 +490,15 @@ void NetworkFostrel::onRecord(const std::string &body)
         logLine("the call server sent a malformed record");
         return;
     }
-    const std::string op = textOf(r, "op");
+    const std::string op = textIn(r, "op");
     const uint64_t confid = confid_.load();
     const int32_t own = ownTerm_.load();
-    const int32_t from = intOf(r, "from");
+    const int32_t from = intIn(r, "from");
     if (op == "refused") {
         if (!joined_) {
             ReasonInfo reason;
             reason.errorcode = 0x40001;
-            reason.reason = textOf(r, "reason");
+            reason.reason = textIn(r, "reason");
             closeConnection(false);
             sink_->OnRspJoinConf(false, reason);
             return;
@@ -518,25 +509,30 @@ void NetworkFostrel::onRecord(const std::string &body)
     }
     if (op == "joined" && !joined_) {
         joined_ = true;
-        ownTerm_.store(intOf(r, "termid"));
+        ownTerm_.store(intIn(r, "termid"));
         media_->setJoined(true);
-        chair_.store(intOf(r, "chair"));
+        chair_.store(intIn(r, "chair"));
         JoinConfRsp rsp;
         rsp.confid = confid;
-        rsp.sTermId = intOf(r, "termid");
+        rsp.sTermId = intIn(r, "termid");
         sink_->OnRspJoinConf(true, rsp);
         return;
     }
     if (!joined_)
         return;
-    if (op == "terms" && textOf(r, "for") == "status") {
+    if (op == "want") {
+        const std::vector<int32_t> srcids = intsIn(r, "srcids");
+        media_->setWanted(std::vector<int>(srcids.begin(), srcids.end()));
+        return;
+    }
+    if (op == "terms" && textIn(r, "for") == "status") {
         ConfStatusRecord status;
         uint32_t chairSuid = 0;
         for (const Json::Value &t : r["terms"]) {
             if (!t.isObject() || !t["suid"].isUInt())
                 continue;
             status.participants.push_back(t["suid"].asUInt());
-            if (intOf(t, "termid") == intOf(r, "chair"))
+            if (intIn(t, "termid") == intIn(r, "chair"))
                 chairSuid = t["suid"].asUInt();
         }
         status.chairmansuid = chairSuid;
@@ -546,42 +542,42 @@ void NetworkFostrel::onRecord(const std::string &body)
         for (const Json::Value &t : r["terms"])
             if (t.isObject())
                 terms.push_back(termOf(t));
-        chair_.store(intOf(r, "chair"));
+        chair_.store(intIn(r, "chair"));
         sink_->OnRspConfTermList(true, confid, own, chair_.load(), 0, terms);
     } else if (op == "termJoined") {
         sink_->OnIndNewTerJoinConf(confid, own, termOf(r["term"]));
     } else if (op == "termLeft") {
         ReasonInfo reason;
-        reason.reason = textOf(r, "reason");
-        sink_->OnIndTerLeaveConf(confid, own, intOf(r, "termid"), reason);
+        reason.reason = textIn(r, "reason");
+        sink_->OnIndTerLeaveConf(confid, own, intIn(r, "termid"), reason);
     } else if (op == "remove") {
         ReasonInfo reason;
         reason.reason = "removed by the chair";
         closeConnection(false);
         sink_->OnIndTerLeaveConf(confid, own, own, reason);
     } else if (op == "chat") {
-        const std::string line = textOf(r, "text");
-        if (textOf(r, "kind") == "conf")
+        const std::string line = textIn(r, "text");
+        if (textIn(r, "kind") == "conf")
             sink_->IndTextMsgToTers(confid, own, from, line.c_str());
         else
             sink_->IndMsgToTer(confid, own, from, line.c_str());
     } else if (op == "mute") {
-        if (flagOf(r, "on"))
-            sink_->OnIndTerMute(confid, own, 0, intOf(r, "target"));
+        if (flagIn(r, "on"))
+            sink_->OnIndTerMute(confid, own, 0, intIn(r, "target"));
         else
-            sink_->OnIndCancelTerMute(confid, own, 0, intOf(r, "target"));
+            sink_->OnIndCancelTerMute(confid, own, 0, intIn(r, "target"));
     } else if (op == "hand") {
-        sink_->OnIndNotifyTerHandUp(confid, own, from, flagOf(r, "up"));
+        sink_->OnIndNotifyTerHandUp(confid, own, from, flagIn(r, "up"));
     } else if (op == "handsDown") {
         sink_->OnIndTerPutAllHandDown(confid, own);
     } else if (op == "camera") {
-        if (flagOf(r, "on"))
-            sink_->OnIndTersOpenCamera(confid, own, from, idsOf(r, "srcids"));
+        if (flagIn(r, "on"))
+            sink_->OnIndTersOpenCamera(confid, own, from, intsIn(r, "srcids"));
         else
-            sink_->OnIndTersCloseCamera(confid, own, from, idsOf(r, "srcids"));
+            sink_->OnIndTersCloseCamera(confid, own, from, intsIn(r, "srcids"));
     } else if (op == "chair") {
-        chair_.store(intOf(r, "target"));
-        sink_->OnIndChairTransfer(confid, own, intOf(r, "target"));
+        chair_.store(intIn(r, "target"));
+        sink_->OnIndChairTransfer(confid, own, intIn(r, "target"));
     } else {
         onRelayed(op, r);
     }
@@ -694,7 +690,7 @@ int NetworkFostrel::IndOpenCamera(uint64_t confid, int32_t termid,
 {
     Json::Value r = record("camera", confid, termid);
     r["on"] = true;
-    r["srcids"] = ids(srcids);
+    r["srcids"] = array(srcids);
     send(text(r));
     return 0;
 }
@@ -704,7 +700,7 @@ int NetworkFostrel::IndCloseCamera(uint64_t confid, int32_t termid,
 {
     Json::Value r = record("camera", confid, termid);
     r["on"] = false;
-    r["srcids"] = ids(srcids);
+    r["srcids"] = array(srcids);
     send(text(r));
     return 0;
 }
@@ -751,7 +747,7 @@ int NetworkFostrel::SendConfMessage(uint64_t confid, int32_t termid,
 {
     Json::Value r = record("chat", confid, termid);
     r["kind"] = "conf";
-    r["to"] = ids(terms);
+    r["to"] = array(terms);
     r["text"] = text_ ? text_ : "";
     send(text(r));
     return 0;
@@ -762,7 +758,7 @@ int NetworkFostrel::SendIMMessage(uint64_t confid, int32_t termid,
 {
     Json::Value r = record("chat", confid, termid);
     r["kind"] = "im";
-    r["to"] = ids(terms);
+    r["to"] = array(terms);
     r["text"] = text_ ? text_ : "";
     send(text(r));
     return 0;

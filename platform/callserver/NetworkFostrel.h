@@ -56,6 +56,9 @@ public:
     // Records the commands queued beyond this are dropped (the server is
     // not reading): the queue never grows without bound.
     static constexpr size_t kMaxQueued = 4096;
+    // What one pass of the event thread reads before its own pictures go
+    // out again: a few of the largest pictures.
+    static constexpr size_t kReadPerPass = 4 * MediaWire::kMaxBody;
 
     NetworkFostrel(IFostrelInfoSink *sink, Endpoint endpoint);
     // With no server yet: setEndpoint names it before the join.
@@ -268,8 +271,12 @@ private:
     // not, after the join's refusal went to the sink.
     bool connectTo(const Step &join);
     bool writeFrame(const std::string &body, bool picture = false);
-    // Reads what the socket has; false when the connection ended.
-    bool readSome();
+    // Reads one TLS record's worth of what the socket has, adding its
+    // length to taken; false when the connection ended.
+    bool readSome(size_t &taken);
+    // Reads what has come on the connection's socket fd, up to
+    // kReadPerPass; false when the connection ended.
+    bool readAvailable(int fd);
     void onRecord(const std::string &body);
     // The relayed records of NetworkFostrelRecords.cpp told to the sink;
     // false for an op it does not know.

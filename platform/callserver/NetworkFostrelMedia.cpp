@@ -3,21 +3,41 @@
 #include "platform/mediasdk/EmvarinLoopback.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <set>
+#include <thread>
 
 namespace IFOSTREL {
+
+namespace {
+
+// The SDK holds one network sender for the process: the client that set it
+// is the one that may clear it, so that a client closing does not silence
+// another that attached after it.
+Zq::RMutex g_senderLock;
+const void *g_senderOwner ZQ_GUARDED_BY(g_senderLock) = nullptr;
+
+} // namespace
 
 struct NetworkFostrelMedia::Outbox
 {
     Zq::RMutex m;
     std::function<void()> wake ZQ_GUARDED_BY(m);
     bool joined ZQ_GUARDED_BY(m) = false;
+    // The camera sources someone watches: only their pictures go out.
+    std::set<int> wanted ZQ_GUARDED_BY(m);
     // The latest picture of each (kind, source), whole body.
     std::map<std::pair<int, int>, std::string> pending ZQ_GUARDED_BY(m);
     uint32_t sequence ZQ_GUARDED_BY(m) = 0;
     int dropped ZQ_GUARDED_BY(m) = 0;
     int received ZQ_GUARDED_BY(m) = 0;
     FrameReceiver receiver ZQ_GUARDED_BY(m);
+    // Calls of the receiver under way (on the event thread, outside the
+    // lock); a receiver changed waits for them, except from inside one.
+    int receiving ZQ_GUARDED_BY(m) = 0;
+    std::thread::id receivingOn ZQ_GUARDED_BY(m);
+    std::condition_variable receiversIdle;
     bool ownMedia ZQ_GUARDED_BY(m) = false;
     bool sdkAttached ZQ_GUARDED_BY(m) = false;
     // A picture the server sent that did not read, logged once.
@@ -29,6 +49,12 @@ struct NetworkFostrelMedia::Outbox
             f.height > MediaWire::kMaxHeight || f.srcid < 0 || f.srcid > MediaWire::kMaxSource ||
             f.kind < 0 || f.kind > 1)
             return false;
+        {
+            // Before the copy: an unwatched camera costs nothing.
+            Zq::RMutexLocker lock(m);
+            if (f.kind == 1 && joined && !wanted.count(f.srcid))
+                return true;
+        }
         const size_t ySize = size_t(f.width) * size_t(f.height);
         const size_t cSize = size_t((f.width + 1) / 2) * size_t((f.height + 1) / 2);
         std::string body(MediaWire::kHeader + ySize + 2 * cSize, '\0');
@@ -78,9 +104,16 @@ NetworkFostrelMedia::~NetworkFostrelMedia()
 
 void NetworkFostrelMedia::setOwnMedia(FrameReceiver receiver)
 {
-    Zq::RMutexLocker lock(outbox_->m);
+    FrameReceiver replaced;
+    Zq::RUniqueLock lock(outbox_->m);
+    replaced.swap(outbox_->receiver);
     outbox_->receiver = std::move(receiver);
     outbox_->ownMedia = static_cast<bool>(outbox_->receiver);
+    // Once this returns the receiver replaced is not running: what it holds
+    // may go.
+    if (outbox_->receivingOn != std::this_thread::get_id())
+        lock.wait(outbox_->receiversIdle,
+                  [this]() ZQ_REQUIRES(outbox_->m) { return outbox_->receiving == 0; });
 }
 
 void NetworkFostrelMedia::setJoined(bool joined)
@@ -90,8 +123,10 @@ void NetworkFostrelMedia::setJoined(bool joined)
     {
         Zq::RMutexLocker lock(outbox_->m);
         outbox_->joined = joined;
-        if (!joined)
+        if (!joined) {
             outbox_->pending.clear();
+            outbox_->wanted.clear();
+        }
         attach = joined && !outbox_->ownMedia && !outbox_->sdkAttached;
         detach = !joined && outbox_->sdkAttached;
         if (attach || detach)
@@ -100,6 +135,8 @@ void NetworkFostrelMedia::setJoined(bool joined)
     if (attach) {
         // The SDK's camera as the talk sends it goes out to the server.
         std::weak_ptr<Outbox> weak = outbox_;
+        Zq::RMutexLocker owner(g_senderLock);
+        g_senderOwner = outbox_.get();
         emvarin::setNetworkSender([weak](const emvarin::NetworkFrame &f) {
             if (auto box = weak.lock()) {
                 VideoFrame out;
@@ -114,13 +151,28 @@ void NetworkFostrelMedia::setJoined(bool joined)
             }
         });
     } else if (detach) {
-        emvarin::setNetworkSender(nullptr);
+        Zq::RMutexLocker owner(g_senderLock);
+        if (g_senderOwner == outbox_.get()) {
+            g_senderOwner = nullptr;
+            emvarin::setNetworkSender(nullptr);
+        }
     }
 }
 
 bool NetworkFostrelMedia::offer(const VideoFrame &frame)
 {
     return outbox_->offer(frame);
+}
+
+void NetworkFostrelMedia::setWanted(const std::vector<int> &srcids)
+{
+    Zq::RMutexLocker lock(outbox_->m);
+    outbox_->wanted = std::set<int>(srcids.begin(), srcids.end());
+    // A source no longer watched: its picture waiting goes too.
+    for (auto it = outbox_->pending.begin(); it != outbox_->pending.end();)
+        it = it->first.first == 1 && !outbox_->wanted.count(it->first.second)
+                 ? outbox_->pending.erase(it)
+                 : std::next(it);
 }
 
 std::vector<std::string> NetworkFostrelMedia::takeOutgoing()
@@ -150,6 +202,10 @@ void NetworkFostrelMedia::onFrame(const uint8_t *body, size_t length)
         }
         ++outbox_->received;
         receiver = outbox_->receiver;
+        if (receiver) {
+            ++outbox_->receiving;
+            outbox_->receivingOn = std::this_thread::get_id();
+        }
     }
     const size_t ySize = size_t(h.width) * size_t(h.height);
     const size_t cSize = size_t((h.width + 1) / 2) * size_t((h.height + 1) / 2);
@@ -165,6 +221,14 @@ void NetworkFostrelMedia::onFrame(const uint8_t *body, size_t length)
     f.v = f.u + cSize;
     if (receiver) {
         receiver(f);
+        // The copy goes before the call counts as over: what it captured is
+        // not touched after a waiting setOwnMedia() returns.
+        receiver = nullptr;
+        Zq::RMutexLocker lock(outbox_->m);
+        if (--outbox_->receiving == 0) {
+            outbox_->receivingOn = std::thread::id();
+            outbox_->receiversIdle.notify_all();
+        }
         return;
     }
     emvarin::NetworkFrame n;

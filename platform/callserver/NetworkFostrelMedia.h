@@ -48,7 +48,11 @@ public:
     // While joined: the SDK's camera pictures are handed here.
     void setJoined(bool joined);
     // Copies the picture to go out; false for one that cannot be carried.
+    // A camera picture of a source no one subscribed to is not sent (true).
     bool offer(const VideoFrame &frame);
+    // The camera sources someone subscribed to, as the server told; none
+    // until it tells, and none again once the connection closes.
+    void setWanted(const std::vector<int> &srcids);
     // The bodies to write now, their length words not included.
     std::vector<std::string> takeOutgoing();
     // A body the server sent.

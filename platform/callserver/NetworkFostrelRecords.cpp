@@ -7,52 +7,17 @@
 // it and relays it with "from" the sender it knows, which is the sender the
 // sink is told (never a field of "args").
 #include "platform/callserver/NetworkFostrel.h"
+#include "platform/callserver/private/JsonFields.h"
 
 #include <json/json.h>
+
+#include <cstdio>
 
 namespace IFOSTREL {
 
 namespace {
 
-int32_t intIn(const Json::Value &v, const char *key)
-{
-    const Json::Value &x = v[key];
-    return x.isInt() ? x.asInt() : 0;
-}
-
-uint32_t uintIn(const Json::Value &v, const char *key)
-{
-    const Json::Value &x = v[key];
-    return x.isUInt() ? x.asUInt() : 0;
-}
-
-uint64_t uint64In(const Json::Value &v, const char *key)
-{
-    const Json::Value &x = v[key];
-    return x.isUInt64() ? x.asUInt64() : 0;
-}
-
-bool flagIn(const Json::Value &v, const char *key)
-{
-    const Json::Value &x = v[key];
-    return x.isBool() && x.asBool();
-}
-
-double realIn(const Json::Value &v, const char *key)
-{
-    const Json::Value &x = v[key];
-    return x.isNumeric() ? x.asDouble() : 0;
-}
-
-std::string textIn(const Json::Value &v, const char *key)
-{
-    const Json::Value &x = v[key];
-    return x.isString() ? x.asString() : std::string();
-}
-
-// Lists from a relayed record are bounded: a sender cannot make a receiver
-// build more than a meeting holds.
-constexpr Json::ArrayIndex kMaxItems = 256;
+using namespace jsonfields;
 
 template <typename T, typename F> std::vector<T> listIn(const Json::Value &v, const char *key, F f)
 {
@@ -63,36 +28,6 @@ template <typename T, typename F> std::vector<T> listIn(const Json::Value &v, co
     for (Json::ArrayIndex i = 0; i < x.size() && i < kMaxItems; ++i)
         if (x[i].isObject() || x[i].isNumeric())
             out.push_back(f(x[i]));
-    return out;
-}
-
-std::vector<int32_t> intsIn(const Json::Value &v, const char *key)
-{
-    std::vector<int32_t> out;
-    const Json::Value &x = v[key];
-    if (x.isArray())
-        for (Json::ArrayIndex i = 0; i < x.size() && i < kMaxItems; ++i)
-            if (x[i].isInt())
-                out.push_back(x[i].asInt());
-    return out;
-}
-
-std::vector<uint32_t> uintsIn(const Json::Value &v, const char *key)
-{
-    std::vector<uint32_t> out;
-    const Json::Value &x = v[key];
-    if (x.isArray())
-        for (Json::ArrayIndex i = 0; i < x.size() && i < kMaxItems; ++i)
-            if (x[i].isUInt())
-                out.push_back(x[i].asUInt());
-    return out;
-}
-
-template <typename T> Json::Value array(const std::vector<T> &v)
-{
-    Json::Value out(Json::arrayValue);
-    for (const T &x : v)
-        out.append(x);
     return out;
 }
 
@@ -566,12 +501,20 @@ bool NetworkFostrel::onRelayed(const std::string &op, const Json::Value &r)
         sink_->OnIndTerConfCallWaitingState(confid, own, flagIn(a, "on") ? 1 : 0);
     } else if (op == "waitingRoom") {
         const Json::Value &moves = a["moves"];
+        // The members of all its moves together are bounded as any list.
+        Json::ArrayIndex members = 0;
+        bool cut = false;
         for (Json::ArrayIndex i = 0; moves.isArray() && i < moves.size() && i < kMaxItems; ++i) {
             const Json::Value &move = moves[i];
             const bool enters = move["to"].isObject() && intIn(move["to"], "groupId") != 0;
             for (const Json::Value &m : move["members"]) {
                 if (!m.isObject())
                     continue;
+                if (members == kMaxItems) {
+                    cut = true;
+                    break;
+                }
+                ++members;
                 GroupRoomTermRecord t;
                 t.suid = uintIn(m, "suid");
                 t.tername = textIn(m, "termname");
@@ -585,6 +528,11 @@ bool NetworkFostrel::onRelayed(const std::string &op, const Json::Value &r)
                 }
             }
         }
+        if (cut)
+            std::fprintf(stderr,
+                         "NetworkFostrel: a waiting-room record of more than %u members: "
+                         "those past them dropped\n",
+                         static_cast<unsigned>(kMaxItems));
     } else if (op == "rollCall") {
         const std::string kind = textIn(a, "kind");
         if (kind == "list") {

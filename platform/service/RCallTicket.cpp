@@ -16,9 +16,10 @@ constexpr int kKeyBytes = 32;
 constexpr QByteArray::Base64Options kNameCoding =
     QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
 
+// The ticket's text before its signature: the fields separated by colons,
+// the name in base64url so that whatever it holds it cannot end its field.
 QByteArray payload(const RCallTicket::Claims &c)
 {
-    // The name in base64url: whatever it holds, it cannot end its field.
     return QStringLiteral("%1:%2:%3:%4:%5")
         .arg(c.confId)
         .arg(c.suid)
@@ -28,9 +29,22 @@ QByteArray payload(const RCallTicket::Claims &c)
         .toUtf8();
 }
 
-QByteArray signature(const QByteArray &key, const QByteArray &data)
+// What is signed: each field's bytes after their length, so that no two
+// lists of fields read alike whatever a field holds.
+QByteArray signedFields(const RCallTicket::Claims &c)
 {
-    return QMessageAuthenticationCode::hash(data, key, QCryptographicHash::Sha256).toHex();
+    QByteArray out("quenlor-call-ticket-1");
+    for (const QByteArray &field :
+         {c.confId.toUtf8(), QByteArray::number(c.suid), QByteArray(c.chair ? "1" : "0"),
+          QByteArray::number(c.expires), c.name.toUtf8()})
+        out += '\n' + QByteArray::number(field.size()) + ':' + field;
+    return out;
+}
+
+QByteArray signature(const QByteArray &key, const RCallTicket::Claims &c)
+{
+    return QMessageAuthenticationCode::hash(signedFields(c), key, QCryptographicHash::Sha256)
+        .toHex();
 }
 
 bool readKey(const QString &path, QByteArray &key)
@@ -84,8 +98,7 @@ QString RCallTicket::addressFile(const QString &dataDir)
 
 QString RCallTicket::issue(const QByteArray &key, const Claims &claims)
 {
-    const QByteArray data = payload(claims);
-    return QString::fromUtf8(data + ':' + signature(key, data));
+    return QString::fromUtf8(payload(claims) + ':' + signature(key, claims));
 }
 
 bool RCallTicket::verify(const QByteArray &key, const QString &ticket, qint64 now, Claims &out)
@@ -103,7 +116,12 @@ bool RCallTicket::verify(const QByteArray &key, const QString &ticket, qint64 no
     c.name = QString::fromUtf8(QByteArray::fromBase64(parts[4].toLatin1(), kNameCoding));
     if (!suidOk || !expiresOk || c.suid <= 0 || (!c.chair && parts[2] != QLatin1String("0")))
         return false;
-    const QByteArray expected = signature(key, payload(c));
+    // Only the text issue() writes for these claims: a number written
+    // another way, or a name with characters the decoding skips, is not
+    // the ticket the service signed.
+    if (payload(c) != ticket.left(ticket.lastIndexOf(QLatin1Char(':'))).toUtf8())
+        return false;
+    const QByteArray expected = signature(key, c);
     // Compared in full whatever the first difference, so that the time
     // taken says nothing of how much of a forged signature was right.
     const QByteArray given = parts[5].toLatin1();

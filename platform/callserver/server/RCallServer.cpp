@@ -30,16 +30,6 @@ QByteArray frame(const QJsonObject &record)
     return out + body;
 }
 
-// A terminal id from a record: a whole number that fits, or 0.
-int32_t termOf(const QJsonValue &v)
-{
-    const double d = v.toDouble(0);
-    if (!v.isDouble() || d < 1 || d > 0x7fffffff ||
-        d != static_cast<double>(static_cast<int32_t>(d)))
-        return 0;
-    return static_cast<int32_t>(d);
-}
-
 // Text a client chose, fit for one log line: at most kLoggedChars
 // characters, control characters, quotes and backslashes as \xNN, so that
 // nothing it sends can end the line or make up another.
@@ -68,6 +58,17 @@ RCallServer::RCallServer(QObject *parent)
     , m_media(new RCallServerMedia(this))
 {
     setMaxPendingConnections(64);
+    // A terminal sends the camera sources someone watches, and only those.
+    connect(m_media, &RCallServerMedia::wantedChanged, this,
+            [this](const QString &conf, int32_t termid, const QJsonArray &srcids) {
+                ZQ_RUN_ON(m_thread);
+                auto meeting = m_meetings.find(conf);
+                if (meeting == m_meetings.end())
+                    return;
+                auto t = meeting->second.terms.find(termid);
+                if (t != meeting->second.terms.end())
+                    send(t->second, QJsonObject{{kOp, "want"}, {"srcids", srcids}});
+            });
 }
 
 RCallServer::~RCallServer()
@@ -119,6 +120,15 @@ void RCallServer::stop()
         entry.first->deleteLater();
     }
     m_clients.clear();
+}
+
+int32_t RCallServer::termOf(const QJsonValue &v)
+{
+    const double d = v.toDouble(0);
+    if (!v.isDouble() || d < 1 || d > 0x7fffffff ||
+        d != static_cast<double>(static_cast<int32_t>(d)))
+        return 0;
+    return static_cast<int32_t>(d);
 }
 
 QString RCallServer::address() const
@@ -351,6 +361,10 @@ void RCallServer::onHello(Client *client, const QJsonObject &record)
                              {"terms", terminals(m)}});
     sendToMeeting(conf, QJsonObject{{kOp, "termJoined"}, {"term", terminal(*client)}},
                   client->termid);
+    // Subscriptions to this terminal made before it was here.
+    const QJsonArray wanted = m_media->wanted(conf, client->termid);
+    if (!wanted.isEmpty())
+        send(client, QJsonObject{{kOp, "want"}, {"srcids", wanted}});
     Q_EMIT terminalJoined(conf, client->suid);
 }
 
@@ -393,15 +407,7 @@ void RCallServer::onRecord(Client *client, const QJsonObject &record)
                    record.value("kind").toString() == QLatin1String("conf") ? "conf" : "im");
         const QJsonArray to = record.value("to").toArray();
         out.insert("private", !to.isEmpty());
-        if (to.isEmpty()) {
-            sendToMeeting(client->conf, out, from);
-            return;
-        }
-        for (const QJsonValue &v : to) {
-            auto t = m.terms.find(termOf(v));
-            if (t != m.terms.end() && t->first != from)
-                send(t->second, out);
-        }
+        sendToListed(client, m, to, out);
     } else if (op == QLatin1String("mute")) {
         const int32_t target = termOf(record.value("target"));
         auto t = m.terms.find(target);
@@ -581,6 +587,25 @@ void RCallServer::send(Client *client, const QJsonObject &record)
         return;
     }
     client->socket->write(frame(record));
+}
+
+void RCallServer::sendToListed(Client *client, Meeting &m, const QJsonArray &to,
+                               const QJsonObject &record)
+{
+    ZQ_RUN_ON(m_thread);
+    if (to.isEmpty()) {
+        sendToMeeting(client->conf, record, client->termid);
+        return;
+    }
+    // A terminal named many times gets the record once: its copies would
+    // only fill its connection until it is cut off as one that does not read.
+    std::set<int32_t> told;
+    for (const QJsonValue &v : to) {
+        const int32_t termid = termOf(v);
+        auto t = m.terms.find(termid);
+        if (t != m.terms.end() && termid != client->termid && told.insert(termid).second)
+            send(t->second, record);
+    }
 }
 
 void RCallServer::sendToMeeting(const QString &conf, const QJsonObject &record, int32_t except)

@@ -150,6 +150,12 @@ private:
     bool barred(const QString &conf, qint64 suid, qint64 expires);
     void bar(const QString &conf, qint64 suid);
     void send(Client *client, const QJsonObject &record);
+    // To each terminal a record's "to" names, once however often it is
+    // named, the sender and terminals not in the meeting left out; to the
+    // others when the list is empty.
+    void sendToListed(Client *client, Meeting &m, const QJsonArray &to, const QJsonObject &record);
+    // A terminal id from a record: a whole number that fits, or 0.
+    static int32_t termOf(const QJsonValue &v);
     void sendToMeeting(const QString &conf, const QJsonObject &record, int32_t except = 0);
     QJsonObject terminal(const Client &c) const;
     QJsonArray terminals(const Meeting &m) const;

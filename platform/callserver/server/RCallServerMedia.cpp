@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -202,14 +204,15 @@ bool RCallServerMedia::select(QSslSocket *socket, const QString &conf, int32_t t
                               const QJsonArray &items, QString &why)
 {
     ZQ_RUN_ON(m_thread);
-    auto &meeting = m_receivers[conf];
-    auto [it, made] = meeting.try_emplace(termid);
-    Receiver &r = it->second;
-    if (made) {
-        r.socket = socket;
-        r.drained = connect(socket, &QSslSocket::encryptedBytesWritten, this,
-                            [this, conf, termid] { flush(conf, termid); });
-    }
+    // Every entry is checked before any is applied: a list with one entry
+    // refused changes nothing.
+    auto meeting = m_receivers.find(conf);
+    const Receiver *known = nullptr;
+    if (meeting != m_receivers.end())
+        if (auto it = meeting->second.find(termid); it != meeting->second.end())
+            known = &it->second;
+    std::map<Source, Wanted> wants = known ? known->wants : std::map<Source, Wanted>();
+    std::vector<Source> ended;
     for (const QJsonValue &v : items) {
         const QJsonObject item = v.toObject();
         const int from = item.value("termid").toInt(0);
@@ -223,18 +226,66 @@ bool RCallServerMedia::select(QSslSocket *socket, const QString &conf, int32_t t
             return false;
         }
         if (videotype == 0) {
-            r.wants.erase(source);
-            r.pending.erase(source);
+            wants.erase(source);
+            ended.push_back(source);
             continue;
         }
-        if (r.wants.find(source) == r.wants.end() &&
-            r.wants.size() >= static_cast<size_t>(kMaxSubscriptions)) {
+        if (wants.find(source) == wants.end() &&
+            wants.size() >= static_cast<size_t>(kMaxSubscriptions)) {
             why = QStringLiteral("more than %1 subscriptions").arg(kMaxSubscriptions);
             return false;
         }
-        r.wants[source] = wanted;
+        wants[source] = wanted;
     }
+    std::map<int32_t, QJsonArray> before;
+    for (const auto &entry : wants)
+        before.emplace(entry.first.first, QJsonArray());
+    for (const Source &source : ended)
+        before.emplace(source.first, QJsonArray());
+    if (known)
+        for (const auto &entry : known->wants)
+            before.emplace(entry.first.first, QJsonArray());
+    for (auto &entry : before)
+        entry.second = wanted(conf, entry.first);
+    auto [it, made] = m_receivers[conf].try_emplace(termid);
+    Receiver &r = it->second;
+    if (made) {
+        r.socket = socket;
+        r.drained = connect(socket, &QSslSocket::encryptedBytesWritten, this,
+                            [this, conf, termid] { flush(conf, termid); });
+    }
+    r.wants = std::move(wants);
+    for (const Source &source : ended)
+        if (r.wants.find(source) == r.wants.end())
+            r.pending.erase(source);
+    tellChanged(conf, before);
     return true;
+}
+
+QJsonArray RCallServerMedia::wanted(const QString &conf, int32_t termid) const
+{
+    ZQ_RUN_ON(m_thread);
+    std::set<int> srcids;
+    auto meeting = m_receivers.find(conf);
+    if (meeting != m_receivers.end())
+        for (const auto &entry : meeting->second)
+            for (const auto &want : entry.second.wants)
+                if (want.first.first == termid && entry.first != termid)
+                    srcids.insert(want.first.second & 0xff);
+    QJsonArray out;
+    for (int srcid : srcids)
+        out.append(srcid);
+    return out;
+}
+
+void RCallServerMedia::tellChanged(const QString &conf, const std::map<int32_t, QJsonArray> &before)
+{
+    ZQ_RUN_ON(m_thread);
+    for (const auto &entry : before) {
+        const QJsonArray now = wanted(conf, entry.first);
+        if (now != entry.second)
+            Q_EMIT wantedChanged(conf, entry.first, now);
+    }
 }
 
 void RCallServerMedia::forget(const QString &conf, int32_t termid)
@@ -246,7 +297,14 @@ void RCallServerMedia::forget(const QString &conf, int32_t termid)
     auto meeting = m_receivers.find(conf);
     if (meeting == m_receivers.end())
         return;
+    // The terminals it watched may stop sending what no one else watches.
+    std::map<int32_t, QJsonArray> before;
     if (auto it = meeting->second.find(termid); it != meeting->second.end()) {
+        for (const auto &want : it->second.wants)
+            if (want.first.first != termid)
+                before.emplace(want.first.first, QJsonArray());
+        for (auto &entry : before)
+            entry.second = wanted(conf, entry.first);
         disconnect(it->second.drained);
         meeting->second.erase(it);
     }
@@ -258,6 +316,7 @@ void RCallServerMedia::forget(const QString &conf, int32_t termid)
     }
     if (meeting->second.empty())
         m_receivers.erase(meeting);
+    tellChanged(conf, before);
 }
 
 void RCallServerMedia::clear()

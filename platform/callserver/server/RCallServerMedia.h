@@ -56,6 +56,15 @@ public:
     // A terminal gone: its subscriptions and what waits for it.
     void forget(const QString &conf, int32_t termid);
     void clear();
+    // The camera sources of a terminal someone subscribed to, as told to it
+    // by wantedChanged: a terminal sends only those, so that a camera no one
+    // watches costs nothing.
+    QJsonArray wanted(const QString &conf, int32_t termid) const;
+
+Q_SIGNALS:
+    // The camera sources of terminal termid that someone subscribed to
+    // changed (srcids, empty when no one watches any more).
+    void wantedChanged(const QString &conf, int32_t termid, const QJsonArray &srcids);
 
 private:
     using Source = std::pair<int32_t, int>; // terminal, source id
@@ -85,6 +94,9 @@ private:
     void deliver(const QString &conf, int32_t termid, Receiver &r, const Source &source,
                  const QByteArray &framed);
     void flush(const QString &conf, int32_t termid);
+    // Tells each of the terminals whose wanted sources are no longer those
+    // given (as they were before a change).
+    void tellChanged(const QString &conf, const std::map<int32_t, QJsonArray> &before);
     static qint64 backlog(const QSslSocket *socket);
 
     Zq::RThreadChecker m_thread;

@@ -48,16 +48,6 @@ const Row kRows[] = {
     {"layout", Sender::Chair, Audience::Everyone},
 };
 
-// A terminal id from a record: a whole number that fits, or 0.
-int32_t termIn(const QJsonValue &v)
-{
-    const double d = v.toDouble(0);
-    if (!v.isDouble() || d < 1 || d > 0x7fffffff ||
-        d != static_cast<double>(static_cast<int32_t>(d)))
-        return 0;
-    return static_cast<int32_t>(d);
-}
-
 } // namespace
 
 bool RCallServer::relay(Client *client, Meeting &m, const QString &op, const QJsonObject &record)
@@ -143,19 +133,9 @@ bool RCallServer::relay(Client *client, Meeting &m, const QString &op, const QJs
     case Audience::Everyone:
         sendToMeeting(client->conf, out);
         break;
-    case Audience::Addressed: {
-        const QJsonArray to = record.value("to").toArray();
-        if (to.isEmpty()) {
-            sendToMeeting(client->conf, out, from);
-            break;
-        }
-        for (const QJsonValue &v : to) {
-            auto t = m.terms.find(termIn(v));
-            if (t != m.terms.end() && t->first != from)
-                send(t->second, out);
-        }
+    case Audience::Addressed:
+        sendToListed(client, m, record.value("to").toArray(), out);
         break;
-    }
     }
     return true;
 }

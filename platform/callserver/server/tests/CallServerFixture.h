@@ -7,6 +7,7 @@
 #include "platform/service/RCallTicket.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
+#include "testsupport/ChildProcess.h"
 #include "testsupport/GtestWait.h"
 
 #include <QDateTime>
@@ -363,7 +364,8 @@ protected:
     RLocalService service;
     // More arguments for the server, set before SetUp starts it.
     QStringList serverArgs;
-    QProcess server;
+    // Ends with the test's process, however that ends.
+    testsupport::ChildProcess server;
     QByteArray serverLog;
     quint16 port = 0;
 };

@@ -232,7 +232,11 @@ TEST_F(CallServerMediaTest, EachUserSeesTheOthersCameraAndAReaderThatStopsHoldsN
     m.wc->PostUserJob(job, true);
     bob.client->SelectVideo(kMediaConf, bob.term(), {{engineTerm, 0, 10, 0}});
 
-    QUENLOR_WAIT_UNTIL(engineSaw.count() >= 5 && bobSaw.count() >= 5);
+    QUENLOR_WAIT_UNTIL(engineSaw.count() >= 5 && bobSaw.count() >= 5)
+        << "\nthe engine showed " << engineSaw.count() << " of the " << network->media().received()
+        << " its client received; bob showed " << bobSaw.count() << " of "
+        << bob.client->media().received() << "\nthe server's log:\n"
+        << serverLog.constData();
     {
         std::lock_guard<std::mutex> g(engineSaw.m);
         EXPECT_TRUE(engineSaw.allMatch) << "the engine shows bob's pattern";
@@ -309,6 +313,165 @@ TEST_F(CallServerMediaTest, PicturesThatDoNotMatchTheirHeaderOrComeTooFastAreRef
         t->write(picture(64, 32, 64 * 32 * 3 / 2));
     QUENLOR_WAIT_UNTIL(serverLog.contains("sends pictures faster than"));
     EXPECT_EQ(t->state(), QAbstractSocket::ConnectedState);
+}
+
+// A subscription list with one entry refused changes nothing: neither the
+// end of a subscription nor a new one before the refused entry is applied.
+TEST_F(CallServerMediaTest, ASubscriptionListWithAnEntryRefusedChangesNothing)
+{
+    const auto body = [](const QJsonObject &o) {
+        return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    };
+    const auto hello = [&](QSslSocket &s, qint64 suid) {
+        s.write(frame(body({{"op", "hello"},
+                            {"conf", QString::number(kMediaConf)},
+                            {"ticket", QString::fromStdString(ticket(suid, false))},
+                            {"name", "Raw"}})));
+    };
+    auto sender = raw();
+    auto watcher = raw();
+    hello(*sender, 1002);
+    QByteArray senderGot;
+    QUENLOR_WAIT_UNTIL((senderGot += sender->readAll()).contains("joined"));
+    const int32_t senderTerm =
+        QJsonDocument::fromJson(senderGot.mid(4)).object().value("termid").toInt();
+    ASSERT_GT(senderTerm, 0);
+    hello(*watcher, 1003);
+    // What the watcher was sent: each picture's source, and the refusals.
+    QByteArray in;
+    std::vector<int> pictures;
+    int refusals = 0;
+    int answers = 0;
+    const auto read = [&] {
+        in += watcher->readAll();
+        while (in.size() >= 4) {
+            const quint32 word = qFromBigEndian<quint32>(in.constData());
+            const int length = static_cast<int>(word & ~IFOSTREL::MediaWire::kMediaBit);
+            if (in.size() < 4 + length)
+                break;
+            const QByteArray b = in.mid(4, length);
+            in.remove(0, 4 + length);
+            IFOSTREL::MediaWire::Header h;
+            if (word & IFOSTREL::MediaWire::kMediaBit) {
+                if (IFOSTREL::MediaWire::readHeader(
+                        reinterpret_cast<const uint8_t *>(b.constData()),
+                        static_cast<size_t>(b.size()), h, nullptr))
+                    pictures.push_back(h.srcid);
+            } else {
+                const QString op = QJsonDocument::fromJson(b).object().value("op").toString();
+                refusals += op == QLatin1String("refused");
+                answers += op == QLatin1String("terms");
+            }
+        }
+    };
+    const auto select = [&](const QJsonArray &items) {
+        watcher->write(frame(body({{"op", "select"}, {"items", items}})));
+    };
+    const auto entry = [](int term, int srcid, int videotype) {
+        return QJsonObject{{"termid", term}, {"srcid", srcid}, {"videotype", videotype}};
+    };
+    const auto picture = [&](int srcid) {
+        QByteArray p(IFOSTREL::MediaWire::kHeader + 64 * 32 * 3 / 2, '\0');
+        IFOSTREL::MediaWire::Header h;
+        h.srcid = srcid;
+        h.width = 64;
+        h.height = 32;
+        IFOSTREL::MediaWire::writeHeader(reinterpret_cast<uint8_t *>(p.data()), h);
+        QByteArray out(4, '\0');
+        qToBigEndian<quint32>(static_cast<quint32>(p.size()) | IFOSTREL::MediaWire::kMediaBit,
+                              out.data());
+        sender->write(out + p);
+    };
+    const QJsonObject refused = entry(senderTerm, 0, 9999); // no such stream class
+
+    select({entry(senderTerm, 0, 10)});
+    // Answered after the subscription was taken: the pictures sent from
+    // then on are the watcher's.
+    watcher->write(frame(body({{"op", "terms"}})));
+    QUENLOR_WAIT_UNTIL((read(), answers == 1));
+    picture(0);
+    QUENLOR_WAIT_UNTIL((read(), pictures.size() == 1u));
+
+    // The end of source 0 and a new source 1, each in a list with an entry
+    // refused after it.
+    select({entry(senderTerm, 0, 0), refused});
+    select({entry(senderTerm, 1, 10), refused});
+    QUENLOR_WAIT_UNTIL((read(), refusals == 2));
+    picture(1);
+    picture(0);
+    QUENLOR_WAIT_UNTIL((read(), pictures.size() >= 2u));
+    EXPECT_EQ(pictures, (std::vector<int>{0, 0}))
+        << "source 0 still subscribed, source 1 never was";
+}
+
+// A terminal is told which of its camera sources someone watches, and told
+// again when that changes: when a subscription starts or ends, and when the
+// one watching leaves.
+TEST_F(CallServerMediaTest, ATerminalIsToldWhichOfItsCamerasSomeoneWatches)
+{
+    const auto body = [](const QJsonObject &o) {
+        return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    };
+    const auto hello = [&](QSslSocket &s, qint64 suid) {
+        s.write(frame(body({{"op", "hello"},
+                            {"conf", QString::number(kMediaConf)},
+                            {"ticket", QString::fromStdString(ticket(suid, false))},
+                            {"name", "Raw"}})));
+    };
+    // The records a socket was sent, in order.
+    struct Records
+    {
+        QByteArray in;
+        std::vector<QJsonObject> got;
+        void read(QSslSocket &s)
+        {
+            in += s.readAll();
+            while (in.size() >= 4) {
+                const int length = static_cast<int>(qFromBigEndian<quint32>(in.constData()) &
+                                                    ~IFOSTREL::MediaWire::kMediaBit);
+                if (in.size() < 4 + length)
+                    break;
+                got.push_back(QJsonDocument::fromJson(in.mid(4, length)).object());
+                in.remove(0, 4 + length);
+            }
+        }
+        std::vector<QJsonArray> wants() const
+        {
+            std::vector<QJsonArray> out;
+            for (const QJsonObject &o : got)
+                if (o.value("op").toString() == QLatin1String("want"))
+                    out.push_back(o.value("srcids").toArray());
+            return out;
+        }
+    };
+    auto camera = raw();
+    Records cameraGot;
+    hello(*camera, 1002);
+    QUENLOR_WAIT_UNTIL((cameraGot.read(*camera), !cameraGot.got.empty()));
+    const int32_t cameraTerm = cameraGot.got.front().value("termid").toInt();
+    ASSERT_GT(cameraTerm, 0);
+    EXPECT_TRUE(cameraGot.wants().empty()) << "no one watches a terminal that just came";
+
+    auto watcher = raw();
+    hello(*watcher, 1003);
+    const auto select = [&](int srcid, int videotype) {
+        watcher->write(frame(body({{"op", "select"},
+                                   {"items", QJsonArray{QJsonObject{{"termid", cameraTerm},
+                                                                    {"srcid", srcid},
+                                                                    {"videotype", videotype}}}}})));
+    };
+    select(0, 10);
+    select(3, 7);
+    select(0, 9); // another size of a source already watched: nothing to tell
+    select(0, 0);
+    QUENLOR_WAIT_UNTIL((cameraGot.read(*camera), cameraGot.wants().size() == 3u));
+    EXPECT_EQ(cameraGot.wants()[0], (QJsonArray{0}));
+    EXPECT_EQ(cameraGot.wants()[1], (QJsonArray{0, 3}));
+    EXPECT_EQ(cameraGot.wants()[2], (QJsonArray{3}));
+
+    watcher->disconnectFromHost();
+    QUENLOR_WAIT_UNTIL((cameraGot.read(*camera), cameraGot.wants().size() == 4u));
+    EXPECT_EQ(cameraGot.wants()[3], QJsonArray()) << "the one watching left";
 }
 
 } // namespace

@@ -209,4 +209,22 @@ TEST_F(CallServerRecordsTest, ARecordItsSenderMayNotSendIsRefusedAndTheOthersGoO
     EXPECT_EQ(nth(bob, "shareOff", 0).term, a);
 }
 
+// The members of a waiting-room record are bounded as the other lists are:
+// those past the bound are dropped, and the record after it is taken whole.
+TEST_F(CallServerRecordsTest, AWaitingRoomRecordOfTooManyMembersIsCutAtTheBound)
+{
+    GroupRoomTermList crowd;
+    crowd.room.groupId = 1;
+    for (uint32_t i = 0; i < 300; ++i)
+        crowd.members.push_back({3000 + i, "Waiting", "", 0});
+    alice.client->CtrlTerExitGroupMeetingRoom(kRecordsConf, alice.term(), 0, crowd);
+    GroupRoomTermList last;
+    last.room.groupId = 1;
+    last.members.push_back({2001, "Carol", "", 0});
+    alice.client->CtrlTerExitGroupMeetingRoom(kRecordsConf, alice.term(), 0, last);
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("leftWaiting").empty() &&
+                       bob.sink.of("leftWaiting").back().text == "Carol");
+    EXPECT_EQ(bob.sink.of("leftWaiting").size(), 256u + 1u);
+}
+
 } // namespace

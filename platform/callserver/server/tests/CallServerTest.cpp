@@ -7,13 +7,19 @@
 
 #include "platform/service/RServiceIdentity.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QSslKey>
 #include <QTcpServer>
+#include <QTemporaryDir>
 
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include <csignal>
+#include <cstdio>
+#include <functional>
 #include <thread>
 
 using namespace callservertest;
@@ -134,6 +140,45 @@ TEST_F(CallServerTest, BadInputIsRefusedAndLoggedWhileTheOthersGoOn)
     EXPECT_EQ(alice.sink.of("chat").front().term, bob.term());
     // No one the raw connections claimed to be joined.
     EXPECT_EQ(alice.sink.of("joined").size(), 1u);
+}
+
+TEST_F(CallServerTest, ATerminalNamedManyTimesInARecordsListGetsItOnceAndStays)
+{
+    Terminal alice, bob;
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(alice, "alice", "alice-local-1", "Alice"));
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(bob, "bob", "bob-local-2", "Bob"));
+    QUENLOR_WAIT_UNTIL(alice.sink.of("joined").size() == 1u);
+    // Alice named thousands of times: as many copies would hold megabytes
+    // for her connection, past the bound that cuts off one that does not read.
+    const std::vector<int32_t> to(20000, alice.term());
+    const std::string text(1500, 'x');
+    const struct
+    {
+        const char *name;
+        std::function<void()> send;
+        const char *kind;
+    } cases[] = {
+        {"chat", [&] { bob.client->SendIMMessage(5001, bob.term(), to, text.c_str()); }, "chat"},
+        {"byte message",
+         [&] {
+             bob.client->CmdBytesToOtherTer(5001, bob.term(), to, {7, text});
+         },
+         "bytes"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = alice.sink.of(c.kind).size();
+        const size_t chats = alice.sink.of("chat").size();
+        c.send();
+        // A line to everyone after it: once alice has it, she has all the
+        // copies the server sent her of the first.
+        bob.client->SendIMMessage(5001, bob.term(), {}, "after");
+        QUENLOR_WAIT_UNTIL(!alice.sink.of("chat").empty() &&
+                           alice.sink.of("chat").back().text == "after" &&
+                           alice.sink.of("chat").size() > chats);
+        EXPECT_EQ(alice.sink.of(c.kind).size(), before + 1 + (c.kind == std::string("chat")));
+    }
+    EXPECT_FALSE(serverLog.contains("it does not read")) << serverLog.constData();
 }
 
 TEST_F(CallServerTest, AJoinWithATicketOfAnotherMeetingGetsNothing)
@@ -345,6 +390,26 @@ TEST(CallTicketTest, OnlyAnUntouchedTicketInItsTimeIsVerified)
     const QString renamed = renamedParts.join(QLatin1Char(':'));
     QString meeting = ticket;
     meeting.replace(0, 4, QStringLiteral("5002"));
+    // Texts that read as the same claims: the name's field with characters
+    // its decoding skips or pads, a number written another way.
+    QStringList forgedParts = ticket.split(QLatin1Char(':'));
+    forgedParts[4].insert(2, QLatin1Char('.'));
+    const QString strayInName = forgedParts.join(QLatin1Char(':'));
+    forgedParts = ticket.split(QLatin1Char(':'));
+    forgedParts[4] += QLatin1Char('=');
+    const QString paddedName = forgedParts.join(QLatin1Char(':'));
+    QString zeroSuid = ticket;
+    zeroSuid.replace(QStringLiteral(":1002:"), QStringLiteral(":01002:"));
+    for (const QString &forged : {strayInName, paddedName, zeroSuid}) {
+        // Each still reads as the claims signed: only its text differs.
+        const QStringList p = forged.split(QLatin1Char(':'));
+        ASSERT_EQ(p.size(), 6);
+        EXPECT_EQ(
+            QString::fromUtf8(QByteArray::fromBase64(
+                p[4].toLatin1(), QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)),
+            claims.name);
+        EXPECT_EQ(p[1].toLongLong(), 1002);
+    }
     const struct
     {
         const char *name;
@@ -360,9 +425,59 @@ TEST(CallTicketTest, OnlyAnUntouchedTicketInItsTimeIsVerified)
         {"cut short", key, ticket.left(ticket.size() - 1), 1999},
         {"empty", key, QString(), 1999},
         {"too many parts", key, ticket + QStringLiteral(":x"), 1999},
+        {"a stray character in the name", key, strayInName, 1999},
+        {"the name padded", key, paddedName, 1999},
+        {"the user written another way", key, zeroSuid, 1999},
     };
     for (const auto &c : refused)
         EXPECT_FALSE(RCallTicket::verify(c.key, c.ticket, c.now, out)) << c.name;
+}
+
+// Run only as the child of the test below: a test that is killed while its
+// server runs.
+TEST_F(CallServerTest, DISABLED_KilledWithItsServerRunning)
+{
+    if (qgetenv("QUENLOR_CALLSERVER_KILLED_CHILD") != "1")
+        GTEST_SKIP() << "the child of ATestKilledLeavesNoServerRunning";
+    std::printf("server pid %lld\n", static_cast<long long>(server.processId()));
+    std::fflush(stdout);
+    ::kill(::getpid(), SIGKILL);
+}
+
+// A test that crashes or is killed takes its server with it: no server is
+// left holding the machine's cores and its data folder.
+TEST(CallServerOrphanTest, ATestKilledLeavesNoServerRunning)
+{
+    QTemporaryDir temp; // the child's own folders, gone with this test
+    ASSERT_TRUE(temp.isValid());
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUENLOR_CALLSERVER_KILLED_CHILD"), QStringLiteral("1"));
+    env.insert(QStringLiteral("TMPDIR"), temp.path());
+    child.setProcessEnvironment(env);
+    child.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=CallServerTest.DISABLED_KilledWithItsServerRunning"),
+         QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(child.waitForFinished(testsupport::kWaitLimitMs));
+    const QByteArray out = child.readAllStandardOutput();
+    const int at = out.indexOf("server pid ");
+    ASSERT_GE(at, 0) << out.constData();
+    const pid_t pid = static_cast<pid_t>(
+        out.mid(at + 11, out.indexOf('\n', at) - at - 11).trimmed().toLongLong());
+    ASSERT_GT(pid, 0);
+    // Gone, or a zombie whose new parent has not yet reaped it.
+    const auto gone = [pid] {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray line = stat.readAll();
+        const int close = line.lastIndexOf(')');
+        return close < 0 || line.mid(close + 2, 1) == "Z";
+    };
+    QUENLOR_EXPECT_WAIT_UNTIL(gone());
+    if (!gone())
+        ::kill(pid, SIGTERM); // not to leave it behind ourselves
 }
 
 } // namespace
