@@ -284,7 +284,9 @@ TEST_F(CallServerTest, AJoinTheServerNeverAnswersFailsAfterTheBound)
     endpoint.port = silent.serverPort();
     endpoint.ticket =
         join("alice", "alice-local-1", "5001").value("callTicket").toString().toStdString();
-    endpoint.answerTimeoutMs = 300;
+    // Long enough for the handshake on a loaded machine under the address
+    // checker, so that what runs out is the wait for the hello's answer.
+    endpoint.answerTimeoutMs = 3000;
     t.client = std::make_unique<NetworkFostrel>(&t.sink, endpoint);
     t.client->ReqJoinConf(5001, joinconf_context{});
     QUENLOR_WAIT_UNTIL(!t.sink.of("refused").empty());
