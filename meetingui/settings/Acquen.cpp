@@ -356,8 +356,8 @@ void Acquen::initWindow()
     // pixels short of it).
     for (SystemSettingGraphicButton *b : m_tabs) {
         b->setStretchList({0, 1});
-        for (QLabel *picture : b->findChildren<QLabel *>(QStringLiteral("picLabel")))
-            picture->hide();
+        for (Qt::Orientation row : {Qt::Horizontal, Qt::Vertical})
+            b->pictureLabel(row)->hide();
     }
     switchPage(ePageGeneral, true);
 }
