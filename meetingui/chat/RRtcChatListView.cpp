@@ -32,6 +32,10 @@ int scaled(int value, float ratio)
 class ChatMemberItem : public QStandardItem
 {
 public:
+    static constexpr int kType = QStandardItem::UserType + 1;
+
+    int type() const override { return kType; }
+
     QVariant data(int role) const override
     {
         const int slot = slotOf(role);
@@ -67,6 +71,20 @@ public:
         m_values[1 + MemberUnreadRole - MemberIdRole] = 0;
     }
 
+    // The roles held in the slots, for the model's itemData.
+    void addValuesTo(QMap<int, QVariant> &roles) const
+    {
+        if (m_values[0].isValid()) {
+            roles.insert(Qt::DisplayRole, m_values[0]);
+            roles.insert(Qt::EditRole, m_values[0]);
+        }
+        for (int role = MemberIdRole; role <= MemberUnreadRole; ++role) {
+            const QVariant &value = m_values[std::size_t(slotOf(role))];
+            if (value.isValid())
+                roles.insert(role, value);
+        }
+    }
+
 private:
     static int slotOf(int role)
     {
@@ -78,6 +96,42 @@ private:
     }
 
     std::array<QVariant, 2 + MemberUnreadRole - MemberIdRole> m_values;
+};
+
+// The plain model reads and writes an item's whole set of roles in the
+// item's own list, past data() and setData(): for a member row it gave the
+// flags alone, and what it wrote no paint or look-up ever read. Here both
+// go through the member row's slots.
+class ChatMemberModel : public QStandardItemModel
+{
+public:
+    using QStandardItemModel::QStandardItemModel;
+
+    QMap<int, QVariant> itemData(const QModelIndex &index) const override
+    {
+        QMap<int, QVariant> roles = QStandardItemModel::itemData(index);
+        if (const ChatMemberItem *member = memberAt(index))
+            member->addValuesTo(roles);
+        return roles;
+    }
+
+    bool setItemData(const QModelIndex &index, const QMap<int, QVariant> &roles) override
+    {
+        ChatMemberItem *member = memberAt(index);
+        if (!member)
+            return QStandardItemModel::setItemData(index, roles);
+        for (auto it = roles.cbegin(); it != roles.cend(); ++it)
+            member->setData(it.value(), it.key());
+        return true;
+    }
+
+private:
+    ChatMemberItem *memberAt(const QModelIndex &index) const
+    {
+        QStandardItem *item = itemFromIndex(index);
+        return item && item->type() == ChatMemberItem::kType ? static_cast<ChatMemberItem *>(item)
+                                                             : nullptr;
+    }
 };
 } // namespace
 
@@ -213,7 +267,7 @@ RRtcChatListView::RRtcChatListView(QWidget *parent)
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     m_list->setMouseTracking(true);
     layout->addWidget(m_list);
-    m_model = new QStandardItemModel(m_list);
+    m_model = new ChatMemberModel(m_list);
     m_model->setSortRole(MemberOnlineRole);
     m_rows = new Zq::RItemIdIndex(m_model, MemberSuidRole, m_model);
     m_list->setModel(m_model);

@@ -17,6 +17,7 @@
 #include <QListView>
 #include <QMimeData>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -454,6 +455,42 @@ TEST(ChatMemberList, PlacedRowsKeepTheSortedOrder)
         reference.sort(0, Qt::DescendingOrder);
         EXPECT_EQ(names(list.model()), names(&reference));
     }
+}
+
+// A member row's roles as the model hands them out in one piece (what a
+// view's drag, a proxy or a copy of the row reads) and takes them back: the
+// same values data() gives, and what is written is what the list then finds.
+TEST(ChatMemberList, TheModelsRoleSetsAreTheRowsValues)
+{
+    RRtcChatListView list;
+    RChatUserInfo ann;
+    ann.userId = 7;
+    ann.name = "Ann";
+    ann.isOnLine = true;
+    list.addOrUpdateMember(ann);
+    QStandardItemModel *model = list.model();
+    const QModelIndex row = list.indexBySuid(7);
+    ASSERT_TRUE(row.isValid());
+
+    const QMap<int, QVariant> roles = model->itemData(row);
+    EXPECT_EQ(roles.value(Qt::DisplayRole).toString(), QStringLiteral("Ann"));
+    EXPECT_EQ(roles.value(MemberIdRole).toInt(), 7);
+    EXPECT_EQ(roles.value(MemberSuidRole).toInt(), 7);
+    EXPECT_TRUE(roles.value(MemberOnlineRole).toBool());
+    EXPECT_EQ(roles.value(MemberUnreadRole), QVariant(0));
+
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    QMap<int, QVariant> written;
+    written.insert(Qt::DisplayRole, QStringLiteral("Anna"));
+    written.insert(MemberSuidRole, 8);
+    written.insert(MemberUnreadRole, 1);
+    ASSERT_TRUE(model->setItemData(row, written));
+    EXPECT_FALSE(changed.isEmpty());
+    EXPECT_EQ(model->data(row, Qt::DisplayRole).toString(), QStringLiteral("Anna"));
+    EXPECT_EQ(model->data(row, MemberUnreadRole).toInt(), 1);
+    EXPECT_FALSE(list.indexBySuid(7).isValid());
+    EXPECT_EQ(list.indexBySuid(8), row);
+    EXPECT_EQ(model->itemData(row).value(MemberSuidRole).toInt(), 8);
 }
 
 TEST_F(ChatWindow, ButtonFollowsTheSettingAndIsMadeOnce)
