@@ -2,6 +2,7 @@
 
 #include "foundation/ui/UiHelpers.h"
 #include "platform/corelib/RLog.h"
+#include "platform/guikit/RAvatar.h"
 #include "platform/guikit/RSkinIcon.h"
 
 #include <QHBoxLayout>
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
-#include <QTextBoundaryFinder>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -64,10 +64,7 @@ protected:
 private:
     QIcon head(const QString &name) const
     {
-        const QString trimmed = name.trimmed();
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, trimmed);
-        const int end = finder.toNextBoundary();
-        const QString initial = end <= 0 ? QString() : trimmed.left(end).toUpper();
+        const QString initial = avatarInitial(name);
         auto known = m_heads.constFind(initial);
         if (known != m_heads.constEnd())
             return known.value();
