@@ -22,12 +22,12 @@ QPixmap avatarPixmap(const QString &name, int diameter, const QColor &fill, qrea
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
     painter.drawEllipse(QRectF(0, 0, diameter, diameter));
-    QFont font(QStringLiteral("Microsoft YaHei"));
-    font.setPixelSize(qMax(1, diameter * 7 / 16));
+    QFont font = painter.font();
+    font.setPixelSize(qMax(8, diameter * 11 / 20));
+    font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.drawText(QRectF(0, 0, diameter, diameter), Qt::AlignCenter, avatarInitial(name));

@@ -14,6 +14,7 @@
 BELLQUIN_EXPORT QString avatarInitial(const QString &name);
 
 // A circle of `diameter` device-independent pixels filled with `fill`, the
-// name's initial in white at its centre, for a screen of `devicePixelRatio`.
+// name's initial in bold white at its centre (the application's font), for
+// a screen of `devicePixelRatio`.
 BELLQUIN_EXPORT QPixmap avatarPixmap(const QString &name, int diameter, const QColor &fill,
                                      qreal devicePixelRatio = 1.0);

@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -69,24 +68,8 @@ private:
         if (known != m_heads.constEnd())
             return known.value();
         QIcon icon;
-        for (qreal dpr : {1.0, 2.0}) {
-            QPixmap pixmap(QSize(m_side, m_side) * dpr);
-            pixmap.setDevicePixelRatio(dpr);
-            pixmap.fill(Qt::transparent);
-            QPainter p(&pixmap);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0x25, 0x76, 0xFF));
-            p.drawEllipse(QRectF(0, 0, m_side, m_side));
-            QFont font = p.font();
-            font.setPixelSize(qMax(8, m_side * 11 / 20));
-            font.setBold(true);
-            p.setFont(font);
-            p.setPen(Qt::white);
-            p.drawText(QRectF(0, 0, m_side, m_side), Qt::AlignCenter, initial);
-            p.end();
-            icon.addPixmap(pixmap);
-        }
+        for (qreal dpr : {1.0, 2.0})
+            icon.addPixmap(avatarPixmap(name, m_side, QColor(0x25, 0x76, 0xFF), dpr));
         m_heads.insert(initial, icon);
         return icon;
     }
