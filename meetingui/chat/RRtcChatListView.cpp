@@ -30,7 +30,7 @@ int scaled(int value, float ratio)
 // or when chosen, dark grey names and lighter grey ones for who is offline.
 // The template is painted without a parent, outside the chat window's
 // sheet: it carries its own. Written for ratio 1.0.
-const char kRowSheet[] = R"(
+const char kMemberRowSheet[] = R"(
 RRtcChatItemWidget, QWidget#widget { background: #FFFFFF; }
 QWidget#widget[HoverState="1"] { background: #F2F3F5; }
 QLabel#nicknamelabel { color: #303133; font-size: 14px; background: transparent; }
@@ -40,8 +40,8 @@ QLabel#headlabel { background: transparent; }
 
 // The head picture's circle (at ratio 1.0), in the kit's blue for a member
 // online and grey for one offline; a red dot marks unread lines.
-constexpr int kHeadSize = 32;
-constexpr int kRowHeight = 48;
+constexpr int kMemberHeadSize = 32;
+constexpr int kMemberRowHeight = 48;
 const QColor kHeadOnline(0x60, 0x90, 0xFF);
 const QColor kHeadOffline(0xC0, 0xC3, 0xC8);
 const QColor kUnread(0xE5, 0x48, 0x4D);
@@ -167,7 +167,7 @@ RRtcChatItemWidget::RRtcChatItemWidget(QWidget *parent)
     setObjectName(QStringLiteral("RRtcChatItemWidget"));
     setAccessibleName(QStringLiteral("RRtcChatItemWidget"));
     setFont(QFont(QStringLiteral("Microsoft YaHei")));
-    setStyleSheet(scaledStyleSheet(QString::fromLatin1(kRowSheet), m_ratio));
+    setStyleSheet(scaledStyleSheet(QString::fromLatin1(kMemberRowSheet), m_ratio));
     setWindowTitle(QStringLiteral("Form"));
     resize(352, 81);
     auto *outer = new QHBoxLayout(this);
@@ -187,7 +187,7 @@ RRtcChatItemWidget::RRtcChatItemWidget(QWidget *parent)
     headBox->setSpacing(0);
     m_head = new QLabel(m_background);
     m_head->setObjectName(QStringLiteral("headlabel"));
-    m_head->setFixedSize(scaled(kHeadSize, m_ratio), scaled(kHeadSize, m_ratio));
+    m_head->setFixedSize(scaled(kMemberHeadSize, m_ratio), scaled(kMemberHeadSize, m_ratio));
     headBox->addWidget(m_head, 0, Qt::AlignVCenter);
     auto *nameBox = new QVBoxLayout;
     nameBox->setObjectName(QStringLiteral("verticalLayout"));
@@ -289,7 +289,7 @@ QSize RRtcChatDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
     }
     const QFontMetrics name(font);
     size.setHeight(std::max(
-        {size.height(), name.height() + 2 * scaled(10, ratio), scaled(kRowHeight, ratio)}));
+        {size.height(), name.height() + 2 * scaled(10, ratio), scaled(kMemberRowHeight, ratio)}));
     return size;
 }
 
