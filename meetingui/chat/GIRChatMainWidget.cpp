@@ -163,6 +163,7 @@ void GIRChatMainWidget::buildForm()
     m_title = new RTipTitleBar(this);
     m_title->setObjectName(QStringLiteral("titlewidget"));
     m_title->setFixedHeight(scaled(32, r));
+    m_title->setDisplayRatio(r);
     outer->addWidget(m_title);
     auto *columns = new QHBoxLayout;
     columns->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,8 @@
 #include "meetingui/chat/RRtcChatListView.h"
 
+#include "platform/guikit/RAvatar.h"
 #include "platform/guikit/RItemIdIndex.h"
+#include "platform/guikit/RScaledLength.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -22,6 +25,26 @@ int scaled(int value, float ratio)
 {
     return static_cast<int>(static_cast<float>(value) * ratio);
 }
+
+// The participants panel's row look: white, a pale grey under the pointer
+// or when chosen, dark grey names and lighter grey ones for who is offline.
+// The template is painted without a parent, outside the chat window's
+// sheet: it carries its own. Written for ratio 1.0.
+const char kMemberRowSheet[] = R"(
+RRtcChatItemWidget, QWidget#widget { background: #FFFFFF; }
+QWidget#widget[HoverState="1"] { background: #F2F3F5; }
+QLabel#nicknamelabel { color: #303133; font-size: 14px; background: transparent; }
+QLabel#nicknamelabel[online="false"] { color: #909399; }
+QLabel#headlabel { background: transparent; }
+)";
+
+// The head picture's circle (at ratio 1.0), in the kit's blue for a member
+// online and grey for one offline; a red dot marks unread lines.
+constexpr int kMemberHeadSize = 32;
+constexpr int kMemberRowHeight = 48;
+const QColor kHeadOnline(0x60, 0x90, 0xFF);
+const QColor kHeadOffline(0xC0, 0xC3, 0xC8);
+const QColor kUnread(0xE5, 0x48, 0x4D);
 
 // A member row. Its name and member roles live in slots of their own: the
 // plain item keeps a list of role and value pairs that each setData searched
@@ -32,6 +55,10 @@ int scaled(int value, float ratio)
 class ChatMemberItem : public QStandardItem
 {
 public:
+    static constexpr int kType = QStandardItem::UserType + 1;
+
+    int type() const override { return kType; }
+
     QVariant data(int role) const override
     {
         const int slot = slotOf(role);
@@ -67,6 +94,20 @@ public:
         m_values[1 + MemberUnreadRole - MemberIdRole] = 0;
     }
 
+    // The roles held in the slots, for the model's itemData.
+    void addValuesTo(QMap<int, QVariant> &roles) const
+    {
+        if (m_values[0].isValid()) {
+            roles.insert(Qt::DisplayRole, m_values[0]);
+            roles.insert(Qt::EditRole, m_values[0]);
+        }
+        for (int role = MemberIdRole; role <= MemberUnreadRole; ++role) {
+            const QVariant &value = m_values[std::size_t(slotOf(role))];
+            if (value.isValid())
+                roles.insert(role, value);
+        }
+    }
+
 private:
     static int slotOf(int role)
     {
@@ -79,6 +120,42 @@ private:
 
     std::array<QVariant, 2 + MemberUnreadRole - MemberIdRole> m_values;
 };
+
+// The plain model reads and writes an item's whole set of roles in the
+// item's own list, past data() and setData(): for a member row it gave the
+// flags alone, and what it wrote no paint or look-up ever read. Here both
+// go through the member row's slots.
+class ChatMemberModel : public QStandardItemModel
+{
+public:
+    using QStandardItemModel::QStandardItemModel;
+
+    QMap<int, QVariant> itemData(const QModelIndex &index) const override
+    {
+        QMap<int, QVariant> roles = QStandardItemModel::itemData(index);
+        if (const ChatMemberItem *member = memberAt(index))
+            member->addValuesTo(roles);
+        return roles;
+    }
+
+    bool setItemData(const QModelIndex &index, const QMap<int, QVariant> &roles) override
+    {
+        ChatMemberItem *member = memberAt(index);
+        if (!member)
+            return QStandardItemModel::setItemData(index, roles);
+        for (auto it = roles.cbegin(); it != roles.cend(); ++it)
+            member->setData(it.value(), it.key());
+        return true;
+    }
+
+private:
+    ChatMemberItem *memberAt(const QModelIndex &index) const
+    {
+        QStandardItem *item = itemFromIndex(index);
+        return item && item->type() == ChatMemberItem::kType ? static_cast<ChatMemberItem *>(item)
+                                                             : nullptr;
+    }
+};
 } // namespace
 
 // ---- RRtcChatItemWidget ----------------------------------------------------
@@ -89,11 +166,8 @@ RRtcChatItemWidget::RRtcChatItemWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("RRtcChatItemWidget"));
     setAccessibleName(QStringLiteral("RRtcChatItemWidget"));
-    // The delegate paints it without a parent, outside the chat window's
-    // sheet: its names take the window's size of text here, by the ratio.
-    QFont names(QStringLiteral("Microsoft YaHei"));
-    names.setPixelSize(scaled(13, m_ratio));
-    setFont(names);
+    setFont(QFont(QStringLiteral("Microsoft YaHei")));
+    setStyleSheet(scaledStyleSheet(QString::fromLatin1(kMemberRowSheet), m_ratio));
     setWindowTitle(QStringLiteral("Form"));
     resize(352, 81);
     auto *outer = new QHBoxLayout(this);
@@ -102,6 +176,7 @@ RRtcChatItemWidget::RRtcChatItemWidget(QWidget *parent)
     outer->setContentsMargins(0, 0, 0, 0);
     m_background = new QWidget(this);
     m_background->setObjectName(QStringLiteral("widget"));
+    m_background->setAttribute(Qt::WA_StyledBackground);
     outer->addWidget(m_background);
     auto *inner = new QHBoxLayout(m_background);
     inner->setObjectName(QStringLiteral("horizontalLayout_2"));
@@ -112,7 +187,8 @@ RRtcChatItemWidget::RRtcChatItemWidget(QWidget *parent)
     headBox->setSpacing(0);
     m_head = new QLabel(m_background);
     m_head->setObjectName(QStringLiteral("headlabel"));
-    headBox->addWidget(m_head);
+    m_head->setFixedSize(scaled(kMemberHeadSize, m_ratio), scaled(kMemberHeadSize, m_ratio));
+    headBox->addWidget(m_head, 0, Qt::AlignVCenter);
     auto *nameBox = new QVBoxLayout;
     nameBox->setObjectName(QStringLiteral("verticalLayout"));
     nameBox->setSpacing(0);
@@ -120,7 +196,7 @@ RRtcChatItemWidget::RRtcChatItemWidget(QWidget *parent)
     m_name = new QLabel(m_background);
     m_name->setObjectName(QStringLiteral("nicknamelabel"));
     m_name->setTextFormat(Qt::PlainText);
-    nameBox->addWidget(m_name);
+    nameBox->addWidget(m_name, 0, Qt::AlignVCenter);
     headBox->addLayout(nameBox);
     inner->addLayout(headBox);
     inner->addItem(new QSpacerItem(256, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -130,7 +206,10 @@ RRtcChatItemWidget::~RRtcChatItemWidget() = default;
 
 void RRtcChatItemWidget::setItemData(const QString &name, int unread, bool online, bool selectable)
 {
+    m_name->setProperty("online", online);
+    m_name->setStyle(QApplication::style());
     m_name->setText(m_name->fontMetrics().elidedText(name, Qt::ElideRight, scaled(160, m_ratio)));
+    m_head->setPixmap(headPicture(name, online, unread == 1));
     int state = 0;
     if (online && unread == 1)
         state = 2;
@@ -140,6 +219,22 @@ void RRtcChatItemWidget::setItemData(const QString &name, int unread, bool onlin
         state = 3;
     setHeadState(state);
     setHighlighted(selectable);
+}
+
+QPixmap RRtcChatItemWidget::headPicture(const QString &name, bool online, bool unread) const
+{
+    const int side = m_head->width();
+    QPixmap picture =
+        avatarPixmap(name, side, online ? kHeadOnline : kHeadOffline, m_head->devicePixelRatioF());
+    if (unread) {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::white, qMax(1, side / 16)));
+        painter.setBrush(kUnread);
+        const qreal dot = side * 0.3;
+        painter.drawEllipse(QRectF(side - dot - 0.5, 0.5, dot, dot));
+    }
+    return picture;
 }
 
 void RRtcChatItemWidget::setHeadState(int state)
@@ -186,8 +281,15 @@ QSize RRtcChatDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
 {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     const float ratio = Wendrill::displayRadio();
-    const QFontMetrics name(m_item ? m_item->font() : option.font);
-    size.setHeight(qMax(size.height(), name.height() + 2 * scaled(10, ratio)));
+    QFont font = option.font;
+    if (m_item) {
+        // The name's size comes from the template's sheet.
+        m_item->nameLabel()->ensurePolished();
+        font = m_item->nameLabel()->font();
+    }
+    const QFontMetrics name(font);
+    size.setHeight(std::max(
+        {size.height(), name.height() + 2 * scaled(10, ratio), scaled(kMemberRowHeight, ratio)}));
     return size;
 }
 
@@ -213,7 +315,7 @@ RRtcChatListView::RRtcChatListView(QWidget *parent)
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     m_list->setMouseTracking(true);
     layout->addWidget(m_list);
-    m_model = new QStandardItemModel(m_list);
+    m_model = new ChatMemberModel(m_list);
     m_model->setSortRole(MemberOnlineRole);
     m_rows = new Zq::RItemIdIndex(m_model, MemberSuidRole, m_model);
     m_list->setModel(m_model);

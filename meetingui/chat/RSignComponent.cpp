@@ -122,6 +122,13 @@ void RSignComponent::showSignWidget()
 
 void RSignComponent::hideSignWidget()
 {
+    // Called as the meeting is left: what this meeting asked dies with it.
+    // A press still waiting for its answer would otherwise open the window
+    // in the next meeting on its first state answer.
+    m_showOnState = false;
+    m_inviteOnState = false;
+    if (m_invite && m_invite->isVisible())
+        m_invite->hide();
     if (m_window)
         m_window->hide();
 }

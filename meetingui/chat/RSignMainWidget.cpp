@@ -112,6 +112,7 @@ RSignMainWidget::RSignMainWidget(QWidget *parent)
     setStyleSheet(Zq::RDaveVOView::scaledStyleSheet(QString::fromLatin1(kWindowSheet),
                                                     m_ratio == 1.5f ? 1.5 : 1.0));
     m_title->setFixedHeight(static_cast<int>(32 * (m_ratio == 1.5f ? 1.5 : 1.0)));
+    m_title->setDisplayRatio(m_ratio == 1.5f ? 1.5f : 1.0f);
     m_title->setWindowIconVisible(false);
     m_details->applyLanguage();
     m_title->setTitleText(tr("Sign in"));

@@ -108,11 +108,10 @@ public:
     {
         setObjectName(QStringLiteral("meetingButtonDresser"));
         if (auto *graphic = qobject_cast<RGraphicButton *>(button)) {
-            m_picture = graphic->findChild<QLabel *>(QStringLiteral("picLabel"));
-            m_caption = graphic->findChild<QLabel *>(QStringLiteral("textLabel"));
+            m_picture = graphic->pictureLabel();
+            m_caption = graphic->textLabel();
             // A new caption asks its frame for a new layout: the width follows.
-            if (QWidget *frame = graphic->findChild<QWidget *>(QStringLiteral("frame")))
-                frame->installEventFilter(this);
+            graphic->frame()->installEventFilter(this);
         } else if (auto *iconButton = qobject_cast<RIconButton *>(button))
             m_picture = iconButton->iconLabel();
         button->installEventFilter(this);

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -49,8 +50,13 @@ QRect shownChild(const QWidget *owner, const char *name)
     return QRect(child->mapToGlobal(QPoint(0, 0)), child->size());
 }
 
+// The box's own reference to its keeper.
+constexpr const char *kKeeperProperty = "meetingBoxKeeper";
+
 // Brings the box forward again whenever its owner comes forward while the
-// box is shown. A child of the box: it goes with it.
+// box is shown. A child of the box: it goes with it. The box holds it by
+// reference (a property only the keeper writes), so neither a child of the
+// box's own nor a second keeper can be taken for it.
 class BoxKeeper : public QObject
 {
 public:
@@ -59,8 +65,21 @@ public:
         , m_box(box)
         , m_owner(owner)
     {
-        setObjectName(QStringLiteral("meetingBoxKeeper"));
+        box->setProperty(kKeeperProperty, QVariant::fromValue(static_cast<QObject *>(this)));
         owner->installEventFilter(this);
+    }
+
+    ~BoxKeeper() override
+    {
+        // A box going away takes its properties with it (the pointer is
+        // already cleared then).
+        if (m_box && of(m_box) == this)
+            m_box->setProperty(kKeeperProperty, QVariant());
+    }
+
+    static BoxKeeper *of(const QWidget *box)
+    {
+        return static_cast<BoxKeeper *>(box->property(kKeeperProperty).value<QObject *>());
     }
 
     QWidget *owner() const { return m_owner; }
@@ -156,10 +175,7 @@ void showBoxOver(QWidget *box, QWidget *owner)
     if (owner && owner != box) {
         if (!box->parentWidget())
             box->setParent(owner, box->windowFlags() | Qt::Window);
-        // Found by its name: the keeper has no meta-object of its own, so
-        // a search by type would take any child object.
-        auto *keeper = dynamic_cast<BoxKeeper *>(box->findChild<QObject *>(
-            QStringLiteral("meetingBoxKeeper"), Qt::FindDirectChildrenOnly));
+        BoxKeeper *keeper = BoxKeeper::of(box);
         if (!keeper || keeper->owner() != owner) {
             delete keeper;
             new BoxKeeper(box, owner);

@@ -11,7 +11,6 @@
 #include <QLayout>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTranslator>
 
@@ -40,29 +39,6 @@ void scaleContentsMargins(QLayout *layout, double ratio)
                                static_cast<int>(std::lround(m.top() * ratio)),
                                static_cast<int>(std::lround(m.right() * ratio)),
                                static_cast<int>(std::lround(m.bottom() * ratio)));
-}
-
-QString scaledStyleSheet(const QString &sheet, double ratio)
-{
-    if (ratio == 1.0)
-        return sheet;
-    // A number standing alone before "px": not the tail of a name or of a
-    // colour's hex digits.
-    static const QRegularExpression length(QStringLiteral("(?<![\\w#.])(\\d+)px\\b"));
-    QString scaled;
-    scaled.reserve(sheet.size() + sheet.size() / 8);
-    int from = 0;
-    QRegularExpressionMatchIterator it = length.globalMatch(sheet);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        const int pixels = match.captured(1).toInt();
-        scaled += sheet.midRef(from, match.capturedStart() - from);
-        const long value = pixels <= 1 ? pixels : std::lround(pixels * ratio);
-        scaled += QString::number(value) + QStringLiteral("px");
-        from = match.capturedEnd();
-    }
-    scaled += sheet.midRef(from);
-    return scaled;
 }
 
 QString programFile(const QString &relative)

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "mivarexwindow_export.h"
+#include "platform/guikit/RScaledLength.h"
 
 class QLayout;
 class QTranslator;
@@ -20,10 +21,8 @@ QString skinStylePath(const QString &name, bool hd);
 QString readSkinStyleSheet(const QString &name, bool hd);
 // A layout's margins times the display ratio.
 void scaleContentsMargins(QLayout *layout, double ratio);
-// A style sheet written for ratio 1.0 at `ratio`: every length in pixels
-// (font sizes, minimum sizes, radii, paddings) times the ratio, rounded, as
-// the skins' HD sheets are drawn; hairlines (1 px) stay one pixel.
-MIVAREXWINDOW_EXPORT QString scaledStyleSheet(const QString &sheet, double ratio);
+// The kit's sheet scaling, under the name the meeting's windows call it by.
+using ::scaledStyleSheet;
 // A file of the program folder.
 MIVAREXWINDOW_EXPORT QString programFile(const QString &relative);
 // Loads the meeting window's translation of the chosen language into the

@@ -263,11 +263,6 @@ RPanelAttendeesManage::~RPanelAttendeesManage()
     delete m_mcuInvite;
     delete m_inviteMenu;
     delete m_dialUp;
-    // The boxes report themselves only from their own buttons: one still up
-    // is reported gone here.
-    for (QWidget *box : std::initializer_list<QWidget *>{m_handBox, m_forceConfirm, m_batchConfirm})
-        if (box && box->isVisible())
-            emit signal_appendExcludedWin(box->winId(), false);
     delete m_handBox;
     delete m_forceConfirm;
     delete m_batchConfirm;
@@ -466,10 +461,8 @@ void RPanelAttendeesManage::showHandUpRequest(int userId, bool up, const QString
                 &RPanelAttendeesManage::slot_onAllowHand);
         connect(m_handBox, &RConfirmBox::cancleButtonClicked, this,
                 &RPanelAttendeesManage::slot_onRejectHand);
-        connect(m_handBox, &RConfirmBox::closeButtonClicked, this, [this] {
-            m_handUser = 0;
-            emit signal_appendExcludedWin(m_handBox->winId(), false);
-        });
+        connect(m_handBox, &RConfirmBox::closeButtonClicked, this, [this] { m_handUser = 0; });
+        withdrawWhenHidden(m_handBox);
     }
     // One request at a time.
     if (m_handBox->isVisible())
@@ -485,10 +478,7 @@ void RPanelAttendeesManage::clearHandUpRequest(int userId)
     if (!m_handBox || (userId != 0 && userId != m_handUser))
         return;
     m_handUser = 0;
-    if (m_handBox->isVisible()) {
-        m_handBox->hide();
-        emit signal_appendExcludedWin(m_handBox->winId(), false);
-    }
+    m_handBox->hide();
 }
 
 void RPanelAttendeesManage::slot_onAllowHand()
@@ -505,8 +495,6 @@ void RPanelAttendeesManage::answerHandUpRequest(bool agree)
 {
     const int user = m_handUser;
     m_handUser = 0;
-    if (m_handBox)
-        emit signal_appendExcludedWin(m_handBox->winId(), false);
     if (user && mayControl())
         emit signal_replyHandup(user, agree);
 }
@@ -552,14 +540,15 @@ void RPanelAttendeesManage::showTip(const QString &text)
 void RPanelAttendeesManage::resetPanel()
 {
     closeAttendeePopups();
-    // The boxes are windows of their own: a raised hand or a confirmation
-    // still asked when the meeting ends would stay on the desktop after it.
+    // The boxes are windows of their own: a raised hand, a confirmation, a
+    // new name or a room's meeting still asked when the meeting ends would
+    // stay on the desktop after it. Each reports itself gone as it hides.
     m_handUser = 0;
-    for (QWidget *box : std::initializer_list<QWidget *>{m_handBox, m_forceConfirm, m_batchConfirm})
-        if (box && box->isVisible()) {
+    m_mcuInviteUser = -1;
+    for (QWidget *box : std::initializer_list<QWidget *>{m_handBox, m_forceConfirm, m_batchConfirm,
+                                                         m_renameDialog, m_mcuInvite})
+        if (box)
             box->hide();
-            emit signal_appendExcludedWin(box->winId(), false);
-        }
     m_list->clearAll();
     m_audienceList->clearList();
     m_audienceFilter = 0;
@@ -792,6 +781,7 @@ RTipWidget *RPanelAttendeesManage::makeTip(const QString &object)
     tip->setStyleSheet(scaledStyleSheet(QString::fromLatin1(kBoxSheet), m_ratio));
     tip->setFixedSize(int(400 * m_ratio), int(180 * m_ratio));
     tip->setAcceptText(tr("Confirm"));
+    withdrawWhenHidden(tip);
     return tip;
 }
 
@@ -808,10 +798,7 @@ void RPanelAttendeesManage::slot_onFocuselMute()
         m_forceConfirm = makeTip(QStringLiteral("forceMuteConfirm"));
         connect(m_forceConfirm, &RTipWidget::signal_accept, this,
                 &RPanelAttendeesManage::slot_onFocuseMuteAccept);
-        connect(m_forceConfirm, &RTipWidget::signal_reject, this, [this] {
-            m_forceConfirm->hide();
-            emit signal_appendExcludedWin(m_forceConfirm->winId(), false);
-        });
+        connect(m_forceConfirm, &RTipWidget::signal_reject, m_forceConfirm, &QWidget::hide);
     }
     m_forceConfirm->setWindowTitle(m_forceMuted ? tr("Cancel forced silence")
                                                 : tr("Forced silence"));
@@ -827,7 +814,6 @@ void RPanelAttendeesManage::slot_onFocuselMute()
 void RPanelAttendeesManage::slot_onFocuseMuteAccept()
 {
     m_forceConfirm->hide();
-    emit signal_appendExcludedWin(m_forceConfirm->winId(), false);
     if (!mayControl())
         return;
     if (m_forceMuted)
@@ -957,7 +943,6 @@ void RPanelAttendeesManage::confirmBatch(bool allow)
         m_batchConfirm->setHideRejectButton();
         connect(m_batchConfirm, &RTipWidget::signal_accept, this, [this] {
             m_batchConfirm->hide();
-            emit signal_appendExcludedWin(m_batchConfirm->winId(), false);
             if (!m_selection.empty())
                 answerBatch(m_batchAllow);
         });

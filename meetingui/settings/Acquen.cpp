@@ -102,7 +102,9 @@ const char kDialogSheet[] = R"(
 #Acquen QCheckBox::indicator:unchecked { image: url(:/quenlor/icons/invitation-check-off.svg); }
 #Acquen QCheckBox::indicator:checked { image: url(:/quenlor/icons/invitation-check-on.svg); }
 #Acquen QGroupBox { border: 1px solid #E5E6E8; border-radius: 4px; }
-#Acquen QProgressBar { background: #F0F2F5; border: none; border-radius: 3px; max-height: 6px; }
+#Acquen QProgressBar { background: #E5E6E8; border: none; border-radius: 3px; max-height: 6px; }
+/* The pages' white for every widget must not cover the empty level track. */
+#Acquen QStackedWidget#stackedWidget QProgressBar { background: #E5E6E8; }
 #Acquen QProgressBar::chunk { background: #2576FF; border-radius: 3px; }
 #Acquen QSlider::groove:horizontal { background: #E5E6E8; height: 4px; border-radius: 2px; }
 #Acquen QSlider::sub-page:horizontal { background: #2576FF; border-radius: 2px; }
@@ -356,8 +358,8 @@ void Acquen::initWindow()
     // pixels short of it).
     for (SystemSettingGraphicButton *b : m_tabs) {
         b->setStretchList({0, 1});
-        for (QLabel *picture : b->findChildren<QLabel *>(QStringLiteral("picLabel")))
-            picture->hide();
+        for (Qt::Orientation row : {Qt::Horizontal, Qt::Vertical})
+            b->pictureLabel(row)->hide();
     }
     switchPage(ePageGeneral, true);
 }

@@ -33,6 +33,11 @@ public:
     void initialize();
 
     QBoxLayout *rowLayout(Qt::Orientation orientation) const;
+    // The picture of the horizontal or the vertical row.
+    QLabel *pictureLabel(Qt::Orientation orientation) const
+    {
+        return orientation == Qt::Horizontal ? m_imageH : m_imageV;
+    }
 
 Q_SIGNALS:
     void signal_clicked();

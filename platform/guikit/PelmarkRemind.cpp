@@ -14,34 +14,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSpacerItem>
 #include <QTextDocument>
 #include <QTranslator>
 #include <QVBoxLayout>
-
-namespace {
-
-// The sheet's lengths grown by the ratio; hairlines (1px) stay.
-QString scaledSheet(const QString &sheet, float ratio)
-{
-    static const QRegularExpression length(QStringLiteral("(?<![\\w#.])(\\d+)px\\b"));
-    QString out;
-    int from = 0;
-    QRegularExpressionMatchIterator it = length.globalMatch(sheet);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        const int pixels = match.captured(1).toInt();
-        out += sheet.mid(from, match.capturedStart() - from);
-        out += QString::number(pixels <= 1 ? pixels : scaledLength(pixels, ratio)) +
-               QStringLiteral("px");
-        from = match.capturedEnd();
-    }
-    return out + sheet.mid(from);
-}
-
-} // namespace
 
 PelmarkRemind::PelmarkRemind(QWidget *parent)
     : QWidget(parent)
@@ -118,7 +95,7 @@ PelmarkRemind::PelmarkRemind(QWidget *parent)
 
     QFile sheet(QStringLiteral(":/PelmarkRemingSource/qss/PelmarkRemind.qss"));
     if (sheet.open(QIODevice::ReadOnly))
-        setStyleSheet(scaledSheet(QString::fromUtf8(sheet.readAll()), m_ratio));
+        setStyleSheet(scaledStyleSheet(QString::fromUtf8(sheet.readAll()), m_ratio));
     setAttribute(Qt::WA_StyledBackground);
     setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                    Qt::Tool);

@@ -36,6 +36,10 @@ public:
 
     QString text() const;
     int mouseState() const { return m_mouseState; }
+    // The parts, for whoever dresses the button beyond its sheet.
+    QWidget *frame() const { return m_frame; }
+    QLabel *pictureLabel() const { return m_icon; }
+    QLabel *textLabel() const { return m_text; }
     // Re-applies the style sheet after a dynamic property changed.
     void restyle();
 

@@ -1,6 +1,7 @@
 #include "platform/guikit/RNomalTitleBar.h"
 
-#include "platform/guikit/RSkinIcon.h"
+#include "platform/guikit/RScaledLength.h"
+#include "platform/guikit/private/RTitleButtons.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -19,9 +20,9 @@ RNomalTitleBar::RNomalTitleBar(QWidget *parent)
     m_frame->setObjectName(QStringLiteral("frameTitleBar"));
     outer->addWidget(m_frame);
 
-    auto *layout = new QHBoxLayout(m_frame);
-    layout->setContentsMargins(12, 0, 6, 0);
-    layout->setSpacing(6);
+    m_layout = new QHBoxLayout(m_frame);
+    m_layout->setContentsMargins(12, 0, 6, 0);
+    m_layout->setSpacing(6);
     m_icon = new QLabel(m_frame);
     m_icon->setObjectName(QStringLiteral("labelLogo"));
     m_title = new QLabel(m_frame);
@@ -36,22 +37,14 @@ RNomalTitleBar::RNomalTitleBar(QWidget *parent)
     m_min->setObjectName(QStringLiteral("btnMin"));
     m_close = new QPushButton(m_buttonFrame);
     m_close->setObjectName(QStringLiteral("btnClose"));
-    // Drawn from the shared icon set: no image file of a skin to go missing.
-    const RSkinIcon::Colours colours{QColor(0x58, 0x58, 0x58), QColor(0x25, 0x76, 0xFF), QColor(),
-                                     QColor()};
-    m_min->setIcon(RSkinIcon::icon(QStringLiteral("window-minimize"), QSize(16, 16), colours));
-    m_close->setIcon(RSkinIcon::icon(QStringLiteral("window-close"), QSize(16, 16), colours));
-    m_min->setIconSize(QSize(16, 16));
-    m_close->setIconSize(QSize(16, 16));
+    dressTitleButtons(m_min, m_close, 1.0F);
     for (QPushButton *b : {m_min, m_close}) {
-        b->setFlat(true);
-        b->setFixedSize(24, 24);
         b->setFocusPolicy(Qt::NoFocus);
         buttons->addWidget(b);
     }
-    layout->addWidget(m_icon);
-    layout->addWidget(m_title, 1);
-    layout->addWidget(m_buttonFrame);
+    m_layout->addWidget(m_icon);
+    m_layout->addWidget(m_title, 1);
+    m_layout->addWidget(m_buttonFrame);
     setFixedHeight(36);
     // A window that connected the signals to its own minimise or close has
     // already acted when the bar looks: the bar acts only on a window still
@@ -106,4 +99,10 @@ void RNomalTitleBar::setFrameProperty(const char *name, const QVariant &value)
         frame->style()->unpolish(frame);
         frame->style()->polish(frame);
     }
+}
+
+void RNomalTitleBar::setDisplayRatio(float ratio)
+{
+    dressTitleButtons(m_min, m_close, ratio);
+    m_layout->setContentsMargins(scaledLength(12, ratio), 0, scaledLength(6, ratio), 0);
 }

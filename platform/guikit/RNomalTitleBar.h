@@ -7,6 +7,7 @@
 #include "bellquin_export.h"
 
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -28,6 +29,9 @@ public:
     void setTitleText(const QString &text);
     QString titleText() const;
     void setMinButtonVisible(bool visible);
+    // The buttons, their pictures and the strip's margins grown by the
+    // screen's ratio (they are drawn for 1.0 until this is called).
+    void setDisplayRatio(float ratio);
     void setWindowIconVisible(bool visible);
     // Sets the property on the bar's inner frames and re-applies their style,
     // so that selectors on the property take effect.
@@ -47,5 +51,6 @@ private:
     QLabel *m_title = nullptr;
     QPushButton *m_min = nullptr;
     QPushButton *m_close = nullptr;
+    QHBoxLayout *m_layout = nullptr;
     bool m_byParent = false;
 };

@@ -5,6 +5,7 @@
 
 #include "bellquin_export.h"
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -22,6 +23,9 @@ public:
     // The title is shown as plain text.
     void setTitleText(const QString &text);
     void setMinButtonVisible(bool visible);
+    // The buttons, their pictures and the strip's margins grown by the
+    // screen's ratio (they are drawn for 1.0 until this is called).
+    void setDisplayRatio(float ratio);
     QString titleText() const;
 
 Q_SIGNALS:
@@ -32,4 +36,5 @@ private:
     QLabel *m_title = nullptr;
     QPushButton *m_min = nullptr;
     QPushButton *m_close = nullptr;
+    QHBoxLayout *m_layout = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/RScaledLength.h"
-#include "platform/guikit/RSkinIcon.h"
+#include "platform/guikit/private/RBoxLook.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -10,39 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// The look lives on the inner frame: a sheet its owner sets on the box
-// itself reaches the frame's children only where the frame's own sheet
-// says nothing, so every owner's box looks the same. Written for ratio 1.0.
-QString frameSheet(float r)
-{
-    const auto px = [r](int pixels) { return QString::number(scaledLength(pixels, r)) + "px"; };
-    return QStringLiteral(
-               "QFrame#tipFrame { background: #FFFFFF; border: 1px solid #E5E6E8; }"
-               "QLabel#tipTitle { color: #303133; font-size: %1; font-weight: bold;"
-               " background: transparent; border: none; }"
-               "QLabel#tipInfo { color: #585858; font-size: %2; background: transparent;"
-               " border: none; }"
-               "QPushButton#tipClose { background: transparent; border: none; border-radius: %3;"
-               " min-width: 0; min-height: 0; padding: 0; }"
-               "QPushButton#tipClose:hover { background: #EDEFF3; }"
-               "QPushButton#acceptBtn, QPushButton#rejectBtn, QWidget#otherWidget QPushButton {"
-               " font-size: %2; border-radius: %3; min-width: %4; min-height: %5; padding: 0 %6; }"
-               "QPushButton#acceptBtn { background: #6090FF; color: #FFFFFF; border: none; }"
-               "QPushButton#acceptBtn:hover { background: #4C7BEA; }"
-               "QPushButton#acceptBtn:pressed { background: #3F6AD4; }"
-               "QPushButton#rejectBtn, QWidget#otherWidget QPushButton { background: #FFFFFF;"
-               " color: #303133; border: 1px solid #D9DDE4; }"
-               "QPushButton#rejectBtn:hover, QWidget#otherWidget QPushButton:hover {"
-               " color: #2576FF; border-color: #2576FF; }"
-               "QPushButton#rejectBtn:pressed, QWidget#otherWidget QPushButton:pressed {"
-               " background: #EDF3FF; }")
-        .arg(px(14), px(13), px(4), px(90), px(28), px(12));
-}
-
-} // namespace
 
 RTipWidget::RTipWidget(QWidget *parent)
     : QWidget(parent)
@@ -54,7 +21,8 @@ RTipWidget::RTipWidget(QWidget *parent)
     setAttribute(Qt::WA_StyledBackground);
     auto *frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("tipFrame"));
-    frame->setStyleSheet(frameSheet(r));
+    RBoxLook::mark(frame, RBoxLook::Part::Frame);
+    frame->setStyleSheet(RBoxLook::frameSheet(r));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame);
@@ -62,30 +30,21 @@ RTipWidget::RTipWidget(QWidget *parent)
     m_title = new QLabel(frame);
     m_title->setObjectName(QStringLiteral("tipTitle"));
     m_title->setTextFormat(Qt::PlainText);
+    RBoxLook::mark(m_title, RBoxLook::Part::Title);
     m_title->hide();
-    m_close = new QPushButton(frame);
-    m_close->setObjectName(QStringLiteral("tipClose"));
-    m_close->setAccessibleName(QStringLiteral("tipClose"));
-    m_close->setFocusPolicy(Qt::NoFocus);
-    m_close->setFlat(true);
-    {
-        const QSize glyph(scaledLength(16, r), scaledLength(16, r));
-        RSkinIcon::Colours colours;
-        colours.normal = QColor(0x63, 0x65, 0x6A);
-        colours.active = QColor(0x25, 0x76, 0xFF);
-        m_close->setIcon(RSkinIcon::icon(QStringLiteral("window-close"), glyph, colours));
-        m_close->setIconSize(glyph);
-        m_close->setFixedSize(scaledLength(32, r), scaledLength(28, r));
-    }
+    m_close = RBoxLook::closeButton(frame, QStringLiteral("tipClose"), r);
     m_text = new QLabel(frame);
     m_text->setObjectName(QStringLiteral("tipInfo"));
+    RBoxLook::mark(m_text, RBoxLook::Part::Message);
     m_text->setTextFormat(Qt::PlainText);
     m_text->setWordWrap(true);
     m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_accept = new QPushButton(tr("OK"), frame);
     m_accept->setObjectName(QStringLiteral("acceptBtn"));
+    RBoxLook::mark(m_accept, RBoxLook::Part::Accept);
     m_reject = new QPushButton(tr("Cancel"), frame);
     m_reject->setObjectName(QStringLiteral("rejectBtn"));
+    RBoxLook::mark(m_reject, RBoxLook::Part::Reject);
 
     auto *head = new QHBoxLayout;
     head->setContentsMargins(scaledLength(20, r), scaledLength(6, r), scaledLength(6, r), 0);
@@ -139,6 +98,7 @@ void RTipWidget::setOtherWidgetButtonCount(int count)
         const int index = m_rowButtons.size();
         auto *b = new QPushButton(m_row);
         b->setObjectName(QStringLiteral("otherButton%1").arg(index));
+        RBoxLook::mark(b, RBoxLook::Part::Reject);
         m_rowLayout->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, index] {
             m_selected = index;

@@ -1,6 +1,7 @@
 #include "plugins/addressbook/RContactItem.h"
 
 #include "foundation/ui/UiHelpers.h"
+#include "platform/guikit/RAvatar.h"
 #include "plugins/addressbook/BelvordStyle.h"
 
 #include <QFontMetrics>
@@ -8,7 +9,6 @@
 #include <QLabel>
 #include <QSpacerItem>
 #include <QStyle>
-#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 #include <QVariant>
 
@@ -129,12 +129,8 @@ void RContactItem::setNickName(const QString &name)
 
 QString RContactItem::initial(const QString &name)
 {
-    // The head picture shows the name's first character, whole (a surrogate
-    // pair or a letter with its marks), in capitals.
-    const QString trimmed = name.trimmed();
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, trimmed);
-    const int end = finder.toNextBoundary();
-    return end <= 0 ? QString() : trimmed.left(end).toUpper();
+    // The head picture shows the name's first character, as the kit's.
+    return avatarInitial(name);
 }
 
 void RContactItem::setAccount(const QString &account)

@@ -2,17 +2,16 @@
 
 #include "foundation/ui/UiHelpers.h"
 #include "platform/corelib/RLog.h"
+#include "platform/guikit/RAvatar.h"
 #include "platform/guikit/RSkinIcon.h"
 
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
-#include <QTextBoundaryFinder>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -64,32 +63,13 @@ protected:
 private:
     QIcon head(const QString &name) const
     {
-        const QString trimmed = name.trimmed();
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, trimmed);
-        const int end = finder.toNextBoundary();
-        const QString initial = end <= 0 ? QString() : trimmed.left(end).toUpper();
+        const QString initial = avatarInitial(name);
         auto known = m_heads.constFind(initial);
         if (known != m_heads.constEnd())
             return known.value();
         QIcon icon;
-        for (qreal dpr : {1.0, 2.0}) {
-            QPixmap pixmap(QSize(m_side, m_side) * dpr);
-            pixmap.setDevicePixelRatio(dpr);
-            pixmap.fill(Qt::transparent);
-            QPainter p(&pixmap);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0x25, 0x76, 0xFF));
-            p.drawEllipse(QRectF(0, 0, m_side, m_side));
-            QFont font = p.font();
-            font.setPixelSize(qMax(8, m_side * 11 / 20));
-            font.setBold(true);
-            p.setFont(font);
-            p.setPen(Qt::white);
-            p.drawText(QRectF(0, 0, m_side, m_side), Qt::AlignCenter, initial);
-            p.end();
-            icon.addPixmap(pixmap);
-        }
+        for (qreal dpr : {1.0, 2.0})
+            icon.addPixmap(avatarPixmap(name, m_side, QColor(0x25, 0x76, 0xFF), dpr));
         m_heads.insert(initial, icon);
         return icon;
     }

@@ -17,10 +17,13 @@
 #include <QListView>
 #include <QMimeData>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -453,6 +456,90 @@ TEST(ChatMemberList, PlacedRowsKeepTheSortedOrder)
         }
         reference.sort(0, Qt::DescendingOrder);
         EXPECT_EQ(names(list.model()), names(&reference));
+    }
+}
+
+// A member row's roles as the model hands them out in one piece (what a
+// view's drag, a proxy or a copy of the row reads) and takes them back: the
+// same values data() gives, and what is written is what the list then finds.
+TEST(ChatMemberList, TheModelsRoleSetsAreTheRowsValues)
+{
+    RRtcChatListView list;
+    RChatUserInfo ann;
+    ann.userId = 7;
+    ann.name = "Ann";
+    ann.isOnLine = true;
+    list.addOrUpdateMember(ann);
+    QStandardItemModel *model = list.model();
+    const QModelIndex row = list.indexBySuid(7);
+    ASSERT_TRUE(row.isValid());
+
+    const QMap<int, QVariant> roles = model->itemData(row);
+    EXPECT_EQ(roles.value(Qt::DisplayRole).toString(), QStringLiteral("Ann"));
+    EXPECT_EQ(roles.value(MemberIdRole).toInt(), 7);
+    EXPECT_EQ(roles.value(MemberSuidRole).toInt(), 7);
+    EXPECT_TRUE(roles.value(MemberOnlineRole).toBool());
+    EXPECT_EQ(roles.value(MemberUnreadRole), QVariant(0));
+
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    QMap<int, QVariant> written;
+    written.insert(Qt::DisplayRole, QStringLiteral("Anna"));
+    written.insert(MemberSuidRole, 8);
+    written.insert(MemberUnreadRole, 1);
+    ASSERT_TRUE(model->setItemData(row, written));
+    EXPECT_FALSE(changed.isEmpty());
+    EXPECT_EQ(model->data(row, Qt::DisplayRole).toString(), QStringLiteral("Anna"));
+    EXPECT_EQ(model->data(row, MemberUnreadRole).toInt(), 1);
+    EXPECT_FALSE(list.indexBySuid(7).isValid());
+    EXPECT_EQ(list.indexBySuid(8), row);
+    EXPECT_EQ(model->itemData(row).value(MemberSuidRole).toInt(), 8);
+}
+
+// A member row wears the participants panel's look: white, the member's
+// initial in a circle (blue online, grey offline, a red dot while lines are
+// unread) at the row's left, as high as the circle needs.
+TEST(ChatMemberList, RowsShowTheMembersHeadAndState)
+{
+    RRtcChatListView list;
+    list.resize(249, 300);
+    for (const auto &[id, name, online] :
+         {std::tuple{1, "Ann", true}, std::tuple{2, "Bo", true}, std::tuple{3, "Cy", false}}) {
+        RChatUserInfo member;
+        member.userId = id;
+        member.name = name;
+        member.isOnLine = online;
+        list.addOrUpdateMember(member);
+    }
+    list.model()->setData(list.indexBySuid(2), 1, MemberUnreadRole);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QListView *view = list.listView();
+    const QImage shot = view->viewport()->grab().toImage();
+    const auto colourAt = [&](int id, QPoint at) {
+        return QColor(shot.pixel(view->visualRect(list.indexBySuid(id)).topLeft() + at));
+    };
+    const auto near = [](const QColor &a, const QColor &b) {
+        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) <=
+               24;
+    };
+    struct Row
+    {
+        int id;
+        QColor head;
+        bool unread;
+    };
+    const QColor blue(0x60, 0x90, 0xFF), grey(0xC0, 0xC3, 0xC8), red(0xE5, 0x48, 0x4D);
+    for (const Row &row : {Row{1, blue, false}, Row{2, blue, true}, Row{3, grey, false}}) {
+        SCOPED_TRACE(row.id);
+        EXPECT_GE(view->visualRect(list.indexBySuid(row.id)).height(), 48);
+        // The circle (20 px in, 32 across, centred on the row's middle),
+        // left of its letter.
+        const int middle = view->visualRect(list.indexBySuid(row.id)).height() / 2;
+        EXPECT_TRUE(near(colourAt(row.id, QPoint(24, middle)), row.head))
+            << colourAt(row.id, QPoint(24, middle)).name().toStdString();
+        const QColor corner = colourAt(row.id, QPoint(47, middle - 11));
+        EXPECT_EQ(near(corner, red), row.unread) << corner.name().toStdString();
+        EXPECT_EQ(colourAt(row.id, QPoint(200, 3)), QColor(Qt::white));
     }
 }
 

@@ -237,6 +237,28 @@ TEST_F(SignComponentTest, APressIsAnsweredOnceWhateverIsAskedMeanwhile)
     }
 }
 
+// A press whose answer has not come when the meeting ends belongs to that
+// meeting: the next meeting's first state answer (the join's own question)
+// opens no window, and neither does the left meeting's invitation stay.
+TEST_F(SignComponentTest, APressLeftUnansweredEndsWithTheMeeting)
+{
+    component.getHomePageButton(&bar);
+    component.showSignWidget();
+    ASSERT_TRUE(component.showOnState());
+    // The host starts a sign-in before the press is answered.
+    component.onSignStartState(start());
+    ASSERT_TRUE(invited());
+    // The room's leave is confirmed before the answer arrives.
+    component.hideSignWidget();
+    EXPECT_FALSE(component.showOnState());
+    EXPECT_FALSE(invited());
+    // The next meeting: the join asks the state in the background.
+    component.requestSignState();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return component.inviteOnState(); }, 30000));
+    answerState("-1");
+    EXPECT_TRUE(component.window()->isHidden()) << "the last meeting's press opened the window";
+}
+
 TEST_F(SignComponentTest, TheHostsEndIsToldToParticipantsInOneNotice)
 {
     component.getHomePageButton(&bar);

@@ -68,6 +68,25 @@ TEST(MeetingButtonIcons, ThePictureFollowsTheStateTheComponentSets)
     EXPECT_FALSE(picture->pixmap(Qt::ReturnByValue).isNull());
 }
 
+// The picture drawn is the button's own, whatever else its owner put on it
+// under the same name (a mark of its own beside the picture).
+TEST(MeetingButtonIcons, ThePictureDrawnIsTheButtonsOwn)
+{
+    RMainControlBarWidget bar;
+    bar.resize(1000, 64);
+    auto *mic = new RGraphicButton;
+    mic->setObjectName(QStringLiteral("btnMute"));
+    mic->setProperty("CurStyle", 1);
+    auto *mark = new QLabel(mic);
+    mark->setObjectName(QStringLiteral("picLabel"));
+    mic->setTextAndAutoResize(QStringLiteral("Microphone"));
+    bar.addLeftWidget(mic);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownIcon(mic) == "meeting-mic-off"; }, 5000));
+    EXPECT_FALSE(mic->pictureLabel()->pixmap(Qt::ReturnByValue).isNull());
+    EXPECT_TRUE(mark->pixmap(Qt::ReturnByValue).isNull()) << "drawn on the owner's mark";
+}
+
 TEST(MeetingButtonIcons, CaptionsAreWholeInEitherLanguageAndAfterAChange)
 {
     RMainControlBarWidget bar;

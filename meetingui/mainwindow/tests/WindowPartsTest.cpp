@@ -6,6 +6,7 @@
 #include "meetingui/layout/LayoutOptionTab.h"
 #include "meetingui/layout/MeetingCtrlLayout.h"
 #include "meetingui/mainwindow/FramelessHelper.h"
+#include "meetingui/mainwindow/MeetingPanelPlacement.h"
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "meetingui/mainwindow/RFullScreenTopWidget.h"
 #include "meetingui/mainwindow/RFullTitleBarWidget.h"
@@ -739,4 +740,53 @@ TEST(ScaledStyleSheet, GrowsLengthsAndKeepsHairlinesColoursAndNames)
             Zq::RDaveVOView::scaledStyleSheet(QString::fromLatin1(c.sheet), c.ratio).toStdString(),
             c.expected)
             << c.sheet;
+}
+
+// A box asked over its window again and again (one raised hand after
+// another) is kept forward by one keeper, whatever children of its own it
+// holds: the window coming forward brings the box forward once, and a box
+// asked over another window follows that one alone.
+TEST(BoxOverItsWindow, EachWindowComingForwardBringsTheBoxForwardOnce)
+{
+    QWidget first;
+    QWidget second;
+    for (QWidget *w : {&first, &second}) {
+        w->resize(800, 600);
+        w->show();
+    }
+    QWidget box(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    box.resize(200, 100);
+    // A part of the box's own that happens to carry the name the keeper
+    // once went by.
+    (new QWidget(&box))->setObjectName(QStringLiteral("meetingBoxKeeper"));
+    int raised = 0;
+    struct RaiseCounter : QObject
+    {
+        int *count;
+        explicit RaiseCounter(int *c)
+            : count(c)
+        {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            *count += event->type() == QEvent::ZOrderChange;
+            return false;
+        }
+    } counter(&raised);
+    box.installEventFilter(&counter);
+    const auto comesForward = [&](QWidget *window) {
+        raised = 0;
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(window, &activate);
+        return raised;
+    };
+
+    Zq::RDaveVOView::showBoxOver(&box, &first);
+    Zq::RDaveVOView::showBoxOver(&box, &first);
+    EXPECT_EQ(comesForward(&first), 1);
+    Zq::RDaveVOView::showBoxOver(&box, &second);
+    EXPECT_EQ(comesForward(&second), 1);
+    EXPECT_EQ(comesForward(&first), 0) << "the first window still keeps the box";
+    box.hide();
+    EXPECT_EQ(comesForward(&second), 0) << "a hidden box came forward";
+    box.removeEventFilter(&counter);
 }

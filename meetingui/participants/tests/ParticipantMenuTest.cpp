@@ -822,11 +822,21 @@ TEST(AttendeeMenu, TheBoxesStillUpWhenTheMeetingEndsGoWithIt)
     p.panel.slot_onFocuselMute();
     ASSERT_NE(p.panel.handUpBox(), nullptr);
     ASSERT_NE(p.panel.forceMuteConfirm(), nullptr);
+    // The user's own new name, asked from the action menu.
+    p.panel.popupAttendeeMenu(eAttendeeAction_ChangeName, 1);
+    p.panel.attendeeMenu()->button(eAttendeeAction_ChangeName)->click();
+    ASSERT_NE(p.panel.renameDialog(), nullptr);
+    ASSERT_TRUE(p.panel.renameDialog()->isVisible());
     p.panel.resetPanel();
-    EXPECT_FALSE(p.panel.handUpBox()->isVisible()) << "the hand-up request box";
-    EXPECT_FALSE(p.panel.forceMuteConfirm()->isVisible()) << "the forced-silence confirmation";
-    EXPECT_FALSE(shown.at(p.panel.handUpBox()->winId()));
-    EXPECT_FALSE(shown.at(p.panel.forceMuteConfirm()->winId()));
+    const std::pair<const char *, QWidget *> boxes[] = {
+        {"the hand-up request box", p.panel.handUpBox()},
+        {"the forced-silence confirmation", p.panel.forceMuteConfirm()},
+        {"the rename dialog", p.panel.renameDialog()},
+    };
+    for (const auto &box : boxes) {
+        EXPECT_FALSE(box.second->isVisible()) << box.first;
+        EXPECT_FALSE(shown.at(box.second->winId())) << box.first;
+    }
     // The next meeting's raised hand asks again.
     p.panel.showHandUpRequest(3, true, "Cy");
     EXPECT_TRUE(p.panel.handUpBox()->isVisible());

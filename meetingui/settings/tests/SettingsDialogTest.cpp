@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QProgressBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -171,4 +172,40 @@ TEST(SettingsDialogTest, TabsSwitchPagesAndTheTitleBarCloses)
     EXPECT_EQ(value(davevo(), "/videooptions/pollduration"), QStringLiteral("120000"));
     QMetaObject::invokeMethod(&dialog, "slot_buttonClicked", Q_ARG(int, 4));
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// The Audio page's level bars show their empty track before any sound: at
+// level 0 each bar is a grey line clearly set off from the white page, and
+// a level fills it from the left in the bar's blue.
+TEST(SettingsDialogTest, TheLevelBarsShowTheirTrackAtLevelZero)
+{
+    writeSettings(QByteArray());
+    Acquen dialog;
+    dialog.show();
+    QTest::mouseClick(dialog.tabButton(Acquen::ePageAudio), Qt::LeftButton);
+    ASSERT_EQ(dialog.currentPage(), int(Acquen::ePageAudio));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    for (const char *name : {"progressBar_detspeaker", "progressBar_microphone"}) {
+        SCOPED_TRACE(name);
+        auto *bar = dialog.findChild<QProgressBar *>(QLatin1String(name));
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(bar->isVisible());
+        bar->setValue(0);
+        EXPECT_GE(bar->height(), 4);
+        EXPECT_GE(bar->width(), 100);
+        QImage page = dialog.grab().toImage();
+        const QPoint at = bar->mapTo(&dialog, QPoint(bar->width() / 2, bar->height() / 2));
+        const QColor track(page.pixel(at));
+        const QColor around(page.pixel(at - QPoint(0, bar->height())));
+        EXPECT_EQ(around, QColor(Qt::white));
+        const int contrast = qAbs(track.red() - around.red()) +
+                             qAbs(track.green() - around.green()) +
+                             qAbs(track.blue() - around.blue());
+        EXPECT_GE(contrast, 60) << "track " << track.name().toStdString();
+        bar->setValue(bar->maximum() / 2);
+        page = dialog.grab().toImage();
+        const QPoint filled = bar->mapTo(&dialog, QPoint(bar->width() / 4, bar->height() / 2));
+        EXPECT_EQ(QColor(page.pixel(filled)), QColor(0x25, 0x76, 0xFF));
+        bar->setValue(0);
+    }
 }

@@ -288,6 +288,8 @@ void PelmarkShareLimitWgt::slot_lecomboxtimeClicked(bool arrowClicked)
             QPoint(m_bottomVisible ? px + pw - 266 : px + pw - 262,
                    m_bottomVisible ? py - eh - 56 : (m_waterMark->isVisible() ? py - 90 : py - 70));
     m_popup->move(at);
+    // The list opens on the duration in force, whoever chose it.
+    m_popup->setSelectItem(m_current);
     m_popup->show();
 }
 

@@ -59,6 +59,44 @@ protected:
     QTemporaryDir m_dir;
 };
 
+// The duration list opens with the duration in force marked: the one the
+// service reports (a preset, or any other as "User-defined") and, once the
+// user picked one, that one.
+TEST_F(ShareLimitPanel, TheListOpensOnTheDurationInForce)
+{
+    const auto marked = [](PelmarkShareLimitWgt &panel) {
+        std::vector<int> on;
+        for (int i = 0; i < 5; ++i)
+            if (panel.timeSelect()->item(i)->isSelected())
+                on.push_back(i);
+        return on;
+    };
+    struct Case
+    {
+        int seconds;
+        int item;
+    };
+    for (const Case &c : {Case{0, 0}, Case{900, 2}, Case{1800, 3}, Case{1200, 4}}) {
+        SCOPED_TRACE(c.seconds);
+        PelmarkShareLimitWgt panel;
+        rudvane::RScreenConfig config;
+        config.shareLimitTimes = c.seconds;
+        panel.setShareConfig(config);
+        panel.show();
+        panel.durationEntry()->arrowButton()->click();
+        ASSERT_NE(panel.timeSelect(), nullptr);
+        ASSERT_TRUE(panel.timeSelect()->isVisible());
+        EXPECT_EQ(marked(panel), std::vector<int>{c.item});
+        EXPECT_EQ(panel.timeSelect()->selectItem(), Item(c.item));
+        if (c.item == 4)
+            continue;
+        click(panel.timeSelect()->item(1));
+        panel.durationEntry()->arrowButton()->click();
+        ASSERT_TRUE(panel.timeSelect()->isVisible());
+        EXPECT_EQ(marked(panel), std::vector<int>{1}) << "after the user's pick";
+    }
+}
+
 TEST_F(ShareLimitPanel, OnlyCommittedChangedLimitsAreSent)
 {
     PelmarkShareLimitWgt panel;

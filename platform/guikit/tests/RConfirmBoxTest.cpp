@@ -193,6 +193,55 @@ TEST(RTipWidgetTest, CaptionFollowsTheTitleAndTheCrossRejects)
     EXPECT_EQ(accepted.count(), 0);
 }
 
+// Both boxes wear the kit's one look whatever sheet their owner sets on the
+// box itself (a dark window's general rules): the filled first button, the
+// outlined second, the message's grey and size, the white framed body.
+TEST(BellquinBoxLookTest, AnOwnersSheetOnTheBoxLeavesTheLook)
+{
+    app();
+    const QString owners = QStringLiteral(
+        "QWidget { background: #202020; } QPushButton { background: #000000; color: #FF0000;"
+        " border: none; } QLabel { color: #FF0000; font-size: 30px; }");
+    RConfirmBox confirm;
+    confirm.setTitleText(QStringLiteral("Hint"));
+    confirm.setMessageText(QStringLiteral("Raise your hand to speak"));
+    RTipWidget tip;
+    tip.setWindowTitle(QStringLiteral("Hint"));
+    tip.setTipInfo(QStringLiteral("Raise your hand to speak"));
+    struct Box
+    {
+        const char *name;
+        QWidget *box;
+        const char *accept, *reject, *message;
+    };
+    const Box boxes[] = {
+        {"confirm box", &confirm, "confirmBoxOk", "confirmBoxCancel", "confirmBoxMessage"},
+        {"tip", &tip, "acceptBtn", "rejectBtn", "tipInfo"},
+    };
+    for (const Box &b : boxes) {
+        SCOPED_TRACE(b.name);
+        b.box->setStyleSheet(owners);
+        b.box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(b.box));
+        const QImage picture = b.box->grab().toImage();
+        const auto colourAt = [&](const char *child, QPoint at) {
+            auto *w = b.box->findChild<QWidget *>(QString::fromLatin1(child));
+            return w ? QColor(picture.pixel(w->mapTo(b.box, at))) : QColor();
+        };
+        auto *accept = b.box->findChild<QPushButton *>(QString::fromLatin1(b.accept));
+        ASSERT_NE(accept, nullptr);
+        const QPoint edge(accept->width() / 10, accept->height() / 2);
+        EXPECT_EQ(colourAt(b.accept, edge), QColor(0x60, 0x90, 0xFF));
+        EXPECT_EQ(colourAt(b.reject, edge), QColor(0xFF, 0xFF, 0xFF));
+        EXPECT_EQ(QColor(picture.pixel(picture.width() / 2, 0)), QColor(0xE5, 0xE6, 0xE8));
+        EXPECT_EQ(QColor(picture.pixel(picture.width() / 2, 2)), QColor(0xFF, 0xFF, 0xFF));
+        auto *message = b.box->findChild<QLabel *>(QString::fromLatin1(b.message));
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->palette().color(QPalette::WindowText), QColor(0x58, 0x58, 0x58));
+        EXPECT_EQ(message->font().pixelSize(), 13);
+    }
+}
+
 TEST(BellquinLabelsTest, ClickableLabelAndIconButton)
 {
     app();

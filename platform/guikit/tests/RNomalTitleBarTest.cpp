@@ -17,6 +17,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -250,6 +252,48 @@ TEST(TitleBars, EveryCloseAndMinimiseButtonShowsItsDrawnIcon)
                 for (int x = 0; x < drawn.width(); ++x)
                     inked += qAlpha(drawn.pixel(x, y)) > 0 ? 1 : 0;
             EXPECT_GT(inked, 8) << c.bar << " " << name << ": the glyph is drawn";
+        }
+    }
+}
+
+// On a wider screen a window's title strip grows its buttons and their
+// pictures with the ratio; the picture is drawn at that size, not a 16 px
+// one stretched.
+TEST(RNomalTitleBarTest, TheButtonsGrowWithTheScreensRatio)
+{
+    ensureApp();
+    struct Case
+    {
+        const char *bar;
+        std::function<QWidget *(float)> make;
+    };
+    const Case cases[] = {
+        {"RNomalTitleBar",
+         [](float r) {
+             auto *bar = new RNomalTitleBar;
+             bar->setDisplayRatio(r);
+             return bar;
+         }},
+        {"RTipTitleBar",
+         [](float r) {
+             auto *bar = new RTipTitleBar;
+             bar->setDisplayRatio(r);
+             return bar;
+         }},
+    };
+    for (const Case &c : cases) {
+        for (const auto &[ratio, glyph, side] :
+             {std::tuple{1.0F, 16, 24}, std::tuple{1.5F, 24, 36}}) {
+            SCOPED_TRACE(std::string(c.bar) + " at " + std::to_string(ratio));
+            std::unique_ptr<QWidget> bar(c.make(ratio));
+            for (const char *name : {"btnClose", "btnMin"}) {
+                auto *button = bar->findChild<QPushButton *>(QLatin1String(name));
+                ASSERT_NE(button, nullptr) << name;
+                EXPECT_EQ(button->iconSize(), QSize(glyph, glyph)) << name;
+                EXPECT_EQ(button->size(), QSize(side, side)) << name;
+                EXPECT_TRUE(button->icon().availableSizes().contains(QSize(glyph, glyph)))
+                    << name << ": no picture drawn at that size";
+            }
         }
     }
 }
