@@ -1,5 +1,8 @@
 #include "platform/guikit/MostrelTitleBar.h"
 
+#include "foundation/ui/UiHelpers.h"
+#include "platform/guikit/RScaledFont.h"
+#include "platform/guikit/RScaledLength.h"
 #include "platform/guikit/RSkinIcon.h"
 
 #include <QHBoxLayout>
@@ -12,7 +15,10 @@
 
 MostrelTitleBar::MostrelTitleBar(QWidget *parent)
     : QWidget(parent)
+    , m_ratio(Lomadex::displayRadio())
 {
+    // Lengths are written for ratio 1.0 and grown by the screen's ratio.
+    const auto s = [this](int pixels) { return scaledLength(pixels, m_ratio); };
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("MostrelTitleBar"));
     resize(712, 87);
@@ -27,10 +33,10 @@ MostrelTitleBar::MostrelTitleBar(QWidget *parent)
     auto *frame = new QHBoxLayout(titleWidget);
     frame->setObjectName(QStringLiteral("horizontalLayout_3"));
     frame->setSpacing(0);
-    frame->setContentsMargins(11, 0, 0, 0);
+    frame->setContentsMargins(s(11), 0, 0, 0);
     auto *row = new QHBoxLayout;
     row->setObjectName(QStringLiteral("horizontalLayout_2"));
-    row->setSpacing(4);
+    row->setSpacing(s(4));
     row->setContentsMargins(0, 0, 0, 0);
     frame->addLayout(row);
     m_icon = new QLabel(titleWidget);
@@ -40,6 +46,7 @@ MostrelTitleBar::MostrelTitleBar(QWidget *parent)
     m_title->setObjectName(QStringLiteral("labelTitle"));
     m_title->setTextFormat(Qt::PlainText);
     m_title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    scaleWidgetFont(m_title, m_ratio);
     row->addWidget(m_title);
     row->addItem(new QSpacerItem(180, 17, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_net = new QLabel(titleWidget);
@@ -48,7 +55,7 @@ MostrelTitleBar::MostrelTitleBar(QWidget *parent)
     row->addItem(new QSpacerItem(17, 17, QSizePolicy::Minimum, QSizePolicy::Minimum));
     auto *buttons = new QHBoxLayout;
     buttons->setObjectName(QStringLiteral("horizontalLayout"));
-    buttons->setSpacing(6);
+    buttons->setSpacing(s(6));
     buttons->setContentsMargins(0, 0, 0, 0);
     row->addLayout(buttons);
     m_setting = new QPushButton(titleWidget);
@@ -60,10 +67,12 @@ MostrelTitleBar::MostrelTitleBar(QWidget *parent)
     // Drawn from the shared icon set: no image file of a skin to go missing.
     const RSkinIcon::Colours colours{QColor(0x58, 0x58, 0x58), QColor(0x25, 0x76, 0xFF), QColor(),
                                      QColor()};
-    m_min->setIcon(RSkinIcon::icon(QStringLiteral("window-minimize"), QSize(16, 16), colours));
-    m_close->setIcon(RSkinIcon::icon(QStringLiteral("window-close"), QSize(16, 16), colours));
-    m_min->setIconSize(QSize(16, 16));
-    m_close->setIconSize(QSize(16, 16));
+    // An owner that draws its own cross keeps this size: it grows too.
+    const QSize glyph(s(16), s(16));
+    m_min->setIcon(RSkinIcon::icon(QStringLiteral("window-minimize"), glyph, colours));
+    m_close->setIcon(RSkinIcon::icon(QStringLiteral("window-close"), glyph, colours));
+    m_min->setIconSize(glyph);
+    m_close->setIconSize(glyph);
     for (QPushButton *button : {m_setting, m_min, m_close}) {
         button->setAccessibleName(button->objectName());
         button->setCursor(Qt::ArrowCursor);
@@ -83,7 +92,7 @@ MostrelTitleBar::MostrelTitleBar(QWidget *parent)
     connect(m_close, &QPushButton::clicked, this, [this] { slot_onButtonClicked(eButtonClose); });
     for (QPushButton *button : findChildren<QPushButton *>())
         connect(button, &QPushButton::pressed, this, &MostrelTitleBar::slot_onButtonPressed);
-    setFixedHeight(30);
+    setFixedHeight(s(30));
 }
 
 MostrelTitleBar::~MostrelTitleBar() = default;
@@ -113,7 +122,8 @@ void MostrelTitleBar::setIcon(QString path, const QPixmap &fallback)
         m_icon->clear();
         return;
     }
-    m_icon->setPixmap(pixmap.scaled(20, 20, Qt::KeepAspectRatio, Qt::FastTransformation));
+    const int side = scaledLength(20, m_ratio);
+    m_icon->setPixmap(pixmap.scaled(side, side, Qt::KeepAspectRatio, Qt::FastTransformation));
 }
 
 void MostrelTitleBar::setIconVisible(bool visible)

@@ -12,7 +12,9 @@ class QPushButton;
 // The title bar of the small frameless popups (meeting reminder, incoming
 // call): icon, title, network label and the setting, minimise and close
 // buttons. It reports minimise and close to its owner, which decides what
-// they do; the button images come from the owner's style sheet.
+// they do; the owner's style sheet gives the rest of its look. Its height,
+// icon, glyphs, spacing and title font grow with the screen's ratio (30
+// pixels high at 1.0).
 class BELLQUIN_EXPORT MostrelTitleBar : public QWidget
 {
     Q_OBJECT
@@ -32,7 +34,7 @@ public:
     void setMinVisible(bool visible);
     void setTitle(QString text);
     void setTitleVisible(bool visible);
-    // The picture at path, scaled to 20 x 20; fallback when the file does not
+    // The picture at path, scaled to 20 x 20 (times the ratio); fallback when the file does not
     // load (nothing when fallback is null too).
     void setIcon(QString path, const QPixmap &fallback = QPixmap());
     void setIconVisible(bool visible);
@@ -57,6 +59,7 @@ private Q_SLOTS:
     void slot_onButtonClicked(MostrelTitleBar::eButtonFlags flag);
 
 private:
+    const float m_ratio;
     QLabel *m_icon = nullptr;
     QLabel *m_title = nullptr;
     QLabel *m_net = nullptr;

@@ -1,5 +1,8 @@
 #include "platform/guikit/RPublicTitleBarWidget.h"
 
+#include "foundation/ui/UiHelpers.h"
+#include "platform/guikit/RScaledFont.h"
+#include "platform/guikit/RScaledLength.h"
 #include "platform/guikit/RSkinIcon.h"
 
 #include <QHBoxLayout>
@@ -10,7 +13,10 @@
 
 RPublicTitleBarWidget::RPublicTitleBarWidget(QWidget *parent)
     : QWidget(parent)
+    , m_ratio(Lomadex::displayRadio())
 {
+    // Lengths are written for ratio 1.0 and grown by the screen's ratio.
+    const auto s = [this](int pixels) { return scaledLength(pixels, m_ratio); };
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("RPublicTitleBarWidget"));
     resize(560, 32);
@@ -25,17 +31,17 @@ RPublicTitleBarWidget::RPublicTitleBarWidget(QWidget *parent)
     auto *frame = new QHBoxLayout(titleWidget);
     frame->setObjectName(QStringLiteral("horizontalLayout_3"));
     frame->setSpacing(0);
-    frame->setContentsMargins(2, 0, 0, 0);
+    frame->setContentsMargins(s(2), 0, 0, 0);
     auto *row = new QHBoxLayout;
     row->setObjectName(QStringLiteral("horizontalLayout_2"));
-    row->setSpacing(4);
-    row->setContentsMargins(5, 0, 0, 0);
+    row->setSpacing(s(4));
+    row->setContentsMargins(s(5), 0, 0, 0);
     frame->addLayout(row);
     m_frame = frame;
     m_row = row;
     m_icon = new QLabel(titleWidget);
     m_icon->setObjectName(QStringLiteral("icoLabel"));
-    m_icon->setFixedSize(14, 15);
+    m_icon->setFixedSize(s(14), s(15));
     row->addWidget(m_icon);
     m_title = new QLabel(titleWidget);
     m_title->setObjectName(QStringLiteral("labelTitle"));
@@ -43,16 +49,17 @@ RPublicTitleBarWidget::RPublicTitleBarWidget(QWidget *parent)
     m_title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_title->setStyleSheet(QStringLiteral("font-family:Microsoft YaHei;\ncolor:rgba(88,88,88,1);"));
     m_title->setText(tr("share meeting"));
+    scaleWidgetFont(m_title, m_ratio);
     row->addWidget(m_title);
     m_net = new QLabel(titleWidget);
     m_net->setObjectName(QStringLiteral("netlabel"));
-    m_net->setMinimumSize(24, 0);
-    m_net->setMaximumSize(16777215, 24);
+    m_net->setMinimumSize(s(24), 0);
+    m_net->setMaximumSize(16777215, s(24));
     row->addWidget(m_net);
     row->addItem(new QSpacerItem(17, 17, QSizePolicy::Minimum, QSizePolicy::Minimum));
     auto *buttons = new QHBoxLayout;
     buttons->setObjectName(QStringLiteral("horizontalLayout"));
-    buttons->setSpacing(6);
+    buttons->setSpacing(s(6));
     buttons->setContentsMargins(0, 0, 0, 0);
     row->addLayout(buttons);
     m_buttons = buttons;
@@ -65,10 +72,11 @@ RPublicTitleBarWidget::RPublicTitleBarWidget(QWidget *parent)
     // Drawn from the shared icon set: no image file of a skin to go missing.
     const RSkinIcon::Colours colours{QColor(0x58, 0x58, 0x58), QColor(0x25, 0x76, 0xFF), QColor(),
                                      QColor()};
-    m_min->setIcon(RSkinIcon::icon(QStringLiteral("window-minimize"), QSize(16, 16), colours));
-    m_close->setIcon(RSkinIcon::icon(QStringLiteral("window-close"), QSize(16, 16), colours));
-    m_min->setIconSize(QSize(16, 16));
-    m_close->setIconSize(QSize(16, 16));
+    const QSize glyph(s(16), s(16));
+    m_min->setIcon(RSkinIcon::icon(QStringLiteral("window-minimize"), glyph, colours));
+    m_close->setIcon(RSkinIcon::icon(QStringLiteral("window-close"), glyph, colours));
+    m_min->setIconSize(glyph);
+    m_close->setIconSize(glyph);
     for (QPushButton *button : {m_setting, m_min, m_close}) {
         button->setAccessibleName(button->objectName());
         buttons->addWidget(button);
@@ -84,7 +92,7 @@ RPublicTitleBarWidget::RPublicTitleBarWidget(QWidget *parent)
     connect(m_close, &QPushButton::clicked, this, [this] { slot_onButtonClicked(eButtonClose); });
     for (QPushButton *button : findChildren<QPushButton *>())
         connect(button, &QPushButton::pressed, this, &RPublicTitleBarWidget::slot_onButtonPressed);
-    setFixedHeight(30);
+    setFixedHeight(s(30));
 }
 
 RPublicTitleBarWidget::~RPublicTitleBarWidget() = default;

@@ -14,6 +14,8 @@ class QPushButton;
 // it), 30 pixels high. It turns button clicks
 // into button codes for its owner and leaves mouse moves to the dialog, so
 // the dialog is dragged by its title. Images come from the owner's style.
+// Its height, icon, glyphs, spacing and title font grow with the screen's
+// ratio (30 pixels high at 1.0).
 class BELLQUIN_EXPORT RPublicTitleBarWidget : public QWidget
 {
     Q_OBJECT
@@ -56,6 +58,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    const float m_ratio;
     QLayout *m_frame = nullptr;
     QLayout *m_row = nullptr;
     QLayout *m_buttons = nullptr;

@@ -87,6 +87,54 @@ TEST(RupdateVersionWidget, ReportsLinksWithoutFollowingThem)
     EXPECT_EQ(closed.count(), 1);
 }
 
+// The caption's cross is the window's close: the owner hears signal_close
+// alone, not the cancel button.
+TEST(RupdateVersionWidget, TheCrossClosesTheWindowAndIsReportedAsAClose)
+{
+    RupdateVersionWidget tip;
+    QSignalSpy cancel(&tip, &RupdateVersionWidget::cancleButtonClicked);
+    QSignalSpy ok(&tip, &RupdateVersionWidget::closeButtonClicked);
+    QSignalSpy closed(&tip, &RupdateVersionWidget::signal_close);
+    tip.setHeadingText(QStringLiteral("New version"));
+    tip.setTitleText(QStringLiteral("The installer could not be started."));
+    tip.showInScreenCenter();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tip));
+    ASSERT_NE(tip.closeButton(), nullptr);
+    EXPECT_TRUE(tip.closeButton()->isVisible());
+    EXPECT_FALSE(tip.closeButton()->icon().isNull());
+    EXPECT_FALSE(tip.findChild<QLabel *>(QStringLiteral("label_version"))->isVisible())
+        << "no version was named";
+    QTest::mouseClick(tip.closeButton(), Qt::LeftButton);
+    EXPECT_FALSE(tip.isVisible());
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(cancel.count(), 0);
+    EXPECT_EQ(ok.count(), 0);
+}
+
+// A message longer than a line makes the prompt taller, never cut.
+TEST(RupdateVersionWidget, GrowsWithItsMessage)
+{
+    RupdateVersionWidget tip;
+    tip.setHeadingText(QStringLiteral("New version"));
+    tip.setVersionText(QStringLiteral("V 9.1.0"));
+    tip.setOkButtonText(QStringLiteral("Retry"));
+    tip.setcancelpushButtonText(QStringLiteral("Cancel"));
+    tip.setTitleText(QStringLiteral("short"));
+    tip.showInScreenCenter();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tip));
+    const int shortHeight = tip.height();
+    tip.hide();
+    QString longText;
+    for (int i = 0; i < 30; ++i)
+        longText += QStringLiteral("The download failed. ");
+    tip.setTitleText(longText + QStringLiteral("<a href=\"https://x.test/d\">again</a>"));
+    tip.showInScreenCenter();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tip));
+    QLabel *message = tip.titleLabel();
+    EXPECT_GT(tip.height(), shortHeight);
+    EXPECT_GE(message->height(), message->heightForWidth(message->width()));
+}
+
 TEST(RInputLineEdit, ButtonAndReturnReportTheTextWhileTheButtonIsEnabled)
 {
     RInputLineEdit field;
