@@ -21,10 +21,10 @@
 //
 // Both measuring modes need a display (Xvfb with Mesa will do): Jolvern's
 // window paints through OpenGL as a person sees it.
+#include "meeting/tests/VideoClientAnswers.h"
 #include "messages/RSandripLoginReq_t.h"
 #include "platform/corelib/RLog.h"
 #include "platform/plugincore/RDaveVOClient.h"
-#include "platform/plugincore/VideoClientCallBack.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
@@ -32,7 +32,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QOpenGLFunctions>
@@ -42,6 +41,7 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -49,7 +49,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -93,34 +92,11 @@ QString tilesFor(int peers)
     return spec.join(QLatin1Char(','));
 }
 
-class Answers : public VideoClientCallBack
-{
-public:
-    void joinMeetingCallback(RResult result, RRoomInfo *) override
-    {
-        joined += result.bSuccess ? 1 : 0;
-        answered += 1;
-    }
-    void leaveMeetingCallback(RResult) override { left += 1; }
-    std::atomic<int> answered{0};
-    std::atomic<int> joined{0};
-    std::atomic<int> left{0};
-};
-
 // Runs the event loop until `done` holds or `ms` have passed; the answer is
 // whether it held.
 bool waitFor(const std::function<bool()> &done, int ms)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(20, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
+    return QTest::qWaitFor(done, ms);
 }
 
 // The process's user and system time in seconds, or -1 once it is gone.
@@ -262,7 +238,7 @@ private:
 
     QTemporaryDir m_data;
     RLocalService m_service;
-    Answers m_answers;
+    meetingtest::VideoClientAnswers m_answers;
     RDaveVOClient *m_client = nullptr;
     qint64 m_pid = 0;
 };
