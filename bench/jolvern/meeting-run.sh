@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs Jolvern in a loopback meeting on a private Xvfb display and measures it
+# from outside (build MeetingRunBench first; it builds Jolvern too):
+#   bench/jolvern/meeting-run.sh cpu       processor time with two peers and with
+#                                          eight, each against the bare painter of
+#                                          the pictures the window shows (the
+#                                          window's first layout shows the own
+#                                          picture and four peers of the eight)
+#   bench/jolvern/meeting-run.sh memory [minutes] [sample-seconds]
+#                                          resident memory over an hour (60, 10)
+# BUILD_DIR selects the tree (build/ by default).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+bench=${BUILD_DIR:-build}/bench/MeetingRunBench
+[ -x "$bench" ] || { echo "meeting-run: $bench is not built" >&2; exit 1; }
+display=$(bash scripts/start-xvfb.sh)
+trap 'bash scripts/start-xvfb.sh --stop "$display"' EXIT
+export DISPLAY=$display
+unset QT_QPA_PLATFORM
+case "${1:-cpu}" in
+  cpu)
+    "$bench" cpu bench/jolvern/two-peers-scene.json 2 "${2:-20}"
+    "$bench" cpu bench/jolvern/nine-tiles-scene.json 4 "${2:-20}"
+    ;;
+  memory)
+    "$bench" memory bench/jolvern/two-peers-scene.json "${2:-60}" "${3:-10}"
+    ;;
+  *)
+    echo "usage: meeting-run.sh cpu [seconds] | memory [minutes] [sample-seconds]" >&2
+    exit 2
+    ;;
+esac
