@@ -2,13 +2,17 @@
 
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RStringIpVerify.h"
+#include "platform/tls/RTlsPolicy.h"
 #include "platform/tls/RTlsPolicyQt.h"
 #include "restclient/operations/RHttpReplyParser.h"
 #include "restclient/operations/RHttpsConnection.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QUrl>
@@ -20,6 +24,47 @@
 namespace {
 
 std::atomic<int> g_replyTimeoutMs{6000};
+
+// The TLS policy's configuration for this thread's calls. Building it copies the process's
+// trust and reads and parses the extra CA file, which was half of what a call on a kept
+// connection cost; so the thread keeps the one it built while what it was built from stays
+// the same: the process's default configuration and the extra CA file (its name, size and
+// time of change). Any change builds it again, and RHttpsConnection::forThread then drops
+// the kept connections made under the old one. Each thread has its own (nothing shared).
+QSslConfiguration policyConfiguration()
+{
+    struct Built
+    {
+        bool valid = false;
+        QSslConfiguration base;
+        std::string caFile;
+        qint64 caSize = -1;
+        QDateTime caChanged;
+        QSslConfiguration tls;
+    };
+    static thread_local Built built;
+    const QSslConfiguration base = QSslConfiguration::defaultConfiguration();
+    const std::string caFile = Zq::Tls::extraCaFile();
+    qint64 caSize = -1;
+    QDateTime caChanged;
+    if (!caFile.empty()) {
+        const QFileInfo info(QFile::decodeName(caFile.c_str()));
+        if (info.exists()) {
+            caSize = info.size();
+            caChanged = info.lastModified();
+        }
+    }
+    if (!built.valid || !(built.base == base) || built.caFile != caFile || built.caSize != caSize ||
+        built.caChanged != caChanged) {
+        built.tls = Zq::Tls::qtConfiguration(base);
+        built.base = base;
+        built.caFile = caFile;
+        built.caSize = caSize;
+        built.caChanged = caChanged;
+        built.valid = true;
+    }
+    return built.tls;
+}
 
 QString fromUtf8(const std::string &text)
 {
@@ -123,7 +168,7 @@ std::string RRestExchange::run(const Call &call, Outcome &outcome)
 
     // The one TLS policy: TLS 1.2 or later with the peer and its host name
     // verified, on top of the process's trust and its extra CA file.
-    const QSslConfiguration tls = Zq::Tls::qtConfiguration();
+    const QSslConfiguration tls = policyConfiguration();
 
     // One bound for the whole exchange: connecting, redirects, and every
     // byte of the reply however it arrives.

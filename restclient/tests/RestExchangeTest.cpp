@@ -1,6 +1,11 @@
 #include "restclient/operations/RRestExchange.h"
 
+#include "platform/tls/RTlsPolicy.h"
 #include "testsupport/HttpServer.h"
+
+#include <QFile>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +184,43 @@ TEST_F(RestExchangeTest, InvalidUtf8ComesBackWithReplacementCharacters)
     RRestExchange::Outcome outcome;
     EXPECT_EQ(RRestExchange::run(formCall(https.baseUrl(), "/bytes"), outcome), "a\xEF\xBF\xBD"
                                                                                 "b");
+}
+
+// The trust a call is made under is the trust of the moment, on a thread whose earlier call
+// left its connection open: the process's trust taken away, then the extra CA file named, then
+// that file emptied, each changes what the next call accepts.
+TEST_F(RestExchangeTest, EachCallIsMadeUnderTheTrustOfTheMoment)
+{
+    https.route("*", "/x", HttpResponse::json("{\"ok\":1}"));
+    const QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
+    QTemporaryDir dir;
+    const QString caFile = dir.filePath("extra-ca.pem");
+    auto call = [&] {
+        RRestExchange::Outcome outcome;
+        RRestExchange::run(formCall(https.baseUrl(), "/x"), outcome);
+        return outcome.code;
+    };
+    auto writeCa = [&](const std::string &pem) {
+        QFile f(caFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(pem.data(), qint64(pem.size()));
+    };
+
+    EXPECT_EQ(call(), "200");
+    QSslConfiguration none = trusted;
+    none.setCaCertificates({});
+    QSslConfiguration::setDefaultConfiguration(none);
+    EXPECT_EQ(call(), "808") << "the test CA is no longer trusted";
+
+    writeCa(https.caCertificatePem());
+    Zq::Tls::setExtraCaFile(caFile.toStdString());
+    EXPECT_EQ(call(), "200") << "trusted through the extra CA file";
+    writeCa("");
+    EXPECT_EQ(call(), "808") << "the extra CA file no longer holds the test CA";
+
+    Zq::Tls::setExtraCaFile(std::string());
+    QSslConfiguration::setDefaultConfiguration(trusted);
+    EXPECT_EQ(call(), "200");
 }
 
 TEST(RestExchangeHelpers, CodeValueReadsOnlyWholeDecimalText)
