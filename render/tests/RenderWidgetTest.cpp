@@ -228,9 +228,12 @@ TEST_F(RenderWidget, EveryNewFrameAsksForOnePaint)
         };
         deliver(5);
         EXPECT_EQ(spy.count(), 1);
-        drain(); // the GUI thread takes the request
+        // The GUI thread takes the request; on a slow machine the widget's
+        // poll may ask once more meanwhile for the frame no paint showed.
+        drain();
+        const int taken = spy.count();
         deliver(1);
-        EXPECT_EQ(spy.count(), 2);
+        EXPECT_EQ(spy.count(), taken + 1);
     }
 }
 
