@@ -2,26 +2,60 @@
 
 #include "platform/mediasdk/EmvarinLoopback.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <memory>
 #include <set>
 #include <thread>
+#include <vector>
 
 namespace IFOSTREL {
 
 namespace {
 
-// The SDK holds one network sender for the process: the client that set it
-// is the one that may clear it, so that a client closing does not silence
-// another that attached after it.
+// The SDK holds one network sender for the process. The clients attached
+// to it, in the order they attached: the latest holds the sender, and when
+// it detaches the one before it takes the sender again, so that no client
+// closing silences another still joined.
 Zq::RMutex g_senderLock;
-const void *g_senderOwner ZQ_GUARDED_BY(g_senderLock) = nullptr;
 
 } // namespace
 
 struct NetworkFostrelMedia::Outbox
 {
+    // The outboxes attached to the SDK's sender, in the order they
+    // attached; the last holds the sender. Under g_senderLock.
+    static std::vector<std::weak_ptr<Outbox>> &attached()
+    {
+        static std::vector<std::weak_ptr<Outbox>> list;
+        return list;
+    }
+    // The SDK's camera as the talk sends it goes out to the server through
+    // `box`; nowhere when null. Under g_senderLock.
+    static void installSender(const std::shared_ptr<Outbox> &box)
+    {
+        if (!box) {
+            emvarin::setNetworkSender(nullptr);
+            return;
+        }
+        std::weak_ptr<Outbox> weak = box;
+        emvarin::setNetworkSender([weak](const emvarin::NetworkFrame &f) {
+            if (auto held = weak.lock()) {
+                VideoFrame out;
+                out.kind = f.kind;
+                out.srcid = f.srcid;
+                out.width = f.width;
+                out.height = f.height;
+                out.y = f.y;
+                out.u = f.u;
+                out.v = f.v;
+                held->offer(out);
+            }
+        });
+    }
+
     Zq::RMutex m;
     std::function<void()> wake ZQ_GUARDED_BY(m);
     bool joined ZQ_GUARDED_BY(m) = false;
@@ -66,6 +100,9 @@ struct NetworkFostrelMedia::Outbox
             Zq::RMutexLocker lock(m);
             if (!joined)
                 return false;
+            // The watched set may have changed during the copy.
+            if (f.kind == 1 && !wanted.count(f.srcid))
+                return true;
             MediaWire::Header h;
             h.kind = f.kind;
             h.srcid = f.srcid;
@@ -133,29 +170,21 @@ void NetworkFostrelMedia::setJoined(bool joined)
             outbox_->sdkAttached = attach;
     }
     if (attach) {
-        // The SDK's camera as the talk sends it goes out to the server.
-        std::weak_ptr<Outbox> weak = outbox_;
         Zq::RMutexLocker owner(g_senderLock);
-        g_senderOwner = outbox_.get();
-        emvarin::setNetworkSender([weak](const emvarin::NetworkFrame &f) {
-            if (auto box = weak.lock()) {
-                VideoFrame out;
-                out.kind = f.kind;
-                out.srcid = f.srcid;
-                out.width = f.width;
-                out.height = f.height;
-                out.y = f.y;
-                out.u = f.u;
-                out.v = f.v;
-                box->offer(out);
-            }
-        });
+        Outbox::attached().push_back(outbox_);
+        Outbox::installSender(outbox_);
     } else if (detach) {
         Zq::RMutexLocker owner(g_senderLock);
-        if (g_senderOwner == outbox_.get()) {
-            g_senderOwner = nullptr;
-            emvarin::setNetworkSender(nullptr);
-        }
+        auto &attached = Outbox::attached();
+        const bool held = !attached.empty() && attached.back().lock() == outbox_;
+        attached.erase(std::remove_if(attached.begin(), attached.end(),
+                                      [this](const std::weak_ptr<Outbox> &w) {
+                                          const auto box = w.lock();
+                                          return !box || box == outbox_;
+                                      }),
+                       attached.end());
+        if (held)
+            Outbox::installSender(attached.empty() ? nullptr : attached.back().lock());
     }
 }
 

@@ -75,6 +75,20 @@ TEST_F(NetworkFostrelMediaTest, AClientThatClosesLeavesTheSdkToTheClientThatTook
     second.setJoined(false);
     ASSERT_NO_FATAL_FAILURE(cameraPicture());
     EXPECT_TRUE(second.takeOutgoing().empty());
+
+    // The other order: the later one closes while the earlier is still
+    // joined, which takes the SDK's pictures back.
+    first.setJoined(true);
+    second.setJoined(true);
+    first.setWanted({0});
+    second.setWanted({0});
+    second.setJoined(false);
+    ASSERT_NO_FATAL_FAILURE(cameraPicture());
+    EXPECT_EQ(first.takeOutgoing().size(), 1u)
+        << "the second one's close left the first without its camera";
+    first.setJoined(false);
+    ASSERT_NO_FATAL_FAILURE(cameraPicture());
+    EXPECT_TRUE(first.takeOutgoing().empty());
 }
 
 // A camera no one watches costs nothing: its pictures go out only while
@@ -156,7 +170,8 @@ TEST(NetworkFostrelMediaReceiver, AReceiverTakenAwayIsNotRunningOnceTheChangeRet
     std::thread events([&] { media.onFrame(body.data(), body.size()); });
     {
         std::unique_lock<std::mutex> lock(m);
-        ASSERT_TRUE(cv.wait_for(lock, 30s, [&] { return inside; }));
+        // Not an ASSERT: the threads must still be joined below.
+        EXPECT_TRUE(cv.wait_for(lock, 30s, [&] { return inside; }));
     }
     bool changed = false;
     std::thread application([&] {
