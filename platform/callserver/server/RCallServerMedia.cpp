@@ -238,10 +238,11 @@ bool RCallServerMedia::select(QSslSocket *socket, const QString &conf, int32_t t
         wants[source] = wanted;
     }
     std::map<int32_t, QJsonArray> before;
+    // The sources whose watchers may change: those asked for now and those
+    // this receiver watched (an ended source it never watched changes
+    // nothing, and a record may name many).
     for (const auto &entry : wants)
         before.emplace(entry.first.first, QJsonArray());
-    for (const Source &source : ended)
-        before.emplace(source.first, QJsonArray());
     if (known)
         for (const auto &entry : known->wants)
             before.emplace(entry.first.first, QJsonArray());
