@@ -8,6 +8,7 @@
 #include "platform/webrtckit/TickTime.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
 #include <ctime>
 #include <thread>
@@ -27,10 +28,15 @@ std::atomic<ShareWorkCenter *> g_frameTarget{nullptr};
 // no other engine. Clearing the target waits until the pictures counted
 // are out, so that once the render path is stopped nothing reaches the work
 // centre or the application's sinks; a sink that stops the engine from
-// inside its picture does not wait for itself (t_rendering).
+// inside its picture does not wait at all (t_rendering): two such pictures
+// on two threads would wait for each other.
 std::atomic<ShareWorkCenter *> g_renderTarget{nullptr};
 std::atomic<int> g_rendering{0};
 thread_local int t_rendering = 0;
+// Wakes a clear waiting for the count to reach 0 (taken before notifying,
+// so that a clear between its check and its wait is not missed).
+Zq::RMutex g_renderingLock;
+std::condition_variable g_renderingIdle;
 
 class Rendering
 {
@@ -43,7 +49,10 @@ public:
     ~Rendering()
     {
         --t_rendering;
-        g_rendering.fetch_sub(1);
+        if (g_rendering.fetch_sub(1) == 1) {
+            Zq::RMutexLocker lock(g_renderingLock);
+            g_renderingIdle.notify_all();
+        }
     }
     Rendering(const Rendering &) = delete;
     Rendering &operator=(const Rendering &) = delete;
@@ -141,10 +150,12 @@ void MediaEngine::ClearFrameTarget(ShareWorkCenter *target)
     g_renderTarget.compare_exchange_strong(expected, nullptr);
     expected = target;
     g_frameTarget.compare_exchange_strong(expected, nullptr);
-    // Waits for the pictures on their way in (other threads' only), which
-    // read the target before it was cleared.
-    while (g_rendering.load() > t_rendering)
-        std::this_thread::yield();
+    // Waits for the pictures on their way in, which read the target before
+    // it was cleared; from inside a picture it cannot (see above).
+    if (t_rendering > 0)
+        return;
+    Zq::RUniqueLock lock(g_renderingLock);
+    lock.wait(g_renderingIdle, [] { return g_rendering.load() == 0; });
 }
 
 int MediaEngine::MediaInit(void *user, const MediaSetup &setup, ZQEngineContext *config)
