@@ -16,7 +16,10 @@ class ChildProcess : public QProcess
 {
 protected:
     // In the child, between fork and exec: asks for SIGTERM when the
-    // starting thread's process goes, and ends at once if it already has.
+    // parent goes, and ends at once if it already has. The kernel sends it
+    // when the thread that started the child ends, not only the process:
+    // start children from a thread that lives as long as they should (the
+    // tests' main thread).
     void setupChildProcess() override
     {
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
