@@ -127,6 +127,9 @@ void RSignComponent::hideSignWidget()
     // in the next meeting on its first state answer.
     m_showOnState = false;
     m_inviteOnState = false;
+    // The join's background question, if its delay has not run out yet,
+    // was this meeting's too.
+    ++m_meetingRun;
     if (m_invite && m_invite->isVisible())
         m_invite->hide();
     if (m_window)
@@ -139,7 +142,10 @@ void RSignComponent::requestSignState()
         return;
     // A state asked in the background: it opens no window by itself, and a
     // press of the button still waiting for its answer keeps its own.
-    QTimer::singleShot(m_joinDelay, this, [this] {
+    const int run = m_meetingRun;
+    QTimer::singleShot(m_joinDelay, this, [this, run] {
+        if (run != m_meetingRun)
+            return;
         m_inviteOnState = true;
         if (m_window)
             m_window->requestSignState();

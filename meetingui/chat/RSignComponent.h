@@ -89,6 +89,9 @@ private:
     QPointer<LinkDialog> m_notice;
     bool m_inviteOnState = false;
     int m_joinDelay = 500;
+    // Counts the meetings left, so that a question a left meeting delayed
+    // is dropped.
+    int m_meetingRun = 0;
     MeetingFacts m_facts;
     QString m_settingsFile;
 };

@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -257,6 +258,23 @@ TEST_F(SignComponentTest, APressLeftUnansweredEndsWithTheMeeting)
     ASSERT_TRUE(QTest::qWaitFor([&] { return component.inviteOnState(); }, 30000));
     answerState("-1");
     EXPECT_TRUE(component.window()->isHidden()) << "the last meeting's press opened the window";
+}
+
+// The join asks the state in the background after a delay; a meeting left
+// within it takes the question with it, so no answer of the room that went
+// can open the invitation afterwards.
+TEST_F(SignComponentTest, AJoinsQuestionStillDelayedWhenTheMeetingEndsIsNotAsked)
+{
+    component.getHomePageButton(&bar);
+    component.setJoinDelay(0);
+    component.requestSignState();
+    component.hideSignWidget();
+    // A marker posted after the delayed question: once it arrives, the
+    // question's turn has passed.
+    bool passed = false;
+    QTimer::singleShot(0, &component, [&] { passed = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return passed; }, 30000));
+    EXPECT_FALSE(component.inviteOnState()) << "the left meeting's question was asked";
 }
 
 TEST_F(SignComponentTest, TheHostsEndIsToldToParticipantsInOneNotice)
