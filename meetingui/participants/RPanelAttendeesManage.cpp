@@ -541,12 +541,13 @@ void RPanelAttendeesManage::resetPanel()
 {
     closeAttendeePopups();
     // The boxes are windows of their own: a raised hand, a confirmation, a
-    // new name or a room's meeting still asked when the meeting ends would
-    // stay on the desktop after it. Each reports itself gone as it hides.
+    // new name, a room's meeting or a dial-out still asked when the meeting
+    // ends would stay on the desktop after it. Each reports itself gone as it
+    // hides.
     m_handUser = 0;
     m_mcuInviteUser = -1;
     for (QWidget *box : std::initializer_list<QWidget *>{m_handBox, m_forceConfirm, m_batchConfirm,
-                                                         m_renameDialog, m_mcuInvite})
+                                                         m_renameDialog, m_mcuInvite, m_dialUp})
         if (box)
             box->hide();
     m_list->clearAll();

@@ -827,11 +827,18 @@ TEST(AttendeeMenu, TheBoxesStillUpWhenTheMeetingEndsGoWithIt)
     p.panel.attendeeMenu()->button(eAttendeeAction_ChangeName)->click();
     ASSERT_NE(p.panel.renameDialog(), nullptr);
     ASSERT_TRUE(p.panel.renameDialog()->isVisible());
+    // A dial-out window, from the chair's invite menu.
+    p.panel.inviteButton()->click();
+    ASSERT_NE(p.panel.inviteMenu(), nullptr);
+    emit p.panel.inviteMenu()->signal_item_btn_pressed(2);
+    ASSERT_NE(p.panel.dialUpWindow(), nullptr);
+    ASSERT_TRUE(p.panel.dialUpWindow()->isVisible());
     p.panel.resetPanel();
     const std::pair<const char *, QWidget *> boxes[] = {
         {"the hand-up request box", p.panel.handUpBox()},
         {"the forced-silence confirmation", p.panel.forceMuteConfirm()},
         {"the rename dialog", p.panel.renameDialog()},
+        {"the dial-out window", p.panel.dialUpWindow()},
     };
     for (const auto &box : boxes) {
         EXPECT_FALSE(box.second->isVisible()) << box.first;
