@@ -11,11 +11,10 @@ class QPushButton;
 
 // The title bar of the small frameless dialogs (screen share, settings): an
 // icon, a title and a close button (a minimise button when the owner shows
-// it), 30 pixels high. It turns button clicks
-// into button codes for its owner and leaves mouse moves to the dialog, so
-// the dialog is dragged by its title. Images come from the owner's style.
-// Its height, icon, glyphs, spacing and title font grow with the screen's
-// ratio (30 pixels high at 1.0).
+// it). It turns button clicks into button codes for its owner and leaves
+// mouse moves to the dialog, so the dialog is dragged by its title. Images
+// come from the owner's style. Its height, icon, glyphs, spacing and title
+// font grow with the screen's ratio (30 pixels high at 1.0, 45 at 1.5).
 class BELLQUIN_EXPORT RPublicTitleBarWidget : public QWidget
 {
     Q_OBJECT
