@@ -189,6 +189,7 @@ constexpr uint32_t kPeerTerm = 7;
 class VideoChannels : public ::testing::Test
 {
 protected:
+    GatedEngine *startOverAGatedEngine();
     void SetUp() override
     {
         char pattern[] = "/tmp/rtc-channels-XXXXXX";
@@ -534,9 +535,8 @@ TEST_F(VideoChannels, ARefusedCameraLeavesTheOldOneAsItWas)
     }
 }
 
-// Two threads start the same channel at once (the bus's thread and the
-// engine's): the engine is asked once, and both hear it started.
-TEST_F(VideoChannels, AChannelStartedFromTwoThreadsStartsOnce)
+// One camera's meeting whose engine holds each start at a gate until opened.
+GatedEngine *VideoChannels::startOverAGatedEngine()
 {
     start(1, {"cam-a"});
     video->init();
@@ -545,6 +545,14 @@ TEST_F(VideoChannels, AChannelStartedFromTwoThreadsStartsOnce)
     GatedEngine *gate = gated.get();
     RRtcRoomEngine::install(gate);
     engine = std::move(gated);
+    return gate;
+}
+
+// Two threads start the same channel at once (the bus's thread and the
+// engine's): the engine is asked once, and both hear it started.
+TEST_F(VideoChannels, AChannelStartedFromTwoThreadsStartsOnce)
+{
+    GatedEngine *gate = startOverAGatedEngine();
     int first = -1;
     std::thread other([&] { first = video->startVideo(0, VimoroRtc::kZQProfile1280x720); });
     gate->waitForAStart();
@@ -562,13 +570,7 @@ TEST_F(VideoChannels, AChannelStartedFromTwoThreadsStartsOnce)
 // of finding the channel already started.
 TEST_F(VideoChannels, AStartUnderWayWhenTheMeetingEndsIsNotTheNextMeetings)
 {
-    start(1, {"cam-a"});
-    video->init();
-    video->setConfigUserDev();
-    auto gated = std::make_unique<GatedEngine>();
-    GatedEngine *gate = gated.get();
-    RRtcRoomEngine::install(gate);
-    engine = std::move(gated);
+    GatedEngine *gate = startOverAGatedEngine();
     std::thread late([&] { video->startVideo(0, VimoroRtc::kZQProfile1280x720); });
     gate->waitForAStart();
     video->clearCacheData();
