@@ -312,11 +312,9 @@ TEST(MainScreenPassword, AnAnswerAfterTheUserMovedOnIsVoid)
             QUENLOR_WAIT_UNTIL(
                 std::count_if(m.reports.joins.begin(), m.reports.joins.end(),
                               [](const auto &j) { return j.second.roomId == "8001"; }) == 1);
-            for (const auto &j : m.reports.joins) {
-                if (j.second.roomId == "8001") {
+            for (const auto &j : m.reports.joins)
+                if (j.second.roomId == "8001")
                     EXPECT_FALSE(j.first.bSuccess);
-                }
-            }
         }
     }
 }
