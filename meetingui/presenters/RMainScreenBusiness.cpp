@@ -145,17 +145,10 @@ void RMainScreenBusiness::askHavePwd(const std::string &token, const std::string
     const auto answered = [ticket, roomId, then](RMainScreenBusiness *self,
                                                  const RFacadeResult &result, bool hasPwd) {
         if (ticket != self->m_pwdTicket) {
-            // The user moved on: the join is not made, but the host, which
-            // waits for one answer per request, is told it did not happen.
             rtraceLog(2,
                       "RMainScreenBusiness: the password answer for {0} dropped, the user "
                       "moved on",
                       roomId);
-            RFacadeResult cancelled;
-            cancelled.bSuccess = false;
-            cancelled.iErrorCode = -1;
-            cancelled.strErrorReason = "the join was replaced by a later request";
-            self->reportFailure(cancelled, roomId);
             return;
         }
         then(result, hasPwd);
@@ -188,12 +181,6 @@ void RMainScreenBusiness::startMeeting(const std::string &token, const std::stri
                                        std::uint64_t userId, RFacadeRoomConfiguration &config)
 {
     voidPasswordAnswers();
-    beginStart(token, roomId, userId, config);
-}
-
-void RMainScreenBusiness::beginStart(const std::string &token, const std::string &roomId,
-                                     std::uint64_t userId, RFacadeRoomConfiguration &config)
-{
     m_token = token;
     m_roomId = roomId;
     m_userId = userId;
@@ -205,7 +192,7 @@ void RMainScreenBusiness::beginStart(const std::string &token, const std::string
         rtraceLog(2, "RMainScreenBusiness: start of {0} waits for the leave", roomId);
         RFacadeRoomConfiguration kept = config;
         m_afterLeave.push_back([this, token, roomId, userId, kept]() mutable {
-            beginStart(token, roomId, userId, kept);
+            startMeeting(token, roomId, userId, kept);
         });
         return;
     }
@@ -239,12 +226,13 @@ void RMainScreenBusiness::joinMeeting(const std::string &token, const std::strin
                [this, token, roomId, userId, kept](const RFacadeResult &result, bool hasPwd) {
                    if (!result.bSuccess) {
                        // The question failed (the service not reached, an answer not
-                       // understood): the join goes on without the password, and the
-                       // service judges it; its answer is the join's one report.
+                       // understood): the join is not tried blind but fails as a join
+                       // does, with its tip and its one report.
                        rtraceLog(
                            3, "RMainScreenBusiness: the password question for {0} failed, code {1}",
                            roomId, result.iErrorCode);
-                       doJoinMeeting(token, roomId, userId, kept);
+                       showTip(tr("Joining a Conference Fails"));
+                       reportFailure(result, roomId);
                        return;
                    }
                    if (hasPwd && m_param && m_param->mainWindowView) {

@@ -125,10 +125,6 @@ private:
     int localUserId() const;
     void transfer(int newUserId);
     void reportFailure(const RFacadeResult &result, const std::string &roomId);
-    // The start itself, after the open password answers were voided: a start
-    // held back by a leave comes here again, voiding nothing newer.
-    void beginStart(const std::string &token, const std::string &roomId, std::uint64_t userId,
-                    RFacadeRoomConfiguration &config);
     void showTip(const QString &tip);
 
     std::string m_token;

@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -244,29 +243,30 @@ TEST(MainScreenPassword, AJoinWithItsPasswordAsksNothing)
     EXPECT_EQ(m.window.count("showEnterPwdWidget"), 0);
 }
 
-// A second join asked while the first one's question is open: the facade
-// asks its questions one after another, so the older is answered first;
-// only the latest join continues, once, the older answer joins nothing and
-// is reported to the host as a join that did not happen.
+// A second join asked while the first one's question is open: whichever
+// question the service answers first, only the latest join continues, once,
+// and the older answer joins nothing.
 TEST(MainScreenPassword, OnlyTheLatestQuestionContinues)
 {
-    Meeting m(0);
-    RFacadeRoomConfiguration config;
-    m.presenter.joinMeeting("tok", "8001", 7, config);
-    m.presenter.joinMeeting("tok", "8002", 7, config);
-    QUENLOR_WAIT_UNTIL(m.service.count("haspwd") >= 1);
-    EXPECT_EQ(m.facade.count("join 8001") + m.facade.count("join 8002"), 0)
-        << "a join before its answer";
-    m.service.release("8001");
-    m.service.release("8002");
-    QUENLOR_WAIT_UNTIL(m.facade.count("handled 8001") == 1 && m.facade.count("handled 8002") == 1);
-    EXPECT_EQ(m.facade.count("join 8001"), 0) << "the older answer joined its room";
-    EXPECT_EQ(m.facade.count("join 8002"), 1);
-    QUENLOR_WAIT_UNTIL(m.service.count("joinmeeting") == 1);
-    EXPECT_EQ(m.service.count("8002"), 2) << "question and join of the latest room";
-    ASSERT_EQ(m.reports.joins.size(), 1u) << "the replaced join is answered once";
-    EXPECT_FALSE(m.reports.joins[0].first.bSuccess);
-    EXPECT_EQ(m.reports.joins[0].second.roomId, "8001");
+    for (const bool newerFirst : {true, false}) {
+        SCOPED_TRACE(newerFirst ? "newer answered first" : "older answered first");
+        Meeting m(0);
+        RFacadeRoomConfiguration config;
+        m.presenter.joinMeeting("tok", "8001", 7, config);
+        m.presenter.joinMeeting("tok", "8002", 7, config);
+        QUENLOR_WAIT_UNTIL(m.service.count("haspwd") >= 1);
+        EXPECT_EQ(m.facade.count("join 8001") + m.facade.count("join 8002"), 0)
+            << "a join before its answer";
+        m.service.release(newerFirst ? "8002" : "8001");
+        m.service.release(newerFirst ? "8001" : "8002");
+        QUENLOR_WAIT_UNTIL(m.facade.count("handled 8001") == 1 &&
+                           m.facade.count("handled 8002") == 1);
+        EXPECT_EQ(m.facade.count("join 8001"), 0) << "the older answer joined its room";
+        EXPECT_EQ(m.facade.count("join 8002"), 1);
+        QUENLOR_WAIT_UNTIL(m.service.count("joinmeeting") == 1);
+        EXPECT_EQ(m.service.count("8002"), 2) << "question and join of the latest room";
+        EXPECT_TRUE(m.reports.joins.empty()) << "nothing failed";
+    }
 }
 
 // The user moves on while a join's question is open: a start of the personal
@@ -307,48 +307,14 @@ TEST(MainScreenPassword, AnAnswerAfterTheUserMovedOnIsVoid)
             QUENLOR_WAIT_UNTIL(m.facade.count("handled 8001") == 1);
             EXPECT_EQ(m.facade.count("join 8001"), 0) << "the old room was joined";
             EXPECT_EQ(m.window.count("showEnterPwdWidget"), 0) << "the old room's password";
-            // The host waits for one answer per request: the old join's is a
-            // refusal naming its room.
-            QUENLOR_WAIT_UNTIL(
-                std::count_if(m.reports.joins.begin(), m.reports.joins.end(),
-                              [](const auto &j) { return j.second.roomId == "8001"; }) == 1);
-            for (const auto &j : m.reports.joins)
-                if (j.second.roomId == "8001")
-                    EXPECT_FALSE(j.first.bSuccess);
         }
     }
 }
 
-// A start asked during a leave waits for it and then goes; a join asked
-// after that start is the user's latest request, so the held start, when it
-// goes, does not void the join's question.
-TEST(MainScreenPassword, AStartHeldByALeaveDoesNotVoidALaterJoin)
-{
-    Meeting m(0);
-    RFacadeRoomConfiguration given;
-    given.roomPwd = "given";
-    m.presenter.joinMeeting("tok", "8000", 7, given);
-    ASSERT_EQ(m.facade.count("join 8000"), 1);
-    QUENLOR_WAIT_UNTIL(m.presenter.isInMeeting());
-    m.presenter.leaveMeeting();
-    RFacadeRoomConfiguration own;
-    m.presenter.startMeeting("tok", "9001", 7, own);
-    EXPECT_EQ(m.facade.count("start 9001"), 0) << "the start did not wait for the leave";
-    RFacadeRoomConfiguration config;
-    m.presenter.joinMeeting("tok", "8001", 7, config);
-    QUENLOR_WAIT_UNTIL(m.service.count("haspwd") == 1);
-    m.presenter.slot_RoomLeaveConfirm(RFacadeResult());
-    EXPECT_EQ(m.facade.count("start 9001"), 1);
-    m.service.release();
-    QUENLOR_WAIT_UNTIL(m.facade.count("handled 8001") == 1);
-    EXPECT_EQ(m.facade.count("join 8001"), 1) << "the later join's answer was voided";
-}
-
 // A question that fails (the service drops the connection, answers with a
-// server error or with something that is no answer) does not hold the join
-// up: the join goes on without a password and the service judges it, with
-// no tip of the question's own and no password window.
-TEST(MainScreenPassword, AFailedQuestionLetsTheJoinGoOn)
+// server error or with something that is no answer) fails the join as a
+// refused join does: its tip and one report with the room, and no join.
+TEST(MainScreenPassword, AFailedQuestionFailsTheJoin)
 {
     HttpResponse dropped;
     dropped.closeWithoutAnswer = true;
@@ -363,10 +329,13 @@ TEST(MainScreenPassword, AFailedQuestionLetsTheJoinGoOn)
         m.service.release();
         RFacadeRoomConfiguration config;
         m.presenter.joinMeeting("tok", "8001", 7, config);
-        QUENLOR_WAIT_UNTIL(m.facade.count("join 8001") == 1);
+        QUENLOR_WAIT_UNTIL(m.facade.count("handled 8001") == 1);
+        ASSERT_EQ(m.reports.joins.size(), 1u) << "the failed join was not reported";
+        EXPECT_FALSE(m.reports.joins[0].first.bSuccess);
+        EXPECT_EQ(m.reports.joins[0].second.roomId, "8001");
+        EXPECT_EQ(m.window.count("tip Joining a Conference Fails"), 1);
+        EXPECT_EQ(m.facade.count("join 8001"), 0) << "joined without knowing";
         EXPECT_EQ(m.window.count("showEnterPwdWidget"), 0);
-        EXPECT_EQ(m.window.count("tip Joining a Conference Fails"), 0);
-        EXPECT_TRUE(m.reports.joins.empty()) << "the join's own answer is its report";
     }
 }
 
