@@ -137,15 +137,6 @@ RFacadeResult RCorvendRtcFacade::LogInPushServer(const std::string &wsServer,
     return RCorvendRoomForwarder::resultOf(m_root->LogInPushServer(info));
 }
 
-void RCorvendRtcFacade::postLocked(std::function<void()> task)
-{
-    if (m_stopping)
-        return;
-    m_tasks.push_back(std::move(task));
-    if (!m_worker.joinable())
-        m_worker = std::thread([this] { workerLoop(); });
-}
-
 void RCorvendRtcFacade::workerLoop()
 {
     for (;;) {
@@ -180,7 +171,7 @@ RFacadeResult RCorvendRtcFacade::enter(bool start, const std::string &token,
         }
         m_entering = true;
         const rudvane::RRoomConfiguration config = roomConfiguration(room);
-        postLocked([this, start, token, roomId, config] {
+        m_tasks.push_back([this, start, token, roomId, config] {
             // The library may answer the join before its call returns.
             const int answersBefore = m_forwarder.joinAnswers();
             const rudvane::RResult taken = start ? m_root->startRoom(token, roomId, config)
@@ -200,6 +191,8 @@ RFacadeResult RCorvendRtcFacade::enter(bool start, const std::string &token,
             m_forwarder.confirmJoin(
                 entryResult(taken, [this](int code) { return m_root->getErrorDes(code); }), info);
         });
+        if (!m_worker.joinable())
+            m_worker = std::thread([this] { workerLoop(); });
     }
     m_wake.notify_all();
     RFacadeResult taken;
@@ -250,16 +243,6 @@ RFacadeResult RCorvendRtcFacade::getHavePwd(const std::string &token, const std:
         return notInitialized();
     // The library asks with the room first.
     return RCorvendRoomForwarder::resultOf(room->getHavePwd(roomId, token, hasPwd));
-}
-
-void RCorvendRtcFacade::askHavePwd(const std::string &token, const std::string &roomId,
-                                   PwdAnswer answer)
-{
-    {
-        Zq::RMutexLocker lock(m_mutex);
-        postLocked([this, token, roomId, answer] { answerHavePwd(token, roomId, answer); });
-    }
-    m_wake.notify_all();
 }
 
 RFacadeResult RCorvendRtcFacade::getRoomInfo(RFacadeRoomInfo &room)

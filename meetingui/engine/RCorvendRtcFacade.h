@@ -24,8 +24,8 @@ namespace Zq::RDaveVOPresenter {
 // question and the room record go to the root and its room-control
 // manager; the room's reports come back through a room callback of ours.
 // Made, used and destroyed on the GUI thread, but for the password
-// question, which runs on the entry thread below (or on the thread of a
-// caller of getHavePwd); the root is the library's one.
+// question, which the main-screen presenter asks from a thread of its own;
+// the root is the library's one.
 // A start or join runs on a thread of the facade's own (the library's entry
 // asks the service before it answers, which must not hold the GUI thread):
 // the call answers at once that the entry was taken, a refusal comes back
@@ -51,9 +51,6 @@ public:
     RFacadeResult endRoom() override;
     RFacadeResult getHavePwd(const std::string &token, const std::string &roomId,
                              bool &hasPwd) override;
-    // Asked on the entry thread, after the entries and questions before it.
-    void askHavePwd(const std::string &token, const std::string &roomId, PwdAnswer answer) override
-        ZQ_EXCLUDES(m_mutex);
     RFacadeResult getRoomInfo(RFacadeRoomInfo &room) override;
     void setRoomCallBack(RRtcRoomListener *listener) override;
     rudvane::RRazUvodaEngine *rtcRoot() override { return m_initialized ? m_root : nullptr; }
@@ -67,9 +64,6 @@ public:
 private:
     RFacadeResult enter(bool start, const std::string &token, const std::string &roomId,
                         const RFacadeRoomConfiguration &room) ZQ_EXCLUDES(m_mutex);
-    // Queues a task for the entry thread (started with the first one); the
-    // caller wakes it once the lock is let go.
-    void postLocked(std::function<void()> task) ZQ_REQUIRES(m_mutex);
     void workerLoop() ZQ_EXCLUDES(m_mutex);
 
     rudvane::RRazUvodaEngine *const m_root;

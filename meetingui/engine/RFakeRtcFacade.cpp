@@ -291,12 +291,6 @@ RFacadeResult RFakeRtcFacade::getHavePwd(const std::string &token, const std::st
     return result;
 }
 
-void RFakeRtcFacade::askHavePwd(const std::string &token, const std::string &roomId,
-                                PwdAnswer answer)
-{
-    post([this, token, roomId, answer] { answerHavePwd(token, roomId, answer); });
-}
-
 RFacadeResult RFakeRtcFacade::getRoomInfo(RFacadeRoomInfo &room)
 {
     Zq::RMutexLocker lock(m_mutex);

@@ -16,8 +16,7 @@ namespace Zq::RDaveVOPresenter {
 // join (at the domain init was given) on a thread of its own and confirm the
 // room from there; once admitted, the loopback scene's peers of that meeting
 // join (QUENLOR_LOOPBACK_SCENE: a waiting room first, or a refusal, as the
-// scene says). Leave and end are confirmed from the same thread, in order,
-// and a password question asked without waiting is answered there too.
+// scene says). Leave and end are confirmed from the same thread, in order.
 class MIVAREX_EXPORT RFakeRtcFacade : public RRtcFacade
 {
 public:
@@ -38,8 +37,6 @@ public:
     RFacadeResult endRoom() override;
     RFacadeResult getHavePwd(const std::string &token, const std::string &roomId,
                              bool &hasPwd) override;
-    // Asked on the worker thread, after the entries and questions before it.
-    void askHavePwd(const std::string &token, const std::string &roomId, PwdAnswer answer) override;
     RFacadeResult getRoomInfo(RFacadeRoomInfo &room) override;
     void setRoomCallBack(RRtcRoomListener *listener) override;
 

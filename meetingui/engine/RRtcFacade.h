@@ -2,7 +2,6 @@
 
 #include "meetingui/engine/RRtcFacadeTypes.h"
 
-#include <functional>
 #include <string>
 
 #include "mivarex_export.h"
@@ -37,13 +36,6 @@ public:
     // may take seconds), while the GUI thread goes on using the facade.
     virtual RFacadeResult getHavePwd(const std::string &token, const std::string &roomId,
                                      bool &hasPwd) = 0;
-    // The same question without waiting for it: the call returns at once and
-    // answer gets the result and the flag later, on the facade's worker (the
-    // thread its entries run on), not on the caller's thread. It may never
-    // be called when the facade goes first. This default asks getHavePwd
-    // within the call, for stand-ins that answer at once.
-    using PwdAnswer = std::function<void(const RFacadeResult &result, bool hasPwd)>;
-    virtual void askHavePwd(const std::string &token, const std::string &roomId, PwdAnswer answer);
     virtual RFacadeResult getRoomInfo(RFacadeRoomInfo &room) = 0;
     // The one room listener; null stops the reports (and waits for one under
     // way).
@@ -52,11 +44,6 @@ public:
     // presenters drive (microphone, camera, layout, frames); null for a
     // stand-in without one.
     virtual rudvane::RRazUvodaEngine *rtcRoot() { return nullptr; }
-
-protected:
-    // Asks getHavePwd and hands its result and flag to answer, in the call.
-    void answerHavePwd(const std::string &token, const std::string &roomId,
-                       const PwdAnswer &answer);
 };
 
 // The seam to the RTC library: the facade the engine uses, made on the

@@ -28,18 +28,14 @@ zqpaas::RResult toResult(const RFacadeResult &r)
 
 RMainScreenBusiness::RMainScreenBusiness(QObject *parent)
     : RBusinessBase(parent)
-    , m_pwdMailbox(std::make_shared<PwdMailbox>())
-{
-    Zq::RMutexLocker lock(m_pwdMailbox->lock);
-    m_pwdMailbox->target = this;
-}
+{}
 
 RMainScreenBusiness::~RMainScreenBusiness()
 {
-    // A question under way on the facade's worker posts nowhere from now on;
-    // an answer already posted to us goes with us.
-    Zq::RMutexLocker lock(m_pwdMailbox->lock);
-    m_pwdMailbox->target = nullptr;
+    // A question under way still uses the facade, which outlives us; its
+    // answer, posted to us, goes with us.
+    for (auto &question : m_pwdQuestions)
+        question.second.join();
 }
 
 void RMainScreenBusiness::init(std::shared_ptr<Param> param)
@@ -138,36 +134,32 @@ bool RMainScreenBusiness::getHavePwd(const std::string &token, const std::string
 }
 
 void RMainScreenBusiness::askHavePwd(const std::string &token, const std::string &roomId,
-                                     std::function<void(const RFacadeResult &, bool)> then)
+                                     std::function<void(bool)> then)
 {
-    voidPasswordAnswers();
-    const std::uint64_t ticket = m_pwdTicket;
-    const auto answered = [ticket, roomId, then](RMainScreenBusiness *self,
-                                                 const RFacadeResult &result, bool hasPwd) {
-        if (ticket != self->m_pwdTicket) {
-            rtraceLog(2,
-                      "RMainScreenBusiness: the password answer for {0} dropped, the user "
-                      "moved on",
-                      roomId);
-            return;
-        }
-        then(result, hasPwd);
-    };
-    if (!m_rtcEngine) {
-        answered(this, RFacadeResult(), false);
-        return;
-    }
-    const std::shared_ptr<PwdMailbox> mailbox = m_pwdMailbox;
-    m_rtcEngine->askHavePwd(
-        token, roomId, [mailbox, answered](const RFacadeResult &result, bool hasPwd) {
-            Zq::RMutexLocker lock(mailbox->lock);
-            RMainScreenBusiness *self = mailbox->target;
-            if (!self)
-                return;
+    const std::uint64_t ticket = ++m_pwdTicket;
+    RRtcFacade *facade = m_rtcEngine;
+    m_pwdQuestions.emplace(
+        ticket, std::thread([this, facade, ticket, token, roomId, then] {
+            bool hasPwd = false;
+            if (facade)
+                facade->getHavePwd(token, roomId, hasPwd);
             QMetaObject::invokeMethod(
-                self, [self, answered, result, hasPwd] { answered(self, result, hasPwd); },
+                this,
+                [this, ticket, hasPwd, then] {
+                    auto question = m_pwdQuestions.find(ticket);
+                    if (question != m_pwdQuestions.end()) {
+                        // Its thread has nothing left to do but end.
+                        question->second.join();
+                        m_pwdQuestions.erase(question);
+                    }
+                    if (ticket != m_pwdTicket) {
+                        rtraceLog(2, "RMainScreenBusiness: an older password answer dropped");
+                        return;
+                    }
+                    then(hasPwd);
+                },
                 Qt::QueuedConnection);
-        });
+        }));
 }
 
 void RMainScreenBusiness::noteEntry(std::uint64_t userId, const RFacadeRoomConfiguration &config)
@@ -180,7 +172,6 @@ void RMainScreenBusiness::noteEntry(std::uint64_t userId, const RFacadeRoomConfi
 void RMainScreenBusiness::startMeeting(const std::string &token, const std::string &roomId,
                                        std::uint64_t userId, RFacadeRoomConfiguration &config)
 {
-    voidPasswordAnswers();
     m_token = token;
     m_roomId = roomId;
     m_userId = userId;
@@ -217,30 +208,17 @@ void RMainScreenBusiness::joinMeeting(const std::string &token, const std::strin
     // password, and a password given or a rejoin of the same meeting needs
     // no question: the join goes on and the service judges it.
     if (same || !config.roomPwd.empty() || !m_param || !m_param->mainWindowView) {
-        voidPasswordAnswers();
         doJoinMeeting(token, roomId, userId, config);
         return;
     }
     const RFacadeRoomConfiguration kept = config;
-    askHavePwd(token, roomId,
-               [this, token, roomId, userId, kept](const RFacadeResult &result, bool hasPwd) {
-                   if (!result.bSuccess) {
-                       // The question failed (the service not reached, an answer not
-                       // understood): the join is not tried blind but fails as a join
-                       // does, with its tip and its one report.
-                       rtraceLog(
-                           3, "RMainScreenBusiness: the password question for {0} failed, code {1}",
-                           roomId, result.iErrorCode);
-                       showTip(tr("Joining a Conference Fails"));
-                       reportFailure(result, roomId);
-                       return;
-                   }
-                   if (hasPwd && m_param && m_param->mainWindowView) {
-                       m_param->mainWindowView->showEnterPwdWidget();
-                       return;
-                   }
-                   doJoinMeeting(token, roomId, userId, kept);
-               });
+    askHavePwd(token, roomId, [this, token, roomId, userId, kept](bool hasPwd) {
+        if (hasPwd && m_param && m_param->mainWindowView) {
+            m_param->mainWindowView->showEnterPwdWidget();
+            return;
+        }
+        doJoinMeeting(token, roomId, userId, kept);
+    });
 }
 
 void RMainScreenBusiness::slot_enterPwdConfirm(const std::string &pwd)
@@ -300,7 +278,6 @@ void RMainScreenBusiness::slot_RoomJoinConfirm(RFacadeResult result, RFacadeRoom
 
 void RMainScreenBusiness::leaveMeeting()
 {
-    voidPasswordAnswers();
     if (!isInMeeting()) {
         rtraceLog(2, "RMainScreenBusiness::leaveMeeting not is InMeeting");
         return;
@@ -314,7 +291,6 @@ void RMainScreenBusiness::leaveMeeting()
 
 void RMainScreenBusiness::endMeeting()
 {
-    voidPasswordAnswers();
     if (!isInMeeting()) {
         showTip(tr("Failed to End a Meeting"));
         return;

@@ -2,7 +2,6 @@
 
 #include "meetingui/engine/RBusinessBase.h"
 #include "meetingui/engine/RRtcFacadeTypes.h"
-#include "platform/corelib/RMutex.h"
 #include "rtcbusiness/facade/RCallBackRecords.h"
 #include "rtcbusiness/facade/RFacadeRecords.h"
 
@@ -13,9 +12,10 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <memory>
+#include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -51,13 +51,11 @@ public:
     // The password question, answered within the call (the service's
     // answer may take seconds: never on the GUI thread).
     bool getHavePwd(const std::string &token, const std::string &roomId);
-    // The same question asked on the facade's worker: the call returns at
-    // once and then gets the question's result and the flag on the GUI
-    // thread, unless the user moved on meanwhile (another question, a start,
-    // a join that asks nothing, a leave or an end): only the latest entry
-    // continues.
+    // The same question asked on a thread of its own: the call returns at
+    // once and then gets the flag on the GUI thread, unless another question
+    // was asked meanwhile (only the latest one continues).
     void askHavePwd(const std::string &token, const std::string &roomId,
-                    std::function<void(const RFacadeResult &result, bool hasPwd)> then);
+                    std::function<void(bool hasPwd)> then);
 
     // Where the rejoin settings are kept; empty: config/davevo.ini in the
     // application folder.
@@ -149,18 +147,10 @@ private:
     // and then run in the order they came.
     bool m_leaving = false;
     std::deque<std::function<void()>> m_afterLeave;
-    // The entry the user asked for last: a password answer whose ticket is
-    // older is void. GUI thread only.
+    // The password questions under way, by ticket; made, joined and counted
+    // on the GUI thread only (a question's thread touches none of these).
+    std::map<std::uint64_t, std::thread> m_pwdQuestions;
     std::uint64_t m_pwdTicket = 0;
-    void voidPasswordAnswers() { ++m_pwdTicket; }
-    // Where the facade's worker posts a password answer: to us while we
-    // exist (the destructor clears it), so nothing waits for a question.
-    struct PwdMailbox
-    {
-        Zq::RMutex lock;
-        RMainScreenBusiness *target ZQ_GUARDED_BY(lock) = nullptr;
-    };
-    const std::shared_ptr<PwdMailbox> m_pwdMailbox;
     boost::signals2::scoped_connection m_enterPwd;
     QString m_settingsPath;
     std::function<int(int, int)> m_randomSeconds;
