@@ -49,8 +49,12 @@ QString styleSheet(float ratio)
             " border: none; }"
             "QLabel[boxRole=\"quiet\"] { color: #909399; font-size: 13px; background: transparent;"
             " border: none; }"
+            // The cross keeps the size makeCross gives it: a window's general
+            // button rules (a least height, a padding) neither grow nor
+            // shrink it, so the caption row stands the same in every box.
             "QPushButton[boxRole=\"cross\"] { background: transparent; border: none;"
-            " border-radius: 4px; min-width: 0; min-height: 0; padding: 0; }"
+            " border-radius: 4px; padding: 0; min-width: 32px; max-width: 32px;"
+            " min-height: 28px; max-height: 28px; }"
             "QPushButton[boxRole=\"cross\"]:hover { background: #EDEFF3; }"
             "QPushButton[boxRole=\"filled\"], QPushButton[boxRole=\"outlined\"] {"
             " font-size: 13px; border-radius: 4px; min-width: 90px; min-height: 28px;"
