@@ -90,6 +90,9 @@ const QHash<QString, const ButtonIconRule *> &buttonIconRules()
 constexpr int kMinimumButtonWidth = 64;
 // The icon a button shows now, kept on the button for whoever checks it.
 constexpr const char *kIconProperty = "meetingIcon";
+// The button's own dresser, held on the button itself: a name could be
+// taken by any other child, or renamed.
+constexpr const char *kDresserProperty = "meetingButtonDresser";
 constexpr int kCaptionPadding = 10;
 
 bool isSmallBarButton(const QString &name)
@@ -106,7 +109,8 @@ public:
         , m_button(button)
         , m_light(light)
     {
-        setObjectName(QStringLiteral("meetingButtonDresser"));
+        // Before the filters are installed: no redraw for our own mark.
+        button->setProperty(kDresserProperty, QVariant::fromValue(static_cast<QObject *>(this)));
         if (auto *graphic = qobject_cast<RGraphicButton *>(button)) {
             m_picture = graphic->pictureLabel();
             m_caption = graphic->textLabel();
@@ -264,10 +268,14 @@ void dressMeetingButton(QWidget *button, bool light)
 {
     if (!button || meetingButtonIcon(button->objectName(), 0).isEmpty())
         return;
-    if (auto *dresser = dynamic_cast<MeetingButtonDresser *>(button->findChild<QObject *>(
-            QStringLiteral("meetingButtonDresser"), Qt::FindDirectChildrenOnly))) {
-        dresser->redraw();
-        return;
+    // The mark is trusted only while the dresser is still the button's child
+    // (the pointer is compared, not followed, before that).
+    auto *held = button->property(kDresserProperty).value<QObject *>();
+    if (held && button->children().contains(held)) {
+        if (auto *dresser = dynamic_cast<MeetingButtonDresser *>(held)) {
+            dresser->redraw();
+            return;
+        }
     }
     new MeetingButtonDresser(button, light);
 }

@@ -10,6 +10,7 @@
 #include "meetingui/participants/RparticipantListWidget.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/GIRLineEdit.h"
+#include "platform/guikit/RBoxLook.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RHorizontalButtonGroup.h"
 #include "platform/guikit/RInputDialog.h"
@@ -762,16 +763,7 @@ void RPanelAttendeesManage::styleRenameDialog(RInputDialog *dialog) const
     dialog->setStyleSheet(scaledStyleSheet(QString::fromLatin1(kBoxSheet), m_ratio));
     dialog->setFixedSize(int(400 * m_ratio), int(200 * m_ratio));
     // The icon set's close cross, as on the meeting window's dialogs.
-    if (auto *close = dialog->findChild<QPushButton *>(QStringLiteral("inputClose"))) {
-        const QSize glyph(int(16 * m_ratio), int(16 * m_ratio));
-        RSkinIcon::Colours colours;
-        colours.normal = QColor(0x63, 0x65, 0x6A);
-        colours.active = QColor(0x25, 0x76, 0xFF);
-        close->setText(QString());
-        close->setIcon(RSkinIcon::icon(QStringLiteral("window-close"), glyph, colours));
-        close->setIconSize(glyph);
-        close->setFixedSize(int(32 * m_ratio), int(28 * m_ratio));
-    }
+    RBoxLook::dressCross(dialog->findChild<QPushButton *>(QStringLiteral("inputClose")), m_ratio);
 }
 
 RTipWidget *RPanelAttendeesManage::makeTip(const QString &object)

@@ -40,31 +40,34 @@ const char *roleName(Role role)
 
 QString styleSheet(float ratio)
 {
-    const auto px = [ratio](int pixels) {
-        return QString::number(scaledLength(pixels, ratio)) + QStringLiteral("px");
-    };
-    return QStringLiteral(
-               "*[boxRole=\"box\"] { background: #FFFFFF; border: 1px solid #E5E6E8; }"
-               "QLabel[boxRole=\"caption\"] { color: #303133; font-size: %1; font-weight: bold;"
-               " background: transparent; border: none; }"
-               "QLabel[boxRole=\"text\"] { color: #585858; font-size: %2; background: transparent;"
-               " border: none; }"
-               "QLabel[boxRole=\"quiet\"] { color: #909399; font-size: %2; background: transparent;"
-               " border: none; }"
-               "QPushButton[boxRole=\"cross\"] { background: transparent; border: none;"
-               " border-radius: %3; }"
-               "QPushButton[boxRole=\"cross\"]:hover { background: #EDEFF3; }"
-               "QPushButton[boxRole=\"filled\"], QPushButton[boxRole=\"outlined\"] { font-size: %2;"
-               " border-radius: %3; min-width: %4; min-height: %5; padding: 0 %6; }"
-               "QPushButton[boxRole=\"filled\"] { background: #6090FF; color: #FFFFFF; border: "
-               "none; }"
-               "QPushButton[boxRole=\"filled\"]:hover { background: #4C7BEA; }"
-               "QPushButton[boxRole=\"filled\"]:pressed { background: #3F6AD4; }"
-               "QPushButton[boxRole=\"outlined\"] { background: #FFFFFF; color: #303133;"
-               " border: 1px solid #D9DDE4; }"
-               "QPushButton[boxRole=\"outlined\"]:hover { color: #2576FF; border-color: #2576FF; }"
-               "QPushButton[boxRole=\"outlined\"]:pressed { background: #EDF3FF; }")
-        .arg(px(14), px(13), px(4), px(90), px(28), px(12));
+    return scaledStyleSheet(
+        QStringLiteral(
+            "*[boxRole=\"box\"] { background: #FFFFFF; border: 1px solid #E5E6E8; }"
+            "QLabel[boxRole=\"caption\"] { color: #303133; font-size: 14px; font-weight: bold;"
+            " background: transparent; border: none; }"
+            "QLabel[boxRole=\"text\"] { color: #585858; font-size: 13px; background: transparent;"
+            " border: none; }"
+            "QLabel[boxRole=\"quiet\"] { color: #909399; font-size: 13px; background: transparent;"
+            " border: none; }"
+            // The cross keeps the size makeCross gives it: a window's general
+            // button rules (a least height, a padding) neither grow nor
+            // shrink it, so the caption row stands the same in every box.
+            "QPushButton[boxRole=\"cross\"] { background: transparent; border: none;"
+            " border-radius: 4px; padding: 0; min-width: 32px; max-width: 32px;"
+            " min-height: 28px; max-height: 28px; }"
+            "QPushButton[boxRole=\"cross\"]:hover { background: #EDEFF3; }"
+            "QPushButton[boxRole=\"filled\"], QPushButton[boxRole=\"outlined\"] {"
+            " font-size: 13px; border-radius: 4px; min-width: 90px; min-height: 28px;"
+            " padding: 0 12px; }"
+            "QPushButton[boxRole=\"filled\"] { background: #6090FF; color: #FFFFFF;"
+            " border: none; }"
+            "QPushButton[boxRole=\"filled\"]:hover { background: #4C7BEA; }"
+            "QPushButton[boxRole=\"filled\"]:pressed { background: #3F6AD4; }"
+            "QPushButton[boxRole=\"outlined\"] { background: #FFFFFF; color: #303133;"
+            " border: 1px solid #D9DDE4; }"
+            "QPushButton[boxRole=\"outlined\"]:hover { color: #2576FF; border-color: #2576FF; }"
+            "QPushButton[boxRole=\"outlined\"]:pressed { background: #EDF3FF; }"),
+        ratio);
 }
 
 void setRole(QWidget *widget, Role role)
@@ -81,21 +84,31 @@ QString linkedText(const QString &richText)
     return QStringLiteral("<style>a { color: #2576FF; }</style>") + richText;
 }
 
-QPushButton *makeCross(QWidget *parent, float ratio)
+QPushButton *makeCross(QWidget *parent, const QString &name, float ratio)
 {
     auto *cross = new QPushButton(parent);
+    cross->setObjectName(name);
+    cross->setAccessibleName(name);
     setRole(cross, Role::Cross);
     cross->setFocusPolicy(Qt::NoFocus);
     cross->setAutoDefault(false);
     cross->setFlat(true);
+    dressCross(cross, ratio);
+    return cross;
+}
+
+void dressCross(QPushButton *button, float ratio)
+{
+    if (!button)
+        return;
     const QSize glyph(scaledLength(16, ratio), scaledLength(16, ratio));
     RSkinIcon::Colours colours;
     colours.normal = QColor(0x63, 0x65, 0x6A);
     colours.active = QColor(0x25, 0x76, 0xFF);
-    cross->setIcon(RSkinIcon::icon(QStringLiteral("window-close"), glyph, colours));
-    cross->setIconSize(glyph);
-    cross->setFixedSize(scaledLength(32, ratio), scaledLength(28, ratio));
-    return cross;
+    button->setText(QString());
+    button->setIcon(RSkinIcon::icon(QStringLiteral("window-close"), glyph, colours));
+    button->setIconSize(glyph);
+    button->setFixedSize(scaledLength(32, ratio), scaledLength(28, ratio));
 }
 
 void fitHeight(QWidget *box)

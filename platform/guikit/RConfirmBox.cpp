@@ -1,15 +1,14 @@
 #include "platform/guikit/RConfirmBox.h"
 
 #include "foundation/ui/UiHelpers.h"
+#include "platform/guikit/RBoxLook.h"
 #include "platform/guikit/RScaledLength.h"
-#include "platform/guikit/private/RBoxLook.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 RConfirmBox::RConfirmBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -21,8 +20,8 @@ RConfirmBox::RConfirmBox(QWidget *parent)
 
     auto *frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("confirmBoxFrame"));
-    RBoxLook::mark(frame, RBoxLook::Part::Frame);
-    frame->setStyleSheet(RBoxLook::frameSheet(r));
+    RBoxLook::setRole(frame, RBoxLook::Role::Box);
+    frame->setStyleSheet(RBoxLook::styleSheet(r));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame);
@@ -30,21 +29,21 @@ RConfirmBox::RConfirmBox(QWidget *parent)
     m_title = new QLabel(frame);
     m_title->setObjectName(QStringLiteral("confirmBoxTitle"));
     m_title->setTextFormat(Qt::PlainText);
-    RBoxLook::mark(m_title, RBoxLook::Part::Title);
-    m_close = RBoxLook::closeButton(frame, QStringLiteral("confirmBoxClose"), r);
+    RBoxLook::setRole(m_title, RBoxLook::Role::Caption);
+    m_close = RBoxLook::makeCross(frame, QStringLiteral("confirmBoxClose"), r);
     m_message = new QLabel(frame);
     m_message->setObjectName(QStringLiteral("confirmBoxMessage"));
-    RBoxLook::mark(m_message, RBoxLook::Part::Message);
+    RBoxLook::setRole(m_message, RBoxLook::Role::Text);
     m_message->setTextFormat(Qt::PlainText);
     m_message->setWordWrap(true);
     m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_ok = new QPushButton(tr("OK"), frame);
     m_ok->setObjectName(QStringLiteral("confirmBoxOk"));
-    RBoxLook::mark(m_ok, RBoxLook::Part::Accept);
+    RBoxLook::setRole(m_ok, RBoxLook::Role::Filled);
     m_ok->setDefault(true);
     m_cancel = new QPushButton(tr("Cancel"), frame);
     m_cancel->setObjectName(QStringLiteral("confirmBoxCancel"));
-    RBoxLook::mark(m_cancel, RBoxLook::Part::Reject);
+    RBoxLook::setRole(m_cancel, RBoxLook::Role::Outlined);
     m_cancel->setAutoDefault(false);
 
     auto *head = new QHBoxLayout;
@@ -87,13 +86,13 @@ void RConfirmBox::setTitleText(const QString &text)
 {
     m_title->setText(text);
     setWindowTitle(text);
-    fitHeight();
+    RBoxLook::fitHeight(this);
 }
 
 void RConfirmBox::setMessageText(const QString &text)
 {
     m_message->setText(text);
-    fitHeight();
+    RBoxLook::fitHeight(this);
 }
 
 void RConfirmBox::setOkButtonText(const QString &text)
@@ -130,18 +129,6 @@ void RConfirmBox::reject()
 
 void RConfirmBox::showEvent(QShowEvent *event)
 {
-    fitHeight();
+    RBoxLook::fitHeight(this);
     QDialog::showEvent(event);
-}
-
-void RConfirmBox::fitHeight()
-{
-    ensurePolished();
-    QLayout *box = layout();
-    if (!box)
-        return;
-    box->activate();
-    const int needed = box->hasHeightForWidth() ? box->totalHeightForWidth(width())
-                                                : box->totalSizeHint().height();
-    resize(width(), std::max(minimumHeight(), needed));
 }

@@ -42,9 +42,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // As tall as its texts need at its fixed width, never below its least.
-    void fitHeight();
-
     float m_ratio = 1.0F;
     QLabel *m_title = nullptr;
     QPushButton *m_close = nullptr;

@@ -1,8 +1,8 @@
 #include "platform/guikit/RTipWidget.h"
 
 #include "foundation/ui/UiHelpers.h"
+#include "platform/guikit/RBoxLook.h"
 #include "platform/guikit/RScaledLength.h"
-#include "platform/guikit/private/RBoxLook.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -21,8 +21,8 @@ RTipWidget::RTipWidget(QWidget *parent)
     setAttribute(Qt::WA_StyledBackground);
     auto *frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("tipFrame"));
-    RBoxLook::mark(frame, RBoxLook::Part::Frame);
-    frame->setStyleSheet(RBoxLook::frameSheet(r));
+    RBoxLook::setRole(frame, RBoxLook::Role::Box);
+    frame->setStyleSheet(RBoxLook::styleSheet(r));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame);
@@ -30,21 +30,21 @@ RTipWidget::RTipWidget(QWidget *parent)
     m_title = new QLabel(frame);
     m_title->setObjectName(QStringLiteral("tipTitle"));
     m_title->setTextFormat(Qt::PlainText);
-    RBoxLook::mark(m_title, RBoxLook::Part::Title);
+    RBoxLook::setRole(m_title, RBoxLook::Role::Caption);
     m_title->hide();
-    m_close = RBoxLook::closeButton(frame, QStringLiteral("tipClose"), r);
+    m_close = RBoxLook::makeCross(frame, QStringLiteral("tipClose"), r);
     m_text = new QLabel(frame);
     m_text->setObjectName(QStringLiteral("tipInfo"));
-    RBoxLook::mark(m_text, RBoxLook::Part::Message);
+    RBoxLook::setRole(m_text, RBoxLook::Role::Text);
     m_text->setTextFormat(Qt::PlainText);
     m_text->setWordWrap(true);
     m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_accept = new QPushButton(tr("OK"), frame);
     m_accept->setObjectName(QStringLiteral("acceptBtn"));
-    RBoxLook::mark(m_accept, RBoxLook::Part::Accept);
+    RBoxLook::setRole(m_accept, RBoxLook::Role::Filled);
     m_reject = new QPushButton(tr("Cancel"), frame);
     m_reject->setObjectName(QStringLiteral("rejectBtn"));
-    RBoxLook::mark(m_reject, RBoxLook::Part::Reject);
+    RBoxLook::setRole(m_reject, RBoxLook::Role::Outlined);
 
     auto *head = new QHBoxLayout;
     head->setContentsMargins(scaledLength(20, r), scaledLength(6, r), scaledLength(6, r), 0);
@@ -98,7 +98,7 @@ void RTipWidget::setOtherWidgetButtonCount(int count)
         const int index = m_rowButtons.size();
         auto *b = new QPushButton(m_row);
         b->setObjectName(QStringLiteral("otherButton%1").arg(index));
-        RBoxLook::mark(b, RBoxLook::Part::Reject);
+        RBoxLook::setRole(b, RBoxLook::Role::Outlined);
         m_rowLayout->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, index] {
             m_selected = index;

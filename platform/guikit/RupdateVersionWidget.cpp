@@ -28,9 +28,7 @@ RupdateVersionWidget::RupdateVersionWidget(QWidget *parent)
     m_heading->setObjectName(QStringLiteral("label_heading"));
     m_heading->setTextFormat(Qt::PlainText);
     RBoxLook::setRole(m_heading, RBoxLook::Role::Caption);
-    m_close = RBoxLook::makeCross(this, m_ratio);
-    m_close->setObjectName(QStringLiteral("btn_close"));
-    m_close->setAccessibleName(QStringLiteral("btn_close"));
+    m_close = RBoxLook::makeCross(this, QStringLiteral("btn_close"), m_ratio);
     m_version = new QLabel(this);
     m_version->setObjectName(QStringLiteral("label_version"));
     m_version->setTextFormat(Qt::PlainText);

@@ -7,6 +7,7 @@
 #include "testsupport/GtestWait.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -85,6 +86,30 @@ TEST(MeetingButtonIcons, ThePictureDrawnIsTheButtonsOwn)
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownIcon(mic) == "meeting-mic-off"; }, 5000));
     EXPECT_FALSE(mic->pictureLabel()->pixmap(Qt::ReturnByValue).isNull());
     EXPECT_TRUE(mark->pixmap(Qt::ReturnByValue).isNull()) << "drawn on the owner's mark";
+}
+
+// Dressing a button again redraws the dresser it has, never adds a second,
+// whatever its owner named its own children.
+TEST(MeetingButtonIcons, ADressedButtonKeepsItsOneDresser)
+{
+    QPushButton share;
+    share.setObjectName(QStringLiteral("btnShare"));
+    auto *owners = new QObject(&share);
+    owners->setObjectName(QStringLiteral("meetingButtonDresser"));
+    const auto helpers = [&] {
+        int count = 0;
+        for (QObject *child : share.children())
+            count += child->isWidgetType() ? 0 : 1;
+        return count;
+    };
+    Zq::RDaveVOView::dressMeetingButton(&share);
+    EXPECT_EQ(shownIcon(&share), QStringLiteral("meeting-share"));
+    EXPECT_FALSE(share.icon().isNull());
+    const int dressed = helpers();
+    for (int again = 0; again < 3; ++again)
+        Zq::RDaveVOView::dressMeetingButton(&share);
+    EXPECT_EQ(helpers(), dressed);
+    EXPECT_EQ(owners->parent(), &share);
 }
 
 TEST(MeetingButtonIcons, CaptionsAreWholeInEitherLanguageAndAfterAChange)

@@ -8,6 +8,7 @@
 #include "platform/guikit/RTipTitleBar.h"
 #include "platform/guikit/RTipWidget.h"
 #include "platform/guikit/RWaitTransitionWidget.h"
+#include "platform/guikit/RupdateVersionWidget.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -195,13 +196,20 @@ TEST(RTipWidgetTest, CaptionFollowsTheTitleAndTheCrossRejects)
 
 // Both boxes wear the kit's one look whatever sheet their owner sets on the
 // box itself (a dark window's general rules): the filled first button, the
-// outlined second, the message's grey and size, the white framed body.
+// outlined second, the message's grey and size, the white framed body, and
+// the close cross as large as the update prompt's, whatever least height or
+// padding the owner gives its buttons.
 TEST(BellquinBoxLookTest, AnOwnersSheetOnTheBoxLeavesTheLook)
 {
     app();
     const QString owners = QStringLiteral(
         "QWidget { background: #202020; } QPushButton { background: #000000; color: #FF0000;"
-        " border: none; } QLabel { color: #FF0000; font-size: 30px; }");
+        " border: none; min-height: 40px; padding: 9px; } QLabel { color: #FF0000;"
+        " font-size: 30px; }");
+    RupdateVersionWidget prompt;
+    prompt.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&prompt));
+    const QSize crossSize = prompt.closeButton()->size();
     RConfirmBox confirm;
     confirm.setTitleText(QStringLiteral("Hint"));
     confirm.setMessageText(QStringLiteral("Raise your hand to speak"));
@@ -212,11 +220,12 @@ TEST(BellquinBoxLookTest, AnOwnersSheetOnTheBoxLeavesTheLook)
     {
         const char *name;
         QWidget *box;
-        const char *accept, *reject, *message;
+        const char *accept, *reject, *message, *cross;
     };
     const Box boxes[] = {
-        {"confirm box", &confirm, "confirmBoxOk", "confirmBoxCancel", "confirmBoxMessage"},
-        {"tip", &tip, "acceptBtn", "rejectBtn", "tipInfo"},
+        {"confirm box", &confirm, "confirmBoxOk", "confirmBoxCancel", "confirmBoxMessage",
+         "confirmBoxClose"},
+        {"tip", &tip, "acceptBtn", "rejectBtn", "tipInfo", "tipClose"},
     };
     for (const Box &b : boxes) {
         SCOPED_TRACE(b.name);
@@ -239,6 +248,9 @@ TEST(BellquinBoxLookTest, AnOwnersSheetOnTheBoxLeavesTheLook)
         ASSERT_NE(message, nullptr);
         EXPECT_EQ(message->palette().color(QPalette::WindowText), QColor(0x58, 0x58, 0x58));
         EXPECT_EQ(message->font().pixelSize(), 13);
+        auto *cross = b.box->findChild<QPushButton *>(QString::fromLatin1(b.cross));
+        ASSERT_NE(cross, nullptr);
+        EXPECT_EQ(cross->size(), crossSize);
     }
 }
 
