@@ -218,7 +218,7 @@ slothjson::RMessageResponse_t RRtcConferenceProcess::device_request(slothjson::R
     // Choosing devices, their volumes and the speaker test are the user's:
     // the window and the user's own clients ask for them, nobody else.
     // Reading the lists and the current devices is open.
-    if (!get && !RMessageTool::from_user(*msg) && msg->header.from != "davevo")
+    if (!get && !RMessageTool::from_user_or_window(*msg))
         return RMessageTool::make_code_response(*msg, RMessage::eParamError, "from error");
     if (e == "action:device:audiosin")
         return conf->audioDeviceNamesInput(msg);

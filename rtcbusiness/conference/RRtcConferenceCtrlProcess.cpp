@@ -128,7 +128,7 @@ slothjson::RMessageResponse_t RRtcConferenceCtrlProcess::sendImMessage(slothjson
 {
     // Sent in this client's name: only its own user interface asks for it,
     // never an engine report or a relayed peer text.
-    if (!RMessageTool::from_user(*msg) && msg->header.from != "davevo")
+    if (!RMessageTool::from_user_or_window(*msg))
         return be_unable_to_process_result(*msg);
     slothjson::RMessageIntString_t body;
     if (!slothjson::load_from_string(msg->data, body))
@@ -160,7 +160,7 @@ slothjson::RMessageResponse_t RRtcConferenceCtrlProcess::rejoinInfo(slothjson::R
 {
     // How often and how long this client tries to get back into the meeting
     // is its user's setting: an engine report or a peer's text never sets it.
-    if (!RMessageTool::from_user(*msg) && msg->header.from != "davevo")
+    if (!RMessageTool::from_user_or_window(*msg))
         return be_unable_to_process_result(*msg);
     RRazUvodaCache *c = masterControl() ? masterControl()->cache() : nullptr;
     slothjson::RMessageKeyValueType_t body;
@@ -213,10 +213,9 @@ slothjson::RMessageResponse_t RRtcConferenceCtrlProcess::record(slothjson::RMess
 
 slothjson::RMessageResponse_t RRtcConferenceCtrlProcess::live(slothjson::RMessage_t *msg)
 {
-    const std::string &from = msg->header.from;
-    if (from == "rtcengine")
+    if (msg->header.from == "rtcengine")
         return updateLiveStatus(msg);
-    if (from != "client" && from != "davevo" && from != "client:pad")
+    if (!RMessageTool::from_user_or_window(*msg))
         return be_unable_to_process_result(*msg);
     RRazUvodaCache *c = masterControl() ? masterControl()->cache() : nullptr;
     slothjson::RRoomLiveParam_t body;

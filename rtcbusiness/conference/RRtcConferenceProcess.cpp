@@ -58,6 +58,16 @@ void resetModes(RRtcMasterControl *ctrl)
         modes->reset();
 }
 
+// The end of a leave once the managers are reset: the groups and the
+// cache's records of the meeting go.
+void forgetMeeting(RRtcMasterControl *ctrl)
+{
+    if (RRtcGroupMgrBusiness *groups = ctrl->groupMgrBusiness())
+        groups->reset();
+    if (RRazUvodaCache *c = ctrl->cache())
+        c->leaveMeeting();
+}
+
 // The engine's join requests carry one text member as JSON; a value with
 // quotes or control characters in it is escaped, not spliced in.
 std::string textObject(const char *key, const std::string &value)
@@ -686,10 +696,19 @@ void P::clearConferenceStatus(slothjson::RMessage_t *msg)
         if (!c->selectCancelReJoin()) {
             // The meeting is over for this process: its login (the token,
             // the application's secret) goes with it. Cleared here, in the
-            // same step as the reset that follows it, so that the reset
-            // leaves the cache ready for the next join.
-            RRoomTmrDataProxy::instance()->clearConferenceInfo();
-            leave_meeting();
+            // same step as the leave, so that the leave leaves the cache
+            // ready for the next join.
+            RRoomTmrDataProxy *proxy = RRoomTmrDataProxy::instance();
+            const bool ownControl = proxy->masterControl() == ctrl;
+            proxy->clearConferenceInfo();
+            // The clear has reset the managers of the master control it
+            // serves; resetting them again would push the idle activity a
+            // second time and rewrite the screen file. Another master
+            // control's managers are reset here.
+            if (ownControl)
+                forgetMeeting(ctrl);
+            else
+                leave_meeting();
         }
         rtraceLog(2, "RRtcConferenceProcess::clearConferenceStatus 5");
         slothjson::RControlbarOptions_t options;
@@ -718,10 +737,7 @@ void P::leave_meeting()
     if (RRtcSelectionThreadSeam *thread = ctrl->getVideoThread())
         thread->updateMeetingState(false);
     resetModes(ctrl);
-    if (RRtcGroupMgrBusiness *groups = ctrl->groupMgrBusiness())
-        groups->reset();
-    if (RRazUvodaCache *c = ctrl->cache())
-        c->leaveMeeting();
+    forgetMeeting(ctrl);
 }
 
 namespace {

@@ -285,7 +285,7 @@ slothjson::RMessageResponse_t RRtcCameraManagerBusiness::quitConferencd(slothjso
         return reply(*msg, RMessage::eParamError, msg->data);
     const std::string &from = msg->header.from;
     slothjson::RDevice_t first;
-    if (from == "davevo" || from == "client" || from == "client:pad" || from == "pcwebclient") {
+    if (RMessageTool::from_user_or_window(*msg) || from == "pcwebclient") {
         first = c->selectLevelVideoDevice(0);
         if (reportVideoState(first, Zq::Closed) != 0)
             return reply(*msg, RMessage::eParamError, msg->data);

@@ -51,14 +51,6 @@ slothjson::RMessageResponse_t reply(const slothjson::RMessage_t &msg, unsigned c
     return RMessageTool::make_code_response(msg, code, data);
 }
 
-// Cameras are registered and removed by the terminal's own user interface
-// only.
-bool fromLocalInterface(const slothjson::RMessage_t &msg)
-{
-    const std::string &from = msg.header.from;
-    return from == "client" || from == "client:pad" || from == "davevo";
-}
-
 // A literal IPv4 address: nothing else may go into a camera address.
 bool literalIpv4(const std::string &ip)
 {
@@ -142,8 +134,8 @@ slothjson::RMessageResponse_t RRtcCameraManagerBusiness::cameraRegister(slothjso
     if (!msg)
         return RMessageTool::paramerror_result(slothjson::RMessage_t());
     slothjson::RNetCamera_t camera;
-    if (!fromLocalInterface(*msg) || !slothjson::load_from_string(msg->data, camera) ||
-        !literalIpv4(camera.options.ip)) {
+    if (!RMessageTool::from_user_or_window(*msg) ||
+        !slothjson::load_from_string(msg->data, camera) || !literalIpv4(camera.options.ip)) {
         rtraceLog(3, "RRtcCameraManagerBusiness::cameraRegister refused from {0}",
                   msg->header.from);
         return reply(*msg, RMessage::eParamError, std::string());
@@ -230,8 +222,8 @@ RRtcCameraManagerBusiness::cameraUnRegister(slothjson::RMessage_t *msg)
         return RMessageTool::paramerror_result(slothjson::RMessage_t());
     slothjson::RNetCamera_t camera;
     RRazUvodaCache *c = cache();
-    if (!c || !fromLocalInterface(*msg) || !slothjson::load_from_string(msg->data, camera) ||
-        camera.options.uniname.empty()) {
+    if (!c || !RMessageTool::from_user_or_window(*msg) ||
+        !slothjson::load_from_string(msg->data, camera) || camera.options.uniname.empty()) {
         rtraceLog(3, "RRtcCameraManagerBusiness::cameraUnRegister refused from {0}",
                   msg->header.from);
         return reply(*msg, RMessage::eParamError, std::string());

@@ -5,6 +5,7 @@
 
 #include "messages/LurmontOptionsList_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/engine/RRtcTermStateHelper.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RVideoStreamCallBack.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
@@ -32,9 +33,10 @@ RScreenLayoutRect convertedRect(const slothjson::LurmontRectOptions_t &in)
     out.iVideoId = in.videoid;
     out.strNickName = in.nickname;
     // The notice's options (1 off, 2 on) as device states (1 on, 2 off).
-    out.iAudioState = in.audio_option == 1 ? 2 : in.audio_option == 2 ? 1 : 0;
+    out.iAudioState = Zq::RRtc::RRtcTermStateHelper::toCacheState(in.audio_option);
     // An empty rectangle has nothing to switch off.
-    out.iVideoState = in.termid == 0 ? 1 : in.video_option == 1 ? 2 : in.video_option == 2 ? 1 : 0;
+    out.iVideoState =
+        in.termid == 0 ? 1 : Zq::RRtc::RRtcTermStateHelper::toCacheState(in.video_option);
     const slothjson::LurmontRect_t &geometry = in.rect_options;
     out.rect = RtcRect{geometry.rect.top_left.x, geometry.rect.top_left.y, geometry.rect.size.w,
                        geometry.rect.size.h};

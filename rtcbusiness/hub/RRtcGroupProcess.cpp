@@ -50,11 +50,6 @@ void RRtcGroupProcess::init_endpoints()
         {kGroups, kGroupsId, kGroupsIdTerminal, kGroupsIdChange, kGroupsIdTerminals});
 }
 
-bool RRtcGroupProcess::isUiSender(const std::string &from)
-{
-    return from == "client" || from == "client:pad" || from == "davevo";
-}
-
 bool RRtcGroupProcess::isEngineSender(const std::string &from)
 {
     return from == "rtcengine";
@@ -92,7 +87,7 @@ slothjson::RMessageResponse_t RRtcGroupProcess::get(slothjson::RMessage_t *msg)
     RRtcGroupManagerSeam *groups = masterControl() ? masterControl()->getGroupMgr() : nullptr;
     const std::string &e = msg->header.endpoint;
     if (e == kGroups) {
-        if (!isUiSender(msg->header.from))
+        if (!RMessageTool::from_user_or_window(*msg))
             return fromError(*msg);
         if (!groups || groups->getGroups(msg->data) != 0)
             return nonsupport(*msg);
@@ -165,7 +160,7 @@ slothjson::RMessageResponse_t RRtcGroupProcess::remove(slothjson::RMessage_t *ms
         return groups ? groups->leaveGroup(msg) : nonsupport(*msg);
     if (e != kGroupsIdTerminal)
         return RMessageProcess::remove(msg);
-    if (isUiSender(msg->header.from))
+    if (RMessageTool::from_user_or_window(*msg))
         return groups ? groups->removeTermFromGroup(msg) : nonsupport(*msg);
     if (!isEngineSender(msg->header.from))
         return fromError(*msg);

@@ -24,7 +24,6 @@ public:
     slothjson::RMessageResponse_t remove(slothjson::RMessage_t *msg) override;
     virtual slothjson::RMessage_t make_leave_conference_msg(int code, const std::string &des);
 
-    static bool isUiSender(const std::string &from);
     static bool isEngineSender(const std::string &from);
 
 private:
