@@ -133,6 +133,10 @@ struct JolvernPictures : ::testing::Test
         QCoreApplication::installTranslator(&translator);
         ASSERT_NO_FATAL_FAILURE(m.join());
         window()->move(0, 0);
+        // The pointer on the bar first: the bar's buttons hide 3 s after the
+        // last activity away from it, which a loaded machine's join can
+        // outlast before the buttons were ever seen.
+        restPointer();
         // The window's content: the bar's buttons placed and the peers'
         // tiles named.
         QWidget *share = m.ui->share.getHomePageButton(nullptr);
