@@ -26,15 +26,15 @@ Zq::RMutex g_senderLock;
 struct NetworkFostrelMedia::Outbox
 {
     // The outboxes attached to the SDK's sender, in the order they
-    // attached; the last holds the sender. Under g_senderLock.
-    static std::vector<std::weak_ptr<Outbox>> &attached()
+    // attached; the last holds the sender.
+    static std::vector<std::weak_ptr<Outbox>> &attached() ZQ_REQUIRES(g_senderLock)
     {
         static std::vector<std::weak_ptr<Outbox>> list;
         return list;
     }
     // The SDK's camera as the talk sends it goes out to the server through
-    // `box`; nowhere when null. Under g_senderLock.
-    static void installSender(const std::shared_ptr<Outbox> &box)
+    // `box`; nowhere when null.
+    static void installSender(const std::shared_ptr<Outbox> &box) ZQ_REQUIRES(g_senderLock)
     {
         if (!box) {
             emvarin::setNetworkSender(nullptr);
