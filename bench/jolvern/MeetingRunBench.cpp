@@ -71,10 +71,10 @@ struct Tile
 };
 
 // "WxH@fps,WxH@fps,..."; tiles that do not read are left out.
-std::vector<Tile> parseTiles(const QString &spec)
+std::vector<Tile> parseTiles(const QString &tileList)
 {
     std::vector<Tile> tiles;
-    for (const QString &item : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString &item : tileList.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         Tile t;
         if (std::sscanf(item.toLatin1().constData(), "%dx%d@%d", &t.width, &t.height, &t.fps) ==
                 3 &&
@@ -86,10 +86,10 @@ std::vector<Tile> parseTiles(const QString &spec)
 
 QString tilesFor(int peers)
 {
-    QStringList spec{QString::fromLatin1(kOwnTile)};
+    QStringList tileList{QString::fromLatin1(kOwnTile)};
     for (int i = 0; i < peers; ++i)
-        spec << QString::fromLatin1(kPeerTile);
-    return spec.join(QLatin1Char(','));
+        tileList << QString::fromLatin1(kPeerTile);
+    return tileList.join(QLatin1Char(','));
 }
 
 // Runs the event loop until `done` holds or `ms` have passed; the answer is
@@ -458,11 +458,11 @@ private:
     QOpenGLShaderProgram *m_program = nullptr;
 };
 
-int runPaint(const QString &spec, int width, int height, int seconds)
+int runPaint(const QString &tileList, int width, int height, int seconds)
 {
-    std::vector<Tile> tiles = parseTiles(spec);
+    std::vector<Tile> tiles = parseTiles(tileList);
     if (tiles.empty()) {
-        std::printf("paint: no tiles in \"%s\"\n", qPrintable(spec));
+        std::printf("paint: no tiles in \"%s\"\n", qPrintable(tileList));
         return 2;
     }
     QWidget window;
