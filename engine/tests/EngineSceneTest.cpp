@@ -6,6 +6,7 @@
 #include "engine/workcentre/MediaEngine.h"
 
 #include <algorithm>
+#include <future>
 
 using namespace scenes;
 
@@ -557,15 +558,14 @@ TEST(EngineRender, ASinkHeldInsideAPictureHoldsUpNoOneSettingTheRenderPath)
         std::unique_lock<std::mutex> lock(sink.m);
         ASSERT_TRUE(sink.cv.wait_for(lock, 30s, [&] { return sink.inside; }));
     }
-    std::atomic<bool> set{false};
+    std::promise<void> set;
+    std::future<void> setDone = set.get_future();
     std::thread starting([&] {
         MediaEngine::SetFrameTarget(m.wc);
-        set = true;
+        set.set_value();
     });
-    const auto until = std::chrono::steady_clock::now() + 30s;
-    while (!set && std::chrono::steady_clock::now() < until)
-        std::this_thread::yield();
-    EXPECT_TRUE(set) << "the render path waited for a sink inside its picture";
+    EXPECT_EQ(setDone.wait_for(30s), std::future_status::ready)
+        << "the render path waited for a sink inside its picture";
     sink.release();
     starting.join();
     ASSERT_TRUE(emvarin::drain(5s));
