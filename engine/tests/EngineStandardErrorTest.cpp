@@ -177,8 +177,10 @@ TEST(StandardErrorStuck, InformationLinesPastTheRingAreCountedAndAWarningStillCo
     const int level = tsk_debug_get_level();
     tsk_debug_set_level(DEBUG_LEVEL_INFO);
 
-    // Far more than the ring and the pipe hold, with nothing read.
-    constexpr long kLines = 100000;
+    // Far more than the ring, the writer's batch in hand and the pipe hold
+    // together, with nothing read (a tenth of this went through whole now
+    // and then).
+    constexpr long kLines = 1000000;
     for (long i = 0; i < kLines; ++i)
         ZQ_INFO("line %ld", i);
     std::string text;
@@ -221,7 +223,7 @@ TEST(StandardErrorStuck, InformationLinesPastTheRingAreCountedAndAWarningStillCo
     EXPECT_TRUE(warned);
     EXPECT_EQ(expected, kLines) << "every line before the warning is there or counted";
     EXPECT_GT(droppedInAll, 0u);
-    EXPECT_NE(text.find("\nMSG: after 100000\n"), std::string::npos);
+    EXPECT_NE(text.find("\nMSG: after " + std::to_string(kLines) + "\n"), std::string::npos);
 }
 
 } // namespace
