@@ -62,10 +62,15 @@ run_one() {
     return 1
   fi
   scratch=$(mktemp -d "$PWD/$dir/scratch-$name-XXXXXX")
+  # libFuzzer ends a timed run without unwinding, so the folders a target
+  # makes under the temporary path outlive it: give each run its own, and
+  # take it away with the scratch corpus.
+  local tmp
+  tmp=$(mktemp -d "$PWD/$dir/tmp-$name-XXXXXX")
   local ok=0
-  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  TMPDIR=$tmp "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$dir/$name-" "$scratch" "$corpus" >"$dir/$name.log" 2>&1 || ok=1
-  rm -rf "$scratch"
+  rm -rf "$scratch" "$tmp"
   if [ $long -eq 1 ]; then
     # libFuzzer's closing lines: "Done N runs in S second(s)" and the last
     # status line's "cov: E".

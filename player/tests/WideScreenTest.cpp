@@ -55,9 +55,19 @@ TEST(IrvastaWideScreen, WindowTakesTheHighDensitySize)
             return tree.contains(QRegularExpression("\\b1500x993\\+"));
         },
         30000);
-    EXPECT_TRUE(found) << tree.left(2000).toStdString();
+    // A player that is gone says how it went: its exit and its last words.
+    const auto howItEnded = [&] {
+        if (player.p.state() == QProcess::Running)
+            return std::string("still running");
+        return QString("exit %1 (%2), standard error: %3")
+            .arg(player.p.exitCode())
+            .arg(player.p.exitStatus() == QProcess::CrashExit ? "crashed" : "normal")
+            .arg(QString::fromLocal8Bit(player.p.readAllStandardError().right(2000)))
+            .toStdString();
+    };
+    EXPECT_TRUE(found) << tree.left(2000).toStdString() << "\nplayer: " << howItEnded();
     EXPECT_FALSE(tree.contains(QRegularExpression("\\b1000x662\\+")));
-    EXPECT_EQ(player.p.state(), QProcess::Running);
+    EXPECT_EQ(player.p.state(), QProcess::Running) << howItEnded();
 }
 
 } // namespace
