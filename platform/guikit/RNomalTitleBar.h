@@ -29,8 +29,9 @@ public:
     void setTitleText(const QString &text);
     QString titleText() const;
     void setMinButtonVisible(bool visible);
-    // The buttons, their pictures and the strip's margins grown by the
-    // screen's ratio (they are drawn for 1.0 until this is called).
+    // The buttons, their pictures, the strip's height, margins and title
+    // font grown by the screen's ratio (the bar starts at the ratio of the
+    // screen, Lomadex::displayRadio).
     void setDisplayRatio(float ratio);
     void setWindowIconVisible(bool visible);
     // Sets the property on the bar's inner frames and re-applies their style,
