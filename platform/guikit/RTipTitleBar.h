@@ -25,7 +25,7 @@ public:
     void setMinButtonVisible(bool visible);
     // The buttons, their pictures, the strip's height, margins and title
     // font grown by the screen's ratio (the bar starts at the ratio of the
-    // screen, Lomadex::displayRadio).
+    // screen, Lomadex::displayRadio); a height the window fixed stays.
     void setDisplayRatio(float ratio);
     QString titleText() const;
 
@@ -38,4 +38,6 @@ private:
     QPushButton *m_min = nullptr;
     QPushButton *m_close = nullptr;
     QHBoxLayout *m_layout = nullptr;
+    int m_height = 0; // the height the strip last gave itself
+    bool m_titleGrown = false;
 };

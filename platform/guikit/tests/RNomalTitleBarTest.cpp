@@ -259,8 +259,9 @@ TEST(TitleBars, EveryCloseAndMinimiseButtonShowsItsDrawnIcon)
 
 // On a wider screen a window's title strip grows its buttons and their
 // pictures with the ratio; the picture is drawn at that size, not a 16 px
-// one stretched. The strip's height and its title grow too, and a second
-// call (the window moved to another screen) does not grow them twice.
+// one stretched. The strip's height and its title grow too, a second call
+// (the window moved to another screen) does not grow them twice, and a
+// height the window gave the strip stays.
 TEST(RNomalTitleBarTest, TheButtonsGrowWithTheScreensRatio)
 {
     ensureApp();
@@ -289,6 +290,10 @@ TEST(RNomalTitleBarTest, TheButtonsGrowWithTheScreensRatio)
             auto *title = bar->findChild<QLabel *>(QStringLiteral("labelTitle"));
             ASSERT_NE(title, nullptr);
             EXPECT_DOUBLE_EQ(title->font().pointSizeF(), appFont * ratio);
+            // A window that fixed the strip's height itself keeps it.
+            bar->setFixedHeight(40);
+            c.setRatio(bar.get(), ratio);
+            EXPECT_EQ(bar->height(), 40);
             for (const char *name : {"btnClose", "btnMin"}) {
                 auto *button = bar->findChild<QPushButton *>(QLatin1String(name));
                 ASSERT_NE(button, nullptr) << name;
