@@ -3,7 +3,7 @@
 #include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/RScaledFont.h"
 #include "platform/guikit/RScaledLength.h"
-#include "platform/guikit/private/RTitleButtons.h"
+#include "platform/guikit/RTitleButtons.h"
 
 #include <QFont>
 #include <QHBoxLayout>
