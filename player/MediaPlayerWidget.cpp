@@ -480,7 +480,10 @@ void MediaPlayerWidget::placePanel()
 {
     if (!m_listPanel)
         return;
-    m_listPanel->move(width() - m_listPanel->width(), height() - m_listPanel->height() - 70);
+    // Above the bottom bar, which grows with the screen: at a fixed 70 px
+    // the list covered the progress bar on a wider screen.
+    m_listPanel->move(width() - m_listPanel->width(),
+                      height() - m_listPanel->height() - scaled(m_displayRatio, 70));
 }
 
 void MediaPlayerWidget::onShowPlayList()

@@ -1,8 +1,11 @@
 #include "platform/guikit/RNomalTitleBar.h"
 
+#include "foundation/ui/UiHelpers.h"
+#include "platform/guikit/RScaledFont.h"
 #include "platform/guikit/RScaledLength.h"
-#include "platform/guikit/private/RTitleButtons.h"
+#include "platform/guikit/RTitleButtons.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,7 +40,6 @@ RNomalTitleBar::RNomalTitleBar(QWidget *parent)
     m_min->setObjectName(QStringLiteral("btnMin"));
     m_close = new QPushButton(m_buttonFrame);
     m_close->setObjectName(QStringLiteral("btnClose"));
-    dressTitleButtons(m_min, m_close, 1.0F);
     for (QPushButton *b : {m_min, m_close}) {
         b->setFocusPolicy(Qt::NoFocus);
         buttons->addWidget(b);
@@ -45,7 +47,8 @@ RNomalTitleBar::RNomalTitleBar(QWidget *parent)
     m_layout->addWidget(m_icon);
     m_layout->addWidget(m_title, 1);
     m_layout->addWidget(m_buttonFrame);
-    setFixedHeight(36);
+    // Drawn for the screen it opens on, as the kit's other title bars are.
+    setDisplayRatio(Lomadex::displayRadio());
     // A window that connected the signals to its own minimise or close has
     // already acted when the bar looks: the bar acts only on a window still
     // showing normally, so nothing is closed or minimised twice.
@@ -105,4 +108,17 @@ void RNomalTitleBar::setDisplayRatio(float ratio)
 {
     dressTitleButtons(m_min, m_close, ratio);
     m_layout->setContentsMargins(scaledLength(12, ratio), 0, scaledLength(6, ratio), 0);
+    // A window that fixed the strip's height itself keeps its height.
+    const bool ownHeight =
+        m_height == 0 || (minimumHeight() == m_height && maximumHeight() == m_height);
+    m_height = scaledLength(36, ratio);
+    if (ownHeight)
+        setFixedHeight(m_height);
+    // Grown from the inherited font, so a second call does not grow it
+    // twice; at 1.0 a title never grown keeps following its parent's font.
+    // A window's sheet that names a size still decides.
+    if (m_titleGrown)
+        m_title->setFont(QFont());
+    scaleWidgetFont(m_title, ratio);
+    m_titleGrown = ratio != 1.0F;
 }

@@ -1,5 +1,8 @@
 #include "platform/guikit/RProgressBar.h"
 
+#include "foundation/ui/UiHelpers.h"
+#include "platform/guikit/RBoxLook.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -24,10 +27,20 @@ RProgressBar::RProgressBar(QWidget *parent)
     m_message->setObjectName(QStringLiteral("label_message"));
     m_version = new QLabel(this);
     m_version->setObjectName(QStringLiteral("label_version"));
-    for (QLabel *label : {m_title, m_message, m_version}) {
+    for (QLabel *label : {m_title, m_message, m_version})
         label->setTextFormat(Qt::PlainText);
-        column->addWidget(label);
-    }
+    // The close cross beside the title, as on the kit's boxes; it carries the
+    // boxes' sheet itself, so an owner's rules for the window's buttons do
+    // not paint it as one of them.
+    const float ratio = Lomadex::displayRadio();
+    m_close = RBoxLook::makeCross(this, QStringLiteral("btn_close"), ratio);
+    m_close->setStyleSheet(RBoxLook::styleSheet(ratio));
+    auto *head = new QHBoxLayout;
+    head->addWidget(m_title, 1);
+    head->addWidget(m_close, 0, Qt::AlignTop);
+    column->addLayout(head);
+    column->addWidget(m_message);
+    column->addWidget(m_version);
     m_bar = new QProgressBar(this);
     m_bar->setObjectName(QStringLiteral("progressBar"));
     m_bar->setRange(0, 100);
@@ -44,6 +57,7 @@ RProgressBar::RProgressBar(QWidget *parent)
     column->addLayout(buttons);
     connect(m_cancel, &QPushButton::clicked, this, &RProgressBar::cancleButtonClicked);
     connect(m_update, &QPushButton::clicked, this, &RProgressBar::updateButtonClicked);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     resize(420, 180);
 }
 

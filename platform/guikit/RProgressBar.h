@@ -9,9 +9,10 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-// A download progress window: title, message, version, a percentage bar and
-// the update and cancel buttons. A total that is not known shows a busy bar
-// instead of a percentage. Closing the window is reported as signal_close.
+// A download progress window: title with the close cross, message, version,
+// a percentage bar and the update and cancel buttons. A total that is not
+// known shows a busy bar instead of a percentage. Closing the window (the
+// cross included) is reported as signal_close.
 class BELLQUIN_EXPORT RProgressBar : public QWidget
 {
     Q_OBJECT
@@ -38,6 +39,7 @@ public:
     QString versionText() const;
     QPushButton *cancelButton() const { return m_cancel; }
     QPushButton *updateButton() const { return m_update; }
+    QPushButton *closeButton() const { return m_close; }
 
 Q_SIGNALS:
     void cancleButtonClicked();
@@ -54,4 +56,5 @@ private:
     QProgressBar *m_bar = nullptr;
     QPushButton *m_update = nullptr;
     QPushButton *m_cancel = nullptr;
+    QPushButton *m_close = nullptr;
 };

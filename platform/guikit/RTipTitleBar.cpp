@@ -1,8 +1,11 @@
 #include "platform/guikit/RTipTitleBar.h"
 
+#include "foundation/ui/UiHelpers.h"
+#include "platform/guikit/RScaledFont.h"
 #include "platform/guikit/RScaledLength.h"
-#include "platform/guikit/private/RTitleButtons.h"
+#include "platform/guikit/RTitleButtons.h"
 
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -24,12 +27,12 @@ RTipTitleBar::RTipTitleBar(QWidget *parent)
     m_min->setObjectName(QStringLiteral("btnMin"));
     m_close = new QPushButton(this);
     m_close->setObjectName(QStringLiteral("btnClose"));
-    dressTitleButtons(m_min, m_close, 1.0F);
     m_layout->addWidget(m_logo);
     m_layout->addWidget(m_title, 1);
     m_layout->addWidget(m_min);
     m_layout->addWidget(m_close);
-    setFixedHeight(32);
+    // Drawn for the screen it opens on, as the kit's other title bars are.
+    setDisplayRatio(Lomadex::displayRadio());
     connect(m_min, &QPushButton::clicked, this, [this] { Q_EMIT signal_buttonClicked(eMin); });
     connect(m_close, &QPushButton::clicked, this, [this] { Q_EMIT signal_buttonClicked(eClose); });
 }
@@ -55,4 +58,17 @@ void RTipTitleBar::setDisplayRatio(float ratio)
 {
     dressTitleButtons(m_min, m_close, ratio);
     m_layout->setContentsMargins(scaledLength(12, ratio), 0, scaledLength(6, ratio), 0);
+    // A window that fixed the strip's height itself keeps its height.
+    const bool ownHeight =
+        m_height == 0 || (minimumHeight() == m_height && maximumHeight() == m_height);
+    m_height = scaledLength(32, ratio);
+    if (ownHeight)
+        setFixedHeight(m_height);
+    // Grown from the inherited font, so a second call does not grow it
+    // twice; at 1.0 a title never grown keeps following its parent's font.
+    // A window's sheet that names a size still decides.
+    if (m_titleGrown)
+        m_title->setFont(QFont());
+    scaleWidgetFont(m_title, ratio);
+    m_titleGrown = ratio != 1.0F;
 }

@@ -23,8 +23,9 @@ public:
     // The title is shown as plain text.
     void setTitleText(const QString &text);
     void setMinButtonVisible(bool visible);
-    // The buttons, their pictures and the strip's margins grown by the
-    // screen's ratio (they are drawn for 1.0 until this is called).
+    // The buttons, their pictures, the strip's height, margins and title
+    // font grown by the screen's ratio (the bar starts at the ratio of the
+    // screen, Lomadex::displayRadio); a height the window fixed stays.
     void setDisplayRatio(float ratio);
     QString titleText() const;
 
@@ -37,4 +38,6 @@ private:
     QPushButton *m_min = nullptr;
     QPushButton *m_close = nullptr;
     QHBoxLayout *m_layout = nullptr;
+    int m_height = 0; // the height the strip last gave itself
+    bool m_titleGrown = false;
 };

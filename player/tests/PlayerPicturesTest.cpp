@@ -1,14 +1,16 @@
-// The player's window as it opens before anything plays, in the program's
-// skin and its translation, checked by its picture and for texts that do
-// not fit.
+// The player's window as it opens before anything plays, and with its
+// recording list open, in the program's skin and its translation, checked
+// by their pictures and for texts that do not fit.
 #include "player/MediaPlayerWidget.h"
 #include "player/PlayerSkin.h"
+#include "player/RMediaPlayListWidget.h"
 #include "testsupport/GtestWait.h"
 
 #include "testsupport/Pictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QTest>
 #include <QTranslator>
 
@@ -18,16 +20,29 @@ namespace pictures = testsupport::pictures;
 
 namespace {
 
+// The player's catalogue for the child's language, installed while it lives.
+struct PlayerTranslation
+{
+    QTranslator translator;
+    bool load()
+    {
+        const QString translations =
+            QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) + QStringLiteral("/translations/");
+        if (!translator.load(QStringLiteral("irvasta.%1.qm").arg(pictures::languageSetting()),
+                             translations))
+            return false;
+        QCoreApplication::installTranslator(&translator);
+        return true;
+    }
+    ~PlayerTranslation() { QCoreApplication::removeTranslator(&translator); }
+};
+
 TEST(PlayerPictures, TheIdleWindow)
 {
     if (pictures::runInChildren())
         return;
-    QTranslator translator;
-    const QString translations =
-        QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) + QStringLiteral("/translations/");
-    ASSERT_TRUE(translator.load(QStringLiteral("irvasta.%1.qm").arg(pictures::languageSetting()),
-                                translations));
-    QCoreApplication::installTranslator(&translator);
+    PlayerTranslation translation;
+    ASSERT_TRUE(translation.load());
     applyPlayerSkin();
 
     MediaPlayerWidget window;
@@ -36,7 +51,38 @@ TEST(PlayerPictures, TheIdleWindow)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
     pictures::expectPicture(&window, QStringLiteral("player"));
     pictures::expectNoCutTexts(&window);
-    QCoreApplication::removeTranslator(&translator);
+}
+
+// The list button opens the recording list over the window's corner: the
+// list's name and a button per recording.
+TEST(PlayerPictures, TheWindowWithItsRecordingList)
+{
+    if (pictures::runInChildren())
+        return;
+    PlayerTranslation translation;
+    ASSERT_TRUE(translation.load());
+    applyPlayerSkin();
+
+    MediaPlayerWidget window;
+    window.setListName(QStringLiteral("Weekly review"));
+    window.setPlayList({QStringLiteral("/recordings/weekly-1.mp4"),
+                        QStringLiteral("/recordings/weekly-2.mp4"),
+                        QStringLiteral("/recordings/weekly-3.mp4")});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
+    auto *list = window.findChild<QPushButton *>(QStringLiteral("btnList"));
+    ASSERT_NE(list, nullptr);
+    QTest::mouseClick(list, Qt::LeftButton);
+    ASSERT_NE(window.listPanel(), nullptr);
+    ASSERT_TRUE(window.listPanel()->isVisible());
+    pictures::settle();
+    // The list stands above the bottom bar with its progress bar, at every
+    // screen's ratio.
+    auto *bottom = window.findChild<QWidget *>(QStringLiteral("widgetBottom"));
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_LE(window.listPanel()->geometry().bottom(), bottom->mapTo(&window, QPoint(0, 0)).y());
+    pictures::expectPicture(&window, QStringLiteral("player-list"));
+    pictures::expectNoCutTexts(&window);
 }
 
 } // namespace

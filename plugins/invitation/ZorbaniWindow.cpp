@@ -121,15 +121,6 @@ ZorbaniWindow::ZorbaniWindow(RPluginConfig *config, QWidget *parent)
     m_titleBar = new RNomalTitleBar(this);
     m_titleBar->setObjectName(QStringLiteral("titlebarWidget"));
     m_titleBar->setMinButtonVisible(false);
-    // The shared title bar is drawn for ratio 1: its height and buttons grow
-    // with the display here, as the window's sheet does.
-    if (m_ratio != 1.0f) {
-        m_titleBar->setFixedHeight(int(36 * m_ratio));
-        for (QPushButton *button : m_titleBar->findChildren<QPushButton *>()) {
-            button->setFixedSize(int(24 * m_ratio), int(24 * m_ratio));
-            button->setIconSize(QSize(16, 16) * m_ratio);
-        }
-    }
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("stackedWidget"));
     const char *lefts[] = {"wgtLeft", "wgtLeft_addr"};

@@ -1,6 +1,7 @@
 #include "plugins/live/UlmavinPage.h"
 
 #include "platform/guikit/RSkinIcon.h"
+#include "platform/guikit/RTitleButtons.h"
 #include "platform/guikit/RUserFocus.h"
 
 #include "foundation/ui/UiHelpers.h"
@@ -167,6 +168,9 @@ UlmavinPage::UlmavinPage(QWidget *parent)
     m_listPane->installEventFilter(this);
 
     m_titleBar->setFixedHeight(int(30 * m_ratio));
+    // The window's own buttons on this page: the kit's pictures (the sheet
+    // sizes the buttons and paints their hover, not their glyphs).
+    dressTitleButtons(m_titleBar->minButton(), m_titleBar->closeButton(), m_ratio);
     m_search->setAccessibleName(QStringLiteral("searchEdit"));
     m_search->setObjectName(QStringLiteral("RCustomSearchLineEdit"));
     m_search->setPlaceholderText(tr("Search"));

@@ -4,6 +4,7 @@
 #include "platform/corelib/RApp.h"
 #include "platform/guikit/LinkDialog.h"
 #include "platform/guikit/RPublicTitleBarWidget.h"
+#include "platform/guikit/RScaledLength.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RWindow.h"
 #include "platform/plugincore/RAppCustomConfig.h"
@@ -117,8 +118,8 @@ RPanelModifyWidget::RPanelModifyWidget(QWidget *parent)
                                          : QStringLiteral("/translations/settingmodule.en_CN.qm"));
     if (m_translator->load(catalogue))
         QCoreApplication::installTranslator(m_translator);
-    setupForm();
     m_ratio = Lomadex::displayRadio();
+    setupForm();
     m_policy.setDisplayRatio(m_ratio);
     const QString skin = Lomadex::getAppUiStyleQss();
     if (m_ratio == 1.5f)
@@ -183,7 +184,11 @@ RPanelModifyWidget::~RPanelModifyWidget()
 
 void RPanelModifyWidget::setupForm()
 {
-    resize(360, 280);
+    // Lengths are written for ratio 1.0 and grown by the screen's ratio, so
+    // both pages grow with the screen: the password page's fields would
+    // stretch the panel anyway, the name page would keep its 1.0 height.
+    const auto s = [this](int pixels) { return scaledLength(pixels, m_ratio); };
+    resize(s(360), s(280));
     auto *outer = new QVBoxLayout(this);
     outer->setObjectName(QStringLiteral("verticalLayout_4"));
     outer->setSpacing(0);
@@ -208,16 +213,16 @@ void RPanelModifyWidget::setupForm()
     auto *grid = new QGridLayout(contact);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setSpacing(0);
-    grid->setContentsMargins(0, 0, 12, 23);
+    grid->setContentsMargins(0, 0, s(12), s(23));
     grid->addItem(new QSpacerItem(258, 50, QSizePolicy::Minimum, QSizePolicy::Expanding), 0, 1);
-    grid->addItem(new QSpacerItem(43, 88, QSizePolicy::Fixed, QSizePolicy::Minimum), 1, 0);
+    grid->addItem(new QSpacerItem(s(43), 88, QSizePolicy::Fixed, QSizePolicy::Minimum), 1, 0);
     auto *fields = new QVBoxLayout;
     fields->setObjectName(QStringLiteral("verticalLayout"));
     fields->setSpacing(0);
     auto *labels = new QHBoxLayout;
     labels->setObjectName(QStringLiteral("horizontalLayout"));
     labels->setSpacing(0);
-    labels->setContentsMargins(10, -1, 2, 3);
+    labels->setContentsMargins(s(10), -1, s(2), s(3));
     m_labelPhone = new QLabel(contact);
     m_labelPhone->setObjectName(QStringLiteral("label_Phone"));
     m_labelTip = new QLabel(contact);
@@ -232,7 +237,7 @@ void RPanelModifyWidget::setupForm()
     auto *saveRow = new QHBoxLayout;
     saveRow->setObjectName(QStringLiteral("horizontalLayout_2"));
     saveRow->setSpacing(0);
-    saveRow->setContentsMargins(-1, 40, -1, -1);
+    saveRow->setContentsMargins(-1, s(40), -1, -1);
     saveRow->addItem(new QSpacerItem(40, 13, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_btnSave = new QPushButton(contact);
     m_btnSave->setObjectName(QStringLiteral("Btn_Save"));
@@ -240,7 +245,7 @@ void RPanelModifyWidget::setupForm()
     saveRow->addItem(new QSpacerItem(40, 13, QSizePolicy::Expanding, QSizePolicy::Minimum));
     fields->addLayout(saveRow);
     grid->addLayout(fields, 1, 1);
-    grid->addItem(new QSpacerItem(35, 88, QSizePolicy::Fixed, QSizePolicy::Minimum), 1, 2);
+    grid->addItem(new QSpacerItem(s(35), 88, QSizePolicy::Fixed, QSizePolicy::Minimum), 1, 2);
     grid->addItem(new QSpacerItem(258, 50, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 1);
     m_stack->addWidget(contact);
 
@@ -260,7 +265,7 @@ void RPanelModifyWidget::setupForm()
     auto *oldRow = new QHBoxLayout;
     oldRow->setObjectName(QStringLiteral("horizontalLayout_3"));
     oldRow->setSpacing(0);
-    oldRow->setContentsMargins(0, -1, -1, 4);
+    oldRow->setContentsMargins(0, -1, -1, s(4));
     m_labelOldPassword = new QLabel(password);
     m_labelOldPassword->setObjectName(QStringLiteral("label_OldPassword"));
     oldRow->addWidget(m_labelOldPassword);
@@ -273,7 +278,7 @@ void RPanelModifyWidget::setupForm()
     auto *newRow = new QHBoxLayout;
     newRow->setObjectName(QStringLiteral("horizontalLayout_4"));
     newRow->setSpacing(0);
-    newRow->setContentsMargins(0, 15, 0, -1);
+    newRow->setContentsMargins(0, s(15), 0, -1);
     m_labelNewPassword = new QLabel(password);
     m_labelNewPassword->setObjectName(QStringLiteral("label_NewPassword"));
     m_labelTipWords = new QLabel(password);
@@ -285,11 +290,11 @@ void RPanelModifyWidget::setupForm()
     pwd->addLayout(newRow);
     auto *inputs = new QVBoxLayout;
     inputs->setObjectName(QStringLiteral("verticalLayout_2"));
-    inputs->setSpacing(10);
-    inputs->setContentsMargins(-1, 4, -1, -1);
+    inputs->setSpacing(s(10));
+    inputs->setContentsMargins(-1, s(4), -1, -1);
     auto *newField = new QHBoxLayout;
     newField->setObjectName(QStringLiteral("horizontalLayout_6"));
-    newField->setSpacing(6);
+    newField->setSpacing(s(6));
     m_lineEditNewPassword = new QLineEdit(password);
     m_lineEditNewPassword->setObjectName(QStringLiteral("lineEdit_NewPassword"));
     m_lineEditNewPassword->setEchoMode(QLineEdit::Password);
@@ -307,7 +312,7 @@ void RPanelModifyWidget::setupForm()
     auto *savePwdRow = new QHBoxLayout;
     savePwdRow->setObjectName(QStringLiteral("horizontalLayout_5"));
     savePwdRow->setSpacing(0);
-    savePwdRow->setContentsMargins(-1, 16, -1, -1);
+    savePwdRow->setContentsMargins(-1, s(16), -1, -1);
     savePwdRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_btnSavePassword = new QPushButton(password);
     m_btnSavePassword->setObjectName(QStringLiteral("Btn_SavePassword"));

@@ -2,6 +2,7 @@
 #include "platform/guikit/MostrelTitleBar.h"
 #include "platform/guikit/RCombobox.h"
 #include "platform/guikit/RPublicTitleBarWidget.h"
+#include "platform/guikit/RScaledLength.h"
 #include "platform/guikit/RTipTitleBar.h"
 #include "platform/guikit/RWindow.h"
 #include "platform/guikit/ZQTipNewWidget.h"
@@ -258,34 +259,41 @@ TEST(TitleBars, EveryCloseAndMinimiseButtonShowsItsDrawnIcon)
 
 // On a wider screen a window's title strip grows its buttons and their
 // pictures with the ratio; the picture is drawn at that size, not a 16 px
-// one stretched.
+// one stretched. The strip's height and its title grow too, a second call
+// (the window moved to another screen) does not grow them twice, and a
+// height the window gave the strip stays.
 TEST(RNomalTitleBarTest, TheButtonsGrowWithTheScreensRatio)
 {
     ensureApp();
     struct Case
     {
         const char *bar;
-        std::function<QWidget *(float)> make;
+        int height; // at ratio 1.0
+        std::function<QWidget *()> make;
+        std::function<void(QWidget *, float)> setRatio;
     };
     const Case cases[] = {
-        {"RNomalTitleBar",
-         [](float r) {
-             auto *bar = new RNomalTitleBar;
-             bar->setDisplayRatio(r);
-             return bar;
-         }},
-        {"RTipTitleBar",
-         [](float r) {
-             auto *bar = new RTipTitleBar;
-             bar->setDisplayRatio(r);
-             return bar;
-         }},
+        {"RNomalTitleBar", 36, [] { return new RNomalTitleBar; },
+         [](QWidget *bar, float r) { static_cast<RNomalTitleBar *>(bar)->setDisplayRatio(r); }},
+        {"RTipTitleBar", 32, [] { return new RTipTitleBar; },
+         [](QWidget *bar, float r) { static_cast<RTipTitleBar *>(bar)->setDisplayRatio(r); }},
     };
+    const qreal appFont = QApplication::font().pointSizeF();
     for (const Case &c : cases) {
         for (const auto &[ratio, glyph, side] :
              {std::tuple{1.0F, 16, 24}, std::tuple{1.5F, 24, 36}}) {
             SCOPED_TRACE(std::string(c.bar) + " at " + std::to_string(ratio));
-            std::unique_ptr<QWidget> bar(c.make(ratio));
+            std::unique_ptr<QWidget> bar(c.make());
+            c.setRatio(bar.get(), ratio);
+            c.setRatio(bar.get(), ratio);
+            EXPECT_EQ(bar->height(), scaledLength(c.height, ratio));
+            auto *title = bar->findChild<QLabel *>(QStringLiteral("labelTitle"));
+            ASSERT_NE(title, nullptr);
+            EXPECT_DOUBLE_EQ(title->font().pointSizeF(), appFont * ratio);
+            // A window that fixed the strip's height itself keeps it.
+            bar->setFixedHeight(40);
+            c.setRatio(bar.get(), ratio);
+            EXPECT_EQ(bar->height(), 40);
             for (const char *name : {"btnClose", "btnMin"}) {
                 auto *button = bar->findChild<QPushButton *>(QLatin1String(name));
                 ASSERT_NE(button, nullptr) << name;

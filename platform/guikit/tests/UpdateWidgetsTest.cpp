@@ -56,6 +56,17 @@ TEST(RProgressBar, ReportsCancelAndClose)
     EXPECT_EQ(closed.count(), 0);
     bar.close();
     EXPECT_EQ(closed.count(), 1);
+
+    // The cross in the title row closes the window as its frame would.
+    bar.showInScreenCenter();
+    QPushButton *cross = bar.closeButton();
+    ASSERT_NE(cross, nullptr);
+    EXPECT_TRUE(cross->isVisible());
+    EXPECT_FALSE(cross->icon().isNull());
+    QTest::mouseClick(cross, Qt::LeftButton);
+    EXPECT_FALSE(bar.isVisible());
+    EXPECT_EQ(closed.count(), 2);
+    EXPECT_EQ(cancel.count(), 1);
 }
 
 TEST(RupdateVersionWidget, ReportsLinksWithoutFollowingThem)

@@ -277,6 +277,36 @@ TEST_F(HomeFixture, RosterPercentOpensTheTipCapsAt99AndFailureSwitchesTips)
     EXPECT_FALSE(page->failedTip()->isVisible());
 }
 
+// Each of the address book's tips closes by the cross in its corner, as the
+// kit's other boxes do: the download goes on in the background, and the
+// failure is not taken for a wish to download again.
+TEST_F(HomeFixture, TheAddressBooksTipsCloseByTheirCross)
+{
+    page->show();
+    slothjson::RSingleValue_int_t percent;
+    for (int value : {0, 40}) {
+        percent.value = value;
+        bus.push("rrazuvoda:rrosters:percent", json(percent));
+    }
+    ASSERT_NE(page->percentTip(), nullptr);
+    ASSERT_TRUE(page->percentTip()->isVisible());
+    QPushButton *cross = page->percentTip()->closeButton();
+    ASSERT_NE(cross, nullptr);
+    EXPECT_TRUE(cross->isVisible());
+    QTest::mouseClick(cross, Qt::LeftButton);
+    EXPECT_FALSE(page->percentTip()->isVisible());
+
+    bus.push("rrazuvoda:rrosters:load:failed:to:homepage", "");
+    ASSERT_NE(page->failedTip(), nullptr);
+    ASSERT_TRUE(page->failedTip()->isVisible());
+    cross = page->failedTip()->closeButton();
+    ASSERT_NE(cross, nullptr);
+    EXPECT_TRUE(cross->isVisible());
+    QTest::mouseClick(cross, Qt::LeftButton);
+    EXPECT_FALSE(page->failedTip()->isVisible());
+    EXPECT_TRUE(bus.sentTo("rrazuvoda:rrosters:reload").empty());
+}
+
 TEST_F(HomeFixture, TheDownloadDoneNoticeCoversNoOfferAndStaysGoneAfterAMeeting)
 {
     page->move(200, 100);

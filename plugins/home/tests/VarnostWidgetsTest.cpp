@@ -143,6 +143,20 @@ TEST(VarnostMenu, RowsSizesAndTheDisabledRow)
     hd.addItem("x");
     EXPECT_EQ(hd.size(), QSize(180, 48));
     EXPECT_EQ(hd.listWidget()->item(0)->font().pixelSize(), 21);
+
+    // A name longer than the menu's 120 px widens the menu (a renamed row
+    // too), so that no row is cut.
+    for (const float r : {1.0f, 1.5f}) {
+        SCOPED_TRACE(r);
+        VarnostMenu wide;
+        wide.setRatio(r);
+        wide.addItem("Settings");
+        const int row = wide.addItem("Device detection");
+        wide.setItemText(row, "Device detection and the camera test");
+        const QListWidgetItem *item = wide.listWidget()->item(row);
+        EXPECT_GT(wide.width(), QFontMetrics(item->font()).horizontalAdvance(item->text()));
+        EXPECT_EQ(wide.listWidget()->width(), wide.width());
+    }
 }
 
 TEST(SearchModels, FilterIsCaseSensitiveOverThreeFieldsAndEmptyShowsNothing)

@@ -6,8 +6,9 @@
 class QLabel;
 class QPushButton;
 
-// The address-book download failure dialog: "later" closes it, "re-download"
-// asks the owner to try again (the dialog stays open; the owner decides).
+// The address-book download failure dialog, in the kit's box look: "later"
+// and the close cross close it, "re-download" asks the owner to try again
+// (the dialog stays open; the owner decides).
 class BelvordLoadFailedTip : public QDialog
 {
     Q_OBJECT
@@ -23,6 +24,7 @@ public:
     QLabel *tipLabel() const;
     QPushButton *nextButton() const;
     QPushButton *reloadButton() const;
+    QPushButton *closeButton() const;
 
 Q_SIGNALS:
     void signals_addressbook_reLoad();
@@ -34,4 +36,5 @@ private:
     QLabel *m_tip = nullptr;
     QPushButton *m_next = nullptr;
     QPushButton *m_reload = nullptr;
+    QPushButton *m_close = nullptr;
 };

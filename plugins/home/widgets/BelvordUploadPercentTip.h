@@ -9,7 +9,8 @@ class QPushButton;
 class QVBoxLayout;
 
 // The address-book download progress dialog: a title, a text, a bar with its
-// percentage and a button that sends the download to the background.
+// percentage, a button that sends the download to the background and the
+// close cross, which does the same; in the kit's box look.
 class BelvordUploadPercentTip : public QDialog
 {
     Q_OBJECT
@@ -26,6 +27,7 @@ public:
     QLabel *percentLabel() const;
     QProgressBar *progressBar() const;
     QPushButton *hideButton() const;
+    QPushButton *closeButton() const;
 
 public Q_SLOTS:
     void slot_onClose();
@@ -37,4 +39,5 @@ private:
     QProgressBar *m_bar = nullptr;
     QLabel *m_percent = nullptr;
     QPushButton *m_hide = nullptr;
+    QPushButton *m_close = nullptr;
 };

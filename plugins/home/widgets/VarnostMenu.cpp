@@ -1,13 +1,17 @@
 #include "plugins/home/widgets/VarnostMenu.h"
 
+#include "platform/guikit/RScaledLength.h"
 #include "platform/guikit/RWindow.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QStyle>
+
+#include <algorithm>
 
 VarnostMenu::VarnostMenu(QWidget *parent)
     : QMenu(parent)
@@ -68,9 +72,21 @@ int VarnostMenu::addItem(QString text)
     return m_list->count() - 1;
 }
 
+namespace {
+// The room beside an entry's name in its row, both sides together, at 1.0.
+constexpr int kRowPadding = 32;
+} // namespace
+
 void VarnostMenu::resizeFor(float ratio)
 {
-    const int width = int(120 * ratio);
+    // 120 px, or wider where an entry's name needs it (a translation, a
+    // fallback font wider than the skin's): the rows are never elided.
+    int widest = 0;
+    for (int row = 0; row < m_list->count(); ++row) {
+        const QListWidgetItem *item = m_list->item(row);
+        widest = std::max(widest, QFontMetrics(item->font()).horizontalAdvance(item->text()));
+    }
+    const int width = std::max(int(120 * ratio), widest + scaledLength(kRowPadding, ratio));
     const int height = int(m_list->count() * 32 * ratio);
     m_list->setFixedSize(width, height);
     setFixedSize(width, height);
@@ -85,8 +101,10 @@ void VarnostMenu::setRatio(const float &ratio)
 
 void VarnostMenu::setItemText(int row, QString text)
 {
-    if (QListWidgetItem *item = m_list->item(row))
+    if (QListWidgetItem *item = m_list->item(row)) {
         item->setText(text);
+        resizeFor(m_ratio);
+    }
 }
 
 QListWidgetItem *VarnostMenu::takeItem(int row)

@@ -161,8 +161,15 @@ void MeetListHistoryItem::setItemData(const MeetListItemData &data)
     m_title->setMaximumWidth(QWIDGETSIZE_MAX);
     m_title->setText(data.confName);
     const int full = m_title->sizeHint().width();
-    m_title->setFixedWidth(full > 228 * ratio ? int(228 * ratio) : full);
-    m_title->setText(metrics.elidedText(data.confName, Qt::ElideRight, int(150 * ratio)));
+    const int width = full > 228 * ratio ? int(228 * ratio) : full;
+    m_title->setFixedWidth(width);
+    // The text is cut only where the label ends: a title that fits its label
+    // is shown whole (one a little over 150 px got a label wide enough for
+    // all of it and still lost its end).
+    const int around = full - metrics.horizontalAdvance(data.confName);
+    m_title->setText(full <= width
+                         ? data.confName
+                         : metrics.elidedText(data.confName, Qt::ElideRight, width - around));
     m_meetType->setVisible(data.permanentEnable == 2);
     meetingOwner = data.meetingOwner;
     m_more->setText(QString());

@@ -1,6 +1,7 @@
 #include "plugins/meeting/schedulemeetingwgt/QCalendarTimeEdit.h"
 
 #include "foundation/ui/UiHelpers.h"
+#include "plugins/meeting/MeetingStyle.h"
 #include "plugins/meeting/schedulemeetingwgt/QCustomCalendarTimeWidget.h"
 
 #include <QCursor>
@@ -70,17 +71,14 @@ QCalendarTimeEdit::QCalendarTimeEdit(QWidget *parent)
     m_iconLayout->addWidget(m_button);
     m_iconLayout->setContentsMargins(int(140 * r), int(8 * r), int(11 * r), 0);
     setLayout(m_iconLayout);
-    const QString skin = Lomadex::getAppUiStyleQss();
-    if (r == 1.5f)
-        m_button->setStyleSheet(
-            QStringLiteral("QPushButton{border-image:url(:/schedulemeetingwgt/image/%1/"
-                           "HDcalendarico.png); outline: none;}")
-                .arg(skin));
-    else if (r == 1.0f)
-        m_button->setStyleSheet(
-            QStringLiteral("QPushButton{border-image:url(:/schedulemeetingwgt/image/%1/"
-                           "Pcalendarico.png); outline: none;}")
-                .arg(skin));
+    // The calendar the navigation's schedule entry shows, drawn at the
+    // button's size: the skin has no picture files for it, and a border
+    // image of a missing file left an empty square in the field.
+    m_button->setIcon(MeetingStyle::entryIcon(QStringLiteral("Schedult meeting"), int(16 * r)));
+    m_button->setIconSize(QSize(int(16 * r), int(16 * r)));
+    m_button->setFlat(true);
+    m_button->setStyleSheet(QStringLiteral(
+        "QPushButton{border: none; background: transparent; padding: 0; outline: none;}"));
     connect(m_button, &QPushButton::clicked, this, &QCalendarTimeEdit::slot_BtnClicked);
     connect(this, &QCalendarTimeEdit::signal_show, this, &QCalendarTimeEdit::slot_BtnClicked,
             Qt::QueuedConnection);

@@ -145,6 +145,17 @@ TEST(DateField, ANewFieldOffersTodayToAYearAheadAndTakesNoTyping)
     QTest::keyClick(&field, Qt::Key_Backspace);
     EXPECT_EQ(field.text(), QStringLiteral("2027-01-02"));
     EXPECT_EQ(field.contextMenuPolicy(), Qt::NoContextMenu);
+    // The calendar button in the field shows its calendar, drawn at the
+    // button's size (no empty square).
+    auto *button = field.findChild<QPushButton *>(QStringLiteral("calendarIconBtn"));
+    ASSERT_NE(button, nullptr);
+    const QImage drawn = button->icon().pixmap(button->iconSize()).toImage();
+    ASSERT_FALSE(drawn.isNull());
+    int inked = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            inked += qAlpha(drawn.pixel(x, y)) > 0 ? 1 : 0;
+    EXPECT_GT(inked, 8);
 }
 
 TEST(DateField, TheLanguageIsTheOneSetWhenTheCalendarIsBuilt)

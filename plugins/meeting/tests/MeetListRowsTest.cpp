@@ -141,6 +141,24 @@ TEST(MeetListRowItem, TitleTagAndHoverLook)
     item.setItemData(d);
     EXPECT_FALSE(item.findChild<QLabel *>("label_meetType")->isVisible());
     EXPECT_EQ(title->width(), 228);
+
+    // The title is cut only where its label ends: one that fits the label
+    // shows whole, a longer one ends in an ellipsis inside the label.
+    const QFontMetrics metrics(title->font());
+    const QString medium = QStringLiteral("Quarterly planning with");
+    ASSERT_GT(metrics.horizontalAdvance(medium), 150) << "a title between the two widths";
+    ASSERT_LT(metrics.horizontalAdvance(medium), 220) << "a title between the two widths";
+    for (const QString &name : {medium, QString(200, QLatin1Char('W'))}) {
+        d.confName = name;
+        item.setItemData(d);
+        SCOPED_TRACE(name.left(30).toStdString());
+        if (name == medium) {
+            EXPECT_EQ(title->text(), name);
+        } else {
+            EXPECT_TRUE(title->text().endsWith(QChar(0x2026)));
+        }
+        EXPECT_LE(title->sizeHint().width(), title->width()) << "the text fits its label";
+    }
 }
 
 TEST(MeetListModels, StartedFirstThenLatestStartTiesAfter)

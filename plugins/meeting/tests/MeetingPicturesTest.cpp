@@ -1,8 +1,8 @@
-// The meeting page in the home window, its schedule form and the meeting
-// detail window, each checked by its picture and for texts that do not fit,
-// in English and Chinese at both screen ratios. The page is filed as the
-// home window's meeting tile, as the home frame files it; the form's date
-// and start time (today's) are blanked in its picture.
+// The meeting page in the home window, its schedule form, its list of
+// meetings and the meeting detail window, each checked by its picture and for texts that do not
+// fit, in English and Chinese at both screen ratios. The page is filed as the home window's meeting
+// tile, as the home frame files it; the form's date and start time (today's) are blanked in its
+// picture.
 #include "platform/guikit/RInputLineEdit.h"
 #include "plugins/home/HomePage.h"
 #include "plugins/home/tests/FakeBus.h"
@@ -20,6 +20,7 @@
 #include "testsupport/GtestWait.h"
 
 #include "messages/PelmarkListDetial_t.h"
+#include "messages/PelmarkLists_t.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RPersonalInfo_t.h"
 #include "messages/RPluginLoadedInfo_t.h"
@@ -160,6 +161,47 @@ TEST_F(MeetingPictures, TheScheduleFormWithItsDefaults)
     ASSERT_FALSE(form->subject().isEmpty()) << "the subject from the user's name";
     pictures::expectImage(blanked(home.get(), {form->dateEdit(), form->timeEdit()}),
                           QStringLiteral("schedule"));
+    pictures::expectNoCutTexts(home.get());
+}
+
+// The list as the service's answer fills it: the user's own meetings and
+// one of another host, all on days far from the run's own clock.
+TEST_F(MeetingPictures, TheMeetingListWithItsMeetings)
+{
+    if (pictures::runInChildren())
+        return;
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    clickEntry(3);
+    ASSERT_NE(page->listPage(), nullptr);
+    slothjson::PelmarkLists_t lists;
+    const struct
+    {
+        const char *name;
+        const char *number;
+        const char *start;
+        const char *end;
+        int owner;
+    } meetings[] = {
+        {"Design review", "80018001", "2030-01-08 14:00:00", "2030-01-08 15:00:00", 1},
+        {"Quarterly planning with the regional offices", "80018002", "2030-01-09 09:30:00",
+         "2030-01-09 11:30:00", 1},
+        {"Supplier call", "80018003", "2030-01-10 16:00:00", "2030-01-10 16:30:00", 0},
+    };
+    for (const auto &m : meetings) {
+        slothjson::RMeetListItem_t item;
+        item.meetoption.confName = m.name;
+        item.meetoption.confId = std::string("id-") + m.number;
+        item.meetoption.thirdConfId = m.number;
+        item.meetoption.meetingOwner = m.owner;
+        item.meetoption.chairmanName = m.owner ? "Alice" : "Bob";
+        item.meetingtime.starttime = m.start;
+        item.meetingtime.endTime = m.end;
+        lists.meetlists.push_back(item);
+    }
+    bus.push("conferences:meetlist:meets", json(lists));
+    pictures::settle();
+    pictures::expectPicture(home.get(), QStringLiteral("list"));
     pictures::expectNoCutTexts(home.get());
 }
 

@@ -78,7 +78,9 @@ TEST(SettingsPictures, ThePersonalSettingsPage)
               chinese ? QString::fromUtf8("英文") : QStringLiteral("English"));
     EXPECT_EQ(languages->currentIndex(), chinese ? 0 : 1);
 
-    pictures::expectPicture(&page, QStringLiteral("settings"));
+    // A frameless pop-up: pictured from the screen's own pixels, where a
+    // part it leaves unpainted shows black (no compositing manager here).
+    pictures::expectImage(pictures::grabScreenRegion(&page), QStringLiteral("settings"));
     pictures::expectNoCutTexts(&page);
     ::unsetenv(Zq::RApp::appDirEnvName());
 }

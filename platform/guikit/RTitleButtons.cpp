@@ -1,4 +1,4 @@
-#include "platform/guikit/private/RTitleButtons.h"
+#include "platform/guikit/RTitleButtons.h"
 
 #include "platform/guikit/RScaledLength.h"
 #include "platform/guikit/RSkinIcon.h"
