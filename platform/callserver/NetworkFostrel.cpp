@@ -509,6 +509,7 @@ void NetworkFostrel::onRecord(const std::string &body)
     }
     if (op == "joined" && !joined_) {
         joined_ = true;
+        toldSharer_ = 0;
         ownTerm_.store(intIn(r, "termid"));
         media_->setJoined(true);
         chair_.store(intIn(r, "chair"));
@@ -536,6 +537,12 @@ void NetworkFostrel::onRecord(const std::string &body)
                 chairSuid = t["suid"].asUInt();
         }
         status.chairmansuid = chairSuid;
+        const Json::Value &share = r["share"].isObject() ? r["share"] : Json::Value::nullSingleton();
+        status.duovideoterid = intIn(share, "owner");
+        status.isduovideostart = status.duovideoterid > 0;
+        status.share.avtype = intIn(share, "avtype");
+        status.share.sharedaudio = intIn(share, "sharedaudio");
+        status.share.isPauseSendDualVideo = flagIn(share, "paused");
         sink_->OnRspConfStatus(true, confid, status, ReasonInfo{});
     } else if (op == "terms") {
         std::vector<TermRecord> terms;
@@ -543,7 +550,10 @@ void NetworkFostrel::onRecord(const std::string &body)
             if (t.isObject())
                 terms.push_back(termOf(t));
         chair_.store(intIn(r, "chair"));
-        sink_->OnRspConfTermList(true, confid, own, chair_.load(), 0, terms);
+        const Json::Value &share = r["share"].isObject() ? r["share"] : Json::Value::nullSingleton();
+        sink_->OnRspConfTermList(true, confid, own, chair_.load(), intIn(share, "owner"), terms);
+        // After the list: the engine takes the sharer's record from it.
+        onShareListed(share);
     } else if (op == "termJoined") {
         sink_->OnIndNewTerJoinConf(confid, own, termOf(r["term"]));
     } else if (op == "termLeft") {

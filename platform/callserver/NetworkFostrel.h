@@ -212,10 +212,10 @@ public:
     }
     int SelectVideo(uint64_t confid, int32_t termid,
                     const std::vector<SelectVideoItem> &items) override;
-    int CmdTermSelectAssistVideo(uint64_t, int32_t, int32_t, int32_t, int32_t, int32_t) override
-    {
-        return 0;
-    }
+    // The subscription to a share: its sender, and the stream class of the
+    // size wanted (0 ends it).
+    int CmdTermSelectAssistVideo(uint64_t confid, int32_t termid, int32_t a, int32_t type,
+                                 int32_t sharedId, int32_t b) override;
     int SelectCASVideo(uint64_t, int32_t, const std::vector<MCSelectVideoRecord> &) override
     {
         return 0;
@@ -281,6 +281,9 @@ private:
     // The relayed records of NetworkFostrelRecords.cpp told to the sink;
     // false for an op it does not know.
     bool onRelayed(const std::string &op, const Json::Value &r);
+    // A share running as a terminal list names it ({"owner","avtype",
+    // "sharedaudio","paused"}), told to the sink unless it was already.
+    void onShareListed(const Json::Value &share);
     // A refusal of one of those, told to the sink where the engine waits
     // for an answer.
     void onRelayRefused(const Json::Value &r);
@@ -321,6 +324,9 @@ private:
     Connection *conn_ ZQ_GUARDED_BY(eventThread_) = nullptr;
     std::string input_ ZQ_GUARDED_BY(eventThread_);
     bool joined_ ZQ_GUARDED_BY(eventThread_) = false;
+    // The share the sink was last told of (its owner, 0 for none): a
+    // terminal list naming one it was not told of tells it then.
+    int32_t toldSharer_ ZQ_GUARDED_BY(eventThread_) = 0;
     // Until the server answers the hello: when the join fails unanswered,
     // and which join it is.
     std::chrono::steady_clock::time_point helloDeadline_ ZQ_GUARDED_BY(eventThread_);

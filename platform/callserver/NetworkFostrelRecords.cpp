@@ -464,12 +464,15 @@ bool NetworkFostrel::onRelayed(const std::string &op, const Json::Value &r)
         const int32_t owner = intIn(r, "owner");
         const std::string state = textIn(a, "state");
         if (state == "start") {
+            toldSharer_ = owner;
             sink_->OnIndAssistVideoOn(confid, own, owner, intIn(a, "avtype"),
                                       intIn(a, "sharedaudio"));
         } else if (state == "stop" && owner == own) {
             // The chair ended this terminal's share.
+            toldSharer_ = 0;
             sink_->OnIndStopSendAssistVideo(confid, own);
         } else if (state == "stop") {
+            toldSharer_ = 0;
             sink_->OnIndAssistVideoOff(confid, own, owner);
         } else if (state == "status") {
             SharePropertyRecord share;
@@ -572,6 +575,27 @@ bool NetworkFostrel::onRelayed(const std::string &op, const Json::Value &r)
         return false;
     }
     return true;
+}
+
+void NetworkFostrel::onShareListed(const Json::Value &share)
+{
+    ZQ_RUN_ON(eventThread_);
+    const int32_t owner = intIn(share, "owner");
+    const int32_t own = ownTerm_.load();
+    if (owner <= 0 || owner == own || owner == toldSharer_)
+        return;
+    // Told as the share's start, and its pause as the status after it, as
+    // to those who were there when it started.
+    const uint64_t confid = confid_.load();
+    toldSharer_ = owner;
+    sink_->OnIndAssistVideoOn(confid, own, owner, intIn(share, "avtype"),
+                              intIn(share, "sharedaudio"));
+    if (flagIn(share, "paused")) {
+        SharePropertyRecord paused;
+        paused.pauseChanged = true;
+        paused.isPauseSendDualVideo = true;
+        sink_->OnIndConfStatusToTerm(confid, own, paused);
+    }
 }
 
 void NetworkFostrel::onRelayRefused(const Json::Value &r)

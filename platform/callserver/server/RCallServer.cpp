@@ -224,7 +224,8 @@ void RCallServer::onReadable(Client *client)
             const QByteArray body = client->input.mid(4, static_cast<int>(length));
             client->input.remove(0, static_cast<int>(4 + length));
             QString why;
-            if (picture && !m_media->onPicture(client->conf, client->termid, body, why))
+            if (picture && !m_media->onPicture(client->conf, client->termid,
+                                               sharing(client->conf, client->termid), body, why))
                 refuse(client, why);
             if (picture)
                 continue;
@@ -392,6 +393,10 @@ void RCallServer::onRecord(Client *client, const QJsonObject &record)
         finish(client, QStringLiteral("left"));
     } else if (op == QLatin1String("terms")) {
         QJsonObject answer{{kOp, "terms"}, {"chair", m.chair}, {"terms", terminals(m)}};
+        // A share running: a terminal that came after its start learns of
+        // it here.
+        if (m.sharer != 0)
+            answer.insert("share", m.share);
         // What the list answers: the terminal list or the meeting's status.
         if (record.value("for").toString() == QLatin1String("status"))
             answer.insert("for", "status");
@@ -518,6 +523,13 @@ void RCallServer::finish(Client *client, const QString &reason)
         if (it != m_clients.end())
             drop(it->second.get(), QStringLiteral("closed: it did not close after leaving"));
     });
+}
+
+bool RCallServer::sharing(const QString &conf, int32_t termid) const
+{
+    ZQ_RUN_ON(m_thread);
+    auto it = m_meetings.find(conf);
+    return it != m_meetings.end() && it->second.sharer != 0 && it->second.sharer == termid;
 }
 
 bool RCallServer::barred(const QString &conf, qint64 suid, qint64 expires)

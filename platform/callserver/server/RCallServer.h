@@ -118,8 +118,10 @@ private:
         std::map<int32_t, Client *> terms;
         int32_t nextTermId = 1;
         int32_t chair = 0;
-        // The terminal sharing its screen, 0 while no one does.
+        // The terminal sharing its screen, 0 while no one does, and what
+        // its share is ({"owner","avtype","sharedaudio","paused"}).
         int32_t sharer = 0;
+        QJsonObject share;
         // The users the chair made co-hosts.
         std::set<qint64> cohosts;
     };
@@ -138,6 +140,8 @@ private:
     // the waiting room, roll call, locks, layouts and co-hosts. False for
     // an op it does not know.
     bool relay(Client *client, Meeting &m, const QString &op, const QJsonObject &record);
+    // Whether the terminal shares its screen now.
+    bool sharing(const QString &conf, int32_t termid) const;
     // The share of a terminal that leaves ends with it.
     void endShareOf(Meeting &m, const QString &conf, int32_t termid);
     void leave(Client *client, const QString &reason);

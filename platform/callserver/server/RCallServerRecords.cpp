@@ -7,6 +7,7 @@
 // holds it), with "from" the sender the server knows. Who may send it is the
 // server's to check, since the others take it as the chair's word.
 #include "platform/callserver/server/RCallServer.h"
+#include "platform/callserver/server/RCallServerMedia.h"
 
 #include <QJsonArray>
 
@@ -72,11 +73,17 @@ bool RCallServer::relay(Client *client, Meeting &m, const QString &op, const QJs
                 return true;
             }
             m.sharer = from;
+            m.share = QJsonObject{{"owner", from},
+                                  {"avtype", args.value("avtype").toInt()},
+                                  {"sharedaudio", args.value("sharedaudio").toInt()},
+                                  {"paused", false}};
         } else if (state == QLatin1String("status")) {
             if (m.sharer != from) {
                 refuse(client, QStringLiteral("a share's pause or marks not from its owner"));
                 return true;
             }
+            if (args.value("pauseChanged").toBool())
+                m.share.insert("paused", args.value("paused").toBool());
         } else if (state == QLatin1String("stop")) {
             // The owner ends its share; the chair ends anyone's.
             if (m.sharer == 0 || (m.sharer != from && !chair)) {
@@ -88,8 +95,11 @@ bool RCallServer::relay(Client *client, Meeting &m, const QString &op, const QJs
             return true;
         }
         out.insert("owner", m.sharer);
-        if (state == QLatin1String("stop"))
+        if (state == QLatin1String("stop")) {
+            m_media->endShare(client->conf, m.sharer);
             m.sharer = 0;
+            m.share = QJsonObject();
+        }
         // The owner is told only of an end the chair made.
         sendToMeeting(client->conf, out, out.value("owner").toInt() == from ? from : 0);
         return true;
@@ -145,7 +155,9 @@ void RCallServer::endShareOf(Meeting &m, const QString &conf, int32_t termid)
     ZQ_RUN_ON(m_thread);
     if (m.sharer == 0 || m.sharer != termid)
         return;
+    m_media->endShare(conf, termid);
     m.sharer = 0;
+    m.share = QJsonObject();
     sendToMeeting(conf, QJsonObject{{kRelayOp, "share"},
                                     {"conf", conf},
                                     {"from", termid},

@@ -15,6 +15,7 @@
 
 namespace {
 
+using callservertest::Sink;
 using callservertest::Terminal;
 using IFOSTREL::NetworkFostrel;
 using IFOSTREL::VideoFrame;
@@ -131,6 +132,24 @@ protected:
         claims.expires = QDateTime::currentSecsSinceEpoch() + RCallTicket::kLifetimeSeconds;
         return RCallTicket::issue(key, claims).toStdString();
     }
+    // A terminal of user suid in the media meeting whose pictures are the
+    // test's own: it hands them in, and what it receives goes to `pictures`.
+    void joinOwn(Terminal &t, qint64 suid, bool chair, const char *name,
+                 IFOSTREL::FrameReceiver pictures)
+    {
+        NetworkFostrel::Endpoint endpoint;
+        endpoint.port = port;
+        endpoint.ticket = ticket(suid, chair);
+        t.client = std::make_unique<NetworkFostrel>(&t.sink, endpoint);
+        t.client->media().setOwnMedia(std::move(pictures));
+        t.client->InitStack(IFOSTREL::initstack_context{});
+        QUENLOR_WAIT_UNTIL(t.sink.stackUp());
+        IFOSTREL::joinconf_context ctx;
+        ctx.termUName = name;
+        t.client->ReqJoinConf(kMediaConf, ctx);
+        QUENLOR_WAIT_UNTIL(!t.sink.of("join").empty());
+        ASSERT_GT(t.term(), 0);
+    }
     std::string replyNamingTheServer()
     {
         std::string reply = scenes::joinReply();
@@ -155,20 +174,11 @@ TEST_F(CallServerMediaTest, EachUserSeesTheOthersCameraAndAReaderThatStopsHoldsN
     // Bob, whose camera and screen are the test's own.
     Seen bobSaw;
     Terminal bob;
-    NetworkFostrel::Endpoint endpoint;
-    endpoint.port = port;
-    endpoint.ticket = ticket(1002, false);
-    bob.client = std::make_unique<NetworkFostrel>(&bob.sink, endpoint);
-    bob.client->media().setOwnMedia([&bobSaw, &engineCamera](const VideoFrame &f) {
-        bobSaw.add(engineCamera.shownIn(f.y, f.u, f.v, f.width, f.height, f.width), f.width,
-                   f.height, f.termid);
-    });
-    bob.client->InitStack(IFOSTREL::initstack_context{});
-    QUENLOR_WAIT_UNTIL(bob.sink.stackUp());
-    IFOSTREL::joinconf_context ctx;
-    ctx.termUName = "Bob";
-    bob.client->ReqJoinConf(kMediaConf, ctx);
-    QUENLOR_WAIT_UNTIL(!bob.sink.of("join").empty());
+    ASSERT_NO_FATAL_FAILURE(
+        joinOwn(bob, 1002, false, "Bob", [&bobSaw, &engineCamera](const VideoFrame &f) {
+            bobSaw.add(engineCamera.shownIn(f.y, f.u, f.v, f.width, f.height, f.width), f.width,
+                       f.height, f.termid);
+        }));
 
     // The engine's render sink for bob's stream outlives the engine: the
     // application lets a subscribed sink go only once destroy has returned.
@@ -273,6 +283,121 @@ TEST_F(CallServerMediaTest, EachUserSeesTheOthersCameraAndAReaderThatStopsHoldsN
     QUENLOR_WAIT_UNTIL(engineSaw.count() >= engineBefore + 10 && bobSaw.count() >= bobBefore + 10);
     EXPECT_EQ(carol->state(), QAbstractSocket::ConnectedState)
         << "a slow reader loses pictures, not its place";
+}
+
+// A screen picture source: sends its pattern as a shared screen about 30
+// times a second (as a capture does) until it goes.
+class ScreenSender
+{
+public:
+    ScreenSender(NetworkFostrel &client, const Pattern &pattern)
+        : thread_([this, &client, &pattern] {
+            VideoFrame f;
+            f.kind = EMV_KIND_SCREEN;
+            f.width = pattern.width;
+            f.height = pattern.height;
+            f.y = pattern.y.data();
+            f.u = pattern.u.data();
+            f.v = pattern.v.data();
+            while (!stop_) {
+                client.sendVideoFrame(f);
+                std::this_thread::sleep_for(std::chrono::milliseconds(33));
+            }
+        })
+    {}
+    ~ScreenSender()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+// The screen pictures a terminal received: each checked against the sharer's
+// pattern.
+IFOSTREL::FrameReceiver screenInto(Seen &seen, const Pattern &pattern)
+{
+    return [&seen, &pattern](const VideoFrame &f) {
+        if (f.kind == EMV_KIND_SCREEN)
+            seen.add(pattern.shownIn(f.y, f.u, f.v, f.width, f.height, f.width), f.width,
+                     f.height, f.termid);
+    };
+}
+
+TEST_F(CallServerMediaTest, AShareReachesItsSubscribersAndOneWhoComesLaterIsToldOfIt)
+{
+    Pattern screen = kBobCamera;
+    screen.width = 1920;
+    screen.height = 1080;
+    screen.paint();
+    Seen aliceSaw, bobSaw, carolSaw;
+    Terminal alice, bob, carol;
+    ASSERT_NO_FATAL_FAILURE(joinOwn(alice, 1001, true, "Alice", screenInto(aliceSaw, screen)));
+    ASSERT_NO_FATAL_FAILURE(joinOwn(bob, 1002, false, "Bob", screenInto(bobSaw, screen)));
+    const int32_t a = alice.term();
+    const int32_t b = bob.term();
+
+    // Alice shares; bob is told and subscribes at 1280x720.
+    alice.client->ReqSendAssistantVideo(kMediaConf, a);
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("shareAnswer").empty());
+    ASSERT_EQ(alice.sink.of("shareAnswer").front().text, "ok");
+    alice.client->IndAssistVideoOpen(kMediaConf, a, 1, 0);
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("shareOn").empty());
+    EXPECT_EQ(bob.sink.of("shareOn").front().term, a);
+    bob.client->CmdTermSelectAssistVideo(kMediaConf, b, 0, 10, a, 0);
+    ScreenSender sending(*alice.client, screen);
+    QUENLOR_WAIT_UNTIL(bobSaw.count() >= 3) << serverLog.constData();
+    {
+        std::lock_guard<std::mutex> g(bobSaw.m);
+        EXPECT_TRUE(bobSaw.allMatch) << "bob shows alice's screen";
+        EXPECT_EQ(bobSaw.width, 1280) << "scaled to the size the subscription asked";
+        EXPECT_EQ(bobSaw.height, 720);
+        EXPECT_EQ(bobSaw.from, a);
+    }
+
+    // Paused, then carol comes: her terminal list names the share, and she
+    // is told of it and of its pause after the list, as those who were there.
+    IFOSTREL::MCConfShareStatus pause;
+    pause.pauseChanged = true;
+    pause.isPauseSendDualVideo = true;
+    alice.client->IndConfStatusToMC(kMediaConf, a, pause);
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("sharePaused").empty());
+    EXPECT_EQ(bob.sink.of("sharePaused").front().text, "paused");
+    ASSERT_NO_FATAL_FAILURE(joinOwn(carol, 1003, false, "Carol", screenInto(carolSaw, screen)));
+    const int32_t c = carol.term();
+    carol.client->EnableReqConfTermList(kMediaConf, c);
+    QUENLOR_WAIT_UNTIL(!carol.sink.of("sharePaused").empty());
+    {
+        const std::vector<Sink::Event> got = carol.sink.events();
+        std::vector<std::string> kinds;
+        for (const Sink::Event &e : got)
+            if (e.kind == "list" || e.kind == "shareOn" || e.kind == "sharePaused")
+                kinds.push_back(e.kind);
+        EXPECT_EQ(kinds, (std::vector<std::string>{"list", "shareOn", "sharePaused"}));
+        EXPECT_EQ(carol.sink.of("shareOn").front().term, a);
+        EXPECT_EQ(carol.sink.of("sharePaused").front().text, "paused");
+    }
+    carol.client->CmdTermSelectAssistVideo(kMediaConf, c, 0, 7, a, 0);
+    QUENLOR_WAIT_UNTIL(carolSaw.count() >= 3) << serverLog.constData();
+    {
+        std::lock_guard<std::mutex> g(carolSaw.m);
+        EXPECT_TRUE(carolSaw.allMatch);
+        EXPECT_EQ(carolSaw.width, 640);
+        EXPECT_EQ(carolSaw.height, 360);
+    }
+    EXPECT_EQ(aliceSaw.count(), 0) << "the sharer is sent nothing of its own";
+
+    // The share ends: everyone is told, and alice's screen pictures from
+    // then on are refused, not carried.
+    alice.client->IndAssistVideoClose(kMediaConf, a);
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("shareOff").empty() && !carol.sink.of("shareOff").empty());
+    const int refusedBefore = alice.client->refusals();
+    QUENLOR_WAIT_UNTIL(alice.client->refusals() > refusedBefore);
+    QUENLOR_WAIT_UNTIL(
+        serverLog.contains("shared-screen picture from a terminal that does not share"));
 }
 
 TEST_F(CallServerMediaTest, PicturesThatDoNotMatchTheirHeaderOrComeTooFastAreRefused)
