@@ -203,19 +203,23 @@ int NetworkFostrel::IndConfStatusToMC(uint64_t confid, int32_t termid,
     return 0;
 }
 
-int NetworkFostrel::CmdStopSendAssistVideo(uint64_t confid, int32_t termid, int32_t)
+int NetworkFostrel::CmdStopSendAssistVideo(uint64_t confid, int32_t termid, int32_t duovideoterid)
 {
-    // The chair ending another's share: the server knows whose it is.
+    // The chair ending another's share: that one's, not one started since.
     Json::Value args(Json::objectValue);
     args["state"] = "stop";
+    args["target"] = duovideoterid;
     relay("share", confid, termid, args);
     return 0;
 }
 
 int NetworkFostrel::IndAssistVideoClose(uint64_t confid, int32_t termid)
 {
+    // The end of the own share: its close and its release both say it, and
+    // neither ends another's share started in between.
     Json::Value args(Json::objectValue);
     args["state"] = "stop";
+    args["own"] = true;
     relay("share", confid, termid, args);
     return 0;
 }

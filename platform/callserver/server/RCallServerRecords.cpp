@@ -85,8 +85,16 @@ bool RCallServer::relay(Client *client, Meeting &m, const QString &op, const QJs
             if (args.value("pauseChanged").toBool())
                 m.share.insert("paused", args.value("paused").toBool());
         } else if (state == QLatin1String("stop")) {
-            // The owner ends its share; the chair ends anyone's.
-            if (m.sharer == 0 || (m.sharer != from && !chair)) {
+            // The owner ends its share; the chair ends anyone's, the one it
+            // names. The end of an own share ends no other: one already over
+            // (its release after its close) ends nothing, and another's
+            // started since goes on.
+            const bool own = args.value("own").toBool();
+            const int32_t target = termOf(args.value("target"));
+            if (own && m.sharer == 0)
+                return true;
+            if (m.sharer == 0 || (m.sharer != from && (own || !chair)) ||
+                (target != 0 && target != m.sharer)) {
                 refuse(client, QStringLiteral("the end of a share not its owner's"));
                 return true;
             }

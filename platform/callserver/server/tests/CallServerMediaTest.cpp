@@ -10,6 +10,7 @@
 #include <QJsonArray>
 
 #include <atomic>
+#include <cstdlib>
 #include <condition_variable>
 #include <thread>
 
@@ -97,24 +98,26 @@ struct Seen
     }
 };
 
-// The engine's render sink for bob's stream.
+// The engine's render sink for one of bob's streams, which shows `pattern`.
 class EngineSink : public ZQRenderSink
 {
 public:
-    explicit EngineSink(Seen &seen)
+    EngineSink(Seen &seen, const Pattern &pattern)
         : seen_(seen)
+        , pattern_(pattern)
     {}
     void onYuvFrame(ZQMediaData frame, const ZQMediaFormat *info) override
     {
         const int stride = frame.yValue > 0 ? frame.yValue : info->width;
-        seen_.add(frame.y && kBobCamera.shownIn(frame.y, frame.u, frame.v, info->width,
-                                                info->height, stride),
+        seen_.add(frame.y && pattern_.shownIn(frame.y, frame.u, frame.v, info->width,
+                                              info->height, stride),
                   info->width, info->height, 0);
     }
     void onEncodedFrame(const uint8_t *, int32_t, const ZQMediaFormat *) override {}
 
 private:
     Seen &seen_;
+    const Pattern &pattern_;
 };
 
 class CallServerMediaTest : public callservertest::CallServerTest
@@ -183,7 +186,7 @@ TEST_F(CallServerMediaTest, EachUserSeesTheOthersCameraAndAReaderThatStopsHoldsN
     // The engine's render sink for bob's stream outlives the engine: the
     // application lets a subscribed sink go only once destroy has returned.
     Seen engineSaw;
-    EngineSink sink(engineSaw);
+    EngineSink sink(engineSaw, bobCamera);
     scenes::Meeting m(replyNamingTheServer());
     ASSERT_TRUE(m.ready());
     ASSERT_EQ(m.join(), 0);
@@ -398,6 +401,122 @@ TEST_F(CallServerMediaTest, AShareReachesItsSubscribersAndOneWhoComesLaterIsTold
     QUENLOR_WAIT_UNTIL(alice.client->refusals() > refusedBefore);
     QUENLOR_WAIT_UNTIL(
         serverLog.contains("shared-screen picture from a terminal that does not share"));
+}
+
+// The engine's screen share goes to the server as the other terminals see
+// it, and another terminal's share reaches the engine's screen sink: the
+// whole road from the engine's share commands through the media SDK.
+TEST_F(CallServerMediaTest, TheEnginesScreenReachesAnotherUserAndTheirsReachesTheEngine)
+{
+    // The engine's screen: 32-bit pixels (B, G, R, A) in four bands across.
+    const uint32_t colours[4] = {0xd04040, 0x40a040, 0x4050d0, 0xe0e0e0};
+    constexpr int kW = 1280, kH = 720;
+    std::vector<uint8_t> pixels(size_t(kW) * kH * 4);
+    for (int r = 0; r < kH; ++r)
+        for (int c = 0; c < kW; ++c) {
+            uint8_t *p = &pixels[(size_t(r) * kW + c) * 4];
+            const uint32_t rgb = colours[c * 4 / kW];
+            p[0] = rgb & 0xff;
+            p[1] = (rgb >> 8) & 0xff;
+            p[2] = (rgb >> 16) & 0xff;
+            p[3] = 0xff;
+        }
+    // What bob sees of it: each band's colour, within the rounding of a
+    // conversion to I420.
+    Seen bobSaw;
+    const auto showsScreen = [&colours](const VideoFrame &f) {
+        for (int b = 0; b < 4; ++b) {
+            uint8_t y = 0, u = 0, v = 0;
+            emvarin::colourToYuv(colours[b], y, u, v);
+            const int x = (2 * b + 1) * f.width / 8, row = f.height / 2;
+            const int c = (row / 2) * ((f.width + 1) / 2) + x / 2;
+            if (std::abs(f.y[size_t(row) * f.width + x] - y) > 2 || std::abs(f.u[c] - u) > 2 ||
+                std::abs(f.v[c] - v) > 2)
+                return false;
+        }
+        return true;
+    };
+    Terminal bob;
+    ASSERT_NO_FATAL_FAILURE(joinOwn(bob, 1002, false, "Bob", [&](const VideoFrame &f) {
+        if (f.kind == EMV_KIND_SCREEN)
+            bobSaw.add(showsScreen(f), f.width, f.height, f.termid);
+    }));
+    const int32_t b = bob.term();
+
+    Seen engineSaw;
+    Pattern bobScreen = kBobCamera;
+    bobScreen.width = 1920;
+    bobScreen.height = 1080;
+    bobScreen.paint();
+    EngineSink screenSink(engineSaw, bobScreen);
+    scenes::Meeting m(replyNamingTheServer());
+    ASSERT_TRUE(m.ready());
+    ASSERT_EQ(m.join(), 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnRspJoinConf(true"));
+    auto *network = dynamic_cast<NetworkFostrel *>(m.engine->getFostrelClient());
+    ASSERT_NE(network, nullptr);
+    const int32_t engineTerm = network->ownTermId();
+    ASSERT_TRUE(m.journal.waitFor("room.OnRspConfTermList(true"));
+    ASSERT_TRUE(m.settle());
+
+    // The engine shares; bob subscribes at 960x540.
+    ZQScreenParam param;
+    ASSERT_EQ(m.engine->startScreen(&param), 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnRspSendDualVideo(true"));
+    ASSERT_TRUE(m.settle());
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("shareOn").empty());
+    EXPECT_EQ(bob.sink.of("shareOn").front().term, engineTerm);
+    bob.client->CmdTermSelectAssistVideo(kMediaConf, b, 0, 9, engineTerm, 0);
+    {
+        std::atomic<bool> stop{false};
+        std::thread capture([&] {
+            ZQMediaFormat f;
+            f.kind = kZQMediaScreen;
+            f.format = 9; // 32-bit pixels
+            f.width = kW;
+            f.height = kH;
+            f.length = static_cast<int32_t>(pixels.size());
+            while (!stop) {
+                m.engine->putMediaData(pixels.data(), f.length, &f);
+                std::this_thread::sleep_for(std::chrono::milliseconds(33));
+            }
+        });
+        QUENLOR_EXPECT_WAIT_UNTIL(bobSaw.count() >= 3) << serverLog.constData();
+        stop = true;
+        capture.join();
+    }
+    {
+        std::lock_guard<std::mutex> g(bobSaw.m);
+        EXPECT_TRUE(bobSaw.allMatch) << "bob shows the engine's screen";
+        EXPECT_EQ(bobSaw.width, 960);
+        EXPECT_EQ(bobSaw.height, 540);
+        EXPECT_EQ(bobSaw.from, engineTerm);
+    }
+    ASSERT_EQ(m.engine->stopScreen(), 0);
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("shareOff").empty());
+    ASSERT_TRUE(m.settle());
+
+    // Bob shares; the engine's application subscribes to it at 1280x720.
+    bob.client->ReqSendAssistantVideo(kMediaConf, b);
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("shareAnswer").empty());
+    bob.client->IndAssistVideoOpen(kMediaConf, b, 1, 0);
+    ASSERT_TRUE(m.journal.waitFor("conf.onUserScreenStart(1002)"));
+    ASSERT_TRUE(m.settle());
+    ASSERT_EQ(m.engine->subscribeScreen({1002, &screenSink, 10}), 0);
+    ASSERT_TRUE(m.journal.waitFor("conf.onUserScreenSubscribe(1002,0)")) << [&] {
+        std::string all;
+        for (const std::string &l : m.journal.lines())
+            all += l + "\n";
+        return all;
+    }();
+    ScreenSender sending(*bob.client, bobScreen);
+    QUENLOR_WAIT_UNTIL(engineSaw.count() >= 3)
+        << "the engine's client received " << network->media().received() << "\n"
+        << serverLog.constData();
+    std::lock_guard<std::mutex> g(engineSaw.m);
+    EXPECT_TRUE(engineSaw.allMatch) << "the engine shows bob's screen";
+    EXPECT_EQ(engineSaw.width, 1280);
+    EXPECT_EQ(engineSaw.height, 720);
 }
 
 TEST_F(CallServerMediaTest, PicturesThatDoNotMatchTheirHeaderOrComeTooFastAreRefused)
