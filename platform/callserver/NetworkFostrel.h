@@ -231,11 +231,10 @@ public:
     {
         return 0;
     }
-    int ReqConfGMRTerLists(uint64_t, int32_t, int32_t,
-                           const std::vector<GroupRoomRecord> &) override
-    {
-        return 0;
-    }
+    // Answered with the waiting room's list (the server has no other group
+    // rooms), to the chair and co-hosts.
+    int ReqConfGMRTerLists(uint64_t confid, int32_t termid, int32_t value,
+                           const std::vector<GroupRoomRecord> &rooms) override;
     int IndExitGroupMeetingRoom(uint64_t, int32_t, const GroupRoomMember &, const char *) override
     {
         return 0;
@@ -324,6 +323,9 @@ private:
     Connection *conn_ ZQ_GUARDED_BY(eventThread_) = nullptr;
     std::string input_ ZQ_GUARDED_BY(eventThread_);
     bool joined_ ZQ_GUARDED_BY(eventThread_) = false;
+    // Held in the meeting's waiting room: the join is answered, and waits
+    // for no bound until admitted or refused.
+    bool waiting_ ZQ_GUARDED_BY(eventThread_) = false;
     // The share the sink was last told of (its owner, 0 for none): a
     // terminal list naming one it was not told of tells it then.
     int32_t toldSharer_ ZQ_GUARDED_BY(eventThread_) = 0;

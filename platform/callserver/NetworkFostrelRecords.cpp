@@ -335,6 +335,13 @@ int NetworkFostrel::CtrlTerExitGroupMeetingRoom(uint64_t confid, int32_t termid,
     return 0;
 }
 
+int NetworkFostrel::ReqConfGMRTerLists(uint64_t confid, int32_t termid, int32_t,
+                                       const std::vector<GroupRoomRecord> &)
+{
+    relay("waitingList", confid, termid, Json::Value(Json::objectValue));
+    return 0;
+}
+
 int NetworkFostrel::CmdMCSetConfRollCallList(uint64_t confid, int32_t termid, int32_t optype,
                                              const RollCallListRecord &list)
 {
@@ -540,6 +547,32 @@ bool NetworkFostrel::onRelayed(const std::string &op, const Json::Value &r)
                          "NetworkFostrel: a waiting-room record of more than %u members: "
                          "those past them dropped\n",
                          static_cast<unsigned>(kMaxItems));
+    } else if (op == "waiting" || op == "waitingList") {
+        // Those who wait to be let in (or no longer do), for the chair and
+        // co-hosts; or the whole list they asked for.
+        GroupRoomTermList list;
+        list.room = waitingRoomOf(confid);
+        list.members = listIn<GroupRoomMember>(r, "members", [](const Json::Value &x) {
+            GroupRoomMember m;
+            m.suid = uintIn(x, "suid");
+            m.termname = textIn(x, "termname");
+            return m;
+        });
+        if (op == "waitingList") {
+            sink_->OnRspConfGroupMeetingRoomTerLists(true, confid, {list});
+            return true;
+        }
+        const bool in = flagIn(r, "in");
+        for (const GroupRoomMember &m : list.members) {
+            GroupRoomTermRecord t;
+            t.suid = m.suid;
+            t.tername = m.termname;
+            t.room = list.room;
+            if (in)
+                sink_->OnIndTerEnterGroupMeetingRoom(confid, t);
+            else
+                sink_->OnIndTerLeaveGroupMeetingRoom(confid, t);
+        }
     } else if (op == "rollCall") {
         const std::string kind = textIn(a, "kind");
         if (kind == "list") {

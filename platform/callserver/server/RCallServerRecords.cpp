@@ -112,6 +112,16 @@ bool RCallServer::relay(Client *client, Meeting &m, const QString &op, const QJs
         sendToMeeting(client->conf, out, out.value("owner").toInt() == from ? from : 0);
         return true;
     }
+    if (op == QLatin1String("waitingList")) {
+        // Who waits, for those who may let them in.
+        if (!chair && m.cohosts.count(client->suid) == 0) {
+            refuse(client, QStringLiteral("the waiting list asked by one not the chair or a co-host"),
+                   op);
+            return true;
+        }
+        send(client, QJsonObject{{kRelayOp, "waitingList"}, {"members", waitingMembers(m)}});
+        return true;
+    }
     if (op == QLatin1String("cohosts")) {
         if (!chair) {
             refuse(client, QStringLiteral("co-hosts set by one not the chair"), op);
@@ -154,6 +164,25 @@ bool RCallServer::relay(Client *client, Meeting &m, const QString &op, const QJs
     case Audience::Addressed:
         sendToListed(client, m, record.value("to").toArray(), out);
         break;
+    }
+    // What the server itself does of the waiting room's records, once all
+    // were told: the chair's switch holds (or lets in) later entrants, and
+    // its admit and refusal let in or send away those waiting.
+    const QString conf = client->conf;
+    if (op == QLatin1String("callWaiting")) {
+        m.waitingSet = true;
+        m.waitingOn = args.value("on").toBool();
+        if (!m.waitingOn && args.value("allowAll").toBool()) {
+            QJsonArray members = waitingMembers(m);
+            onWaitingMoves(m, conf,
+                           QJsonObject{{"moves", QJsonArray{QJsonObject{
+                                                     {"from", QJsonObject{{"groupId", kWaitingRoomId}}},
+                                                     {"to", QJsonObject{{"groupId", 0}}},
+                                                     {"members", members}}}}},
+                           true);
+        }
+    } else if (op == QLatin1String("waitingRoom")) {
+        onWaitingMoves(m, conf, args, false);
     }
     return true;
 }

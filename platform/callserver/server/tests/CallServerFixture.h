@@ -176,6 +176,21 @@ public:
     {
         add({"leftWaiting", static_cast<int32_t>(t.suid), t.tername, {}});
     }
+    void OnIndTerEnterGroupMeetingRoom(uint64_t, const GroupRoomTermRecord &t) override
+    {
+        add({"enteredWaiting", static_cast<int32_t>(t.suid), t.tername, {}});
+    }
+    // The waiting room's list: its group, and the names in it, comma-separated.
+    void OnRspConfGroupMeetingRoomTerLists(bool, uint64_t,
+                                           const std::vector<GroupRoomTermList> &lists) override
+    {
+        for (const GroupRoomTermList &l : lists) {
+            std::string names;
+            for (const GroupRoomMember &m : l.members)
+                names += (names.empty() ? "" : ",") + m.termname;
+            add({"waitingList", l.room.groupId, names, {}});
+        }
+    }
     void OnIndTerConfRollCallState(uint64_t, int32_t, bool on, bool, int32_t main,
                                    const ReasonInfo &) override
     {
