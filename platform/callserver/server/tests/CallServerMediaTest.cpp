@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <condition_variable>
@@ -557,6 +558,112 @@ TEST_F(CallServerMediaTest, PicturesThatDoNotMatchTheirHeaderOrComeTooFastAreRef
         t->write(picture(64, 32, 64 * 32 * 3 / 2));
     QUENLOR_WAIT_UNTIL(serverLog.contains("sends pictures faster than"));
     EXPECT_EQ(t->state(), QAbstractSocket::ConnectedState);
+}
+
+// A shared screen's bad input: a screen picture from a terminal not sharing,
+// or of a source a screen does not have, or whose length does not match; a
+// subscription to a screen source that is not one; a flood. Each is refused
+// or dropped and logged, and the connections stay.
+TEST_F(CallServerMediaTest, BadShareInputIsRefusedAndLoggedAndTheConnectionsStay)
+{
+    const auto body = [](const QJsonObject &o) {
+        return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    };
+    auto sharer = raw();
+    auto watcher = raw();
+    // What a socket was sent: the records' ops, and the pictures' kinds.
+    struct Got
+    {
+        QByteArray in;
+        std::vector<QString> ops;
+        int screens = 0;
+        int32_t term = 0; // as it was admitted
+        void read(QSslSocket &s)
+        {
+            in += s.readAll();
+            while (in.size() >= 4) {
+                const quint32 word = qFromBigEndian<quint32>(in.constData());
+                const int length = static_cast<int>(word & ~IFOSTREL::MediaWire::kMediaBit);
+                if (in.size() < 4 + length)
+                    break;
+                if (word & IFOSTREL::MediaWire::kMediaBit)
+                    screens += in.at(4) == 0;
+                else {
+                    const QJsonObject o = QJsonDocument::fromJson(in.mid(4, length)).object();
+                    ops.push_back(o.value("op").toString());
+                    if (ops.back() == QLatin1String("joined"))
+                        term = o.value("termid").toInt();
+                }
+                in.remove(0, 4 + length);
+            }
+        }
+        int count(const char *op) const
+        {
+            return static_cast<int>(std::count(ops.begin(), ops.end(), QLatin1String(op)));
+        }
+    } sharerGot, watcherGot;
+    sharer->write(frame(body({{"op", "hello"},
+                              {"conf", QString::number(kMediaConf)},
+                              {"ticket", QString::fromStdString(ticket(1002, false))}})));
+    QUENLOR_WAIT_UNTIL((sharerGot.read(*sharer), sharerGot.count("joined") == 1));
+    watcher->write(frame(body({{"op", "hello"},
+                               {"conf", QString::number(kMediaConf)},
+                               {"ticket", QString::fromStdString(ticket(1003, false))}})));
+    QUENLOR_WAIT_UNTIL((watcherGot.read(*watcher), watcherGot.count("joined") == 1));
+    const int32_t sharerTerm = sharerGot.term;
+    ASSERT_GT(sharerTerm, 0);
+    const auto screen = [](int srcid, int width, int height, int planes) {
+        QByteArray p(IFOSTREL::MediaWire::kHeader + planes, '\0');
+        IFOSTREL::MediaWire::Header h;
+        h.kind = EMV_KIND_SCREEN;
+        h.srcid = srcid;
+        h.width = width;
+        h.height = height;
+        IFOSTREL::MediaWire::writeHeader(reinterpret_cast<uint8_t *>(p.data()), h);
+        QByteArray out(4, '\0');
+        qToBigEndian<quint32>(static_cast<quint32>(p.size()) | IFOSTREL::MediaWire::kMediaBit,
+                              out.data());
+        return out + p;
+    };
+    const int whole = 64 * 32 * 3 / 2;
+    const auto subscribe = [&](int kind, int srcid, int videotype) {
+        watcher->write(frame(body({{"op", "select"},
+                                   {"items", QJsonArray{QJsonObject{{"termid", sharerTerm},
+                                                                    {"kind", kind},
+                                                                    {"srcid", srcid},
+                                                                    {"videotype", videotype}}}}})));
+    };
+
+    // Not sharing: its screen is refused, and a subscription to a screen
+    // source other than 0, or of no kind, too.
+    sharer->write(screen(0, 64, 32, whole));
+    subscribe(EMV_KIND_SCREEN, 1, 7);
+    subscribe(5, 0, 7);
+    QUENLOR_WAIT_UNTIL((sharerGot.read(*sharer), sharerGot.count("refused") == 1));
+    QUENLOR_WAIT_UNTIL((watcherGot.read(*watcher), watcherGot.count("refused") == 2));
+    QUENLOR_WAIT_UNTIL(serverLog.contains("from a terminal that does not share"));
+
+    // Sharing: a screen of another source, or whose planes do not match its
+    // size, is refused; a whole one reaches the subscriber.
+    subscribe(EMV_KIND_SCREEN, 0, 7);
+    sharer->write(frame(body({{"op", "share"}, {"args", QJsonObject{{"state", "start"}}}})));
+    QUENLOR_WAIT_UNTIL((watcherGot.read(*watcher), watcherGot.count("share") == 1));
+    sharer->write(screen(2, 64, 32, whole));
+    sharer->write(screen(0, 64, 32, whole - 1));
+    sharer->write(screen(0, 64, 32, whole));
+    QUENLOR_WAIT_UNTIL((sharerGot.read(*sharer), sharerGot.count("refused") == 3));
+    QUENLOR_WAIT_UNTIL((watcherGot.read(*watcher), watcherGot.screens == 1));
+
+    // A flood: the excess is dropped and said so; both stay.
+    for (int i = 0; i < 200; ++i)
+        sharer->write(screen(0, 64, 32, whole));
+    QUENLOR_WAIT_UNTIL(serverLog.contains("sends pictures faster than"));
+    EXPECT_EQ(sharer->state(), QAbstractSocket::ConnectedState);
+    EXPECT_EQ(watcher->state(), QAbstractSocket::ConnectedState);
+    // Answered after the flood: what it was sent about the flood came before.
+    sharer->write(frame(body({{"op", "terms"}})));
+    QUENLOR_WAIT_UNTIL((sharerGot.read(*sharer), sharerGot.count("terms") == 1));
+    EXPECT_EQ(sharerGot.count("refused"), 3) << "a flood is dropped, not answered";
 }
 
 // A subscription list with one entry refused changes nothing: neither the
