@@ -5,6 +5,8 @@
 #include "platform/callserver/server/tests/CallServerFixture.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QtEndian>
 
 namespace {
 
@@ -150,6 +152,44 @@ TEST_F(CallServerWaitingRoomTest, AnEntrantWhoLeavesTheWaitingRoomIsGoneFromTheC
     alice.client->EnableReqConfTermList(kConf, a);
     QUENLOR_WAIT_UNTIL(!alice.sink.of("list").empty());
     EXPECT_FALSE(callservertest::hasSuid(alice.sink.of("list").front().terms, 1002));
+}
+
+// One waiting sends what a terminal of the meeting would: none of it reaches
+// the meeting, and it still waits; a picture from it ends its connection.
+TEST_F(CallServerWaitingRoomTest, WhatAWaitingEntrantSendsReachesNoOne)
+{
+    Terminal alice;
+    ASSERT_NO_FATAL_FAILURE(arrive(alice, "alice", "alice-local-1", "Alice"));
+    const int32_t a = alice.term();
+    const auto body = [](const QJsonObject &o) {
+        return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    };
+    auto bob = raw();
+    bob->write(frame(body(
+        {{"op", "hello"},
+         {"conf", "5001"},
+         {"ticket", join("bob", "bob-local-2", "5001").value("callTicket").toString()}})));
+    QByteArray got;
+    QUENLOR_WAIT_UNTIL((got += bob->readAll()).contains("waiting"));
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("enteredWaiting").empty());
+    for (const QJsonObject &r :
+         {QJsonObject{{"op", "chat"}, {"text", "let me in"}},
+          QJsonObject{{"op", "share"}, {"args", QJsonObject{{"state", "start"}}}},
+          QJsonObject{{"op", "hand"}, {"up", true}}, QJsonObject{{"op", "terms"}},
+          QJsonObject{{"op", "waitingList"}}})
+        bob->write(frame(body(r)));
+    // A picture frame from one waiting is over a record's bound: it is cut
+    // off, and the chair told it no longer waits, after all it sent before.
+    QByteArray picture(4, '\0');
+    qToBigEndian<quint32>(IFOSTREL::MediaWire::kMediaBit | 64u, picture.data());
+    bob->write(picture + QByteArray(64, '\0'));
+    QUENLOR_WAIT_UNTIL(alice.sink.of("leftWaiting").size() == 1u);
+    QUENLOR_WAIT_UNTIL(serverLog.contains("over the bound"));
+    for (const char *kind : {"chat", "shareOn", "handUp"})
+        EXPECT_TRUE(alice.sink.of(kind).empty()) << kind;
+    got += bob->readAll();
+    EXPECT_FALSE(got.contains("\"terms\"")) << got.constData();
+    EXPECT_FALSE(got.contains("\"waitingList\"")) << got.constData();
 }
 
 // With the scene's waitMs the server lets an entrant in by itself after it,
