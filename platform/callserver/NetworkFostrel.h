@@ -222,7 +222,8 @@ public:
     }
     int CmdTerControlTranslationToCAS(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
     int ChangeTermName(uint64_t, int32_t, const char *) override { return 0; }
-    int ReqConfRollCallInfoStatus(uint64_t, int32_t) override { return 0; }
+    // Answered from the roll call the chair's records left at the server.
+    int ReqConfRollCallInfoStatus(uint64_t confid, int32_t termid) override;
     int ConfHeartBeat(uint64_t, int32_t) override { return 0; }
     int CasHeartBeat(uint64_t, int32_t) override { return 0; }
     int RspSendDualVideoProxy(uint64_t, int32_t, int32_t, bool, const char *) override { return 0; }

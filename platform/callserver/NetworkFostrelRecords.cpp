@@ -83,6 +83,21 @@ RollCallTermRecord rollTermOf(const Json::Value &v)
     return t;
 }
 
+RollCallListRecord rollListOf(const Json::Value &v)
+{
+    RollCallListRecord list;
+    list.rcid = uint64In(v, "rcid");
+    list.rcname = textIn(v, "rcname");
+    list.parts = listIn<TermRecord>(v, "parts", [](const Json::Value &x) {
+        TermRecord t;
+        t.termid = intIn(x, "termid");
+        t.suid = uintIn(x, "suid");
+        t.termname = textIn(x, "name");
+        return t;
+    });
+    return list;
+}
+
 Json::Value roomJson(const GroupRoomRecord &r)
 {
     Json::Value v(Json::objectValue);
@@ -374,6 +389,12 @@ int NetworkFostrel::CmdMCSetConfRollCallState(uint64_t confid, int32_t termid, b
     return 0;
 }
 
+int NetworkFostrel::ReqConfRollCallInfoStatus(uint64_t confid, int32_t termid)
+{
+    relay("rollCallStatus", confid, termid, Json::Value(Json::objectValue));
+    return 0;
+}
+
 int NetworkFostrel::CmdMCRollCallTer(uint64_t confid, int32_t termid,
                                      const RollCallTermRecord &term)
 {
@@ -576,17 +597,8 @@ bool NetworkFostrel::onRelayed(const std::string &op, const Json::Value &r)
     } else if (op == "rollCall") {
         const std::string kind = textIn(a, "kind");
         if (kind == "list") {
-            RollCallListRecord list;
-            list.rcid = uint64In(a, "rcid");
-            list.rcname = textIn(a, "rcname");
-            list.parts = listIn<TermRecord>(a, "parts", [](const Json::Value &x) {
-                TermRecord t;
-                t.termid = intIn(x, "termid");
-                t.suid = uintIn(x, "suid");
-                t.termname = textIn(x, "name");
-                return t;
-            });
-            sink_->OnIndTerModifyConfRollCallList(confid, own, intIn(a, "optype"), list);
+            sink_->OnIndTerModifyConfRollCallList(confid, own, intIn(a, "optype"),
+                                                  rollListOf(a));
         } else if (kind == "state") {
             sink_->OnIndTerConfRollCallState(confid, own, flagIn(a, "on"), flagIn(a, "broadcast"),
                                              from, ReasonInfo{});
@@ -597,6 +609,15 @@ bool NetworkFostrel::onRelayed(const std::string &op, const Json::Value &r)
         } else if (kind == "broadcast") {
             sink_->OnIndTerRollCallBroadcast(confid, own, flagIn(a, "broadcast"));
         }
+    } else if (op == "rollCallStatus") {
+        const Json::Value &st = r["status"].isObject() ? r["status"] : Json::Value::nullSingleton();
+        RollCallStatusRecord status;
+        status.isrollcall = flagIn(st, "on");
+        status.isbroadcast = flagIn(st, "broadcast");
+        status.maintermid = intIn(st, "main");
+        status.current = rollTermOf(st["current"]);
+        status.lists = listIn<RollCallListRecord>(st, "lists", rollListOf);
+        sink_->OnRspConfRollCallInfoStatus(confid, own, status);
     } else if (op == "lockConf") {
         sink_->OnIndChairLockConf(confid, own, flagIn(a, "on"));
     } else if (op == "lockVideo") {

@@ -70,6 +70,9 @@ public:
     // Users the chair removed, barred from coming back with a ticket they
     // held then; the oldest is forgotten first past this.
     static constexpr int kMaxRemoved = 16384;
+    // Roll-call lists a meeting keeps for the status question; past it a
+    // new list replaces the oldest.
+    static constexpr int kMaxRollCallLists = 16;
 
     struct Options
     {
@@ -153,6 +156,10 @@ private:
         // it first sets it.
         bool waitingSet = false;
         bool waitingOn = false;
+        // The roll call as the chair's records left it, for the status
+        // question: {"on","broadcast","main","current"} and its lists by id.
+        QJsonObject rollCall;
+        std::map<QString, QJsonObject> rollCallLists;
     };
 
     void onReadable(Client *client);
@@ -168,6 +175,8 @@ private:
     // The chair's admit or refusal of those waiting, in a waiting-room record
     // (the hosts told of those moved when `tell`: the record did not).
     void onWaitingMoves(Meeting &m, const QString &conf, const QJsonObject &args, bool tell);
+    // What a chair's roll-call record changes of the meeting's roll call.
+    void noteRollCall(Meeting &m, int32_t from, const QJsonObject &args);
     // The waiting room's entrants ({"suid","termname"}), all or one.
     static QJsonArray waitingMembers(const Meeting &m);
     static QJsonObject waitingMember(const Client &c);

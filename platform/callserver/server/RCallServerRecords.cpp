@@ -112,6 +112,16 @@ bool RCallServer::relay(Client *client, Meeting &m, const QString &op, const QJs
         sendToMeeting(client->conf, out, out.value("owner").toInt() == from ? from : 0);
         return true;
     }
+    if (op == QLatin1String("rollCallStatus")) {
+        // The roll call as it stands, for anyone in the meeting.
+        QJsonObject status = m.rollCall;
+        QJsonArray lists;
+        for (const auto &list : m.rollCallLists)
+            lists.append(list.second);
+        status.insert("lists", lists);
+        send(client, QJsonObject{{kRelayOp, "rollCallStatus"}, {"status", status}});
+        return true;
+    }
     if (op == QLatin1String("waitingList")) {
         // Who waits, for those who may let them in.
         if (!chair && m.cohosts.count(client->suid) == 0) {
@@ -183,8 +193,34 @@ bool RCallServer::relay(Client *client, Meeting &m, const QString &op, const QJs
         }
     } else if (op == QLatin1String("waitingRoom")) {
         onWaitingMoves(m, conf, args, false);
+    } else if (op == QLatin1String("rollCall")) {
+        noteRollCall(m, from, args);
     }
     return true;
+}
+
+void RCallServer::noteRollCall(Meeting &m, int32_t from, const QJsonObject &args)
+{
+    ZQ_RUN_ON(m_thread);
+    const QString kind = args.value("kind").toString();
+    if (kind == QLatin1String("state")) {
+        m.rollCall.insert("on", args.value("on").toBool());
+        m.rollCall.insert("broadcast", args.value("broadcast").toBool());
+        m.rollCall.insert("main", from);
+    } else if (kind == QLatin1String("broadcast")) {
+        m.rollCall.insert("broadcast", args.value("broadcast").toBool());
+    } else if (kind == QLatin1String("call")) {
+        m.rollCall.insert("current", args.value("term").toObject());
+    } else if (kind == QLatin1String("list")) {
+        // Kept by id, a list again replacing the one before; bounded.
+        const QString id = QString::number(args.value("rcid").toDouble(0), 'f', 0);
+        if (m.rollCallLists.find(id) == m.rollCallLists.end() &&
+            m.rollCallLists.size() >= static_cast<size_t>(kMaxRollCallLists))
+            m.rollCallLists.erase(m.rollCallLists.begin());
+        m.rollCallLists[id] = QJsonObject{{"rcid", args.value("rcid")},
+                                          {"rcname", args.value("rcname")},
+                                          {"parts", args.value("parts")}};
+    }
 }
 
 void RCallServer::endShareOf(Meeting &m, const QString &conf, int32_t termid)

@@ -196,6 +196,18 @@ public:
     {
         add({"rollCall", main, on ? "on" : "off", {}});
     }
+    // The roll call's status: who set it, and "on|off/broadcast/list names/the one
+    // called".
+    void OnRspConfRollCallInfoStatus(uint64_t, int32_t, const RollCallStatusRecord &st) override
+    {
+        std::string lists;
+        for (const RollCallListRecord &l : st.lists)
+            lists += (lists.empty() ? "" : ",") + l.rcname + ":" + std::to_string(l.parts.size());
+        add({"rollCallStatus", st.maintermid,
+             std::string(st.isrollcall ? "on" : "off") + "/" + (st.isbroadcast ? "b" : "-") +
+                 "/" + lists + "/" + st.current.termname,
+             {}});
+    }
     void OnIndRollCallTer(uint64_t, int32_t, const RollCallTermRecord &term) override
     {
         add({"rollCallTer", static_cast<int32_t>(term.suid), term.termname, {}});
