@@ -402,6 +402,20 @@ TEST_F(CallServerMediaTest, AShareReachesItsSubscribersAndOneWhoComesLaterIsTold
     QUENLOR_WAIT_UNTIL(alice.client->refusals() > refusedBefore);
     QUENLOR_WAIT_UNTIL(
         serverLog.contains("shared-screen picture from a terminal that does not share"));
+
+    // Bob shares next; alice's release of her own share, come late, ends
+    // nothing of his (she is the chair, who may end anyone's share, but only
+    // by naming it).
+    bob.client->IndAssistVideoOpen(kMediaConf, b, 1, 0);
+    QUENLOR_WAIT_UNTIL(alice.sink.of("shareOn").size() == 1u);
+    alice.client->IndSendAssistVideoRelease(kMediaConf, a);
+    alice.client->SendIMMessage(kMediaConf, a, {b}, "after my release");
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("chat").empty());
+    EXPECT_TRUE(bob.sink.of("shareStopped").empty()) << "bob's share goes on";
+    EXPECT_EQ(carol.sink.of("shareOff").size(), 1u);
+    // The chair ending a share it names: bob's.
+    alice.client->CmdStopSendAssistVideo(kMediaConf, a, b);
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("shareStopped").empty());
 }
 
 // The engine's screen share goes to the server as the other terminals see
