@@ -33,9 +33,15 @@ namespace IFOSTREL {
 // cascade, recording and live, translation, video sources, group rooms other
 // than the waiting room's admit and refuse) return at once and do nothing.
 //
-// Pictures: while joined, the media SDK's camera pictures go to the server,
-// and what the video selection subscribes (SelectVideo) comes back to the
-// SDK's receive streams (NetworkFostrelMedia).
+// Pictures: while joined, the media SDK's camera pictures and, while it
+// shares, its screen go to the server, and what the video selection and the
+// share's subscription subscribe (SelectVideo, CmdTermSelectAssistVideo)
+// comes back to the SDK's receive streams and its share receive
+// (NetworkFostrelMedia).
+//
+// A join the meeting holds in its waiting room is answered at once without
+// a terminal (as the MC answers it) and then waits, without the join's
+// bound, until it is let in (a second answer, with its terminal) or refused.
 class FOSTREL_EXPORT NetworkFostrel : public IFostrel
 {
 public:

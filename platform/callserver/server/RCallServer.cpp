@@ -332,18 +332,21 @@ void RCallServer::onHello(Client *client, const QJsonObject &record)
         drop(client, QStringLiteral("closed: too many meetings"));
         return;
     }
-    // The owner, and a user in the meeting already (joining again), come in;
-    // the others as the meeting takes them.
+    // A user in the meeting already (joining again) comes in; the others as
+    // the meeting takes them, the owner never held in the waiting room (it
+    // is who lets the others in).
     bool inside = false;
     if (found != m_meetings.end())
         for (const auto &t : found->second.terms)
             inside = inside || t.second->suid == claims.suid;
     Entry entry;
-    if (m_entry && !claims.chair && !inside)
+    if (m_entry && !inside)
         entry = m_entry(conf, claims.suid);
     if (found != m_meetings.end() && found->second.waitingSet && entry.kind != Entry::Refuse &&
-        !claims.chair && !inside)
+        !inside)
         entry = Entry{found->second.waitingOn ? Entry::Wait : Entry::Admit, 0};
+    if (entry.kind == Entry::Wait && claims.chair)
+        entry = Entry();
     if (entry.kind == Entry::Refuse) {
         send(client, QJsonObject{{kOp, "refused"}, {"reason", "refused by the meeting"}});
         client->socket->flush();

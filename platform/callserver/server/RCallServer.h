@@ -45,6 +45,12 @@ class RCallServerMedia;
 // and one the chair removed is not admitted again with a ticket issued
 // before the removal.
 //
+// A meeting whose entry says so holds those who come in its waiting room
+// ({"op":"waiting"} to them, and nothing of the meeting), telling the chair
+// and co-hosts who waits ({"op":"waiting","in","members"}); their
+// waiting-room record lets one in or sends one away, and the chair's switch
+// of the waiting room holds or admits those who come after.
+//
 // Lives on the thread that creates it (its event loop runs everything).
 class CALLSERVERLIB_EXPORT RCallServer : public QTcpServer
 {
@@ -85,7 +91,8 @@ public:
     // How a meeting takes a user who comes with a ticket: at once, into its
     // waiting room (admitted by the chair or a co-host, or after waitMs when
     // that is above 0, as if the chair had), or not at all. The owner (a
-    // chair's ticket) and a user already in the meeting always come in.
+    // chair's ticket) never waits; a user already in the meeting always
+    // comes in.
     struct Entry
     {
         enum Kind { Admit, Wait, Refuse } kind = Admit;

@@ -214,4 +214,35 @@ TEST_F(CallServerTimedWaitTest, AnEntrantIsLetInAfterTheScenesWait)
     QUENLOR_WAIT_UNTIL(bob.term() > 0);
 }
 
+// Where the scene admits, the chair's switch holds those who come after it;
+// where it refuses, no one comes in, the owner neither.
+class CallServerEntryTest : public CallServerWaitingRoomTest
+{
+protected:
+    void SetUp() override
+    {
+        scene = R"({"5001": {"peers": []}, "5002": {"entry": "refuse"}})";
+        CallServerWaitingRoomTest::SetUp();
+    }
+};
+
+TEST_F(CallServerEntryTest, TheChairsSwitchHoldsLaterEntrantsAndARefusingMeetingTakesNoOne)
+{
+    Terminal alice, bob, bobOwn;
+    ASSERT_NO_FATAL_FAILURE(arrive(alice, "alice", "alice-local-1", "Alice"));
+    const int32_t a = alice.term();
+    ASSERT_GT(a, 0);
+    alice.client->SetCallWaitingState(kConf, a, true, false);
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("callWaiting").empty());
+    ASSERT_NO_FATAL_FAILURE(arrive(bob, "bob", "bob-local-2", "Bob"));
+    EXPECT_EQ(bob.sink.of("join").front().term, 0) << "held by the switch";
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("enteredWaiting").empty());
+
+    // Bob owns meeting 5002, which refuses everyone.
+    ASSERT_NO_FATAL_FAILURE(enter(bobOwn, join("bob", "bob-local-2", "5002"), 5002, "Bob"));
+    QUENLOR_WAIT_UNTIL(!bobOwn.sink.of("refused").empty());
+    EXPECT_EQ(bobOwn.sink.of("refused").front().text, "refused by the meeting");
+    EXPECT_TRUE(bobOwn.sink.of("join").empty());
+}
+
 } // namespace
