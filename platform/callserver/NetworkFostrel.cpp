@@ -548,7 +548,8 @@ void NetworkFostrel::onRecord(const std::string &body)
                 chairSuid = t["suid"].asUInt();
         }
         status.chairmansuid = chairSuid;
-        const Json::Value &share = r["share"].isObject() ? r["share"] : Json::Value::nullSingleton();
+        const Json::Value &share =
+            r["share"].isObject() ? r["share"] : Json::Value::nullSingleton();
         status.duovideoterid = intIn(share, "owner");
         status.isduovideostart = status.duovideoterid > 0;
         status.share.avtype = intIn(share, "avtype");
@@ -561,7 +562,8 @@ void NetworkFostrel::onRecord(const std::string &body)
             if (t.isObject())
                 terms.push_back(termOf(t));
         chair_.store(intIn(r, "chair"));
-        const Json::Value &share = r["share"].isObject() ? r["share"] : Json::Value::nullSingleton();
+        const Json::Value &share =
+            r["share"].isObject() ? r["share"] : Json::Value::nullSingleton();
         sink_->OnRspConfTermList(true, confid, own, chair_.load(), intIn(share, "owner"), terms);
         // After the list: the engine takes the sharer's record from it.
         onShareListed(share);

@@ -343,8 +343,8 @@ int NetworkFostrel::SelectVideo(uint64_t confid, int32_t termid,
     return 0;
 }
 
-int NetworkFostrel::CmdTermSelectAssistVideo(uint64_t confid, int32_t termid, int32_t,
-                                             int32_t type, int32_t sharedId, int32_t)
+int NetworkFostrel::CmdTermSelectAssistVideo(uint64_t confid, int32_t termid, int32_t, int32_t type,
+                                             int32_t sharedId, int32_t)
 {
     // The share's screen, subscribed to as a camera is: at the size the
     // class asks, class 0 ending it.

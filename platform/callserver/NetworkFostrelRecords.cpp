@@ -597,8 +597,7 @@ bool NetworkFostrel::onRelayed(const std::string &op, const Json::Value &r)
     } else if (op == "rollCall") {
         const std::string kind = textIn(a, "kind");
         if (kind == "list") {
-            sink_->OnIndTerModifyConfRollCallList(confid, own, intIn(a, "optype"),
-                                                  rollListOf(a));
+            sink_->OnIndTerModifyConfRollCallList(confid, own, intIn(a, "optype"), rollListOf(a));
         } else if (kind == "state") {
             sink_->OnIndTerConfRollCallState(confid, own, flagIn(a, "on"), flagIn(a, "broadcast"),
                                              from, ReasonInfo{});

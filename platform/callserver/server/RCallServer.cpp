@@ -415,10 +415,9 @@ void RCallServer::admit(Client *client, const QString &conf)
         send(client, QJsonObject{{kOp, "want"}, {"srcids", wanted}});
     // One who admits is told who waits.
     if (!m.waiting.empty() && (m.chair == client->termid || m.cohosts.count(client->suid)))
-        send(client, QJsonObject{{kOp, "waiting"},
-                                 {"conf", conf},
-                                 {"in", true},
-                                 {"members", waitingMembers(m)}});
+        send(client,
+             QJsonObject{
+                 {kOp, "waiting"}, {"conf", conf}, {"in", true}, {"members", waitingMembers(m)}});
     Q_EMIT terminalJoined(conf, client->suid);
 }
 

@@ -125,8 +125,8 @@ bool RCallServer::relay(Client *client, Meeting &m, const QString &op, const QJs
     if (op == QLatin1String("waitingList")) {
         // Who waits, for those who may let them in.
         if (!chair && m.cohosts.count(client->suid) == 0) {
-            refuse(client, QStringLiteral("the waiting list asked by one not the chair or a co-host"),
-                   op);
+            refuse(client,
+                   QStringLiteral("the waiting list asked by one not the chair or a co-host"), op);
             return true;
         }
         send(client, QJsonObject{{kRelayOp, "waitingList"}, {"members", waitingMembers(m)}});
@@ -184,12 +184,13 @@ bool RCallServer::relay(Client *client, Meeting &m, const QString &op, const QJs
         m.waitingOn = args.value("on").toBool();
         if (!m.waitingOn && args.value("allowAll").toBool()) {
             QJsonArray members = waitingMembers(m);
-            onWaitingMoves(m, conf,
-                           QJsonObject{{"moves", QJsonArray{QJsonObject{
-                                                     {"from", QJsonObject{{"groupId", kWaitingRoomId}}},
-                                                     {"to", QJsonObject{{"groupId", 0}}},
-                                                     {"members", members}}}}},
-                           true);
+            onWaitingMoves(
+                m, conf,
+                QJsonObject{{"moves", QJsonArray{QJsonObject{
+                                          {"from", QJsonObject{{"groupId", kWaitingRoomId}}},
+                                          {"to", QJsonObject{{"groupId", 0}}},
+                                          {"members", members}}}}},
+                true);
         }
     } else if (op == QLatin1String("waitingRoom")) {
         onWaitingMoves(m, conf, args, false);

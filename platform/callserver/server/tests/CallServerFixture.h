@@ -203,9 +203,10 @@ public:
         std::string lists;
         for (const RollCallListRecord &l : st.lists)
             lists += (lists.empty() ? "" : ",") + l.rcname + ":" + std::to_string(l.parts.size());
-        add({"rollCallStatus", st.maintermid,
-             std::string(st.isrollcall ? "on" : "off") + "/" + (st.isbroadcast ? "b" : "-") +
-                 "/" + lists + "/" + st.current.termname,
+        add({"rollCallStatus",
+             st.maintermid,
+             std::string(st.isrollcall ? "on" : "off") + "/" + (st.isbroadcast ? "b" : "-") + "/" +
+                 lists + "/" + st.current.termname,
              {}});
     }
     void OnIndRollCallTer(uint64_t, int32_t, const RollCallTermRecord &term) override
@@ -287,6 +288,17 @@ protected:
         Zq::Tls::setExtraCaFile("");
     }
 
+    // The server started with this scene file (before SetUp starts it).
+    void useScene(const QByteArray &scene)
+    {
+        ASSERT_TRUE(data.isValid());
+        const QString path = data.filePath(QStringLiteral("scene.json"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(scene);
+        file.close();
+        serverArgs = QStringList{QStringLiteral("--scene"), path};
+    }
     void startServer()
     {
         QObject::connect(&server, &QProcess::readyReadStandardError,

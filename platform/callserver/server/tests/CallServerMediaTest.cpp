@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
 #include <condition_variable>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -49,6 +49,18 @@ struct Pattern
             }
     }
     int band(int x, int yy, int w, int h) const { return across ? x * 4 / w : yy * 4 / h; }
+    // The painted pattern as a picture of the kind a terminal hands in.
+    VideoFrame frame(int kind) const
+    {
+        VideoFrame f;
+        f.kind = kind;
+        f.width = width;
+        f.height = height;
+        f.y = y.data();
+        f.u = u.data();
+        f.v = v.data();
+        return f;
+    }
     // Whether a picture of w x h shows this pattern: the middle of each band
     // has the band's colour.
     bool shownIn(const uint8_t *py, const uint8_t *pu, const uint8_t *pv, int w, int h,
@@ -65,6 +77,23 @@ struct Pattern
         return true;
     }
 };
+
+// A picture frame as a client writes it: its length word and a header of
+// the kind, source and size, with `planes` bytes of planes after it (zeros).
+QByteArray framedPicture(int kind, int srcid, int width, int height, int planes)
+{
+    QByteArray p(IFOSTREL::MediaWire::kHeader + planes, '\0');
+    IFOSTREL::MediaWire::Header h;
+    h.kind = kind;
+    h.srcid = srcid;
+    h.width = width;
+    h.height = height;
+    IFOSTREL::MediaWire::writeHeader(reinterpret_cast<uint8_t *>(p.data()), h);
+    QByteArray out(4, '\0');
+    qToBigEndian<quint32>(static_cast<quint32>(p.size()) | IFOSTREL::MediaWire::kMediaBit,
+                          out.data());
+    return out + p;
+}
 
 const Pattern kEngineCamera{
     true, {{40, 90, 160}, {100, 200, 60}, {160, 60, 200}, {220, 128, 128}}, 1280, 720, {}, {}, {}};
@@ -110,8 +139,8 @@ public:
     void onYuvFrame(ZQMediaData frame, const ZQMediaFormat *info) override
     {
         const int stride = frame.yValue > 0 ? frame.yValue : info->width;
-        seen_.add(frame.y && pattern_.shownIn(frame.y, frame.u, frame.v, info->width,
-                                              info->height, stride),
+        seen_.add(frame.y && pattern_.shownIn(frame.y, frame.u, frame.v, info->width, info->height,
+                                              stride),
                   info->width, info->height, 0);
     }
     void onEncodedFrame(const uint8_t *, int32_t, const ZQMediaFormat *) override {}
@@ -135,6 +164,18 @@ protected:
         claims.chair = chair;
         claims.expires = QDateTime::currentSecsSinceEpoch() + RCallTicket::kLifetimeSeconds;
         return RCallTicket::issue(key, claims).toStdString();
+    }
+    // The engine of meeting m joined at the server, its terminal list come;
+    // its client is the server's.
+    static void joinEngine(scenes::Meeting &m, NetworkFostrel *&network)
+    {
+        ASSERT_TRUE(m.ready());
+        ASSERT_EQ(m.join(), 0);
+        ASSERT_TRUE(m.journal.waitFor("room.OnRspJoinConf(true"));
+        network = dynamic_cast<NetworkFostrel *>(m.engine->getFostrelClient());
+        ASSERT_NE(network, nullptr);
+        ASSERT_TRUE(m.journal.waitFor("room.OnRspConfTermList(true"));
+        ASSERT_TRUE(m.settle());
     }
     // A terminal of user suid in the media meeting whose pictures are the
     // test's own: it hands them in, and what it receives goes to `pictures`.
@@ -189,14 +230,9 @@ TEST_F(CallServerMediaTest, EachUserSeesTheOthersCameraAndAReaderThatStopsHoldsN
     Seen engineSaw;
     EngineSink sink(engineSaw, bobCamera);
     scenes::Meeting m(replyNamingTheServer());
-    ASSERT_TRUE(m.ready());
-    ASSERT_EQ(m.join(), 0);
-    ASSERT_TRUE(m.journal.waitFor("room.OnRspJoinConf(true"));
-    auto *network = dynamic_cast<NetworkFostrel *>(m.engine->getFostrelClient());
-    ASSERT_NE(network, nullptr);
+    NetworkFostrel *network = nullptr;
+    ASSERT_NO_FATAL_FAILURE(joinEngine(m, network));
     const int32_t engineTerm = network->ownTermId();
-    ASSERT_TRUE(m.journal.waitFor("room.OnRspConfTermList(true"));
-    ASSERT_TRUE(m.settle());
 
     // Both cameras run, about 30 pictures a second, as a camera does.
     std::atomic<bool> stop{false};
@@ -210,12 +246,7 @@ TEST_F(CallServerMediaTest, EachUserSeesTheOthersCameraAndAReaderThatStopsHoldsN
         f.plane0 = engineCamera.y.data();
         f.plane1 = engineCamera.u.data();
         f.plane2 = engineCamera.v.data();
-        VideoFrame b;
-        b.width = bobCamera.width;
-        b.height = bobCamera.height;
-        b.y = bobCamera.y.data();
-        b.u = bobCamera.u.data();
-        b.v = bobCamera.v.data();
+        const VideoFrame b = bobCamera.frame(EMV_KIND_CAMERA);
         while (!stop) {
             MediaCoreInRawVideo(EMV_KIND_CAMERA, &f);
             bob.client->sendVideoFrame(b);
@@ -296,13 +327,7 @@ class ScreenSender
 public:
     ScreenSender(NetworkFostrel &client, const Pattern &pattern)
         : thread_([this, &client, &pattern] {
-            VideoFrame f;
-            f.kind = EMV_KIND_SCREEN;
-            f.width = pattern.width;
-            f.height = pattern.height;
-            f.y = pattern.y.data();
-            f.u = pattern.u.data();
-            f.v = pattern.v.data();
+            const VideoFrame f = pattern.frame(EMV_KIND_SCREEN);
             while (!stop_) {
                 client.sendVideoFrame(f);
                 std::this_thread::sleep_for(std::chrono::milliseconds(33));
@@ -326,8 +351,8 @@ IFOSTREL::FrameReceiver screenInto(Seen &seen, const Pattern &pattern)
 {
     return [&seen, &pattern](const VideoFrame &f) {
         if (f.kind == EMV_KIND_SCREEN)
-            seen.add(pattern.shownIn(f.y, f.u, f.v, f.width, f.height, f.width), f.width,
-                     f.height, f.termid);
+            seen.add(pattern.shownIn(f.y, f.u, f.v, f.width, f.height, f.width), f.width, f.height,
+                     f.termid);
     };
 }
 
@@ -465,14 +490,9 @@ TEST_F(CallServerMediaTest, TheEnginesScreenReachesAnotherUserAndTheirsReachesTh
     bobScreen.paint();
     EngineSink screenSink(engineSaw, bobScreen);
     scenes::Meeting m(replyNamingTheServer());
-    ASSERT_TRUE(m.ready());
-    ASSERT_EQ(m.join(), 0);
-    ASSERT_TRUE(m.journal.waitFor("room.OnRspJoinConf(true"));
-    auto *network = dynamic_cast<NetworkFostrel *>(m.engine->getFostrelClient());
-    ASSERT_NE(network, nullptr);
+    NetworkFostrel *network = nullptr;
+    ASSERT_NO_FATAL_FAILURE(joinEngine(m, network));
     const int32_t engineTerm = network->ownTermId();
-    ASSERT_TRUE(m.journal.waitFor("room.OnRspConfTermList(true"));
-    ASSERT_TRUE(m.settle());
 
     // The engine shares; bob subscribes at 960x540.
     ZQScreenParam param;
@@ -548,15 +568,7 @@ TEST_F(CallServerMediaTest, PicturesThatDoNotMatchTheirHeaderOrComeTooFastAreRef
     QUENLOR_WAIT_UNTIL((got += t->readAll()).contains("joined"));
     // A picture header of 64x32 whose planes are given for other sizes.
     const auto picture = [](int width, int height, int planes) {
-        QByteArray p(IFOSTREL::MediaWire::kHeader + planes, '\0');
-        IFOSTREL::MediaWire::Header h;
-        h.width = width;
-        h.height = height;
-        IFOSTREL::MediaWire::writeHeader(reinterpret_cast<uint8_t *>(p.data()), h);
-        QByteArray out(4, '\0');
-        qToBigEndian<quint32>(static_cast<quint32>(p.size()) | IFOSTREL::MediaWire::kMediaBit,
-                              out.data());
-        return out + p;
+        return framedPicture(EMV_KIND_CAMERA, 0, width, height, planes);
     };
     const struct
     {
@@ -627,17 +639,7 @@ TEST_F(CallServerMediaTest, BadShareInputIsRefusedAndLoggedAndTheConnectionsStay
     const int32_t sharerTerm = sharerGot.term;
     ASSERT_GT(sharerTerm, 0);
     const auto screen = [](int srcid, int width, int height, int planes) {
-        QByteArray p(IFOSTREL::MediaWire::kHeader + planes, '\0');
-        IFOSTREL::MediaWire::Header h;
-        h.kind = EMV_KIND_SCREEN;
-        h.srcid = srcid;
-        h.width = width;
-        h.height = height;
-        IFOSTREL::MediaWire::writeHeader(reinterpret_cast<uint8_t *>(p.data()), h);
-        QByteArray out(4, '\0');
-        qToBigEndian<quint32>(static_cast<quint32>(p.size()) | IFOSTREL::MediaWire::kMediaBit,
-                              out.data());
-        return out + p;
+        return framedPicture(EMV_KIND_SCREEN, srcid, width, height, planes);
     };
     const int whole = 64 * 32 * 3 / 2;
     const auto subscribe = [&](int kind, int srcid, int videotype) {
@@ -736,16 +738,7 @@ TEST_F(CallServerMediaTest, ASubscriptionListWithAnEntryRefusedChangesNothing)
         return QJsonObject{{"termid", term}, {"srcid", srcid}, {"videotype", videotype}};
     };
     const auto picture = [&](int srcid) {
-        QByteArray p(IFOSTREL::MediaWire::kHeader + 64 * 32 * 3 / 2, '\0');
-        IFOSTREL::MediaWire::Header h;
-        h.srcid = srcid;
-        h.width = 64;
-        h.height = 32;
-        IFOSTREL::MediaWire::writeHeader(reinterpret_cast<uint8_t *>(p.data()), h);
-        QByteArray out(4, '\0');
-        qToBigEndian<quint32>(static_cast<quint32>(p.size()) | IFOSTREL::MediaWire::kMediaBit,
-                              out.data());
-        sender->write(out + p);
+        sender->write(framedPicture(EMV_KIND_CAMERA, srcid, 64, 32, 64 * 32 * 3 / 2));
     };
     const QJsonObject refused = entry(senderTerm, 0, 9999); // no such stream class
 

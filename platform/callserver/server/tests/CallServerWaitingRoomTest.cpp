@@ -4,7 +4,6 @@
 // sends them away; the scene's peers never wait.
 #include "platform/callserver/server/tests/CallServerFixture.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QtEndian>
 
@@ -21,13 +20,7 @@ class CallServerWaitingRoomTest : public callservertest::CallServerTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(data.isValid());
-        const QString path = data.filePath(QStringLiteral("scene.json"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(scene);
-        file.close();
-        serverArgs = QStringList{QStringLiteral("--scene"), path};
+        ASSERT_NO_FATAL_FAILURE(useScene(scene));
         CallServerTest::SetUp();
     }
     // A user's terminal asking to join meeting 5001; its first answer came.
@@ -165,10 +158,10 @@ TEST_F(CallServerWaitingRoomTest, WhatAWaitingEntrantSendsReachesNoOne)
         return QJsonDocument(o).toJson(QJsonDocument::Compact);
     };
     auto bob = raw();
-    bob->write(frame(body(
-        {{"op", "hello"},
-         {"conf", "5001"},
-         {"ticket", join("bob", "bob-local-2", "5001").value("callTicket").toString()}})));
+    bob->write(frame(
+        body({{"op", "hello"},
+              {"conf", "5001"},
+              {"ticket", join("bob", "bob-local-2", "5001").value("callTicket").toString()}})));
     QByteArray got;
     QUENLOR_WAIT_UNTIL((got += bob->readAll()).contains("waiting"));
     QUENLOR_WAIT_UNTIL(!alice.sink.of("enteredWaiting").empty());
