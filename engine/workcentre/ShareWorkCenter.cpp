@@ -1077,6 +1077,11 @@ int ShareWorkCenter::DualStreamSafeChangeStatusHander(int status, int kind)
                                              kind ? 6 : 4);
         sharedep_status = 2;
         ZQ_INFO("%s Zqengine CmdTermSelectAssistVideo Send.", name);
+        // The MC sends the share's pictures only to those who ask, at the
+        // size the assist type asks (1920x1080 when none is given).
+        if (client)
+            client->CmdTermSelectAssistVideo(GetConfId(), own, 0, kind != 0 ? kind : 11, sharedId,
+                                             0);
         return 0;
     }
     return -1;

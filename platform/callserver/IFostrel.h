@@ -147,6 +147,18 @@ struct GroupRoomRecord
     std::string groupName;
 };
 
+// A conference's waiting room as the MC names it: group 1 of type 1.
+constexpr int32_t kWaitingRoomGroupId = 1;
+inline GroupRoomRecord waitingRoomOf(uint64_t confid)
+{
+    GroupRoomRecord room;
+    room.confid = confid;
+    room.groupId = kWaitingRoomGroupId;
+    room.groupType = 1;
+    room.groupName = "等候区";
+    return room;
+}
+
 // Success form of the conference join answer. sTermId 0 means the terminal
 // waits in the conference's waiting room.
 struct JoinConfRsp

@@ -14,19 +14,14 @@ namespace IFOSTREL {
 
 namespace {
 
-constexpr int32_t kWaitingAreaId = 1;
+constexpr int32_t kWaitingAreaId = kWaitingRoomGroupId;
 constexpr int32_t kMainRoomId = 0;
 // What the MC answers a co-host request that is not the chair's.
 constexpr int32_t kNotChairCode = 0x40002;
 
 GroupRoomRecord waitingArea(uint64_t confid)
 {
-    GroupRoomRecord room;
-    room.confid = confid;
-    room.groupId = kWaitingAreaId;
-    room.groupType = 1;
-    room.groupName = "等候区";
-    return room;
+    return waitingRoomOf(confid);
 }
 
 GroupRoomTermRecord waitingMember(uint64_t confid, uint32_t suid, const std::string &name)

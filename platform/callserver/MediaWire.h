@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -111,6 +112,42 @@ inline bool classSize(int videotype, int &width, int &height)
     width = sizes[videotype][0];
     height = sizes[videotype][1];
     return true;
+}
+// The size a picture of width x height goes out at where wantW x wantH is
+// the most asked: scaled down to fit inside it, its proportions kept, its
+// sides even; never up.
+inline void fitInside(int width, int height, int wantW, int wantH, int &outW, int &outH)
+{
+    outW = width;
+    outH = height;
+    if (width <= wantW && height <= wantH)
+        return;
+    const double scale = std::min(double(wantW) / width, double(wantH) / height);
+    outW = std::max(2, static_cast<int>(width * scale) & ~1);
+    outH = std::max(2, static_cast<int>(height * scale) & ~1);
+}
+// One plane of sw x sh scaled to dw x dh by nearest sample: cheap, and what
+// a receiver's renderer smooths anyway.
+inline void scalePlane(const uint8_t *src, int sw, int sh, uint8_t *dst, int dw, int dh)
+{
+    for (int y = 0; y < dh; ++y) {
+        const uint8_t *row = src + size_t(y * int64_t(sh) / dh) * size_t(sw);
+        uint8_t *out = dst + size_t(y) * size_t(dw);
+        for (int x = 0; x < dw; ++x)
+            out[x] = row[x * int64_t(sw) / dw];
+    }
+}
+// Whole I420 planes of sw x sh (Y then U then V, back to back at src) into
+// dw x dh at dst, which holds planesSize(dw, dh).
+inline void scaleI420(const uint8_t *y, const uint8_t *u, const uint8_t *v, int sw, int sh,
+                      uint8_t *dst, int dw, int dh)
+{
+    const int scw = (sw + 1) / 2, sch = (sh + 1) / 2;
+    const int dcw = (dw + 1) / 2, dch = (dh + 1) / 2;
+    scalePlane(y, sw, sh, dst, dw, dh);
+    uint8_t *du = dst + size_t(dw) * size_t(dh);
+    scalePlane(u, scw, sch, du, dcw, dch);
+    scalePlane(v, scw, sch, du + size_t(dcw) * size_t(dch), dcw, dch);
 }
 inline uint64_t nowUs()
 {

@@ -204,7 +204,7 @@ void NetworkFostrel::run()
         // Until the hello is answered the wait is bounded: a server that
         // took the connection and says nothing fails the join.
         int waitMs = -1;
-        if (conn_ && !joined_) {
+        if (conn_ && !joined_ && !waiting_) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 helloDeadline_ - std::chrono::steady_clock::now());
             if (left.count() <= 0) {
@@ -442,6 +442,7 @@ void NetworkFostrel::closeConnection(bool lost)
     }
     const bool wasJoined = joined_;
     joined_ = false;
+    waiting_ = false;
     media_->setJoined(false);
     ownTerm_.store(0);
     {
@@ -507,8 +508,19 @@ void NetworkFostrel::onRecord(const std::string &body)
         onRelayRefused(r);
         return;
     }
+    if (op == "waiting" && !joined_ && !waiting_) {
+        // In the waiting room: answered as the MC answers it, no terminal yet.
+        waiting_ = true;
+        JoinConfRsp rsp;
+        rsp.confid = confid;
+        rsp.sTermId = 0;
+        sink_->OnRspJoinConf(true, rsp);
+        return;
+    }
     if (op == "joined" && !joined_) {
         joined_ = true;
+        waiting_ = false;
+        toldSharer_ = 0;
         ownTerm_.store(intIn(r, "termid"));
         media_->setJoined(true);
         chair_.store(intIn(r, "chair"));
@@ -536,6 +548,13 @@ void NetworkFostrel::onRecord(const std::string &body)
                 chairSuid = t["suid"].asUInt();
         }
         status.chairmansuid = chairSuid;
+        const Json::Value &share =
+            r["share"].isObject() ? r["share"] : Json::Value::nullSingleton();
+        status.duovideoterid = intIn(share, "owner");
+        status.isduovideostart = status.duovideoterid > 0;
+        status.share.avtype = intIn(share, "avtype");
+        status.share.sharedaudio = intIn(share, "sharedaudio");
+        status.share.isPauseSendDualVideo = flagIn(share, "paused");
         sink_->OnRspConfStatus(true, confid, status, ReasonInfo{});
     } else if (op == "terms") {
         std::vector<TermRecord> terms;
@@ -543,7 +562,11 @@ void NetworkFostrel::onRecord(const std::string &body)
             if (t.isObject())
                 terms.push_back(termOf(t));
         chair_.store(intIn(r, "chair"));
-        sink_->OnRspConfTermList(true, confid, own, chair_.load(), 0, terms);
+        const Json::Value &share =
+            r["share"].isObject() ? r["share"] : Json::Value::nullSingleton();
+        sink_->OnRspConfTermList(true, confid, own, chair_.load(), intIn(share, "owner"), terms);
+        // After the list: the engine takes the sharer's record from it.
+        onShareListed(share);
     } else if (op == "termJoined") {
         sink_->OnIndNewTerJoinConf(confid, own, termOf(r["term"]));
     } else if (op == "termLeft") {

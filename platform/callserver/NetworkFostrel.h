@@ -33,9 +33,15 @@ namespace IFOSTREL {
 // cascade, recording and live, translation, video sources, group rooms other
 // than the waiting room's admit and refuse) return at once and do nothing.
 //
-// Pictures: while joined, the media SDK's camera pictures go to the server,
-// and what the video selection subscribes (SelectVideo) comes back to the
-// SDK's receive streams (NetworkFostrelMedia).
+// Pictures: while joined, the media SDK's camera pictures and, while it
+// shares, its screen go to the server, and what the video selection and the
+// share's subscription subscribe (SelectVideo, CmdTermSelectAssistVideo)
+// comes back to the SDK's receive streams and its share receive
+// (NetworkFostrelMedia).
+//
+// A join the meeting holds in its waiting room is answered at once without
+// a terminal (as the MC answers it) and then waits, without the join's
+// bound, until it is let in (a second answer, with its terminal) or refused.
 class FOSTREL_EXPORT NetworkFostrel : public IFostrel
 {
 public:
@@ -212,17 +218,18 @@ public:
     }
     int SelectVideo(uint64_t confid, int32_t termid,
                     const std::vector<SelectVideoItem> &items) override;
-    int CmdTermSelectAssistVideo(uint64_t, int32_t, int32_t, int32_t, int32_t, int32_t) override
-    {
-        return 0;
-    }
+    // The subscription to a share: its sender, and the stream class of the
+    // size wanted (0 ends it).
+    int CmdTermSelectAssistVideo(uint64_t confid, int32_t termid, int32_t a, int32_t type,
+                                 int32_t sharedId, int32_t b) override;
     int SelectCASVideo(uint64_t, int32_t, const std::vector<MCSelectVideoRecord> &) override
     {
         return 0;
     }
     int CmdTerControlTranslationToCAS(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
     int ChangeTermName(uint64_t, int32_t, const char *) override { return 0; }
-    int ReqConfRollCallInfoStatus(uint64_t, int32_t) override { return 0; }
+    // Answered from the roll call the chair's records left at the server.
+    int ReqConfRollCallInfoStatus(uint64_t confid, int32_t termid) override;
     int ConfHeartBeat(uint64_t, int32_t) override { return 0; }
     int CasHeartBeat(uint64_t, int32_t) override { return 0; }
     int RspSendDualVideoProxy(uint64_t, int32_t, int32_t, bool, const char *) override { return 0; }
@@ -231,11 +238,10 @@ public:
     {
         return 0;
     }
-    int ReqConfGMRTerLists(uint64_t, int32_t, int32_t,
-                           const std::vector<GroupRoomRecord> &) override
-    {
-        return 0;
-    }
+    // Answered with the waiting room's list (the server has no other group
+    // rooms), to the chair and co-hosts.
+    int ReqConfGMRTerLists(uint64_t confid, int32_t termid, int32_t value,
+                           const std::vector<GroupRoomRecord> &rooms) override;
     int IndExitGroupMeetingRoom(uint64_t, int32_t, const GroupRoomMember &, const char *) override
     {
         return 0;
@@ -281,6 +287,9 @@ private:
     // The relayed records of NetworkFostrelRecords.cpp told to the sink;
     // false for an op it does not know.
     bool onRelayed(const std::string &op, const Json::Value &r);
+    // A share running as a terminal list names it ({"owner","avtype",
+    // "sharedaudio","paused"}), told to the sink unless it was already.
+    void onShareListed(const Json::Value &share);
     // A refusal of one of those, told to the sink where the engine waits
     // for an answer.
     void onRelayRefused(const Json::Value &r);
@@ -321,6 +330,12 @@ private:
     Connection *conn_ ZQ_GUARDED_BY(eventThread_) = nullptr;
     std::string input_ ZQ_GUARDED_BY(eventThread_);
     bool joined_ ZQ_GUARDED_BY(eventThread_) = false;
+    // Held in the meeting's waiting room: the join is answered, and waits
+    // for no bound until admitted or refused.
+    bool waiting_ ZQ_GUARDED_BY(eventThread_) = false;
+    // The share the sink was last told of (its owner, 0 for none): a
+    // terminal list naming one it was not told of tells it then.
+    int32_t toldSharer_ ZQ_GUARDED_BY(eventThread_) = 0;
     // Until the server answers the hello: when the join fails unanswered,
     // and which join it is.
     std::chrono::steady_clock::time_point helloDeadline_ ZQ_GUARDED_BY(eventThread_);

@@ -25,6 +25,9 @@ Zq::RMutex g_senderLock;
 
 struct NetworkFostrelMedia::Outbox
 {
+    // The largest screen side taken (the SDK's own bound on a picture).
+    static constexpr int kMaxScreenSide = 8192;
+
     // The outboxes attached to the SDK's sender, in the order they
     // attached; the last holds the sender.
     static std::vector<std::weak_ptr<Outbox>> &attached() ZQ_REQUIRES(g_senderLock)
@@ -79,9 +82,13 @@ struct NetworkFostrelMedia::Outbox
 
     bool offer(const VideoFrame &f)
     {
-        if (!f.y || !f.u || !f.v || f.width < 2 || f.height < 2 || f.width > MediaWire::kMaxWidth ||
-            f.height > MediaWire::kMaxHeight || f.srcid < 0 || f.srcid > MediaWire::kMaxSource ||
-            f.kind < 0 || f.kind > 1)
+        // A screen larger than the wire carries goes at the largest size it
+        // carries; a camera must fit.
+        const bool screen = f.kind == EMV_KIND_SCREEN;
+        const int limit = screen ? kMaxScreenSide : MediaWire::kMaxWidth;
+        if (!f.y || !f.u || !f.v || f.width < 2 || f.height < 2 || f.width > limit ||
+            f.height > (screen ? kMaxScreenSide : MediaWire::kMaxHeight) || f.srcid < 0 ||
+            f.srcid > MediaWire::kMaxSource || f.kind < 0 || f.kind > 1)
             return false;
         {
             // Before the copy: an unwatched camera costs nothing.
@@ -89,13 +96,21 @@ struct NetworkFostrelMedia::Outbox
             if (f.kind == 1 && joined && !wanted.count(f.srcid))
                 return true;
         }
-        const size_t ySize = size_t(f.width) * size_t(f.height);
-        const size_t cSize = size_t((f.width + 1) / 2) * size_t((f.height + 1) / 2);
+        int width = f.width, height = f.height;
+        MediaWire::fitInside(f.width, f.height, MediaWire::kMaxWidth, MediaWire::kMaxHeight, width,
+                             height);
+        const size_t ySize = size_t(width) * size_t(height);
+        const size_t cSize = size_t((width + 1) / 2) * size_t((height + 1) / 2);
         std::string body(MediaWire::kHeader + ySize + 2 * cSize, '\0');
         auto *p = reinterpret_cast<uint8_t *>(&body[0]);
-        std::memcpy(p + MediaWire::kHeader, f.y, ySize);
-        std::memcpy(p + MediaWire::kHeader + ySize, f.u, cSize);
-        std::memcpy(p + MediaWire::kHeader + ySize + cSize, f.v, cSize);
+        if (width == f.width && height == f.height) {
+            std::memcpy(p + MediaWire::kHeader, f.y, ySize);
+            std::memcpy(p + MediaWire::kHeader + ySize, f.u, cSize);
+            std::memcpy(p + MediaWire::kHeader + ySize + cSize, f.v, cSize);
+        } else {
+            MediaWire::scaleI420(f.y, f.u, f.v, f.width, f.height, p + MediaWire::kHeader, width,
+                                 height);
+        }
         {
             Zq::RMutexLocker lock(m);
             if (!joined)
@@ -106,8 +121,8 @@ struct NetworkFostrelMedia::Outbox
             MediaWire::Header h;
             h.kind = f.kind;
             h.srcid = f.srcid;
-            h.width = f.width;
-            h.height = f.height;
+            h.width = width;
+            h.height = height;
             h.sequence = ++sequence;
             h.takenUs = f.takenUs ? f.takenUs : MediaWire::nowUs();
             MediaWire::writeHeader(p, h);
@@ -293,15 +308,29 @@ int NetworkFostrelMedia::received() const
 
 namespace IFOSTREL {
 
+namespace {
+
+// A subscription record: the items each name a sender's source and the
+// stream class of the size wanted.
+std::string selectText(uint64_t confid, int32_t termid, const Json::Value &items)
+{
+    Json::Value r(Json::objectValue);
+    r["op"] = "select";
+    r["conf"] = std::to_string(confid);
+    r["from"] = termid;
+    r["items"] = items;
+    Json::StreamWriterBuilder b;
+    b["indentation"] = "";
+    return Json::writeString(b, r);
+}
+
+} // namespace
+
 int NetworkFostrel::SelectVideo(uint64_t confid, int32_t termid,
                                 const std::vector<SelectVideoItem> &items)
 {
     // The server sends each subscribed source at the size its class asks;
     // class 0 ends the subscription.
-    Json::Value r(Json::objectValue);
-    r["op"] = "select";
-    r["conf"] = std::to_string(confid);
-    r["from"] = termid;
     Json::Value list(Json::arrayValue);
     for (const SelectVideoItem &item : items) {
         Json::Value e(Json::objectValue);
@@ -310,10 +339,25 @@ int NetworkFostrel::SelectVideo(uint64_t confid, int32_t termid,
         e["videotype"] = item.videotype;
         list.append(e);
     }
-    r["items"] = list;
-    Json::StreamWriterBuilder b;
-    b["indentation"] = "";
-    send(Json::writeString(b, r));
+    send(selectText(confid, termid, list));
+    return 0;
+}
+
+int NetworkFostrel::CmdTermSelectAssistVideo(uint64_t confid, int32_t termid, int32_t, int32_t type,
+                                             int32_t sharedId, int32_t)
+{
+    // The share's screen, subscribed to as a camera is: at the size the
+    // class asks, class 0 ending it.
+    if (sharedId <= 0)
+        return 0;
+    Json::Value e(Json::objectValue);
+    e["termid"] = sharedId;
+    e["srcid"] = 0;
+    e["kind"] = EMV_KIND_SCREEN;
+    e["videotype"] = type;
+    Json::Value list(Json::arrayValue);
+    list.append(e);
+    send(selectText(confid, termid, list));
     return 0;
 }
 

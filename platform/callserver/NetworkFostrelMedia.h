@@ -48,6 +48,8 @@ public:
     // While joined: the SDK's camera pictures are handed here.
     void setJoined(bool joined);
     // Copies the picture to go out; false for one that cannot be carried.
+    // A shared screen larger than the wire's largest picture is scaled down
+    // to fit it.
     // A camera picture of a source no one subscribed to is not sent (true).
     bool offer(const VideoFrame &frame);
     // The camera sources someone subscribed to, as the server told; none

@@ -83,6 +83,21 @@ RollCallTermRecord rollTermOf(const Json::Value &v)
     return t;
 }
 
+RollCallListRecord rollListOf(const Json::Value &v)
+{
+    RollCallListRecord list;
+    list.rcid = uint64In(v, "rcid");
+    list.rcname = textIn(v, "rcname");
+    list.parts = listIn<TermRecord>(v, "parts", [](const Json::Value &x) {
+        TermRecord t;
+        t.termid = intIn(x, "termid");
+        t.suid = uintIn(x, "suid");
+        t.termname = textIn(x, "name");
+        return t;
+    });
+    return list;
+}
+
 Json::Value roomJson(const GroupRoomRecord &r)
 {
     Json::Value v(Json::objectValue);
@@ -203,19 +218,23 @@ int NetworkFostrel::IndConfStatusToMC(uint64_t confid, int32_t termid,
     return 0;
 }
 
-int NetworkFostrel::CmdStopSendAssistVideo(uint64_t confid, int32_t termid, int32_t)
+int NetworkFostrel::CmdStopSendAssistVideo(uint64_t confid, int32_t termid, int32_t duovideoterid)
 {
-    // The chair ending another's share: the server knows whose it is.
+    // The chair ending another's share: that one's, not one started since.
     Json::Value args(Json::objectValue);
     args["state"] = "stop";
+    args["target"] = duovideoterid;
     relay("share", confid, termid, args);
     return 0;
 }
 
 int NetworkFostrel::IndAssistVideoClose(uint64_t confid, int32_t termid)
 {
+    // The end of the own share: its close and its release both say it, and
+    // neither ends another's share started in between.
     Json::Value args(Json::objectValue);
     args["state"] = "stop";
+    args["own"] = true;
     relay("share", confid, termid, args);
     return 0;
 }
@@ -331,6 +350,13 @@ int NetworkFostrel::CtrlTerExitGroupMeetingRoom(uint64_t confid, int32_t termid,
     return 0;
 }
 
+int NetworkFostrel::ReqConfGMRTerLists(uint64_t confid, int32_t termid, int32_t,
+                                       const std::vector<GroupRoomRecord> &)
+{
+    relay("waitingList", confid, termid, Json::Value(Json::objectValue));
+    return 0;
+}
+
 int NetworkFostrel::CmdMCSetConfRollCallList(uint64_t confid, int32_t termid, int32_t optype,
                                              const RollCallListRecord &list)
 {
@@ -360,6 +386,12 @@ int NetworkFostrel::CmdMCSetConfRollCallState(uint64_t confid, int32_t termid, b
     args["on"] = isrollcall;
     args["broadcast"] = isbroadcast;
     relay("rollCall", confid, termid, args);
+    return 0;
+}
+
+int NetworkFostrel::ReqConfRollCallInfoStatus(uint64_t confid, int32_t termid)
+{
+    relay("rollCallStatus", confid, termid, Json::Value(Json::objectValue));
     return 0;
 }
 
@@ -464,12 +496,15 @@ bool NetworkFostrel::onRelayed(const std::string &op, const Json::Value &r)
         const int32_t owner = intIn(r, "owner");
         const std::string state = textIn(a, "state");
         if (state == "start") {
+            toldSharer_ = owner;
             sink_->OnIndAssistVideoOn(confid, own, owner, intIn(a, "avtype"),
                                       intIn(a, "sharedaudio"));
         } else if (state == "stop" && owner == own) {
             // The chair ended this terminal's share.
+            toldSharer_ = 0;
             sink_->OnIndStopSendAssistVideo(confid, own);
         } else if (state == "stop") {
+            toldSharer_ = 0;
             sink_->OnIndAssistVideoOff(confid, own, owner);
         } else if (state == "status") {
             SharePropertyRecord share;
@@ -533,20 +568,36 @@ bool NetworkFostrel::onRelayed(const std::string &op, const Json::Value &r)
                          "NetworkFostrel: a waiting-room record of more than %u members: "
                          "those past them dropped\n",
                          static_cast<unsigned>(kMaxItems));
+    } else if (op == "waiting" || op == "waitingList") {
+        // Those who wait to be let in (or no longer do), for the chair and
+        // co-hosts; or the whole list they asked for.
+        GroupRoomTermList list;
+        list.room = waitingRoomOf(confid);
+        list.members = listIn<GroupRoomMember>(r, "members", [](const Json::Value &x) {
+            GroupRoomMember m;
+            m.suid = uintIn(x, "suid");
+            m.termname = textIn(x, "termname");
+            return m;
+        });
+        if (op == "waitingList") {
+            sink_->OnRspConfGroupMeetingRoomTerLists(true, confid, {list});
+            return true;
+        }
+        const bool in = flagIn(r, "in");
+        for (const GroupRoomMember &m : list.members) {
+            GroupRoomTermRecord t;
+            t.suid = m.suid;
+            t.tername = m.termname;
+            t.room = list.room;
+            if (in)
+                sink_->OnIndTerEnterGroupMeetingRoom(confid, t);
+            else
+                sink_->OnIndTerLeaveGroupMeetingRoom(confid, t);
+        }
     } else if (op == "rollCall") {
         const std::string kind = textIn(a, "kind");
         if (kind == "list") {
-            RollCallListRecord list;
-            list.rcid = uint64In(a, "rcid");
-            list.rcname = textIn(a, "rcname");
-            list.parts = listIn<TermRecord>(a, "parts", [](const Json::Value &x) {
-                TermRecord t;
-                t.termid = intIn(x, "termid");
-                t.suid = uintIn(x, "suid");
-                t.termname = textIn(x, "name");
-                return t;
-            });
-            sink_->OnIndTerModifyConfRollCallList(confid, own, intIn(a, "optype"), list);
+            sink_->OnIndTerModifyConfRollCallList(confid, own, intIn(a, "optype"), rollListOf(a));
         } else if (kind == "state") {
             sink_->OnIndTerConfRollCallState(confid, own, flagIn(a, "on"), flagIn(a, "broadcast"),
                                              from, ReasonInfo{});
@@ -557,6 +608,15 @@ bool NetworkFostrel::onRelayed(const std::string &op, const Json::Value &r)
         } else if (kind == "broadcast") {
             sink_->OnIndTerRollCallBroadcast(confid, own, flagIn(a, "broadcast"));
         }
+    } else if (op == "rollCallStatus") {
+        const Json::Value &st = r["status"].isObject() ? r["status"] : Json::Value::nullSingleton();
+        RollCallStatusRecord status;
+        status.isrollcall = flagIn(st, "on");
+        status.isbroadcast = flagIn(st, "broadcast");
+        status.maintermid = intIn(st, "main");
+        status.current = rollTermOf(st["current"]);
+        status.lists = listIn<RollCallListRecord>(st, "lists", rollListOf);
+        sink_->OnRspConfRollCallInfoStatus(confid, own, status);
     } else if (op == "lockConf") {
         sink_->OnIndChairLockConf(confid, own, flagIn(a, "on"));
     } else if (op == "lockVideo") {
@@ -572,6 +632,27 @@ bool NetworkFostrel::onRelayed(const std::string &op, const Json::Value &r)
         return false;
     }
     return true;
+}
+
+void NetworkFostrel::onShareListed(const Json::Value &share)
+{
+    ZQ_RUN_ON(eventThread_);
+    const int32_t owner = intIn(share, "owner");
+    const int32_t own = ownTerm_.load();
+    if (owner <= 0 || owner == own || owner == toldSharer_)
+        return;
+    // Told as the share's start, and its pause as the status after it, as
+    // to those who were there when it started.
+    const uint64_t confid = confid_.load();
+    toldSharer_ = owner;
+    sink_->OnIndAssistVideoOn(confid, own, owner, intIn(share, "avtype"),
+                              intIn(share, "sharedaudio"));
+    if (flagIn(share, "paused")) {
+        SharePropertyRecord paused;
+        paused.pauseChanged = true;
+        paused.isPauseSendDualVideo = true;
+        sink_->OnIndConfStatusToTerm(confid, own, paused);
+    }
 }
 
 void NetworkFostrel::onRelayRefused(const Json::Value &r)

@@ -2,9 +2,46 @@
 
 #include "platform/mediasdk/EmvarinState.h"
 
+#include "platform/videocapture/RVideoFrameConverter.h"
+
 using namespace emvarin::detail;
 
 namespace {
+
+// The engine's 32-bit pixels (bytes B, G, R, A), the shared screen's format.
+constexpr int kFormat32Bit = 4;
+
+// A shared screen of 32-bit pixels as I420, the one format the network
+// carries.
+bool screenToI420(const EmvRawVideoFrame &f, int srcid, Frame &out)
+{
+    if (f.format != kFormat32Bit || f.width <= 0 || f.height <= 0 || !f.plane0)
+        return false;
+    // One converter per thread: each holds its own scratch.
+    thread_local Zq::Video::RVideoFrameConverter converter;
+    Zq::Video::RVideoFrameView view;
+    view.format = Zq::Video::RVideoFormat::ARGB;
+    view.width = f.width;
+    view.height = f.height;
+    view.data = f.plane0;
+    view.size = static_cast<size_t>(f.size0);
+    view.stride = f.width * 4;
+    std::vector<uint8_t> planes;
+    if (!converter.toI420(view, planes))
+        return false;
+    const size_t y = size_t(f.width) * size_t(f.height);
+    const size_t c = size_t((f.width + 1) / 2) * size_t((f.height + 1) / 2);
+    out.kind = EMV_KIND_SCREEN;
+    out.srcid = srcid;
+    out.width = f.width;
+    out.height = f.height;
+    out.y.assign(planes.begin(), planes.begin() + static_cast<std::ptrdiff_t>(y));
+    out.u.assign(planes.begin() + static_cast<std::ptrdiff_t>(y),
+                 planes.begin() + static_cast<std::ptrdiff_t>(y + c));
+    out.v.assign(planes.begin() + static_cast<std::ptrdiff_t>(y + c),
+                 planes.begin() + static_cast<std::ptrdiff_t>(y + 2 * c));
+    return true;
+}
 
 // Copies an I420 frame of consistent sizes; anything else is not moved.
 bool copyFrame(int kind, const EmvRawVideoFrame *f, int srcid, Frame &out)
@@ -44,7 +81,7 @@ int inRawVideo(const char *name, int kind, const EmvRawVideoFrame *frame, int sr
     if (!frame)
         return -1;
     Frame copy;
-    const bool ok = copyFrame(kind, frame, srcid, copy);
+    bool ok = copyFrame(kind, frame, srcid, copy);
     // A screen in 32-bit pixels is kept whole, the last one only, so that a
     // test can read what the peers were sent.
     Frame screen;
@@ -52,6 +89,15 @@ int inRawVideo(const char *name, int kind, const EmvRawVideoFrame *frame, int sr
     const bool whole = kind == EMV_KIND_SCREEN && frame->format != EMV_FORMAT_I420 &&
                        frame->width > 0 && frame->height > 0 && frame->plane0 &&
                        frame->size0 >= bytes;
+    // Such a screen goes to other machines as I420, converted only while a
+    // share is sent in a running talk with someone to carry it.
+    bool carried = false;
+    if (whole) {
+        Zq::RMutexLocker lock(s.m);
+        carried = s.networkSender && s.initialised && !s.stopping && s.shareSendStream && s.talking;
+    }
+    if (carried)
+        ok = screenToI420(*frame, srcid, copy);
     if (whole) {
         screen.kind = kind;
         screen.width = frame->width;

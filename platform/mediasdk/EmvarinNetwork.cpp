@@ -44,14 +44,16 @@ bool receiveNetworkFrame(int termId, int srcId, const NetworkFrame &frame)
         return false;
     // Only a stream open here waits: what the network sends for others is
     // dropped at once, and the queue holds at most one picture per stream.
-    bool open = false;
+    // A shared screen's stream is the share receive opened for its sender.
+    const bool screen = frame.kind == EMV_KIND_SCREEN;
+    bool open = screen && srcId == 0 && s.shareRecv.count(termId) != 0;
     for (const auto &r : s.recv)
-        open = open || (r.termId == termId && r.srcId == srcId && r.type != 0);
+        open = open || (!screen && r.termId == termId && r.srcId == srcId && r.type != 0);
     if (!open)
         return false;
-    auto &slot = s.netFrames[{termId, srcId}];
+    auto &slot = s.netFrames[{frame.kind, termId, srcId}];
     const bool replaced = slot.width > 0;
-    if (replaced)
+    if (replaced && !screen)
         ++s.recvTally[{termId, srcId}].dropped;
     slot = std::move(f);
     s.cond.notify_all();

@@ -116,7 +116,13 @@ void deliver(State &s, const Frame &f)
         render = s.render;
         user = s.renderUser;
         // Remote streams play only in a started talk, as in the real SDK.
-        if (f.peer > 0) {
+        if (f.peer > 0 && f.kind == EMV_KIND_SCREEN) {
+            // Another machine's shared screen, to the share received from it.
+            if (s.talking && s.shareRecv.count(f.peer)) {
+                toShare = true;
+                shareTargets.push_back(f.peer);
+            }
+        } else if (f.peer > 0) {
             for (const auto &r : s.recv)
                 if (s.talking && r.termId == f.peer && r.srcId == f.srcid && r.type != 0)
                     targets.push_back(r);
@@ -134,6 +140,9 @@ void deliver(State &s, const Frame &f)
         } else if (s.shareSendStream != 0) {
             toShare = true;
             shareTargets.assign(s.shareRecv.begin(), s.shareRecv.end());
+            // The own share goes to other machines while the talk runs.
+            if (s.talking)
+                sender = s.networkSender;
         }
     }
     if (sender && *sender) {
@@ -157,10 +166,10 @@ void deliver(State &s, const Frame &f)
         if (flags == 0)
             countFrameLocked(s.recvTally[{talkId, idx}], f.width, f.height);
     };
-    if (f.peer > 0) {
+    if (f.peer > 0 && !toShare) {
         for (const auto &r : targets)
             call(r.termId, r.srcId, 0);
-    } else if (f.kind == EMV_KIND_CAMERA) {
+    } else if (f.peer == 0 && f.kind == EMV_KIND_CAMERA) {
         call(EMV_LOCAL_PREVIEW_TALKID, f.srcid, 1);
         for (const auto &r : targets)
             call(r.termId, r.srcId, 0);

@@ -81,8 +81,9 @@ struct State
     std::thread thread ZQ_GUARDED_BY(m);
     std::deque<std::function<void()>> tasks ZQ_GUARDED_BY(m);
     std::deque<Frame> frames ZQ_GUARDED_BY(m); // at most 3, the oldest dropped
-    // Pictures from other machines, the latest of each (terminal, source).
-    std::map<std::pair<int, int>, Frame> netFrames ZQ_GUARDED_BY(m);
+    // Pictures from other machines, the latest of each (kind, terminal,
+    // source): a terminal's shared screen and its camera 0 are two.
+    std::map<std::tuple<int, int, int>, Frame> netFrames ZQ_GUARDED_BY(m);
     std::shared_ptr<const emvarin::NetworkSender> networkSender ZQ_GUARDED_BY(m);
 
     std::vector<emvarin::Call> calls ZQ_GUARDED_BY(m);

@@ -51,6 +51,14 @@ QString loggable(const QString &text)
     return out;
 }
 
+// What became of one in a meeting's waiting room, which has no terminal.
+void logWaiting(const QString &conf, qint64 suid, const char *what)
+{
+    std::fprintf(stderr, "QuenlorCallServer: meeting %s: user %lld %s\n",
+                 loggable(conf).toUtf8().constData(), static_cast<long long>(suid), what);
+    std::fflush(stderr);
+}
+
 } // namespace
 
 RCallServer::RCallServer(QObject *parent)
@@ -169,7 +177,8 @@ void RCallServer::incomingConnection(qintptr descriptor)
     QTimer::singleShot(kHelloMs, socket, [this, socket] {
         ZQ_RUN_ON(m_thread);
         auto it = m_clients.find(socket);
-        if (it != m_clients.end() && it->second->conf.isEmpty() && !it->second->finished)
+        if (it != m_clients.end() && it->second->conf.isEmpty() &&
+            it->second->waitingFor.isEmpty() && !it->second->finished)
             drop(it->second.get(), QStringLiteral("closed: no hello in time"));
     });
     socket->startServerEncryption();
@@ -224,7 +233,8 @@ void RCallServer::onReadable(Client *client)
             const QByteArray body = client->input.mid(4, static_cast<int>(length));
             client->input.remove(0, static_cast<int>(4 + length));
             QString why;
-            if (picture && !m_media->onPicture(client->conf, client->termid, body, why))
+            if (picture && !m_media->onPicture(client->conf, client->termid,
+                                               sharing(client->conf, client->termid), body, why))
                 refuse(client, why);
             if (picture)
                 continue;
@@ -310,6 +320,50 @@ void RCallServer::onHello(Client *client, const QJsonObject &record)
                          .arg(loggable(conf)));
         return;
     }
+    client->suid = claims.suid;
+    // The name the service signed into the ticket, not the one the client
+    // sends: no terminal shows itself to the others as someone else.
+    client->name =
+        claims.name.isEmpty() ? QString::number(claims.suid) : claims.name.left(kMaxName);
+    client->muted = record.value("muted").toBool(false);
+    client->chairTicket = claims.chair;
+    auto found = m_meetings.find(conf);
+    if (found == m_meetings.end() && m_meetings.size() >= static_cast<size_t>(kMaxMeetings)) {
+        drop(client, QStringLiteral("closed: too many meetings"));
+        return;
+    }
+    // A user in the meeting already (joining again) comes in; the others as
+    // the meeting takes them, the owner never held in the waiting room (it
+    // is who lets the others in).
+    bool inside = false;
+    if (found != m_meetings.end())
+        for (const auto &t : found->second.terms)
+            inside = inside || t.second->suid == claims.suid;
+    Entry entry;
+    if (m_entry && !inside)
+        entry = m_entry(conf, claims.suid);
+    if (found != m_meetings.end() && found->second.waitingSet && entry.kind != Entry::Refuse &&
+        !inside)
+        entry = Entry{found->second.waitingOn ? Entry::Wait : Entry::Admit, 0};
+    if (entry.kind == Entry::Wait && claims.chair)
+        entry = Entry();
+    if (entry.kind == Entry::Refuse) {
+        send(client, QJsonObject{{kOp, "refused"}, {"reason", "refused by the meeting"}});
+        client->socket->flush();
+        drop(client, QStringLiteral("closed: meeting \"%1\" refuses user %2")
+                         .arg(loggable(conf))
+                         .arg(claims.suid));
+        return;
+    }
+    if (entry.kind == Entry::Wait)
+        hold(client, conf, entry.waitMs);
+    else
+        admit(client, conf);
+}
+
+void RCallServer::admit(Client *client, const QString &conf)
+{
+    ZQ_RUN_ON(m_thread);
     // One terminal per user: a join of a user already in the meeting
     // replaces the old terminal, which is told it left. The chair goes with
     // it if the old one held it.
@@ -317,7 +371,7 @@ void RCallServer::onHello(Client *client, const QJsonObject &record)
     if (auto found = m_meetings.find(conf); found != m_meetings.end()) {
         for (auto &t : found->second.terms) {
             Client *old = t.second;
-            if (old->suid != claims.suid)
+            if (old->suid != client->suid)
                 continue;
             keepsChair = found->second.chair == old->termid;
             const QString why = QStringLiteral("replaced by a new join of the same user");
@@ -335,22 +389,16 @@ void RCallServer::onHello(Client *client, const QJsonObject &record)
     }
     Meeting &m = m_meetings[conf];
     if (m.terms.size() >= static_cast<size_t>(kMaxTerminals) || m.nextTermId == 0x7fffffff) {
-        if (m.terms.empty())
+        if (m.terms.empty() && m.waiting.empty())
             m_meetings.erase(conf);
         drop(client, QStringLiteral("closed: the meeting is full"));
         return;
     }
     client->conf = conf;
-    client->suid = claims.suid;
     client->termid = m.nextTermId++;
-    // The name the service signed into the ticket, not the one the client
-    // sends: no terminal shows itself to the others as someone else.
-    client->name =
-        claims.name.isEmpty() ? QString::number(claims.suid) : claims.name.left(kMaxName);
-    client->muted = record.value("muted").toBool(false);
     // The owner's ticket makes it chair only while no one is: once handed
     // on, the chair stays with whoever holds it.
-    if (keepsChair || (claims.chair && m.chair == 0))
+    if (keepsChair || (client->chairTicket && m.chair == 0))
         m.chair = client->termid;
     m.terms.emplace(client->termid, client);
     log(client, QStringLiteral("joined"));
@@ -365,12 +413,157 @@ void RCallServer::onHello(Client *client, const QJsonObject &record)
     const QJsonArray wanted = m_media->wanted(conf, client->termid);
     if (!wanted.isEmpty())
         send(client, QJsonObject{{kOp, "want"}, {"srcids", wanted}});
+    // One who admits is told who waits.
+    if (!m.waiting.empty() && (m.chair == client->termid || m.cohosts.count(client->suid)))
+        send(client,
+             QJsonObject{
+                 {kOp, "waiting"}, {"conf", conf}, {"in", true}, {"members", waitingMembers(m)}});
     Q_EMIT terminalJoined(conf, client->suid);
+}
+
+void RCallServer::hold(Client *client, const QString &conf, int waitMs)
+{
+    ZQ_RUN_ON(m_thread);
+    // One place per user: a second entrant of the same user replaces the
+    // first (whose going may end the meeting's record: it is taken after).
+    if (auto found = m_meetings.find(conf); found != m_meetings.end())
+        if (auto old = found->second.waiting.find(client->suid);
+            old != found->second.waiting.end()) {
+            Client *replaced = old->second;
+            unwait(replaced, false);
+            send(replaced, QJsonObject{{kOp, "refused"}, {"reason", "replaced by a new join"}});
+            finish(replaced, QStringLiteral("replaced by a new join of the same user"));
+        }
+    Meeting &m = m_meetings[conf];
+    if (m.waiting.size() >= static_cast<size_t>(kMaxTerminals)) {
+        if (m.terms.empty() && m.waiting.empty())
+            m_meetings.erase(conf);
+        drop(client, QStringLiteral("closed: the waiting room is full"));
+        return;
+    }
+    client->waitingFor = conf;
+    m.waiting.emplace(client->suid, client);
+    logWaiting(conf, client->suid, "waits in the waiting room");
+    // Told it waits, and nothing of the meeting.
+    send(client, QJsonObject{{kOp, "waiting"}, {"conf", conf}});
+    sendToHosts(m, QJsonObject{{kOp, "waiting"},
+                               {"conf", conf},
+                               {"in", true},
+                               {"members", QJsonArray{waitingMember(*client)}}});
+    if (waitMs <= 0)
+        return;
+    // Let in after waitMs as if the chair had, unless it went before.
+    QTimer::singleShot(waitMs, client->socket, [this, socket = client->socket] {
+        ZQ_RUN_ON(m_thread);
+        auto it = m_clients.find(socket);
+        if (it == m_clients.end() || it->second->waitingFor.isEmpty() || it->second->finished)
+            return;
+        Client *c = it->second.get();
+        const QString conf = c->waitingFor;
+        unwait(c, true);
+        admit(c, conf);
+    });
+}
+
+void RCallServer::unwait(Client *client, bool tell)
+{
+    ZQ_RUN_ON(m_thread);
+    if (client->waitingFor.isEmpty())
+        return;
+    const QString conf = client->waitingFor;
+    client->waitingFor.clear();
+    auto it = m_meetings.find(conf);
+    if (it == m_meetings.end())
+        return;
+    Meeting &m = it->second;
+    auto w = m.waiting.find(client->suid);
+    if (w != m.waiting.end() && w->second == client)
+        m.waiting.erase(w);
+    if (tell)
+        sendToHosts(m, QJsonObject{{kOp, "waiting"},
+                                   {"conf", conf},
+                                   {"in", false},
+                                   {"members", QJsonArray{waitingMember(*client)}}});
+    if (m.terms.empty() && m.waiting.empty())
+        m_meetings.erase(it);
+}
+
+void RCallServer::onWaitingMoves(Meeting &m, const QString &conf, const QJsonObject &args,
+                                 bool tell)
+{
+    ZQ_RUN_ON(m_thread);
+    // Moves out of the waiting room: into the meeting (a room to go to) is
+    // the admit, nowhere the refusal. The entrants are found by user.
+    std::vector<std::pair<Client *, bool>> moved;
+    for (const QJsonValue &mv : args.value("moves").toArray()) {
+        const QJsonObject move = mv.toObject();
+        if (move.value("from").toObject().value("groupId").toInt(-1) != kWaitingRoomId)
+            continue;
+        const bool admitted = move.value("to").isObject() &&
+                              move.value("to").toObject().value("groupId").toInt(-1) == 0;
+        for (const QJsonValue &member : move.value("members").toArray()) {
+            const qint64 suid = static_cast<qint64>(member.toObject().value("suid").toDouble(0));
+            auto w = m.waiting.find(suid);
+            if (w != m.waiting.end() && moved.size() < static_cast<size_t>(kMaxTerminals))
+                moved.emplace_back(w->second, admitted);
+        }
+    }
+    // Those moved leave the list before any is let in: admitting one changes
+    // the meeting the list is in.
+    for (auto &entry : moved)
+        unwait(entry.first, tell);
+    for (auto &entry : moved) {
+        Client *c = entry.first;
+        if (m_clients.find(c->socket) == m_clients.end() || c->finished)
+            continue;
+        if (entry.second) {
+            admit(c, conf);
+        } else {
+            logWaiting(conf, c->suid, "refused entry by the chair");
+            send(c, QJsonObject{{kOp, "refused"}, {"reason", "refused by the chair"}});
+            finish(c, QStringLiteral("refused entry by the chair"));
+        }
+    }
+}
+
+QJsonObject RCallServer::waitingMember(const Client &c)
+{
+    return QJsonObject{{"suid", static_cast<double>(c.suid)}, {"termname", c.name}};
+}
+
+QJsonArray RCallServer::waitingMembers(const Meeting &m)
+{
+    QJsonArray out;
+    for (const auto &w : m.waiting)
+        out.append(waitingMember(*w.second));
+    return out;
+}
+
+void RCallServer::sendToHosts(Meeting &m, const QJsonObject &record)
+{
+    ZQ_RUN_ON(m_thread);
+    for (auto &t : m.terms)
+        if (t.first == m.chair || m.cohosts.count(t.second->suid))
+            send(t.second, record);
+}
+
+void RCallServer::setEntryPolicy(EntryPolicy policy)
+{
+    ZQ_RUN_ON(m_thread);
+    m_entry = std::move(policy);
 }
 
 void RCallServer::onRecord(Client *client, const QJsonObject &record)
 {
     ZQ_RUN_ON(m_thread);
+    if (!client->waitingFor.isEmpty()) {
+        // A waiting entrant may only go.
+        if (record.value(kOp).toString() == QLatin1String("leave")) {
+            unwait(client, true);
+            finish(client, QStringLiteral("left the waiting room"));
+        }
+        return;
+    }
     if (client->conf.isEmpty()) {
         onHello(client, record);
         return;
@@ -392,6 +585,10 @@ void RCallServer::onRecord(Client *client, const QJsonObject &record)
         finish(client, QStringLiteral("left"));
     } else if (op == QLatin1String("terms")) {
         QJsonObject answer{{kOp, "terms"}, {"chair", m.chair}, {"terms", terminals(m)}};
+        // A share running: a terminal that came after its start learns of
+        // it here.
+        if (m.sharer != 0)
+            answer.insert("share", m.share);
         // What the list answers: the terminal list or the meeting's status.
         if (record.value("for").toString() == QLatin1String("status"))
             answer.insert("for", "status");
@@ -454,6 +651,11 @@ void RCallServer::onRecord(Client *client, const QJsonObject &record)
         m.chair = target;
         out.insert("target", target);
         sendToMeeting(client->conf, out);
+        if (!m.waiting.empty())
+            send(m.terms[target], QJsonObject{{kOp, "waiting"},
+                                              {"conf", client->conf},
+                                              {"in", true},
+                                              {"members", waitingMembers(m)}});
     } else if (op == QLatin1String("select")) {
         QString why;
         if (!m_media->select(client->socket, client->conf, from, record.value("items").toArray(),
@@ -478,6 +680,7 @@ void RCallServer::onRecord(Client *client, const QJsonObject &record)
 void RCallServer::leave(Client *client, const QString &reason)
 {
     ZQ_RUN_ON(m_thread);
+    unwait(client, true);
     if (client->conf.isEmpty())
         return;
     const QString conf = client->conf;
@@ -493,7 +696,9 @@ void RCallServer::leave(Client *client, const QString &reason)
         it->second.chair = 0;
     endShareOf(it->second, conf, termid);
     if (it->second.terms.empty()) {
-        m_meetings.erase(it);
+        // Those waiting go on waiting for someone to let them in.
+        if (it->second.waiting.empty())
+            m_meetings.erase(it);
         Q_EMIT terminalLeft(conf, client->suid);
         return;
     }
@@ -518,6 +723,13 @@ void RCallServer::finish(Client *client, const QString &reason)
         if (it != m_clients.end())
             drop(it->second.get(), QStringLiteral("closed: it did not close after leaving"));
     });
+}
+
+bool RCallServer::sharing(const QString &conf, int32_t termid) const
+{
+    ZQ_RUN_ON(m_thread);
+    auto it = m_meetings.find(conf);
+    return it != m_meetings.end() && it->second.sharer != 0 && it->second.sharer == termid;
 }
 
 bool RCallServer::barred(const QString &conf, qint64 suid, qint64 expires)

@@ -11,6 +11,7 @@
 #include <QTcpServer>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -44,6 +45,12 @@ class RCallServerMedia;
 // and one the chair removed is not admitted again with a ticket issued
 // before the removal.
 //
+// A meeting whose entry says so holds those who come in its waiting room
+// ({"op":"waiting"} to them, and nothing of the meeting), telling the chair
+// and co-hosts who waits ({"op":"waiting","in","members"}); their
+// waiting-room record lets one in or sends one away, and the chair's switch
+// of the waiting room holds or admits those who come after.
+//
 // Lives on the thread that creates it (its event loop runs everything).
 class CALLSERVERLIB_EXPORT RCallServer : public QTcpServer
 {
@@ -69,6 +76,9 @@ public:
     // Users the chair removed, barred from coming back with a ticket they
     // held then; the oldest is forgotten first past this.
     static constexpr int kMaxRemoved = 16384;
+    // Roll-call lists a meeting keeps for the status question; past it a
+    // new list replaces the oldest.
+    static constexpr int kMaxRollCallLists = 16;
 
     struct Options
     {
@@ -78,8 +88,27 @@ public:
         quint16 port = 0;
     };
 
+    // How a meeting takes a user who comes with a ticket: at once, into its
+    // waiting room (admitted by the chair or a co-host, or after waitMs when
+    // that is above 0, as if the chair had), or not at all. The owner (a
+    // chair's ticket) never waits; a user already in the meeting always
+    // comes in.
+    struct Entry
+    {
+        enum Kind { Admit, Wait, Refuse } kind = Admit;
+        int waitMs = 0;
+    };
+    using EntryPolicy = std::function<Entry(const QString &conf, qint64 suid)>;
+    // The waiting room's group in the records that move people in and out.
+    static constexpr int kWaitingRoomId = 1;
+
     explicit RCallServer(QObject *parent = nullptr);
     ~RCallServer() override;
+
+    // Where the meetings' entry comes from (every user admitted without one)
+    // until the chair switches the waiting room on or off: on holds every
+    // later entrant until admitted, off admits at once.
+    void setEntryPolicy(EntryPolicy policy);
 
     bool start(const Options &options, QString &error);
     void stop();
@@ -112,21 +141,54 @@ private:
         bool finished = false;
         // A later pass over what it sent is queued.
         bool readQueued = false;
+        // In a meeting's waiting room (the meeting), its ticket a chair's or
+        // not: neither in the meeting nor told anything of it.
+        QString waitingFor;
+        bool chairTicket = false;
     };
     struct Meeting
     {
         std::map<int32_t, Client *> terms;
         int32_t nextTermId = 1;
         int32_t chair = 0;
-        // The terminal sharing its screen, 0 while no one does.
+        // The terminal sharing its screen, 0 while no one does, and what
+        // its share is ({"owner","avtype","sharedaudio","paused"}).
         int32_t sharer = 0;
+        QJsonObject share;
         // The users the chair made co-hosts.
         std::set<qint64> cohosts;
+        // Those in the waiting room, by user.
+        std::map<qint64, Client *> waiting;
+        // The chair's switch of the waiting room; the entry policy's until
+        // it first sets it.
+        bool waitingSet = false;
+        bool waitingOn = false;
+        // The roll call as the chair's records left it, for the status
+        // question: {"on","broadcast","main","current"} and its lists by id.
+        QJsonObject rollCall;
+        std::map<QString, QJsonObject> rollCallLists;
     };
 
     void onReadable(Client *client);
     void onRecord(Client *client, const QJsonObject &record);
     void onHello(Client *client, const QJsonObject &record);
+    // A verified entrant into its meeting (the rest of its hello).
+    void admit(Client *client, const QString &conf);
+    // Holds a verified entrant in its meeting's waiting room.
+    void hold(Client *client, const QString &conf, int waitMs);
+    // Takes an entrant out of the waiting room; the chair and co-hosts are
+    // told when `tell` (not when their own record moved it).
+    void unwait(Client *client, bool tell);
+    // The chair's admit or refusal of those waiting, in a waiting-room record
+    // (the hosts told of those moved when `tell`: the record did not).
+    void onWaitingMoves(Meeting &m, const QString &conf, const QJsonObject &args, bool tell);
+    // What a chair's roll-call record changes of the meeting's roll call.
+    void noteRollCall(Meeting &m, int32_t from, const QJsonObject &args);
+    // The waiting room's entrants ({"suid","termname"}), all or one.
+    static QJsonArray waitingMembers(const Meeting &m);
+    static QJsonObject waitingMember(const Client &c);
+    // To the chair and the co-hosts: those who admit.
+    void sendToHosts(Meeting &m, const QJsonObject &record);
     // Closes a client with a log line; a terminal in a meeting leaves it.
     void drop(Client *client, const QString &why);
     void refuse(Client *client, const QString &why);
@@ -138,6 +200,8 @@ private:
     // the waiting room, roll call, locks, layouts and co-hosts. False for
     // an op it does not know.
     bool relay(Client *client, Meeting &m, const QString &op, const QJsonObject &record);
+    // Whether the terminal shares its screen now.
+    bool sharing(const QString &conf, int32_t termid) const;
     // The share of a terminal that leaves ends with it.
     void endShareOf(Meeting &m, const QString &conf, int32_t termid);
     void leave(Client *client, const QString &reason);
@@ -173,4 +237,5 @@ private:
     std::map<QString, Meeting> m_meetings ZQ_GUARDED_BY(m_thread);
     // (meeting, user) the chair removed -> when, in seconds since the epoch.
     std::map<std::pair<QString, qint64>, qint64> m_removed ZQ_GUARDED_BY(m_thread);
+    EntryPolicy m_entry ZQ_GUARDED_BY(m_thread);
 };

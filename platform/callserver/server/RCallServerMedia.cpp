@@ -25,31 +25,6 @@ void logLine(const QString &conf, int32_t termid, const QString &text)
     std::fflush(stderr);
 }
 
-// The size a picture of width x height goes out at for a receiver that asked
-// for wanted: scaled down to fit inside it, its proportions kept; never up.
-void fitInside(int width, int height, int wantW, int wantH, int &outW, int &outH)
-{
-    outW = width;
-    outH = height;
-    if (width <= wantW && height <= wantH)
-        return;
-    const double scale = std::min(double(wantW) / width, double(wantH) / height);
-    outW = std::max(2, static_cast<int>(width * scale) & ~1);
-    outH = std::max(2, static_cast<int>(height * scale) & ~1);
-}
-
-void scalePlane(const uint8_t *src, int sw, int sh, uint8_t *dst, int dw, int dh)
-{
-    // Nearest sample: cheap on the server's one thread, and what a
-    // receiver's renderer smooths anyway.
-    for (int y = 0; y < dh; ++y) {
-        const uint8_t *row = src + size_t(y * sh / dh) * size_t(sw);
-        uint8_t *out = dst + size_t(y) * size_t(dw);
-        for (int x = 0; x < dw; ++x)
-            out[x] = row[x * sw / dw];
-    }
-}
-
 // The framed picture (length word and body) at width x height.
 QByteArray framed(const MediaWire::Header &source, const uint8_t *planes, int width, int height)
 {
@@ -62,18 +37,13 @@ QByteArray framed(const MediaWire::Header &source, const uint8_t *planes, int wi
     h.height = height;
     MediaWire::writeHeader(p + 4, h);
     uint8_t *dst = p + 4 + MediaWire::kHeader;
-    const int sw = source.width, sh = source.height;
-    const int scw = (sw + 1) / 2, sch = (sh + 1) / 2;
-    const int dcw = (width + 1) / 2, dch = (height + 1) / 2;
-    if (width == sw && height == sh) {
-        std::memcpy(dst, planes, MediaWire::planesSize(sw, sh));
+    if (width == source.width && height == source.height) {
+        std::memcpy(dst, planes, MediaWire::planesSize(width, height));
         return out;
     }
-    scalePlane(planes, sw, sh, dst, width, height);
-    const uint8_t *su = planes + size_t(sw) * size_t(sh);
-    uint8_t *du = dst + size_t(width) * size_t(height);
-    scalePlane(su, scw, sch, du, dcw, dch);
-    scalePlane(su + size_t(scw) * size_t(sch), scw, sch, du + size_t(dcw) * size_t(dch), dcw, dch);
+    const uint8_t *u = planes + size_t(source.width) * size_t(source.height);
+    const uint8_t *v = u + size_t((source.width + 1) / 2) * size_t((source.height + 1) / 2);
+    MediaWire::scaleI420(planes, u, v, source.width, source.height, dst, width, height);
     return out;
 }
 
@@ -103,8 +73,8 @@ qint64 RCallServerMedia::backlog(const QSslSocket *socket)
     return socket->bytesToWrite() + socket->encryptedBytesToWrite();
 }
 
-bool RCallServerMedia::onPicture(const QString &conf, int32_t termid, const QByteArray &body,
-                                 QString &why)
+bool RCallServerMedia::onPicture(const QString &conf, int32_t termid, bool sharing,
+                                 const QByteArray &body, QString &why)
 {
     ZQ_RUN_ON(m_thread);
     MediaWire::Header h;
@@ -112,6 +82,12 @@ bool RCallServerMedia::onPicture(const QString &conf, int32_t termid, const QByt
     const auto *p = reinterpret_cast<const uint8_t *>(body.constData());
     if (!MediaWire::readHeader(p, static_cast<size_t>(body.size()), h, &reason)) {
         why = QString::fromLatin1(reason);
+        return false;
+    }
+    // The screen is the one sharer's: no one else's reaches the share's
+    // subscribers, whatever it claims.
+    if (h.kind == kScreen && (!sharing || h.srcid != 0)) {
+        why = QStringLiteral("a shared-screen picture from a terminal that does not share");
         return false;
     }
     // The sender is the connection's terminal, whatever the picture says.
@@ -149,7 +125,7 @@ bool RCallServerMedia::onPicture(const QString &conf, int32_t termid, const QByt
         if (want == entry.second.wants.end())
             continue;
         int w = 0, hgt = 0;
-        fitInside(h.width, h.height, want->second.width, want->second.height, w, hgt);
+        MediaWire::fitInside(h.width, h.height, want->second.width, want->second.height, w, hgt);
         QByteArray &out = sizes[{w, hgt}];
         if (out.isEmpty())
             out = framed(h, planes, w, hgt);
@@ -218,9 +194,12 @@ bool RCallServerMedia::select(QSslSocket *socket, const QString &conf, int32_t t
         const int from = item.value("termid").toInt(0);
         const int srcid = item.value("srcid").toInt(-1);
         const int videotype = item.value("videotype").toInt(-1);
-        const Source source{from, 1 << 8 | srcid};
+        // A camera unless it names the shared screen, whose one source is 0.
+        const int kind = item.value("kind").toInt(kCamera);
+        const Source source{from, kind << 8 | srcid};
         Wanted wanted;
         if (from <= 0 || srcid < 0 || srcid > MediaWire::kMaxSource || videotype < 0 ||
+            (kind != kCamera && kind != kScreen) || (kind == kScreen && srcid != 0) ||
             (videotype > 0 && !MediaWire::classSize(videotype, wanted.width, wanted.height))) {
             why = QStringLiteral("a subscription to no terminal, source or stream class");
             return false;
@@ -271,7 +250,8 @@ QJsonArray RCallServerMedia::wanted(const QString &conf, int32_t termid) const
     if (meeting != m_receivers.end())
         for (const auto &entry : meeting->second)
             for (const auto &want : entry.second.wants)
-                if (want.first.first == termid && entry.first != termid)
+                if (want.first.first == termid && entry.first != termid &&
+                    want.first.second >> 8 == kCamera)
                     srcids.insert(want.first.second & 0xff);
     QJsonArray out;
     for (int srcid : srcids)
@@ -318,6 +298,21 @@ void RCallServerMedia::forget(const QString &conf, int32_t termid)
     if (meeting->second.empty())
         m_receivers.erase(meeting);
     tellChanged(conf, before);
+}
+
+void RCallServerMedia::endShare(const QString &conf, int32_t termid)
+{
+    ZQ_RUN_ON(m_thread);
+    auto meeting = m_receivers.find(conf);
+    if (meeting == m_receivers.end())
+        return;
+    // A share that starts later is subscribed to anew; what waits of this
+    // one goes now.
+    const Source screen{termid, kScreen << 8};
+    for (auto &entry : meeting->second) {
+        entry.second.wants.erase(screen);
+        entry.second.pending.erase(screen);
+    }
 }
 
 void RCallServerMedia::clear()

@@ -19,11 +19,13 @@ class QSslSocket;
 // The pictures the call server carries between the terminals of a meeting
 // (the frame layout is MediaWire.h). A terminal
 // subscribes to another's source with a stream class ({"op":"select",
-// "items":[{"termid","srcid","videotype"}]}, class 0 ends it) and gets that
-// source's pictures at the class's size: the server scales them down, so
-// that a sender sends one picture whatever its receivers ask. The sender
+// "items":[{"termid","srcid","videotype"}]}, class 0 ends it; "kind":0 with
+// srcid 0 names the terminal's shared screen, a camera otherwise) and gets
+// that source's pictures at the class's size: the server scales them down,
+// so that a sender sends one picture whatever its receivers ask. The sender
 // named in a picture is the terminal the server admitted on that
-// connection, whatever the picture said.
+// connection, whatever the picture said; a shared-screen picture is taken
+// only from the terminal sharing.
 //
 // Bounds: a picture that does not match its header is refused and logged;
 // a source sending faster than kMaxFps loses the excess (logged); a
@@ -49,10 +51,15 @@ public:
     static quint32 lengthOf(quint32 word);
     static quint32 maxLength();
 
-    // A picture from an admitted terminal; false (why) when it is refused.
-    bool onPicture(const QString &conf, int32_t termid, const QByteArray &body, QString &why);
+    // A picture from an admitted terminal, sharing its screen or not;
+    // false (why) when it is refused.
+    bool onPicture(const QString &conf, int32_t termid, bool sharing, const QByteArray &body,
+                   QString &why);
     bool select(QSslSocket *socket, const QString &conf, int32_t termid, const QJsonArray &items,
                 QString &why);
+    // The share of terminal termid ended: the subscriptions to its screen
+    // end with it.
+    void endShare(const QString &conf, int32_t termid);
     // A terminal gone: its subscriptions and what waits for it.
     void forget(const QString &conf, int32_t termid);
     void clear();
@@ -67,7 +74,9 @@ Q_SIGNALS:
     void wantedChanged(const QString &conf, int32_t termid, const QJsonArray &srcids);
 
 private:
-    using Source = std::pair<int32_t, int>; // terminal, source id
+    static constexpr int kScreen = 0;
+    static constexpr int kCamera = 1;
+    using Source = std::pair<int32_t, int>; // terminal, kind << 8 | source id
     struct Wanted
     {
         int width = 0;

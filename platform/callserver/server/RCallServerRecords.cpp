@@ -7,6 +7,7 @@
 // holds it), with "from" the sender the server knows. Who may send it is the
 // server's to check, since the others take it as the chair's word.
 #include "platform/callserver/server/RCallServer.h"
+#include "platform/callserver/server/RCallServerMedia.h"
 
 #include <QJsonArray>
 
@@ -72,14 +73,28 @@ bool RCallServer::relay(Client *client, Meeting &m, const QString &op, const QJs
                 return true;
             }
             m.sharer = from;
+            m.share = QJsonObject{{"owner", from},
+                                  {"avtype", args.value("avtype").toInt()},
+                                  {"sharedaudio", args.value("sharedaudio").toInt()},
+                                  {"paused", false}};
         } else if (state == QLatin1String("status")) {
             if (m.sharer != from) {
                 refuse(client, QStringLiteral("a share's pause or marks not from its owner"));
                 return true;
             }
+            if (args.value("pauseChanged").toBool())
+                m.share.insert("paused", args.value("paused").toBool());
         } else if (state == QLatin1String("stop")) {
-            // The owner ends its share; the chair ends anyone's.
-            if (m.sharer == 0 || (m.sharer != from && !chair)) {
+            // The owner ends its share; the chair ends anyone's, the one it
+            // names. The end of an own share ends no other: one already over
+            // (its release after its close) ends nothing, and another's
+            // started since goes on.
+            const bool own = args.value("own").toBool();
+            const int32_t target = termOf(args.value("target"));
+            if (own && m.sharer == 0)
+                return true;
+            if (m.sharer == 0 || (m.sharer != from && (own || !chair)) ||
+                (target != 0 && target != m.sharer)) {
                 refuse(client, QStringLiteral("the end of a share not its owner's"));
                 return true;
             }
@@ -88,10 +103,33 @@ bool RCallServer::relay(Client *client, Meeting &m, const QString &op, const QJs
             return true;
         }
         out.insert("owner", m.sharer);
-        if (state == QLatin1String("stop"))
+        if (state == QLatin1String("stop")) {
+            m_media->endShare(client->conf, m.sharer);
             m.sharer = 0;
+            m.share = QJsonObject();
+        }
         // The owner is told only of an end the chair made.
         sendToMeeting(client->conf, out, out.value("owner").toInt() == from ? from : 0);
+        return true;
+    }
+    if (op == QLatin1String("rollCallStatus")) {
+        // The roll call as it stands, for anyone in the meeting.
+        QJsonObject status = m.rollCall;
+        QJsonArray lists;
+        for (const auto &list : m.rollCallLists)
+            lists.append(list.second);
+        status.insert("lists", lists);
+        send(client, QJsonObject{{kRelayOp, "rollCallStatus"}, {"status", status}});
+        return true;
+    }
+    if (op == QLatin1String("waitingList")) {
+        // Who waits, for those who may let them in.
+        if (!chair && m.cohosts.count(client->suid) == 0) {
+            refuse(client,
+                   QStringLiteral("the waiting list asked by one not the chair or a co-host"), op);
+            return true;
+        }
+        send(client, QJsonObject{{kRelayOp, "waitingList"}, {"members", waitingMembers(m)}});
         return true;
     }
     if (op == QLatin1String("cohosts")) {
@@ -137,7 +175,53 @@ bool RCallServer::relay(Client *client, Meeting &m, const QString &op, const QJs
         sendToListed(client, m, record.value("to").toArray(), out);
         break;
     }
+    // What the server itself does of the waiting room's records, once all
+    // were told: the chair's switch holds (or lets in) later entrants, and
+    // its admit and refusal let in or send away those waiting.
+    const QString conf = client->conf;
+    if (op == QLatin1String("callWaiting")) {
+        m.waitingSet = true;
+        m.waitingOn = args.value("on").toBool();
+        if (!m.waitingOn && args.value("allowAll").toBool()) {
+            QJsonArray members = waitingMembers(m);
+            onWaitingMoves(
+                m, conf,
+                QJsonObject{{"moves", QJsonArray{QJsonObject{
+                                          {"from", QJsonObject{{"groupId", kWaitingRoomId}}},
+                                          {"to", QJsonObject{{"groupId", 0}}},
+                                          {"members", members}}}}},
+                true);
+        }
+    } else if (op == QLatin1String("waitingRoom")) {
+        onWaitingMoves(m, conf, args, false);
+    } else if (op == QLatin1String("rollCall")) {
+        noteRollCall(m, from, args);
+    }
     return true;
+}
+
+void RCallServer::noteRollCall(Meeting &m, int32_t from, const QJsonObject &args)
+{
+    ZQ_RUN_ON(m_thread);
+    const QString kind = args.value("kind").toString();
+    if (kind == QLatin1String("state")) {
+        m.rollCall.insert("on", args.value("on").toBool());
+        m.rollCall.insert("broadcast", args.value("broadcast").toBool());
+        m.rollCall.insert("main", from);
+    } else if (kind == QLatin1String("broadcast")) {
+        m.rollCall.insert("broadcast", args.value("broadcast").toBool());
+    } else if (kind == QLatin1String("call")) {
+        m.rollCall.insert("current", args.value("term").toObject());
+    } else if (kind == QLatin1String("list")) {
+        // Kept by id, a list again replacing the one before; bounded.
+        const QString id = QString::number(args.value("rcid").toDouble(0), 'f', 0);
+        if (m.rollCallLists.find(id) == m.rollCallLists.end() &&
+            m.rollCallLists.size() >= static_cast<size_t>(kMaxRollCallLists))
+            m.rollCallLists.erase(m.rollCallLists.begin());
+        m.rollCallLists[id] = QJsonObject{{"rcid", args.value("rcid")},
+                                          {"rcname", args.value("rcname")},
+                                          {"parts", args.value("parts")}};
+    }
 }
 
 void RCallServer::endShareOf(Meeting &m, const QString &conf, int32_t termid)
@@ -145,7 +229,9 @@ void RCallServer::endShareOf(Meeting &m, const QString &conf, int32_t termid)
     ZQ_RUN_ON(m_thread);
     if (m.sharer == 0 || m.sharer != termid)
         return;
+    m_media->endShare(conf, termid);
     m.sharer = 0;
+    m.share = QJsonObject();
     sendToMeeting(conf, QJsonObject{{kRelayOp, "share"},
                                     {"conf", conf},
                                     {"from", termid},

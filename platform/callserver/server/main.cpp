@@ -93,6 +93,23 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "QuenlorCallServer: the scene %s is not used: %s\n",
                          parser.value(scene).toLocal8Bit().constData(), why.c_str());
     }
+    // The scene's entry for its meetings: its peers come in at once, the
+    // users as the scene says (the chair's switch of the waiting room holds
+    // from then on).
+    server.setEntryPolicy([peers](const QString &conf, qint64 suid) {
+        const IFOSTREL::LoopbackScene::Meeting meeting = peers.meeting(conf.toStdString());
+        RCallServer::Entry entry;
+        for (const IFOSTREL::LoopbackScene::Peer &peer : meeting.peers)
+            if (peer.suid == suid)
+                return entry;
+        if (meeting.entry == IFOSTREL::LoopbackScene::Entry::Refuse)
+            entry.kind = RCallServer::Entry::Refuse;
+        if (meeting.entry == IFOSTREL::LoopbackScene::Entry::WaitThenAdmit) {
+            entry.kind = RCallServer::Entry::Wait;
+            entry.waitMs = meeting.waitMs;
+        }
+        return entry;
+    });
     RScenePeers scenePeers(&server, peers);
     if (!peers.empty() && !scenePeers.start(options.dataDir, error)) {
         std::fprintf(stderr, "QuenlorCallServer: no scene peers: %s\n",

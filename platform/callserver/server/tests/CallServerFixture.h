@@ -176,10 +176,38 @@ public:
     {
         add({"leftWaiting", static_cast<int32_t>(t.suid), t.tername, {}});
     }
+    void OnIndTerEnterGroupMeetingRoom(uint64_t, const GroupRoomTermRecord &t) override
+    {
+        add({"enteredWaiting", static_cast<int32_t>(t.suid), t.tername, {}});
+    }
+    // The waiting room's list: its group, and the names in it, comma-separated.
+    void OnRspConfGroupMeetingRoomTerLists(bool, uint64_t,
+                                           const std::vector<GroupRoomTermList> &lists) override
+    {
+        for (const GroupRoomTermList &l : lists) {
+            std::string names;
+            for (const GroupRoomMember &m : l.members)
+                names += (names.empty() ? "" : ",") + m.termname;
+            add({"waitingList", l.room.groupId, names, {}});
+        }
+    }
     void OnIndTerConfRollCallState(uint64_t, int32_t, bool on, bool, int32_t main,
                                    const ReasonInfo &) override
     {
         add({"rollCall", main, on ? "on" : "off", {}});
+    }
+    // The roll call's status: who set it, and "on|off/broadcast/list names/the one
+    // called".
+    void OnRspConfRollCallInfoStatus(uint64_t, int32_t, const RollCallStatusRecord &st) override
+    {
+        std::string lists;
+        for (const RollCallListRecord &l : st.lists)
+            lists += (lists.empty() ? "" : ",") + l.rcname + ":" + std::to_string(l.parts.size());
+        add({"rollCallStatus",
+             st.maintermid,
+             std::string(st.isrollcall ? "on" : "off") + "/" + (st.isbroadcast ? "b" : "-") + "/" +
+                 lists + "/" + st.current.termname,
+             {}});
     }
     void OnIndRollCallTer(uint64_t, int32_t, const RollCallTermRecord &term) override
     {
@@ -260,6 +288,17 @@ protected:
         Zq::Tls::setExtraCaFile("");
     }
 
+    // The server started with this scene file (before SetUp starts it).
+    void useScene(const QByteArray &scene)
+    {
+        ASSERT_TRUE(data.isValid());
+        const QString path = data.filePath(QStringLiteral("scene.json"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(scene);
+        file.close();
+        serverArgs = QStringList{QStringLiteral("--scene"), path};
+    }
     void startServer()
     {
         QObject::connect(&server, &QProcess::readyReadStandardError,

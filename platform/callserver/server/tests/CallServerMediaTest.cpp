@@ -9,12 +9,15 @@
 #include <QDateTime>
 #include <QJsonArray>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <thread>
 
 namespace {
 
+using callservertest::Sink;
 using callservertest::Terminal;
 using IFOSTREL::NetworkFostrel;
 using IFOSTREL::VideoFrame;
@@ -46,6 +49,18 @@ struct Pattern
             }
     }
     int band(int x, int yy, int w, int h) const { return across ? x * 4 / w : yy * 4 / h; }
+    // The painted pattern as a picture of the kind a terminal hands in.
+    VideoFrame frame(int kind) const
+    {
+        VideoFrame f;
+        f.kind = kind;
+        f.width = width;
+        f.height = height;
+        f.y = y.data();
+        f.u = u.data();
+        f.v = v.data();
+        return f;
+    }
     // Whether a picture of w x h shows this pattern: the middle of each band
     // has the band's colour.
     bool shownIn(const uint8_t *py, const uint8_t *pu, const uint8_t *pv, int w, int h,
@@ -62,6 +77,23 @@ struct Pattern
         return true;
     }
 };
+
+// A picture frame as a client writes it: its length word and a header of
+// the kind, source and size, with `planes` bytes of planes after it (zeros).
+QByteArray framedPicture(int kind, int srcid, int width, int height, int planes)
+{
+    QByteArray p(IFOSTREL::MediaWire::kHeader + planes, '\0');
+    IFOSTREL::MediaWire::Header h;
+    h.kind = kind;
+    h.srcid = srcid;
+    h.width = width;
+    h.height = height;
+    IFOSTREL::MediaWire::writeHeader(reinterpret_cast<uint8_t *>(p.data()), h);
+    QByteArray out(4, '\0');
+    qToBigEndian<quint32>(static_cast<quint32>(p.size()) | IFOSTREL::MediaWire::kMediaBit,
+                          out.data());
+    return out + p;
+}
 
 const Pattern kEngineCamera{
     true, {{40, 90, 160}, {100, 200, 60}, {160, 60, 200}, {220, 128, 128}}, 1280, 720, {}, {}, {}};
@@ -96,24 +128,26 @@ struct Seen
     }
 };
 
-// The engine's render sink for bob's stream.
+// The engine's render sink for one of bob's streams, which shows `pattern`.
 class EngineSink : public ZQRenderSink
 {
 public:
-    explicit EngineSink(Seen &seen)
+    EngineSink(Seen &seen, const Pattern &pattern)
         : seen_(seen)
+        , pattern_(pattern)
     {}
     void onYuvFrame(ZQMediaData frame, const ZQMediaFormat *info) override
     {
         const int stride = frame.yValue > 0 ? frame.yValue : info->width;
-        seen_.add(frame.y && kBobCamera.shownIn(frame.y, frame.u, frame.v, info->width,
-                                                info->height, stride),
+        seen_.add(frame.y && pattern_.shownIn(frame.y, frame.u, frame.v, info->width, info->height,
+                                              stride),
                   info->width, info->height, 0);
     }
     void onEncodedFrame(const uint8_t *, int32_t, const ZQMediaFormat *) override {}
 
 private:
     Seen &seen_;
+    const Pattern &pattern_;
 };
 
 class CallServerMediaTest : public callservertest::CallServerTest
@@ -130,6 +164,36 @@ protected:
         claims.chair = chair;
         claims.expires = QDateTime::currentSecsSinceEpoch() + RCallTicket::kLifetimeSeconds;
         return RCallTicket::issue(key, claims).toStdString();
+    }
+    // The engine of meeting m joined at the server, its terminal list come;
+    // its client is the server's.
+    static void joinEngine(scenes::Meeting &m, NetworkFostrel *&network)
+    {
+        ASSERT_TRUE(m.ready());
+        ASSERT_EQ(m.join(), 0);
+        ASSERT_TRUE(m.journal.waitFor("room.OnRspJoinConf(true"));
+        network = dynamic_cast<NetworkFostrel *>(m.engine->getFostrelClient());
+        ASSERT_NE(network, nullptr);
+        ASSERT_TRUE(m.journal.waitFor("room.OnRspConfTermList(true"));
+        ASSERT_TRUE(m.settle());
+    }
+    // A terminal of user suid in the media meeting whose pictures are the
+    // test's own: it hands them in, and what it receives goes to `pictures`.
+    void joinOwn(Terminal &t, qint64 suid, bool chair, const char *name,
+                 IFOSTREL::FrameReceiver pictures)
+    {
+        NetworkFostrel::Endpoint endpoint;
+        endpoint.port = port;
+        endpoint.ticket = ticket(suid, chair);
+        t.client = std::make_unique<NetworkFostrel>(&t.sink, endpoint);
+        t.client->media().setOwnMedia(std::move(pictures));
+        t.client->InitStack(IFOSTREL::initstack_context{});
+        QUENLOR_WAIT_UNTIL(t.sink.stackUp());
+        IFOSTREL::joinconf_context ctx;
+        ctx.termUName = name;
+        t.client->ReqJoinConf(kMediaConf, ctx);
+        QUENLOR_WAIT_UNTIL(!t.sink.of("join").empty());
+        ASSERT_GT(t.term(), 0);
     }
     std::string replyNamingTheServer()
     {
@@ -155,34 +219,20 @@ TEST_F(CallServerMediaTest, EachUserSeesTheOthersCameraAndAReaderThatStopsHoldsN
     // Bob, whose camera and screen are the test's own.
     Seen bobSaw;
     Terminal bob;
-    NetworkFostrel::Endpoint endpoint;
-    endpoint.port = port;
-    endpoint.ticket = ticket(1002, false);
-    bob.client = std::make_unique<NetworkFostrel>(&bob.sink, endpoint);
-    bob.client->media().setOwnMedia([&bobSaw, &engineCamera](const VideoFrame &f) {
-        bobSaw.add(engineCamera.shownIn(f.y, f.u, f.v, f.width, f.height, f.width), f.width,
-                   f.height, f.termid);
-    });
-    bob.client->InitStack(IFOSTREL::initstack_context{});
-    QUENLOR_WAIT_UNTIL(bob.sink.stackUp());
-    IFOSTREL::joinconf_context ctx;
-    ctx.termUName = "Bob";
-    bob.client->ReqJoinConf(kMediaConf, ctx);
-    QUENLOR_WAIT_UNTIL(!bob.sink.of("join").empty());
+    ASSERT_NO_FATAL_FAILURE(
+        joinOwn(bob, 1002, false, "Bob", [&bobSaw, &engineCamera](const VideoFrame &f) {
+            bobSaw.add(engineCamera.shownIn(f.y, f.u, f.v, f.width, f.height, f.width), f.width,
+                       f.height, f.termid);
+        }));
 
     // The engine's render sink for bob's stream outlives the engine: the
     // application lets a subscribed sink go only once destroy has returned.
     Seen engineSaw;
-    EngineSink sink(engineSaw);
+    EngineSink sink(engineSaw, bobCamera);
     scenes::Meeting m(replyNamingTheServer());
-    ASSERT_TRUE(m.ready());
-    ASSERT_EQ(m.join(), 0);
-    ASSERT_TRUE(m.journal.waitFor("room.OnRspJoinConf(true"));
-    auto *network = dynamic_cast<NetworkFostrel *>(m.engine->getFostrelClient());
-    ASSERT_NE(network, nullptr);
+    NetworkFostrel *network = nullptr;
+    ASSERT_NO_FATAL_FAILURE(joinEngine(m, network));
     const int32_t engineTerm = network->ownTermId();
-    ASSERT_TRUE(m.journal.waitFor("room.OnRspConfTermList(true"));
-    ASSERT_TRUE(m.settle());
 
     // Both cameras run, about 30 pictures a second, as a camera does.
     std::atomic<bool> stop{false};
@@ -196,12 +246,7 @@ TEST_F(CallServerMediaTest, EachUserSeesTheOthersCameraAndAReaderThatStopsHoldsN
         f.plane0 = engineCamera.y.data();
         f.plane1 = engineCamera.u.data();
         f.plane2 = engineCamera.v.data();
-        VideoFrame b;
-        b.width = bobCamera.width;
-        b.height = bobCamera.height;
-        b.y = bobCamera.y.data();
-        b.u = bobCamera.u.data();
-        b.v = bobCamera.v.data();
+        const VideoFrame b = bobCamera.frame(EMV_KIND_CAMERA);
         while (!stop) {
             MediaCoreInRawVideo(EMV_KIND_CAMERA, &f);
             bob.client->sendVideoFrame(b);
@@ -275,6 +320,240 @@ TEST_F(CallServerMediaTest, EachUserSeesTheOthersCameraAndAReaderThatStopsHoldsN
         << "a slow reader loses pictures, not its place";
 }
 
+// A screen picture source: sends its pattern as a shared screen about 30
+// times a second (as a capture does) until it goes.
+class ScreenSender
+{
+public:
+    ScreenSender(NetworkFostrel &client, const Pattern &pattern)
+        : thread_([this, &client, &pattern] {
+            const VideoFrame f = pattern.frame(EMV_KIND_SCREEN);
+            while (!stop_) {
+                client.sendVideoFrame(f);
+                std::this_thread::sleep_for(std::chrono::milliseconds(33));
+            }
+        })
+    {}
+    ~ScreenSender()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+// The screen pictures a terminal received: each checked against the sharer's
+// pattern.
+IFOSTREL::FrameReceiver screenInto(Seen &seen, const Pattern &pattern)
+{
+    return [&seen, &pattern](const VideoFrame &f) {
+        if (f.kind == EMV_KIND_SCREEN)
+            seen.add(pattern.shownIn(f.y, f.u, f.v, f.width, f.height, f.width), f.width, f.height,
+                     f.termid);
+    };
+}
+
+TEST_F(CallServerMediaTest, AShareReachesItsSubscribersAndOneWhoComesLaterIsToldOfIt)
+{
+    Pattern screen = kBobCamera;
+    screen.width = 1920;
+    screen.height = 1080;
+    screen.paint();
+    Seen aliceSaw, bobSaw, carolSaw;
+    Terminal alice, bob, carol;
+    ASSERT_NO_FATAL_FAILURE(joinOwn(alice, 1001, true, "Alice", screenInto(aliceSaw, screen)));
+    ASSERT_NO_FATAL_FAILURE(joinOwn(bob, 1002, false, "Bob", screenInto(bobSaw, screen)));
+    const int32_t a = alice.term();
+    const int32_t b = bob.term();
+
+    // Alice shares; bob is told and subscribes at 1280x720.
+    alice.client->ReqSendAssistantVideo(kMediaConf, a);
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("shareAnswer").empty());
+    ASSERT_EQ(alice.sink.of("shareAnswer").front().text, "ok");
+    alice.client->IndAssistVideoOpen(kMediaConf, a, 1, 0);
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("shareOn").empty());
+    EXPECT_EQ(bob.sink.of("shareOn").front().term, a);
+    bob.client->CmdTermSelectAssistVideo(kMediaConf, b, 0, 10, a, 0);
+    ScreenSender sending(*alice.client, screen);
+    QUENLOR_WAIT_UNTIL(bobSaw.count() >= 3) << serverLog.constData();
+    {
+        std::lock_guard<std::mutex> g(bobSaw.m);
+        EXPECT_TRUE(bobSaw.allMatch) << "bob shows alice's screen";
+        EXPECT_EQ(bobSaw.width, 1280) << "scaled to the size the subscription asked";
+        EXPECT_EQ(bobSaw.height, 720);
+        EXPECT_EQ(bobSaw.from, a);
+    }
+
+    // Paused, then carol comes: her terminal list names the share, and she
+    // is told of it and of its pause after the list, as those who were there.
+    IFOSTREL::MCConfShareStatus pause;
+    pause.pauseChanged = true;
+    pause.isPauseSendDualVideo = true;
+    alice.client->IndConfStatusToMC(kMediaConf, a, pause);
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("sharePaused").empty());
+    EXPECT_EQ(bob.sink.of("sharePaused").front().text, "paused");
+    ASSERT_NO_FATAL_FAILURE(joinOwn(carol, 1003, false, "Carol", screenInto(carolSaw, screen)));
+    const int32_t c = carol.term();
+    carol.client->EnableReqConfTermList(kMediaConf, c);
+    QUENLOR_WAIT_UNTIL(!carol.sink.of("sharePaused").empty());
+    {
+        const std::vector<Sink::Event> got = carol.sink.events();
+        std::vector<std::string> kinds;
+        for (const Sink::Event &e : got)
+            if (e.kind == "list" || e.kind == "shareOn" || e.kind == "sharePaused")
+                kinds.push_back(e.kind);
+        EXPECT_EQ(kinds, (std::vector<std::string>{"list", "shareOn", "sharePaused"}));
+        EXPECT_EQ(carol.sink.of("shareOn").front().term, a);
+        EXPECT_EQ(carol.sink.of("sharePaused").front().text, "paused");
+    }
+    carol.client->CmdTermSelectAssistVideo(kMediaConf, c, 0, 7, a, 0);
+    QUENLOR_WAIT_UNTIL(carolSaw.count() >= 3) << serverLog.constData();
+    {
+        std::lock_guard<std::mutex> g(carolSaw.m);
+        EXPECT_TRUE(carolSaw.allMatch);
+        EXPECT_EQ(carolSaw.width, 640);
+        EXPECT_EQ(carolSaw.height, 360);
+    }
+    EXPECT_EQ(aliceSaw.count(), 0) << "the sharer is sent nothing of its own";
+
+    // The share ends: everyone is told, and alice's screen pictures from
+    // then on are refused, not carried.
+    alice.client->IndAssistVideoClose(kMediaConf, a);
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("shareOff").empty() && !carol.sink.of("shareOff").empty());
+    const int refusedBefore = alice.client->refusals();
+    QUENLOR_WAIT_UNTIL(alice.client->refusals() > refusedBefore);
+    QUENLOR_WAIT_UNTIL(
+        serverLog.contains("shared-screen picture from a terminal that does not share"));
+
+    // Bob shares next; alice's release of her own share, come late, ends
+    // nothing of his (she is the chair, who may end anyone's share, but only
+    // by naming it).
+    bob.client->IndAssistVideoOpen(kMediaConf, b, 1, 0);
+    QUENLOR_WAIT_UNTIL(alice.sink.of("shareOn").size() == 1u);
+    alice.client->IndSendAssistVideoRelease(kMediaConf, a);
+    alice.client->SendIMMessage(kMediaConf, a, {b}, "after my release");
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("chat").empty());
+    EXPECT_TRUE(bob.sink.of("shareStopped").empty()) << "bob's share goes on";
+    EXPECT_EQ(carol.sink.of("shareOff").size(), 1u);
+    // The chair ending a share it names: bob's.
+    alice.client->CmdStopSendAssistVideo(kMediaConf, a, b);
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("shareStopped").empty());
+}
+
+// The engine's screen share goes to the server as the other terminals see
+// it, and another terminal's share reaches the engine's screen sink: the
+// whole road from the engine's share commands through the media SDK.
+TEST_F(CallServerMediaTest, TheEnginesScreenReachesAnotherUserAndTheirsReachesTheEngine)
+{
+    // The engine's screen: 32-bit pixels (B, G, R, A) in four bands across.
+    const uint32_t colours[4] = {0xd04040, 0x40a040, 0x4050d0, 0xe0e0e0};
+    constexpr int kW = 1280, kH = 720;
+    std::vector<uint8_t> pixels(size_t(kW) * kH * 4);
+    for (int r = 0; r < kH; ++r)
+        for (int c = 0; c < kW; ++c) {
+            uint8_t *p = &pixels[(size_t(r) * kW + c) * 4];
+            const uint32_t rgb = colours[c * 4 / kW];
+            p[0] = rgb & 0xff;
+            p[1] = (rgb >> 8) & 0xff;
+            p[2] = (rgb >> 16) & 0xff;
+            p[3] = 0xff;
+        }
+    // What bob sees of it: each band's colour, within the rounding of a
+    // conversion to I420.
+    Seen bobSaw;
+    const auto showsScreen = [&colours](const VideoFrame &f) {
+        for (int b = 0; b < 4; ++b) {
+            uint8_t y = 0, u = 0, v = 0;
+            emvarin::colourToYuv(colours[b], y, u, v);
+            const int x = (2 * b + 1) * f.width / 8, row = f.height / 2;
+            const int c = (row / 2) * ((f.width + 1) / 2) + x / 2;
+            if (std::abs(f.y[size_t(row) * f.width + x] - y) > 2 || std::abs(f.u[c] - u) > 2 ||
+                std::abs(f.v[c] - v) > 2)
+                return false;
+        }
+        return true;
+    };
+    Terminal bob;
+    ASSERT_NO_FATAL_FAILURE(joinOwn(bob, 1002, false, "Bob", [&](const VideoFrame &f) {
+        if (f.kind == EMV_KIND_SCREEN)
+            bobSaw.add(showsScreen(f), f.width, f.height, f.termid);
+    }));
+    const int32_t b = bob.term();
+
+    Seen engineSaw;
+    Pattern bobScreen = kBobCamera;
+    bobScreen.width = 1920;
+    bobScreen.height = 1080;
+    bobScreen.paint();
+    EngineSink screenSink(engineSaw, bobScreen);
+    scenes::Meeting m(replyNamingTheServer());
+    NetworkFostrel *network = nullptr;
+    ASSERT_NO_FATAL_FAILURE(joinEngine(m, network));
+    const int32_t engineTerm = network->ownTermId();
+
+    // The engine shares; bob subscribes at 960x540.
+    ZQScreenParam param;
+    ASSERT_EQ(m.engine->startScreen(&param), 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnRspSendDualVideo(true"));
+    ASSERT_TRUE(m.settle());
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("shareOn").empty());
+    EXPECT_EQ(bob.sink.of("shareOn").front().term, engineTerm);
+    bob.client->CmdTermSelectAssistVideo(kMediaConf, b, 0, 9, engineTerm, 0);
+    {
+        std::atomic<bool> stop{false};
+        std::thread capture([&] {
+            ZQMediaFormat f;
+            f.kind = kZQMediaScreen;
+            f.format = 9; // 32-bit pixels
+            f.width = kW;
+            f.height = kH;
+            f.length = static_cast<int32_t>(pixels.size());
+            while (!stop) {
+                m.engine->putMediaData(pixels.data(), f.length, &f);
+                std::this_thread::sleep_for(std::chrono::milliseconds(33));
+            }
+        });
+        QUENLOR_EXPECT_WAIT_UNTIL(bobSaw.count() >= 3) << serverLog.constData();
+        stop = true;
+        capture.join();
+    }
+    {
+        std::lock_guard<std::mutex> g(bobSaw.m);
+        EXPECT_TRUE(bobSaw.allMatch) << "bob shows the engine's screen";
+        EXPECT_EQ(bobSaw.width, 960);
+        EXPECT_EQ(bobSaw.height, 540);
+        EXPECT_EQ(bobSaw.from, engineTerm);
+    }
+    ASSERT_EQ(m.engine->stopScreen(), 0);
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("shareOff").empty());
+    ASSERT_TRUE(m.settle());
+
+    // Bob shares; the engine's application subscribes to it at 1280x720.
+    bob.client->ReqSendAssistantVideo(kMediaConf, b);
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("shareAnswer").empty());
+    bob.client->IndAssistVideoOpen(kMediaConf, b, 1, 0);
+    ASSERT_TRUE(m.journal.waitFor("conf.onUserScreenStart(1002)"));
+    ASSERT_TRUE(m.settle());
+    ASSERT_EQ(m.engine->subscribeScreen({1002, &screenSink, 10}), 0);
+    ASSERT_TRUE(m.journal.waitFor("conf.onUserScreenSubscribe(1002,0)")) << [&] {
+        std::string all;
+        for (const std::string &l : m.journal.lines())
+            all += l + "\n";
+        return all;
+    }();
+    ScreenSender sending(*bob.client, bobScreen);
+    QUENLOR_WAIT_UNTIL(engineSaw.count() >= 3)
+        << "the engine's client received " << network->media().received() << "\n"
+        << serverLog.constData();
+    std::lock_guard<std::mutex> g(engineSaw.m);
+    EXPECT_TRUE(engineSaw.allMatch) << "the engine shows bob's screen";
+    EXPECT_EQ(engineSaw.width, 1280);
+    EXPECT_EQ(engineSaw.height, 720);
+}
+
 TEST_F(CallServerMediaTest, PicturesThatDoNotMatchTheirHeaderOrComeTooFastAreRefused)
 {
     auto t = raw();
@@ -289,15 +568,7 @@ TEST_F(CallServerMediaTest, PicturesThatDoNotMatchTheirHeaderOrComeTooFastAreRef
     QUENLOR_WAIT_UNTIL((got += t->readAll()).contains("joined"));
     // A picture header of 64x32 whose planes are given for other sizes.
     const auto picture = [](int width, int height, int planes) {
-        QByteArray p(IFOSTREL::MediaWire::kHeader + planes, '\0');
-        IFOSTREL::MediaWire::Header h;
-        h.width = width;
-        h.height = height;
-        IFOSTREL::MediaWire::writeHeader(reinterpret_cast<uint8_t *>(p.data()), h);
-        QByteArray out(4, '\0');
-        qToBigEndian<quint32>(static_cast<quint32>(p.size()) | IFOSTREL::MediaWire::kMediaBit,
-                              out.data());
-        return out + p;
+        return framedPicture(EMV_KIND_CAMERA, 0, width, height, planes);
     };
     const struct
     {
@@ -313,6 +584,102 @@ TEST_F(CallServerMediaTest, PicturesThatDoNotMatchTheirHeaderOrComeTooFastAreRef
         t->write(picture(64, 32, 64 * 32 * 3 / 2));
     QUENLOR_WAIT_UNTIL(serverLog.contains("sends pictures faster than"));
     EXPECT_EQ(t->state(), QAbstractSocket::ConnectedState);
+}
+
+// A shared screen's bad input: a screen picture from a terminal not sharing,
+// or of a source a screen does not have, or whose length does not match; a
+// subscription to a screen source that is not one; a flood. Each is refused
+// or dropped and logged, and the connections stay.
+TEST_F(CallServerMediaTest, BadShareInputIsRefusedAndLoggedAndTheConnectionsStay)
+{
+    const auto body = [](const QJsonObject &o) {
+        return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    };
+    auto sharer = raw();
+    auto watcher = raw();
+    // What a socket was sent: the records' ops, and the pictures' kinds.
+    struct Got
+    {
+        QByteArray in;
+        std::vector<QString> ops;
+        int screens = 0;
+        int32_t term = 0; // as it was admitted
+        void read(QSslSocket &s)
+        {
+            in += s.readAll();
+            while (in.size() >= 4) {
+                const quint32 word = qFromBigEndian<quint32>(in.constData());
+                const int length = static_cast<int>(word & ~IFOSTREL::MediaWire::kMediaBit);
+                if (in.size() < 4 + length)
+                    break;
+                if (word & IFOSTREL::MediaWire::kMediaBit)
+                    screens += in.at(4) == 0;
+                else {
+                    const QJsonObject o = QJsonDocument::fromJson(in.mid(4, length)).object();
+                    ops.push_back(o.value("op").toString());
+                    if (ops.back() == QLatin1String("joined"))
+                        term = o.value("termid").toInt();
+                }
+                in.remove(0, 4 + length);
+            }
+        }
+        int count(const char *op) const
+        {
+            return static_cast<int>(std::count(ops.begin(), ops.end(), QLatin1String(op)));
+        }
+    } sharerGot, watcherGot;
+    sharer->write(frame(body({{"op", "hello"},
+                              {"conf", QString::number(kMediaConf)},
+                              {"ticket", QString::fromStdString(ticket(1002, false))}})));
+    QUENLOR_WAIT_UNTIL((sharerGot.read(*sharer), sharerGot.count("joined") == 1));
+    watcher->write(frame(body({{"op", "hello"},
+                               {"conf", QString::number(kMediaConf)},
+                               {"ticket", QString::fromStdString(ticket(1003, false))}})));
+    QUENLOR_WAIT_UNTIL((watcherGot.read(*watcher), watcherGot.count("joined") == 1));
+    const int32_t sharerTerm = sharerGot.term;
+    ASSERT_GT(sharerTerm, 0);
+    const auto screen = [](int srcid, int width, int height, int planes) {
+        return framedPicture(EMV_KIND_SCREEN, srcid, width, height, planes);
+    };
+    const int whole = 64 * 32 * 3 / 2;
+    const auto subscribe = [&](int kind, int srcid, int videotype) {
+        watcher->write(frame(body({{"op", "select"},
+                                   {"items", QJsonArray{QJsonObject{{"termid", sharerTerm},
+                                                                    {"kind", kind},
+                                                                    {"srcid", srcid},
+                                                                    {"videotype", videotype}}}}})));
+    };
+
+    // Not sharing: its screen is refused, and a subscription to a screen
+    // source other than 0, or of no kind, too.
+    sharer->write(screen(0, 64, 32, whole));
+    subscribe(EMV_KIND_SCREEN, 1, 7);
+    subscribe(5, 0, 7);
+    QUENLOR_WAIT_UNTIL((sharerGot.read(*sharer), sharerGot.count("refused") == 1));
+    QUENLOR_WAIT_UNTIL((watcherGot.read(*watcher), watcherGot.count("refused") == 2));
+    QUENLOR_WAIT_UNTIL(serverLog.contains("from a terminal that does not share"));
+
+    // Sharing: a screen of another source, or whose planes do not match its
+    // size, is refused; a whole one reaches the subscriber.
+    subscribe(EMV_KIND_SCREEN, 0, 7);
+    sharer->write(frame(body({{"op", "share"}, {"args", QJsonObject{{"state", "start"}}}})));
+    QUENLOR_WAIT_UNTIL((watcherGot.read(*watcher), watcherGot.count("share") == 1));
+    sharer->write(screen(2, 64, 32, whole));
+    sharer->write(screen(0, 64, 32, whole - 1));
+    sharer->write(screen(0, 64, 32, whole));
+    QUENLOR_WAIT_UNTIL((sharerGot.read(*sharer), sharerGot.count("refused") == 3));
+    QUENLOR_WAIT_UNTIL((watcherGot.read(*watcher), watcherGot.screens == 1));
+
+    // A flood: the excess is dropped and said so; both stay.
+    for (int i = 0; i < 200; ++i)
+        sharer->write(screen(0, 64, 32, whole));
+    QUENLOR_WAIT_UNTIL(serverLog.contains("sends pictures faster than"));
+    EXPECT_EQ(sharer->state(), QAbstractSocket::ConnectedState);
+    EXPECT_EQ(watcher->state(), QAbstractSocket::ConnectedState);
+    // Answered after the flood: what it was sent about the flood came before.
+    sharer->write(frame(body({{"op", "terms"}})));
+    QUENLOR_WAIT_UNTIL((sharerGot.read(*sharer), sharerGot.count("terms") == 1));
+    EXPECT_EQ(sharerGot.count("refused"), 3) << "a flood is dropped, not answered";
 }
 
 // A subscription list with one entry refused changes nothing: neither the
@@ -371,16 +738,7 @@ TEST_F(CallServerMediaTest, ASubscriptionListWithAnEntryRefusedChangesNothing)
         return QJsonObject{{"termid", term}, {"srcid", srcid}, {"videotype", videotype}};
     };
     const auto picture = [&](int srcid) {
-        QByteArray p(IFOSTREL::MediaWire::kHeader + 64 * 32 * 3 / 2, '\0');
-        IFOSTREL::MediaWire::Header h;
-        h.srcid = srcid;
-        h.width = 64;
-        h.height = 32;
-        IFOSTREL::MediaWire::writeHeader(reinterpret_cast<uint8_t *>(p.data()), h);
-        QByteArray out(4, '\0');
-        qToBigEndian<quint32>(static_cast<quint32>(p.size()) | IFOSTREL::MediaWire::kMediaBit,
-                              out.data());
-        sender->write(out + p);
+        sender->write(framedPicture(EMV_KIND_CAMERA, srcid, 64, 32, 64 * 32 * 3 / 2));
     };
     const QJsonObject refused = entry(senderTerm, 0, 9999); // no such stream class
 

@@ -209,6 +209,47 @@ TEST_F(CallServerRecordsTest, ARecordItsSenderMayNotSendIsRefusedAndTheOthersGoO
     EXPECT_EQ(nth(bob, "shareOff", 0).term, a);
 }
 
+// The roll call's status question is answered from what the chair's records
+// left: off before any, then its state, lists (one list again replacing
+// itself) and the one called.
+TEST_F(CallServerRecordsTest, TheRollCallsStatusIsWhatTheChairsRecordsLeft)
+{
+    const int32_t a = alice.term();
+    const int32_t b = bob.term();
+    bob.client->ReqConfRollCallInfoStatus(kRecordsConf, b);
+    EXPECT_EQ(nth(bob, "rollCallStatus", 0).text, "off/-//");
+
+    RollCallListRecord list;
+    list.rcid = 7;
+    list.rcname = "morning";
+    TermRecord part;
+    part.termid = b;
+    part.suid = 1002;
+    part.termname = "Bob";
+    list.parts = {part};
+    alice.client->CmdMCSetConfRollCallList(kRecordsConf, a, 1, list);
+    list.parts.push_back(part);
+    alice.client->CmdMCSetConfRollCallList(kRecordsConf, a, 2, list);
+    list.rcid = 8;
+    list.rcname = "evening";
+    alice.client->CmdMCSetConfRollCallList(kRecordsConf, a, 1, list);
+    alice.client->CmdMCSetConfRollCallState(kRecordsConf, a, true, false);
+    alice.client->CmdMCSetRollCallBroadcast(kRecordsConf, a, true);
+    RollCallTermRecord called;
+    called.suid = 1002;
+    called.termname = "Bob";
+    // Last: once bob is told of it, the server has taken all the above.
+    alice.client->CmdMCRollCallTer(kRecordsConf, a, called);
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("rollCallTer").empty());
+    // Refused: changes nothing.
+    bob.client->CmdMCSetConfRollCallState(kRecordsConf, b, false, false);
+    QUENLOR_WAIT_UNTIL(bob.client->refusals() == 1);
+    bob.client->ReqConfRollCallInfoStatus(kRecordsConf, b);
+    const Sink::Event st = nth(bob, "rollCallStatus", 1);
+    EXPECT_EQ(st.text, "on/b/morning:2,evening:2/Bob");
+    EXPECT_EQ(st.term, a) << "set by the chair";
+}
+
 // The members of a waiting-room record are bounded as the other lists are:
 // those past the bound are dropped, and the record after it is taken whole.
 TEST_F(CallServerRecordsTest, AWaitingRoomRecordOfTooManyMembersIsCutAtTheBound)

@@ -81,13 +81,7 @@ class CallServerSceneTest : public callservertest::CallServerTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(data.isValid());
-        const QString path = data.filePath(QStringLiteral("scene.json"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(scene);
-        file.close();
-        serverArgs = QStringList{QStringLiteral("--scene"), path};
+        ASSERT_NO_FATAL_FAILURE(useScene(scene));
         CallServerTest::SetUp();
     }
 

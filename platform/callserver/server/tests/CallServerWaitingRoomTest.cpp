@@ -1,0 +1,241 @@
+// A meeting whose entry puts users in the waiting room, through the call
+// server: the owner comes in at once, the others wait there (answered, with
+// no terminal and nothing of the meeting) until the chair lets them in or
+// sends them away; the scene's peers never wait.
+#include "platform/callserver/server/tests/CallServerFixture.h"
+
+#include <QJsonDocument>
+#include <QtEndian>
+
+namespace {
+
+using callservertest::Sink;
+using callservertest::Terminal;
+using namespace IFOSTREL;
+
+constexpr uint64_t kConf = 5001; // owned by alice
+
+class CallServerWaitingRoomTest : public callservertest::CallServerTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(useScene(scene));
+        CallServerTest::SetUp();
+    }
+    // A user's terminal asking to join meeting 5001; its first answer came.
+    void arrive(Terminal &t, const char *account, const char *password, const char *name)
+    {
+        ASSERT_NO_FATAL_FAILURE(enter(t, join(account, password, "5001"), kConf, name));
+        QUENLOR_WAIT_UNTIL(!t.sink.of("join").empty() || !t.sink.of("refused").empty());
+    }
+    static GroupRoomMoveRecord admitting(uint32_t suid, const char *name)
+    {
+        GroupRoomMoveRecord move;
+        move.from.groupId = kWaitingRoomGroupId;
+        move.from.groupType = 1;
+        move.to.groupId = 0;
+        move.members.push_back({suid, name, "", 0});
+        return move;
+    }
+    static GroupRoomTermList refusing(uint32_t suid, const char *name)
+    {
+        GroupRoomTermList room;
+        room.room.groupId = kWaitingRoomGroupId;
+        room.room.groupType = 1;
+        room.members.push_back({suid, name, "", 0});
+        return room;
+    }
+
+    QByteArray scene = R"({"*": {"entry": "wait", "peers": [
+      {"suid": 9001, "name": "Ada", "camera": false, "chat": "Hello from Ada"}]}})";
+};
+
+TEST_F(CallServerWaitingRoomTest, EntrantsWaitUntilTheChairLetsThemInOrSendsThemAway)
+{
+    // The owner comes in at once, and the scene's peer with her.
+    Terminal alice, bob, carol;
+    ASSERT_NO_FATAL_FAILURE(arrive(alice, "alice", "alice-local-1", "Alice"));
+    const int32_t a = alice.term();
+    ASSERT_GT(a, 0);
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("chat").empty());
+
+    // Bob waits: answered without a terminal, and the chair is told.
+    ASSERT_NO_FATAL_FAILURE(arrive(bob, "bob", "bob-local-2", "Bob"));
+    ASSERT_EQ(bob.sink.of("join").size(), 1u);
+    EXPECT_EQ(bob.sink.of("join").front().term, 0) << "in the waiting room";
+    EXPECT_EQ(bob.term(), 0);
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("enteredWaiting").empty());
+    EXPECT_EQ(alice.sink.of("enteredWaiting").front().term, 1002);
+    EXPECT_EQ(alice.sink.of("enteredWaiting").front().text, "Bob");
+    alice.client->ReqConfGMRTerLists(kConf, a, 0, {});
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("waitingList").empty());
+    EXPECT_EQ(alice.sink.of("waitingList").front().term, kWaitingRoomGroupId);
+    EXPECT_EQ(alice.sink.of("waitingList").front().text, "Bob");
+
+    // Nothing of the meeting reaches him while he waits: not alice's chat,
+    // nor an answer to his own list question.
+    alice.client->SendIMMessage(kConf, a, {}, "before bob");
+    bob.client->EnableReqConfTermList(kConf, 0);
+    alice.client->ReqConfGMRTerLists(kConf, a, 0, {});
+    QUENLOR_WAIT_UNTIL(alice.sink.of("waitingList").size() == 2u);
+
+    // Let in: he gets his terminal, the meeting sees him join.
+    alice.client->CmdTerJoinGroupMeetingRoom(kConf, a, 0, {admitting(1002, "Bob")});
+    QUENLOR_WAIT_UNTIL(bob.term() > 0);
+    ASSERT_EQ(bob.sink.of("join").size(), 2u);
+    EXPECT_EQ(bob.sink.of("join").back().term, bob.term());
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("joined").empty() &&
+                       alice.sink.of("joined").back().term == bob.term());
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("leftWaiting").empty());
+    for (const Sink::Event &e : bob.sink.events()) {
+        EXPECT_NE(e.kind, "chat") << "a line said while he waited: " << e.text;
+        EXPECT_NE(e.kind, "list") << "answered while he waited";
+    }
+    bob.client->EnableReqConfTermList(kConf, bob.term());
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("list").empty());
+    EXPECT_TRUE(callservertest::hasSuid(bob.sink.of("list").front().terms, 1001));
+    EXPECT_TRUE(callservertest::hasSuid(bob.sink.of("list").front().terms, 9001));
+
+    // Carol waits; bob, no chair, cannot let her in; alice sends her away.
+    ASSERT_NO_FATAL_FAILURE(arrive(carol, "carol", "carol-local-3", "Carol"));
+    EXPECT_EQ(carol.sink.of("join").front().term, 0);
+    QUENLOR_WAIT_UNTIL(alice.sink.of("enteredWaiting").size() == 2u);
+    EXPECT_TRUE(bob.sink.of("enteredWaiting").empty()) << "told to those who admit only";
+    bob.client->CmdTerJoinGroupMeetingRoom(kConf, bob.term(), 0, {admitting(1003, "Carol")});
+    QUENLOR_WAIT_UNTIL(bob.client->refusals() == 1);
+    EXPECT_EQ(carol.term(), 0);
+    alice.client->CtrlTerExitGroupMeetingRoom(kConf, a, 0, refusing(1003, "Carol"));
+    QUENLOR_WAIT_UNTIL(!carol.sink.of("refused").empty());
+    EXPECT_EQ(carol.sink.of("refused").front().text, "refused by the chair");
+    EXPECT_EQ(carol.term(), 0);
+    QUENLOR_WAIT_UNTIL(serverLog.contains("refused entry by the chair"));
+
+    // The chair switches the waiting room off, letting in all who wait:
+    // carol, come again, is in.
+    Terminal carolAgain;
+    ASSERT_NO_FATAL_FAILURE(arrive(carolAgain, "carol", "carol-local-3", "Carol"));
+    EXPECT_EQ(carolAgain.sink.of("join").front().term, 0);
+    alice.client->SetCallWaitingState(kConf, a, false, true);
+    QUENLOR_WAIT_UNTIL(carolAgain.term() > 0);
+    QUENLOR_WAIT_UNTIL(alice.sink.of("leftWaiting").size() >= 2u);
+    // And a later entrant comes in at once.
+    carolAgain.client->IndExitConf(kConf, carolAgain.term(), "bye");
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("left").empty());
+    Terminal carolThird;
+    ASSERT_NO_FATAL_FAILURE(arrive(carolThird, "carol", "carol-local-3", "Carol"));
+    EXPECT_GT(carolThird.term(), 0);
+}
+
+TEST_F(CallServerWaitingRoomTest, AnEntrantWhoLeavesTheWaitingRoomIsGoneFromTheChairsList)
+{
+    Terminal alice, bob;
+    ASSERT_NO_FATAL_FAILURE(arrive(alice, "alice", "alice-local-1", "Alice"));
+    const int32_t a = alice.term();
+    ASSERT_NO_FATAL_FAILURE(arrive(bob, "bob", "bob-local-2", "Bob"));
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("enteredWaiting").empty());
+    bob.client->IndExitConf(kConf, 0, "no longer");
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("leftWaiting").empty());
+    EXPECT_EQ(alice.sink.of("leftWaiting").front().term, 1002);
+    alice.client->ReqConfGMRTerLists(kConf, a, 0, {});
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("waitingList").empty());
+    EXPECT_EQ(alice.sink.of("waitingList").front().text, "");
+    // Let in after it left: nothing happens, and the meeting goes on.
+    alice.client->CmdTerJoinGroupMeetingRoom(kConf, a, 0, {admitting(1002, "Bob")});
+    alice.client->EnableReqConfTermList(kConf, a);
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("list").empty());
+    EXPECT_FALSE(callservertest::hasSuid(alice.sink.of("list").front().terms, 1002));
+}
+
+// One waiting sends what a terminal of the meeting would: none of it reaches
+// the meeting, and it still waits; a picture from it ends its connection.
+TEST_F(CallServerWaitingRoomTest, WhatAWaitingEntrantSendsReachesNoOne)
+{
+    Terminal alice;
+    ASSERT_NO_FATAL_FAILURE(arrive(alice, "alice", "alice-local-1", "Alice"));
+    const int32_t a = alice.term();
+    const auto body = [](const QJsonObject &o) {
+        return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    };
+    auto bob = raw();
+    bob->write(frame(
+        body({{"op", "hello"},
+              {"conf", "5001"},
+              {"ticket", join("bob", "bob-local-2", "5001").value("callTicket").toString()}})));
+    QByteArray got;
+    QUENLOR_WAIT_UNTIL((got += bob->readAll()).contains("waiting"));
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("enteredWaiting").empty());
+    for (const QJsonObject &r :
+         {QJsonObject{{"op", "chat"}, {"text", "let me in"}},
+          QJsonObject{{"op", "share"}, {"args", QJsonObject{{"state", "start"}}}},
+          QJsonObject{{"op", "hand"}, {"up", true}}, QJsonObject{{"op", "terms"}},
+          QJsonObject{{"op", "waitingList"}}})
+        bob->write(frame(body(r)));
+    // A picture frame from one waiting is over a record's bound: it is cut
+    // off, and the chair told it no longer waits, after all it sent before.
+    QByteArray picture(4, '\0');
+    qToBigEndian<quint32>(IFOSTREL::MediaWire::kMediaBit | 64u, picture.data());
+    bob->write(picture + QByteArray(64, '\0'));
+    QUENLOR_WAIT_UNTIL(alice.sink.of("leftWaiting").size() == 1u);
+    QUENLOR_WAIT_UNTIL(serverLog.contains("over the bound"));
+    for (const Sink::Event &e : alice.sink.of("chat"))
+        EXPECT_NE(e.text, "let me in");
+    for (const char *kind : {"shareOn", "handUp"})
+        EXPECT_TRUE(alice.sink.of(kind).empty()) << kind;
+    got += bob->readAll();
+    EXPECT_FALSE(got.contains("\"terms\"")) << got.constData();
+    EXPECT_FALSE(got.contains("\"waitingList\"")) << got.constData();
+}
+
+// With the scene's waitMs the server lets an entrant in by itself after it,
+// as the loopback does.
+class CallServerTimedWaitTest : public CallServerWaitingRoomTest
+{
+protected:
+    void SetUp() override
+    {
+        scene = R"({"*": {"entry": "wait", "waitMs": 200}})";
+        CallServerWaitingRoomTest::SetUp();
+    }
+};
+
+TEST_F(CallServerTimedWaitTest, AnEntrantIsLetInAfterTheScenesWait)
+{
+    Terminal bob;
+    ASSERT_NO_FATAL_FAILURE(arrive(bob, "bob", "bob-local-2", "Bob"));
+    EXPECT_EQ(bob.sink.of("join").front().term, 0);
+    QUENLOR_WAIT_UNTIL(bob.term() > 0);
+}
+
+// Where the scene admits, the chair's switch holds those who come after it;
+// where it refuses, no one comes in, the owner neither.
+class CallServerEntryTest : public CallServerWaitingRoomTest
+{
+protected:
+    void SetUp() override
+    {
+        scene = R"({"5001": {"peers": []}, "5002": {"entry": "refuse"}})";
+        CallServerWaitingRoomTest::SetUp();
+    }
+};
+
+TEST_F(CallServerEntryTest, TheChairsSwitchHoldsLaterEntrantsAndARefusingMeetingTakesNoOne)
+{
+    Terminal alice, bob, bobOwn;
+    ASSERT_NO_FATAL_FAILURE(arrive(alice, "alice", "alice-local-1", "Alice"));
+    const int32_t a = alice.term();
+    ASSERT_GT(a, 0);
+    alice.client->SetCallWaitingState(kConf, a, true, false);
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("callWaiting").empty());
+    ASSERT_NO_FATAL_FAILURE(arrive(bob, "bob", "bob-local-2", "Bob"));
+    EXPECT_EQ(bob.sink.of("join").front().term, 0) << "held by the switch";
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("enteredWaiting").empty());
+
+    // Bob owns meeting 5002, which refuses everyone.
+    ASSERT_NO_FATAL_FAILURE(enter(bobOwn, join("bob", "bob-local-2", "5002"), 5002, "Bob"));
+    QUENLOR_WAIT_UNTIL(!bobOwn.sink.of("refused").empty());
+    EXPECT_EQ(bobOwn.sink.of("refused").front().text, "refused by the meeting");
+    EXPECT_TRUE(bobOwn.sink.of("join").empty());
+}
+
+} // namespace
