@@ -12,6 +12,7 @@
 // ends), never for a time. A program or library the build folder lacks
 // stops the road where it is first needed.
 #include "platform/system/RXcbWindowSource.h"
+#include "testsupport/LogTails.h"
 #include "testsupport/PrivateXvfb.h"
 #include "testsupport/RootImage.h"
 
@@ -174,13 +175,8 @@ protected:
         QByteArray text = "--- QuenlorService:\n" + m_serviceOut.right(3000) +
                           "\n--- QuenlorCallServer:\n" + m_callServerOut.right(3000) +
                           "\n--- Quenlor:\n" + m_mainOut.right(3000);
-        QDirIterator logs(qEnvironmentVariable("XDG_DATA_HOME"), {QStringLiteral("rtrace*.log")},
-                          QDir::Files, QDirIterator::Subdirectories);
-        while (logs.hasNext()) {
-            QFile log(logs.next());
-            if (log.open(QIODevice::ReadOnly))
-                text += "\n--- " + log.fileName().toLocal8Bit() + ":\n" + log.readAll().right(6000);
-        }
+        text += testsupport::logTails(qEnvironmentVariable("XDG_DATA_HOME"),
+                                      QStringLiteral("rtrace*.log"), 6000);
         return text.toStdString();
     }
 

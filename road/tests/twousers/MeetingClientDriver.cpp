@@ -14,7 +14,6 @@
 //   login <code> <suid>                 after the login at start
 //   joined <1|0> <error code> <room>    the meeting program's join answer
 //   left <1|0> <error code>             its leave answer
-//   program <pid>                       the meeting program runs
 //   notstarted <code>                   it could not be started
 //   refused <command>                   a line it does not know
 // It ends, and the meeting program with it, when its input closes.
@@ -53,9 +52,6 @@ public:
     {
         say("joined " + std::string(result.bSuccess ? "1 " : "0 ") +
             std::to_string(result.iErrorCode) + " " + (room ? room->roomId : std::string("-")));
-        const qint64 pid = RDaveVOClient::getInstance()->meetingProgramPid();
-        if (pid > 0)
-            say("program " + std::to_string(pid));
     }
     void leaveMeetingCallback(RResult result) override
     {

@@ -8,11 +8,11 @@
 // display, the drivers' lines, the call server's output), never for a time.
 #include "platform/service/RLocalService.h"
 #include "testsupport/ChildProcess.h"
+#include "testsupport/LogTails.h"
 #include "testsupport/PrivateXvfb.h"
 #include "testsupport/RootImage.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QProcessEnvironment>
@@ -134,15 +134,9 @@ struct User
     // The end of the meeting program's trace log, for a failure's message.
     std::string traceLog() const
     {
-        QByteArray text;
-        QDirIterator logs(home.filePath(QStringLiteral("data")), {QStringLiteral("*.log")},
-                          QDir::Files, QDirIterator::Subdirectories);
-        while (logs.hasNext()) {
-            QFile log(logs.next());
-            if (log.open(QIODevice::ReadOnly))
-                text += "\n--- " + log.fileName().toLocal8Bit() + ":\n" + log.readAll().right(4000);
-        }
-        return text.toStdString();
+        return testsupport::logTails(home.filePath(QStringLiteral("data")), QStringLiteral("*.log"),
+                                     4000)
+            .toStdString();
     }
 };
 
@@ -331,7 +325,11 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
     bob.send("leave");
     ASSERT_TRUE(waitFor([&] { return bob.count("left ") == 1; })) << said();
     EXPECT_TRUE(bob.lines().contains("left 1 0")) << said();
-    EXPECT_TRUE(waitFor([&] { return serverSaid("(user 1002): left"); })) << said();
+    // The server hears it as his leave or, when his connection's close
+    // overtakes the leave record, as the connection's end.
+    EXPECT_TRUE(waitFor([&] {
+        return serverSaid("(user 1002): left") || serverSaid("(user 1002): the connection ended");
+    })) << said();
     EXPECT_TRUE(
         waitForScreen(alice, "after-leave", [](const QImage &s) { return stripShows(s, 0); }))
         << "bob's tile gone from alice's window\n"
