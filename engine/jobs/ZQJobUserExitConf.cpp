@@ -100,7 +100,9 @@ int ZQJobUserExitConf::Execute()
                 else
                     cb->onChannelLeaveIndication(0);
             } else {
-                cb->onChannelLeaveIndication(code);
+                // A leave of no known reason (the user's own, -1) is a leave
+                // that went through: the host reads any code but 0 as failed.
+                cb->onChannelLeaveIndication(code == -1 ? 0 : code);
             }
         }
     } else {

@@ -137,7 +137,7 @@ TEST(EngineScenes, EachSceneReportsItsCallbacksInOrder)
              EXPECT_EQ(m.mc->count("IndExitConf"), 1);
              EXPECT_EQ(m.mc->count("FiniStack"), 1);
          },
-         {"conf.onChannelLeaveIndication(-1)"},
+         {"conf.onChannelLeaveIndication(0)"},
          GSTATUS_READY},
     };
     for (const Scene &scene : scenes) {

@@ -12,7 +12,9 @@
 // ends), never for a time. A program or library the build folder lacks
 // stops the road where it is first needed.
 #include "platform/system/RXcbWindowSource.h"
+#include "testsupport/LogTails.h"
 #include "testsupport/PrivateXvfb.h"
+#include "testsupport/RootImage.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -28,8 +30,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <functional>
@@ -48,33 +48,6 @@ QString binFolder()
 {
     const QString named = qEnvironmentVariable("QUENLOR_ROAD_BIN");
     return named.isEmpty() ? QStringLiteral(QUENLOR_ROAD_DEFAULT_BIN) : named;
-}
-
-// The root window's picture, or a null image when the display does not
-// answer.
-QImage rootImage(const std::string &display)
-{
-    xcb_connection_t *c = xcb_connect(display.c_str(), nullptr);
-    QImage image;
-    if (c && !xcb_connection_has_error(c)) {
-        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-        xcb_get_image_reply_t *reply = xcb_get_image_reply(
-            c,
-            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0, screen->width_in_pixels,
-                          screen->height_in_pixels, ~0u),
-            nullptr);
-        if (reply && reply->depth == 24 &&
-            xcb_get_image_data_length(reply) >=
-                screen->width_in_pixels * screen->height_in_pixels * 4)
-            image =
-                QImage(xcb_get_image_data(reply), screen->width_in_pixels, screen->height_in_pixels,
-                       screen->width_in_pixels * 4, QImage::Format_RGB32)
-                    .copy();
-        std::free(reply);
-    }
-    if (c)
-        xcb_disconnect(c);
-    return image;
 }
 
 // With QUENLOR_ROAD_SHOTS naming a folder, the screen of each step is kept
@@ -202,13 +175,8 @@ protected:
         QByteArray text = "--- QuenlorService:\n" + m_serviceOut.right(3000) +
                           "\n--- QuenlorCallServer:\n" + m_callServerOut.right(3000) +
                           "\n--- Quenlor:\n" + m_mainOut.right(3000);
-        QDirIterator logs(qEnvironmentVariable("XDG_DATA_HOME"), {QStringLiteral("rtrace*.log")},
-                          QDir::Files, QDirIterator::Subdirectories);
-        while (logs.hasNext()) {
-            QFile log(logs.next());
-            if (log.open(QIODevice::ReadOnly))
-                text += "\n--- " + log.fileName().toLocal8Bit() + ":\n" + log.readAll().right(6000);
-        }
+        text += testsupport::logTails(qEnvironmentVariable("XDG_DATA_HOME"),
+                                      QStringLiteral("rtrace*.log"), 6000);
         return text.toStdString();
     }
 
@@ -326,7 +294,7 @@ TEST_F(FreshCloneRoad, LoginByCommandJoinByLinkShowsThePeersAndLeaving)
         login = mainWindows();
         return !login.empty();
     })) << said();
-    keep(rootImage(m_xvfb.name()), "road-login");
+    keep(testsupport::rootImage(m_xvfb.name()), "road-login");
 
     // The README's command logs in with the account and password while the
     // login window is open: the login window goes and the home window
@@ -346,7 +314,7 @@ TEST_F(FreshCloneRoad, LoginByCommandJoinByLinkShowsThePeersAndLeaving)
         return !now.empty();
     })) << "the home window after the login command\n"
         << said();
-    keep(rootImage(m_xvfb.name()), "road-home");
+    keep(testsupport::rootImage(m_xvfb.name()), "road-home");
 
     // A meeting link joins the meeting of the seed that has no password;
     // the meeting program of this folder runs and its window shows the
@@ -362,7 +330,7 @@ TEST_F(FreshCloneRoad, LoginByCommandJoinByLinkShowsThePeersAndLeaving)
         return !meeting.empty() || logged(notStarted);
     });
     if (meeting.empty())
-        keep(rootImage(m_xvfb.name()), "road-join-failed");
+        keep(testsupport::rootImage(m_xvfb.name()), "road-join-failed");
     ASSERT_TRUE(meetingRuns && !meeting.empty())
         << "the meeting program " << jolvern.toStdString() << " runs\n"
         << said();
@@ -370,7 +338,7 @@ TEST_F(FreshCloneRoad, LoginByCommandJoinByLinkShowsThePeersAndLeaving)
     const QRgb bo = qRgb(0x40, 0x60, 0xd0);
     QImage screen;
     const bool peersShown = waitFor([&] {
-        screen = rootImage(m_xvfb.name());
+        screen = testsupport::rootImage(m_xvfb.name());
         return shows(screen, ada) && shows(screen, bo);
     });
     keep(screen, "road-meeting");
@@ -392,7 +360,7 @@ TEST_F(FreshCloneRoad, LoginByCommandJoinByLinkShowsThePeersAndLeaving)
     // next meeting.
     ASSERT_NO_FATAL_FAILURE(command({QStringLiteral("-quitmeeting")}));
     ASSERT_TRUE(waitFor([&] {
-        screen = rootImage(m_xvfb.name());
+        screen = testsupport::rootImage(m_xvfb.name());
         return !shows(screen, ada) && !shows(screen, bo);
     })) << "the meeting window hidden after the leave\n"
         << said();

@@ -1,0 +1,339 @@
+// Two users in one meeting through the machine's one call server, as two
+// people on one machine meet: the local service and the call server with
+// run.sh's scene beside it; for alice (the meeting's owner, its chair) and bob
+// each a meeting client driven as the main program drives it, which starts
+// the built meeting program on an X server of that user's own, with the
+// user's own settings, data and runtime folders. Both join 80018001. Each
+// step waits for what the programs show or say (the screen of each user's
+// display, the drivers' lines, the call server's output), never for a time.
+#include "platform/service/RLocalService.h"
+#include "testsupport/ChildProcess.h"
+#include "testsupport/LogTails.h"
+#include "testsupport/PrivateXvfb.h"
+#include "testsupport/RootImage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+// A safety limit for a loaded machine, never a pace: each wait ends as soon
+// as what it waits for is there. Starting a meeting program and entering the
+// room is the longest step.
+constexpr int kStepLimitMs = 120000;
+
+// The meeting window on a 1280x720 screen: 1056x706, centred.
+const QRect kWindow(112, 7, 1056, 706);
+
+// The scene's peers, in their scene colours.
+const QRgb kAda = qRgb(0xd0, 0x40, 0x40);
+const QRgb kBo = qRgb(0x40, 0x60, 0xd0);
+
+bool near(QRgb pixel, QRgb wanted, int tolerance)
+{
+    return std::abs(qRed(pixel) - qRed(wanted)) <= tolerance &&
+           std::abs(qGreen(pixel) - qGreen(wanted)) <= tolerance &&
+           std::abs(qBlue(pixel) - qBlue(wanted)) <= tolerance;
+}
+
+// How many of the area's points (every fourth pixel each way) show the
+// colour.
+int pointsOf(const QImage &image, const QRect &area, QRgb colour)
+{
+    int seen = 0;
+    for (int y = area.top(); y <= area.bottom(); y += 4)
+        for (int x = area.left(); x <= area.right(); x += 4)
+            seen += near(image.pixel(x, y), colour, 24) ? 1 : 0;
+    return seen;
+}
+
+// How many of the area's points show a camera's test pattern: strongly
+// coloured, and neither of the scene peers' flat colours (the tiles'
+// outlines, names and the black around them are grey or flat).
+int patternPoints(const QImage &image, const QRect &area)
+{
+    int seen = 0;
+    for (int y = area.top(); y <= area.bottom(); y += 4)
+        for (int x = area.left(); x <= area.right(); x += 4) {
+            const QRgb c = image.pixel(x, y);
+            const int hi = qMax(qRed(c), qMax(qGreen(c), qBlue(c)));
+            const int lo = qMin(qRed(c), qMin(qGreen(c), qBlue(c)));
+            seen += hi - lo > 60 && !near(c, kAda, 48) && !near(c, kBo, 48) ? 1 : 0;
+        }
+    return seen;
+}
+
+// The strip of peers' tiles over the own tile in the meeting's lecture
+// layout, inside the tiles' outlines: the rows below the window's bars and
+// above the own tile.
+const QRect kStrip(kWindow.left(), kWindow.top() + 64, kWindow.width(), 62);
+
+// A tile in the strip is some hundred pixels wide: a camera's picture in it
+// covers this many of the strip's points.
+constexpr int kTilePoints = 120;
+
+// Whether the strip shows both scene peers and `cameras` pictures of a
+// camera beside them (0 or 1).
+bool stripShows(const QImage &image, int cameras)
+{
+    if (pointsOf(image, kStrip, kAda) < 40 || pointsOf(image, kStrip, kBo) < 40)
+        return false;
+    const int pattern = patternPoints(image, kStrip);
+    return cameras == 0 ? pattern < kTilePoints / 4 : pattern >= kTilePoints * cameras;
+}
+
+// One user: an X server, private folders, and the driver of its meeting
+// client.
+struct User
+{
+    User(const char *account, const char *password, const char *nickname)
+        : account(account)
+        , password(password)
+        , nickname(nickname)
+    {}
+
+    const char *account;
+    const char *password;
+    const char *nickname;
+    testsupport::PrivateXvfb display{"1280x720x24"};
+    QTemporaryDir home;
+    testsupport::ChildProcess driver;
+    QByteArray said;
+    bool started = false;
+
+    // The lines the driver wrote so far.
+    QList<QByteArray> lines() const
+    {
+        QList<QByteArray> out;
+        for (const QByteArray &line : said.split('\n'))
+            if (!line.isEmpty() && said.contains(line + '\n'))
+                out.append(line);
+        return out;
+    }
+    int count(const QByteArray &prefix) const
+    {
+        int n = 0;
+        for (const QByteArray &line : lines())
+            n += line.startsWith(prefix) ? 1 : 0;
+        return n;
+    }
+    QImage screen() const { return testsupport::rootImage(display.name()); }
+    void send(const QByteArray &command) { driver.write(command + '\n'); }
+
+    // The end of the meeting program's trace log, for a failure's message.
+    std::string traceLog() const
+    {
+        return testsupport::logTails(home.filePath(QStringLiteral("data")), QStringLiteral("*.log"),
+                                     4000)
+            .toStdString();
+    }
+};
+
+class TwoUsers : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        // The drivers end their meeting programs as their input closes.
+        for (User *user : {&alice, &bob}) {
+            if (user->driver.state() != QProcess::NotRunning) {
+                user->driver.closeWriteChannel();
+                if (!user->driver.waitForFinished(60000))
+                    user->driver.kill();
+                user->driver.waitForFinished(30000);
+            }
+        }
+        if (callServer.state() != QProcess::NotRunning) {
+            callServer.terminate();
+            if (!callServer.waitForFinished(30000))
+                callServer.kill();
+            callServer.waitForFinished(30000);
+        }
+        service.stop();
+        // With QUENLOR_TWO_USERS_SHOTS naming a folder, the last screens
+        // looked at are kept there, and the users' folders (their trace
+        // logs) too; after a failure the screens go to the temporary folder.
+        const QString shots = qEnvironmentVariable("QUENLOR_TWO_USERS_SHOTS");
+        if (HasFailure() || !shots.isEmpty()) {
+            const QString folder = shots.isEmpty() ? QDir::tempPath() : shots;
+            QDir().mkpath(folder);
+            for (const auto &[name, shot] : m_lastShots)
+                shot.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+        }
+        if (!shots.isEmpty())
+            for (User *user : {&alice, &bob})
+                user->home.setAutoRemove(false);
+    }
+
+    // Waits until `done` holds; false when a program it needs ended first or
+    // the limit passed.
+    bool waitFor(const std::function<bool()> &done)
+    {
+        const auto running = [this] {
+            for (const User *user : {&alice, &bob})
+                if (user->started && user->driver.state() == QProcess::NotRunning)
+                    return false;
+            return callServer.state() != QProcess::NotRunning;
+        };
+        return QTest::qWaitFor([&] { return !running() || done(); }, kStepLimitMs) && running() &&
+               done();
+    }
+
+    // Waits until the user's screen passes `check`; the last screen looked
+    // at is kept under `name` for the failure's message.
+    bool waitForScreen(User &user, const char *name,
+                       const std::function<bool(const QImage &)> &check)
+    {
+        QImage shot;
+        const bool seen = waitFor([&] {
+            shot = user.screen();
+            return !shot.isNull() && check(shot);
+        });
+        m_lastShots.emplace_back(
+            QString::fromLatin1(user.account) + QLatin1Char('-') + QLatin1String(name), shot);
+        return seen;
+    }
+
+    // What the programs said, for a failure's message.
+    std::string said() const
+    {
+        std::string text = "--- QuenlorCallServer:\n" + callServerOut.right(3000).toStdString();
+        for (const User *user : {&alice, &bob})
+            text += std::string("\n--- driver of ") + user->account + ":\n" +
+                    user->said.toStdString() + user->traceLog();
+        return text;
+    }
+
+    void startDriver(User &user)
+    {
+        ASSERT_TRUE(user.display.started()) << user.display.error();
+        ASSERT_TRUE(user.home.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // The meeting program on the user's display, as a user's session
+        // starts it: its own folders, the service's authority.
+        for (const char *name : {"QT_QPA_PLATFORM", "QUENLOR_MEETING_PROGRAM", "QUENLOR_APP_DIR"})
+            env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(user.display.name()));
+        for (const char *folder : {"config", "data", "runtime"})
+            ASSERT_TRUE(QDir(user.home.path()).mkpath(QLatin1String(folder)));
+        ASSERT_TRUE(QFile::setPermissions(user.home.filePath(QStringLiteral("runtime")),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), user.home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), user.home.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                   user.home.filePath(QStringLiteral("runtime")));
+        env.insert(QStringLiteral("QUENLOR_EXTRA_CA_FILE"), service.caFile());
+        user.driver.setProcessEnvironment(env);
+        User *u = &user;
+        QObject::connect(&user.driver, &QProcess::readyReadStandardOutput,
+                         [u] { u->said += u->driver.readAllStandardOutput(); });
+        user.driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        user.driver.start(QStringLiteral(MEETING_CLIENT_DRIVER),
+                          {QStringLiteral("--service"), service.address(),
+                           QStringLiteral("--account"), QLatin1String(user.account),
+                           QStringLiteral("--password"), QLatin1String(user.password),
+                           QStringLiteral("--program"), QStringLiteral(JOLVERN)});
+        ASSERT_TRUE(user.driver.waitForStarted(kStepLimitMs)) << user.account;
+        user.started = true;
+        ASSERT_TRUE(waitFor([&] { return user.count("login ") == 1; })) << said();
+        ASSERT_TRUE(user.lines().front().startsWith("login 200 ")) << said();
+    }
+
+    void join(User &user)
+    {
+        const int before = user.count("joined ");
+        user.send(QByteArray("join 80018001 ") + user.nickname);
+        ASSERT_TRUE(waitFor([&] { return user.count("joined ") > before; })) << said();
+        ASSERT_TRUE(user.lines().contains("joined 1 0 80018001")) << said();
+    }
+
+    // The call server's output has the line.
+    bool serverSaid(const QByteArray &text) const { return callServerOut.contains(text); }
+
+    QTemporaryDir data;
+    RLocalService service;
+    testsupport::ChildProcess callServer;
+    QByteArray callServerOut;
+    User alice{"alice", "alice-local-1", "Alice"};
+    User bob{"bob", "bob-local-2", "Bob"};
+
+private:
+    std::vector<std::pair<QString, QImage>> m_lastShots;
+};
+
+TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
+{
+    // The service and, on its data folder, the call server with run.sh's
+    // scene: the service's join answers name the server once it says its
+    // address.
+    ASSERT_TRUE(data.isValid());
+    RLocalService::Options options;
+    options.dataDir = data.filePath(QStringLiteral("service"));
+    options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+    QString error;
+    ASSERT_TRUE(service.start(options, error)) << error.toStdString();
+    callServer.setProcessChannelMode(QProcess::MergedChannels);
+    QObject::connect(&callServer, &QProcess::readyRead,
+                     [this] { callServerOut += callServer.readAll(); });
+    callServer.start(QStringLiteral(CALL_SERVER),
+                     {QStringLiteral("--data-dir"), options.dataDir, QStringLiteral("--port"),
+                      QStringLiteral("0"), QStringLiteral("--scene"),
+                      QStringLiteral(QUENLOR_RUN_SCENE)});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return callServer.state() == QProcess::NotRunning ||
+                   callServerOut.contains("address: 127.0.0.1:");
+        },
+        kStepLimitMs))
+        << callServerOut.constData();
+    ASSERT_NE(callServer.state(), QProcess::NotRunning) << callServerOut.constData();
+
+    ASSERT_NO_FATAL_FAILURE(startDriver(alice));
+    ASSERT_NO_FATAL_FAILURE(startDriver(bob));
+
+    // Alice, the meeting's owner, comes first: her window shows the scene's
+    // two peers in the strip and nobody else's picture there.
+    ASSERT_NO_FATAL_FAILURE(join(alice));
+    ASSERT_TRUE(waitForScreen(alice, "alone", [](const QImage &s) { return stripShows(s, 0); }))
+        << "alice's window shows the scene's peers and no camera's picture beside them\n"
+        << said();
+
+    // Bob joins the same meeting: each window shows the other's tile with
+    // the other's camera picture beside the scene's peers.
+    ASSERT_NO_FATAL_FAILURE(join(bob));
+    for (User *user : {&alice, &bob})
+        EXPECT_TRUE(
+            waitForScreen(*user, "together", [](const QImage &s) { return stripShows(s, 1); }))
+            << user->account << "'s window shows the other's picture beside the peers\n"
+            << said();
+    EXPECT_TRUE(waitFor([&] {
+        return serverSaid("(user 1001): joined") && serverSaid("(user 1002): joined");
+    })) << said();
+
+    // Bob leaves: his tile goes from alice's window, and the server says so.
+    bob.send("leave");
+    ASSERT_TRUE(waitFor([&] { return bob.count("left ") == 1; })) << said();
+    EXPECT_TRUE(bob.lines().contains("left 1 0")) << said();
+    // The server hears it as his leave or, when his connection's close
+    // overtakes the leave record, as the connection's end.
+    EXPECT_TRUE(waitFor([&] {
+        return serverSaid("(user 1002): left") || serverSaid("(user 1002): the connection ended");
+    })) << said();
+    EXPECT_TRUE(
+        waitForScreen(alice, "after-leave", [](const QImage &s) { return stripShows(s, 0); }))
+        << "bob's tile gone from alice's window\n"
+        << said();
+}
+
+} // namespace
