@@ -36,7 +36,7 @@ public:
 
     // Leaves the meeting on the caller's thread when the cycle runs; the
     // cycle then waits for the next start. One leave per stop.
-    void stop() override ZQ_EXCLUDES(selectionLock());
+    void stop() override ZQ_EXCLUDES(selectionLock(), engineOrderLock());
     // A new polling period begins now.
     void resetPollTimer() override ZQ_EXCLUDES(selectionLock());
     const RSelectVideoCacheData &snapshot() const { return m_cacheData; }
