@@ -307,8 +307,9 @@ public:
     // output.
     void print_netscreen_result(const NetScreens &screens, const std::string &label) const;
     // Logs a request list under its caption, a line per request, or per
-    // forwarding address of a request that has any.
-    static void print_selectvideo_result(const Requests &requests, const char *caption);
+    // forwarding address of a request that has any (with the frame rate
+    // asked; a request without addresses shows it where the version says).
+    void print_selectvideo_result(const Requests &requests, const char *caption) const;
     // Where the forwardings go from now on (null: the engine conference).
     void setScreenSink(ScreenSink sink) ZQ_EXCLUDES(m_lock);
     bool transThreadStarted() const { return m_transStarted.load(); }
@@ -455,6 +456,9 @@ protected:
     RClock &selectionClock() const { return m_clock; }
     // The class name the log lines of the shared steps carry.
     virtual const char *logName() const { return "RSelectVideoThread"; }
+    // Whether a logged request without forwarding addresses shows the
+    // frame rate it asks.
+    virtual bool requestLinesShowFps() const { return false; }
     // ---- what a version's stream sets work with ---------------------------
     using ModeFlags = std::map<int, bool>;
     slothjson::RScreens_t &netScreens() ZQ_REQUIRES(m_lock) { return m_netScreens; }

@@ -145,11 +145,21 @@ void RSelectVideoThread::appendTransScreen(const VimoroRtc::NetWorkScreen &scree
     list.push_back(screen);
 }
 
-void RSelectVideoThread::print_selectvideo_result(const Requests &requests, const char *caption)
+void RSelectVideoThread::print_selectvideo_result(const Requests &requests,
+                                                  const char *caption) const
 {
     if (!Zq::RLog::isEnabled(2))
         return;
+    const bool fps = requestLinesShowFps();
     for (const VimoroRtc::RequestVideoParam &r : requests) {
+        if (r.netScreen.ips.empty() && fps) {
+            rtraceLog(2,
+                      "{0} termId:{1}, srcId:{2}, videoType:{3}, delay:{4}, replay:{5}, "
+                      "expectfps:{6}",
+                      caption, r.terId, r.srcid, r.video_type, r.delayflag, r.replaceterid,
+                      r.expectfps);
+            continue;
+        }
         if (r.netScreen.ips.empty()) {
             rtraceLog(2, "{0} termId:{1}, srcId:{2}, videoType:{3}, delay:{4}, replay:{5}", caption,
                       r.terId, r.srcid, r.video_type, r.delayflag, r.replaceterid);

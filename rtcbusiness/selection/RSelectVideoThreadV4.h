@@ -125,6 +125,7 @@ protected:
     bool cycleForcesPush(bool changed) override ZQ_REQUIRES(selectionLock());
 
     const char *logName() const override { return "RSelectVideoThreadV4"; }
+    bool requestLinesShowFps() const override { return true; }
     ForwardingView forwardingView() override ZQ_REQUIRES(selectionLock());
     int unknownScreenClass() const override { return 0; }
 

@@ -2921,6 +2921,14 @@ TEST_F(ForwardingTest, SetUpReportsReachEitherVersionInEitherForm)
     cycle();
     EXPECT_EQ(handedOn()[2], std::vector<std::string>{ip + ":7"});
     base.updateExtrFinished(std::list<int>{kMode});
+    // The network-screen events name the version too.
+    base.extrlDisconnect(kMode);
+    base.extrlExchanged({});
+    slothjson::RUId2ModeIds_t pairs;
+    pairs.uid2modeids.resize(1);
+    pairs.uid2modeids[0].uid = 1;
+    pairs.uid2modeids[0].modeid = kMode;
+    base.extrlExchangedFinished(pairs);
     ASSERT_TRUE(RLog::flush());
     std::ifstream in(RLog::currentLogFile());
     const std::string log((std::istreambuf_iterator<char>(in)), {});
@@ -2929,6 +2937,12 @@ TEST_F(ForwardingTest, SetUpReportsReachEitherVersionInEitherForm)
     EXPECT_NE(log.find("RSelectVideoThreadV4::updateExtrFinished::modeId:" + std::to_string(kMode)),
               std::string::npos);
     EXPECT_EQ(log.find("RSelectVideoThread::updateExtrFinished"), std::string::npos);
+    for (const std::string &line :
+         {"::extrlDisconnect::modeId:" + std::to_string(kMode) + "\n",
+          std::string("::extrlExchanged\n"), std::string("::extrlExchangedFinished\n")}) {
+        EXPECT_NE(log.find("RSelectVideoThreadV4" + line), std::string::npos) << line;
+        EXPECT_EQ(log.find("RSelectVideoThread" + line), std::string::npos) << line;
+    }
     RLog::setTraceLevel(level);
     RLog::quit();
     std::error_code ec;
@@ -3378,7 +3392,9 @@ TEST_P(TransScreenTest, AcknowledgedScreensReachTheEngineOnceAndLeavingClosesThe
         };
         const std::string three =
             " termId:3, srcId:0, videoType:13, ip:" + ipB + ", delay:0, replay:0, expectfps:3";
-        const std::string two = " termId:2, srcId:0, videoType:7, delay:0, replay:0";
+        // Version 4 shows the frame rate of a request without addresses too.
+        const std::string two = " termId:2, srcId:0, videoType:7, delay:0, replay:0" +
+                                std::string(standard ? "\n" : ", expectfps:3\n");
         EXPECT_EQ(count("sdk::ack::_sdkParams" + three), 2u);
         EXPECT_EQ(count("sdk::ack::_sdkParams" + two), 1u);
         EXPECT_EQ(count("sdk::ack::SelectVideo" + three), 1u);
