@@ -2873,6 +2873,45 @@ TEST_F(ForwardingTest, EachSourceGoesToTheScreenThatShowsIt)
     EXPECT_TRUE(v4().transOptions().empty()) << "steady";
 }
 
+// A source shown on two screens (a rectangle of each mode held for it) is
+// forwarded to both addresses at once, each in the class of its selection;
+// a steady cycle hands nothing on.
+TEST_F(ForwardingTest, ASourceOnTwoScreensGoesToBothAddresses)
+{
+    constexpr int kOther = 10002;
+    const std::string ipA = "127.0.0.31";
+    const std::string ipB = "127.0.0.32";
+    addTerm(2);
+    addTerm(3);
+    const RTermSrcId two(2, 0);
+    layout({Rect{4, {0, 0, 640, 360}}, Rect{5, {0, 0, 640, 360}}}, {{0, two}});
+    fourK(ipA);
+    slothjson::RScreens_t screens = cache.selectScreens();
+    slothjson::RScreen_t second = screens.screens.front();
+    second.id = 2;
+    second.options.id = 2;
+    second.options.modeid = kOther;
+    second.options.ip_options.ip = ipB;
+    screens.screens.push_back(second);
+    cache.updateAllScreens(screens);
+    cache.updateVideoModeBean(kOther, cache.selectVideoModeBean(kMode));
+    cache.initRectSelectBeans(kOther, {RRtcRectSelectBean(0, 4, two, true, 0),
+                                       RRtcRectSelectBean(1, 5, RTermSrcId(), false, 1)});
+    cache.updateShowMode({kMode, kOther});
+    makeV4();
+    thread->updateExtrFinished(std::list<int>{kMode, kOther});
+    cycle();
+    std::set<int> modesOfTwo;
+    for (const auto &e : thread->bindResult())
+        if (e.rectSelectBean().termId() == two)
+            modesOfTwo.insert(e.mode());
+    ASSERT_EQ(modesOfTwo, (std::set<int>{kMode, kOther}));
+    EXPECT_EQ(table()[2], (std::map<std::string, int>{{ipA, 7}, {ipB, 7}}));
+    EXPECT_EQ(handedOn()[2], (std::vector<std::string>{ipA + ":7", ipB + ":7"}));
+    cycle();
+    EXPECT_TRUE(v4().transOptions().empty()) << "steady";
+}
+
 // The own video goes to the screen of its rectangle while its camera is
 // open; when it closes, its forwarding is withdrawn.
 TEST_F(ForwardingTest, OwnVideoIsWithdrawnWhenItsCameraCloses)
