@@ -1954,6 +1954,10 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
     std::optional<RRtcModeRenderBean> renderBinding;
     const auto beans = m_layout->findselectRectMode(modeId);
     out.rects.reserve(beans.size());
+    // Each rectangle's terminal is read into the one state, over the storage
+    // the last read left: a layout of 25 rectangles copies no device list
+    // anew for each.
+    Zq::RRazUvodaItemState state;
     for (const RRtcRectSelectBean &bean : beans) {
         if (!passesFilter(filter, bean.mode()))
             continue;
@@ -1970,7 +1974,7 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
         const RTermSrcId source = renderBean.selectTerIdByRectId(bean.rectId());
         rect.termid = static_cast<int>(source.terId());
         rect.videoid = source.srcId();
-        const Zq::RRazUvodaItemState state = termState(source.terId());
+        readTermState(source.terId(), state);
         rect.nickname = state.nickName();
         rect.audio_option = state.audioState();
         rect.video_option =

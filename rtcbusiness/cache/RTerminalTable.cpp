@@ -1181,43 +1181,73 @@ std::list<uint32_t> RTerminalTable::layoutOnlineTerms_ordered() const
 
 std::list<RTermSrcId> RTerminalTable::layoutOnlineTermSrcs_ordered() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
-    std::vector<RTermSrcId> open;
-    std::vector<RTermSrcId> closed;
-    open.reserve(m_d->online.entries.size());
-    for (const auto &kv : m_d->online.entries) {
-        const auto &s = kv.second->item.state();
-        if (s.terId() == 0)
-            continue;
-        RTermSrcId src(s.terId(), RTermSrcId::kAnySource, s.suid(), s.nickName());
-        const auto &videos = s.videos();
-        if (videos.empty()) {
-            closed.push_back(src);
-            continue;
-        }
-        for (const auto &v : videos) {
-            src.setSrcId(v.options.id);
-            (s.videoState(v.options.id) == Zq::Open ? open : closed).push_back(src);
-        }
-    }
-    const auto byTer = [](const RTermSrcId &a, const RTermSrcId &b) {
-        return a.terId() < b.terId();
+    // By terminal id; a terminal's sources in the order of its video list,
+    // a closed one going before an open one that follows it only when its
+    // source id is smaller (the two runs of one terminal merged by source
+    // id, each run kept in its order). A terminal without videos is one
+    // closed source with source id -1.
+    struct Source
+    {
+        RTermSrcId id;
+        bool open;
     };
-    std::stable_sort(open.begin(), open.end(), byTer);
-    std::stable_sort(closed.begin(), closed.end(), byTer);
-    std::vector<RTermSrcId> merged;
-    merged.reserve(open.size() + closed.size());
-    size_t i = 0, j = 0;
-    while (i < open.size() && j < closed.size()) {
-        if (closed[j] < open[i])
-            merged.push_back(closed[j++]);
-        else
-            merged.push_back(open[i++]);
+    std::vector<Source> all;
+    {
+        Zq::RRecursiveMutexLocker lock(m_lock);
+        all.reserve(m_d->online.entries.size());
+        for (const auto &kv : m_d->online.entries) {
+            const auto &s = kv.second->item.state();
+            if (s.terId() == 0)
+                continue;
+            RTermSrcId src(s.terId(), RTermSrcId::kAnySource, s.suid(), s.nickName());
+            const auto &videos = s.videos();
+            if (videos.empty()) {
+                all.push_back({std::move(src), false});
+                continue;
+            }
+            for (const auto &v : videos) {
+                src.setSrcId(v.options.id);
+                all.push_back({src, s.videoState(v.options.id) == Zq::Open});
+            }
+        }
     }
-    merged.insert(merged.end(), open.begin() + static_cast<long>(i), open.end());
-    merged.insert(merged.end(), closed.begin() + static_cast<long>(j), closed.end());
-    std::stable_sort(merged.begin(), merged.end(), byTer);
-    return std::list<RTermSrcId>(merged.begin(), merged.end());
+    const auto byTer = [](const Source &a, const Source &b) { return a.id.terId() < b.id.terId(); };
+    if (!std::is_sorted(all.begin(), all.end(), byTer))
+        std::stable_sort(all.begin(), all.end(), byTer);
+    std::list<RTermSrcId> out;
+    std::vector<Source *> open;
+    std::vector<Source *> closed;
+    for (auto b = all.begin(); b != all.end();) {
+        auto e = b;
+        bool mixed = false;
+        while (e != all.end() && e->id.terId() == b->id.terId()) {
+            mixed = mixed || e->open != b->open;
+            ++e;
+        }
+        if (!mixed) {
+            for (auto it = b; it != e; ++it)
+                out.push_back(std::move(it->id));
+            b = e;
+            continue;
+        }
+        open.clear();
+        closed.clear();
+        for (auto it = b; it != e; ++it)
+            (it->open ? open : closed).push_back(&*it);
+        std::size_t i = 0, j = 0;
+        while (i < open.size() && j < closed.size()) {
+            if (closed[j]->id < open[i]->id)
+                out.push_back(std::move(closed[j++]->id));
+            else
+                out.push_back(std::move(open[i++]->id));
+        }
+        for (; i < open.size(); ++i)
+            out.push_back(std::move(open[i]->id));
+        for (; j < closed.size(); ++j)
+            out.push_back(std::move(closed[j]->id));
+        b = e;
+    }
+    return out;
 }
 
 int RTerminalTable::layoutOnlineTermSrcCount() const

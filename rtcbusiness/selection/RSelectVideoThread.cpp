@@ -279,9 +279,7 @@ void RSelectVideoThread::setSelectVideo(const Requests &requests)
 {
     if (requests.empty())
         return;
-    for (const auto &r : requests)
-        rtraceLog(2, "audience SelectVideo termId:{0}, srcId:{1}, videoType:{2}", r.terId, r.srcid,
-                  r.video_type);
+    print_selectvideo_result(requests, "audience SelectVideo");
     m_sink(requests);
 }
 
@@ -344,7 +342,51 @@ bool RSelectVideoThread::passThenPause(const std::function<void()> &pass, int pa
 void RSelectVideoThread::runPass()
 {
     runCycle();
+    callEngine();
     deliverPushes();
+}
+
+void RSelectVideoThread::callEngine()
+{
+    RMutexLocker order(m_engineOrder);
+    std::optional<EngineCall> call;
+    {
+        RRecursiveMutexLocker hold(m_lock);
+        call.swap(m_engineCall);
+    }
+    if (!call)
+        return;
+    RRazUvodaCache *c = cache();
+    if (!call->subscriptions) {
+        // An engine that is not ready yet refuses the list; what it did not
+        // take must not count as selected, or no later cycle would ask for
+        // it again.
+        const int result = m_sink(call->requests);
+        if (result < 0) {
+            rtraceLog(2, "SelectVideo refused:{0}, asked again next cycle", result);
+            if (c)
+                for (const RTermSrcId &id : call->recorded)
+                    c->nosee(id);
+        }
+        return;
+    }
+    ZQ::IZentrolConference *conference = call->conference;
+    if (!call->unsubscribe.empty() && conference)
+        conference->unsubscribeVideo(call->unsubscribe);
+    if (call->subscribe.empty())
+        return;
+    // A conference that is not ready yet refuses the list; what it did not
+    // take must not count as seen, or no later cycle would ask for it again.
+    const int result = conference ? conference->subscribeVideo(call->subscribe) : -1;
+    if (result >= 0)
+        return;
+    rtraceLog(2, "RSelectVideoThreadV4 subscribeVideo refused:{0}, asked again next cycle", result);
+    if (c)
+        for (const RTermSrcId &id : call->recorded)
+            c->nosee(id);
+    RRecursiveMutexLocker hold(m_lock);
+    for (const RTermSrcId &id : call->recorded)
+        m_subscribedSuids.erase(id);
 }
 
 void RSelectVideoThread::runCycle()
@@ -510,6 +552,8 @@ void RSelectVideoThread::leaveMeeting()
 {
     rtraceLog(2, "RSelectVideoThread leaveMeeting");
     RRazUvodaCache *c = cache();
+    // A cycle's engine call not made yet asks for the meeting that ends.
+    m_engineCall.reset();
     reset();
     m_oldProjectId = 0;
     // A speaker change still waiting belongs to the meeting that ended.
@@ -604,9 +648,7 @@ void RSelectVideoThread::leaveMeeting_closeSelectVideo()
         if (r.terId != 0)
             sent.push_back(r);
     if (!sent.empty()) {
-        for (const auto &r : sent)
-            rtraceLog(2, "SelectVideo close termId:{0}, srcId:{1}, videoType:{2}", r.terId, r.srcid,
-                      r.video_type);
+        print_selectvideo_result(sent, "SelectVideo close");
         m_sink(sent);
     }
     if (c->is4K()) {
@@ -1732,19 +1774,12 @@ bool RSelectVideoThread::selectVideoSdk(Requests requests)
         return true;
     }
     if (!requests.empty()) {
-        for (const auto &r : requests)
-            rtraceLog(2, "SelectVideo termId:{0}, srcId:{1}, videoType:{2}, delay:{3}, replay:{4}",
-                      r.terId, r.srcid, r.video_type, r.delayflag, r.replaceterid);
-        // An engine that is not ready yet refuses the list; what it did not
-        // take must not count as selected, or no later cycle would ask for
-        // it again.
-        const int result = m_sink(requests);
-        if (result < 0) {
-            rtraceLog(2, "SelectVideo refused:{0}, asked again next cycle", result);
-            for (const RTermSrcId &id : recorded)
-                c->nosee(id);
-            return false;
-        }
+        print_selectvideo_result(requests, "SelectVideo");
+        // Made once the lock is released (callEngine).
+        EngineCall call;
+        call.requests = std::move(requests);
+        call.recorded = std::move(recorded);
+        m_engineCall = std::move(call);
     }
     return true;
 }
@@ -1895,21 +1930,15 @@ bool RSelectVideoThread::selectVideoSdkV2(Requests requests, ZQ::IZentrolConfere
         forwardRequests(requests);
         return true;
     }
-    if (!unsubscribe.empty() && conference)
-        conference->unsubscribeVideo(unsubscribe);
-    if (!subscribe.empty()) {
-        // A conference that is not ready yet refuses the list; what it did
-        // not take must not count as seen, or no later cycle would ask for
-        // it again.
-        const int result = conference ? conference->subscribeVideo(subscribe) : -1;
-        if (result < 0) {
-            rtraceLog(2, "RSelectVideoThreadV4 subscribeVideo refused:{0}, asked again next cycle",
-                      result);
-            for (const RTermSrcId &id : recorded) {
-                c->nosee(id);
-                m_subscribedSuids.erase(id);
-            }
-        }
+    if (!unsubscribe.empty() || !subscribe.empty()) {
+        // Made once the lock is released (callEngine).
+        EngineCall call;
+        call.subscriptions = true;
+        call.conference = conference;
+        call.unsubscribe = std::move(unsubscribe);
+        call.subscribe = std::move(subscribe);
+        call.recorded = std::move(recorded);
+        m_engineCall = std::move(call);
     }
     return true;
 }

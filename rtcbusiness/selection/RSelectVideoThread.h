@@ -306,6 +306,10 @@ public:
     // under "<class name>::<label>::", and writes the same to standard
     // output.
     void print_netscreen_result(const NetScreens &screens, const std::string &label) const;
+    // Logs a request list under its caption, a line per request, or per
+    // forwarding address of a request that has any (with the frame rate
+    // asked; a request without addresses shows it where the version says).
+    void print_selectvideo_result(const Requests &requests, const char *caption) const;
     // Where the forwardings go from now on (null: the engine conference).
     void setScreenSink(ScreenSink sink) ZQ_EXCLUDES(m_lock);
     bool transThreadStarted() const { return m_transStarted.load(); }
@@ -410,6 +414,11 @@ protected:
     // and reads its members, which go before this class's destructor runs.
     void endThread();
     RRecursiveMutex &selectionLock() const ZQ_RETURN_CAPABILITY(m_lock) { return m_lock; }
+    // Taken before the selection lock by whatever may call the engine on
+    // another thread than the cycle's (a leave on the caller's thread): the
+    // cycle's own engine call, made after the selection lock is released,
+    // then never overtakes nor is overtaken by it.
+    RMutex &engineOrderLock() const ZQ_RETURN_CAPABILITY(m_engineOrder) { return m_engineOrder; }
     // ---- what a version's forwarding to network screens works with ------
     // The roles the forwarding reads: the own source, the sharer, the
     // speaker and the online sources in layout order (from the cache here,
@@ -447,6 +456,9 @@ protected:
     RClock &selectionClock() const { return m_clock; }
     // The class name the log lines of the shared steps carry.
     virtual const char *logName() const { return "RSelectVideoThread"; }
+    // Whether a logged request without forwarding addresses shows the
+    // frame rate it asks.
+    virtual bool requestLinesShowFps() const { return false; }
     // ---- what a version's stream sets work with ---------------------------
     using ModeFlags = std::map<int, bool>;
     slothjson::RScreens_t &netScreens() ZQ_REQUIRES(m_lock) { return m_netScreens; }
@@ -477,8 +489,24 @@ protected:
     // released: their handlers call into the control core, which calls
     // into this business under its own locks.
     void deliverPushes() ZQ_EXCLUDES(m_lock);
+    // Makes the engine call the last cycle prepared, without the selection
+    // lock: the engine answers on its own time and the selection's other
+    // callers need not wait for it. What a refused call recorded as seen is
+    // undone, so that the next cycle asks again.
+    void callEngine() ZQ_EXCLUDES(m_lock, m_engineOrder);
 
 private:
+    // The engine call of a cycle: a list request, or subscriptions over a
+    // conference; the sources it recorded as seen.
+    struct EngineCall
+    {
+        bool subscriptions = false;
+        Requests requests;
+        ZQ::IZentrolConference *conference = nullptr;
+        std::list<VimoroRtc::VideoStreamRequest> unsubscribe;
+        std::list<VimoroRtc::VideoStreamRequest> subscribe;
+        std::vector<RTermSrcId> recorded;
+    };
     static bool selectVideoThreadProc(void *obj);
     bool threadBody();
     // One turn of a thread loop: the pass, then the pause (cut short by
@@ -626,7 +654,10 @@ private:
     std::condition_variable m_leaveDone;
     bool m_leaveRequested ZQ_GUARDED_BY(m_leaveLock) = false;
 
+    mutable RMutex m_engineOrder ZQ_ACQUIRED_BEFORE(m_lock);
     mutable RRecursiveMutex m_lock;
+    // Prepared by the cycle under the lock, made by callEngine after it.
+    std::optional<EngineCall> m_engineCall ZQ_GUARDED_BY(m_lock);
     std::uint32_t m_oldProjectId ZQ_GUARDED_BY(m_lock) = 0;
     bool m_sendMessageFlag ZQ_GUARDED_BY(m_lock) = false;
     RTermSrcId m_oldSpeakerId ZQ_GUARDED_BY(m_lock);

@@ -368,7 +368,7 @@ void RSelectVideoThread::extrlDisconnect(int modeId)
 {
     {
         RRecursiveMutexLocker hold(m_lock);
-        rtraceLog(2, "RSelectVideoThread::extrlDisconnect::modeId:{0}", modeId);
+        rtraceLog(2, "{0}::extrlDisconnect::modeId:{1}", logName(), modeId);
         RRazUvodaCache *c = cache();
         const slothjson::RScreens_t screens = c ? c->selectScreens() : slothjson::RScreens_t();
         for (const slothjson::RScreen_t &s : screens.screens) {
@@ -394,13 +394,13 @@ void RSelectVideoThread::extrlExchanged(const slothjson::RUId2ModeIds_t &)
 {
     RRecursiveMutexLocker hold(m_lock);
     m_extrlExchanging = true;
-    rtraceLog(2, "RSelectVideoThread::extrlExchanged");
+    rtraceLog(2, "{0}::extrlExchanged", logName());
 }
 
 void RSelectVideoThread::extrlExchangedFinished(const slothjson::RUId2ModeIds_t &pairs)
 {
     RRecursiveMutexLocker hold(m_lock);
-    rtraceLog(2, "RSelectVideoThread::extrlExchangedFinished");
+    rtraceLog(2, "{0}::extrlExchangedFinished", logName());
     for (const slothjson::RUId2ModeId_t &p : pairs.uid2modeids) {
         const auto n = m_modeFirstConnect.find(p.modeid);
         if (n == m_modeFirstConnect.end())

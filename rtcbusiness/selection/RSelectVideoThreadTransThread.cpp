@@ -94,9 +94,9 @@ void RSelectVideoThread::transPass()
         ++it;
     }
     if (!fresh.empty() && m_running.load()) {
-        for (const auto &r : fresh)
-            rtraceLog(2, "sdk::ack::SelectVideo termId:{0}, srcId:{1}, videoType:{2}", r.terId,
-                      r.srcid, r.video_type);
+        // What is now recorded as sent, then what goes out of it.
+        print_selectvideo_result(m_sdkParams, "sdk::ack::_sdkParams");
+        print_selectvideo_result(fresh, "sdk::ack::SelectVideo");
         // What the engine answers is not looked at: a request handed on
         // stays recorded as sent.
         m_sink(fresh);
@@ -143,6 +143,35 @@ void RSelectVideoThread::appendTransScreen(const VimoroRtc::NetWorkScreen &scree
         }
     }
     list.push_back(screen);
+}
+
+void RSelectVideoThread::print_selectvideo_result(const Requests &requests,
+                                                  const char *caption) const
+{
+    if (!Zq::RLog::isEnabled(2))
+        return;
+    const bool fps = requestLinesShowFps();
+    for (const VimoroRtc::RequestVideoParam &r : requests) {
+        if (r.netScreen.ips.empty() && fps) {
+            rtraceLog(2,
+                      "{0} termId:{1}, srcId:{2}, videoType:{3}, delay:{4}, replay:{5}, "
+                      "expectfps:{6}",
+                      caption, r.terId, r.srcid, r.video_type, r.delayflag, r.replaceterid,
+                      r.expectfps);
+            continue;
+        }
+        if (r.netScreen.ips.empty()) {
+            rtraceLog(2, "{0} termId:{1}, srcId:{2}, videoType:{3}, delay:{4}, replay:{5}", caption,
+                      r.terId, r.srcid, r.video_type, r.delayflag, r.replaceterid);
+            continue;
+        }
+        for (const VimoroRtc::NetWorkScreenIp &ip : r.netScreen.ips)
+            rtraceLog(2,
+                      "{0} termId:{1}, srcId:{2}, videoType:{3}, ip:{4}, delay:{5}, replay:{6}, "
+                      "expectfps:{7}",
+                      caption, r.terId, r.srcid, r.video_type, ip.ip, r.delayflag, r.replaceterid,
+                      r.expectfps);
+    }
 }
 
 void RSelectVideoThread::print_netscreen_result(const NetScreens &screens,

@@ -98,6 +98,8 @@ void RSelectVideoThreadV4::stop()
 {
     rtraceLog(2, "RSelectVideoThreadV4 stop Start");
     {
+        // The leave's closes go after a cycle's subscriptions in flight.
+        RMutexLocker order(engineOrderLock());
         RRecursiveMutexLocker hold(selectionLock());
         if (isRunning()) {
             setRunningFlag(false);

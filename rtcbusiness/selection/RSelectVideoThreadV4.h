@@ -36,7 +36,7 @@ public:
 
     // Leaves the meeting on the caller's thread when the cycle runs; the
     // cycle then waits for the next start. One leave per stop.
-    void stop() override ZQ_EXCLUDES(selectionLock());
+    void stop() override ZQ_EXCLUDES(selectionLock(), engineOrderLock());
     // A new polling period begins now.
     void resetPollTimer() override ZQ_EXCLUDES(selectionLock());
     const RSelectVideoCacheData &snapshot() const { return m_cacheData; }
@@ -125,6 +125,7 @@ protected:
     bool cycleForcesPush(bool changed) override ZQ_REQUIRES(selectionLock());
 
     const char *logName() const override { return "RSelectVideoThreadV4"; }
+    bool requestLinesShowFps() const override { return true; }
     ForwardingView forwardingView() override ZQ_REQUIRES(selectionLock());
     int unknownScreenClass() const override { return 0; }
 

@@ -247,6 +247,33 @@ TEST(TerminalTable, LayoutSources)
     ASSERT_EQ(open.size(), 1u);
     EXPECT_EQ(open.front(), RTermSrcId(4, 1));
     EXPECT_EQ(t.getUserListCount(4), 1);
+
+    // By terminal id whatever the item ids; one terminal's closed sources
+    // merge into its open ones by source id, each run in its list's order;
+    // every source carries the terminal's user id and nickname.
+    auto mixed = term(7, 70, true);
+    std::vector<slothjson::RDevice_t> videos;
+    for (const auto &[id, state] :
+         std::vector<std::pair<int, int>>{{0, Closed}, {3, Open}, {5, Closed}, {1, Open}}) {
+        slothjson::RDevice_t v;
+        v.options.id = id;
+        v.options.state = state;
+        videos.push_back(v);
+    }
+    mixed.setVideos(videos);
+    mixed.setNickName("seven");
+    t.addItem(5, mixed);
+    t.addItem(6, term(1, 10, true));
+    got.clear();
+    std::vector<std::pair<int, std::string>> who;
+    for (const auto &s : t.layoutOnlineTermSrcs_ordered()) {
+        got.emplace_back(s.terId(), s.srcId());
+        if (s.terId() == 7)
+            who.emplace_back(s.suid(), s.name());
+    }
+    EXPECT_EQ(got, (std::vector<std::pair<uint32_t, int>>{
+                       {1, -1}, {2, -1}, {4, 1}, {4, 2}, {7, 0}, {7, 3}, {7, 1}, {7, 5}}));
+    EXPECT_EQ(who, (std::vector<std::pair<int, std::string>>(4, {70, "seven"})));
 }
 
 TEST(TerminalTable, PollingList)

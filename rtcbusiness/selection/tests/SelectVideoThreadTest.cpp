@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <mutex>
 #include <regex>
@@ -584,6 +585,87 @@ TEST_F(SelectionTest, RefusedRequestsAreAskedAgainNextPass)
     clock.advance(200);
     thread->runPass();
     EXPECT_TRUE(calls.empty());
+}
+
+namespace {
+
+// A selection of either version that tells whether another thread could
+// take its lock at the moment of asking.
+template <typename Selection> class LockProbe : public Selection
+{
+public:
+    using Selection::Selection;
+    bool lockFreeElsewhere()
+    {
+        return std::async(std::launch::async,
+                          [this] {
+                              if (!this->selectionLock().try_lock())
+                                  return false;
+                              this->selectionLock().unlock();
+                              return true;
+                          })
+            .get();
+    }
+};
+
+} // namespace
+
+// The cycle calls the engine after it released the selection lock (the
+// list request of version 1, the subscriptions and unsubscriptions of
+// version 4), so that the selection's other callers never wait for the
+// engine; what the engine refuses is still asked again next cycle.
+TEST_F(SelectionTest, TheEngineIsCalledWithoutTheSelectionLock)
+{
+    addTerm(2);
+    addTerm(3);
+    layout(grid(4));
+    std::vector<bool> free;
+    int answer = -1;
+    const auto cycle = [&] {
+        clock.advance(200);
+        thread->runPass();
+    };
+    {
+        LockProbe<RSelectVideoThread> *probe = nullptr;
+        std::vector<Requests> calls;
+        auto owned = std::make_unique<LockProbe<RSelectVideoThread>>(
+            RRtcBusinessConfig(ctrl.get()), clock, [&](const Requests &r) {
+                free.push_back(probe->lockFreeElsewhere());
+                calls.push_back(r);
+                return answer;
+            });
+        probe = owned.get();
+        thread = std::move(owned);
+        thread->updateMeetingState(true);
+        thread->setRunning();
+        cycle();
+        cycle();
+        EXPECT_EQ(calls.size(), 2u) << "a refused list is asked again";
+        EXPECT_EQ(classes(calls), (std::map<std::pair<int, int>, int>{{{2, 0}, 7}, {{3, 0}, 7}}));
+        EXPECT_EQ(free, std::vector<bool>(2, true)) << "list request";
+        thread.reset();
+    }
+    free.clear();
+    {
+        SubscriptionLog conference;
+        conference.answer = -1;
+        auto owned = std::make_unique<LockProbe<RSelectVideoThreadV4>>(
+            RRtcBusinessConfig(ctrl.get()), clock, requests.sink(), &conference);
+        LockProbe<RSelectVideoThreadV4> *probe = owned.get();
+        conference.onSubscribe = [&] { free.push_back(probe->lockFreeElsewhere()); };
+        thread = std::move(owned);
+        thread->updateMeetingState(true);
+        thread->setRunning();
+        cycle();
+        conference.answer = 0;
+        cycle();
+        EXPECT_EQ(conference.subscribed, (SubscriptionLog::Lists{{{502, 0}, 6}, {{503, 0}, 6}}))
+            << "a refused subscription is asked again";
+        EXPECT_EQ(free, std::vector<bool>(2, true)) << "subscriptions";
+        cycle();
+        EXPECT_EQ(free.size(), 2u) << "steady";
+        thread.reset();
+    }
 }
 
 // A peer that leaves has its stream closed; the others keep their places;
@@ -2791,6 +2873,45 @@ TEST_F(ForwardingTest, EachSourceGoesToTheScreenThatShowsIt)
     EXPECT_TRUE(v4().transOptions().empty()) << "steady";
 }
 
+// A source shown on two screens (a rectangle of each mode held for it) is
+// forwarded to both addresses at once, each in the class of its selection;
+// a steady cycle hands nothing on.
+TEST_F(ForwardingTest, ASourceOnTwoScreensGoesToBothAddresses)
+{
+    constexpr int kOther = 10002;
+    const std::string ipA = "127.0.0.31";
+    const std::string ipB = "127.0.0.32";
+    addTerm(2);
+    addTerm(3);
+    const RTermSrcId two(2, 0);
+    layout({Rect{4, {0, 0, 640, 360}}, Rect{5, {0, 0, 640, 360}}}, {{0, two}});
+    fourK(ipA);
+    slothjson::RScreens_t screens = cache.selectScreens();
+    slothjson::RScreen_t second = screens.screens.front();
+    second.id = 2;
+    second.options.id = 2;
+    second.options.modeid = kOther;
+    second.options.ip_options.ip = ipB;
+    screens.screens.push_back(second);
+    cache.updateAllScreens(screens);
+    cache.updateVideoModeBean(kOther, cache.selectVideoModeBean(kMode));
+    cache.initRectSelectBeans(kOther, {RRtcRectSelectBean(0, 4, two, true, 0),
+                                       RRtcRectSelectBean(1, 5, RTermSrcId(), false, 1)});
+    cache.updateShowMode({kMode, kOther});
+    makeV4();
+    thread->updateExtrFinished(std::list<int>{kMode, kOther});
+    cycle();
+    std::set<int> modesOfTwo;
+    for (const auto &e : thread->bindResult())
+        if (e.rectSelectBean().termId() == two)
+            modesOfTwo.insert(e.mode());
+    ASSERT_EQ(modesOfTwo, (std::set<int>{kMode, kOther}));
+    EXPECT_EQ(table()[2], (std::map<std::string, int>{{ipA, 7}, {ipB, 7}}));
+    EXPECT_EQ(handedOn()[2], (std::vector<std::string>{ipA + ":7", ipB + ":7"}));
+    cycle();
+    EXPECT_TRUE(v4().transOptions().empty()) << "steady";
+}
+
 // The own video goes to the screen of its rectangle while its camera is
 // open; when it closes, its forwarding is withdrawn.
 TEST_F(ForwardingTest, OwnVideoIsWithdrawnWhenItsCameraCloses)
@@ -2839,6 +2960,14 @@ TEST_F(ForwardingTest, SetUpReportsReachEitherVersionInEitherForm)
     cycle();
     EXPECT_EQ(handedOn()[2], std::vector<std::string>{ip + ":7"});
     base.updateExtrFinished(std::list<int>{kMode});
+    // The network-screen events name the version too.
+    base.extrlDisconnect(kMode);
+    base.extrlExchanged({});
+    slothjson::RUId2ModeIds_t pairs;
+    pairs.uid2modeids.resize(1);
+    pairs.uid2modeids[0].uid = 1;
+    pairs.uid2modeids[0].modeid = kMode;
+    base.extrlExchangedFinished(pairs);
     ASSERT_TRUE(RLog::flush());
     std::ifstream in(RLog::currentLogFile());
     const std::string log((std::istreambuf_iterator<char>(in)), {});
@@ -2847,6 +2976,12 @@ TEST_F(ForwardingTest, SetUpReportsReachEitherVersionInEitherForm)
     EXPECT_NE(log.find("RSelectVideoThreadV4::updateExtrFinished::modeId:" + std::to_string(kMode)),
               std::string::npos);
     EXPECT_EQ(log.find("RSelectVideoThread::updateExtrFinished"), std::string::npos);
+    for (const std::string &line :
+         {"::extrlDisconnect::modeId:" + std::to_string(kMode) + "\n",
+          std::string("::extrlExchanged\n"), std::string("::extrlExchangedFinished\n")}) {
+        EXPECT_NE(log.find("RSelectVideoThreadV4" + line), std::string::npos) << line;
+        EXPECT_EQ(log.find("RSelectVideoThread" + line), std::string::npos) << line;
+    }
     RLog::setTraceLevel(level);
     RLog::quit();
     std::error_code ec;
@@ -3255,6 +3390,14 @@ TEST_P(TransScreenTest, AcknowledgedScreensReachTheEngineOnceAndLeavingClosesThe
         thread->transPass();
         EXPECT_EQ(engine.calls().size(), 1u) << "nothing new: nothing handed";
         EXPECT_EQ(screensText(thread->sdkTrans()), recorded);
+        // A new request: the record of what was sent is logged whole, the
+        // requests that go out only as they are new.
+        RSelectVideoThread::AckTable more;
+        more[1].request.terId = 2;
+        more[1].request.srcid = 0;
+        more[1].request.video_type = 7;
+        thread->addPendingAcks(more, {});
+        thread->transPass();
 
         thread->stop();
         if (standard)
@@ -3280,6 +3423,21 @@ TEST_P(TransScreenTest, AcknowledgedScreensReachTheEngineOnceAndLeavingClosesThe
                            "::leaveMeeting_closeSelectVideo::_sdkTrans::::termId:2,videoId:0"),
                   std::string::npos);
         EXPECT_EQ(log.find("transScreen::termId:9,"), std::string::npos) << "offline";
+        const auto count = [&log](const std::string &line) {
+            std::size_t n = 0;
+            for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+                ++n;
+            return n;
+        };
+        const std::string three =
+            " termId:3, srcId:0, videoType:13, ip:" + ipB + ", delay:0, replay:0, expectfps:3";
+        // Version 4 shows the frame rate of a request without addresses too.
+        const std::string two = " termId:2, srcId:0, videoType:7, delay:0, replay:0" +
+                                std::string(standard ? "\n" : ", expectfps:3\n");
+        EXPECT_EQ(count("sdk::ack::_sdkParams" + three), 2u);
+        EXPECT_EQ(count("sdk::ack::_sdkParams" + two), 1u);
+        EXPECT_EQ(count("sdk::ack::SelectVideo" + three), 1u);
+        EXPECT_EQ(count("sdk::ack::SelectVideo" + two), 1u);
         thread.reset();
     }
     RLog::setTraceLevel(level);
