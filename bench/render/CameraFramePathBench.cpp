@@ -301,8 +301,8 @@ int main(int argc, char **argv)
     const double path = reporter.ns("BM_CameraFrameToChannel/real_time");
     if (copy > 0 && path > 0)
         std::printf("\n1080p I420 camera frame, sink to render channel: %.0f us, a plain copy of "
-                    "its planes %.0f us: ratio %.2f (goal <= 1.2; floor 2, the media stand-in's "
-                    "copy and the channel's)\n",
+                    "its planes %.0f us: ratio %.2f (goal <= 1.2; the path's floor is two copies, "
+                    "the media stand-in's and the channel's)\n",
                     path / 1e3, copy / 1e3, path / copy);
     benchmark::Shutdown();
     return 0;
