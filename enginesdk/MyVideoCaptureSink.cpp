@@ -66,7 +66,7 @@ MyVideoCaptureSink::MyVideoCaptureSink(int32_t sourceId, ZQCaptureSinkTarget *en
 
 MyVideoCaptureSink::~MyVideoCaptureSink() = default;
 
-bool MyVideoCaptureSink::convert(const GalmerinCapturedFrame &f)
+bool MyVideoCaptureSink::picture(const GalmerinCapturedFrame &f, Picture &out)
 {
     // The sides are whatever the device reported: refused before any arithmetic on them.
     if (f.width <= 0 || f.height == 0 || f.height == INT32_MIN)
@@ -79,6 +79,20 @@ bool MyVideoCaptureSink::convert(const GalmerinCapturedFrame &f)
     if (m_sample.SetVideoSize(f.width, f.height) != 0)
         return false;
     const int32_t cw = (w + 1) / 2;
+    out.width = w;
+    out.height = h;
+    // A packed, upright I420 frame that nobody mirrors is already the picture: it is handed on
+    // as it came, without a copy of its own. The engine's media SDK copies what it keeps, and
+    // the local consumers take it during the call, as they take the sink's own buffer.
+    if (f.format == galmerinmodule::kGalmerinI420 && f.height > 0 && !m_sendMirror &&
+        !m_renderOptions.localMirror) {
+        out.whole = const_cast<uint8_t *>(f.data);
+        out.size = int32_t(need);
+        out.planes.y = out.whole;
+        out.planes.u = out.whole + size_t(w) * h;
+        out.planes.v = out.planes.u + size_t(cw) * ((h + 1) / 2);
+        return true;
+    }
     int result = -1;
     switch (f.format) {
     case galmerinmodule::kGalmerinI420:
@@ -99,20 +113,27 @@ bool MyVideoCaptureSink::convert(const GalmerinCapturedFrame &f)
     default:
         break;
     }
-    return result >= 0;
+    if (result < 0)
+        return false;
+    out.whole = m_sample.Data();
+    // The length of the I420 picture, not that of the captured frame (2wh for YUY2, the
+    // compressed size for MJPG).
+    out.size = m_sample.Size();
+    out.planes.y = m_sample.Buffer(0);
+    out.planes.u = m_sample.Buffer(1);
+    out.planes.v = m_sample.Buffer(2);
+    return true;
 }
 
 void MyVideoCaptureSink::OnCapturedFrame(const GalmerinCapturedFrame &frame)
 {
     Zq::RMutexLocker lock(m_lock);
-    if (!m_engineSdk || !convert(frame))
+    Picture p;
+    if (!m_engineSdk || !picture(frame, p))
         return;
-    ZQMediaData planes;
-    planes.y = m_sample.Buffer(0);
-    planes.u = m_sample.Buffer(1);
-    planes.v = m_sample.Buffer(2);
-    uint8_t *whole = m_sample.Data();
-    const int32_t w = m_sample.Width(), h = m_sample.Height();
+    const ZQMediaData planes = p.planes;
+    uint8_t *whole = p.whole;
+    const int32_t w = p.width, h = p.height;
     ZQMediaFormat format;
     format.kind = kZQMediaCamera;
     format.width = w;
@@ -124,9 +145,7 @@ void MyVideoCaptureSink::OnCapturedFrame(const GalmerinCapturedFrame &frame)
             const int32_t target = m_sourceId == -1 ? 0 : m_sourceId;
             if (m_sendMirror)
                 mirrorI420Frame(whole, w, h);
-            // The length of the I420 picture handed over, not that of the captured frame
-            // (2wh for YUY2, the compressed size for MJPG).
-            sdk->putEngineVideoData(target, whole, m_sample.Size(), &format);
+            sdk->putEngineVideoData(target, whole, p.size, &format);
             if (m_sendMirror)
                 mirrorI420Frame(whole, w, h);
         }

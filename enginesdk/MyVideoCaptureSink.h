@@ -32,7 +32,10 @@ GOSTREV_EXPORT void mirrorI420Frame(uint8_t *buffer, int32_t width, int32_t heig
 
 // The sink of one opened camera: converts each captured frame to I420, mirrors it where
 // asked and hands it to the engine (while a stream is bound and not muted), to the SDK
-// stream callback and to the stream's and the preview's render callbacks.
+// stream callback and to the stream's and the preview's render callbacks. An upright I420
+// frame that nobody mirrors needs no conversion: the consumers get the captured bytes
+// themselves, valid for the call only (each copies what it keeps, as it does with the sink's
+// own buffer, which the next frame overwrites).
 //
 // Frames arrive on the capture library's thread while the SDK user's thread switches the
 // flags: every member below is guarded by the sink's lock, held for a whole delivery, so
@@ -61,7 +64,18 @@ public:
     void setSendMirror(bool on) ZQ_EXCLUDES(m_lock);
 
 private:
-    bool convert(const galmerinmodule::GalmerinCapturedFrame &frame) ZQ_REQUIRES(m_lock);
+    // The frame as the packed upright I420 picture the consumers take: the captured bytes
+    // themselves where they are one already and nobody mirrors, else the sink's own buffer.
+    struct Picture
+    {
+        uint8_t *whole = nullptr;
+        int32_t size = 0;
+        int32_t width = 0;
+        int32_t height = 0;
+        ZQMediaData planes;
+    };
+    bool picture(const galmerinmodule::GalmerinCapturedFrame &frame, Picture &out)
+        ZQ_REQUIRES(m_lock);
 
     mutable Zq::RMutex m_lock;
     ZQLocalRenderOptions m_renderOptions ZQ_GUARDED_BY(m_lock);

@@ -53,6 +53,7 @@ struct Target : ZQCaptureSinkTarget
         lastId = id;
         lastLength = length;
         lastFormat = *f;
+        lastData = data;
         lastFrame.assign(data, data + length);
         return 0;
     }
@@ -71,6 +72,7 @@ struct Target : ZQCaptureSinkTarget
     int sent = 0;
     int lastId = -100, lastLength = 0;
     ZQMediaFormat lastFormat;
+    const uint8_t *lastData = nullptr;
     Bytes lastFrame;
 };
 
@@ -100,6 +102,7 @@ struct Render : ZQVideoRenderCallback
     void onVideoFrame(ZQMediaData d, ZQMediaFormat *f) override
     {
         ++frames;
+        lastY = d.y;
         kind = f->kind;
         width = f->width;
         height = f->height;
@@ -107,6 +110,7 @@ struct Render : ZQVideoRenderCallback
     }
     std::atomic<int> frames{0};
     int kind = 0, width = 0, height = 0;
+    const uint8_t *lastY = nullptr;
     Bytes last;
 };
 
@@ -223,6 +227,41 @@ TEST_F(SinkTest, EveryFormatAndOddSizeReachesTheEngineAsLibyuvConvertsIt)
                 EXPECT_EQ(previewRender.kind, kZQMediaLocalPicture);
                 EXPECT_EQ(previewRender.height, h);
             }
+}
+
+// An upright I420 frame that nobody mirrors is handed on as it came, without the sink's own
+// copy; a frame to be turned upright or mirrored, and every other format, goes through the
+// sink's buffer. Whichever way, the consumers see the same picture and the captured bytes
+// stay as they were.
+TEST_F(SinkTest, AnUprightUnmirroredI420FrameIsHandedOnWithoutACopy)
+{
+    struct Case
+    {
+        const char *name;
+        RVideoFormat format;
+        bool bottomUp, sendMirror, localMirror, passedOn;
+    } cases[] = {
+        {"upright I420", RVideoFormat::I420, false, false, false, true},
+        {"bottom-up I420", RVideoFormat::I420, true, false, false, false},
+        {"I420 mirrored for the peers", RVideoFormat::I420, false, true, false, false},
+        {"I420 mirrored locally", RVideoFormat::I420, false, false, true, false},
+        {"YUY2", RVideoFormat::YUY2, false, false, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        sink->setSendMirror(c.sendMirror);
+        setLocalMirror(c.localMirror);
+        const Frame fr = captured(c.format, 33, 17, c.bottomUp);
+        const Bytes before = fr.data;
+        sink->OnCapturedFrame(fr.view);
+        EXPECT_EQ(target.lastData == fr.view.data, c.passedOn);
+        EXPECT_EQ(streamRender.lastY == fr.view.data, c.passedOn);
+        EXPECT_EQ(previewRender.lastY == fr.view.data, c.passedOn);
+        const Bytes upright = libyuvI420(fr);
+        EXPECT_EQ(target.lastFrame, c.sendMirror ? mirrored(upright, 33, 17) : upright);
+        EXPECT_EQ(previewRender.last, c.localMirror ? mirrored(upright, 33, 17) : upright);
+        EXPECT_EQ(fr.data, before);
+    }
 }
 
 TEST_F(SinkTest, MjpgIsDecodedAndHandedOverAtItsI420Size)

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <set>
+#include <utility>
 
 namespace Zq::RDaveVOView {
 
@@ -21,8 +22,10 @@ namespace {
 // A participant row. Its roles live in a table of their own: the plain
 // item keeps a list of role and value pairs that each setData searched and
 // grew, eighteen times for every join, and that each paint and sort searched
-// again. Other roles (the item's flags) stay with the plain item. A change is
-// told to the model with the roles it touched, as the plain item tells it.
+// again. The item's flags (the role QStandardItem keeps them under, just
+// below the first of ours) live in the table too; other roles stay with the
+// plain item. A change is told to the model with the roles it touched, as the
+// plain item tells it; a row not in a model yet has nobody to tell.
 class ParticipantRowItem : public QStandardItem
 {
 public:
@@ -39,16 +42,47 @@ public:
             QStandardItem::setData(value, role);
             return;
         }
-        if (!assign(slot, value))
+        if (!assign(slot, value) || !model())
             return;
         QVector<int> roles;
         addRoles(roles, slot);
         tell(roles);
     }
 
+    int type() const override { return kType; }
+
+    // The model's order of rows by its sort role, as QStandardItem orders
+    // them (a text by its letters, a flag false before true), read from the
+    // table in place: the plain comparison copied both values twice for each
+    // of a large room's many comparisons.
+    bool operator<(const QStandardItem &other) const override
+    {
+        const int slot = slotOf(model() ? model()->sortRole() : int(Qt::DisplayRole));
+        if (slot < 0 || other.type() != kType)
+            return QStandardItem::operator<(other);
+        const QVariant &l = m_values[size_t(slot)];
+        const QVariant &r = static_cast<const ParticipantRowItem &>(other).m_values[size_t(slot)];
+        if (l.userType() != r.userType())
+            return QStandardItem::operator<(other);
+        switch (l.userType()) {
+        case QMetaType::QString:
+            return static_cast<const QString *>(l.constData())
+                       ->compare(*static_cast<const QString *>(r.constData())) < 0;
+        case QMetaType::Bool:
+            return !*static_cast<const bool *>(l.constData()) &&
+                   *static_cast<const bool *>(r.constData());
+        default:
+            return QStandardItem::operator<(other);
+        }
+    }
+
     // Several roles at once, told as one change (none when nothing differs).
     template <typename Fill> void update(Fill fill)
     {
+        if (!model()) {
+            fill([this](int role, const QVariant &value) { assign(slotOf(role), value); });
+            return;
+        }
         QVector<int> roles;
         fill([this, &roles](int role, const QVariant &value) {
             const int slot = slotOf(role);
@@ -60,15 +94,19 @@ public:
     }
 
 private:
-    static constexpr int kFirstBlock = MoreButtonShownRole - UserIdRole + 1;
+    static constexpr int kType = QStandardItem::UserType + 1;
+    // Where QStandardItem::setFlags stores the flags.
+    static constexpr int kFlagsRole = Qt::UserRole - 1;
+    static_assert(kFlagsRole + 1 == UserIdRole, "the flags sit just below the first block");
+    static constexpr int kFirstBlock = MoreButtonShownRole - kFlagsRole + 1;
     static constexpr int kSlots = 1 + kFirstBlock + (CoHostRole - DeviceTypeRole + 1);
 
     static int slotOf(int role)
     {
         if (role == Qt::DisplayRole || role == Qt::EditRole)
             return 0;
-        if (role >= UserIdRole && role <= MoreButtonShownRole)
-            return 1 + role - UserIdRole;
+        if (role >= kFlagsRole && role <= MoreButtonShownRole)
+            return 1 + role - kFlagsRole;
         if (role >= DeviceTypeRole && role <= CoHostRole)
             return 1 + kFirstBlock + role - DeviceTypeRole;
         return -1;
@@ -80,7 +118,7 @@ private:
             roles << Qt::DisplayRole << Qt::EditRole;
             return;
         }
-        roles << (slot <= kFirstBlock ? UserIdRole + slot - 1
+        roles << (slot <= kFirstBlock ? kFlagsRole + slot - 1
                                       : DeviceTypeRole + slot - 1 - kFirstBlock);
     }
 
@@ -144,10 +182,14 @@ RparticipantListWidget::RparticipantListWidget(QWidget *parent)
     connect(m_timer, &QTimer::timeout, this, &RparticipantListWidget::slot_timeOut);
 }
 
-RparticipantListWidget::~RparticipantListWidget() = default;
+RparticipantListWidget::~RparticipantListWidget()
+{
+    qDeleteAll(m_newRows);
+}
 
 QModelIndex RparticipantListWidget::findIndexByUserId(int userId) const
 {
+    const_cast<RparticipantListWidget *>(this)->flushNewRows();
     const QStandardItem *item = m_rows->item(userId);
     return item ? item->index() : QModelIndex();
 }
@@ -231,12 +273,16 @@ void RparticipantListWidget::setUserList(const std::list<rudvane::RUserInfo> &us
                                          int chairId, int focusId)
 {
     clearRows();
+    QList<QStandardItem *> rows;
+    rows.reserve(int(users.size()));
     for (const rudvane::RUserInfo &user : users) {
         QStandardItem *item = newRow();
         // A user without a camera-control entry shows 0.
         fillItem(item, user, selfId, chairId, focusId, m_videoControl.value(user.userId, 0));
-        m_model->appendRow(item);
+        rows << item;
     }
+    // One insertion for the whole list: the view lays out once.
+    m_model->invisibleRootItem()->appendRows(rows);
     m_model->setSortRole(OnlineRole);
     m_sortByOnline = true;
     applyFilter();
@@ -250,15 +296,29 @@ void RparticipantListWidget::addOrUpdateUser(const rudvane::RUserInfo &user, int
     // The room's own record says whether the user is a co-host.
     if (m_context.userInfo && m_context.userInfo(user.userId, fromRoom))
         known.isCoHost = fromRoom.isCoHost;
-    QStandardItem *item = itemOf(user.userId);
+    // A new user's row waits with the others of the burst, so that the
+    // model and the view take them all in one insertion.
+    QStandardItem *item = m_newRowOf.value(user.userId);
+    if (!item)
+        item = m_rows->item(user.userId);
     if (!item) {
         item = newRow();
         fillItem(item, known, selfId, chairId, focusId, 0);
-        m_model->appendRow(item);
+        m_newRows << item;
+        m_newRowOf.insert(user.userId, item);
     } else {
         fillItem(item, known, selfId, chairId, focusId, 0);
     }
     scheduleRelayout();
+}
+
+void RparticipantListWidget::flushNewRows()
+{
+    if (m_newRows.isEmpty())
+        return;
+    const QList<QStandardItem *> rows = std::exchange(m_newRows, {});
+    m_newRowOf.clear();
+    m_model->invisibleRootItem()->appendRows(rows);
 }
 
 bool RparticipantListWidget::removeUser(int userId)
@@ -319,6 +379,7 @@ void RparticipantListWidget::renameUser(int userId, int, const std::string &name
 
 void RparticipantListWidget::setFocusUser(int userId, bool focus)
 {
+    flushNewRows();
     if (focus) {
         for (int row = 0; row < m_model->rowCount(); ++row) {
             QStandardItem *other = m_model->item(row);
@@ -337,6 +398,7 @@ void RparticipantListWidget::setFocusUser(int userId, bool focus)
 
 void RparticipantListWidget::transferChair(int oldChairId, int newChairId)
 {
+    flushNewRows();
     if (oldChairId == newChairId)
         return;
     for (int row = 0; row < m_model->rowCount(); ++row) {
@@ -442,6 +504,7 @@ void RparticipantListWidget::slot_timeOut()
 
 void RparticipantListWidget::putAllHandsDown()
 {
+    flushNewRows();
     for (int row = 0; row < m_model->rowCount(); ++row) {
         QStandardItem *item = m_model->item(row);
         if (!item->data(ChairRole).toBool() && !item->data(CoHostRole).toBool())
@@ -451,6 +514,7 @@ void RparticipantListWidget::putAllHandsDown()
 
 void RparticipantListWidget::setAllAudioState(bool muted)
 {
+    flushNewRows();
     for (int row = 0; row < m_model->rowCount(); ++row) {
         QStandardItem *item = m_model->item(row);
         if (item->data(ChairRole).toBool() || item->data(CoHostRole).toBool() ||
@@ -462,6 +526,7 @@ void RparticipantListWidget::setAllAudioState(bool muted)
 
 void RparticipantListWidget::applyForceMute(bool forced)
 {
+    flushNewRows();
     for (int row = 0; row < m_model->rowCount(); ++row) {
         QStandardItem *item = m_model->item(row);
         if (item->data(ChairRole).toBool() || item->data(CoHostRole).toBool())
@@ -508,6 +573,7 @@ void RparticipantListWidget::clearAll()
 
 void RparticipantListWidget::clearRows()
 {
+    flushNewRows();
     // The last pressed user is kept: a rebuilt list finds his new row.
     m_model->removeRows(0, m_model->rowCount());
 }
@@ -544,6 +610,7 @@ void RparticipantListWidget::applyFilter()
     // Rows are ordered first: the view's hidden flags belong to row
     // numbers, not to items, so they are set once the rows stand still.
     m_relayoutPending = false;
+    flushNewRows();
     sortRows();
     pinRows();
     applyHidden();
@@ -551,6 +618,7 @@ void RparticipantListWidget::applyFilter()
 
 void RparticipantListWidget::applyHidden()
 {
+    flushNewRows();
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const QModelIndex index = m_model->index(row, 0);
         const bool hide =

@@ -4,6 +4,8 @@
 #include "rtcbusiness/facade/RCallBackRecords.h"
 #include "rtcbusiness/facade/RFacadeRecords.h"
 
+#include <QHash>
+#include <QList>
 #include <QMap>
 #include <QModelIndex>
 #include <QString>
@@ -139,6 +141,8 @@ private:
     void applyHidden();
     void scheduleRelayout();
     void flushRelayout();
+    // Puts the rows of the joins since the last look into the model.
+    void flushNewRows();
     void repaint();
     void resetSpeakerRow(int userId);
 
@@ -157,6 +161,9 @@ private:
     bool m_sortByOnline = false;
     bool m_relayoutPending = false;
     QMap<int, int> m_videoControl;
+    // The rows of new users not yet in the model, in their order, and by id.
+    QList<QStandardItem *> m_newRows;
+    QHash<int, QStandardItem *> m_newRowOf;
 };
 
 } // namespace Zq::RDaveVOView

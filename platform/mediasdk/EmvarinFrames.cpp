@@ -53,6 +53,7 @@ bool copyFrame(int kind, const EmvRawVideoFrame *f, int srcid, Frame &out)
     const int64_t c = int64_t((f->width + 1) / 2) * ((f->height + 1) / 2);
     if (f->size0 < y || f->size1 < c || f->size2 < c)
         return false;
+    out.peer = 0;
     out.kind = kind;
     out.srcid = srcid;
     out.width = f->width;
@@ -81,6 +82,13 @@ int inRawVideo(const char *name, int kind, const EmvRawVideoFrame *frame, int sr
     if (!frame)
         return -1;
     Frame copy;
+    {
+        Zq::RMutexLocker lock(s.m);
+        if (!s.spareFrames.empty()) {
+            copy = std::move(s.spareFrames.back());
+            s.spareFrames.pop_back();
+        }
+    }
     bool ok = copyFrame(kind, frame, srcid, copy);
     // A screen in 32-bit pixels is kept whole, the last one only, so that a
     // test can read what the peers were sent.

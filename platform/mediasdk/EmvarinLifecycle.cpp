@@ -32,6 +32,7 @@ int InitMediaCore(const EmvInitRecord *rec)
     s.stopping = false;
     s.tasks.clear();
     s.frames.clear();
+    s.spareFrames.clear();
     s.netFrames.clear();
     s.thread = std::thread(mediaLoop);
     return 0;
@@ -59,6 +60,7 @@ int UnInitMediaCore(void)
     s.stopping = false;
     s.tasks.clear();
     s.frames.clear();
+    s.spareFrames.clear();
     s.netFrames.clear();
     s.render = nullptr;
     s.cameraPlug = nullptr;

@@ -255,6 +255,8 @@ void mediaLoop()
             deliver(s, *f);
         Zq::RMutexLocker lock(s.m);
         s.busy = false;
+        if (haveFrame && frame.peer == 0 && s.spareFrames.size() < 2)
+            s.spareFrames.push_back(std::move(frame));
         s.cond.notify_all();
     }
 }

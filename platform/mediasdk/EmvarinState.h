@@ -81,6 +81,9 @@ struct State
     std::thread thread ZQ_GUARDED_BY(m);
     std::deque<std::function<void()>> tasks ZQ_GUARDED_BY(m);
     std::deque<Frame> frames ZQ_GUARDED_BY(m); // at most 3, the oldest dropped
+    // Delivered local frames whose buffers the next frames handed in are copied into: a
+    // 1080p picture's fresh buffers cost page faults on every frame.
+    std::vector<Frame> spareFrames ZQ_GUARDED_BY(m);
     // Pictures from other machines, the latest of each (kind, terminal,
     // source): a terminal's shared screen and its camera 0 are two.
     std::map<std::tuple<int, int, int>, Frame> netFrames ZQ_GUARDED_BY(m);

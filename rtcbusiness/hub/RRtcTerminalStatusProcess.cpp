@@ -12,6 +12,7 @@
 #include "messages/RVideoRspInfo_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/engine/RRtcTermStateHelper.h"
 #include "rtcbusiness/hub/RMessageSubscriberRegistry.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RMessageTopics.h"
@@ -201,7 +202,7 @@ slothjson::RMessageResponse_t RRtcTerminalStatusProcess::update(slothjson::RMess
             notice.userid = static_cast<std::uint64_t>(
                 c->termState(static_cast<std::uint32_t>(body.termid)).suid());
             notice.streamid = 0;
-            notice.state = body.state == 1 ? 2 : (body.state == 2 ? 1 : 0);
+            notice.state = RRtcTermStateHelper::toCacheState(body.state);
             publish_status_notice(RTopic::kVideosId, encoded(notice));
         }
         if (r.result.code == RMessage::eNoError)

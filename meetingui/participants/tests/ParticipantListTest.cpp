@@ -120,13 +120,22 @@ TEST(ParticipantList, ACameraControlStateOutlivesARebuiltList)
 TEST(ParticipantList, ABurstOfJoinsIsLaidOutOnTheNextTurn)
 {
     RparticipantListWidget list;
+    // The view's own model, read without asking the list: the rows, the
+    // order and the filter arrive with the event loop.
+    QAbstractItemModel *shown = list.listView()->model();
+    QSignalSpy inserted(shown, &QAbstractItemModel::rowsInserted);
     for (const rudvane::RUserInfo &u : roster())
         list.addOrUpdateUser(u, 1, 0, 0);
-    // The view's own model, read without asking the list: the order and the
-    // filter arrive with the event loop.
-    QAbstractItemModel *shown = list.listView()->model();
+    // A join's record twice in the burst is still one row.
+    list.addOrUpdateUser(user(4, "Dan", true, false, 2), 1, 0, 0);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return shown->index(0, 0).data(UserIdRole).toInt() == 1; }, 30000));
+    // The burst's rows go in at once, one insertion for the view to lay out
+    // (the pinned rows' moves come after it).
+    ASSERT_GE(inserted.count(), 1);
+    EXPECT_EQ(inserted.at(0).at(1).toInt(), 0);
+    EXPECT_EQ(inserted.at(0).at(2).toInt(), 4);
+    EXPECT_EQ(list.findIndexByUserId(4).data(AudioStateRole).toUInt(), 2u);
     EXPECT_EQ(shown->index(1, 0).data(UserIdRole).toInt(), 3) << "the special row next";
     // Until a whole list has come the rows sort by name (descending).
     EXPECT_EQ(list.rowUserIds(), (QList<int>{1, 3, 5, 4, 2}));
@@ -415,9 +424,10 @@ TEST(ParticipantList, TheModelTellsItsViewsExactlyWhatChanged)
     changed.clear();
 
     list.addOrUpdateUser(user(6, "Fay"), 1, 1, 0);
+    // A look at the rows puts the join's row in.
+    EXPECT_EQ(list.findIndexByUserId(6).data(Qt::DisplayRole).toString(), "Fay");
     EXPECT_EQ(inserted.count(), 1);
     EXPECT_EQ(changed.count(), 0) << "a new row is filled before it is inserted";
-    EXPECT_EQ(list.findIndexByUserId(6).data(Qt::DisplayRole).toString(), "Fay");
     EXPECT_EQ(list.findIndexByUserId(6).data(VideoStateRole).toUInt(), 1u);
 
     changed.clear();

@@ -1,0 +1,309 @@
+// A 1080p I420 camera frame from the camera sink to the render channel's
+// picture, as the meeting program wires it: the camera sink converts (or
+// passes on) the captured frame and hands it to the engine's video-stream
+// manager, which gives it to the media SDK stand-in; the stand-in's media
+// thread delivers it as the own preview through the engine's render callback
+// and work centre to the engine's stream callback; the meeting's stream
+// callback hands it to the render presenter, which routes it to the render
+// adapter of the window's video area, whose channel copies it for the paint.
+// One frame is in flight at a time: the next is captured once the channel
+// holds the last, so that the stand-in drops none.
+//
+// Against it, in the same run: a plain copy of the frame's three planes.
+// Goal: at most 1.2 times the copy. The floor is two copies: the stand-in
+// keeps its own copy of a frame handed in (it delivers later, on its media
+// thread, and its C interface lets the caller reuse the buffer at once), and
+// the channel keeps its own (the paint runs later, on the window's thread).
+//
+// Left out, because they copy nothing and need a whole meeting: the SDK
+// object between the sink and the engine (its putEngineVideoData is the
+// manager's putData) and the RTC library's forwarding between the engine's
+// stream callback and the meeting's (a signal hub and the facade, which pass
+// the planes on). The sink's own direct local-picture call to the SDK's
+// stream callback is not set up: the frame takes the stand-in's way only.
+#include "bench/BenchRatios.h"
+#include "engine/managers/ZQEngineImp.h"
+#include "engine/managers/ZQVideSteamCallback.h"
+#include "engine/managers/ZQVideoStreamManagerImp.h"
+#include "engine/workcentre/ShareWorkCenter.h"
+#include "enginesdk/MyVideoCaptureSink.h"
+#include "enginesdk/ZQCaptureSinkTarget.h"
+#include "meetingui/engine/RRazUvodaStreamCallBack.h"
+#include "meetingui/presenters/RMeetingLayoutSource.h"
+#include "meetingui/presenters/RRenderBusiness.h"
+#include "platform/webrtckit/tsk_debug.h"
+#include "render/ROpenglRenderWidget_570.h"
+#include "render/RRazUvodaRender.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+using namespace VimoroRtc;
+using namespace Zq::RDaveVOPresenter;
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr std::size_t kLuma = std::size_t(kWidth) * kHeight;
+constexpr std::size_t kChroma = kLuma / 4;
+constexpr std::size_t kFrameBytes = kLuma + 2 * kChroma;
+constexpr int kRect = 0;
+
+// The captured frame: packed I420, a gradient so that no plane is uniform.
+const std::vector<std::uint8_t> &capturedFrame()
+{
+    static const std::vector<std::uint8_t> frame = [] {
+        std::vector<std::uint8_t> f(kFrameBytes);
+        for (std::size_t i = 0; i < f.size(); ++i)
+            f[i] = std::uint8_t(i * 7 / 5);
+        return f;
+    }();
+    return frame;
+}
+
+// What the SDK object does for the sink: hands the frame to the engine's
+// video-stream manager.
+class EngineTarget : public ZQCaptureSinkTarget
+{
+public:
+    EngineTarget(ZQEngine *engine, std::uint64_t ownId)
+        : m_engine(engine)
+        , m_ownId(ownId)
+    {}
+    bool hasEngineVideoStream() override { return m_engine->getVideoStreamManager(); }
+    int putEngineVideoData(int32_t streamId, const std::uint8_t *data, int32_t length,
+                           ZQMediaFormat *format) override
+    {
+        return m_engine->getVideoStreamManager()->putData(
+            streamId, const_cast<std::uint8_t *>(data), length, format);
+    }
+    ZQVideSteamCallback *sdkStreamCallback() override { return nullptr; }
+    int32_t findStreamByDevice(const std::string &) override { return -1; }
+    std::uint64_t localUserId() override { return m_ownId; }
+
+private:
+    ZQEngine *const m_engine;
+    const std::uint64_t m_ownId;
+};
+
+// The engine's stream callback as the RTC library passes it on to the
+// meeting's: the same planes, the engine's kind as the media type.
+class EngineStreamCallback : public ZQVideSteamCallback
+{
+public:
+    explicit EngineStreamCallback(RRazUvodaStreamCallBack *meeting)
+        : m_meeting(meeting)
+    {}
+    void onUserVideoStream(std::uint64_t userId, int32_t streamId, ZQMediaData data,
+                           ZQMediaFormat &format) override
+    {
+        rudvane::RMediaData planes;
+        planes.y = data.y;
+        planes.u = data.u;
+        planes.v = data.v;
+        rudvane::RMediaFormat f;
+        f.mediaType = format.kind;
+        f.pixelFormat = format.format;
+        f.width = format.width;
+        f.height = format.height;
+        m_meeting->onUserVideoStream(userId, streamId, planes, f);
+    }
+
+private:
+    RRazUvodaStreamCallBack *const m_meeting;
+};
+
+// The window's render adapter, which tells the bench once its channel has
+// copied a picture.
+class CountingRender : public Zq::RRazUvodaRender
+{
+public:
+    using Zq::RRazUvodaRender::RRazUvodaRender;
+    void videoDataReceieved(int id, const unsigned char *y, const unsigned char *u,
+                            const unsigned char *v, int width, int height) override
+    {
+        Zq::RRazUvodaRender::videoDataReceieved(id, y, u, v, width, height);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_frames;
+        m_arrived.notify_all();
+    }
+    // Waits until the channel holds frame n (counted from 1).
+    void waitFor(long n)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_arrived.wait(lock, [&] { return m_frames >= n; });
+    }
+    // The same, giving up after the limit (a path that is not wired).
+    bool waitFor(long n, std::chrono::seconds limit)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_arrived.wait_for(lock, limit, [&] { return m_frames >= n; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_arrived;
+    long m_frames = 0;
+};
+
+// The own camera in one rectangle of the main screen.
+class OwnVideoLayout : public RMeetingLayoutSource
+{
+public:
+    explicit OwnVideoLayout(std::int64_t ownId)
+        : m_ownId(ownId)
+    {}
+    std::vector<int> showModes() override { return {RRenderBusiness::kFirstMode}; }
+    std::vector<RMeetingRect> modeRects(int) override
+    {
+        RMeetingRect r;
+        r.rectId = kRect;
+        r.userId = m_ownId;
+        r.videoId = 0;
+        r.rect = RRenderRect(kRect, RRectF(0, 0, 1, 1), RRect(0, 0, kWidth, kHeight));
+        return {r};
+    }
+
+private:
+    const std::int64_t m_ownId;
+};
+
+// The engine in a conference, the sink bound to its stream, the presenter
+// routing the own camera to the adapter's channel.
+struct Path
+{
+    Path()
+    {
+        tsk_debug_set_level(2); // no info lines on the frame path
+        config.appId = "bench";
+        config.logPath = folder.c_str();
+        config.confPath = folder.c_str();
+        engine = static_cast<ZQEngineImp *>(createZQEngine());
+        if (engine->initialize(&config, &options) != 0) {
+            engine = nullptr;
+            return;
+        }
+        wc = engine->getWorkCenter();
+        wc->SetEngStatus(GSTATUS_INCONF);
+        ownId = wc->GetOwnUserId();
+        widget.resize(kWidth, kHeight);
+        layout = std::make_unique<OwnVideoLayout>(std::int64_t(ownId));
+        param->layoutSource = layout.get();
+        business = std::make_unique<RRenderBusiness>(dir.filePath("davevo.ini"));
+        business->init(param);
+        business->setRender(0, 0, &render);
+        business->slot_LayoutChanged();
+        meetingCallback = std::make_unique<RRazUvodaStreamCallBack>(business.get());
+        engineCallback = std::make_unique<EngineStreamCallback>(meetingCallback.get());
+        engine->getVideoStreamManager()->setCallback(engineCallback.get());
+        target = std::make_unique<EngineTarget>(engine, ownId);
+        sink = std::make_unique<MyVideoCaptureSink>(0, target.get());
+        sink->setStream(nullptr, true);
+        frame.data = capturedFrame().data();
+        frame.length = std::uint32_t(kFrameBytes);
+        frame.width = kWidth;
+        frame.height = kHeight;
+        frame.format = galmerinmodule::kGalmerinI420;
+    }
+    ~Path()
+    {
+        if (!engine)
+            return;
+        engine->getVideoStreamManager()->setCallback(nullptr);
+        business->detachRenders();
+        wc->SetEngStatus(GSTATUS_READY);
+        engine->destroy();
+    }
+
+    // One frame captured and waited for in the channel.
+    void oneFrame()
+    {
+        sink->OnCapturedFrame(frame);
+        render.waitFor(++sent);
+    }
+
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    ZentrolConfig config;
+    ZentrolInitOptions options;
+    ZQEngineImp *engine = nullptr;
+    ShareWorkCenter *wc = nullptr;
+    std::uint64_t ownId = 0;
+    Zq::ROpenglRenderWidget_570 widget;
+    CountingRender render{&widget};
+    std::unique_ptr<OwnVideoLayout> layout;
+    std::shared_ptr<Param> param = std::make_shared<Param>();
+    std::unique_ptr<RRenderBusiness> business;
+    std::unique_ptr<RRazUvodaStreamCallBack> meetingCallback;
+    std::unique_ptr<EngineStreamCallback> engineCallback;
+    std::unique_ptr<EngineTarget> target;
+    std::unique_ptr<MyVideoCaptureSink> sink;
+    galmerinmodule::GalmerinCapturedFrame frame;
+    long sent = 0;
+};
+
+void BM_PlaneCopy(benchmark::State &state)
+{
+    const std::uint8_t *from = capturedFrame().data();
+    std::vector<std::uint8_t> y(kLuma), u(kChroma), v(kChroma);
+    for (auto _ : state) {
+        std::memcpy(y.data(), from, kLuma);
+        std::memcpy(u.data(), from + kLuma, kChroma);
+        std::memcpy(v.data(), from + kLuma + kChroma, kChroma);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kFrameBytes));
+}
+
+void BM_CameraFrameToChannel(benchmark::State &state)
+{
+    static Path path;
+    if (!path.engine) {
+        state.SkipWithError("the engine did not initialise");
+        return;
+    }
+    // The first frame shows whether the path is wired at all.
+    path.sink->OnCapturedFrame(path.frame);
+    if (!path.render.waitFor(++path.sent, std::chrono::seconds(30))) {
+        state.SkipWithError("no frame reached the render channel");
+        return;
+    }
+    for (auto _ : state)
+        path.oneFrame();
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kFrameBytes));
+}
+
+BENCHMARK(BM_PlaneCopy)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CameraFrameToChannel)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchratios::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double copy = reporter.ns("BM_PlaneCopy/real_time");
+    const double path = reporter.ns("BM_CameraFrameToChannel/real_time");
+    if (copy > 0 && path > 0)
+        std::printf("\n1080p I420 camera frame, sink to render channel: %.0f us, a plain copy of "
+                    "its planes %.0f us: ratio %.2f (goal <= 1.2; the path's floor is two copies, "
+                    "the media stand-in's and the channel's)\n",
+                    path / 1e3, copy / 1e3, path / copy);
+    benchmark::Shutdown();
+    return 0;
+}
