@@ -261,8 +261,7 @@ RFacadeResult RCorvendRtcFacade::getHavePwd(const std::string &token, const std:
     rudvane::RRoomControlMgr *room = m_initialized ? m_root->getRoomControlMgr() : nullptr;
     if (!room)
         return notInitialized();
-    // The library asks with the room first.
-    return RCorvendRoomForwarder::resultOf(room->getHavePwd(roomId, token, hasPwd));
+    return RCorvendRoomForwarder::resultOf(room->getHavePwd(token, roomId, hasPwd));
 }
 
 void RCorvendRtcFacade::askHavePwd(const std::string &token, const std::string &roomId,
