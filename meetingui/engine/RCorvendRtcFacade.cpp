@@ -50,6 +50,16 @@ RFacadeResult notInitialized()
     return r;
 }
 
+// An entry asked while another one is under way, as the library refuses an
+// entry into a room it is entering.
+RFacadeResult entering()
+{
+    RFacadeResult r;
+    r.bSuccess = false;
+    r.iErrorCode = 4;
+    return r;
+}
+
 } // namespace
 
 // A join or start the engine refused comes back from the library in its
@@ -83,7 +93,8 @@ RCorvendRtcFacade::RCorvendRtcFacade()
 
 RCorvendRtcFacade::~RCorvendRtcFacade()
 {
-    // An entry under way ends before the root goes.
+    // The questions and an entry under way end before the root goes.
+    m_questions.finish();
     std::thread worker;
     {
         Zq::RMutexLocker lock(m_mutex);
@@ -163,12 +174,8 @@ RFacadeResult RCorvendRtcFacade::enter(bool start, const std::string &token,
         return notInitialized();
     {
         Zq::RMutexLocker lock(m_mutex);
-        if (m_entering || (m_awaitingAnswer && m_forwarder.joinAnswers() == m_answerMark)) {
-            RFacadeResult busy;
-            busy.bSuccess = false;
-            busy.iErrorCode = 4;
-            return busy;
-        }
+        if (entryUnderWay())
+            return entering();
         m_entering = true;
         const rudvane::RRoomConfiguration config = roomConfiguration(room);
         m_tasks.push_back([this, start, token, roomId, config] {
@@ -198,6 +205,19 @@ RFacadeResult RCorvendRtcFacade::enter(bool start, const std::string &token,
     RFacadeResult taken;
     taken.strErrorReason = "waiting enter room...";
     return taken;
+}
+
+bool RCorvendRtcFacade::entryUnderWay() const
+{
+    return m_entering || (m_awaitingAnswer && m_forwarder.joinAnswers() == m_answerMark);
+}
+
+RFacadeResult RCorvendRtcFacade::canEnter()
+{
+    if (!m_initialized)
+        return notInitialized();
+    Zq::RMutexLocker lock(m_mutex);
+    return entryUnderWay() ? entering() : RFacadeResult();
 }
 
 RFacadeResult RCorvendRtcFacade::startRoom(const std::string &token, const std::string &roomId,
@@ -241,8 +261,13 @@ RFacadeResult RCorvendRtcFacade::getHavePwd(const std::string &token, const std:
     rudvane::RRoomControlMgr *room = m_initialized ? m_root->getRoomControlMgr() : nullptr;
     if (!room)
         return notInitialized();
-    // The library asks with the room first.
-    return RCorvendRoomForwarder::resultOf(room->getHavePwd(roomId, token, hasPwd));
+    return RCorvendRoomForwarder::resultOf(room->getHavePwd(token, roomId, hasPwd));
+}
+
+void RCorvendRtcFacade::askHavePwd(const std::string &token, const std::string &roomId,
+                                   PwdAnswer answer)
+{
+    m_questions.run([this, token, roomId, answer] { answerHavePwd(token, roomId, answer); });
 }
 
 RFacadeResult RCorvendRtcFacade::getRoomInfo(RFacadeRoomInfo &room)

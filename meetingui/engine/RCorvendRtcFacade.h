@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meetingui/engine/RCorvendRoomForwarder.h"
+#include "meetingui/engine/RQuestionThreads.h"
 #include "meetingui/engine/RRtcFacade.h"
 #include "platform/corelib/RMutex.h"
 
@@ -24,8 +25,8 @@ namespace Zq::RDaveVOPresenter {
 // question and the room record go to the root and its room-control
 // manager; the room's reports come back through a room callback of ours.
 // Made, used and destroyed on the GUI thread, but for the password
-// question, which the main-screen presenter asks from a thread of its own;
-// the root is the library's one.
+// question, which runs on a thread of its own per question (or on the
+// thread of a caller of getHavePwd); the root is the library's one.
 // A start or join runs on a thread of the facade's own (the library's entry
 // asks the service before it answers, which must not hold the GUI thread):
 // the call answers at once that the entry was taken, a refusal comes back
@@ -51,6 +52,8 @@ public:
     RFacadeResult endRoom() override;
     RFacadeResult getHavePwd(const std::string &token, const std::string &roomId,
                              bool &hasPwd) override;
+    void askHavePwd(const std::string &token, const std::string &roomId, PwdAnswer answer) override;
+    RFacadeResult canEnter() override ZQ_EXCLUDES(m_mutex);
     RFacadeResult getRoomInfo(RFacadeRoomInfo &room) override;
     void setRoomCallBack(RRtcRoomListener *listener) override;
     rudvane::RRazUvodaEngine *rtcRoot() override { return m_initialized ? m_root : nullptr; }
@@ -65,6 +68,9 @@ private:
     RFacadeResult enter(bool start, const std::string &token, const std::string &roomId,
                         const RFacadeRoomConfiguration &room) ZQ_EXCLUDES(m_mutex);
     void workerLoop() ZQ_EXCLUDES(m_mutex);
+    // The refusal of an entry asked now: one is being made, or one the
+    // library took waits for its join answer.
+    bool entryUnderWay() const ZQ_REQUIRES(m_mutex);
 
     rudvane::RRazUvodaEngine *const m_root;
     RCorvendRoomForwarder m_forwarder;
@@ -83,6 +89,9 @@ private:
     int m_answerMark ZQ_GUARDED_BY(m_mutex) = 0;
     bool m_stopping ZQ_GUARDED_BY(m_mutex) = false;
     std::thread m_worker ZQ_GUARDED_BY(m_mutex);
+    // The password questions asked without waiting; they end before the
+    // root goes.
+    RQuestionThreads m_questions;
 };
 
 } // namespace Zq::RDaveVOPresenter

@@ -42,6 +42,7 @@ RFakeRtcFacade::RFakeRtcFacade() = default;
 
 RFakeRtcFacade::~RFakeRtcFacade()
 {
+    m_questions.finish();
     std::thread worker;
     {
         Zq::RMutexLocker lock(m_mutex);
@@ -289,6 +290,18 @@ RFacadeResult RFakeRtcFacade::getHavePwd(const std::string &token, const std::st
     const RFacadeResult result = outcomeOf(answer.result);
     hasPwd = result.bSuccess && answer.hasPwd != 0;
     return result;
+}
+
+void RFakeRtcFacade::askHavePwd(const std::string &token, const std::string &roomId,
+                                PwdAnswer answer)
+{
+    m_questions.run([this, token, roomId, answer] { answerHavePwd(token, roomId, answer); });
+}
+
+RFacadeResult RFakeRtcFacade::canEnter()
+{
+    Zq::RMutexLocker lock(m_mutex);
+    return m_room.roomState != 0 ? failure(4, std::string()) : RFacadeResult();
 }
 
 RFacadeResult RFakeRtcFacade::getRoomInfo(RFacadeRoomInfo &room)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meetingui/engine/RQuestionThreads.h"
 #include "meetingui/engine/RRtcFacade.h"
 #include "platform/corelib/RMutex.h"
 
@@ -16,7 +17,8 @@ namespace Zq::RDaveVOPresenter {
 // join (at the domain init was given) on a thread of its own and confirm the
 // room from there; once admitted, the loopback scene's peers of that meeting
 // join (QUENLOR_LOOPBACK_SCENE: a waiting room first, or a refusal, as the
-// scene says). Leave and end are confirmed from the same thread, in order.
+// scene says). Leave and end are confirmed from the same thread, in order;
+// a password question asked without waiting runs on a thread of its own.
 class MIVAREX_EXPORT RFakeRtcFacade : public RRtcFacade
 {
 public:
@@ -37,6 +39,8 @@ public:
     RFacadeResult endRoom() override;
     RFacadeResult getHavePwd(const std::string &token, const std::string &roomId,
                              bool &hasPwd) override;
+    void askHavePwd(const std::string &token, const std::string &roomId, PwdAnswer answer) override;
+    RFacadeResult canEnter() override ZQ_EXCLUDES(m_mutex);
     RFacadeResult getRoomInfo(RFacadeRoomInfo &room) override;
     void setRoomCallBack(RRtcRoomListener *listener) override;
 
@@ -65,6 +69,7 @@ private:
     bool m_stopping ZQ_GUARDED_BY(m_mutex) = false;
     std::condition_variable m_wake;
     std::thread m_worker ZQ_GUARDED_BY(m_mutex);
+    RQuestionThreads m_questions;
 };
 
 } // namespace Zq::RDaveVOPresenter

@@ -2,6 +2,7 @@
 
 #include "meetingui/engine/RRtcFacadeTypes.h"
 
+#include <functional>
 #include <string>
 
 #include "mivarex_export.h"
@@ -36,6 +37,18 @@ public:
     // may take seconds), while the GUI thread goes on using the facade.
     virtual RFacadeResult getHavePwd(const std::string &token, const std::string &roomId,
                                      bool &hasPwd) = 0;
+    // The same question without waiting for it: the call returns at once
+    // and answer gets the question's result and the flag later, on a thread
+    // of the facade's (not the caller's); no entry and no other question
+    // waits for it. Not at all once the facade is going. This default asks
+    // getHavePwd within the call, for stand-ins that answer at once.
+    using PwdAnswer = std::function<void(const RFacadeResult &result, bool hasPwd)>;
+    virtual void askHavePwd(const std::string &token, const std::string &roomId, PwdAnswer answer);
+    // Whether a start or join asked now would be taken: success, or the
+    // refusal it would get (not set up; an entry under way: code 4). Asked
+    // before a join's password question, so that a join bound to be refused
+    // is refused at once instead of after the question. Default: taken.
+    virtual RFacadeResult canEnter();
     virtual RFacadeResult getRoomInfo(RFacadeRoomInfo &room) = 0;
     // The one room listener; null stops the reports (and waits for one under
     // way).
@@ -44,6 +57,11 @@ public:
     // presenters drive (microphone, camera, layout, frames); null for a
     // stand-in without one.
     virtual rudvane::RRazUvodaEngine *rtcRoot() { return nullptr; }
+
+protected:
+    // Asks getHavePwd and hands its result and flag to answer, in the call.
+    void answerHavePwd(const std::string &token, const std::string &roomId,
+                       const PwdAnswer &answer);
 };
 
 // The seam to the RTC library: the facade the engine uses, made on the

@@ -16,6 +16,26 @@ RRtcFacadeKind g_kind ZQ_GUARDED_BY(g_facadeMutex) = RRtcFacadeKind::Library;
 } // namespace
 
 RRtcFacade::~RRtcFacade() = default;
+
+void RRtcFacade::askHavePwd(const std::string &token, const std::string &roomId, PwdAnswer answer)
+{
+    answerHavePwd(token, roomId, answer);
+}
+
+RFacadeResult RRtcFacade::canEnter()
+{
+    return RFacadeResult();
+}
+
+void RRtcFacade::answerHavePwd(const std::string &token, const std::string &roomId,
+                               const PwdAnswer &answer)
+{
+    bool hasPwd = false;
+    const RFacadeResult result = getHavePwd(token, roomId, hasPwd);
+    if (answer)
+        answer(result, hasPwd);
+}
+
 RRtcRoomListener::~RRtcRoomListener() = default;
 
 void RRtcRoomListener::onRecvIMMessage(int, const std::string &) {}

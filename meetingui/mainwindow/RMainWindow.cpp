@@ -193,6 +193,9 @@ RMainWindow::RMainWindow(QWidget *parent)
     m_pPwdInputDialog->hide();
     connect(m_pPwdInputDialog, &RInputDialog::okButtonClicked, this,
             &RMainWindow::slot_onConfPasswordConfirm);
+    // Its close button, Escape or the window manager's close: the join that
+    // waits for the password is given up (a hide by the window is not).
+    connect(m_pPwdInputDialog, &QDialog::rejected, this, [this] { signal_enterPwdCancel(); });
     trackExclusion(m_pPwdInputDialog);
 
     if (QScreen *screen = QGuiApplication::primaryScreen()) {

@@ -28,14 +28,18 @@ zqpaas::RResult toResult(const RFacadeResult &r)
 
 RMainScreenBusiness::RMainScreenBusiness(QObject *parent)
     : RBusinessBase(parent)
-{}
+    , m_pwdMailbox(std::make_shared<PwdMailbox>())
+{
+    Zq::RMutexLocker lock(m_pwdMailbox->lock);
+    m_pwdMailbox->target = this;
+}
 
 RMainScreenBusiness::~RMainScreenBusiness()
 {
-    // A question under way still uses the facade, which outlives us; its
-    // answer, posted to us, goes with us.
-    for (auto &question : m_pwdQuestions)
-        question.second.join();
+    // A question under way on the facade's thread posts nowhere from now
+    // on; an answer already posted to us goes with us.
+    Zq::RMutexLocker lock(m_pwdMailbox->lock);
+    m_pwdMailbox->target = nullptr;
 }
 
 void RMainScreenBusiness::init(std::shared_ptr<Param> param)
@@ -48,9 +52,12 @@ void RMainScreenBusiness::init(std::shared_ptr<Param> param)
     connectRoomReports();
     connectShareAudio();
     connectInvitations();
-    if (m_param && m_param->mainWindowView)
+    if (m_param && m_param->mainWindowView) {
         m_enterPwd = m_param->mainWindowView->signal_enterPwdConfirm.connect(
             [this](const std::string &pwd) { slot_enterPwdConfirm(pwd); });
+        m_enterPwdCancel = m_param->mainWindowView->signal_enterPwdCancel.connect(
+            [this] { slot_enterPwdCancel(); });
+    }
     if (!m_roomCallBack)
         return;
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomJoinConfirm, this,
@@ -134,32 +141,61 @@ bool RMainScreenBusiness::getHavePwd(const std::string &token, const std::string
 }
 
 void RMainScreenBusiness::askHavePwd(const std::string &token, const std::string &roomId,
-                                     std::function<void(bool)> then)
+                                     std::function<void(const RFacadeResult &, bool)> then)
 {
+    // The join stays open until its answer: the user's next request gives
+    // it up.
+    giveUpOpenJoin(replacedJoin());
     const std::uint64_t ticket = ++m_pwdTicket;
-    RRtcFacade *facade = m_rtcEngine;
-    m_pwdQuestions.emplace(
-        ticket, std::thread([this, facade, ticket, token, roomId, then] {
-            bool hasPwd = false;
-            if (facade)
-                facade->getHavePwd(token, roomId, hasPwd);
+    m_openJoin = OpenJoin{ticket, roomId, false};
+    const auto answered = [ticket, roomId, then](RMainScreenBusiness *self,
+                                                 const RFacadeResult &result, bool hasPwd) {
+        if (!self->m_openJoin || self->m_openJoin->ticket != ticket) {
+            // Given up (and answered to the host) when the user moved on.
+            rtraceLog(2,
+                      "RMainScreenBusiness: the password answer for {0} dropped, the user "
+                      "moved on",
+                      roomId);
+            return;
+        }
+        then(result, hasPwd);
+    };
+    if (!m_rtcEngine) {
+        answered(this, RFacadeResult(), false);
+        return;
+    }
+    const std::shared_ptr<PwdMailbox> mailbox = m_pwdMailbox;
+    m_rtcEngine->askHavePwd(
+        token, roomId, [mailbox, answered](const RFacadeResult &result, bool hasPwd) {
+            Zq::RMutexLocker lock(mailbox->lock);
+            RMainScreenBusiness *self = mailbox->target;
+            if (!self)
+                return;
             QMetaObject::invokeMethod(
-                this,
-                [this, ticket, hasPwd, then] {
-                    auto question = m_pwdQuestions.find(ticket);
-                    if (question != m_pwdQuestions.end()) {
-                        // Its thread has nothing left to do but end.
-                        question->second.join();
-                        m_pwdQuestions.erase(question);
-                    }
-                    if (ticket != m_pwdTicket) {
-                        rtraceLog(2, "RMainScreenBusiness: an older password answer dropped");
-                        return;
-                    }
-                    then(hasPwd);
-                },
+                self, [self, answered, result, hasPwd] { answered(self, result, hasPwd); },
                 Qt::QueuedConnection);
-        }));
+        });
+}
+
+RFacadeResult RMainScreenBusiness::replacedJoin()
+{
+    RFacadeResult r;
+    r.bSuccess = false;
+    r.iErrorCode = -1;
+    r.strErrorReason = tr("The join was replaced by a later request").toStdString();
+    return r;
+}
+
+void RMainScreenBusiness::giveUpOpenJoin(const RFacadeResult &result)
+{
+    if (!m_openJoin)
+        return;
+    const std::string roomId = m_openJoin->roomId;
+    rtraceLog(2, "RMainScreenBusiness: the join of {0} is given up ({1}), code {2}", roomId,
+              m_openJoin->askingUser ? "its password was asked" : "its question was open",
+              result.iErrorCode);
+    m_openJoin.reset();
+    reportFailure(result, roomId);
 }
 
 void RMainScreenBusiness::noteEntry(std::uint64_t userId, const RFacadeRoomConfiguration &config)
@@ -172,6 +208,13 @@ void RMainScreenBusiness::noteEntry(std::uint64_t userId, const RFacadeRoomConfi
 void RMainScreenBusiness::startMeeting(const std::string &token, const std::string &roomId,
                                        std::uint64_t userId, RFacadeRoomConfiguration &config)
 {
+    giveUpOpenJoin(replacedJoin());
+    beginStart(token, roomId, userId, config);
+}
+
+void RMainScreenBusiness::beginStart(const std::string &token, const std::string &roomId,
+                                     std::uint64_t userId, RFacadeRoomConfiguration &config)
+{
     m_token = token;
     m_roomId = roomId;
     m_userId = userId;
@@ -183,7 +226,7 @@ void RMainScreenBusiness::startMeeting(const std::string &token, const std::stri
         rtraceLog(2, "RMainScreenBusiness: start of {0} waits for the leave", roomId);
         RFacadeRoomConfiguration kept = config;
         m_afterLeave.push_back([this, token, roomId, userId, kept]() mutable {
-            startMeeting(token, roomId, userId, kept);
+            beginStart(token, roomId, userId, kept);
         });
         return;
     }
@@ -197,6 +240,9 @@ void RMainScreenBusiness::startMeeting(const std::string &token, const std::stri
 void RMainScreenBusiness::joinMeeting(const std::string &token, const std::string &roomId,
                                       std::uint64_t userId, RFacadeRoomConfiguration &config)
 {
+    // A join asked while another one waits for its question or its password
+    // replaces it.
+    giveUpOpenJoin(replacedJoin());
     const bool same = isInMeeting() && token == m_token &&
                       (roomId == m_roomId || m_roomId.empty()) && userId == m_userId;
     m_token = token;
@@ -206,25 +252,72 @@ void RMainScreenBusiness::joinMeeting(const std::string &token, const std::strin
     noteEntry(userId, config);
     // Without a meeting window there is nobody to ask for a missing
     // password, and a password given or a rejoin of the same meeting needs
-    // no question: the join goes on and the service judges it.
-    if (same || !config.roomPwd.empty() || !m_param || !m_param->mainWindowView) {
+    // no question, nor does a join without a login or a room (refused at
+    // once): the join goes on and the service judges it.
+    if (same || !config.roomPwd.empty() || !m_param || !m_param->mainWindowView || !m_rtcEngine ||
+        token.empty() || roomId.empty()) {
+        doJoinMeeting(token, roomId, userId, config);
+        return;
+    }
+    // A join the facade would refuse now (another one under way) is refused
+    // now, not after a question that could wait seconds for the service.
+    const RFacadeResult refusal = m_rtcEngine->canEnter();
+    if (!refusal.bSuccess) {
         doJoinMeeting(token, roomId, userId, config);
         return;
     }
     const RFacadeRoomConfiguration kept = config;
-    askHavePwd(token, roomId, [this, token, roomId, userId, kept](bool hasPwd) {
-        if (hasPwd && m_param && m_param->mainWindowView) {
-            m_param->mainWindowView->showEnterPwdWidget();
-            return;
-        }
-        doJoinMeeting(token, roomId, userId, kept);
-    });
+    askHavePwd(token, roomId,
+               [this, token, roomId, userId, kept](const RFacadeResult &result, bool hasPwd) {
+                   if (!result.bSuccess) {
+                       // The question failed (the service not reached, an answer not
+                       // understood): a meeting without a password must stay joinable,
+                       // so the join goes on without one and the service judges it; its
+                       // answer is the join's one report.
+                       rtraceLog(3,
+                                 "RMainScreenBusiness: the password question for {0} failed, "
+                                 "code {1}; joining without a password",
+                                 roomId, result.iErrorCode);
+                   } else if (hasPwd && m_param && m_param->mainWindowView) {
+                       // The join stays open: the password the user types goes on
+                       // with it, the window's cancel gives it up.
+                       m_openJoin->askingUser = true;
+                       rtraceLog(2, "RMainScreenBusiness: meeting {0} asks for its password",
+                                 roomId);
+                       // Also on the error stream, which the meeting program's host
+                       // keeps in its log.
+                       qInfo("join: meeting %s waits for its password", roomId.c_str());
+                       m_param->mainWindowView->showEnterPwdWidget();
+                       return;
+                   }
+                   m_openJoin.reset();
+                   doJoinMeeting(token, roomId, userId, kept);
+               });
 }
 
 void RMainScreenBusiness::slot_enterPwdConfirm(const std::string &pwd)
 {
+    if (!m_openJoin || !m_openJoin->askingUser) {
+        // A window left from a join the user has moved on from.
+        rtraceLog(2, "RMainScreenBusiness: a password with no join waiting for it dropped");
+        return;
+    }
+    m_openJoin.reset();
     m_roomConfig.roomPwd = pwd;
     doJoinMeeting(m_token, m_roomId, m_userId, m_roomConfig);
+}
+
+void RMainScreenBusiness::slot_enterPwdCancel()
+{
+    if (!m_openJoin || !m_openJoin->askingUser)
+        return;
+    // The host hears the join's end as a join without the meeting's password
+    // would be answered by the service.
+    RFacadeResult cancelled;
+    cancelled.bSuccess = false;
+    cancelled.iErrorCode = kNoPasswordCode;
+    cancelled.strErrorReason = tr("No meeting password was entered").toStdString();
+    giveUpOpenJoin(cancelled);
 }
 
 void RMainScreenBusiness::doJoinMeeting(std::string token, std::string roomId, std::uint64_t userId,
@@ -278,6 +371,7 @@ void RMainScreenBusiness::slot_RoomJoinConfirm(RFacadeResult result, RFacadeRoom
 
 void RMainScreenBusiness::leaveMeeting()
 {
+    giveUpOpenJoin(replacedJoin());
     if (!isInMeeting()) {
         rtraceLog(2, "RMainScreenBusiness::leaveMeeting not is InMeeting");
         return;
@@ -291,6 +385,7 @@ void RMainScreenBusiness::leaveMeeting()
 
 void RMainScreenBusiness::endMeeting()
 {
+    giveUpOpenJoin(replacedJoin());
     if (!isInMeeting()) {
         showTip(tr("Failed to End a Meeting"));
         return;

@@ -2,6 +2,7 @@
 
 #include "meetingui/engine/RBusinessBase.h"
 #include "meetingui/engine/RRtcFacadeTypes.h"
+#include "platform/corelib/RMutex.h"
 #include "rtcbusiness/facade/RCallBackRecords.h"
 #include "rtcbusiness/facade/RFacadeRecords.h"
 
@@ -12,10 +13,9 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <map>
+#include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -51,11 +51,13 @@ public:
     // The password question, answered within the call (the service's
     // answer may take seconds: never on the GUI thread).
     bool getHavePwd(const std::string &token, const std::string &roomId);
-    // The same question asked on a thread of its own: the call returns at
-    // once and then gets the flag on the GUI thread, unless another question
-    // was asked meanwhile (only the latest one continues).
+    // The same question asked without waiting (on a thread of the
+    // facade's): the call returns at once and then gets the question's
+    // result and the flag on the GUI thread, unless the user moved on
+    // meanwhile (another start or join, a leave or an end): only the latest
+    // entry continues.
     void askHavePwd(const std::string &token, const std::string &roomId,
-                    std::function<void(bool hasPwd)> then);
+                    std::function<void(const RFacadeResult &result, bool hasPwd)> then);
 
     // Where the rejoin settings are kept; empty: config/davevo.ini in the
     // application folder.
@@ -66,6 +68,13 @@ public:
 
     // The tip a refused start or join shows.
     static QString tipFor(bool start, const RFacadeResult &result);
+    // The refusal a join whose password window was closed without one is
+    // answered with: the service's code for a join without the meeting's
+    // password.
+    static constexpr int kNoPasswordCode = 40005;
+    // The refusal a join that waited for its password question or its
+    // password is answered with when the user's next request replaced it.
+    static RFacadeResult replacedJoin();
 
     // The participants of the current meeting (not the local user).
     std::vector<RFacadeUserInfo> roster() const { return m_roster; }
@@ -81,6 +90,9 @@ public Q_SLOTS:
                        Zq::RDaveVOPresenter::RFacadeRoomConfiguration config);
     // The password the window asked for: the join waiting for it goes on.
     void slot_enterPwdConfirm(const std::string &pwd);
+    // The password window closed without one: the join waiting for it is
+    // given up and answered as refused.
+    void slot_enterPwdCancel();
 
     // Room events.
     void slot_RoomReConnectConfirm(int state);
@@ -123,6 +135,10 @@ private:
     int localUserId() const;
     void transfer(int newUserId);
     void reportFailure(const RFacadeResult &result, const std::string &roomId);
+    // The start itself, after an open join was given up: a start held back
+    // by a leave comes here again, giving up nothing newer.
+    void beginStart(const std::string &token, const std::string &roomId, std::uint64_t userId,
+                    RFacadeRoomConfiguration &config);
     void showTip(const QString &tip);
 
     std::string m_token;
@@ -147,11 +163,34 @@ private:
     // and then run in the order they came.
     bool m_leaving = false;
     std::deque<std::function<void()>> m_afterLeave;
-    // The password questions under way, by ticket; made, joined and counted
-    // on the GUI thread only (a question's thread touches none of these).
-    std::map<std::uint64_t, std::thread> m_pwdQuestions;
+    // A join waiting for its password question's answer or, once the
+    // answer said so, for the password the user types. The user's next
+    // request (a start, a join, a leave, an end) gives it up: the host, which
+    // waits for one answer per join, is then told it was not made. GUI
+    // thread only.
+    struct OpenJoin
+    {
+        std::uint64_t ticket = 0;
+        std::string roomId;
+        bool askingUser = false;
+    };
+    std::optional<OpenJoin> m_openJoin;
+    // Counts the joins that asked the question: an answer with an older
+    // ticket is void. GUI thread only.
     std::uint64_t m_pwdTicket = 0;
+    // Gives up the open join, if any, and answers it to the host as refused
+    // with result.
+    void giveUpOpenJoin(const RFacadeResult &result);
+    // Where a question's thread posts its answer: to us while we exist (the
+    // destructor clears it), so that nothing waits for a question.
+    struct PwdMailbox
+    {
+        Zq::RMutex lock;
+        RMainScreenBusiness *target ZQ_GUARDED_BY(lock) = nullptr;
+    };
+    const std::shared_ptr<PwdMailbox> m_pwdMailbox;
     boost::signals2::scoped_connection m_enterPwd;
+    boost::signals2::scoped_connection m_enterPwdCancel;
     QString m_settingsPath;
     std::function<int(int, int)> m_randomSeconds;
 

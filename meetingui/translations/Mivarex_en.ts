@@ -1464,6 +1464,14 @@
         <source>Roll call is over</source>
         <translation>Roll call is over</translation>
     </message>
+    <message>
+        <source>The join was replaced by a later request</source>
+        <translation>The join was replaced by a later request</translation>
+    </message>
+    <message>
+        <source>No meeting password was entered</source>
+        <translation>No meeting password was entered</translation>
+    </message>
 </context>
 <context>
     <name>Zq::RDaveVOPresenter::RParticipantBusiness</name>

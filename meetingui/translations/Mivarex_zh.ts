@@ -1464,6 +1464,14 @@
         <source>Roll call is over</source>
         <translation>点名已结束</translation>
     </message>
+    <message>
+        <source>The join was replaced by a later request</source>
+        <translation>入会已被后续操作取代</translation>
+    </message>
+    <message>
+        <source>No meeting password was entered</source>
+        <translation>未输入会议密码</translation>
+    </message>
 </context>
 <context>
     <name>Zq::RDaveVOPresenter::RParticipantBusiness</name>

@@ -181,6 +181,8 @@ public:
     boost::signals2::signal<void(bool &)> signal_getLayoutFilter;
     // The meeting password the user typed: passed on, never logged.
     boost::signals2::signal<void(const std::string &)> signal_enterPwdConfirm;
+    // The user closed the meeting-password dialog without a password.
+    boost::signals2::signal<void()> signal_enterPwdCancel;
     boost::signals2::signal<void(bool &)> signal_getIsProjector;
     boost::signals2::signal<void(rudvane::LurmontConfigType &)> signal_getLayoutConfigType;
     boost::signals2::signal<void(bool &)> signal_getIsProScreenUser;

@@ -93,7 +93,7 @@ public:
     virtual bool getIsProScreenUser() = 0;
     virtual bool gettSubtitleIsEnable() = 0;
     virtual RResult getSubtitleInfo(RSubtitleInfo &info) = 0;
-    virtual RResult getHavePwd(std::string roomId, std::string token, bool &havePwd) = 0;
+    virtual RResult getHavePwd(std::string token, std::string confNumber, bool &havePwd) = 0;
     virtual std::list<RStreamInfo> getStreamInfo(int userId) = 0;
     virtual RResult getVideoWaterMarkInfo(RVideoWaterMarkInfo &info) = 0;
     virtual RResult setPolldurationTime(int seconds) = 0;

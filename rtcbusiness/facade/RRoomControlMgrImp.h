@@ -120,7 +120,7 @@ public:
     RResult getSignAddRequest() override;
     RResult getSignStateRequest() override;
     RResult reqCommonInfo(RRCommonType type) override;
-    RResult getHavePwd(std::string roomId, std::string token, bool &havePwd) override;
+    RResult getHavePwd(std::string token, std::string confNumber, bool &havePwd) override;
 
     // The co-host role (RRoomControlMgrCoHost.cpp).
     RResult setUserToCoHost(eRCoHostCtrlOp op, uint64_t userId) override;

@@ -530,9 +530,19 @@ TEST_F(MainWindowTest, PasswordPromptInPlaceClosedByTheMeetingsEnd)
     EXPECT_TRUE(dialog->text().isEmpty());
     EXPECT_FALSE(dialog->isVisible());
 
+    int cancels = 0;
+    view->signal_enterPwdCancel.connect([&cancels] { ++cancels; });
     view->showEnterPwdWidget();
     view->hideMainWidget(true);
     EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(passwords.size(), 1u);
+    EXPECT_EQ(cancels, 0) << "the meeting's end is no cancel of the user's";
+
+    // The user closes the prompt: the join waiting for it hears so, once.
+    view->showEnterPwdWidget();
+    dialog->closeButton()->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(cancels, 1);
     EXPECT_EQ(passwords.size(), 1u);
 }
 

@@ -1256,7 +1256,7 @@ public:
         note("getSubtitleInfo");
         return {};
     }
-    RResult getHavePwd(std::string roomId, std::string token, bool &havePwd) override
+    RResult getHavePwd(std::string token, std::string confNumber, bool &havePwd) override
     {
         note("getHavePwd");
         return {};

@@ -225,7 +225,6 @@ TEST_F(MeetingClientService, AJoinRunsAtTheServiceAndAnswersThroughTheCallback)
         {"80018001", "", true, 0, "5001", "Weekly sync"},
         {"80018002", "4321", true, 0, "5002", "Design review"},
         {"80018002", "1111", false, 40005, "", ""}, // wrong password
-        {"80018002", "", false, 40005, "", ""},     // password missing
         {"99999999", "", false, 40004, "", ""},     // not found
     };
     size_t n = 0;
@@ -269,6 +268,54 @@ TEST_F(MeetingClientService, AJoinRunsAtTheServiceAndAnswersThroughTheCallback)
     EXPECT_FALSE(QString::fromUtf8(traced).contains(
         QRegularExpression(QStringLiteral("(?<![0-9])4321(?![0-9])"))));
     EXPECT_FALSE(traced.contains(QByteArray::fromStdString(token)));
+}
+
+// How many times the meeting program's error stream, which the client keeps
+// in this process's trace log, said text.
+int programSaid(const QByteArray &text)
+{
+    QFile trace(QString::fromStdString(Zq::RLog::currentLogFile()));
+    if (!trace.open(QIODevice::ReadOnly))
+        return 0;
+    return trace.readAll().count("Jolvern: " + text);
+}
+
+// A meeting with a password joined without it: the meeting program asks the
+// user in its password window, and the join is not over while the window is
+// open, so the host hears nothing of it; then exactly one answer. A leave
+// gives the join up (one refusal); a join with the password replaces it
+// (one refusal, then the new join's entry).
+TEST_F(MeetingClientService, AJoinWithoutTheMeetingsPasswordWaitsForTheUser)
+{
+    logIn("alice", "alice-local-1");
+    const QByteArray asked("join: meeting 80018002 waits for its password");
+    RoomConfiguration room;
+    room.nickName = "Alice";
+    ASSERT_EQ(client->joinMeeting("80018002", room), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return programSaid(asked) == 1; }, 60000))
+        << "the program did not ask for the password";
+    EXPECT_EQ(answers.count(), 0u) << "the host heard of a join still open";
+
+    client->leaveMeeting();
+    Answers::Answer a;
+    ASSERT_TRUE(answers.wait(1, a));
+    EXPECT_FALSE(a.result.bSuccess);
+    EXPECT_EQ(a.result.iErrorCode, -1) << "given up, not refused by the service";
+    EXPECT_FALSE(a.hasRoom);
+    EXPECT_FALSE(client->isMeetingRunning());
+
+    ASSERT_EQ(client->joinMeeting("80018002", room), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return programSaid(asked) == 2; }, 60000));
+    room.meetPwd = "4321";
+    ASSERT_EQ(client->joinMeeting("80018002", room), 0);
+    ASSERT_TRUE(answers.wait(2, a));
+    EXPECT_FALSE(a.result.bSuccess);
+    EXPECT_EQ(a.result.iErrorCode, -1);
+    ASSERT_TRUE(answers.wait(3, a));
+    EXPECT_TRUE(a.result.bSuccess) << a.result.iErrorCode << " " << a.result.strErrorReason;
+    EXPECT_EQ(a.room.confId, "5002");
+    EXPECT_TRUE(client->isMeetingRunning());
+    EXPECT_EQ(answers.count(), 3u);
 }
 
 TEST_F(MeetingClientService, StartingThePersonalMeetingMarksItStarted)
@@ -351,8 +398,9 @@ TEST_F(MeetingClientService, GoingAwayWithWorkQueuedEndsCleanly)
 // A join under way when the user logs out answers for a login that has
 // ended: it must not leave the client "in a meeting" nor tell the page of
 // one. A second join while the first is under way does not reach the
-// service: the meeting program refuses it (a room is being entered), and
-// the page hears that refusal.
+// service, not even with its password question: the meeting program
+// refuses it at once (a room is being entered), and the page hears that
+// refusal.
 TEST(MeetingClientLogout, AJoinAnsweredAfterTheLogoutIsNoMeeting)
 {
     using testsupport::HttpResponse;
@@ -432,6 +480,14 @@ TEST(MeetingClientLogout, AJoinAnsweredAfterTheLogoutIsNoMeeting)
     EXPECT_EQ(client->getConferenceID(), "");
     EXPECT_EQ(answers.count(), 1u) << "the page hears of no meeting after the logout";
     EXPECT_EQ(joinsAtTheService(), 1u) << "the second join never reached the service";
+    size_t questions = 0;
+    std::string asked;
+    for (const testsupport::HttpRequest &request : server.requests()) {
+        asked += request.path + " ";
+        questions += request.path.find("/conference/haspwd") != std::string::npos;
+    }
+    EXPECT_EQ(questions, 1u) << "the refused join asked the service whether it has a password: "
+                             << asked;
 
     RDaveVOClient::destoryVideoClient();
     RRazUvodaRestfulMgr::setRestfulDomain(previousDomain);
