@@ -1,5 +1,8 @@
 #include "platform/guikit/RTipDialog.h"
 
+#include "foundation/ui/UiHelpers.h"
+#include "platform/guikit/RScaledLength.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -9,13 +12,16 @@
 
 namespace {
 
-// A round badge in the level's colour; no image files are needed.
-QPixmap levelBadge(int level)
+// A round badge in the level's colour, drawn at 20 px grown by `ratio`; no
+// image files are needed.
+QPixmap levelBadge(int level, float ratio)
 {
-    QPixmap pixmap(20, 20);
+    const int side = scaledLength(20, ratio);
+    QPixmap pixmap(side, side);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(qreal(side) / 20, qreal(side) / 20);
     const QColor colour = level == 1   ? QColor(0x34, 0xB5, 0x54)
                           : level == 2 ? QColor(0xF5, 0xA6, 0x23)
                                        : QColor(0x60, 0x90, 0xFF);
@@ -37,14 +43,20 @@ QPixmap levelBadge(int level)
 
 RTipDialog::RTipDialog(QWidget *parent, int type)
     : QDialog(parent)
+    , m_ratio(Lomadex::displayRadio())
 {
     Q_UNUSED(type);
+    // Lengths are written for ratio 1.0 and grown by the screen's ratio (the
+    // tip kept its 1.0 size and 14 px text on a wider screen).
+    const auto s = [this](int pixels) { return scaledLength(pixels, m_ratio); };
     setObjectName(QStringLiteral("RTipDialog"));
-    setStyleSheet(QStringLiteral(
-        "QDialog#RTipDialog{background:#FFFFFF;border:1px solid #E5E6E8;}"
-        "QLabel#tipText{color:#333333;font-size:14px;}"
-        "QPushButton#tipOk{background:#6090FF;color:#FFFFFF;border:0;border-radius:4px;"
-        "min-width:80px;min-height:28px;font-size:12px;}"));
+    setStyleSheet(scaledStyleSheet(
+        QStringLiteral(
+            "QDialog#RTipDialog{background:#FFFFFF;border:1px solid #E5E6E8;}"
+            "QLabel#tipText{color:#333333;font-size:14px;}"
+            "QPushButton#tipOk{background:#6090FF;color:#FFFFFF;border:0;border-radius:4px;"
+            "min-width:80px;min-height:28px;font-size:12px;}"),
+        m_ratio));
     m_icon = new QLabel(this);
     m_icon->setObjectName(QStringLiteral("tipIcon"));
     m_text = new QLabel(this);
@@ -54,18 +66,18 @@ RTipDialog::RTipDialog(QWidget *parent, int type)
     m_ok = new QPushButton(tr("OK"), this);
     m_ok->setObjectName(QStringLiteral("tipOk"));
     auto *row = new QHBoxLayout;
-    row->setSpacing(10);
+    row->setSpacing(s(10));
     row->addWidget(m_icon);
     row->addWidget(m_text, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_ok);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 24, 20, 20);
-    layout->setSpacing(18);
+    layout->setContentsMargins(s(20), s(24), s(20), s(20));
+    layout->setSpacing(s(18));
     layout->addLayout(row);
     layout->addLayout(buttons);
-    setFixedSize(360, 140);
+    setFixedSize(s(360), s(140));
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     setLevel(0);
 }
@@ -75,7 +87,7 @@ RTipDialog::~RTipDialog() = default;
 void RTipDialog::setLevel(const int &level)
 {
     m_level = level;
-    m_icon->setPixmap(levelBadge(level));
+    m_icon->setPixmap(levelBadge(level, m_ratio));
 }
 
 void RTipDialog::setTipMessage(const QString &text)

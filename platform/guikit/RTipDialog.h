@@ -24,6 +24,7 @@ public:
     QString tipMessage() const;
 
 private:
+    const float m_ratio;
     int m_level = 0;
     QLabel *m_icon = nullptr;
     QLabel *m_text = nullptr;

@@ -1,8 +1,8 @@
 // The home window's own tips, pop-ups and pages by their pictures: the
 // frame with its More menu open, the banner of a lost message link, the
-// address book's download and failure tips, a meeting reminder and the
-// search page, each as the bus message that brings it arrives, in English
-// and Chinese at both screen ratios. Pop-ups and frameless tips are pictured
+// address book's download and failure tips and its download-done notice, a
+// meeting reminder and the search page, each as the bus message that brings
+// it arrives, in English and Chinese at both screen ratios. Pop-ups and frameless tips are pictured
 // from the screen's own pixels (no compositing manager on the private X
 // server), so black corners or a black box would show.
 #include "plugins/home/HomePage.h"
@@ -18,9 +18,11 @@
 #include "messages/RPersonalInfo_t.h"
 #include "messages/RPluginLoadedInfo_t.h"
 #include "messages/RRemindInfo_t.h"
+#include "messages/RRosterFinished_t.h"
 #include "messages/RSingleValue_bool_t.h"
 #include "messages/RSingleValue_int_t.h"
 #include "platform/guikit/PelmarkRemind.h"
+#include "platform/guikit/RTipDialog.h"
 #include "plugins/home/search/RSearchLineEdit.h"
 #include "plugins/home/search/SearchWidget.h"
 #include "testsupport/Pictures.h"
@@ -175,6 +177,24 @@ TEST_F(HomePictures, TheAddressBooksDownloadAndFailureTips)
     pictures::expectImage(failedShot, QStringLiteral("failed-tip"));
     expectFramed(failedShot);
     pictures::expectNoCutTexts(failed);
+}
+
+// The notice of a finished download, as the roster's end arrives: the kit's
+// tip at the screen's ratio.
+TEST_F(HomePictures, TheAddressBooksDownloadDoneNotice)
+{
+    if (pictures::runInChildren())
+        return;
+    open();
+    bus.push("rrazuvoda:rrosters:percent", json(slothjson::RSingleValue_int_t()));
+    slothjson::RRosterFinished_t finished;
+    finished.have_changed = true;
+    bus.push("rrazuvoda:rrosters:finished", json(finished));
+    QUENLOR_WAIT_UNTIL(home->finishedTip() && home->finishedTip()->isVisible());
+    RTipDialog *notice = home->finishedTip();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(notice, ::testsupport::kWaitLimitMs));
+    pictures::expectImage(pictures::grabScreenRegion(notice), QStringLiteral("download-done"));
+    pictures::expectNoCutTexts(notice);
 }
 
 TEST_F(HomePictures, AMeetingReminder)
