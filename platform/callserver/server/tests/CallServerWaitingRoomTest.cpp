@@ -80,8 +80,10 @@ TEST_F(CallServerWaitingRoomTest, EntrantsWaitUntilTheChairLetsThemInOrSendsThem
     alice.client->ReqConfGMRTerLists(kWaitingConf, a, 0, {});
     QUENLOR_WAIT_UNTIL(alice.sink.of("waitingList").size() == 2u);
 
-    // Let in: he gets his terminal, the meeting sees him join.
-    alice.client->CmdTerJoinGroupMeetingRoom(kWaitingConf, a, 0, {admitting(1002, "Bob")});
+    // Let in (named twice, let in once): he gets his terminal, the meeting
+    // sees him join.
+    alice.client->CmdTerJoinGroupMeetingRoom(kWaitingConf, a, 0,
+                                             {admitting(1002, "Bob"), admitting(1002, "Bob")});
     QUENLOR_WAIT_UNTIL(bob.term() > 0);
     ASSERT_EQ(bob.sink.of("join").size(), 2u);
     EXPECT_EQ(bob.sink.of("join").back().term, bob.term());
@@ -94,6 +96,8 @@ TEST_F(CallServerWaitingRoomTest, EntrantsWaitUntilTheChairLetsThemInOrSendsThem
     }
     bob.client->EnableReqConfTermList(kWaitingConf, bob.term());
     QUENLOR_WAIT_UNTIL(!bob.sink.of("list").empty());
+    EXPECT_EQ(alice.sink.of("joined").back().term, bob.term()) << "his one terminal";
+    EXPECT_TRUE(alice.sink.of("left").empty());
     EXPECT_TRUE(callservertest::hasSuid(bob.sink.of("list").front().terms, 1001));
     EXPECT_TRUE(callservertest::hasSuid(bob.sink.of("list").front().terms, 9001));
 
