@@ -495,6 +495,8 @@ void RCallServer::onWaitingMoves(Meeting &m, const QString &conf, const QJsonObj
     // Moves out of the waiting room: into the meeting (a room to go to) is
     // the admit, nowhere the refusal. The entrants are found by user.
     std::vector<std::pair<Client *, bool>> moved;
+    // One named twice is moved once: the first move of it holds.
+    std::set<qint64> named;
     for (const QJsonValue &mv : args.value("moves").toArray()) {
         const QJsonObject move = mv.toObject();
         if (move.value("from").toObject().value("groupId").toInt(-1) != kWaitingRoomId)
@@ -504,7 +506,7 @@ void RCallServer::onWaitingMoves(Meeting &m, const QString &conf, const QJsonObj
         for (const QJsonValue &member : move.value("members").toArray()) {
             const qint64 suid = static_cast<qint64>(member.toObject().value("suid").toDouble(0));
             auto w = m.waiting.find(suid);
-            if (w != m.waiting.end() && moved.size() < static_cast<size_t>(kMaxTerminals))
+            if (w != m.waiting.end() && named.insert(suid).second)
                 moved.emplace_back(w->second, admitted);
         }
     }

@@ -13,7 +13,7 @@ using callservertest::Sink;
 using callservertest::Terminal;
 using namespace IFOSTREL;
 
-constexpr uint64_t kConf = 5001; // owned by alice
+constexpr uint64_t kWaitingConf = 5001; // owned by alice
 
 class CallServerWaitingRoomTest : public callservertest::CallServerTest
 {
@@ -26,7 +26,7 @@ protected:
     // A user's terminal asking to join meeting 5001; its first answer came.
     void arrive(Terminal &t, const char *account, const char *password, const char *name)
     {
-        ASSERT_NO_FATAL_FAILURE(enter(t, join(account, password, "5001"), kConf, name));
+        ASSERT_NO_FATAL_FAILURE(enter(t, join(account, password, "5001"), kWaitingConf, name));
         QUENLOR_WAIT_UNTIL(!t.sink.of("join").empty() || !t.sink.of("refused").empty());
     }
     static GroupRoomMoveRecord admitting(uint32_t suid, const char *name)
@@ -68,20 +68,22 @@ TEST_F(CallServerWaitingRoomTest, EntrantsWaitUntilTheChairLetsThemInOrSendsThem
     QUENLOR_WAIT_UNTIL(!alice.sink.of("enteredWaiting").empty());
     EXPECT_EQ(alice.sink.of("enteredWaiting").front().term, 1002);
     EXPECT_EQ(alice.sink.of("enteredWaiting").front().text, "Bob");
-    alice.client->ReqConfGMRTerLists(kConf, a, 0, {});
+    alice.client->ReqConfGMRTerLists(kWaitingConf, a, 0, {});
     QUENLOR_WAIT_UNTIL(!alice.sink.of("waitingList").empty());
     EXPECT_EQ(alice.sink.of("waitingList").front().term, kWaitingRoomGroupId);
     EXPECT_EQ(alice.sink.of("waitingList").front().text, "Bob");
 
     // Nothing of the meeting reaches him while he waits: not alice's chat,
     // nor an answer to his own list question.
-    alice.client->SendIMMessage(kConf, a, {}, "before bob");
-    bob.client->EnableReqConfTermList(kConf, 0);
-    alice.client->ReqConfGMRTerLists(kConf, a, 0, {});
+    alice.client->SendIMMessage(kWaitingConf, a, {}, "before bob");
+    bob.client->EnableReqConfTermList(kWaitingConf, 0);
+    alice.client->ReqConfGMRTerLists(kWaitingConf, a, 0, {});
     QUENLOR_WAIT_UNTIL(alice.sink.of("waitingList").size() == 2u);
 
-    // Let in: he gets his terminal, the meeting sees him join.
-    alice.client->CmdTerJoinGroupMeetingRoom(kConf, a, 0, {admitting(1002, "Bob")});
+    // Let in (named twice, let in once): he gets his terminal, the meeting
+    // sees him join.
+    alice.client->CmdTerJoinGroupMeetingRoom(kWaitingConf, a, 0,
+                                             {admitting(1002, "Bob"), admitting(1002, "Bob")});
     QUENLOR_WAIT_UNTIL(bob.term() > 0);
     ASSERT_EQ(bob.sink.of("join").size(), 2u);
     EXPECT_EQ(bob.sink.of("join").back().term, bob.term());
@@ -92,8 +94,10 @@ TEST_F(CallServerWaitingRoomTest, EntrantsWaitUntilTheChairLetsThemInOrSendsThem
         EXPECT_NE(e.kind, "chat") << "a line said while he waited: " << e.text;
         EXPECT_NE(e.kind, "list") << "answered while he waited";
     }
-    bob.client->EnableReqConfTermList(kConf, bob.term());
+    bob.client->EnableReqConfTermList(kWaitingConf, bob.term());
     QUENLOR_WAIT_UNTIL(!bob.sink.of("list").empty());
+    EXPECT_EQ(alice.sink.of("joined").back().term, bob.term()) << "his one terminal";
+    EXPECT_TRUE(alice.sink.of("left").empty());
     EXPECT_TRUE(callservertest::hasSuid(bob.sink.of("list").front().terms, 1001));
     EXPECT_TRUE(callservertest::hasSuid(bob.sink.of("list").front().terms, 9001));
 
@@ -102,10 +106,10 @@ TEST_F(CallServerWaitingRoomTest, EntrantsWaitUntilTheChairLetsThemInOrSendsThem
     EXPECT_EQ(carol.sink.of("join").front().term, 0);
     QUENLOR_WAIT_UNTIL(alice.sink.of("enteredWaiting").size() == 2u);
     EXPECT_TRUE(bob.sink.of("enteredWaiting").empty()) << "told to those who admit only";
-    bob.client->CmdTerJoinGroupMeetingRoom(kConf, bob.term(), 0, {admitting(1003, "Carol")});
+    bob.client->CmdTerJoinGroupMeetingRoom(kWaitingConf, bob.term(), 0, {admitting(1003, "Carol")});
     QUENLOR_WAIT_UNTIL(bob.client->refusals() == 1);
     EXPECT_EQ(carol.term(), 0);
-    alice.client->CtrlTerExitGroupMeetingRoom(kConf, a, 0, refusing(1003, "Carol"));
+    alice.client->CtrlTerExitGroupMeetingRoom(kWaitingConf, a, 0, refusing(1003, "Carol"));
     QUENLOR_WAIT_UNTIL(!carol.sink.of("refused").empty());
     EXPECT_EQ(carol.sink.of("refused").front().text, "refused by the chair");
     EXPECT_EQ(carol.term(), 0);
@@ -116,11 +120,11 @@ TEST_F(CallServerWaitingRoomTest, EntrantsWaitUntilTheChairLetsThemInOrSendsThem
     Terminal carolAgain;
     ASSERT_NO_FATAL_FAILURE(arrive(carolAgain, "carol", "carol-local-3", "Carol"));
     EXPECT_EQ(carolAgain.sink.of("join").front().term, 0);
-    alice.client->SetCallWaitingState(kConf, a, false, true);
+    alice.client->SetCallWaitingState(kWaitingConf, a, false, true);
     QUENLOR_WAIT_UNTIL(carolAgain.term() > 0);
     QUENLOR_WAIT_UNTIL(alice.sink.of("leftWaiting").size() >= 2u);
     // And a later entrant comes in at once.
-    carolAgain.client->IndExitConf(kConf, carolAgain.term(), "bye");
+    carolAgain.client->IndExitConf(kWaitingConf, carolAgain.term(), "bye");
     QUENLOR_WAIT_UNTIL(!alice.sink.of("left").empty());
     Terminal carolThird;
     ASSERT_NO_FATAL_FAILURE(arrive(carolThird, "carol", "carol-local-3", "Carol"));
@@ -134,15 +138,15 @@ TEST_F(CallServerWaitingRoomTest, AnEntrantWhoLeavesTheWaitingRoomIsGoneFromTheC
     const int32_t a = alice.term();
     ASSERT_NO_FATAL_FAILURE(arrive(bob, "bob", "bob-local-2", "Bob"));
     QUENLOR_WAIT_UNTIL(!alice.sink.of("enteredWaiting").empty());
-    bob.client->IndExitConf(kConf, 0, "no longer");
+    bob.client->IndExitConf(kWaitingConf, 0, "no longer");
     QUENLOR_WAIT_UNTIL(!alice.sink.of("leftWaiting").empty());
     EXPECT_EQ(alice.sink.of("leftWaiting").front().term, 1002);
-    alice.client->ReqConfGMRTerLists(kConf, a, 0, {});
+    alice.client->ReqConfGMRTerLists(kWaitingConf, a, 0, {});
     QUENLOR_WAIT_UNTIL(!alice.sink.of("waitingList").empty());
     EXPECT_EQ(alice.sink.of("waitingList").front().text, "");
     // Let in after it left: nothing happens, and the meeting goes on.
-    alice.client->CmdTerJoinGroupMeetingRoom(kConf, a, 0, {admitting(1002, "Bob")});
-    alice.client->EnableReqConfTermList(kConf, a);
+    alice.client->CmdTerJoinGroupMeetingRoom(kWaitingConf, a, 0, {admitting(1002, "Bob")});
+    alice.client->EnableReqConfTermList(kWaitingConf, a);
     QUENLOR_WAIT_UNTIL(!alice.sink.of("list").empty());
     EXPECT_FALSE(callservertest::hasSuid(alice.sink.of("list").front().terms, 1002));
 }
@@ -153,7 +157,6 @@ TEST_F(CallServerWaitingRoomTest, WhatAWaitingEntrantSendsReachesNoOne)
 {
     Terminal alice;
     ASSERT_NO_FATAL_FAILURE(arrive(alice, "alice", "alice-local-1", "Alice"));
-    const int32_t a = alice.term();
     const auto body = [](const QJsonObject &o) {
         return QJsonDocument(o).toJson(QJsonDocument::Compact);
     };
@@ -225,7 +228,7 @@ TEST_F(CallServerEntryTest, TheChairsSwitchHoldsLaterEntrantsAndARefusingMeeting
     ASSERT_NO_FATAL_FAILURE(arrive(alice, "alice", "alice-local-1", "Alice"));
     const int32_t a = alice.term();
     ASSERT_GT(a, 0);
-    alice.client->SetCallWaitingState(kConf, a, true, false);
+    alice.client->SetCallWaitingState(kWaitingConf, a, true, false);
     QUENLOR_WAIT_UNTIL(!alice.sink.of("callWaiting").empty());
     ASSERT_NO_FATAL_FAILURE(arrive(bob, "bob", "bob-local-2", "Bob"));
     EXPECT_EQ(bob.sink.of("join").front().term, 0) << "held by the switch";
