@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -170,6 +171,8 @@ protected:
             QDir().mkpath(folder);
             for (const auto &[name, shot] : m_lastShots)
                 shot.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+            std::fprintf(stderr, "The screens last looked at are in %s (two-users-*.png)\n",
+                         qPrintable(folder));
         }
         if (!shots.isEmpty())
             for (User *user : {&alice, &bob})
@@ -200,8 +203,9 @@ protected:
             shot = user.screen();
             return !shot.isNull() && check(shot);
         });
-        m_lastShots.emplace_back(
-            QString::fromLatin1(user.account) + QLatin1Char('-') + QLatin1String(name), shot);
+        m_lastShots.emplace_back(QStringLiteral("two-users-") + QLatin1String(user.account) +
+                                     QLatin1Char('-') + QLatin1String(name),
+                                 shot);
         return seen;
     }
 
