@@ -327,6 +327,30 @@ TEST_F(ModeManagerTest, ItemCountsStylesAndRefusals)
     EXPECT_EQ(cache.selectModeLayoutStyle(10001), 104);
 }
 
+// A pass that changes no selection writes none: the cache records no change
+// (its record would otherwise grow by every rectangle on every pass), and a
+// selection that did change is written once.
+TEST_F(ModeManagerTest, ASteadyPassWritesNoSelection)
+{
+    RModeMgrBusinessV3 *m = manager();
+    ASSERT_NE(m, nullptr);
+    showMainScreen();
+    m->setLocalLayout(10001, 104, {modetest::fixedRect(1, 2)}, false);
+    cache.selectAllChangedRectSelect();
+    for (int pass = 0; pass < 3; ++pass) {
+        m->terminalListChanged();
+        EXPECT_TRUE(cache.selectAllChangedRectSelect().empty()) << "pass " << pass;
+    }
+    // Terminal 2 leaves: its fixed place is freed, one write of that place.
+    cache.removeItem(2);
+    m->terminalListChanged();
+    const auto changes = cache.selectAllChangedRectSelect();
+    ASSERT_EQ(changes.size(), 2u) << "the place before and after";
+    EXPECT_EQ(changes.front().rectId(), 1);
+    EXPECT_EQ(changes.front().termId().terId(), 2u);
+    EXPECT_EQ(changes.back().termId().terId(), 0u);
+}
+
 TEST_F(ModeManagerTest, ResetStopsAndForgetsTheLayouts)
 {
     showMainScreen();
