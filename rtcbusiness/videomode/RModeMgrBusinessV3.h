@@ -294,7 +294,9 @@ protected:
     virtual bool countsRequestedPlaces() const { return true; }
     // With the no-video filter: the places a mode's requested layout keeps
     // for terminals that show no video, counted beside the open videos.
-    virtual int keptPlacesWithoutVideo(int /*mode*/) ZQ_REQUIRES(m_lock) { return 0; }
+    // Here the lecture's fixed and speaker places of that kind (its figures
+    // of the pass); no other layout of this manager keeps such places.
+    virtual int keptPlacesWithoutVideo(int mode) ZQ_REQUIRES(m_lock);
     // The items one calculator of a mode's layout object places, of the
     // `count` the layout places; the calculators run in key order.
     // Here the list of an extensible lecture gets what the lecture's fixed
