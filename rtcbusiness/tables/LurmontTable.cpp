@@ -129,6 +129,16 @@ LurmontTable::RectSelects LurmontTable::findselectRectMode(Zq::eRtcMode mode) co
     return it == m_rectSelects.end() ? RectSelects() : it->second;
 }
 
+void LurmontTable::copyRectSelects(Zq::eRtcMode mode, RectSelects &into) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    const auto it = m_rectSelects.find(mode);
+    if (it == m_rectSelects.end())
+        into.clear();
+    else
+        into = it->second;
+}
+
 RRtcRectSelectBean LurmontTable::findRectSelectModeByRectId(Zq::eRtcMode mode, int rectId) const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);

@@ -45,6 +45,10 @@ public:
     void updateRectSelectBeans(Zq::eRtcMode mode, const RectSelects &beans);
     void deleteRectSelectBeanByMode(Zq::eRtcMode mode);
     RectSelects findselectRectMode(Zq::eRtcMode mode) const;
+    // The same into the caller's list, whose nodes and names are written
+    // over, so that a reader that keeps its list allocates nothing for a
+    // mode of about the same size.
+    void copyRectSelects(Zq::eRtcMode mode, RectSelects &into) const;
     RRtcRectSelectBean findRectSelectModeByRectId(Zq::eRtcMode mode, int rectId) const;
     RRtcRectSelectBean findRectSelectModeByTermId(Zq::eRtcMode mode, uint32_t terId) const;
     // For state 5 the big rectangles are left out.

@@ -579,6 +579,13 @@ bool RModeMgrBusinessV3::getLayoutStyle2RectSelects_inShowMode(int mode, int &st
     RRazUvodaCache *c = cache();
     const std::list<int> shown = c ? c->modes() : std::list<int>();
     const bool isShow = std::find(shown.begin(), shown.end(), mode) != shown.end();
+    return getLayoutStyle2RectSelects_inShowMode(mode, isShow, style, selects);
+}
+
+bool RModeMgrBusinessV3::getLayoutStyle2RectSelects_inShowMode(int mode, bool isShow, int &style,
+                                                               Beans &selects)
+{
+    RRazUvodaCache *c = cache();
     const bool hasObject = m_layouts.count(mode) != 0;
     rtraceLog(1,
               "RModeMgrBusinessBase::getLayoutStyle2RectSelects_inShowMode::mode:{0},"
@@ -682,10 +689,13 @@ int RModeMgrBusinessV3::itemCountLocked(int mode)
     const uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
     if (sharer != 0 && (sharer != own || m_screenCount.load() > 1))
         ++count;
-    for (const RRtcRectSelectBean &bean : c->selectRect(mode)) {
-        if (!countsRequestedPlaces())
-            break;
-        const RTermSrcId t = bean.termId();
+    Scratch<Beans> selects(m_countScratch);
+    if (countsRequestedPlaces())
+        readSelections(mode, *selects);
+    else
+        selects->clear();
+    for (const RRtcRectSelectBean &bean : *selects) {
+        const RTermSrcId &t = bean.termId();
         if (bean.mode() == 0 && t.terId() == 0 && t.suid() == 40)
             ++count;
         if (bean.mode() == 10 || t.srcId() == 100)
@@ -790,9 +800,26 @@ std::map<int, RModeMgrBusinessV3::Beans> RModeMgrBusinessV3::shownSelections()
 {
     std::map<int, Beans> out;
     if (RRazUvodaCache *c = cache())
-        for (int mode : c->modes())
-            out[mode] = c->selectRect(mode);
+        readShownSelections(c->modes(), out);
     return out;
+}
+
+void RModeMgrBusinessV3::readSelections(int mode, Beans &into)
+{
+    if (RRazUvodaCache *c = cache())
+        c->layoutTable()->copyRectSelects(mode, into);
+    else
+        into.clear();
+}
+
+void RModeMgrBusinessV3::readShownSelections(const std::list<int> &modes,
+                                             std::map<int, Beans> &into)
+{
+    for (auto it = into.begin(); it != into.end();)
+        it = std::find(modes.begin(), modes.end(), it->first) == modes.end() ? into.erase(it)
+                                                                             : std::next(it);
+    for (int mode : modes)
+        readSelections(mode, into[mode]);
 }
 
 void RModeMgrBusinessV3::modeLayoutProcess()
@@ -809,14 +836,17 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::start");
     m_shareRelayFixed = false;
     layoutPassStarting();
-    const std::map<int, Beans> before = shownSelections();
     std::list<int> shown = c->modes();
+    Scratch<std::map<int, Beans>> before(m_selectionsBefore);
+    readShownSelections(shown, *before);
     shown.sort();
     shown.unique();
     c->updateShowMode(shown);
     getLocalIsShowLecture();
     const int placeHolder = c->selectConfStatus().placeHolderState();
-    std::optional<std::list<RTermSrcId>> valid;
+    // The terminals a layout may show are the same for every mode of the
+    // pass: nothing the pass writes takes part in them.
+    ValidSources valid(c);
     // Modes no longer shown lose their layout object and their tables.
     for (auto it = m_layouts.begin(); it != m_layouts.end();) {
         if (std::find(shown.begin(), shown.end(), it->first) != shown.end()) {
@@ -834,7 +864,7 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
             mode = defaultMode(id, id - kMainMode, getDefaultStyle(id));
         int style = mode.options.style;
         Beans selects;
-        const bool found = getLayoutStyle2RectSelects_inShowMode(id, style, selects);
+        const bool found = getLayoutStyle2RectSelects_inShowMode(id, true, style, selects);
         // A kept share place without its sharer ends the share lecture.
         if (placeHolder == 1) {
             const auto empty = std::find_if(selects.begin(), selects.end(), [](const auto &b) {
@@ -865,21 +895,20 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
             updateVideoModeBeanV3(id, laid);
         if (found)
             applySelections(id, *object, selects);
-        // The terminals a layout may show are the same for every mode of
-        // the pass: nothing the pass writes takes part in them.
-        if (!valid)
-            valid = c->selectValidLayoutTerms_ordered();
-        Beans current = c->selectRect(id);
+        Scratch<Beans> stored(m_storedScratch);
+        Scratch<Beans> current(m_currentScratch);
+        readSelections(id, *stored);
+        *current = *stored;
         if (!requested)
-            adjustOwnSelections(id, style, current);
-        updateFixedRectV2(current, *valid);
-        updateRectSelectBeans(id, current);
-        updateLocalFixedRectV2(id, *valid);
+            adjustOwnSelections(id, style, *current);
+        updateFixedRectV2(*current, valid);
+        updateRectSelectBeans(id, *current, &*stored);
+        updateLocalFixedRectV2(id, valid);
     }
     m_resetPending = false;
     print_select_result();
     handOverMasterLayout();
-    handleLayoutSendMsg(before);
+    handleLayoutSendMsg(*before);
     rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::end");
 }
 
@@ -888,7 +917,9 @@ void RModeMgrBusinessV3::handleLayoutSendMsg(const std::map<int, Beans> &before)
     RRazUvodaCache *c = cache();
     if (!c)
         return;
-    handleRectSelectBeanChangd(before, shownSelections());
+    Scratch<std::map<int, Beans>> after(m_selectionsAfter);
+    readShownSelections(c->modes(), *after);
+    handleRectSelectBeanChangd(before, *after);
     if (m_changedRectSelects.count(kMainMode) != 0 || m_forceLayoutMessage) {
         if (c->selectConfStatus().confMode() == 1)
             sendLayoutChanged({"2", "1"});
@@ -928,9 +959,27 @@ bool inList(const std::list<RTermSrcId> &list, const RTermSrcId &source)
     return std::find(list.begin(), list.end(), source) != list.end();
 }
 
+// Whether storing b over a would change what the cache holds: its user id
+// and name too, which the equality of sources leaves out.
+bool sameSelection(const RRtcRectSelectBean &a, const RRtcRectSelectBean &b)
+{
+    if (a != b)
+        return false;
+    const RTermSrcId &x = a.termId();
+    const RTermSrcId &y = b.termId();
+    return x.suid() == y.suid() && x.name() == y.name();
+}
+
 } // namespace
 
-void RModeMgrBusinessV3::updateFixedRectV2(Beans &selects, const std::list<RTermSrcId> &valid)
+const std::list<RTermSrcId> &RModeMgrBusinessV3::ValidSources::get()
+{
+    if (!m_sources)
+        m_sources = m_cache ? m_cache->selectValidLayoutTerms_ordered() : std::list<RTermSrcId>();
+    return *m_sources;
+}
+
+void RModeMgrBusinessV3::updateFixedRectV2(Beans &selects, ValidSources &valid)
 {
     RRazUvodaCache *c = cache();
     if (!c)
@@ -969,7 +1018,7 @@ void RModeMgrBusinessV3::updateFixedRectV2(Beans &selects, const std::list<RTerm
             }
         }
         const bool sharers = source.terId() != 0 && source.terId() == sharer;
-        if (!inList(valid, source) && !sharers && !(source.terId() == 0 && state == 0)) {
+        if (!sharers && !(source.terId() == 0 && state == 0) && !inList(valid.get(), source)) {
             if (placeHolder == 1) {
                 source.setTerId(0);
                 source.setSrcId(-1);
@@ -989,20 +1038,42 @@ void RModeMgrBusinessV3::updateFixedRectV2(Beans &selects, const std::list<RTerm
     }
 }
 
-void RModeMgrBusinessV3::updateRectSelectBeans(int mode, Beans &selects)
+void RModeMgrBusinessV3::updateRectSelectBeans(int mode, Beans &selects, const Beans *stored)
 {
     RRazUvodaCache *c = cache();
     if (!c)
         return;
-    const auto big = c->selectBigRectsByMode(mode);
-    for (RRtcRectSelectBean &bean : selects)
-        for (const auto &b : big)
-            if (b.rectSelectBean().rectId() == bean.rectId())
-                bean.setIsBigRect(true);
-    c->updateRectSelectBeans(mode, selects);
+    Beans read;
+    if (!stored) {
+        read = c->selectRect(mode);
+        stored = &read;
+    }
+    // The cache's big rectangles of the mode are its selections flagged big.
+    // Both lists hold the layout's rectangles in the same order as a rule,
+    // so the search starts where the last one ended.
+    Beans changed;
+    auto from = stored->begin();
+    for (RRtcRectSelectBean &bean : selects) {
+        auto same = std::find_if(from, stored->end(),
+                                 [&](const auto &s) { return s.rectId() == bean.rectId(); });
+        if (same == stored->end())
+            same = std::find_if(stored->begin(), from,
+                                [&](const auto &s) { return s.rectId() == bean.rectId(); });
+        if (same == from && from != stored->end())
+            ++from;
+        const bool known = same != stored->end();
+        if (known && same->isBigRect())
+            bean.setIsBigRect(true);
+        // The cache keeps only the rectangles it has: an unknown one stays
+        // out, as the cache itself would leave it.
+        if (known && !sameSelection(*same, bean))
+            changed.push_back(bean);
+    }
+    if (!changed.empty())
+        c->updateRectSelectBeans(mode, changed);
 }
 
-bool RModeMgrBusinessV3::updateLocalFixedRectV2(int mode, const std::list<RTermSrcId> &valid)
+bool RModeMgrBusinessV3::updateLocalFixedRectV2(int mode, ValidSources &valid)
 {
     RRazUvodaCache *c = cache();
     if (!c)
@@ -1019,7 +1090,7 @@ bool RModeMgrBusinessV3::updateLocalFixedRectV2(int mode, const std::list<RTermS
             for (RRtcRectSelectBean &bean : beans) {
                 RTermSrcId source = bean.termId();
                 const int state = bean.mode();
-                if ((state == 4 || state == 7) && !inList(valid, source)) {
+                if ((state == 4 || state == 7) && !inList(valid.get(), source)) {
                     if (placeHolder == 1) {
                         if (source.terId() != 0 || source.srcId() != -1) {
                             source.setTerId(0);

@@ -263,9 +263,10 @@ protected:
         updateRectSelectBeans(mode, selects);
     }
     // The mode's local and master layouts released from departed terminals.
-    bool releaseDepartedInLayouts(int mode, const std::list<RTermSrcId> &valid) ZQ_REQUIRES(m_lock)
+    bool releaseDepartedInLayouts(int mode, std::list<RTermSrcId> valid) ZQ_REQUIRES(m_lock)
     {
-        return updateLocalFixedRectV2(mode, valid);
+        ValidSources sources(std::move(valid));
+        return updateLocalFixedRectV2(mode, sources);
     }
     // A mode's master layout stored without a pass (style 100 as 104, an
     // illegal style refused); the conference and local layouts announced.
@@ -293,7 +294,9 @@ protected:
     virtual bool countsRequestedPlaces() const { return true; }
     // With the no-video filter: the places a mode's requested layout keeps
     // for terminals that show no video, counted beside the open videos.
-    virtual int keptPlacesWithoutVideo(int /*mode*/) ZQ_REQUIRES(m_lock) { return 0; }
+    // Here the lecture's fixed and speaker places of that kind (its figures
+    // of the pass); no other layout of this manager keeps such places.
+    virtual int keptPlacesWithoutVideo(int mode) ZQ_REQUIRES(m_lock);
     // The items one calculator of a mode's layout object places, of the
     // `count` the layout places; the calculators run in key order.
     // Here the list of an extensible lecture gets what the lecture's fixed
@@ -455,8 +458,58 @@ private:
     using Beans = std::list<RRtcRectSelectBean>;
     using StyleBeans = std::map<int, Beans>;
 
+    // The terminal sources a fixed rectangle may show: a given list, or the
+    // cache's, read the first time a rectangle asks and kept for the rest of
+    // the pass (a gallery's rotating rectangles never ask, and the cache's
+    // ordering of every source is the dearest read of a pass).
+    class ValidSources
+    {
+    public:
+        explicit ValidSources(RRazUvodaCache *cache)
+            : m_cache(cache)
+        {}
+        explicit ValidSources(std::list<RTermSrcId> sources)
+            : m_sources(std::move(sources))
+        {}
+        const std::list<RTermSrcId> &get();
+
+    private:
+        RRazUvodaCache *m_cache = nullptr;
+        std::optional<std::list<RTermSrcId>> m_sources;
+    };
+
+    // Storage a pass fills again each time, taken from its member for the
+    // pass and handed back after, so that steady passes allocate nothing
+    // for it; a pass started inside another (a subscriber answering a push)
+    // finds the member empty and fills a list of its own.
+    template <class T> class Scratch
+    {
+    public:
+        explicit Scratch(T &home)
+            : m_home(home)
+        {
+            m_value.swap(home);
+        }
+        ~Scratch() { m_home.swap(m_value); }
+        Scratch(const Scratch &) = delete;
+        Scratch &operator=(const Scratch &) = delete;
+        T &operator*() { return m_value; }
+        T *operator->() { return &m_value; }
+
+    private:
+        T &m_home;
+        T m_value;
+    };
+
     void initScreen() ZQ_REQUIRES(m_lock);
     bool getLayoutStyle2RectSelects_inShowMode(int mode, int &style, Beans &selects)
+        ZQ_REQUIRES(m_lock);
+    bool getLayoutStyle2RectSelects_inShowMode(int mode, bool isShow, int &style, Beans &selects)
+        ZQ_REQUIRES(m_lock);
+    // A mode's selections as the cache holds them, into the given list.
+    void readSelections(int mode, Beans &into) ZQ_REQUIRES(m_lock);
+    // The selections of the given modes, into the map (other modes erased).
+    void readShownSelections(const std::list<int> &modes, std::map<int, Beans> &into)
         ZQ_REQUIRES(m_lock);
     bool updateMode(int mode, int style) ZQ_REQUIRES(m_lock);
     bool updateLayout(int mode, RAbstractLayoutMode &object) ZQ_REQUIRES(m_lock);
@@ -487,9 +540,15 @@ private:
     // The special and fixed rectangles after a conference change: speaker
     // and share places, departed terminals released (or kept as place
     // holders), video ids resolved.
-    void updateFixedRectV2(Beans &selects, const std::list<RTermSrcId> &valid) ZQ_REQUIRES(m_lock);
-    void updateRectSelectBeans(int mode, Beans &selects) ZQ_REQUIRES(m_lock);
-    bool updateLocalFixedRectV2(int mode, const std::list<RTermSrcId> &valid) ZQ_REQUIRES(m_lock);
+    void updateFixedRectV2(Beans &selects, ValidSources &valid) ZQ_REQUIRES(m_lock);
+    // Stores a mode's selections with the big-rectangle flags the cache
+    // holds for their rectangles; only those that differ from the cache's
+    // (`stored`, when the caller has just read them) are written, in one
+    // call, so that an unchanged pass leaves the cache's selections (and
+    // what the selection thread bound meanwhile) alone.
+    void updateRectSelectBeans(int mode, Beans &selects, const Beans *stored = nullptr)
+        ZQ_REQUIRES(m_lock);
+    bool updateLocalFixedRectV2(int mode, ValidSources &valid) ZQ_REQUIRES(m_lock);
     void beansToRects(slothjson::RRtcLayoutInfo_t &info, const Beans &selects);
     bool isNeedHandleSysLayout() ZQ_REQUIRES(m_lock);
     void handleSDKLayout() ZQ_REQUIRES(m_lock);
@@ -517,6 +576,12 @@ private:
     std::map<int, Beans> m_appliedSelections ZQ_GUARDED_BY(m_lock);
     // What the last pass changed, per mode.
     std::map<int, RModeMgrParam> m_changedRectSelects ZQ_GUARDED_BY(m_lock);
+    // The storage of the pass's reads of the cache's selections (Scratch).
+    std::map<int, Beans> m_selectionsBefore ZQ_GUARDED_BY(m_lock);
+    std::map<int, Beans> m_selectionsAfter ZQ_GUARDED_BY(m_lock);
+    Beans m_storedScratch ZQ_GUARDED_BY(m_lock);
+    Beans m_currentScratch ZQ_GUARDED_BY(m_lock);
+    Beans m_countScratch ZQ_GUARDED_BY(m_lock);
     std::vector<slothjson::LurmontSize_t> m_minSizes ZQ_GUARDED_BY(m_lock);
     // The current layouts last sent to the user interface; none after an
     // operation that must announce its layouts even when they are unchanged.

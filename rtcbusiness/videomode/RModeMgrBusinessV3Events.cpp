@@ -131,7 +131,7 @@ void RModeMgrBusinessV3::terminalLeave(std::uint32_t terminal)
             bound->setMode(bound->mode() == 7 ? 6 : defaultState);
             bound->setTermId(RTermSrcId());
             updateRectSelectBeans(mode, selects);
-            updateLocalFixedRectV2(mode, c->layoutOnlineTermSrcs_ordered());
+            releaseDepartedInLayouts(mode, c->layoutOnlineTermSrcs_ordered());
             decision = std::max(decision, Decision::EngineOnly);
             break;
         }

@@ -286,6 +286,14 @@ void RModeMgrBusinessV3::handleLecture(const std::list<RRtcRectSelectBean> &sele
     }
 }
 
+int RModeMgrBusinessV3::keptPlacesWithoutVideo(int mode)
+{
+    // The figure describes the lecture's selections: a mode showing another
+    // layout (the lecture left for the gallery) must not count it.
+    const RAbstractLayoutMode *object = layoutObject(mode);
+    return object && object->layoutStyle() == kLectureStyle ? m_noVideoFixedCount : 0;
+}
+
 void RModeMgrBusinessV3::ownSelectionsBeforeLayout(int mode, int style)
 {
     RRazUvodaCache *c = cache();

@@ -32,16 +32,6 @@ template <typename T> inline std::string encoded(const T &record)
     return text;
 }
 
-inline slothjson::RRtcLayoutInfoRect_t fixedRect(int rectId, int termId)
-{
-    slothjson::RRtcLayoutInfoRect_t rect;
-    rect.rectid = rectId;
-    rect.recttype = 1;
-    rect.termid = termId;
-    rect.videoid = -1;
-    return rect;
-}
-
 class ModeManagerRig : public TempAppDirSuite
 {
 protected:

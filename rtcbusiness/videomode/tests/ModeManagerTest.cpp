@@ -327,6 +327,56 @@ TEST_F(ModeManagerTest, ItemCountsStylesAndRefusals)
     EXPECT_EQ(cache.selectModeLayoutStyle(10001), 104);
 }
 
+// Under the no-video filter the lecture's fixed place of a terminal without
+// open video still takes a place beside the open videos; a gallery does
+// not count it, not even right after the lecture.
+TEST_F(ModeManagerTest, TheLecturesPlaceWithoutVideoIsCountedUnderTheFilter)
+{
+    RModeMgrBusinessV3 *m = manager();
+    ASSERT_NE(m, nullptr);
+    showMainScreen();
+    for (uint32_t id : {1u, 3u}) {
+        Zq::RRazUvodaItemState open = cache.termState(id);
+        open.setVideoState(Zq::Open);
+        cache.updateItemAutoCreate(id, open);
+    }
+    slothjson::RSelectVideoOptions_t options = cache.selectSelectVideoOptions();
+    options.isfilterNoVideo = true;
+    cache.setSelectVideoOptions(options);
+    m->setLocalLayout(10001, 104, {modetest::fixedRect(1, 2)}, false);
+    ASSERT_EQ(m->selectLayoutStyle(10001), 104);
+    EXPECT_EQ(m->noVideoFixedCount(), 1);
+    EXPECT_EQ(m->itemCount(10001), 3) << "two open videos and the fixed place of terminal 2";
+
+    m->setLocalLayout(10001, 0, {}, false);
+    ASSERT_EQ(m->selectLayoutStyle(10001), 0);
+    EXPECT_EQ(m->itemCount(10001), 2) << "the gallery shows the open videos alone";
+}
+
+// A pass that changes no selection writes none: the cache records no change
+// (its record would otherwise grow by every rectangle on every pass), and a
+// selection that did change is written once.
+TEST_F(ModeManagerTest, ASteadyPassWritesNoSelection)
+{
+    RModeMgrBusinessV3 *m = manager();
+    ASSERT_NE(m, nullptr);
+    showMainScreen();
+    m->setLocalLayout(10001, 104, {modetest::fixedRect(1, 2)}, false);
+    cache.selectAllChangedRectSelect();
+    for (int pass = 0; pass < 3; ++pass) {
+        m->terminalListChanged();
+        EXPECT_TRUE(cache.selectAllChangedRectSelect().empty()) << "pass " << pass;
+    }
+    // Terminal 2 leaves: its fixed place is freed, one write of that place.
+    cache.removeItem(2);
+    m->terminalListChanged();
+    const auto changes = cache.selectAllChangedRectSelect();
+    ASSERT_EQ(changes.size(), 2u) << "the place before and after";
+    EXPECT_EQ(changes.front().rectId(), 1);
+    EXPECT_EQ(changes.front().termId().terId(), 2u);
+    EXPECT_EQ(changes.back().termId().terId(), 0u);
+}
+
 TEST_F(ModeManagerTest, ResetStopsAndForgetsTheLayouts)
 {
     showMainScreen();

@@ -3,6 +3,7 @@
 // What the mode manager tests share: an application folder per suite, the
 // terminals of a conference, and the engine's conference control.
 
+#include "messages/RRtcLayoutInfoRect_t.h"
 #include "platform/corelib/RApp.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
@@ -48,6 +49,17 @@ inline void joinTerminal(Zq::RRtc::RRazUvodaCache &cache, uint32_t id)
     s.setNickName("t" + std::to_string(id));
     s.setOnline(true);
     cache.addItem(id, s);
+}
+
+// A rectangle of a requested layout fixed to a terminal's primary video.
+inline slothjson::RRtcLayoutInfoRect_t fixedRect(int rectId, int termId)
+{
+    slothjson::RRtcLayoutInfoRect_t rect;
+    rect.rectid = rectId;
+    rect.recttype = 1;
+    rect.termid = termId;
+    rect.videoid = -1;
+    return rect;
 }
 
 // The engine's conference control: records the layouts handed to it (mode,
