@@ -93,6 +93,97 @@ TEST_F(NetworkFostrelMediaTest, AClientThatClosesLeavesTheSdkToTheClientThatTook
 
 // A camera no one watches costs nothing: its pictures go out only while
 // the server says someone subscribed to that source, and not after a close.
+// The header and the Y plane of the one picture waiting to go out.
+IFOSTREL::MediaWire::Header onlyOutgoing(NetworkFostrelMedia &box, std::string &body)
+{
+    const std::vector<std::string> out = box.takeOutgoing();
+    EXPECT_EQ(out.size(), 1u);
+    IFOSTREL::MediaWire::Header h;
+    const char *why = nullptr;
+    body = out.empty() ? std::string() : out.front();
+    EXPECT_TRUE(IFOSTREL::MediaWire::readHeader(reinterpret_cast<const uint8_t *>(body.data()),
+                                                body.size(), h, &why))
+        << (why ? why : "");
+    return h;
+}
+
+// While the own share is sent in a running talk, the SDK hands the screen,
+// given in 32-bit pixels, to the network as I420.
+TEST_F(NetworkFostrelMediaTest, TheOwnScreenInThirtyTwoBitPixelsGoesOutAsI420WhileSharing)
+{
+    NetworkFostrelMedia box([] {});
+    box.setJoined(true);
+    constexpr int kW = 64, kH = 32;
+    std::vector<uint8_t> pixels(size_t(kW) * kH * 4);
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = 0x40;     // B
+        pixels[i + 1] = 0xa0; // G
+        pixels[i + 2] = 0x40; // R
+        pixels[i + 3] = 0xff;
+    }
+    EmvRawVideoFrame f{};
+    f.format = 4; // 32-bit pixels
+    f.width = kW;
+    f.height = kH;
+    f.size0 = static_cast<int>(pixels.size());
+    f.plane0 = pixels.data();
+    MediaCoreInRawVideo(EMV_KIND_SCREEN, &f);
+    ASSERT_TRUE(emvarin::drain(30s));
+    EXPECT_TRUE(box.takeOutgoing().empty()) << "not sharing: nothing goes out";
+
+    MediaCoreMulTalkStartDataShareSend(1, 0, 0, 0, 0, 0, 1);
+    MediaCoreInRawVideo(EMV_KIND_SCREEN, &f);
+    ASSERT_TRUE(emvarin::drain(30s));
+    std::string body;
+    const IFOSTREL::MediaWire::Header h = onlyOutgoing(box, body);
+    EXPECT_EQ(h.kind, EMV_KIND_SCREEN);
+    EXPECT_EQ(h.width, kW);
+    EXPECT_EQ(h.height, kH);
+    uint8_t y = 0, u = 0, v = 0;
+    emvarin::colourToYuv(0x40a040, y, u, v);
+    const auto *planes =
+        reinterpret_cast<const uint8_t *>(body.data()) + IFOSTREL::MediaWire::kHeader;
+    EXPECT_NEAR(planes[kW * kH / 2 + kW / 2], y, 2);
+    EXPECT_NEAR(planes[kW * kH + 10], u, 2);
+    EXPECT_NEAR(planes[kW * kH + kW * kH / 4 + 10], v, 2);
+    MediaCoreMulTalkStopDataShareSend(1);
+    box.setJoined(false);
+}
+
+// A screen larger than the wire's largest picture goes out scaled down to
+// fit it, its proportions kept; a camera that large is refused.
+TEST(NetworkFostrelMediaScreen, AScreenLargerThanTheWireCarriesGoesOutScaledToFit)
+{
+    NetworkFostrelMedia box([] {});
+    box.setJoined(true);
+    constexpr int kW = 2560, kH = 1440;
+    std::vector<uint8_t> y(size_t(kW) * kH), u(size_t(kW / 2) * (kH / 2), 128), v(u.size(), 128);
+    // Four bands across, each its own luma.
+    for (int r = 0; r < kH; ++r)
+        for (int c = 0; c < kW; ++c)
+            y[size_t(r) * kW + c] = static_cast<uint8_t>(40 + 50 * (c * 4 / kW));
+    IFOSTREL::VideoFrame f;
+    f.kind = EMV_KIND_SCREEN;
+    f.width = kW;
+    f.height = kH;
+    f.y = y.data();
+    f.u = u.data();
+    f.v = v.data();
+    ASSERT_TRUE(box.offer(f));
+    std::string body;
+    const IFOSTREL::MediaWire::Header h = onlyOutgoing(box, body);
+    EXPECT_EQ(h.width, 1920);
+    EXPECT_EQ(h.height, 1080);
+    const auto *planes =
+        reinterpret_cast<const uint8_t *>(body.data()) + IFOSTREL::MediaWire::kHeader;
+    for (int b = 0; b < 4; ++b) {
+        EXPECT_EQ(planes[540 * 1920 + (2 * b + 1) * 1920 / 8], 40 + 50 * b) << "band " << b;
+    }
+    f.kind = EMV_KIND_CAMERA;
+    EXPECT_FALSE(box.offer(f)) << "a camera is carried at its size or not at all";
+    box.setJoined(false);
+}
+
 TEST(NetworkFostrelMediaWanted, OnlyTheCameraSourcesSomeoneWatchesGoOut)
 {
     NetworkFostrelMedia media([] {});

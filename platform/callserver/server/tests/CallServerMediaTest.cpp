@@ -680,6 +680,7 @@ TEST_F(CallServerMediaTest, BadShareInputIsRefusedAndLoggedAndTheConnectionsStay
     sharer->write(frame(body({{"op", "terms"}})));
     QUENLOR_WAIT_UNTIL((sharerGot.read(*sharer), sharerGot.count("terms") == 1));
     EXPECT_EQ(sharerGot.count("refused"), 3) << "a flood is dropped, not answered";
+    EXPECT_EQ(sharerGot.count("want"), 0) << "a screen watched asks for no camera";
 }
 
 // A subscription list with one entry refused changes nothing: neither the
