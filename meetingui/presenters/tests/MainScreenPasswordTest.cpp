@@ -200,6 +200,15 @@ struct Meeting
         param->engineCallBack = &reports;
         presenter.init(param);
     }
+    // A join (of 8000, its password given, so it asks nothing) that the
+    // service holds: an entry under way.
+    void holdAnEntry()
+    {
+        RFacadeRoomConfiguration given;
+        given.roomPwd = "given";
+        presenter.joinMeeting("tok", "8000", 7, given);
+        QUENLOR_WAIT_UNTIL(service.count("joinmeeting") == 1);
+    }
     ~Meeting()
     {
         // The facade outlives the adapter it reports to.
@@ -271,10 +280,7 @@ TEST(MainScreenPassword, AJoinWithItsPasswordAsksNothing)
 TEST(MainScreenPassword, AJoinBoundToBeRefusedIsRefusedBeforeAnyQuestion)
 {
     Meeting m(0, true);
-    RFacadeRoomConfiguration given;
-    given.roomPwd = "given";
-    m.presenter.joinMeeting("tok", "8000", 7, given);
-    QUENLOR_WAIT_UNTIL(m.service.count("joinmeeting") == 1); // held by the service
+    m.holdAnEntry();
 
     RFacadeRoomConfiguration config;
     m.presenter.joinMeeting("tok", "8001", 7, config);
@@ -294,10 +300,7 @@ TEST(MainScreenPassword, AJoinBoundToBeRefusedIsRefusedBeforeAnyQuestion)
 TEST(MainScreenPassword, AQuestionWaitsNeitherForAnotherNorForAnEntry)
 {
     Meeting m(0, true);
-    RFacadeRoomConfiguration given;
-    given.roomPwd = "given";
-    m.presenter.joinMeeting("tok", "8000", 7, given);
-    QUENLOR_WAIT_UNTIL(m.service.count("joinmeeting") == 1); // held by the service
+    m.holdAnEntry();
     std::mutex lock;
     std::condition_variable answered;
     std::vector<std::string> rooms;
