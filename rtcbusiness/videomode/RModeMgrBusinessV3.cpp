@@ -1956,7 +1956,8 @@ void RModeMgrBusinessV3::resetSysLayout(int result, const slothjson::RRtcLayoutI
 bool RModeMgrBusinessV3::isNeedHandleSysLayout()
 {
     RRazUvodaCache *c = cache();
-    return c && c->isMaster() && c->selectConfStatus().confMode() == 1 && !m_masterLayouts.empty();
+    // The cheap tests first: the conference status is a copy.
+    return c && !m_masterLayouts.empty() && c->isMaster() && c->selectConfStatus().confMode() == 1;
 }
 
 void RModeMgrBusinessV3::handleSDKLayout()
