@@ -701,10 +701,77 @@ int RModeMgrBusinessV3::itemCountLocked(int mode)
         if (bean.mode() == 10 || t.srcId() == 100)
             ++count;
     }
+    if (countsRequestedPlaces() && c->isFilterNoVideo() && m_screenCount.load() > 1)
+        count += idleSpecialPlaces(*c, sharer, own);
     count = std::max(1, count - m_screenCount.load() + 1);
     if (c->is4K())
         count = std::min(count, 6);
     return count;
+}
+
+namespace {
+
+// Whether a terminal's primary video is open; without a source list its
+// video state says, as for the open videos the layout counts.
+bool primaryVideoOpen(const Zq::RRazUvodaItemState &state)
+{
+    if (state.videos().empty())
+        return state.videoState() == Zq::Open;
+    return state.videoState(state.selectPrimryVideoId()) == Zq::Open;
+}
+
+} // namespace
+
+int RModeMgrBusinessV3::idleSpecialPlaces(RRazUvodaCache &c, uint32_t sharer, uint32_t own)
+{
+    const int screens = m_screenCount.load();
+    // The locked terminal's sources: its primary video when it has no
+    // video devices, else each video the lock names.
+    std::list<RTermSrcId> locks;
+    const slothjson::RLockVideoOptions_t lock = c.selectLockVideo();
+    if (lock.termid > 0) {
+        const uint32_t locked = static_cast<uint32_t>(lock.termid);
+        if (c.termState(locked).videos().empty())
+            locks.emplace_back(locked, RTermSrcId::kAnySource);
+        else
+            for (int video : lock.videoids)
+                if (video >= 0)
+                    locks.emplace_back(locked, video);
+    }
+    const auto inLocks = [&](const RTermSrcId &source) {
+        return std::find(locks.begin(), locks.end(), source) != locks.end();
+    };
+    int places = 0;
+    bool speakerCounted = false;
+    const uint32_t speaker = c.selectConfTermIdByType(Zq::eTerminalType_Speaker);
+    if (speaker != 0) {
+        const Zq::RRazUvodaItemState state = c.termState(speaker);
+        const RTermSrcId source(speaker, state.selectPrimryVideoId());
+        if (state.isOnline() && !primaryVideoOpen(state)) {
+            if (sharer == 0)
+                speakerCounted = locks.empty() || (!inLocks(source) && screens > 2);
+            else
+                speakerCounted = locks.empty() && screens > 2;
+        }
+    }
+    if (speakerCounted)
+        ++places;
+    if (own != 0) {
+        const Zq::RRazUvodaItemState state = c.termState(own);
+        const RTermSrcId source(own, state.selectPrimryVideoId());
+        if (!primaryVideoOpen(state)) {
+            bool counted = false;
+            if (locks.empty() && !speakerCounted)
+                counted = sharer == 0 || screens > 2;
+            else if (locks.empty())
+                counted = sharer == 0 && screens > 2;
+            else if (!speakerCounted)
+                counted = sharer == 0 && screens > 2 && !inLocks(source);
+            if (counted)
+                ++places;
+        }
+    }
+    return places;
 }
 
 bool RModeMgrBusinessV3::updateLayout(int mode, RAbstractLayoutMode &object)
@@ -1889,7 +1956,8 @@ void RModeMgrBusinessV3::resetSysLayout(int result, const slothjson::RRtcLayoutI
 bool RModeMgrBusinessV3::isNeedHandleSysLayout()
 {
     RRazUvodaCache *c = cache();
-    return c && c->isMaster() && c->selectConfStatus().confMode() == 1 && !m_masterLayouts.empty();
+    // The cheap tests first: the conference status is a copy.
+    return c && !m_masterLayouts.empty() && c->isMaster() && c->selectConfStatus().confMode() == 1;
 }
 
 void RModeMgrBusinessV3::handleSDKLayout()

@@ -514,6 +514,10 @@ private:
     bool updateMode(int mode, int style) ZQ_REQUIRES(m_lock);
     bool updateLayout(int mode, RAbstractLayoutMode &object) ZQ_REQUIRES(m_lock);
     int itemCountLocked(int mode) ZQ_REQUIRES(m_lock);
+    // With the no-video filter on several screens: the places the speaker
+    // and this terminal keep without an open video (the further screens
+    // show them), as far as the sharer and the locked terminal leave them.
+    int idleSpecialPlaces(RRazUvodaCache &c, uint32_t sharer, uint32_t own) ZQ_REQUIRES(m_lock);
     void updateVideoModeBeanV3(int mode, RAbstractLayoutMode &object) ZQ_REQUIRES(m_lock);
     void applySelections(int mode, RAbstractLayoutMode &object, const Beans &selects)
         ZQ_REQUIRES(m_lock);

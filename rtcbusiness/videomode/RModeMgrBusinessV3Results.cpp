@@ -7,6 +7,8 @@
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/hub/RRtcJsonAdapter.h"
 
+#include <algorithm>
+
 namespace Zq::RRtc {
 
 namespace {
@@ -82,15 +84,23 @@ bool RModeMgrBusinessV3::handleRectSelectBeanChangd(const std::map<int, Beans> &
         }
         RModeMgrParam record;
         record.kind = RModeMgrParam::kRectsChanged;
+        // Both lists hold the rectangles in the same order as a rule: the
+        // search for a rectangle starts after the last one found, so that a
+        // mode of many rectangles is compared in one walk.
+        const Beans &old = was->second;
+        auto from = old.begin();
         for (const RRtcRectSelectBean &bean : now) {
-            for (const RRtcRectSelectBean &old : was->second) {
-                if (old.rectId() != bean.rectId())
-                    continue;
-                if (old != bean) {
-                    record.newSelections[bean.rectId()] = bean;
-                    record.oldSelections[bean.rectId()] = old;
-                }
-                break;
+            const auto sameId = [&](const RRtcRectSelectBean &b) {
+                return b.rectId() == bean.rectId();
+            };
+            auto same = std::find_if(from, old.end(), sameId);
+            if (same == old.end())
+                same = std::find_if(old.begin(), from, sameId);
+            if (same == from && from != old.end())
+                ++from;
+            if (same != old.end() && *same != bean) {
+                record.newSelections[bean.rectId()] = bean;
+                record.oldSelections[bean.rectId()] = *same;
             }
         }
         if (!record.newSelections.empty())

@@ -61,6 +61,56 @@ TEST_F(ModeManagerEventsTest, TheGalleryCountsTheTerminalsAgain)
     EXPECT_EQ(tiles(), 1u);
 }
 
+// Under the no-video filter on several screens the speaker and this
+// terminal keep a place without an open video, as far as the sharer and
+// the locked terminal leave them one.
+TEST_F(ModeManagerEventsTest, IdleSpeakerAndOwnTerminalKeepPlacesOnSeveralScreens)
+{
+    struct Case
+    {
+        const char *what;
+        int screens;
+        uint32_t speaker;
+        uint32_t sharer;
+        int locked;
+        int expected;
+    };
+    // Terminals 3 and 4 show video; 1 (this one) and 2 do not. The gallery
+    // counts the open videos (the lock adds its terminal), the share, and
+    // the idle places, less the further screens.
+    const Case cases[] = {
+        {"two screens: the speaker", 2, 2, 0, 0, 2},
+        {"three screens: the speaker and this terminal", 3, 2, 0, 0, 2},
+        {"three screens, a sharer: the share and the speaker", 3, 2, 4, 0, 2},
+        {"two screens, a sharer: the share alone", 2, 2, 4, 0, 2},
+        {"one screen: neither", 1, 2, 0, 0, 2},
+        {"two screens, terminal 3 locked: neither", 2, 2, 0, 3, 2},
+        {"three screens, terminal 3 locked: the speaker", 3, 2, 0, 3, 2},
+        {"three screens, terminal 3 locked, no speaker: this terminal", 3, 0, 0, 3, 2},
+        {"two screens, no speaker: this terminal", 2, 0, 0, 0, 2},
+    };
+    for (uint32_t id : {3u, 4u}) {
+        Zq::RRazUvodaItemState open = cache.termState(id);
+        open.setVideoState(Zq::Open);
+        cache.updateItemAutoCreate(id, open);
+    }
+    slothjson::RSelectVideoOptions_t options = cache.selectSelectVideoOptions();
+    options.isfilterNoVideo = true;
+    cache.setSelectVideoOptions(options);
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, k.speaker);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, k.sharer);
+        slothjson::RLockVideoOptions_t lock;
+        lock.termid = k.locked;
+        cache.updateLockVideo(lock);
+        show(k.screens);
+        manager->setLocalLayout(10001, 0, {}, false);
+        ASSERT_EQ(manager->getScreenCount(), k.screens);
+        EXPECT_EQ(manager->itemCount(10001), k.expected);
+    }
+}
+
 TEST_F(ModeManagerEventsTest, AFixedLayoutReleasesALeaversPlaceAndAnnouncesIt)
 {
     show();
