@@ -1642,6 +1642,10 @@
 <context>
     <name>Zq::RDaveVOView::PelmarkShareControlBar</name>
     <message>
+        <source>Sign-in</source>
+        <translation>签到</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
