@@ -5,8 +5,13 @@
 #include "meeting/MeetingWindowHooks.h"
 #include "meetingui/engine/RDaveVOContext.h"
 #include "meetingui/invite/PelmarkInfoDisplay.h"
+#include "meetingui/mainwindow/MeetingButtonIcons.h"
 #include "meetingui/mainwindow/RMainWindow.h"
+#include "meetingui/sharing/PelmarkShareBarWidget.h"
+#include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "meetingui/sharing/PelmarkShareWindow.h"
+#include "meetingui/sharing/annotation/RGraphicsMark.h"
+#include "meetingui/sharing/annotation/RShareMarkController.h"
 #include "meetingui/video/RVoicingWidget.h"
 #include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/views/RIMainWindowView.h"
@@ -46,8 +51,14 @@ JolvernViews::JolvernViews()
         Zq::RDaveVOView::feedDialUpLogo();
     }
     m_shareWindow.reset(RReflectFactory::getInstance().getObject("PelmarkShareWindow"));
-    if (auto *shareControl = shareWindow())
+    if (auto *shareControl = shareWindow()) {
         feedMeetingFacts(*shareControl);
+        // The share bar's buttons draw the tool bar's pictures (the skin
+        // carries no sheet of its own for them).
+        Zq::RDaveVOView::dressMeetingButtons(shareControl->shareBar()->controlToolbar());
+        shareControl->marks()->setToolsDresser(
+            [](QWidget *tools) { Zq::RDaveVOView::dressMeetingButtons(tools); });
+    }
 }
 
 JolvernViews::~JolvernViews() = default;

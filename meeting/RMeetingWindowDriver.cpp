@@ -3,6 +3,8 @@
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMainWindowView.h"
 
+#include <QCoreApplication>
+
 RMeetingWindowDriver::RMeetingWindowDriver(RIMainWindowView *view, std::function<void()> leave,
                                            std::function<void()> end, QObject *parent)
     : QObject(parent)
@@ -38,7 +40,9 @@ void RMeetingWindowDriver::onEntering(const QString &roomId)
     m_view->resetData(false);
     // Room state 1: being joined (shows and centres a hidden window).
     m_view->showTransitionPage(RIMainWindowView::ePage_Loading, 1);
-    m_view->updateshowLoadorMainWidget(QStringLiteral("正在加入会议..."), true);
+    // In the user's language, as the joining page words it itself.
+    m_view->updateshowLoadorMainWidget(
+        QCoreApplication::translate("Zq::RDaveVOView::RTransitionWidget", "正在加入会议..."), true);
 }
 
 void RMeetingWindowDriver::onJoined(bool success, const QString &roomName, const QString &roomId)

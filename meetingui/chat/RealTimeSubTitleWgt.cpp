@@ -1,15 +1,21 @@
 #include "meetingui/chat/RealTimeSubTitleWgt.h"
 
 #include "meetingui/chat/realtimeItem.h"
+#include "meetingui/mainwindow/RMainWindow.h"
+#include "platform/guikit/RSkinIcon.h"
+#include "platform/system/RXcbCompositor.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QApplication>
+
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -70,9 +76,35 @@ RealTimeSubTitleWgt::RealTimeSubTitleWgt(QWidget *parent)
     m_close->setToolTip(tr("CloseRealTimeSubTitle"));
     m_close->setAccessibleName(QStringLiteral("CloseRealTimeSubTitle"));
     connect(m_close, &QPushButton::clicked, this, &RealTimeSubTitleWgt::on_pushButton_clicked);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // See-through only where a compositing manager blends it over the
+    // video; without one a translucent window shows black where it is not
+    // drawn, and its lines may never show: then an opaque plate.
+    const bool blended =
+        QGuiApplication::platformName() != QLatin1String("xcb") || Zq::xcbCompositorRunning();
+    if (blended)
+        setAttribute(Qt::WA_TranslucentBackground);
+    else
+        setAttribute(Qt::WA_StyledBackground);
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setWindowFlags(Qt::FramelessWindowHint);
+    // Without a skin sheet of its own: white lines on a dark, slightly
+    // see-through plate over the video, and a white close cross.
+    const auto px = [this](int v) { return QString::number(int(v * m_ratio)); };
+    setStyleSheet(
+        QStringLiteral("QWidget#RealTimeSubTitleWgt{background:%3;}"
+                       "QFrame#frame{background:rgba(30,34,38,210);border:none;border-radius:%1px;}"
+                       "QFrame#frame_close{background:transparent;border:none;}"
+                       "QLabel,QTextEdit{color:#FFFFFF;background:transparent;border:none;}"
+                       "QPushButton#pushButton{background:transparent;border:none;min-width:%2px;"
+                       "max-width:%2px;min-height:%2px;max-height:%2px;}")
+            .arg(px(6), px(16),
+                 blended ? QStringLiteral("transparent") : QStringLiteral("rgb(30,34,38)")));
+    RSkinIcon::Colours cross;
+    cross.normal = QColor(0xFF, 0xFF, 0xFF);
+    cross.active = QColor(0xE5, 0x48, 0x4D);
+    const int side = int(12 * m_ratio);
+    m_close->setIcon(RSkinIcon::icon(QStringLiteral("window-close"), QSize(side, side), cross));
+    m_close->setIconSize(QSize(side, side));
 }
 
 RealTimeSubTitleWgt::~RealTimeSubTitleWgt() = default;
@@ -148,8 +180,13 @@ void RealTimeSubTitleWgt::on_pushButton_clicked()
 
 QPoint RealTimeSubTitleWgt::placeFor(int x, int y, const QRect &main) const
 {
+    const int top = static_cast<int>(static_cast<float>(y + main.height()) - 170 * m_ratio);
+    // Over the video, never over the control bar: a panel taller than the
+    // room left there would hide the bar's buttons.
+    const int clear =
+        static_cast<int>((Zq::RDaveVOView::RMainWindow::kControlBarHeight + 8) * m_ratio);
     return QPoint(x + main.width() / 2 - width() / 2,
-                  static_cast<int>(static_cast<float>(y + main.height()) - 170 * m_ratio));
+                  std::min(top, y + main.height() - clear - height()));
 }
 
 void RealTimeSubTitleWgt::showEvent(QShowEvent *event)

@@ -74,6 +74,32 @@ const ButtonIconRule kButtonIconRules[] = {
     {"mmenu_btnSubTitle", {"meeting-subtitle", nullptr, nullptr}},
     {"mmenu_btnAllowVisitorApplyToGuest", {"meeting-guest", nullptr, nullptr}},
     {"mmenu_btnCancelVisitorApplyToGuest", {"meeting-guest", nullptr, nullptr}},
+    // The share bar over a running share: the microphone's and camera's
+    // "CurStyle" as on the tool bar (levels from 3 on: open), the hand's 1
+    // while it is up, the pause button's 1 while the share is paused.
+    {"muteWidget", {"meeting-mic", "meeting-mic-off", "meeting-mic-off"}},
+    {"stopvideoWidget", {"meeting-camera", "meeting-camera-off", "meeting-camera-off"}},
+    {"ApplySpeechWidget", {"meeting-hand", "meeting-hand-down", nullptr}},
+    {"disconnectAudioWidget", {"meeting-speaker", nullptr, nullptr}},
+    {"audioMoreWidget", {"meeting-chevron-up", nullptr, nullptr}},
+    {"videoMoreWidget", {"meeting-chevron-up", nullptr, nullptr}},
+    {"attendWidget", {"meeting-participants", nullptr, nullptr}},
+    {"pauseWidget", {"meeting-pause", "meeting-resume", nullptr}},
+    {"markWidget", {"meeting-annotate", nullptr, nullptr}},
+    {"whiteboardWidget", {"meeting-whiteboard", nullptr, nullptr}},
+    {"chatWidget", {"meeting-chat", nullptr, nullptr}},
+    {"signWidget", {"meeting-sign", nullptr, nullptr}},
+    {"recordWidget", {"meeting-record", nullptr, nullptr}},
+    {"inviteWidget", {"meeting-invite", nullptr, nullptr}},
+    {"moreWidget", {"meeting-more", nullptr, nullptr}},
+    // The annotation tools over a share.
+    {"mouseWidget", {"meeting-mark-pointer", nullptr, nullptr}},
+    {"penWidget", {"meeting-mark-pen", nullptr, nullptr}},
+    {"eraserWidget", {"meeting-mark-width", nullptr, nullptr}},
+    {"colorWidget", {"meeting-mark-colour", nullptr, nullptr}},
+    {"gobackWidget", {"meeting-mark-undo", nullptr, nullptr}},
+    {"clearWidget", {"meeting-mark-clear", nullptr, nullptr}},
+    {"quitWidget", {"meeting-chevron-up", nullptr, nullptr}},
 };
 
 const QHash<QString, const ButtonIconRule *> &buttonIconRules()
@@ -97,6 +123,8 @@ constexpr int kCaptionPadding = 10;
 
 bool isSmallBarButton(const QString &name)
 {
+    if (name == QLatin1String("audioMoreWidget") || name == QLatin1String("videoMoreWidget"))
+        return true;
     return name.endsWith(QLatin1String("More")) && name != QLatin1String("btnMore");
 }
 
@@ -251,6 +279,8 @@ QString meetingButtonIcon(const QString &objectName, int curStyle)
         if (curStyle >= 6)
             return QStringLiteral("meeting-mic");
     }
+    if (objectName == QLatin1String("muteWidget") && curStyle >= 3)
+        return QStringLiteral("meeting-mic");
     const char *icon = nullptr;
     for (int i = 0; i <= qBound(0, curStyle, 2); ++i)
         if (rule->styles[i])

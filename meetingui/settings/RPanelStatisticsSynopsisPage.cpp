@@ -61,11 +61,17 @@ RPanelStatisticsSynopsisPage::RPanelStatisticsSynopsisPage(QWidget *parent)
     v2->setSpacing(0);
     v5->addLayout(v2);
     addLabel(frame, v2, "label_videocollectionpara");
-    auto *h6 = new QHBoxLayout;
+    // The picture size, frame rate and capture time one under the other,
+    // as the rows below: side by side their texts do not fit the window.
+    auto *h6 = new QVBoxLayout;
     h6->setObjectName(QStringLiteral("horizontalLayout_6"));
     h6->setSpacing(0);
     v2->addLayout(h6);
     pair(frame, h6, "horizontalLayout", "label_resolutionratio", "label_resolutionratio_Num");
+    // The picture size stands apart from its caption as the values of the
+    // rows below do (theirs share one text with the caption).
+    if (QLabel *value = label("label_resolutionratio_Num"))
+        value->setIndent(value->fontMetrics().horizontalAdvance(QStringLiteral("   ")));
     pair(frame, h6, "horizontalLayout_2", "label_framerate", "label_framerate_Num");
     pair(frame, h6, "horizontalLayout_3", "label_acquisitiontime", "label_acquisitiontime_Num");
     pair(frame, v2, "horizontalLayout_4", "label_collectiontype", "label_collectiontype_display");
@@ -98,7 +104,10 @@ void RPanelStatisticsSynopsisPage::scaleMargins(float r)
 {
     scale(layout(), r, 20, 12, 0, 0);
     scale(findChild<QLayout *>(QStringLiteral("verticalLayout_5")), r, 34, 10, 0, 0);
-    scale(findChild<QLayout *>(QStringLiteral("horizontalLayout_6")), r, 0, 10, 24, 0);
+    if (QLayout *rows = findChild<QLayout *>(QStringLiteral("horizontalLayout_6"))) {
+        scale(rows, r, 0, 10, 24, 0);
+        rows->setSpacing(int(10 * r));
+    }
     for (const char *name :
          {"horizontalLayout_4", "horizontalLayout_5", "horizontalLayout_7", "horizontalLayout_8"})
         scale(findChild<QLayout *>(QLatin1String(name)), r, 0, 10, 0, 0);

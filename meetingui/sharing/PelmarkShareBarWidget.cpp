@@ -10,6 +10,8 @@
 #include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFileInfo>
@@ -190,6 +192,10 @@ bool PelmarkShareBarWidget::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Resize:
         updateMask();
         break;
+    case QEvent::LayoutRequest:
+        if (watched == m_control)
+            widenControlToItsButtons();
+        break;
     default:
         break;
     }
@@ -272,17 +278,41 @@ void PelmarkShareBarWidget::setShareType(bool full)
             width = m_recordConfigured == 0 ? 560 : 620;
         else if (allowed == 1)
             width = 620;
-        m_control->setFixedSize(scaled(width), m_controlHeight);
         m_control->setButtonVisible(PelmarkShareControlBar::eChat, m_chatAllowed);
         m_control->setButtonVisible(PelmarkShareControlBar::eMark, m_markAllowed);
         m_control->setButtonVisible(PelmarkShareControlBar::eWhiteboard, m_whiteboardAllowed);
         if (allowed != 3)
             m_control->setButtonVisible(PelmarkShareControlBar::eSign, m_signConfigured);
+        m_fullWidth = scaled(width);
+        m_control->setFixedSize(m_fullWidth, m_controlHeight);
+        widenControlToItsButtons();
     } else {
+        m_fullWidth = 0;
         m_control->setFixedSize(scaled(260), m_controlHeight);
     }
     m_top->setFixedHeight(m_topHeight);
     setFixedWidth(m_control->width());
+}
+
+void PelmarkShareBarWidget::widenControlToItsButtons()
+{
+    // The full bar is never narrower than its shown buttons with their
+    // captions in the user's language (a button shown or hidden or a
+    // caption changed later asks again): narrower, the buttons overlap.
+    // It grows and shrinks about its centre, down to its own width.
+    if (m_fullWidth <= 0)
+        return;
+    const int wanted = std::max(m_fullWidth, m_control->minimumSizeHint().width());
+    if (wanted == m_control->width())
+        return;
+    const int grown = wanted - m_control->width();
+    m_control->setFixedWidth(wanted);
+    setFixedWidth(wanted);
+    if (m_control->isVisible()) {
+        move(x() - grown / 2, y());
+        m_control->move(pos());
+        moveTopUnderControl();
+    }
 }
 
 void PelmarkShareBarWidget::setMarkVisible(bool allowed)

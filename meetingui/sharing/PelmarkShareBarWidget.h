@@ -135,6 +135,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void widenControlToItsButtons();
+    // The full bar's own width for the buttons it offers (0: the small bar).
+    int m_fullWidth = 0;
     QRect screenOf(const QWidget *widget) const;
     void moveTopUnderControl();
     void startLeaveTimer();

@@ -155,11 +155,10 @@ void PelmarkShareControlBar::initControls()
         {"stopvideoWidget", QT_TR_NOOP("turnOff")},
         {"btnPartient", QT_TR_NOOP("becomePartient")},
         {"disconnectAudioWidget", QT_TR_NOOP("connect audio")},
+        {"signWidget", QT_TR_NOOP("Sign-in")},
     };
     for (const auto &t : texts)
         setButtonText(t.name, tr(t.text));
-    // The sign-in text is the same in every language.
-    setButtonText("signWidget", QStringLiteral("签到"));
 
     for (const ButtonRow &b : kButtons) {
         RGraphicButton *graphic = button(b.name);

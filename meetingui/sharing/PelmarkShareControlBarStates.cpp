@@ -195,7 +195,7 @@ void PelmarkShareControlBar::setNotReadMessage(const bool &unread)
 void PelmarkShareControlBar::setSignState(const bool &state)
 {
     setStyle(button("signWidget"), state ? 1 : 0);
-    button("signWidget")->setTextAndAutoResize(QStringLiteral("签到"));
+    button("signWidget")->setTextAndAutoResize(tr("Sign-in"));
 }
 
 void PelmarkShareControlBar::resetMeetingState()

@@ -137,7 +137,7 @@ void PelmarkShareTopBarWidget::setCurStyle(QWidget *widget, int style)
 void PelmarkShareTopBarWidget::setConfId(const QString &confId)
 {
     rtraceLog(1, "strConfid: {0}", confId.toStdString());
-    m_screenName->setText(tr("Conference number:") + QStringLiteral(": ") + confId);
+    m_screenName->setText(tr("Conference number:") + QStringLiteral(" ") + confId);
 }
 
 void PelmarkShareTopBarWidget::setConnectState(int state)

@@ -1649,6 +1649,10 @@
 <context>
     <name>Zq::RDaveVOView::PelmarkShareControlBar</name>
     <message>
+        <source>Sign-in</source>
+        <translation>Sign-in</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>

@@ -1650,6 +1650,10 @@
 <context>
     <name>Zq::RDaveVOView::PelmarkShareControlBar</name>
     <message>
+        <source>Sign-in</source>
+        <translation>签到</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>窗体</translation>
     </message>

@@ -7,6 +7,7 @@
 #include "meetingui/chat/RVoteListWidget.h"
 #include "meetingui/chat/RealTimeSubTitleWgt.h"
 #include "meetingui/chat/realtimeItem.h"
+#include "meetingui/mainwindow/RMainWindow.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "testsupport/ScreenshotChecks.h"
 
@@ -15,6 +16,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +113,34 @@ TEST(MeetingFeaturesScreen, TheSubtitlePanelShowsTwoRowsAtMost)
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel.currentLine()->isVisible(); }, 30000));
     const QImage image = capture(&panel, "subtitles-" + ratioName());
     EXPECT_FALSE(image.isNull());
+}
+
+// A panel taller than the room the usual place leaves above the control bar
+// is raised until it clears the bar: the bar's buttons stay in reach.
+TEST(MeetingFeaturesScreen, TheSubtitlePanelStaysAboveTheControlBar)
+{
+    QWidget main;
+    main.setObjectName("RMainWindow");
+    main.setGeometry(100, 100, 1280, 720);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main, 30000));
+    const float r = Wendrill::displayRadio();
+    const int bar = static_cast<int>((Zq::RDaveVOView::RMainWindow::kControlBarHeight + 8) * r);
+    struct Case
+    {
+        int height;
+        int expectedTop;
+    };
+    const int usual = static_cast<int>(static_cast<float>(100 + 720) - 170 * r);
+    for (const Case c : {Case{62, usual}, Case{167, 100 + 720 - bar - 167}}) {
+        SCOPED_TRACE(c.height);
+        RealTimeSubTitleWgt panel;
+        panel.resize(580, c.height);
+        panel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, 30000));
+        EXPECT_EQ(panel.pos().y(), std::min(usual, c.expectedTop));
+        EXPECT_LE(panel.frameGeometry().bottom(), 100 + 720 - bar);
+    }
 }
 
 TEST(MeetingFeaturesScreen, TheCaptionStripOverTheMeetingWindow)

@@ -98,6 +98,8 @@ void RShareMarkController::raiseToolBar()
 void RShareMarkController::createControl()
 {
     m_control = new PelmarkShareMarkControlWidget(nullptr);
+    if (m_dressTools)
+        m_dressTools(m_control);
     const QRect screen = m_window->shareScreenRect();
     // Centred on the shared screen, wherever that screen lies.
     m_control->setGeometry(screen.x() + (screen.width() - m_control->width()) / 2, screen.y() + 140,

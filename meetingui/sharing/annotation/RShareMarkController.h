@@ -65,6 +65,10 @@ public:
     explicit RShareMarkController(IShareMarkWindow *window, QObject *parent = nullptr);
     ~RShareMarkController() override;
 
+    // Called with the tools once they are made (on the first annotation):
+    // the program gives their buttons its pictures there.
+    void setToolsDresser(std::function<void(QWidget *)> dress) { m_dressTools = std::move(dress); }
+
     // The sharer starts annotating their own screen (free-hand pen).
     void startMark();
     // A viewer starts annotating another participant's share over `rect`
@@ -139,6 +143,7 @@ private slots:
     void forgetAll();
 
 private:
+    std::function<void(QWidget *)> m_dressTools;
     using Key = std::pair<int, int>; // terminal, mark number
     struct KeyHash
     {

@@ -3,6 +3,7 @@
 #include "meetingui/sharing/PelmarkShareInviteBarWidget.h"
 #include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
+#include "platform/guikit/RGraphicButton.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -78,7 +80,20 @@ TEST_F(ShareBarWindow, WidthAndOptionalButtonsFollowWhatIsAllowed)
         bar.setShareType(true);
         bar.show();
         PelmarkShareControlBar *control = bar.controlToolbar();
-        EXPECT_EQ(control->width(), int(k.width * r)) << k.width;
+        // Its own width, or wider where its shown buttons need more (their
+        // captions in the user's language): they never overlap.
+        EXPECT_EQ(control->width(), std::max(int(k.width * r), control->minimumSizeHint().width()))
+            << k.width;
+        QList<QWidget *> shown;
+        for (QWidget *b : control->findChildren<RGraphicButton *>())
+            if (b->isVisible())
+                shown.append(b);
+        for (int i = 0; i < shown.size(); ++i)
+            for (int j = i + 1; j < shown.size(); ++j) {
+                EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                    << k.width << ": " << shown[i]->objectName().toStdString() << " overlaps "
+                    << shown[j]->objectName().toStdString();
+            }
         EXPECT_EQ(bar.width(), control->width());
         EXPECT_EQ(control->height(), bar.controlBarHeight());
         EXPECT_EQ(control->findChild<QWidget *>("chatWidget")->isVisible(), k.chat);
@@ -330,7 +345,7 @@ TEST_F(ShareBarWindow, TheStatusStripAfterAReconnection)
              // Another participant shares: the normal look.
              {1, 9, 1, connectingText, 0, false},
              // Our own share running: normal, with the conference number.
-             {1, 4, 1, "Conference number:: 9001", 0, false},
+             {1, 4, 1, "Conference number: 9001", 0, false},
              // Our own share paused.
              {1, 4, 2, "your desktop is paused", 1, false},
              // Our own share in no known state, or an unknown value: no change.
@@ -544,7 +559,7 @@ TEST_F(ShareBarWindow, FlagsAndResetsReachTheRightPieces)
     bar.setShareType(true);
     EXPECT_TRUE(shown("markWidget"));
     EXPECT_TRUE(shown("whiteboardWidget"));
-    EXPECT_EQ(control->width(), int(640 * r));
+    EXPECT_EQ(control->width(), std::max(int(640 * r), control->minimumSizeHint().width()));
     // Not full: the narrow bar, the optional buttons as they were.
     bar.setShareType(false);
     EXPECT_EQ(control->width(), int(260 * r));

@@ -43,7 +43,7 @@ TEST(ShareTopBar, ConnectStatesAndTheAudioIcon)
     EXPECT_FALSE(bar.findChild<QWidget *>("wrlabel")->isVisible());
 
     bar.setConfId("9001");
-    EXPECT_EQ(name->text(), QString("Conference number:: 9001"));
+    EXPECT_EQ(name->text(), QString("Conference number: 9001"));
     bar.setAudioState(0);
     EXPECT_TRUE(icon->isVisible());
     EXPECT_EQ(curStyle(&bar, "iconLabel"), 1);

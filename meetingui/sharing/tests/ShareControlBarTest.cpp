@@ -302,10 +302,10 @@ TEST(ShareControlBar, EveryButtonIsAToolBarButtonLaidOutIconAboveText)
                  {"btnPartient", "becomePartient"},
                  {"disconnectAudioWidget", "connect audio"},
                  {"muteWidget", "Microphone"},
-                 {"ApplySpeechWidget", "raise hands"}};
+                 {"ApplySpeechWidget", "raise hands"},
+                 {"signWidget", "Sign-in"}};
     for (const auto &t : texts)
         EXPECT_EQ(bar.findChild<RGraphicButton *>(t.name)->text(), QString(t.text)) << t.name;
-    EXPECT_EQ(bar.findChild<RGraphicButton *>("signWidget")->text(), QStringLiteral("签到"));
 
     // The attendee count is the badge's text, exactly.
     auto *attend = bar.findChild<RGraphicPromptButton *>("attendWidget");

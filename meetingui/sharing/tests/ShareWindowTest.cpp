@@ -829,7 +829,7 @@ TEST_F(ShareWindow, AReconnectionIsShownByTheBarsStatusStrip)
     // Our share running again: the normal look with the conference number.
     window->updateRoomReConnectConfirm(rudvane::eFailoverState(1));
     EXPECT_TRUE(connecting->isHidden());
-    EXPECT_EQ(name->text(), "Conference number:: 9001");
+    EXPECT_EQ(name->text(), "Conference number: 9001");
     // Our share paused when the connection came back.
     window->updateRoomReConnectConfirm(rudvane::eFailoverState(0));
     shareState = 2;
