@@ -170,8 +170,15 @@ void RCallServer::incomingConnection(qintptr descriptor)
     Client *raw = client.get();
     m_clients.emplace(socket, std::move(client));
     connect(socket, &QSslSocket::readyRead, this, [this, raw] { onReadable(raw); });
-    connect(socket, &QSslSocket::disconnected, this,
-            [this, raw] { drop(raw, QStringLiteral("the connection closed")); });
+    connect(socket, &QSslSocket::disconnected, this, [this, raw, socket] {
+        // A client's last records (a leave just before its close) may still
+        // wait in the buffer, behind a pass's bound: they are taken first,
+        // so that a leave is a leave and not a lost connection.
+        raw->closed = true;
+        onReadable(raw);
+        if (m_clients.find(socket) != m_clients.end())
+            drop(raw, QStringLiteral("the connection closed"));
+    });
     connect(socket, qOverload<const QList<QSslError> &>(&QSslSocket::sslErrors), this,
             [this, raw](const QList<QSslError> &) { drop(raw, QStringLiteral("TLS failed")); });
     QTimer::singleShot(kHelloMs, socket, [this, socket] {
@@ -225,7 +232,7 @@ void RCallServer::onReadable(Client *client)
             }
             if (client->input.size() < static_cast<int>(4 + length))
                 break;
-            if (taken == kRecordsPerPass) {
+            if (taken == kRecordsPerPass && !client->closed) {
                 queueRead(client);
                 return;
             }

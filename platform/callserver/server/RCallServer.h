@@ -141,6 +141,8 @@ private:
         bool finished = false;
         // A later pass over what it sent is queued.
         bool readQueued = false;
+        // Its connection has ended: what it sent before is read in one pass.
+        bool closed = false;
         // In a meeting's waiting room (the meeting), its ticket a chair's or
         // not: neither in the meeting nor told anything of it.
         QString waitingFor;

@@ -292,4 +292,38 @@ TEST_F(CallServerTerminalTest, AClientSendingManyRecordsDoesNotHoldUpTheOthers)
     EXPECT_FALSE(bob.closed());
 }
 
+// A client that leaves and closes at once, its leave behind more records
+// than the server takes in a pass: the leave still counts as one, not as a
+// lost connection.
+TEST_F(CallServerTerminalTest, ALeaveJustBeforeTheCloseIsALeave)
+{
+    Terminal alice;
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(alice, "alice", "alice-local-1", "Alice"));
+    RawTerminal bob;
+    ASSERT_NO_FATAL_FAILURE(admit(bob, ticketOf("bob", "bob-local-2")));
+    const int32_t bobTerm = bob.first("joined").value("termid").toInt();
+
+    const pid_t pid = static_cast<pid_t>(server.processId());
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    struct Resume
+    {
+        pid_t pid;
+        ~Resume() { ::kill(pid, SIGCONT); }
+    } resume{pid};
+    const QByteArray quiet = frame(body({{"op", "chat"}, {"text", "x"}, {"to", QJsonArray{0}}}));
+    QByteArray out;
+    // Many more than the server takes from one client in a pass.
+    for (int i = 0; i < 200; ++i)
+        out += quiet;
+    bob.socket->write(out + frame(body({{"op", "leave"}})));
+    bob.socket->disconnectFromHost();
+    QUENLOR_WAIT_UNTIL(bob.closed() || (bob.socket->bytesToWrite() == 0 &&
+                                        bob.socket->encryptedBytesToWrite() == 0));
+    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("left").empty());
+    EXPECT_EQ(alice.sink.of("left").front().term, bobTerm);
+    EXPECT_EQ(alice.sink.of("left").front().text, "left");
+}
+
 } // namespace
