@@ -315,3 +315,65 @@ TEST(EmvarinStatus, RatesCountTheFramesTheStreamsCarried)
     emvarin::setStatusClock({});
     EXPECT_EQ(UnInitMediaCore(), 0);
 }
+
+namespace {
+
+std::mutex g_previewLock;
+std::vector<std::vector<uint8_t>> g_previews;
+
+void keepPreview(int talkId, int, int, int, const uint8_t *y, const uint8_t *u, const uint8_t *v,
+                 int w, int h, void *)
+{
+    if (talkId != EMV_LOCAL_PREVIEW_TALKID)
+        return;
+    const size_t luma = size_t(w) * h, chroma = size_t((w + 1) / 2) * ((h + 1) / 2);
+    std::vector<uint8_t> picture(y, y + luma);
+    picture.insert(picture.end(), u, u + chroma);
+    picture.insert(picture.end(), v, v + chroma);
+    std::lock_guard<std::mutex> g(g_previewLock);
+    g_previews.push_back(std::move(picture));
+}
+
+} // namespace
+
+// Frames of changing sizes, each copied into the buffers of one delivered
+// before: every picture arrives whole and as it was handed in, none with
+// rows or a size left over from an earlier one.
+TEST(EmvarinFrames, EachFrameArrivesAsHandedInWhateverCameBefore)
+{
+    EmvInitRecord rec{};
+    rec.render = keepPreview;
+    ASSERT_EQ(InitMediaCore(&rec), 0);
+    struct Picture
+    {
+        int w, h;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<Picture> sent;
+    const int sizes[][2] = {{64, 36}, {33, 17}, {64, 36}, {2, 2}, {64, 36}};
+    for (const auto &size : sizes) {
+        Picture p{size[0], size[1], {}};
+        const int cw = (p.w + 1) / 2, ch = (p.h + 1) / 2;
+        p.bytes.resize(size_t(p.w) * p.h + 2 * size_t(cw) * ch);
+        for (size_t i = 0; i < p.bytes.size(); ++i)
+            p.bytes[i] = uint8_t(i * 3 + sent.size() * 50);
+        EmvRawVideoFrame f{};
+        f.format = EMV_FORMAT_I420;
+        f.width = p.w;
+        f.height = p.h;
+        f.size0 = p.w * p.h;
+        f.size1 = f.size2 = cw * ch;
+        f.plane0 = p.bytes.data();
+        f.plane1 = f.plane0 + f.size0;
+        f.plane2 = f.plane1 + f.size1;
+        ASSERT_EQ(MediaCoreInRawVideo(EMV_KIND_CAMERA, &f), 0);
+        ASSERT_TRUE(emvarin::drain(5s));
+        sent.push_back(std::move(p));
+    }
+    UnInitMediaCore();
+    std::lock_guard<std::mutex> g(g_previewLock);
+    ASSERT_EQ(g_previews.size(), sent.size());
+    for (size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(g_previews[i], sent[i].bytes) << "frame " << i;
+    }
+}
