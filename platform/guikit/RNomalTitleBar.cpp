@@ -1,11 +1,8 @@
 #include "platform/guikit/RNomalTitleBar.h"
 
 #include "foundation/ui/UiHelpers.h"
-#include "platform/guikit/RScaledFont.h"
-#include "platform/guikit/RScaledLength.h"
 #include "platform/guikit/RTitleButtons.h"
 
-#include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -106,19 +103,5 @@ void RNomalTitleBar::setFrameProperty(const char *name, const QVariant &value)
 
 void RNomalTitleBar::setDisplayRatio(float ratio)
 {
-    dressTitleButtons(m_min, m_close, ratio);
-    m_layout->setContentsMargins(scaledLength(12, ratio), 0, scaledLength(6, ratio), 0);
-    // A window that fixed the strip's height itself keeps its height.
-    const bool ownHeight =
-        m_height == 0 || (minimumHeight() == m_height && maximumHeight() == m_height);
-    m_height = scaledLength(36, ratio);
-    if (ownHeight)
-        setFixedHeight(m_height);
-    // Grown from the inherited font, so a second call does not grow it
-    // twice; at 1.0 a title never grown keeps following its parent's font.
-    // A window's sheet that names a size still decides.
-    if (m_titleGrown)
-        m_title->setFont(QFont());
-    scaleWidgetFont(m_title, ratio);
-    m_titleGrown = ratio != 1.0F;
+    m_scale.apply({this, m_layout, m_title, m_min, m_close, 36}, ratio);
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "bellquin_export.h"
+#include "platform/guikit/RTitleButtons.h"
 
 class QFrame;
 class QHBoxLayout;
@@ -53,7 +54,6 @@ private:
     QPushButton *m_min = nullptr;
     QPushButton *m_close = nullptr;
     QHBoxLayout *m_layout = nullptr;
-    int m_height = 0; // the height the strip last gave itself
-    bool m_titleGrown = false;
+    RTitleStripScale m_scale;
     bool m_byParent = false;
 };

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "bellquin_export.h"
+#include "platform/guikit/RTitleButtons.h"
 
 class QHBoxLayout;
 class QLabel;
@@ -38,6 +39,5 @@ private:
     QPushButton *m_min = nullptr;
     QPushButton *m_close = nullptr;
     QHBoxLayout *m_layout = nullptr;
-    int m_height = 0; // the height the strip last gave itself
-    bool m_titleGrown = false;
+    RTitleStripScale m_scale;
 };

@@ -1,8 +1,12 @@
 #include "platform/guikit/RTitleButtons.h"
 
+#include "platform/guikit/RScaledFont.h"
 #include "platform/guikit/RScaledLength.h"
 #include "platform/guikit/RSkinIcon.h"
 
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 void dressTitleButtons(QPushButton *minimise, QPushButton *close, float ratio)
@@ -18,4 +22,21 @@ void dressTitleButtons(QPushButton *minimise, QPushButton *close, float ratio)
         b->setFlat(true);
         b->setFixedSize(scaledLength(24, ratio), scaledLength(24, ratio));
     }
+}
+
+void RTitleStripScale::apply(const Parts &parts, float ratio)
+{
+    dressTitleButtons(parts.minimise, parts.close, ratio);
+    parts.layout->setContentsMargins(scaledLength(12, ratio), 0, scaledLength(6, ratio), 0);
+    QWidget *strip = parts.strip;
+    const bool ownHeight =
+        m_height == 0 || (strip->minimumHeight() == m_height && strip->maximumHeight() == m_height);
+    m_height = scaledLength(parts.height, ratio);
+    if (ownHeight)
+        strip->setFixedHeight(m_height);
+    // At 1.0 a title never grown keeps following its parent's font.
+    if (m_titleGrown)
+        parts.title->setFont(QFont());
+    scaleWidgetFont(parts.title, ratio);
+    m_titleGrown = ratio != 1.0F;
 }

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace pictures = testsupport::pictures;
 
 namespace {
@@ -37,52 +39,57 @@ struct PlayerTranslation
     ~PlayerTranslation() { QCoreApplication::removeTranslator(&translator); }
 };
 
-TEST(PlayerPictures, TheIdleWindow)
+// The player's window in the child's language and the program's skin.
+struct PlayerPictures : ::testing::Test
+{
+    PlayerTranslation translation;
+    std::unique_ptr<MediaPlayerWidget> window;
+
+    void open(const QVector<QString> &list = {})
+    {
+        ASSERT_TRUE(translation.load());
+        applyPlayerSkin();
+        window = std::make_unique<MediaPlayerWidget>();
+        window->setListName(QStringLiteral("Weekly review"));
+        window->setPlayList(list);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), ::testsupport::kWaitLimitMs));
+    }
+};
+
+TEST_F(PlayerPictures, TheIdleWindow)
 {
     if (pictures::runInChildren())
         return;
-    PlayerTranslation translation;
-    ASSERT_TRUE(translation.load());
-    applyPlayerSkin();
-
-    MediaPlayerWidget window;
-    window.setListName(QStringLiteral("Weekly review"));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
-    pictures::expectPicture(&window, QStringLiteral("player"));
-    pictures::expectNoCutTexts(&window);
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    pictures::expectPicture(window.get(), QStringLiteral("player"));
+    pictures::expectNoCutTexts(window.get());
 }
 
 // The list button opens the recording list over the window's corner: the
 // list's name and a button per recording.
-TEST(PlayerPictures, TheWindowWithItsRecordingList)
+TEST_F(PlayerPictures, TheWindowWithItsRecordingList)
 {
     if (pictures::runInChildren())
         return;
-    PlayerTranslation translation;
-    ASSERT_TRUE(translation.load());
-    applyPlayerSkin();
-
-    MediaPlayerWidget window;
-    window.setListName(QStringLiteral("Weekly review"));
-    window.setPlayList({QStringLiteral("/recordings/weekly-1.mp4"),
-                        QStringLiteral("/recordings/weekly-2.mp4"),
-                        QStringLiteral("/recordings/weekly-3.mp4")});
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ::testsupport::kWaitLimitMs));
-    auto *list = window.findChild<QPushButton *>(QStringLiteral("btnList"));
+    open({QStringLiteral("/recordings/weekly-1.mp4"), QStringLiteral("/recordings/weekly-2.mp4"),
+          QStringLiteral("/recordings/weekly-3.mp4")});
+    ASSERT_FALSE(HasFatalFailure());
+    auto *list = window->findChild<QPushButton *>(QStringLiteral("btnList"));
     ASSERT_NE(list, nullptr);
     QTest::mouseClick(list, Qt::LeftButton);
-    ASSERT_NE(window.listPanel(), nullptr);
-    ASSERT_TRUE(window.listPanel()->isVisible());
+    ASSERT_NE(window->listPanel(), nullptr);
+    ASSERT_TRUE(window->listPanel()->isVisible());
     pictures::settle();
     // The list stands above the bottom bar with its progress bar, at every
     // screen's ratio.
-    auto *bottom = window.findChild<QWidget *>(QStringLiteral("widgetBottom"));
+    auto *bottom = window->findChild<QWidget *>(QStringLiteral("widgetBottom"));
     ASSERT_NE(bottom, nullptr);
-    EXPECT_LE(window.listPanel()->geometry().bottom(), bottom->mapTo(&window, QPoint(0, 0)).y());
-    pictures::expectPicture(&window, QStringLiteral("player-list"));
-    pictures::expectNoCutTexts(&window);
+    EXPECT_LE(window->listPanel()->geometry().bottom(),
+              bottom->mapTo(window.get(), QPoint(0, 0)).y());
+    pictures::expectPicture(window.get(), QStringLiteral("player-list"));
+    pictures::expectNoCutTexts(window.get());
 }
 
 } // namespace

@@ -109,6 +109,16 @@ struct MeetingPictures : ::testing::Test
         ASSERT_NE(page, nullptr) << "the meeting tile opened the meeting page";
     }
 
+    // The window on its meeting list (the fourth navigation entry).
+    void openList()
+    {
+        open();
+        if (HasFatalFailure())
+            return;
+        clickEntry(3);
+        ASSERT_NE(page->listPage(), nullptr);
+    }
+
     // A click on a navigation entry, as the user makes it.
     void clickEntry(int row)
     {
@@ -170,10 +180,8 @@ TEST_F(MeetingPictures, TheMeetingListWithItsMeetings)
 {
     if (pictures::runInChildren())
         return;
-    open();
+    openList();
     ASSERT_FALSE(HasFatalFailure());
-    clickEntry(3);
-    ASSERT_NE(page->listPage(), nullptr);
     slothjson::PelmarkLists_t lists;
     const struct
     {
@@ -209,10 +217,8 @@ TEST_F(MeetingPictures, TheMeetingDetailWindow)
 {
     if (pictures::runInChildren())
         return;
-    open();
+    openList();
     ASSERT_FALSE(HasFatalFailure());
-    clickEntry(3);
-    ASSERT_NE(page->listPage(), nullptr);
     slothjson::PelmarkListDetial_t detail;
     slothjson::RMeetListItem_t &item = detail.meetlist;
     item.meetoption.confName = "Design review";
