@@ -101,6 +101,10 @@ void LurmontTable::updateRectSelectBean(Zq::eRtcMode mode, const RRtcRectSelectB
             RectSelects &changes = m_changedRectSelects[mode];
             changes.push_back(stored);
             changes.push_back(bean);
+            if (changes.size() > 2 * kMaxChangedRectSelects) {
+                changes.pop_front();
+                changes.pop_front();
+            }
             stored = bean;
             break;
         }

@@ -94,6 +94,10 @@ private:
     std::map<Zq::eRtcMode, RRazUvodaModeBean> m_videoModeBeans ZQ_GUARDED_BY(m_lock);
     std::map<Zq::eRtcMode, RectSelects> m_rectSelects ZQ_GUARDED_BY(m_lock);
     std::map<Zq::eRtcScreen, Zq::eRtcMode> m_displayModes ZQ_GUARDED_BY(m_lock);
+    // Each change as its (before, after) pair, until read; a mode keeps the
+    // latest kMaxChangedRectSelects pairs, so a meeting whose changes
+    // nobody reads does not grow for its whole length.
+    static constexpr std::size_t kMaxChangedRectSelects = 256;
     std::map<Zq::eRtcMode, RectSelects> m_changedRectSelects ZQ_GUARDED_BY(m_lock);
     std::list<RRtcModeRectSelect> m_bigRects ZQ_GUARDED_BY(m_lock);
     std::list<Zq::eRtcMode> m_showModes ZQ_GUARDED_BY(m_lock);

@@ -279,6 +279,24 @@ TEST(LurmontTable, DisplayModesAndStyles)
     EXPECT_FALSE(t.isModeLayoutStyleChanged(10002));
 }
 
+// Changes nobody reads: the record keeps the latest, as (before, after)
+// pairs, and does not grow with the meeting.
+TEST(LurmontTable, ChangesNobodyReadsKeepOnlyTheLatest)
+{
+    LurmontTable t;
+    t.initRectSelectBeans(10001, {bean(0, 4, 1, false, 0)});
+    for (unsigned id = 2; id <= 10001; ++id)
+        t.updateRectSelectBean(10001, bean(0, 4, id, false, 0));
+    const auto changes = t.selectChangedRectSelect(10001);
+    ASSERT_EQ(changes.size() % 2, 0u);
+    ASSERT_GE(changes.size(), 2u);
+    EXPECT_LE(changes.size(), 512u);
+    EXPECT_EQ(changes.back().termId().terId(), 10001u);
+    EXPECT_EQ(std::next(changes.rbegin())->termId().terId(), 10000u) << "the last pair's before";
+    EXPECT_EQ(changes.front().termId().terId() + 1, std::next(changes.begin())->termId().terId())
+        << "the oldest kept is still a whole pair";
+}
+
 TEST(LurmontTable, ChangedBindingsAreTakenOnce)
 {
     LurmontTable t;
