@@ -171,6 +171,7 @@ void RCallServer::incomingConnection(qintptr descriptor)
     m_clients.emplace(socket, std::move(client));
     connect(socket, &QSslSocket::readyRead, this, [this, raw] { onReadable(raw); });
     connect(socket, &QSslSocket::disconnected, this, [this, raw, socket] {
+        ZQ_RUN_ON(m_thread);
         // A client's last records (a leave just before its close) may still
         // wait in the buffer, behind a pass's bound: they are taken first,
         // so that a leave is a leave and not a lost connection.
