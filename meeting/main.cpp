@@ -118,9 +118,10 @@ int main(int argc, char *argv[])
         QObject::connect(&app, &QCoreApplication::aboutToQuit,
                          [engineImpl] { engineImpl->releaseVideo(); });
 
-    // The skin's camera-off pictures lie beside the program before any tile
-    // asks the render library for one.
+    // The skin's camera-off pictures and microphone marks lie beside the
+    // program before any tile asks the render library for one.
     Zq::RDaveVOView::installCameraOffPictures();
+    Zq::RDaveVOView::installTileMarkPictures();
 
     // The meeting window with its components and the share window.
     JolvernViews ui;

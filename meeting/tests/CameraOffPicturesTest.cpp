@@ -2,15 +2,18 @@
 // skin's picture folder where the render library looks for them: raw I420
 // of the three placeholder sizes, a skin's own file kept, and a failure
 // told when the folder cannot be made.
+#include "meetingui/mainwindow/MeetingButtonIcons.h"
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "render/RSkinFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -104,4 +107,53 @@ TEST(CameraOffPictures, AFolderThatCannotBeMadeIsAFailure)
     blocker.close();
     ProgramFolder folder(dir.path());
     EXPECT_FALSE(Zq::RDaveVOView::installCameraOffPictures());
+}
+
+// The microphone marks a tile's name shows: each file a PNG of the mark's
+// size at either ratio, muted in the warning colour and no microphone in
+// grey, and a skin's own file kept.
+TEST(TileMarkPictures, EachMarkIsWrittenInItsColourAndASkinsOwnIsKept)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ProgramFolder folder(dir.path());
+    const QString images =
+        QString::fromStdString(Zq::RSkinFolder::folder("image", Zq::RSkinFolder::meetSkin()));
+    ASSERT_TRUE(QDir().mkpath(images));
+    const QString own = QDir(images).filePath("no-equipmentHD.png");
+    {
+        QFile f(own);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("skin");
+    }
+    ASSERT_TRUE(Zq::RDaveVOView::installTileMarkPictures());
+    EXPECT_EQ(read(own), QByteArray("skin"));
+    struct Case
+    {
+        const char *file;
+        int side;
+        QColor colour;
+    };
+    using Colours = Zq::RDaveVOView::MeetingButtonColours;
+    for (const Case &c :
+         {Case{"mute.png", 16, Colours::off()}, Case{"muteHD.png", 24, Colours::off()},
+          Case{"no-equipment.png", 16, Colours::disabled()}}) {
+        SCOPED_TRACE(c.file);
+        const QImage mark(QDir(images).filePath(c.file));
+        ASSERT_EQ(mark.size(), QSize(c.side, c.side));
+        // Some of its pixels are drawn, all of them in the mark's colour.
+        int drawn = 0;
+        for (int y = 0; y < mark.height(); ++y)
+            for (int x = 0; x < mark.width(); ++x) {
+                const QColor p = mark.pixelColor(x, y);
+                if (p.alpha() < 200)
+                    continue;
+                ++drawn;
+                EXPECT_LE(std::abs(p.red() - c.colour.red()) +
+                              std::abs(p.green() - c.colour.green()) +
+                              std::abs(p.blue() - c.colour.blue()),
+                          30);
+            }
+        EXPECT_GT(drawn, c.side);
+    }
 }

@@ -9,6 +9,7 @@
 #include "meeting/tests/ShownMeeting.h"
 #include "meetingui/engine/RDaveVOContext.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "meetingui/mainwindow/RMainControlBarWidget.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "testsupport/LoopbackMeeting.h"
@@ -44,8 +45,20 @@ struct JoinedMeeting
 
     void join()
     {
+        ASSERT_NO_FATAL_FAILURE(enter());
+        ASSERT_NO_FATAL_FAILURE(arrive());
+    }
+
+    // The first half of join(): the program made and the window told the
+    // room is being entered, not yet shown.
+    void enter()
+    {
         ASSERT_TRUE(meeting.dir.isValid());
         meeting.stage(meetingtest::kAdaAndBo);
+        // The skin's pictures beside the program (its folder is the
+        // meeting's from here on), as main() lays them there first.
+        ASSERT_TRUE(Zq::RDaveVOView::installCameraOffPictures());
+        ASSERT_TRUE(Zq::RDaveVOView::installTileMarkPictures());
         // The engine before the views, as main() makes them: the engine's
         // layout component is there when the window places the bar's buttons.
         engine = meeting.open({});
@@ -57,6 +70,11 @@ struct JoinedMeeting
         driver = std::make_unique<RMeetingWindowDriver>(
             ui->window(), [this] { engine->leaveRoom(); }, [this] { engine->endRoom(); });
         driver->onEntering(QStringLiteral("8001"));
+    }
+
+    // The second half: the window shown, the room joined, the main page.
+    void arrive()
+    {
         ASSERT_NO_FATAL_FAILURE(meetingtest::showAndJoin(meeting, ui->meetingWindow()));
         auto &context = Zq::RDaveVOPresenter::RDaveVOContext::instance();
         ASSERT_TRUE(QTest::qWaitFor([&] { return context.isInMeeting(); }, 30000));

@@ -8,18 +8,41 @@
 #include "meeting/tests/JoinedMeeting.h"
 #include "meetingui/chat/GIRChatMainWidget.h"
 #include "meetingui/chat/RSignMainWidget.h"
+#include "meetingui/chat/RVoteMainWidget.h"
+#include "meetingui/chat/RealTimeSubTitleWgt.h"
+#include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/layout/LurmontComponent.h"
 #include "meetingui/layout/MeetLayoutWidget.h"
+#include "meetingui/layout/RItemLayoutWidget.h"
+#include "meetingui/layout/changeLayoutPage.h"
+#include "meetingui/mainwindow/MeetingWindowFiles.h"
+#include "meetingui/mainwindow/RFullScreenTopWidget.h"
+#include "meetingui/mainwindow/RFullTitleBarWidget.h"
 #include "meetingui/mainwindow/RModeratorManageMoreMenu.h"
 #include "meetingui/mainwindow/RPanelLeaveMeeting.h"
+#include "meetingui/mainwindow/RTitleBarWidget.h"
+#include "meetingui/mainwindow/RTransitionWidget.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
+#include "meetingui/presenters/RMeetingLayoutSource.h"
 #include "meetingui/settings/Acquen.h"
+#include "meetingui/settings/RPanelRecvStreamInfo.h"
+#include "meetingui/settings/RPanelStatisticsSynopsisPage.h"
 #include "meetingui/settings/SystemSettingGraphicButton.h"
+#include "meetingui/sharing/PelmarkShareBarWidget.h"
+#include "meetingui/sharing/PelmarkShareControlBar.h"
+#include "meetingui/sharing/PelmarkShareTopBarWidget.h"
+#include "meetingui/sharing/PelmarkShareWindow.h"
+#include "meetingui/sharing/annotation/PelmarkShareMarkControl.h"
+#include "meetingui/sharing/annotation/RGraphicsMark.h"
+#include "meetingui/sharing/annotation/RShareMarkController.h"
 #include "meetingui/sharing/component/PelmarkShareLimitWgt.h"
 #include "platform/callserver/LoopbackFostrel.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RTipWidget.h"
 #include "render/ROpenglRenderLabel.h"
+#include "render/RRazUvodaRender.h"
+#include "render/RRazUvodaRenderChannel.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/Pictures.h"
 
@@ -30,11 +53,15 @@
 #include <QList>
 #include <QPainter>
 #include <QPair>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace pictures = testsupport::pictures;
 using meetingtest::iconOf;
@@ -60,11 +87,14 @@ QList<Zq::ROpenglRenderLabel *> shownTiles()
 }
 
 // `image` shows the screen from `origin` (global) on: each tile's inside
-// painted grey and the tile's overlay (frame, name, microphone) drawn again.
-QImage blankTiles(QImage image, const QPoint &origin)
+// painted grey and the tile's overlay (frame, name, microphone) drawn again;
+// the tiles named in `kept` (a still picture of their own) stay.
+QImage blankTiles(QImage image, const QPoint &origin, const QStringList &kept = {})
 {
     QPainter painter(&image);
     for (Zq::ROpenglRenderLabel *tile : shownTiles()) {
+        if (kept.contains(QString::fromStdString(tile->item(Zq::RenderItem::eNickName).value())))
+            continue;
         const QPoint at = tile->mapToGlobal(QPoint(0, 0)) - origin;
         painter.fillRect(QRect(at, tile->size()), kBlank);
         tile->render(&painter, at, QRegion(), QWidget::DrawChildren);
@@ -77,7 +107,8 @@ QImage blankTiles(QImage image, const QPoint &origin)
 // there, which the window's own drawing (QWidget::grab) would hide. The
 // video under and beside the windows in `shown` is blanked; those windows
 // stay as the screen shows them.
-QImage screenWithTilesBlanked(QRect region, const QList<QWidget *> &shown)
+QImage screenWithTilesBlanked(QRect region, const QList<QWidget *> &shown,
+                              const QStringList &keptTiles = {})
 {
     QScreen *screen = QGuiApplication::primaryScreen();
     if (shown.value(0) && shown.value(0)->screen())
@@ -92,11 +123,24 @@ QImage screenWithTilesBlanked(QRect region, const QList<QWidget *> &shown)
         const QRect at = window->frameGeometry().translated(-region.topLeft());
         kept.append({at.topLeft(), image.copy(at)});
     }
-    image = blankTiles(image, region.topLeft());
+    image = blankTiles(image, region.topLeft(), keptTiles);
     QPainter painter(&image);
     for (const auto &piece : kept)
         painter.drawImage(piece.first, piece.second);
     return image;
+}
+
+// The share of the screen's pixels under `widget` that are bright.
+double brightPixels(QWidget *widget)
+{
+    const QRect at(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    const QImage shot =
+        widget->screen()->grabWindow(0, at.x(), at.y(), at.width(), at.height()).toImage();
+    int bright = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            bright += qGray(shot.pixel(x, y)) > 160;
+    return shot.isNull() ? 0.0 : double(bright) / (shot.width() * shot.height());
 }
 
 // Jolvern's catalogue for the language its settings file stores.
@@ -113,9 +157,17 @@ struct JolvernPictures : ::testing::Test
     meetingtest::JoinedMeeting m;
     QTranslator translator;
 
-    // The program's settings beside it: the child's language, and the
-    // sign-in button on the bar.
-    void open()
+    // The program's settings beside it (the child's language, the sign-in
+    // button on the bar, and `buttons`' further bar buttons), the catalogue
+    // the program chooses by them, and the room joined to its main page.
+    void open(const QStringList &buttons = {})
+    {
+        ASSERT_NO_FATAL_FAILURE(prepare(buttons));
+        ASSERT_NO_FATAL_FAILURE(m.join());
+        ASSERT_NO_FATAL_FAILURE(settleOnMainPage());
+    }
+
+    void prepare(const QStringList &buttons = {})
     {
         ASSERT_TRUE(m.meeting.dir.isValid());
         ASSERT_TRUE(QDir(m.meeting.dir.path()).mkpath(QStringLiteral("config")));
@@ -125,13 +177,18 @@ struct JolvernPictures : ::testing::Test
             settings.setValue(QStringLiteral("/Language/currentLanguage"),
                               pictures::languageSetting());
             settings.setValue(QStringLiteral("/TestControlBtn/BtnSign"), true);
+            for (const QString &button : buttons)
+                settings.setValue(QStringLiteral("/TestControlBtn/") + button, true);
         }
         const QString folder =
             QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) + QStringLiteral("/translations/");
         ASSERT_TRUE(translator.load(QStringLiteral("Mivarex_") + storedLanguage(ini), folder))
             << "no catalogue in " << folder.toStdString();
         QCoreApplication::installTranslator(&translator);
-        ASSERT_NO_FATAL_FAILURE(m.join());
+    }
+
+    void settleOnMainPage()
+    {
         window()->move(0, 0);
         // The pointer on the bar first: the bar's buttons hide 3 s after the
         // last activity away from it, which a loaded machine's join can
@@ -185,12 +242,23 @@ struct JolvernPictures : ::testing::Test
         ASSERT_TRUE(QTest::qWaitForWindowExposed(widget->window(), ::testsupport::kWaitLimitMs));
     }
 
-    // The meeting window's picture with its tiles blanked.
-    void expectWindow(const QString &name)
+    // The meeting window's picture with its tiles blanked but those named
+    // in `kept`, and the bars floating over the video (`over`) drawn again
+    // over the blanked tiles.
+    void expectWindow(const QString &name, const QStringList &kept = {},
+                      const QList<QWidget *> &over = {})
     {
         restPointer();
-        QImage image = pictures::grabWindow(window());
-        pictures::expectImage(blankTiles(image, window()->mapToGlobal(QPoint(0, 0))), name);
+        QImage image =
+            blankTiles(pictures::grabWindow(window()), window()->mapToGlobal(QPoint(0, 0)), kept);
+        {
+            QPainter painter(&image);
+            for (QWidget *bar : over)
+                if (bar && bar->isVisible())
+                    bar->render(&painter, bar->mapTo(window(), QPoint(0, 0)), QRegion(),
+                                QWidget::DrawChildren);
+        }
+        pictures::expectImage(image, name);
         pictures::expectNoCutTexts(window());
     }
 
@@ -524,4 +592,316 @@ TEST_F(JolvernPictures, TheClearChatConfirmation)
     ASSERT_NO_FATAL_FAILURE(waitShown(box));
     expectCentredOn(box, window());
     expectScreen(QStringLiteral("clear-chat"), box);
+}
+
+// The room being entered: the joining page with its cancel, before the
+// room answers.
+TEST_F(JolvernPictures, TheJoiningPage)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(prepare());
+    ASSERT_NO_FATAL_FAILURE(m.enter());
+    ASSERT_NO_FATAL_FAILURE(meetingtest::showAtStartSize(window()));
+    window()->move(0, 0);
+    ASSERT_EQ(window()->currentPage(), 0);
+    auto *page = window()->transitionPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->cancelVisible()) << "the joining page offers no cancel";
+    pictures::settle();
+    pictures::expectPicture(window(), QStringLiteral("joining"));
+    pictures::expectNoCutTexts(window());
+    ASSERT_NO_FATAL_FAILURE(m.arrive());
+}
+
+// The own camera closed: the own tile shows the camera-off picture, which
+// stays in the picture (the peers' moving tiles are blanked).
+TEST_F(JolvernPictures, TheOwnTileWithTheCameraOff)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    QWidget *camera = m.ui->video.cameraButton();
+    if (iconOf(camera) != "meeting-camera-off") {
+        ASSERT_NO_FATAL_FAILURE(click(camera));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return iconOf(camera) == "meeting-camera-off"; }, 30000));
+    const std::shared_ptr<Zq::RDaveVOPresenter::Param> param = m.engine->param();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const int self = param->roomControlMgr->getUserId(rudvane::eRUserIdType(4));
+            for (const Zq::RDaveVOPresenter::RMeetingRect &r :
+                 param->layoutSource->modeRects(10001))
+                if (r.userId == self) {
+                    Zq::RRazUvodaRenderChannel *own = m.engine->mainRender()->channel(r.rectId);
+                    return own && !own->isVideoOpen();
+                }
+            return false;
+        },
+        30000))
+        << "the own tile never closed";
+    // The screen's pixels: the tile's picture is the video area's drawing,
+    // which the window's own drawing of itself leaves out.
+    restPointer();
+    pictures::expectImage(
+        screenWithTilesBlanked(window()->frameGeometry(), {}, {QStringLiteral("me")}),
+        QStringLiteral("camera-off"));
+    pictures::expectNoCutTexts(window());
+}
+
+namespace {
+
+// The own first screen shared, picked as the share chooser's first tile
+// reports it: the share window's bar at the top of the screen.
+void shareFirstScreen(meetingtest::JoinedMeeting &m)
+{
+    QScreen *first = QGuiApplication::screens().at(0);
+    m.ui->share.slot_onApplyShare(1, false, false, QString(), 0, first->name());
+    auto *shareWindow = m.ui->shareWindow();
+    ASSERT_NE(shareWindow, nullptr);
+    QWidget *bar = shareWindow->shareBar()->controlToolbar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible(); }, 30000))
+        << "the share never showed its bar";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar->window(), ::testsupport::kWaitLimitMs));
+}
+
+} // namespace
+
+// While the own screen is shared: the bar at the top of the screen with
+// its buttons, as the screen shows it.
+TEST_F(JolvernPictures, TheShareBarWhileSharing)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(shareFirstScreen(m));
+    auto *bars = m.ui->shareWindow()->shareBar();
+    QWidget *control = bars->controlToolbar();
+    QWidget *top = bars->topBar();
+    QCursor::setPos(control->mapToGlobal(QPoint(control->width() / 2, control->height() + 40)));
+    pictures::settle();
+    QRect region = control->frameGeometry();
+    QList<QWidget *> shown{control->window()};
+    if (top && top->isVisible()) {
+        region |= top->window()->frameGeometry();
+        shown.append(top->window());
+    }
+    pictures::expectImage(screenWithTilesBlanked(region, shown), QStringLiteral("share-bar"));
+    pictures::expectNoCutTexts(control);
+    if (top && top->isVisible()) {
+        pictures::expectNoCutTexts(top);
+    }
+}
+
+// The annotation button of the share bar pressed: the tools over the
+// shared screen, as the screen shows them.
+TEST_F(JolvernPictures, TheAnnotationTools)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(shareFirstScreen(m));
+    auto *shareWindow = m.ui->shareWindow();
+    auto *control = shareWindow->shareBar()->controlToolbar();
+    ASSERT_NO_FATAL_FAILURE(
+        click(control->buttonOf(Zq::RDaveVOView::PelmarkShareControlBar::eMark)));
+    QWidget *tools = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            tools = shareWindow->marks()->markContrlToolBar();
+            return tools && tools->isVisible();
+        },
+        30000))
+        << "the annotation tools never showed";
+    ASSERT_NO_FATAL_FAILURE(waitShown(tools));
+    QCursor::setPos(tools->mapToGlobal(QPoint(tools->width() / 2, tools->height() + 40)));
+    pictures::settle();
+    pictures::expectImage(
+        screenWithTilesBlanked(tools->window()->frameGeometry(), {tools->window()}),
+        QStringLiteral("annotation"));
+    pictures::expectNoCutTexts(tools);
+}
+
+// The Vote button opens the room's polls: one running poll listed.
+TEST_F(JolvernPictures, TheVoteWindow)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open({QStringLiteral("BtnVote")}));
+    ASSERT_NO_FATAL_FAILURE(click(m.ui->vote.button()));
+    RVoteMainWidget *votes = m.ui->vote.window();
+    ASSERT_NO_FATAL_FAILURE(waitShown(votes));
+    // The service's answer to the window's request for the list.
+    rudvane::RVoteList list;
+    list.json = R"({"token": "T", "votelist": [
+        {"surveyName": "Next review date", "opUrl": "https://127.0.0.1/op/1",
+         "voteUrl": "https://127.0.0.1/vote/1", "id": "1", "createDate": "2026-12-30 10:00",
+         "answerStatus": 0, "surveyState": 1},
+        {"surveyName": "Lunch", "opUrl": "https://127.0.0.1/op/2",
+         "voteUrl": "https://127.0.0.1/vote/2", "id": "2", "createDate": "2026-12-29 09:30",
+         "answerStatus": 1, "surveyState": 2}]})";
+    m.ui->vote.onVoteList(rudvane::RResult(), list);
+    pictures::settle();
+    expectScreen(QStringLiteral("vote"), votes);
+}
+
+// The Captions button switches the live subtitles on: the panel over the
+// video with the room's lines.
+TEST_F(JolvernPictures, TheCaptions)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    QSignalSpy switched(m.engine->param()->roomCallBack,
+                        &Zq::RDaveVOPresenter::RRtcRoomCallBack::signal_onSubtitleTransEnable);
+    ASSERT_NO_FATAL_FAILURE(click(m.ui->subtitle.button()));
+    QWidget *panel = m.ui->subtitle.panel();
+    ASSERT_NO_FATAL_FAILURE(waitShown(panel));
+    // The room's answer: this meeting's stand-in service knows no login, so
+    // the speech-to-text subscription the switch-on asks for is refused and
+    // the panel hidden again; it is shown as an accepted switch-on leaves
+    // it, and the room's lines handed over as the presenter hands them.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !switched.isEmpty(); }, 30000))
+        << "the room never answered the switch-on";
+    pictures::settle();
+    m.ui->subtitle.showSubtitleWidget();
+    ASSERT_NO_FATAL_FAILURE(waitShown(panel));
+    for (const char *line :
+         {R"({"tername": "Ada", "speech": "Good morning, everyone.", "isFinal": true})",
+          R"({"tername": "Bo", "speech": "Morning! Shall we start?", "isFinal": true})"})
+        m.ui->subtitle.insertSubtitle(QString::fromUtf8(line));
+    // The lines stay until the silence timer clears them.
+    m.ui->subtitle.silenceTimer()->stop();
+    ASSERT_EQ(m.ui->subtitle.panel()->lines().size(), 2) << "the panel did not take both lines";
+    // The panel is a window of its own: the screen shows its lines once the
+    // display has drawn it (white text on its dark plate).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return brightPixels(panel) > 0.002; }, 30000))
+        << "the screen never showed the panel's lines";
+    pictures::settle();
+    expectScreen(QStringLiteral("captions"), panel);
+}
+
+// Each layout the layout window's change page offers, picked there as a
+// user picks it: the meeting window with the scene's peers in that layout.
+// The room has three members (the user and the two peers): a layout of
+// more cells shows the three, one of fewer cells as many as it has; the
+// automatic and the speaker layout show all three.
+TEST_F(JolvernPictures, EachOfferedLayout)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    auto *layout = dynamic_cast<Zq::RDaveVOView::LurmontComponent *>(m.engine->param()->layoutView);
+    ASSERT_NE(layout, nullptr);
+    // The change page as a user reaches it: the Layout button, then Change.
+    const auto changePage = [&]() -> changeLayoutPage * {
+        if (!layout->hasLayoutWindow() || !layout->layoutWindow()->isVisible()) {
+            click(layout->layoutButton());
+            waitShown(layout->layoutWindow());
+        }
+        auto *page = layout->layoutWindow()->findChild<changeLayoutPage *>();
+        if (page && !page->isVisible()) {
+            click(layout->layoutWindow()->findChild<QWidget *>(QStringLiteral("changepushButton")));
+            if (!QTest::qWaitFor([&] { return page->isVisible(); }, 30000))
+                return nullptr;
+        }
+        return page && page->isVisible() ? page : nullptr;
+    };
+    const auto tileRects = [] {
+        QList<QRect> rects;
+        for (Zq::ROpenglRenderLabel *tile : shownTiles())
+            if (!tile->item(Zq::RenderItem::eNickName).value().empty())
+                rects.append(QRect(tile->mapToGlobal(QPoint(0, 0)), tile->size()));
+        std::sort(rects.begin(), rects.end(), [](const QRect &a, const QRect &b) {
+            return std::make_pair(a.y(), a.x()) < std::make_pair(b.y(), b.x());
+        });
+        return rects;
+    };
+    changeLayoutPage *page = changePage();
+    ASSERT_NE(page, nullptr) << "the layout window offers no change page";
+    const int offered = int(page->items().size());
+    ASSERT_GT(offered, 1);
+    QList<QRect> before = tileRects();
+    for (int i = 0; i < offered; ++i) {
+        page = changePage();
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(int(page->items().size()), offered);
+        auto *item = qobject_cast<RItemLayoutWidget *>(page->items().at(i));
+        ASSERT_NE(item, nullptr);
+        const int style = item->layoutModel().layoutStyle;
+        SCOPED_TRACE(style);
+        const int cells = int(item->layoutModel().rects.size());
+        const int expected = style == 0 || style == 104 ? 3 : std::min(cells, 3);
+        QTest::mouseClick(item, Qt::LeftButton, {}, item->rect().center());
+        // The new layout on the screen: its tiles, each named, placed anew.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QList<QRect> now = tileRects();
+                return now.size() == expected && int(shownTiles().size()) == expected &&
+                       now != before;
+            },
+            30000))
+            << "the layout never showed " << expected << " named tiles";
+        before = tileRects();
+        pictures::settle();
+        expectWindow(QStringLiteral("layout-%1").arg(style));
+    }
+}
+
+// The statistics window over the meeting, its General page, with values of
+// the room's kind: the window's texts fit with them. The live values move:
+// once the first report came, the collection is stopped as the window's
+// hiding stops it, and one set of values is handed over as the presenter
+// hands them.
+TEST_F(JolvernPictures, TheStatisticsWindow)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    m.ui->statistics.slot_showPanelRecvStreamInfo();
+    Zq::RDaveVOView::RPanelRecvStreamInfo *stats = m.ui->statistics.window();
+    ASSERT_NO_FATAL_FAILURE(waitShown(stats));
+    QLabel *size = stats->generalPage()->label("label_resolutionratio_Num");
+    ASSERT_NE(size, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !size->text().isEmpty(); }, 30000))
+        << "no statistics came";
+    m.ui->statistics.signal_staticsPageState(RIStaticspageView::eStaticspage_Hide);
+    pictures::settle();
+    rudvane::RVideoCaptureCapability capture;
+    capture.width = 1280;
+    capture.height = 720;
+    capture.frameRate = 30;
+    capture.acquisitionTime = 12;
+    capture.collectionType = "I420";
+    capture.encodeType = 1;
+    m.ui->statistics.updateCaptureCapability(capture);
+    rudvane::RVideoSendBweStats up;
+    up.bandwidth = 2048;
+    m.ui->statistics.updateVideoSendBweStats(up);
+    rudvane::RVideoRecvBweStats down;
+    down.bandwidth = 4096;
+    m.ui->statistics.updateVideoRecvBweStats(down);
+    pictures::settle();
+    pictures::expectPicture(stats, QStringLiteral("statistics"));
+    pictures::expectNoCutTexts(stats);
+}
+
+// Full screen, by the title bar's maximise button: the window over the whole
+// screen with the full-screen bar at its top.
+TEST_F(JolvernPictures, FullScreen)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    auto *maximise = window()->titleBar()->findChild<QPushButton *>(QStringLiteral("btnMax"));
+    ASSERT_NO_FATAL_FAILURE(click(maximise));
+    const QRect screen = window()->screen()->geometry();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window()->geometry() == screen; }, 30000))
+        << "full screen left the window short of the screen";
+    QWidget *exit = window()->fullScreenTopBar()->findChild<QWidget *>(QStringLiteral("btnExit"));
+    ASSERT_NE(exit, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return exit->isVisible(); }, 30000));
+    expectWindow(QStringLiteral("full-screen"), {},
+                 {window()->fullTitleBar(), window()->fullScreenTopBar(), m.bar()});
+    pictures::expectNoCutTexts(window()->fullScreenTopBar());
 }

@@ -19,13 +19,19 @@ constexpr const char *kAdaAndBo = R"({"*": {"entry": "admit", "peers": [
              {"suid": 9001, "name": "Ada", "colour": "#d04040", "mic": true, "camera": true},
              {"suid": 9002, "name": "Bo", "colour": "#4060d0", "mic": false, "camera": true}]}})";
 
-// Shows the window at the size a user starts with and joins once it is on
-// the screen; the room has answered with a successful join on return.
-inline void showAndJoin(testsupport::LoopbackMeeting &meeting, QWidget *window)
+// The window on the screen at the size a user starts with.
+inline void showAtStartSize(QWidget *window)
 {
     window->resize(1280, 800);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ::testsupport::kWaitLimitMs));
+}
+
+// Shows the window at the size a user starts with and joins once it is on
+// the screen; the room has answered with a successful join on return.
+inline void showAndJoin(testsupport::LoopbackMeeting &meeting, QWidget *window)
+{
+    ASSERT_NO_FATAL_FAILURE(showAtStartSize(window));
     meeting.joinRoom();
     ASSERT_TRUE(QTest::qWaitFor([&] { return meeting.answers.answered > 0; }, 30000));
     ASSERT_EQ(meeting.answers.joined, 1);

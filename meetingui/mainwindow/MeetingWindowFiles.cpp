@@ -1,6 +1,8 @@
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 
+#include "meetingui/mainwindow/MeetingButtonIcons.h"
 #include "platform/corelib/RLog.h"
+#include "platform/guikit/RSkinIcon.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "render/RSkinFolder.h"
 
@@ -160,6 +162,42 @@ bool installCameraOffPictures()
         if (!file.open(QIODevice::WriteOnly) || file.write(planes) != planes.size() ||
             !file.commit()) {
             rtraceLog(3, "installCameraOffPictures: cannot write {0}", path.toStdString());
+            all = false;
+        }
+    }
+    return all;
+}
+
+bool installTileMarkPictures()
+{
+    const QString folder =
+        QString::fromStdString(Zq::RSkinFolder::folder("image", Zq::RSkinFolder::meetSkin()));
+    if (!QDir().mkpath(folder)) {
+        rtraceLog(3, "installTileMarkPictures: cannot make {0}", folder.toStdString());
+        return false;
+    }
+    struct Mark
+    {
+        const char *file;
+        QColor colour;
+        int side; // the render library's mark: 16 px times the display ratio
+    };
+    const Mark marks[] = {{"mute.png", MeetingButtonColours::off(), 16},
+                          {"muteHD.png", MeetingButtonColours::off(), 24},
+                          {"no-equipment.png", MeetingButtonColours::disabled(), 16},
+                          {"no-equipmentHD.png", MeetingButtonColours::disabled(), 24}};
+    bool all = true;
+    for (const Mark &mark : marks) {
+        const QString path = QDir(folder).filePath(QLatin1String(mark.file));
+        if (QFileInfo::exists(path))
+            continue;
+        const QImage picture = RSkinIcon::pixmap(QStringLiteral("meeting-mic-off"),
+                                                 QSize(mark.side, mark.side), mark.colour)
+                                   .toImage();
+        QSaveFile file(path);
+        if (picture.isNull() || !file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") ||
+            !file.commit()) {
+            rtraceLog(3, "installTileMarkPictures: cannot write {0}", path.toStdString());
             all = false;
         }
     }

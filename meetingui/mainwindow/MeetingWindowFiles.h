@@ -35,6 +35,13 @@ MIVAREXWINDOW_EXPORT bool installMeetingTranslator(QTranslator *&translator);
 // Files already there (a skin's own) are kept; missing ones are drawn and
 // written. False when one could not be written (the tiles then stay black).
 MIVAREXWINDOW_EXPORT bool installCameraOffPictures();
+// The skin's microphone marks a tile shows before its name: "mute.png"
+// (muted, in the warning colour) and "no-equipment.png" (no microphone,
+// grey), each also for display ratio 1.5 ("muteHD.png", ...), in the skin's
+// image folder of the program folder, where the render library reads them.
+// Files already there (a skin's own) are kept; missing ones are drawn from
+// the icon set and written. False when one could not be written.
+MIVAREXWINDOW_EXPORT bool installTileMarkPictures();
 // The camera-off picture of that size as RGB (what installCameraOffPictures
 // writes, before its conversion to I420).
 MIVAREXWINDOW_EXPORT QImage cameraOffPicture(int width, int height);
