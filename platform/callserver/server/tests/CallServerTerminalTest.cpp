@@ -49,6 +49,30 @@ QByteArray body(const QJsonObject &record)
     return QJsonDocument(record).toJson(QJsonDocument::Compact);
 }
 
+// The server's process held still while a test lines up what its clients
+// send, and let go on at goOn() or at the end of the scope.
+class HeldStill
+{
+public:
+    explicit HeldStill(const QProcess &server)
+        : m_pid(static_cast<pid_t>(server.processId()))
+        , m_stopped(::kill(m_pid, SIGSTOP) == 0)
+    {}
+    ~HeldStill() { goOn(); }
+    bool stopped() const { return m_stopped; }
+    bool goOn()
+    {
+        if (!m_stopped)
+            return true;
+        m_stopped = false;
+        return ::kill(m_pid, SIGCONT) == 0;
+    }
+
+private:
+    pid_t m_pid;
+    bool m_stopped;
+};
+
 class CallServerTerminalTest : public CallServerTest
 {
 protected:
@@ -265,19 +289,14 @@ TEST_F(CallServerTerminalTest, AClientSendingManyRecordsDoesNotHoldUpTheOthers)
 
     // With the server held still, both floods wait whole at its door; once
     // it goes on, each gets its turn before either has been used up.
-    const pid_t pid = static_cast<pid_t>(server.processId());
-    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
-    struct Resume
-    {
-        pid_t pid;
-        ~Resume() { ::kill(pid, SIGCONT); }
-    } resume{pid};
+    HeldStill held(server);
+    ASSERT_TRUE(held.stopped());
     bob.socket->write(flood("bob", 500));
     carol.socket->write(flood("carol", 500));
     QUENLOR_WAIT_UNTIL(
         bob.socket->bytesToWrite() == 0 && bob.socket->encryptedBytesToWrite() == 0 &&
         carol.socket->bytesToWrite() == 0 && carol.socket->encryptedBytesToWrite() == 0);
-    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    ASSERT_TRUE(held.goOn());
     QUENLOR_WAIT_UNTIL(alice.sink.of("chat").size() == 4u);
     const std::vector<std::string> order = texts();
     for (const char *first : {"bob first", "carol first"})
@@ -303,13 +322,8 @@ TEST_F(CallServerTerminalTest, ALeaveJustBeforeTheCloseIsALeave)
     ASSERT_NO_FATAL_FAILURE(admit(bob, ticketOf("bob", "bob-local-2")));
     const int32_t bobTerm = bob.first("joined").value("termid").toInt();
 
-    const pid_t pid = static_cast<pid_t>(server.processId());
-    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
-    struct Resume
-    {
-        pid_t pid;
-        ~Resume() { ::kill(pid, SIGCONT); }
-    } resume{pid};
+    HeldStill held(server);
+    ASSERT_TRUE(held.stopped());
     const QByteArray quiet = frame(body({{"op", "chat"}, {"text", "x"}, {"to", QJsonArray{0}}}));
     QByteArray out;
     // Many more than the server takes from one client in a pass.
@@ -319,7 +333,7 @@ TEST_F(CallServerTerminalTest, ALeaveJustBeforeTheCloseIsALeave)
     bob.socket->disconnectFromHost();
     QUENLOR_WAIT_UNTIL(bob.closed() || (bob.socket->bytesToWrite() == 0 &&
                                         bob.socket->encryptedBytesToWrite() == 0));
-    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    ASSERT_TRUE(held.goOn());
 
     QUENLOR_WAIT_UNTIL(!alice.sink.of("left").empty());
     EXPECT_EQ(alice.sink.of("left").front().term, bobTerm);
