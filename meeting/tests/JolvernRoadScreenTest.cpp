@@ -58,6 +58,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <dlfcn.h>
 
@@ -105,16 +106,54 @@ int colourfulPoints(const QImage &image, const QRect &area)
     return n;
 }
 
-// The bounding box of the points of the area (every fourth pixel) that show
-// the colour: where a peer's picture is drawn.
+// The bounding box of the largest connected patch of points of the area
+// (every fourth pixel) that show the colour: where a peer's picture is
+// drawn. Small marks of a like colour elsewhere (a muted microphone's red
+// mark on a tile) are patches of their own and do not count.
 QRect colourBox(const QImage &image, const QRect &area, const QColor &colour)
 {
-    QRect box;
-    for (int y = area.top(); y <= area.bottom(); y += 4)
-        for (int x = area.left(); x <= area.right(); x += 4)
-            if (near(image.pixelColor(x, y), colour, 24))
-                box |= QRect(x, y, 4, 4);
-    return box;
+    const int columns = (area.width() + 3) / 4;
+    const int rows = (area.height() + 3) / 4;
+    if (columns <= 0 || rows <= 0)
+        return QRect();
+    std::vector<char> shows(static_cast<size_t>(columns) * rows, 0);
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < columns; ++i)
+            shows[static_cast<size_t>(j) * columns + i] =
+                near(image.pixelColor(area.left() + 4 * i, area.top() + 4 * j), colour, 24);
+    QRect best;
+    int bestCount = 0;
+    std::vector<int> stack;
+    for (int start = 0; start < columns * rows; ++start) {
+        if (!shows[static_cast<size_t>(start)])
+            continue;
+        QRect box;
+        int count = 0;
+        stack.assign(1, start);
+        shows[static_cast<size_t>(start)] = 0;
+        while (!stack.empty()) {
+            const int at = stack.back();
+            stack.pop_back();
+            const int i = at % columns, j = at / columns;
+            box |= QRect(area.left() + 4 * i, area.top() + 4 * j, 4, 4);
+            ++count;
+            const int next[4][2] = {{i - 1, j}, {i + 1, j}, {i, j - 1}, {i, j + 1}};
+            for (const auto &n : next) {
+                if (n[0] < 0 || n[0] >= columns || n[1] < 0 || n[1] >= rows)
+                    continue;
+                const size_t k = static_cast<size_t>(n[1]) * columns + n[0];
+                if (shows[k]) {
+                    shows[k] = 0;
+                    stack.push_back(n[1] * columns + n[0]);
+                }
+            }
+        }
+        if (count > bestCount) {
+            bestCount = count;
+            best = box;
+        }
+    }
+    return best;
 }
 
 // The near-white runs (the tiles' outlines) along row y between x0 and x1.

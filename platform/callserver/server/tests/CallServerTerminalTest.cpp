@@ -303,9 +303,12 @@ TEST_F(CallServerTerminalTest, AClientSendingManyRecordsDoesNotHoldUpTheOthers)
         for (const char *last : {"bob last", "carol last"})
             EXPECT_LT(position(order, first), position(order, last)) << first << " / " << last;
 
-    // A flood far past what the server reads at once is taken in turn to
-    // its end, and the flooder stays in the meeting.
-    bob.socket->write(flood("bob again", 100000));
+    // A flood far past what the server reads at once (about a megabyte,
+    // four times its read buffer, six hundred passes) is taken in turn to
+    // its end, and the flooder stays in the meeting. Five megabytes took
+    // more than the wait's bound under the address checker on a loaded
+    // machine.
+    bob.socket->write(flood("bob again", 20000));
     QUENLOR_WAIT_UNTIL(alice.sink.of("chat").size() == 6u);
     EXPECT_EQ(texts().back(), "bob again last");
     EXPECT_FALSE(bob.closed());
