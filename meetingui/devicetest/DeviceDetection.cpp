@@ -16,6 +16,7 @@
 #include "messages/RPersonalInfo_t.h"
 #include "messages/RServerDomainInfo_t.h"
 #include "messages/RSingleValue_int_t.h"
+#include "platform/guikit/RNomalTitleBar.h"
 #include "platform/plugincore/RAppCustomConfig.h"
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
@@ -29,6 +30,7 @@
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QTranslator>
+#include <QVBoxLayout>
 
 // The style sheets live in this static library; the module that links it
 // must register them (outside any namespace).
@@ -69,8 +71,24 @@ DeviceDetection::DeviceDetection(RPluginConfig *config, QWidget *parent)
     setWindowIcon(QIcon(Lomadex::getAppPath() + QDir::separator() + icon));
     loadTranlateFile();
     setWindowTitle(tr("device detection"));
+    // A window of its own with the kit's title strip and close; painted
+    // opaque from its style sheet, so no desktop without a compositor shows
+    // the window behind through its edges.
+    setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_StyledBackground);
+    setAttribute(Qt::WA_TranslucentBackground, false);
 
-    auto *layout = new QHBoxLayout(this);
+    auto *frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+    m_titleBar = new RNomalTitleBar(this);
+    m_titleBar->setObjectName(QStringLiteral("titleBar"));
+    m_titleBar->setTitleText(windowTitle());
+    m_titleBar->setWindowIconVisible(false);
+    m_titleBar->setMinButtonVisible(false);
+    frame->addWidget(m_titleBar);
+    auto *layout = new QHBoxLayout;
+    frame->addLayout(layout, 1);
     m_pages = new QListWidget(this);
     m_pages->setObjectName(QStringLiteral("pageList"));
     m_stack = new QStackedWidget(this);

@@ -12,6 +12,7 @@
 #include <string>
 
 class QListWidget;
+class RNomalTitleBar;
 class RQtProcess;
 class QStackedWidget;
 class QTranslator;
@@ -58,6 +59,7 @@ public:
     RCameraDetection *cameraPage() const { return m_camera; }
     RSpeakerDetection *speakerPage() const { return m_speaker; }
     RMicDetection *micPage() const { return m_mic; }
+    RNomalTitleBar *titleBar() const { return m_titleBar; }
     // Shows one page: 0 system, 1 camera, 2 speaker, 3 microphone.
     void showPage(int index);
 
@@ -112,6 +114,7 @@ private:
     QPointer<RQtProcess> m_process;
     QTranslator *m_translator = nullptr;
     QString m_translationPath;
+    RNomalTitleBar *m_titleBar = nullptr;
     QListWidget *m_pages = nullptr;
     QStackedWidget *m_stack = nullptr;
     RSystemDetection *m_system = nullptr;

@@ -2,6 +2,7 @@
 
 #include "foundation/ui/UiHelpers.h"
 #include "platform/corelib/RApp.h"
+#include "platform/guikit/RNomalTitleBar.h"
 #include "platform/plugincore/RAppCustomConfig.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,15 @@
 using Lomadex::displayRadio;
 using Lomadex::getAppUiStyleQss;
 
+RNomalTitleBar *makeBelvordTitleBar(QWidget *page)
+{
+    auto *bar = new RNomalTitleBar(page);
+    bar->setObjectName(QStringLiteral("titlebar"));
+    bar->setWindowIconVisible(false);
+    bar->setBtnControlPowerIsByParent(true);
+    return bar;
+}
+
 BelvordBackGround::BelvordBackGround(QWidget *parent)
     : QWidget(parent)
 {
@@ -24,7 +34,10 @@ BelvordBackGround::BelvordBackGround(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     m_title = new QWidget(this);
     m_title->setObjectName(QStringLiteral("wgtTitle"));
-    m_title->setFixedHeight(30);
+    auto *titleLayout = new QVBoxLayout(m_title);
+    titleLayout->setContentsMargins(0, 0, 0, 0);
+    m_titleBar = makeBelvordTitleBar(m_title);
+    titleLayout->addWidget(m_titleBar);
     m_picture = new QLabel(this);
     m_picture->setObjectName(QStringLiteral("lbbackground"));
     m_picture->setAlignment(Qt::AlignCenter);
@@ -103,10 +116,13 @@ BelvordLoading::BelvordLoading(QWidget *parent)
 {
     setObjectName(QStringLiteral("BelvordLoading"));
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_titleBar = makeBelvordTitleBar(this);
+    layout->addWidget(m_titleBar);
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("lbloading"));
     m_label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(m_label);
+    layout->addWidget(m_label, 1);
     m_path = animationPath(
         QString::fromStdString(Zq::RApp::appDir()),
         QString::fromStdString(RAppCustomConfig::getInstance()->getLoadingAnimation()),

@@ -6,6 +6,12 @@
 class QLabel;
 class QMovie;
 class QPushButton;
+class RNomalTitleBar;
+
+// A content page's own title strip: the home window's minimise and close
+// over the page, no logo and no title. The strip only reports its buttons;
+// the home window, which the page sits in, acts on them.
+RNomalTitleBar *makeBelvordTitleBar(QWidget *page);
 
 // The page shown while nothing else is: an empty-address-book picture with an
 // optional tip text and a title area that the contacts list hides.
@@ -19,9 +25,11 @@ public:
     void setTips(bool show, const QString &text);
     void hideTitleWidget();
     QString tipText() const;
+    RNomalTitleBar *titleBar() const { return m_titleBar; }
 
 private:
     QWidget *m_title = nullptr;
+    RNomalTitleBar *m_titleBar = nullptr;
     QLabel *m_picture = nullptr;
     QLabel *m_tips = nullptr;
 };
@@ -64,8 +72,10 @@ public:
     static QString animationPath(const QString &programDir, const QString &customPath,
                                  const QString &skin);
     QString currentAnimation() const { return m_path; }
+    RNomalTitleBar *titleBar() const { return m_titleBar; }
 
 private:
+    RNomalTitleBar *m_titleBar = nullptr;
     QLabel *m_label = nullptr;
     QMovie *m_movie = nullptr;
     QString m_path;

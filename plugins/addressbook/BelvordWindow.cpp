@@ -13,6 +13,7 @@
 #include "messages/RSingleValue_int_t.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "platform/guikit/RNomalTitleBar.h"
 #include "platform/guikit/RSkinIcon.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RUserFocus.h"
@@ -63,7 +64,7 @@ QString now()
 } // namespace
 
 BelvordWindow::BelvordWindow(RPluginConfig *config, QWidget *parent)
-    : QWidget(parent)
+    : VarnostPluginWidget(parent)
     , m_pluginConfig(config)
     , m_threadObject(new BelvordThreadObject)
     , m_thread(m_threadObject)
@@ -172,6 +173,13 @@ BelvordWindow::BelvordWindow(RPluginConfig *config, QWidget *parent)
             &BelvordWindow::slot_participateinvite);
     connect(m_details, &RContactDetailWidget::signal_back, this,
             &BelvordWindow::slot_backClickedToContactList);
+    // The pages' title strips only report: the home frame minimises or
+    // closes its window (2 minimise, 4 close).
+    for (RNomalTitleBar *bar : {m_contacts->titleBar(), m_details->titleBar(),
+                                m_loading->titleBar(), m_background->titleBar()}) {
+        connect(bar, &RNomalTitleBar::signal_min, this, [this] { Q_EMIT titleBarClicked(2); });
+        connect(bar, &RNomalTitleBar::signal_close, this, [this] { Q_EMIT titleBarClicked(4); });
+    }
     connect(m_percentTip, &BelvordLoadPercentTip::signal_reLoad, this,
             &BelvordWindow::slot_addressbook_reLoad);
     if (config && config->messageProcess())
@@ -242,7 +250,7 @@ bool BelvordWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_searchEdit && isSearchAskedByTheUser(m_searchEdit, event) && m_pluginConfig)
         BelvordMsg::Messages::send(m_pluginConfig->messageProcess(), "addressbookplugin",
                                    "homepage:globalsearch", "app", "addressbookplugin", 0, 1);
-    return QWidget::eventFilter(watched, event);
+    return VarnostPluginWidget::eventFilter(watched, event);
 }
 
 // ---- lifecycle ----

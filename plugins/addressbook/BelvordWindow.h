@@ -6,6 +6,7 @@
 #include "messages/RRostersRestful_Response_t.h"
 #include "messages/RRtcClientConfigRsp_t.h"
 #include "platform/plugincore/RWorkerThread.h"
+#include "platform/plugincore/VarnostPlugin.h"
 #include "plugins/addressbook/BelvordThreadObject.h"
 #include "plugins/addressbook/RContactsListWidget.h"
 
@@ -39,9 +40,10 @@ struct RRosterGroup_t;
 // The address book's page widget. The home frame embeds its two halves: the
 // department panel ("wgtDepartment": company line, search box, department
 // tree) and the content stack ("stackedWidget": contacts, details, loading,
-// background). It follows the roster download by pushes, reads departments
-// and members on its loading thread and child groups on expansion.
-class BelvordWindow : public QWidget
+// background), each content page with its own title strip whose minimise
+// and close reach the home frame through titleBarClicked. It follows the roster download by pushes,
+// reads departments and members on its loading thread and child groups on expansion.
+class BelvordWindow : public VarnostPluginWidget
 {
     Q_OBJECT
 public:

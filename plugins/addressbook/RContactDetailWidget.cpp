@@ -1,7 +1,9 @@
 #include "plugins/addressbook/RContactDetailWidget.h"
 
 #include "foundation/ui/UiHelpers.h"
+#include "platform/guikit/RNomalTitleBar.h"
 #include "platform/guikit/RSkinIcon.h"
+#include "plugins/addressbook/BelvordPages.h"
 #include "qtcore/helpers/RIniSettings.h"
 
 #include <QEvent>
@@ -27,7 +29,14 @@ RContactDetailWidget::RContactDetailWidget(const QString &iniPath, QWidget *pare
         m_hideJob = ini.value(QStringLiteral("contactdetial/HideJob"), false).toBool();
         m_hidePhoneNum = ini.value(QStringLiteral("contactdetial/HidePhoneNum"), false).toBool();
     }
-    auto *layout = new QVBoxLayout(this);
+    // The title strip spans the page; the details keep off its edges.
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    m_titleBar = makeBelvordTitleBar(this);
+    outer->addWidget(m_titleBar);
+    auto *layout = new QVBoxLayout;
+    outer->addLayout(layout, 1);
     layout->setContentsMargins(int(24 * m_ratio), int(14 * m_ratio), int(24 * m_ratio),
                                int(14 * m_ratio));
     layout->setSpacing(int(10 * m_ratio));

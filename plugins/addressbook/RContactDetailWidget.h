@@ -7,6 +7,7 @@
 
 class QLabel;
 class QPushButton;
+class RNomalTitleBar;
 
 // Which values the company lets the local settings mask: an entry masks its
 // value only when it is 1.
@@ -35,6 +36,7 @@ public:
     QString memberId() const { return m_mermberid; }
     QString name() const { return m_name; }
     bool eventFilter(QObject *watched, QEvent *event) override;
+    RNomalTitleBar *titleBar() const { return m_titleBar; }
 
 Q_SIGNALS:
     void signal_participateinvite(const QString &memberId, const QString &name);
@@ -65,5 +67,6 @@ private:
     QLabel *m_station = nullptr;
     QLabel *m_departmentLabel = nullptr;
     QPushButton *m_schedule = nullptr;
+    RNomalTitleBar *m_titleBar = nullptr;
     QPushButton *m_back = nullptr;
 };

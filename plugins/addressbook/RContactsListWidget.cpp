@@ -3,6 +3,7 @@
 #include "plugins/addressbook/RContactItem.h"
 
 #include "foundation/ui/UiHelpers.h"
+#include "platform/guikit/RNomalTitleBar.h"
 #include "plugins/addressbook/BelvordPages.h"
 
 #include <QApplication>
@@ -155,6 +156,8 @@ RContactsListWidget::RContactsListWidget(QWidget *parent)
     outer->setObjectName(QStringLiteral("verticalLayout_7"));
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
+    m_titleBar = makeBelvordTitleBar(this);
+    outer->addWidget(m_titleBar);
 
     auto *path = new QWidget(this);
     path->setObjectName(QStringLiteral("wgtDepartGroup"));

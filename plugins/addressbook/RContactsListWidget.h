@@ -17,6 +17,7 @@ class QLabel;
 class QListView;
 class QModelIndex;
 class BelvordBackGround;
+class RNomalTitleBar;
 
 // One contact row.
 struct ContactItemData
@@ -96,6 +97,7 @@ public:
     RContactListModel *model() const { return m_model; }
     QString rosterId() const { return m_strRosterId; }
     bool eventFilter(QObject *watched, QEvent *event) override;
+    RNomalTitleBar *titleBar() const { return m_titleBar; }
 
 Q_SIGNALS:
     void signal_showSelectedContactDetailInfo(const ContactItemData &contactData);
@@ -121,6 +123,7 @@ private:
     void setLevelStyle(int level, int style);
 
     float m_displayRatio = 1.0f;
+    RNomalTitleBar *m_titleBar = nullptr;
     RContactListModel *m_model = nullptr;
     RContactListDelegate *m_delegate = nullptr;
     QListView *m_listView = nullptr;

@@ -1,7 +1,7 @@
 // The device-detection wizard of the plug-in bus on the offscreen platform:
 // what each bus message does to the pages, the system page filled from the
 // main program's answers, its network test against servers on 127.0.0.1,
-// and the translation chosen by the language setting.
+// the translation chosen by the language setting, and its title strip.
 #include "meetingui/devicetest/DeviceDetection.h"
 #include "meetingui/devicetest/RCameraDetection.h"
 #include "meetingui/devicetest/RMicDetection.h"
@@ -15,6 +15,7 @@
 #include "messages/RPersonalInfo_t.h"
 #include "messages/RServerDomainInfo_t.h"
 #include "platform/corelib/RApp.h"
+#include "platform/guikit/RNomalTitleBar.h"
 
 #include <QDir>
 #include <QFile>
@@ -327,4 +328,22 @@ TEST_F(DeviceDetectionWizard, BusMessagesAreLoggedByTheirEndpointOnly)
     const QString all = g_logged.join(QLatin1Char('\n'));
     EXPECT_TRUE(all.contains(QStringLiteral("restfuls:modifyuser")));
     EXPECT_FALSE(all.contains(QStringLiteral("secret-token-1234")));
+}
+
+// The wizard is a window of its own: the kit's title strip with its name
+// and a close that closes it, and a frame that paints its whole rectangle.
+TEST_F(DeviceDetectionWizard, ItsTitleStripNamesAndClosesItOverAnOpaqueFrame)
+{
+    RNomalTitleBar *bar = wizard->titleBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->titleText(), wizard->windowTitle());
+    EXPECT_TRUE(wizard->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(wizard->testAttribute(Qt::WA_TranslucentBackground));
+    auto *close = bar->findChild<QPushButton *>(QStringLiteral("btnClose"));
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(close->isVisible());
+    EXPECT_TRUE(
+        wizard->rect().contains(QRect(close->mapTo(wizard.get(), QPoint()), close->size())));
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(wizard->isVisible());
 }

@@ -1,0 +1,33 @@
+// The device-detection window by its picture and for texts that do not fit,
+// in English and Chinese at both screen ratios: its title strip with the
+// close, the page list and the system page, as the home window's More menu
+// opens it.
+#include "meetingui/devicetest/DeviceDetection.h"
+#include "plugins/meeting/tests/PictureProgramFolder.h"
+#include "testsupport/GtestWait.h"
+#include "testsupport/Pictures.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace pictures = testsupport::pictures;
+
+namespace {
+
+TEST(DeviceDetectionPictures, TheSystemPage)
+{
+    if (pictures::runInChildren())
+        return;
+    PictureProgramFolder folder;
+    QString error;
+    ASSERT_TRUE(folder.make(error)) << error.toStdString();
+    DeviceDetection wizard(nullptr);
+    wizard.initWidget();
+    wizard.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard, ::testsupport::kWaitLimitMs));
+    pictures::expectPicture(&wizard, QStringLiteral("system"));
+    pictures::expectNoCutTexts(&wizard);
+}
+
+} // namespace
