@@ -50,9 +50,11 @@ public:
         }
         for (const QFileInfo &entry : builtConfig.entryInfoList(QDir::Files)) {
             // Another test's program writing the built settings holds their
-            // lock file for a moment: it is no setting, and may be gone
-            // before it is copied.
-            if (entry.suffix() == QLatin1String("lock"))
+            // lock file, or the new text before it replaces the old, for a
+            // moment: neither is a setting, and either may be gone before
+            // it is copied.
+            if (entry.suffix() == QLatin1String("lock") ||
+                entry.fileName().contains(QLatin1String(".tmp-")))
                 continue;
             if (!QFile::copy(entry.absoluteFilePath(),
                              own.filePath(QStringLiteral("config/") + entry.fileName()))) {
