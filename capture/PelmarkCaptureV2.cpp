@@ -20,6 +20,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
 #include <future>
 #include <sstream>
@@ -128,12 +129,18 @@ void PelmarkCaptureV2::onCaptureThread(std::function<void()> work)
     // the work changed. Waited for through a promise rather than a blocking
     // queued call, whose semaphore inside Qt hides the hand-over from the
     // thread checker.
+    // The hand-over to the thread goes through Qt's event queue, whose
+    // lock the thread checker cannot see either: the work is published by
+    // a release the thread's acquire pairs with.
     std::promise<void> done;
     std::future<void> finished = done.get_future();
+    std::atomic<bool> handedOver{false};
+    handedOver.store(true, std::memory_order_release);
     QMetaObject::invokeMethod(
         m_ticker,
-        [&work, &done] {
-            work();
+        [&work, &done, &handedOver] {
+            if (handedOver.load(std::memory_order_acquire))
+                work();
             done.set_value();
         },
         Qt::QueuedConnection);
