@@ -271,14 +271,20 @@ TEST_F(MeetingClientService, AJoinRunsAtTheServiceAndAnswersThroughTheCallback)
     EXPECT_FALSE(traced.contains(QByteArray::fromStdString(token)));
 }
 
-// How many times the meeting program's error stream, which the client keeps
-// in this process's trace log, said text.
-int programSaid(const QByteArray &text)
+// How many times this process's trace log holds text.
+int hostSaid(const QByteArray &text)
 {
     QFile trace(QString::fromStdString(Zq::RLog::currentLogFile()));
     if (!trace.open(QIODevice::ReadOnly))
         return 0;
-    return trace.readAll().count("Jolvern: " + text);
+    return trace.readAll().count(text);
+}
+
+// How many times the meeting program's error stream, which the client keeps
+// in this process's trace log, said text.
+int programSaid(const QByteArray &text)
+{
+    return hostSaid("Jolvern: " + text);
 }
 
 // A meeting with a password joined without it: the meeting program asks the
@@ -317,15 +323,6 @@ TEST_F(MeetingClientService, AJoinWithoutTheMeetingsPasswordWaitsForTheUser)
     EXPECT_EQ(a.room.confId, "5002");
     EXPECT_TRUE(client->isMeetingRunning());
     EXPECT_EQ(answers.count(), 3u);
-}
-
-// How many times this process's trace log holds text.
-int hostSaid(const QByteArray &text)
-{
-    QFile trace(QString::fromStdString(Zq::RLog::currentLogFile()));
-    if (!trace.open(QIODevice::ReadOnly))
-        return 0;
-    return trace.readAll().count(text);
 }
 
 // The host's join time-out does not run while the meeting program's password
