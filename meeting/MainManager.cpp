@@ -266,6 +266,11 @@ void MainManager::pushServerIsConnectedCallback(bool connected)
     send(IPCSerialize::toJosonString(IPCSerialize::KEY_PUSHSERVERISCONNECTEDCB, connected));
 }
 
+void MainManager::joinMeetingWaitingCallback(bool waiting)
+{
+    send(IPCSerialize::toJosonString(IPCSerialize::KEY_JOINMEETINGWAITINGCB, waiting));
+}
+
 void MainManager::cancelAppQuitConferenceCallback()
 {
     send(IPCSerialize::toJosonString(IPCSerialize::KEY_CANCELAPPQUITCONFERENCECB));

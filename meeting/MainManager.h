@@ -45,6 +45,7 @@ public:
     void pushServerRecvMsgCallback(const std::string &message) override;
     void pushServerIsConnectedCallback(bool connected) override;
     void cancelAppQuitConferenceCallback() override;
+    void joinMeetingWaitingCallback(bool waiting) override;
 
 public Q_SLOTS:
     bool onMessageReceived(const IPCMessage &message);

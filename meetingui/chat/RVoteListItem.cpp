@@ -29,16 +29,17 @@ QString itemStyleSheet(double k)
                "QLabel#label_VoteName,QLabel#label_VoteStatusDescribe{font-size:%4;"
                "color:#262626;}"
                "QLabel#label_VoteParticipationStatus{min-height:%5;max-height:%5;color:white;"
-               "font-size:%6;border-radius:1px;padding:0 %7;}"
+               "font-size:%6;border-radius:2px;padding:0 %7;margin-left:%10;}"
                "QLabel#label_VoteParticipationStatus[ParticipateStatus=\"0\"]{background:#C0C0C0;}"
                "QLabel#label_VoteParticipationStatus[ParticipateStatus=\"1\"]{background:#86D067;}"
                "QLabel#label_VoteStatusIcon{min-width:%8;max-width:%8;min-height:%8;max-height:%8;"
-               "border-radius:%9;}"
+               "border-radius:%9;margin-right:%10;}"
                "QLabel#label_VoteStatusIcon[VoteStatus=\"0\"]{background:#BFBFBF;}"
                "QLabel#label_VoteStatusIcon[VoteStatus=\"1\"]{background:#1790FF;}"
                "QLabel#label_VoteStatusIcon[VoteStatus=\"2\"]{background:#52C41A;}"
                "QPushButton{border:none;background:transparent;color:#1790FF;font-size:%4;}")
-        .arg(px(570), px(120), px(104), px(14), px(16), px(10), px(4), px(20), px(10));
+        .arg(px(570), px(120), px(104), px(14), px(16), px(10), px(4), px(8), px(4))
+        .arg(px(8));
 }
 
 QFrame *panel(const char *name, QWidget *parent)

@@ -23,21 +23,32 @@ namespace {
 QString windowStyleSheet(double k)
 {
     const auto px = [k](double v) { return QString::number(static_cast<int>(v * k)) + "px"; };
+    // The meeting's other panels' look: a white title strip over a hairline,
+    // a roomy header row lined up with the rows' columns, and the kit's
+    // rounded blue button with its own margin.
     return QStringLiteral("QWidget{font-family:\"Microsoft YaHei\";}"
+                          "RVoteMainWidget{background:#FFFFFF;}"
                           "RNomalTitleBar{min-height:%1;max-height:%1;min-width:%2;"
-                          "background:#E8E9EB;}"
+                          "background:#FFFFFF;border-bottom:1px solid #E5E5E5;}"
                           "QStackedWidget#stackedWidget{min-width:%2;max-width:%2;min-height:%3;"
-                          "max-height:%3;border:1px solid #DBDBDB;background:#E8E9EB;}"
-                          "QFrame#frame_ListHead{background:#FAFAFA;min-height:%4;}"
-                          "QFrame#frame_ListHead QLabel{font-size:%5;color:#252525;}"
+                          "max-height:%3;border:none;background:#FFFFFF;}"
+                          "QFrame#frame_VoteList{border:none;background:#FFFFFF;}"
+                          "QFrame#frame_ListHead{background:#F7F8FA;border:none;min-height:%4;"
+                          "max-height:%4;}"
+                          "QFrame#frame_ListHead QLabel{font-size:%5;color:#666666;}"
+                          "QLabel#label_Name{padding-left:%10;min-width:%11;max-width:%11;}"
+                          "QLabel#label_Status{min-width:%12;max-width:%12;}"
+                          "QListView#listView_VoteList{border:none;background:#FFFFFF;}"
                           "QListView#listView_VoteList::item{min-height:%6;min-width:%7;}"
                           "QPushButton#pushButton_CreateVote,QPushButton#pushButton_NewVote{"
-                          "background:#1D90FF;color:white;border:none;padding:%8 %9;}"
+                          "background:#1D90FF;color:white;border:none;border-radius:%13;"
+                          "font-size:%5;min-height:%14;padding:0 %9;margin:%8 %10;}"
                           "QPushButton#pushButton_CreateVote:hover,"
                           "QPushButton#pushButton_NewVote:hover{background:#41A9FF;}"
                           "QPushButton#pushButton_CreateVote:pressed,"
                           "QPushButton#pushButton_NewVote:pressed{background:#096DD9;}")
-        .arg(px(32), px(878), px(607), px(18), px(14), px(56), px(850), px(4), px(12));
+        .arg(px(32), px(878), px(607), px(36), px(14), px(56), px(850), px(12), px(16))
+        .arg(px(20), px(570), px(140), px(4), px(28));
 }
 
 QString masked(QUrl url)

@@ -18,6 +18,10 @@ public:
     virtual void pushServerRecvMsgCallback(const std::string &message) = 0;
     virtual void pushServerIsConnectedCallback(bool connected) = 0;
     virtual void cancelAppQuitConferenceCallback() = 0;
+    // The open join waits for its user (the password window is open) or,
+    // with false, goes on; its answer still comes through
+    // joinMeetingCallback. A caller that keeps no time-out may ignore it.
+    virtual void joinMeetingWaitingCallback(bool /*waiting*/) {}
 
 protected:
     virtual ~ZQPaasEngineCallBack();

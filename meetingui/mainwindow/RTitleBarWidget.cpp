@@ -5,6 +5,7 @@
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RClickableLabel.h"
 #include "platform/guikit/RHoverLabel.h"
+#include "platform/guikit/RSkinIcon.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QApplication>
@@ -19,6 +20,27 @@
 using Wendrill::displayRadio;
 
 namespace Zq::RDaveVOView {
+
+namespace {
+
+// The network mark's colour for a quality style (-1 before any report, then
+// fair, poor, good): the icon set's signal bars, so the label that opens the
+// network details never stands as an empty gap before the title.
+QColor networkColour(int style)
+{
+    switch (style) {
+    case 0:
+        return QColor(0xFA, 0xAD, 0x14);
+    case 1:
+        return QColor(0xF5, 0x6C, 0x6C);
+    case 2:
+        return QColor(0x52, 0xC4, 0x1A);
+    default:
+        return QColor(0x90, 0x93, 0x99);
+    }
+}
+
+} // namespace
 
 RTitleBarWidget::RTitleBarWidget(QWidget *parent)
     : QWidget(parent)
@@ -102,6 +124,7 @@ RTitleBarWidget::RTitleBarWidget(QWidget *parent)
     setLogo(programFile(QStringLiteral("tolvane-logo-w.png")));
     m_labelTitle->show();
     m_btnMore->setToolTip(tr("More"));
+    showNetMark(-1);
     m_netLabel->hide();
     for (QWidget *w :
          {static_cast<QWidget *>(m_lockLabel), static_cast<QWidget *>(m_liveLabel),
@@ -261,6 +284,16 @@ void RTitleBarWidget::setNetState(int state)
     if (state >= 0 && state < 3)
         m_netLabel->setProperty("CurStyle", QLatin1String(styles[state]));
     repolish(m_netLabel);
+    if (state >= 0 && state < 3)
+        showNetMark(state);
+}
+
+void RTitleBarWidget::showNetMark(int style)
+{
+    const int side = static_cast<int>(16 * m_ratio);
+    m_netLabel->setAlignment(Qt::AlignCenter);
+    m_netLabel->setPixmap(RSkinIcon::pixmap(QStringLiteral("meeting-network"), QSize(side, side),
+                                            networkColour(style), devicePixelRatioF()));
 }
 
 void RTitleBarWidget::setLogoVisible(bool visible)

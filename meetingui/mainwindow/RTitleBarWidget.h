@@ -90,6 +90,9 @@ private:
     QPoint m_lastGlobalPos;
     QPixmap m_maxPixmap;
     QPixmap m_normalPixmap;
+    // Draws the network label's signal mark in the colour of `style`.
+    void showNetMark(int style);
+
     float m_ratio = 1.0f;
 
     QWidget *m_backWidget = nullptr;

@@ -1,5 +1,6 @@
 #include "meetingui/mainwindow/RTransitionWidget.h"
 
+#include "platform/guikit/RBoxLook.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QApplication>
@@ -55,6 +56,10 @@ RTransitionWidget::RTransitionWidget(QWidget *)
     buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_cancel = new QPushButton(back);
     m_cancel->setObjectName(QStringLiteral("pushButton_cannel"));
+    // The kit's outlined button, as the boxes' cancels are: its own sheet,
+    // so the window's sheet over the page does not reach it.
+    RBoxLook::setRole(m_cancel, RBoxLook::Role::Outlined);
+    m_cancel->setCursor(Qt::PointingHandCursor);
     buttons->addWidget(m_cancel);
     buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_vLayout->addLayout(buttons);
@@ -91,6 +96,7 @@ void RTransitionWidget::initUI()
     m_vLayout->setSpacing(static_cast<int>(9 * r));
     m_hLayout->setContentsMargins(static_cast<int>(1 * r), 0, static_cast<int>(1 * r),
                                   static_cast<int>(32 * r));
+    m_cancel->setStyleSheet(RBoxLook::styleSheet(r));
     m_cancel->setText(tr("取消"));
     m_cancel->show();
 }

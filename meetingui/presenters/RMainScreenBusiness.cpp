@@ -287,6 +287,10 @@ void RMainScreenBusiness::joinMeeting(const std::string &token, const std::strin
                        // Also on the error stream, which the meeting program's host
                        // keeps in its log.
                        qInfo("join: meeting %s waits for its password", roomId.c_str());
+                       // The host holds its time-out for the join while the user
+                       // decides.
+                       if (m_param->engineCallBack)
+                           m_param->engineCallBack->joinMeetingWaitingCallback(true);
                        m_param->mainWindowView->showEnterPwdWidget();
                        return;
                    }
@@ -303,6 +307,9 @@ void RMainScreenBusiness::slot_enterPwdConfirm(const std::string &pwd)
         return;
     }
     m_openJoin.reset();
+    // The join goes on to the service: the host's time-out runs again.
+    if (m_param && m_param->engineCallBack)
+        m_param->engineCallBack->joinMeetingWaitingCallback(false);
     m_roomConfig.roomPwd = pwd;
     doJoinMeeting(m_token, m_roomId, m_userId, m_roomConfig);
 }

@@ -1690,7 +1690,7 @@
     </message>
     <message>
         <source>turnOff</source>
-        <translation>Stop</translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>becomePartient</source>

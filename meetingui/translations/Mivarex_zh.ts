@@ -1691,7 +1691,7 @@
     </message>
     <message>
         <source>turnOff</source>
-        <translation>结束</translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>becomePartient</source>

@@ -33,6 +33,7 @@ const QString g_showInviteWgtCallback = QStringLiteral("showInviteWgtCallback");
 const QString g_pushServerRecvMsgCallback = QStringLiteral("pushServerRecvMsgCallback");
 const QString g_pushServerIsConnectedCallback = QStringLiteral("pushServerIsConnectedCallback");
 const QString g_cancelAppQuitConferenceCallback = QStringLiteral("cancelAppQuitConferenceCallback");
+const QString g_joinMeetingWaitingCallback = QStringLiteral("joinMeetingWaitingCallback");
 
 QString text(const std::string &s)
 {
@@ -137,6 +138,7 @@ const QString &IPCSerialize::KEY_SHOWINVITEWGTCB = g_showInviteWgtCallback;
 const QString &IPCSerialize::KEY_PUSHSERVERMESSAGECB = g_pushServerRecvMsgCallback;
 const QString &IPCSerialize::KEY_PUSHSERVERISCONNECTEDCB = g_pushServerIsConnectedCallback;
 const QString &IPCSerialize::KEY_CANCELAPPQUITCONFERENCECB = g_cancelAppQuitConferenceCallback;
+const QString &IPCSerialize::KEY_JOINMEETINGWAITINGCB = g_joinMeetingWaitingCallback;
 
 QString IPCSerialize::toJosonString(const QString &type)
 {

@@ -41,6 +41,10 @@ public:
     static const QString &KEY_PUSHSERVERMESSAGECB;
     static const QString &KEY_PUSHSERVERISCONNECTEDCB;
     static const QString &KEY_CANCELAPPQUITCONFERENCECB;
+    // The open join waits for its user (true: the password window is open)
+    // or goes on (false); content a flag. A peer that does not know it
+    // ignores it.
+    static const QString &KEY_JOINMEETINGWAITINGCB;
 
     static QString toJosonString(const QString &type);
     static QString toJosonString(const QString &type, const QString &text);

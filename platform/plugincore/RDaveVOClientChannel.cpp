@@ -144,6 +144,20 @@ void RDaveVOClientChannel::onMessage(const IPCMessage &message)
             else
                 m_joinTimer->stop();
         }
+        if (type == IPCSerialize::KEY_JOINMEETINGWAITINGCB) {
+            // The program's password window is open: the join is not lost
+            // however long the user takes, so its time-out waits with it.
+            bool waiting = false;
+            IPCSerialize::fromJsonString(content, waiting);
+            if (waiting) {
+                rtraceLog(2, "RDaveVOClient: the join waits for the user; its time-out held");
+                m_joinTimer->stop();
+            } else if (m_joinsWaiting > 0) {
+                rtraceLog(2, "RDaveVOClient: the join goes on; its time-out runs again");
+                m_joinTimer->start();
+            }
+            continue;
+        }
         if (m_sink.onReply)
             m_sink.onReply(type, content);
     }

@@ -338,6 +338,35 @@ TEST(TitleBarTest, SelfControlActsOnItsWindowAndAloneDoesNothing)
     EXPECT_TRUE(alone.isVisible());
 }
 
+// The network label sits before the title: it draws the signal mark, in a
+// colour of its own for each quality, so no empty gap stands before the name.
+TEST(TitleBarTest, NetworkLabelDrawsItsMarkPerQuality)
+{
+    RTitleBarWidget bar;
+    auto *net = bar.findChild<QLabel *>("netlabel");
+    ASSERT_NE(net, nullptr);
+    EXPECT_FALSE(net->pixmap(Qt::ReturnByValue).isNull()) << "no mark before the first report";
+    QList<QRgb> seen;
+    for (int state : {0, 1, 2}) {
+        bar.setNetState(state);
+        const QPixmap mark = net->pixmap(Qt::ReturnByValue);
+        ASSERT_FALSE(mark.isNull()) << "state " << state;
+        // The most opaque pixel of the mark, its colour without the alpha.
+        const QImage image = mark.toImage().convertToFormat(QImage::Format_ARGB32);
+        QRgb inked = 0;
+        int alpha = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > alpha) {
+                    alpha = qAlpha(image.pixel(x, y));
+                    inked = image.pixel(x, y) | 0xFF000000u;
+                }
+        EXPECT_NE(inked, 0u) << "state " << state << " drew nothing";
+        EXPECT_FALSE(seen.contains(inked)) << "state " << state << " looks like another";
+        seen.append(inked);
+    }
+}
+
 TEST(TitleBarTest, StylesAndTexts)
 {
     RTitleBarWidget bar;

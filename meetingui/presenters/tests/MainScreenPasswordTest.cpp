@@ -157,6 +157,9 @@ public:
     void pushServerRecvMsgCallback(const std::string &) override {}
     void pushServerIsConnectedCallback(bool) override {}
     void cancelAppQuitConferenceCallback() override {}
+    // What the host heard of the join waiting for its user, in order.
+    std::vector<bool> waits;
+    void joinMeetingWaitingCallback(bool waiting) override { waits.push_back(waiting); }
 
     int of(const std::string &roomId) const
     {
@@ -251,7 +254,13 @@ TEST(MainScreenPassword, TheQuestionOfAJoinLeavesTheWindowsLoopRunning)
             QUENLOR_WAIT_UNTIL(m.window.count("showEnterPwdWidget") == 1);
             EXPECT_EQ(m.service.count("joinmeeting"), 0);
             EXPECT_TRUE(m.reports.joins.empty()) << "the join is not over while the window asks";
+            EXPECT_EQ(m.reports.waits, std::vector<bool>{true})
+                << "the host was not told the join waits for its user";
             m.window.signal_enterPwdConfirm("s3cret");
+            EXPECT_EQ(m.reports.waits, (std::vector<bool>{true, false}))
+                << "the host was not told the join goes on";
+        } else {
+            EXPECT_TRUE(m.reports.waits.empty()) << "a join that asked nobody waited";
         }
         QUENLOR_WAIT_UNTIL(m.service.count("joinmeeting") == 1);
         EXPECT_EQ(m.service.count("s3cret"), hasPwd) << "the join carries the password entered";

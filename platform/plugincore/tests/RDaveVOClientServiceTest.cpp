@@ -20,6 +20,7 @@
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -270,14 +271,20 @@ TEST_F(MeetingClientService, AJoinRunsAtTheServiceAndAnswersThroughTheCallback)
     EXPECT_FALSE(traced.contains(QByteArray::fromStdString(token)));
 }
 
-// How many times the meeting program's error stream, which the client keeps
-// in this process's trace log, said text.
-int programSaid(const QByteArray &text)
+// How many times this process's trace log holds text.
+int hostSaid(const QByteArray &text)
 {
     QFile trace(QString::fromStdString(Zq::RLog::currentLogFile()));
     if (!trace.open(QIODevice::ReadOnly))
         return 0;
-    return trace.readAll().count("Jolvern: " + text);
+    return trace.readAll().count(text);
+}
+
+// How many times the meeting program's error stream, which the client keeps
+// in this process's trace log, said text.
+int programSaid(const QByteArray &text)
+{
+    return hostSaid("Jolvern: " + text);
 }
 
 // A meeting with a password joined without it: the meeting program asks the
@@ -316,6 +323,49 @@ TEST_F(MeetingClientService, AJoinWithoutTheMeetingsPasswordWaitsForTheUser)
     EXPECT_EQ(a.room.confId, "5002");
     EXPECT_TRUE(client->isMeetingRunning());
     EXPECT_EQ(answers.count(), 3u);
+}
+
+// The host's join time-out does not run while the meeting program's password
+// window is open: a user who takes longer than it is not failed on the home
+// side, and the join then entered is the one the host hears of, once.
+TEST_F(MeetingClientService, AJoinWaitingForItsPasswordOutlastsTheJoinTimeOut)
+{
+    logIn("alice", "alice-local-1");
+    const QByteArray held("RDaveVOClient: the join waits for the user");
+    const int heldBefore = hostSaid(held);
+    RoomConfiguration room;
+    room.nickName = "Alice";
+    ASSERT_EQ(client->joinMeeting("80018002", room), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hostSaid(held) == heldBefore + 1; }, 60000))
+        << "the program did not say the join waits for its user";
+
+    // A short time-out from now on (the channel's timer restarts with it if
+    // it runs), and a timer of twice that started after it: when the test's
+    // timer fires, the join's would have fired before.
+    constexpr int kTimeout = 100;
+    client->setJoinTimeoutMs(kTimeout);
+    QTimer past;
+    past.setSingleShot(true);
+    past.setTimerType(Qt::PreciseTimer);
+    bool passed = false;
+    QObject::connect(&past, &QTimer::timeout, [&passed] { passed = true; });
+    past.start(2 * kTimeout);
+    ASSERT_TRUE(QTest::qWaitFor([&passed] { return passed; }, 60000));
+    EXPECT_EQ(answers.count(), 0u) << "the host failed a join its user still answers";
+
+    // The test's stand-in for typing the password: the join with it.
+    client->setJoinTimeoutMs(60000);
+    room.meetPwd = "4321";
+    ASSERT_EQ(client->joinMeeting("80018002", room), 0);
+    Answers::Answer a;
+    ASSERT_TRUE(answers.wait(1, a));
+    EXPECT_FALSE(a.result.bSuccess);
+    EXPECT_EQ(a.result.iErrorCode, -1) << "replaced, not timed out";
+    ASSERT_TRUE(answers.wait(2, a));
+    EXPECT_TRUE(a.result.bSuccess) << a.result.iErrorCode << " " << a.result.strErrorReason;
+    EXPECT_EQ(a.room.confId, "5002");
+    EXPECT_TRUE(client->isMeetingRunning());
+    EXPECT_EQ(answers.count(), 2u);
 }
 
 TEST_F(MeetingClientService, StartingThePersonalMeetingMarksItStarted)
