@@ -22,7 +22,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <mutex>
@@ -49,6 +48,9 @@ struct Received
     std::mutex m;
     int frames = 0;
     std::vector<double> latencyMs;
+    // Pictures taken before this (the warm-up's, still in flight when a
+    // round starts) do not count: they would make more arrive than were sent.
+    uint64_t fromUs = 0;
 };
 
 double median(std::vector<double> v)
@@ -144,6 +146,8 @@ struct Setup
         b->media().setOwnMedia([this](const VideoFrame &f) {
             const double ms = double(MediaWire::nowUs() - f.takenUs) / 1000.0;
             std::lock_guard<std::mutex> g(received.m);
+            if (f.takenUs < received.fromUs)
+                return;
             ++received.frames;
             received.latencyMs.push_back(ms);
         });
@@ -166,8 +170,12 @@ struct Setup
     {
         a.reset();
         b.reset();
-        ::kill(static_cast<pid_t>(server.processId()), SIGTERM);
-        server.waitForFinished(10000);
+        // A server that never started has no process: a signal to pid 0 would
+        // reach this benchmark's whole process group.
+        if (server.state() != QProcess::NotRunning) {
+            server.terminate();
+            server.waitForFinished(10000);
+        }
         service.stop();
     }
 };
@@ -263,6 +271,7 @@ void BM_ThreeStreams720pThroughTheServer(benchmark::State &state)
             std::lock_guard<std::mutex> g(setup.received.m);
             setup.received.frames = 0;
             setup.received.latencyMs.clear();
+            setup.received.fromUs = MediaWire::nowUs();
         }
         const double cpu0 = cpuSeconds(setup.server.processId());
         const auto t0 = std::chrono::steady_clock::now();

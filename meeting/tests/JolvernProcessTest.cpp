@@ -203,6 +203,7 @@ TEST_F(JolvernStartUp, ACrashLeavesItsNoteInTheLogFolder)
     QProcess jolvern;
     start(jolvern);
     answerOne(jolvern);
+    ASSERT_GT(jolvern.processId(), 0); // a signal to pid 0 would reach the whole test run
     ::kill(static_cast<pid_t>(jolvern.processId()), SIGSEGV);
     ASSERT_TRUE(jolvern.waitForFinished(30000));
     EXPECT_EQ(jolvern.exitStatus(), QProcess::CrashExit);

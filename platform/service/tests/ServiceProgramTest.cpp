@@ -36,6 +36,7 @@ void runAndStop(int signal)
     EXPECT_TRUE(out.contains("account: alice"));
     EXPECT_FALSE(out.contains("alice-local-1")); // the password stays in the seed file
 
+    ASSERT_GT(service.processId(), 0); // a signal to pid 0 would reach the whole test run
     ::kill(static_cast<pid_t>(service.processId()), signal);
     ASSERT_TRUE(service.waitForFinished(30000));
     EXPECT_EQ(service.exitStatus(), QProcess::NormalExit);

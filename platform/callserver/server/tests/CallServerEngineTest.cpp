@@ -102,7 +102,8 @@ TEST_F(CallServerEngineTest, AfterTheServerIsKilledJoinsGoThroughTheLoopbackUnti
 {
     // Killed, it cannot remove its address file: the file stays, and the
     // service must see that no one runs behind it.
-    ::kill(static_cast<pid_t>(server.processId()), SIGKILL);
+    ASSERT_NE(server.state(), QProcess::NotRunning);
+    server.kill();
     ASSERT_TRUE(server.waitForFinished(testsupport::kWaitLimitMs));
     ASSERT_EQ(server.exitStatus(), QProcess::CrashExit);
     ASSERT_TRUE(QFile::exists(RCallTicket::addressFile(data.path())));
