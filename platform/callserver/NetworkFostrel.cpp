@@ -431,8 +431,10 @@ void NetworkFostrel::closeConnection(bool lost)
     ZQ_RUN_ON(eventThread_);
     if (!conn_)
         return;
-    if (!lost)
+    if (!lost) {
         SSL_shutdown(conn_->ssl);
+        drainUntilServerCloses();
+    }
     delete conn_;
     conn_ = nullptr;
     {
@@ -458,6 +460,39 @@ void NetworkFostrel::closeConnection(bool lost)
         reason.errorcode = 0x40001;
         reason.reason = "the call server closed the connection";
         sink_->OnRspJoinConf(false, reason);
+    }
+}
+
+void NetworkFostrel::drainUntilServerCloses()
+{
+    ZQ_RUN_ON(eventThread_);
+    // A byte unread at close() makes the system reset the connection and
+    // throw away what it still had to send: a leave waiting behind pictures
+    // a busy server had not taken yet was lost that way, and the others were
+    // told the connection ended. So the sending side ends first, and what
+    // the server still sends is read and dropped until it closes its side,
+    // which it does once it has read to our end.
+    int fd = -1;
+    {
+        Zq::RMutexLocker lock(mutex_);
+        fd = fd_;
+    }
+    if (fd < 0 || ::shutdown(fd, SHUT_WR) != 0)
+        return;
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kCloseWaitMs);
+    char dropped[16384];
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return;
+        pollfd readable = {fd, POLLIN, 0};
+        if (::poll(&readable, 1, static_cast<int>(left.count())) <= 0)
+            return;
+        const ssize_t n = ::read(fd, dropped, sizeof dropped);
+        if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN))
+            return;
     }
 }
 

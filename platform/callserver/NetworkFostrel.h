@@ -65,6 +65,9 @@ public:
     // What one pass of the event thread reads before its own pictures go
     // out again: a few of the largest pictures.
     static constexpr size_t kReadPerPass = 4 * MediaWire::kMaxBody;
+    // How long a close waits for the server to close its side (it does at
+    // once when it is there): a server gone silent holds no one longer.
+    static constexpr int kCloseWaitMs = 2000;
 
     NetworkFostrel(IFostrelInfoSink *sink, Endpoint endpoint);
     // With no server yet: setEndpoint names it before the join.
@@ -297,6 +300,9 @@ private:
     void relay(const char *op, uint64_t confid, int32_t termid, const Json::Value &args,
                const Json::Value *to = nullptr);
     void closeConnection(bool lost);
+    // After our close_notify: the sending side ends, and the server's last
+    // bytes are read until it closes (kCloseWaitMs at most).
+    void drainUntilServerCloses();
     // The join whose hello the server has not answered in time fails.
     void helloTimedOut();
 

@@ -7,6 +7,8 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <atomic>
+#include <vector>
 
 using namespace callservertest;
 
@@ -56,7 +58,9 @@ class HeldStill
 public:
     explicit HeldStill(const QProcess &server)
         : m_pid(static_cast<pid_t>(server.processId()))
-        , m_stopped(::kill(m_pid, SIGSTOP) == 0)
+        // A server not running has no process: a signal to pid 0 would stop
+        // the whole test run.
+        , m_stopped(m_pid > 0 && ::kill(m_pid, SIGSTOP) == 0)
     {}
     ~HeldStill() { goOn(); }
     bool stopped() const { return m_stopped; }
@@ -341,6 +345,53 @@ TEST_F(CallServerTerminalTest, ALeaveJustBeforeTheCloseIsALeave)
     QUENLOR_WAIT_UNTIL(!alice.sink.of("left").empty());
     EXPECT_EQ(alice.sink.of("left").front().term, bobTerm);
     EXPECT_EQ(alice.sink.of("left").front().text, "left");
+}
+
+// A terminal whose leave waits behind its own pictures while records for it
+// arrive that it has not read yet: its close must not cut the connection
+// short (an unread byte at the close makes the system reset the connection
+// and throw away what was still to be sent, the leave among it), so the
+// leave still counts as one.
+TEST_F(CallServerTerminalTest, ALeaveBehindPicturesWhileRecordsArriveIsALeave)
+{
+    Terminal alice, bob;
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(alice, "alice", "alice-local-1", "Alice"));
+    std::atomic<int> bobPictures{0};
+    ASSERT_NO_FATAL_FAILURE(enter(bob, join("bob", "bob-local-2", "5001"), 5001, "Bob",
+                                  [&bobPictures](const IFOSTREL::VideoFrame &) { ++bobPictures; }));
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("join").empty());
+    const int32_t a = alice.term();
+    // Eight sources: each keeps its own picture until it is written, so the
+    // pictures together are more than the connection's buffers hold.
+    constexpr int kSources = 8;
+    std::vector<IFOSTREL::SelectVideoItem> watched;
+    for (int s = 0; s < kSources; ++s)
+        watched.push_back({a, s, 10, 0});
+    bob.client->SelectVideo(5001, bob.term(), watched);
+    std::vector<uint8_t> y(1920 * 1080, 80), u(960 * 540, 120), v(u.size(), 140);
+    IFOSTREL::VideoFrame f;
+    f.width = 1920;
+    f.height = 1080;
+    f.y = y.data();
+    f.u = u.data();
+    f.v = v.data();
+    // The watch has reached alice once a picture of hers reaches bob.
+    QUENLOR_WAIT_UNTIL((alice.client->sendVideoFrame(f), bobPictures.load() > 0));
+    {
+        HeldStill held(server);
+        ASSERT_TRUE(held.stopped());
+        for (int s = 0; s < kSources; ++s) {
+            f.srcid = s;
+            alice.client->sendVideoFrame(f);
+        }
+        // Relayed to alice while she is still writing her pictures.
+        for (int i = 0; i < 50; ++i)
+            bob.client->SendIMMessage(5001, bob.term(), {}, "while you write");
+        alice.client->IndExitConf(5001, a, "done");
+    }
+    QUENLOR_WAIT_UNTIL(!bob.sink.of("left").empty());
+    EXPECT_EQ(bob.sink.of("left").front().term, a);
+    EXPECT_EQ(bob.sink.of("left").front().text, "left");
 }
 
 } // namespace
