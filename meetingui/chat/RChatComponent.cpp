@@ -196,10 +196,15 @@ void RChatComponent::onUserList(rudvane::RUserInfo &localUser)
         return;
     // Added to what is listed, not in its place: members the room reported
     // before the local user stay listed.
-    for (const rudvane::RUserInfo &user : m_facts.userList())
-        if (m_dialog && user.userId != localUser.userId && takesPartInChat(user))
+    const std::list<rudvane::RUserInfo> users = m_facts.userList();
+    const int self = localId();
+    for (const rudvane::RUserInfo &user : users)
+        if (m_dialog && user.userId != self && takesPartInChat(user))
             m_dialog->addMember(toChatUser(user));
-    m_membersLoaded = true;
+    // A join answered before the room's list came has nothing to load yet:
+    // the list's own confirmation loads it (those already in the room never
+    // arrive as joins, and their lines would be dropped as from strangers).
+    m_membersLoaded = !users.empty();
 }
 
 void RChatComponent::appendExcludedWindow()

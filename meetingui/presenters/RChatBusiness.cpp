@@ -48,6 +48,10 @@ void RChatBusiness::init(std::shared_ptr<Param> param)
                     }
                     m_param->chatView->onUserList(me);
                 });
+        // Those already in the room when we join come with the room's list,
+        // not as joins: the chat loads its members from it.
+        connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserListConfirm, this,
+                &RChatBusiness::slot_UserListConfirm, Qt::QueuedConnection);
         connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserJoinConfirm, this,
                 [this](RFacadeUserInfo user) { slot_userJoinConfirm(chatUserOf(user)); });
         connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserLeaveConfirm, this,

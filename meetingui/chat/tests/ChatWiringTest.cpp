@@ -7,7 +7,10 @@
 #include "meetingui/chat/GIRChatMainWidget.h"
 #include "meetingui/chat/GIRChatTextEdit.h"
 #include "meetingui/chat/RChatComponent.h"
+#include "meetingui/engine/RCorvendRoomForwarder.h"
+#include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "meetingui/presenters/RChatBusiness.h"
 #include "platform/callserver/LoopbackFostrel.h"
 #include "qtcore/views/RChatMessageCodec.h"
 #include "testsupport/LoopbackMeeting.h"
@@ -129,4 +132,60 @@ TEST(ChatWiring, ThePeersAreListedAndTheLinesGoBothWays)
     engine->leaveRoom();
     EXPECT_TRUE(QTest::qWaitFor([&] { return meeting.answers.left > 0; }, 30000));
     meeting.close();
+}
+
+// Joining a meeting others are already in: the call server answers our join
+// before it sends the room's list, and those on the list never arrive as
+// joins. They are listed once the list comes, and their lines are heard.
+TEST(ChatWiring, ThoseInTheRoomBeforeUsAreListedOnceTheRoomsListComes)
+{
+    Zq::RDaveVOView::RChatComponent chat;
+    std::list<rudvane::RUserInfo> roster; // the meeting context's list
+    Zq::RDaveVOView::RChatComponent::MeetingFacts facts;
+    facts.userList = [&roster] { return roster; };
+    chat.setMeetingFacts(facts);
+    Zq::RDaveVOPresenter::RRtcRoomCallBack adapter;
+    Zq::RDaveVOPresenter::RCorvendRoomForwarder forwarder;
+    forwarder.setListener(&adapter);
+    auto param = std::make_shared<Param>();
+    param->chatView = &chat;
+    param->roomCallBack = &adapter;
+    Zq::RDaveVOPresenter::RChatBusiness business;
+    business.init(param);
+
+    rudvane::RRoomInfo room;
+    room.userId = 5;
+    forwarder.onRoomJoinConfirm(rudvane::RResult(), room);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chat.localId() == 5; }, 30000)) << chat.localId();
+
+    const auto user = [](int id, const char *name) {
+        rudvane::RUserInfo u;
+        u.userId = id;
+        u.userName = name;
+        u.isOnLine = true;
+        return u;
+    };
+    roster = {user(5, "me"), user(7, "Alice")};
+    forwarder.onUserListConfirm(rudvane::RResult());
+    RRtcChatListView *list = chat.dialog()->memberList();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->indexBySuid(7).isValid(); }, 30000))
+        << list->model()->rowCount() << " members listed";
+    EXPECT_FALSE(list->indexBySuid(5).isValid()) << "we are not our own chat member";
+
+    RChatMessage hello;
+    hello.fromSuid = 7;
+    hello.message = "hello from before you came";
+    hello.type = 1;
+    forwarder.OnRecvIMMessage(7, RChatMessageCodec::encode(hello));
+    const auto groupTexts = [&] {
+        QStringList out;
+        if (GIRChatListWidget *page = chat.dialog()->pageOf(0))
+            for (int i = 0; i < page->rowCount(); ++i)
+                out << page->row(i)->bubble()->text();
+        return out;
+    };
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return groupTexts().contains(hello.message.c_str()); }, 30000))
+        << groupTexts().join('|').toStdString();
+    forwarder.setListener(nullptr);
 }
