@@ -59,19 +59,28 @@ int pointsOf(const QImage &image, const QRect &area, QRgb colour)
     return seen;
 }
 
-// How many of the area's points show a camera's test pattern: strongly
-// coloured, and neither of the scene peers' flat colours (the tiles'
-// outlines, names and the black around them are grey or flat).
-int patternPoints(const QImage &image, const QRect &area)
+// Each user's synthetic camera draws its pattern in a hue of its own
+// (QUENLOR_CAMERA_HUE, which the meeting program inherits from the driver):
+// alice's a purple, bob's a green, neither like the scene peers' red and
+// blue. A point shows the hue's colour where its strongest channels are the
+// hue's and stand well above the third.
+enum class Hue { Purple, Green };
+constexpr int kPurpleDegrees = 45;
+constexpr int kGreenDegrees = 225;
+
+bool showsHue(QRgb c, Hue hue)
+{
+    const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+    return hue == Hue::Purple ? r > g + 70 && b > g + 70 : g > r + 60 && g > b + 60;
+}
+
+// How many of the area's points (every fourth pixel each way) show the hue.
+int huePoints(const QImage &image, const QRect &area, Hue hue)
 {
     int seen = 0;
     for (int y = area.top(); y <= area.bottom(); y += 4)
-        for (int x = area.left(); x <= area.right(); x += 4) {
-            const QRgb c = image.pixel(x, y);
-            const int hi = qMax(qRed(c), qMax(qGreen(c), qBlue(c)));
-            const int lo = qMin(qRed(c), qMin(qGreen(c), qBlue(c)));
-            seen += hi - lo > 60 && !near(c, kAda, 48) && !near(c, kBo, 48) ? 1 : 0;
-        }
+        for (int x = area.left(); x <= area.right(); x += 4)
+            seen += showsHue(image.pixel(x, y), hue) ? 1 : 0;
     return seen;
 }
 
@@ -84,29 +93,42 @@ const QRect kStrip(kWindow.left(), kWindow.top() + 64, kWindow.width(), 62);
 // covers this many of the strip's points.
 constexpr int kTilePoints = 120;
 
-// Whether the strip shows both scene peers and `cameras` pictures of a
-// camera beside them (0 or 1).
-bool stripShows(const QImage &image, int cameras)
+// The own tile, large below the strip in the lecture layout.
+const QRect kOwnTile(kWindow.left() + kWindow.width() / 4, kWindow.top() + kWindow.height() / 3,
+                     kWindow.width() / 2, kWindow.height() / 3);
+
+// Whether the window shows both scene peers in the strip, the user's own
+// camera (`own`) in the own tile, and beside the peers the picture of the
+// other user's camera (`other`) or, without one, no camera's picture; never
+// the own camera's picture in the strip.
+bool stripShows(const QImage &image, Hue own, const Hue *other)
 {
     if (pointsOf(image, kStrip, kAda) < 40 || pointsOf(image, kStrip, kBo) < 40)
         return false;
-    const int pattern = patternPoints(image, kStrip);
-    return cameras == 0 ? pattern < kTilePoints / 4 : pattern >= kTilePoints * cameras;
+    if (huePoints(image, kOwnTile, own) < kTilePoints)
+        return false;
+    if (huePoints(image, kStrip, own) >= kTilePoints / 4)
+        return false;
+    const Hue others = own == Hue::Purple ? Hue::Green : Hue::Purple;
+    const int seen = huePoints(image, kStrip, others);
+    return other ? seen >= kTilePoints : seen < kTilePoints / 4;
 }
 
 // One user: an X server, private folders, and the driver of its meeting
 // client.
 struct User
 {
-    User(const char *account, const char *password, const char *nickname)
+    User(const char *account, const char *password, const char *nickname, Hue hue)
         : account(account)
         , password(password)
         , nickname(nickname)
+        , hue(hue)
     {}
 
     const char *account;
     const char *password;
     const char *nickname;
+    Hue hue;
     testsupport::PrivateXvfb display{"1280x720x24"};
     QTemporaryDir home;
     testsupport::ChildProcess driver;
@@ -238,6 +260,8 @@ protected:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"),
                    user.home.filePath(QStringLiteral("runtime")));
         env.insert(QStringLiteral("QUENLOR_EXTRA_CA_FILE"), service.caFile());
+        env.insert(QStringLiteral("QUENLOR_CAMERA_HUE"),
+                   QString::number(user.hue == Hue::Purple ? kPurpleDegrees : kGreenDegrees));
         user.driver.setProcessEnvironment(env);
         User *u = &user;
         QObject::connect(&user.driver, &QProcess::readyReadStandardOutput,
@@ -269,8 +293,8 @@ protected:
     RLocalService service;
     testsupport::ChildProcess callServer;
     QByteArray callServerOut;
-    User alice{"alice", "alice-local-1", "Alice"};
-    User bob{"bob", "bob-local-2", "Bob"};
+    User alice{"alice", "alice-local-1", "Alice", Hue::Purple};
+    User bob{"bob", "bob-local-2", "Bob", Hue::Green};
 
 private:
     std::vector<std::pair<QString, QImage>> m_lastShots;
@@ -306,21 +330,25 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
     ASSERT_NO_FATAL_FAILURE(startDriver(alice));
     ASSERT_NO_FATAL_FAILURE(startDriver(bob));
 
-    // Alice, the meeting's owner, comes first: her window shows the scene's
-    // two peers in the strip and nobody else's picture there.
+    // Alice, the meeting's owner, comes first: her window shows her own
+    // camera's picture, the scene's two peers in the strip and nobody else's
+    // picture there.
     ASSERT_NO_FATAL_FAILURE(join(alice));
-    ASSERT_TRUE(waitForScreen(alice, "alone", [](const QImage &s) { return stripShows(s, 0); }))
-        << "alice's window shows the scene's peers and no camera's picture beside them\n"
+    ASSERT_TRUE(waitForScreen(alice, "alone",
+                              [](const QImage &s) { return stripShows(s, Hue::Purple, nullptr); }))
+        << "alice's window shows her camera and the scene's peers, no other picture\n"
         << said();
 
     // Bob joins the same meeting: each window shows the other's tile with
-    // the other's camera picture beside the scene's peers.
+    // the other's camera picture (the other's hue) beside the scene's peers.
     ASSERT_NO_FATAL_FAILURE(join(bob));
-    for (User *user : {&alice, &bob})
-        EXPECT_TRUE(
-            waitForScreen(*user, "together", [](const QImage &s) { return stripShows(s, 1); }))
+    for (User *user : {&alice, &bob}) {
+        const Hue other = user->hue == Hue::Purple ? Hue::Green : Hue::Purple;
+        EXPECT_TRUE(waitForScreen(
+            *user, "together", [&](const QImage &s) { return stripShows(s, user->hue, &other); }))
             << user->account << "'s window shows the other's picture beside the peers\n"
             << said();
+    }
     EXPECT_TRUE(waitFor([&] {
         return serverSaid("(user 1001): joined") && serverSaid("(user 1002): joined");
     })) << said();
@@ -334,8 +362,8 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
     EXPECT_TRUE(waitFor([&] {
         return serverSaid("(user 1002): left") || serverSaid("(user 1002): the connection ended");
     })) << said();
-    EXPECT_TRUE(
-        waitForScreen(alice, "after-leave", [](const QImage &s) { return stripShows(s, 0); }))
+    EXPECT_TRUE(waitForScreen(alice, "after-leave",
+                              [](const QImage &s) { return stripShows(s, Hue::Purple, nullptr); }))
         << "bob's tile gone from alice's window\n"
         << said();
 }
