@@ -23,8 +23,12 @@
 #include "qtcore/views/RIMainWindowView.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLayout>
+#include <QSettings>
+#include <QTranslator>
 #include <QWidget>
 
 #include <vector>
@@ -64,17 +68,38 @@ public:
     WindowTarget videoButton() const { return areaOf(m_video.cameraButton()); }
     WindowTarget chatButton() const { return areaOf(m_chat.button()); }
     WindowTarget participantsButton() const { return areaOf(m_participants.button()); }
-    // The chat window's text field, from the chat window's top left.
-    WindowTarget chatInput()
+    // The chair's More button shows on the bar; the other users' bar lays
+    // its buttons out without it.
+    void showAsChair(bool chair)
+    {
+        auto *more = m_widget->findChild<QWidget *>(QStringLiteral("btnModeratorManage"));
+        if (!more)
+            return;
+        more->setVisible(chair);
+        // The bar lays its buttons out again at once (the bar itself may be
+        // hidden, as the program hides it while the pointer rests).
+        if (QWidget *bar = more->parentWidget(); bar && bar->layout()) {
+            bar->layout()->invalidate();
+            bar->layout()->setGeometry(bar->rect());
+        }
+    }
+    QString chatWindowTitle()
+    {
+        QWidget *dialog = m_chat.getHomePageWidget();
+        return dialog ? dialog->windowTitle() : QString();
+    }
+    // A part of the chat window by its name, from the chat window's top
+    // left.
+    WindowTarget inChatWindow(const QString &name)
     {
         QWidget *dialog = m_chat.getHomePageWidget();
         if (!dialog)
             return WindowTarget();
         dialog->setAttribute(Qt::WA_DontShowOnScreen);
         dialog->show();
-        auto *input = dialog->findChild<QWidget *>(QStringLiteral("contentTextEdit"));
-        return input ? WindowTarget{QRect(input->mapTo(dialog, QPoint(0, 0)), input->size()), {}}
-                     : WindowTarget();
+        auto *part = dialog->findChild<QWidget *>(name);
+        return part ? WindowTarget{QRect(part->mapTo(dialog, QPoint(0, 0)), part->size()), {}}
+                    : WindowTarget();
     }
     WindowTarget layoutButton() const
     {
@@ -205,11 +230,42 @@ private:
     QWidget *m_widget = nullptr;
 };
 
-MeetingWindowReplica::MeetingWindowReplica(const QString &program)
-    : m_replica(std::make_unique<Replica>(program))
+namespace {
+
+// The program's catalogue of texts in the language its settings name, from
+// beside it.
+std::unique_ptr<QTranslator> programTexts(const QString &program, bool *loaded)
+{
+    const QDir folder = QFileInfo(program).dir();
+    const QString language =
+        QSettings(folder.filePath(QStringLiteral("config/davevo.ini")), QSettings::IniFormat)
+                .value(QStringLiteral("/Language/currentLanguage"))
+                .toString()
+                .contains(QLatin1String("zh"))
+            ? QStringLiteral("zh")
+            : QStringLiteral("en");
+    auto texts = std::make_unique<QTranslator>();
+    const bool ok =
+        texts->load(folder.filePath(QStringLiteral("translations/Mivarex_%1.qm").arg(language)));
+    if (loaded)
+        *loaded = ok;
+    if (ok)
+        QCoreApplication::installTranslator(texts.get());
+    return texts;
+}
+
+} // namespace
+
+MeetingWindowReplica::MeetingWindowReplica(const QString &program, bool *loaded)
+    : m_texts(programTexts(program, loaded))
+    , m_replica(std::make_unique<Replica>(program))
 {}
 
-MeetingWindowReplica::~MeetingWindowReplica() = default;
+MeetingWindowReplica::~MeetingWindowReplica()
+{
+    m_replica.reset();
+    QCoreApplication::removeTranslator(m_texts.get());
+}
 
 bool MeetingWindowReplica::ready() const
 {
@@ -253,7 +309,19 @@ WindowTarget MeetingWindowReplica::layoutMiniature(int index)
 }
 WindowTarget MeetingWindowReplica::chatInput()
 {
-    return m_replica->chatInput();
+    return m_replica->inChatWindow(QStringLiteral("contentTextEdit"));
+}
+void MeetingWindowReplica::showAsChair(bool chair)
+{
+    m_replica->showAsChair(chair);
+}
+QString MeetingWindowReplica::chatWindowTitle()
+{
+    return m_replica->chatWindowTitle();
+}
+WindowTarget MeetingWindowReplica::chatMessages()
+{
+    return m_replica->inChatWindow(QStringLiteral("chatMainWidget"));
 }
 
 } // namespace testsupport

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+class QTranslator;
+
 namespace testsupport {
 
 // A place a test clicks, from the window's top left: a widget's area (its
@@ -28,15 +30,19 @@ class MeetingWindowReplica
 {
 public:
     // `program`: the built meeting program, whose settings file beside it
-    // says which tool-bar buttons exist. The program's catalogue of texts is
-    // the caller's to install first, so that the buttons get the program's
-    // widths.
-    explicit MeetingWindowReplica(const QString &program);
+    // says which tool-bar buttons exist and in which language it draws its
+    // texts: the replica installs the same catalogue from beside the program
+    // while it lives, so that its buttons and miniatures have the program's
+    // widths. `loaded` (when given) says whether that catalogue loaded.
+    explicit MeetingWindowReplica(const QString &program, bool *loaded = nullptr);
     ~MeetingWindowReplica();
     MeetingWindowReplica(const MeetingWindowReplica &) = delete;
     MeetingWindowReplica &operator=(const MeetingWindowReplica &) = delete;
 
     bool ready() const;
+    // The bar as the chair sees it (with the More button, as it is made) or
+    // as another user does (without).
+    void showAsChair(bool chair);
     QSize size() const;
     // The control bar's buttons.
     WindowTarget videoButton() const;
@@ -53,11 +59,16 @@ public:
     WindowTarget changeButton();
     WindowTarget closeButton();
     WindowTarget layoutMiniature(int index);
-    // The chat window's text field, from the chat window's top left.
+    // The chat window's text field and the list of its lines above it, from
+    // the chat window's top left.
     WindowTarget chatInput();
+    WindowTarget chatMessages();
+    // The chat window's title, by which it is found on the screen.
+    QString chatWindowTitle();
 
 private:
     class Replica;
+    std::unique_ptr<QTranslator> m_texts;
     std::unique_ptr<Replica> m_replica;
 };
 

@@ -1,5 +1,7 @@
 #include "testsupport/RootImage.h"
 
+#include <QHash>
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -56,7 +58,44 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name)
     return a;
 }
 
+// The most common colour of the image: a widget's background.
+QRgb commonColour(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    QRgb common = 0;
+    int most = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y) | 0xff000000u;
+            if (++counts[c] > most) {
+                most = counts[c];
+                common = c;
+            }
+        }
+    return common;
+}
+
+bool near(QRgb a, QRgb b, int tolerance)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance &&
+           std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
 } // namespace
+
+bool drawnOver(const QImage &screen, const QRect &area)
+{
+    if (area.isEmpty() || !screen.rect().contains(area))
+        return false;
+    const QImage part = screen.copy(area);
+    const QRgb flat = commonColour(part);
+    int marks = 0;
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x)
+            marks += near(part.pixel(x, y), flat, 40) ? 0 : 1;
+    return marks >= qMax(10, part.width() * part.height() / 100);
+}
 
 QRect shownWindow(const std::string &display, const QString &title)
 {

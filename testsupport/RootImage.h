@@ -19,4 +19,9 @@ QImage rootImage(const std::string &display);
 // rectangle when there is none. Windows of another process are found so.
 QRect shownWindow(const std::string &display, const QString &title);
 
+// Whether something is drawn over the image's area: a button's text or
+// picture shows on a background that is one flat colour without it (a
+// control bar while its buttons are hidden, an empty list).
+bool drawnOver(const QImage &screen, const QRect &area);
+
 } // namespace testsupport

@@ -16,22 +16,18 @@
 #include "platform/tls/RTlsPolicy.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
 #include "testsupport/MeetingWindowReplica.h"
+#include "testsupport/RootImage.h"
 #include "testsupport/ScreenshotChecks.h"
 #include "testsupport/XTestInput.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
-#include <QSettings>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -148,39 +144,6 @@ int outlineRuns(const QImage &image, int y, int x0, int x1)
     return runs;
 }
 
-// The most common colour of the image: a widget's background.
-QColor commonColour(const QImage &image)
-{
-    QHash<QRgb, int> counts;
-    QRgb common = 0;
-    int most = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = image.pixel(x, y) | 0xff000000u;
-            if (++counts[c] > most) {
-                most = counts[c];
-                common = c;
-            }
-        }
-    return QColor(common);
-}
-
-// Whether something is drawn over the area: a button's text or picture
-// shows on a background that is one flat colour without it (the control
-// bar while its buttons are hidden).
-bool drawnOver(const QImage &screen, const QRect &area)
-{
-    if (area.isEmpty() || !screen.rect().contains(area))
-        return false;
-    const QImage part = screen.copy(area);
-    const QColor flat = commonColour(part);
-    int marks = 0;
-    for (int y = 0; y < part.height(); ++y)
-        for (int x = 0; x < part.width(); ++x)
-            marks += near(part.pixelColor(x, y), flat, 40) ? 0 : 1;
-    return marks >= qMax(10, part.width() * part.height() / 100);
-}
-
 // Whether the screen's area shows the picture: nearly all of its opaque
 // pixels (what a widget paints itself: where it lets the window's background
 // through, the picture is transparent and the screen may show anything).
@@ -281,25 +244,10 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
                            window.top() + window.height() * 12 / 100);
     const QColor ada(0xd0, 0x40, 0x40);
     const QColor bo(0x40, 0x60, 0xd0);
-    // The program draws its texts in the language its settings name, from
-    // its own catalogue: the replica takes the same, so that its buttons
-    // and miniatures have the program's widths.
-    QTranslator programTexts;
-    {
-        const QDir programFolder = QFileInfo(QStringLiteral(JOLVERN)).dir();
-        const QString language =
-            QSettings(programFolder.filePath(QStringLiteral("config/davevo.ini")),
-                      QSettings::IniFormat)
-                    .value(QStringLiteral("/Language/currentLanguage"))
-                    .toString()
-                    .contains(QLatin1String("zh"))
-                ? QStringLiteral("zh")
-                : QStringLiteral("en");
-        ASSERT_TRUE(programTexts.load(
-            programFolder.filePath(QStringLiteral("translations/Mivarex_%1.qm").arg(language))));
-        QCoreApplication::installTranslator(&programTexts);
-    }
-    testsupport::MeetingWindowReplica replica{QStringLiteral(JOLVERN)};
+    // The replica takes the program's catalogue of texts, as the program.
+    bool textsLoaded = false;
+    testsupport::MeetingWindowReplica replica{QStringLiteral(JOLVERN), &textsLoaded};
+    ASSERT_TRUE(textsLoaded);
     ASSERT_TRUE(replica.ready());
     ASSERT_EQ(replica.size(), window.size()) << "the replica is not the program's window";
     ASSERT_TRUE(QRect(QPoint(0, 0), window.size()).contains(replica.videoButton().area));
@@ -389,7 +337,7 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
             const QPoint wake = window.topLeft() + replica.besideTheButtons();
             const auto onTheBar = [&](const WindowTarget &target) {
                 const QRect area = target.area.translated(window.topLeft());
-                return [area](const QImage &now) { return drawnOver(now, area); };
+                return [area](const QImage &now) { return testsupport::drawnOver(now, area); };
             };
             const auto clickOnTheBar = [&](const WindowTarget &target, const char *name) {
                 EXPECT_TRUE(pointer.clickWhenShown(wake, window.topLeft() + target.centre(),
@@ -435,7 +383,7 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
                 EXPECT_TRUE(pointer.clickWhenShown(
                     wake, window.topLeft() + change.centre(), screenNow,
                     [&](const QImage &now) {
-                        return layoutWindowUp(now) && drawnOver(now, changeArea);
+                        return layoutWindowUp(now) && testsupport::drawnOver(now, changeArea);
                     }))
                     << name << ": the layout window did not show its Change button";
                 const QImage changeShown = pointer.seen().copy(changeArea);
@@ -450,7 +398,7 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
                     wake, window.topLeft() + miniature.centre(), screenNow,
                     [&](const QImage &now) {
                         return layoutWindowUp(now) && !showsAgain(now, changeArea, changeShown) &&
-                               drawnOver(now, miniatureArea);
+                               testsupport::drawnOver(now, miniatureArea);
                     }))
                     << name << ": the layout window did not show its miniatures";
             };

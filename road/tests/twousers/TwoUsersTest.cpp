@@ -9,12 +9,17 @@
 #include "platform/service/RLocalService.h"
 #include "testsupport/ChildProcess.h"
 #include "testsupport/LogTails.h"
+#include "testsupport/MeetingWindowReplica.h"
 #include "testsupport/PrivateXvfb.h"
 #include "testsupport/RootImage.h"
+#include "testsupport/XTestInput.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -57,6 +63,37 @@ int pointsOf(const QImage &image, const QRect &area, QRgb colour)
         for (int x = area.left(); x <= area.right(); x += 4)
             seen += near(image.pixel(x, y), colour, 24) ? 1 : 0;
     return seen;
+}
+
+// Whether two pictures of one area differ in more than one in fifty of
+// their pixels.
+bool differs(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return true;
+    int changed = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            changed += near(a.pixel(x, y), b.pixel(x, y), 40) ? 0 : 1;
+    return changed * 50 > a.width() * a.height();
+}
+
+// Whether the top edge of the area (a text field's outline) is blue over
+// most of its width: the field has the focus.
+bool outlinedBlue(const QImage &image, const QRect &area)
+{
+    if (!image.rect().contains(area))
+        return false;
+    int blue = 0;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        bool seen = false;
+        for (int y = area.top(); y <= area.top() + 2 && !seen; ++y) {
+            const QRgb c = image.pixel(x, y);
+            seen = qBlue(c) > qRed(c) + 60 && qBlue(c) > qGreen(c) + 20;
+        }
+        blue += seen ? 1 : 0;
+    }
+    return blue * 2 > area.width();
 }
 
 // Each user's synthetic camera draws its pattern in a hue of its own
@@ -130,6 +167,8 @@ struct User
     const char *nickname;
     Hue hue;
     testsupport::PrivateXvfb display{"1280x720x24"};
+    // Pointer and keys on the user's display.
+    testsupport::XTestInput input{display.name()};
     QTemporaryDir home;
     testsupport::ChildProcess driver;
     QByteArray said;
@@ -153,6 +192,14 @@ struct User
     }
     QImage screen() const { return testsupport::rootImage(display.name()); }
     void send(const QByteArray &command) { driver.write(command + '\n'); }
+
+    // The meeting program's trace log so far.
+    QByteArray meetingLog() const
+    {
+        return testsupport::logTails(home.filePath(QStringLiteral("data/Jolvern")),
+                                     QStringLiteral("rtrace*.log"), 1 << 30);
+    }
+    int meetingLogCount(const QByteArray &text) const { return meetingLog().count(text); }
 
     // The end of the meeting program's trace log, for a failure's message.
     std::string traceLog() const
@@ -286,6 +333,64 @@ protected:
         ASSERT_TRUE(user.lines().contains("joined 1 0 80018001")) << said();
     }
 
+    // Clicks a button of the user's control bar, from the replica, once the
+    // bar shows it (the bar hides while the pointer rests; a move onto the
+    // bar beside its buttons brings it back).
+    bool clickOnTheBar(User &user,
+                       testsupport::WindowTarget (testsupport::MeetingWindowReplica::*button)()
+                           const)
+    {
+        // Alice, the meeting's owner, is its chair.
+        replica.showAsChair(&user == &alice);
+        const QRect area = (replica.*button)().area.translated(kWindow.topLeft());
+        return !area.isEmpty() &&
+               user.input.clickWhenShown(
+                   kWindow.topLeft() + replica.besideTheButtons(), area.center(),
+                   [&user] { return user.screen(); },
+                   [area](const QImage &s) { return testsupport::drawnOver(s, area); },
+                   kStepLimitMs);
+    }
+
+    // Waits until the user's chat window shows and has drawn itself (its
+    // text field is the field's flat white, not what was on the screen
+    // before); `at` is where it shows.
+    bool waitForChatWindow(User &user, const testsupport::WindowTarget &input, QRect &at)
+    {
+        return waitFor([&] {
+            at = testsupport::shownWindow(user.display.name(), replica.chatWindowTitle());
+            return !at.isEmpty() && pointsOf(user.screen(), input.area.translated(at.topLeft()),
+                                             qRgb(255, 255, 255)) *
+                                            16 * 10 >=
+                                        input.area.width() * input.area.height() * 9;
+        });
+    }
+
+    // run.sh's scene without the peers' raised hands: the chair's answer
+    // box for one would come over the window in the middle of a step.
+    QString sceneWithoutHands()
+    {
+        QFile file(QStringLiteral(QUENLOR_RUN_SCENE));
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        QJsonObject scene = QJsonDocument::fromJson(file.readAll()).object();
+        for (auto meeting = scene.begin(); meeting != scene.end(); ++meeting) {
+            QJsonObject m = meeting.value().toObject();
+            QJsonArray peers = m.value(QStringLiteral("peers")).toArray();
+            for (auto peer = peers.begin(); peer != peers.end(); ++peer) {
+                QJsonObject p = peer->toObject();
+                p.remove(QStringLiteral("handUpMs"));
+                *peer = p;
+            }
+            m.insert(QStringLiteral("peers"), peers);
+            *meeting = m;
+        }
+        const QString path = data.filePath(QStringLiteral("scene.json"));
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(QJsonDocument(scene).toJson()) < 0)
+            return QString();
+        return path;
+    }
+
     // The call server's output has the line.
     bool serverSaid(const QByteArray &text) const { return callServerOut.contains(text); }
 
@@ -293,6 +398,9 @@ protected:
     RLocalService service;
     testsupport::ChildProcess callServer;
     QByteArray callServerOut;
+    // Where the buttons of the users' windows lie (the two windows are
+    // alike).
+    testsupport::MeetingWindowReplica replica{QStringLiteral(JOLVERN)};
     User alice{"alice", "alice-local-1", "Alice", Hue::Purple};
     User bob{"bob", "bob-local-2", "Bob", Hue::Green};
 
@@ -316,8 +424,7 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
                      [this] { callServerOut += callServer.readAll(); });
     callServer.start(QStringLiteral(CALL_SERVER),
                      {QStringLiteral("--data-dir"), options.dataDir, QStringLiteral("--port"),
-                      QStringLiteral("0"), QStringLiteral("--scene"),
-                      QStringLiteral(QUENLOR_RUN_SCENE)});
+                      QStringLiteral("0"), QStringLiteral("--scene"), sceneWithoutHands()});
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             return callServer.state() == QProcess::NotRunning ||
@@ -352,6 +459,74 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
     EXPECT_TRUE(waitFor([&] {
         return serverSaid("(user 1001): joined") && serverSaid("(user 1002): joined");
     })) << said();
+
+    // A chat line: alice opens her chat window from her control bar, types
+    // a line into its text field and sends it: her window lists it, and
+    // bob's meeting program receives it from her.
+    ASSERT_TRUE(replica.ready());
+    ASSERT_EQ(replica.size(), kWindow.size()) << "the replica is not the program's window";
+    const testsupport::WindowTarget input = replica.chatInput();
+    const testsupport::WindowTarget lines = replica.chatMessages();
+    ASSERT_FALSE(input.area.isEmpty());
+    ASSERT_FALSE(lines.area.isEmpty());
+    const QByteArray fromAlice = "RRtcRoomCallBack::onRecvIMMessage from 1001,";
+    ASSERT_EQ(bob.meetingLogCount(fromAlice), 0) << said();
+    ASSERT_TRUE(clickOnTheBar(alice, &testsupport::MeetingWindowReplica::chatButton))
+        << "alice's Chat button\n"
+        << said();
+    QRect aliceChat;
+    ASSERT_TRUE(waitForChatWindow(alice, input, aliceChat)) << "alice's chat window\n" << said();
+    const QRect aliceLines = lines.area.translated(aliceChat.topLeft());
+    const QImage linesBefore = alice.screen().copy(aliceLines);
+    // The text shows in the field before it is sent.
+    const QRect aliceInput = input.area.translated(aliceChat.topLeft());
+    // Keys go to the window that holds the display's focus, which the
+    // program moves to its chat window as the click activates it: the
+    // typing waits until the field shows it has the focus (its outline
+    // turns blue).
+    alice.input.click(aliceInput.center());
+    ASSERT_TRUE(waitForScreen(alice, "focused",
+                              [&](const QImage &s) { return outlinedBlue(s, aliceInput); }))
+        << "alice's chat field did not take the focus\n"
+        << said();
+    ASSERT_TRUE(alice.input.type(QStringLiteral("Hello Bob, it is Alice")));
+    ASSERT_TRUE(waitForScreen(
+        alice, "typed", [&](const QImage &s) { return testsupport::drawnOver(s, aliceInput); }))
+        << "alice's typing did not show in her chat window\n"
+        << said();
+    // Control and Return send whichever key the user's settings choose.
+    ASSERT_TRUE(alice.input.key("Return", true));
+    EXPECT_TRUE(waitForScreen(
+        alice, "chat", [&](const QImage &s) { return differs(s.copy(aliceLines), linesBefore); }))
+        << "alice's chat window lists her line\n"
+        << said();
+    EXPECT_TRUE(waitFor([&] { return bob.meetingLogCount(fromAlice) == 1; }))
+        << "bob's meeting program received no chat line from alice\n"
+        << said();
+    // Bob opens his chat window too (the screens of both while they chat).
+    ASSERT_TRUE(clickOnTheBar(bob, &testsupport::MeetingWindowReplica::chatButton))
+        << "bob's Chat button\n"
+        << said();
+    QRect bobChat;
+    ASSERT_TRUE(waitForChatWindow(bob, input, bobChat)) << "bob's chat window\n" << said();
+    waitForScreen(bob, "chat", [](const QImage &) { return true; });
+    // Both close their chat windows: Escape, once the window has the focus.
+    for (const auto &shown : {std::make_pair(&alice, aliceChat), std::make_pair(&bob, bobChat)}) {
+        User *const user = shown.first;
+        const QRect field = input.area.translated(shown.second.topLeft());
+        user->input.click(field.center());
+        ASSERT_TRUE(waitForScreen(*user, "chat-focused",
+                                  [&](const QImage &s) { return outlinedBlue(s, field); }))
+            << user->account << "'s chat field did not take the focus\n"
+            << said();
+        ASSERT_TRUE(user->input.key("Escape"));
+        EXPECT_TRUE(waitFor([&] {
+            return testsupport::shownWindow(user->display.name(), replica.chatWindowTitle())
+                .isEmpty();
+        })) << user->account
+            << "'s chat window did not close\n"
+            << said();
+    }
 
     // Bob leaves: his tile goes from alice's window, and the server says so.
     bob.send("leave");
