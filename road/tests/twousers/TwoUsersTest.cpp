@@ -3,9 +3,14 @@
 // run.sh's scene beside it; for alice (the meeting's owner, its chair) and bob
 // each a meeting client driven as the main program drives it, which starts
 // the built meeting program on an X server of that user's own, with the
-// user's own settings, data and runtime folders. Both join 80018001. Each
-// step waits for what the programs show or say (the screen of each user's
-// display, the drivers' lines, the call server's output), never for a time.
+// user's own settings, data and runtime folders, and a camera hue of its
+// own. Both join 80018001: each window shows the other's camera picture; a
+// chat line alice types into her window reaches bob's program; bob leaves.
+// Each step waits for what the programs show or say (the screen of each
+// user's display, the drivers' lines, the programs' trace logs, the call
+// server's output), never for a time. The windows' own controls are clicked
+// and typed into with real input on each user's display, where the meeting
+// window's replica puts them.
 #include "platform/service/RLocalService.h"
 #include "testsupport/ChildProcess.h"
 #include "testsupport/LogTails.h"
