@@ -1,8 +1,11 @@
 #include "testsupport/RootImage.h"
 
+#include <QHash>
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace testsupport {
 
@@ -29,6 +32,108 @@ QImage rootImage(const std::string &display)
     if (c)
         xcb_disconnect(c);
     return image;
+}
+
+namespace {
+
+// The text of a window's property, or empty.
+QByteArray property(xcb_connection_t *c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
+{
+    QByteArray text;
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, 1024), nullptr);
+    if (reply && reply->format == 8)
+        text = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                          xcb_get_property_value_length(reply));
+    std::free(reply);
+    return text;
+}
+
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    xcb_intern_atom_reply_t *reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return a;
+}
+
+// The most common colour of the image: a widget's background.
+QRgb commonColour(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    QRgb common = 0;
+    int most = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y) | 0xff000000u;
+            if (++counts[c] > most) {
+                most = counts[c];
+                common = c;
+            }
+        }
+    return common;
+}
+
+bool near(QRgb a, QRgb b, int tolerance)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance &&
+           std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+} // namespace
+
+bool drawnOver(const QImage &screen, const QRect &area)
+{
+    if (area.isEmpty() || !screen.rect().contains(area))
+        return false;
+    const QImage part = screen.copy(area);
+    const QRgb flat = commonColour(part);
+    int marks = 0;
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x)
+            marks += near(part.pixel(x, y), flat, 40) ? 0 : 1;
+    return marks >= qMax(10, part.width() * part.height() / 100);
+}
+
+QRect shownWindow(const std::string &display, const QString &title)
+{
+    xcb_connection_t *c = xcb_connect(display.c_str(), nullptr);
+    QRect found;
+    if (c && !xcb_connection_has_error(c)) {
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        const xcb_atom_t netName = atom(c, "_NET_WM_NAME");
+        const xcb_atom_t utf8 = atom(c, "UTF8_STRING");
+        xcb_query_tree_reply_t *tree =
+            xcb_query_tree_reply(c, xcb_query_tree(c, screen->root), nullptr);
+        const xcb_window_t *children = tree ? xcb_query_tree_children(tree) : nullptr;
+        const int count = tree ? xcb_query_tree_children_length(tree) : 0;
+        // Topmost first: the last child is on top.
+        for (int i = count - 1; i >= 0 && found.isEmpty(); --i) {
+            const xcb_window_t w = children[i];
+            xcb_get_window_attributes_reply_t *attributes =
+                xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+            const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+            std::free(attributes);
+            if (!viewable)
+                continue;
+            QByteArray name = netName && utf8 ? property(c, w, netName, utf8) : QByteArray();
+            if (name.isEmpty())
+                name = property(c, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
+            if (QString::fromUtf8(name) != title)
+                continue;
+            xcb_get_geometry_reply_t *g =
+                xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+            if (g)
+                found = QRect(g->x, g->y, g->width, g->height);
+            std::free(g);
+        }
+        std::free(tree);
+    }
+    if (c)
+        xcb_disconnect(c);
+    return found;
 }
 
 } // namespace testsupport

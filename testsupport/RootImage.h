@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
+#include <QString>
 
 #include <string>
 
@@ -11,5 +13,15 @@ namespace testsupport {
 // A null image when the display does not answer or its screen is not 24 bits
 // deep.
 QImage rootImage(const std::string &display);
+
+// Where a top-level window of the display shows whose title is `title`
+// (the first such window that is mapped), in the screen's pixels; an empty
+// rectangle when there is none. Windows of another process are found so.
+QRect shownWindow(const std::string &display, const QString &title);
+
+// Whether something is drawn over the image's area: a button's text or
+// picture shows on a background that is one flat colour without it (a
+// control bar while its buttons are hidden, an empty list).
+bool drawnOver(const QImage &screen, const QRect &area);
 
 } // namespace testsupport

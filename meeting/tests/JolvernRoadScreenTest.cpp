@@ -8,50 +8,26 @@
 // the layout window moves the tiles; nothing once the meeting is left, and
 // a second meeting starts clean. The buttons are clicked where the window's
 // own widget tree puts them, at the display's ratio.
-#include "meeting/MeetingFacts.h"
 #include "meeting/tests/VideoClientAnswers.h"
-#include "meetingui/chat/RChatComponent.h"
-#include "meetingui/chat/RRealtimesubtitleComponent.h"
-#include "meetingui/chat/RSignComponent.h"
-#include "meetingui/chat/RVoteComponent.h"
-#include "meetingui/layout/LurmontComponent.h"
-#include "meetingui/layout/MeetLayoutWidget.h"
-#include "meetingui/layout/RItemLayoutWidget.h"
-#include "meetingui/mainwindow/RHandupComponent.h"
-#include "meetingui/mainwindow/RModeratorManageComponent.h"
-#include "meetingui/mainwindow/RRecordComponent.h"
-#include "meetingui/participants/RAudientComponent.h"
-#include "meetingui/participants/RParticipantComponent.h"
-#include "meetingui/settings/RAudioComponent.h"
-#include "meetingui/settings/RDeviceSettingComponent.h"
-#include "meetingui/settings/RStaticspageComponent.h"
-#include "meetingui/settings/RVideoComponent.h"
-#include "meetingui/sharing/component/RShareComponent.h"
 #include "messages/RSandripLoginReq_t.h"
 #include "platform/plugincore/RDaveVOClient.h"
 #include "platform/plugincore/VideoClientCallBack.h"
 #include "platform/service/RLocalService.h"
-#include "platform/system/RXcbWindowSource.h"
 #include "platform/tls/RTlsPolicy.h"
-#include "qtcore/reflect/RReflectFactory.h"
-#include "qtcore/views/RIMainWindowView.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
+#include "testsupport/MeetingWindowReplica.h"
+#include "testsupport/RootImage.h"
 #include "testsupport/ScreenshotChecks.h"
+#include "testsupport/XTestInput.h"
 
-#include <QAbstractButton>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
-#include <QSettings>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -59,8 +35,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include <dlfcn.h>
 
 namespace {
 
@@ -170,39 +144,6 @@ int outlineRuns(const QImage &image, int y, int x0, int x1)
     return runs;
 }
 
-// The most common colour of the image: a widget's background.
-QColor commonColour(const QImage &image)
-{
-    QHash<QRgb, int> counts;
-    QRgb common = 0;
-    int most = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = image.pixel(x, y) | 0xff000000u;
-            if (++counts[c] > most) {
-                most = counts[c];
-                common = c;
-            }
-        }
-    return QColor(common);
-}
-
-// Whether something is drawn over the area: a button's text or picture
-// shows on a background that is one flat colour without it (the control
-// bar while its buttons are hidden).
-bool drawnOver(const QImage &screen, const QRect &area)
-{
-    if (area.isEmpty() || !screen.rect().contains(area))
-        return false;
-    const QImage part = screen.copy(area);
-    const QColor flat = commonColour(part);
-    int marks = 0;
-    for (int y = 0; y < part.height(); ++y)
-        for (int x = 0; x < part.width(); ++x)
-            marks += near(part.pixelColor(x, y), flat, 40) ? 0 : 1;
-    return marks >= qMax(10, part.width() * part.height() / 100);
-}
-
 // Whether the screen's area shows the picture: nearly all of its opaque
 // pixels (what a widget paints itself: where it lets the window's background
 // through, the picture is transparent and the screen may show anything).
@@ -240,253 +181,7 @@ bool showsAgain(const QImage &screen, const QRect &area, const QImage &before)
     return same * 10 >= area.width() * area.height() * 9;
 }
 
-// A place the test clicks, from the window's top left: a widget's area (its
-// centre is clicked) and, where the test needs it, the picture the replica
-// draws there.
-struct Target
-{
-    QRect area;
-    QImage picture;
-    QPoint centre() const { return area.isValid() ? area.center() : QPoint(-1, -1); }
-};
-
-// Real pointer input on the X display (the XTEST extension, loaded at run
-// time: the build carries no headers of it): the meeting program's window
-// belongs to another process, so its buttons are clicked as a person would.
-class FakePointer
-{
-public:
-    FakePointer()
-    {
-        m_x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
-        m_xtst = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
-        if (!m_x11 || !m_xtst)
-            return;
-        m_open = reinterpret_cast<Open>(dlsym(m_x11, "XOpenDisplay"));
-        m_close = reinterpret_cast<Close>(dlsym(m_x11, "XCloseDisplay"));
-        m_flush = reinterpret_cast<Close>(dlsym(m_x11, "XFlush"));
-        m_motion = reinterpret_cast<Motion>(dlsym(m_xtst, "XTestFakeMotionEvent"));
-        m_button = reinterpret_cast<Button>(dlsym(m_xtst, "XTestFakeButtonEvent"));
-        if (m_open && m_close && m_flush && m_motion && m_button)
-            m_display = m_open(nullptr);
-    }
-    ~FakePointer()
-    {
-        if (m_display)
-            m_close(m_display);
-        if (m_xtst)
-            dlclose(m_xtst);
-        if (m_x11)
-            dlclose(m_x11);
-    }
-    bool ready() const { return m_display != nullptr; }
-    // The screen as the last click saw it before it clicked.
-    const QImage &seen() const { return m_seen; }
-    // The control bar hides while the pointer rests. A move onto the bar
-    // beside its buttons (`wake`) brings it back, keeps it up while the
-    // pointer stays over the bar and hovers no button of the bar or of the
-    // layout window. Once the screen shows what the click needs, the pointer
-    // moves onto the target and clicks; false when the screen never showed
-    // it.
-    bool click(QPoint wake, QPoint at, const std::function<bool(const QImage &)> &shown)
-    {
-        // Two wake points apart by more than the bar's jitter allowance, so
-        // every wake is a move the window counts.
-        m_flip = !m_flip;
-        move(wake + QPoint(m_flip ? 6 : 0, 0));
-        if (!QTest::qWaitFor(
-                [&] {
-                    m_seen = grabRoot(nullptr);
-                    return shown(m_seen);
-                },
-                30000))
-            return false;
-        move(at);
-        m_button(m_display, 1, 1, 0);
-        m_button(m_display, 1, 0, 0);
-        m_flush(m_display);
-        return true;
-    }
-
-private:
-    void move(QPoint to)
-    {
-        m_motion(m_display, -1, to.x(), to.y(), 0);
-        m_flush(m_display);
-    }
-
-    using Open = void *(*)(const char *);
-    using Close = int (*)(void *);
-    using Motion = int (*)(void *, int, int, int, unsigned long);
-    using Button = int (*)(void *, unsigned int, int, unsigned long);
-    void *m_x11 = nullptr;
-    void *m_xtst = nullptr;
-    void *m_display = nullptr;
-    Open m_open = nullptr;
-    Close m_close = nullptr;
-    Close m_flush = nullptr;
-    Motion m_motion = nullptr;
-    Button m_button = nullptr;
-    bool m_flip = false;
-    QImage m_seen;
-};
-
-// The meeting window as Jolvern makes it (the layout component, the
-// tool-bar components, then the window by name), on its main page but never
-// mapped on the screen: its widget tree says where the buttons of the
-// program's own window lie, at the display's ratio.
-class WindowReplica
-{
-public:
-    WindowReplica()
-        : m_layout(RReflectFactory::getInstance().getObject("LurmontComponent"))
-        , m_window(RReflectFactory::getInstance().getObject("RMainWindow"))
-    {
-        m_view = dynamic_cast<RIMainWindowView *>(m_window.get());
-        m_widget = dynamic_cast<QWidget *>(m_window.get());
-        feedSignRecordFacts(m_sign);
-        if (!m_view || !m_widget)
-            return;
-        m_widget->setAttribute(Qt::WA_DontShowOnScreen);
-        m_view->showTransitionPage(RIMainWindowView::ePage_Main, rudvane::eRoomState(2));
-        m_view->showMainPage(std::string(), std::string(), false);
-    }
-    bool ready() const { return m_fed && m_widget && m_widget->isVisible(); }
-    QSize size() const { return m_widget->size(); }
-    // A button of the window.
-    Target areaOf(QWidget *button) const
-    {
-        return button ? Target{QRect(button->mapTo(m_widget, QPoint(0, 0)), button->size()), {}}
-                      : Target();
-    }
-    Target videoButton() const { return areaOf(m_video.cameraButton()); }
-    Target layoutButton() const
-    {
-        auto *layout = dynamic_cast<Zq::RDaveVOView::LurmontComponent *>(m_layout.get());
-        return areaOf(layout ? layout->layoutButton() : nullptr);
-    }
-    // On the control bar left of its buttons (in the bar's margin), from the
-    // window's top left.
-    QPoint besideTheButtons() const
-    {
-        auto *bar = m_widget->findChild<QWidget *>(QStringLiteral("RMainControlBarWidget"));
-        return bar ? bar->mapTo(m_widget, QPoint(3, bar->height() / 2)) : QPoint(-1, -1);
-    }
-    // The layout window over the window as the Layout button opens it,
-    // offering the layouts the meeting offers (the fixed ones, in the
-    // layout presenter's order): its Change and close buttons as it first
-    // shows, and the miniature of the layout at the index on the page
-    // Change opens, from the window's top left.
-    Target changeButton()
-    {
-        QWidget *dialog = openLayoutWindow();
-        return inDialog(dialog,
-                        dialog ? dialog->findChild<QWidget *>("changepushButton") : nullptr);
-    }
-    Target closeButton()
-    {
-        QWidget *dialog = openLayoutWindow();
-        return inDialog(dialog, dialog ? dialog->findChild<QWidget *>("btnClose") : nullptr);
-    }
-    Target layoutMiniature(int index)
-    {
-        QWidget *dialog = openLayoutWindow();
-        auto *change = dialog ? dialog->findChild<QAbstractButton *>("changepushButton") : nullptr;
-        if (!change)
-            return Target();
-        change->click();
-        QList<QWidget *> items;
-        for (auto *item : dialog->findChildren<RItemLayoutWidget *>())
-            if (item->isVisibleTo(dialog))
-                items.append(item);
-        return index < items.size() ? inDialog(dialog, items[index]) : Target();
-    }
-
-private:
-    QWidget *openLayoutWindow()
-    {
-        auto *layout = dynamic_cast<Zq::RDaveVOView::LurmontComponent *>(m_layout.get());
-        if (!layout)
-            return nullptr;
-        QWidget *dialog = layout->layoutWindow();
-        dialog->setAttribute(Qt::WA_DontShowOnScreen);
-        std::vector<rudvane::RRtcLayoutInfo> offered;
-        for (int type : {0, 104, 1, 2, 3, 4, 1001, 6, 7, 8, 9, 10, 30, 13, 16}) {
-            rudvane::RRtcLayoutInfo info;
-            info.layoutStyle = type;
-            rudvane::RRtcLayoutRect cell;
-            cell.width = 94;
-            cell.height = 56;
-            cell.fwidth = cell.fheight = 1;
-            info.rects.push_back(cell);
-            offered.push_back(info);
-        }
-        layout->setAllLayouts(offered);
-        // The layout shown now (the library's lecture layout): its preview
-        // takes the window's middle.
-        rudvane::RCurrentLayoutInfo current;
-        current.layoutType = 104;
-        layout->updateLayout(current, offered[1]);
-        layout->showLayoutWidget(false);
-        return dialog;
-    }
-    bool feedFacts()
-    {
-        // Which tool-bar buttons exist follows the program's own settings
-        // file beside it: the replica reads that one, so its buttons lie
-        // where the program's do.
-        const QString programSettings =
-            QFileInfo(QStringLiteral(JOLVERN)).dir().filePath(QStringLiteral("config/davevo.ini"));
-        m_chat.setSettingsFile(programSettings);
-        m_sign.setSettingsFile(programSettings);
-        m_vote.setSettingsFile(programSettings);
-        m_subtitle.setSettingsFile(programSettings);
-        feedMeetingFacts(m_handup);
-        feedMeetingFacts(m_chat);
-        feedMeetingFacts(m_share);
-        feedMeetingFacts(m_sign);
-        feedMeetingFacts(m_vote);
-        feedMeetingFacts(m_subtitle);
-        feedMeetingFacts(m_moderator);
-        feedMeetingFacts(m_audience);
-        return true;
-    }
-    // The dialog is centred over the window.
-    Target inDialog(QWidget *dialog, QWidget *child) const
-    {
-        if (!dialog || !child)
-            return Target();
-        const QPoint inside = child->mapTo(dialog, QPoint(0, 0));
-        return Target{QRect(inside + dialog->pos() - m_widget->pos(), child->size()),
-                      dialog->grab(QRect(inside, child->size())).toImage()};
-    }
-
-    std::unique_ptr<RReflectBase> m_layout;
-    Zq::RDaveVOView::RAudioComponent m_audio;
-    Zq::RDaveVOView::RHandupComponent m_handup;
-    Zq::RDaveVOView::RVideoComponent m_video;
-    Zq::RDaveVOView::RChatComponent m_chat;
-    // Every component Jolvern makes, in its order: each one the window
-    // places moves the buttons after it.
-    Zq::RDaveVOView::RParticipantComponent m_participants;
-    Zq::RXcbWindowSource m_windowSource;
-    Zq::RDaveVOView::RShareComponent m_share{&m_windowSource};
-    Zq::RDaveVOView::RSignComponent m_sign;
-    Zq::RDaveVOView::RVoteComponent m_vote;
-    Zq::RDaveVOView::RRealtimesubtitleComponent m_subtitle;
-    Zq::RDaveVOView::RDeviceSettingComponent m_deviceSetting;
-    Zq::RDaveVOView::RStaticspageComponent m_statistics;
-    Zq::RDaveVOView::RModeratorManageComponent m_moderator;
-    Zq::RDaveVOView::RRecordComponent m_record;
-    // Its button stays hidden outside the audience page.
-    Zq::RDaveVOView::RAudientComponent m_audience;
-    // As Jolvern, the components ask the meeting context before the window
-    // is made.
-    bool m_fed = feedFacts();
-    std::unique_ptr<RReflectBase> m_window;
-    RIMainWindowView *m_view = nullptr;
-    QWidget *m_widget = nullptr;
-};
+using testsupport::WindowTarget;
 
 } // namespace
 
@@ -549,25 +244,10 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
                            window.top() + window.height() * 12 / 100);
     const QColor ada(0xd0, 0x40, 0x40);
     const QColor bo(0x40, 0x60, 0xd0);
-    // The program draws its texts in the language its settings name, from
-    // its own catalogue: the replica takes the same, so that its buttons
-    // and miniatures have the program's widths.
-    QTranslator programTexts;
-    {
-        const QDir programFolder = QFileInfo(QStringLiteral(JOLVERN)).dir();
-        const QString language =
-            QSettings(programFolder.filePath(QStringLiteral("config/davevo.ini")),
-                      QSettings::IniFormat)
-                    .value(QStringLiteral("/Language/currentLanguage"))
-                    .toString()
-                    .contains(QLatin1String("zh"))
-                ? QStringLiteral("zh")
-                : QStringLiteral("en");
-        ASSERT_TRUE(programTexts.load(
-            programFolder.filePath(QStringLiteral("translations/Mivarex_%1.qm").arg(language))));
-        QCoreApplication::installTranslator(&programTexts);
-    }
-    WindowReplica replica;
+    // The replica takes the program's catalogue of texts, as the program.
+    bool textsLoaded = false;
+    testsupport::MeetingWindowReplica replica{QStringLiteral(JOLVERN), &textsLoaded};
+    ASSERT_TRUE(textsLoaded);
     ASSERT_TRUE(replica.ready());
     ASSERT_EQ(replica.size(), window.size()) << "the replica is not the program's window";
     ASSERT_TRUE(QRect(QPoint(0, 0), window.size()).contains(replica.videoButton().area));
@@ -652,18 +332,19 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
             // The buttons where the window's own widget tree puts them, each
             // clicked once the screen shows it drawn (the layout window's
             // while the screen also shows that window up).
-            FakePointer pointer;
+            testsupport::XTestInput pointer;
+            const auto screenNow = [] { return grabRoot(nullptr); };
             const QPoint wake = window.topLeft() + replica.besideTheButtons();
-            const auto onTheBar = [&](const Target &target) {
+            const auto onTheBar = [&](const WindowTarget &target) {
                 const QRect area = target.area.translated(window.topLeft());
-                return [area](const QImage &now) { return drawnOver(now, area); };
+                return [area](const QImage &now) { return testsupport::drawnOver(now, area); };
             };
-            const auto clickOnTheBar = [&](const Target &target, const char *name) {
-                EXPECT_TRUE(
-                    pointer.click(wake, window.topLeft() + target.centre(), onTheBar(target)))
+            const auto clickOnTheBar = [&](const WindowTarget &target, const char *name) {
+                EXPECT_TRUE(pointer.clickWhenShown(wake, window.topLeft() + target.centre(),
+                                                   screenNow, onTheBar(target)))
                     << "the control bar did not show its " << name << " button";
             };
-            const Target videoButton = replica.videoButton();
+            const WindowTarget videoButton = replica.videoButton();
             const QColor cameraOff(43, 47, 54);
             ASSERT_TRUE(pointer.ready()) << "no XTEST on the display";
             clickOnTheBar(videoButton, "Video");
@@ -690,35 +371,35 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
             // as the replica draws it (the replica's buttons take other
             // colours than the program's skin gives them, the title bar
             // the same).
-            const Target close = replica.closeButton();
+            const WindowTarget close = replica.closeButton();
             ASSERT_FALSE(close.picture.isNull());
             const auto layoutWindowUp = [&](const QImage &now) {
                 return shows(now, close.area.translated(window.topLeft()), close.picture);
             };
             const auto pick = [&](int index, const char *name) {
                 clickOnTheBar(replica.layoutButton(), "Layout");
-                const Target change = replica.changeButton();
+                const WindowTarget change = replica.changeButton();
                 const QRect changeArea = change.area.translated(window.topLeft());
-                EXPECT_TRUE(pointer.click(wake, window.topLeft() + change.centre(),
-                                          [&](const QImage &now) {
-                                              return layoutWindowUp(now) &&
-                                                     drawnOver(now, changeArea);
-                                          }))
+                EXPECT_TRUE(pointer.clickWhenShown(
+                    wake, window.topLeft() + change.centre(), screenNow,
+                    [&](const QImage &now) {
+                        return layoutWindowUp(now) && testsupport::drawnOver(now, changeArea);
+                    }))
                     << name << ": the layout window did not show its Change button";
                 const QImage changeShown = pointer.seen().copy(changeArea);
-                const Target miniature = replica.layoutMiniature(index);
+                const WindowTarget miniature = replica.layoutMiniature(index);
                 ASSERT_TRUE(QRect(QPoint(0, 0), window.size()).contains(miniature.area))
                     << name << " " << miniature.area.x() << "," << miniature.area.y() << " "
                     << miniature.area.width() << "x" << miniature.area.height();
                 // The page of miniatures is up once the Change button has
                 // left its place and the miniature is drawn.
                 const QRect miniatureArea = miniature.area.translated(window.topLeft());
-                EXPECT_TRUE(pointer.click(wake, window.topLeft() + miniature.centre(),
-                                          [&](const QImage &now) {
-                                              return layoutWindowUp(now) &&
-                                                     !showsAgain(now, changeArea, changeShown) &&
-                                                     drawnOver(now, miniatureArea);
-                                          }))
+                EXPECT_TRUE(pointer.clickWhenShown(
+                    wake, window.topLeft() + miniature.centre(), screenNow,
+                    [&](const QImage &now) {
+                        return layoutWindowUp(now) && !showsAgain(now, changeArea, changeShown) &&
+                               testsupport::drawnOver(now, miniatureArea);
+                    }))
                     << name << ": the layout window did not show its miniatures";
             };
             pick(5, "four cells");
@@ -737,7 +418,8 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
             // And back to the lecture layout (the second offered), which
             // the next meeting starts with; the layout window closed.
             pick(1, "lecture");
-            EXPECT_TRUE(pointer.click(wake, window.topLeft() + close.centre(), layoutWindowUp))
+            EXPECT_TRUE(pointer.clickWhenShown(wake, window.topLeft() + close.centre(), screenNow,
+                                               layoutWindowUp))
                 << "the layout window did not show its close button";
             EXPECT_TRUE(QTest::qWaitFor(
                 [&] {

@@ -4,6 +4,9 @@
 #include <turbojpeg.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 namespace Zq::Video {
 
@@ -14,8 +17,18 @@ RSyntheticVideoSource::~RSyntheticVideoSource()
     stop();
 }
 
+int RSyntheticVideoSource::hueFromEnvironment()
+{
+    const char *text = std::getenv("QUENLOR_CAMERA_HUE");
+    if (!text || !*text)
+        return kNoHue;
+    char *end = nullptr;
+    const long hue = std::strtol(text, &end, 10);
+    return *end == '\0' && hue >= 0 && hue < 360 ? int(hue) : kNoHue;
+}
+
 std::vector<std::uint8_t> RSyntheticVideoSource::patternI420(int width, int height,
-                                                             std::int64_t index)
+                                                             std::int64_t index, int hue)
 {
     const int cw = (width + 1) / 2, chh = (height + 1) / 2;
     std::vector<std::uint8_t> frame(packedSize(RVideoFormat::I420, width, height));
@@ -34,6 +47,16 @@ std::vector<std::uint8_t> RSyntheticVideoSource::patternI420(int width, int heig
                 inBar ? std::uint8_t(235) : std::uint8_t(16 + (c + r + shift) % 220);
         }
     }
+    if (hue >= 0 && hue < 360) {
+        // One strong colour of the hue over the moving luma (the chroma's angle in the U-V
+        // plane, well inside video range).
+        const double angle = hue * 3.14159265358979323846 / 180.0;
+        const auto cu = std::uint8_t(std::lround(128 + 100 * std::cos(angle)));
+        const auto cv = std::uint8_t(std::lround(128 + 100 * std::sin(angle)));
+        std::memset(u, cu, std::size_t(cw) * chh);
+        std::memset(v, cv, std::size_t(cw) * chh);
+        return frame;
+    }
     for (int r = 0; r < chh; ++r) {
         for (int c = 0; c < cw; ++c) {
             u[std::size_t(r) * cw + c] = std::uint8_t(16 + (2 * c + shift) % 225);
@@ -44,9 +67,9 @@ std::vector<std::uint8_t> RSyntheticVideoSource::patternI420(int width, int heig
 }
 
 std::vector<std::uint8_t> RSyntheticVideoSource::pattern(RVideoFormat format, int width, int height,
-                                                         std::int64_t index, int *stride)
+                                                         std::int64_t index, int *stride, int hue)
 {
-    const std::vector<std::uint8_t> i420 = patternI420(width, height, index);
+    const std::vector<std::uint8_t> i420 = patternI420(width, height, index, hue);
     if (stride)
         *stride = packedStride(format, width);
     if (i420.empty() || format == RVideoFormat::I420)
@@ -106,8 +129,9 @@ bool RSyntheticVideoSource::start(RVideoFormat format, int width, int height, in
         return false;
     m_stopRequested = false;
     m_running = true;
-    m_thread = std::thread([this, format, width, height, fps, cb = std::move(callback)] {
-        run(format, width, height, fps, cb);
+    const int hue = hueFromEnvironment();
+    m_thread = std::thread([this, format, width, height, fps, hue, cb = std::move(callback)] {
+        run(format, width, height, fps, hue, cb);
     });
     return true;
 }
@@ -126,7 +150,7 @@ void RSyntheticVideoSource::stop()
     m_running = false;
 }
 
-void RSyntheticVideoSource::run(RVideoFormat format, int width, int height, int fps,
+void RSyntheticVideoSource::run(RVideoFormat format, int width, int height, int fps, int hue,
                                 const FrameCallback &callback)
 {
     using Clock = std::chrono::steady_clock;
@@ -134,7 +158,7 @@ void RSyntheticVideoSource::run(RVideoFormat format, int width, int height, int 
     const Clock::time_point begin = Clock::now();
     for (std::int64_t index = 0;; ++index) {
         int stride = 0;
-        const std::vector<std::uint8_t> frame = pattern(format, width, height, index, &stride);
+        const std::vector<std::uint8_t> frame = pattern(format, width, height, index, &stride, hue);
         RVideoFrameView view;
         view.format = format;
         view.width = width;

@@ -265,6 +265,74 @@ TEST(SyntheticVideoSource, DeliversFramesUntilStopped)
     EXPECT_EQ(source.framesDelivered(), std::int64_t(count)) << "stop waited for the delivery";
 }
 
+// Two programs' synthetic cameras are told apart by the hue each one's
+// environment names: one colour over the moving gradient, another hue
+// another picture; a value that is no angle leaves the rainbow.
+TEST(SyntheticVideoSource, TakesTheHueItsEnvironmentNames)
+{
+    const char *const name = "QUENLOR_CAMERA_HUE";
+    const char *const old = std::getenv(name);
+    const std::string kept = old ? old : "";
+    const struct
+    {
+        const char *value;
+        int hue;
+    } cases[] = {{"120", 120},
+                 {"0", 0},
+                 {"359", 359},
+                 {"360", RSyntheticVideoSource::kNoHue},
+                 {"-5", RSyntheticVideoSource::kNoHue},
+                 {"12a", RSyntheticVideoSource::kNoHue},
+                 {"", RSyntheticVideoSource::kNoHue},
+                 {nullptr, RSyntheticVideoSource::kNoHue}};
+    for (const auto &c : cases) {
+        if (c.value)
+            setenv(name, c.value, 1);
+        else
+            unsetenv(name);
+        EXPECT_EQ(RSyntheticVideoSource::hueFromEnvironment(), c.hue)
+            << (c.value ? c.value : "(unset)");
+    }
+
+    const std::vector<std::uint8_t> green = RSyntheticVideoSource::patternI420(32, 16, 3, 225);
+    const std::vector<std::uint8_t> magenta = RSyntheticVideoSource::patternI420(32, 16, 3, 45);
+    const std::vector<std::uint8_t> rainbow = RSyntheticVideoSource::patternI420(32, 16, 3);
+    EXPECT_NE(green, magenta);
+    EXPECT_NE(green, rainbow);
+    EXPECT_NE(RSyntheticVideoSource::patternI420(32, 16, 4, 225), green) << "it still moves";
+    // The chroma planes carry the one colour: green's below the middle of
+    // both planes, magenta's above.
+    const std::size_t luma = 32 * 16;
+    for (std::size_t i = luma; i < green.size(); ++i) {
+        EXPECT_LT(green[i], 128) << i;
+        EXPECT_GT(magenta[i], 128) << i;
+    }
+
+    // A source started with the variable delivers the hue's pattern.
+    setenv(name, "225", 1);
+    RSyntheticVideoSource source;
+    std::mutex m;
+    std::condition_variable delivered;
+    std::vector<std::vector<std::uint8_t>> frames;
+    ASSERT_TRUE(source.start(RVideoFormat::I420, 32, 16, 200, [&](const RVideoFrameView &f) {
+        std::lock_guard<std::mutex> lock(m);
+        frames.emplace_back(f.data, f.data + f.size);
+        delivered.notify_all();
+    }));
+    if (old)
+        setenv(name, kept.c_str(), 1);
+    else
+        unsetenv(name);
+    {
+        std::unique_lock<std::mutex> lock(m);
+        delivered.wait(lock, [&] { return frames.size() >= 2; });
+    }
+    source.stop();
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_EQ(frames[i], RSyntheticVideoSource::patternI420(32, 16, std::int64_t(i), 225)) << i;
+    }
+}
+
 TEST(VideoDeviceList, WithoutDevicesOnlyTheSyntheticSource)
 {
     char templ[] = "/tmp/videodevXXXXXX";

@@ -3,18 +3,28 @@
 // run.sh's scene beside it; for alice (the meeting's owner, its chair) and bob
 // each a meeting client driven as the main program drives it, which starts
 // the built meeting program on an X server of that user's own, with the
-// user's own settings, data and runtime folders. Both join 80018001. Each
-// step waits for what the programs show or say (the screen of each user's
-// display, the drivers' lines, the call server's output), never for a time.
+// user's own settings, data and runtime folders, and a camera hue of its
+// own. Both join 80018001: each window shows the other's camera picture; a
+// chat line alice types into her window reaches bob's program; bob leaves.
+// Each step waits for what the programs show or say (the screen of each
+// user's display, the drivers' lines, the programs' trace logs, the call
+// server's output), never for a time. The windows' own controls are clicked
+// and typed into with real input on each user's display, where the meeting
+// window's replica puts them.
 #include "platform/service/RLocalService.h"
 #include "testsupport/ChildProcess.h"
 #include "testsupport/LogTails.h"
+#include "testsupport/MeetingWindowReplica.h"
 #include "testsupport/PrivateXvfb.h"
 #include "testsupport/RootImage.h"
+#include "testsupport/XTestInput.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +36,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -59,19 +70,59 @@ int pointsOf(const QImage &image, const QRect &area, QRgb colour)
     return seen;
 }
 
-// How many of the area's points show a camera's test pattern: strongly
-// coloured, and neither of the scene peers' flat colours (the tiles'
-// outlines, names and the black around them are grey or flat).
-int patternPoints(const QImage &image, const QRect &area)
+// Whether two pictures of one area differ in more than one in fifty of
+// their pixels.
+bool differs(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return true;
+    int changed = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            changed += near(a.pixel(x, y), b.pixel(x, y), 40) ? 0 : 1;
+    return changed * 50 > a.width() * a.height();
+}
+
+// Whether the top edge of the area (a text field's outline) is blue over
+// most of its width: the field has the focus.
+bool outlinedBlue(const QImage &image, const QRect &area)
+{
+    if (!image.rect().contains(area))
+        return false;
+    int blue = 0;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        bool seen = false;
+        for (int y = area.top(); y <= area.top() + 2 && !seen; ++y) {
+            const QRgb c = image.pixel(x, y);
+            seen = qBlue(c) > qRed(c) + 60 && qBlue(c) > qGreen(c) + 20;
+        }
+        blue += seen ? 1 : 0;
+    }
+    return blue * 2 > area.width();
+}
+
+// Each user's synthetic camera draws its pattern in a hue of its own
+// (QUENLOR_CAMERA_HUE, which the meeting program inherits from the driver):
+// alice's a purple, bob's a green, neither like the scene peers' red and
+// blue. A point shows the hue's colour where its strongest channels are the
+// hue's and stand well above the third.
+enum class Hue { Purple, Green };
+constexpr int kPurpleDegrees = 45;
+constexpr int kGreenDegrees = 225;
+
+bool showsHue(QRgb c, Hue hue)
+{
+    const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+    return hue == Hue::Purple ? r > g + 70 && b > g + 70 : g > r + 60 && g > b + 60;
+}
+
+// How many of the area's points (every fourth pixel each way) show the hue.
+int huePoints(const QImage &image, const QRect &area, Hue hue)
 {
     int seen = 0;
     for (int y = area.top(); y <= area.bottom(); y += 4)
-        for (int x = area.left(); x <= area.right(); x += 4) {
-            const QRgb c = image.pixel(x, y);
-            const int hi = qMax(qRed(c), qMax(qGreen(c), qBlue(c)));
-            const int lo = qMin(qRed(c), qMin(qGreen(c), qBlue(c)));
-            seen += hi - lo > 60 && !near(c, kAda, 48) && !near(c, kBo, 48) ? 1 : 0;
-        }
+        for (int x = area.left(); x <= area.right(); x += 4)
+            seen += showsHue(image.pixel(x, y), hue) ? 1 : 0;
     return seen;
 }
 
@@ -84,30 +135,45 @@ const QRect kStrip(kWindow.left(), kWindow.top() + 64, kWindow.width(), 62);
 // covers this many of the strip's points.
 constexpr int kTilePoints = 120;
 
-// Whether the strip shows both scene peers and `cameras` pictures of a
-// camera beside them (0 or 1).
-bool stripShows(const QImage &image, int cameras)
+// The own tile, large below the strip in the lecture layout.
+const QRect kOwnTile(kWindow.left() + kWindow.width() / 4, kWindow.top() + kWindow.height() / 3,
+                     kWindow.width() / 2, kWindow.height() / 3);
+
+// Whether the window shows both scene peers in the strip, the user's own
+// camera (`own`) in the own tile, and beside the peers the picture of the
+// other user's camera (`other`) or, without one, no camera's picture; never
+// the own camera's picture in the strip.
+bool stripShows(const QImage &image, Hue own, const Hue *other)
 {
     if (pointsOf(image, kStrip, kAda) < 40 || pointsOf(image, kStrip, kBo) < 40)
         return false;
-    const int pattern = patternPoints(image, kStrip);
-    return cameras == 0 ? pattern < kTilePoints / 4 : pattern >= kTilePoints * cameras;
+    if (huePoints(image, kOwnTile, own) < kTilePoints)
+        return false;
+    if (huePoints(image, kStrip, own) >= kTilePoints / 4)
+        return false;
+    const Hue others = own == Hue::Purple ? Hue::Green : Hue::Purple;
+    const int seen = huePoints(image, kStrip, others);
+    return other ? seen >= kTilePoints : seen < kTilePoints / 4;
 }
 
 // One user: an X server, private folders, and the driver of its meeting
 // client.
 struct User
 {
-    User(const char *account, const char *password, const char *nickname)
+    User(const char *account, const char *password, const char *nickname, Hue hue)
         : account(account)
         , password(password)
         , nickname(nickname)
+        , hue(hue)
     {}
 
     const char *account;
     const char *password;
     const char *nickname;
+    Hue hue;
     testsupport::PrivateXvfb display{"1280x720x24"};
+    // Pointer and keys on the user's display.
+    testsupport::XTestInput input{display.name()};
     QTemporaryDir home;
     testsupport::ChildProcess driver;
     QByteArray said;
@@ -131,6 +197,14 @@ struct User
     }
     QImage screen() const { return testsupport::rootImage(display.name()); }
     void send(const QByteArray &command) { driver.write(command + '\n'); }
+
+    // The meeting program's trace log so far.
+    QByteArray meetingLog() const
+    {
+        return testsupport::logTails(home.filePath(QStringLiteral("data/Jolvern")),
+                                     QStringLiteral("rtrace*.log"), 1 << 30);
+    }
+    int meetingLogCount(const QByteArray &text) const { return meetingLog().count(text); }
 
     // The end of the meeting program's trace log, for a failure's message.
     std::string traceLog() const
@@ -238,6 +312,8 @@ protected:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"),
                    user.home.filePath(QStringLiteral("runtime")));
         env.insert(QStringLiteral("QUENLOR_EXTRA_CA_FILE"), service.caFile());
+        env.insert(QStringLiteral("QUENLOR_CAMERA_HUE"),
+                   QString::number(user.hue == Hue::Purple ? kPurpleDegrees : kGreenDegrees));
         user.driver.setProcessEnvironment(env);
         User *u = &user;
         QObject::connect(&user.driver, &QProcess::readyReadStandardOutput,
@@ -262,6 +338,64 @@ protected:
         ASSERT_TRUE(user.lines().contains("joined 1 0 80018001")) << said();
     }
 
+    // Clicks a button of the user's control bar, from the replica, once the
+    // bar shows it (the bar hides while the pointer rests; a move onto the
+    // bar beside its buttons brings it back).
+    bool clickOnTheBar(User &user,
+                       testsupport::WindowTarget (testsupport::MeetingWindowReplica::*button)()
+                           const)
+    {
+        // Alice, the meeting's owner, is its chair.
+        replica.showAsChair(&user == &alice);
+        const QRect area = (replica.*button)().area.translated(kWindow.topLeft());
+        return !area.isEmpty() &&
+               user.input.clickWhenShown(
+                   kWindow.topLeft() + replica.besideTheButtons(), area.center(),
+                   [&user] { return user.screen(); },
+                   [area](const QImage &s) { return testsupport::drawnOver(s, area); },
+                   kStepLimitMs);
+    }
+
+    // Waits until the user's chat window shows and has drawn itself (its
+    // text field is the field's flat white, not what was on the screen
+    // before); `at` is where it shows.
+    bool waitForChatWindow(User &user, const testsupport::WindowTarget &input, QRect &at)
+    {
+        return waitFor([&] {
+            at = testsupport::shownWindow(user.display.name(), replica.chatWindowTitle());
+            return !at.isEmpty() && pointsOf(user.screen(), input.area.translated(at.topLeft()),
+                                             qRgb(255, 255, 255)) *
+                                            16 * 10 >=
+                                        input.area.width() * input.area.height() * 9;
+        });
+    }
+
+    // run.sh's scene without the peers' raised hands: the chair's answer
+    // box for one would come over the window in the middle of a step.
+    QString sceneWithoutHands()
+    {
+        QFile file(QStringLiteral(QUENLOR_RUN_SCENE));
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        QJsonObject scene = QJsonDocument::fromJson(file.readAll()).object();
+        for (auto meeting = scene.begin(); meeting != scene.end(); ++meeting) {
+            QJsonObject m = meeting.value().toObject();
+            QJsonArray peers = m.value(QStringLiteral("peers")).toArray();
+            for (auto peer = peers.begin(); peer != peers.end(); ++peer) {
+                QJsonObject p = peer->toObject();
+                p.remove(QStringLiteral("handUpMs"));
+                *peer = p;
+            }
+            m.insert(QStringLiteral("peers"), peers);
+            *meeting = m;
+        }
+        const QString path = data.filePath(QStringLiteral("scene.json"));
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(QJsonDocument(scene).toJson()) < 0)
+            return QString();
+        return path;
+    }
+
     // The call server's output has the line.
     bool serverSaid(const QByteArray &text) const { return callServerOut.contains(text); }
 
@@ -269,8 +403,11 @@ protected:
     RLocalService service;
     testsupport::ChildProcess callServer;
     QByteArray callServerOut;
-    User alice{"alice", "alice-local-1", "Alice"};
-    User bob{"bob", "bob-local-2", "Bob"};
+    // Where the buttons of the users' windows lie (the two windows are
+    // alike).
+    testsupport::MeetingWindowReplica replica{QStringLiteral(JOLVERN)};
+    User alice{"alice", "alice-local-1", "Alice", Hue::Purple};
+    User bob{"bob", "bob-local-2", "Bob", Hue::Green};
 
 private:
     std::vector<std::pair<QString, QImage>> m_lastShots;
@@ -292,8 +429,7 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
                      [this] { callServerOut += callServer.readAll(); });
     callServer.start(QStringLiteral(CALL_SERVER),
                      {QStringLiteral("--data-dir"), options.dataDir, QStringLiteral("--port"),
-                      QStringLiteral("0"), QStringLiteral("--scene"),
-                      QStringLiteral(QUENLOR_RUN_SCENE)});
+                      QStringLiteral("0"), QStringLiteral("--scene"), sceneWithoutHands()});
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             return callServer.state() == QProcess::NotRunning ||
@@ -306,24 +442,96 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
     ASSERT_NO_FATAL_FAILURE(startDriver(alice));
     ASSERT_NO_FATAL_FAILURE(startDriver(bob));
 
-    // Alice, the meeting's owner, comes first: her window shows the scene's
-    // two peers in the strip and nobody else's picture there.
+    // Alice, the meeting's owner, comes first: her window shows her own
+    // camera's picture, the scene's two peers in the strip and nobody else's
+    // picture there.
     ASSERT_NO_FATAL_FAILURE(join(alice));
-    ASSERT_TRUE(waitForScreen(alice, "alone", [](const QImage &s) { return stripShows(s, 0); }))
-        << "alice's window shows the scene's peers and no camera's picture beside them\n"
+    ASSERT_TRUE(waitForScreen(alice, "alone",
+                              [](const QImage &s) { return stripShows(s, Hue::Purple, nullptr); }))
+        << "alice's window shows her camera and the scene's peers, no other picture\n"
         << said();
 
     // Bob joins the same meeting: each window shows the other's tile with
-    // the other's camera picture beside the scene's peers.
+    // the other's camera picture (the other's hue) beside the scene's peers.
     ASSERT_NO_FATAL_FAILURE(join(bob));
-    for (User *user : {&alice, &bob})
-        EXPECT_TRUE(
-            waitForScreen(*user, "together", [](const QImage &s) { return stripShows(s, 1); }))
+    for (User *user : {&alice, &bob}) {
+        const Hue other = user->hue == Hue::Purple ? Hue::Green : Hue::Purple;
+        EXPECT_TRUE(waitForScreen(
+            *user, "together", [&](const QImage &s) { return stripShows(s, user->hue, &other); }))
             << user->account << "'s window shows the other's picture beside the peers\n"
             << said();
+    }
     EXPECT_TRUE(waitFor([&] {
         return serverSaid("(user 1001): joined") && serverSaid("(user 1002): joined");
     })) << said();
+
+    // A chat line: alice opens her chat window from her control bar, types
+    // a line into its text field and sends it: her window lists it, and
+    // bob's meeting program receives it from her.
+    ASSERT_TRUE(replica.ready());
+    ASSERT_EQ(replica.size(), kWindow.size()) << "the replica is not the program's window";
+    const testsupport::WindowTarget input = replica.chatInput();
+    const testsupport::WindowTarget lines = replica.chatMessages();
+    ASSERT_FALSE(input.area.isEmpty());
+    ASSERT_FALSE(lines.area.isEmpty());
+    const QByteArray fromAlice = "RRtcRoomCallBack::onRecvIMMessage from 1001,";
+    ASSERT_EQ(bob.meetingLogCount(fromAlice), 0) << said();
+    ASSERT_TRUE(clickOnTheBar(alice, &testsupport::MeetingWindowReplica::chatButton))
+        << "alice's Chat button\n"
+        << said();
+    QRect aliceChat;
+    ASSERT_TRUE(waitForChatWindow(alice, input, aliceChat)) << "alice's chat window\n" << said();
+    const QRect aliceLines = lines.area.translated(aliceChat.topLeft());
+    const QImage linesBefore = alice.screen().copy(aliceLines);
+    // The text shows in the field before it is sent.
+    const QRect aliceInput = input.area.translated(aliceChat.topLeft());
+    // Keys go to the window that holds the display's focus, which the
+    // program moves to its chat window as the click activates it: the
+    // typing waits until the field shows it has the focus (its outline
+    // turns blue).
+    alice.input.click(aliceInput.center());
+    ASSERT_TRUE(waitForScreen(alice, "focused",
+                              [&](const QImage &s) { return outlinedBlue(s, aliceInput); }))
+        << "alice's chat field did not take the focus\n"
+        << said();
+    ASSERT_TRUE(alice.input.type(QStringLiteral("Hello Bob, it is Alice")));
+    ASSERT_TRUE(waitForScreen(
+        alice, "typed", [&](const QImage &s) { return testsupport::drawnOver(s, aliceInput); }))
+        << "alice's typing did not show in her chat window\n"
+        << said();
+    // Control and Return send whichever key the user's settings choose.
+    ASSERT_TRUE(alice.input.key("Return", true));
+    EXPECT_TRUE(waitForScreen(
+        alice, "chat", [&](const QImage &s) { return differs(s.copy(aliceLines), linesBefore); }))
+        << "alice's chat window lists her line\n"
+        << said();
+    EXPECT_TRUE(waitFor([&] { return bob.meetingLogCount(fromAlice) == 1; }))
+        << "bob's meeting program received no chat line from alice\n"
+        << said();
+    // Bob opens his chat window too (the screens of both while they chat).
+    ASSERT_TRUE(clickOnTheBar(bob, &testsupport::MeetingWindowReplica::chatButton))
+        << "bob's Chat button\n"
+        << said();
+    QRect bobChat;
+    ASSERT_TRUE(waitForChatWindow(bob, input, bobChat)) << "bob's chat window\n" << said();
+    waitForScreen(bob, "chat", [](const QImage &) { return true; });
+    // Both close their chat windows: Escape, once the window has the focus.
+    for (const auto &shown : {std::make_pair(&alice, aliceChat), std::make_pair(&bob, bobChat)}) {
+        User *const user = shown.first;
+        const QRect field = input.area.translated(shown.second.topLeft());
+        user->input.click(field.center());
+        ASSERT_TRUE(waitForScreen(*user, "chat-focused",
+                                  [&](const QImage &s) { return outlinedBlue(s, field); }))
+            << user->account << "'s chat field did not take the focus\n"
+            << said();
+        ASSERT_TRUE(user->input.key("Escape"));
+        EXPECT_TRUE(waitFor([&] {
+            return testsupport::shownWindow(user->display.name(), replica.chatWindowTitle())
+                .isEmpty();
+        })) << user->account
+            << "'s chat window did not close\n"
+            << said();
+    }
 
     // Bob leaves: his tile goes from alice's window, and the server says so.
     bob.send("leave");
@@ -334,8 +542,8 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
     EXPECT_TRUE(waitFor([&] {
         return serverSaid("(user 1002): left") || serverSaid("(user 1002): the connection ended");
     })) << said();
-    EXPECT_TRUE(
-        waitForScreen(alice, "after-leave", [](const QImage &s) { return stripShows(s, 0); }))
+    EXPECT_TRUE(waitForScreen(alice, "after-leave",
+                              [](const QImage &s) { return stripShows(s, Hue::Purple, nullptr); }))
         << "bob's tile gone from alice's window\n"
         << said();
 }

@@ -1,0 +1,327 @@
+#include "testsupport/MeetingWindowReplica.h"
+
+#include "meeting/MeetingFacts.h"
+#include "meetingui/chat/RChatComponent.h"
+#include "meetingui/chat/RRealtimesubtitleComponent.h"
+#include "meetingui/chat/RSignComponent.h"
+#include "meetingui/chat/RVoteComponent.h"
+#include "meetingui/layout/LurmontComponent.h"
+#include "meetingui/layout/MeetLayoutWidget.h"
+#include "meetingui/layout/RItemLayoutWidget.h"
+#include "meetingui/mainwindow/RHandupComponent.h"
+#include "meetingui/mainwindow/RModeratorManageComponent.h"
+#include "meetingui/mainwindow/RRecordComponent.h"
+#include "meetingui/participants/RAudientComponent.h"
+#include "meetingui/participants/RParticipantComponent.h"
+#include "meetingui/settings/RAudioComponent.h"
+#include "meetingui/settings/RDeviceSettingComponent.h"
+#include "meetingui/settings/RStaticspageComponent.h"
+#include "meetingui/settings/RVideoComponent.h"
+#include "meetingui/sharing/component/RShareComponent.h"
+#include "platform/system/RXcbWindowSource.h"
+#include "qtcore/reflect/RReflectFactory.h"
+#include "qtcore/views/RIMainWindowView.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLayout>
+#include <QSettings>
+#include <QTranslator>
+#include <QWidget>
+
+#include <vector>
+
+namespace testsupport {
+
+// The meeting window as Jolvern makes it (the layout component, the
+// tool-bar components, then the window by name), on its main page but never
+// mapped on the screen: its widget tree says where the buttons of the
+// program's own window lie, at the display's ratio.
+class MeetingWindowReplica::Replica
+{
+public:
+    explicit Replica(const QString &program)
+        : m_program(program)
+        , m_layout(RReflectFactory::getInstance().getObject("LurmontComponent"))
+        , m_window(RReflectFactory::getInstance().getObject("RMainWindow"))
+    {
+        m_view = dynamic_cast<RIMainWindowView *>(m_window.get());
+        m_widget = dynamic_cast<QWidget *>(m_window.get());
+        feedSignRecordFacts(m_sign);
+        if (!m_view || !m_widget)
+            return;
+        m_widget->setAttribute(Qt::WA_DontShowOnScreen);
+        m_view->showTransitionPage(RIMainWindowView::ePage_Main, rudvane::eRoomState(2));
+        m_view->showMainPage(std::string(), std::string(), false);
+    }
+    bool ready() const { return m_fed && m_widget && m_widget->isVisible(); }
+    QSize size() const { return m_widget->size(); }
+    // A button of the window.
+    WindowTarget areaOf(QWidget *button) const
+    {
+        return button
+                   ? WindowTarget{QRect(button->mapTo(m_widget, QPoint(0, 0)), button->size()), {}}
+                   : WindowTarget();
+    }
+    WindowTarget videoButton() const { return areaOf(m_video.cameraButton()); }
+    WindowTarget chatButton() const { return areaOf(m_chat.button()); }
+    WindowTarget participantsButton() const { return areaOf(m_participants.button()); }
+    // The chair's More button shows on the bar; the other users' bar lays
+    // its buttons out without it.
+    void showAsChair(bool chair)
+    {
+        auto *more = m_widget->findChild<QWidget *>(QStringLiteral("btnModeratorManage"));
+        if (!more)
+            return;
+        more->setVisible(chair);
+        // The bar lays its buttons out again at once (the bar itself may be
+        // hidden, as the program hides it while the pointer rests).
+        if (QWidget *bar = more->parentWidget(); bar && bar->layout()) {
+            bar->layout()->invalidate();
+            bar->layout()->setGeometry(bar->rect());
+        }
+    }
+    QString chatWindowTitle()
+    {
+        QWidget *dialog = m_chat.getHomePageWidget();
+        return dialog ? dialog->windowTitle() : QString();
+    }
+    // A part of the chat window by its name, from the chat window's top
+    // left.
+    WindowTarget inChatWindow(const QString &name)
+    {
+        QWidget *dialog = m_chat.getHomePageWidget();
+        if (!dialog)
+            return WindowTarget();
+        dialog->setAttribute(Qt::WA_DontShowOnScreen);
+        dialog->show();
+        auto *part = dialog->findChild<QWidget *>(name);
+        return part ? WindowTarget{QRect(part->mapTo(dialog, QPoint(0, 0)), part->size()), {}}
+                    : WindowTarget();
+    }
+    WindowTarget layoutButton() const
+    {
+        auto *layout = dynamic_cast<Zq::RDaveVOView::LurmontComponent *>(m_layout.get());
+        return areaOf(layout ? layout->layoutButton() : nullptr);
+    }
+    // On the control bar left of its buttons (in the bar's margin), from the
+    // window's top left.
+    QPoint besideTheButtons() const
+    {
+        auto *bar = m_widget->findChild<QWidget *>(QStringLiteral("RMainControlBarWidget"));
+        return bar ? bar->mapTo(m_widget, QPoint(3, bar->height() / 2)) : QPoint(-1, -1);
+    }
+    // The layout window over the window as the Layout button opens it,
+    // offering the layouts the meeting offers (the fixed ones, in the
+    // layout presenter's order): its Change and close buttons as it first
+    // shows, and the miniature of the layout at the index on the page
+    // Change opens, from the window's top left.
+    WindowTarget changeButton()
+    {
+        QWidget *dialog = openLayoutWindow();
+        return inDialog(dialog,
+                        dialog ? dialog->findChild<QWidget *>("changepushButton") : nullptr);
+    }
+    WindowTarget closeButton()
+    {
+        QWidget *dialog = openLayoutWindow();
+        return inDialog(dialog, dialog ? dialog->findChild<QWidget *>("btnClose") : nullptr);
+    }
+    WindowTarget layoutMiniature(int index)
+    {
+        QWidget *dialog = openLayoutWindow();
+        auto *change = dialog ? dialog->findChild<QAbstractButton *>("changepushButton") : nullptr;
+        if (!change)
+            return WindowTarget();
+        change->click();
+        QList<QWidget *> items;
+        for (auto *item : dialog->findChildren<RItemLayoutWidget *>())
+            if (item->isVisibleTo(dialog))
+                items.append(item);
+        return index < items.size() ? inDialog(dialog, items[index]) : WindowTarget();
+    }
+
+private:
+    QWidget *openLayoutWindow()
+    {
+        auto *layout = dynamic_cast<Zq::RDaveVOView::LurmontComponent *>(m_layout.get());
+        if (!layout)
+            return nullptr;
+        QWidget *dialog = layout->layoutWindow();
+        dialog->setAttribute(Qt::WA_DontShowOnScreen);
+        std::vector<rudvane::RRtcLayoutInfo> offered;
+        for (int type : {0, 104, 1, 2, 3, 4, 1001, 6, 7, 8, 9, 10, 30, 13, 16}) {
+            rudvane::RRtcLayoutInfo info;
+            info.layoutStyle = type;
+            rudvane::RRtcLayoutRect cell;
+            cell.width = 94;
+            cell.height = 56;
+            cell.fwidth = cell.fheight = 1;
+            info.rects.push_back(cell);
+            offered.push_back(info);
+        }
+        layout->setAllLayouts(offered);
+        // The layout shown now (the library's lecture layout): its preview
+        // takes the window's middle.
+        rudvane::RCurrentLayoutInfo current;
+        current.layoutType = 104;
+        layout->updateLayout(current, offered[1]);
+        layout->showLayoutWidget(false);
+        return dialog;
+    }
+    bool feedFacts()
+    {
+        // Which tool-bar buttons exist follows the program's own settings
+        // file beside it: the replica reads that one, so its buttons lie
+        // where the program's do.
+        const QString programSettings =
+            QFileInfo(m_program).dir().filePath(QStringLiteral("config/davevo.ini"));
+        m_chat.setSettingsFile(programSettings);
+        m_sign.setSettingsFile(programSettings);
+        m_vote.setSettingsFile(programSettings);
+        m_subtitle.setSettingsFile(programSettings);
+        feedMeetingFacts(m_handup);
+        feedMeetingFacts(m_chat);
+        feedMeetingFacts(m_share);
+        feedMeetingFacts(m_sign);
+        feedMeetingFacts(m_vote);
+        feedMeetingFacts(m_subtitle);
+        feedMeetingFacts(m_moderator);
+        feedMeetingFacts(m_audience);
+        return true;
+    }
+    // The dialog is centred over the window.
+    WindowTarget inDialog(QWidget *dialog, QWidget *child) const
+    {
+        if (!dialog || !child)
+            return WindowTarget();
+        const QPoint inside = child->mapTo(dialog, QPoint(0, 0));
+        return WindowTarget{QRect(inside + dialog->pos() - m_widget->pos(), child->size()),
+                            dialog->grab(QRect(inside, child->size())).toImage()};
+    }
+
+    QString m_program;
+    std::unique_ptr<RReflectBase> m_layout;
+    Zq::RDaveVOView::RAudioComponent m_audio;
+    Zq::RDaveVOView::RHandupComponent m_handup;
+    Zq::RDaveVOView::RVideoComponent m_video;
+    Zq::RDaveVOView::RChatComponent m_chat;
+    // Every component Jolvern makes, in its order: each one the window
+    // places moves the buttons after it.
+    Zq::RDaveVOView::RParticipantComponent m_participants;
+    Zq::RXcbWindowSource m_windowSource;
+    Zq::RDaveVOView::RShareComponent m_share{&m_windowSource};
+    Zq::RDaveVOView::RSignComponent m_sign;
+    Zq::RDaveVOView::RVoteComponent m_vote;
+    Zq::RDaveVOView::RRealtimesubtitleComponent m_subtitle;
+    Zq::RDaveVOView::RDeviceSettingComponent m_deviceSetting;
+    Zq::RDaveVOView::RStaticspageComponent m_statistics;
+    Zq::RDaveVOView::RModeratorManageComponent m_moderator;
+    Zq::RDaveVOView::RRecordComponent m_record;
+    // Its button stays hidden outside the audience page.
+    Zq::RDaveVOView::RAudientComponent m_audience;
+    // As Jolvern, the components ask the meeting context before the window
+    // is made.
+    bool m_fed = feedFacts();
+    std::unique_ptr<RReflectBase> m_window;
+    RIMainWindowView *m_view = nullptr;
+    QWidget *m_widget = nullptr;
+};
+
+namespace {
+
+// The program's catalogue of texts in the language its settings name, from
+// beside it.
+std::unique_ptr<QTranslator> programTexts(const QString &program, bool *loaded)
+{
+    const QDir folder = QFileInfo(program).dir();
+    const QString language =
+        QSettings(folder.filePath(QStringLiteral("config/davevo.ini")), QSettings::IniFormat)
+                .value(QStringLiteral("/Language/currentLanguage"))
+                .toString()
+                .contains(QLatin1String("zh"))
+            ? QStringLiteral("zh")
+            : QStringLiteral("en");
+    auto texts = std::make_unique<QTranslator>();
+    const bool ok =
+        texts->load(folder.filePath(QStringLiteral("translations/Mivarex_%1.qm").arg(language)));
+    if (loaded)
+        *loaded = ok;
+    if (ok)
+        QCoreApplication::installTranslator(texts.get());
+    return texts;
+}
+
+} // namespace
+
+MeetingWindowReplica::MeetingWindowReplica(const QString &program, bool *loaded)
+    : m_texts(programTexts(program, loaded))
+    , m_replica(std::make_unique<Replica>(program))
+{}
+
+MeetingWindowReplica::~MeetingWindowReplica()
+{
+    m_replica.reset();
+    QCoreApplication::removeTranslator(m_texts.get());
+}
+
+bool MeetingWindowReplica::ready() const
+{
+    return m_replica->ready();
+}
+QSize MeetingWindowReplica::size() const
+{
+    return m_replica->size();
+}
+WindowTarget MeetingWindowReplica::videoButton() const
+{
+    return m_replica->videoButton();
+}
+WindowTarget MeetingWindowReplica::layoutButton() const
+{
+    return m_replica->layoutButton();
+}
+WindowTarget MeetingWindowReplica::chatButton() const
+{
+    return m_replica->chatButton();
+}
+WindowTarget MeetingWindowReplica::participantsButton() const
+{
+    return m_replica->participantsButton();
+}
+QPoint MeetingWindowReplica::besideTheButtons() const
+{
+    return m_replica->besideTheButtons();
+}
+WindowTarget MeetingWindowReplica::changeButton()
+{
+    return m_replica->changeButton();
+}
+WindowTarget MeetingWindowReplica::closeButton()
+{
+    return m_replica->closeButton();
+}
+WindowTarget MeetingWindowReplica::layoutMiniature(int index)
+{
+    return m_replica->layoutMiniature(index);
+}
+WindowTarget MeetingWindowReplica::chatInput()
+{
+    return m_replica->inChatWindow(QStringLiteral("contentTextEdit"));
+}
+void MeetingWindowReplica::showAsChair(bool chair)
+{
+    m_replica->showAsChair(chair);
+}
+QString MeetingWindowReplica::chatWindowTitle()
+{
+    return m_replica->chatWindowTitle();
+}
+WindowTarget MeetingWindowReplica::chatMessages()
+{
+    return m_replica->inChatWindow(QStringLiteral("chatMainWidget"));
+}
+
+} // namespace testsupport

@@ -1,0 +1,75 @@
+#pragma once
+
+// The meeting window as the meeting program makes it, in the test's own
+// process and never shown on a screen: its widget tree says where the
+// buttons of the program's own window lie, so that a test clicks them there
+// with real input (XTestInput).
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+class QTranslator;
+
+namespace testsupport {
+
+// A place a test clicks, from the window's top left: a widget's area (its
+// centre is clicked) and, where the test needs it, the picture the replica
+// draws there.
+struct WindowTarget
+{
+    QRect area;
+    QImage picture;
+    QPoint centre() const { return area.isValid() ? area.center() : QPoint(-1, -1); }
+};
+
+class MeetingWindowReplica
+{
+public:
+    // `program`: the built meeting program, whose settings file beside it
+    // says which tool-bar buttons exist and in which language it draws its
+    // texts: the replica installs the same catalogue from beside the program
+    // while it lives, so that its buttons and miniatures have the program's
+    // widths. `loaded` (when given) says whether that catalogue loaded.
+    explicit MeetingWindowReplica(const QString &program, bool *loaded = nullptr);
+    ~MeetingWindowReplica();
+    MeetingWindowReplica(const MeetingWindowReplica &) = delete;
+    MeetingWindowReplica &operator=(const MeetingWindowReplica &) = delete;
+
+    bool ready() const;
+    // The bar as the chair sees it (with the More button, as it is made) or
+    // as another user does (without).
+    void showAsChair(bool chair);
+    QSize size() const;
+    // The control bar's buttons.
+    WindowTarget videoButton() const;
+    WindowTarget layoutButton() const;
+    WindowTarget chatButton() const;
+    WindowTarget participantsButton() const;
+    // On the control bar left of its buttons (in the bar's margin), from the
+    // window's top left: a pointer there brings the hidden bar back and
+    // hovers no button.
+    QPoint besideTheButtons() const;
+    // The layout window over the window as the Layout button opens it: its
+    // Change and close buttons as it first shows, and the miniature of the
+    // layout at the index on the page Change opens.
+    WindowTarget changeButton();
+    WindowTarget closeButton();
+    WindowTarget layoutMiniature(int index);
+    // The chat window's text field and the list of its lines above it, from
+    // the chat window's top left.
+    WindowTarget chatInput();
+    WindowTarget chatMessages();
+    // The chat window's title, by which it is found on the screen.
+    QString chatWindowTitle();
+
+private:
+    class Replica;
+    std::unique_ptr<QTranslator> m_texts;
+    std::unique_ptr<Replica> m_replica;
+};
+
+} // namespace testsupport
