@@ -83,6 +83,16 @@ bool differs(const QImage &a, const QImage &b)
     return changed * 50 > a.width() * a.height();
 }
 
+// How many of the picture's pixels are dark (text).
+int darkPixels(const QImage &image)
+{
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return dark;
+}
+
 // Whether the top edge of the area (a text field's outline) is blue over
 // most of its width: the field has the focus.
 bool outlinedBlue(const QImage &image, const QRect &area)
@@ -499,6 +509,15 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
         alice, "typed", [&](const QImage &s) { return testsupport::drawnOver(s, aliceInput); }))
         << "alice's typing did not show in her chat window\n"
         << said();
+    // Bob opens his chat window before the line comes (the screens of both
+    // while they chat).
+    ASSERT_TRUE(clickOnTheBar(bob, &testsupport::MeetingWindowReplica::chatButton))
+        << "bob's Chat button\n"
+        << said();
+    QRect bobChat;
+    ASSERT_TRUE(waitForChatWindow(bob, input, bobChat)) << "bob's chat window\n" << said();
+    const QRect bobLines = lines.area.translated(bobChat.topLeft());
+    const QImage bobLinesBefore = bob.screen().copy(bobLines);
     // Control and Return send whichever key the user's settings choose.
     ASSERT_TRUE(alice.input.key("Return", true));
     EXPECT_TRUE(waitForScreen(
@@ -508,13 +527,17 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
     EXPECT_TRUE(waitFor([&] { return bob.meetingLogCount(fromAlice) == 1; }))
         << "bob's meeting program received no chat line from alice\n"
         << said();
-    // Bob opens his chat window too (the screens of both while they chat).
-    ASSERT_TRUE(clickOnTheBar(bob, &testsupport::MeetingWindowReplica::chatButton))
-        << "bob's Chat button\n"
+    // Bob's window lists it too: he came after alice, so she is one of those
+    // his program learnt of from the room's list, not from a join.
+    // (A line from another is drawn in dark text on a pale bubble: its
+    // letters are what tell it.)
+    EXPECT_TRUE(waitForScreen(bob, "chat",
+                              [&](const QImage &s) {
+                                  return darkPixels(s.copy(bobLines)) >
+                                         darkPixels(bobLinesBefore) + 100;
+                              }))
+        << "bob's chat window lists alice's line\n"
         << said();
-    QRect bobChat;
-    ASSERT_TRUE(waitForChatWindow(bob, input, bobChat)) << "bob's chat window\n" << said();
-    waitForScreen(bob, "chat", [](const QImage &) { return true; });
     // Both close their chat windows: Escape, once the window has the focus.
     for (const auto &shown : {std::make_pair(&alice, aliceChat), std::make_pair(&bob, bobChat)}) {
         User *const user = shown.first;
