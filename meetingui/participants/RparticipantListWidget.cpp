@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -291,11 +292,18 @@ void RparticipantListWidget::setUserList(const std::list<rudvane::RUserInfo> &us
 void RparticipantListWidget::addOrUpdateUser(const rudvane::RUserInfo &user, int selfId,
                                              int chairId, int focusId)
 {
-    rudvane::RUserInfo known = user;
-    rudvane::RUserInfo fromRoom;
-    // The room's own record says whether the user is a co-host.
-    if (m_context.userInfo && m_context.userInfo(user.userId, fromRoom))
-        known.isCoHost = fromRoom.isCoHost;
+    // The room's own record says whether the user is a co-host. The join's
+    // record is copied only where the room says otherwise: two copies of a
+    // whole record a join were a good part of a large room's joins.
+    std::optional<rudvane::RUserInfo> patched;
+    if (m_context.userInfo) {
+        rudvane::RUserInfo fromRoom;
+        if (m_context.userInfo(user.userId, fromRoom) && fromRoom.isCoHost != user.isCoHost) {
+            patched = user;
+            patched->isCoHost = fromRoom.isCoHost;
+        }
+    }
+    const rudvane::RUserInfo &known = patched ? *patched : user;
     // A new user's row waits with the others of the burst, so that the
     // model and the view take them all in one insertion.
     QStandardItem *item = m_newRowOf.value(user.userId);
