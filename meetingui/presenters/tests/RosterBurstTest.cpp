@@ -6,7 +6,12 @@
 #include "meetingui/chat/RChatComponent.h"
 #include "meetingui/chat/RRtcChatListView.h"
 #include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/participants/RPanelAttendeesManage.h"
+#include "meetingui/participants/RParticipantComponent.h"
+#include "meetingui/participants/RparticipantListWidget.h"
 #include "meetingui/presenters/RChatBusiness.h"
+#include "meetingui/presenters/RParticipantBusiness.h"
+#include "meetingui/presenters/tests/RenderFakes.h"
 
 #include <QListView>
 #include <QSignalSpy>
@@ -15,13 +20,16 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 using namespace Zq::RDaveVOPresenter;
 using Zq::RDaveVOView::RChatComponent;
+using Zq::RDaveVOView::RParticipantComponent;
 
 namespace {
 
@@ -175,6 +183,102 @@ TEST(RosterBurst, TheChatMemberListTakesABurstAsOneReportAtATimeWould)
                 EXPECT_EQ(inserted.count(), 1);
             }
         }
+    }
+}
+
+// The room adapter, the participant presenter and the participants panel
+// over a room that holds each member's record from his join on.
+struct ParticipantsMeeting
+{
+    RRtcRoomCallBack adapter;
+    presenterfakes::FakeRoom room;
+    RParticipantComponent participants{nullptr, 1.0f};
+    std::shared_ptr<Param> param = std::make_shared<Param>();
+    RParticipantBusiness presenter;
+
+    ParticipantsMeeting()
+    {
+        room.local = 1;
+        room.addUser(1, "Me");
+        param->roomCallBack = &adapter;
+        param->roomControlMgr = &room;
+        param->participantView = &participants;
+        presenter.init(param);
+    }
+    QAbstractItemModel *shown()
+    {
+        return participants.panel()->participantList()->listView()->model();
+    }
+    void report(const Report &r)
+    {
+        if (r.what == Report::Join) {
+            room.addUser(r.id, r.name);
+            RFacadeUserInfo user;
+            user.userId = r.id;
+            user.name = r.name;
+            adapter.onUserJoinConfirm(user);
+        } else {
+            room.users.erase(r.id);
+            adapter.onUserLeaveConfirm(r.id);
+        }
+    }
+};
+
+// The members a list shows, by id with their names, and whether any shows
+// twice.
+struct Listed
+{
+    std::map<int, std::string> members;
+    bool twice = false;
+    bool operator==(const Listed &o) const { return members == o.members && twice == o.twice; }
+};
+
+std::ostream &operator<<(std::ostream &out, const Listed &l)
+{
+    for (const auto &m : l.members)
+        out << m.first << " " << m.second << "; ";
+    return out << (l.twice ? "(a member twice)" : "");
+}
+
+Listed listed(const QAbstractItemModel *model)
+{
+    Listed l;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const QModelIndex at = model->index(r, 0);
+        l.twice = !l.members
+                       .emplace(at.data(Zq::RDaveVOView::UserIdRole).toInt(),
+                                at.data().toString().toStdString())
+                       .second ||
+                  l.twice;
+    }
+    return l;
+}
+
+TEST(RosterBurst, TheParticipantListTakesABurstAsOneReportAtATimeWould)
+{
+    const std::vector<std::vector<Report>> bursts = {
+        {{Report::Join, 2, "Bo"},
+         {Report::Join, 3, "Cy"},
+         {Report::Leave, 2},
+         {Report::Join, 4, "Di"},
+         {Report::Join, 2, "Bo again"},
+         {Report::Join, 5, "Ed"},
+         {Report::Leave, 5}},
+        {{Report::Leave, 3}, {Report::Join, 6, "Fay"}, {Report::Join, 3, "Cy"}},
+    };
+    ParticipantsMeeting meeting;
+    Listed expected;
+    for (const std::vector<Report> &burst : bursts) {
+        for (const Report &r : burst) {
+            meeting.report(r);
+            if (r.what == Report::Join)
+                expected.members[r.id] = r.name;
+            else
+                expected.members.erase(r.id);
+        }
+        const bool arrived = QTest::qWaitFor([&] { return listed(meeting.shown()) == expected; });
+        EXPECT_TRUE(arrived);
+        EXPECT_EQ(listed(meeting.shown()), expected);
     }
 }
 
