@@ -614,13 +614,17 @@ QString GIRChatMainWidget::elideName(const QString &text, int width) const
 void GIRChatMainWidget::addMember(const RChatUserInfo &member)
 {
     m_members->addOrUpdateMember(member);
-    const QString name = QString::fromStdString(member.name);
-    if (member.userId == m_selected)
-        m_nickName->setText(elideName(name, 196));
-    // The same case-insensitive match as the list's own filter.
+    // The name is read again only where it shows: a large room's joins come
+    // by the thousand, with neither a search nor the member's conversation.
     const QString search = m_search->text();
-    if (!search.isEmpty() && !name.contains(search, Qt::CaseInsensitive))
-        m_members->setMemberHidden(member.userId, true);
+    if (member.userId == m_selected || !search.isEmpty()) {
+        const QString name = QString::fromStdString(member.name);
+        if (member.userId == m_selected)
+            m_nickName->setText(elideName(name, 196));
+        // The same case-insensitive match as the list's own filter.
+        if (!search.isEmpty() && !name.contains(search, Qt::CaseInsensitive))
+            m_members->setMemberHidden(member.userId, true);
+    }
     update();
 }
 

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 int scaled(int value, float ratio)
@@ -327,16 +328,20 @@ RRtcChatListView::RRtcChatListView(QWidget *parent)
 
 RRtcChatListView::~RRtcChatListView()
 {
+    qDeleteAll(m_newRows);
     m_model->clear();
 }
 
 QStandardItemModel *RRtcChatListView::model() const
 {
+    const_cast<RRtcChatListView *>(this)->flushNewRows();
     return m_model;
 }
 
 int RRtcChatListView::rowOf(int role, int id) const
 {
+    // Every look at a row sees the rows of the joins before it.
+    const_cast<RRtcChatListView *>(this)->flushNewRows();
     // Looked up on every join of a large room: by the index, not a scan.
     if (role == MemberSuidRole)
         return m_rows->row(id);
@@ -383,6 +388,9 @@ void RRtcChatListView::sort()
 
 void RRtcChatListView::setMembers(const QList<RChatUserInfo> &members)
 {
+    // The waiting rows would go with the others.
+    qDeleteAll(std::exchange(m_newRows, {}));
+    m_newRowOf.clear();
     m_model->removeRows(0, m_model->rowCount());
     for (const RChatUserInfo &m : members)
         appendRow(m);
@@ -392,25 +400,56 @@ void RRtcChatListView::setMembers(const QList<RChatUserInfo> &members)
 
 void RRtcChatListView::addOrUpdateMember(const RChatUserInfo &member)
 {
-    const int row = rowOf(MemberSuidRole, member.userId);
-    if (row < 0) {
-        // Online: after the last online row; offline: after every row. A
-        // sort of the whole list on each of a large room's joins cost more
-        // than everything else the join does.
-        if (member.isOnLine)
-            m_model->insertRow(onlineRowCount(), newRow(member));
-        else
-            appendRow(member);
+    if (QStandardItem *waiting = m_newRowOf.value(member.userId)) {
+        // A member of the burst again: his waiting row takes the news where
+        // it stands; a change of the online mark moves it, among rows that
+        // must be in the model first.
+        if (waiting->data(MemberOnlineRole).toBool() == member.isOnLine) {
+            waiting->setText(QString::fromStdString(member.name));
+            return;
+        }
+        flushNewRows();
+    }
+    QStandardItem *item = m_rows->item(member.userId);
+    if (!item) {
+        // Placed when the burst goes in (online after the last online row,
+        // offline after every row), without sorting: a sort of the whole
+        // list on each of a large room's joins cost more than everything
+        // else the join does.
+        if (m_newRows.isEmpty())
+            QMetaObject::invokeMethod(this, &RRtcChatListView::flushNewRows, Qt::QueuedConnection);
+        item = newRow(member);
+        m_newRows << item;
+        m_newRowOf.insert(member.userId, item);
         return;
     }
-    QStandardItem *item = m_model->item(row);
     const bool moved = item->data(MemberOnlineRole).toBool() != member.isOnLine;
+    // The rows of the burst sort with the others.
+    if (moved)
+        flushNewRows();
     item->setText(QString::fromStdString(member.name));
     item->setData(member.userId, MemberIdRole);
     item->setData(member.userId, MemberSuidRole);
     item->setData(member.isOnLine, MemberOnlineRole);
     if (moved)
         sort();
+}
+
+void RRtcChatListView::flushNewRows()
+{
+    if (m_newRows.isEmpty())
+        return;
+    const QList<QStandardItem *> rows = std::exchange(m_newRows, {});
+    m_newRowOf.clear();
+    QList<QStandardItem *> online;
+    QList<QStandardItem *> offline;
+    for (QStandardItem *item : rows)
+        (item->data(MemberOnlineRole).toBool() ? online : offline) << item;
+    QStandardItem *root = m_model->invisibleRootItem();
+    if (!online.isEmpty())
+        root->insertRows(onlineRowCount(), online);
+    if (!offline.isEmpty())
+        root->appendRows(offline);
 }
 
 bool RRtcChatListView::removeMemberRow(int id)
@@ -455,6 +494,7 @@ void RRtcChatListView::updateMemberName(int id, const QString &name)
 
 void RRtcChatListView::filterMembers(const QString &text)
 {
+    flushNewRows();
     for (int row = 0; row < m_model->rowCount(); ++row)
         m_list->setRowHidden(row, !text.isEmpty() && !m_model->item(row)->text().contains(
                                                          text, Qt::CaseInsensitive));
@@ -463,6 +503,8 @@ void RRtcChatListView::filterMembers(const QString &text)
 
 void RRtcChatListView::clearMembers()
 {
+    qDeleteAll(std::exchange(m_newRows, {}));
+    m_newRowOf.clear();
     m_model->removeRows(0, m_model->rowCount());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QModelIndex>
 #include <QPixmap>
@@ -90,6 +91,10 @@ private:
 };
 
 // The chat window's member list: one row per member, online members first.
+// The rows of new members wait, in the order they came, until the next turn
+// of the event loop or the next look at the rows, and go into the model in
+// one insertion: a large room's joins come in bursts, and an insertion a
+// member (the view's and the index's work on each) was most of their cost.
 class MIVAREXWINDOW_EXPORT RRtcChatListView : public QWidget
 {
     Q_OBJECT
@@ -108,6 +113,7 @@ public:
     void clearMembers();
     QModelIndex indexBySuid(int id) const;
     QModelIndex indexById(int id) const;
+    // The rows as they stand (the new members' rows put in first).
     QStandardItemModel *model() const;
     void setCurrentIndex(const QModelIndex &index);
     QListView *listView() const { return m_list; }
@@ -125,10 +131,18 @@ private:
     // member's row is placed there, and only a change of the mark sorts.
     void sort();
     int onlineRowCount() const;
+    // Puts the waiting rows of new members into the model: the online ones
+    // after the last online row, the others after every row, each in the
+    // order they came (where one at a time would have placed them).
+    void flushNewRows();
 
     QListView *m_list = nullptr;
     QStandardItemModel *m_model = nullptr;
     // The row of each member by MemberSuidRole.
     Zq::RItemIdIndex *m_rows = nullptr;
     RRtcChatDelegate *m_delegate = nullptr;
+    // The rows of new members not in the model yet, in their order, and by
+    // id; a flush is posted while any wait.
+    QList<QStandardItem *> m_newRows;
+    QHash<int, QStandardItem *> m_newRowOf;
 };

@@ -91,7 +91,11 @@ bool RRecordComponent::eventFilter(QObject *watched, QEvent *event)
 
 void RRecordComponent::setRecordState(bool recording, bool)
 {
-    if (!m_button)
+    // The room confirms the state again with every roster and record
+    // answer: a restyle of the button (its sheet matched again for it and
+    // its parts) and a new text for each was the roster's costliest step,
+    // for a look that had not changed.
+    if (!m_button || m_button->property("CurStyle").toInt() == (recording ? 1 : 0))
         return;
     m_button->setProperty("CurStyle", recording ? 1 : 0);
     m_button->setStyle(QApplication::style());

@@ -517,7 +517,11 @@ void RParticipantComponent::setAttendeeCount(const int &count)
     // A count the room does not know: the online rows are counted.
     if (shown < 0)
         shown = m_panel ? rowsWith(m_panel->participantList()->model(), OnlineRole) : 0;
-    m_button->setPromptText(QString::number(shown));
+    // The count is told again with every roster and burst of joins: the
+    // badge is measured and placed again only for a new figure.
+    const QString text = QString::number(shown);
+    if (m_button->promptText() != text)
+        m_button->setPromptText(text);
 }
 
 void RParticipantComponent::updateMicState(zqview::eMicState state)

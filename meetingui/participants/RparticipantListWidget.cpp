@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -291,11 +292,18 @@ void RparticipantListWidget::setUserList(const std::list<rudvane::RUserInfo> &us
 void RparticipantListWidget::addOrUpdateUser(const rudvane::RUserInfo &user, int selfId,
                                              int chairId, int focusId)
 {
-    rudvane::RUserInfo known = user;
-    rudvane::RUserInfo fromRoom;
-    // The room's own record says whether the user is a co-host.
-    if (m_context.userInfo && m_context.userInfo(user.userId, fromRoom))
-        known.isCoHost = fromRoom.isCoHost;
+    // The room's own record says whether the user is a co-host. The join's
+    // record is copied only where the room says otherwise: two copies of a
+    // whole record a join were a good part of a large room's joins.
+    std::optional<rudvane::RUserInfo> patched;
+    if (m_context.userInfo) {
+        rudvane::RUserInfo fromRoom;
+        if (m_context.userInfo(user.userId, fromRoom) && fromRoom.isCoHost != user.isCoHost) {
+            patched = user;
+            patched->isCoHost = fromRoom.isCoHost;
+        }
+    }
+    const rudvane::RUserInfo &known = patched ? *patched : user;
     // A new user's row waits with the others of the burst, so that the
     // model and the view take them all in one insertion.
     QStandardItem *item = m_newRowOf.value(user.userId);
@@ -619,11 +627,14 @@ void RparticipantListWidget::applyFilter()
 void RparticipantListWidget::applyHidden()
 {
     flushNewRows();
+    // Read from the rows' items: through the model's indexes, each of a
+    // large room's rows was found again for each of its values.
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        const QModelIndex index = m_model->index(row, 0);
+        const QStandardItem *item = m_model->item(row);
         const bool hide =
-            !rowMatches(m_filterType, m_searchText, index.data(Qt::DisplayRole).toString(),
-                        index.data(OnlineRole).toBool(), index.data(HandUpRole).toBool());
+            !rowMatches(m_filterType, m_searchText,
+                        m_searchText.isEmpty() ? QString() : item->data(Qt::DisplayRole).toString(),
+                        item->data(OnlineRole).toBool(), item->data(HandUpRole).toBool());
         // Only a change is told to the view: each one costs it a relayout.
         if (m_listView->isRowHidden(row) != hide)
             m_listView->setRowHidden(row, hide);
@@ -659,8 +670,8 @@ void RparticipantListWidget::pinRows()
         return;
     const auto firstWith = [this](int role) {
         for (int row = 0; row < m_model->rowCount(); ++row)
-            if (m_model->index(row, 0).data(role).toBool())
-                return m_model->index(row, 0).data(UserIdRole).toInt();
+            if (m_model->item(row)->data(role).toBool())
+                return m_model->item(row)->data(UserIdRole).toInt();
         return 0;
     };
     // Rows are followed by their user throughout; moving one keeps its item.
@@ -695,10 +706,10 @@ void RparticipantListWidget::pinRows()
         moveTo(focus, p++);
     QList<int> special;
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        const QModelIndex index = m_model->index(row, 0);
-        if (index.data(SpecialTerminalRole).toBool() &&
-            !placed.count(index.data(UserIdRole).toInt()))
-            special << index.data(UserIdRole).toInt();
+        const QStandardItem *item = m_model->item(row);
+        if (item->data(SpecialTerminalRole).toBool() &&
+            !placed.count(item->data(UserIdRole).toInt()))
+            special << item->data(UserIdRole).toInt();
     }
     for (int id : special)
         moveTo(id, p++);

@@ -125,7 +125,7 @@ void RParticipantBusiness::connectRoomEvents()
                 user.videoState = joined.cameraOn ? rudvane::eRDevOn : rudvane::eRDevOff;
                 rudvane::RUserInfo known;
                 if (room() && room()->getUserInfo(known, user.userId).bSuccess && known.userId > 0)
-                    user = known;
+                    user = std::move(known);
                 addJoined(user);
             });
     // The participant's answer to the local user's application for camera

@@ -5,6 +5,7 @@
 #include "qtcore/helpers/UiHelpers.h"
 #include "rtcbusiness/facade/RResult.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
@@ -66,6 +67,46 @@ TEST(RecordComponent, TheButtonFollowsTheSettingAndTheRecordingState)
     component.setRecordState(false, false);
     EXPECT_EQ(button->property("CurStyle").toInt(), 0);
     EXPECT_EQ(button->text(), QStringLiteral("Cloud Record"));
+}
+
+// The room confirms the recording state with every roster and record
+// answer: the button is restyled (its sheet matched again) only when the
+// state it shows changes.
+TEST(RecordComponent, TheButtonIsRestyledOnlyWhenItsStateChanges)
+{
+    setButtonSetting(1);
+    RRecordComponent component;
+    QWidget bar;
+    auto *button = static_cast<RGraphicButton *>(component.getHomePageButton(&bar));
+    struct StyleChanges : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::StyleChange;
+            return false;
+        }
+    } restyles;
+    button->installEventFilter(&restyles);
+    struct Step
+    {
+        bool recording;
+        bool restyled;
+        const char *text;
+    };
+    const Step steps[] = {{false, false, "Cloud Record"}, {false, false, "Cloud Record"},
+                          {true, true, "Stop Record"},    {true, false, "Stop Record"},
+                          {false, true, "Cloud Record"},  {false, false, "Cloud Record"}};
+    int n = 0;
+    for (const Step &step : steps) {
+        SCOPED_TRACE(n++);
+        restyles.count = 0;
+        component.setRecordState(step.recording, false);
+        EXPECT_EQ(restyles.count > 0, step.restyled);
+        EXPECT_EQ(button->property("CurStyle").toInt(), step.recording ? 1 : 0);
+        EXPECT_EQ(button->text(), QString::fromLatin1(step.text));
+    }
+    setButtonSetting(QVariant());
 }
 
 TEST(RecordComponent, TheNoticeCountsThreeThreeTwoOneZeroThenCloses)

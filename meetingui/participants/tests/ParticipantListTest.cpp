@@ -451,3 +451,38 @@ TEST(ParticipantList, TheModelTellsItsViewsExactlyWhatChanged)
     EXPECT_EQ(list.rowUserIds().size(), 5);
     EXPECT_EQ(resets.count(), 0);
 }
+
+// A join's co-host flag gives way to the room's own record, where the room
+// has one; the rest of the row is the join's.
+TEST(ParticipantList, TheRoomsRecordSaysWhoIsACoHost)
+{
+    struct Case
+    {
+        const char *what;
+        bool joined, known, inRoom, shown;
+    } cases[] = {
+        {"the room names a co-host the join does not", false, true, true, true},
+        {"the room withdrew what the join says", true, false, true, false},
+        {"both agree", true, true, true, true},
+        {"a user the room does not hold keeps the join's flag", true, false, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        RparticipantListWidget list;
+        list.setContext({[&c](int id, rudvane::RUserInfo &info) {
+                             if (!c.inRoom)
+                                 return false;
+                             info = user(id, "the room's name");
+                             info.isCoHost = c.known;
+                             return true;
+                         },
+                         {}});
+        rudvane::RUserInfo joined = user(4, "Dan", true, false, 2);
+        joined.isCoHost = c.joined;
+        list.addOrUpdateUser(joined, 1, 0, 0);
+        const QModelIndex row = list.findIndexByUserId(4);
+        EXPECT_EQ(row.data(CoHostRole).toBool(), c.shown);
+        EXPECT_EQ(row.data(Qt::DisplayRole).toString(), QStringLiteral("Dan"));
+        EXPECT_EQ(row.data(AudioStateRole).toUInt(), 2u);
+    }
+}
