@@ -42,6 +42,7 @@ void ZQPaasEngine::initializeAsync(const zqpaas::Configuration &configuration,
     if (done)
         done(initialized);
 }
+
 ZQPaasEngineCallBack::~ZQPaasEngineCallBack() = default;
 
 ZQPaasEngine *createZQPaasEngine()
