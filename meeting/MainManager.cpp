@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QSettings>
 
 namespace {
@@ -148,10 +149,38 @@ bool MainManager::parseMessage(const QString &message)
     }
     if (!m_engine)
         return true;
+    if (m_initializing) {
+        m_heldBack.emplace_back(type, content);
+        return true;
+    }
+    dispatch(type, content);
+    return true;
+}
+
+void MainManager::onInitialized(bool initialized)
+{
+    m_initializing = false;
+    rtraceLog(2, "MainManager: the engine's set-up ended, initialized {0}, {1} requests waited",
+              initialized, m_heldBack.size());
+    // A held "initialize" holds the rest again.
+    while (!m_initializing && !m_heldBack.empty()) {
+        const std::pair<QString, QJsonObject> request = std::move(m_heldBack.front());
+        m_heldBack.pop_front();
+        dispatch(request.first, request.second);
+    }
+}
+
+void MainManager::dispatch(const QString &type, const QJsonObject &content)
+{
     if (type == IPCSerialize::KEY_INITIALIZE) {
         zqpaas::Configuration config;
         IPCSerialize::fromJsonString(content, config);
-        m_engine->initialize(config);
+        m_initializing = true;
+        const QPointer<MainManager> self(this);
+        m_engine->initializeAsync(config, [self](bool initialized) {
+            if (self)
+                self->onInitialized(initialized);
+        });
     } else if (type == IPCSerialize::KEY_STARTMEETING || type == IPCSerialize::KEY_JOINMEETING) {
         QString roomId;
         zqpaas::RoomConfiguration room;
@@ -212,7 +241,6 @@ bool MainManager::parseMessage(const QString &message)
     } else {
         rtraceLog(3, "MainManager: message type {0} not handled", type.toStdString());
     }
-    return true;
 }
 
 void MainManager::send(const QString &payload)

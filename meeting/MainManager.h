@@ -3,10 +3,13 @@
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "platform/ipc/IPCMessage.h"
 
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 
+#include <deque>
 #include <memory>
+#include <utility>
 
 class DaveVODialog;
 class IPCChannelQt;
@@ -16,6 +19,10 @@ class ZQPaasEngine;
 // into one meeting-engine call, and every engine report into one frame to
 // the host. When the host closes the program's input (or goes away), it
 // leaves the meeting and ends the program.
+//
+// The engine's set-up ("initialize") asks the service before it ends: it
+// runs without holding the GUI thread, and every request that arrives
+// meanwhile waits for it and then runs in the order it came.
 //
 // Threads: lives on the GUI thread; the channel's reader hands it frames
 // through queued signals.
@@ -66,9 +73,16 @@ private:
     // Each block to and from the host, into the test dialog when it is open.
     void echoToTestDialog(bool received, const QString &block);
     void onChannelClosed();
+    // Hands one request to the engine.
+    void dispatch(const QString &type, const QJsonObject &content);
+    // The engine's set-up ended: the requests held back for it run.
+    void onInitialized(bool initialized);
 
     IPCChannelQt *m_channel = nullptr;
     std::unique_ptr<DaveVODialog> m_testDialog;
     ZQPaasEngine *m_engine = nullptr;
     bool m_ownEngine = false;
+    // An "initialize" under way, and the requests that came after it.
+    bool m_initializing = false;
+    std::deque<std::pair<QString, QJsonObject>> m_heldBack;
 };

@@ -3,17 +3,13 @@
 #include "app/startup/CrashDump.h"
 #include "app/startup/ExtraAuthority.h"
 #include "app/startup/ROpenGLSetting.h"
-#include "meeting/JolvernViews.h"
+#include "meeting/JolvernProgram.h"
 #include "meeting/MainManager.h"
-#include "meeting/RMeetingWindowDriver.h"
 #include "qtcore/helpers/RIniSettings.h"
 #ifdef JOLVERN_VOTE_WEB
 #include "meetingui/chat/web/RVoteWebEngineWidget.h"
 #endif
-#include "meetingui/engine/RDaveVOContext.h"
 #include "meetingui/engine/ZQPaasEngine.h"
-#include "meetingui/engine/ZQPaasEngineImpl.h"
-#include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "platform/corelib/RLog.h"
 #include "platform/system/RInstanceLock.h"
 #include "platform/system/RModulePath.h"
@@ -109,36 +105,10 @@ int main(int argc, char *argv[])
     QObject parent;
     MainManager *manager = MainManager::instance(&parent);
 
-    // The engine's frames stop reaching the window's video area before the
-    // area's widget goes at quit (its own quit handling comes later, as it
-    // is connected when the window is made).
-    ZQPaasEngine *engine = createZQPaasEngine();
-    auto *engineImpl = dynamic_cast<Zq::RDaveVOPresenter::ZQPaasEngineImpl *>(engine);
-    if (engineImpl)
-        QObject::connect(&app, &QCoreApplication::aboutToQuit,
-                         [engineImpl] { engineImpl->releaseVideo(); });
-
-    // The skin's camera-off pictures and microphone marks lie beside the
-    // program before any tile asks the render library for one.
-    Zq::RDaveVOView::installCameraOffPictures();
-    Zq::RDaveVOView::installTileMarkPictures();
-
-    // The meeting window with its components and the share window.
-    JolvernViews ui;
-    RIMainWindowView *window = ui.window();
-    // The presenters reach the window and the components through the shared
-    // record the engine fills when the host initialises it.
-    if (engineImpl)
-        engineImpl->setViews(ui.views());
-    RMeetingWindowDriver driver(
-        window, [engine] { engine->leaveRoom(); }, [engine] { engine->endRoom(); });
-    QObject::connect(manager, &MainManager::signal_meetingEntering, &driver,
-                     &RMeetingWindowDriver::onEntering);
-    QObject::connect(manager, &MainManager::signal_meetingJoined, &driver,
-                     &RMeetingWindowDriver::onJoined);
-    QObject::connect(manager, &MainManager::signal_meetingLeft, &driver,
-                     &RMeetingWindowDriver::onLeft);
-    manager->start();
+    // The meeting window with its components and the share window, over
+    // the engine the host initialises.
+    JolvernProgram program(manager, createZQPaasEngine());
+    program.start();
     rtraceLog(2, "maincpp: instance mainmanager use {0}ms---",
               static_cast<qint64>(elapsed.elapsed()));
     return app.exec();

@@ -296,15 +296,14 @@ TEST(EngineScenes, DestroyWhileFramesFlowIsClean)
         while (!stop)
             media->SendMediaRawData(0, frame.data(), static_cast<int>(frame.size()), desc);
     });
-    const auto until = std::chrono::steady_clock::now() + 5s;
-    while (emvarin::deliveredFrames(1500) < 5 && std::chrono::steady_clock::now() < until)
-        std::this_thread::yield();
-    EXPECT_GE(emvarin::deliveredFrames(1500), 5);
     // What the peer receives of the own camera while the talk runs.
     const auto sentUntil = std::chrono::steady_clock::now() + 5s;
     while (emvarin::framesSentTo(2) < 5 && std::chrono::steady_clock::now() < sentUntil)
         std::this_thread::yield();
     EXPECT_GE(emvarin::framesSentTo(2), 5);
+    // The engine captured these pictures: the SDK does not show them back
+    // as its own preview.
+    EXPECT_EQ(emvarin::deliveredFrames(1500), 0);
     ASSERT_EQ(m.engine->leaveChannel(), 0);
     stop = true;
     camera.join();

@@ -290,7 +290,9 @@ TEST_F(MediaEngineTest, LocalFramesLoopBackToPeers)
     desc.height = 36;
     media.SendMediaRawData(0, frame.data(), static_cast<int>(frame.size()), desc);
     ASSERT_TRUE(emvarin::drain(std::chrono::seconds(5)));
-    EXPECT_EQ(emvarin::deliveredFrames(EMV_LOCAL_PREVIEW_TALKID), 1);
+    // The engine hands in pictures it captured: they do not come back as the
+    // SDK's own preview.
+    EXPECT_EQ(emvarin::deliveredFrames(EMV_LOCAL_PREVIEW_TALKID), 0);
     EXPECT_EQ(emvarin::deliveredFrames(5), 1);
     emvarin::removeLoopbackPeer(5);
 }

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,60 @@ TEST(MainManagerDispatch, AJoinsFrameSizeFollowsTheOverriddenProgramFolder)
         qunsetenv("QUENLOR_APP_DIR");
     else
         qputenv("QUENLOR_APP_DIR", before);
+}
+
+// An engine whose set-up ends only when the test says so.
+class SlowSetUpEngine : public RecordingEngine
+{
+public:
+    void initializeAsync(const zqpaas::Configuration &c, std::function<void(bool)> done) override
+    {
+        initialize(c);
+        pending.push_back(done);
+    }
+    void finishOne(bool initialized)
+    {
+        std::function<void(bool)> done = pending.front();
+        pending.erase(pending.begin());
+        done(initialized);
+    }
+    std::vector<std::function<void(bool)>> pending;
+};
+
+// Requests that come while the engine's set-up is under way wait for it and
+// then run in the order they came, a second set-up holding the rest again;
+// a failed set-up lets them run too (the engine answers them as it answers
+// any request before a set-up).
+TEST(MainManagerDispatch, RequestsDuringTheSetUpWaitForItAndRunInOrder)
+{
+    for (const bool initialized : {true, false}) {
+        SlowSetUpEngine engine;
+        MainManager manager(nullptr, &engine);
+        zqpaas::Configuration first;
+        first.appId = "a";
+        zqpaas::Configuration second;
+        second.appId = "b";
+        for (const QString &payload :
+             {IPCSerialize::toJosonString(IPCSerialize::KEY_INITIALIZE, first),
+              IPCSerialize::toJosonString(IPCSerialize::KEY_JOINMEETING, QStringLiteral("1"),
+                                          zqpaas::RoomConfiguration()),
+              IPCSerialize::toJosonString(IPCSerialize::KEY_SETACCOUNT, QStringLiteral("acc")),
+              IPCSerialize::toJosonString(IPCSerialize::KEY_INITIALIZE, second),
+              IPCSerialize::toJosonString(IPCSerialize::KEY_LEAVEMEETING)})
+            manager.onMessageReceived(IPCMessage(IPCMessage::encodeMessage(payload)));
+        EXPECT_EQ(engine.calls, std::vector<std::string>{"initialize a 0"});
+        engine.finishOne(initialized);
+        EXPECT_EQ(engine.calls, (std::vector<std::string>{"initialize a 0", "joinRoom 1  0",
+                                                          "setAccount acc", "initialize b 0"}));
+        engine.finishOne(initialized);
+        EXPECT_EQ(engine.calls,
+                  (std::vector<std::string>{"initialize a 0", "joinRoom 1  0", "setAccount acc",
+                                            "initialize b 0", "leaveRoom"}));
+        // Later requests run at once.
+        manager.onMessageReceived(IPCMessage(
+            IPCMessage::encodeMessage(IPCSerialize::toJosonString(IPCSerialize::KEY_ENDMEETING))));
+        EXPECT_EQ(engine.calls.back(), "endRoom");
+    }
 }
 
 } // namespace

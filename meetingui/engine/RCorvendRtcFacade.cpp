@@ -138,6 +138,26 @@ RFacadeResult RCorvendRtcFacade::init(const RFacadeEngineConfig &config)
     return RCorvendRoomForwarder::resultOf(result);
 }
 
+void RCorvendRtcFacade::initAsync(const RFacadeEngineConfig &config, InitAnswer answer)
+{
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        queueTask([this, config, answer] {
+            const RFacadeResult result = init(config);
+            if (answer)
+                answer(result);
+        });
+    }
+    m_wake.notify_all();
+}
+
+void RCorvendRtcFacade::queueTask(std::function<void()> task)
+{
+    m_tasks.push_back(std::move(task));
+    if (!m_worker.joinable())
+        m_worker = std::thread([this] { workerLoop(); });
+}
+
 RFacadeResult RCorvendRtcFacade::LogInPushServer(const std::string &wsServer,
                                                  const std::string &loginId, std::int64_t userId)
 {
@@ -178,7 +198,7 @@ RFacadeResult RCorvendRtcFacade::enter(bool start, const std::string &token,
             return entering();
         m_entering = true;
         const rudvane::RRoomConfiguration config = roomConfiguration(room);
-        m_tasks.push_back([this, start, token, roomId, config] {
+        queueTask([this, start, token, roomId, config] {
             // The library may answer the join before its call returns.
             const int answersBefore = m_forwarder.joinAnswers();
             const rudvane::RResult taken = start ? m_root->startRoom(token, roomId, config)
@@ -198,8 +218,6 @@ RFacadeResult RCorvendRtcFacade::enter(bool start, const std::string &token,
             m_forwarder.confirmJoin(
                 entryResult(taken, [this](int code) { return m_root->getErrorDes(code); }), info);
         });
-        if (!m_worker.joinable())
-            m_worker = std::thread([this] { workerLoop(); });
     }
     m_wake.notify_all();
     RFacadeResult taken;

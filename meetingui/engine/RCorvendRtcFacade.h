@@ -32,7 +32,8 @@ namespace Zq::RDaveVOPresenter {
 // the call answers at once that the entry was taken, a refusal comes back
 // as a failed join confirmation, and an entry made while another one runs
 // is refused with code 4, as the library refuses an entry into a room it is
-// entering.
+// entering. The set-up may run there too (initAsync: the library asks the
+// service's version within it), ahead of any entry asked after it.
 class MIVAREX_EXPORT RCorvendRtcFacade final : public RRtcFacade
 {
 public:
@@ -42,6 +43,8 @@ public:
     RCorvendRtcFacade &operator=(const RCorvendRtcFacade &) = delete;
 
     RFacadeResult init(const RFacadeEngineConfig &config) override;
+    void initAsync(const RFacadeEngineConfig &config, InitAnswer answer) override
+        ZQ_EXCLUDES(m_mutex);
     RFacadeResult LogInPushServer(const std::string &wsServer, const std::string &loginId,
                                   std::int64_t userId) override;
     RFacadeResult startRoom(const std::string &token, const std::string &roomId,
@@ -68,14 +71,18 @@ private:
     RFacadeResult enter(bool start, const std::string &token, const std::string &roomId,
                         const RFacadeRoomConfiguration &room) ZQ_EXCLUDES(m_mutex);
     void workerLoop() ZQ_EXCLUDES(m_mutex);
+    // Hands a task to the facade's thread, started on the first one; the
+    // caller wakes it once the lock is released.
+    void queueTask(std::function<void()> task) ZQ_REQUIRES(m_mutex);
     // The refusal of an entry asked now: one is being made, or one the
     // library took waits for its join answer.
     bool entryUnderWay() const ZQ_REQUIRES(m_mutex);
 
     rudvane::RRazUvodaEngine *const m_root;
     RCorvendRoomForwarder m_forwarder;
-    // Set on the GUI thread by init; read there, on the entry thread and on
-    // the thread of any caller of getHavePwd.
+    // Set by init (on the GUI thread, or on the entry thread through
+    // initAsync); read there, on the entry thread and on the thread of any
+    // caller of getHavePwd.
     std::atomic<bool> m_initialized{false};
 
     // The GUI thread and the entry thread share these.

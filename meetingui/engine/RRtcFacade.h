@@ -25,6 +25,13 @@ public:
     virtual ~RRtcFacade();
 
     virtual RFacadeResult init(const RFacadeEngineConfig &config) = 0;
+    // The same set-up without waiting for it: the call returns at once and
+    // answer gets init's result later, on a thread of the facade's (the
+    // library's set-up asks the service which version it speaks, which must
+    // not hold the GUI thread). Not at all once the facade is going. This
+    // default runs init within the call, for stand-ins that answer at once.
+    using InitAnswer = std::function<void(const RFacadeResult &result)>;
+    virtual void initAsync(const RFacadeEngineConfig &config, InitAnswer answer);
     virtual RFacadeResult LogInPushServer(const std::string &wsServer, const std::string &loginId,
                                           std::int64_t userId) = 0;
     virtual RFacadeResult startRoom(const std::string &token, const std::string &roomId,

@@ -17,6 +17,13 @@ RRtcFacadeKind g_kind ZQ_GUARDED_BY(g_facadeMutex) = RRtcFacadeKind::Library;
 
 RRtcFacade::~RRtcFacade() = default;
 
+void RRtcFacade::initAsync(const RFacadeEngineConfig &config, InitAnswer answer)
+{
+    const RFacadeResult result = init(config);
+    if (answer)
+        answer(result);
+}
+
 void RRtcFacade::askHavePwd(const std::string &token, const std::string &roomId, PwdAnswer answer)
 {
     answerHavePwd(token, roomId, answer);

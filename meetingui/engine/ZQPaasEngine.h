@@ -4,6 +4,7 @@
 
 #include <QColor>
 
+#include <functional>
 #include <list>
 #include <string>
 
@@ -41,6 +42,11 @@ public:
     virtual void setCustomConfig(const zqpaas::RPAASCustomConfig &config) = 0;
     virtual void setFunctionConfig(const zqpaas::RPAASFunctionConfig &config) = 0;
     virtual ~ZQPaasEngine();
+    // initialize without waiting for the service: the call returns at once
+    // and done gets initialize's result later, on the GUI thread. This
+    // default runs initialize within the call.
+    virtual void initializeAsync(const zqpaas::Configuration &configuration,
+                                 std::function<void(bool initialized)> done);
 };
 
 // The process-wide engine, made on the first call.

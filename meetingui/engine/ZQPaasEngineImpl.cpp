@@ -34,6 +34,15 @@
 #include <QFileInfo>
 
 ZQPaasEngine::~ZQPaasEngine() = default;
+
+void ZQPaasEngine::initializeAsync(const zqpaas::Configuration &configuration,
+                                   std::function<void(bool)> done)
+{
+    const bool initialized = initialize(configuration);
+    if (done)
+        done(initialized);
+}
+
 ZQPaasEngineCallBack::~ZQPaasEngineCallBack() = default;
 
 ZQPaasEngine *createZQPaasEngine()
@@ -109,22 +118,68 @@ void ZQPaasEngineImpl::logInPush()
 bool ZQPaasEngineImpl::initialize(const zqpaas::Configuration &configuration)
 {
     rtraceLog(2, "ZQPaasEngineImpl::initialize");
-    m_configuration = configuration;
-    if (m_initialized) {
-        // Again: the new account reaches the push login and the presenter,
-        // so later joins use its token.
-        logInPush();
-        if (!m_dataMgr)
-            m_dataMgr = std::make_unique<ZQPaasDataMgr>();
-        m_dataMgr->setConfiguration(m_configuration);
-        if (m_mainScreenBusiness)
-            m_mainScreenBusiness->setConfiguration(m_configuration);
-        RDaveVOContext::instance().setDomains(m_configuration.domains);
-        RDaveVOContext::instance().setProxyDomains(m_configuration.proxyDomains);
-        RDaveVOContext::instance().setUseProxyDomains(m_configuration.bUserProDomain);
-        rtraceLog(2, "ZQPaasEngineImpl::initialize result {0}", true);
-        return true;
+    if (m_initialized)
+        return initializeAgain(configuration);
+    if (m_initializing) {
+        rtraceLog(3, "ZQPaasEngineImpl::initialize: a set-up is under way, this one is refused");
+        return false;
     }
+    const RFacadeEngineConfig engineConfig = beginInitialize(configuration);
+    return completeInitialize(m_rtcEngine->init(engineConfig));
+}
+
+void ZQPaasEngineImpl::initializeAsync(const zqpaas::Configuration &configuration,
+                                       std::function<void(bool)> done)
+{
+    if (m_initialized || m_initializing) {
+        const bool initialized = initialize(configuration);
+        if (done)
+            done(initialized);
+        return;
+    }
+    rtraceLog(2, "ZQPaasEngineImpl::initialize");
+    m_initializing = true;
+    const RFacadeEngineConfig engineConfig = beginInitialize(configuration);
+    // The facade answers on a thread of its own; the rest of the set-up
+    // (the presenters, the views' wiring) is the GUI thread's. An answer
+    // that comes after the engine went is dropped there.
+    const std::weak_ptr<const int> alive = m_alive;
+    m_rtcEngine->initAsync(engineConfig, [this, alive, done](const RFacadeResult &result) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this, alive, done, result] {
+                if (alive.expired())
+                    return;
+                m_initializing = false;
+                const bool initialized = completeInitialize(result);
+                if (done)
+                    done(initialized);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+bool ZQPaasEngineImpl::initializeAgain(const zqpaas::Configuration &configuration)
+{
+    m_configuration = configuration;
+    // Again: the new account reaches the push login and the presenter, so
+    // later joins use its token.
+    logInPush();
+    if (!m_dataMgr)
+        m_dataMgr = std::make_unique<ZQPaasDataMgr>();
+    m_dataMgr->setConfiguration(m_configuration);
+    if (m_mainScreenBusiness)
+        m_mainScreenBusiness->setConfiguration(m_configuration);
+    RDaveVOContext::instance().setDomains(m_configuration.domains);
+    RDaveVOContext::instance().setProxyDomains(m_configuration.proxyDomains);
+    RDaveVOContext::instance().setUseProxyDomains(m_configuration.bUserProDomain);
+    rtraceLog(2, "ZQPaasEngineImpl::initialize result {0}", true);
+    return true;
+}
+
+RFacadeEngineConfig ZQPaasEngineImpl::beginInitialize(const zqpaas::Configuration &configuration)
+{
+    m_configuration = configuration;
     m_rtcEngine = createRtcFacade();
     RFacadeEngineConfig engineConfig;
     engineConfig.appId = configuration.appId;
@@ -139,7 +194,11 @@ bool ZQPaasEngineImpl::initialize(const zqpaas::Configuration &configuration)
     engineConfig.edgeGroup = configuration.bEdgeGroup;
     engineConfig.supportServer6 = configuration.bSupportSever6;
     engineConfig.userId = static_cast<std::int64_t>(configuration.userId);
-    const RFacadeResult init = m_rtcEngine->init(engineConfig);
+    return engineConfig;
+}
+
+bool ZQPaasEngineImpl::completeInitialize(const RFacadeResult &init)
+{
     if (!init.bSuccess) {
         rtraceLog(3, "RRazUvodaEngine initialize failed!");
         rtraceLog(2, "ZQPaasEngineImpl::initialize result {0}", false);

@@ -2,12 +2,14 @@
 
 #include "meetingui/engine/Param.h"
 #include "meetingui/engine/RMeetingWiring.h"
+#include "meetingui/engine/RRtcFacadeTypes.h"
 #include "meetingui/engine/ZQPaasEngine.h"
 
 #include <QString>
 
 #include <boost/signals2/connection.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -47,6 +49,11 @@ public:
     ~ZQPaasEngineImpl() override;
 
     bool initialize(const zqpaas::Configuration &configuration) override;
+    // The facade's set-up runs on the facade's thread (the library asks the
+    // service there); the rest of it, and done, on the GUI thread when it
+    // ends. A set-up asked while one is under way is refused.
+    void initializeAsync(const zqpaas::Configuration &configuration,
+                         std::function<void(bool)> done) override;
     void setCallBack(ZQPaasEngineCallBack *callBack) override;
     void startRoom(const std::string &roomId, const zqpaas::RoomConfiguration &room) override;
     void joinRoom(const std::string &roomId, const zqpaas::RoomConfiguration &room) override;
@@ -99,6 +106,12 @@ public:
 
 private:
     void enter(bool start, const std::string &roomId, const zqpaas::RoomConfiguration &room);
+    // The set-up in its steps: the account kept and the facade's set-up
+    // made from it; what follows the facade's answer; an initialisation
+    // after a successful one.
+    RFacadeEngineConfig beginInitialize(const zqpaas::Configuration &configuration);
+    bool completeInitialize(const RFacadeResult &init);
+    bool initializeAgain(const zqpaas::Configuration &configuration);
     void logInPush();
     // Drops a title icon that is not a file of the program's own folder.
     void checkTitleIcon();
@@ -136,6 +149,10 @@ private:
     zqpaas::Configuration m_configuration;
     ZQPaasEngineCallBack *m_callBack = nullptr;
     bool m_initialized = false;
+    // The facade's set-up under way on its thread.
+    bool m_initializing = false;
+    // Expires with the engine: a facade answer delivered later is dropped.
+    const std::shared_ptr<const int> m_alive = std::make_shared<const int>(0);
     std::string m_account;
     zqpaas::RPAASCustomConfig m_customConfig;
     zqpaas::RPAASFunctionConfig m_functionConfig;

@@ -754,8 +754,7 @@ void RMainWindow::hideMainWidget(bool alsoHideWindow)
     hideReconnectWidget();
     if (m_pCallWaitTip)
         m_pCallWaitTip->close();
-    if (m_pPwdInputDialog && m_pPwdInputDialog->isVisible())
-        m_pPwdInputDialog->hide();
+    hideEnterPwdWidget();
     if (m_pChairTransferTip)
         m_pChairTransferTip->close();
     if (m_pMobileTransferBox && m_pMobileTransferBox->isVisible())
@@ -1400,6 +1399,16 @@ void RMainWindow::showEnterPwdWidget()
     m_pPwdInputDialog->show();
     m_pPwdInputDialog->raise();
     m_pPwdInputDialog->activateWindow();
+}
+
+void RMainWindow::hideEnterPwdWidget()
+{
+    if (!m_pPwdInputDialog)
+        return;
+    // A password typed for a join that is over never reaches the next one.
+    m_pPwdInputDialog->setText(QString());
+    // hide() is no rejection: no cancel reaches the presenter.
+    m_pPwdInputDialog->hide();
 }
 
 void RMainWindow::slot_onConfPasswordConfirm()

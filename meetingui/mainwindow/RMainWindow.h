@@ -161,6 +161,7 @@ public:
     void setIsEncrypted(bool encrypted) override;
     void hideAllHomePageWidget() override;
     void showEnterPwdWidget() override;
+    void hideEnterPwdWidget() override;
     void setSmallVideoWidgetRect(int x, int y, int width, int height) override;
     void setUserSpeakisVisible(bool visible) override;
     void hideMainLeaveWidget() override;

@@ -194,7 +194,11 @@ void RMainScreenBusiness::giveUpOpenJoin(const RFacadeResult &result)
     rtraceLog(2, "RMainScreenBusiness: the join of {0} is given up ({1}), code {2}", roomId,
               m_openJoin->askingUser ? "its password was asked" : "its question was open",
               result.iErrorCode);
+    const bool askingUser = m_openJoin->askingUser;
     m_openJoin.reset();
+    // Its password window goes with it, and what was typed there.
+    if (askingUser && m_param && m_param->mainWindowView)
+        m_param->mainWindowView->hideEnterPwdWidget();
     reportFailure(result, roomId);
 }
 

@@ -111,10 +111,12 @@ void deliver(State &s, const Frame &f)
     bool toShare = false;
     std::vector<int> shareTargets;
     std::shared_ptr<const emvarin::NetworkSender> sender;
+    bool ownCapture = false;
     {
         Zq::RMutexLocker lock(s.m);
         render = s.render;
         user = s.renderUser;
+        ownCapture = s.init.rec.useOwnCapture != 0;
         // Remote streams play only in a started talk, as in the real SDK.
         if (f.peer > 0 && f.kind == EMV_KIND_SCREEN) {
             // Another machine's shared screen, to the share received from it.
@@ -170,7 +172,11 @@ void deliver(State &s, const Frame &f)
         for (const auto &r : targets)
             call(r.termId, r.srcId, 0);
     } else if (f.peer == 0 && f.kind == EMV_KIND_CAMERA) {
-        call(EMV_LOCAL_PREVIEW_TALKID, f.srcid, 1);
+        // The own preview only of a picture the SDK captured: one the caller
+        // captured it shows itself, and a second copy here would draw it
+        // twice.
+        if (ownCapture)
+            call(EMV_LOCAL_PREVIEW_TALKID, f.srcid, 1);
         for (const auto &r : targets)
             call(r.termId, r.srcId, 0);
     } else if (toShare) {

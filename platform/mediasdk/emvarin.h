@@ -25,7 +25,9 @@ enum { EMV_FORMAT_I420 = 0 };
 /* Video kinds of MediaCoreInRawVideo. */
 enum { EMV_KIND_SCREEN = 0, EMV_KIND_CAMERA = 1 };
 
-/* Talk id of the own camera preview in the render callback. */
+/* Talk id of the own camera preview in the render callback: pictures the
+ * SDK captured itself (useOwnCapture). A picture the caller captured and
+ * handed in is the caller's to show; it does not come back. */
 #define EMV_LOCAL_PREVIEW_TALKID 1500
 /* Terminal id of the mixed audio of all terminals. */
 #define EMV_MIXED_AUDIO_TERMID 4095

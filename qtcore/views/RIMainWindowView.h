@@ -101,6 +101,9 @@ public:
     virtual void setIsEncrypted(bool encrypted) = 0;
     virtual void hideAllHomePageWidget() = 0;
     virtual void showEnterPwdWidget() = 0;
+    // Hides the meeting-password window alone, dropping what was typed
+    // there; no cancel is signalled (the join it asked for is over already).
+    virtual void hideEnterPwdWidget() = 0;
     virtual void setSmallVideoWidgetRect(int x, int y, int width, int height) = 0;
     virtual void setUserSpeakisVisible(bool visible) = 0;
     virtual void hideMainLeaveWidget() = 0;

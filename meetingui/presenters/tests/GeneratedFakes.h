@@ -200,6 +200,7 @@ public:
     void setIsEncrypted(bool encrypted) override { note("setIsEncrypted"); }
     void hideAllHomePageWidget() override { note("hideAllHomePageWidget"); }
     void showEnterPwdWidget() override { note("showEnterPwdWidget"); }
+    void hideEnterPwdWidget() override { note("hideEnterPwdWidget"); }
     void setSmallVideoWidgetRect(int x, int y, int width, int height) override
     {
         note("setSmallVideoWidgetRect");

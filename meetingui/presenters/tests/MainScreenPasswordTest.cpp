@@ -1,8 +1,10 @@
 #include "meetingui/engine/RFakeRtcFacade.h"
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
+#include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/tests/GeneratedFakes.h"
+#include "platform/guikit/RInputDialog.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "restclient/operations/RRestExchange.h"
 #include "testsupport/GtestWait.h"
@@ -11,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -168,7 +172,9 @@ public:
     }
 };
 
-struct Meeting
+// The presenter with a facade over the service and the window it asks in:
+// a recording stand-in, or the meeting window itself.
+template <class Window> struct BasicMeeting
 {
     const int keptReplyTimeout = RRestExchange::replyTimeoutMs();
     HoldingService service;
@@ -176,14 +182,14 @@ struct Meeting
     QObject gui;
     NotingFacade facade{&gui};
     RRtcRoomCallBack adapter;
-    TipWindow window;
+    Window window;
     Reports reports;
     RMainScreenBusiness presenter;
 
-    explicit Meeting(int hasPwd, bool holdJoins = false)
-        : Meeting(pwdAnswer(hasPwd), holdJoins)
+    explicit BasicMeeting(int hasPwd, bool holdJoins = false)
+        : BasicMeeting(pwdAnswer(hasPwd), holdJoins)
     {}
-    explicit Meeting(HttpResponse answer, bool holdJoins = false)
+    explicit BasicMeeting(HttpResponse answer, bool holdJoins = false)
         : service(std::move(answer), holdJoins)
     {
         // The REST client speaks TLS only, to hosts it trusts.
@@ -212,7 +218,7 @@ struct Meeting
         presenter.joinMeeting("tok", "8000", 7, given);
         QUENLOR_WAIT_UNTIL(service.count("joinmeeting") == 1);
     }
-    ~Meeting()
+    ~BasicMeeting()
     {
         // The facade outlives the adapter it reports to.
         facade.setRoomCallBack(nullptr);
@@ -221,6 +227,35 @@ struct Meeting
         RRestExchange::setReplyTimeoutMs(keptReplyTimeout);
     }
 };
+using Meeting = BasicMeeting<TipWindow>;
+
+// The user's ways of moving on from a join whose question is open or whose
+// password window asks: a start of the personal meeting, a join that asks
+// nothing (its password given), a leave or an end.
+struct MoveOn
+{
+    const char *name;
+    std::function<void(RMainScreenBusiness &)> moveOn;
+};
+const std::vector<MoveOn> &movingOn()
+{
+    static const std::vector<MoveOn> cases = {
+        {"start",
+         [](RMainScreenBusiness &p) {
+             RFacadeRoomConfiguration own;
+             p.startMeeting("tok", "9001", 7, own);
+         }},
+        {"join with its password",
+         [](RMainScreenBusiness &p) {
+             RFacadeRoomConfiguration given;
+             given.roomPwd = "given";
+             p.joinMeeting("tok", "8002", 7, given);
+         }},
+        {"leave", [](RMainScreenBusiness &p) { p.leaveMeeting(); }},
+        {"end", [](RMainScreenBusiness &p) { p.endMeeting(); }},
+    };
+    return cases;
+}
 
 // While the service holds the password question of a join, the window's
 // event loop goes on (a posted event is delivered before the service has
@@ -367,37 +402,16 @@ TEST(MainScreenPassword, OnlyTheLatestQuestionContinues)
 }
 
 // The user moves on while a join's question is open or its password window
-// asks: a start of the personal meeting, a join that asks nothing (its
-// password given), a leave or an end. The old join is answered to the host
+// asks (movingOn). The old join is answered to the host
 // once, as not made; a late answer neither joins its room nor asks for its
 // password, and a password typed into the old window joins nothing.
 TEST(MainScreenPassword, AJoinTheUserMovedOnFromIsAnsweredOnceAndDoesNothing)
 {
-    struct Case
-    {
-        const char *name;
-        std::function<void(RMainScreenBusiness &)> moveOn;
-    };
-    const Case cases[] = {
-        {"start",
-         [](RMainScreenBusiness &p) {
-             RFacadeRoomConfiguration own;
-             p.startMeeting("tok", "9001", 7, own);
-         }},
-        {"join with its password",
-         [](RMainScreenBusiness &p) {
-             RFacadeRoomConfiguration given;
-             given.roomPwd = "given";
-             p.joinMeeting("tok", "8002", 7, given);
-         }},
-        {"leave", [](RMainScreenBusiness &p) { p.leaveMeeting(); }},
-        {"end", [](RMainScreenBusiness &p) { p.endMeeting(); }},
-    };
     for (const bool windowOpen : {false, true}) {
         for (const int hasPwd : {0, 1}) {
             if (windowOpen && !hasPwd)
                 continue;
-            for (const Case &c : cases) {
+            for (const MoveOn &c : movingOn()) {
                 SCOPED_TRACE(std::string(c.name) + (hasPwd ? ", room with a password" : "") +
                              (windowOpen ? ", its window open" : ""));
                 Meeting m(hasPwd);
@@ -426,6 +440,34 @@ TEST(MainScreenPassword, AJoinTheUserMovedOnFromIsAnsweredOnceAndDoesNothing)
                 EXPECT_EQ(m.reports.of("8001"), 1) << "the old join answered again";
             }
         }
+    }
+}
+
+// The meeting window's password window of a join the user moved on from
+// goes with the join, and what was typed there with it: it is no longer on
+// the screen, nor is the text left for the next join that asks. The old join
+// is answered as replaced, not as cancelled by the user.
+TEST(MainScreenPassword, ThePasswordWindowOfAJoinGivenUpGoesWithIt)
+{
+    for (const MoveOn &c : movingOn()) {
+        SCOPED_TRACE(c.name);
+        BasicMeeting<Zq::RDaveVOView::RMainWindow> m(1);
+        m.service.release();
+        m.window.show();
+        RInputDialog *dialog = m.window.passwordDialog();
+        ASSERT_NE(dialog, nullptr);
+        RFacadeRoomConfiguration config;
+        m.presenter.joinMeeting("tok", "8001", 7, config);
+        QUENLOR_WAIT_UNTIL(dialog->isVisible());
+        QTest::keyClicks(dialog->lineEdit(), QStringLiteral("typed for 8001"));
+
+        c.moveOn(m.presenter);
+        EXPECT_FALSE(dialog->isVisible()) << "the old join's password window stayed";
+        EXPECT_TRUE(dialog->text().isEmpty()) << "the old join's password stayed typed";
+        ASSERT_EQ(m.reports.of("8001"), 1);
+        EXPECT_EQ(m.reports.joins[0].first.iErrorCode,
+                  RMainScreenBusiness::replacedJoin().iErrorCode);
+        EXPECT_EQ(m.service.count("typed for 8001"), 0);
     }
 }
 

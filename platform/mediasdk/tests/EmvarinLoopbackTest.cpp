@@ -50,10 +50,7 @@ protected:
         g_seen = &seen;
         emvarin::setCallLogEnabled(true);
         emvarin::clearCalls();
-        EmvInitRecord rec{};
-        rec.render = render;
-        rec.user = &seen;
-        ASSERT_EQ(InitMediaCore(&rec), 0);
+        ASSERT_NO_FATAL_FAILURE(initCore(false));
         SetStreamTimeOutStateCallback([](int, void *u) { ++static_cast<Seen *>(u)->timeouts; },
                                       &seen);
         MediaCoreRegisterAudioQualityObserver(
@@ -71,6 +68,21 @@ protected:
         UnInitMediaCore();
         emvarin::removeLoopbackPeer(5);
         emvarin::setCallLogEnabled(false);
+    }
+    // The SDK set up capturing the cameras itself (ownCapture) or handed
+    // the caller's pictures, as the engine sets it up.
+    void initCore(bool ownCapture)
+    {
+        EmvInitRecord rec{};
+        rec.render = render;
+        rec.user = &seen;
+        rec.useOwnCapture = ownCapture ? 1 : 0;
+        ASSERT_EQ(InitMediaCore(&rec), 0);
+    }
+    void reinitCore(bool ownCapture)
+    {
+        UnInitMediaCore();
+        ASSERT_NO_FATAL_FAILURE(initCore(ownCapture));
     }
     void sendCameraFrame(int srcid)
     {
@@ -97,22 +109,47 @@ TEST_F(EmvarinTest, SecondInitIsRefused)
     EXPECT_EQ(InitMediaCore(nullptr), -1);
 }
 
+// A camera picture goes to the loopback peer on the media thread; the own
+// preview shows it only when the SDK captured it itself: a picture the
+// caller captured and handed in the caller shows, and showing it here too
+// would draw it twice.
 TEST_F(EmvarinTest, OwnPreviewAndLoopbackPeerGetTheFrameOnTheMediaThread)
 {
-    MediaCoreMulTalkStart();
-    emvarin::addLoopbackPeer(5);
-    MediaCoreMulTalkAddRecStream(5, 2, 3, nullptr, 0);
-    MediaCoreMulTalkAddRecStream(6, 2, 3, nullptr, 0); // not a loopback peer
-    sendCameraFrame(2);
-    ASSERT_TRUE(emvarin::drain(5s));
-    std::lock_guard<std::mutex> g(seen.m);
-    EXPECT_EQ(seen.talkIds, (std::vector<int>{EMV_LOCAL_PREVIEW_TALKID, 5}));
-    EXPECT_EQ(seen.flags, (std::vector<int>{1, 0}));
-    EXPECT_NE(seen.thread, std::this_thread::get_id());
+    struct Case
+    {
+        bool ownCapture;
+        std::vector<int> talkIds;
+        std::vector<int> flags;
+    };
+    const std::vector<Case> cases = {
+        {true, {EMV_LOCAL_PREVIEW_TALKID, 5}, {1, 0}},
+        {false, {5}, {0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ownCapture ? "own capture" : "the caller's pictures");
+        ASSERT_NO_FATAL_FAILURE(reinitCore(c.ownCapture));
+        {
+            std::lock_guard<std::mutex> g(seen.m);
+            seen.talkIds.clear();
+            seen.flags.clear();
+        }
+        MediaCoreMulTalkStart();
+        emvarin::addLoopbackPeer(5);
+        MediaCoreMulTalkAddRecStream(5, 2, 3, nullptr, 0);
+        MediaCoreMulTalkAddRecStream(6, 2, 3, nullptr, 0); // not a loopback peer
+        sendCameraFrame(2);
+        ASSERT_TRUE(emvarin::drain(5s));
+        std::lock_guard<std::mutex> g(seen.m);
+        EXPECT_EQ(seen.talkIds, c.talkIds);
+        EXPECT_EQ(seen.flags, c.flags);
+        EXPECT_NE(seen.thread, std::this_thread::get_id());
+    }
 }
 
 TEST_F(EmvarinTest, ClosedStreamsGetNothing)
 {
+    // The own preview shows that the picture was moved at all.
+    ASSERT_NO_FATAL_FAILURE(reinitCore(true));
     emvarin::addLoopbackPeer(5);
     MediaCoreMulTalkAddRecStream(5, 2, 3, nullptr, 0);
     MediacoreMulTalkRemoveRecStream(5, 2, 3);
@@ -343,6 +380,8 @@ TEST(EmvarinFrames, EachFrameArrivesAsHandedInWhateverCameBefore)
 {
     EmvInitRecord rec{};
     rec.render = keepPreview;
+    // The own preview shows each picture as the SDK moved it.
+    rec.useOwnCapture = 1;
     ASSERT_EQ(InitMediaCore(&rec), 0);
     struct Picture
     {

@@ -748,6 +748,11 @@ public:
         last = "showEnterPwdWidget";
         ++calls;
     }
+    void hideEnterPwdWidget() override
+    {
+        last = "hideEnterPwdWidget";
+        ++calls;
+    }
     void setSmallVideoWidgetRect(int x, int y, int width, int height) override
     {
         last = "setSmallVideoWidgetRect";

@@ -1,0 +1,63 @@
+#include "meeting/JolvernProgram.h"
+
+#include "meeting/MainManager.h"
+#include "meetingui/engine/ZQPaasEngine.h"
+#include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "meetingui/mainwindow/MeetingWindowFiles.h"
+#include "platform/corelib/RLog.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The skin's camera-off pictures and microphone marks beside the program.
+bool installPictures()
+{
+    const bool installed =
+        Zq::RDaveVOView::installCameraOffPictures() && Zq::RDaveVOView::installTileMarkPictures();
+    if (!installed)
+        rtraceLog(3, "JolvernProgram: the tiles' pictures could not be laid beside the program");
+    return installed;
+}
+
+// The engine's frames stop reaching the window's video area before the
+// area's widget goes at quit.
+QMetaObject::Connection releaseVideoAtQuit(ZQPaasEngine *engine)
+{
+    auto *engineImpl = dynamic_cast<Zq::RDaveVOPresenter::ZQPaasEngineImpl *>(engine);
+    if (!engineImpl)
+        return QMetaObject::Connection();
+    return QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                            [engineImpl] { engineImpl->releaseVideo(); });
+}
+
+} // namespace
+
+JolvernProgram::JolvernProgram(MainManager *manager, ZQPaasEngine *engine)
+    : m_manager(manager)
+    , m_releaseAtQuit(releaseVideoAtQuit(engine))
+    , m_picturesInstalled(installPictures())
+    , m_driver(
+          m_ui.window(), [engine] { engine->leaveRoom(); }, [engine] { engine->endRoom(); })
+{
+    // The presenters reach the window and the components through the shared
+    // record the engine fills when the host initialises it.
+    if (auto *engineImpl = dynamic_cast<Zq::RDaveVOPresenter::ZQPaasEngineImpl *>(engine))
+        engineImpl->setViews(m_ui.views());
+    QObject::connect(manager, &MainManager::signal_meetingEntering, &m_driver,
+                     &RMeetingWindowDriver::onEntering);
+    QObject::connect(manager, &MainManager::signal_meetingJoined, &m_driver,
+                     &RMeetingWindowDriver::onJoined);
+    QObject::connect(manager, &MainManager::signal_meetingLeft, &m_driver,
+                     &RMeetingWindowDriver::onLeft);
+}
+
+JolvernProgram::~JolvernProgram()
+{
+    QObject::disconnect(m_releaseAtQuit);
+}
+
+void JolvernProgram::start()
+{
+    m_manager->start();
+}
