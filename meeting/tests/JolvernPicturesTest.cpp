@@ -778,6 +778,12 @@ TEST_F(JolvernPictures, TheCaptions)
     ASSERT_TRUE(QTest::qWaitFor([&] { return brightPixels(panel) > 0.002; }, 30000))
         << "the screen never showed the panel's lines";
     pictures::settle();
+    // The lines widened the panel after it was placed: it stays centred over
+    // the video, clear of the control bar.
+    const QRect video = window()->geometry();
+    EXPECT_LE(qAbs(panel->frameGeometry().center().x() - video.center().x()), 1)
+        << "the panel at " << panel->x() << ", " << panel->width() << " wide";
+    EXPECT_LT(panel->frameGeometry().bottom(), m.bar()->mapToGlobal(QPoint(0, 0)).y());
     expectScreen(QStringLiteral("captions"), panel);
 }
 

@@ -16,6 +16,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -113,6 +114,35 @@ TEST(MeetingFeaturesScreen, TheSubtitlePanelShowsTwoRowsAtMost)
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel.currentLine()->isVisible(); }, 30000));
     const QImage image = capture(&panel, "subtitles-" + ratioName());
     EXPECT_FALSE(image.isNull());
+}
+
+// Lines wider than the panel widen it once it is shown: it stays centred
+// over the meeting window, above the control bar, and its lines are drawn
+// in the font they are measured in, which grows with the screen.
+TEST(MeetingFeaturesScreen, TheSubtitlePanelStaysCentredAsItsLinesWidenIt)
+{
+    QWidget main;
+    main.setObjectName("RMainWindow");
+    main.setGeometry(100, 100, 1280, 720);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main, 30000));
+    const float r = Wendrill::displayRadio();
+    RealTimeSubTitleWgt panel;
+    panel.resize(200, 62);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, 30000));
+    panel.insertLine("Ada", "Good morning, everyone.", true);
+    panel.insertLine("Bo", "Morning! Shall we start?", true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.currentLine()->isVisible(); }, 30000));
+    ASSERT_GT(panel.width(), 200) << "the lines did not widen the panel";
+    EXPECT_LE(qAbs(panel.frameGeometry().center().x() - main.geometry().center().x()), 1)
+        << "panel at " << panel.x() << ", " << panel.width() << " wide";
+    const int bar = static_cast<int>((Zq::RDaveVOView::RMainWindow::kControlBarHeight + 8) * r);
+    EXPECT_LE(panel.frameGeometry().bottom(), 100 + 720 - bar);
+    for (realtimeItem *line : panel.lines()) {
+        EXPECT_EQ(line->textEdit()->font().pixelSize(), line->fontSize());
+        EXPECT_EQ(line->nameLabel()->font().pixelSize(), line->fontSize());
+    }
 }
 
 // A panel taller than the room the usual place leaves above the control bar
