@@ -50,6 +50,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QList>
 #include <QPainter>
 #include <QPair>
@@ -141,6 +142,30 @@ double brightPixels(QWidget *widget)
         for (int x = 0; x < shot.width(); ++x)
             bright += qGray(shot.pixel(x, y)) > 160;
     return shot.isNull() ? 0.0 : double(bright) / (shot.width() * shot.height());
+}
+
+// Each menu arrow of `bar` (the object name of the arrow, then of the
+// button whose menu it opens) beside that button's picture, centred on it.
+void expectArrowsBesideTheirPictures(QWidget *bar,
+                                     const QList<QPair<const char *, const char *>> &arrows)
+{
+    const auto twiceCentre = [](QWidget *button) {
+        auto *picture = button->findChild<QLabel *>(QStringLiteral("picLabel"));
+        if (!picture)
+            return -1;
+        return 2 * picture->mapToGlobal(QPoint(0, 0)).y() + picture->height();
+    };
+    for (const auto &pair : arrows) {
+        auto *arrow = bar->findChild<QWidget *>(QLatin1String(pair.first));
+        auto *button = bar->findChild<QWidget *>(QLatin1String(pair.second));
+        ASSERT_NE(arrow, nullptr) << pair.first;
+        ASSERT_NE(button, nullptr) << pair.second;
+        EXPECT_LE(qAbs(twiceCentre(arrow) - twiceCentre(button)), 2)
+            << pair.first << "'s picture is not level with " << pair.second << "'s";
+        EXPECT_GE(arrow->mapToGlobal(QPoint(0, 0)).x(),
+                  button->mapToGlobal(QPoint(button->width(), 0)).x())
+            << pair.first;
+    }
 }
 
 // Jolvern's catalogue for the language its settings file stores.
@@ -330,6 +355,9 @@ TEST_F(JolvernPictures, TheMainPageWithThePeers)
     if (pictures::runInChildren())
         return;
     ASSERT_NO_FATAL_FAILURE(open());
+    expectArrowsBesideTheirPictures(
+        m.bar(),
+        {{"btnAudioMore", "btnMute"}, {"btnVideoMore", "btnVideo"}, {"btnShareMore", "btnShare"}});
     expectWindow(QStringLiteral("main"));
 }
 
@@ -686,6 +714,8 @@ TEST_F(JolvernPictures, TheShareBarWhileSharing)
         region |= top->window()->frameGeometry();
         shown.append(top->window());
     }
+    expectArrowsBesideTheirPictures(
+        control, {{"audioMoreWidget", "muteWidget"}, {"videoMoreWidget", "stopvideoWidget"}});
     pictures::expectImage(screenWithTilesBlanked(region, shown), QStringLiteral("share-bar"));
     pictures::expectNoCutTexts(control);
     if (top && top->isVisible()) {
