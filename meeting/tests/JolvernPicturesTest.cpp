@@ -775,6 +775,33 @@ TEST_F(JolvernPictures, TheVoteWindow)
     expectScreen(QStringLiteral("vote"), votes);
 }
 
+// The Vote button in a room without polls: the empty page, with the
+// button that creates one for the chair.
+TEST_F(JolvernPictures, TheVoteWindowWithoutPolls)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open({QStringLiteral("BtnVote")}));
+    ASSERT_NO_FATAL_FAILURE(click(m.ui->vote.button()));
+    RVoteMainWidget *votes = m.ui->vote.window();
+    ASSERT_NO_FATAL_FAILURE(waitShown(votes));
+    rudvane::RVoteList list;
+    list.json = R"({"token": "T", "votelist": []})";
+    m.ui->vote.onVoteList(rudvane::RResult(), list);
+    pictures::settle();
+    QWidget *create = votes->findChild<QWidget *>(QStringLiteral("pushButton_CreateVote"));
+    ASSERT_NO_FATAL_FAILURE(waitShown(create));
+    // The kit's blue button, not the plain style's.
+    const QImage button = create->grab().toImage();
+    int blue = 0;
+    for (int y = 0; y < button.height(); ++y)
+        for (int x = 0; x < button.width(); ++x)
+            blue += button.pixelColor(x, y) == QColor(0x1D, 0x90, 0xFF);
+    EXPECT_GT(blue, button.width() * button.height() / 4)
+        << "the Create button is " << create->width() << "x" << create->height();
+    expectScreen(QStringLiteral("vote-empty"), votes);
+}
+
 // The Captions button switches the live subtitles on: the panel over the
 // video with the room's lines.
 TEST_F(JolvernPictures, TheCaptions)
