@@ -775,6 +775,31 @@ TEST_F(JolvernPictures, TheVoteWindow)
     expectScreen(QStringLiteral("vote"), votes);
 }
 
+// The Share button opens the share-source chooser: its title with the
+// cross that closes it (the tiles below show the live screen).
+TEST_F(JolvernPictures, TheShareChoosersTitle)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(click(m.ui->share.getHomePageButton(nullptr)));
+    Zq::RDaveVOView::RApplyShareWidget *chooser = m.ui->share.chooser();
+    ASSERT_NO_FATAL_FAILURE(waitShown(chooser));
+    QPushButton *close = chooser->closeButton();
+    ASSERT_NO_FATAL_FAILURE(waitShown(close));
+    EXPECT_FALSE(close->icon().isNull()) << "the close button draws no cross";
+    // Flat: its left edge shows the title bar, not a button's frame.
+    const QImage drawn = close->parentWidget()->grab().toImage();
+    const QPoint edge =
+        QPoint(close->geometry().left(), close->geometry().center().y()) * drawn.devicePixelRatio();
+    EXPECT_EQ(drawn.pixelColor(edge), drawn.pixelColor(edge - QPoint(3, 0)))
+        << "the close button has a frame of its own";
+    QWidget *title = close->parentWidget();
+    pictures::settle();
+    pictures::expectPicture(title, QStringLiteral("share-chooser-title"));
+    pictures::expectNoCutTexts(title);
+}
+
 // The Vote button in a room without polls: the empty page, with the
 // button that creates one for the chair.
 TEST_F(JolvernPictures, TheVoteWindowWithoutPolls)
