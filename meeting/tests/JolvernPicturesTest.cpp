@@ -310,6 +310,20 @@ struct JolvernPictures : ::testing::Test
         pictures::expectNoCutTexts(opened);
     }
 
+    // The Vote button clicked as a user clicks it, and the service's answer
+    // to the window's request for the list (`json`) handed over.
+    void openVotes(const char *json, RVoteMainWidget *&votes)
+    {
+        ASSERT_NO_FATAL_FAILURE(open({QStringLiteral("BtnVote")}));
+        ASSERT_NO_FATAL_FAILURE(click(m.ui->vote.button()));
+        votes = m.ui->vote.window();
+        ASSERT_NO_FATAL_FAILURE(waitShown(votes));
+        rudvane::RVoteList list;
+        list.json = json;
+        m.ui->vote.onVoteList(rudvane::RResult(), list);
+        pictures::settle();
+    }
+
     // The chair's share settings, opened by the arrow beside the Share
     // button as a user opens it, placed just above its button, left edges
     // aligned, inside the meeting window.
@@ -757,21 +771,15 @@ TEST_F(JolvernPictures, TheVoteWindow)
 {
     if (pictures::runInChildren())
         return;
-    ASSERT_NO_FATAL_FAILURE(open({QStringLiteral("BtnVote")}));
-    ASSERT_NO_FATAL_FAILURE(click(m.ui->vote.button()));
-    RVoteMainWidget *votes = m.ui->vote.window();
-    ASSERT_NO_FATAL_FAILURE(waitShown(votes));
-    // The service's answer to the window's request for the list.
-    rudvane::RVoteList list;
-    list.json = R"({"token": "T", "votelist": [
+    RVoteMainWidget *votes = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openVotes(R"({"token": "T", "votelist": [
         {"surveyName": "Next review date", "opUrl": "https://127.0.0.1/op/1",
          "voteUrl": "https://127.0.0.1/vote/1", "id": "1", "createDate": "2026-12-30 10:00",
          "answerStatus": 0, "surveyState": 1},
         {"surveyName": "Lunch", "opUrl": "https://127.0.0.1/op/2",
          "voteUrl": "https://127.0.0.1/vote/2", "id": "2", "createDate": "2026-12-29 09:30",
-         "answerStatus": 1, "surveyState": 2}]})";
-    m.ui->vote.onVoteList(rudvane::RResult(), list);
-    pictures::settle();
+         "answerStatus": 1, "surveyState": 2}]})",
+                                      votes));
     expectScreen(QStringLiteral("vote"), votes);
 }
 
@@ -806,14 +814,8 @@ TEST_F(JolvernPictures, TheVoteWindowWithoutPolls)
 {
     if (pictures::runInChildren())
         return;
-    ASSERT_NO_FATAL_FAILURE(open({QStringLiteral("BtnVote")}));
-    ASSERT_NO_FATAL_FAILURE(click(m.ui->vote.button()));
-    RVoteMainWidget *votes = m.ui->vote.window();
-    ASSERT_NO_FATAL_FAILURE(waitShown(votes));
-    rudvane::RVoteList list;
-    list.json = R"({"token": "T", "votelist": []})";
-    m.ui->vote.onVoteList(rudvane::RResult(), list);
-    pictures::settle();
+    RVoteMainWidget *votes = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openVotes(R"({"token": "T", "votelist": []})", votes));
     QWidget *create = votes->findChild<QWidget *>(QStringLiteral("pushButton_CreateVote"));
     ASSERT_NO_FATAL_FAILURE(waitShown(create));
     // The kit's blue button, not the plain style's.

@@ -53,6 +53,16 @@ bool holds(const QImage &image, const QRect &area, const QColor &colour)
     return false;
 }
 
+// A stand-in for the meeting window the panel looks for by its name:
+// 1280 x 720 at 100, 100.
+void showMeetingWindow(QWidget &main)
+{
+    main.setObjectName("RMainWindow");
+    main.setGeometry(100, 100, 1280, 720);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main, 30000));
+}
+
 } // namespace
 
 TEST(MeetingFeaturesScreen, ThePollListPaintsItsRows)
@@ -92,10 +102,7 @@ TEST(MeetingFeaturesScreen, ThePollListPaintsItsRows)
 TEST(MeetingFeaturesScreen, TheSubtitlePanelShowsTwoRowsAtMost)
 {
     QWidget main;
-    main.setObjectName("RMainWindow");
-    main.setGeometry(100, 100, 1280, 720);
-    main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main, 30000));
+    ASSERT_NO_FATAL_FAILURE(showMeetingWindow(main));
     RealTimeSubTitleWgt panel;
     panel.resize(580, 62);
     panel.show();
@@ -122,10 +129,7 @@ TEST(MeetingFeaturesScreen, TheSubtitlePanelShowsTwoRowsAtMost)
 TEST(MeetingFeaturesScreen, TheSubtitlePanelStaysCentredAsItsLinesWidenIt)
 {
     QWidget main;
-    main.setObjectName("RMainWindow");
-    main.setGeometry(100, 100, 1280, 720);
-    main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main, 30000));
+    ASSERT_NO_FATAL_FAILURE(showMeetingWindow(main));
     const float r = Wendrill::displayRadio();
     RealTimeSubTitleWgt panel;
     panel.resize(200, 62);
@@ -150,10 +154,7 @@ TEST(MeetingFeaturesScreen, TheSubtitlePanelStaysCentredAsItsLinesWidenIt)
 TEST(MeetingFeaturesScreen, TheSubtitlePanelStaysAboveTheControlBar)
 {
     QWidget main;
-    main.setObjectName("RMainWindow");
-    main.setGeometry(100, 100, 1280, 720);
-    main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main, 30000));
+    ASSERT_NO_FATAL_FAILURE(showMeetingWindow(main));
     const float r = Wendrill::displayRadio();
     const int bar = static_cast<int>((Zq::RDaveVOView::RMainWindow::kControlBarHeight + 8) * r);
     struct Case
