@@ -50,6 +50,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QList>
 #include <QPainter>
 #include <QPair>
@@ -141,6 +142,30 @@ double brightPixels(QWidget *widget)
         for (int x = 0; x < shot.width(); ++x)
             bright += qGray(shot.pixel(x, y)) > 160;
     return shot.isNull() ? 0.0 : double(bright) / (shot.width() * shot.height());
+}
+
+// Each menu arrow of `bar` (the object name of the arrow, then of the
+// button whose menu it opens) beside that button's picture, centred on it.
+void expectArrowsBesideTheirPictures(QWidget *bar,
+                                     const QList<QPair<const char *, const char *>> &arrows)
+{
+    const auto twiceCentre = [](QWidget *button) {
+        auto *picture = button->findChild<QLabel *>(QStringLiteral("picLabel"));
+        if (!picture)
+            return -1;
+        return 2 * picture->mapToGlobal(QPoint(0, 0)).y() + picture->height();
+    };
+    for (const auto &pair : arrows) {
+        auto *arrow = bar->findChild<QWidget *>(QLatin1String(pair.first));
+        auto *button = bar->findChild<QWidget *>(QLatin1String(pair.second));
+        ASSERT_NE(arrow, nullptr) << pair.first;
+        ASSERT_NE(button, nullptr) << pair.second;
+        EXPECT_LE(qAbs(twiceCentre(arrow) - twiceCentre(button)), 2)
+            << pair.first << "'s picture is not level with " << pair.second << "'s";
+        EXPECT_GE(arrow->mapToGlobal(QPoint(0, 0)).x(),
+                  button->mapToGlobal(QPoint(button->width(), 0)).x())
+            << pair.first;
+    }
 }
 
 // Jolvern's catalogue for the language its settings file stores.
@@ -285,6 +310,20 @@ struct JolvernPictures : ::testing::Test
         pictures::expectNoCutTexts(opened);
     }
 
+    // The Vote button clicked as a user clicks it, and the service's answer
+    // to the window's request for the list (`json`) handed over.
+    void openVotes(const char *json, RVoteMainWidget *&votes)
+    {
+        ASSERT_NO_FATAL_FAILURE(open({QStringLiteral("BtnVote")}));
+        ASSERT_NO_FATAL_FAILURE(click(m.ui->vote.button()));
+        votes = m.ui->vote.window();
+        ASSERT_NO_FATAL_FAILURE(waitShown(votes));
+        rudvane::RVoteList list;
+        list.json = json;
+        m.ui->vote.onVoteList(rudvane::RResult(), list);
+        pictures::settle();
+    }
+
     // The chair's share settings, opened by the arrow beside the Share
     // button as a user opens it, placed just above its button, left edges
     // aligned, inside the meeting window.
@@ -330,6 +369,9 @@ TEST_F(JolvernPictures, TheMainPageWithThePeers)
     if (pictures::runInChildren())
         return;
     ASSERT_NO_FATAL_FAILURE(open());
+    expectArrowsBesideTheirPictures(
+        m.bar(),
+        {{"btnAudioMore", "btnMute"}, {"btnVideoMore", "btnVideo"}, {"btnShareMore", "btnShare"}});
     expectWindow(QStringLiteral("main"));
 }
 
@@ -686,6 +728,8 @@ TEST_F(JolvernPictures, TheShareBarWhileSharing)
         region |= top->window()->frameGeometry();
         shown.append(top->window());
     }
+    expectArrowsBesideTheirPictures(
+        control, {{"audioMoreWidget", "muteWidget"}, {"videoMoreWidget", "stopvideoWidget"}});
     pictures::expectImage(screenWithTilesBlanked(region, shown), QStringLiteral("share-bar"));
     pictures::expectNoCutTexts(control);
     if (top && top->isVisible()) {
@@ -727,22 +771,62 @@ TEST_F(JolvernPictures, TheVoteWindow)
 {
     if (pictures::runInChildren())
         return;
-    ASSERT_NO_FATAL_FAILURE(open({QStringLiteral("BtnVote")}));
-    ASSERT_NO_FATAL_FAILURE(click(m.ui->vote.button()));
-    RVoteMainWidget *votes = m.ui->vote.window();
-    ASSERT_NO_FATAL_FAILURE(waitShown(votes));
-    // The service's answer to the window's request for the list.
-    rudvane::RVoteList list;
-    list.json = R"({"token": "T", "votelist": [
+    RVoteMainWidget *votes = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openVotes(R"({"token": "T", "votelist": [
         {"surveyName": "Next review date", "opUrl": "https://127.0.0.1/op/1",
          "voteUrl": "https://127.0.0.1/vote/1", "id": "1", "createDate": "2026-12-30 10:00",
          "answerStatus": 0, "surveyState": 1},
         {"surveyName": "Lunch", "opUrl": "https://127.0.0.1/op/2",
          "voteUrl": "https://127.0.0.1/vote/2", "id": "2", "createDate": "2026-12-29 09:30",
-         "answerStatus": 1, "surveyState": 2}]})";
-    m.ui->vote.onVoteList(rudvane::RResult(), list);
-    pictures::settle();
+         "answerStatus": 1, "surveyState": 2}]})",
+                                      votes));
     expectScreen(QStringLiteral("vote"), votes);
+}
+
+// The Share button opens the share-source chooser: its title with the
+// cross that closes it (the tiles below show the live screen).
+TEST_F(JolvernPictures, TheShareChoosersTitle)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(click(m.ui->share.getHomePageButton(nullptr)));
+    Zq::RDaveVOView::RApplyShareWidget *chooser = m.ui->share.chooser();
+    ASSERT_NO_FATAL_FAILURE(waitShown(chooser));
+    QPushButton *close = chooser->closeButton();
+    ASSERT_NO_FATAL_FAILURE(waitShown(close));
+    EXPECT_FALSE(close->icon().isNull()) << "the close button draws no cross";
+    // Flat: its left edge shows the title bar, not a button's frame.
+    const QImage drawn = close->parentWidget()->grab().toImage();
+    const QPoint edge =
+        QPoint(close->geometry().left(), close->geometry().center().y()) * drawn.devicePixelRatio();
+    EXPECT_EQ(drawn.pixelColor(edge), drawn.pixelColor(edge - QPoint(3, 0)))
+        << "the close button has a frame of its own";
+    QWidget *title = close->parentWidget();
+    pictures::settle();
+    pictures::expectPicture(title, QStringLiteral("share-chooser-title"));
+    pictures::expectNoCutTexts(title);
+}
+
+// The Vote button in a room without polls: the empty page, with the
+// button that creates one for the chair.
+TEST_F(JolvernPictures, TheVoteWindowWithoutPolls)
+{
+    if (pictures::runInChildren())
+        return;
+    RVoteMainWidget *votes = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openVotes(R"({"token": "T", "votelist": []})", votes));
+    QWidget *create = votes->findChild<QWidget *>(QStringLiteral("pushButton_CreateVote"));
+    ASSERT_NO_FATAL_FAILURE(waitShown(create));
+    // The kit's blue button, not the plain style's.
+    const QImage button = create->grab().toImage();
+    int blue = 0;
+    for (int y = 0; y < button.height(); ++y)
+        for (int x = 0; x < button.width(); ++x)
+            blue += button.pixelColor(x, y) == QColor(0x1D, 0x90, 0xFF);
+    EXPECT_GT(blue, button.width() * button.height() / 4)
+        << "the Create button is " << create->width() << "x" << create->height();
+    expectScreen(QStringLiteral("vote-empty"), votes);
 }
 
 // The Captions button switches the live subtitles on: the panel over the
@@ -778,6 +862,12 @@ TEST_F(JolvernPictures, TheCaptions)
     ASSERT_TRUE(QTest::qWaitFor([&] { return brightPixels(panel) > 0.002; }, 30000))
         << "the screen never showed the panel's lines";
     pictures::settle();
+    // The lines widened the panel after it was placed: it stays centred over
+    // the video, clear of the control bar.
+    const QRect video = window()->geometry();
+    EXPECT_LE(qAbs(panel->frameGeometry().center().x() - video.center().x()), 1)
+        << "the panel at " << panel->x() << ", " << panel->width() << " wide";
+    EXPECT_LT(panel->frameGeometry().bottom(), m.bar()->mapToGlobal(QPoint(0, 0)).y());
     expectScreen(QStringLiteral("captions"), panel);
 }
 

@@ -45,10 +45,11 @@ QString windowStyleSheet(double k)
                           "font-size:%5;min-height:%14;padding:0 %9;margin:%8 %10;}"
                           "QPushButton#pushButton_CreateVote:hover,"
                           "QPushButton#pushButton_NewVote:hover{background:#41A9FF;}"
+                          "QLabel#label_noVoteText{font-size:%15;color:#929292;}"
                           "QPushButton#pushButton_CreateVote:pressed,"
                           "QPushButton#pushButton_NewVote:pressed{background:#096DD9;}")
         .arg(px(32), px(878), px(607), px(36), px(14), px(56), px(850), px(12), px(16))
-        .arg(px(20), px(570), px(140), px(4), px(28));
+        .arg(px(20), px(570), px(140), px(4), px(28), px(12));
 }
 
 QString masked(QUrl url)
@@ -72,6 +73,12 @@ RVoteMainWidget::RVoteMainWidget(QWidget *parent)
         m_mainPos = parent->pos();
     }
     setObjectName(QStringLiteral("RVoteMainWidget"));
+    // The window's look before its pages exist: a page that measured itself
+    // under the meeting window's sheet alone kept that measure when this
+    // sheet came later, and the empty page's Create button drew in the
+    // plain style.
+    m_ratio = Wendrill::displayRadio();
+    setStyleSheet(windowStyleSheet(m_ratio == 1.5f ? 1.5 : 1.0));
     resize(400, 300);
     auto *column = new QVBoxLayout(this);
     column->setObjectName(QStringLiteral("verticalLayout"));
@@ -111,8 +118,6 @@ RVoteMainWidget::RVoteMainWidget(QWidget *parent)
     setWindowTitle(tr("vote"));
     RWindow::setFramelessWindowHint(this);
     RWindow::setWindowStaysOnTopHint(this);
-    m_ratio = Wendrill::displayRadio();
-    setStyleSheet(windowStyleSheet(m_ratio == 1.5f ? 1.5 : 1.0));
     m_title->setTitleText(tr("vote"));
     m_title->setMinButtonVisible(false);
     connect(m_title, &RNomalTitleBar::signal_min, this, &QWidget::showMinimized);

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -36,9 +37,11 @@ RealTimeSubTitleWgt::RealTimeSubTitleWgt(QWidget *parent)
 {
     setObjectName(QStringLiteral("RealTimeSubTitleWgt"));
     setWindowTitle(QStringLiteral("Form"));
-    resize(400, 167);
     if (m_ratio == 1.5f)
         m_lineHeight = 24;
+    // The plate of two text rows, as wide as a line and its close cross,
+    // grown with the screen as the rest of the window.
+    resize(int(580 * m_ratio), int(62 * m_ratio));
     auto *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setSpacing(0);
@@ -56,7 +59,9 @@ RealTimeSubTitleWgt::RealTimeSubTitleWgt(QWidget *parent)
     m_lines = new QVBoxLayout;
     m_lines->setObjectName(QStringLiteral("verticalLayout_Msg"));
     m_lines->setSpacing(0);
-    m_lines->setContentsMargins(20, 10, m_lines->contentsMargins().right(), 10);
+    // The two rows in the middle of the plate, at either ratio.
+    const int rows = (height() - 2 * m_lineHeight) / 2;
+    m_lines->setContentsMargins(int(20 * m_ratio), rows, m_lines->contentsMargins().right(), rows);
     row->addLayout(m_lines);
     auto *closeFrame = new QFrame(frame);
     closeFrame->setObjectName(QStringLiteral("frame_close"));
@@ -95,6 +100,7 @@ RealTimeSubTitleWgt::RealTimeSubTitleWgt(QWidget *parent)
                        "QFrame#frame{background:rgba(30,34,38,210);border:none;border-radius:%1px;}"
                        "QFrame#frame_close{background:transparent;border:none;}"
                        "QLabel,QTextEdit{color:#FFFFFF;background:transparent;border:none;}"
+                       "QLabel#label_name,QLabel#label_mh{color:#609DFF;}"
                        "QPushButton#pushButton{background:transparent;border:none;min-width:%2px;"
                        "max-width:%2px;min-height:%2px;max-height:%2px;}")
             .arg(px(6), px(16),
@@ -200,6 +206,19 @@ void RealTimeSubTitleWgt::showEvent(QShowEvent *event)
     activateWindow();
     setFocus();
     QWidget::showEvent(event);
+}
+
+void RealTimeSubTitleWgt::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Lines wider than the plate widen it after it was placed: it stays
+    // centred over the meeting window's video.
+    if (!isVisible())
+        return;
+    if (QWidget *main = meetingWindow()) {
+        const QRect r = main->geometry();
+        move(placeFor(r.x(), r.y(), r));
+    }
 }
 
 void RealTimeSubTitleWgt::followMainWindow(int x, int y)

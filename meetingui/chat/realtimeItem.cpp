@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
 
@@ -46,6 +47,15 @@ realtimeItem::realtimeItem(QWidget *parent)
         m_fontSize = 18;
         m_itemWidth = 800;
     }
+    // Name, separator and text are drawn in the font the line measures them
+    // in, so the text grows with the screen as the rest of the window does
+    // and the second-row check sees the width that is drawn. The text box
+    // draws from its top edge: a margin would push a row of that font out
+    // of the line's height.
+    for (QWidget *part : {static_cast<QWidget *>(m_name), static_cast<QWidget *>(m_separator),
+                          static_cast<QWidget *>(m_textEdit)})
+        part->setFont(measuringFont());
+    m_textEdit->document()->setDocumentMargin(0);
     m_textEdit->installEventFilter(this);
     m_textEdit->viewport()->installEventFilter(this);
     m_textEdit->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -70,9 +80,9 @@ QFont realtimeItem::measuringFont() const
 
 void realtimeItem::setName(const QString &name)
 {
-    // The label draws in the font its width is measured in: a name measured
-    // in one font and drawn in another lost its last pixels ("Cy").
-    m_name->setFont(measuringFont());
+    // The label draws in the font its width is measured in (set once in the
+    // constructor): a name measured in one font and drawn in another lost
+    // its last pixels ("Cy").
     const QFontMetrics metrics(measuringFont());
     const int room = static_cast<int>(130 * Wendrill::displayRadio());
     const QString shown = metrics.elidedText(name, Qt::ElideRight, room, Qt::TextWrapAnywhere);

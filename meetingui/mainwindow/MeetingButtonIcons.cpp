@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
+#include <QMargins>
+#include <QPixmap>
 #include <QPointer>
 #include <QVariant>
 
@@ -173,6 +175,18 @@ public:
                     this, [this] { redraw(); }, Qt::QueuedConnection);
             }
             break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+            // An arrow follows its neighbour's picture, wherever the bar's
+            // layout puts either of them.
+            if ((watched == m_button || watched == m_neighbourPicture) && !m_alignPending &&
+                isSmallBarButton(m_button->objectName())) {
+                m_alignPending = true;
+                QMetaObject::invokeMethod(
+                    this, [this] { alignArrow(); }, Qt::QueuedConnection);
+            }
+            break;
         default:
             break;
         }
@@ -222,9 +236,7 @@ private:
         const float ratio = Wendrill::displayRadio();
         if (isSmallBarButton(m_button->objectName())) {
             m_button->setFixedWidth(static_cast<int>(18 * ratio));
-            // Its arrow level with its neighbour's picture.
-            if (auto *graphic = qobject_cast<RGraphicButton *>(m_button.data()))
-                graphic->setLayoutMargins(QMargins(0, static_cast<int>(9 * ratio), 0, 0));
+            alignArrow();
             return;
         }
         if (!m_caption || m_caption->isHidden() || m_caption->text().isEmpty())
@@ -237,6 +249,74 @@ private:
             m_button->setMinimumWidth(width);
         if (m_caption->minimumWidth() != text)
             m_caption->setMinimumWidth(text);
+    }
+
+    // The picture of the nearest shown bar button left of this arrow (the
+    // microphone's, the camera's): the one the arrow opens a menu for.
+    QLabel *neighbourPicture() const
+    {
+        QWidget *bar = m_button->parentWidget();
+        if (!bar)
+            return nullptr;
+        QLabel *nearest = nullptr;
+        int nearestRight = 0;
+        for (QObject *child : bar->children()) {
+            auto *graphic = qobject_cast<RGraphicButton *>(child);
+            if (!graphic || graphic == m_button || graphic->isHidden() ||
+                isSmallBarButton(graphic->objectName()) || !graphic->pictureLabel())
+                continue;
+            const int right = graphic->geometry().right();
+            if (right < m_button->x() && (!nearest || right > nearestRight)) {
+                nearest = graphic->pictureLabel();
+                nearestRight = right;
+            }
+        }
+        return nearest;
+    }
+
+    // The arrow centred on its neighbour's picture: its own picture's row
+    // is exactly as tall as the arrow and begins where that centre puts it.
+    // A bar that stretches its buttons to the row's height (the share bar)
+    // would otherwise draw the arrow at the captions' height.
+    void alignArrow()
+    {
+        m_alignPending = false;
+        auto *graphic = qobject_cast<RGraphicButton *>(m_button.data());
+        if (!graphic || !m_picture)
+            return;
+        QLabel *neighbour = neighbourPicture();
+        if (neighbour != m_neighbourPicture) {
+            if (m_neighbourPicture)
+                m_neighbourPicture->removeEventFilter(this);
+            m_neighbourPicture = neighbour;
+            if (neighbour)
+                neighbour->installEventFilter(this);
+        }
+        const int side = m_picture->minimumHeight();
+        if (!neighbour || neighbour->height() <= 0 || m_button->height() < side) {
+            // Until the neighbour is placed: level with a bar button's
+            // picture as the main bar lays its buttons.
+            m_arrowMargins = QMargins(0, static_cast<int>(9 * Wendrill::displayRadio()), 0, 0);
+            graphic->setLayoutMargins(m_arrowMargins);
+            return;
+        }
+        // The neighbour draws its picture centred in its label.
+        const QPixmap drawn = neighbour->pixmap(Qt::ReturnByValue);
+        const int drawnSide = drawn.isNull()
+                                  ? neighbour->height()
+                                  : static_cast<int>(drawn.height() / drawn.devicePixelRatio());
+        const int labelTop = neighbour->mapTo(m_button->parentWidget(), QPoint(0, 0)).y();
+        const int twiceCentre =
+            2 * labelTop + (neighbour->height() - drawnSide) / 2 * 2 + drawnSide;
+        const int top =
+            std::clamp((twiceCentre - side) / 2 - m_button->y(), 0, m_button->height() - side);
+        const QMargins margins(0, top, 0, m_button->height() - side - top);
+        // Only a change: new margins lay the button out again, which moves
+        // nothing the second time.
+        if (margins == m_arrowMargins)
+            return;
+        m_arrowMargins = margins;
+        graphic->setLayoutMargins(margins);
     }
 
     QColor colourNow(const QString &name, int style) const
@@ -261,6 +341,9 @@ private:
     QPointer<QWidget> m_button;
     QPointer<QLabel> m_picture;
     QPointer<QLabel> m_caption;
+    QPointer<QLabel> m_neighbourPicture;
+    bool m_alignPending = false;
+    QMargins m_arrowMargins;
     bool m_light = false;
     bool m_pending = false;
 };

@@ -16,6 +16,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -50,6 +51,16 @@ bool holds(const QImage &image, const QRect &area, const QColor &colour)
             if (near(image.pixelColor(x, y), colour))
                 return true;
     return false;
+}
+
+// A stand-in for the meeting window the panel looks for by its name:
+// 1280 x 720 at 100, 100.
+void showMeetingWindow(QWidget &main)
+{
+    main.setObjectName("RMainWindow");
+    main.setGeometry(100, 100, 1280, 720);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main, 30000));
 }
 
 } // namespace
@@ -91,10 +102,7 @@ TEST(MeetingFeaturesScreen, ThePollListPaintsItsRows)
 TEST(MeetingFeaturesScreen, TheSubtitlePanelShowsTwoRowsAtMost)
 {
     QWidget main;
-    main.setObjectName("RMainWindow");
-    main.setGeometry(100, 100, 1280, 720);
-    main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main, 30000));
+    ASSERT_NO_FATAL_FAILURE(showMeetingWindow(main));
     RealTimeSubTitleWgt panel;
     panel.resize(580, 62);
     panel.show();
@@ -115,15 +123,38 @@ TEST(MeetingFeaturesScreen, TheSubtitlePanelShowsTwoRowsAtMost)
     EXPECT_FALSE(image.isNull());
 }
 
+// Lines wider than the panel widen it once it is shown: it stays centred
+// over the meeting window, above the control bar, and its lines are drawn
+// in the font they are measured in, which grows with the screen.
+TEST(MeetingFeaturesScreen, TheSubtitlePanelStaysCentredAsItsLinesWidenIt)
+{
+    QWidget main;
+    ASSERT_NO_FATAL_FAILURE(showMeetingWindow(main));
+    const float r = Wendrill::displayRadio();
+    RealTimeSubTitleWgt panel;
+    panel.resize(200, 62);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, 30000));
+    panel.insertLine("Ada", "Good morning, everyone.", true);
+    panel.insertLine("Bo", "Morning! Shall we start?", true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.currentLine()->isVisible(); }, 30000));
+    ASSERT_GT(panel.width(), 200) << "the lines did not widen the panel";
+    EXPECT_LE(qAbs(panel.frameGeometry().center().x() - main.geometry().center().x()), 1)
+        << "panel at " << panel.x() << ", " << panel.width() << " wide";
+    const int bar = static_cast<int>((Zq::RDaveVOView::RMainWindow::kControlBarHeight + 8) * r);
+    EXPECT_LE(panel.frameGeometry().bottom(), 100 + 720 - bar);
+    for (realtimeItem *line : panel.lines()) {
+        EXPECT_EQ(line->textEdit()->font().pixelSize(), line->fontSize());
+        EXPECT_EQ(line->nameLabel()->font().pixelSize(), line->fontSize());
+    }
+}
+
 // A panel taller than the room the usual place leaves above the control bar
 // is raised until it clears the bar: the bar's buttons stay in reach.
 TEST(MeetingFeaturesScreen, TheSubtitlePanelStaysAboveTheControlBar)
 {
     QWidget main;
-    main.setObjectName("RMainWindow");
-    main.setGeometry(100, 100, 1280, 720);
-    main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main, 30000));
+    ASSERT_NO_FATAL_FAILURE(showMeetingWindow(main));
     const float r = Wendrill::displayRadio();
     const int bar = static_cast<int>((Zq::RDaveVOView::RMainWindow::kControlBarHeight + 8) * r);
     struct Case

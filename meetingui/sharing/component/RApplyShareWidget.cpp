@@ -3,6 +3,7 @@
 #include "meetingui/sharing/component/RApplyShareAppWork.h"
 #include "meetingui/sharing/component/RApplyShareTile.h"
 #include "platform/corelib/RLog.h"
+#include "platform/guikit/RSkinIcon.h"
 #include "platform/guikit/RTipWidget.h"
 #include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
@@ -111,6 +112,18 @@ void RApplyShareWidget::initUI()
     m_close = new QPushButton(titleWidget);
     m_close->setObjectName(QStringLiteral("btnClose"));
     m_close->setFixedSize(26, 27);
+    // The kit's drawn cross: without the skin's pictures the button was an
+    // empty square of the plain style.
+    RSkinIcon::Colours cross;
+    cross.normal = QColor(0x4E, 0x58, 0x69);
+    cross.active = QColor(0xE5, 0x48, 0x4D);
+    const int side = static_cast<int>(12 * m_ratio);
+    m_close->setIcon(RSkinIcon::icon(QStringLiteral("window-close"), QSize(side, side), cross));
+    m_close->setIconSize(QSize(side, side));
+    m_close->setFocusPolicy(Qt::NoFocus);
+    // Flat as the other title bars' buttons, whatever sheet the skin brings.
+    m_close->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;}"
+                                          "QPushButton:hover{background:#EDEFF3;}"));
     titleRow->addWidget(icon);
     titleRow->addWidget(m_title);
     titleRow->addStretch();

@@ -63,6 +63,7 @@ public:
     // Whether the window is still the one whose tile was chosen: X window
     // ids are reused, so its process and class are compared again.
     bool isChosenWindow(RHWD window);
+    QPushButton *closeButton() const { return m_close; }
 
     // The screens to offer, in the application's order; by default the
     // application's screens. Tests give others.
