@@ -134,12 +134,19 @@ const std::list<RRenderRect> &RAbstractLayoutMode::renderRectList() const
         int id = *f->counter;
         if (f->lectureLast && f->key == 0 && isLecture(f->mode->m_style))
             id = f->mode->m_style - 100;
-        RRenderRect copy(id, r.rectF(), r.rect(), f->key, r.rectType());
-        copy.setDefaultRectF(r.defaultRectF());
+        // Most calculators number their rectangles as the list does: the
+        // rectangle goes in as it is.
+        const bool asIs = id == r.rectId() && f->key == r.windowIndex();
+        RRenderRect renumbered;
+        if (!asIs) {
+            renumbered = RRenderRect(id, r.rectF(), r.rect(), f->key, r.rectType());
+            renumbered.setDefaultRectF(r.defaultRectF());
+        }
+        const RRenderRect &put = asIs ? r : renumbered;
         if (*f->next != f->out->end())
-            *(*f->next)++ = copy;
+            *(*f->next)++ = put;
         else
-            f->out->push_back(copy);
+            f->out->push_back(put);
         ++*f->counter;
         if (f->lectureLast)
             rtraceLog(1,

@@ -43,6 +43,12 @@ void LurmontTable::updateVideoModeBean(Zq::eRtcMode mode, const RRazUvodaModeBea
     m_videoModeBeans[mode] = bean;
 }
 
+void LurmontTable::updateVideoModeBean(Zq::eRtcMode mode, RRazUvodaModeBean &&bean)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_videoModeBeans[mode] = std::move(bean);
+}
+
 RRazUvodaModeBean LurmontTable::selectVideoModeBean(Zq::eRtcMode mode) const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
@@ -72,10 +78,16 @@ std::list<RRenderRect> LurmontTable::selectRenderRectList(Zq::eRtcMode mode) con
 void LurmontTable::setBigRectSelectOrderList(Zq::eRtcMode mode)
 {
     m_bigRects.remove_if([mode](const RRtcModeRectSelect &s) { return s.mode() == mode; });
+    bool added = false;
     for (const RRtcRectSelectBean &bean : m_rectSelects[mode]) {
-        if (bean.isBigRect())
+        if (bean.isBigRect()) {
             m_bigRects.emplace_back(mode, bean);
+            added = true;
+        }
     }
+    // What is left of a sorted list is still in order.
+    if (!added)
+        return;
     // Higher display mode first, then higher priority; equal ones keep
     // their order (list::sort is stable).
     m_bigRects.sort([](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
@@ -89,6 +101,13 @@ void LurmontTable::initRectSelectBeans(Zq::eRtcMode mode, const RectSelects &bea
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
     m_rectSelects[mode] = beans;
+    setBigRectSelectOrderList(mode);
+}
+
+void LurmontTable::exchangeRectSelectBeans(Zq::eRtcMode mode, RectSelects &beans)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_rectSelects[mode].swap(beans);
     setBigRectSelectOrderList(mode);
 }
 

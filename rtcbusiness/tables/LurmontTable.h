@@ -33,12 +33,17 @@ public:
     Zq::eRtcMode findDisplayMode(Zq::eRtcScreen screen) const;
 
     void updateVideoModeBean(Zq::eRtcMode mode, const RRazUvodaModeBean &bean);
+    void updateVideoModeBean(Zq::eRtcMode mode, RRazUvodaModeBean &&bean);
     RRazUvodaModeBean selectVideoModeBean(Zq::eRtcMode mode) const;
     void deleteModeBeanByMode(Zq::eRtcMode mode);
     std::map<Zq::eRtcMode, RRazUvodaModeBean> modes() const;
     std::list<RRenderRect> selectRenderRectList(Zq::eRtcMode mode) const;
 
     void initRectSelectBeans(Zq::eRtcMode mode, const RectSelects &beans);
+    // The same without a copy: beans become the mode's selections and the
+    // ones the mode held come back in beans, so that a caller that keeps
+    // its list allocates nothing.
+    void exchangeRectSelectBeans(Zq::eRtcMode mode, RectSelects &beans);
     // Replaces the bean with the same rectangle id and records the old and
     // the new bean as a change; a rectangle the mode lacks changes nothing.
     void updateRectSelectBean(Zq::eRtcMode mode, const RRtcRectSelectBean &bean);

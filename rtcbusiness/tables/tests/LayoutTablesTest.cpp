@@ -360,6 +360,41 @@ TEST(LurmontTable, BigRectangleOrder)
     EXPECT_TRUE(t.findselectRectMode(10001).empty());
 }
 
+// Exchanged selections are stored as given and the mode's former ones come
+// back; the big rectangles of all modes stay in their order, also when an
+// exchange only takes big rectangles away.
+TEST(LurmontTable, ExchangedSelectionsReplaceTheModesAndComeBack)
+{
+    LurmontTable t;
+    t.initRectSelectBeans(10001, {bean(0, 5, 1, true, 1), bean(1, 5, 2, true, 3)});
+    t.initRectSelectBeans(10002, {bean(0, 5, 4, true, 0)});
+    t.initRectSelectBeans(10003, {bean(0, 5, 6, true, 2)});
+    LurmontTable::RectSelects beans = {bean(0, 8, 0, false, -1), bean(1, 8, 0, false, -1),
+                                       bean(2, 8, 0, false, -1)};
+    t.exchangeRectSelectBeans(10001, beans);
+    ASSERT_EQ(beans.size(), 2u) << "the mode's former selections";
+    EXPECT_EQ(beans.front().termId().terId(), 1u);
+    EXPECT_EQ(t.findselectRectMode(10001).size(), 3u);
+    EXPECT_EQ(t.findRectSelectModeByRectId(10001, 2).mode(), 8);
+    const auto order = t.selectAllBigRectsInOrder();
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(order.front().mode(), 10003);
+    EXPECT_EQ(order.back().mode(), 10002);
+
+    LurmontTable::RectSelects big = {bean(0, 5, 7, true, 4), bean(1, 5, 8, true, 9)};
+    t.exchangeRectSelectBeans(10001, big);
+    const auto again = t.selectAllBigRectsInOrder();
+    ASSERT_EQ(again.size(), 4u);
+    auto it = again.begin();
+    EXPECT_EQ(it->mode(), 10003);
+    ++it;
+    EXPECT_EQ(it->mode(), 10002);
+    ++it;
+    EXPECT_EQ(it->rectSelectBean().priority(), 9) << "higher priority first within a mode";
+    ++it;
+    EXPECT_EQ(it->rectSelectBean().priority(), 4);
+}
+
 TEST(LurmontTable, ShownRectanglesOrdered)
 {
     LurmontTable t;
