@@ -134,19 +134,21 @@ const std::list<RRenderRect> &RAbstractLayoutMode::renderRectList() const
         int id = *f->counter;
         if (f->lectureLast && f->key == 0 && isLecture(f->mode->m_style))
             id = f->mode->m_style - 100;
+        const auto place = [f](const RRenderRect &value) {
+            if (*f->next != f->out->end())
+                *(*f->next)++ = value;
+            else
+                f->out->push_back(value);
+        };
         // Most calculators number their rectangles as the list does: the
         // rectangle goes in as it is.
-        const bool asIs = id == r.rectId() && f->key == r.windowIndex();
-        RRenderRect renumbered;
-        if (!asIs) {
-            renumbered = RRenderRect(id, r.rectF(), r.rect(), f->key, r.rectType());
-            renumbered.setDefaultRectF(r.defaultRectF());
+        if (id == r.rectId() && f->key == r.windowIndex()) {
+            place(r);
+        } else {
+            RRenderRect copy(id, r.rectF(), r.rect(), f->key, r.rectType());
+            copy.setDefaultRectF(r.defaultRectF());
+            place(copy);
         }
-        const RRenderRect &put = asIs ? r : renumbered;
-        if (*f->next != f->out->end())
-            *(*f->next)++ = put;
-        else
-            f->out->push_back(put);
         ++*f->counter;
         if (f->lectureLast)
             rtraceLog(1,
