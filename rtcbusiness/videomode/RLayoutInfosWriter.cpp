@@ -40,8 +40,8 @@ private:
 void putInt(std::string &out, int value)
 {
     char buffer[16];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    out.append(buffer, end);
+    const char *end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out.append(buffer, static_cast<std::size_t>(end - buffer));
 }
 
 void putBool(std::string &out, bool value)

@@ -1653,9 +1653,23 @@ void RModeMgrBusinessV3::currentLayouts(const LayoutIds &ids, slothjson::RRtcLay
         }
     }
     // The layout shown last, whatever was asked: the meeting window edits
-    // the last entry.
-    if (!gatewayAsked)
+    // the last entry. It is the main mode's layout of the shown kind, so
+    // one already made above is taken rather than made again.
+    if (gatewayAsked)
+        return;
+    RRazUvodaCache *c = cache();
+    const std::string shown = !c || c->isShowLocalLayout() ? "1" : "2";
+    const auto main = m_layouts.find(kMainMode);
+    const auto made = std::find_if(out.layoutInfos.begin(), out.layoutInfos.end(),
+                                   [&](const auto &info) { return info.toSet == shown; });
+    if (main == m_layouts.end() || !main->second || made == out.layoutInfos.end()) {
         out.layoutInfos.push_back(currentDisplayInfo());
+        return;
+    }
+    slothjson::RRtcLayoutInfo_t info = *made;
+    info.displayid = 1;
+    info.isCurrentDisplay = true;
+    out.layoutInfos.push_back(std::move(info));
 }
 
 slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::currentDisplayInfo()
