@@ -213,14 +213,6 @@ public:
     {
         m_layout->deleteRectSelectBeanByMode(mode);
     }
-    LurmontTable::RectSelects selectChangedRectSelect(Zq::eRtcMode mode)
-    {
-        return m_layout->selectChangedRectSelect(mode);
-    }
-    LurmontTable::RectSelects selectAllChangedRectSelect()
-    {
-        return m_layout->selectAllChangedRectSelect();
-    }
     std::list<RRtcModeRectSelect> selectBigRectsByMode(Zq::eRtcMode mode) const
     {
         return m_layout->selectBigRectsByMode(mode);

@@ -117,13 +117,6 @@ void LurmontTable::updateRectSelectBean(Zq::eRtcMode mode, const RRtcRectSelectB
     RectSelects &beans = m_rectSelects[mode];
     for (RRtcRectSelectBean &stored : beans) {
         if (stored.rectId() == bean.rectId()) {
-            RectSelects &changes = m_changedRectSelects[mode];
-            changes.push_back(stored);
-            changes.push_back(bean);
-            if (changes.size() > 2 * kMaxChangedRectSelects) {
-                changes.pop_front();
-                changes.pop_front();
-            }
             stored = bean;
             break;
         }
@@ -203,27 +196,6 @@ LurmontTable::RectSelects LurmontTable::findRectSelectsByRectMode(Zq::eRtcMode m
             continue;
         out.push_back(bean);
     }
-    return out;
-}
-
-LurmontTable::RectSelects LurmontTable::selectChangedRectSelect(Zq::eRtcMode mode)
-{
-    Zq::RRecursiveMutexLocker lock(m_lock);
-    const auto it = m_changedRectSelects.find(mode);
-    if (it == m_changedRectSelects.end())
-        return RectSelects();
-    RectSelects out = std::move(it->second);
-    m_changedRectSelects.erase(it);
-    return out;
-}
-
-LurmontTable::RectSelects LurmontTable::selectAllChangedRectSelect()
-{
-    Zq::RRecursiveMutexLocker lock(m_lock);
-    RectSelects out;
-    for (auto &[mode, changes] : m_changedRectSelects)
-        out.splice(out.end(), changes);
-    m_changedRectSelects.clear();
     return out;
 }
 
