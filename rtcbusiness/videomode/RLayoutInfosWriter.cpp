@@ -3,113 +3,138 @@
 #include "messages/runtime/SlothjsonCoders.h"
 
 #include <charconv>
+#include <cstring>
 
 namespace Zq::RRtc {
 
 namespace {
 
-// The member key with its quotes and colon, and its comma when it is not
-// the first of its object.
+// Writes into room made beforehand (see roomFor), so that no append checks
+// its capacity.
+class Sink
+{
+public:
+    explicit Sink(char *at)
+        : m_at(at)
+    {}
+    char *at() const { return m_at; }
+    void put(char c) { *m_at++ = c; }
+    void put(const char *text, std::size_t length)
+    {
+        std::memcpy(m_at, text, length);
+        m_at += length;
+    }
+    template <std::size_t N> void literal(const char (&text)[N]) { put(text, N - 1); }
+
+private:
+    char *m_at;
+};
+
+// The members of one object: the braces, and the comma before every member
+// but the first.
 class Members
 {
 public:
-    explicit Members(std::string &out)
+    explicit Members(Sink &out)
         : m_out(out)
     {
-        m_out += '{';
+        m_out.put('{');
     }
-    ~Members() { m_out += '}'; }
+    ~Members() { m_out.put('}'); }
     Members(const Members &) = delete;
     Members &operator=(const Members &) = delete;
 
     // The key given as "\"name\":".
-    template <std::size_t N> std::string &key(const char (&quotedKey)[N])
+    template <std::size_t N> Sink &key(const char (&quotedKey)[N])
     {
         if (!m_first)
-            m_out += ',';
+            m_out.put(',');
         m_first = false;
-        m_out.append(quotedKey, N - 1);
+        m_out.literal(quotedKey);
         return m_out;
     }
 
 private:
-    std::string &m_out;
+    Sink &m_out;
     bool m_first = true;
 };
 
-void putInt(std::string &out, int value)
+void putInt(Sink &out, int value)
 {
     char buffer[16];
     const char *end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    out.append(buffer, static_cast<std::size_t>(end - buffer));
+    out.put(buffer, static_cast<std::size_t>(end - buffer));
 }
 
-void putBool(std::string &out, bool value)
+void putBool(Sink &out, bool value)
 {
-    out += value ? "true" : "false";
+    if (value)
+        out.literal("true");
+    else
+        out.literal("false");
 }
 
 // As the JSON writer escapes: the quote, the backslash and the control
 // characters (\b \t \n \f \r by name, the others as \u00XX in capitals);
 // every other byte as it is.
-void putString(std::string &out, const std::string &text)
+void putString(Sink &out, const std::string &text)
 {
     static const char hex[] = "0123456789ABCDEF";
     const std::size_t length = slothjson::detail::cut_at_nul(text.data(), text.size());
-    out += '"';
+    out.put('"');
     std::size_t run = 0;
     for (std::size_t i = 0; i < length; ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0x20 && c != '"' && c != '\\')
             continue;
-        out.append(text, run, i - run);
+        out.put(text.data() + run, i - run);
         run = i + 1;
-        out += '\\';
+        out.put('\\');
         switch (c) {
         case '"':
-            out += '"';
+            out.put('"');
             break;
         case '\\':
-            out += '\\';
+            out.put('\\');
             break;
         case '\b':
-            out += 'b';
+            out.put('b');
             break;
         case '\t':
-            out += 't';
+            out.put('t');
             break;
         case '\n':
-            out += 'n';
+            out.put('n');
             break;
         case '\f':
-            out += 'f';
+            out.put('f');
             break;
         case '\r':
-            out += 'r';
+            out.put('r');
             break;
         default:
-            out += "u00";
-            out += hex[c >> 4];
-            out += hex[c & 0xF];
+            out.literal("u00");
+            out.put(hex[c >> 4]);
+            out.put(hex[c & 0xF]);
             break;
         }
     }
-    out.append(text, run, length - run);
-    out += '"';
+    out.put(text.data() + run, length - run);
+    out.put('"');
 }
 
-void putInts(std::string &out, const std::vector<int> &values)
+void putInts(Sink &out, const std::vector<int> &values)
 {
-    out += '[';
+    out.put('[');
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i != 0)
-            out += ',';
+            out.put(',');
         putInt(out, values[i]);
     }
-    out += ']';
+    out.put(']');
 }
 
-void putRect(std::string &out, const slothjson::RRtcLayoutInfoRect_t &r)
+void putRect(Sink &out, const slothjson::RRtcLayoutInfoRect_t &r)
 {
     Members m(out);
     if (!r.skip_rectid)
@@ -138,7 +163,7 @@ void putRect(std::string &out, const slothjson::RRtcLayoutInfoRect_t &r)
         putInts(m.key("\"pollids\":"), r.pollids);
 }
 
-void putInfo(std::string &out, const slothjson::RRtcLayoutInfo_t &info)
+void putInfo(Sink &out, const slothjson::RRtcLayoutInfo_t &info)
 {
     Members m(out);
     if (!info.skip_op)
@@ -154,33 +179,51 @@ void putInfo(std::string &out, const slothjson::RRtcLayoutInfo_t &info)
     if (!info.skip_layouttype)
         putInt(m.key("\"layouttype\":"), info.layouttype);
     if (!info.skip_rectList) {
-        std::string &o = m.key("\"rectList\":");
-        o += '[';
+        Sink &o = m.key("\"rectList\":");
+        o.put('[');
         for (std::size_t i = 0; i < info.rectList.size(); ++i) {
             if (i != 0)
-                o += ',';
+                o.put(',');
             putRect(o, info.rectList[i]);
         }
-        o += ']';
+        o.put(']');
     }
+}
+
+// At least the length of the text: every key, separator and number at its
+// longest (an int is at most 11 characters), a text byte escaped at its
+// longest (6), a number of a list with its comma (12).
+std::size_t roomFor(const slothjson::RRtcLayoutInfos_t &infos)
+{
+    std::size_t room = 32;
+    for (const auto &info : infos.layoutInfos) {
+        room += 256 + 6 * (info.op.size() + info.toSet.size());
+        for (const auto &r : info.rectList)
+            room += 320 + 6 * r.nickname.size() + 12 * r.pollids.size();
+    }
+    return room;
 }
 
 } // namespace
 
 void writeLayoutInfos(const slothjson::RRtcLayoutInfos_t &infos, std::string &out)
 {
-    out.clear();
-    Members m(out);
-    if (infos.skip_layoutInfos)
-        return;
-    std::string &o = m.key("\"layoutInfos\":");
-    o += '[';
-    for (std::size_t i = 0; i < infos.layoutInfos.size(); ++i) {
-        if (i != 0)
-            o += ',';
-        putInfo(o, infos.layoutInfos[i]);
+    out.resize(roomFor(infos));
+    Sink sink(&out[0]);
+    {
+        Members m(sink);
+        if (!infos.skip_layoutInfos) {
+            Sink &o = m.key("\"layoutInfos\":");
+            o.put('[');
+            for (std::size_t i = 0; i < infos.layoutInfos.size(); ++i) {
+                if (i != 0)
+                    o.put(',');
+                putInfo(o, infos.layoutInfos[i]);
+            }
+            o.put(']');
+        }
     }
-    o += ']';
+    out.resize(static_cast<std::size_t>(sink.at() - out.data()));
 }
 
 } // namespace Zq::RRtc
