@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rtcshared_export.h"
+#include "corvend_export.h"
 
 #include "messages/RRtcLayoutInfos_t.h"
 
@@ -13,6 +13,6 @@ namespace Zq::RRtc {
 // gives for the record (members in the same order, skipped members left
 // out, texts cut at a NUL and escaped alike), without the generic writer's
 // per-member work, for the layout message a layout pass sends.
-RTCSHARED_EXPORT void writeLayoutInfos(const slothjson::RRtcLayoutInfos_t &infos, std::string &out);
+CORVEND_EXPORT void writeLayoutInfos(const slothjson::RRtcLayoutInfos_t &infos, std::string &out);
 
 } // namespace Zq::RRtc
