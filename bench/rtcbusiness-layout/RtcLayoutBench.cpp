@@ -1,7 +1,7 @@
 // The gallery layout of 25 tiles on 1920 x 1080 (count and area, the render
-// list and the first selections) against the same grid arithmetic on plain
-// arrays; goal: at most 10 times the reference, so no file is read and no
-// layout description copied per call. Then the mode manager's layout pass
+// list and the first selections) against the same arithmetic on plain
+// arrays, checked to give the same tiles and selections; goal: at most 10 times the reference, so
+// no file is read and no layout description copied per call. Then the mode manager's layout pass
 // for 25 terminals on one and on three screens against that layout; goal:
 // at most 3 times, the pass holding the manager lock.
 
@@ -42,6 +42,9 @@ const std::string &appFolder()
     return dir;
 }
 
+constexpr int kScreenW = 1920;
+constexpr int kScreenH = 1080;
+
 // 24 and 25 tiles in turn, so that every call really lays out.
 void BM_GalleryLayout(benchmark::State &state)
 {
@@ -51,52 +54,134 @@ void BM_GalleryLayout(benchmark::State &state)
     int count = 25;
     for (auto _ : state) {
         count = count == 25 ? 24 : 25;
-        gallery.setItemAndGemotry(count, {0, 0, 1920, 1080}, 0);
+        gallery.setItemAndGemotry(count, {0, 0, kScreenW, kScreenH}, 0);
         benchmark::DoNotOptimize(gallery.renderRectList());
         gallery.initSelectRectBean(10001);
     }
 }
 BENCHMARK(BM_GalleryLayout);
 
-// The same grid on plain arrays: the candidate rows, the 16:9 tile, the
-// centred block and the tile positions.
+// The same gallery on plain arrays: what the layout hands out, worked out
+// the plain way. The grid (rows from the fewest that fit the 5 x 5 limit,
+// the 16:9 tile of the whole-pixel cell, the largest tile winning), the
+// gap (at most 8, less where the free space is smaller, the same both
+// ways), the centred block, each tile's place with the last row centred,
+// in pixels and as fractions of the screen, and a first selection per
+// tile (its id and its rect's state).
+struct Tile
+{
+    int x, y, w, h;
+    double fx, fy, fw, fh;
+};
+struct Selection
+{
+    int rectId;
+    int state;
+};
+void referenceGallery(int count, int state, std::array<Tile, 25> &tiles,
+                      std::array<Selection, 25> &selections)
+{
+    const int margin = 5;
+    const int W = kScreenW - 2 * margin;
+    const int H = kScreenH - 2 * margin;
+    double best = 0;
+    int rows = 0;
+    int cols = 0;
+    int tw = 0;
+    int th = 0;
+    for (int r = (count + 4) / 5; r <= std::min(count, 5); ++r) {
+        const int c = (count + r - 1) / r;
+        const int cw = W / c;
+        const int ch = H / r;
+        const double w = std::min(static_cast<double>(cw), ch * 16.0 / 9.0);
+        const double h = w * 9.0 / 16.0;
+        if (w * h > best) {
+            best = w * h;
+            rows = r;
+            cols = c;
+            tw = static_cast<int>(w);
+            th = static_cast<int>(h);
+        }
+    }
+    const int freeW = W - tw * cols;
+    const int freeH = H - th * rows;
+    int hs = 8;
+    int vs = 8;
+    if (cols > 1 && static_cast<double>(freeW) / (cols - 1) < hs)
+        hs = static_cast<int>(static_cast<double>(freeW) / (cols - 1));
+    if (rows > 1 && static_cast<double>(freeH) / (rows - 1) < vs)
+        vs = static_cast<int>(static_cast<double>(freeH) / (rows - 1));
+    const int gap = std::min(hs, vs);
+    const double mx = (freeW - (cols - 1) * gap) / 2.0;
+    const double my = (freeH - (rows - 1) * gap) / 2.0;
+    const int blockX = static_cast<int>(margin + mx);
+    const int blockY = static_cast<int>(margin + my);
+    const double centreX = blockX + static_cast<int>(W - 2 * mx) / 2.0;
+    const double centreY = blockY + static_cast<int>(H - 2 * my) / 2.0;
+    const double fw = tw * 1.0 / kScreenW;
+    const double fh = th * 1.0 / kScreenH;
+    const int fullRows = count / cols;
+    for (int k = 0; k < count; ++k) {
+        const int i = k / cols;
+        const int j = k % cols;
+        const int inRow = i < fullRows ? cols : count % cols;
+        const double x = centreX + (j - inRow / 2.0) * tw + (j - (inRow - 1) / 2.0) * gap;
+        const double y = centreY + (i - rows / 2.0) * th + (i - (rows - 1) / 2.0) * gap;
+        tiles[k] = {static_cast<int>(x), static_cast<int>(y), tw, th,
+                    x * 1.0 / kScreenW,  y * 1.0 / kScreenH,  fw, fh};
+        selections[k] = {k, state};
+    }
+}
+
+// Whether the layout gave what the reference gives, so that the ratio
+// compares the same work.
+bool sameAsLayout(int count, RAutoLayoutModel &gallery, RRazUvodaCache &cache)
+{
+    gallery.setItemAndGemotry(count, {0, 0, kScreenW, kScreenH}, 0);
+    gallery.initSelectRectBean(10001);
+    const auto &rects = gallery.renderRectList();
+    const auto beans = cache.selectRect(10001);
+    if (static_cast<int>(rects.size()) != count || static_cast<int>(beans.size()) != count)
+        return false;
+    std::array<Tile, 25> tiles{};
+    std::array<Selection, 25> selections{};
+    referenceGallery(count, beans.front().mode(), tiles, selections);
+    auto bean = beans.begin();
+    int k = 0;
+    for (const RRenderRect &r : rects) {
+        const Tile &t = tiles[k];
+        const RRectF f = r.rectF();
+        if (r.rect().x != t.x || r.rect().y != t.y || r.rect().width != t.w ||
+            r.rect().height != t.h || std::abs(f.x - t.fx) > 1e-12 ||
+            std::abs(f.y - t.fy) > 1e-12 || std::abs(f.w - t.fw) > 1e-12 ||
+            std::abs(f.h - t.fh) > 1e-12 || bean->rectId() != selections[k].rectId ||
+            bean->mode() != selections[k].state)
+            return false;
+        ++bean;
+        ++k;
+    }
+    return true;
+}
+
 void BM_GridReference(benchmark::State &state)
 {
     appFolder();
-    std::array<std::array<int, 4>, 25> tiles{};
+    {
+        RRazUvodaCache cache;
+        RAutoLayoutModel gallery(&cache, 0);
+        if (!sameAsLayout(25, gallery, cache) || !sameAsLayout(24, gallery, cache)) {
+            state.SkipWithError("the reference does not give the layout's tiles");
+            return;
+        }
+    }
+    std::array<Tile, 25> tiles{};
+    std::array<Selection, 25> selections{};
     int count = 25;
     for (auto _ : state) {
         count = count == 25 ? 24 : 25;
-        const int W = 1910;
-        const int H = 1070;
-        double best = 0;
-        int rows = 1;
-        int cols = 1;
-        double rw = 0;
-        double rh = 0;
-        for (int r = 1; r <= 5; ++r) {
-            const int c = static_cast<int>(std::ceil(count / static_cast<double>(r)));
-            if (c > 5)
-                continue;
-            const double cw = W / c;
-            const double ch = H / r;
-            const double w = std::min(cw, ch * 16.0 / 9.0);
-            const double h = w * 9.0 / 16.0;
-            if (w * h > best) {
-                best = w * h;
-                rows = r;
-                cols = c;
-                rw = w;
-                rh = h;
-            }
-        }
-        const double x0 = 5 + (W - cols * rw - (cols - 1) * 8) / 2.0;
-        const double y0 = 5 + (H - rows * rh - (rows - 1) * 8) / 2.0;
-        for (int k = 0; k < count; ++k)
-            tiles[k] = {static_cast<int>(x0 + (k % cols) * (rw + 8)),
-                        static_cast<int>(y0 + (k / cols) * (rh + 8)), static_cast<int>(rw),
-                        static_cast<int>(rh)};
+        referenceGallery(count, 8, tiles, selections);
         benchmark::DoNotOptimize(tiles);
+        benchmark::DoNotOptimize(selections);
     }
 }
 BENCHMARK(BM_GridReference);

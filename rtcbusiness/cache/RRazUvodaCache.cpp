@@ -576,12 +576,13 @@ void RRazUvodaCache::selectTermListOrderedNoSpecialTem(ItemList &list, bool keep
         putFront(own);
 }
 
-bool RRazUvodaCache::isInTermList(RTermSrcId id, std::list<RTermSrcId> list)
+bool RRazUvodaCache::isInTermList(const RTermSrcId &id, const std::list<RTermSrcId> &list)
 {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
-bool RRazUvodaCache::isInTermList_containsNoSrcId(RTermSrcId id, std::list<RTermSrcId> list)
+bool RRazUvodaCache::isInTermList_containsNoSrcId(const RTermSrcId &id,
+                                                  const std::list<RTermSrcId> &list)
 {
     return std::any_of(list.begin(), list.end(), [&](const RTermSrcId &e) {
         return e.terId() == id.terId() &&
@@ -589,7 +590,8 @@ bool RRazUvodaCache::isInTermList_containsNoSrcId(RTermSrcId id, std::list<RTerm
     });
 }
 
-bool RRazUvodaCache::isInTermList_onlyTermId(RTermSrcId id, std::list<RTermSrcId> list)
+bool RRazUvodaCache::isInTermList_onlyTermId(const RTermSrcId &id,
+                                             const std::list<RTermSrcId> &list)
 {
     return std::any_of(list.begin(), list.end(),
                        [&](const RTermSrcId &e) { return e.terId() == id.terId(); });
@@ -621,7 +623,10 @@ std::list<RTermSrcId> RRazUvodaCache::selectLayoutTerms_openVideo() const
     const uint32_t terId = static_cast<uint32_t>(lock.termid);
     const RRazUvodaItemState s = termState(terId);
     if (s.videos().empty()) {
-        out.emplace_back(terId, -1, 0);
+        // The open list names a terminal without sources by source 0: the
+        // locked terminal is already there when any entry of it is.
+        if (!isInTermList_onlyTermId(RTermSrcId(terId, RTermSrcId::kAnySource), out))
+            out.emplace_back(terId, RTermSrcId::kAnySource, 0);
         return out;
     }
     for (int id : lock.videoids) {
@@ -698,17 +703,18 @@ std::list<RTermSrcId> RRazUvodaCache::selectValidLayoutTerms_ordered()
     const uint32_t own = selectConfTermIdByType(Zq::eTerminalType_Own);
     const std::list<RTermSrcId> olds = selectOldSpeakersFromInfo();
     const bool filter = isFilterNoVideo();
-    const std::list<RTermSrcId> base = filter ? m_terminals->selectVideoTerms_openVideo()
-                                              : m_terminals->layoutOnlineTermSrcs_ordered();
-    std::list<RTermSrcId> out;
-    for (const auto &e : base) {
-        if (isInTermList_onlyTermId(e, olds) || e.terId() == own || e.terId() == speaker ||
-            isInTermList_containsNoSrcId(e, locks))
-            continue;
-        out.push_back(e);
-    }
+    // The base list becomes the result in place: the entries that go are
+    // unlinked, the role entries put in front, nothing copied.
+    std::list<RTermSrcId> out = filter ? m_terminals->selectVideoTerms_openVideo()
+                                       : m_terminals->layoutOnlineTermSrcs_ordered();
+    out.remove_if([&](const RTermSrcId &e) {
+        return e.terId() == own || e.terId() == speaker || isInTermList_onlyTermId(e, olds) ||
+               isInTermList_containsNoSrcId(e, locks);
+    });
+    // One state object read into for every terminal asked about.
+    RRazUvodaItemState st;
     for (const auto &s : olds) {
-        const RRazUvodaItemState st = termState(s.terId());
+        readTermState(s.terId(), st);
         if (st.isOnline() && (!filter || st.videoState(s.srcId()) == Zq::Open))
             out.push_front(s);
     }
@@ -720,22 +726,25 @@ std::list<RTermSrcId> RRazUvodaCache::selectValidLayoutTerms_ordered()
             const uint32_t id = it->first == Zq::eTerminalType_Own ? own : speaker;
             if (id == 0)
                 break;
-            const RRazUvodaItemState st = termState(id);
+            readTermState(id, st);
             RTermSrcId e(id, st.selectPrimryVideoId(), st.suid());
             if ((!filter || st.videoState(e.srcId()) == Zq::Open) && st.isOnline() &&
                 !isInTermList(e, out))
-                out.push_front(e);
+                out.push_front(std::move(e));
             break;
         }
         case Zq::eTerminalType_LockFocus:
             for (const auto &e : locks) {
-                if (e.terId() != 0 && termState(e.terId()).isOnline() && !isInTermList(e, out))
+                if (e.terId() == 0)
+                    continue;
+                readTermState(e.terId(), st);
+                if (st.isOnline() && !isInTermList(e, out))
                     out.push_front(e);
             }
             break;
         case Zq::eTerminalType_Sharer:
             if (sharer != 0) {
-                const RRazUvodaItemState st = termState(sharer);
+                readTermState(sharer, st);
                 if (st.isOnline())
                     out.push_front(RTermSrcId(sharer, RTermSrcId::kShareSource, st.suid()));
             }

@@ -213,14 +213,6 @@ public:
     {
         m_layout->deleteRectSelectBeanByMode(mode);
     }
-    LurmontTable::RectSelects selectChangedRectSelect(Zq::eRtcMode mode)
-    {
-        return m_layout->selectChangedRectSelect(mode);
-    }
-    LurmontTable::RectSelects selectAllChangedRectSelect()
-    {
-        return m_layout->selectAllChangedRectSelect();
-    }
     std::list<RRtcModeRectSelect> selectBigRectsByMode(Zq::eRtcMode mode) const
     {
         return m_layout->selectBigRectsByMode(mode);
@@ -597,9 +589,10 @@ public:
     std::list<RTermSrcId> layoutOnlineTermSrcs_ordered() const;
     // The length of layoutOnlineTermSrcs_ordered, without making the list.
     int layoutOnlineTermSrcCount() const;
-    static bool isInTermList(RTermSrcId id, std::list<RTermSrcId> list);
-    static bool isInTermList_containsNoSrcId(RTermSrcId id, std::list<RTermSrcId> list);
-    static bool isInTermList_onlyTermId(RTermSrcId id, std::list<RTermSrcId> list);
+    static bool isInTermList(const RTermSrcId &id, const std::list<RTermSrcId> &list);
+    static bool isInTermList_containsNoSrcId(const RTermSrcId &id,
+                                             const std::list<RTermSrcId> &list);
+    static bool isInTermList_onlyTermId(const RTermSrcId &id, const std::list<RTermSrcId> &list);
     StateList selectOnlineTerms() const;
     std::list<uint32_t> selectOnlineTermsOrdered() const;
     std::list<uint32_t> selectVideoTerms() const;

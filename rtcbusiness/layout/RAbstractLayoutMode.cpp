@@ -134,12 +134,21 @@ const std::list<RRenderRect> &RAbstractLayoutMode::renderRectList() const
         int id = *f->counter;
         if (f->lectureLast && f->key == 0 && isLecture(f->mode->m_style))
             id = f->mode->m_style - 100;
-        RRenderRect copy(id, r.rectF(), r.rect(), f->key, r.rectType());
-        copy.setDefaultRectF(r.defaultRectF());
-        if (*f->next != f->out->end())
-            *(*f->next)++ = copy;
-        else
-            f->out->push_back(copy);
+        const auto place = [f](const RRenderRect &value) {
+            if (*f->next != f->out->end())
+                *(*f->next)++ = value;
+            else
+                f->out->push_back(value);
+        };
+        // Most calculators number their rectangles as the list does: the
+        // rectangle goes in as it is.
+        if (id == r.rectId() && f->key == r.windowIndex()) {
+            place(r);
+        } else {
+            RRenderRect copy(id, r.rectF(), r.rect(), f->key, r.rectType());
+            copy.setDefaultRectF(r.defaultRectF());
+            place(copy);
+        }
         ++*f->counter;
         if (f->lectureLast)
             rtraceLog(1,

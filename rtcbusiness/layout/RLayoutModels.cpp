@@ -35,9 +35,10 @@ RAutoLayoutModel::RAutoLayoutModel(RRazUvodaCache *cache, const Zq::eRtcLayoutSt
 
 void RAutoLayoutModel::initSelectRectBean(Zq::eRtcMode mode)
 {
-    // The kept list's nodes are written over: the cache copies the beans.
-    // Nothing but this writes them, so a kept bean differs from a new one
-    // only in its id and state; and the state of a rect type is looked up
+    // The kept list's nodes are written over and exchanged with the table's
+    // list of the mode, so that neither copies nor allocates for a layout of
+    // about the same size. What comes back from the table may hold anything,
+    // so each bean is written whole. The state of a rect type is looked up
     // once per run of equal types.
     std::list<RRtcRectSelectBean> &beans = beanScratch();
     auto next = beans.begin();
@@ -50,16 +51,14 @@ void RAutoLayoutModel::initSelectRectBean(Zq::eRtcMode mode)
             lastState = stateOfRectType(lastType);
             known = true;
         }
-        if (next != beans.end()) {
-            next->setRectId(r.rectId());
-            next->setMode(lastState);
-            ++next;
-        } else {
+        if (next != beans.end())
+            *next++ = RRtcRectSelectBean(r.rectId(), lastState, RTermSrcId(), false, -1);
+        else
             beans.emplace_back(r.rectId(), lastState, RTermSrcId(), false, -1);
-        }
     }
     beans.erase(next, beans.end());
-    store(cache(), mode, beans);
+    if (cache())
+        cache()->layoutTable()->exchangeRectSelectBeans(mode, beans);
 }
 
 RFixedLayoutModel::RFixedLayoutModel(RRazUvodaCache *cache, const Zq::eRtcLayoutStyle &style)

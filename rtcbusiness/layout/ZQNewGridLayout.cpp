@@ -234,10 +234,10 @@ void ZQNewGridLayout::getItemInfobyMaxCount(const RSize &size, int h, int v, int
         candidate.realSize = {static_cast<int>(real.width), static_cast<int>(real.height)};
         candidate.realSizeF = real;
         if (m_candidates.empty()) {
-            m_candidates[0] = candidate;
+            m_candidates.push_back(candidate);
             continue;
         }
-        const ZQLayoutInfo &last = m_candidates.rbegin()->second;
+        const ZQLayoutInfo &last = m_candidates.back();
         const bool ratioSet = m_ratio > 0;
         const double area = ratioSet ? real.width * real.height : 1.0 * cw * ch;
         const double lastArea = ratioSet ? last.realSizeF.width * last.realSizeF.height
@@ -246,9 +246,9 @@ void ZQNewGridLayout::getItemInfobyMaxCount(const RSize &size, int h, int v, int
             // A strictly larger tile beats every kept equal: none of them
             // may win the choice any more.
             m_candidates.clear();
-            m_candidates[0] = candidate;
+            m_candidates.push_back(candidate);
         } else if (area == lastArea) {
-            m_candidates[m_candidates.rbegin()->first + 1] = candidate;
+            m_candidates.push_back(candidate);
         }
     }
 }
@@ -273,7 +273,7 @@ RSizeF ZQNewGridLayout::getRealSizeF(double w, double h, double ratio) const
 ZQNewGridLayout::ZQLayoutInfo ZQNewGridLayout::getItemInfo() const
 {
     ZQLayoutInfo best;
-    for (const auto &[key, info] : m_candidates) {
+    for (const ZQLayoutInfo &info : m_candidates) {
         if (m_orientation == Horizontal && info.columnCount > best.columnCount)
             best = info;
         else if (m_orientation == Vertical && info.rowCount > best.rowCount)
@@ -537,14 +537,73 @@ void ZQNewGridLayout::reLayoutV2(int n, int rows, int columns, const RSize &cell
     const eAlignmentFlag alignH = alignmentH();
     const eAlignmentFlag alignV = alignmentV();
     auto item = items().begin();
-    double x = 0;
-    double y = 0;
-    double cx = 0;
-    double cy = 0;
+    // A tile's horizontal place depends only on its column and the length
+    // of its row, its vertical place only on its row and the length of its
+    // column: each is worked out (with its fractions) once per column or
+    // row and line length, not once per tile.
+    m_columnPlaces.assign(columns, Place());
+    m_rowPlaces.assign(rows, Place());
+    const auto placeX = [&](int column, int length) -> const Place & {
+        Place &p = m_columnPlaces[column];
+        if (p.length == length)
+            return p;
+        p.length = length;
+        switch (alignH) {
+        case AlignLeft:
+            p.pos = rc.x + (real.width + hSpace) * column;
+            p.cellPos = p.pos;
+            break;
+        case AlignRight:
+            p.pos =
+                rc.x + rc.width - (length - column) * real.width - (length - column - 1) * hSpace;
+            p.cellPos = p.pos - (cw - rw);
+            break;
+        case AlignHCenter:
+            p.pos = (rc.x + rc.width / 2.0) + (column - length / 2.0) * rw +
+                    (column - (length - 1) / 2.0) * S;
+            p.cellPos = p.pos - (cw - rw) / 2.0;
+            break;
+        default:
+            p.pos = 0;
+            p.cellPos = 0;
+            break;
+        }
+        p.rel = relX(p.pos);
+        p.cellRel = relX(p.cellPos);
+        return p;
+    };
+    const auto placeY = [&](int row, int length) -> const Place & {
+        Place &p = m_rowPlaces[row];
+        if (p.length == length)
+            return p;
+        p.length = length;
+        switch (alignV) {
+        case AlignTop:
+            p.pos = rc.y + (real.height + vSpace) * row;
+            p.cellPos = p.pos;
+            break;
+        case AlignBottom:
+            p.pos = rc.y + rc.height - (length - row) * real.height - (length - row - 1) * vSpace;
+            p.cellPos = p.pos - (ch - rh);
+            break;
+        case AlignVCenter:
+            p.pos = (rc.y + rc.height / 2.0) + (row - length / 2.0) * rh +
+                    (row - (length - 1) / 2.0) * S;
+            p.cellPos = p.pos - (ch - rh) / 2.0;
+            break;
+        default:
+            p.pos = 0;
+            p.cellPos = 0;
+            break;
+        }
+        p.rel = relY(p.pos);
+        p.cellRel = relY(p.cellPos);
+        return p;
+    };
     // The tile's column and row are counted on, not divided out: the
     // position within the row (column) starts again at its end.
     const bool horizontal = m_orientation == Horizontal;
-    for (int k = 0; k < n; ++k) {
+    for (int k = 0; k < n && item != items().end(); ++k) {
         if (horizontal) {
             if (k > 0 && ++j == columns) {
                 j = 0;
@@ -560,48 +619,18 @@ void ZQNewGridLayout::reLayoutV2(int n, int rows, int columns, const RSize &cell
             if (j >= fullColumns)
                 inColumn = lastColumn;
         }
-        switch (alignH) {
-        case AlignLeft:
-            x = rc.x + (real.width + hSpace) * j;
-            cx = x;
+        if (i >= rows || j >= columns)
             break;
-        case AlignRight:
-            x = rc.x + rc.width - (inRow - j) * real.width - (inRow - j - 1) * hSpace;
-            cx = x - (cw - rw);
-            break;
-        case AlignHCenter:
-            x = (rc.x + rc.width / 2.0) + (j - inRow / 2.0) * rw + (j - (inRow - 1) / 2.0) * S;
-            cx = x - (cw - rw) / 2.0;
-            break;
-        default:
-            break;
-        }
-        switch (alignV) {
-        case AlignTop:
-            y = rc.y + (real.height + vSpace) * i;
-            cy = y;
-            break;
-        case AlignBottom:
-            y = rc.y + rc.height - (inColumn - i) * real.height - (inColumn - i - 1) * vSpace;
-            cy = y - (ch - rh);
-            break;
-        case AlignVCenter:
-            y = (rc.y + rc.height / 2.0) + (i - inColumn / 2.0) * rh +
-                (i - (inColumn - 1) / 2.0) * S;
-            cy = y - (ch - rh) / 2.0;
-            break;
-        default:
-            break;
-        }
-        if (item != items().end()) {
-            ZQNewLayoutItem *it = *item++;
-            it->setGeometry({static_cast<int>(cx), static_cast<int>(cy), cell.width, cell.height});
-            // A position's fraction comes from the tile's own position, so
-            // nothing of an earlier relayout (count, area) can reach it.
-            it->setGeometryF({relX(cx), relY(cy), cellSizeF.w, cellSizeF.h});
-            it->setRealRect({static_cast<int>(x), static_cast<int>(y), real.width, real.height});
-            it->setRealRectF({relX(x), relY(y), realSizeF.w, realSizeF.h});
-        }
+        const Place &px = placeX(j, inRow);
+        const Place &py = placeY(i, inColumn);
+        ZQNewLayoutItem *it = *item++;
+        // A position's fraction comes from the tile's own position, so
+        // nothing of an earlier relayout (count, area) can reach it.
+        it->setPlacement(
+            {static_cast<int>(px.cellPos), static_cast<int>(py.cellPos), cell.width, cell.height},
+            {px.cellRel, py.cellRel, cellSizeF.w, cellSizeF.h},
+            {static_cast<int>(px.pos), static_cast<int>(py.pos), real.width, real.height},
+            {px.rel, py.rel, realSizeF.w, realSizeF.h});
     }
 }
 

@@ -57,8 +57,8 @@ public:
     int itemCount() const { return m_itemCount; }
     ZQLayoutInfo realLayoutInfo() const { return m_layoutInfo; }
     bool getIsRelayout() const { return m_relayout; }
-    // The candidates of the last sizing run.
-    const std::map<int, ZQLayoutInfo> &candidates() const { return m_candidates; }
+    // The candidates of the last sizing run, in the order they were found.
+    const std::vector<ZQLayoutInfo> &candidates() const { return m_candidates; }
 
     using ZQNewLayout::addItem;
     // One more item at the end of the fill order, moving only the items of
@@ -124,7 +124,20 @@ private:
     RSize m_realSize;
     ZQLayoutInfo m_layoutInfo;
     bool m_relayout = true;
-    std::map<int, ZQLayoutInfo> m_candidates;
+    // Kept so that a sizing run allocates nothing.
+    std::vector<ZQLayoutInfo> m_candidates;
+    // One column's (row's) place in the last relayout, for the line length
+    // it was worked out for; kept so that a relayout allocates nothing.
+    struct Place
+    {
+        int length = -1;
+        double pos = 0;
+        double cellPos = 0;
+        double rel = 0;
+        double cellRel = 0;
+    };
+    std::vector<Place> m_columnPlaces;
+    std::vector<Place> m_rowPlaces;
     bool m_itemChanged = false;
     eLayoutType m_ownType = Auto;
 };

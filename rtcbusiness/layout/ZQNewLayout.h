@@ -52,6 +52,15 @@ public:
     void setRealRect(const RRect &rect) { m_realRect = floored(rect); }
     void setGeometryF(const RRectF &rect) { m_geometryF = rect; }
     void setRealRectF(const RRectF &rect) { m_realRectF = rect; }
+    // The four at once, as the setters above store them.
+    void setPlacement(const RRect &cell, const RRectF &cellF, const RRect &real,
+                      const RRectF &realF)
+    {
+        m_geometry = floored(cell);
+        m_geometryF = cellF;
+        m_realRect = floored(real);
+        m_realRectF = realF;
+    }
     void setMinimumSize(const RSize &size) { m_minimumSize = size; }
     void setMaximumSize(const RSize &size) { m_maximumSize = size; }
     // The cell as fractions of an outer size; an empty side gives 0 there.

@@ -43,6 +43,12 @@ void LurmontTable::updateVideoModeBean(Zq::eRtcMode mode, const RRazUvodaModeBea
     m_videoModeBeans[mode] = bean;
 }
 
+void LurmontTable::updateVideoModeBean(Zq::eRtcMode mode, RRazUvodaModeBean &&bean)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_videoModeBeans[mode] = std::move(bean);
+}
+
 RRazUvodaModeBean LurmontTable::selectVideoModeBean(Zq::eRtcMode mode) const
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
@@ -72,10 +78,16 @@ std::list<RRenderRect> LurmontTable::selectRenderRectList(Zq::eRtcMode mode) con
 void LurmontTable::setBigRectSelectOrderList(Zq::eRtcMode mode)
 {
     m_bigRects.remove_if([mode](const RRtcModeRectSelect &s) { return s.mode() == mode; });
+    bool added = false;
     for (const RRtcRectSelectBean &bean : m_rectSelects[mode]) {
-        if (bean.isBigRect())
+        if (bean.isBigRect()) {
             m_bigRects.emplace_back(mode, bean);
+            added = true;
+        }
     }
+    // What is left of a sorted list is still in order.
+    if (!added)
+        return;
     // Higher display mode first, then higher priority; equal ones keep
     // their order (list::sort is stable).
     m_bigRects.sort([](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
@@ -92,19 +104,19 @@ void LurmontTable::initRectSelectBeans(Zq::eRtcMode mode, const RectSelects &bea
     setBigRectSelectOrderList(mode);
 }
 
+void LurmontTable::exchangeRectSelectBeans(Zq::eRtcMode mode, RectSelects &beans)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_rectSelects[mode].swap(beans);
+    setBigRectSelectOrderList(mode);
+}
+
 void LurmontTable::updateRectSelectBean(Zq::eRtcMode mode, const RRtcRectSelectBean &bean)
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
     RectSelects &beans = m_rectSelects[mode];
     for (RRtcRectSelectBean &stored : beans) {
         if (stored.rectId() == bean.rectId()) {
-            RectSelects &changes = m_changedRectSelects[mode];
-            changes.push_back(stored);
-            changes.push_back(bean);
-            if (changes.size() > 2 * kMaxChangedRectSelects) {
-                changes.pop_front();
-                changes.pop_front();
-            }
             stored = bean;
             break;
         }
@@ -184,27 +196,6 @@ LurmontTable::RectSelects LurmontTable::findRectSelectsByRectMode(Zq::eRtcMode m
             continue;
         out.push_back(bean);
     }
-    return out;
-}
-
-LurmontTable::RectSelects LurmontTable::selectChangedRectSelect(Zq::eRtcMode mode)
-{
-    Zq::RRecursiveMutexLocker lock(m_lock);
-    const auto it = m_changedRectSelects.find(mode);
-    if (it == m_changedRectSelects.end())
-        return RectSelects();
-    RectSelects out = std::move(it->second);
-    m_changedRectSelects.erase(it);
-    return out;
-}
-
-LurmontTable::RectSelects LurmontTable::selectAllChangedRectSelect()
-{
-    Zq::RRecursiveMutexLocker lock(m_lock);
-    RectSelects out;
-    for (auto &[mode, changes] : m_changedRectSelects)
-        out.splice(out.end(), changes);
-    m_changedRectSelects.clear();
     return out;
 }
 

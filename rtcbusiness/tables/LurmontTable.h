@@ -16,9 +16,9 @@
 namespace Zq::RRtc {
 
 // The local screen layouts: the display mode of each screen, the render
-// rectangles and the rectangle bindings of each display mode, the bindings
-// changed since they were last read, the big rectangles of all modes in one
-// order, the shown modes and each mode's layout style with a changed flag.
+// rectangles and the rectangle bindings of each display mode, the big
+// rectangles of all modes in one order, the shown modes and each mode's
+// layout style with a changed flag.
 class RTCSHARED_EXPORT LurmontTable
 {
 public:
@@ -33,14 +33,19 @@ public:
     Zq::eRtcMode findDisplayMode(Zq::eRtcScreen screen) const;
 
     void updateVideoModeBean(Zq::eRtcMode mode, const RRazUvodaModeBean &bean);
+    void updateVideoModeBean(Zq::eRtcMode mode, RRazUvodaModeBean &&bean);
     RRazUvodaModeBean selectVideoModeBean(Zq::eRtcMode mode) const;
     void deleteModeBeanByMode(Zq::eRtcMode mode);
     std::map<Zq::eRtcMode, RRazUvodaModeBean> modes() const;
     std::list<RRenderRect> selectRenderRectList(Zq::eRtcMode mode) const;
 
     void initRectSelectBeans(Zq::eRtcMode mode, const RectSelects &beans);
-    // Replaces the bean with the same rectangle id and records the old and
-    // the new bean as a change; a rectangle the mode lacks changes nothing.
+    // The same without a copy: beans become the mode's selections and the
+    // ones the mode held come back in beans, so that a caller that keeps
+    // its list allocates nothing.
+    void exchangeRectSelectBeans(Zq::eRtcMode mode, RectSelects &beans);
+    // Replaces the bean with the same rectangle id; a rectangle the mode
+    // lacks changes nothing.
     void updateRectSelectBean(Zq::eRtcMode mode, const RRtcRectSelectBean &bean);
     void updateRectSelectBeans(Zq::eRtcMode mode, const RectSelects &beans);
     void deleteRectSelectBeanByMode(Zq::eRtcMode mode);
@@ -53,9 +58,6 @@ public:
     RRtcRectSelectBean findRectSelectModeByTermId(Zq::eRtcMode mode, uint32_t terId) const;
     // For state 5 the big rectangles are left out.
     RectSelects findRectSelectsByRectMode(Zq::eRtcMode mode, Zq::eRtcRectState state) const;
-    // Take and clear: each change reaches one reader only.
-    RectSelects selectChangedRectSelect(Zq::eRtcMode mode);
-    RectSelects selectAllChangedRectSelect();
 
     std::list<RRtcModeRectSelect> selectAllBigRectsInOrder() const;
     RRtcModeRectSelect selectBigRectByAllPriority(int position) const;
@@ -94,11 +96,6 @@ private:
     std::map<Zq::eRtcMode, RRazUvodaModeBean> m_videoModeBeans ZQ_GUARDED_BY(m_lock);
     std::map<Zq::eRtcMode, RectSelects> m_rectSelects ZQ_GUARDED_BY(m_lock);
     std::map<Zq::eRtcScreen, Zq::eRtcMode> m_displayModes ZQ_GUARDED_BY(m_lock);
-    // Each change as its (before, after) pair, until read; a mode keeps the
-    // latest kMaxChangedRectSelects pairs, so a meeting whose changes
-    // nobody reads does not grow for its whole length.
-    static constexpr std::size_t kMaxChangedRectSelects = 256;
-    std::map<Zq::eRtcMode, RectSelects> m_changedRectSelects ZQ_GUARDED_BY(m_lock);
     std::list<RRtcModeRectSelect> m_bigRects ZQ_GUARDED_BY(m_lock);
     std::list<Zq::eRtcMode> m_showModes ZQ_GUARDED_BY(m_lock);
     std::map<Zq::eRtcMode, Zq::eRtcLayoutStyle> m_layoutStyles ZQ_GUARDED_BY(m_lock);

@@ -16,6 +16,7 @@
 #include "rtcbusiness/layout/LayoutXmlStore.h"
 #include "rtcbusiness/layout/RLayoutModels.h"
 #include "rtcbusiness/layout/RRazUvodaModeBean.h"
+#include "rtcbusiness/videomode/RLayoutInfosWriter.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -813,10 +814,10 @@ void RModeMgrBusinessV3::updateVideoModeBeanV3(int mode, RAbstractLayoutMode &ob
     std::map<int, RRenderRect> rects;
     for (const RRenderRect &r : object.renderRectList())
         rects[r.rectId()] = r;
-    bean.setRects(rects);
+    bean.setRects(std::move(rects));
     for (int key : object.calculateKeys())
         bean.setGeometry(selectGeometryLocked(mode, key), key);
-    c->updateVideoModeBean(mode, bean);
+    c->layoutTable()->updateVideoModeBean(mode, std::move(bean));
     const int style = object.layoutStyle();
     if (style == 0 || (style == 104 && object.layoutSize() == 2) || style == 2000 ||
         m_resetPending) {
@@ -1194,12 +1195,16 @@ void RModeMgrBusinessV3::beansToRects(slothjson::RRtcLayoutInfo_t &info, const B
     RRazUvodaCache *c = cache();
     const uint32_t sharer = c ? c->selectConfTermIdByType(Zq::eTerminalType_Sharer) : 0;
     const uint32_t speaker = c ? c->selectConfTermIdByType(Zq::eTerminalType_Speaker) : 0;
+    // Each bound terminal's state is read once, into the one object.
+    Zq::RRazUvodaItemState st;
     for (const RRtcRectSelectBean &bean : selects) {
         slothjson::RRtcLayoutInfoRect_t rect;
         RRtcJsonAdapter::make_json_t_from_r_type(bean, RRtcJsonAdapter::Fields(), rect);
         if (c) {
-            if (rect.termid > 0)
-                rect.nickname = c->termState(static_cast<uint32_t>(rect.termid)).nickName();
+            if (rect.termid > 0) {
+                c->readTermState(static_cast<uint32_t>(rect.termid), st);
+                rect.nickname = st.nickName();
+            }
             if (rect.contenttype == 3) {
                 rect.videoid = 0;
                 rect.nickname = c->termState(sharer).nickName();
@@ -1209,7 +1214,6 @@ void RModeMgrBusinessV3::beansToRects(slothjson::RRtcLayoutInfo_t &info, const B
                 rect.nickname = c->termState(speaker).nickName();
             }
             if (rect.termid > 0) {
-                const Zq::RRazUvodaItemState st = c->termState(static_cast<uint32_t>(rect.termid));
                 if (rect.videoid == -1)
                     rect.videoid = st.selectPrimryVideoId();
                 else if (st.videos().empty())
@@ -1550,7 +1554,8 @@ void RModeMgrBusinessV3::sendLayoutChanged(const LayoutIds &ids)
     // record of what was sent last; the text is written only for a change.
     if (m_lastLayoutInfos && infos == *m_lastLayoutInfos)
         return;
-    const std::string sent = encoded(infos);
+    std::string &sent = m_layoutText;
+    writeLayoutInfos(infos, sent);
     m_lastLayoutInfos = std::move(infos);
     rtraceLog(2, "RModeMgrBusinessBase::sendLayoutChanged:data:{0}", sent);
     const slothjson::RMessage_t msg = RMessageTool::make_msg(
@@ -1648,9 +1653,23 @@ void RModeMgrBusinessV3::currentLayouts(const LayoutIds &ids, slothjson::RRtcLay
         }
     }
     // The layout shown last, whatever was asked: the meeting window edits
-    // the last entry.
-    if (!gatewayAsked)
+    // the last entry. It is the main mode's layout of the shown kind, so
+    // one already made above is taken rather than made again.
+    if (gatewayAsked)
+        return;
+    RRazUvodaCache *c = cache();
+    const std::string shown = !c || c->isShowLocalLayout() ? "1" : "2";
+    const auto main = m_layouts.find(kMainMode);
+    const auto made = std::find_if(out.layoutInfos.begin(), out.layoutInfos.end(),
+                                   [&](const auto &info) { return info.toSet == shown; });
+    if (main == m_layouts.end() || !main->second || made == out.layoutInfos.end()) {
         out.layoutInfos.push_back(currentDisplayInfo());
+        return;
+    }
+    slothjson::RRtcLayoutInfo_t info = *made;
+    info.displayid = 1;
+    info.isCurrentDisplay = true;
+    out.layoutInfos.push_back(std::move(info));
 }
 
 slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::currentDisplayInfo()

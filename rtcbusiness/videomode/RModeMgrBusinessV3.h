@@ -590,6 +590,9 @@ private:
     // The current layouts last sent to the user interface; none after an
     // operation that must announce its layouts even when they are unchanged.
     std::optional<slothjson::RRtcLayoutInfos_t> m_lastLayoutInfos ZQ_GUARDED_BY(m_lock);
+    // The text of the layout message, kept so that writing the next one
+    // allocates nothing.
+    std::string m_layoutText ZQ_GUARDED_BY(m_lock);
     int m_masterStyle ZQ_GUARDED_BY(m_lock) = -1;
     bool m_resetPending ZQ_GUARDED_BY(m_lock) = true;
     bool m_forceLayoutMessage ZQ_GUARDED_BY(m_lock) = false;

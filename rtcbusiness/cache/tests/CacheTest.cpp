@@ -833,3 +833,116 @@ TEST(Cache, RenderRecordsClearedOnLeaving)
     EXPECT_EQ(cache.addDevice(slothjson::RDevice_t()), 1);
     EXPECT_EQ(cache.removeVideoDevice(77), 0);
 }
+
+namespace {
+
+// A camera list of the given source ids, each in the given state.
+std::vector<slothjson::RDevice_t> cameras(std::initializer_list<int> ids, int state)
+{
+    std::vector<slothjson::RDevice_t> out;
+    for (int id : ids) {
+        slothjson::RDevice_t cam;
+        cam.type = 1;
+        cam.options.id = id;
+        cam.options.state = state;
+        out.push_back(cam);
+    }
+    return out;
+}
+
+std::vector<std::pair<uint32_t, int>> sources(const std::list<RTermSrcId> &list)
+{
+    std::vector<std::pair<uint32_t, int>> out;
+    for (const auto &e : list)
+        out.emplace_back(e.terId(), e.srcId());
+    return out;
+}
+
+} // namespace
+
+// The open-video layout sources hold a locked terminal once, whether it
+// has no source list (listed by source 0 when its video is open, by -1
+// otherwise) or names its locked sources, even twice.
+TEST(Cache, OpenVideoLayoutSourcesHoldALockedTerminalOnce)
+{
+    Conference c;
+    for (uint32_t t = 1; t <= 3; ++t)
+        c.join(t);
+    auto open = c.cache.termState(1);
+    open.setVideoState(Zq::Open);
+    c.cache.changeTermState(1, open);
+    auto two = c.cache.termState(2);
+    two.setVideos(cameras({0, 1}, Zq::Open));
+    c.cache.changeTermState(2, two);
+
+    struct Case
+    {
+        int lockedTerminal;
+        std::vector<int> lockedSources;
+        std::vector<std::pair<uint32_t, int>> expected;
+    };
+    const Case cases[] = {
+        {1, {}, {{1, 0}, {2, 0}, {2, 1}}},
+        {2, {1, 1}, {{1, 0}, {2, 0}, {2, 1}}},
+        {3, {}, {{1, 0}, {2, 0}, {2, 1}, {3, -1}}},
+    };
+    for (const Case &k : cases) {
+        slothjson::RLockVideoOptions_t lock;
+        lock.termid = k.lockedTerminal;
+        lock.islock = 1;
+        lock.videoids = k.lockedSources;
+        c.cache.updateLockVideo(lock);
+        EXPECT_EQ(sources(c.cache.selectLayoutTerms_openVideo()), k.expected)
+            << "locked terminal " << k.lockedTerminal;
+    }
+}
+
+// The sources to lay out: the role entries in the order of the role
+// priorities, then the former speakers, then the other online sources.
+TEST(Cache, ValidLayoutSourcesPutTheRolesFirst)
+{
+    Conference c;
+    for (uint32_t t = 1; t <= 6; ++t)
+        c.join(t);
+    for (uint32_t t = 1; t <= 6; ++t) {
+        auto s = c.cache.termState(t);
+        s.setVideos(cameras({0}, Zq::Open));
+        c.cache.changeTermState(t, s);
+    }
+    c.cache.updateConfTermIdByType(eTerminalType_Own, 1);
+    c.cache.updateConfTermIdByType(eTerminalType_Speaker, 3);
+    slothjson::RLockVideoOptions_t lock;
+    lock.termid = 5;
+    lock.islock = 1;
+    lock.videoids = {0};
+    c.cache.updateLockVideo(lock);
+    c.cache.updateOldSpeakers({RTermSrcId(4, 0), RTermSrcId(2, 0)});
+
+    std::vector<std::pair<uint32_t, int>> roles;
+    for (const auto &pair : c.cache.getRVideoPri()) {
+        const uint32_t t = pair.first == eTerminalType_Own         ? 1
+                           : pair.first == eTerminalType_Speaker   ? 3
+                           : pair.first == eTerminalType_LockFocus ? 5
+                                                                   : 0;
+        if (t != 0)
+            roles.emplace_back(t, 0);
+    }
+    ASSERT_EQ(roles.size(), 3u) << "own, speaker and lock are ranked";
+    std::vector<std::pair<uint32_t, int>> expected = roles;
+    // The former speakers stand oldest first, then the rest by terminal id.
+    for (const std::pair<uint32_t, int> &e :
+         std::vector<std::pair<uint32_t, int>>{{2, 0}, {4, 0}, {6, 0}})
+        expected.push_back(e);
+    EXPECT_EQ(sources(c.cache.selectValidLayoutTerms_ordered()), expected);
+
+    // With the no-video filter, a former speaker whose video is closed is
+    // left out, and so is a closed role.
+    auto closed = c.cache.termState(4);
+    closed.setVideos(cameras({0}, Zq::Closed));
+    c.cache.changeTermState(4, closed);
+    slothjson::RSelectVideoOptions_t options = c.cache.selectSelectVideoOptions();
+    options.isfilterNoVideo = true;
+    c.cache.setSelectVideoOptions(options);
+    expected.erase(std::find(expected.begin(), expected.end(), std::make_pair(4u, 0)));
+    EXPECT_EQ(sources(c.cache.selectValidLayoutTerms_ordered()), expected);
+}

@@ -122,7 +122,7 @@ TEST(CacheThreads, SeededConferenceFromSeveralThreads)
         for (int i = 0; i < 500; ++i) {
             cache.selectAllLayoutList(0);
             cache.selectShowModeRectsOrdered();
-            cache.selectAllChangedRectSelect();
+            cache.selectRect(10001);
             cache.isModeLayoutStyleChanged();
             cache.selectGeometryByModel(10001, 1);
             cache.selectScreensStr();

@@ -279,47 +279,24 @@ TEST(LurmontTable, DisplayModesAndStyles)
     EXPECT_FALSE(t.isModeLayoutStyleChanged(10002));
 }
 
-// Changes nobody reads: the record keeps the latest, as (before, after)
-// pairs, and does not grow with the meeting.
-TEST(LurmontTable, ChangesNobodyReadsKeepOnlyTheLatest)
-{
-    LurmontTable t;
-    t.initRectSelectBeans(10001, {bean(0, 4, 1, false, 0)});
-    for (unsigned id = 2; id <= 10001; ++id)
-        t.updateRectSelectBean(10001, bean(0, 4, id, false, 0));
-    const auto changes = t.selectChangedRectSelect(10001);
-    ASSERT_EQ(changes.size() % 2, 0u);
-    ASSERT_GE(changes.size(), 2u);
-    EXPECT_LE(changes.size(), 512u);
-    EXPECT_EQ(changes.back().termId().terId(), 10001u);
-    EXPECT_EQ(std::next(changes.rbegin())->termId().terId(), 10000u) << "the last pair's before";
-    EXPECT_EQ(changes.front().termId().terId() + 1, std::next(changes.begin())->termId().terId())
-        << "the oldest kept is still a whole pair";
-}
-
-TEST(LurmontTable, ChangedBindingsAreTakenOnce)
+// A binding replaces the one of its rectangle id, one after the other; a
+// rectangle the mode lacks changes nothing.
+TEST(LurmontTable, BindingsReplaceTheirRectangles)
 {
     LurmontTable t;
     t.initRectSelectBeans(10001, {bean(0, 4, 5, false, 0), bean(1, 4, 6, false, 1)});
     t.updateRectSelectBean(10001, bean(9, 4, 7, false, 0));
-    EXPECT_TRUE(t.selectChangedRectSelect(10001).empty()) << "unknown rectangle: no change";
-    EXPECT_EQ(t.findselectRectMode(10001).size(), 2u);
+    EXPECT_EQ(t.findselectRectMode(10001).size(), 2u) << "unknown rectangle: no change";
+    EXPECT_EQ(t.findRectSelectModeByTermId(10001, 7).rectId(), -1);
 
     t.updateRectSelectBeans(10001, {bean(0, 4, 8, false, 0), bean(0, 4, 9, false, 0)});
-    const auto changes = t.selectChangedRectSelect(10001);
-    ASSERT_EQ(changes.size(), 4u);
-    auto it = changes.begin();
-    EXPECT_EQ((it++)->termId().terId(), 5u);
-    EXPECT_EQ((it++)->termId().terId(), 8u);
-    EXPECT_EQ((it++)->termId().terId(), 8u);
-    EXPECT_EQ((it++)->termId().terId(), 9u);
-    EXPECT_TRUE(t.selectChangedRectSelect(10001).empty());
+    EXPECT_EQ(t.findRectSelectModeByRectId(10001, 0).termId().terId(), 9u) << "the last wins";
+    EXPECT_EQ(t.findselectRectMode(10001).size(), 2u);
 
     t.updateRectSelectBean(10001, bean(1, 4, 3, false, 1));
     t.initRectSelectBeans(10002, {bean(0, 4, 1, false, 0)});
     t.updateRectSelectBean(10002, bean(0, 4, 2, false, 0));
-    EXPECT_EQ(t.selectAllChangedRectSelect().size(), 4u);
-    EXPECT_TRUE(t.selectAllChangedRectSelect().empty());
+    EXPECT_EQ(t.findRectSelectModeByRectId(10002, 0).termId().terId(), 2u);
 
     EXPECT_EQ(t.findRectSelectModeByTermId(10001, 3).rectId(), 1);
     EXPECT_EQ(t.findRectSelectModeByTermId(10001, 77).rectId(), -1);
@@ -358,6 +335,41 @@ TEST(LurmontTable, BigRectangleOrder)
     t.deleteRectSelectBeanByMode(10001);
     EXPECT_TRUE(t.selectBigRectsByMode(10001).empty());
     EXPECT_TRUE(t.findselectRectMode(10001).empty());
+}
+
+// Exchanged selections are stored as given and the mode's former ones come
+// back; the big rectangles of all modes stay in their order, also when an
+// exchange only takes big rectangles away.
+TEST(LurmontTable, ExchangedSelectionsReplaceTheModesAndComeBack)
+{
+    LurmontTable t;
+    t.initRectSelectBeans(10001, {bean(0, 5, 1, true, 1), bean(1, 5, 2, true, 3)});
+    t.initRectSelectBeans(10002, {bean(0, 5, 4, true, 0)});
+    t.initRectSelectBeans(10003, {bean(0, 5, 6, true, 2)});
+    LurmontTable::RectSelects beans = {bean(0, 8, 0, false, -1), bean(1, 8, 0, false, -1),
+                                       bean(2, 8, 0, false, -1)};
+    t.exchangeRectSelectBeans(10001, beans);
+    ASSERT_EQ(beans.size(), 2u) << "the mode's former selections";
+    EXPECT_EQ(beans.front().termId().terId(), 1u);
+    EXPECT_EQ(t.findselectRectMode(10001).size(), 3u);
+    EXPECT_EQ(t.findRectSelectModeByRectId(10001, 2).mode(), 8);
+    const auto order = t.selectAllBigRectsInOrder();
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(order.front().mode(), 10003);
+    EXPECT_EQ(order.back().mode(), 10002);
+
+    LurmontTable::RectSelects big = {bean(0, 5, 7, true, 4), bean(1, 5, 8, true, 9)};
+    t.exchangeRectSelectBeans(10001, big);
+    const auto again = t.selectAllBigRectsInOrder();
+    ASSERT_EQ(again.size(), 4u);
+    auto it = again.begin();
+    EXPECT_EQ(it->mode(), 10003);
+    ++it;
+    EXPECT_EQ(it->mode(), 10002);
+    ++it;
+    EXPECT_EQ(it->rectSelectBean().priority(), 9) << "higher priority first within a mode";
+    ++it;
+    EXPECT_EQ(it->rectSelectBean().priority(), 4);
 }
 
 TEST(LurmontTable, ShownRectanglesOrdered)

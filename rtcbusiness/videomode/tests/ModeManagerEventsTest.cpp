@@ -76,17 +76,17 @@ TEST_F(ModeManagerEventsTest, IdleSpeakerAndOwnTerminalKeepPlacesOnSeveralScreen
         int expected;
     };
     // Terminals 3 and 4 show video; 1 (this one) and 2 do not. The gallery
-    // counts the open videos (the lock adds its terminal), the share, and
-    // the idle places, less the further screens.
+    // counts the open videos (a locked terminal among them once), the
+    // share, and the idle places, less the further screens.
     const Case cases[] = {
         {"two screens: the speaker", 2, 2, 0, 0, 2},
         {"three screens: the speaker and this terminal", 3, 2, 0, 0, 2},
         {"three screens, a sharer: the share and the speaker", 3, 2, 4, 0, 2},
         {"two screens, a sharer: the share alone", 2, 2, 4, 0, 2},
         {"one screen: neither", 1, 2, 0, 0, 2},
-        {"two screens, terminal 3 locked: neither", 2, 2, 0, 3, 2},
-        {"three screens, terminal 3 locked: the speaker", 3, 2, 0, 3, 2},
-        {"three screens, terminal 3 locked, no speaker: this terminal", 3, 0, 0, 3, 2},
+        {"two screens, terminal 3 locked: neither", 2, 2, 0, 3, 1},
+        {"three screens, terminal 3 locked: the speaker", 3, 2, 0, 3, 1},
+        {"three screens, terminal 3 locked, no speaker: this terminal", 3, 0, 0, 3, 1},
         {"two screens, no speaker: this terminal", 2, 0, 0, 0, 2},
     };
     for (uint32_t id : {3u, 4u}) {

@@ -353,28 +353,26 @@ TEST_F(ModeManagerTest, TheLecturesPlaceWithoutVideoIsCountedUnderTheFilter)
     EXPECT_EQ(m->itemCount(10001), 2) << "the gallery shows the open videos alone";
 }
 
-// A pass that changes no selection writes none: the cache records no change
-// (its record would otherwise grow by every rectangle on every pass), and a
-// selection that did change is written once.
-TEST_F(ModeManagerTest, ASteadyPassWritesNoSelection)
+// Passes that change nothing keep the selections as they are, and a
+// selection that did change is written: a leaver's fixed place is freed.
+TEST_F(ModeManagerTest, ASteadyPassKeepsTheSelections)
 {
     RModeMgrBusinessV3 *m = manager();
     ASSERT_NE(m, nullptr);
     showMainScreen();
     m->setLocalLayout(10001, 104, {modetest::fixedRect(1, 2)}, false);
-    cache.selectAllChangedRectSelect();
+    const auto first = cache.selectRect(10001);
+    ASSERT_EQ(cache.findRectSelectByRectId(10001, 1).termId().terId(), 2u);
     for (int pass = 0; pass < 3; ++pass) {
         m->terminalListChanged();
-        EXPECT_TRUE(cache.selectAllChangedRectSelect().empty()) << "pass " << pass;
+        EXPECT_EQ(cache.selectRect(10001), first) << "pass " << pass;
     }
-    // Terminal 2 leaves: its fixed place is freed, one write of that place.
+    // Terminal 2 leaves: its fixed place is freed.
     cache.removeItem(2);
     m->terminalListChanged();
-    const auto changes = cache.selectAllChangedRectSelect();
-    ASSERT_EQ(changes.size(), 2u) << "the place before and after";
-    EXPECT_EQ(changes.front().rectId(), 1);
-    EXPECT_EQ(changes.front().termId().terId(), 2u);
-    EXPECT_EQ(changes.back().termId().terId(), 0u);
+    const RRtcRectSelectBean freed = cache.findRectSelectByRectId(10001, 1);
+    EXPECT_EQ(freed.rectId(), 1);
+    EXPECT_EQ(freed.termId().terId(), 0u);
 }
 
 TEST_F(ModeManagerTest, ResetStopsAndForgetsTheLayouts)

@@ -1,0 +1,229 @@
+#include "rtcbusiness/videomode/RLayoutInfosWriter.h"
+
+#include "messages/runtime/SlothjsonCoders.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace Zq::RRtc {
+
+namespace {
+
+// Writes into room made beforehand (see roomFor), so that no append checks
+// its capacity.
+class Sink
+{
+public:
+    explicit Sink(char *at)
+        : m_at(at)
+    {}
+    char *at() const { return m_at; }
+    void put(char c) { *m_at++ = c; }
+    void put(const char *text, std::size_t length)
+    {
+        std::memcpy(m_at, text, length);
+        m_at += length;
+    }
+    template <std::size_t N> void literal(const char (&text)[N]) { put(text, N - 1); }
+
+private:
+    char *m_at;
+};
+
+// The members of one object: the braces, and the comma before every member
+// but the first.
+class Members
+{
+public:
+    explicit Members(Sink &out)
+        : m_out(out)
+    {
+        m_out.put('{');
+    }
+    ~Members() { m_out.put('}'); }
+    Members(const Members &) = delete;
+    Members &operator=(const Members &) = delete;
+
+    // The key given as "\"name\":".
+    template <std::size_t N> Sink &key(const char (&quotedKey)[N])
+    {
+        if (!m_first)
+            m_out.put(',');
+        m_first = false;
+        m_out.literal(quotedKey);
+        return m_out;
+    }
+
+private:
+    Sink &m_out;
+    bool m_first = true;
+};
+
+void putInt(Sink &out, int value)
+{
+    char buffer[16];
+    const char *end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out.put(buffer, static_cast<std::size_t>(end - buffer));
+}
+
+void putBool(Sink &out, bool value)
+{
+    if (value)
+        out.literal("true");
+    else
+        out.literal("false");
+}
+
+// As the JSON writer escapes: the quote, the backslash and the control
+// characters (\b \t \n \f \r by name, the others as \u00XX in capitals);
+// every other byte as it is.
+void putString(Sink &out, const std::string &text)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    const std::size_t length = slothjson::detail::cut_at_nul(text.data(), text.size());
+    out.put('"');
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        out.put(text.data() + run, i - run);
+        run = i + 1;
+        out.put('\\');
+        switch (c) {
+        case '"':
+            out.put('"');
+            break;
+        case '\\':
+            out.put('\\');
+            break;
+        case '\b':
+            out.put('b');
+            break;
+        case '\t':
+            out.put('t');
+            break;
+        case '\n':
+            out.put('n');
+            break;
+        case '\f':
+            out.put('f');
+            break;
+        case '\r':
+            out.put('r');
+            break;
+        default:
+            out.literal("u00");
+            out.put(hex[c >> 4]);
+            out.put(hex[c & 0xF]);
+            break;
+        }
+    }
+    out.put(text.data() + run, length - run);
+    out.put('"');
+}
+
+void putInts(Sink &out, const std::vector<int> &values)
+{
+    out.put('[');
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i != 0)
+            out.put(',');
+        putInt(out, values[i]);
+    }
+    out.put(']');
+}
+
+void putRect(Sink &out, const slothjson::RRtcLayoutInfoRect_t &r)
+{
+    Members m(out);
+    if (!r.skip_rectid)
+        putInt(m.key("\"rectid\":"), r.rectid);
+    if (!r.skip_recttype)
+        putInt(m.key("\"recttype\":"), r.recttype);
+    if (!r.skip_termid)
+        putInt(m.key("\"termid\":"), r.termid);
+    if (!r.skip_videoid)
+        putInt(m.key("\"videoid\":"), r.videoid);
+    if (!r.skip_videopri)
+        putInt(m.key("\"videopri\":"), r.videopri);
+    if (!r.skip_contenttype)
+        putInt(m.key("\"contenttype\":"), r.contenttype);
+    if (!r.skip_optype)
+        putInt(m.key("\"optype\":"), r.optype);
+    if (!r.skip_nickname)
+        putString(m.key("\"nickname\":"), r.nickname);
+    if (!r.skip_polltime)
+        putInt(m.key("\"polltime\":"), r.polltime);
+    if (!r.skip_isR)
+        putInt(m.key("\"isR\":"), r.isR);
+    if (!r.skip_tersuid)
+        putInt(m.key("\"tersuid\":"), r.tersuid);
+    if (!r.skip_pollids)
+        putInts(m.key("\"pollids\":"), r.pollids);
+}
+
+void putInfo(Sink &out, const slothjson::RRtcLayoutInfo_t &info)
+{
+    Members m(out);
+    if (!info.skip_op)
+        putString(m.key("\"op\":"), info.op);
+    if (!info.skip_isCurrentDisplay)
+        putBool(m.key("\"isCurrentDisplay\":"), info.isCurrentDisplay);
+    if (!info.skip_isUseLectureToEnd)
+        putBool(m.key("\"isUseLectureToEnd\":"), info.isUseLectureToEnd);
+    if (!info.skip_displayid)
+        putInt(m.key("\"displayid\":"), info.displayid);
+    if (!info.skip_toSet)
+        putString(m.key("\"toSet\":"), info.toSet);
+    if (!info.skip_layouttype)
+        putInt(m.key("\"layouttype\":"), info.layouttype);
+    if (!info.skip_rectList) {
+        Sink &o = m.key("\"rectList\":");
+        o.put('[');
+        for (std::size_t i = 0; i < info.rectList.size(); ++i) {
+            if (i != 0)
+                o.put(',');
+            putRect(o, info.rectList[i]);
+        }
+        o.put(']');
+    }
+}
+
+// At least the length of the text: every key, separator and number at its
+// longest (an int is at most 11 characters), a text byte escaped at its
+// longest (6), a number of a list with its comma (12).
+std::size_t roomFor(const slothjson::RRtcLayoutInfos_t &infos)
+{
+    std::size_t room = 32;
+    for (const auto &info : infos.layoutInfos) {
+        room += 256 + 6 * (info.op.size() + info.toSet.size());
+        for (const auto &r : info.rectList)
+            room += 320 + 6 * r.nickname.size() + 12 * r.pollids.size();
+    }
+    return room;
+}
+
+} // namespace
+
+void writeLayoutInfos(const slothjson::RRtcLayoutInfos_t &infos, std::string &out)
+{
+    out.resize(roomFor(infos));
+    Sink sink(&out[0]);
+    {
+        Members m(sink);
+        if (!infos.skip_layoutInfos) {
+            Sink &o = m.key("\"layoutInfos\":");
+            o.put('[');
+            for (std::size_t i = 0; i < infos.layoutInfos.size(); ++i) {
+                if (i != 0)
+                    o.put(',');
+                putInfo(o, infos.layoutInfos[i]);
+            }
+            o.put(']');
+        }
+    }
+    out.resize(static_cast<std::size_t>(sink.at() - out.data()));
+}
+
+} // namespace Zq::RRtc
