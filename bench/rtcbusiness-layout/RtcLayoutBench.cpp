@@ -259,5 +259,8 @@ int main(int argc, char **argv)
             std::printf("mode manager pass / gallery layout, %d screen(s): %.1f (goal <= 3)\n",
                         screens, pass / gallery);
     }
+    // The folder the benchmarks made (a run that made none makes it now).
+    std::error_code ignored;
+    std::filesystem::remove_all(appFolder(), ignored);
     return 0;
 }
