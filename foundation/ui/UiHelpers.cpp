@@ -223,7 +223,11 @@ QPoint placeClearOfWindows(const QWidget *notice, QPoint place, const QWidget *o
     QScreen *screen = owner ? QGuiApplication::screenAt(owner->geometry().center()) : nullptr;
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect();
+    // The notice belongs to its owner: it moves only within the owner's
+    // frame (on the screen), never out past its edge.
+    QRect bound = screen ? screen->availableGeometry() : QRect();
+    if (owner && owner->isVisible())
+        bound = bound.isNull() ? owner->frameGeometry() : bound & owner->frameGeometry();
     for (QWidget *other : QApplication::topLevelWidgets()) {
         if (other == owner || other == notice || !other->isVisible() ||
             other->windowType() == Qt::Popup || other->windowType() == Qt::ToolTip)
@@ -233,9 +237,9 @@ QPoint placeClearOfWindows(const QWidget *notice, QPoint place, const QWidget *o
             continue;
         const int below = blocker.bottom() + 13;
         const int above = blocker.top() - 12 - notice->height();
-        if (available.isNull() || below + notice->height() <= available.bottom() + 1)
+        if (bound.isNull() || below + notice->height() <= bound.bottom() + 1)
             place.setY(below);
-        else if (above >= available.top())
+        else if (above >= bound.top())
             place.setY(above);
     }
     return place;

@@ -337,6 +337,50 @@ TEST_F(HomeFixture, TheDownloadDoneNoticeCoversNoOfferAndStaysGoneAfterAMeeting)
     EXPECT_FALSE(page->finishedTip()->isVisible()) << "the old notice does not come back";
 }
 
+// A window over the lower part of the home window, whose bottom is the
+// screen's or near it: the notice does not go below it out of the home
+// window, but above it, or where it was asked when there is no room.
+TEST_F(HomeFixture, TheDownloadDoneNoticeStaysInsideTheHomeWindow)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // The home window's bottom 130 px above the screen's: room for the
+    // notice below the other window on the screen, not in the home window.
+    page->move(screen.left(), screen.bottom() + 1 - 130 - page->frameGeometry().height());
+    page->show();
+    const QRect home = page->frameGeometry();
+    struct Case
+    {
+        const char *what;
+        int top;    // of the other window, from the home window's top
+        bool clear; // the notice has room beside it
+    };
+    const Case cases[] = {
+        {"room above", home.height() / 2 + 37, true},
+        {"no room above or below", 40, false},
+    };
+    for (const Case &c : cases) {
+        QDialog offer;
+        offer.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        offer.setGeometry(home.left() + 100, home.top() + c.top, 420, home.height() - c.top - 30);
+        offer.show();
+        slothjson::RSingleValue_int_t percent;
+        percent.value = 0;
+        bus.push("rrazuvoda:rrosters:percent", json(percent));
+        ASSERT_NE(page->percentTip(), nullptr);
+        ASSERT_TRUE(page->percentTip()->isVisible());
+        slothjson::RRosterFinished_t finished;
+        finished.have_changed = true;
+        bus.push("rrazuvoda:rrosters:finished", json(finished));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return page->finishedTip() && page->finishedTip()->isVisible(); }, 20000));
+        const QRect notice = page->finishedTip()->frameGeometry();
+        EXPECT_TRUE(home.contains(notice)) << c.what << ": the notice left the home window";
+        EXPECT_EQ(!notice.intersects(offer.frameGeometry()), c.clear)
+            << c.what;
+        page->finishedTip()->hide();
+    }
+}
+
 TEST_F(HomeFixture, ANegativeRosterPercentIsRejected)
 {
     page->show();
