@@ -108,6 +108,22 @@ struct HomeFixture : ::testing::Test
             ASSERT_TRUE(page->add(p));
     }
 
+    // The address book's first download, from its start to its end: the
+    // download-done notice comes up.
+    void downloadAddressBook()
+    {
+        slothjson::RSingleValue_int_t percent;
+        percent.value = 0;
+        bus.push("rrazuvoda:rrosters:percent", json(percent));
+        ASSERT_NE(page->percentTip(), nullptr);
+        ASSERT_TRUE(page->percentTip()->isVisible());
+        slothjson::RRosterFinished_t finished;
+        finished.have_changed = true;
+        bus.push("rrazuvoda:rrosters:finished", json(finished));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return page->finishedTip() && page->finishedTip()->isVisible(); }, 20000));
+    }
+
     void activate(const QString &sign = QStringLiteral("Jolvern"))
     {
         page->setActive(sign, false, -1);
@@ -317,16 +333,7 @@ TEST_F(HomeFixture, TheDownloadDoneNoticeCoversNoOfferAndStaysGoneAfterAMeeting)
     offer.resize(420, 300);
     offer.move(page->geometry().center() - QPoint(210, 150));
     offer.show();
-    slothjson::RSingleValue_int_t percent;
-    percent.value = 0;
-    bus.push("rrazuvoda:rrosters:percent", json(percent));
-    ASSERT_NE(page->percentTip(), nullptr);
-    ASSERT_TRUE(page->percentTip()->isVisible());
-    slothjson::RRosterFinished_t finished;
-    finished.have_changed = true;
-    bus.push("rrazuvoda:rrosters:finished", json(finished));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return page->finishedTip() && page->finishedTip()->isVisible(); }, 20000));
+    ASSERT_NO_FATAL_FAILURE(downloadAddressBook());
     EXPECT_FALSE(page->finishedTip()->frameGeometry().intersects(offer.frameGeometry()))
         << "not stacked over the offer";
 
@@ -363,20 +370,10 @@ TEST_F(HomeFixture, TheDownloadDoneNoticeStaysInsideTheHomeWindow)
         offer.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         offer.setGeometry(home.left() + 100, home.top() + c.top, 420, home.height() - c.top - 30);
         offer.show();
-        slothjson::RSingleValue_int_t percent;
-        percent.value = 0;
-        bus.push("rrazuvoda:rrosters:percent", json(percent));
-        ASSERT_NE(page->percentTip(), nullptr);
-        ASSERT_TRUE(page->percentTip()->isVisible());
-        slothjson::RRosterFinished_t finished;
-        finished.have_changed = true;
-        bus.push("rrazuvoda:rrosters:finished", json(finished));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return page->finishedTip() && page->finishedTip()->isVisible(); }, 20000));
+        ASSERT_NO_FATAL_FAILURE(downloadAddressBook());
         const QRect notice = page->finishedTip()->frameGeometry();
         EXPECT_TRUE(home.contains(notice)) << c.what << ": the notice left the home window";
-        EXPECT_EQ(!notice.intersects(offer.frameGeometry()), c.clear)
-            << c.what;
+        EXPECT_EQ(!notice.intersects(offer.frameGeometry()), c.clear) << c.what;
         page->finishedTip()->hide();
     }
 }
