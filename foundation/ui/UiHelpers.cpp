@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace Lomadex {
 
 namespace {
@@ -235,11 +237,18 @@ QPoint placeClearOfWindows(const QWidget *notice, QPoint place, const QWidget *o
         const QRect blocker = other->frameGeometry();
         if (!blocker.intersects(QRect(place, notice->size())))
             continue;
-        const int below = blocker.bottom() + 13;
-        const int above = blocker.top() - 12 - notice->height();
-        if (bound.isNull() || below + notice->height() <= bound.bottom() + 1)
+        // Below it, else above it, each gap given up first where the frame
+        // is too short for it.
+        const int height = notice->height();
+        int below = blocker.bottom() + 13;
+        int above = blocker.top() - 12 - height;
+        if (!bound.isNull()) {
+            below = std::min(below, bound.bottom() + 1 - height);
+            above = std::max(above, bound.top());
+        }
+        if (below > blocker.bottom())
             place.setY(below);
-        else if (above >= bound.top())
+        else if (above + height <= blocker.top())
             place.setY(above);
     }
     return place;

@@ -69,7 +69,8 @@ LOMADEX_EXPORT void placePopup(QWidget *popup, const QWidget *field,
 // over another window on show (the update offer comes up right after the
 // login, over the middle of the home window): below a window it would
 // cover, else above it, inside the frame of `owner` (a visible one) on its
-// screen; where neither fits, it stays where it was asked. The notice
+// screen, closer to that window than the usual gap where the frame is
+// short; where neither fits, it stays where it was asked. The notice
 // itself, `owner` and popups do not count.
 LOMADEX_EXPORT QPoint placeClearOfWindows(const QWidget *notice, QPoint place,
                                           const QWidget *owner);

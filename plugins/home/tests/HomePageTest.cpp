@@ -358,17 +358,22 @@ TEST_F(HomeFixture, TheDownloadDoneNoticeStaysInsideTheHomeWindow)
     struct Case
     {
         const char *what;
-        int top;    // of the other window, from the home window's top
+        int top;    // of the other window, below the home window's top
+        int bottom; // the room the other window leaves below it in the home window
         bool clear; // the notice has room beside it
     };
     const Case cases[] = {
-        {"room above", home.height() / 2 + 37, true},
-        {"no room above or below", 40, false},
+        {"room above", home.height() / 2 + 37, 30, true},
+        // The update offer of a login, with less room below it than the
+        // notice and the usual gap take.
+        {"room below, but for the gap", home.height() / 2 - 33, 145, true},
+        {"no room above or below", 40, 30, false},
     };
     for (const Case &c : cases) {
         QDialog offer;
         offer.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-        offer.setGeometry(home.left() + 100, home.top() + c.top, 420, home.height() - c.top - 30);
+        offer.setGeometry(home.left() + 100, home.top() + c.top, 420,
+                          home.height() - c.top - c.bottom);
         offer.show();
         ASSERT_NO_FATAL_FAILURE(downloadAddressBook());
         const QRect notice = page->finishedTip()->frameGeometry();
