@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace Lomadex {
 
 namespace {
@@ -223,7 +225,11 @@ QPoint placeClearOfWindows(const QWidget *notice, QPoint place, const QWidget *o
     QScreen *screen = owner ? QGuiApplication::screenAt(owner->geometry().center()) : nullptr;
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect();
+    // The notice belongs to its owner: it moves only within the owner's
+    // frame (on the screen), never out past its edge.
+    QRect bound = screen ? screen->availableGeometry() : QRect();
+    if (owner && owner->isVisible())
+        bound = bound.isNull() ? owner->frameGeometry() : bound & owner->frameGeometry();
     for (QWidget *other : QApplication::topLevelWidgets()) {
         if (other == owner || other == notice || !other->isVisible() ||
             other->windowType() == Qt::Popup || other->windowType() == Qt::ToolTip)
@@ -231,11 +237,18 @@ QPoint placeClearOfWindows(const QWidget *notice, QPoint place, const QWidget *o
         const QRect blocker = other->frameGeometry();
         if (!blocker.intersects(QRect(place, notice->size())))
             continue;
-        const int below = blocker.bottom() + 13;
-        const int above = blocker.top() - 12 - notice->height();
-        if (available.isNull() || below + notice->height() <= available.bottom() + 1)
+        // Below it, else above it, each gap given up first where the frame
+        // is too short for it.
+        const int height = notice->height();
+        int below = blocker.bottom() + 13;
+        int above = blocker.top() - 12 - height;
+        if (!bound.isNull()) {
+            below = std::min(below, bound.bottom() + 1 - height);
+            above = std::max(above, bound.top());
+        }
+        if (below > blocker.bottom())
             place.setY(below);
-        else if (above >= available.top())
+        else if (above + height <= blocker.top())
             place.setY(above);
     }
     return place;

@@ -68,8 +68,10 @@ LOMADEX_EXPORT void placePopup(QWidget *popup, const QWidget *field,
 // Where a notice about to show at `place` (global) goes so that it is not put
 // over another window on show (the update offer comes up right after the
 // login, over the middle of the home window): below a window it would
-// cover, else above it, inside the screen of `owner`. The notice itself,
-// `owner` and popups do not count.
+// cover, else above it, inside the frame of `owner` (a visible one) on its
+// screen, closer to that window than the usual gap where the frame is
+// short; where neither fits, it stays where it was asked. The notice
+// itself, `owner` and popups do not count.
 LOMADEX_EXPORT QPoint placeClearOfWindows(const QWidget *notice, QPoint place,
                                           const QWidget *owner);
 

@@ -2,7 +2,10 @@
 
 #include "tlspolicyqt_export.h"
 
+#include <QList>
+#include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QString>
 
 namespace Zq::Tls {
 
@@ -11,5 +14,12 @@ namespace Zq::Tls {
 // Zq::Tls::setExtraCaFile().
 TLSPOLICYQT_EXPORT QSslConfiguration
 qtConfiguration(QSslConfiguration base = QSslConfiguration::defaultConfiguration());
+
+// Whether the extra CA of Zq::Tls::setExtraCaFile() (the local service's)
+// issued this chain, leaf first, for this host name or address. For a
+// client with trust of its own, such as the web engine, which knows only
+// the system's roots: verified by OpenSSL against that authority alone.
+TLSPOLICYQT_EXPORT bool issuedByExtraAuthority(const QList<QSslCertificate> &chain,
+                                               const QString &host);
 
 } // namespace Zq::Tls

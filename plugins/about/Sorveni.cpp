@@ -239,7 +239,14 @@ void Sorveni::loadConfig()
         davevo.value(QStringLiteral("sorveni/CopyrightText"), QString()).toString(), year);
     m_copyrightEn = refreshTrailingYear(
         davevo.value(QStringLiteral("sorveni/CopyrightTextEn"), QString()).toString(), year);
-    m_allRight = davevo.value(QStringLiteral("sorveni/AllRightText"), QString()).toString();
+    // The rights line in the chosen language: beside the English text the
+    // file may hold the Chinese one; without it the English text is shown
+    // in both, as a deployer wrote it.
+    const QString allRight =
+        davevo.value(QStringLiteral("sorveni/AllRightText"), QString()).toString();
+    const QString allRightCn =
+        davevo.value(QStringLiteral("sorveni/AllRightTextCn"), QString()).toString();
+    m_allRight = m_chinese && !allRightCn.isEmpty() ? allRightCn : allRight;
 }
 
 bool Sorveni::loadTranslator()

@@ -1,5 +1,7 @@
 #include "plugins/live/RLivePasswordBox.h"
 
+#include "foundation/ui/UiHelpers.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +16,12 @@ RLivePasswordBox::RLivePasswordBox(QWidget *parent)
     setObjectName(QStringLiteral("RLivePasswordBox"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setWindowTitle(tr("live password"));
+    // Room around the texts and between the rows, scaled with the screen
+    // like the sheet's sizes.
+    const float ratio = Lomadex::displayRadio();
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(int(24 * ratio), int(20 * ratio), int(24 * ratio), int(20 * ratio));
+    layout->setSpacing(int(12 * ratio));
     auto *title = new QLabel(tr("Please enter the live password"), this);
     title->setObjectName(QStringLiteral("label_title"));
     m_input = new QLineEdit(this);
@@ -25,6 +32,7 @@ RLivePasswordBox::RLivePasswordBox(QWidget *parent)
     m_hint->setObjectName(QStringLiteral("label_tips"));
     m_hint->hide();
     auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(int(12 * ratio));
     m_cancel = new QPushButton(tr("cancel"), this);
     m_cancel->setObjectName(QStringLiteral("btnCancel"));
     m_ok = new QPushButton(tr("ok"), this);

@@ -6,8 +6,10 @@
 #include "messages/RServerDomainInfo_t.h"
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
+#include "platform/tls/RTlsPolicyQt.h"
 
 #include <QDebug>
+#include <QWebEngineCertificateError>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -44,6 +46,19 @@ bool RemboltLivePage::acceptNavigationRequest(const QUrl &url, NavigationType ty
         return true;
     qDebug().noquote() << "Rembolt: navigation refused (" << type << ")," << why;
     Q_EMIT signal_navigationRefused(why);
+    return false;
+}
+
+bool RemboltLivePage::certificateError(const QWebEngineCertificateError &error)
+{
+    // The web engine knows only the system's roots; the service's pages are
+    // certified by the authority the program trusts for all its clients.
+    if (error.error() == QWebEngineCertificateError::CertificateAuthorityInvalid &&
+        error.isOverridable() &&
+        Zq::Tls::issuedByExtraAuthority(error.certificateChain(), error.url().host()))
+        return true;
+    qDebug().noquote() << "Rembolt: certificate of" << error.url().host() << "refused ("
+                       << static_cast<int>(error.error()) << ")";
     return false;
 }
 
@@ -141,6 +156,10 @@ void RemboltWindow::slot_messageReceived(std::string text)
         m_view->setAttribute(Qt::WA_DeleteOnClose);
         m_view->setPage(new RemboltLivePage(m_view));
         m_view->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+        // The window is named by the live page (its subject), not by the
+        // program.
+        connect(m_view.data(), &QWebEngineView::titleChanged, m_view.data(),
+                &QWidget::setWindowTitle);
     }
     if (auto *livePage = qobject_cast<RemboltLivePage *>(m_view->page()))
         livePage->setAllowedHosts(hosts);

@@ -15,7 +15,8 @@ class RQtProcess;
 
 // The live page: every navigation of any of its frames, a redirect or a
 // link as much as the first address, stays on https at the service's hosts
-// it was given.
+// it was given. A certificate that is not valid is refused, except one the
+// program's further authority (the local service's CA) issued for the host.
 class RemboltLivePage : public QWebEnginePage
 {
     Q_OBJECT
@@ -30,6 +31,7 @@ Q_SIGNALS:
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
+    bool certificateError(const QWebEngineCertificateError &error) override;
 
 private:
     QStringList m_hosts;

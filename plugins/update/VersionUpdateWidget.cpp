@@ -64,6 +64,10 @@ VersionUpdateWidget::VersionUpdateWidget(RPluginConfig *config)
     layout->setContentsMargins(0, 0, 0, 0);
     resize(18, 18);
     setWindowTitle(tr("Form"));
+    // The controller has nothing to show of its own (its prompts are windows
+    // of their own), but the home window shows a More menu entry's page when
+    // it is chosen: it would leave an unpainted square over the home window.
+    setAttribute(Qt::WA_DontShowOnScreen);
     m_displayRadio = Lomadex::displayRadio();
     initJsonConfig();
     initUi();

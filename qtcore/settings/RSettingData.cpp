@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFont>
 
 const QString RSettingData::m_skinList[8] = {
     QStringLiteral(":/skin/Resources/img/skin/default/default.qss"),
@@ -64,11 +65,32 @@ void RSettingData::applySkinType(SKIN_TYPE type)
     setMeetStyle(files);
 }
 
+void RSettingData::substituteSheetFonts()
+{
+    // The sheets name the Windows CJK family and its other spellings. Where
+    // it is missing, Latin texts would fall back to the default family and
+    // Chinese ones to whatever fontconfig finds first, which runs wider than
+    // the layouts allow; WenQuanYi Micro Hei is close to it in width and is
+    // what the packages install. A machine that has the family still draws
+    // with it: a substitute is only tried after the family itself.
+    static const char *const families[] = {"Microsoft YaHei", "Microsoft YaHei UI", "微软雅黑",
+                                           "PingFangSC-Regular"};
+    const QString present = QStringLiteral("WenQuanYi Micro Hei");
+    for (const char *family : families) {
+        const QString name = QString::fromUtf8(family);
+        if (!QFont::substitutes(name).contains(present))
+            QFont::insertSubstitution(name, present);
+    }
+}
+
 void RSettingData::setMeetStyle(QList<QString> &files)
 {
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
     if (!app)
         return;
+    // Before the first sheet resolves a font: a font already resolved keeps
+    // its engine.
+    substituteSheetFonts();
     QString text;
     for (const QString &name : files) {
         QFile file(name);

@@ -38,7 +38,10 @@ public:
     // Appends the contents of the listed files, in order and with nothing in
     // between, to the application's style sheet. Files that do not open are
     // skipped. Runs on the GUI thread, once the application object exists.
+    // Also substitutes the present CJK family for the one the sheets name
+    // (substituteSheetFonts), so that every program draws its texts alike.
     static void setMeetStyle(QList<QString> &files);
+    static void substituteSheetFonts();
 
 private:
     RSettingData();

@@ -51,6 +51,8 @@ TEST(AboutPictures, TheAboutBox)
                      QString::fromUtf8("版权所有 Tolvane 公司"));
         ini.setValue(QStringLiteral("sorveni/CopyrightTextEn"),
                      QStringLiteral("Copyright Tolvane Inc."));
+        ini.setValue(QStringLiteral("sorveni/AllRightText"), QStringLiteral("All rights reserved"));
+        ini.setValue(QStringLiteral("sorveni/AllRightTextCn"), QString::fromUtf8("保留所有权利"));
         ini.setValue(QStringLiteral("sorveni/sorveniVersionUpdate"), true);
     }
     {

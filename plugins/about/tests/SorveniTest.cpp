@@ -234,6 +234,36 @@ TEST_F(SorveniFolder, TheLanguageSettingChoosesTextsAndPages)
     }
 }
 
+// The rights line follows the chosen language; a text a deployer wrote
+// stays as written.
+TEST_F(SorveniFolder, TheRightsLineIsInTheChosenLanguage)
+{
+    struct Case
+    {
+        const char *language;
+        const char *english;
+        const char *chinese; // null: no Chinese text in the file
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"zh_CN", "All rights reserved", "保留所有权利", "保留所有权利"},
+        {"en_CN", "All rights reserved", "保留所有权利", "All rights reserved"},
+        {"zh_CN", "Tolvane reserves its rights", nullptr, "Tolvane reserves its rights"},
+        {"en_CN", "Tolvane reserves its rights", nullptr, "Tolvane reserves its rights"},
+        {"zh_CN", "", "", ""},
+    };
+    for (const Case &c : cases) {
+        QFile::remove(dir.filePath("config/davevo.ini"));
+        davevo(QStringLiteral("Language/currentLanguage"), QLatin1String(c.language));
+        davevo(QStringLiteral("sorveni/AllRightText"), QString::fromUtf8(c.english));
+        if (c.chinese)
+            davevo(QStringLiteral("sorveni/AllRightTextCn"), QString::fromUtf8(c.chinese));
+        auto box = open();
+        EXPECT_EQ(text(box.get(), "label_5"), QString::fromUtf8(c.shown))
+            << c.language << " " << c.english;
+    }
+}
+
 TEST_F(SorveniFolder, LinksOpenOnlyTheServicesHttpsPages)
 {
     UrlCatcher catcher;

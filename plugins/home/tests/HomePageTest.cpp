@@ -108,6 +108,22 @@ struct HomeFixture : ::testing::Test
             ASSERT_TRUE(page->add(p));
     }
 
+    // The address book's first download, from its start to its end: the
+    // download-done notice comes up.
+    void downloadAddressBook()
+    {
+        slothjson::RSingleValue_int_t percent;
+        percent.value = 0;
+        bus.push("rrazuvoda:rrosters:percent", json(percent));
+        ASSERT_NE(page->percentTip(), nullptr);
+        ASSERT_TRUE(page->percentTip()->isVisible());
+        slothjson::RRosterFinished_t finished;
+        finished.have_changed = true;
+        bus.push("rrazuvoda:rrosters:finished", json(finished));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return page->finishedTip() && page->finishedTip()->isVisible(); }, 20000));
+    }
+
     void activate(const QString &sign = QStringLiteral("Jolvern"))
     {
         page->setActive(sign, false, -1);
@@ -317,16 +333,7 @@ TEST_F(HomeFixture, TheDownloadDoneNoticeCoversNoOfferAndStaysGoneAfterAMeeting)
     offer.resize(420, 300);
     offer.move(page->geometry().center() - QPoint(210, 150));
     offer.show();
-    slothjson::RSingleValue_int_t percent;
-    percent.value = 0;
-    bus.push("rrazuvoda:rrosters:percent", json(percent));
-    ASSERT_NE(page->percentTip(), nullptr);
-    ASSERT_TRUE(page->percentTip()->isVisible());
-    slothjson::RRosterFinished_t finished;
-    finished.have_changed = true;
-    bus.push("rrazuvoda:rrosters:finished", json(finished));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return page->finishedTip() && page->finishedTip()->isVisible(); }, 20000));
+    ASSERT_NO_FATAL_FAILURE(downloadAddressBook());
     EXPECT_FALSE(page->finishedTip()->frameGeometry().intersects(offer.frameGeometry()))
         << "not stacked over the offer";
 
@@ -335,6 +342,45 @@ TEST_F(HomeFixture, TheDownloadDoneNoticeCoversNoOfferAndStaysGoneAfterAMeeting)
     page->showWindow();
     EXPECT_TRUE(page->isVisible());
     EXPECT_FALSE(page->finishedTip()->isVisible()) << "the old notice does not come back";
+}
+
+// A window over the lower part of the home window, whose bottom is the
+// screen's or near it: the notice does not go below it out of the home
+// window, but above it, or where it was asked when there is no room.
+TEST_F(HomeFixture, TheDownloadDoneNoticeStaysInsideTheHomeWindow)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // The home window's bottom 130 px above the screen's: room for the
+    // notice below the other window on the screen, not in the home window.
+    page->move(screen.left(), screen.bottom() + 1 - 130 - page->frameGeometry().height());
+    page->show();
+    const QRect home = page->frameGeometry();
+    struct Case
+    {
+        const char *what;
+        int top;    // of the other window, below the home window's top
+        int bottom; // the room the other window leaves below it in the home window
+        bool clear; // the notice has room beside it
+    };
+    const Case cases[] = {
+        {"room above", home.height() / 2 + 37, 30, true},
+        // The update offer of a login, with less room below it than the
+        // notice and the usual gap take.
+        {"room below, but for the gap", home.height() / 2 - 33, 145, true},
+        {"no room above or below", 40, 30, false},
+    };
+    for (const Case &c : cases) {
+        QDialog offer;
+        offer.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        offer.setGeometry(home.left() + 100, home.top() + c.top, 420,
+                          home.height() - c.top - c.bottom);
+        offer.show();
+        ASSERT_NO_FATAL_FAILURE(downloadAddressBook());
+        const QRect notice = page->finishedTip()->frameGeometry();
+        EXPECT_TRUE(home.contains(notice)) << c.what << ": the notice left the home window";
+        EXPECT_EQ(!notice.intersects(offer.frameGeometry()), c.clear) << c.what;
+        page->finishedTip()->hide();
+    }
 }
 
 TEST_F(HomeFixture, ANegativeRosterPercentIsRejected)

@@ -12,6 +12,7 @@
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "plugins/live/PelmarkLivePage.h"
+#include "plugins/live/RLivePasswordBox.h"
 #include "plugins/live/UlmavinPage.h"
 #include "plugins/live/UlmavinView.h"
 #include "plugins/live/UlmavinWidget.h"
@@ -34,6 +35,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -129,6 +131,25 @@ TEST(LivePictures, TheServiceListAndTheWatchWindow)
     QUENLOR_WAIT_UNTIL(livePage->liveList()->liveCount() == 2);
     pictures::expectPicture(&frame, QStringLiteral("list"));
     pictures::expectNoCutTexts(&frame);
+
+    // "live View" on the protected live asks for its password in a box of
+    // its own, modal: it is pictured from its own loop, then cancelled.
+    QListView *protectedList = livePage->liveList()->listView();
+    const QRect secondRow = protectedList->visualRect(livePage->liveList()->modelIndex(1));
+    RLivePasswordBox *box = view.page()->passwordBox();
+    ASSERT_NE(box, nullptr);
+    bool pictured = false;
+    QTimer::singleShot(0, box, [box, &pictured] {
+        if (QTest::qWaitForWindowExposed(box, ::testsupport::kWaitLimitMs)) {
+            pictures::expectImage(pictures::grabScreenRegion(box), QStringLiteral("password"));
+            pictures::expectNoCutTexts(box);
+            pictured = true;
+        }
+        box->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
+    });
+    QTest::mouseClick(protectedList->viewport(), Qt::LeftButton, {},
+                      UlmavinWidgetDelegate::watchArea(secondRow, ratio).center());
+    EXPECT_TRUE(pictured) << "the password box did not show";
 
     // "live View" on the public seed live, and its first picture.
     QListView *list = livePage->liveList()->listView();

@@ -7,16 +7,19 @@
 
 #include "messages/RServerDomainInfo_t.h"
 #include "platform/plugincore/VarnostPluginInterface.h"
+#include "platform/tls/RTlsPolicy.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/HttpServer.h"
 #include "testsupport/QtWait.h"
-#include "testsupport/TestMain.h"
+#include "testsupport/TestCertificates.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QPluginLoader>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineCertificateError>
 #include <QWebEnginePage>
@@ -24,8 +27,6 @@
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 namespace {
 
@@ -237,6 +238,55 @@ TEST(RemboltPages, NavigationsAndRedirectsStayAtTheServiceHosts)
     EXPECT_EQ(elsewhere.requestCount(), 0u);
 }
 
+// The service's page opens when the program's further authority (the local
+// service's CA) certified it for its host; a self-signed one, or one for
+// another host, does not, whatever that authority.
+TEST_F(RemboltListener, OnlyAPageTheFurtherAuthorityCertifiedLoads)
+{
+    QTemporaryDir dir;
+    const QString caFile = dir.filePath(QStringLiteral("ca.pem"));
+    {
+        QFile file(caFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(testsupport::testCaCertificatePem()));
+    }
+    const std::string before = Zq::Tls::extraCaFile();
+    Zq::Tls::setExtraCaFile(caFile.toStdString());
+    struct Case
+    {
+        testsupport::HttpServer::Mode mode;
+        bool loads;
+    };
+    const Case cases[] = {
+        {testsupport::HttpServer::Mode::Https, true},
+        {testsupport::HttpServer::Mode::HttpsUntrusted, false},
+        {testsupport::HttpServer::Mode::HttpsWrongHost, false},
+    };
+    for (const Case &c : cases) {
+        testsupport::HttpServer service(c.mode);
+        ASSERT_TRUE(service.listening());
+        service.route("GET", "/live/1", testsupport::HttpResponse::text("live"));
+        // By the name "localhost": the engine keeps an exception for a
+        // host's certificate for the whole process, and the test of the
+        // navigations above made one for 127.0.0.1's self-signed one.
+        const std::string base = "https://localhost:" + std::to_string(service.port());
+        slothjson::RServerDomainInfo_t server;
+        server.domain_info = base;
+        const std::string answer = json(server);
+        bus.replies["rrazuvoda:rapp:action:serverinfo"] = [answer](const slothjson::RMessage_t &) {
+            return answer;
+        };
+        RemboltWindow listener(&config);
+        playing(page((base + "/live/1").c_str()));
+        ASSERT_NE(listener.view(), nullptr);
+        QSignalSpy loaded(listener.view()->page(), &QWebEnginePage::loadFinished);
+        QUENLOR_WAIT_UNTIL(!loaded.isEmpty());
+        EXPECT_EQ(loaded.last().at(0).toBool(), c.loads) << static_cast<int>(c.mode);
+        EXPECT_EQ(service.requestCount() > 0, c.loads) << static_cast<int>(c.mode);
+    }
+    Zq::Tls::setExtraCaFile(before);
+}
+
 TEST_F(RemboltListener, TheServiceMayHaveAnIpv6Address)
 {
     slothjson::RServerDomainInfo_t server;
@@ -313,18 +363,4 @@ TEST_F(RemboltListener, AHostLoadsTheLibraryByItsPath)
     EXPECT_NE(root->createPlugin(&config), nullptr) << "a new one after destoryPlugin";
     root->destoryPlugin();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-int main(int argc, char **argv)
-{
-    testsupport::TestMainOptions options;
-    options.app = testsupport::TestApp::Widgets;
-    options.beforeApp = [](const QString &) {
-        // The web engine shares OpenGL contexts, set before the application
-        // object; its sandbox does not run as root.
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-        if (::geteuid() == 0)
-            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    };
-    return testsupport::runTests(argc, argv, options);
 }

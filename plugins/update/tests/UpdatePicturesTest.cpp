@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPalette>
 #include <QPushButton>
 #include <QSettings>
 #include <QSslCertificate>
@@ -147,6 +148,46 @@ TEST(UpdatePictures, TheOfferAndTheDownloadUnderWay)
     QDir(Fanlowe::PackageInstaller::downloadDir()).removeRecursively();
     service.stop();
     QSslConfiguration::setDefaultConfiguration(previous);
+}
+
+// The home window shows the controller as it shows a More menu entry's page,
+// over its middle: nothing of it may reach the screen. The square it left
+// painted nothing, so it kept what was there before it (a part of the update
+// offer): the home window turns from white to black under it here, and any
+// square left white shows.
+TEST(UpdatePictures, TheControllerLeavesNothingOverTheHomeWindow)
+{
+    if (pictures::runInChildren())
+        return;
+    PictureProgramFolder folder;
+    QString made;
+    ASSERT_TRUE(folder.make(made)) << qPrintable(made);
+    QWidget home(nullptr, Qt::FramelessWindowHint);
+    const auto paint = [&home](Qt::GlobalColor colour) {
+        QPalette palette = home.palette();
+        palette.setColor(QPalette::Window, colour);
+        home.setPalette(palette);
+    };
+    paint(Qt::white);
+    home.setAutoFillBackground(true);
+    home.setGeometry(100, 100, 200, 160);
+    home.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&home, ::testsupport::kWaitLimitMs));
+    Controller c;
+    QWidget *page = &c.widget;
+    page->move(home.x() + home.width() / 2 - page->width() / 2,
+               home.y() + home.height() / 2 - page->height() / 2);
+    page->showNormal();
+    // The X server handles a client's requests in order: once a window
+    // shown after the page is on screen, the page would be too.
+    QWidget probe(nullptr, Qt::FramelessWindowHint);
+    probe.setGeometry(400, 100, 20, 20);
+    probe.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&probe, ::testsupport::kWaitLimitMs));
+    paint(Qt::black);
+    home.repaint();
+    pictures::settle();
+    pictures::expectImage(pictures::grabScreenRegion(&home), QStringLiteral("home-behind"));
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -15,6 +18,19 @@ QApplication *app()
     static char *argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A machine's fontconfig as Debian installs it: the packages' fonts and
+    // no alias for the family the sheets name (the picture tests' file has
+    // one, which would hide a missing substitution).
+    static QTemporaryDir fonts;
+    QFile conf(fonts.filePath(QStringLiteral("fonts.conf")));
+    if (conf.open(QIODevice::WriteOnly)) {
+        conf.write("<?xml version=\"1.0\"?>\n<fontconfig>\n"
+                   "<dir>/usr/share/fonts/truetype/dejavu</dir>\n"
+                   "<dir>/usr/share/fonts/truetype/wqy</dir>\n"
+                   "<cachedir prefix=\"xdg\">fontconfig</cachedir>\n</fontconfig>\n");
+        conf.close();
+        qputenv("FONTCONFIG_FILE", conf.fileName().toLocal8Bit());
+    }
     static QApplication *a = new QApplication(argc, argv);
     return a;
 }
@@ -61,6 +77,26 @@ TEST_F(RSettingDataTest, EmptyOrUnreadableListLeavesTheStyleSheet)
     QList<QString> missing = {dir.filePath(QStringLiteral("x.qss"))};
     RSettingData::setMeetStyle(missing);
     EXPECT_EQ(app()->styleSheet(), QStringLiteral("QWidget{}"));
+}
+
+// Without the family the sheets name, their texts draw with the CJK family
+// the packages install, Latin and Chinese alike, as in the pictures.
+TEST_F(RSettingDataTest, TheSheetsFamilyDrawsWithThePresentCjkFamily)
+{
+    const QString present = QStringLiteral("WenQuanYi Micro Hei");
+    if (!QFontDatabase().families().contains(present))
+        GTEST_SKIP() << "fonts-wqy-microhei is not installed";
+    ASSERT_FALSE(QFontDatabase().families().contains(QStringLiteral("Microsoft YaHei")));
+    QList<QString> none;
+    RSettingData::setMeetStyle(none);
+    for (const char *family :
+         {"Microsoft YaHei", "Microsoft YaHei UI", "微软雅黑", "PingFangSC-Regular"}) {
+        QLabel label(QString::fromUtf8("编辑名称 Edit name"));
+        label.setStyleSheet(QStringLiteral("QLabel{font-family:\"%1\";font-size:14px;}")
+                                .arg(QString::fromUtf8(family)));
+        label.ensurePolished();
+        EXPECT_EQ(QFontInfo(label.font()).family().toStdString(), present.toStdString()) << family;
+    }
 }
 
 TEST_F(RSettingDataTest, SkinTypeAndLocalPath)
