@@ -128,17 +128,24 @@ RRtcControl::~RRtcControl()
         master = m_masterCtrl.exchange(nullptr);
         engine = m_engineCallback != nullptr;
     }
-    // The engine goes first: once it is released no engine thread can call
-    // the callback or reach the master control.
-    if (engine) {
-        if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed())
-            bridge->release();
-        rtraceLog(2, "RRtcControl::~RRtcControl engine released");
+    // The engine stops first: then no engine thread can call the callback or
+    // reach the master control. Its wrapper stays until the master control
+    // is gone, since the selection thread calls the engine until it is
+    // joined there (freed first, it was called in the middle of its
+    // release).
+    RRtcEngineBridge *bridge = engine ? RRtcEngineBridge::installed() : nullptr;
+    if (bridge) {
+        bridge->stopEngine();
+        rtraceLog(2, "RRtcControl::~RRtcControl engine stopped");
     }
     // Outside the lock: the master control's teardown waits for its push
     // thread, whose work may ask this object for its state.
     delete master;
     rtraceLog(2, "RRtcControl::~RRtcControl master control released");
+    if (bridge) {
+        bridge->release();
+        rtraceLog(2, "RRtcControl::~RRtcControl engine released");
+    }
     {
         Zq::RCriticalSectionScoped scope(m_lock);
         delete m_engineCallback;

@@ -42,6 +42,11 @@ public:
     virtual int initEngine(bool newRestful, const std::string &appId) = 0;
     // Releases the engine, the wrapper and its hub.
     virtual void release() = 0;
+    // Stops the engine (its threads end and it calls nobody back) and
+    // leaves the wrapper in place, answering as it does without an engine,
+    // until release: what still calls the engine from another thread while
+    // it is torn down (the selection thread) finds it stopped, not freed.
+    virtual void stopEngine() {}
     // The engine conference's video and layout calls for the hub; the
     // caller owns it. Null where the bridge has none.
     virtual RRtcVideoProcessSeam *createVideoProcess() { return nullptr; }

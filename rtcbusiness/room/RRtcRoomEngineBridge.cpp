@@ -40,6 +40,11 @@ void RRtcRoomEngineBridge::release()
     ZQ::ZQSdk::release();
 }
 
+void RRtcRoomEngineBridge::stopEngine()
+{
+    ZQ::ZQSdkUnderline::stopEngine();
+}
+
 RRtcVideoProcessSeam *RRtcRoomEngineBridge::createVideoProcess()
 {
     return new RVideoProcess();

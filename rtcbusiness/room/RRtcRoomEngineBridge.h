@@ -16,6 +16,7 @@ public:
     void setNewVerSign(bool sign) override;
     int initEngine(bool newRestful, const std::string &appId) override;
     void release() override;
+    void stopEngine() override;
     RRtcVideoProcessSeam *createVideoProcess() override;
     RRtcAudioDevices *audioDevices() override;
     int setAudioNsStatus(int mode) override;

@@ -37,6 +37,11 @@ ZQSdkUnderline::ZQSdkUnderline() = default;
 
 ZQSdkUnderline::~ZQSdkUnderline()
 {
+    destroyEngine();
+}
+
+void ZQSdkUnderline::destroyEngine()
+{
     Zentrol *engine = nullptr;
     {
         Zq::RMutexLocker hold(m_lock);
@@ -70,6 +75,13 @@ ZQSdkUnderline *ZQSdkUnderline::instance()
         g_underline.store(u, std::memory_order_release);
     }
     return u;
+}
+
+void ZQSdkUnderline::stopEngine()
+{
+    Zq::RMutexLocker hold(g_underlineLock);
+    if (ZQSdkUnderline *u = g_underline.load())
+        u->destroyEngine();
 }
 
 void ZQSdkUnderline::release()

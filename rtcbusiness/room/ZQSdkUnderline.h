@@ -33,6 +33,9 @@ class CORVEND_EXPORT ZQSdkUnderline
 public:
     static ZQSdkUnderline *instance();
     static void release();
+    // The engine destroyed and the wrappers unbound (they answer as without
+    // an engine), the owner kept until release; nothing when there is none.
+    static void stopEngine();
 
     ZQSdkUnderline(const ZQSdkUnderline &) = delete;
     ZQSdkUnderline &operator=(const ZQSdkUnderline &) = delete;
@@ -55,6 +58,7 @@ public:
 private:
     ZQSdkUnderline();
     ~ZQSdkUnderline();
+    void destroyEngine();
 
     // Written by initEngine before the engine delivers anything, read by
     // the wrappers afterwards.
