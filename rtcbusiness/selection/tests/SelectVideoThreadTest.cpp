@@ -515,6 +515,111 @@ TEST_F(SelectionTest, AStateChangedBetweenSteadyPassesIsReadByTheNext)
 
 namespace {
 
+// A change made between steady passes: what the first pass after it asks
+// (source -> class) and whether it pushes a layout naming "renamed".
+struct SteadyChange
+{
+    const char *name;
+    std::function<void(RRazUvodaCache &)> change;
+    std::map<std::pair<int, int>, int> asked;
+    bool renamedPushed;
+};
+
+const std::vector<SteadyChange> &steadyChanges()
+{
+    static const std::vector<SteadyChange> cases = {
+        {"TerminalState",
+         [](RRazUvodaCache &cache) {
+             cache.modifyTermState(2, [](RRazUvodaItemState &s) {
+                 s.setVideoState(0, Zq::Closed);
+                 return true;
+             });
+         },
+         {{{2, 0}, 0}},
+         false},
+        {"Role",
+         [](RRazUvodaCache &cache) { cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 3); },
+         {{{3, 31}, 15}},
+         false},
+        {"LayoutRectangles",
+         [](RRazUvodaCache &cache) {
+             RRazUvodaModeBean bean = cache.selectVideoModeBean(kMode);
+             std::map<int, RRenderRect> render;
+             for (int id = 0; id < 4; ++id)
+                 render[id] = RRenderRect(id, {0, 0, 0.5, 0.5}, {0, 0, 320, 180}, 0, 3);
+             bean.setRects(render);
+             cache.updateVideoModeBean(kMode, bean);
+         },
+         {{{2, 0}, 3}, {{3, 0}, 3}},
+         false},
+        {"Nickname",
+         [](RRazUvodaCache &cache) {
+             cache.modifyTermState(3, [](RRazUvodaItemState &s) {
+                 s.setNickName("renamed");
+                 return true;
+             });
+         },
+         {},
+         true},
+    };
+    return cases;
+}
+
+class SteadyChangeTest : public SelectionTest, public ::testing::WithParamInterface<std::size_t>
+{
+};
+
+} // namespace
+
+// A steady cycle ends as soon as it sees that nothing it reads changed; each
+// kind of change between steady passes still reaches the next pass, and the
+// passes after it are quiet again. A steady pass writes nothing into the
+// cache.
+TEST_P(SteadyChangeTest, AChangeBetweenSteadyPassesReachesTheNext)
+{
+    const SteadyChange &c = steadyChanges()[GetParam()];
+    addTerm(2);
+    addTerm(3);
+    layout({{0, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}}});
+    make().runPass();
+    const auto passes = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            clock.advance(200);
+            thread->runPass();
+        }
+    };
+    passes(2);
+    requests.take();
+    const std::size_t pushed = ui.layoutCount();
+    const std::uint64_t steady = cache.revision();
+    passes(3);
+    ASSERT_TRUE(requests.take().empty());
+    ASSERT_EQ(ui.layoutCount(), pushed);
+    EXPECT_EQ(cache.revision(), steady) << "a steady pass writes nothing";
+
+    c.change(cache);
+    passes(1);
+    EXPECT_EQ(classes(requests.take()), c.asked);
+    const std::size_t after = ui.layoutCount();
+    if (c.renamedPushed) {
+        ASSERT_GT(after, pushed);
+        EXPECT_NE(ui.layouts.back().find("renamed"), std::string::npos);
+    }
+    passes(3);
+    EXPECT_TRUE(requests.take().empty());
+    EXPECT_EQ(ui.layoutCount(), after);
+}
+INSTANTIATE_TEST_SUITE_P(Kinds, SteadyChangeTest,
+                         ::testing::Range<std::size_t>(0, steadyChanges().size()),
+                         [](const ::testing::TestParamInfo<std::size_t> &info) {
+                             return std::string(steadyChanges()[info.param].name);
+                         });
+
+namespace {
+
 // A user interface whose handler throws on the first layout push it gets.
 class ThrowingOnceUi : public RDaveVOCallback
 {
