@@ -1310,6 +1310,56 @@ TEST_F(SpeakerDelayTest, SwitchesWhenTheShorterSideReaches360)
     EXPECT_EQ(shown().at(0), 3u);
 }
 
+// Steady passes end early, yet time still moves the cycle on: a polled
+// rectangle rotates at the first pass after its period while a terminal
+// waits for one.
+TEST_F(SelectionTest, SteadyPassesStillRotateThePolledRectanglesByPeriod)
+{
+    for (uint32_t t = 2; t <= 4; ++t)
+        addTerm(t);
+    layout(grid(3));
+    make().runPass();
+    ASSERT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+    // The period is 120 s from the first pass.
+    for (int i = 0; i < 120; ++i) {
+        clock.advance(1000);
+        thread->runPass();
+    }
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+    clock.advance(1000);
+    thread->runPass();
+    EXPECT_EQ(shown().at(1), 4u);
+}
+
+// A speaker change that follows a long steady stretch still waits its two
+// seconds for the new speaker's stream, measured from the last pass.
+TEST_F(SelectionTest, ASpeakerChangeAfterSteadyPassesWaitsForTheNewStream)
+{
+    addTerm(2);
+    addTerm(3);
+    layout({{1, {0, 0, 1280, 720}},
+            {5, {0, 0, 320, 180}},
+            {5, {0, 0, 320, 180}},
+            {5, {0, 0, 320, 180}}});
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+    make().runPass();
+    ASSERT_EQ(shown().at(0), 2u);
+    for (int i = 0; i < 50; ++i) {
+        clock.advance(200);
+        thread->runPass();
+    }
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 3);
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(shown().at(0), 2u) << "the new speaker's stream is waited for";
+    clock.advance(1800);
+    thread->runPass();
+    EXPECT_EQ(shown().at(0), 2u);
+    clock.advance(201);
+    thread->runPass();
+    EXPECT_EQ(shown().at(0), 3u);
+}
+
 // A new speaker whose stream is already large is shown at once.
 TEST_F(SelectionTest, LargeNewSpeakerStreamSwitchesAtOnce)
 {
