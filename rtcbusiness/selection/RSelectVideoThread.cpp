@@ -155,7 +155,7 @@ void RSelectVideoThread::endThread()
 
 std::string RSelectVideoThread::sign()
 {
-    RRevisionLocker hold(m_lock, m_inputs);
+    RRecursiveMutexLocker hold(m_lock);
     return "rselectvideothread";
 }
 

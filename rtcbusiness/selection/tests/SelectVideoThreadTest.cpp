@@ -1253,7 +1253,8 @@ TEST(SelectionRules, HeightsGiveTheDelayClasses)
 class SpeakerDelayTest : public SelectionTest
 {
 protected:
-    void begin()
+    // Terminal 2 speaks in the big rectangle, 3 in a small one.
+    void speakerLayout()
     {
         addTerm(2);
         addTerm(3);
@@ -1262,6 +1263,10 @@ protected:
                 {5, {0, 0, 320, 180}},
                 {5, {0, 0, 320, 180}}});
         cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+    }
+    void begin()
+    {
+        speakerLayout();
         make().runPass();
         ASSERT_EQ(shown().at(0), 2u);
         ASSERT_EQ(classes(requests.take()),
@@ -1310,6 +1315,29 @@ TEST_F(SpeakerDelayTest, SwitchesWhenTheShorterSideReaches360)
     EXPECT_EQ(shown().at(0), 3u);
 }
 
+// A speaker change that follows a long steady stretch still waits its two
+// seconds for the new speaker's stream, measured from the last pass.
+TEST_F(SpeakerDelayTest, AChangeAfterSteadyPassesWaitsForTheNewStream)
+{
+    speakerLayout();
+    make().runPass();
+    ASSERT_EQ(shown().at(0), 2u);
+    for (int i = 0; i < 50; ++i) {
+        clock.advance(200);
+        thread->runPass();
+    }
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 3);
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(shown().at(0), 2u) << "the new speaker's stream is waited for";
+    clock.advance(1800);
+    thread->runPass();
+    EXPECT_EQ(shown().at(0), 2u);
+    clock.advance(201);
+    thread->runPass();
+    EXPECT_EQ(shown().at(0), 3u);
+}
+
 // Steady passes end early, yet time still moves the cycle on: a polled
 // rectangle rotates at the first pass after its period while a terminal
 // waits for one.
@@ -1329,35 +1357,6 @@ TEST_F(SelectionTest, SteadyPassesStillRotateThePolledRectanglesByPeriod)
     clock.advance(1000);
     thread->runPass();
     EXPECT_EQ(shown().at(1), 4u);
-}
-
-// A speaker change that follows a long steady stretch still waits its two
-// seconds for the new speaker's stream, measured from the last pass.
-TEST_F(SelectionTest, ASpeakerChangeAfterSteadyPassesWaitsForTheNewStream)
-{
-    addTerm(2);
-    addTerm(3);
-    layout({{1, {0, 0, 1280, 720}},
-            {5, {0, 0, 320, 180}},
-            {5, {0, 0, 320, 180}},
-            {5, {0, 0, 320, 180}}});
-    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
-    make().runPass();
-    ASSERT_EQ(shown().at(0), 2u);
-    for (int i = 0; i < 50; ++i) {
-        clock.advance(200);
-        thread->runPass();
-    }
-    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 3);
-    clock.advance(200);
-    thread->runPass();
-    EXPECT_EQ(shown().at(0), 2u) << "the new speaker's stream is waited for";
-    clock.advance(1800);
-    thread->runPass();
-    EXPECT_EQ(shown().at(0), 2u);
-    clock.advance(201);
-    thread->runPass();
-    EXPECT_EQ(shown().at(0), 3u);
 }
 
 // A new speaker whose stream is already large is shown at once.
