@@ -1,8 +1,9 @@
 // One selection cycle (runPass) over the real cache for 4 to 300 online
 // terminals and 25 rectangles, shown on one screen or spread over three,
 // against the same binding on plain arrays in the same run (one copy of the
-// inputs, one sort, the first 25 bound, a class per rectangle). Prints the
-// ratios at the end; per terminal the cycle should stay flat.
+// inputs, one sort, the first 25 bound, a class per rectangle): a steady
+// cycle, and a cycle after one terminal's camera changed. Prints the ratios
+// at the end; per terminal the cycle should stay flat.
 #include "bench/BenchRatios.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RManualClock.h"
@@ -116,6 +117,28 @@ void BM_selectionCycle(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * terminals);
 }
 
+// A cycle after a change: one terminal's camera closes or opens before
+// every pass, so that each pass reads its inputs anew (a steady pass ends as
+// soon as it sees that nothing changed).
+void BM_cycleAfterChange(benchmark::State &state)
+{
+    const int terminals = static_cast<int>(state.range(0));
+    const int modes = static_cast<int>(state.range(1));
+    auto meeting = std::make_unique<Meeting>(terminals, modes);
+    meeting->thread.runPass();
+    bool open = true;
+    for (auto _ : state) {
+        open = !open;
+        meeting->cache.modifyTermState(2, [open](RRazUvodaItemState &s) {
+            s.setVideoState(0, open ? Zq::Open : Zq::Closed);
+            return true;
+        });
+        meeting->clock.advance(200);
+        meeting->thread.runPass();
+    }
+    state.SetItemsProcessed(state.iterations() * terminals);
+}
+
 struct PlainTerm
 {
     uint32_t terId;
@@ -153,6 +176,7 @@ void cycleArgs(benchmark::internal::Benchmark *b)
 }
 
 BENCHMARK(BM_selectionCycle)->Apply(cycleArgs);
+BENCHMARK(BM_cycleAfterChange)->Apply(cycleArgs);
 BENCHMARK(BM_plainBinding)->Arg(4)->Arg(25)->Arg(100)->Arg(300);
 
 // How long a caller of the selection's locked operations waits while the
@@ -248,6 +272,17 @@ int main(int argc, char **argv)
             if (ours > 0 && ref > 0)
                 std::printf("cycle / plain binding, %d terminals, %d mode(s): %.1f "
                             "(goal <= 10), %.0f ns per terminal\n",
+                            n, modes, ours / ref, ours / n);
+        }
+    }
+    for (int modes : {1, 3}) {
+        for (int n : {4, 25, 100, 300}) {
+            const double ours = reporter.ns("BM_cycleAfterChange/" + std::to_string(n) + "/" +
+                                            std::to_string(modes));
+            const double ref = reporter.ns("BM_plainBinding/" + std::to_string(n));
+            if (ours > 0 && ref > 0)
+                std::printf("cycle after a change / plain binding, %d terminals, %d mode(s): "
+                            "%.1f, %.0f ns per terminal\n",
                             n, modes, ours / ref, ours / n);
         }
     }

@@ -74,7 +74,7 @@ RRazUvodaCache::RRazUvodaCache(Form form)
     : m_form(form)
 {
     {
-        Zq::RRecursiveMutexLocker lock(m_lock);
+        RRevisionLocker lock(m_lock, m_revision);
         m_appId = builtinAppId();
         m_serviceId = builtinServiceId();
     }
@@ -113,7 +113,7 @@ void RRazUvodaCache::leaveMeeting()
     m_info->clear();
     m_audients->clearItems();
     m_screens->clear();
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     if (!rejoin)
         m_serviceId.clear();
     m_pollStep = 1;
@@ -130,7 +130,7 @@ void RRazUvodaCache::cancelRejoin()
 
 void RRazUvodaCache::updateVideoAndAudioState(bool first, Zq::eVideoState videoState, bool second)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     if (!m_videoAndAudioState.empty())
         return;
     m_videoAndAudioState = {first, videoState == Zq::Open, second};
@@ -138,17 +138,25 @@ void RRazUvodaCache::updateVideoAndAudioState(bool first, Zq::eVideoState videoS
 
 std::vector<bool> RRazUvodaCache::selectVideoAndAudioState() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_videoAndAudioState;
 }
 
 void RRazUvodaCache::clearVideoAndAudioState()
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_videoAndAudioState.clear();
 }
 
 // ---- roles --------------------------------------------------------------
+
+std::uint64_t RRazUvodaCache::revision() const
+{
+    return m_revision.load(std::memory_order_acquire) + m_terminals->revision() +
+           m_video->revision() + m_info->revision() + m_layout->revision() + m_screens->revision() +
+           m_render->revision() + m_selectOptions->revision() + m_productOptions->revision() +
+           m_appConfig->revision();
+}
 
 uint32_t RRazUvodaCache::selectConfTermIdByType(Zq::eTerminalType role) const
 {
@@ -164,7 +172,7 @@ int RRazUvodaCache::updateConfTermIdByType(Zq::eTerminalType role, uint32_t terI
 {
     // The whole decision is made under the cache's lock, so two callers do
     // not interleave their reads and writes of the roles.
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     const uint32_t own = m_info->selectConfTermIdByType(Zq::eTerminalType_Own);
     if (role == Zq::eTerminalType_Speaker || role == Zq::eTerminalType_Speaker2 ||
         role == Zq::eTerminalType_SpeakerShown) {
@@ -954,19 +962,19 @@ RRazUvodaCache::selectSearchAudientListOrdered(const std::string &key, int listT
 
 void RRazUvodaCache::clearAudientList()
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_audients->clearItems();
 }
 
 void RRazUvodaCache::updateAudientList(const slothjson::RAudientListRsp_t &answer)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_audients->updateItems(answer);
 }
 
 void RRazUvodaCache::updateAudientState(const slothjson::RAudientStateChange_t &change)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     if (change.confid != m_restful->selectRestfulJoinMeetingRsp().confid)
         return;
     if (change.content.type == "1") {
@@ -979,27 +987,27 @@ void RRazUvodaCache::updateAudientState(const slothjson::RAudientStateChange_t &
 
 void RRazUvodaCache::remveAudientListFromDeviceinfo(const slothjson::RAudientStateChange_t &change)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     if (change.confid == m_restful->selectRestfulJoinMeetingRsp().confid)
         m_audients->remveItemsFromDeviceinfo(change.content);
 }
 
 void RRazUvodaCache::remveAudientListFromUid(const std::string &userId)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     if (!userId.empty())
         m_audients->removeItemBySuid(std::atoi(userId.c_str()));
 }
 
 std::list<slothjson::RAudientItem_t> RRazUvodaCache::selectAudientList() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_audients->onlineTermsList();
 }
 
 std::vector<slothjson::RAudientItem_t> RRazUvodaCache::selectAudientVector() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_audients->onlineTerms();
 }
 
@@ -1020,13 +1028,13 @@ int RRazUvodaCache::getAudientsCount(int listType) const
 
 bool RRazUvodaCache::selectAudienceHandupState(int suid, const std::string &deviceInfo) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_audients->selectAudienceHandupState(suid, deviceInfo);
 }
 
 bool RRazUvodaCache::selectAudienceOnlineState(int suid, const std::string &deviceInfo) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_audients->selectAudienceOnlineState(suid, deviceInfo);
 }
 
@@ -1053,13 +1061,13 @@ void RRazUvodaCache::updateROtherTermShareInfo(const slothjson::ROtherTermShare_
 
 bool RRazUvodaCache::isAudience() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_audience == "1";
 }
 
 void RRazUvodaCache::setAudience(const std::string &flag)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_audience = flag;
     // The kept join answer says the same: the guest invitation, the
     // cascade's exit and the next entry read the flag from there.
@@ -1068,37 +1076,37 @@ void RRazUvodaCache::setAudience(const std::string &flag)
 
 bool RRazUvodaCache::selectAudientHandupState() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return isAudience() ? m_audienceHandup : false;
 }
 
 void RRazUvodaCache::updateAudientHandupState(bool up)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_audienceHandup = up;
 }
 
 bool RRazUvodaCache::selectJoinMeetState() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_joinMeetState;
 }
 
 void RRazUvodaCache::updateJoinMeetState(bool state)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_joinMeetState = state;
 }
 
 slothjson::RRtcRspJoinCASConf_t RRazUvodaCache::getAudienceRspJoinCASConf() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_audienceJoinCas;
 }
 
 void RRazUvodaCache::updateAudienceRspJoinCASConf(const slothjson::RRtcRspJoinCASConf_t &answer)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_audienceJoinCas = answer;
 }
 
@@ -1375,7 +1383,7 @@ int RRazUvodaCache::getOldSpeakerCount() const
     // fill the trace with a value that does not change.
     const std::uint64_t revision = m_appConfig->revision();
     {
-        Zq::RRecursiveMutexLocker lock(m_lock);
+        RRevisionLocker lock(m_lock, m_revision);
         if (m_oldSpeakerCountRead && m_oldSpeakerCountRevision == revision)
             return m_oldSpeakerCount;
     }
@@ -1385,7 +1393,7 @@ int RRazUvodaCache::getOldSpeakerCount() const
                           .toInt();
     bool changed = false;
     {
-        Zq::RRecursiveMutexLocker lock(m_lock);
+        RRevisionLocker lock(m_lock, m_revision);
         // Another reader stored a newer revision's value meanwhile: keep it.
         if (m_oldSpeakerCountRead && m_oldSpeakerCountRevision > revision)
             return count;
@@ -1442,7 +1450,7 @@ void RRazUvodaCache::setPollduration(int ms)
 
 void RRazUvodaCache::updateGetMoreAudioFrameDataCount(int n)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     if (n > 0)
         ++m_moreAudioFrameCount;
     else if (n < 0)
@@ -1451,13 +1459,13 @@ void RRazUvodaCache::updateGetMoreAudioFrameDataCount(int n)
 
 int RRazUvodaCache::selectGetMoreAudioFrameDataCount() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_moreAudioFrameCount;
 }
 
 void RRazUvodaCache::clearGetMoreAudioFrameDataCount()
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_moreAudioFrameCount = 0;
 }
 
@@ -1592,7 +1600,7 @@ bool RRazUvodaCache::bStartRejoin()
 {
     // Read and count up in one step, so two callers never both take the
     // last attempt.
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     const int made = m_info->selectCurrentReJoinCount();
     if (made >= m_info->selectRejoinCount())
         return false;
@@ -1632,24 +1640,24 @@ slothjson::RConferencesIndex_t RRazUvodaCache::slectConfIndex() const
 #define ZQ_CACHE_PLAIN(Type, member, read, write)                                                  \
     Type RRazUvodaCache::read() const                                                              \
     {                                                                                              \
-        Zq::RRecursiveMutexLocker lock(m_lock);                                                    \
+        RRevisionLocker lock(m_lock, m_revision);                                                  \
         return member;                                                                             \
     }                                                                                              \
     void RRazUvodaCache::write(const Type &value)                                                  \
     {                                                                                              \
-        Zq::RRecursiveMutexLocker lock(m_lock);                                                    \
+        RRevisionLocker lock(m_lock, m_revision);                                                  \
         member = value;                                                                            \
     }
 
 #define ZQ_CACHE_PLAIN_BY_VALUE(Type, member, read, write)                                         \
     Type RRazUvodaCache::read() const                                                              \
     {                                                                                              \
-        Zq::RRecursiveMutexLocker lock(m_lock);                                                    \
+        RRevisionLocker lock(m_lock, m_revision);                                                  \
         return member;                                                                             \
     }                                                                                              \
     void RRazUvodaCache::write(Type value)                                                         \
     {                                                                                              \
-        Zq::RRecursiveMutexLocker lock(m_lock);                                                    \
+        RRevisionLocker lock(m_lock, m_revision);                                                  \
         member = value;                                                                            \
     }
 
@@ -1697,40 +1705,40 @@ ZQ_CACHE_PLAIN_BY_VALUE(bool, m_openTableCards, getIsOpenTableCards, updateisOpe
 
 std::string RRazUvodaCache::selectVideoConfigDeviceName(int kind) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return kind >= 0 && kind <= 2 ? m_videoDeviceNames[kind] : std::string();
 }
 
 void RRazUvodaCache::updateVideoConfigDeviceName(int kind, const std::string &name)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     if (kind >= 0 && kind <= 2)
         m_videoDeviceNames[kind] = name;
 }
 
 VimoroRtc::ZQConferenceCtrlStartMeetingLive RRazUvodaCache::liveStartParameters() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_liveStart;
 }
 
 void RRazUvodaCache::setLiveStartParameters(
     const VimoroRtc::ZQConferenceCtrlStartMeetingLive &request)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_liveStart = request;
 }
 
 VimoroRtc::ZQConferenceCtrlMeetingRecord RRazUvodaCache::recordStartParameters() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_recordStart;
 }
 
 void RRazUvodaCache::setRecordStartParameters(
     const VimoroRtc::ZQConferenceCtrlMeetingRecord &request)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_recordStart = request;
 }
 
@@ -1758,13 +1766,13 @@ std::vector<RRtcModeRectSelect> RRazUvodaCache::selectShowModeRectsOrdered() con
 
 std::vector<RRtcModeRectSelect> RRazUvodaCache::modeRectSelectBean() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_modeRectSelects;
 }
 
 void RRazUvodaCache::updateModeRectSelectBean(const std::vector<RRtcModeRectSelect> &selects)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_modeRectSelects = selects;
 }
 
@@ -1795,13 +1803,13 @@ slothjson::RModes_t RRazUvodaCache::selectShowModes() const
 
 std::map<Zq::eRtcMode, slothjson::Lurmonts_t> RRazUvodaCache::selectGeometry() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_geometry;
 }
 
 void RRazUvodaCache::updateGeometryByModeID(Zq::eRtcMode mode, const slothjson::Lurmont_t &layout)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     auto it = m_geometry.find(mode);
     if (it == m_geometry.end()) {
         slothjson::Lurmonts_t layouts;
@@ -1821,7 +1829,7 @@ void RRazUvodaCache::updateGeometryByModeID(Zq::eRtcMode mode, const slothjson::
 slothjson::RRect_t RRazUvodaCache::selectGeometryByModel(Zq::eRtcMode mode, int pri) const
 {
     {
-        Zq::RRecursiveMutexLocker lock(m_lock);
+        RRevisionLocker lock(m_lock, m_revision);
         const auto it = m_geometry.find(mode);
         if (it != m_geometry.end()) {
             for (const auto &layout : it->second.layouts) {
@@ -2103,32 +2111,32 @@ slothjson::LurmontOptions_t RRazUvodaCache::selectLayoutByModeId(int modeId, int
 
 slothjson::RRecords_Response_t RRazUvodaCache::selectRecordList() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_recordList;
 }
 
 void RRazUvodaCache::updateRecordList(const slothjson::RRecords_Response_t &records)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_recordList = records;
 }
 
 std::list<std::string> RRazUvodaCache::getRosterIsLoadFailedList() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_rosterFailed;
 }
 
 void RRazUvodaCache::setRosterIsLoadFailed(const std::string &rosterId)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     if (std::find(m_rosterFailed.begin(), m_rosterFailed.end(), rosterId) == m_rosterFailed.end())
         m_rosterFailed.push_back(rosterId);
 }
 
 void RRazUvodaCache::clearRosterFailedList()
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_rosterFailed.clear();
 }
 

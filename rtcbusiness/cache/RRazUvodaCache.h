@@ -18,6 +18,7 @@
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
 #include "rtcbusiness/cache/RRazUvodaItem.h"
+#include "rtcbusiness/cache/RRevisionLocker.h"
 #include "rtcbusiness/cache/RTermSrcId.h"
 #include "rtcbusiness/cache/RTerminalTable.h"
 #include "rtcbusiness/cache/RVideoTable.h"
@@ -76,6 +77,14 @@ public:
     RRazUvodaCache &operator=(const RRazUvodaCache &) = delete;
 
     Form form() const { return m_form; }
+
+    // Grows with every change of what a video-selection cycle reads: the
+    // terminal states and nicknames, the roles and conference information,
+    // the layouts, screens, render records and selections, the options and
+    // the cache's own values (the sum of their change counters). A cycle
+    // that kept the value it saw before reading knows from one call whether
+    // any of it changed since.
+    std::uint64_t revision() const;
 
     // Process-wide ids: online items 1..50000, offline items
     // 50001..2147483647, audiences 1..2147483647, each range starting again
@@ -1453,6 +1462,8 @@ private:
 
     // Every plain member is guarded: copies leave the lock, never references.
     mutable Zq::RRecursiveMutex m_lock;
+    // Counts the changes of the content (see RRevisionLocker).
+    RRevision m_revision{0};
     bool m_languageChinese ZQ_GUARDED_BY(m_lock) = true;
     VimoroRtc::ZQConferenceCtrlStartMeetingLive m_liveStart ZQ_GUARDED_BY(m_lock);
     VimoroRtc::ZQConferenceCtrlMeetingRecord m_recordStart ZQ_GUARDED_BY(m_lock);

@@ -544,7 +544,7 @@ RTerminalTable::~RTerminalTable()
 
 void RTerminalTable::clearItems()
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_d->online.clear();
     m_d->offline.clear();
     m_d->special.clear();
@@ -555,7 +555,7 @@ void RTerminalTable::clearItems()
 
 void RTerminalTable::clearWaitGroupItems()
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_d->wait.clear();
 }
 
@@ -563,7 +563,7 @@ void RTerminalTable::clearWaitGroupItems()
 
 int RTerminalTable::addItem(uint32_t itemId, const RRazUvodaItemState &state)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     if (state.groupType() == 1) {
         m_d->wait.assign(itemId, state);
         return 0;
@@ -585,7 +585,7 @@ int RTerminalTable::addItem(uint32_t itemId, const RRazUvodaItemState &state)
 
 int RTerminalTable::updateItemAutoCreate(uint32_t itemId, const RRazUvodaItemState &state)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return updateItemAutoCreateLocked(itemId, state);
 }
 
@@ -613,7 +613,7 @@ int RTerminalTable::updateItemAutoCreateLocked(uint32_t itemId, const RRazUvodaI
 
 int RTerminalTable::updateItems(const ItemList &items)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     for (const auto &item : items)
         updateItemAutoCreateLocked(item.id(), item.state());
     return 0;
@@ -632,7 +632,7 @@ int RTerminalTable::updateItemByTermId(const RRazUvodaItemState &state, List &li
 
 int RTerminalTable::changeItemState(uint32_t itemId, const RRazUvodaItemState &state)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return changeItemStateLocked(itemId, state);
 }
 
@@ -646,13 +646,13 @@ int RTerminalTable::changeItemStateLocked(uint32_t itemId, const RRazUvodaItemSt
 
 int RTerminalTable::changeTermStateBySuid(const RRazUvodaItemState &state)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return updateTermStateLocked(selectItemBySuidLocked(state.suid()), state);
 }
 
 int RTerminalTable::updateTermState(const RRazUvodaItem &item, const RRazUvodaItemState &state)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return updateTermStateLocked(item, state);
 }
 
@@ -691,7 +691,7 @@ int RTerminalTable::changeTermState(uint32_t terId, const RRazUvodaItemState &st
     if (traceOn(1))
         rtraceLog(1, "RTerminalTable::changeTermState:termId:{0},termInfo:{1}", terId,
                   state.traceView());
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     if (terId == 0)
         return -1;
     List *home = &m_d->online;
@@ -749,7 +749,7 @@ int RTerminalTable::changeTermState(uint32_t terId, const RRazUvodaItemState &st
 
 int RTerminalTable::modifyTermState(uint32_t terId, const StateChange &change)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     if (terId == 0)
         return -1;
     const RRazUvodaItem *found = m_d->online.findByTerId(terId);
@@ -766,7 +766,7 @@ int RTerminalTable::modifyTermState(uint32_t terId, const StateChange &change)
 
 int RTerminalTable::modifyTermStateBySuid(int suid, const StateChange &change)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     const RRazUvodaItem item = selectItemBySuidLocked(suid);
     if (!item.isValid())
         return -1;
@@ -834,7 +834,7 @@ int RTerminalTable::updateMainRoomTerm(uint32_t id, const RRazUvodaItemState &o,
 
 int RTerminalTable::updateWaitTerm(const RRazUvodaItem &item)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     if (item.state().groupType() != 1)
         return -1;
     m_d->wait.put(item);
@@ -852,7 +852,7 @@ void RTerminalTable::removeMainRoomTerm(uint32_t itemId)
 
 int RTerminalTable::removeItem(uint32_t itemId)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     removeFromSpeechById(itemId);
     if (m_d->online.erase(itemId) || m_d->special.erase(itemId))
         return 0;
@@ -861,7 +861,7 @@ int RTerminalTable::removeItem(uint32_t itemId)
 
 int RTerminalTable::removeItemBySuid(int suid)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_d->speech.eraseBySuid(suid);
     m_d->speechNotShow.eraseBySuid(suid);
     m_d->speechShow.eraseBySuid(suid);
@@ -872,7 +872,7 @@ int RTerminalTable::removeItemBySuid(int suid)
 
 int RTerminalTable::removeTerm(uint32_t terId)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_d->speech.eraseByTerId(terId);
     m_d->speechNotShow.eraseByTerId(terId);
     m_d->speechShow.eraseByTerId(terId);
@@ -912,25 +912,25 @@ RRazUvodaItem RTerminalTable::selectItemByTermIdLocked(uint32_t terId) const
 
 RRazUvodaItem RTerminalTable::selectItemByAttendId(uint32_t itemId) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return selectItemByAttendIdLocked(itemId);
 }
 
 RRazUvodaItem RTerminalTable::selectItemBySuid(int suid) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return selectItemBySuidLocked(suid);
 }
 
 RRazUvodaItem RTerminalTable::selectItemByTermId(uint32_t terId) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return selectItemByTermIdLocked(terId);
 }
 
 RRazUvodaItemState RTerminalTable::selectByItemId(uint32_t itemId) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     for (const List *l : {&m_d->online, &m_d->special, &m_d->offline, &m_d->wait}) {
         if (const auto *item = l->find(itemId))
             return item->state();
@@ -940,7 +940,7 @@ RRazUvodaItemState RTerminalTable::selectByItemId(uint32_t itemId) const
 
 RRazUvodaItemState RTerminalTable::selectBySuid(int suid) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     for (const List *l : {&m_d->online, &m_d->special, &m_d->offline, &m_d->wait}) {
         if (const auto *item = l->findBySuid(suid))
             return item->state();
@@ -950,7 +950,7 @@ RRazUvodaItemState RTerminalTable::selectBySuid(int suid) const
 
 RRazUvodaItemState RTerminalTable::selectByTerminalId(uint32_t terId) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     for (const List *l : {&m_d->online, &m_d->special}) {
         if (const auto *item = l->findByTerId(terId))
             return item->state();
@@ -960,7 +960,7 @@ RRazUvodaItemState RTerminalTable::selectByTerminalId(uint32_t terId) const
 
 void RTerminalTable::readByTerminalId(uint32_t terId, RRazUvodaItemState &into) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     for (const List *l : {&m_d->online, &m_d->special}) {
         if (const auto *item = l->findByTerId(terId)) {
             into = item->state();
@@ -972,7 +972,7 @@ void RTerminalTable::readByTerminalId(uint32_t terId, RRazUvodaItemState &into) 
 
 int RTerminalTable::selectSuidByTerminalId(uint32_t terId) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     for (const List *l : {&m_d->online, &m_d->special}) {
         if (const auto *item = l->findByTerId(terId))
             return item->state().suid();
@@ -982,7 +982,7 @@ int RTerminalTable::selectSuidByTerminalId(uint32_t terId) const
 
 uint32_t RTerminalTable::getItemId(int suid) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     for (const List *l : {&m_d->online, &m_d->special, &m_d->offline, &m_d->wait}) {
         if (const auto *item = l->findBySuid(suid))
             return item->id();
@@ -992,9 +992,11 @@ uint32_t RTerminalTable::getItemId(int suid) const
 
 int RTerminalTable::setNicknameVisble(bool visible)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
-    if (m_nicknameVisible.load() == visible)
+    RRevisionLocker lock(m_lock, m_revision);
+    if (m_nicknameVisible.load() == visible) {
+        lock.unchanged();
         return -1;
+    }
     m_nicknameVisible.store(visible);
     return 0;
 }
@@ -1020,7 +1022,7 @@ RTerminalTable::ItemList RTerminalTable::itemsOf(const List &list)
 
 RTerminalTable::StateList RTerminalTable::onlineTerms() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     ItemList items = itemsOf(m_d->online);
     sortByTerId(items);
     StateList out;
@@ -1031,7 +1033,7 @@ RTerminalTable::StateList RTerminalTable::onlineTerms() const
 
 RTerminalTable::StateList RTerminalTable::selectSpeicalTerms_ordered() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     ItemList items = itemsOf(m_d->special);
     sortByTerId(items);
     StateList out;
@@ -1042,7 +1044,7 @@ RTerminalTable::StateList RTerminalTable::selectSpeicalTerms_ordered() const
 
 RTerminalTable::StateList RTerminalTable::onlineTermList_ordered() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     ItemList special = itemsOf(m_d->special);
     sortByTerId(special);
     special.reverse();
@@ -1058,37 +1060,37 @@ RTerminalTable::StateList RTerminalTable::onlineTermList_ordered() const
 
 RTerminalTable::StateList RTerminalTable::offlineTerms_ordered() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return statesOf(m_d->offline);
 }
 
 RTerminalTable::StateList RTerminalTable::selectSpeechTermList() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return statesOf(m_d->speech);
 }
 
 RTerminalTable::StateList RTerminalTable::selectSpeechShowTermList() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return statesOf(m_d->speechShow);
 }
 
 RTerminalTable::StateList RTerminalTable::selectSpeechNotShowTermList() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return statesOf(m_d->speechNotShow);
 }
 
 RTerminalTable::StateList RTerminalTable::selectWaitTermList() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return statesOf(m_d->wait);
 }
 
 RTerminalTable::ItemList RTerminalTable::onlineVideoIterms() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     ItemList items = itemsOf(m_d->online);
     sortByTerId(items);
     return items;
@@ -1096,7 +1098,7 @@ RTerminalTable::ItemList RTerminalTable::onlineVideoIterms() const
 
 RTerminalTable::ItemList RTerminalTable::onlineVideoIterms_ordered() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     ItemList items = itemsOf(m_d->special);
     items.splice(items.end(), itemsOf(m_d->online));
     sortByTerId(items); // stable: on equal terminal ids the special items stay first
@@ -1105,7 +1107,7 @@ RTerminalTable::ItemList RTerminalTable::onlineVideoIterms_ordered() const
 
 RTerminalTable::ItemList RTerminalTable::offlinevideoTerms_ordered() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     ItemList items = itemsOf(m_d->offline);
     sortByTerId(items);
     return items;
@@ -1113,7 +1115,7 @@ RTerminalTable::ItemList RTerminalTable::offlinevideoTerms_ordered() const
 
 RTerminalTable::ItemList RTerminalTable::unmutevideoTerms_ordered() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     ItemList items = itemsOf(m_d->online);
     items.remove_if([](const RRazUvodaItem &i) { return i.state().audioState() != Zq::UnMute; });
     sortByTerId(items);
@@ -1122,7 +1124,7 @@ RTerminalTable::ItemList RTerminalTable::unmutevideoTerms_ordered() const
 
 RTerminalTable::ItemList RTerminalTable::selectSpeechvideoTermList() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     ItemList items = itemsOf(m_d->speech);
     sortByTerId(items);
     return items;
@@ -1130,7 +1132,7 @@ RTerminalTable::ItemList RTerminalTable::selectSpeechvideoTermList() const
 
 RTerminalTable::ItemList RTerminalTable::selectWaitvideoTermList() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     ItemList items = itemsOf(m_d->wait);
     sortByTerId(items);
     return items;
@@ -1138,7 +1140,7 @@ RTerminalTable::ItemList RTerminalTable::selectWaitvideoTermList() const
 
 RTerminalTable::ItemMap RTerminalTable::items_all_info() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     ItemMap all;
     for (const auto &kv : m_d->online.entries)
         all.emplace_hint(all.end(), kv.first, kv.second->item);
@@ -1151,7 +1153,7 @@ RTerminalTable::ItemMap RTerminalTable::items_all_info() const
 
 RTerminalTable::ItemMap RTerminalTable::selectWaitTermList_New() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     ItemMap out;
     for (const auto &kv : m_d->wait.entries)
         out.emplace_hint(out.end(), kv.first, kv.second->item);
@@ -1160,7 +1162,7 @@ RTerminalTable::ItemMap RTerminalTable::selectWaitTermList_New() const
 
 std::list<uint32_t> RTerminalTable::selectVideoTerms() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     std::list<uint32_t> ids;
     for (const auto &kv : m_d->online.entries)
         ids.push_back(kv.second->item.state().terId());
@@ -1170,7 +1172,7 @@ std::list<uint32_t> RTerminalTable::selectVideoTerms() const
 
 int RTerminalTable::selectVideoTermCount() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return static_cast<int>(m_d->online.entries.size());
 }
 
@@ -1193,7 +1195,7 @@ std::list<RTermSrcId> RTerminalTable::layoutOnlineTermSrcs_ordered() const
     };
     std::vector<Source> all;
     {
-        Zq::RRecursiveMutexLocker lock(m_lock);
+        RRevisionLocker lock(m_lock, m_revision);
         all.reserve(m_d->online.entries.size());
         for (const auto &kv : m_d->online.entries) {
             const auto &s = kv.second->item.state();
@@ -1252,7 +1254,7 @@ std::list<RTermSrcId> RTerminalTable::layoutOnlineTermSrcs_ordered() const
 
 int RTerminalTable::layoutOnlineTermSrcCount() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     // As layoutOnlineTermSrcs_ordered lists them: a source per video, one for
     // a terminal without any.
     std::size_t n = 0;
@@ -1266,7 +1268,7 @@ int RTerminalTable::layoutOnlineTermSrcCount() const
 
 std::list<RTermSrcId> RTerminalTable::selectVideoTerms_openVideo() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     std::vector<RTermSrcId> out;
     for (const auto &kv : m_d->online.entries) {
         const auto &s = kv.second->item.state();
@@ -1289,13 +1291,13 @@ std::list<RTermSrcId> RTerminalTable::selectVideoTerms_openVideo() const
 
 int RTerminalTable::selectAllOnlineTermCount() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return static_cast<int>(m_d->online.size() + m_d->special.size());
 }
 
 int RTerminalTable::getUserListCount(int listType) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     switch (listType) {
     case 0:
         return static_cast<int>(m_d->online.size() + m_d->offline.size());
@@ -1390,46 +1392,46 @@ void RTerminalTable::clearSpeechLocked()
 
 int RTerminalTable::updateSpeechTerm(const RRazUvodaItem &item)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_d->speech.put(item);
     return 0;
 }
 
 int RTerminalTable::updateSpeechShowTerm(const RRazUvodaItem &item)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_d->speechShow.put(item);
     return 0;
 }
 
 int RTerminalTable::updateSpeechNotShowTerm(const RRazUvodaItem &item)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_d->speechNotShow.put(item);
     return 0;
 }
 
 int RTerminalTable::removeSpeechTerm(const RRazUvodaItemState &state)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_d->speech.eraseBySuid(state.suid()) ? 0 : -1;
 }
 
 int RTerminalTable::removeSpeechShowTerm(const RRazUvodaItemState &state)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_d->speechShow.eraseBySuid(state.suid()) ? 0 : -1;
 }
 
 int RTerminalTable::removeSpeechNotShowTerm(const RRazUvodaItemState &state)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_d->speechNotShow.eraseBySuid(state.suid()) ? 0 : -1;
 }
 
 void RTerminalTable::clearSpeechItems()
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     clearSpeechLocked();
 }
 
@@ -1437,7 +1439,7 @@ void RTerminalTable::clearSpeechItems()
 
 void RTerminalTable::updatePollList(const slothjson::RRtcPollTables_t &tables)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     auto &lists = m_pollList.pollLists;
     for (const auto &t : tables.pollLists) {
         auto it =
@@ -1457,13 +1459,13 @@ void RTerminalTable::updatePollList(const slothjson::RRtcPollTables_t &tables)
 
 void RTerminalTable::clearPollList()
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_pollList = slothjson::RRtcPollTables_t();
 }
 
 slothjson::RRtcPollTables_t RTerminalTable::getPollList() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_pollList;
 }
 
@@ -1471,7 +1473,7 @@ slothjson::RRtcPollTables_t RTerminalTable::getPollList() const
 
 int RTerminalTable::removeWaitTerm(const RRazUvodaItem &item)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     if (item.state().groupType() != 1)
         return -1;
     return m_d->wait.erase(item.id()) ? 0 : -1;
@@ -1479,13 +1481,13 @@ int RTerminalTable::removeWaitTerm(const RRazUvodaItem &item)
 
 int RTerminalTable::removeWaitTerm(int suid)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_d->wait.eraseBySuid(suid) ? 0 : -1;
 }
 
 RRazUvodaItem RTerminalTable::waitItemState(int suid) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     const auto *item = m_d->wait.findBySuid(suid);
     return item ? *item : RRazUvodaItem();
 }

@@ -6,6 +6,7 @@
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
 #include "rtcbusiness/cache/RRazUvodaItem.h"
+#include "rtcbusiness/cache/RRevisionLocker.h"
 #include "rtcbusiness/cache/RTermSrcId.h"
 
 #include <atomic>
@@ -28,6 +29,8 @@ namespace Zq::RRtc {
 class RTCSHARED_EXPORT RTerminalTable
 {
 public:
+    // The number of changes of the table's content so far.
+    std::uint64_t revision() const { return m_revision.load(std::memory_order_acquire); }
     using ItemMap = std::map<uint32_t, Zq::RRazUvodaItem>;
     using ItemList = std::list<Zq::RRazUvodaItem>;
     using StateList = std::list<Zq::RRazUvodaItemState>;
@@ -158,6 +161,8 @@ private:
     static ItemList itemsOf(const List &list);
 
     mutable Zq::RRecursiveMutex m_lock;
+    // Counts the changes of the content (see RRevisionLocker).
+    RRevision m_revision{0};
     const std::unique_ptr<Lists> m_d ZQ_PT_GUARDED_BY(m_lock);
     slothjson::RRtcPollTables_t m_pollList ZQ_GUARDED_BY(m_lock);
     std::atomic<bool> m_nicknameVisible{true};

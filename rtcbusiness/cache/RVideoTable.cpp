@@ -40,32 +40,32 @@ RVideoTable::~RVideoTable()
 
 void RVideoTable::clear()
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_modeSelections.clear();
     m_currentSelections.clear();
 }
 
 void RVideoTable::see(const RTermSrcId &id, const RRazUvodaSelectBean &bean)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     put(m_currentSelections, id, bean);
 }
 
 void RVideoTable::see(Zq::eRtcMode mode, const RRazUvodaSelectBean &bean)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     put(m_modeSelections[mode], bean.tId(), bean);
 }
 
 void RVideoTable::nosee(const RTermSrcId &id)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_currentSelections.erase(id);
 }
 
 void RVideoTable::nosee(Zq::eRtcMode mode, const RTermSrcId &id)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     auto it = m_modeSelections.find(mode);
     if (it != m_modeSelections.end())
         it->second.erase(id);
@@ -73,7 +73,7 @@ void RVideoTable::nosee(Zq::eRtcMode mode, const RTermSrcId &id)
 
 void RVideoTable::noseeAll(Zq::eRtcMode mode)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     auto it = m_modeSelections.find(mode);
     if (it != m_modeSelections.end())
         it->second.clear();
@@ -81,16 +81,21 @@ void RVideoTable::noseeAll(Zq::eRtcMode mode)
 
 bool RVideoTable::updateModeSelections(Zq::eRtcMode mode, const Selections &wanted)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     auto it = m_modeSelections.find(mode);
     if (it == m_modeSelections.end()) {
-        if (wanted.empty())
+        if (wanted.empty()) {
+            lock.unchanged();
             return false;
+        }
         m_modeSelections.emplace(mode, wanted);
         return true;
     }
-    if (it->second == wanted)
+    // A steady selection cycle writes what is stored: that is no change.
+    if (it->second == wanted) {
+        lock.unchanged();
         return false;
+    }
     // The assignment takes the nodes it already has for the new entries.
     it->second = wanted;
     return true;
@@ -98,21 +103,21 @@ bool RVideoTable::updateModeSelections(Zq::eRtcMode mode, const Selections &want
 
 void RVideoTable::noseeTermAllMode(const RTermSrcId &id)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     for (auto &kv : m_modeSelections)
         kv.second.erase(id);
 }
 
 RRazUvodaSelectBean RVideoTable::selected(const RTermSrcId &id) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     auto it = m_currentSelections.find(id);
     return it == m_currentSelections.end() ? RRazUvodaSelectBean() : it->second;
 }
 
 RRazUvodaSelectBean RVideoTable::selected(Zq::eRtcMode mode, const RTermSrcId &id) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     auto m = m_modeSelections.find(mode);
     if (m == m_modeSelections.end())
         return RRazUvodaSelectBean();
@@ -122,20 +127,20 @@ RRazUvodaSelectBean RVideoTable::selected(Zq::eRtcMode mode, const RTermSrcId &i
 
 RVideoTable::Selections RVideoTable::selecteds() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_currentSelections;
 }
 
 RVideoTable::Selections RVideoTable::selecteds(Zq::eRtcMode mode) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     auto m = m_modeSelections.find(mode);
     return m == m_modeSelections.end() ? Selections() : m->second;
 }
 
 RRazUvodaSelectBean RVideoTable::maxSee(const RTermSrcId &id) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     RRazUvodaSelectBean kept;
     for (const auto &kv : m_modeSelections) {
         auto it = kv.second.find(id);
@@ -148,13 +153,13 @@ RRazUvodaSelectBean RVideoTable::maxSee(const RTermSrcId &id) const
 bool RVideoTable::cacheMaxVideoSelect(RRazUvodaSelectBean &kept,
                                       const RRazUvodaSelectBean &candidate) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return keepStronger(kept, candidate);
 }
 
 int RVideoTable::maxSelectedLevel() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     int level = 0;
     for (const auto &kv : m_currentSelections)
         level = std::max(level, kv.second.streamClass());
@@ -163,13 +168,13 @@ int RVideoTable::maxSelectedLevel() const
 
 slothjson::RSelectStreams_t RVideoTable::selectReceiveParams() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_receiveParams;
 }
 
 void RVideoTable::updateReceiveParams(const slothjson::RSelectStreams_t &params)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_receiveParams = params;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
 #include "rtcbusiness/cache/RRazUvodaSelectBean.h"
+#include "rtcbusiness/cache/RRevisionLocker.h"
 
 #include <atomic>
 #include <map>
@@ -18,6 +19,8 @@ namespace Zq::RRtc {
 class RTCSHARED_EXPORT RVideoTable
 {
 public:
+    // The number of changes of the table's content so far.
+    std::uint64_t revision() const { return m_revision.load(std::memory_order_acquire); }
     using Selections = std::map<RTermSrcId, RRazUvodaSelectBean>;
 
     RVideoTable();
@@ -28,9 +31,11 @@ public:
     void clear();
 
     int maxSelectLevel() const { return m_maxSelectLevel.load(); }
-    void setMaxSelectLevel(int level) { m_maxSelectLevel.store(level); }
+    // The limits are no table content guarded by the lock; a change of
+    // either is counted all the same.
+    void setMaxSelectLevel(int level) { storeCounted(m_maxSelectLevel, level); }
     int maxSelectLimit() const { return m_maxSelectLimit.load(); }
-    void setMaxSelectLimit(int limit) { m_maxSelectLimit.store(limit); }
+    void setMaxSelectLimit(int limit) { storeCounted(m_maxSelectLimit, limit); }
 
     void see(const RTermSrcId &id, const RRazUvodaSelectBean &bean);
     void see(Zq::eRtcMode mode, const RRazUvodaSelectBean &bean);
@@ -54,9 +59,18 @@ public:
     void updateReceiveParams(const slothjson::RSelectStreams_t &params);
 
 private:
+    // Stores the value, counting a change when it differs (after the store,
+    // so that a reader that saw the count sees the value).
+    void storeCounted(std::atomic<int> &limit, int value)
+    {
+        if (limit.exchange(value) != value)
+            m_revision.fetch_add(1, std::memory_order_release);
+    }
     std::atomic<int> m_maxSelectLevel{14};
     std::atomic<int> m_maxSelectLimit{12};
     mutable Zq::RRecursiveMutex m_lock;
+    // Counts the changes of the content (see RRevisionLocker).
+    RRevision m_revision{0};
     std::map<Zq::eRtcMode, Selections> m_modeSelections ZQ_GUARDED_BY(m_lock);
     Selections m_currentSelections ZQ_GUARDED_BY(m_lock);
     slothjson::RSelectStreams_t m_receiveParams ZQ_GUARDED_BY(m_lock);

@@ -4,7 +4,7 @@ namespace Zq::RRtc {
 
 RScreenTable::RScreenTable()
 {
-    Zq::RMutexLocker lock(m_lock);
+    RRevisionMutexLocker lock(m_lock, m_revision);
     // An empty table claims no screens, unlike the record's own default.
     m_screens.max_count = 0;
 }
@@ -20,7 +20,7 @@ RScreenTable::RScreenTable(const RScreenTable &other)
         screens = other.m_screens;
         modes = other.m_modes;
     }
-    Zq::RMutexLocker lock(m_lock);
+    RRevisionMutexLocker lock(m_lock, m_revision);
     m_screenInfos = infos;
     m_screens = screens;
     m_modes = modes;
@@ -39,7 +39,7 @@ RScreenTable &RScreenTable::operator=(const RScreenTable &other)
         screens = other.m_screens;
         modes = other.m_modes;
     }
-    Zq::RMutexLocker lock(m_lock);
+    RRevisionMutexLocker lock(m_lock, m_revision);
     m_screenInfos = infos;
     m_screens = screens;
     m_modes = modes;
@@ -48,31 +48,31 @@ RScreenTable &RScreenTable::operator=(const RScreenTable &other)
 
 slothjson::RScreens_t RScreenTable::selectScreens() const
 {
-    Zq::RMutexLocker lock(m_lock);
+    RRevisionMutexLocker lock(m_lock, m_revision);
     return m_screens;
 }
 
 slothjson::RModes_t RScreenTable::selectModes() const
 {
-    Zq::RMutexLocker lock(m_lock);
+    RRevisionMutexLocker lock(m_lock, m_revision);
     return m_modes;
 }
 
 slothjson::RRtcPadScreenInfos_t RScreenTable::selectScreenInfos() const
 {
-    Zq::RMutexLocker lock(m_lock);
+    RRevisionMutexLocker lock(m_lock, m_revision);
     return m_screenInfos;
 }
 
 int RScreenTable::selectScreenCount() const
 {
-    Zq::RMutexLocker lock(m_lock);
+    RRevisionMutexLocker lock(m_lock, m_revision);
     return static_cast<int>(m_screenInfos.screens.size());
 }
 
 slothjson::RScreen_t RScreenTable::selectScreenById(int id) const
 {
-    Zq::RMutexLocker lock(m_lock);
+    RRevisionMutexLocker lock(m_lock, m_revision);
     for (const auto &s : m_screens.screens) {
         if (s.id == id)
             return s;
@@ -82,7 +82,7 @@ slothjson::RScreen_t RScreenTable::selectScreenById(int id) const
 
 slothjson::RScreen_t RScreenTable::selectScreenByModeId(int modeId) const
 {
-    Zq::RMutexLocker lock(m_lock);
+    RRevisionMutexLocker lock(m_lock, m_revision);
     for (const auto &s : m_screens.screens) {
         if (s.options.modeid == modeId)
             return s;
@@ -92,7 +92,7 @@ slothjson::RScreen_t RScreenTable::selectScreenByModeId(int modeId) const
 
 slothjson::RMode_t RScreenTable::selectModeByModeId(int modeId) const
 {
-    Zq::RMutexLocker lock(m_lock);
+    RRevisionMutexLocker lock(m_lock, m_revision);
     for (const auto &m : m_modes.modes) {
         if (m.options.modeId == modeId)
             return m;
@@ -102,7 +102,7 @@ slothjson::RMode_t RScreenTable::selectModeByModeId(int modeId) const
 
 slothjson::RMode_t RScreenTable::selectModeByPri(int pri) const
 {
-    Zq::RMutexLocker lock(m_lock);
+    RRevisionMutexLocker lock(m_lock, m_revision);
     for (const auto &m : m_modes.modes) {
         if (m.options.pri == pri)
             return m;
@@ -112,7 +112,7 @@ slothjson::RMode_t RScreenTable::selectModeByPri(int pri) const
 
 slothjson::RViewOptions_t RScreenTable::selectViewByModeAndPri(int modeId, int pri) const
 {
-    Zq::RMutexLocker lock(m_lock);
+    RRevisionMutexLocker lock(m_lock, m_revision);
     for (const auto &m : m_modes.modes) {
         if (m.options.modeId != modeId)
             continue;
@@ -136,7 +136,7 @@ std::string RScreenTable::selectScreensStr() const
 
 int RScreenTable::removeScreen(int modeId)
 {
-    Zq::RMutexLocker lock(m_lock);
+    RRevisionMutexLocker lock(m_lock, m_revision);
     for (auto &s : m_screens.screens) {
         if (s.options.modeid == modeId) {
             s.options.is_hidden = true;
@@ -149,25 +149,25 @@ int RScreenTable::removeScreen(int modeId)
 
 void RScreenTable::updateAllScreens(const slothjson::RScreens_t &screens)
 {
-    Zq::RMutexLocker lock(m_lock);
+    RRevisionMutexLocker lock(m_lock, m_revision);
     m_screens = screens;
 }
 
 void RScreenTable::updateAllModes(const slothjson::RModes_t &modes)
 {
-    Zq::RMutexLocker lock(m_lock);
+    RRevisionMutexLocker lock(m_lock, m_revision);
     m_modes = modes;
 }
 
 void RScreenTable::updateScreenInfos(const slothjson::RRtcPadScreenInfos_t &infos)
 {
-    Zq::RMutexLocker lock(m_lock);
+    RRevisionMutexLocker lock(m_lock, m_revision);
     m_screenInfos = infos;
 }
 
 void RScreenTable::updateScreen(const slothjson::RScreen_t &screen)
 {
-    Zq::RMutexLocker lock(m_lock);
+    RRevisionMutexLocker lock(m_lock, m_revision);
     for (auto &s : m_screens.screens) {
         if (s.id == screen.id) {
             s = screen;
@@ -179,7 +179,7 @@ void RScreenTable::updateScreen(const slothjson::RScreen_t &screen)
 
 void RScreenTable::updateModeByPri(int pri, const slothjson::RMode_t &mode)
 {
-    Zq::RMutexLocker lock(m_lock);
+    RRevisionMutexLocker lock(m_lock, m_revision);
     for (auto &m : m_modes.modes) {
         if (m.options.pri == pri) {
             m = mode;
@@ -191,7 +191,7 @@ void RScreenTable::updateModeByPri(int pri, const slothjson::RMode_t &mode)
 
 void RScreenTable::updateModeStyleByModeId(int modeId, Zq::eRtcLayoutStyle style)
 {
-    Zq::RMutexLocker lock(m_lock);
+    RRevisionMutexLocker lock(m_lock, m_revision);
     for (auto &m : m_modes.modes) {
         if (m.modeid == modeId) {
             m.options.style = style;

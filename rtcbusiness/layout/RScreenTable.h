@@ -7,6 +7,7 @@
 #include "messages/RScreens_t.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
+#include "rtcbusiness/cache/RRevisionLocker.h"
 #include "rtcbusiness/layout/RRtcLayoutTypes.h"
 
 #include <string>
@@ -20,6 +21,8 @@ namespace Zq::RRtc {
 class RTCSHARED_EXPORT RScreenTable
 {
 public:
+    // The number of changes of the table's content so far.
+    std::uint64_t revision() const { return m_revision.load(std::memory_order_acquire); }
     RScreenTable();
     RScreenTable(const RScreenTable &other);
     RScreenTable &operator=(const RScreenTable &other);
@@ -49,6 +52,8 @@ private:
     // The mode managers, the extender manager and the layout readers reach
     // the table from their own threads.
     mutable Zq::RMutex m_lock;
+    // Counts the changes of the content (see RRevisionLocker).
+    RRevision m_revision{0};
     slothjson::RRtcPadScreenInfos_t m_screenInfos ZQ_GUARDED_BY(m_lock);
     slothjson::RScreens_t m_screens ZQ_GUARDED_BY(m_lock);
     slothjson::RModes_t m_modes ZQ_GUARDED_BY(m_lock);

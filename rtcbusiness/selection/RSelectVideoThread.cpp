@@ -109,7 +109,7 @@ RSelectVideoThread::RSelectVideoThread(RRtcBusinessConfig config, RClock &clock,
                                                  "polling.txt"))
 {
     {
-        RRecursiveMutexLocker hold(m_lock);
+        RRevisionLocker hold(m_lock, m_inputs);
         m_screenSink = defaultScreenSink;
         reset();
         clear();
@@ -124,7 +124,7 @@ RSelectVideoThread::~RSelectVideoThread()
 {
     endThread();
     {
-        RRecursiveMutexLocker hold(m_lock);
+        RRevisionLocker hold(m_lock, m_inputs);
         reset();
         clear();
     }
@@ -188,7 +188,7 @@ void RSelectVideoThread::startUndelivered()
             }
         }
     }
-    RRecursiveMutexLocker hold(m_lock);
+    RRevisionLocker hold(m_lock, m_inputs);
     if (leaveHere) {
         leaveMeeting();
         ++m_leaves;
@@ -221,13 +221,13 @@ void RSelectVideoThread::stop()
 
 void RSelectVideoThread::setScreenSink(ScreenSink sink)
 {
-    RRecursiveMutexLocker hold(m_lock);
+    RRevisionLocker hold(m_lock, m_inputs);
     m_screenSink = sink ? std::move(sink) : ScreenSink(defaultScreenSink);
 }
 
 void RSelectVideoThread::setRunning()
 {
-    RRecursiveMutexLocker hold(m_lock);
+    RRevisionLocker hold(m_lock, m_inputs);
     rtraceLog(1, "RSelectVideoThread setRunning");
     m_running.store(true);
 }
@@ -235,11 +235,13 @@ void RSelectVideoThread::setRunning()
 void RSelectVideoThread::updateMeetingState(bool inMeeting)
 {
     m_inMeeting.store(inMeeting);
+    // A meeting left and entered again is no steady cycle.
+    m_inputs.fetch_add(1, std::memory_order_release);
 }
 
 void RSelectVideoThread::setSendMessageFlag()
 {
-    RRecursiveMutexLocker hold(m_lock);
+    RRevisionLocker hold(m_lock, m_inputs);
     m_sendMessageFlag = true;
 }
 
@@ -250,7 +252,7 @@ void RSelectVideoThread::updateVideoAndTransNetScreen(const std::string &)
 
 void RSelectVideoThread::updateExtrFinished(const std::list<int> &modeIds)
 {
-    RRecursiveMutexLocker hold(m_lock);
+    RRevisionLocker hold(m_lock, m_inputs);
     rtraceLog(2, "{0}::updateExtrFinished::start", logName());
     if (modeIds.empty())
         return;
@@ -264,7 +266,7 @@ void RSelectVideoThread::updateExtrFinished(const std::list<int> &modeIds)
 
 void RSelectVideoThread::updateExtrFinished(const std::string &data)
 {
-    RRecursiveMutexLocker hold(m_lock);
+    RRevisionLocker hold(m_lock, m_inputs);
     rtraceLog(2, "{0}::updateExtrFinished::data:{1}", logName(), data);
     slothjson::RSingleValue_int_t value;
     if (slothjson::load_from_string(data, value)) {
@@ -285,6 +287,7 @@ void RSelectVideoThread::setSelectVideo(const Requests &requests)
 
 bool RSelectVideoThread::changeLocalVideo()
 {
+    // What this keeps is no input of the cycle: no change is counted.
     RRecursiveMutexLocker hold(m_lock);
     bool changed = false;
     if (m_oldLocalVideoTypes.size() == m_localVideoTypes.size()) {
@@ -303,7 +306,7 @@ bool RSelectVideoThread::changeLocalVideo()
 
 void RSelectVideoThread::resetReplayFlag()
 {
-    RRecursiveMutexLocker hold(m_lock);
+    RRevisionLocker hold(m_lock, m_inputs);
     if (!m_speakDelay || !m_speakerReplay)
         return;
     m_oldSpeakerId = m_speakerId;
@@ -384,7 +387,7 @@ void RSelectVideoThread::callEngine()
     if (c)
         for (const RTermSrcId &id : call->recorded)
             c->nosee(id);
-    RRecursiveMutexLocker hold(m_lock);
+    RRevisionLocker hold(m_lock, m_inputs);
     for (const RTermSrcId &id : call->recorded)
         m_subscribedSuids.erase(id);
 }
@@ -403,7 +406,7 @@ void RSelectVideoThread::runCycle()
     if (leave) {
         rtraceLog(2, "RSelectVideoThread::selectVideoProcess::leaveMeeting start");
         {
-            RRecursiveMutexLocker hold(m_lock);
+            RRevisionLocker hold(m_lock, m_inputs);
             leaveMeeting();
         }
         ++m_leaves;
@@ -422,13 +425,20 @@ void RSelectVideoThread::runCycle()
     if (activity == 3)
         return;
     RRecursiveMutexLocker hold(m_lock);
+    // Read before anything the cycle reads: a change made after this is
+    // seen by the next cycle.
+    const std::uint64_t cacheSeen = c->revision();
+    const std::uint64_t inputsSeen = m_inputs.load(std::memory_order_acquire);
     if (activity == 0) {
+        m_steady.reset();
         if (!m_mode_rect_select_beans.empty()) {
             reset();
             sendLayoutMessage();
         }
         return;
     }
+    if (steadySince(cacheSeen, inputsSeen, activity))
+        return;
     m_replaceRectSelectBeans.clear();
     m_selectParams.clear();
     m_receiveParamsChanged = false;
@@ -481,6 +491,62 @@ void RSelectVideoThread::runCycle()
     for (auto &[mode, first] : m_modeFirstConnect)
         first = false;
     updateSpeechState();
+    markSteady(c, cacheSeen, inputsSeen, activity);
+}
+
+bool RSelectVideoThread::steadySince(std::uint64_t cacheSeen, std::uint64_t inputsSeen,
+                                     int activity)
+{
+    if (!m_steady || m_steady->cache != cacheSeen || m_steady->inputs != inputsSeen ||
+        m_steady->activity != activity || !m_running.load())
+        return false;
+    const std::int64_t now = m_clock.nowMs();
+    if (m_steady->pollDue && now > *m_steady->pollDue)
+        return false;
+    // What the speaker step stamps each cycle while no change waits: a
+    // later speaker change measures its delay from the last cycle.
+    if (m_speakerId.terId() != 0) {
+        m_speakElapsed = now;
+        m_speakBgnElapsed = now;
+    }
+    return true;
+}
+
+void RSelectVideoThread::markSteady(RRazUvodaCache *c, std::uint64_t cacheSeen,
+                                    std::uint64_t inputsSeen, int activity)
+{
+    m_steady.reset();
+    // Only a cycle that waits for nothing but a change of its inputs (or
+    // the next rotation of a polled rectangle) repeats itself unchanged: a
+    // speaker change waiting for its stream, shown speech items, a forced
+    // push and the network screens of a 4K setup all move on with time.
+    if (!skipsSteadyCycles() || !m_running.load() || m_sendMessageFlag || m_speakDelay ||
+        m_replayWait || m_destSpeakId.terId() != 0 || m_oldSpeakerId != m_speakerId ||
+        !m_select_speech_show_beans.empty() || m_extrlExchanging || m_engineCall || c->is4K())
+        return;
+    // Without a user interface to tell, the layout is not pushed yet.
+    RRtcMasterControl *ctrl = masterCtrl();
+    if (!ctrl || !ctrl->daveVoCallback())
+        return;
+    SteadyMark mark;
+    mark.cache = cacheSeen;
+    mark.inputs = inputsSeen;
+    mark.activity = activity;
+    // A polled rectangle rotates once it showed its terminal longer than
+    // the poll period, while a terminal waits unbound for one.
+    const std::int64_t period = c->selectSelectVideoOptions().pollduration;
+    for (const RRtcModeRectSelect &e : m_mode_rect_select_beans) {
+        if (!m_cycleWaiting)
+            break;
+        const RRtcRectSelectBean &bean = e.rectSelectBean();
+        if ((bean.mode() != 5 && bean.mode() != 6) || bean.isBigRect() ||
+            bean.termId().terId() == 0)
+            continue;
+        const std::int64_t due = e.bgnElapsed() + period;
+        if (!mark.pollDue || due < *mark.pollDue)
+            mark.pollDue = due;
+    }
+    m_steady = mark;
 }
 
 RTermSrcId RSelectVideoThread::roleSource(Zq::eTerminalType role) const
@@ -694,6 +760,7 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         return;
     rtraceLog(1, "rselectvideothread function-- {0} start",
               "Zq::RRtc::RSelectVideoThread::updateModeRects");
+    m_cycleWaiting = false;
     std::list<RTermSrcId> terms = c->layoutOnlineTermSrcs_ordered();
     // The engine requests of this cycle ask again only whether anybody is
     // online: the list is read once per cycle.
@@ -878,6 +945,7 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         sel.setRectSelectBean(bean);
         updateModeRectSelectBean(sel, own);
     }
+    m_cycleWaiting = !waiting.empty();
     cyclePolling(waiting, options);
     // A poll list the service issued anew: its step, the list as issued and
     // the list as this terminal keeps it go into the step log, once.
@@ -1948,7 +2016,7 @@ bool RSelectVideoThread::selectVideoSdkV2(Requests requests, ZQ::IZentrolConfere
 void RSelectVideoThread::sendMessage(bool force)
 {
     {
-        RRecursiveMutexLocker hold(m_lock);
+        RRevisionLocker hold(m_lock, m_inputs);
         sendLayoutMessage(force);
     }
     deliverPushes();

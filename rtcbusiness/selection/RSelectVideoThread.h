@@ -16,6 +16,7 @@
 #include "rtcbusiness/cache/RRazUvodaItem.h"
 #include "rtcbusiness/cache/RRazUvodaItemState.h"
 #include "rtcbusiness/cache/RRazUvodaSelectBean.h"
+#include "rtcbusiness/cache/RRevisionLocker.h"
 #include "rtcbusiness/cache/RTermSrcId.h"
 #include "rtcbusiness/conference/RRtcAppSpeechItemShow.h"
 #include "rtcbusiness/engine/RRtcBusiness.h"
@@ -387,6 +388,10 @@ protected:
     // the nicknames.
     virtual bool nicknameNeedsStyle() const { return true; }
     virtual bool cycleForcesPush(bool) ZQ_REQUIRES(m_lock) { return false; }
+    // Whether a cycle whose inputs did not change since a steady cycle may
+    // end at once: true where the cycle reads nothing but the cache, this
+    // selection's own state and the poll clock.
+    virtual bool skipsSteadyCycles() const { return true; }
     // The cycle's optimisation of the bind result against the previous
     // one: `current` may be changed in place; the result replaces it.
     virtual std::optional<Beans> optimiseCycle(Beans &current, const Beans &old) ZQ_REQUIRES(m_lock)
@@ -656,6 +661,27 @@ private:
 
     mutable RMutex m_engineOrder ZQ_ACQUIRED_BEFORE(m_lock);
     mutable RRecursiveMutex m_lock;
+    // Counts the changes the seam's callers make to what a cycle reads
+    // (every lock they take through RRevisionLocker).
+    RRevision m_inputs{0};
+    // What the last cycle that needs no repeat read: the change counts of
+    // the cache and of the seam's callers, the activity, and when its first
+    // polled rectangle rotates. Until one of them moves, a cycle would send
+    // and store what that one did, and ends at once.
+    struct SteadyMark
+    {
+        std::uint64_t cache = 0;
+        std::uint64_t inputs = 0;
+        int activity = 0;
+        std::optional<std::int64_t> pollDue;
+    };
+    std::optional<SteadyMark> m_steady ZQ_GUARDED_BY(m_lock);
+    // Whether the last binding left terminals waiting for a polled rectangle.
+    bool m_cycleWaiting ZQ_GUARDED_BY(m_lock) = false;
+    bool steadySince(std::uint64_t cacheSeen, std::uint64_t inputsSeen, int activity)
+        ZQ_REQUIRES(m_lock);
+    void markSteady(RRazUvodaCache *c, std::uint64_t cacheSeen, std::uint64_t inputsSeen,
+                    int activity) ZQ_REQUIRES(m_lock);
     // Prepared by the cycle under the lock, made by callEngine after it.
     std::optional<EngineCall> m_engineCall ZQ_GUARDED_BY(m_lock);
     std::uint32_t m_oldProjectId ZQ_GUARDED_BY(m_lock) = 0;

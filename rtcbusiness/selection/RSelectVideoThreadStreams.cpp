@@ -595,7 +595,7 @@ void RSelectVideoThread::closeStreamSets()
 
 void RSelectVideoThread::handleSelectStream_Disconnect(int modeId)
 {
-    RRecursiveMutexLocker hold(m_lock);
+    RRevisionLocker hold(m_lock, m_inputs);
     RRazUvodaCache *c = cache();
     if (!c)
         return;
@@ -626,13 +626,13 @@ void RSelectVideoThread::handleSelectStream_Disconnect(int modeId)
 
 RSelectVideoThread::StreamSets RSelectVideoThread::selectStreams() const
 {
-    RRecursiveMutexLocker hold(m_lock);
+    RRevisionLocker hold(m_lock, m_inputs);
     return m_selectStreams;
 }
 
 RSelectVideoThread::ModeSelections RSelectVideoThread::changedModeSelects() const
 {
-    RRecursiveMutexLocker hold(m_lock);
+    RRevisionLocker hold(m_lock, m_inputs);
     return m_changedModeSelects;
 }
 

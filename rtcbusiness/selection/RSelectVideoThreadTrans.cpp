@@ -367,7 +367,7 @@ RSelectVideoThread::handleUpdateTranNetScreen(const TransTable &table)
 void RSelectVideoThread::extrlDisconnect(int modeId)
 {
     {
-        RRecursiveMutexLocker hold(m_lock);
+        RRevisionLocker hold(m_lock, m_inputs);
         rtraceLog(2, "{0}::extrlDisconnect::modeId:{1}", logName(), modeId);
         RRazUvodaCache *c = cache();
         const slothjson::RScreens_t screens = c ? c->selectScreens() : slothjson::RScreens_t();
@@ -392,14 +392,14 @@ void RSelectVideoThread::extrlDisconnect(int modeId)
 
 void RSelectVideoThread::extrlExchanged(const slothjson::RUId2ModeIds_t &)
 {
-    RRecursiveMutexLocker hold(m_lock);
+    RRevisionLocker hold(m_lock, m_inputs);
     m_extrlExchanging = true;
     rtraceLog(2, "{0}::extrlExchanged", logName());
 }
 
 void RSelectVideoThread::extrlExchangedFinished(const slothjson::RUId2ModeIds_t &pairs)
 {
-    RRecursiveMutexLocker hold(m_lock);
+    RRevisionLocker hold(m_lock, m_inputs);
     rtraceLog(2, "{0}::extrlExchangedFinished", logName());
     for (const slothjson::RUId2ModeId_t &p : pairs.uid2modeids) {
         const auto n = m_modeFirstConnect.find(p.modeid);
@@ -452,19 +452,19 @@ std::string RSelectVideoThread::print_ip(const std::map<std::string, int> &addre
 
 RSelectVideoThread::TransTable RSelectVideoThread::transTable() const
 {
-    RRecursiveMutexLocker hold(m_lock);
+    RRevisionLocker hold(m_lock, m_inputs);
     return m_termIps;
 }
 
 std::list<slothjson::RSDKTransOptions_t> RSelectVideoThread::transOptions() const
 {
-    RRecursiveMutexLocker hold(m_lock);
+    RRevisionLocker hold(m_lock, m_inputs);
     return m_transOptions;
 }
 
 bool RSelectVideoThread::extrlExchanging() const
 {
-    RRecursiveMutexLocker hold(m_lock);
+    RRevisionLocker hold(m_lock, m_inputs);
     return m_extrlExchanging;
 }
 

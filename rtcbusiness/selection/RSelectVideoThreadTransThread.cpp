@@ -74,7 +74,7 @@ void RSelectVideoThread::transPass()
     RRazUvodaCache *c = cache();
     if (!c || !m_transStarted.load() || c->selectConfActivity() == 0)
         return;
-    RRecursiveMutexLocker hold(m_lock);
+    RRevisionLocker hold(m_lock, m_inputs);
     const std::list<RTermSrcId> online = c->layoutOnlineTermSrcs_ordered();
     const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
     Requests fresh = mergePendingRequests(m_ackSelectParams, online, own);
@@ -125,7 +125,7 @@ void RSelectVideoThread::transPass()
 
 void RSelectVideoThread::addPendingAcks(const AckTable &selects, const AckTable &screens)
 {
-    RRecursiveMutexLocker hold(m_lock);
+    RRevisionLocker hold(m_lock, m_inputs);
     for (const auto &[key, ack] : selects)
         m_ackSelectParams[key] = ack;
     for (const auto &[key, ack] : screens)
@@ -207,13 +207,13 @@ bool RSelectVideoThread::transProcess()
 
 RSelectVideoThread::Requests RSelectVideoThread::sdkParams() const
 {
-    RRecursiveMutexLocker hold(m_lock);
+    RRevisionLocker hold(m_lock, m_inputs);
     return m_sdkParams;
 }
 
 RSelectVideoThread::NetScreens RSelectVideoThread::sdkTrans() const
 {
-    RRecursiveMutexLocker hold(m_lock);
+    RRevisionLocker hold(m_lock, m_inputs);
     return m_sdkTrans;
 }
 

@@ -120,6 +120,9 @@ protected:
     bool swapsEqualRects() const override { return false; }
     bool comparesSuids() const override { return false; }
     bool honoursForcedPush() const override { return true; }
+    // The diagnostic thread, the polling timer and the forced pushes move on
+    // with time: every cycle runs whole.
+    bool skipsSteadyCycles() const override { return false; }
     bool usesSecondLayoutRules() const override { return true; }
     bool nicknameNeedsStyle() const override { return false; }
     bool cycleForcesPush(bool changed) override ZQ_REQUIRES(selectionLock());

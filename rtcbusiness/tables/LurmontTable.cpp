@@ -12,7 +12,7 @@ constexpr Zq::eRtcMode kNoMode = 10000;
 
 LurmontTable::LurmontTable()
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     iniMode();
 }
 
@@ -25,21 +25,21 @@ void LurmontTable::iniMode()
 
 bool LurmontTable::updateDisplayMode(Zq::eRtcScreen screen, Zq::eRtcMode mode)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_displayModes[screen] = mode;
     return true;
 }
 
 Zq::eRtcMode LurmontTable::findDisplayMode(Zq::eRtcScreen screen) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     const auto it = m_displayModes.find(screen);
     return it == m_displayModes.end() ? kNoMode : it->second;
 }
 
 void LurmontTable::updateVideoModeBean(Zq::eRtcMode mode, const RRazUvodaModeBean &bean)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_videoModeBeans[mode] = bean;
 }
 
@@ -51,26 +51,26 @@ void LurmontTable::updateVideoModeBean(Zq::eRtcMode mode, RRazUvodaModeBean &&be
 
 RRazUvodaModeBean LurmontTable::selectVideoModeBean(Zq::eRtcMode mode) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     const auto it = m_videoModeBeans.find(mode);
     return it == m_videoModeBeans.end() ? RRazUvodaModeBean() : it->second;
 }
 
 void LurmontTable::deleteModeBeanByMode(Zq::eRtcMode mode)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_videoModeBeans.erase(mode);
 }
 
 std::map<Zq::eRtcMode, RRazUvodaModeBean> LurmontTable::modes() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_videoModeBeans;
 }
 
 std::list<RRenderRect> LurmontTable::selectRenderRectList(Zq::eRtcMode mode) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     const auto it = m_videoModeBeans.find(mode);
     return it == m_videoModeBeans.end() ? std::list<RRenderRect>() : it->second.rects();
 }
@@ -99,7 +99,7 @@ void LurmontTable::setBigRectSelectOrderList(Zq::eRtcMode mode)
 
 void LurmontTable::initRectSelectBeans(Zq::eRtcMode mode, const RectSelects &beans)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_rectSelects[mode] = beans;
     setBigRectSelectOrderList(mode);
 }
@@ -113,7 +113,7 @@ void LurmontTable::exchangeRectSelectBeans(Zq::eRtcMode mode, RectSelects &beans
 
 void LurmontTable::updateRectSelectBean(Zq::eRtcMode mode, const RRtcRectSelectBean &bean)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     RectSelects &beans = m_rectSelects[mode];
     for (RRtcRectSelectBean &stored : beans) {
         if (stored.rectId() == bean.rectId()) {
@@ -126,28 +126,28 @@ void LurmontTable::updateRectSelectBean(Zq::eRtcMode mode, const RRtcRectSelectB
 
 void LurmontTable::updateRectSelectBeans(Zq::eRtcMode mode, const RectSelects &beans)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     for (const RRtcRectSelectBean &bean : beans)
         updateRectSelectBean(mode, bean);
 }
 
 void LurmontTable::deleteRectSelectBeanByMode(Zq::eRtcMode mode)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_rectSelects.erase(mode);
     setBigRectSelectOrderList(mode);
 }
 
 LurmontTable::RectSelects LurmontTable::findselectRectMode(Zq::eRtcMode mode) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     const auto it = m_rectSelects.find(mode);
     return it == m_rectSelects.end() ? RectSelects() : it->second;
 }
 
 void LurmontTable::copyRectSelects(Zq::eRtcMode mode, RectSelects &into) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     const auto it = m_rectSelects.find(mode);
     if (it == m_rectSelects.end())
         into.clear();
@@ -157,7 +157,7 @@ void LurmontTable::copyRectSelects(Zq::eRtcMode mode, RectSelects &into) const
 
 RRtcRectSelectBean LurmontTable::findRectSelectModeByRectId(Zq::eRtcMode mode, int rectId) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     const auto it = m_rectSelects.find(mode);
     if (it != m_rectSelects.end()) {
         for (const auto &bean : it->second) {
@@ -170,7 +170,7 @@ RRtcRectSelectBean LurmontTable::findRectSelectModeByRectId(Zq::eRtcMode mode, i
 
 RRtcRectSelectBean LurmontTable::findRectSelectModeByTermId(Zq::eRtcMode mode, uint32_t terId) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     const auto it = m_rectSelects.find(mode);
     if (it != m_rectSelects.end()) {
         for (const auto &bean : it->second) {
@@ -184,7 +184,7 @@ RRtcRectSelectBean LurmontTable::findRectSelectModeByTermId(Zq::eRtcMode mode, u
 LurmontTable::RectSelects LurmontTable::findRectSelectsByRectMode(Zq::eRtcMode mode,
                                                                   Zq::eRtcRectState state) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     RectSelects out;
     const auto it = m_rectSelects.find(mode);
     if (it == m_rectSelects.end())
@@ -201,13 +201,13 @@ LurmontTable::RectSelects LurmontTable::findRectSelectsByRectMode(Zq::eRtcMode m
 
 std::list<RRtcModeRectSelect> LurmontTable::selectAllBigRectsInOrder() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_bigRects;
 }
 
 RRtcModeRectSelect LurmontTable::selectBigRectByAllPriority(int position) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     if (position < 0 || position >= static_cast<int>(m_bigRects.size()))
         return RRtcModeRectSelect();
     return *std::next(m_bigRects.begin(), position);
@@ -215,7 +215,7 @@ RRtcModeRectSelect LurmontTable::selectBigRectByAllPriority(int position) const
 
 RRtcModeRectSelect LurmontTable::selectBigRectByModeAndPri(Zq::eRtcMode mode, int priority) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     for (const auto &s : m_bigRects) {
         if (s.mode() == mode && s.rectSelectBean().priority() == priority)
             return s;
@@ -225,7 +225,7 @@ RRtcModeRectSelect LurmontTable::selectBigRectByModeAndPri(Zq::eRtcMode mode, in
 
 std::list<RRtcModeRectSelect> LurmontTable::selectBigRectsByMode(Zq::eRtcMode mode) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     std::list<RRtcModeRectSelect> out;
     for (const auto &s : m_bigRects) {
         if (s.mode() == mode)
@@ -236,7 +236,7 @@ std::list<RRtcModeRectSelect> LurmontTable::selectBigRectsByMode(Zq::eRtcMode mo
 
 std::list<RRtcModeRectSelect> LurmontTable::selectBigRectsByPriority(int priority) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     std::list<RRtcModeRectSelect> out;
     for (const auto &s : m_bigRects) {
         if (s.rectSelectBean().priority() == priority)
@@ -247,19 +247,19 @@ std::list<RRtcModeRectSelect> LurmontTable::selectBigRectsByPriority(int priorit
 
 void LurmontTable::updateShowMode(const std::list<Zq::eRtcMode> &modes)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_showModes = modes;
 }
 
 std::list<Zq::eRtcMode> LurmontTable::selectShowMode() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_showModes;
 }
 
 std::map<Zq::eRtcMode, LurmontTable::RectSelects> LurmontTable::selectShowModeRects() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     std::map<Zq::eRtcMode, RectSelects> out;
     for (Zq::eRtcMode mode : m_showModes) {
         const auto it = m_rectSelects.find(mode);
@@ -271,7 +271,7 @@ std::map<Zq::eRtcMode, LurmontTable::RectSelects> LurmontTable::selectShowModeRe
 
 std::vector<RRtcModeRectSelect> LurmontTable::selectShowModeRectsOrdered() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     std::list<Zq::eRtcMode> shown = m_showModes;
     shown.sort();
     // The rectangles are ordered by their beans and built once, in order.
@@ -321,7 +321,7 @@ std::vector<RRtcModeRectSelect> LurmontTable::selectShowModeRectsOrdered() const
 
 void LurmontTable::updateModeLayoutStyle(Zq::eRtcMode mode, Zq::eRtcLayoutStyle style)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     const auto it = m_layoutStyles.find(mode);
     const bool changed = it == m_layoutStyles.end() || it->second != style;
     updateModeLayoutStyleChanged(mode, changed);
@@ -330,27 +330,27 @@ void LurmontTable::updateModeLayoutStyle(Zq::eRtcMode mode, Zq::eRtcLayoutStyle 
 
 void LurmontTable::updateModeLayoutStyleChanged(Zq::eRtcMode mode, bool changed)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_layoutStyleChanged[mode] = changed;
 }
 
 Zq::eRtcLayoutStyle LurmontTable::selectModeLayoutStyle(Zq::eRtcMode mode) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     const auto it = m_layoutStyles.find(mode);
     return it == m_layoutStyles.end() ? -1 : it->second;
 }
 
 bool LurmontTable::isModeLayoutStyleChanged(Zq::eRtcMode mode) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     const auto it = m_layoutStyleChanged.find(mode);
     return it != m_layoutStyleChanged.end() && it->second;
 }
 
 bool LurmontTable::isModeLayoutStyleChanged()
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     bool changed = false;
     for (Zq::eRtcMode mode : m_showModes)
         changed = isModeLayoutStyleChanged(mode) || changed;
@@ -363,19 +363,19 @@ bool LurmontTable::isModeLayoutStyleChanged()
 
 bool LurmontTable::isShowLocalLayout() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_showLocalLayout;
 }
 
 void LurmontTable::updateIsShowLocalLayout(bool show)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_showLocalLayout = show;
 }
 
 void LurmontTable::clear()
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     const int defaultState = LayoutXmlStore::instance()->maxCount();
     for (auto &[mode, beans] : m_rectSelects) {
         for (RRtcRectSelectBean &bean : beans) {

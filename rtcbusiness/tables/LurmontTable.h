@@ -4,6 +4,7 @@
 
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
+#include "rtcbusiness/cache/RRevisionLocker.h"
 #include "rtcbusiness/layout/RRazUvodaModeBean.h"
 #include "rtcbusiness/layout/RRtcLayoutTypes.h"
 #include "rtcbusiness/layout/RRtcModeRectSelect.h"
@@ -22,6 +23,8 @@ namespace Zq::RRtc {
 class RTCSHARED_EXPORT LurmontTable
 {
 public:
+    // The number of changes of the table's content so far.
+    std::uint64_t revision() const { return m_revision.load(std::memory_order_acquire); }
     using RectSelects = std::list<RRtcRectSelectBean>;
 
     LurmontTable();
@@ -93,6 +96,8 @@ private:
     void setBigRectSelectOrderList(Zq::eRtcMode mode) ZQ_REQUIRES(m_lock);
 
     mutable Zq::RRecursiveMutex m_lock;
+    // Counts the changes of the content (see RRevisionLocker).
+    RRevision m_revision{0};
     std::map<Zq::eRtcMode, RRazUvodaModeBean> m_videoModeBeans ZQ_GUARDED_BY(m_lock);
     std::map<Zq::eRtcMode, RectSelects> m_rectSelects ZQ_GUARDED_BY(m_lock);
     std::map<Zq::eRtcScreen, Zq::eRtcMode> m_displayModes ZQ_GUARDED_BY(m_lock);

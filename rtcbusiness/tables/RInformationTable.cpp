@@ -23,7 +23,7 @@ void replaceKeepingMp(slothjson::RRtcSDKZQLayoutInfo_t &stored,
 
 RInformationTable::RInformationTable()
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_confLayout.layouttype = 0;
     m_confLayout.layoutmode = 0;
     m_gatewayLayout.layouttype = 1;
@@ -34,13 +34,13 @@ RInformationTable::RInformationTable()
 
 slothjson::RRtcSDKZQLayoutInfo_t RInformationTable::confLayout() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_confLayout;
 }
 
 void RInformationTable::updateConfLayout(const slothjson::RRtcSDKZQLayoutInfo_t &layout)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     auto before = m_confLayout.terms;
     auto after = layout.terms;
     const auto byTerm = [](const slothjson::RTermVideoId_t &a, const slothjson::RTermVideoId_t &b) {
@@ -58,51 +58,51 @@ void RInformationTable::updateConfLayout(const slothjson::RRtcSDKZQLayoutInfo_t 
 
 slothjson::RRtcSDKZQLayoutInfo_t RInformationTable::gatewayLayout() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_gatewayLayout;
 }
 
 void RInformationTable::updateGatewayLayout(const slothjson::RRtcSDKZQLayoutInfo_t &layout)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     replaceKeepingMp(m_gatewayLayout, layout);
 }
 
 slothjson::RRtcSDKZQLayoutInfo_t RInformationTable::recordLiveLayout() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_recordLiveLayout;
 }
 
 void RInformationTable::upateRecordLiveLayout(const slothjson::RRtcSDKZQLayoutInfo_t &layout)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     replaceKeepingMp(m_recordLiveLayout, layout);
 }
 
 slothjson::RBeforeJoiningInfos_t RInformationTable::beforeJoiningInfos() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_beforeJoining;
 }
 
 void RInformationTable::updateBeforeJoiningInfos(const slothjson::RBeforeJoiningInfos_t &infos)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_beforeJoining = infos;
 }
 
 void RInformationTable::updateBeforeJoiningSdkInofs(
     const slothjson::RBeforeJoiningSdkInfos_t &infos)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_beforeJoining.sdkinofs = infos;
 }
 
 void RInformationTable::updateBeforeJoiningOtherInofs(
     const slothjson::RBeforeJoiningOtherInfos_t &infos)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_beforeJoining.otherinfos = infos;
     if (infos.screentype >= 1 && infos.screentype <= 3)
         m_shareMode = 10000 + infos.screentype;
@@ -110,14 +110,14 @@ void RInformationTable::updateBeforeJoiningOtherInofs(
 
 int RInformationTable::selectConfActivity() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     rtraceLog(1, "RInformationTable::selectConfActivity::start:{0}", m_confActivity);
     return m_confActivity;
 }
 
 void RInformationTable::updateConfActivity(int activity)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     rtraceLog(1, "RInformationTable::updateConfActivity::start:{0}", activity);
     m_confActivity = activity;
     rtraceLog(1, "RInformationTable::updateConfActivity::end:{0}", activity);
@@ -125,7 +125,7 @@ void RInformationTable::updateConfActivity(int activity)
 
 std::list<RTermSrcId> RInformationTable::selectAutoTerminals() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     std::list<RTermSrcId> out;
     if (m_confStatusValue.confMode() != 1)
         return out;
@@ -138,7 +138,7 @@ std::list<RTermSrcId> RInformationTable::selectAutoTerminals() const
 
 std::list<RTermSrcId> RInformationTable::selectWaitTerminals() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     std::list<RTermSrcId> out;
     if (m_confStatusValue.confMode() != 1)
         return out;
@@ -149,7 +149,7 @@ std::list<RTermSrcId> RInformationTable::selectWaitTerminals() const
 
 int RInformationTable::selectAutoTermIdex(const uint32_t &terId) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     if (m_confStatusValue.confMode() != 1)
         return -1;
     int counter = -1;
@@ -164,13 +164,13 @@ int RInformationTable::selectAutoTermIdex(const uint32_t &terId) const
 
 void RInformationTable::updateAllMPInfo(const std::list<VimoroRtc::ZQMediaPInfo> &infos)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_mpInfos = infos;
 }
 
 void RInformationTable::updateMPInfo(const VimoroRtc::ZQMediaPInfo &info)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     for (auto &m : m_mpInfos) {
         if (m.channelid == info.channelid) {
             m.screens = info.screens;
@@ -182,7 +182,7 @@ void RInformationTable::updateMPInfo(const VimoroRtc::ZQMediaPInfo &info)
 
 void RInformationTable::removeMPInfo(int id)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     auto it = std::find_if(m_mpInfos.begin(), m_mpInfos.end(),
                            [&](const VimoroRtc::ZQMediaPInfo &m) { return m.channelid == id; });
     if (it != m_mpInfos.end())
@@ -191,13 +191,13 @@ void RInformationTable::removeMPInfo(int id)
 
 std::list<VimoroRtc::ZQMediaPInfo> RInformationTable::selectAllMPInfo() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_mpInfos;
 }
 
 VimoroRtc::ZQMediaPInfo RInformationTable::selectMPInfo(int id) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     for (const auto &m : m_mpInfos) {
         if (m.channelid == id)
             return m;
@@ -209,7 +209,7 @@ VimoroRtc::ZQMediaPInfo RInformationTable::selectMPInfo(int id) const
 
 VimoroRtc::ZQMediaPInfo RInformationTable::selectMPInfoByScreenType(int screenType) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     for (const auto &m : m_mpInfos) {
         VimoroRtc::ZQMediaPInfo reduced;
         reduced.channelid = m.channelid;
@@ -227,7 +227,7 @@ VimoroRtc::ZQMediaPInfo RInformationTable::selectMPInfoByScreenType(int screenTy
 
 int RInformationTable::updateConfTermIdByType(int role, uint32_t terId)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     auto it = m_termIdByRole.find(role);
     if (it != m_termIdByRole.end() && it->second == terId)
         return -1;
@@ -237,20 +237,20 @@ int RInformationTable::updateConfTermIdByType(int role, uint32_t terId)
 
 uint32_t RInformationTable::selectConfTermIdByType(int role) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     auto it = m_termIdByRole.find(role);
     return it == m_termIdByRole.end() ? 0 : it->second;
 }
 
 int RInformationTable::removeConfTermIdByType(int role)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_termIdByRole.erase(role) ? 0 : -1;
 }
 
 int RInformationTable::updateConfTermPriByType(int role, int priority)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     for (auto &p : m_videoPri) {
         if (p.first == role) {
             p.second = priority;
@@ -263,7 +263,7 @@ int RInformationTable::updateConfTermPriByType(int role, int priority)
 
 int RInformationTable::selectConfTermPriByType(int role) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     for (const auto &p : m_videoPri) {
         if (p.first == role)
             return p.second;
@@ -273,7 +273,7 @@ int RInformationTable::selectConfTermPriByType(int role) const
 
 int RInformationTable::removeConfTermPriByType(int role)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     auto it = std::find_if(m_videoPri.begin(), m_videoPri.end(),
                            [&](const auto &p) { return p.first == role; });
     if (it == m_videoPri.end())
@@ -284,14 +284,14 @@ int RInformationTable::removeConfTermPriByType(int role)
 
 RInformationTable::RolePriorities RInformationTable::selectRVideoPri()
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     std::sort(m_videoPri.begin(), m_videoPri.end());
     return m_videoPri;
 }
 
 int RInformationTable::updateLockVideo(const slothjson::RLockVideoOptions_t &options)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_lockVideos[1] = options;
     m_termIdByRole[1] = options.islock ? static_cast<uint32_t>(options.termid) : 0;
     return 0;
@@ -299,14 +299,14 @@ int RInformationTable::updateLockVideo(const slothjson::RLockVideoOptions_t &opt
 
 slothjson::RLockVideoOptions_t RInformationTable::selectLockVideo() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     auto it = m_lockVideos.find(1);
     return it == m_lockVideos.end() ? slothjson::RLockVideoOptions_t() : it->second;
 }
 
 int RInformationTable::removeLockVideo()
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_lockVideos.erase(1) ? 0 : -1;
 }
 
@@ -314,7 +314,7 @@ void RInformationTable::updateOldSpeakerId(const RTermSrcId &speaker, bool dropO
 {
     if (speaker.terId() == 0)
         return;
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     auto it = std::find_if(m_oldSpeakers.begin(), m_oldSpeakers.end(), [&](const RTermSrcId &s) {
         return s == speaker ||
                (s.terId() == speaker.terId() && (s.srcId() == -1 || speaker.srcId() == -1));
@@ -328,7 +328,7 @@ void RInformationTable::updateOldSpeakerId(const RTermSrcId &speaker, bool dropO
 
 void RInformationTable::updateRollCallState(bool isRollCall, bool isBroadcast, int mainTerId)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_rollCallStatus.rollcalloption.isrollcall = isRollCall;
     m_rollCallStatus.rollcalloption.isbroadcast = isBroadcast;
     m_rollCallStatus.rollcalloption.maintermid = mainTerId;
@@ -336,19 +336,19 @@ void RInformationTable::updateRollCallState(bool isRollCall, bool isBroadcast, i
 
 void RInformationTable::updateRollCallBroadcastState(bool isBroadcast)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_rollCallStatus.rollcalloption.isbroadcast = isBroadcast;
 }
 
 void RInformationTable::updateRollCallTermInfo(const slothjson::RRollCallTermOption_t &info)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_rollCallStatus.rollcalloption.curterinfo = info;
 }
 
 void RInformationTable::updateShareConfigInfos(const slothjson::RSharePerConfigure_t &config)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     auto &p = m_sharePermission;
     if (config.flags & 0x04)
         p.is_allow_mark = config.is_allow_mark;
@@ -365,31 +365,31 @@ void RInformationTable::updateShareConfigInfos(const slothjson::RSharePerConfigu
 
 void RInformationTable::updateSharePermissionActor(int actor)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_sharePermission.allow_share_actor = actor;
 }
 
 void RInformationTable::updateSharePermissionTime(int times)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_sharePermission.share_limit_times = times;
 }
 
 void RInformationTable::updateSharePermissionWaterMark(const bool &on)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_sharePermission.isWaterMark = on;
 }
 
 slothjson::RSharePerConfigure_t RInformationTable::selectSharePermission() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_sharePermission;
 }
 
 int RInformationTable::setHideShareTip(bool hide)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     if (m_hideShareTip == hide)
         return -1;
     m_hideShareTip = hide;
@@ -398,26 +398,26 @@ int RInformationTable::setHideShareTip(bool hide)
 
 bool RInformationTable::bHideShareTip() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_hideShareTip;
 }
 
 void RInformationTable::updateIsNextPoll(bool next)
 {
     rtraceLog(2, "RInformationTable::updateIsNextPoll::bNextPoll:{0}", next);
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_nextPoll = next;
 }
 
 bool RInformationTable::isNextPoll() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_nextPoll;
 }
 
 void RInformationTable::clear()
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_inWhiteList = false;
     m_hideShareTip = false;
     m_projectorState = 0;

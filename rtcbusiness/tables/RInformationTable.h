@@ -17,6 +17,7 @@
 #include "platform/corelib/ErrorInfo.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
+#include "rtcbusiness/cache/RRevisionLocker.h"
 #include "rtcbusiness/cache/RTermSrcId.h"
 #include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/layout/RRtcLayoutTypes.h"
@@ -44,6 +45,8 @@ struct RSpeakekrVolume
 class RTCSHARED_EXPORT RInformationTable
 {
 public:
+    // The number of changes of the table's content so far.
+    std::uint64_t revision() const { return m_revision.load(std::memory_order_acquire); }
     using RolePriorities = std::vector<std::pair<int, int>>;
 
 // type, member, initial value, write, read
@@ -176,6 +179,8 @@ private:
 #define ZQ_INFO_MEMBER(Type, member, init, write, read)                                            \
     Type m_##member ZQ_GUARDED_BY(m_lock) = init;
     mutable Zq::RRecursiveMutex m_lock;
+    // Counts the changes of the content (see RRevisionLocker).
+    RRevision m_revision{0};
     ZQ_INFO_FIELDS(ZQ_INFO_MEMBER)
 #undef ZQ_INFO_MEMBER
     slothjson::RRtcSDKZQLayoutInfo_t m_confLayout ZQ_GUARDED_BY(m_lock);

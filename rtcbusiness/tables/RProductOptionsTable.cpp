@@ -9,14 +9,14 @@ RProductOptionsTable::~RProductOptionsTable() = default;
 
 std::string RProductOptionsTable::sign() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return "RProductOptionsTable";
 }
 
 void RProductOptionsTable::setProductOptions(const slothjson::RProductOptions_t &options)
 {
     rtraceLog(2, "RProductOptionsTable::setProductOptions:pdtype:{0}", options.pdtype);
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_product = options;
 }
 
@@ -24,25 +24,25 @@ void RProductOptionsTable::setFunctionOptions(const slothjson::RFunctionOptions_
 {
     rtraceLog(2, "RProductOptionsTable::setFunctionOptions:speakerisvalid:{0}",
               options.speakerisvalid);
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_function = options;
 }
 
 slothjson::RProductOptions_t RProductOptionsTable::getProductOptions() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_product;
 }
 
 slothjson::RFunctionOptions_t RProductOptionsTable::getFunctionOptions() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_function;
 }
 
 void RProductOptionsTable::clear()
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_product = slothjson::RProductOptions_t();
     m_function = slothjson::RFunctionOptions_t();
 }

@@ -6,6 +6,7 @@
 #include "messages/RProductOptions_t.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
+#include "rtcbusiness/cache/RRevisionLocker.h"
 
 #include <string>
 
@@ -16,6 +17,8 @@ namespace Zq::RRtc {
 class RTCSHARED_EXPORT RProductOptionsTable
 {
 public:
+    // The number of changes of the table's content so far.
+    std::uint64_t revision() const { return m_revision.load(std::memory_order_acquire); }
     RProductOptionsTable();
     virtual ~RProductOptionsTable();
     RProductOptionsTable(const RProductOptionsTable &) = delete;
@@ -30,6 +33,8 @@ public:
 
 private:
     mutable Zq::RRecursiveMutex m_lock;
+    // Counts the changes of the content (see RRevisionLocker).
+    RRevision m_revision{0};
     slothjson::RProductOptions_t m_product ZQ_GUARDED_BY(m_lock);
     slothjson::RFunctionOptions_t m_function ZQ_GUARDED_BY(m_lock);
 };

@@ -4,19 +4,19 @@ namespace Zq::RRtc {
 
 slothjson::RSelectVideoOptions_t RRazuvodaOptionsTable::selectSelectVideoOptions() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     return m_options;
 }
 
 void RRazuvodaOptionsTable::setSelectVideoOptions(const slothjson::RSelectVideoOptions_t &options)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_options = options;
 }
 
 void RRazuvodaOptionsTable::clear()
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_options = slothjson::RSelectVideoOptions_t();
 }
 

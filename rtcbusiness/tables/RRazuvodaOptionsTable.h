@@ -5,6 +5,7 @@
 #include "messages/RSelectVideoOptions_t.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
+#include "rtcbusiness/cache/RRevisionLocker.h"
 
 namespace Zq::RRtc {
 
@@ -12,6 +13,8 @@ namespace Zq::RRtc {
 class RTCSHARED_EXPORT RRazuvodaOptionsTable
 {
 public:
+    // The number of changes of the table's content so far.
+    std::uint64_t revision() const { return m_revision.load(std::memory_order_acquire); }
     RRazuvodaOptionsTable() = default;
     ~RRazuvodaOptionsTable() = default;
     RRazuvodaOptionsTable(const RRazuvodaOptionsTable &) = delete;
@@ -24,6 +27,8 @@ public:
 
 private:
     mutable Zq::RRecursiveMutex m_lock;
+    // Counts the changes of the content (see RRevisionLocker).
+    RRevision m_revision{0};
     slothjson::RSelectVideoOptions_t m_options ZQ_GUARDED_BY(m_lock);
 };
 

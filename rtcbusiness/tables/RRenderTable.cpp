@@ -4,13 +4,16 @@ namespace Zq::RRtc {
 
 void RRenderTable::updateModeRenderBean(Zq::eRtcMode mode, const RRtcModeRenderBean &bean)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_beans[mode] = bean;
 }
 
 RRtcModeRenderBean RRenderTable::selectModeRenderBean(Zq::eRtcMode mode)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
+    // A read: the empty bean stored for a mode without one reads as the
+    // missing one did.
+    lock.unchanged();
     auto it = m_beans.find(mode);
     if (it == m_beans.end())
         it = m_beans.emplace(mode, RRtcModeRenderBean(mode)).first;
@@ -19,7 +22,7 @@ RRtcModeRenderBean RRenderTable::selectModeRenderBean(Zq::eRtcMode mode)
 
 void RRenderTable::insert(Zq::eRtcMode mode, int rectId, const RTermSrcId &source)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     auto it = m_beans.find(mode);
     if (it != m_beans.end())
         it->second.insert(rectId, source);
@@ -27,7 +30,7 @@ void RRenderTable::insert(Zq::eRtcMode mode, int rectId, const RTermSrcId &sourc
 
 void RRenderTable::remove(Zq::eRtcMode mode, int rectId)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     auto it = m_beans.find(mode);
     if (it != m_beans.end())
         it->second.remove(rectId);
@@ -35,33 +38,35 @@ void RRenderTable::remove(Zq::eRtcMode mode, int rectId)
 
 std::list<int> RRenderTable::selectRectIdsByTerId(Zq::eRtcMode mode, const RTermSrcId &source)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
+    lock.unchanged();
     return selectModeRenderBean(mode).selectRectIdsByTerId(source);
 }
 
 void RRenderTable::updateTerminalReceiveStreamInfo(const RTermSrcId &source,
                                                    const RRtcStreamInfo &info)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_streams[source] = info;
 }
 
 RRtcStreamInfo RRenderTable::selectTerminalReceiveStreamInfo(const RTermSrcId &source) const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     auto it = m_streams.find(source);
     return it == m_streams.end() ? RRtcStreamInfo(source.terId(), -1, 0, -1) : it->second;
 }
 
 void RRenderTable::removeTerminalReceiveStreamInfo(const RTermSrcId &source)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
-    m_streams.erase(source);
+    RRevisionLocker lock(m_lock, m_revision);
+    if (m_streams.erase(source) == 0)
+        lock.unchanged();
 }
 
 void RRenderTable::clear()
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_beans.clear();
 }
 

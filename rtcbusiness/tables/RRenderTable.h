@@ -4,6 +4,7 @@
 
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
+#include "rtcbusiness/cache/RRevisionLocker.h"
 #include "rtcbusiness/layout/RRtcModeRenderBean.h"
 #include "rtcbusiness/layout/RRtcStreamInfo.h"
 
@@ -17,6 +18,8 @@ namespace Zq::RRtc {
 class RTCSHARED_EXPORT RRenderTable
 {
 public:
+    // The number of changes of the table's content so far.
+    std::uint64_t revision() const { return m_revision.load(std::memory_order_acquire); }
     RRenderTable() = default;
     RRenderTable(const RRenderTable &) = delete;
     RRenderTable &operator=(const RRenderTable &) = delete;
@@ -39,6 +42,8 @@ public:
 
 private:
     mutable Zq::RRecursiveMutex m_lock;
+    // Counts the changes of the content (see RRevisionLocker).
+    RRevision m_revision{0};
     std::map<Zq::eRtcMode, RRtcModeRenderBean> m_beans ZQ_GUARDED_BY(m_lock);
     std::map<RTermSrcId, RRtcStreamInfo> m_streams ZQ_GUARDED_BY(m_lock);
 };

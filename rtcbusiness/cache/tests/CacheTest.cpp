@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <unistd.h>
 
 using namespace Zq;
@@ -945,4 +946,87 @@ TEST(Cache, ValidLayoutSourcesPutTheRolesFirst)
     c.cache.setSelectVideoOptions(options);
     expected.erase(std::find(expected.begin(), expected.end(), std::make_pair(4u, 0)));
     EXPECT_EQ(sources(c.cache.selectValidLayoutTerms_ordered()), expected);
+}
+
+// The cache's change count grows with every change of a table the video
+// selection reads, made through the table itself as the control core and the
+// mode manager make them, and stays where it is for reads and for writes
+// that find nothing to change.
+TEST(Cache, RevisionCountsEveryTablesChangesAndNoReads)
+{
+    Conference conf;
+    RRazUvodaCache &cache = conf.cache;
+    conf.join(2);
+    cache.updateVideoModeBean(10001, RRazUvodaModeBean());
+    const struct
+    {
+        const char *what;
+        std::function<void()> write;
+        bool changes;
+    } cases[] = {
+        {"terminal state",
+         [&] {
+             cache.terminalTable()->modifyTermState(2, [](RRazUvodaItemState &s) {
+                 s.setNickName("renamed");
+                 return true;
+             });
+         },
+         true},
+        {"nicknames shown", [&] { cache.terminalTable()->setNicknameVisble(false); }, true},
+        {"nicknames shown as they were", [&] { cache.terminalTable()->setNicknameVisble(false); },
+         false},
+        {"role", [&] { cache.infoTable()->updateConfTermIdByType(Zq::eTerminalType_Speaker, 2); },
+         true},
+        {"activity", [&] { cache.infoTable()->updateConfActivity(2); }, true},
+        {"layout rectangles",
+         [&] {
+             cache.layoutTable()->initRectSelectBeans(
+                 10001, {RRtcRectSelectBean(0, 5, RTermSrcId(), true, 0)});
+         },
+         true},
+        {"shown modes", [&] { cache.layoutTable()->updateShowMode({10001}); }, true},
+        {"screens", [&] { cache.screenTable()->updateAllScreens(slothjson::RScreens_t()); }, true},
+        {"render bean",
+         [&] { cache.renderTable()->updateModeRenderBean(10001, RRtcModeRenderBean(10001)); },
+         true},
+        {"render bean read", [&] { (void)cache.renderTable()->selectModeRenderBean(10002); },
+         false},
+        {"stream info of nobody",
+         [&] { cache.renderTable()->removeTerminalReceiveStreamInfo(RTermSrcId(9, 0)); }, false},
+        {"selection", [&] { cache.see(RTermSrcId(2, 0), RRazUvodaSelectBean()); }, true},
+        {"mode selections as stored",
+         [&] { cache.vTable()->updateModeSelections(10001, cache.vTable()->selecteds(10001)); },
+         false},
+        {"stream class limit", [&] { cache.setMaxSelectLevel(9); }, true},
+        {"stream class limit as it was", [&] { cache.setMaxSelectLevel(9); }, false},
+        {"selection options",
+         [&] { cache.optionsTable()->setSelectVideoOptions(slothjson::RSelectVideoOptions_t()); },
+         true},
+        {"product options",
+         [&] { cache.productOptionTable()->setProductOptions(slothjson::RProductOptions_t()); },
+         true},
+        {"cache value", [&] { cache.updatePollStep(3); }, true},
+        {"reads",
+         [&] {
+             (void)cache.termState(2);
+             (void)cache.selectConfTermIdByType(Zq::eTerminalType_Speaker);
+             (void)cache.selectShowModeRectsOrdered();
+             (void)cache.selectAllLayoutList(1);
+             (void)cache.selecteds();
+             (void)cache.selectSelectVideoOptions();
+             (void)cache.is4K();
+             (void)cache.selectPollStep();
+         },
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::uint64_t before = cache.revision();
+        c.write();
+        if (c.changes) {
+            EXPECT_GT(cache.revision(), before);
+        } else {
+            EXPECT_EQ(cache.revision(), before);
+        }
+    }
 }

@@ -515,6 +515,111 @@ TEST_F(SelectionTest, AStateChangedBetweenSteadyPassesIsReadByTheNext)
 
 namespace {
 
+// A change made between steady passes: what the first pass after it asks
+// (source -> class) and whether it pushes a layout naming "renamed".
+struct SteadyChange
+{
+    const char *name;
+    std::function<void(RRazUvodaCache &)> change;
+    std::map<std::pair<int, int>, int> asked;
+    bool renamedPushed;
+};
+
+const std::vector<SteadyChange> &steadyChanges()
+{
+    static const std::vector<SteadyChange> cases = {
+        {"TerminalState",
+         [](RRazUvodaCache &cache) {
+             cache.modifyTermState(2, [](RRazUvodaItemState &s) {
+                 s.setVideoState(0, Zq::Closed);
+                 return true;
+             });
+         },
+         {{{2, 0}, 0}},
+         false},
+        {"Role",
+         [](RRazUvodaCache &cache) { cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 3); },
+         {{{3, 31}, 15}},
+         false},
+        {"LayoutRectangles",
+         [](RRazUvodaCache &cache) {
+             RRazUvodaModeBean bean = cache.selectVideoModeBean(kMode);
+             std::map<int, RRenderRect> render;
+             for (int id = 0; id < 4; ++id)
+                 render[id] = RRenderRect(id, {0, 0, 0.5, 0.5}, {0, 0, 320, 180}, 0, 3);
+             bean.setRects(render);
+             cache.updateVideoModeBean(kMode, bean);
+         },
+         {{{2, 0}, 3}, {{3, 0}, 3}},
+         false},
+        {"Nickname",
+         [](RRazUvodaCache &cache) {
+             cache.modifyTermState(3, [](RRazUvodaItemState &s) {
+                 s.setNickName("renamed");
+                 return true;
+             });
+         },
+         {},
+         true},
+    };
+    return cases;
+}
+
+class SteadyChangeTest : public SelectionTest, public ::testing::WithParamInterface<std::size_t>
+{
+};
+
+} // namespace
+
+// A steady cycle ends as soon as it sees that nothing it reads changed; each
+// kind of change between steady passes still reaches the next pass, and the
+// passes after it are quiet again. A steady pass writes nothing into the
+// cache.
+TEST_P(SteadyChangeTest, AChangeBetweenSteadyPassesReachesTheNext)
+{
+    const SteadyChange &c = steadyChanges()[GetParam()];
+    addTerm(2);
+    addTerm(3);
+    layout({{0, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}}});
+    make().runPass();
+    const auto passes = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            clock.advance(200);
+            thread->runPass();
+        }
+    };
+    passes(2);
+    requests.take();
+    const std::size_t pushed = ui.layoutCount();
+    const std::uint64_t steady = cache.revision();
+    passes(3);
+    ASSERT_TRUE(requests.take().empty());
+    ASSERT_EQ(ui.layoutCount(), pushed);
+    EXPECT_EQ(cache.revision(), steady) << "a steady pass writes nothing";
+
+    c.change(cache);
+    passes(1);
+    EXPECT_EQ(classes(requests.take()), c.asked);
+    const std::size_t after = ui.layoutCount();
+    if (c.renamedPushed) {
+        ASSERT_GT(after, pushed);
+        EXPECT_NE(ui.layouts.back().find("renamed"), std::string::npos);
+    }
+    passes(3);
+    EXPECT_TRUE(requests.take().empty());
+    EXPECT_EQ(ui.layoutCount(), after);
+}
+INSTANTIATE_TEST_SUITE_P(Kinds, SteadyChangeTest,
+                         ::testing::Range<std::size_t>(0, steadyChanges().size()),
+                         [](const ::testing::TestParamInfo<std::size_t> &info) {
+                             return std::string(steadyChanges()[info.param].name);
+                         });
+
+namespace {
+
 // A user interface whose handler throws on the first layout push it gets.
 class ThrowingOnceUi : public RDaveVOCallback
 {
@@ -1148,7 +1253,8 @@ TEST(SelectionRules, HeightsGiveTheDelayClasses)
 class SpeakerDelayTest : public SelectionTest
 {
 protected:
-    void begin()
+    // Terminal 2 speaks in the big rectangle, 3 in a small one.
+    void speakerLayout()
     {
         addTerm(2);
         addTerm(3);
@@ -1157,6 +1263,10 @@ protected:
                 {5, {0, 0, 320, 180}},
                 {5, {0, 0, 320, 180}}});
         cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+    }
+    void begin()
+    {
+        speakerLayout();
         make().runPass();
         ASSERT_EQ(shown().at(0), 2u);
         ASSERT_EQ(classes(requests.take()),
@@ -1203,6 +1313,50 @@ TEST_F(SpeakerDelayTest, SwitchesWhenTheShorterSideReaches360)
     clock.advance(200);
     thread->runPass();
     EXPECT_EQ(shown().at(0), 3u);
+}
+
+// A speaker change that follows a long steady stretch still waits its two
+// seconds for the new speaker's stream, measured from the last pass.
+TEST_F(SpeakerDelayTest, AChangeAfterSteadyPassesWaitsForTheNewStream)
+{
+    speakerLayout();
+    make().runPass();
+    ASSERT_EQ(shown().at(0), 2u);
+    for (int i = 0; i < 50; ++i) {
+        clock.advance(200);
+        thread->runPass();
+    }
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 3);
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(shown().at(0), 2u) << "the new speaker's stream is waited for";
+    clock.advance(1800);
+    thread->runPass();
+    EXPECT_EQ(shown().at(0), 2u);
+    clock.advance(201);
+    thread->runPass();
+    EXPECT_EQ(shown().at(0), 3u);
+}
+
+// Steady passes end early, yet time still moves the cycle on: a polled
+// rectangle rotates at the first pass after its period while a terminal
+// waits for one.
+TEST_F(SelectionTest, SteadyPassesStillRotateThePolledRectanglesByPeriod)
+{
+    for (uint32_t t = 2; t <= 4; ++t)
+        addTerm(t);
+    layout(grid(3));
+    make().runPass();
+    ASSERT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+    // The period is 120 s from the first pass.
+    for (int i = 0; i < 120; ++i) {
+        clock.advance(1000);
+        thread->runPass();
+    }
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+    clock.advance(1000);
+    thread->runPass();
+    EXPECT_EQ(shown().at(1), 4u);
 }
 
 // A new speaker whose stream is already large is shown at once.
