@@ -18,6 +18,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -301,5 +302,7 @@ int main(int argc, char **argv)
         std::printf("stream-set change test / structural comparison: %.1f (goal <= 2)\n",
                     changed / plain);
     Zq::RLog::quit();
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
     return 0;
 }
