@@ -8,9 +8,7 @@
 #include "platform/tls/RTlsPolicy.h"
 #include "testsupport/HttpServer.h"
 #include "testsupport/TestCertificates.h"
-#include "testsupport/TestMain.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,8 +20,6 @@
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 using testsupport::HttpResponse;
 using testsupport::HttpServer;
@@ -172,18 +168,4 @@ TEST(VoteWebView, InstalledItIsTheVoteWindowsPageView)
     EXPECT_NE(dynamic_cast<RVoteWebEngineWidget *>(made), nullptr);
     EXPECT_EQ(made->parentWidget(), &parent);
     RVotePageView::setMaker({});
-}
-
-int main(int argc, char **argv)
-{
-    testsupport::TestMainOptions options;
-    options.app = testsupport::TestApp::Widgets;
-    options.beforeApp = [](const QString &) {
-        // The web engine shares OpenGL contexts, set before the application
-        // object; its sandbox does not run as root.
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-        if (::geteuid() == 0)
-            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    };
-    return testsupport::runTests(argc, argv, options);
 }

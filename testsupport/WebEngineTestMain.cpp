@@ -1,5 +1,5 @@
-// The main of the listener's tests: a widgets application with the web
-// engine's requirements set before it exists.
+// The main of tests that make web views: a widgets application with the web
+// engine's requirements set before it exists. Compiled into each such test.
 #include "testsupport/TestMain.h"
 
 #include <QCoreApplication>
