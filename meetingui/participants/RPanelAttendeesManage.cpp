@@ -15,11 +15,14 @@
 #include "platform/guikit/RHorizontalButtonGroup.h"
 #include "platform/guikit/RInputDialog.h"
 #include "platform/guikit/RMenu.h"
+#include "platform/guikit/RScaledLength.h"
 #include "platform/guikit/RSkinIcon.h"
+#include "platform/guikit/RTipTitleBar.h"
 #include "platform/guikit/RTipWidget.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,8 +40,8 @@ namespace {
 const char kPanelSheet[] = R"(
 #RPanelAttendeesManage { background: #FFFFFF; border: 1px solid #E5E6E8; }
 #RPanelAttendeesManage QLabel { color: #303133; font-size: 13px; }
-#RPanelAttendeesManage QLabel#titlebar { font-size: 14px; font-weight: 500; padding-left: 16px;
-  border-bottom: 1px solid #E5E6E8; }
+#RPanelAttendeesManage QWidget#titlebar { background: #FFFFFF; border-bottom: 1px solid #E5E6E8; }
+#RPanelAttendeesManage QWidget#titlebar QLabel#labelTitle { font-size: 14px; font-weight: 500; }
 #RPanelAttendeesManage QLabel#panelTip { color: #909399; padding-left: 16px; }
 #RPanelAttendeesManage QStackedWidget#stackedWidget { background: #FFFFFF; }
 #RPanelAttendeesManage QLineEdit { background: #FFFFFF; color: #303133; font-size: 13px;
@@ -51,6 +54,9 @@ const char kPanelSheet[] = R"(
 #RPanelAttendeesManage QPushButton:pressed { background: #EDF3FF; }
 #RPanelAttendeesManage QPushButton:disabled { color: #C0C3C8; border-color: #E5E6E8; }
 #RPanelAttendeesManage QPushButton#btnSelect { border: none; padding: 0; min-width: 26px; }
+#RPanelAttendeesManage QWidget#titlebar QPushButton { background: transparent; border: none;
+  border-radius: 4px; padding: 0; min-height: 0px; }
+#RPanelAttendeesManage QWidget#titlebar QPushButton:hover { background: #EDEFF3; }
 #RPanelAttendeesManage QCheckBox { color: #303133; font-size: 13px; }
 )";
 
@@ -103,10 +109,21 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
     // Inside the hairline edge the sheet draws.
     root->setContentsMargins(1, 1, 1, 1);
     root->setSpacing(0);
-    auto *title = new QLabel(tr("Participants"), this);
-    title->setObjectName(QStringLiteral("titlebar"));
-    title->setFixedHeight(int(40 * m_ratio));
-    root->addWidget(title);
+    // The panel has no frame of its own (there may be no window manager to
+    // draw one): its strip is the only way to close it.
+    m_titleBar = new RTipTitleBar(this);
+    m_titleBar->setObjectName(QStringLiteral("titlebar"));
+    m_titleBar->setTitleText(tr("Participants"));
+    m_titleBar->setMinButtonVisible(false);
+    m_titleBar->setFixedHeight(scaledLength(40, m_ratio));
+    m_titleBar->setDisplayRatio(m_ratio);
+    // As a window frame's buttons: the search box keeps the first focus, and
+    // a key meant for it never closes the panel.
+    for (QPushButton *b : m_titleBar->findChildren<QPushButton *>())
+        b->setFocusPolicy(Qt::NoFocus);
+    root->addWidget(m_titleBar);
+    connect(m_titleBar, &RTipTitleBar::signal_buttonClicked, this,
+            [this](RTipTitleBar::eButtonFlags flag) { slot_WgtMinClose(int(flag)); });
 
     m_tabs = new RHorizontalButtonGroup(this);
     m_tabs->setButtonCount(3);
@@ -1042,6 +1059,27 @@ void RPanelAttendeesManage::slot_AudientReject(int uid)
         return;
     rtraceLog(2, "RPanelAttendeesManage::sendMessage_handUpRsp reject");
     m_audienceList->setHandUpState(uid, false);
+}
+
+void RPanelAttendeesManage::slot_WgtMinClose(int flag)
+{
+    if (flag == RTipTitleBar::eMin) {
+        showMinimized();
+    } else if (flag == RTipTitleBar::eClose) {
+        // Closed, not deleted: the component shows the same panel again.
+        if (m_dialUp)
+            m_dialUp->close();
+        close();
+        emit signal_appendExcludedWin(winId(), false);
+    }
+}
+
+void RPanelAttendeesManage::closeEvent(QCloseEvent *event)
+{
+    // A closed panel opens again on the whole list, not on an old search.
+    m_search->clear();
+    m_waitSearch->clear();
+    QWidget::closeEvent(event);
 }
 
 void RPanelAttendeesManage::hideEvent(QHideEvent *event)

@@ -33,6 +33,7 @@ class RConfirmBox;
 class RHorizontalButtonGroup;
 class RInputDialog;
 class RMenu;
+class RTipTitleBar;
 class RTipWidget;
 
 namespace Zq::RDaveVOView {
@@ -129,6 +130,7 @@ public:
     RWaitListWidget *waitList() const { return m_waitList; }
     RHorizontalButtonGroup *tabs() const { return m_tabs; }
     RConfirmBox *handUpBox() const { return m_handBox; }
+    RTipTitleBar *titleBar() const { return m_titleBar; }
     // The meeting window the panel's boxes open over (none: the screen's
     // centre).
     void setMeetingWindow(QWidget *window) { m_meetingWindow = window; }
@@ -168,6 +170,9 @@ public Q_SLOTS:
     void slot_upGest(int uid, std::string uname);
     void slot_AudientAccept(int uid);
     void slot_AudientReject(int uid);
+    // The title strip's buttons: 2 minimises the panel, 4 closes it (with
+    // the dial-up window); other values do nothing.
+    void slot_WgtMinClose(int flag);
 
 Q_SIGNALS:
     void signal_changeAudioState(int suid, zqview::eMicState state);
@@ -263,6 +268,7 @@ private:
     eResizeEdge m_resizeEdge = Edge_None;
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
@@ -288,6 +294,7 @@ private:
 
     float m_ratio = 1.0f;
     RPanelConfState m_conf;
+    RTipTitleBar *m_titleBar = nullptr;
     RHorizontalButtonGroup *m_tabs = nullptr;
     QStackedWidget *m_pages = nullptr;
     QLineEdit *m_search = nullptr;

@@ -301,6 +301,10 @@ void RParticipantComponent::showAttendeeWidget()
         signal_getAudientList();
     }
     recount(1);
+    // A panel minimised from its strip is still visible to Qt: showing it
+    // alone would leave it minimised.
+    if (p->isMinimized())
+        p->setWindowState(p->windowState() & ~Qt::WindowMinimized);
     // Beside the meeting window, not wherever a new window lands.
     showPanelBeside(p, getMainWidget());
     signal_excludedWindowListChanged(reinterpret_cast<HWND>(p->winId()), true);

@@ -1,5 +1,6 @@
 // The waiting-room list, the management panel and the participants
 // component: hit areas, batches, role checks, raised hands and forwarding.
+#include "meetingui/invite/DialUpInvited.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/participants/RWaitListWidget.h"
@@ -8,6 +9,8 @@
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RGraphicPromptButton.h"
 #include "platform/guikit/RHorizontalButtonGroup.h"
+#include "platform/guikit/RMenu.h"
+#include "platform/guikit/RTipTitleBar.h"
 #include "platform/guikit/RTipWidget.h"
 
 #include <QApplication>
@@ -337,6 +340,54 @@ TEST(ParticipantsComponent, TheBadgeShowsTheCountAndTheButtonOpensThePanel)
     k.c.showAttendeeWidget();
     EXPECT_EQ(lists, 2);
     EXPECT_TRUE(k.c.existingPanel()->tabs()->buttonText(0).contains("2/2"));
+}
+
+// The panel is frameless and may have no window manager around it: its own
+// title strip closes it (kept, with its dial-up window closed and the
+// search cleared) and minimises it, and the meeting's button brings the same
+// panel back either way.
+TEST(ParticipantsComponent, TheStripClosesAndMinimisesThePanelAndTheButtonBringsItBack)
+{
+    Component k;
+    std::vector<bool> excluded;
+    k.c.signal_excludedWindowListChanged.connect(
+        [&](HWND, bool shown) { excluded.push_back(shown); });
+    QWidget bar;
+    auto *button = qobject_cast<RGraphicPromptButton *>(k.c.getHomePageButton(&bar));
+    ASSERT_NE(button, nullptr);
+    emit button->signal_clicked();
+    RPanelAttendeesManage *panel = k.c.existingPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    RTipTitleBar *strip = panel->findChild<RTipTitleBar *>(QStringLiteral("titlebar"));
+    ASSERT_NE(strip, nullptr) << "no title strip";
+    EXPECT_EQ(strip->titleText(), "Participants");
+    auto *close = strip->findChild<QPushButton *>(QStringLiteral("btnClose"));
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(close->isVisibleTo(panel));
+
+    panel->searchEdit()->setText("Bo");
+    panel->inviteButton()->click();
+    ASSERT_NE(panel->inviteMenu(), nullptr);
+    emit panel->inviteMenu()->signal_item_btn_pressed(2);
+    ASSERT_NE(panel->dialUpWindow(), nullptr);
+    ASSERT_TRUE(panel->dialUpWindow()->isVisible());
+    excluded.clear();
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible()) << "the close button left the panel open";
+    EXPECT_FALSE(panel->dialUpWindow()->isVisible());
+    EXPECT_EQ(k.c.existingPanel(), panel) << "closing deleted the panel";
+    EXPECT_TRUE(panel->searchEdit()->text().isEmpty());
+    EXPECT_FALSE(excluded.empty() || excluded.back()) << "the closed panel stays excluded";
+    emit button->signal_clicked();
+    EXPECT_TRUE(panel->isVisible());
+
+    emit strip->signal_buttonClicked(RTipTitleBar::eMin);
+    EXPECT_TRUE(panel->isMinimized());
+    emit button->signal_clicked();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(panel->isMinimized()) << "the button left the panel minimised";
+    EXPECT_EQ(k.c.existingPanel(), panel);
 }
 
 TEST(ParticipantsComponent, QueriesWithoutAPresenterReadAsPlainParticipant)

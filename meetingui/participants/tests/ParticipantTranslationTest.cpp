@@ -5,11 +5,11 @@
 #include "meetingui/participants/RPanelAttendeeMenu.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/participants/RparticipantDelegate.h"
+#include "platform/guikit/RTipTitleBar.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QPushButton>
 #include <QTranslator>
 
@@ -53,8 +53,8 @@ Shown shownTexts()
     Shown s;
     if (auto *b = panel.findChild<QPushButton *>(QStringLiteral("btnMuteAll")))
         s.muteAll = b->text();
-    if (auto *l = panel.findChild<QLabel *>(QStringLiteral("titlebar")))
-        s.title = l->text();
+    if (auto *strip = panel.findChild<RTipTitleBar *>(QStringLiteral("titlebar")))
+        s.title = strip->titleText();
     if (auto *b = menu.findChild<QPushButton *>(QStringLiteral("ymenu_btnSetFocus")))
         s.focusEntry = b->text();
     return s;
