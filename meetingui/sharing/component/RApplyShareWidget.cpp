@@ -37,9 +37,9 @@ constexpr int kColumns = 4;
 // the cell's top left, so the cell's spare width and height are the even gap
 // between neighbours. Four cells fill the table's width inside the body's
 // margins, so the fourth column is never cut.
-constexpr int kCell = 158;
-constexpr int kGap = 10;
-constexpr int kTile = kCell - kGap;
+constexpr int kSourceCell = 158;
+constexpr int kSourceGap = 10;
+constexpr int kSourceTile = kSourceCell - kSourceGap;
 
 // The meeting's panels' look (the chat and vote windows, the share-limit
 // panel): a white body with a hairline edge, the title strip over a
@@ -112,7 +112,7 @@ RApplyShareWidget::RApplyShareWidget(Zq::IWindowSource *source, PlatformCaps cap
     reset();
     Q_EMIT signal_operate();
     for (int c = 0; c < kColumns; ++c)
-        m_table->setColumnWidth(c, scaled(kCell));
+        m_table->setColumnWidth(c, scaled(kSourceCell));
     setAttribute(Qt::WA_StyledBackground);
     m_chooseFile = [this] { return getOpenFileName(); };
 }
@@ -179,7 +179,8 @@ void RApplyShareWidget::initUI()
     // the right margin and the last column's spare width together match the
     // left margin. The side margins leave out the body's hairline edge, so
     // the four columns fill the table exactly.
-    centreColumn->setContentsMargins(scaled(2 * kGap) - 1, scaled(2 * kGap), scaled(kGap) - 1, 0);
+    centreColumn->setContentsMargins(scaled(2 * kSourceGap) - 1, scaled(2 * kSourceGap),
+                                     scaled(kSourceGap) - 1, 0);
     m_table = new QTableWidget(centre);
     m_table->setObjectName(QStringLiteral("tableWidget"));
     centreColumn->addWidget(m_table);
@@ -237,8 +238,8 @@ void RApplyShareWidget::initTableWidget()
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setFrameShape(QFrame::NoFrame);
     m_table->setShowGrid(false);
-    m_table->setMinimumHeight(scaled(kCell) * 2);
-    m_table->setMaximumHeight(scaled(kCell) * 2);
+    m_table->setMinimumHeight(scaled(kSourceCell) * 2);
+    m_table->setMaximumHeight(scaled(kSourceCell) * 2);
 }
 
 void RApplyShareWidget::watchScreens()
@@ -394,7 +395,7 @@ RApplyShareTile *RApplyShareWidget::makeTile(int type, const QString &text)
     auto *tile = new RApplyShareTile;
     tile->setType(type);
     tile->setText(text);
-    tile->setFixedSize(scaled(kTile), scaled(kTile));
+    tile->setFixedSize(scaled(kSourceTile), scaled(kSourceTile));
     connect(tile, &RApplyShareTile::signal_clicked, this, &RApplyShareWidget::slot_onChecked,
             Qt::UniqueConnection);
     return tile;
@@ -429,9 +430,9 @@ void RApplyShareWidget::slot_getWindowsInfo()
     m_table->setRowCount(rows);
     m_table->setColumnCount(kColumns);
     for (int r = 0; r < rows; ++r)
-        m_table->setRowHeight(r, scaled(kCell));
+        m_table->setRowHeight(r, scaled(kSourceCell));
     for (int c = 0; c < kColumns; ++c)
-        m_table->setColumnWidth(c, scaled(kCell));
+        m_table->setColumnWidth(c, scaled(kSourceCell));
 
     const std::vector<ShareScreen> all = screens();
     const int count = std::min(m_maxScreenCount, int(all.size()));
@@ -447,7 +448,7 @@ void RApplyShareWidget::slot_getWindowsInfo()
     if (listed.size() > size_t(kMaxScreenTiles))
         listed.resize(kMaxScreenTiles);
     // The tile's width less its margins, above the caption row.
-    const QSize picture(scaled(kTile) - 8, scaled(kTile) - 36);
+    const QSize picture(scaled(kSourceTile) - 8, scaled(kSourceTile) - 36);
     for (int k = 1; k <= int(listed.size()); ++k) {
         const ShareScreen &screen = listed.at(size_t(k - 1));
         RApplyShareTile *tile = makeTile(k, QStringLiteral("%1%2").arg(tr("desktop")).arg(k));
