@@ -312,6 +312,25 @@ struct JolvernPictures : ::testing::Test
         pictures::expectNoCutTexts(opened);
     }
 
+    // The Share button clicked as a user clicks it, and the chooser it opens.
+    void openChooser(Zq::RDaveVOView::RApplyShareWidget *&chooser)
+    {
+        ASSERT_NO_FATAL_FAILURE(open());
+        ASSERT_NO_FATAL_FAILURE(click(m.ui->share.getHomePageButton(nullptr)));
+        chooser = m.ui->share.chooser();
+        ASSERT_NO_FATAL_FAILURE(waitShown(chooser));
+    }
+
+    // How many pixels of `image` are the kit's button blue.
+    static int kitBlue(const QImage &image)
+    {
+        int blue = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                blue += image.pixelColor(x, y) == QColor(0x1D, 0x90, 0xFF);
+        return blue;
+    }
+
     // The Vote button clicked as a user clicks it, and the service's answer
     // to the window's request for the list (`json`) handed over.
     void openVotes(const char *json, RVoteMainWidget *&votes)
@@ -791,10 +810,8 @@ TEST_F(JolvernPictures, TheShareChoosersTitle)
 {
     if (pictures::runInChildren())
         return;
-    ASSERT_NO_FATAL_FAILURE(open());
-    ASSERT_NO_FATAL_FAILURE(click(m.ui->share.getHomePageButton(nullptr)));
-    Zq::RDaveVOView::RApplyShareWidget *chooser = m.ui->share.chooser();
-    ASSERT_NO_FATAL_FAILURE(waitShown(chooser));
+    Zq::RDaveVOView::RApplyShareWidget *chooser = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openChooser(chooser));
     QPushButton *close = chooser->closeButton();
     ASSERT_NO_FATAL_FAILURE(waitShown(close));
     EXPECT_FALSE(close->icon().isNull()) << "the close button draws no cross";
@@ -819,10 +836,8 @@ TEST_F(JolvernPictures, TheShareChooser)
 {
     if (pictures::runInChildren())
         return;
-    ASSERT_NO_FATAL_FAILURE(open());
-    ASSERT_NO_FATAL_FAILURE(click(m.ui->share.getHomePageButton(nullptr)));
-    Zq::RDaveVOView::RApplyShareWidget *chooser = m.ui->share.chooser();
-    ASSERT_NO_FATAL_FAILURE(waitShown(chooser));
+    Zq::RDaveVOView::RApplyShareWidget *chooser = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openChooser(chooser));
     // The table is rebuilt from the listing the click asked for.
     ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->worker()->listings() >= 2; }, 30000));
     pictures::settle();
@@ -843,11 +858,7 @@ TEST_F(JolvernPictures, TheShareChooser)
     QWidget *share = chooser->findChild<QWidget *>(QStringLiteral("btnShare"));
     ASSERT_NE(share, nullptr);
     const QImage button = share->grab().toImage();
-    int blue = 0;
-    for (int y = 0; y < button.height(); ++y)
-        for (int x = 0; x < button.width(); ++x)
-            blue += button.pixelColor(x, y) == QColor(0x1D, 0x90, 0xFF);
-    EXPECT_GT(blue, button.width() * button.height() / 2)
+    EXPECT_GT(kitBlue(button), button.width() * button.height() / 2)
         << "the Share button is " << share->width() << "x" << share->height();
 
     // A white body: under the grid and beside the options, not the
@@ -882,11 +893,7 @@ TEST_F(JolvernPictures, TheVoteWindowWithoutPolls)
     ASSERT_NO_FATAL_FAILURE(waitShown(create));
     // The kit's blue button, not the plain style's.
     const QImage button = create->grab().toImage();
-    int blue = 0;
-    for (int y = 0; y < button.height(); ++y)
-        for (int x = 0; x < button.width(); ++x)
-            blue += button.pixelColor(x, y) == QColor(0x1D, 0x90, 0xFF);
-    EXPECT_GT(blue, button.width() * button.height() / 4)
+    EXPECT_GT(kitBlue(button), button.width() * button.height() / 4)
         << "the Create button is " << create->width() << "x" << create->height();
     expectScreen(QStringLiteral("vote-empty"), votes);
 }
