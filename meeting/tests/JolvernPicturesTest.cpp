@@ -36,6 +36,8 @@
 #include "meetingui/sharing/annotation/RGraphicsMark.h"
 #include "meetingui/sharing/annotation/RShareMarkController.h"
 #include "meetingui/sharing/component/PelmarkShareLimitWgt.h"
+#include "meetingui/sharing/component/RApplyShareAppWork.h"
+#include "meetingui/sharing/component/RApplyShareTile.h"
 #include "platform/callserver/LoopbackFostrel.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RTipWidget.h"
@@ -308,6 +310,25 @@ struct JolvernPictures : ::testing::Test
             shown.append(opened->window());
         pictures::expectImage(screenWithTilesBlanked(region, shown), name);
         pictures::expectNoCutTexts(opened);
+    }
+
+    // The Share button clicked as a user clicks it, and the chooser it opens.
+    void openChooser(Zq::RDaveVOView::RApplyShareWidget *&chooser)
+    {
+        ASSERT_NO_FATAL_FAILURE(open());
+        ASSERT_NO_FATAL_FAILURE(click(m.ui->share.getHomePageButton(nullptr)));
+        chooser = m.ui->share.chooser();
+        ASSERT_NO_FATAL_FAILURE(waitShown(chooser));
+    }
+
+    // How many pixels of `image` are the kit's button blue.
+    static int kitBlue(const QImage &image)
+    {
+        int blue = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                blue += image.pixelColor(x, y) == QColor(0x1D, 0x90, 0xFF);
+        return blue;
     }
 
     // The Vote button clicked as a user clicks it, and the service's answer
@@ -789,10 +810,8 @@ TEST_F(JolvernPictures, TheShareChoosersTitle)
 {
     if (pictures::runInChildren())
         return;
-    ASSERT_NO_FATAL_FAILURE(open());
-    ASSERT_NO_FATAL_FAILURE(click(m.ui->share.getHomePageButton(nullptr)));
-    Zq::RDaveVOView::RApplyShareWidget *chooser = m.ui->share.chooser();
-    ASSERT_NO_FATAL_FAILURE(waitShown(chooser));
+    Zq::RDaveVOView::RApplyShareWidget *chooser = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openChooser(chooser));
     QPushButton *close = chooser->closeButton();
     ASSERT_NO_FATAL_FAILURE(waitShown(close));
     EXPECT_FALSE(close->icon().isNull()) << "the close button draws no cross";
@@ -808,6 +827,60 @@ TEST_F(JolvernPictures, TheShareChoosersTitle)
     pictures::expectNoCutTexts(title);
 }
 
+// The Share button opens the share-source chooser: the whole dialog in the
+// look of the meeting's panels, a white body under the title strip, the
+// sources from the top of the body, the kit's check boxes and its blue
+// Share button. The source pictures show the live screen: they are painted
+// one grey before the comparison.
+TEST_F(JolvernPictures, TheShareChooser)
+{
+    if (pictures::runInChildren())
+        return;
+    Zq::RDaveVOView::RApplyShareWidget *chooser = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openChooser(chooser));
+    // The table is rebuilt from the listing the click asked for.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->worker()->listings() >= 2; }, 30000));
+    pictures::settle();
+    ASSERT_NE(chooser->tileAt(0, 0), nullptr);
+    for (int r = 0; r < chooser->rowCount(); ++r)
+        for (int c = 0; c < 4; ++c)
+            if (Zq::RDaveVOView::RApplyShareTile *tile = chooser->tileAt(r, c)) {
+                QPixmap grey(tile->labelImage().size());
+                grey.fill(QColor(0x80, 0x80, 0x80));
+                tile->setLabelImage(grey);
+            }
+    restPointer();
+    pictures::settle();
+    const QImage drawn = chooser->grab().toImage();
+    const qreal dpr = drawn.devicePixelRatio();
+
+    // The kit's blue button, not the plain style's grey one.
+    QWidget *share = chooser->findChild<QWidget *>(QStringLiteral("btnShare"));
+    ASSERT_NE(share, nullptr);
+    const QImage button = share->grab().toImage();
+    EXPECT_GT(kitBlue(button), button.width() * button.height() / 2)
+        << "the Share button is " << share->width() << "x" << share->height();
+
+    // A white body: under the grid and beside the options, not the
+    // dialog's grey.
+    QWidget *centre = chooser->findChild<QWidget *>(QStringLiteral("centerframe"));
+    QWidget *bottom = chooser->findChild<QWidget *>(QStringLiteral("bottomWidget"));
+    ASSERT_NE(centre, nullptr);
+    ASSERT_NE(bottom, nullptr);
+    for (const QPoint &at :
+         {centre->mapTo(chooser, QPoint(centre->width() / 2, centre->height() - 4)),
+          bottom->mapTo(chooser, QPoint(bottom->width() / 2, 4))})
+        EXPECT_EQ(drawn.pixelColor(at * dpr), QColor(Qt::white)) << at.x() << "," << at.y();
+
+    // The sources start at the top of the body, not in its middle.
+    Zq::RDaveVOView::RApplyShareTile *first = chooser->tileAt(0, 0);
+    const int below = first->mapTo(centre, QPoint(0, 0)).y();
+    EXPECT_LT(below, first->height() / 4) << "the first source is " << below << " px down";
+
+    pictures::expectPicture(chooser, QStringLiteral("share-chooser"));
+    pictures::expectNoCutTexts(chooser);
+}
+
 // The Vote button in a room without polls: the empty page, with the
 // button that creates one for the chair.
 TEST_F(JolvernPictures, TheVoteWindowWithoutPolls)
@@ -820,11 +893,7 @@ TEST_F(JolvernPictures, TheVoteWindowWithoutPolls)
     ASSERT_NO_FATAL_FAILURE(waitShown(create));
     // The kit's blue button, not the plain style's.
     const QImage button = create->grab().toImage();
-    int blue = 0;
-    for (int y = 0; y < button.height(); ++y)
-        for (int x = 0; x < button.width(); ++x)
-            blue += button.pixelColor(x, y) == QColor(0x1D, 0x90, 0xFF);
-    EXPECT_GT(blue, button.width() * button.height() / 4)
+    EXPECT_GT(kitBlue(button), button.width() * button.height() / 4)
         << "the Create button is " << create->width() << "x" << create->height();
     expectScreen(QStringLiteral("vote-empty"), votes);
 }

@@ -3,6 +3,7 @@
 #include "meetingui/sharing/component/RApplyShareAppWork.h"
 #include "meetingui/sharing/component/RApplyShareTile.h"
 #include "platform/corelib/RLog.h"
+#include "platform/guikit/RScaledLength.h"
 #include "platform/guikit/RSkinIcon.h"
 #include "platform/guikit/RTipWidget.h"
 #include "qtcore/helpers/RIniSettings.h"
@@ -32,6 +33,44 @@ namespace Zq::RDaveVOView {
 namespace {
 
 constexpr int kColumns = 4;
+// A cell of the source grid and the tile in it (ratio 1.0): the tile sits at
+// the cell's top left, so the cell's spare width and height are the even gap
+// between neighbours. Four cells fill the table's width inside the body's
+// margins, so the fourth column is never cut.
+constexpr int kSourceCell = 158;
+constexpr int kSourceGap = 10;
+constexpr int kSourceTile = kSourceCell - kSourceGap;
+
+// The meeting's panels' look (the chat and vote windows, the share-limit
+// panel): a white body with a hairline edge, the title strip over a
+// hairline, the kit's check boxes and its rounded blue button. Written for
+// ratio 1.0 and grown by the screen's ratio. The chooser sets it itself, as
+// no skin brings one, and keeps it when the meeting's skin is applied.
+const char kChooserSheet[] = R"(
+QWidget { font-family: "Microsoft YaHei"; }
+QFrame#contentframe { background: #FFFFFF; border: 1px solid #E5E6E8; }
+QWidget#titleWidget { background: #FFFFFF; border: none; border-bottom: 1px solid #E5E5E5; }
+QLabel#labelTitle { background: transparent; color: #303133; font-size: 14px; font-weight: bold; }
+QFrame#centerframe, QWidget#bottomWidget { background: #FFFFFF; border: none; }
+QTableWidget#tableWidget { background: #FFFFFF; border: none; }
+QWidget#widget { background: #FFFFFF; border: 2px solid transparent; border-radius: 4px; }
+QWidget#widget[CurStyle="selected"] { background: #EDF3FF; border-color: #1D90FF; }
+QWidget#widget QLabel { background: transparent; border: none; }
+QLabel#labelText { color: #303133; font-size: 12px; }
+QCheckBox { background: transparent; color: #303133; font-size: 13px; spacing: 6px; }
+QCheckBox:disabled { color: #C0C3C8; }
+QCheckBox::indicator { width: 16px; height: 16px; }
+QCheckBox::indicator:unchecked { image: url(:/quenlor/icons/invitation-check-off.svg); }
+QCheckBox::indicator:checked { image: url(:/quenlor/icons/invitation-check-on.svg); }
+QPushButton#btnShare { background: #1D90FF; color: #FFFFFF; border: none; border-radius: 4px;
+  font-size: 14px; }
+QPushButton#btnShare:hover { background: #41A9FF; }
+QPushButton#btnShare:pressed { background: #096DD9; }
+QScrollBar:vertical { background: transparent; width: 6px; margin: 0px; }
+QScrollBar::handle:vertical { background: #C0C4CC; border-radius: 3px; min-height: 24px; }
+QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }
+QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }
+)";
 // The share path knows the first three screens (request modes 10001-10003).
 constexpr int kMaxScreenTiles = 3;
 
@@ -73,7 +112,7 @@ RApplyShareWidget::RApplyShareWidget(Zq::IWindowSource *source, PlatformCaps cap
     reset();
     Q_EMIT signal_operate();
     for (int c = 0; c < kColumns; ++c)
-        m_table->setColumnWidth(c, scaled(186));
+        m_table->setColumnWidth(c, scaled(kSourceCell));
     setAttribute(Qt::WA_StyledBackground);
     m_chooseFile = [this] { return getOpenFileName(); };
 }
@@ -89,6 +128,7 @@ void RApplyShareWidget::initUI()
 {
     setWindowTitle(tr("共享"));
     m_ratio = Wendrill::displayRadio();
+    setStyleSheet(scaledStyleSheet(QString::fromLatin1(kChooserSheet), m_ratio));
     auto *outer = new QVBoxLayout(this);
     outer->setObjectName(QStringLiteral("verticalLayout_3"));
     outer->setSpacing(0);
@@ -102,7 +142,8 @@ void RApplyShareWidget::initUI()
 
     auto *titleWidget = new QWidget(content);
     titleWidget->setObjectName(QStringLiteral("titleWidget"));
-    titleWidget->setFixedHeight(40);
+    titleWidget->setAttribute(Qt::WA_StyledBackground);
+    titleWidget->setFixedHeight(scaled(40));
     auto *titleRow = new QHBoxLayout(titleWidget);
     titleRow->setContentsMargins(10, 0, 0, 0);
     auto *icon = new QLabel(titleWidget);
@@ -134,15 +175,22 @@ void RApplyShareWidget::initUI()
     centre->setObjectName(QStringLiteral("centerframe"));
     auto *centreColumn = new QVBoxLayout(centre);
     centreColumn->setSpacing(0);
-    centreColumn->setContentsMargins(24, 0, 6, 0);
+    // The grid starts at the top of the body, a gap below the title strip;
+    // the right margin and the last column's spare width together match the
+    // left margin. The side margins leave out the body's hairline edge, so
+    // the four columns fill the table exactly.
+    centreColumn->setContentsMargins(scaled(2 * kSourceGap) - 1, scaled(2 * kSourceGap),
+                                     scaled(kSourceGap) - 1, 0);
     m_table = new QTableWidget(centre);
     m_table->setObjectName(QStringLiteral("tableWidget"));
     centreColumn->addWidget(m_table);
-    inner->addWidget(centre);
+    centreColumn->addStretch();
+    inner->addWidget(centre, 1);
 
     auto *bottom = new QWidget(content);
     bottom->setObjectName(QStringLiteral("bottomWidget"));
-    bottom->setFixedHeight(64);
+    bottom->setAttribute(Qt::WA_StyledBackground);
+    bottom->setFixedHeight(scaled(64));
     auto *bottomRow = new QHBoxLayout(bottom);
     bottomRow->setSpacing(0);
     bottomRow->setContentsMargins(scaled(30), 0, scaled(20), scaled(20));
@@ -154,7 +202,7 @@ void RApplyShareWidget::initUI()
     m_audio->setObjectName(QStringLiteral("ckbShareAudio"));
     m_share = new QPushButton(bottom);
     m_share->setObjectName(QStringLiteral("btnShare"));
-    m_share->setFixedSize(80, 32);
+    m_share->setFixedSize(scaled(80), scaled(32));
     bottomRow->addWidget(m_fluency);
     bottomRow->addWidget(m_tipLabel);
     bottomRow->addWidget(m_audio);
@@ -190,8 +238,8 @@ void RApplyShareWidget::initTableWidget()
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setFrameShape(QFrame::NoFrame);
     m_table->setShowGrid(false);
-    m_table->setMinimumHeight(scaled(158) * 2);
-    m_table->setMaximumHeight(scaled(158) * 2);
+    m_table->setMinimumHeight(scaled(kSourceCell) * 2);
+    m_table->setMaximumHeight(scaled(kSourceCell) * 2);
 }
 
 void RApplyShareWidget::watchScreens()
@@ -262,9 +310,9 @@ void RApplyShareWidget::setChangeMeetSkin()
                   .arg(skin, skin)
             : QStringLiteral(":/%1Qss/Resources/image/skin/%2/qss/RMainWindow.qss").arg(skin, skin);
     QFile file(path);
-    QString sheet;
+    QString sheet = scaledStyleSheet(QString::fromLatin1(kChooserSheet), m_ratio);
     if (file.open(QIODevice::ReadOnly))
-        sheet = QString::fromUtf8(file.readAll());
+        sheet += QString::fromUtf8(file.readAll());
     const int small = m_ratio == 1.0f ? 14 : 21;
     const int large = m_ratio == 1.0f ? 15 : 23;
     sheet += QStringLiteral("QLabel#icoLabel{min-width:%1px;max-width:%1px;min-height:%2px;"
@@ -347,7 +395,7 @@ RApplyShareTile *RApplyShareWidget::makeTile(int type, const QString &text)
     auto *tile = new RApplyShareTile;
     tile->setType(type);
     tile->setText(text);
-    tile->setFixedSize(scaled(176), scaled(150));
+    tile->setFixedSize(scaled(kSourceTile), scaled(kSourceTile));
     connect(tile, &RApplyShareTile::signal_clicked, this, &RApplyShareWidget::slot_onChecked,
             Qt::UniqueConnection);
     return tile;
@@ -382,9 +430,9 @@ void RApplyShareWidget::slot_getWindowsInfo()
     m_table->setRowCount(rows);
     m_table->setColumnCount(kColumns);
     for (int r = 0; r < rows; ++r)
-        m_table->setRowHeight(r, scaled(158));
+        m_table->setRowHeight(r, scaled(kSourceCell));
     for (int c = 0; c < kColumns; ++c)
-        m_table->setColumnWidth(c, scaled(186));
+        m_table->setColumnWidth(c, scaled(kSourceCell));
 
     const std::vector<ShareScreen> all = screens();
     const int count = std::min(m_maxScreenCount, int(all.size()));
@@ -399,7 +447,8 @@ void RApplyShareWidget::slot_getWindowsInfo()
     }
     if (listed.size() > size_t(kMaxScreenTiles))
         listed.resize(kMaxScreenTiles);
-    const QSize picture(scaled(166), scaled(138));
+    // The tile's width less its margins, above the caption row.
+    const QSize picture(scaled(kSourceTile) - 8, scaled(kSourceTile) - 36);
     for (int k = 1; k <= int(listed.size()); ++k) {
         const ShareScreen &screen = listed.at(size_t(k - 1));
         RApplyShareTile *tile = makeTile(k, QStringLiteral("%1%2").arg(tr("desktop")).arg(k));

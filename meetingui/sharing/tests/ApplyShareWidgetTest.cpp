@@ -214,10 +214,64 @@ TEST_F(Chooser, WindowTilesShowAThumbnailOrTheIconWhenMinimised)
     ASSERT_NE(open, nullptr);
     ASSERT_NE(minimised, nullptr);
     EXPECT_FALSE(open->showsIcon());
-    EXPECT_EQ(open->labelImage().size(), QSize(166, 138));
+    EXPECT_EQ(open->labelImage().size(), QSize(140, 112));
     EXPECT_EQ(open->labelImage().toImage().pixel(80, 60), QColor(Qt::red).rgb());
     EXPECT_TRUE(minimised->showsIcon());
     EXPECT_EQ(minimised->labelImage().toImage().pixel(8, 8), QColor(Qt::blue).rgb());
+}
+
+// Full rows of sources shown in the dialog: every tile wholly inside the
+// table (the fourth column too), the same gap between neighbours across and
+// down, the grid as far from the dialog's right edge as from its left, and
+// each caption under its picture.
+TEST_F(Chooser, TheSourcesFillTheWidthInAGridWithEvenGaps)
+{
+    for (int i = 0; i < 8; ++i)
+        addWindow(quint64(100 + i), QString("doc %1").arg(i));
+    auto chooser = make({kA, kB, kC});
+    chooser->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(chooser.get(), 10000));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(chooser->rowCount(), 3);
+    QWidget *viewport = chooser->tileAt(1, 0)->parentWidget();
+    const auto place = [&](int r, int c) {
+        RApplyShareTile *tile = chooser->tileAt(r, c);
+        return tile ? QRect(tile->mapTo(viewport, QPoint(0, 0)), tile->size()) : QRect();
+    };
+    // Two rows show; the third scrolls in.
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 4; ++c) {
+            const QRect at = place(r, c);
+            if (r == 0 && c == 3) {
+                ASSERT_TRUE(at.isNull());
+                continue;
+            }
+            ASSERT_FALSE(at.isNull()) << r << "," << c;
+            EXPECT_TRUE(viewport->rect().contains(at))
+                << "tile " << r << "," << c << " at " << at.x() << "," << at.y() << " "
+                << at.width() << "x" << at.height() << " in " << viewport->width() << "x"
+                << viewport->height();
+        }
+    const int across = place(1, 1).left() - place(1, 0).right() - 1;
+    EXPECT_GT(across, 0);
+    for (int c = 1; c < 4; ++c) {
+        EXPECT_EQ(place(1, c).left() - place(1, c - 1).right() - 1, across) << c;
+    }
+    EXPECT_EQ(place(1, 0).top() - place(0, 0).bottom() - 1, across);
+    const int left = chooser->tileAt(1, 0)->mapTo(chooser.get(), QPoint(0, 0)).x();
+    const int right = chooser->width() -
+                      chooser->tileAt(1, 3)->mapTo(chooser.get(), QPoint(0, 0)).x() -
+                      chooser->tileAt(1, 3)->width();
+    EXPECT_EQ(left, right);
+    RApplyShareTile *tile = chooser->tileAt(1, 0);
+    auto *picture = tile->findChild<QLabel *>("labelImage");
+    auto *caption = tile->findChild<QLabel *>("labelText");
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_GE(caption->geometry().top(), picture->geometry().bottom());
+    EXPECT_TRUE(tile->rect().contains(caption->geometry()));
+    EXPECT_GE(picture->width(), tile->labelImage().width());
+    EXPECT_GE(picture->height(), tile->labelImage().height());
 }
 
 TEST_F(Chooser, NoWindowTilesWithoutWindowCaptureOrOnLargeScreensWhenBarred)

@@ -100,7 +100,8 @@ TEST(ChooserScreen, AForeignWindowHasATileWithItsPictureAndOursHaveNone)
     EXPECT_EQ(foreign->text(), QString("Quarterly figures"));
     const float s = Wendrill::displayRadio();
     const QImage picture = foreign->labelImage().toImage();
-    ASSERT_EQ(picture.size(), QSize(int(166 * s), int(138 * s)));
+    // The tile's width less its margins, above the caption row.
+    ASSERT_EQ(picture.size(), QSize(int(148 * s) - 8, int(148 * s) - 36));
     EXPECT_EQ(QColor(picture.pixel(picture.width() / 2, picture.height() / 2)), QColor(0, 255, 0));
     // Listed and unchanged: the window the tile names.
     EXPECT_TRUE(chooser.isChosenWindow(other.window));
