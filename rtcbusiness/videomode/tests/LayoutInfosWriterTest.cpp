@@ -23,7 +23,9 @@ slothjson::RRtcLayoutInfoRect_t rect(int id, int term, const std::string &name)
     r.videoid = term > 0 ? 0 : -1;
     r.nickname = name;
     r.isR = id == 0 ? 1 : 0;
-    r.tersuid = term * 100;
+    // An extreme terminal id keeps its suid extreme (times 100 it would
+    // overflow).
+    r.tersuid = term > INT_MAX / 100 || term < INT_MIN / 100 ? term : term * 100;
     return r;
 }
 
