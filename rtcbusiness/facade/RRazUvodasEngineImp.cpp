@@ -18,27 +18,27 @@ using Zq::RMessage::RMessageTool;
 namespace {
 // Created and destroyed by the facade's own thread (the root's create and
 // destroy); read from the push and engine threads only while it exists.
-std::atomic<RRazUvodasEngineImp *> g_hub{nullptr};
+std::atomic<RRazUvodasEngineImp *> g_facade{nullptr};
 } // namespace
 
 RRazUvodasEngineImp *RRazUvodasEngineImp::instance()
 {
-    RRazUvodasEngineImp *hub = g_hub.load();
-    if (!hub) {
-        hub = new RRazUvodasEngineImp();
-        g_hub.store(hub);
+    RRazUvodasEngineImp *facade = g_facade.load();
+    if (!facade) {
+        facade = new RRazUvodasEngineImp();
+        g_facade.store(facade);
     }
-    return hub;
+    return facade;
 }
 
 void RRazUvodasEngineImp::destroyInstance()
 {
-    delete g_hub.exchange(nullptr);
+    delete g_facade.exchange(nullptr);
 }
 
 bool RRazUvodasEngineImp::exists()
 {
-    return g_hub.load() != nullptr;
+    return g_facade.load() != nullptr;
 }
 
 RRazUvodasEngineImp::RRazUvodasEngineImp()

@@ -11,6 +11,7 @@
 #include <boost/asio/ip/tcp.hpp>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -41,6 +42,8 @@ public:
     {
         Zq::Tls::setExtraCaFile(std::string());
         Zq::RLog::quit();
+        std::error_code ec;
+        std::filesystem::remove_all(m_folder, ec);
     }
 
 private:

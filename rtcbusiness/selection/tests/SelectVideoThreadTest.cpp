@@ -210,9 +210,12 @@ class SelectionTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // A parameterised test's name ends in "/<index>": one folder, not a
+        // folder the removal below would leave behind around it.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
         m_dir = std::filesystem::temp_directory_path() /
-                ("selection-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                ("selection-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::create_directories(m_dir);
         ::setenv(RApp::appDirEnvName(), m_dir.c_str(), 1);
         ctrl = std::make_unique<RRtcMasterControl>(&cache);
