@@ -1045,6 +1045,7 @@ bool RRazUvodaCache::selectAudienceSelectCas() const
 
 void RRazUvodaCache::updateAudienceSelectCas(bool selected)
 {
+    RRevisionLocker lock(m_lock, m_revision);
     if (m_audients)
         m_audients->updateAudienceSelectCas(selected);
 }
@@ -1056,6 +1057,7 @@ slothjson::ROtherTermShare_t RRazUvodaCache::selectROtherTermShareInfo() const
 
 void RRazUvodaCache::updateROtherTermShareInfo(const slothjson::ROtherTermShare_t &info)
 {
+    RRevisionLocker lock(m_lock, m_revision);
     m_audients->updateROtherTermShareInfo(info);
 }
 

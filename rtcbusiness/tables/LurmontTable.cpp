@@ -45,7 +45,7 @@ void LurmontTable::updateVideoModeBean(Zq::eRtcMode mode, const RRazUvodaModeBea
 
 void LurmontTable::updateVideoModeBean(Zq::eRtcMode mode, RRazUvodaModeBean &&bean)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_videoModeBeans[mode] = std::move(bean);
 }
 
@@ -106,7 +106,7 @@ void LurmontTable::initRectSelectBeans(Zq::eRtcMode mode, const RectSelects &bea
 
 void LurmontTable::exchangeRectSelectBeans(Zq::eRtcMode mode, RectSelects &beans)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRevisionLocker lock(m_lock, m_revision);
     m_rectSelects[mode].swap(beans);
     setBigRectSelectOrderList(mode);
 }

@@ -984,6 +984,14 @@ TEST(Cache, RevisionCountsEveryTablesChangesAndNoReads)
                  10001, {RRtcRectSelectBean(0, 5, RTermSrcId(), true, 0)});
          },
          true},
+        {"layout rectangles exchanged",
+         [&] {
+             LurmontTable::RectSelects beans{RRtcRectSelectBean(1, 5, RTermSrcId(), true, 0)};
+             cache.layoutTable()->exchangeRectSelectBeans(10001, beans);
+         },
+         true},
+        {"mode bean moved in",
+         [&] { cache.layoutTable()->updateVideoModeBean(10001, RRazUvodaModeBean()); }, true},
         {"shown modes", [&] { cache.layoutTable()->updateShowMode({10001}); }, true},
         {"screens", [&] { cache.screenTable()->updateAllScreens(slothjson::RScreens_t()); }, true},
         {"render bean",
@@ -1006,6 +1014,9 @@ TEST(Cache, RevisionCountsEveryTablesChangesAndNoReads)
          [&] { cache.productOptionTable()->setProductOptions(slothjson::RProductOptions_t()); },
          true},
         {"cache value", [&] { cache.updatePollStep(3); }, true},
+        {"audience's choice", [&] { cache.updateAudienceSelectCas(true); }, true},
+        {"another terminal's share",
+         [&] { cache.updateROtherTermShareInfo(slothjson::ROtherTermShare_t()); }, true},
         {"reads",
          [&] {
              (void)cache.termState(2);
