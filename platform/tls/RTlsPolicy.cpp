@@ -7,6 +7,9 @@
 
 #include <mutex>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 namespace Zq::Tls {
 
 namespace {
@@ -31,6 +34,13 @@ std::string lastOpenSslError()
     char text[256];
     ERR_error_string_n(code, text, sizeof text);
     return text;
+}
+
+bool isAddress(const std::string &host)
+{
+    unsigned char address[sizeof(in6_addr)];
+    return ::inet_pton(AF_INET, host.c_str(), address) == 1 ||
+           ::inet_pton(AF_INET6, host.c_str(), address) == 1;
 }
 
 } // namespace
@@ -71,15 +81,22 @@ bool bindHost(SSL *ssl, const std::string &host)
 {
     if (!ssl || host.empty())
         return false;
-    X509_VERIFY_PARAM *param = SSL_get0_param(ssl);
-    X509_VERIFY_PARAM_set_hostflags(param, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
-    // An address is checked against the certificate's IP entries, a name
-    // against its DNS entries; SNI carries names only.
-    if (X509_VERIFY_PARAM_set1_ip_asc(param, host.c_str()) == 1)
-        return true;
-    if (X509_VERIFY_PARAM_set1_host(param, host.c_str(), host.size()) != 1)
+    if (!bindVerifiedName(SSL_get0_param(ssl), host))
         return false;
+    // SNI carries names only.
+    if (isAddress(host))
+        return true;
     return SSL_set_tlsext_host_name(ssl, host.c_str()) == 1;
+}
+
+bool bindVerifiedName(X509_VERIFY_PARAM *param, const std::string &host)
+{
+    if (!param || host.empty())
+        return false;
+    X509_VERIFY_PARAM_set_hostflags(param, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
+    if (isAddress(host))
+        return X509_VERIFY_PARAM_set1_ip_asc(param, host.c_str()) == 1;
+    return X509_VERIFY_PARAM_set1_host(param, host.c_str(), host.size()) == 1;
 }
 
 bool configureCurl(void *curlHandle)

@@ -6,6 +6,7 @@
 
 typedef struct ssl_ctx_st SSL_CTX;
 typedef struct ssl_st SSL;
+typedef struct X509_VERIFY_PARAM_st X509_VERIFY_PARAM;
 
 // The one TLS policy of every HTTP and websocket layer: TLS 1.2 or later,
 // peers always verified against the system's roots, plus at most one further
@@ -27,6 +28,12 @@ TLSPOLICY_EXPORT bool configure(SSL_CTX *context, std::string *error = nullptr);
 // Before a client handshake: names the host for SNI and makes the handshake
 // fail unless the peer's certificate is for that host (a name or an IP).
 TLSPOLICY_EXPORT bool bindHost(SSL *ssl, const std::string &host);
+
+// Makes a verification with these parameters fail unless the certificate is
+// for host: an address against its IP entries, a name against its DNS entries
+// (no partial wildcards such as "f*.example.com"). False for an empty host or
+// one OpenSSL cannot take.
+TLSPOLICY_EXPORT bool bindVerifiedName(X509_VERIFY_PARAM *param, const std::string &host);
 
 // Sets the policy on a libcurl easy handle (a CURL*): TLS 1.2 minimum, peer
 // and host verification, the extra CA file added to the system's.

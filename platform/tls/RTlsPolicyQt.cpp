@@ -3,9 +3,9 @@
 #include "platform/tls/RTlsPolicy.h"
 
 #include <QFile>
-#include <QHostAddress>
 #include <QSslCertificate>
 
+#include <openssl/err.h>
 #include <openssl/x509.h>
 #include <openssl/x509_vfy.h>
 
@@ -74,15 +74,17 @@ bool issuedByExtraAuthority(const QList<QSslCertificate> &chain, const QString &
         if (X509Ptr x = openSslCertificate(chain.at(i)))
             if (sk_X509_push(untrusted.get(), x.get()) > 0)
                 x.release();
-    if (X509_STORE_CTX_init(context.get(), store.get(), leaf.get(), untrusted.get()) != 1)
-        return false;
-    X509_VERIFY_PARAM *param = X509_STORE_CTX_get0_param(context.get());
-    const QByteArray name = host.toUtf8();
-    const bool named = QHostAddress().setAddress(host)
-                           ? X509_VERIFY_PARAM_set1_ip_asc(param, name.constData()) == 1
-                           : X509_VERIFY_PARAM_set1_host(param, name.constData(),
-                                                         static_cast<size_t>(name.size())) == 1;
-    return named && X509_verify_cert(context.get()) == 1;
+    // A server's certificate, for this host, as a TLS client checks one: a
+    // certificate the authority issued for another purpose is refused.
+    const bool verified =
+        X509_STORE_CTX_init(context.get(), store.get(), leaf.get(), untrusted.get()) == 1 &&
+        X509_STORE_CTX_set_default(context.get(), "ssl_server") == 1 &&
+        bindVerifiedName(X509_STORE_CTX_get0_param(context.get()), host.toStdString()) &&
+        X509_verify_cert(context.get()) == 1;
+    // What a refusal left queued would be read as the next call's error on
+    // this thread.
+    ERR_clear_error();
+    return verified;
 }
 
 } // namespace Zq::Tls

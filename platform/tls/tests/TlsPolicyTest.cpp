@@ -1,3 +1,4 @@
+#include "platform/tls/RCertificateAuthority.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "platform/tls/RTlsPolicyQt.h"
 #include "testsupport/HttpServer.h"
@@ -5,11 +6,15 @@
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSslCertificate>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 #include <openssl/ssl.h>
+
+#include <fstream>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -139,6 +144,56 @@ TEST_F(TlsPolicyTest, AMissingCaFileFailsClosed)
     SSL_CTX_free(ctx);
     EXPECT_FALSE(Zq::Tls::configure(nullptr));
     EXPECT_FALSE(Zq::Tls::bindHost(nullptr, "127.0.0.1"));
+}
+
+// The web engine's further check, for a page of the local service: a chain
+// the trusted authority issued for the page's host, and nothing else.
+TEST_F(TlsPolicyTest, OnlyTheTrustedAuthoritysCertificateForTheHostPassesTheWebCheck)
+{
+    using Zq::Tls::RCertificateAuthority;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const RCertificateAuthority::Identity authority =
+        RCertificateAuthority::makeAuthority("Trusted test authority", 30);
+    const RCertificateAuthority::Identity stranger =
+        RCertificateAuthority::makeAuthority("Another authority", 30);
+    ASSERT_FALSE(authority.certificatePem.empty());
+    const std::string caFile = dir.filePath(QStringLiteral("ca.pem")).toStdString();
+    std::ofstream(caFile) << authority.certificatePem;
+
+    const struct
+    {
+        const char *what;
+        const RCertificateAuthority::Identity *issuer; // null: self-signed
+        const char *names;
+        const char *host;
+        bool accepted;
+    } cases[] = {
+        {"its name", &authority, "DNS:localhost,IP:127.0.0.1", "localhost", true},
+        {"its address", &authority, "DNS:localhost,IP:127.0.0.1", "127.0.0.1", true},
+        {"its name in capitals", &authority, "DNS:localhost", "LOCALHOST", true},
+        {"another host", &authority, "DNS:localhost,IP:127.0.0.1", "example.org", false},
+        {"another address", &authority, "IP:127.0.0.1", "127.0.0.2", false},
+        {"a whole-label wildcard", &authority, "DNS:*.example.org", "live.example.org", true},
+        {"a partial wildcard", &authority, "DNS:l*.example.org", "live.example.org", false},
+        {"another authority", &stranger, "DNS:localhost", "localhost", false},
+        {"self-signed", nullptr, "DNS:localhost", "localhost", false},
+        {"no host", &authority, "DNS:localhost", "", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const RCertificateAuthority::Identity leaf = RCertificateAuthority::issueServer(
+            c.issuer ? *c.issuer : RCertificateAuthority::Identity(), "page", c.names, 30);
+        ASSERT_FALSE(leaf.certificatePem.empty());
+        const QList<QSslCertificate> chain =
+            QSslCertificate::fromData(QByteArray::fromStdString(leaf.certificatePem));
+        ASSERT_EQ(chain.size(), 1);
+        Zq::Tls::setExtraCaFile(caFile);
+        EXPECT_EQ(Zq::Tls::issuedByExtraAuthority(chain, QString::fromLatin1(c.host)), c.accepted);
+        // Without the further authority nothing passes.
+        Zq::Tls::setExtraCaFile({});
+        EXPECT_FALSE(Zq::Tls::issuedByExtraAuthority(chain, QString::fromLatin1(c.host)));
+    }
 }
 
 } // namespace
