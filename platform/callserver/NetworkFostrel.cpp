@@ -1,6 +1,7 @@
 #include "platform/callserver/NetworkFostrel.h"
 #include "platform/callserver/private/JsonFields.h"
 
+#include "platform/corelib/RLingeringClose.h"
 #include "platform/tls/RTlsPolicy.h"
 
 #include <json/json.h>
@@ -426,14 +427,15 @@ bool NetworkFostrel::readSome(size_t &taken)
     return true;
 }
 
-void NetworkFostrel::closeConnection(bool lost)
+void NetworkFostrel::closeConnection(bool lost, bool drain)
 {
     ZQ_RUN_ON(eventThread_);
     if (!conn_)
         return;
     if (!lost) {
         SSL_shutdown(conn_->ssl);
-        drainUntilServerCloses();
+        if (drain)
+            drainUntilServerCloses();
     }
     delete conn_;
     conn_ = nullptr;
@@ -466,41 +468,26 @@ void NetworkFostrel::closeConnection(bool lost)
 void NetworkFostrel::drainUntilServerCloses()
 {
     ZQ_RUN_ON(eventThread_);
-    // A byte unread at close() makes the system reset the connection and
-    // throw away what it still had to send: a leave waiting behind pictures
-    // a busy server had not taken yet was lost that way, and the others were
-    // told the connection ended. So the sending side ends first, and what
-    // the server still sends is read and dropped until it closes its side,
-    // which it does once it has read to our end.
+    // A leave waiting behind pictures a busy server had not taken yet would
+    // be lost to the reset of a close with its bytes unread, and the others
+    // told the connection ended: the server closes its side once it has read
+    // to our end.
     int fd = -1;
     {
         Zq::RMutexLocker lock(mutex_);
         fd = fd_;
     }
-    if (fd < 0 || ::shutdown(fd, SHUT_WR) != 0)
-        return;
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(kCloseWaitMs);
-    char dropped[16384];
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
-            return;
-        pollfd readable = {fd, POLLIN, 0};
-        if (::poll(&readable, 1, static_cast<int>(left.count())) <= 0)
-            return;
-        const ssize_t n = ::read(fd, dropped, sizeof dropped);
-        if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN))
-            return;
-    }
+    Zq::endSendingAndDrain(fd, std::chrono::milliseconds(kCloseWaitMs));
 }
 
 void NetworkFostrel::helloTimedOut()
 {
     ZQ_RUN_ON(eventThread_);
     logLine("the call server did not answer the join in time");
-    closeConnection(false);
+    // Nothing of ours waits behind a join the server never answered, and a
+    // server that says nothing would not close its side either: the user
+    // hears of the failure now, not after the close's wait.
+    closeConnection(false, false);
     {
         // As a refused join: the records queued for it find no connection;
         // a later join's are not this one's to drop.

@@ -299,7 +299,9 @@ private:
     // Queues a relayed record: op, the sender and its content.
     void relay(const char *op, uint64_t confid, int32_t termid, const Json::Value &args,
                const Json::Value *to = nullptr);
-    void closeConnection(bool lost);
+    // An orderly close (not lost) ends the TLS session and, with drain, waits
+    // for the server to close its side before the socket closes.
+    void closeConnection(bool lost, bool drain = true);
     // After our close_notify: the sending side ends, and the server's last
     // bytes are read until it closes (kCloseWaitMs at most).
     void drainUntilServerCloses();

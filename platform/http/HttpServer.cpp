@@ -1,5 +1,6 @@
 #include "platform/http/HttpServer.h"
 
+#include "platform/corelib/RLingeringClose.h"
 #include "platform/corelib/RMutex.h"
 
 #include <openssl/bio.h>
@@ -206,34 +207,6 @@ private:
     SSL *m_ssl;
     bool m_tlsBroken = false;
 };
-
-// After the server's last answer on a connection: send FIN, then read and drop whatever the
-// client still sends until it closes too. Closing with unread bytes would reset the connection,
-// and a reset can make the client lose the answer it has not read yet. Bounded in time; a stop
-// (shutdown of the socket) ends it at once.
-void lingeringClose(int fd)
-{
-    ::shutdown(fd, SHUT_WR);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    char scratch[4096];
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
-            return;
-        pollfd p = {fd, POLLIN, 0};
-        const int n = ::poll(&p, 1, static_cast<int>(left.count()));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        const ssize_t got = ::recv(fd, scratch, sizeof scratch, 0);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return;
-    }
-}
 
 enum class ReadResult { Ok, Closed, Bad };
 
@@ -632,8 +605,10 @@ void HttpServer::Impl::serve(Connection *c)
         SSL_free(ssl);
     }
     ERR_clear_error();
+    // After the last answer: closing with the client's bytes unread would
+    // reset the connection, and the client could lose the answer.
     if (orderlyClose)
-        lingeringClose(c->fd);
+        Zq::endSendingAndDrain(c->fd, std::chrono::seconds(2));
     Zq::RMutexLocker lock(connectionMutex);
     ::close(c->fd);
     c->fd = -1;
