@@ -660,8 +660,18 @@ void RparticipantListWidget::flushRelayout()
 
 void RparticipantListWidget::sortRows()
 {
-    // The model's sort keeps the order of equal rows.
-    m_model->sort(0, Qt::DescendingOrder);
+    // The model's sort keeps the order of equal rows, so rows already in
+    // its order would stay where they are; yet the sort tells every view of
+    // a new layout, which each answers by laying out all the rows again.
+    // A burst of joins behind rows in order mostly leaves them in order.
+    const int rows = m_model->rowCount();
+    for (int row = 1; row < rows; ++row) {
+        // Descending: a row is out of place below one that sorts lower.
+        if (*m_model->item(row - 1) < *m_model->item(row)) {
+            m_model->sort(0, Qt::DescendingOrder);
+            return;
+        }
+    }
 }
 
 void RparticipantListWidget::pinRows()
