@@ -2,12 +2,15 @@
 #include "meetingui/engine/RRtcFacade.h"
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
+#include "platform/corelib/RLog.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QTest>
 
+#include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -282,10 +285,30 @@ void keepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
         s_messages->push_back(text.toStdString());
 }
 
+// How many lines of the trace log so far hold text.
+int traceLinesWith(const std::string &text)
+{
+    EXPECT_TRUE(Zq::RLog::flush());
+    std::ifstream in(Zq::RLog::currentLogFile());
+    int n = 0;
+    for (std::string line; std::getline(in, line);)
+        n += line.find(text) != std::string::npos;
+    return n;
+}
+
 // The roster goes to the error stream (which the meeting program's host
-// keeps) once for the joins delivered together, with the count after them.
+// keeps) and to the trace log once for the joins delivered together, with
+// the count after them (a line a member was more than the rest of a large
+// room's join cost here; the adapter's trace names each member).
 TEST(RMainScreenBusinessTest, JoinsDeliveredTogetherAreNotedOnceWithTheRosterAfterThem)
 {
+    // Lines of the trace log that hold each text, counted from here.
+    const std::vector<std::string> texts{"RMainScreenBusiness: user 900",
+                                         "RMainScreenBusiness: 3 users joined, 3 in the roster",
+                                         "RMainScreenBusiness: user 9004 joined, 4 in the roster"};
+    std::vector<int> before;
+    for (const std::string &text : texts)
+        before.push_back(traceLinesWith(text));
     std::vector<std::string> messages;
     s_messages = &messages;
     const QtMessageHandler previous = qInstallMessageHandler(&keepMessage);
@@ -304,6 +327,10 @@ TEST(RMainScreenBusinessTest, JoinsDeliveredTogetherAreNotedOnceWithTheRosterAft
     s_messages = nullptr;
     EXPECT_EQ(messages, (std::vector<std::string>{"roster: 3 users joined, 3 in the roster",
                                                   "roster: user 9004 joined, 4 in the roster"}));
+    // One line a delivery; 9004's is the only one that names a member.
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(traceLinesWith(texts[i]) - before[i], 1) << texts[i];
+    }
 }
 
 // Reports handed over while a slot runs an event loop of its own (as a modal
