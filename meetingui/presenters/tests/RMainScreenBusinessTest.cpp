@@ -2,14 +2,13 @@
 #include "meetingui/engine/RRtcFacade.h"
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
-#include "platform/corelib/RLog.h"
+#include "meetingui/presenters/tests/TraceLines.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QTest>
 
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -285,16 +284,7 @@ void keepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
         s_messages->push_back(text.toStdString());
 }
 
-// How many lines of the trace log so far hold text.
-int traceLinesWith(const std::string &text)
-{
-    EXPECT_TRUE(Zq::RLog::flush());
-    std::ifstream in(Zq::RLog::currentLogFile());
-    int n = 0;
-    for (std::string line; std::getline(in, line);)
-        n += line.find(text) != std::string::npos;
-    return n;
-}
+using presentertrace::traceLinesWith;
 
 // The roster goes to the error stream (which the meeting program's host
 // keeps) and to the trace log once for the joins delivered together, with
