@@ -81,7 +81,15 @@ public:
     template <typename Fill> void update(Fill fill)
     {
         if (!model()) {
-            fill([this](int role, const QVariant &value) { assign(slotOf(role), value); });
+            // A row nobody sees yet takes each value as it comes, without
+            // a comparison or a copy: a large room's joins make a thousand.
+            fill([this](int role, QVariant value) {
+                const int slot = slotOf(role);
+                if (slot >= 0)
+                    m_values[size_t(slot)] = std::move(value);
+                else
+                    QStandardItem::setData(value, role);
+            });
             return;
         }
         QVector<int> roles;
