@@ -4,6 +4,7 @@
 // and a choice in the settings' video page reaches the room at once.
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RDeviceSettingBusiness.h"
+#include "meetingui/presenters/RMeetingPresenters.h"
 #include "meetingui/presenters/RVideoBusiness.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
 #include "meetingui/presenters/tests/TraceLines.h"
@@ -145,6 +146,45 @@ TEST(VideoCameraControl, EachRosterTellsTheRoomTheChoiceAsItStands)
         EXPECT_EQ(room.calls(), Calls{step.power}) << step.what;
         EXPECT_EQ(reads() - before, step.read ? 1 : 0) << step.what;
     }
+}
+
+// Through the presenters the meeting program makes: a join leaves the
+// settings file as it stands when it holds the screens' show type, so the
+// roster after it tells the room the choice it read at start without a
+// read; a choice stored meanwhile is read and told with the next roster.
+TEST(VideoCameraControl, TheMeetingsPresentersReadTheChoiceOnlyWhenTheFileChanged)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("davevo.ini");
+    store(ini, "2");
+    QSettings(ini, QSettings::IniFormat).setValue("/render/selectshowtype", 0);
+    const auto reads = [] { return traceLinesWith("permission read from the settings"); };
+    PowerRoom room;
+    RRtcRoomCallBack adapter;
+    auto param = std::make_shared<Param>();
+    param->roomControlMgr = &room;
+    param->roomCallBack = &adapter;
+    const int beforeStart = reads();
+    Zq::RDaveVOPresenter::RMeetingPresenters presenters(param, dir.path());
+    EXPECT_EQ(reads() - beforeStart, 1);
+    EXPECT_EQ(room.count("power 2"), 1);
+    const auto roster = [&] {
+        room.forget();
+        adapter.onUserListConfirm(RFacadeResult());
+        return QTest::qWaitFor([&] { return room.count("power 1") + room.count("power 2"); },
+                               30000);
+    };
+    Zq::RDaveVOPresenter::RFacadeRoomInfo info;
+    info.roomId = "80018001";
+    adapter.onRoomJoinConfirm(RFacadeResult(), info);
+    const int afterStart = reads();
+    ASSERT_TRUE(roster());
+    EXPECT_EQ(room.count("power 2"), 1);
+    EXPECT_EQ(reads(), afterStart) << "the join left the file as it stood";
+    store(ini, "1");
+    ASSERT_TRUE(roster());
+    EXPECT_EQ(room.count("power 1"), 1);
+    EXPECT_EQ(reads() - afterStart, 1);
 }
 
 TEST(VideoCameraControl, AChoiceInTheVideoPageReachesTheRoom)
