@@ -81,7 +81,15 @@ public:
     template <typename Fill> void update(Fill fill)
     {
         if (!model()) {
-            fill([this](int role, const QVariant &value) { assign(slotOf(role), value); });
+            // A row nobody sees yet takes each value as it comes, without
+            // a comparison or a copy: a large room's joins make a thousand.
+            fill([this](int role, QVariant value) {
+                const int slot = slotOf(role);
+                if (slot >= 0)
+                    m_values[size_t(slot)] = std::move(value);
+                else
+                    QStandardItem::setData(value, role);
+            });
             return;
         }
         QVector<int> roles;
@@ -660,8 +668,18 @@ void RparticipantListWidget::flushRelayout()
 
 void RparticipantListWidget::sortRows()
 {
-    // The model's sort keeps the order of equal rows.
-    m_model->sort(0, Qt::DescendingOrder);
+    // The model's sort keeps the order of equal rows, so rows already in
+    // its order would stay where they are; yet the sort tells every view of
+    // a new layout, which each answers by laying out all the rows again.
+    // A burst of joins behind rows in order mostly leaves them in order.
+    const int rows = m_model->rowCount();
+    for (int row = 1; row < rows; ++row) {
+        // Descending: a row is out of place below one that sorts lower.
+        if (*m_model->item(row - 1) < *m_model->item(row)) {
+            m_model->sort(0, Qt::DescendingOrder);
+            return;
+        }
+    }
 }
 
 void RparticipantListWidget::pinRows()

@@ -459,9 +459,9 @@ void RMainScreenBusiness::clearRoster()
 
 void RMainScreenBusiness::slot_UserJoinConfirm(RFacadeUserInfo user)
 {
+    // The trace notes the roster with the burst, as the error stream does:
+    // each member's join has its own line from the room adapter already.
     addToRoster(user);
-    rtraceLog(2, "RMainScreenBusiness: user {0} joined, {1} in the roster", user.userId,
-              m_roster.size());
     m_lastJoined = user.userId;
     if (m_joinsToNote++ == 0)
         QMetaObject::invokeMethod(this, &RMainScreenBusiness::noteRoster, Qt::QueuedConnection);
@@ -474,12 +474,17 @@ void RMainScreenBusiness::noteRoster()
     // Once the joins handed over together are in: a line (and a write) per
     // member of a large room cost more than everything else its join does.
     const int joined = std::exchange(m_joinsToNote, 0);
-    if (joined == 1)
+    if (joined == 1) {
         qInfo("roster: user %lld joined, %d in the roster", static_cast<long long>(m_lastJoined),
               static_cast<int>(m_roster.size()));
-    else if (joined > 1)
+        rtraceLog(2, "RMainScreenBusiness: user {0} joined, {1} in the roster", m_lastJoined,
+                  m_roster.size());
+    } else if (joined > 1) {
         qInfo("roster: %d users joined, %d in the roster", joined,
               static_cast<int>(m_roster.size()));
+        rtraceLog(2, "RMainScreenBusiness: {0} users joined, {1} in the roster", joined,
+                  m_roster.size());
+    }
 }
 
 void RMainScreenBusiness::slot_UserLeaveConfirm(qint64 userId)

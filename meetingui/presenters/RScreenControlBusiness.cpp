@@ -85,8 +85,14 @@ int RScreenControlBusiness::readSelectShowType()
 {
     Wendrill::RIniSettings s(m_configDir + "/davevo.ini");
     s.setIniCodec("UTF-8");
-    m_selectShowType = s.value("/render/selectshowtype", 0).toInt();
-    s.setValue("/render/selectshowtype", m_selectShowType);
+    const QVariant stored = s.value("/render/selectshowtype");
+    m_selectShowType = stored.toInt();
+    // Written back, so that the file holds the type in use (0 where the key
+    // was missing or unreadable); a file that holds it already is left as it
+    // stands: rewritten at every join, it was read again by every reader
+    // that keeps what it read until the file changes.
+    if (stored.toString() != QString::number(m_selectShowType))
+        s.setValue("/render/selectshowtype", m_selectShowType);
     return m_selectShowType;
 }
 

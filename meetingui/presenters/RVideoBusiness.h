@@ -43,7 +43,8 @@ public Q_SLOTS:
 
     // Camera control by others: the stored permission ("/video/cameractrpower",
     // denied unless the user chose otherwise) goes to the room at start and
-    // with every roster, read afresh so the settings' last choice holds.
+    // with every roster; the file is read again whenever it changed since,
+    // so the settings' last choice holds.
     void applyCameraControlPower();
 
 private:
@@ -58,6 +59,18 @@ private:
     std::string m_currentDevice;
     int m_cameraCtrlPower = 3;
     QString m_iniPath;
+    // The settings file as it stood when the permission was last read
+    // (whether it existed, its file, size and times); none before the read.
+    struct FileStamp
+    {
+        bool exists = false;
+        unsigned long long device = 0, inode = 0;
+        long long size = 0, modifiedSec = 0, modifiedNsec = 0, changedSec = 0, changedNsec = 0;
+        bool operator==(const FileStamp &o) const;
+    };
+    static FileStamp stampOf(const QString &path);
+    bool m_powerRead = false;
+    FileStamp m_powerStamp;
 };
 
 } // namespace Zq::RDaveVOPresenter

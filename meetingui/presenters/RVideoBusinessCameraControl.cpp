@@ -7,6 +7,10 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 
+#include <QFile>
+
+#include <sys/stat.h>
+
 namespace Zq::RDaveVOPresenter {
 
 void RVideoBusiness::connectCameraControlPower()
@@ -20,9 +24,44 @@ void RVideoBusiness::connectCameraControlPower()
             [this](RFacadeResult) { applyCameraControlPower(); }, Qt::QueuedConnection);
 }
 
+bool RVideoBusiness::FileStamp::operator==(const FileStamp &o) const
+{
+    return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
+           modifiedSec == o.modifiedSec && modifiedNsec == o.modifiedNsec &&
+           changedSec == o.changedSec && changedNsec == o.changedNsec;
+}
+
+RVideoBusiness::FileStamp RVideoBusiness::stampOf(const QString &path)
+{
+    FileStamp stamp;
+    struct stat st = {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.modifiedSec = st.st_mtim.tv_sec;
+    stamp.modifiedNsec = st.st_mtim.tv_nsec;
+    stamp.changedSec = st.st_ctim.tv_sec;
+    stamp.changedNsec = st.st_ctim.tv_nsec;
+    return stamp;
+}
+
 void RVideoBusiness::applyCameraControlPower()
 {
-    m_cameraCtrlPower = RDeviceSettingBusiness::cameraControlPermission(m_iniPath);
+    // Read again only when the file changed since the last read (a write
+    // through QSettings replaces the file, and any write moves its times):
+    // the whole file parsed for every roster was most of this presenter's
+    // part in a large room's roster.
+    const FileStamp stamp = stampOf(m_iniPath);
+    if (!m_powerRead || !(stamp == m_powerStamp)) {
+        m_cameraCtrlPower = RDeviceSettingBusiness::cameraControlPermission(m_iniPath);
+        m_powerStamp = stamp;
+        m_powerRead = true;
+        rtraceLog(2, "RVideoBusiness: camera control permission read from the settings: {0}",
+                  m_cameraCtrlPower);
+    }
     rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
     if (!room)
         return;

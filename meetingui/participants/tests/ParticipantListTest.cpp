@@ -143,6 +143,27 @@ TEST(ParticipantList, ABurstOfJoinsIsLaidOutOnTheNextTurn)
     EXPECT_EQ(list.visibleUserIds(), (QList<int>{1, 3, 4, 2}));
 }
 
+// The rows are sorted again only when one is out of place: a burst that
+// leaves them in order tells the views of no new layout (each lays out all
+// its rows again for one), and a row out of place, the last one too, is
+// still sorted in.
+TEST(ParticipantList, OnlyRowsOutOfOrderAreSortedAgain)
+{
+    RparticipantListWidget list;
+    list.setFilterType(0);
+    list.setUserList({user(1, "Ada"), user(2, "Bo")}, 1, 0, 0);
+    QSignalSpy layouts(list.model(), &QAbstractItemModel::layoutChanged);
+    list.addOrUpdateUser(user(3, "Cy"), 1, 0, 0);
+    list.addOrUpdateUser(user(4, "Dan"), 1, 0, 0);
+    EXPECT_EQ(list.rowUserIds(), (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(layouts.count(), 0) << "online rows behind online rows are in order";
+    list.addOrUpdateUser(user(5, "Eve", false), 1, 0, 0);
+    list.addOrUpdateUser(user(6, "Fay"), 1, 0, 0);
+    EXPECT_EQ(list.rowUserIds(), (QList<int>{1, 2, 3, 4, 6, 5}))
+        << "the online row below the offline one moves above it";
+    EXPECT_GE(layouts.count(), 1);
+}
+
 // A user's row is found by id whatever changed the rows: a whole list,
 // joins laid out and pinned (rows moved), removals by the list and by a
 // caller through the model, a row's id changed, a cleared list, and two rows

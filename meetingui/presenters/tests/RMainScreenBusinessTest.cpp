@@ -2,12 +2,14 @@
 #include "meetingui/engine/RRtcFacade.h"
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
+#include "meetingui/presenters/tests/TraceLines.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QTest>
 
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -282,10 +284,21 @@ void keepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
         s_messages->push_back(text.toStdString());
 }
 
+using presentertrace::traceLinesWith;
+
 // The roster goes to the error stream (which the meeting program's host
-// keeps) once for the joins delivered together, with the count after them.
+// keeps) and to the trace log once for the joins delivered together, with
+// the count after them (a line a member was more than the rest of a large
+// room's join cost here; the adapter's trace names each member).
 TEST(RMainScreenBusinessTest, JoinsDeliveredTogetherAreNotedOnceWithTheRosterAfterThem)
 {
+    // Lines of the trace log that hold each text, counted from here.
+    const std::vector<std::string> texts{"RMainScreenBusiness: user 900",
+                                         "RMainScreenBusiness: 3 users joined, 3 in the roster",
+                                         "RMainScreenBusiness: user 9004 joined, 4 in the roster"};
+    std::vector<int> before;
+    for (const std::string &text : texts)
+        before.push_back(traceLinesWith(text));
     std::vector<std::string> messages;
     s_messages = &messages;
     const QtMessageHandler previous = qInstallMessageHandler(&keepMessage);
@@ -304,6 +317,10 @@ TEST(RMainScreenBusinessTest, JoinsDeliveredTogetherAreNotedOnceWithTheRosterAft
     s_messages = nullptr;
     EXPECT_EQ(messages, (std::vector<std::string>{"roster: 3 users joined, 3 in the roster",
                                                   "roster: user 9004 joined, 4 in the roster"}));
+    // One line a delivery; 9004's is the only one that names a member.
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(traceLinesWith(texts[i]) - before[i], 1) << texts[i];
+    }
 }
 
 // Reports handed over while a slot runs an event loop of its own (as a modal

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -159,11 +162,51 @@ TEST_F(Screens, ShownByCountPriAndSharing)
         EXPECT_EQ(third.calls(), c.third);
         EXPECT_EQ(shareView.count("hide"), c.monitors == 0 ? 1 : 0);
     }
-    // The show type is written back on every layout.
+    // The show type, missing before, is written back.
     EXPECT_EQ(QSettings(dir.filePath("davevo.ini"), QSettings::IniFormat)
                   .value("/render/selectshowtype", -1)
                   .toInt(),
               0);
+}
+
+// The show type in use is written back where the file does not hold it
+// (missing or unreadable: 0), and a file that holds it is not written at
+// all (each write replaces the file).
+TEST_F(Screens, TheShowTypeIsWrittenBackOnlyWhereTheFileDoesNotHoldIt)
+{
+    const QString ini = dir.filePath("davevo.ini");
+    const auto fileId = [&ini] {
+        struct stat st = {};
+        return ::stat(QFile::encodeName(ini).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const struct
+    {
+        const char *what;
+        const char *stored; // null: no key
+        int held;
+        bool written;
+    } cases[] = {
+        {"no key", nullptr, 0, true},
+        {"0", "0", 0, false},
+        {"2", "2", 2, false},
+        {"not a number", "x", 0, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QSettings s(ini, QSettings::IniFormat);
+            s.setValue("/video/cameramirror", true);
+            if (c.stored)
+                s.setValue("/render/selectshowtype", c.stored);
+            else
+                s.remove("/render/selectshowtype");
+        }
+        const ino_t before = fileId();
+        join(nullptr);
+        EXPECT_EQ(fileId() != before, c.written);
+        EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("/render/selectshowtype").toString(),
+                  QString::number(c.held));
+    }
 }
 
 TEST_F(Screens, SizesReachTheLayoutEngineUnderTheirScreensMode)

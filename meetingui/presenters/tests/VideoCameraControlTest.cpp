@@ -1,20 +1,25 @@
 // Camera control by others follows the user's stored permission: the video
-// presenter tells the room at start and with every roster (read afresh),
+// presenter tells the room at start and with every roster (read again when
+// the file changed),
 // and a choice in the settings' video page reaches the room at once.
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RDeviceSettingBusiness.h"
+#include "meetingui/presenters/RMeetingPresenters.h"
 #include "meetingui/presenters/RVideoBusiness.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
+#include "meetingui/presenters/tests/TraceLines.h"
 #include "meetingui/settings/RDeviceSettingComponent.h"
 #include "meetingui/settings/SystemSettingVideoSetting.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +33,7 @@ using Zq::RDaveVOPresenter::RFacadeResult;
 using Zq::RDaveVOPresenter::RRtcRoomCallBack;
 using Zq::RDaveVOPresenter::RVideoBusiness;
 using Calls = std::vector<std::string>;
+using presentertrace::traceLinesWith;
 
 class PowerRoom : public NullRoomControlMgr
 {
@@ -97,7 +103,11 @@ TEST(VideoCameraControl, TheStoredPermissionReachesTheRoomAtStart)
     }
 }
 
-TEST(VideoCameraControl, ARosterTellsTheRoomTheLatestChoice)
+// Each roster tells the room the stored choice as it stands (the room's
+// camera part starts afresh with each meeting): the file is read again after
+// any change, a value of the same size written at once after the last read,
+// the file removed, made anew or rewritten in place, and only then.
+TEST(VideoCameraControl, EachRosterTellsTheRoomTheChoiceAsItStands)
 {
     QTemporaryDir dir;
     const QString ini = dir.filePath("davevo.ini");
@@ -105,15 +115,76 @@ TEST(VideoCameraControl, ARosterTellsTheRoomTheLatestChoice)
     VideoScene scene(ini);
     PowerRoom &room = scene.room;
     EXPECT_EQ(room.calls(), Calls{"power 2"});
+    const auto reads = [] { return traceLinesWith("permission read from the settings"); };
+    const struct
+    {
+        const char *what;
+        std::function<void()> change;
+        const char *power;
+        bool read;
+    } steps[] = {
+        {"unchanged", [] {}, "power 2", false},
+        {"a value of the same size", [&] { store(ini, "1"); }, "power 1", true},
+        {"unchanged again", [] {}, "power 1", false},
+        {"removed", [&] { QFile::remove(ini); }, "power 3", true},
+        {"still missing", [] {}, "power 3", false},
+        {"made anew", [&] { store(ini, "2"); }, "power 2", true},
+        {"rewritten in place (another length)",
+         [&] {
+             QFile file(ini);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             file.write("[video]\ncameractrpower = 1\n");
+         },
+         "power 1", true},
+    };
+    for (const auto &step : steps) {
+        step.change();
+        const int before = reads();
+        room.forget();
+        emit scene.roomEvents.signal_UserListConfirm(RFacadeResult());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !room.calls().empty(); }, 30000)) << step.what;
+        EXPECT_EQ(room.calls(), Calls{step.power}) << step.what;
+        EXPECT_EQ(reads() - before, step.read ? 1 : 0) << step.what;
+    }
+}
 
-    // The user allowed control meanwhile; the next meeting's roster (the
-    // room's camera part starts afresh) carries the new choice.
+// Through the presenters the meeting program makes: a join leaves the
+// settings file as it stands when it holds the screens' show type, so the
+// roster after it tells the room the choice it read at start without a
+// read; a choice stored meanwhile is read and told with the next roster.
+TEST(VideoCameraControl, TheMeetingsPresentersReadTheChoiceOnlyWhenTheFileChanged)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("davevo.ini");
+    store(ini, "2");
+    QSettings(ini, QSettings::IniFormat).setValue("/render/selectshowtype", 0);
+    const auto reads = [] { return traceLinesWith("permission read from the settings"); };
+    PowerRoom room;
+    RRtcRoomCallBack adapter;
+    auto param = std::make_shared<Param>();
+    param->roomControlMgr = &room;
+    param->roomCallBack = &adapter;
+    const int beforeStart = reads();
+    Zq::RDaveVOPresenter::RMeetingPresenters presenters(param, dir.path());
+    EXPECT_EQ(reads() - beforeStart, 1);
+    EXPECT_EQ(room.count("power 2"), 1);
+    const auto roster = [&] {
+        room.forget();
+        adapter.onUserListConfirm(RFacadeResult());
+        return QTest::qWaitFor([&] { return room.count("power 1") + room.count("power 2"); },
+                               30000);
+    };
+    Zq::RDaveVOPresenter::RFacadeRoomInfo info;
+    info.roomId = "80018001";
+    adapter.onRoomJoinConfirm(RFacadeResult(), info);
+    const int afterStart = reads();
+    ASSERT_TRUE(roster());
+    EXPECT_EQ(room.count("power 2"), 1);
+    EXPECT_EQ(reads(), afterStart) << "the join left the file as it stood";
     store(ini, "1");
-    room.forget();
-    emit scene.roomEvents.signal_UserListConfirm(RFacadeResult());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !room.calls().empty(); }, 30000));
-    EXPECT_EQ(room.calls(), Calls{"power 1"});
-    EXPECT_EQ(scene.video.cameraCtrlPower(), 1);
+    ASSERT_TRUE(roster());
+    EXPECT_EQ(room.count("power 1"), 1);
+    EXPECT_EQ(reads() - afterStart, 1);
 }
 
 TEST(VideoCameraControl, AChoiceInTheVideoPageReachesTheRoom)
