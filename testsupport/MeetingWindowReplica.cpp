@@ -12,13 +12,18 @@
 #include "meetingui/mainwindow/RModeratorManageComponent.h"
 #include "meetingui/mainwindow/RRecordComponent.h"
 #include "meetingui/participants/RAudientComponent.h"
+#include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/participants/RParticipantComponent.h"
+#include "meetingui/participants/RparticipantDelegate.h"
+#include "meetingui/participants/RparticipantListWidget.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RDeviceSettingComponent.h"
 #include "meetingui/settings/RStaticspageComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
 #include "meetingui/sharing/component/RShareComponent.h"
+#include "platform/guikit/RTipTitleBar.h"
 #include "platform/system/RXcbWindowSource.h"
+#include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/views/RIMainWindowView.h"
 
@@ -27,6 +32,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLayout>
+#include <QLineEdit>
+#include <QListView>
 #include <QSettings>
 #include <QTranslator>
 #include <QWidget>
@@ -68,6 +75,71 @@ public:
     WindowTarget videoButton() const { return areaOf(m_video.cameraButton()); }
     WindowTarget chatButton() const { return areaOf(m_chat.button()); }
     WindowTarget participantsButton() const { return areaOf(m_participants.button()); }
+    WindowTarget microphoneButton() const { return areaOf(m_audio.muteButton()); }
+    WindowTarget shareButton() const { return areaOf(m_share.shareButton()); }
+    // The participants panel as the chair or another user has it, shown
+    // off the screen; its parts from its top left.
+    MeetingWindowReplica::ParticipantsPanel participantsPanel(bool chair, bool waitingRoom)
+    {
+        using Zq::RDaveVOView::RPanelAttendeesManage;
+        RPanelAttendeesManage *panel = m_participants.panel();
+        panel->setAttribute(Qt::WA_DontShowOnScreen);
+        Zq::RDaveVOView::RPanelConfState state;
+        state.bMaster = chair;
+        state.bWaitAreaEnable = waitingRoom;
+        panel->setConfState(state);
+        panel->selectTab(RPanelAttendeesManage::eTab_Attendee);
+        panel->show();
+        const auto in = [panel](QWidget *part) {
+            return part && part->isVisibleTo(panel)
+                       ? WindowTarget{QRect(part->mapTo(panel, QPoint(0, 0)), part->size()), {}}
+                       : WindowTarget();
+        };
+        MeetingWindowReplica::ParticipantsPanel out;
+        out.size = panel->size();
+        out.search = in(static_cast<QWidget *>(panel->searchEdit()));
+        const float ratio = Wendrill::displayRadio();
+        const int rowHeight = int(Zq::RDaveVOView::RparticipantDelegate::kDesignHeight * ratio);
+        QWidget *rows = panel->participantList()->listView()->viewport();
+        out.firstRow = QRect(rows->mapTo(panel, QPoint(0, 0)), QSize(rows->width(), rowHeight));
+        // The middle of the row's mute area, as the row's delegate hits it.
+        out.rowMute = QPoint(rows->width() - int(128 * ratio) + int(45 * ratio) / 2,
+                             int(15 * ratio) + int(24 * ratio) / 2);
+        out.forceMute = in(panel->findChild<QWidget *>(QStringLiteral("btnUnmuteAll")));
+        out.hands = in(panel->findChild<QWidget *>(QStringLiteral("btnHandup")));
+        out.close = in(panel->titleBar()->findChild<QWidget *>(QStringLiteral("btnClose")));
+        panel->hide();
+        return out;
+    }
+    // The box a raised hand opens over the chair's window.
+    QWidget *handBox()
+    {
+        Zq::RDaveVOView::RPanelAttendeesManage *panel = m_participants.panel();
+        if (!panel->handUpBox()) {
+            Zq::RDaveVOView::RPanelConfState state;
+            state.bMaster = true;
+            panel->setConfState(state);
+            panel->showHandUpRequest(2, true, QStringLiteral("Bob"));
+        }
+        QWidget *box = panel->handUpBox();
+        if (box) {
+            box->setAttribute(Qt::WA_DontShowOnScreen);
+            box->show();
+        }
+        return box;
+    }
+    QSize handBoxSize()
+    {
+        QWidget *box = handBox();
+        return box ? box->size() : QSize();
+    }
+    WindowTarget handBoxAgree()
+    {
+        QWidget *box = handBox();
+        QWidget *ok = box ? box->findChild<QWidget *>(QStringLiteral("confirmBoxOk")) : nullptr;
+        return ok ? WindowTarget{QRect(ok->mapTo(box, QPoint(0, 0)), ok->size()), {}}
+                  : WindowTarget();
+    }
     // The chair's More button shows on the bar; the other users' bar lays
     // its buttons out without it.
     void showAsChair(bool chair)
@@ -314,6 +386,27 @@ WindowTarget MeetingWindowReplica::chatInput()
 void MeetingWindowReplica::showAsChair(bool chair)
 {
     m_replica->showAsChair(chair);
+}
+WindowTarget MeetingWindowReplica::microphoneButton() const
+{
+    return m_replica->microphoneButton();
+}
+WindowTarget MeetingWindowReplica::shareButton() const
+{
+    return m_replica->shareButton();
+}
+MeetingWindowReplica::ParticipantsPanel MeetingWindowReplica::participantsPanel(bool chair,
+                                                                                bool waitingRoom)
+{
+    return m_replica->participantsPanel(chair, waitingRoom);
+}
+QSize MeetingWindowReplica::handBoxSize()
+{
+    return m_replica->handBoxSize();
+}
+WindowTarget MeetingWindowReplica::handBoxAgree()
+{
+    return m_replica->handBoxAgree();
 }
 QString MeetingWindowReplica::chatWindowTitle()
 {

@@ -49,6 +49,8 @@ public:
     WindowTarget layoutButton() const;
     WindowTarget chatButton() const;
     WindowTarget participantsButton() const;
+    WindowTarget microphoneButton() const;
+    WindowTarget shareButton() const;
     // On the control bar left of its buttons (in the bar's margin), from the
     // window's top left: a pointer there brings the hidden bar back and
     // hovers no button.
@@ -65,6 +67,33 @@ public:
     WindowTarget chatMessages();
     // The chat window's title, by which it is found on the screen.
     QString chatWindowTitle();
+
+    // The participants panel as it opens for the chair (`chair`) or for
+    // another user, with the waiting room on or off (the chair's panel then
+    // has a tab for it): its size, and its parts from its top left. The panel
+    // may show shorter than it is made (it keeps above the window's control
+    // bar): its bottom buttons are the same distance from its bottom edge.
+    struct ParticipantsPanel
+    {
+        QSize size;
+        WindowTarget search;
+        // The list's first row.
+        QRect firstRow;
+        // In a row: where the row's mute button shows while the row is
+        // hovered (for a row whose microphone is on), from the row's top
+        // left.
+        QPoint rowMute;
+        // The bottom buttons: the chair's force mute, the others' hand.
+        WindowTarget forceMute;
+        WindowTarget hands;
+        // The close button of its title strip.
+        WindowTarget close;
+    };
+    ParticipantsPanel participantsPanel(bool chair, bool waitingRoom = false);
+    // The box a raised hand opens over the chair's window: its size and its
+    // agree button, from the box's top left.
+    QSize handBoxSize();
+    WindowTarget handBoxAgree();
 
 private:
     class Replica;

@@ -111,6 +111,56 @@ bool outlinedBlue(const QImage &image, const QRect &area)
     return blue * 2 > area.width();
 }
 
+// How many of the area's points (every second pixel each way) are of the
+// meeting's warning red: a muted microphone's mark.
+int redPoints(const QImage &image, const QRect &area)
+{
+    int seen = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); y += 2)
+        for (int x = inside.left(); x <= inside.right(); x += 2) {
+            const QRgb c = image.pixel(x, y);
+            seen += qRed(c) > qGreen(c) + 80 && qRed(c) > qBlue(c) + 80 ? 1 : 0;
+        }
+    return seen;
+}
+
+// Whether the area shows a microphone muted (its mark in red).
+bool showsMuted(const QImage &image, const QRect &area)
+{
+    return redPoints(image, area) >= 6;
+}
+
+// How many of the area's points (every second pixel each way) are of a
+// raised hand's orange.
+int orangePoints(const QImage &image, const QRect &area)
+{
+    int seen = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); y += 2)
+        for (int x = inside.left(); x <= inside.right(); x += 2) {
+            const QRgb c = image.pixel(x, y);
+            seen += qRed(c) > 200 && qGreen(c) > 110 && qGreen(c) < 200 && qBlue(c) < 100 ? 1 : 0;
+        }
+    return seen;
+}
+
+// Whether most of the area's points are of the meeting's blue (a primary
+// button).
+bool blueFilled(const QImage &image, const QRect &area)
+{
+    if (area.isEmpty() || !image.rect().contains(area))
+        return false;
+    int blue = 0, all = 0;
+    for (int y = area.top(); y <= area.bottom(); y += 2)
+        for (int x = area.left(); x <= area.right(); x += 2) {
+            const QRgb c = image.pixel(x, y);
+            blue += qBlue(c) > qRed(c) + 60 && qBlue(c) > qGreen(c) + 20 ? 1 : 0;
+            ++all;
+        }
+    return blue * 2 > all;
+}
+
 // Each user's synthetic camera draws its pattern in a hue of its own
 // (QUENLOR_CAMERA_HUE, which the meeting program inherits from the driver):
 // alice's a purple, bob's a green, neither like the scene peers' red and
@@ -406,6 +456,75 @@ protected:
         return path;
     }
 
+    // Waits until the user's control bar shows (its button at `button` is
+    // drawn) and the screen passes `check`, bringing the bar back while it
+    // waits (it hides while the pointer rests).
+    bool waitForBar(User &user, const char *name, const QRect &button,
+                    const std::function<bool(const QImage &)> &check)
+    {
+        const QPoint wake = kWindow.topLeft() + replica.besideTheButtons();
+        bool flip = false;
+        return waitForScreen(user, name, [&](const QImage &s) {
+            user.input.move(wake + QPoint(flip ? 2 : 0, 0));
+            flip = !flip;
+            return testsupport::drawnOver(s, button) && check(s);
+        });
+    }
+
+    // Where the user's participants panel shows: the topmost window of the
+    // panel's width (it has no title; it may show shorter than it is made);
+    // empty while it does not show.
+    QRect participantsPanelOn(const User &user,
+                              const testsupport::MeetingWindowReplica::ParticipantsPanel &panel)
+    {
+        for (const testsupport::ShownWindow &window :
+             testsupport::shownWindows(user.display.name()))
+            if (window.area.width() == panel.size.width() &&
+                window.area.height() <= panel.size.height())
+                return window.area;
+        return QRect();
+    }
+
+    // Opens the user's participants panel from the bar and waits until it
+    // shows and has drawn its search field (the field's flat white); `at`
+    // is where it shows.
+    bool openParticipants(User &user,
+                          const testsupport::MeetingWindowReplica::ParticipantsPanel &panel,
+                          QRect &at)
+    {
+        if (!clickOnTheBar(user, &testsupport::MeetingWindowReplica::participantsButton))
+            return false;
+        return waitFor([&] {
+            at = participantsPanelOn(user, panel);
+            const QRect field = panel.search.area.translated(at.topLeft());
+            return !at.isEmpty() && pointsOf(user.screen(), field, qRgb(255, 255, 255)) * 16 * 10 >=
+                                        field.width() * field.height() * 8;
+        });
+    }
+
+    // Types bob's name into the search field of the panel shown at `at`, in
+    // place of what it held: his row is then the list's only one.
+    void lookUpBob(User &user, const testsupport::MeetingWindowReplica::ParticipantsPanel &panel,
+                   const QRect &at, const char *step)
+    {
+        const QRect field = panel.search.area.translated(at.topLeft());
+        user.input.click(field.center());
+        ASSERT_TRUE(waitForScreen(user, "search-focused",
+                                  [&](const QImage &s) { return outlinedBlue(s, field); }))
+            << step << ", " << user.account << ": the participants search did not take the focus\n"
+            << said();
+        ASSERT_TRUE(user.input.key("a", true));
+        ASSERT_TRUE(user.input.type(QStringLiteral("Bob")));
+    }
+
+    // A part of the panel shown at `at` that keeps to the panel's bottom
+    // (its bottom buttons): as far from the shown bottom edge as from the
+    // bottom of the panel made.
+    static QRect atTheBottom(const QRect &at, const QSize &made, const QRect &part)
+    {
+        return part.translated(at.left(), at.top() + at.height() - made.height());
+    }
+
     // The call server's output has the line.
     bool serverSaid(const QByteArray &text) const { return callServerOut.contains(text); }
 
@@ -553,6 +672,128 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
                 .isEmpty();
         })) << user->account
             << "'s chat window did not close\n"
+            << said();
+    }
+
+    // 1. The chair mutes bob from the participants list. Both came in with
+    // their microphones off (a microphone starts muted at a join): bob turns
+    // his on with his bar's Microphone button, alice's list shows him
+    // speaking, she mutes him from his row, and bob's button shows muted.
+    replica.showAsChair(false);
+    const QRect bobMic = replica.microphoneButton().area.translated(kWindow.topLeft());
+    ASSERT_FALSE(bobMic.isEmpty());
+    EXPECT_TRUE(waitForBar(bob, "1-muted-at-join", bobMic,
+                           [&](const QImage &s) { return showsMuted(s, bobMic); }))
+        << "step 1, bob: his Microphone button does not show muted after the join\n"
+        << said();
+    ASSERT_TRUE(clickOnTheBar(bob, &testsupport::MeetingWindowReplica::microphoneButton))
+        << "step 1, bob: his Microphone button\n"
+        << said();
+    ASSERT_TRUE(waitForBar(bob, "1-unmuted", bobMic,
+                           [&](const QImage &s) { return !showsMuted(s, bobMic); }))
+        << "step 1, bob: his Microphone button did not turn on\n"
+        << said();
+    const auto chairPanel = replica.participantsPanel(true);
+    ASSERT_FALSE(chairPanel.search.area.isEmpty());
+    ASSERT_FALSE(chairPanel.firstRow.isEmpty());
+    QRect alicePanel;
+    ASSERT_TRUE(openParticipants(alice, chairPanel, alicePanel))
+        << "step 1, alice: her participants panel did not show\n"
+        << said();
+    // Alice looks bob up by his name: his is then the list's only row.
+    ASSERT_NO_FATAL_FAILURE(lookUpBob(alice, chairPanel, alicePanel, "step 1"));
+    const QRect bobRow = chairPanel.firstRow.translated(alicePanel.topLeft());
+    const QRect secondRow = bobRow.translated(0, bobRow.height());
+    // The row's marks at its right end: microphone, camera.
+    const QRect bobRowMarks(bobRow.right() - 160, bobRow.top(), 160, bobRow.height());
+    ASSERT_TRUE(waitForScreen(alice, "1-bob-speaks",
+                              [&](const QImage &s) {
+                                  return testsupport::drawnOver(s, bobRow) &&
+                                         !testsupport::drawnOver(s, secondRow) &&
+                                         !showsMuted(s, bobRowMarks);
+                              }))
+        << "step 1, alice: her list does not show bob alone with his microphone on\n"
+        << said();
+    // The row's buttons show while the pointer is over it: alice mutes him.
+    const QPoint muteAt = bobRow.topLeft() + chairPanel.rowMute;
+    alice.input.move(bobRow.center());
+    alice.input.move(muteAt);
+    alice.input.click(muteAt);
+    EXPECT_TRUE(waitForBar(bob, "1-muted-by-chair", bobMic,
+                           [&](const QImage &s) { return showsMuted(s, bobMic); }))
+        << "step 1, bob: his Microphone button does not show the chair's mute\n"
+        << said();
+    alice.input.move(alicePanel.center() + QPoint(0, alicePanel.height() / 4));
+    EXPECT_TRUE(waitForScreen(alice, "1-bob-muted",
+                              [&](const QImage &s) { return showsMuted(s, bobRowMarks); }))
+        << "step 1, alice: her list does not show bob muted\n"
+        << said();
+
+    // 2. Bob raises his hand from his participants panel; alice's window
+    // asks her about it and she agrees: he may speak, his microphone comes
+    // on and his hand is down.
+    const auto otherPanel = replica.participantsPanel(false);
+    ASSERT_FALSE(otherPanel.hands.area.isEmpty());
+    // Alice's panel closes first: the question opens in the middle of her
+    // window, where the panel would cover it.
+    alice.input.click(chairPanel.close.area.translated(alicePanel.topLeft()).center());
+    EXPECT_TRUE(waitFor([&] { return participantsPanelOn(alice, chairPanel).isEmpty(); }))
+        << "step 2, alice: her participants panel did not close\n"
+        << said();
+    QRect bobPanel;
+    ASSERT_TRUE(openParticipants(bob, otherPanel, bobPanel))
+        << "step 2, bob: his participants panel did not show\n"
+        << said();
+    const QRect bobHands = atTheBottom(bobPanel, otherPanel.size, otherPanel.hands.area);
+    // His own row comes first: its marks show his hand once it is up.
+    const QRect bobOwnRow = otherPanel.firstRow.translated(bobPanel.topLeft());
+    const QRect bobOwnMarks(bobOwnRow.right() - 160, bobOwnRow.top(), 160, bobOwnRow.height());
+    bob.input.click(bobHands.center());
+    EXPECT_TRUE(waitForScreen(bob, "2-hand-up",
+                              [&](const QImage &s) { return orangePoints(s, bobOwnMarks) >= 6; }))
+        << "step 2, bob: his row does not show his hand up\n"
+        << said();
+    // The question opens in the middle of alice's window.
+    const QSize boxSize = replica.handBoxSize();
+    ASSERT_FALSE(boxSize.isEmpty());
+    const QRect aliceBox(kWindow.center() - QPoint(boxSize.width() / 2, boxSize.height() / 2),
+                         boxSize);
+    const QRect agree = replica.handBoxAgree().area.translated(aliceBox.topLeft());
+    ASSERT_FALSE(agree.isEmpty());
+    ASSERT_TRUE(
+        waitForScreen(alice, "2-hand-asked", [&](const QImage &s) { return blueFilled(s, agree); }))
+        << "step 2, alice: no question about bob's raised hand over her window\n"
+        << said();
+    alice.input.click(agree.center());
+    EXPECT_TRUE(waitForScreen(bob, "2-hand-down",
+                              [&](const QImage &s) { return orangePoints(s, bobOwnMarks) == 0; }))
+        << "step 2, bob: his hand is still up after alice agreed\n"
+        << said();
+    EXPECT_TRUE(waitForBar(bob, "2-may-speak", bobMic,
+                           [&](const QImage &s) { return !showsMuted(s, bobMic); }))
+        << "step 2, bob: his microphone did not come on when alice agreed\n"
+        << said();
+    // Alice's list, opened again (still looking bob up), shows him speaking
+    // with his hand down.
+    ASSERT_TRUE(openParticipants(alice, chairPanel, alicePanel))
+        << "step 2, alice: her participants panel did not show again\n"
+        << said();
+    ASSERT_NO_FATAL_FAILURE(lookUpBob(alice, chairPanel, alicePanel, "step 2"));
+    EXPECT_TRUE(waitForScreen(alice, "2-bob-speaks",
+                              [&](const QImage &s) {
+                                  return testsupport::drawnOver(s, bobRow) &&
+                                         !testsupport::drawnOver(s, secondRow) &&
+                                         !showsMuted(s, bobRowMarks) &&
+                                         orangePoints(s, bobRowMarks) == 0;
+                              }))
+        << "step 2, alice: her list does not show bob speaking with his hand down\n"
+        << said();
+    for (User *user : {&alice, &bob}) {
+        const QRect at = user == &alice ? alicePanel : bobPanel;
+        const auto &panel = user == &alice ? chairPanel : otherPanel;
+        user->input.click(panel.close.area.translated(at.topLeft()).center());
+        EXPECT_TRUE(waitFor([&] { return participantsPanelOn(*user, panel).isEmpty(); }))
+            << user->account << "'s participants panel did not close\n"
             << said();
     }
 
