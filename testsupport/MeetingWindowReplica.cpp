@@ -20,7 +20,10 @@
 #include "meetingui/settings/RDeviceSettingComponent.h"
 #include "meetingui/settings/RStaticspageComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
+#include "meetingui/sharing/component/PlatformCaps.h"
+#include "meetingui/sharing/component/RApplyShareWidget.h"
 #include "meetingui/sharing/component/RShareComponent.h"
+#include "platform/guikit/RGraphicButton.h"
 #include "platform/guikit/RTipTitleBar.h"
 #include "platform/system/RXcbWindowSource.h"
 #include "qtcore/helpers/UiHelpers.h"
@@ -38,6 +41,7 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace testsupport {
@@ -111,6 +115,28 @@ public:
         panel->hide();
         return out;
     }
+    // The share-source chooser, made as the Share button makes it, shown
+    // off the screen.
+    Zq::RDaveVOView::RApplyShareWidget *shareChooser()
+    {
+        if (!m_chooser) {
+            m_chooser = std::make_unique<Zq::RDaveVOView::RApplyShareWidget>(
+                &m_windowSource, Zq::RDaveVOView::PlatformCaps::detect());
+            m_chooser->setAttribute(Qt::WA_DontShowOnScreen);
+            m_chooser->show();
+        }
+        return m_chooser.get();
+    }
+    QString shareChooserTitle() { return shareChooser()->windowTitle(); }
+    QPoint shareChooserStartFromBottomRight()
+    {
+        QWidget *chooser = shareChooser();
+        auto *start = chooser->findChild<QWidget *>(QStringLiteral("btnShare"));
+        if (!start)
+            return QPoint(-1, -1);
+        const QPoint centre = start->mapTo(chooser, start->rect().center());
+        return QPoint(chooser->width() - centre.x(), chooser->height() - centre.y());
+    }
     // The box a raised hand opens over the chair's window.
     QWidget *handBox()
     {
@@ -177,6 +203,25 @@ public:
     {
         auto *layout = dynamic_cast<Zq::RDaveVOView::LurmontComponent *>(m_layout.get());
         return areaOf(layout ? layout->layoutButton() : nullptr);
+    }
+    std::vector<QRect> labelledBarButtons() const
+    {
+        // The buttons of the row the Microphone button is in.
+        std::vector<QRect> out;
+        const QRect row = microphoneButton().area;
+        if (row.isEmpty())
+            return out;
+        for (RGraphicButton *b : m_widget->findChildren<RGraphicButton *>()) {
+            const QRect at(b->mapTo(m_widget, QPoint(0, 0)), b->size());
+            // Shown by its own choice (the bar itself may be hidden, as the
+            // program hides it while the pointer rests).
+            if (!b->isHidden() && !b->text().isEmpty() && at.center().y() > row.top() &&
+                at.center().y() < row.bottom())
+                out.push_back(at);
+        }
+        std::sort(out.begin(), out.end(),
+                  [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
+        return out;
     }
     // On the control bar left of its buttons (in the bar's margin), from the
     // window's top left.
@@ -294,6 +339,7 @@ private:
     Zq::RDaveVOView::RRecordComponent m_record;
     // Its button stays hidden outside the audience page.
     Zq::RDaveVOView::RAudientComponent m_audience;
+    std::unique_ptr<Zq::RDaveVOView::RApplyShareWidget> m_chooser;
     // As Jolvern, the components ask the meeting context before the window
     // is made.
     bool m_fed = feedFacts();
@@ -363,6 +409,10 @@ WindowTarget MeetingWindowReplica::participantsButton() const
 {
     return m_replica->participantsButton();
 }
+std::vector<QRect> MeetingWindowReplica::labelledBarButtons() const
+{
+    return m_replica->labelledBarButtons();
+}
 QPoint MeetingWindowReplica::besideTheButtons() const
 {
     return m_replica->besideTheButtons();
@@ -407,6 +457,14 @@ QSize MeetingWindowReplica::handBoxSize()
 WindowTarget MeetingWindowReplica::handBoxAgree()
 {
     return m_replica->handBoxAgree();
+}
+QString MeetingWindowReplica::shareChooserTitle()
+{
+    return m_replica->shareChooserTitle();
+}
+QPoint MeetingWindowReplica::shareChooserStartFromBottomRight()
+{
+    return m_replica->shareChooserStartFromBottomRight();
 }
 QString MeetingWindowReplica::chatWindowTitle()
 {

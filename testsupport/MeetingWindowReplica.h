@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QTranslator;
 
@@ -51,6 +52,11 @@ public:
     WindowTarget participantsButton() const;
     WindowTarget microphoneButton() const;
     WindowTarget shareButton() const;
+    // The control bar's buttons that show a label (not their arrows), left
+    // to right, from the window's top left: where a button is in this order
+    // tells it on a screen whose labels are wider or narrower than the
+    // replica's (another font).
+    std::vector<QRect> labelledBarButtons() const;
     // On the control bar left of its buttons (in the bar's margin), from the
     // window's top left: a pointer there brings the hidden bar back and
     // hovers no button.
@@ -90,6 +96,11 @@ public:
         WindowTarget close;
     };
     ParticipantsPanel participantsPanel(bool chair, bool waitingRoom = false);
+    // The share-source chooser the Share button opens: its title (by which
+    // it is found on the screen) and its Share button, from the chooser's
+    // bottom right corner (the sources above may be fewer or more).
+    QString shareChooserTitle();
+    QPoint shareChooserStartFromBottomRight();
     // The box a raised hand opens over the chair's window: its size and its
     // agree button, from the box's top left.
     QSize handBoxSize();

@@ -134,6 +134,24 @@ std::vector<ShownWindow> shownWindows(const std::string &display)
     return found;
 }
 
+bool paintRoot(const std::string &display, QRgb colour)
+{
+    xcb_connection_t *c = xcb_connect(display.c_str(), nullptr);
+    const bool ok = c && !xcb_connection_has_error(c);
+    if (ok) {
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        // A 24-bit true-colour screen: the pixel is the colour's RGB.
+        const uint32_t pixel = colour & 0xffffffu;
+        xcb_change_window_attributes(c, screen->root, XCB_CW_BACK_PIXEL, &pixel);
+        xcb_clear_area(c, 0, screen->root, 0, 0, 0, 0);
+        // A round trip: the server has done both when its answer comes.
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    }
+    if (c)
+        xcb_disconnect(c);
+    return ok;
+}
+
 QRect shownWindow(const std::string &display, const QString &title)
 {
     for (const ShownWindow &window : shownWindows(display))

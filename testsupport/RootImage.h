@@ -29,6 +29,10 @@ struct ShownWindow
 };
 std::vector<ShownWindow> shownWindows(const std::string &display);
 
+// Paints the display's root window (the desktop behind every window) in one
+// colour, as a user's wallpaper; false when the display does not answer.
+bool paintRoot(const std::string &display, QRgb colour);
+
 // Whether something is drawn over the image's area: a button's text or
 // picture shows on a background that is one flat colour without it (a
 // control bar while its buttons are hidden, an empty list).

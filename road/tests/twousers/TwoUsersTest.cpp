@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -47,6 +48,9 @@ constexpr int kStepLimitMs = 120000;
 
 // The meeting window on a 1280x720 screen: 1056x706, centred.
 const QRect kWindow(112, 7, 1056, 706);
+
+// The Leave button at the right end of the control bar, and its margin.
+constexpr int kLeaveWidth = 100;
 
 // The scene's peers, in their scene colours.
 const QRgb kAda = qRgb(0xd0, 0x40, 0x40);
@@ -143,6 +147,33 @@ int orangePoints(const QImage &image, const QRect &area)
             seen += qRed(c) > 200 && qGreen(c) > 110 && qGreen(c) < 200 && qBlue(c) < 100 ? 1 : 0;
         }
     return seen;
+}
+
+// The columns of the band where grey label text shows, as runs (first and
+// last column) apart by ten or more columns without: one run a label.
+std::vector<std::pair<int, int>> labelSpans(const QImage &image, const QRect &band)
+{
+    std::vector<std::pair<int, int>> spans;
+    const QRect inside = band.intersected(image.rect());
+    int blank = 10;
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+        bool text = false;
+        for (int y = inside.top(); y <= inside.bottom() && !text; ++y) {
+            const QRgb c = image.pixel(x, y);
+            const int high = std::max({qRed(c), qGreen(c), qBlue(c)});
+            const int low = std::min({qRed(c), qGreen(c), qBlue(c)});
+            text = high < 170 && high - low < 30;
+        }
+        if (text) {
+            if (blank >= 10)
+                spans.emplace_back(x, x);
+            spans.back().second = x;
+            blank = 0;
+        } else {
+            ++blank;
+        }
+    }
+    return spans;
 }
 
 // Whether most of the area's points are of the meeting's blue (a primary
@@ -343,10 +374,22 @@ protected:
         return seen;
     }
 
+    // The windows the user's display shows, for a failure's message.
+    static std::string windowsOn(const User &user)
+    {
+        std::string text;
+        for (const testsupport::ShownWindow &w : testsupport::shownWindows(user.display.name()))
+            text += "\"" + w.title.toStdString() + "\" " + std::to_string(w.area.width()) + "x" +
+                    std::to_string(w.area.height()) + "+" + std::to_string(w.area.x()) + "+" +
+                    std::to_string(w.area.y()) + "; ";
+        return text;
+    }
+
     // What the programs said, for a failure's message.
     std::string said() const
     {
-        std::string text = "--- QuenlorCallServer:\n" + callServerOut.right(3000).toStdString();
+        std::string text = "--- the bar: " + m_barWhy + "\n--- QuenlorCallServer:\n" +
+                           callServerOut.right(3000).toStdString();
         for (const User *user : {&alice, &bob})
             text += std::string("\n--- driver of ") + user->account + ":\n" +
                     user->said.toStdString() + user->traceLog();
@@ -398,22 +441,51 @@ protected:
         ASSERT_TRUE(user.lines().contains("joined 1 0 80018001")) << said();
     }
 
-    // Clicks a button of the user's control bar, from the replica, once the
-    // bar shows it (the bar hides while the pointer rests; a move onto the
-    // bar beside its buttons brings it back).
+    // Clicks a button of the user's control bar once the bar shows it (the
+    // bar hides while the pointer rests; a move onto the bar beside its
+    // buttons brings it back). The program's labels may be wider or
+    // narrower than the replica's (the replica draws with the test's fonts):
+    // the button is found by its place among the labels the screen shows.
     bool clickOnTheBar(User &user,
                        testsupport::WindowTarget (testsupport::MeetingWindowReplica::*button)()
                            const)
     {
         // Alice, the meeting's owner, is its chair.
         replica.showAsChair(&user == &alice);
-        const QRect area = (replica.*button)().area.translated(kWindow.topLeft());
-        return !area.isEmpty() &&
-               user.input.clickWhenShown(
-                   kWindow.topLeft() + replica.besideTheButtons(), area.center(),
-                   [&user] { return user.screen(); },
-                   [area](const QImage &s) { return testsupport::drawnOver(s, area); },
-                   kStepLimitMs);
+        const QRect wanted = (replica.*button)().area;
+        // The Leave button at the bar's right end draws its label white on
+        // red, which the scan of grey labels leaves out.
+        const int end = kWindow.width() - kLeaveWidth;
+        std::vector<QRect> buttons;
+        for (const QRect &b : replica.labelledBarButtons())
+            if (b.center().x() < end)
+                buttons.push_back(b);
+        const auto index = std::find(buttons.begin(), buttons.end(), wanted) - buttons.begin();
+        if (wanted.isEmpty() || index == static_cast<long>(buttons.size())) {
+            m_barWhy = "the replica's bar has no such labelled button among " +
+                       std::to_string(buttons.size());
+            return false;
+        }
+        // The labels' row, below the icons.
+        const QRect band(kWindow.left(), kWindow.top() + wanted.bottom() - 16, end, 13);
+        const QPoint wake = kWindow.topLeft() + replica.besideTheButtons();
+        bool flip = false;
+        QPoint at;
+        const bool shown = waitFor([&] {
+            user.input.move(wake + QPoint(flip ? 2 : 0, 0));
+            flip = !flip;
+            const std::vector<std::pair<int, int>> spans = labelSpans(user.screen(), band);
+            m_barWhy = std::to_string(spans.size()) + " labels on the screen's bar, " +
+                       std::to_string(buttons.size()) + " on the replica's";
+            if (spans.size() != buttons.size())
+                return false;
+            at = QPoint((spans[index].first + spans[index].second) / 2,
+                        kWindow.top() + wanted.center().y());
+            return true;
+        });
+        if (shown)
+            user.input.click(at);
+        return shown;
     }
 
     // Waits until the user's chat window shows and has drawn itself (its
@@ -540,6 +612,10 @@ protected:
 
 private:
     std::vector<std::pair<QString, QImage>> m_lastShots;
+
+protected:
+    // Why the last click on a bar found no button, for a failure's message.
+    std::string m_barWhy;
 };
 
 TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
@@ -796,6 +872,45 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
             << user->account << "'s participants panel did not close\n"
             << said();
     }
+
+    // 4. Bob shares his screen: his Share button, the chooser with his
+    // screen chosen first, its Share button; alice's program hears that his
+    // share runs. (His desktop is painted a colour no camera shows, so that
+    // the screens kept show what he shares.)
+    const QRgb kDesktop = qRgb(0xe0, 0x80, 0x20);
+    ASSERT_TRUE(testsupport::paintRoot(bob.display.name(), kDesktop));
+    const QByteArray bobShares =
+        "PelmarkShareBusiness::slot_OtherShareStateChanged userId 1002 state 1";
+    ASSERT_EQ(alice.meetingLogCount(bobShares), 0) << said();
+    ASSERT_TRUE(clickOnTheBar(bob, &testsupport::MeetingWindowReplica::shareButton))
+        << "step 4, bob: his Share button\n"
+        << said();
+    QRect chooser;
+    ASSERT_TRUE(waitFor([&] {
+        chooser = testsupport::shownWindow(bob.display.name(), replica.shareChooserTitle());
+        return !chooser.isEmpty();
+    })) << "step 4, bob: his share chooser (\""
+        << replica.shareChooserTitle().toStdString()
+        << "\") did not show; his windows: " << windowsOn(bob) << "\n"
+        << said();
+    const QPoint start =
+        chooser.bottomRight() + QPoint(1, 1) - replica.shareChooserStartFromBottomRight();
+    ASSERT_TRUE(waitForScreen(bob, "4-chooser",
+                              [&](const QImage &s) {
+                                  return blueFilled(s, QRect(start - QPoint(12, 6), QSize(24, 12)));
+                              }))
+        << "step 4, bob: his chooser's Share button did not show\n"
+        << said();
+    bob.input.click(start);
+    EXPECT_TRUE(waitFor([&] {
+        return testsupport::shownWindow(bob.display.name(), replica.shareChooserTitle()).isEmpty();
+    })) << "step 4, bob: his share chooser did not close\n"
+        << said();
+    EXPECT_TRUE(waitFor([&] { return alice.meetingLogCount(bobShares) == 1; }))
+        << "step 4, alice: her program did not hear that bob shares\n"
+        << said();
+    waitForScreen(bob, "4-sharing", [](const QImage &) { return true; });
+    waitForScreen(alice, "4-share", [](const QImage &) { return true; });
 
     // Bob leaves: his tile goes from alice's window, and the server says so.
     bob.send("leave");
