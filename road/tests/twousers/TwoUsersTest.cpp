@@ -5,7 +5,10 @@
 // the built meeting program on an X server of that user's own, with the
 // user's own settings, data and runtime folders, and a camera hue of its
 // own. Both join 80018001: each window shows the other's camera picture; a
-// chat line alice types into her window reaches bob's program; bob leaves.
+// chat line alice types into her window reaches bob's program; bob turns
+// his microphone on and alice, the chair, mutes him from her participants
+// list; bob raises his hand and alice accepts it; bob shares his screen and
+// alice's program hears of it; bob leaves.
 // Each step waits for what the programs show or say (the screen of each
 // user's display, the drivers' lines, the programs' trace logs, the call
 // server's output), never for a time. The windows' own controls are clicked
