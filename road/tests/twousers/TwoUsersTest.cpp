@@ -357,8 +357,19 @@ protected:
                     return false;
             return callServer.state() != QProcess::NotRunning;
         };
-        return QTest::qWaitFor([&] { return !running() || done(); }, kStepLimitMs) && running() &&
-               done();
+        // `done` is asked once a round, and its last answer is the one
+        // returned: a check of a screen may pass and, asked again, find the
+        // screen changed since (a control bar that hid meanwhile).
+        bool seen = false;
+        return QTest::qWaitFor(
+                   [&] {
+                       if (!running())
+                           return true;
+                       seen = done();
+                       return seen;
+                   },
+                   kStepLimitMs) &&
+               seen;
     }
 
     // Waits until the user's screen passes `check`; the last screen looked
