@@ -109,7 +109,6 @@ public:
         // The middle of the row's mute area, as the row's delegate hits it.
         out.rowMute = QPoint(rows->width() - int(128 * ratio) + int(45 * ratio) / 2,
                              int(15 * ratio) + int(24 * ratio) / 2);
-        out.forceMute = in(panel->findChild<QWidget *>(QStringLiteral("btnUnmuteAll")));
         out.hands = in(panel->findChild<QWidget *>(QStringLiteral("btnHandup")));
         out.close = in(panel->titleBar()->findChild<QWidget *>(QStringLiteral("btnClose")));
         panel->hide();

@@ -89,8 +89,7 @@ public:
         // hovered (for a row whose microphone is on), from the row's top
         // left.
         QPoint rowMute;
-        // The bottom buttons: the chair's force mute, the others' hand.
-        WindowTarget forceMute;
+        // The others' hand button at the bottom.
         WindowTarget hands;
         // The close button of its title strip.
         WindowTarget close;

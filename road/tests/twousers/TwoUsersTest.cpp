@@ -883,7 +883,7 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
         const auto &panel = user == &alice ? chairPanel : otherPanel;
         user->input.click(panel.close.area.translated(at.topLeft()).center());
         EXPECT_TRUE(waitFor([&] { return participantsPanelOn(*user, panel).isEmpty(); }))
-            << user->account << "'s participants panel did not close\n"
+            << "step 2, " << user->account << ": the participants panel did not close\n"
             << said();
     }
 
@@ -895,7 +895,9 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
     ASSERT_TRUE(testsupport::paintRoot(bob.display.name(), kDesktop));
     const QByteArray bobShares =
         "PelmarkShareBusiness::slot_OtherShareStateChanged userId 1002 state 1";
-    ASSERT_EQ(alice.meetingLogCount(bobShares), 0) << said();
+    ASSERT_EQ(alice.meetingLogCount(bobShares), 0)
+        << "step 4, alice: her program heard of bob's share before he shared\n"
+        << said();
     ASSERT_TRUE(clickOnTheBar(bob, &testsupport::MeetingWindowReplica::shareButton))
         << "step 4, bob: his Share button\n"
         << said();
