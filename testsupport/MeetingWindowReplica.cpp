@@ -12,13 +12,21 @@
 #include "meetingui/mainwindow/RModeratorManageComponent.h"
 #include "meetingui/mainwindow/RRecordComponent.h"
 #include "meetingui/participants/RAudientComponent.h"
+#include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/participants/RParticipantComponent.h"
+#include "meetingui/participants/RparticipantDelegate.h"
+#include "meetingui/participants/RparticipantListWidget.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RDeviceSettingComponent.h"
 #include "meetingui/settings/RStaticspageComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
+#include "meetingui/sharing/component/PlatformCaps.h"
+#include "meetingui/sharing/component/RApplyShareWidget.h"
 #include "meetingui/sharing/component/RShareComponent.h"
+#include "platform/guikit/RGraphicButton.h"
+#include "platform/guikit/RTipTitleBar.h"
 #include "platform/system/RXcbWindowSource.h"
+#include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/views/RIMainWindowView.h"
 
@@ -27,10 +35,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLayout>
+#include <QLineEdit>
+#include <QListView>
 #include <QSettings>
 #include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace testsupport {
@@ -68,6 +79,92 @@ public:
     WindowTarget videoButton() const { return areaOf(m_video.cameraButton()); }
     WindowTarget chatButton() const { return areaOf(m_chat.button()); }
     WindowTarget participantsButton() const { return areaOf(m_participants.button()); }
+    WindowTarget microphoneButton() const { return areaOf(m_audio.muteButton()); }
+    WindowTarget shareButton() const { return areaOf(m_share.shareButton()); }
+    // The participants panel as the chair or another user has it, shown
+    // off the screen; its parts from its top left.
+    MeetingWindowReplica::ParticipantsPanel participantsPanel(bool chair, bool waitingRoom)
+    {
+        using Zq::RDaveVOView::RPanelAttendeesManage;
+        RPanelAttendeesManage *panel = m_participants.panel();
+        panel->setAttribute(Qt::WA_DontShowOnScreen);
+        Zq::RDaveVOView::RPanelConfState state;
+        state.bMaster = chair;
+        state.bWaitAreaEnable = waitingRoom;
+        panel->setConfState(state);
+        panel->selectTab(RPanelAttendeesManage::eTab_Attendee);
+        panel->show();
+        const auto in = [panel](QWidget *part) {
+            return part && part->isVisibleTo(panel)
+                       ? WindowTarget{QRect(part->mapTo(panel, QPoint(0, 0)), part->size()), {}}
+                       : WindowTarget();
+        };
+        MeetingWindowReplica::ParticipantsPanel out;
+        out.size = panel->size();
+        out.search = in(static_cast<QWidget *>(panel->searchEdit()));
+        const float ratio = Wendrill::displayRadio();
+        const int rowHeight = int(Zq::RDaveVOView::RparticipantDelegate::kDesignHeight * ratio);
+        QWidget *rows = panel->participantList()->listView()->viewport();
+        out.firstRow = QRect(rows->mapTo(panel, QPoint(0, 0)), QSize(rows->width(), rowHeight));
+        // The middle of the row's mute area, as the row's delegate hits it.
+        out.rowMute = QPoint(rows->width() - int(128 * ratio) + int(45 * ratio) / 2,
+                             int(15 * ratio) + int(24 * ratio) / 2);
+        out.hands = in(panel->findChild<QWidget *>(QStringLiteral("btnHandup")));
+        out.close = in(panel->titleBar()->findChild<QWidget *>(QStringLiteral("btnClose")));
+        panel->hide();
+        return out;
+    }
+    // The share-source chooser, made as the Share button makes it, shown
+    // off the screen.
+    Zq::RDaveVOView::RApplyShareWidget *shareChooser()
+    {
+        if (!m_chooser) {
+            m_chooser = std::make_unique<Zq::RDaveVOView::RApplyShareWidget>(
+                &m_windowSource, Zq::RDaveVOView::PlatformCaps::detect());
+            m_chooser->setAttribute(Qt::WA_DontShowOnScreen);
+            m_chooser->show();
+        }
+        return m_chooser.get();
+    }
+    QString shareChooserTitle() { return shareChooser()->windowTitle(); }
+    QPoint shareChooserStartFromBottomRight()
+    {
+        QWidget *chooser = shareChooser();
+        auto *start = chooser->findChild<QWidget *>(QStringLiteral("btnShare"));
+        if (!start)
+            return QPoint(-1, -1);
+        const QPoint centre = start->mapTo(chooser, start->rect().center());
+        return QPoint(chooser->width() - centre.x(), chooser->height() - centre.y());
+    }
+    // The box a raised hand opens over the chair's window.
+    QWidget *handBox()
+    {
+        Zq::RDaveVOView::RPanelAttendeesManage *panel = m_participants.panel();
+        if (!panel->handUpBox()) {
+            Zq::RDaveVOView::RPanelConfState state;
+            state.bMaster = true;
+            panel->setConfState(state);
+            panel->showHandUpRequest(2, true, QStringLiteral("Bob"));
+        }
+        QWidget *box = panel->handUpBox();
+        if (box) {
+            box->setAttribute(Qt::WA_DontShowOnScreen);
+            box->show();
+        }
+        return box;
+    }
+    QSize handBoxSize()
+    {
+        QWidget *box = handBox();
+        return box ? box->size() : QSize();
+    }
+    WindowTarget handBoxAgree()
+    {
+        QWidget *box = handBox();
+        QWidget *ok = box ? box->findChild<QWidget *>(QStringLiteral("confirmBoxOk")) : nullptr;
+        return ok ? WindowTarget{QRect(ok->mapTo(box, QPoint(0, 0)), ok->size()), {}}
+                  : WindowTarget();
+    }
     // The chair's More button shows on the bar; the other users' bar lays
     // its buttons out without it.
     void showAsChair(bool chair)
@@ -105,6 +202,25 @@ public:
     {
         auto *layout = dynamic_cast<Zq::RDaveVOView::LurmontComponent *>(m_layout.get());
         return areaOf(layout ? layout->layoutButton() : nullptr);
+    }
+    std::vector<QRect> labelledBarButtons() const
+    {
+        // The buttons of the row the Microphone button is in.
+        std::vector<QRect> out;
+        const QRect row = microphoneButton().area;
+        if (row.isEmpty())
+            return out;
+        for (RGraphicButton *b : m_widget->findChildren<RGraphicButton *>()) {
+            const QRect at(b->mapTo(m_widget, QPoint(0, 0)), b->size());
+            // Shown by its own choice (the bar itself may be hidden, as the
+            // program hides it while the pointer rests).
+            if (!b->isHidden() && !b->text().isEmpty() && at.center().y() > row.top() &&
+                at.center().y() < row.bottom())
+                out.push_back(at);
+        }
+        std::sort(out.begin(), out.end(),
+                  [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
+        return out;
     }
     // On the control bar left of its buttons (in the bar's margin), from the
     // window's top left.
@@ -222,6 +338,7 @@ private:
     Zq::RDaveVOView::RRecordComponent m_record;
     // Its button stays hidden outside the audience page.
     Zq::RDaveVOView::RAudientComponent m_audience;
+    std::unique_ptr<Zq::RDaveVOView::RApplyShareWidget> m_chooser;
     // As Jolvern, the components ask the meeting context before the window
     // is made.
     bool m_fed = feedFacts();
@@ -291,6 +408,10 @@ WindowTarget MeetingWindowReplica::participantsButton() const
 {
     return m_replica->participantsButton();
 }
+std::vector<QRect> MeetingWindowReplica::labelledBarButtons() const
+{
+    return m_replica->labelledBarButtons();
+}
 QPoint MeetingWindowReplica::besideTheButtons() const
 {
     return m_replica->besideTheButtons();
@@ -314,6 +435,35 @@ WindowTarget MeetingWindowReplica::chatInput()
 void MeetingWindowReplica::showAsChair(bool chair)
 {
     m_replica->showAsChair(chair);
+}
+WindowTarget MeetingWindowReplica::microphoneButton() const
+{
+    return m_replica->microphoneButton();
+}
+WindowTarget MeetingWindowReplica::shareButton() const
+{
+    return m_replica->shareButton();
+}
+MeetingWindowReplica::ParticipantsPanel MeetingWindowReplica::participantsPanel(bool chair,
+                                                                                bool waitingRoom)
+{
+    return m_replica->participantsPanel(chair, waitingRoom);
+}
+QSize MeetingWindowReplica::handBoxSize()
+{
+    return m_replica->handBoxSize();
+}
+WindowTarget MeetingWindowReplica::handBoxAgree()
+{
+    return m_replica->handBoxAgree();
+}
+QString MeetingWindowReplica::shareChooserTitle()
+{
+    return m_replica->shareChooserTitle();
+}
+QPoint MeetingWindowReplica::shareChooserStartFromBottomRight()
+{
+    return m_replica->shareChooserStartFromBottomRight();
 }
 QString MeetingWindowReplica::chatWindowTitle()
 {

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QTranslator;
 
@@ -49,6 +50,13 @@ public:
     WindowTarget layoutButton() const;
     WindowTarget chatButton() const;
     WindowTarget participantsButton() const;
+    WindowTarget microphoneButton() const;
+    WindowTarget shareButton() const;
+    // The control bar's buttons that show a label (not their arrows), left
+    // to right, from the window's top left: where a button is in this order
+    // tells it on a screen whose labels are wider or narrower than the
+    // replica's (another font).
+    std::vector<QRect> labelledBarButtons() const;
     // On the control bar left of its buttons (in the bar's margin), from the
     // window's top left: a pointer there brings the hidden bar back and
     // hovers no button.
@@ -65,6 +73,37 @@ public:
     WindowTarget chatMessages();
     // The chat window's title, by which it is found on the screen.
     QString chatWindowTitle();
+
+    // The participants panel as it opens for the chair (`chair`) or for
+    // another user, with the waiting room on or off (the chair's panel then
+    // has a tab for it): its size, and its parts from its top left. The panel
+    // may show shorter than it is made (it keeps above the window's control
+    // bar): its bottom buttons are the same distance from its bottom edge.
+    struct ParticipantsPanel
+    {
+        QSize size;
+        WindowTarget search;
+        // The list's first row.
+        QRect firstRow;
+        // In a row: where the row's mute button shows while the row is
+        // hovered (for a row whose microphone is on), from the row's top
+        // left.
+        QPoint rowMute;
+        // The others' hand button at the bottom.
+        WindowTarget hands;
+        // The close button of its title strip.
+        WindowTarget close;
+    };
+    ParticipantsPanel participantsPanel(bool chair, bool waitingRoom = false);
+    // The share-source chooser the Share button opens: its title (by which
+    // it is found on the screen) and its Share button, from the chooser's
+    // bottom right corner (the sources above may be fewer or more).
+    QString shareChooserTitle();
+    QPoint shareChooserStartFromBottomRight();
+    // The box a raised hand opens over the chair's window: its size and its
+    // agree button, from the box's top left.
+    QSize handBoxSize();
+    WindowTarget handBoxAgree();
 
 private:
     class Replica;

@@ -97,10 +97,10 @@ bool drawnOver(const QImage &screen, const QRect &area)
     return marks >= qMax(10, part.width() * part.height() / 100);
 }
 
-QRect shownWindow(const std::string &display, const QString &title)
+std::vector<ShownWindow> shownWindows(const std::string &display)
 {
     xcb_connection_t *c = xcb_connect(display.c_str(), nullptr);
-    QRect found;
+    std::vector<ShownWindow> found;
     if (c && !xcb_connection_has_error(c)) {
         const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
         const xcb_atom_t netName = atom(c, "_NET_WM_NAME");
@@ -110,7 +110,7 @@ QRect shownWindow(const std::string &display, const QString &title)
         const xcb_window_t *children = tree ? xcb_query_tree_children(tree) : nullptr;
         const int count = tree ? xcb_query_tree_children_length(tree) : 0;
         // Topmost first: the last child is on top.
-        for (int i = count - 1; i >= 0 && found.isEmpty(); --i) {
+        for (int i = count - 1; i >= 0; --i) {
             const xcb_window_t w = children[i];
             xcb_get_window_attributes_reply_t *attributes =
                 xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
@@ -121,12 +121,10 @@ QRect shownWindow(const std::string &display, const QString &title)
             QByteArray name = netName && utf8 ? property(c, w, netName, utf8) : QByteArray();
             if (name.isEmpty())
                 name = property(c, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
-            if (QString::fromUtf8(name) != title)
-                continue;
             xcb_get_geometry_reply_t *g =
                 xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
             if (g)
-                found = QRect(g->x, g->y, g->width, g->height);
+                found.push_back({QString::fromUtf8(name), QRect(g->x, g->y, g->width, g->height)});
             std::free(g);
         }
         std::free(tree);
@@ -134,6 +132,32 @@ QRect shownWindow(const std::string &display, const QString &title)
     if (c)
         xcb_disconnect(c);
     return found;
+}
+
+bool paintRoot(const std::string &display, QRgb colour)
+{
+    xcb_connection_t *c = xcb_connect(display.c_str(), nullptr);
+    const bool ok = c && !xcb_connection_has_error(c);
+    if (ok) {
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        // A 24-bit true-colour screen: the pixel is the colour's RGB.
+        const uint32_t pixel = colour & 0xffffffu;
+        xcb_change_window_attributes(c, screen->root, XCB_CW_BACK_PIXEL, &pixel);
+        xcb_clear_area(c, 0, screen->root, 0, 0, 0, 0);
+        // A round trip: the server has done both when its answer comes.
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    }
+    if (c)
+        xcb_disconnect(c);
+    return ok;
+}
+
+QRect shownWindow(const std::string &display, const QString &title)
+{
+    for (const ShownWindow &window : shownWindows(display))
+        if (window.title == title)
+            return window.area;
+    return QRect();
 }
 
 } // namespace testsupport

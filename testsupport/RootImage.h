@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -18,6 +19,19 @@ QImage rootImage(const std::string &display);
 // (the first such window that is mapped), in the screen's pixels; an empty
 // rectangle when there is none. Windows of another process are found so.
 QRect shownWindow(const std::string &display, const QString &title);
+
+// The top-level windows mapped on the display, topmost first: their titles
+// and where they show (a window without a title is told by its size).
+struct ShownWindow
+{
+    QString title;
+    QRect area;
+};
+std::vector<ShownWindow> shownWindows(const std::string &display);
+
+// Paints the display's root window (the desktop behind every window) in one
+// colour, as a user's wallpaper; false when the display does not answer.
+bool paintRoot(const std::string &display, QRgb colour);
 
 // Whether something is drawn over the image's area: a button's text or
 // picture shows on a background that is one flat colour without it (a

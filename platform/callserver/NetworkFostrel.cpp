@@ -613,6 +613,10 @@ void NetworkFostrel::onRecord(const std::string &body)
             sink_->OnIndCancelTerMute(confid, own, 0, intIn(r, "target"));
     } else if (op == "hand") {
         sink_->OnIndNotifyTerHandUp(confid, own, from, flagIn(r, "up"));
+    } else if (op == "handAnswer") {
+        // Only the one whose hand it was is told.
+        if (intIn(r, "target") == own)
+            sink_->OnIndPermissionTerRaiseHand(confid, own, flagIn(r, "allow"));
     } else if (op == "handsDown") {
         sink_->OnIndTerPutAllHandDown(confid, own);
     } else if (op == "camera") {
@@ -720,6 +724,16 @@ int NetworkFostrel::HandUp(uint64_t confid, int32_t termid, bool ishandup)
 {
     Json::Value r = record("hand", confid, termid);
     r["up"] = ishandup;
+    send(text(r));
+    return 0;
+}
+
+int NetworkFostrel::RspWhoHandUp(uint64_t confid, int32_t termid, int32_t handupterid,
+                                 bool ispermission)
+{
+    Json::Value r = record("handAnswer", confid, termid);
+    r["target"] = handupterid;
+    r["allow"] = ispermission;
     send(text(r));
     return 0;
 }

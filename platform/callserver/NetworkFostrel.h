@@ -93,6 +93,8 @@ public:
     int EnableReqConfTermList(uint64_t confid, int32_t termid) override;
     int ReqZQConfStatus(uint64_t confid, int32_t termid, int32_t value) override;
     int HandUp(uint64_t confid, int32_t termid, bool ishandup) override;
+    int RspWhoHandUp(uint64_t confid, int32_t termid, int32_t handupterid,
+                     bool ispermission) override;
     int PutAllHandDown(uint64_t confid, int32_t termid) override;
     int IndOpenCamera(uint64_t confid, int32_t termid, const std::vector<int32_t> &srcids) override;
     int IndCloseCamera(uint64_t confid, int32_t termid,
@@ -156,7 +158,6 @@ public:
     bool IndTerExitCAS(uint64_t, int32_t, const char *) override { return false; }
     int CmdMCControlTranslation(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
     int ReqLayoutInfo(uint64_t, int32_t, int32_t, int32_t) override { return 0; }
-    int RspWhoHandUp(uint64_t, int32_t, int32_t, bool) override { return 0; }
     int IndConfStatusToMC2(uint64_t, int32_t, int32_t, const MCConfShareStatus &) override
     {
         return 0;

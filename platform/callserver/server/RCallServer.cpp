@@ -635,6 +635,25 @@ void RCallServer::onRecord(Client *client, const QJsonObject &record)
         client->hand = record.value("up").toBool(false);
         out.insert("up", client->hand);
         sendToMeeting(client->conf, out);
+    } else if (op == QLatin1String("handAnswer")) {
+        // The chair (or a co-host) answers one raised hand: the one who
+        // raised it hears whether they may speak, and everyone sees the
+        // hand go down.
+        const int32_t target = termOf(record.value("target"));
+        auto t = m.terms.find(target);
+        if ((!chair && m.cohosts.count(client->suid) == 0) || t == m.terms.end() ||
+            target == from) {
+            refuse(client, QStringLiteral("a hand answered not by the chair or of no one"));
+            return;
+        }
+        Client *raiser = t->second;
+        raiser->hand = false;
+        out.insert("target", target);
+        out.insert("allow", record.value("allow").toBool(false));
+        send(raiser, out);
+        sendToMeeting(
+            client->conf,
+            QJsonObject{{kOp, "hand"}, {"conf", client->conf}, {"from", target}, {"up", false}});
     } else if (op == QLatin1String("handsDown")) {
         if (!chair) {
             refuse(client, QStringLiteral("hands put down by one not the chair"));

@@ -5,7 +5,10 @@
 // the built meeting program on an X server of that user's own, with the
 // user's own settings, data and runtime folders, and a camera hue of its
 // own. Both join 80018001: each window shows the other's camera picture; a
-// chat line alice types into her window reaches bob's program; bob leaves.
+// chat line alice types into her window reaches bob's program; bob turns
+// his microphone on and alice, the chair, mutes him from her participants
+// list; bob raises his hand and alice accepts it; bob shares his screen and
+// alice's program hears of it; bob leaves.
 // Each step waits for what the programs show or say (the screen of each
 // user's display, the drivers' lines, the programs' trace logs, the call
 // server's output), never for a time. The windows' own controls are clicked
@@ -31,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -47,6 +51,9 @@ constexpr int kStepLimitMs = 120000;
 
 // The meeting window on a 1280x720 screen: 1056x706, centred.
 const QRect kWindow(112, 7, 1056, 706);
+
+// The Leave button at the right end of the control bar, and its margin.
+constexpr int kLeaveWidth = 100;
 
 // The scene's peers, in their scene colours.
 const QRgb kAda = qRgb(0xd0, 0x40, 0x40);
@@ -109,6 +116,83 @@ bool outlinedBlue(const QImage &image, const QRect &area)
         blue += seen ? 1 : 0;
     }
     return blue * 2 > area.width();
+}
+
+// How many of the area's points (every second pixel each way) are of the
+// meeting's warning red: a muted microphone's mark.
+int redPoints(const QImage &image, const QRect &area)
+{
+    int seen = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); y += 2)
+        for (int x = inside.left(); x <= inside.right(); x += 2) {
+            const QRgb c = image.pixel(x, y);
+            seen += qRed(c) > qGreen(c) + 80 && qRed(c) > qBlue(c) + 80 ? 1 : 0;
+        }
+    return seen;
+}
+
+// Whether the area shows a microphone muted (its mark in red).
+bool showsMuted(const QImage &image, const QRect &area)
+{
+    return redPoints(image, area) >= 6;
+}
+
+// How many of the area's points (every second pixel each way) are of a
+// raised hand's orange.
+int orangePoints(const QImage &image, const QRect &area)
+{
+    int seen = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); y += 2)
+        for (int x = inside.left(); x <= inside.right(); x += 2) {
+            const QRgb c = image.pixel(x, y);
+            seen += qRed(c) > 200 && qGreen(c) > 110 && qGreen(c) < 200 && qBlue(c) < 100 ? 1 : 0;
+        }
+    return seen;
+}
+
+// The columns of the band where grey label text shows, as runs (first and
+// last column) apart by ten or more columns without: one run a label.
+std::vector<std::pair<int, int>> labelSpans(const QImage &image, const QRect &band)
+{
+    std::vector<std::pair<int, int>> spans;
+    const QRect inside = band.intersected(image.rect());
+    int blank = 10;
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+        bool text = false;
+        for (int y = inside.top(); y <= inside.bottom() && !text; ++y) {
+            const QRgb c = image.pixel(x, y);
+            const int high = std::max({qRed(c), qGreen(c), qBlue(c)});
+            const int low = std::min({qRed(c), qGreen(c), qBlue(c)});
+            text = high < 170 && high - low < 30;
+        }
+        if (text) {
+            if (blank >= 10)
+                spans.emplace_back(x, x);
+            spans.back().second = x;
+            blank = 0;
+        } else {
+            ++blank;
+        }
+    }
+    return spans;
+}
+
+// Whether most of the area's points are of the meeting's blue (a primary
+// button).
+bool blueFilled(const QImage &image, const QRect &area)
+{
+    if (area.isEmpty() || !image.rect().contains(area))
+        return false;
+    int blue = 0, all = 0;
+    for (int y = area.top(); y <= area.bottom(); y += 2)
+        for (int x = area.left(); x <= area.right(); x += 2) {
+            const QRgb c = image.pixel(x, y);
+            blue += qBlue(c) > qRed(c) + 60 && qBlue(c) > qGreen(c) + 20 ? 1 : 0;
+            ++all;
+        }
+    return blue * 2 > all;
 }
 
 // Each user's synthetic camera draws its pattern in a hue of its own
@@ -273,8 +357,19 @@ protected:
                     return false;
             return callServer.state() != QProcess::NotRunning;
         };
-        return QTest::qWaitFor([&] { return !running() || done(); }, kStepLimitMs) && running() &&
-               done();
+        // `done` is asked once a round, and its last answer is the one
+        // returned: a check of a screen may pass and, asked again, find the
+        // screen changed since (a control bar that hid meanwhile).
+        bool seen = false;
+        return QTest::qWaitFor(
+                   [&] {
+                       if (!running())
+                           return true;
+                       seen = done();
+                       return seen;
+                   },
+                   kStepLimitMs) &&
+               seen;
     }
 
     // Waits until the user's screen passes `check`; the last screen looked
@@ -293,10 +388,22 @@ protected:
         return seen;
     }
 
+    // The windows the user's display shows, for a failure's message.
+    static std::string windowsOn(const User &user)
+    {
+        std::string text;
+        for (const testsupport::ShownWindow &w : testsupport::shownWindows(user.display.name()))
+            text += "\"" + w.title.toStdString() + "\" " + std::to_string(w.area.width()) + "x" +
+                    std::to_string(w.area.height()) + "+" + std::to_string(w.area.x()) + "+" +
+                    std::to_string(w.area.y()) + "; ";
+        return text;
+    }
+
     // What the programs said, for a failure's message.
     std::string said() const
     {
-        std::string text = "--- QuenlorCallServer:\n" + callServerOut.right(3000).toStdString();
+        std::string text = "--- the bar: " + m_barWhy + "\n--- QuenlorCallServer:\n" +
+                           callServerOut.right(3000).toStdString();
         for (const User *user : {&alice, &bob})
             text += std::string("\n--- driver of ") + user->account + ":\n" +
                     user->said.toStdString() + user->traceLog();
@@ -348,22 +455,51 @@ protected:
         ASSERT_TRUE(user.lines().contains("joined 1 0 80018001")) << said();
     }
 
-    // Clicks a button of the user's control bar, from the replica, once the
-    // bar shows it (the bar hides while the pointer rests; a move onto the
-    // bar beside its buttons brings it back).
+    // Clicks a button of the user's control bar once the bar shows it (the
+    // bar hides while the pointer rests; a move onto the bar beside its
+    // buttons brings it back). The program's labels may be wider or
+    // narrower than the replica's (the replica draws with the test's fonts):
+    // the button is found by its place among the labels the screen shows.
     bool clickOnTheBar(User &user,
                        testsupport::WindowTarget (testsupport::MeetingWindowReplica::*button)()
                            const)
     {
         // Alice, the meeting's owner, is its chair.
         replica.showAsChair(&user == &alice);
-        const QRect area = (replica.*button)().area.translated(kWindow.topLeft());
-        return !area.isEmpty() &&
-               user.input.clickWhenShown(
-                   kWindow.topLeft() + replica.besideTheButtons(), area.center(),
-                   [&user] { return user.screen(); },
-                   [area](const QImage &s) { return testsupport::drawnOver(s, area); },
-                   kStepLimitMs);
+        const QRect wanted = (replica.*button)().area;
+        // The Leave button at the bar's right end draws its label white on
+        // red, which the scan of grey labels leaves out.
+        const int end = kWindow.width() - kLeaveWidth;
+        std::vector<QRect> buttons;
+        for (const QRect &b : replica.labelledBarButtons())
+            if (b.center().x() < end)
+                buttons.push_back(b);
+        const auto index = std::find(buttons.begin(), buttons.end(), wanted) - buttons.begin();
+        if (wanted.isEmpty() || index == static_cast<long>(buttons.size())) {
+            m_barWhy = "the replica's bar has no such labelled button among " +
+                       std::to_string(buttons.size());
+            return false;
+        }
+        // The labels' row, below the icons.
+        const QRect band(kWindow.left(), kWindow.top() + wanted.bottom() - 16, end, 13);
+        const QPoint wake = kWindow.topLeft() + replica.besideTheButtons();
+        bool flip = false;
+        QPoint at;
+        const bool shown = waitFor([&] {
+            user.input.move(wake + QPoint(flip ? 2 : 0, 0));
+            flip = !flip;
+            const std::vector<std::pair<int, int>> spans = labelSpans(user.screen(), band);
+            m_barWhy = std::to_string(spans.size()) + " labels on the screen's bar, " +
+                       std::to_string(buttons.size()) + " on the replica's";
+            if (spans.size() != buttons.size())
+                return false;
+            at = QPoint((spans[index].first + spans[index].second) / 2,
+                        kWindow.top() + wanted.center().y());
+            return true;
+        });
+        if (shown)
+            user.input.click(at);
+        return shown;
     }
 
     // Waits until the user's chat window shows and has drawn itself (its
@@ -406,6 +542,75 @@ protected:
         return path;
     }
 
+    // Waits until the user's control bar shows (its button at `button` is
+    // drawn) and the screen passes `check`, bringing the bar back while it
+    // waits (it hides while the pointer rests).
+    bool waitForBar(User &user, const char *name, const QRect &button,
+                    const std::function<bool(const QImage &)> &check)
+    {
+        const QPoint wake = kWindow.topLeft() + replica.besideTheButtons();
+        bool flip = false;
+        return waitForScreen(user, name, [&](const QImage &s) {
+            user.input.move(wake + QPoint(flip ? 2 : 0, 0));
+            flip = !flip;
+            return testsupport::drawnOver(s, button) && check(s);
+        });
+    }
+
+    // Where the user's participants panel shows: the topmost window of the
+    // panel's width (it has no title; it may show shorter than it is made);
+    // empty while it does not show.
+    QRect participantsPanelOn(const User &user,
+                              const testsupport::MeetingWindowReplica::ParticipantsPanel &panel)
+    {
+        for (const testsupport::ShownWindow &window :
+             testsupport::shownWindows(user.display.name()))
+            if (window.area.width() == panel.size.width() &&
+                window.area.height() <= panel.size.height())
+                return window.area;
+        return QRect();
+    }
+
+    // Opens the user's participants panel from the bar and waits until it
+    // shows and has drawn its search field (the field's flat white); `at`
+    // is where it shows.
+    bool openParticipants(User &user,
+                          const testsupport::MeetingWindowReplica::ParticipantsPanel &panel,
+                          QRect &at)
+    {
+        if (!clickOnTheBar(user, &testsupport::MeetingWindowReplica::participantsButton))
+            return false;
+        return waitFor([&] {
+            at = participantsPanelOn(user, panel);
+            const QRect field = panel.search.area.translated(at.topLeft());
+            return !at.isEmpty() && pointsOf(user.screen(), field, qRgb(255, 255, 255)) * 16 * 10 >=
+                                        field.width() * field.height() * 8;
+        });
+    }
+
+    // Types bob's name into the search field of the panel shown at `at`, in
+    // place of what it held: his row is then the list's only one.
+    void lookUpBob(User &user, const testsupport::MeetingWindowReplica::ParticipantsPanel &panel,
+                   const QRect &at, const char *step)
+    {
+        const QRect field = panel.search.area.translated(at.topLeft());
+        user.input.click(field.center());
+        ASSERT_TRUE(waitForScreen(user, "search-focused",
+                                  [&](const QImage &s) { return outlinedBlue(s, field); }))
+            << step << ", " << user.account << ": the participants search did not take the focus\n"
+            << said();
+        ASSERT_TRUE(user.input.key("a", true));
+        ASSERT_TRUE(user.input.type(QStringLiteral("Bob")));
+    }
+
+    // A part of the panel shown at `at` that keeps to the panel's bottom
+    // (its bottom buttons): as far from the shown bottom edge as from the
+    // bottom of the panel made.
+    static QRect atTheBottom(const QRect &at, const QSize &made, const QRect &part)
+    {
+        return part.translated(at.left(), at.top() + at.height() - made.height());
+    }
+
     // The call server's output has the line.
     bool serverSaid(const QByteArray &text) const { return callServerOut.contains(text); }
 
@@ -421,6 +626,10 @@ protected:
 
 private:
     std::vector<std::pair<QString, QImage>> m_lastShots;
+
+protected:
+    // Why the last click on a bar found no button, for a failure's message.
+    std::string m_barWhy;
 };
 
 TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
@@ -555,6 +764,169 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
             << "'s chat window did not close\n"
             << said();
     }
+
+    // 1. The chair mutes bob from the participants list. Both came in with
+    // their microphones off (a microphone starts muted at a join): bob turns
+    // his on with his bar's Microphone button, alice's list shows him
+    // speaking, she mutes him from his row, and bob's button shows muted.
+    replica.showAsChair(false);
+    const QRect bobMic = replica.microphoneButton().area.translated(kWindow.topLeft());
+    ASSERT_FALSE(bobMic.isEmpty());
+    EXPECT_TRUE(waitForBar(bob, "1-muted-at-join", bobMic,
+                           [&](const QImage &s) { return showsMuted(s, bobMic); }))
+        << "step 1, bob: his Microphone button does not show muted after the join\n"
+        << said();
+    ASSERT_TRUE(clickOnTheBar(bob, &testsupport::MeetingWindowReplica::microphoneButton))
+        << "step 1, bob: his Microphone button\n"
+        << said();
+    ASSERT_TRUE(waitForBar(bob, "1-unmuted", bobMic,
+                           [&](const QImage &s) { return !showsMuted(s, bobMic); }))
+        << "step 1, bob: his Microphone button did not turn on\n"
+        << said();
+    const auto chairPanel = replica.participantsPanel(true);
+    ASSERT_FALSE(chairPanel.search.area.isEmpty());
+    ASSERT_FALSE(chairPanel.firstRow.isEmpty());
+    QRect alicePanel;
+    ASSERT_TRUE(openParticipants(alice, chairPanel, alicePanel))
+        << "step 1, alice: her participants panel did not show\n"
+        << said();
+    // Alice looks bob up by his name: his is then the list's only row.
+    ASSERT_NO_FATAL_FAILURE(lookUpBob(alice, chairPanel, alicePanel, "step 1"));
+    const QRect bobRow = chairPanel.firstRow.translated(alicePanel.topLeft());
+    const QRect secondRow = bobRow.translated(0, bobRow.height());
+    // The row's marks at its right end: microphone, camera.
+    const QRect bobRowMarks(bobRow.right() - 160, bobRow.top(), 160, bobRow.height());
+    ASSERT_TRUE(waitForScreen(alice, "1-bob-speaks",
+                              [&](const QImage &s) {
+                                  return testsupport::drawnOver(s, bobRow) &&
+                                         !testsupport::drawnOver(s, secondRow) &&
+                                         !showsMuted(s, bobRowMarks);
+                              }))
+        << "step 1, alice: her list does not show bob alone with his microphone on\n"
+        << said();
+    // The row's buttons show while the pointer is over it: alice mutes him.
+    const QPoint muteAt = bobRow.topLeft() + chairPanel.rowMute;
+    alice.input.move(bobRow.center());
+    alice.input.move(muteAt);
+    alice.input.click(muteAt);
+    EXPECT_TRUE(waitForBar(bob, "1-muted-by-chair", bobMic,
+                           [&](const QImage &s) { return showsMuted(s, bobMic); }))
+        << "step 1, bob: his Microphone button does not show the chair's mute\n"
+        << said();
+    alice.input.move(alicePanel.center() + QPoint(0, alicePanel.height() / 4));
+    EXPECT_TRUE(waitForScreen(alice, "1-bob-muted",
+                              [&](const QImage &s) { return showsMuted(s, bobRowMarks); }))
+        << "step 1, alice: her list does not show bob muted\n"
+        << said();
+
+    // 2. Bob raises his hand from his participants panel; alice's window
+    // asks her about it and she agrees: he may speak, his microphone comes
+    // on and his hand is down.
+    const auto otherPanel = replica.participantsPanel(false);
+    ASSERT_FALSE(otherPanel.hands.area.isEmpty());
+    // Alice's panel closes first: the question opens in the middle of her
+    // window, where the panel would cover it.
+    alice.input.click(chairPanel.close.area.translated(alicePanel.topLeft()).center());
+    EXPECT_TRUE(waitFor([&] { return participantsPanelOn(alice, chairPanel).isEmpty(); }))
+        << "step 2, alice: her participants panel did not close\n"
+        << said();
+    QRect bobPanel;
+    ASSERT_TRUE(openParticipants(bob, otherPanel, bobPanel))
+        << "step 2, bob: his participants panel did not show\n"
+        << said();
+    const QRect bobHands = atTheBottom(bobPanel, otherPanel.size, otherPanel.hands.area);
+    // His own row comes first: its marks show his hand once it is up.
+    const QRect bobOwnRow = otherPanel.firstRow.translated(bobPanel.topLeft());
+    const QRect bobOwnMarks(bobOwnRow.right() - 160, bobOwnRow.top(), 160, bobOwnRow.height());
+    bob.input.click(bobHands.center());
+    EXPECT_TRUE(waitForScreen(bob, "2-hand-up",
+                              [&](const QImage &s) { return orangePoints(s, bobOwnMarks) >= 6; }))
+        << "step 2, bob: his row does not show his hand up\n"
+        << said();
+    // The question opens in the middle of alice's window.
+    const QSize boxSize = replica.handBoxSize();
+    ASSERT_FALSE(boxSize.isEmpty());
+    const QRect aliceBox(kWindow.center() - QPoint(boxSize.width() / 2, boxSize.height() / 2),
+                         boxSize);
+    const QRect agree = replica.handBoxAgree().area.translated(aliceBox.topLeft());
+    ASSERT_FALSE(agree.isEmpty());
+    ASSERT_TRUE(
+        waitForScreen(alice, "2-hand-asked", [&](const QImage &s) { return blueFilled(s, agree); }))
+        << "step 2, alice: no question about bob's raised hand over her window\n"
+        << said();
+    alice.input.click(agree.center());
+    EXPECT_TRUE(waitForScreen(bob, "2-hand-down",
+                              [&](const QImage &s) { return orangePoints(s, bobOwnMarks) == 0; }))
+        << "step 2, bob: his hand is still up after alice agreed\n"
+        << said();
+    EXPECT_TRUE(waitForBar(bob, "2-may-speak", bobMic,
+                           [&](const QImage &s) { return !showsMuted(s, bobMic); }))
+        << "step 2, bob: his microphone did not come on when alice agreed\n"
+        << said();
+    // Alice's list, opened again (still looking bob up), shows him speaking
+    // with his hand down.
+    ASSERT_TRUE(openParticipants(alice, chairPanel, alicePanel))
+        << "step 2, alice: her participants panel did not show again\n"
+        << said();
+    ASSERT_NO_FATAL_FAILURE(lookUpBob(alice, chairPanel, alicePanel, "step 2"));
+    EXPECT_TRUE(waitForScreen(alice, "2-bob-speaks",
+                              [&](const QImage &s) {
+                                  return testsupport::drawnOver(s, bobRow) &&
+                                         !testsupport::drawnOver(s, secondRow) &&
+                                         !showsMuted(s, bobRowMarks) &&
+                                         orangePoints(s, bobRowMarks) == 0;
+                              }))
+        << "step 2, alice: her list does not show bob speaking with his hand down\n"
+        << said();
+    for (User *user : {&alice, &bob}) {
+        const QRect at = user == &alice ? alicePanel : bobPanel;
+        const auto &panel = user == &alice ? chairPanel : otherPanel;
+        user->input.click(panel.close.area.translated(at.topLeft()).center());
+        EXPECT_TRUE(waitFor([&] { return participantsPanelOn(*user, panel).isEmpty(); }))
+            << "step 2, " << user->account << ": the participants panel did not close\n"
+            << said();
+    }
+
+    // 4. Bob shares his screen: his Share button, the chooser with his
+    // screen chosen first, its Share button; alice's program hears that his
+    // share runs. (His desktop is painted a colour no camera shows, so that
+    // the screens kept show what he shares.)
+    const QRgb kDesktop = qRgb(0xe0, 0x80, 0x20);
+    ASSERT_TRUE(testsupport::paintRoot(bob.display.name(), kDesktop));
+    const QByteArray bobShares =
+        "PelmarkShareBusiness::slot_OtherShareStateChanged userId 1002 state 1";
+    ASSERT_EQ(alice.meetingLogCount(bobShares), 0)
+        << "step 4, alice: her program heard of bob's share before he shared\n"
+        << said();
+    ASSERT_TRUE(clickOnTheBar(bob, &testsupport::MeetingWindowReplica::shareButton))
+        << "step 4, bob: his Share button\n"
+        << said();
+    QRect chooser;
+    ASSERT_TRUE(waitFor([&] {
+        chooser = testsupport::shownWindow(bob.display.name(), replica.shareChooserTitle());
+        return !chooser.isEmpty();
+    })) << "step 4, bob: his share chooser (\""
+        << replica.shareChooserTitle().toStdString()
+        << "\") did not show; his windows: " << windowsOn(bob) << "\n"
+        << said();
+    const QPoint start =
+        chooser.bottomRight() + QPoint(1, 1) - replica.shareChooserStartFromBottomRight();
+    ASSERT_TRUE(waitForScreen(bob, "4-chooser",
+                              [&](const QImage &s) {
+                                  return blueFilled(s, QRect(start - QPoint(12, 6), QSize(24, 12)));
+                              }))
+        << "step 4, bob: his chooser's Share button did not show\n"
+        << said();
+    bob.input.click(start);
+    EXPECT_TRUE(waitFor([&] {
+        return testsupport::shownWindow(bob.display.name(), replica.shareChooserTitle()).isEmpty();
+    })) << "step 4, bob: his share chooser did not close\n"
+        << said();
+    EXPECT_TRUE(waitFor([&] { return alice.meetingLogCount(bobShares) == 1; }))
+        << "step 4, alice: her program did not hear that bob shares\n"
+        << said();
+    waitForScreen(bob, "4-sharing", [](const QImage &) { return true; });
+    waitForScreen(alice, "4-share", [](const QImage &) { return true; });
 
     // Bob leaves: his tile goes from alice's window, and the server says so.
     bob.send("leave");

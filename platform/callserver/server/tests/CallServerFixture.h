@@ -114,6 +114,11 @@ public:
     {
         add({up ? "handUp" : "handDown", from, {}, {}});
     }
+    // The chair's answer to the terminal's own raised hand.
+    void OnIndPermissionTerRaiseHand(uint64_t, int32_t own, bool allowed) override
+    {
+        add({allowed ? "handAllowed" : "handRefused", own, {}, {}});
+    }
     void OnIndTersOpenCamera(uint64_t, int32_t, int32_t from, const std::vector<int32_t> &) override
     {
         add({"cameraOn", from, {}, {}});

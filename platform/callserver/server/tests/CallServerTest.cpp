@@ -84,6 +84,49 @@ TEST_F(CallServerTest, TwoUsersMeetChatAreMutedByTheChairAndLeave)
     EXPECT_FALSE(hasSuid(alice.sink.of("list").back().terms, 1002));
 }
 
+TEST_F(CallServerTest, TheChairsAnswerToARaisedHandReachesItsRaiserAndPutsTheHandDown)
+{
+    Terminal alice, bob;
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(alice, "alice", "alice-local-1", "Alice"));
+    ASSERT_NO_FATAL_FAILURE(enterAndJoin(bob, "bob", "bob-local-2", "Bob"));
+    QUENLOR_WAIT_UNTIL(alice.sink.of("joined").size() == 1u);
+
+    // Bob's hand goes up, and the chair's answer to it (allowed, then
+    // refused) reaches him alone, while both see his hand go down.
+    for (const bool allow : {true, false}) {
+        SCOPED_TRACE(allow ? "allowed" : "refused");
+        const char *answer = allow ? "handAllowed" : "handRefused";
+        const size_t ups = alice.sink.of("handUp").size();
+        const size_t downs = bob.sink.of("handDown").size();
+        bob.client->HandUp(5001, bob.term(), true);
+        QUENLOR_WAIT_UNTIL(alice.sink.of("handUp").size() == ups + 1);
+        EXPECT_EQ(alice.sink.of("handUp").back().term, bob.term());
+        alice.client->RspWhoHandUp(5001, alice.term(), bob.term(), allow);
+        QUENLOR_WAIT_UNTIL(!bob.sink.of(answer).empty());
+        EXPECT_EQ(bob.sink.of(answer).front().term, bob.term());
+        QUENLOR_WAIT_UNTIL(bob.sink.of("handDown").size() == downs + 1);
+        EXPECT_EQ(bob.sink.of("handDown").back().term, bob.term());
+        QUENLOR_WAIT_UNTIL(!alice.sink.of("handDown").empty());
+        EXPECT_EQ(alice.sink.of("handDown").back().term, bob.term());
+    }
+    EXPECT_TRUE(alice.sink.of("handAllowed").empty());
+    EXPECT_TRUE(alice.sink.of("handRefused").empty());
+
+    // Bob is no chair: his answer to alice's hand is refused, reaches no
+    // one and leaves her hand up; a chat line after it still goes.
+    const size_t bobUps = bob.sink.of("handUp").size();
+    alice.client->HandUp(5001, alice.term(), true);
+    QUENLOR_WAIT_UNTIL(bob.sink.of("handUp").size() == bobUps + 1);
+    const size_t aliceDowns = alice.sink.of("handDown").size();
+    bob.client->RspWhoHandUp(5001, bob.term(), alice.term(), true);
+    QUENLOR_WAIT_UNTIL(bob.client->refusals() == 1);
+    QUENLOR_EXPECT_WAIT_UNTIL(serverLog.contains("a hand answered not by the chair"));
+    bob.client->SendIMMessage(5001, bob.term(), {}, "after");
+    QUENLOR_WAIT_UNTIL(!alice.sink.of("chat").empty());
+    EXPECT_TRUE(alice.sink.of("handAllowed").empty());
+    EXPECT_EQ(alice.sink.of("handDown").size(), aliceDowns);
+}
+
 TEST_F(CallServerTest, BadInputIsRefusedAndLoggedWhileTheOthersGoOn)
 {
     Terminal alice, bob;
