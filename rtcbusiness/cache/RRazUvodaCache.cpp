@@ -1959,6 +1959,7 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
     const int modeId = screen.options.modeid;
     out.modeid = modeId;
     out.layoutstyle = m_screens->selectModeByModeId(modeId).options.style;
+    out.toSet.clear();
     out.speaker_rectid = -1;
     out.share_rectid = -1;
     out.lock_rectid = -1;
@@ -2075,26 +2076,45 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
     return true;
 }
 
+void RRazUvodaCache::buildLayoutList(int filter, LayoutRules rules,
+                                     slothjson::LurmontOptionsList_t &into) const
+{
+    // Each screen is built into the next slot; a slot whose screen shows
+    // nothing is built over again by the next screen, and what is left over
+    // at the end goes.
+    std::size_t kept = 0;
+    for (const auto &screen : m_screens->selectScreens().screens) {
+        if (kept == into.layouts.size())
+            into.layouts.emplace_back();
+        slothjson::LurmontOptions_t &layout = into.layouts[kept];
+        if (buildScreenLayout(screen, filter, rules, layout) && !layout.rects.empty())
+            ++kept;
+    }
+    into.layouts.resize(kept);
+}
+
 slothjson::LurmontOptionsList_t RRazUvodaCache::selectAllLayoutList(int filter) const
 {
     slothjson::LurmontOptionsList_t list;
-    for (const auto &screen : m_screens->selectScreens().screens) {
-        slothjson::LurmontOptions_t layout;
-        if (buildScreenLayout(screen, filter, LayoutRules::V1, layout) && !layout.rects.empty())
-            list.layouts.push_back(std::move(layout));
-    }
+    buildLayoutList(filter, LayoutRules::V1, list);
     return list;
 }
 
 slothjson::LurmontOptionsList_t RRazUvodaCache::selectAllLayoutList_V2(int filter) const
 {
     slothjson::LurmontOptionsList_t list;
-    for (const auto &screen : m_screens->selectScreens().screens) {
-        slothjson::LurmontOptions_t layout;
-        if (buildScreenLayout(screen, filter, LayoutRules::V2, layout) && !layout.rects.empty())
-            list.layouts.push_back(std::move(layout));
-    }
+    buildLayoutList(filter, LayoutRules::V2, list);
     return list;
+}
+
+void RRazUvodaCache::selectAllLayoutList(int filter, slothjson::LurmontOptionsList_t &into) const
+{
+    buildLayoutList(filter, LayoutRules::V1, into);
+}
+
+void RRazUvodaCache::selectAllLayoutList_V2(int filter, slothjson::LurmontOptionsList_t &into) const
+{
+    buildLayoutList(filter, LayoutRules::V2, into);
 }
 
 slothjson::LurmontOptions_t RRazUvodaCache::selectLayoutByModeId(int modeId, int filter) const
