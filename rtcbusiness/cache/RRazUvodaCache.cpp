@@ -1964,7 +1964,6 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
     out.share_rectid = -1;
     out.lock_rectid = -1;
     out.local_rectids.clear();
-    out.rects.clear();
 
     // The mode's geometry and bindings are read once a rectangle passes the
     // filter: the nickname layout's filter passes few.
@@ -1976,6 +1975,11 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
     // the last read left: a layout of 25 rectangles copies no device list
     // anew for each.
     Zq::RRazUvodaItemState state;
+    // Each rectangle is written over the slot of the rectangle the last
+    // build left there (copied over, not moved, so that its texts keep
+    // their storage); what is left over at the end goes.
+    static const slothjson::LurmontRectOptions_t freshRect;
+    std::size_t kept = 0;
     for (const RRtcRectSelectBean &bean : beans) {
         if (!passesFilter(filter, bean.mode()))
             continue;
@@ -1985,7 +1989,10 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
         }
         const std::list<RRenderRect> &renderRects = *renderRectList;
         const RRtcModeRenderBean &renderBean = *renderBinding;
-        slothjson::LurmontRectOptions_t rect;
+        if (kept == out.rects.size())
+            out.rects.emplace_back();
+        slothjson::LurmontRectOptions_t &rect = out.rects[kept];
+        rect = freshRect;
         rect.rectid = bean.rectId();
         rect.recttype = bean.mode();
         rect.isR = bean.isBigRect() ? 1 : 0;
@@ -2071,8 +2078,9 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
             break;
         }
         if (take)
-            out.rects.push_back(std::move(rect));
+            ++kept;
     }
+    out.rects.resize(kept);
     return true;
 }
 
