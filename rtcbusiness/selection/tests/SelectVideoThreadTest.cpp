@@ -230,6 +230,14 @@ protected:
         std::filesystem::remove_all(m_dir, ec);
     }
 
+    // n passes of the selection made, 200 ms apart.
+    void passes(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            clock.advance(200);
+            thread->runPass();
+        }
+    }
     RSelectVideoThread &make()
     {
         thread = std::make_unique<RSelectVideoThread>(RRtcBusinessConfig(ctrl.get()), clock,
@@ -483,12 +491,6 @@ TEST_F(SelectionTest, AStateChangedBetweenSteadyPassesIsReadByTheNext)
     layout(grid(4));
     make().runPass();
     ASSERT_FALSE(requests.take().empty());
-    const auto passes = [&](int n) {
-        for (int i = 0; i < n; ++i) {
-            clock.advance(200);
-            thread->runPass();
-        }
-    };
     passes(3);
     ASSERT_TRUE(requests.take().empty());
     const auto camera = [&](int state) {
@@ -585,12 +587,6 @@ TEST_P(SteadyChangeTest, AChangeBetweenSteadyPassesReachesTheNext)
             {5, {0, 0, 640, 360}},
             {5, {0, 0, 640, 360}}});
     make().runPass();
-    const auto passes = [&](int n) {
-        for (int i = 0; i < n; ++i) {
-            clock.advance(200);
-            thread->runPass();
-        }
-    };
     passes(2);
     requests.take();
     const std::size_t pushed = ui.layoutCount();
@@ -742,12 +738,6 @@ TEST_P(ScreenChangeTest, ACycleAfterAChangeSendsWhatAFullCycleWould)
         addTerm(id);
     threeScreens();
     make().runPass();
-    const auto passes = [&](int n) {
-        for (int i = 0; i < n; ++i) {
-            clock.advance(200);
-            thread->runPass();
-        }
-    };
     passes(2);
     const std::size_t before = ui.layoutCount();
     ASSERT_GT(before, 0u);
