@@ -2,8 +2,9 @@
 // terminals and 25 rectangles, shown on one screen or spread over three,
 // against the same binding on plain arrays in the same run (one copy of the
 // inputs, one sort, the first 25 bound, a class per rectangle): a steady
-// cycle, and a cycle after one terminal's camera changed. Prints the ratios
-// at the end; per terminal the cycle should stay flat.
+// cycle, and a cycle after one terminal's camera changed, beside the text
+// of one screen's layout that such a cycle has to write anew. Prints the
+// ratios at the end; per terminal the cycle should stay flat.
 #include "bench/BenchRatios.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RManualClock.h"
@@ -139,6 +140,27 @@ void BM_cycleAfterChange(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * terminals);
 }
+
+// What a cycle after a change that shows in the layout cannot do without:
+// writing the text of the screen whose layout changed (here the one screen
+// of 25 rectangles, or one of three).
+void BM_layoutMessageText(benchmark::State &state)
+{
+    auto meeting = std::make_unique<Meeting>(static_cast<int>(state.range(0)),
+                                             static_cast<int>(state.range(1)));
+    meeting->thread.runPass();
+    const slothjson::LurmontOptionsList_t list = meeting->cache.selectAllLayoutList(1);
+    if (list.layouts.empty()) {
+        state.SkipWithError("the meeting shows no layout");
+        return;
+    }
+    std::string text;
+    for (auto _ : state) {
+        slothjson::dump_to_string(list.layouts.front(), text);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_layoutMessageText)->Args({4, 1})->Args({25, 1})->Args({25, 3});
 
 struct PlainTerm
 {
@@ -286,6 +308,14 @@ int main(int argc, char **argv)
                             "%.1f, %.0f ns per terminal\n",
                             n, modes, ours / ref, ours / n);
         }
+    }
+    for (const char *args : {"4/1", "25/1", "25/3"}) {
+        const std::string n = std::string(args).substr(0, std::string(args).find('/'));
+        const double text = reporter.ns(std::string("BM_layoutMessageText/") + args);
+        const double ref = reporter.ns("BM_plainBinding/" + n);
+        if (text > 0 && ref > 0)
+            std::printf("one screen's layout text / plain binding, %s terminals/modes: %.1f\n",
+                        args, text / ref);
     }
     for (int modes : {1, 3}) {
         const double wait =

@@ -1961,11 +1961,11 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
     const int modeId = screen.options.modeid;
     out.modeid = modeId;
     out.layoutstyle = m_screens->selectModeByModeId(modeId).options.style;
+    out.toSet.clear();
     out.speaker_rectid = -1;
     out.share_rectid = -1;
     out.lock_rectid = -1;
     out.local_rectids.clear();
-    out.rects.clear();
 
     // The mode's geometry and bindings are read once a rectangle passes the
     // filter: the nickname layout's filter passes few.
@@ -1977,6 +1977,11 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
     // the last read left: a layout of 25 rectangles copies no device list
     // anew for each.
     Zq::RRazUvodaItemState state;
+    // Each rectangle is written over the slot of the rectangle the last
+    // build left there (copied over, not moved, so that its texts keep
+    // their storage); what is left over at the end goes.
+    static const slothjson::LurmontRectOptions_t freshRect;
+    std::size_t kept = 0;
     for (const RRtcRectSelectBean &bean : beans) {
         if (!passesFilter(filter, bean.mode()))
             continue;
@@ -1986,7 +1991,10 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
         }
         const std::list<RRenderRect> &renderRects = *renderRectList;
         const RRtcModeRenderBean &renderBean = *renderBinding;
-        slothjson::LurmontRectOptions_t rect;
+        if (kept == out.rects.size())
+            out.rects.emplace_back();
+        slothjson::LurmontRectOptions_t &rect = out.rects[kept];
+        rect = freshRect;
         rect.rectid = bean.rectId();
         rect.recttype = bean.mode();
         rect.isR = bean.isBigRect() ? 1 : 0;
@@ -2072,31 +2080,51 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
             break;
         }
         if (take)
-            out.rects.push_back(std::move(rect));
+            ++kept;
     }
+    out.rects.resize(kept);
     return true;
+}
+
+void RRazUvodaCache::buildLayoutList(int filter, LayoutRules rules,
+                                     slothjson::LurmontOptionsList_t &into) const
+{
+    // Each screen is built into the next slot; a slot whose screen shows
+    // nothing is built over again by the next screen, and what is left over
+    // at the end goes.
+    std::size_t kept = 0;
+    for (const auto &screen : m_screens->selectScreens().screens) {
+        if (kept == into.layouts.size())
+            into.layouts.emplace_back();
+        slothjson::LurmontOptions_t &layout = into.layouts[kept];
+        if (buildScreenLayout(screen, filter, rules, layout) && !layout.rects.empty())
+            ++kept;
+    }
+    into.layouts.resize(kept);
 }
 
 slothjson::LurmontOptionsList_t RRazUvodaCache::selectAllLayoutList(int filter) const
 {
     slothjson::LurmontOptionsList_t list;
-    for (const auto &screen : m_screens->selectScreens().screens) {
-        slothjson::LurmontOptions_t layout;
-        if (buildScreenLayout(screen, filter, LayoutRules::V1, layout) && !layout.rects.empty())
-            list.layouts.push_back(std::move(layout));
-    }
+    buildLayoutList(filter, LayoutRules::V1, list);
     return list;
 }
 
 slothjson::LurmontOptionsList_t RRazUvodaCache::selectAllLayoutList_V2(int filter) const
 {
     slothjson::LurmontOptionsList_t list;
-    for (const auto &screen : m_screens->selectScreens().screens) {
-        slothjson::LurmontOptions_t layout;
-        if (buildScreenLayout(screen, filter, LayoutRules::V2, layout) && !layout.rects.empty())
-            list.layouts.push_back(std::move(layout));
-    }
+    buildLayoutList(filter, LayoutRules::V2, list);
     return list;
+}
+
+void RRazUvodaCache::selectAllLayoutList(int filter, slothjson::LurmontOptionsList_t &into) const
+{
+    buildLayoutList(filter, LayoutRules::V1, into);
+}
+
+void RRazUvodaCache::selectAllLayoutList_V2(int filter, slothjson::LurmontOptionsList_t &into) const
+{
+    buildLayoutList(filter, LayoutRules::V2, into);
 }
 
 slothjson::LurmontOptions_t RRazUvodaCache::selectLayoutByModeId(int modeId, int filter) const

@@ -322,6 +322,10 @@ public:
     // 0 takes every rectangle, 1 all but type 6, 2 types 6 and 7 only.
     slothjson::LurmontOptionsList_t selectAllLayoutList(int filter) const;
     slothjson::LurmontOptionsList_t selectAllLayoutList_V2(int filter) const;
+    // The same lists built into into, over the storage its layouts and
+    // rectangles already hold: a caller that builds one each cycle keeps it.
+    void selectAllLayoutList(int filter, slothjson::LurmontOptionsList_t &into) const;
+    void selectAllLayoutList_V2(int filter, slothjson::LurmontOptionsList_t &into) const;
     slothjson::LurmontOptions_t selectLayoutByModeId(int modeId, int filter) const;
 
     // ---- devices ---------------------------------------------------------
@@ -1423,6 +1427,8 @@ private:
     enum class LayoutRules { V1, V2, OneScreen };
     bool buildScreenLayout(const slothjson::RScreen_t &screen, int filter, LayoutRules rules,
                            slothjson::LurmontOptions_t &out) const;
+    void buildLayoutList(int filter, LayoutRules rules,
+                         slothjson::LurmontOptionsList_t &into) const;
     std::string applyDomainRule(const std::string &current, const std::string &candidate) const;
     template <typename T>
     static std::list<T> page(std::list<T> candidates, const std::string &key, int bound, int limit,

@@ -2128,9 +2128,14 @@ void RSelectVideoThread::sendNicknameMessage(Zq::eRtcMode mode)
 void RSelectVideoThread::pushLayoutList(bool force)
 {
     RRazUvodaCache *c = cache();
-    slothjson::LurmontOptionsList_t list = c->is4K()                 ? c->selectAllLayoutList(0)
-                                           : usesSecondLayoutRules() ? c->selectAllLayoutList_V2(1)
-                                                                     : c->selectAllLayoutList(1);
+    // Built over the storage of the list built before the last push.
+    slothjson::LurmontOptionsList_t &list = m_layoutBuild;
+    if (c->is4K())
+        c->selectAllLayoutList(0, list);
+    else if (usesSecondLayoutRules())
+        c->selectAllLayoutList_V2(1, list);
+    else
+        c->selectAllLayoutList(1, list);
     if (m_speakDelay) {
         for (auto &layout : list.layouts) {
             if (layout.modeid != m_oldSpeakerModeId)
@@ -2156,13 +2161,41 @@ void RSelectVideoThread::pushLayoutList(bool force)
         return;
     std::string text;
     if (!list.layouts.empty()) {
-        slothjson::dump_to_string(list, text);
+        layoutListText(list, text);
         rtraceLog(2, "selectVideoSdk::sendMessage:data:{0}", text);
+    } else {
+        m_lastLayoutTexts.clear();
     }
     // Sent once the lock is released (deliverPushes), in this order.
     queuePush(Push{Push::Layout, std::move(text)});
-    m_lastLayoutList = std::move(list);
+    // The list sent is kept; the one it replaces lends its storage to the
+    // next build.
+    std::swap(m_lastLayoutList, m_layoutBuild);
     m_layoutSent = true;
+}
+
+void RSelectVideoThread::layoutListText(const slothjson::LurmontOptionsList_t &list,
+                                        std::string &text)
+{
+    // The text of the whole list is its screens' texts in a row: a screen
+    // whose layout is the one last sent keeps the text written for it, so
+    // a change on one screen writes only that screen anew.
+    std::vector<std::string> texts(list.layouts.size());
+    for (std::size_t i = 0; i < list.layouts.size(); ++i) {
+        if (i < m_lastLayoutList.layouts.size() && i < m_lastLayoutTexts.size() &&
+            list.layouts[i] == m_lastLayoutList.layouts[i])
+            texts[i] = std::move(m_lastLayoutTexts[i]);
+        else
+            slothjson::dump_to_string(list.layouts[i], texts[i]);
+    }
+    text = "{\"layouts\":[";
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i != 0)
+            text += ',';
+        text += texts[i];
+    }
+    text += "]}";
+    m_lastLayoutTexts = std::move(texts);
 }
 
 void RSelectVideoThread::speechsendMessage()

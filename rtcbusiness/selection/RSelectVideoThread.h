@@ -619,6 +619,9 @@ private:
     bool noneOnline(RRazUvodaCache *c) ZQ_REQUIRES(m_lock);
     void sendLayoutMessage(bool force = false) ZQ_REQUIRES(m_lock);
     void pushLayoutList(bool force) ZQ_REQUIRES(m_lock);
+    // Writes the text of list, to be sent in place of the last list sent.
+    void layoutListText(const slothjson::LurmontOptionsList_t &list, std::string &text)
+        ZQ_REQUIRES(m_lock);
     // The nickname layout of one display mode, once per change.
     void sendNicknameMessage(Zq::eRtcMode mode) ZQ_REQUIRES(m_lock);
     void speechsendMessage() ZQ_REQUIRES(m_lock);
@@ -738,6 +741,10 @@ private:
     std::vector<RRtcAppSpeechItemShow> m_select_speech_show_beans ZQ_GUARDED_BY(m_lock);
     // The layout list and nickname layout pushed last.
     slothjson::LurmontOptionsList_t m_lastLayoutList ZQ_GUARDED_BY(m_lock);
+    // The text written for each screen of m_lastLayoutList (none where it
+    // was forgotten), and the list the next push builds over.
+    std::vector<std::string> m_lastLayoutTexts ZQ_GUARDED_BY(m_lock);
+    slothjson::LurmontOptionsList_t m_layoutBuild ZQ_GUARDED_BY(m_lock);
     std::optional<slothjson::LurmontOptions_t> m_lastNickname ZQ_GUARDED_BY(m_lock);
     bool m_layoutSent ZQ_GUARDED_BY(m_lock) = false;
     // Whether the online list the binding of the running cycle read was

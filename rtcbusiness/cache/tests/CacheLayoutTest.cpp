@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Zq;
 using namespace Zq::RRtc;
 
@@ -255,6 +257,83 @@ TEST(CacheLayout, SharedContentRectangle)
     EXPECT_EQ(v2none.share_rectid, -1);
     EXPECT_EQ(v2none.rects.back().termid, 503);
     EXPECT_EQ(rectIds(l.cache.selectAllLayoutList(0).layouts.front()), (std::vector<int>{0, 1}));
+}
+
+// A list built over the one an earlier build left (as a caller keeps it
+// from cycle to cycle) reads as a list built anew: rectangles that are no
+// longer taken, fewer rectangles, a rectangle without geometry, a changed
+// name or role and the other rules leave nothing of the build before
+// behind.
+TEST(CacheLayout, AListBuiltOverAnEarlierOneReadsAsANewOne)
+{
+    LaidOut l;
+    struct Step
+    {
+        const char *name;
+        std::function<void(RRazUvodaCache &)> change;
+        int filter;
+        bool v2;
+    };
+    const std::vector<Step> steps = {
+        {"everything", [](RRazUvodaCache &) {}, 0, false},
+        {"a rectangle without geometry",
+         [](RRazUvodaCache &c) {
+             RRazUvodaModeBean bean = c.selectVideoModeBean(kMode);
+             std::map<int, RRenderRect> rects;
+             for (int id : {0, 2, 3})
+                 rects[id] =
+                     RRenderRect(id, {0.25 * id, 0, 0.25, 1}, {480 * id, 0, 480, 1080}, 0, 3);
+             bean.setRects(rects);
+             c.updateVideoModeBean(kMode, bean);
+         },
+         0, false},
+        {"sharer known",
+         [](RRazUvodaCache &c) { c.updateConfTermIdByType(eTerminalType_Sharer, 3); }, 0, false},
+        {"fewer rectangles", [](RRazUvodaCache &) {}, 1, false},
+        {"own and speaker",
+         [](RRazUvodaCache &c) {
+             c.updateConfTermIdByType(eTerminalType_Own, 2);
+             c.updateConfTermIdByType(eTerminalType_Speaker, 1);
+         },
+         0, false},
+        {"user ids", [](RRazUvodaCache &) {}, 0, true},
+        {"renamed",
+         [](RRazUvodaCache &c) {
+             c.modifyTermState(1, [](RRazUvodaItemState &s) {
+                 s.setNickName("a longer name than the one before");
+                 return true;
+             });
+         },
+         0, true},
+        {"sharer gone and renamed back",
+         [](RRazUvodaCache &c) {
+             c.removeConfTermIdByType(eTerminalType_Sharer);
+             c.modifyTermState(1, [](RRazUvodaItemState &s) {
+                 s.setNickName("t1");
+                 return true;
+             });
+         },
+         0, false},
+        {"only the named ones", [](RRazUvodaCache &) {}, 2, false},
+        {"none", [](RRazUvodaCache &) {}, 5, false},
+        {"everything again", [](RRazUvodaCache &) {}, 0, false},
+    };
+    slothjson::LurmontOptionsList_t kept;
+    for (const Step &step : steps) {
+        step.change(l.cache);
+        const slothjson::LurmontOptionsList_t fresh =
+            step.v2 ? l.cache.selectAllLayoutList_V2(step.filter)
+                    : l.cache.selectAllLayoutList(step.filter);
+        if (step.v2)
+            l.cache.selectAllLayoutList_V2(step.filter, kept);
+        else
+            l.cache.selectAllLayoutList(step.filter, kept);
+        std::string keptText;
+        std::string freshText;
+        ASSERT_TRUE(slothjson::dump_to_string(kept, keptText));
+        ASSERT_TRUE(slothjson::dump_to_string(fresh, freshText));
+        EXPECT_EQ(keptText, freshText) << step.name;
+    }
 }
 
 TEST(CacheLayout, OneScreenLayout)

@@ -233,6 +233,14 @@ protected:
         std::filesystem::remove_all(m_dir, ec);
     }
 
+    // n passes of the selection made, 200 ms apart.
+    void passes(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            clock.advance(200);
+            thread->runPass();
+        }
+    }
     RSelectVideoThread &make()
     {
         thread = std::make_unique<RSelectVideoThread>(RRtcBusinessConfig(ctrl.get()), clock,
@@ -486,12 +494,6 @@ TEST_F(SelectionTest, AStateChangedBetweenSteadyPassesIsReadByTheNext)
     layout(grid(4));
     make().runPass();
     ASSERT_FALSE(requests.take().empty());
-    const auto passes = [&](int n) {
-        for (int i = 0; i < n; ++i) {
-            clock.advance(200);
-            thread->runPass();
-        }
-    };
     passes(3);
     ASSERT_TRUE(requests.take().empty());
     const auto camera = [&](int state) {
@@ -588,12 +590,6 @@ TEST_P(SteadyChangeTest, AChangeBetweenSteadyPassesReachesTheNext)
             {5, {0, 0, 640, 360}},
             {5, {0, 0, 640, 360}}});
     make().runPass();
-    const auto passes = [&](int n) {
-        for (int i = 0; i < n; ++i) {
-            clock.advance(200);
-            thread->runPass();
-        }
-    };
     passes(2);
     requests.take();
     const std::size_t pushed = ui.layoutCount();
@@ -619,6 +615,162 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SteadyChangeTest,
                          ::testing::Range<std::size_t>(0, steadyChanges().size()),
                          [](const ::testing::TestParamInfo<std::size_t> &info) {
                              return std::string(steadyChanges()[info.param].name);
+                         });
+
+namespace {
+
+// A change made while three screens show four rectangles each (terminals
+// 1 to 4 in the meeting), named for the test. After a leave the polled
+// rectangles keep the terminals they showed (a leave reshuffles nobody), so
+// a new selection, which remembers nothing, binds otherwise.
+struct ScreenChange
+{
+    const char *name;
+    std::function<void(RRazUvodaCache &, std::map<uint32_t, uint32_t> &)> change;
+    bool asNewSelection = true;
+};
+
+const std::vector<ScreenChange> &screenChanges()
+{
+    static const std::vector<ScreenChange> cases = {
+        {"CameraCloses",
+         [](RRazUvodaCache &cache, std::map<uint32_t, uint32_t> &) {
+             cache.modifyTermState(2, [](RRazUvodaItemState &s) {
+                 s.setVideoState(0, Zq::Closed);
+                 return true;
+             });
+         }},
+        {"SpeakerRole",
+         [](RRazUvodaCache &cache, std::map<uint32_t, uint32_t> &) {
+             cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 3);
+         }},
+        {"SecondScreensRectangles",
+         [](RRazUvodaCache &cache, std::map<uint32_t, uint32_t> &) {
+             RRazUvodaModeBean bean = cache.selectVideoModeBean(kMode + 1);
+             std::map<int, RRenderRect> render;
+             for (int id = 0; id < 4; ++id)
+                 render[id] = RRenderRect(id, {0.5, 0.5, 0.25, 0.25}, {0, 0, 320, 180}, 0, 3);
+             bean.setRects(render);
+             cache.updateVideoModeBean(kMode + 1, bean);
+         }},
+        {"Nickname",
+         [](RRazUvodaCache &cache, std::map<uint32_t, uint32_t> &) {
+             cache.modifyTermState(4, [](RRazUvodaItemState &s) {
+                 s.setNickName("renamed");
+                 return true;
+             });
+         }},
+        {"TerminalJoins",
+         [](RRazUvodaCache &cache, std::map<uint32_t, uint32_t> &items) {
+             items[5] = RRazUvodaCache::getNewItemId();
+             cache.addItem(items[5], term(5));
+         }},
+        {"TerminalLeaves",
+         [](RRazUvodaCache &cache, std::map<uint32_t, uint32_t> &items) {
+             cache.removeItem(items[3]);
+         },
+         false},
+    };
+    return cases;
+}
+
+class ScreenChangeTest : public SelectionTest, public ::testing::WithParamInterface<std::size_t>
+{
+protected:
+    // Three shown screens (modes kMode to kMode + 2) of four polled
+    // rectangles each.
+    void threeScreens()
+    {
+        slothjson::RScreens_t screens;
+        std::list<Zq::eRtcMode> shownModes;
+        for (int m = 0; m < 3; ++m) {
+            const int mode = kMode + m;
+            slothjson::RScreen_t s;
+            s.id = m + 1;
+            s.options.id = m + 1;
+            s.options.modeid = mode;
+            s.options.is_hidden = false;
+            screens.screens.push_back(s);
+            shownModes.push_back(mode);
+            RRazUvodaModeBean bean;
+            std::map<int, RRenderRect> render;
+            LurmontTable::RectSelects selects;
+            for (int id = 0; id < 4; ++id) {
+                render[id] = RRenderRect(id, {0, 0, 0.5, 0.5}, {0, 0, 640, 360}, 0, 3);
+                selects.push_back(RRtcRectSelectBean(id, 5, RTermSrcId(), id == 0, id));
+            }
+            bean.setRects(render);
+            cache.updateVideoModeBean(mode, bean);
+            cache.initRectSelectBeans(mode, selects);
+        }
+        cache.updateAllScreens(screens);
+        cache.updateShowMode(shownModes);
+    }
+    // What a cycle leaves for others to read: the streams each shown mode
+    // wants (source -> class) and each mode's rectangle bindings.
+    std::map<int, std::map<std::pair<int, int>, int>> wanted()
+    {
+        std::map<int, std::map<std::pair<int, int>, int>> out;
+        for (int mode = kMode; mode < kMode + 3; ++mode)
+            for (const auto &[source, bean] : cache.vTable()->selecteds(mode))
+                out[mode][{static_cast<int>(source.terId()), source.srcId()}] =
+                    bean.videoParam().video_type;
+        return out;
+    }
+    std::map<int, std::map<int, uint32_t>> bindings()
+    {
+        std::map<int, std::map<int, uint32_t>> out;
+        for (int mode = kMode; mode < kMode + 3; ++mode)
+            for (const auto &[rect, source] : cache.selectRectId2TerIdMapByMode(mode))
+                out[mode][rect] = source.terId();
+        return out;
+    }
+};
+
+} // namespace
+
+// A cycle after a change sends the layout message (whose unchanged screens
+// keep the text written for them before) as the whole list written anew,
+// and sends and leaves what the full first cycle of a new selection over
+// the same cache sends and leaves: the same message, wanted streams and
+// bindings.
+TEST_P(ScreenChangeTest, ACycleAfterAChangeSendsWhatAFullCycleWould)
+{
+    const ScreenChange &c = screenChanges()[GetParam()];
+    for (uint32_t id = 2; id <= 4; ++id)
+        addTerm(id);
+    threeScreens();
+    make().runPass();
+    passes(2);
+    const std::size_t before = ui.layoutCount();
+    ASSERT_GT(before, 0u);
+
+    c.change(cache, itemIds);
+    passes(1);
+    ASSERT_GT(ui.layoutCount(), before) << "each of these changes shows in the layout";
+    const std::string sent = ui.layouts.back();
+    std::string whole;
+    ASSERT_TRUE(slothjson::dump_to_string(cache.selectAllLayoutList(1), whole));
+    EXPECT_EQ(sent, whole);
+    const auto wantedAfter = wanted();
+    const auto boundAfter = bindings();
+    EXPECT_FALSE(wantedAfter.empty());
+    if (!c.asNewSelection)
+        return;
+
+    // A new selection over the same cache runs its first, full cycle.
+    thread.reset();
+    ui.layouts.clear();
+    make().runPass();
+    ASSERT_FALSE(ui.layouts.empty());
+    EXPECT_EQ(ui.layouts.front(), sent);
+    EXPECT_EQ(wanted(), wantedAfter);
+    EXPECT_EQ(bindings(), boundAfter);
+}
+INSTANTIATE_TEST_SUITE_P(Kinds, ScreenChangeTest,
+                         ::testing::Range<std::size_t>(0, screenChanges().size()),
+                         [](const ::testing::TestParamInfo<std::size_t> &info) {
+                             return std::string(screenChanges()[info.param].name);
                          });
 
 namespace {
