@@ -690,18 +690,16 @@ int RModeMgrBusinessV3::itemCountLocked(int mode)
     const uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
     if (sharer != 0 && (sharer != own || m_screenCount.load() > 1))
         ++count;
-    Scratch<Beans> selects(m_countScratch);
+    // The place holders and extra places the mode's selections hold, looked
+    // at where the cache keeps them.
     if (countsRequestedPlaces())
-        readSelections(mode, *selects);
-    else
-        selects->clear();
-    for (const RRtcRectSelectBean &bean : *selects) {
-        const RTermSrcId &t = bean.termId();
-        if (bean.mode() == 0 && t.terId() == 0 && t.suid() == 40)
-            ++count;
-        if (bean.mode() == 10 || t.srcId() == 100)
-            ++count;
-    }
+        c->layoutTable()->visitRectSelects(mode, [&count](const RRtcRectSelectBean &bean) {
+            const RTermSrcId &t = bean.termId();
+            if (bean.mode() == 0 && t.terId() == 0 && t.suid() == 40)
+                ++count;
+            if (bean.mode() == 10 || t.srcId() == 100)
+                ++count;
+        });
     if (countsRequestedPlaces() && c->isFilterNoVideo() && m_screenCount.load() > 1)
         count += idleSpecialPlaces(*c, sharer, own);
     count = std::max(1, count - m_screenCount.load() + 1);
@@ -812,8 +810,10 @@ void RModeMgrBusinessV3::updateVideoModeBeanV3(int mode, RAbstractLayoutMode &ob
     RRazUvodaModeBean bean;
     bean.setMode(mode);
     std::map<int, RRenderRect> rects;
+    // In the list's order, which is the ids' as a rule: each goes in at the
+    // end without a search; a repeated id keeps its last rectangle.
     for (const RRenderRect &r : object.renderRectList())
-        rects[r.rectId()] = r;
+        rects.insert_or_assign(rects.end(), r.rectId(), r);
     bean.setRects(std::move(rects));
     for (int key : object.calculateKeys())
         bean.setGeometry(selectGeometryLocked(mode, key), key);

@@ -593,7 +593,6 @@ private:
     std::map<int, Beans> m_selectionsAfter ZQ_GUARDED_BY(m_lock);
     Beans m_storedScratch ZQ_GUARDED_BY(m_lock);
     Beans m_currentScratch ZQ_GUARDED_BY(m_lock);
-    Beans m_countScratch ZQ_GUARDED_BY(m_lock);
     std::vector<slothjson::LurmontSize_t> m_minSizes ZQ_GUARDED_BY(m_lock);
     // The current layouts last sent to the user interface and their text;
     // forgotten by an operation that must announce its layouts even when
