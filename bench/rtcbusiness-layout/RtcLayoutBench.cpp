@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <unistd.h>
 #include <vector>
 
@@ -227,21 +228,41 @@ RModeMgrBusinessV3 *startManager(RRtcMasterControl &ctrl, RRazUvodaCache &cache,
     return modes;
 }
 
+// The cache, the master control and its mode manager a pass benchmark runs.
+struct PassRig
+{
+    explicit PassRig(int screens)
+        : modes(startManager(ctrl, cache, screens))
+    {}
+    RRazUvodaCache cache;
+    RRtcMasterControl ctrl{&cache};
+    RModeMgrBusinessV3 *modes;
+};
+
+// The rig of a pass benchmark on the screens its argument names; none,
+// and the benchmark skipped, without a mode manager.
+std::unique_ptr<PassRig> passRig(benchmark::State &state)
+{
+    appFolder();
+    auto rig = std::make_unique<PassRig>(static_cast<int>(state.range(0)));
+    if (!rig->modes) {
+        state.SkipWithError("no mode manager");
+        return nullptr;
+    }
+    return rig;
+}
+
 // The manager's whole pass for 25 terminals in the gallery, the lock and the
 // cache's tables included; every other pass one terminal more or less. On
 // one screen the gallery shows 25 tiles either way; on three every pass
 // changes the main screen's tiles (23 or 24) and so its layout message.
 void BM_ModeLayoutProcess(benchmark::State &state)
 {
-    appFolder();
-    const int screens = static_cast<int>(state.range(0));
-    RRazUvodaCache cache;
-    RRtcMasterControl ctrl(&cache);
-    RModeMgrBusinessV3 *modes = startManager(ctrl, cache, screens);
-    if (!modes) {
-        state.SkipWithError("no mode manager");
+    const auto rig = passRig(state);
+    if (!rig)
         return;
-    }
+    RRazUvodaCache &cache = rig->cache;
+    RModeMgrBusinessV3 *modes = rig->modes;
     bool extra = false;
     for (auto _ : state) {
         extra = !extra;
@@ -266,15 +287,11 @@ BENCHMARK(BM_ModeLayoutProcess)->Arg(1)->Arg(3);
 // announces its bindings itself).
 void BM_ModeLayoutProcessSteady(benchmark::State &state)
 {
-    appFolder();
-    const int screens = static_cast<int>(state.range(0));
-    RRazUvodaCache cache;
-    RRtcMasterControl ctrl(&cache);
-    RModeMgrBusinessV3 *modes = startManager(ctrl, cache, screens);
-    if (!modes) {
-        state.SkipWithError("no mode manager");
+    const auto rig = passRig(state);
+    if (!rig)
         return;
-    }
+    RRazUvodaCache &cache = rig->cache;
+    RModeMgrBusinessV3 *modes = rig->modes;
     // The selection thread's binding: terminal k + 1 in tile k.
     std::vector<RRtcRectSelectBean> tiles;
     for (RRtcRectSelectBean bean : cache.selectRect(10001)) {

@@ -41,6 +41,20 @@ slothjson::RRtcLayoutInfo_t info(const std::string &toSet, int type,
     return i;
 }
 
+// The gallery of a pass: 24 tiles, twice (the asked layout and the one
+// shown).
+slothjson::RRtcLayoutInfos_t gallery(const std::string &toSet)
+{
+    std::vector<slothjson::RRtcLayoutInfoRect_t> tiles;
+    for (int i = 0; i < 24; ++i)
+        tiles.push_back(rect(i, i + 1, "Terminal " + std::to_string(i + 1)));
+    slothjson::RRtcLayoutInfos_t l;
+    l.layoutInfos.push_back(info(toSet, 0, tiles));
+    l.layoutInfos.push_back(info(toSet, 0, tiles));
+    l.layoutInfos.back().displayid = 1;
+    return l;
+}
+
 std::vector<std::pair<std::string, slothjson::RRtcLayoutInfos_t>> layouts()
 {
     std::vector<std::pair<std::string, slothjson::RRtcLayoutInfos_t>> out;
@@ -50,18 +64,7 @@ std::vector<std::pair<std::string, slothjson::RRtcLayoutInfos_t>> layouts()
         l.layoutInfos.push_back(info("2", -1, {}));
         out.emplace_back("a layout without rectangles", l);
     }
-    {
-        // The gallery of a pass: 24 tiles, twice (the asked layout and the
-        // one shown).
-        std::vector<slothjson::RRtcLayoutInfoRect_t> tiles;
-        for (int i = 0; i < 24; ++i)
-            tiles.push_back(rect(i, i + 1, "Terminal " + std::to_string(i + 1)));
-        slothjson::RRtcLayoutInfos_t l;
-        l.layoutInfos.push_back(info("1", 0, tiles));
-        l.layoutInfos.push_back(info("1", 0, tiles));
-        l.layoutInfos.back().displayid = 1;
-        out.emplace_back("a gallery", l);
-    }
+    out.emplace_back("a gallery", gallery("1"));
     {
         slothjson::RRtcLayoutInfos_t l;
         std::vector<slothjson::RRtcLayoutInfoRect_t> rects = {
@@ -126,14 +129,6 @@ TEST(LayoutInfosWriter, WritesWhatTheRecordWriterWrites)
 // are the same in value and in what is left out may keep their text.
 TEST(LayoutInfosText, EachMessageIsWhatTheRecordWriterWrites)
 {
-    std::vector<slothjson::RRtcLayoutInfoRect_t> tiles;
-    for (int i = 0; i < 24; ++i)
-        tiles.push_back(rect(i, i + 1, "Terminal " + std::to_string(i + 1)));
-    slothjson::RRtcLayoutInfos_t gallery;
-    gallery.layoutInfos.push_back(info("2", 0, tiles));
-    gallery.layoutInfos.push_back(info("2", 0, tiles));
-    gallery.layoutInfos.back().displayid = 1;
-
     using Change = void (*)(slothjson::RRtcLayoutInfos_t &);
     const std::vector<std::pair<const char *, Change>> steps = {
         {"the first message", [](auto &) {}},
@@ -166,7 +161,7 @@ TEST(LayoutInfosText, EachMessageIsWhatTheRecordWriterWrites)
         {"no layouts", [](auto &l) { l.layoutInfos.clear(); }},
     };
     RLayoutInfosText message;
-    slothjson::RRtcLayoutInfos_t layouts = gallery;
+    slothjson::RRtcLayoutInfos_t layouts = gallery("2");
     for (const auto &[name, change] : steps) {
         change(layouts);
         std::string expected;
