@@ -21,8 +21,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <unistd.h>
+#include <vector>
 
 using namespace Zq::RRtc;
 
@@ -186,22 +189,19 @@ void BM_GridReference(benchmark::State &state)
 }
 BENCHMARK(BM_GridReference);
 
-// The manager's whole pass for 25 terminals in the gallery, the lock and the
-// cache's tables included; every other pass one terminal more or less.
-void BM_ModeLayoutProcess(benchmark::State &state)
+// 25 terminals online (named, with a camera) and the screens shown at
+// 1920 x 1080, the main one in the gallery, laid out once; none without a
+// mode manager.
+RModeMgrBusinessV3 *startManager(RRtcMasterControl &ctrl, RRazUvodaCache &cache, int screens)
 {
-    appFolder();
-    const int screens = static_cast<int>(state.range(0));
-    RRazUvodaCache cache;
-    RRtcMasterControl ctrl(&cache);
     auto *modes = dynamic_cast<RModeMgrBusinessV3 *>(ctrl.getModeMgr());
-    if (!modes) {
-        state.SkipWithError("no mode manager");
-        return;
-    }
+    if (!modes)
+        return nullptr;
     for (uint32_t id = 1; id <= 25; ++id) {
         Zq::RRazUvodaItemState s;
         s.setTerId(id);
+        s.setSuid(static_cast<int>(100 + id));
+        s.setNickName("Terminal " + std::to_string(id));
         s.setOnline(true);
         cache.addItem(id, s);
     }
@@ -225,6 +225,44 @@ void BM_ModeLayoutProcess(benchmark::State &state)
     modes->start();
     modes->screenCountChanged(text);
     modes->setLocalLayout(10001, 0, {}, false);
+    return modes;
+}
+
+// The cache, the master control and its mode manager a pass benchmark runs.
+struct PassRig
+{
+    explicit PassRig(int screens)
+        : modes(startManager(ctrl, cache, screens))
+    {}
+    RRazUvodaCache cache;
+    RRtcMasterControl ctrl{&cache};
+    RModeMgrBusinessV3 *modes;
+};
+
+// The rig of a pass benchmark on the screens its argument names; none,
+// and the benchmark skipped, without a mode manager.
+std::unique_ptr<PassRig> passRig(benchmark::State &state)
+{
+    appFolder();
+    auto rig = std::make_unique<PassRig>(static_cast<int>(state.range(0)));
+    if (!rig->modes) {
+        state.SkipWithError("no mode manager");
+        return nullptr;
+    }
+    return rig;
+}
+
+// The manager's whole pass for 25 terminals in the gallery, the lock and the
+// cache's tables included; every other pass one terminal more or less. On
+// one screen the gallery shows 25 tiles either way; on three every pass
+// changes the main screen's tiles (23 or 24) and so its layout message.
+void BM_ModeLayoutProcess(benchmark::State &state)
+{
+    const auto rig = passRig(state);
+    if (!rig)
+        return;
+    RRazUvodaCache &cache = rig->cache;
+    RModeMgrBusinessV3 *modes = rig->modes;
     bool extra = false;
     for (auto _ : state) {
         extra = !extra;
@@ -241,6 +279,53 @@ void BM_ModeLayoutProcess(benchmark::State &state)
 }
 BENCHMARK(BM_ModeLayoutProcess)->Arg(1)->Arg(3);
 
+// The pass as a meeting runs most of them: the same terminals, bound to the
+// main screen's tiles by the selection thread, which between two passes has
+// exchanged two of them (a new speaker moved up); the pass follows a
+// terminal's camera going on or off. The pass changes no layout and no
+// selection of its own, so no layout message goes (the selection thread
+// announces its bindings itself).
+void BM_ModeLayoutProcessSteady(benchmark::State &state)
+{
+    const auto rig = passRig(state);
+    if (!rig)
+        return;
+    RRazUvodaCache &cache = rig->cache;
+    RModeMgrBusinessV3 *modes = rig->modes;
+    // The selection thread's binding: terminal k + 1 in tile k.
+    std::vector<RRtcRectSelectBean> tiles;
+    for (RRtcRectSelectBean bean : cache.selectRect(10001)) {
+        const auto id = static_cast<uint32_t>(tiles.size() + 1);
+        bean.setTermId(
+            RTermSrcId(id, 0, static_cast<int>(100 + id), "Terminal " + std::to_string(id)));
+        cache.updateRectSelectBean(10001, bean);
+        tiles.push_back(bean);
+    }
+    if (tiles.size() < 2) {
+        state.SkipWithError("no gallery to bind");
+        return;
+    }
+    modes->modeLayoutProcess();
+    std::size_t moved = 0;
+    bool cameraOn = false;
+    for (auto _ : state) {
+        RRtcRectSelectBean &a = tiles[moved];
+        RRtcRectSelectBean &b = tiles[moved + 1];
+        const RTermSrcId first = a.termId();
+        a.setTermId(b.termId());
+        b.setTermId(first);
+        cache.updateRectSelectBean(10001, a);
+        cache.updateRectSelectBean(10001, b);
+        moved = (moved + 1) % (tiles.size() - 1);
+        cameraOn = !cameraOn;
+        Zq::RRazUvodaItemState s = cache.termState(5);
+        s.setVideoState(cameraOn ? Zq::Open : Zq::Closed);
+        cache.updateItemAutoCreate(5, s);
+        modes->modeLayoutProcess();
+    }
+}
+BENCHMARK(BM_ModeLayoutProcessSteady)->Arg(1)->Arg(3);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -253,12 +338,16 @@ int main(int argc, char **argv)
     const double grid = reporter.ns("BM_GridReference");
     if (gallery > 0 && grid > 0)
         std::printf("gallery layout / plain grid arithmetic: %.1f (goal <= 10)\n", gallery / grid);
-    for (int screens : {1, 3}) {
-        const double pass = reporter.ns("BM_ModeLayoutProcess/" + std::to_string(screens));
-        if (pass > 0 && gallery > 0)
-            std::printf("mode manager pass / gallery layout, %d screen(s): %.1f (goal <= 3)\n",
-                        screens, pass / gallery);
-    }
+    for (const char *pass : {"BM_ModeLayoutProcess", "BM_ModeLayoutProcessSteady"})
+        for (int screens : {1, 3}) {
+            const double ns = reporter.ns(pass + ("/" + std::to_string(screens)));
+            if (ns > 0 && gallery > 0)
+                std::printf("%s / gallery layout, %d screen(s): %.1f (goal <= 3)\n",
+                            std::strcmp(pass, "BM_ModeLayoutProcess") == 0
+                                ? "mode manager pass, a terminal more or less"
+                                : "mode manager pass, two tiles exchanged",
+                            screens, ns / gallery);
+        }
     // The folder the benchmarks made (a run that made none makes it now).
     std::error_code ignored;
     std::filesystem::remove_all(appFolder(), ignored);

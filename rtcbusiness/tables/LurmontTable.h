@@ -57,6 +57,18 @@ public:
     // over, so that a reader that keeps its list allocates nothing for a
     // mode of about the same size.
     void copyRectSelects(Zq::eRtcMode mode, RectSelects &into) const;
+    // Hands each selection of the mode to visit in order, under the
+    // table's lock and without a copy, for a reader that only looks at
+    // them; visit must take no other table's lock (its order against this
+    // one is not fixed).
+    template <class Visit> void visitRectSelects(Zq::eRtcMode mode, Visit &&visit) const
+    {
+        RRevisionLocker lock(m_lock, m_revision);
+        const auto it = m_rectSelects.find(mode);
+        if (it != m_rectSelects.end())
+            for (const RRtcRectSelectBean &bean : it->second)
+                visit(bean);
+    }
     RRtcRectSelectBean findRectSelectModeByRectId(Zq::eRtcMode mode, int rectId) const;
     RRtcRectSelectBean findRectSelectModeByTermId(Zq::eRtcMode mode, uint32_t terId) const;
     // For state 5 the big rectangles are left out.

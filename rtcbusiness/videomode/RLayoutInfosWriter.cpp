@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <utility>
 
 namespace Zq::RRtc {
 
@@ -163,7 +164,20 @@ void putRect(Sink &out, const slothjson::RRtcLayoutInfoRect_t &r)
         putInts(m.key("\"pollids\":"), r.pollids);
 }
 
-void putInfo(Sink &out, const slothjson::RRtcLayoutInfo_t &info)
+// Writes the rectangles of the layouts: afresh (this one), or copied where
+// they are unchanged (RLayoutInfosText's).
+struct FreshRects
+{
+    void operator()(Sink &out, std::size_t /*info*/, std::size_t /*rect*/,
+                    const slothjson::RRtcLayoutInfoRect_t &r)
+    {
+        putRect(out, r);
+    }
+};
+
+template <class PutRect>
+void putInfo(Sink &out, const slothjson::RRtcLayoutInfo_t &info, std::size_t index,
+             PutRect &putRectAt)
 {
     Members m(out);
     if (!info.skip_op)
@@ -184,7 +198,7 @@ void putInfo(Sink &out, const slothjson::RRtcLayoutInfo_t &info)
         for (std::size_t i = 0; i < info.rectList.size(); ++i) {
             if (i != 0)
                 o.put(',');
-            putRect(o, info.rectList[i]);
+            putRectAt(o, index, i, info.rectList[i]);
         }
         o.put(']');
     }
@@ -204,9 +218,8 @@ std::size_t roomFor(const slothjson::RRtcLayoutInfos_t &infos)
     return room;
 }
 
-} // namespace
-
-void writeLayoutInfos(const slothjson::RRtcLayoutInfos_t &infos, std::string &out)
+template <class PutRect>
+void putInfos(const slothjson::RRtcLayoutInfos_t &infos, std::string &out, PutRect &putRectAt)
 {
     out.resize(roomFor(infos));
     Sink sink(&out[0]);
@@ -218,12 +231,97 @@ void writeLayoutInfos(const slothjson::RRtcLayoutInfos_t &infos, std::string &ou
             for (std::size_t i = 0; i < infos.layoutInfos.size(); ++i) {
                 if (i != 0)
                     o.put(',');
-                putInfo(o, infos.layoutInfos[i]);
+                putInfo(o, infos.layoutInfos[i], i, putRectAt);
             }
             o.put(']');
         }
     }
     out.resize(static_cast<std::size_t>(sink.at() - out.data()));
+}
+
+// Whether two rectangles give the same text: the same values (the equality
+// of the record) and the same members left out.
+bool sameText(const slothjson::RRtcLayoutInfoRect_t &a, const slothjson::RRtcLayoutInfoRect_t &b)
+{
+    return a == b && a.skip_rectid == b.skip_rectid && a.skip_recttype == b.skip_recttype &&
+           a.skip_termid == b.skip_termid && a.skip_videoid == b.skip_videoid &&
+           a.skip_videopri == b.skip_videopri && a.skip_contenttype == b.skip_contenttype &&
+           a.skip_optype == b.skip_optype && a.skip_nickname == b.skip_nickname &&
+           a.skip_polltime == b.skip_polltime && a.skip_isR == b.skip_isR &&
+           a.skip_tersuid == b.skip_tersuid && a.skip_pollids == b.skip_pollids;
+}
+
+} // namespace
+
+void writeLayoutInfos(const slothjson::RRtcLayoutInfos_t &infos, std::string &out)
+{
+    FreshRects fresh;
+    putInfos(infos, out, fresh);
+}
+
+// A rectangle equal to the one at its place in the layouts last written
+// takes that one's text; every other one is written afresh. Where each
+// one's text lies is noted for the next message.
+class RLayoutInfosText::CopiedRects
+{
+public:
+    CopiedRects(RLayoutInfosText &text, const std::string &into)
+        : m_owner(text)
+        , m_into(into)
+    {}
+    void operator()(Sink &out, std::size_t info, std::size_t rect,
+                    const slothjson::RRtcLayoutInfoRect_t &r)
+    {
+        const char *begin = out.at();
+        if (const Span *old = m_owner.lastSpan(info, rect, r))
+            out.put(m_owner.m_text.data() + old->begin, old->length);
+        else
+            putRect(out, r);
+        m_owner.m_nextSpans[m_owner.m_nextFirst[info] + rect] = {
+            static_cast<std::size_t>(begin - m_into.data()),
+            static_cast<std::size_t>(out.at() - begin), true};
+    }
+
+private:
+    RLayoutInfosText &m_owner;
+    const std::string &m_into;
+};
+
+bool RLayoutInfosText::isSame(const slothjson::RRtcLayoutInfos_t &infos) const
+{
+    return m_current && infos == m_record;
+}
+
+const RLayoutInfosText::Span *
+RLayoutInfosText::lastSpan(std::size_t info, std::size_t rect,
+                           const slothjson::RRtcLayoutInfoRect_t &r) const
+{
+    if (info >= m_record.layoutInfos.size())
+        return nullptr;
+    const auto &rects = m_record.layoutInfos[info].rectList;
+    if (rect >= rects.size() || !sameText(rects[rect], r))
+        return nullptr;
+    const Span &span = m_spans[m_first[info] + rect];
+    return span.written ? &span : nullptr;
+}
+
+const std::string &RLayoutInfosText::write(slothjson::RRtcLayoutInfos_t &infos)
+{
+    m_nextFirst.clear();
+    std::size_t count = 0;
+    for (const auto &info : infos.layoutInfos) {
+        m_nextFirst.push_back(count);
+        count += info.rectList.size();
+    }
+    m_nextSpans.assign(count, Span());
+    CopiedRects rects(*this, m_nextText);
+    putInfos(infos, m_nextText, rects);
+    m_text.swap(m_nextText);
+    m_spans.swap(m_nextSpans);
+    m_first.swap(m_nextFirst);
+    std::swap(m_record, infos);
+    m_current = true;
+    return m_text;
 }
 
 } // namespace Zq::RRtc

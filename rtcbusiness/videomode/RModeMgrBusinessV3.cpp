@@ -513,7 +513,7 @@ void RModeMgrBusinessV3::resetState(bool keepLayoutObjects)
     m_pendingLayouts.clear();
     m_localLayouts.clear();
     m_masterLayouts.clear();
-    m_lastLayoutInfos.reset();
+    m_layoutMessage.forget();
     m_screenCount.store(0);
     m_thumbnail = 0;
     m_masterStyle = -1;
@@ -690,18 +690,16 @@ int RModeMgrBusinessV3::itemCountLocked(int mode)
     const uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
     if (sharer != 0 && (sharer != own || m_screenCount.load() > 1))
         ++count;
-    Scratch<Beans> selects(m_countScratch);
+    // The place holders and extra places the mode's selections hold, looked
+    // at where the cache keeps them.
     if (countsRequestedPlaces())
-        readSelections(mode, *selects);
-    else
-        selects->clear();
-    for (const RRtcRectSelectBean &bean : *selects) {
-        const RTermSrcId &t = bean.termId();
-        if (bean.mode() == 0 && t.terId() == 0 && t.suid() == 40)
-            ++count;
-        if (bean.mode() == 10 || t.srcId() == 100)
-            ++count;
-    }
+        c->layoutTable()->visitRectSelects(mode, [&count](const RRtcRectSelectBean &bean) {
+            const RTermSrcId &t = bean.termId();
+            if (bean.mode() == 0 && t.terId() == 0 && t.suid() == 40)
+                ++count;
+            if (bean.mode() == 10 || t.srcId() == 100)
+                ++count;
+        });
     if (countsRequestedPlaces() && c->isFilterNoVideo() && m_screenCount.load() > 1)
         count += idleSpecialPlaces(*c, sharer, own);
     count = std::max(1, count - m_screenCount.load() + 1);
@@ -812,8 +810,10 @@ void RModeMgrBusinessV3::updateVideoModeBeanV3(int mode, RAbstractLayoutMode &ob
     RRazUvodaModeBean bean;
     bean.setMode(mode);
     std::map<int, RRenderRect> rects;
+    // In the list's order, which is the ids' as a rule: each goes in at the
+    // end without a search; a repeated id keeps its last rectangle.
     for (const RRenderRect &r : object.renderRectList())
-        rects[r.rectId()] = r;
+        rects.insert_or_assign(rects.end(), r.rectId(), r);
     bean.setRects(std::move(rects));
     for (int key : object.calculateKeys())
         bean.setGeometry(selectGeometryLocked(mode, key), key);
@@ -1197,8 +1197,16 @@ void RModeMgrBusinessV3::beansToRects(slothjson::RRtcLayoutInfo_t &info, const B
     const uint32_t speaker = c ? c->selectConfTermIdByType(Zq::eTerminalType_Speaker) : 0;
     // Each bound terminal's state is read once, into the one object.
     Zq::RRazUvodaItemState st;
+    // Written over the rectangles the list holds, so that their storage
+    // serves again.
+    std::vector<slothjson::RRtcLayoutInfoRect_t> &rects = info.rectList;
+    std::size_t used = 0;
     for (const RRtcRectSelectBean &bean : selects) {
-        slothjson::RRtcLayoutInfoRect_t rect;
+        if (used == rects.size())
+            rects.emplace_back();
+        else
+            rects[used] = slothjson::RRtcLayoutInfoRect_t();
+        slothjson::RRtcLayoutInfoRect_t &rect = rects[used++];
         RRtcJsonAdapter::make_json_t_from_r_type(bean, RRtcJsonAdapter::Fields(), rect);
         if (c) {
             if (rect.termid > 0) {
@@ -1220,8 +1228,8 @@ void RModeMgrBusinessV3::beansToRects(slothjson::RRtcLayoutInfo_t &info, const B
                     rect.videoid = -1;
             }
         }
-        info.rectList.push_back(rect);
     }
+    rects.resize(used);
 }
 
 void RModeMgrBusinessV3::setLocalLayout(int mode, int style, const Rects &rects, bool keepFlags)
@@ -1236,7 +1244,7 @@ void RModeMgrBusinessV3::setLocalLayoutLocked(int mode, int style, const Rects &
     rtraceLog(2, "RModeMgrBusinessBase::setLocalLayout {0}", style);
     m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
     // A set layout is announced even when it equals the last one sent.
-    m_lastLayoutInfos.reset();
+    m_layoutMessage.forget();
     if (style == 100)
         style = 104;
     if (!validModeId(mode) || !checkLayoutStyleLegal(style)) {
@@ -1297,7 +1305,7 @@ bool RModeMgrBusinessV3::cancelLocalFouseLocked(bool restoreLayout, bool notify)
         return false;
     rtraceLog(2, "RModeMgrBusinessBase::cancelLocalFouse:start");
     m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
-    m_lastLayoutInfos.reset();
+    m_layoutMessage.forget();
     c->updateConfTermIdByType(Zq::eTerminalType_Selected, 0);
     const auto it = m_layouts.find(kMainMode);
     if (restoreLayout && it != m_layouts.end() && it->second && it->second->layoutStyle() > 100 &&
@@ -1379,7 +1387,7 @@ void RModeMgrBusinessV3::setMasterLayoutLocked(int mode, int style, const Rects 
     m_appliedSelections.erase(mode);
     if (RRazUvodaCache *c = cache())
         c->updateIsShowLocalLayout(false);
-    m_lastLayoutInfos.reset();
+    m_layoutMessage.forget();
     m_forceLayoutMessage = true;
     modeLayoutProcessLocked();
     m_forceLayoutMessage = false;
@@ -1393,7 +1401,7 @@ void RModeMgrBusinessV3::cancelMasterLayout(int mode)
     m_appliedSelections.erase(mode);
     m_syncLayoutStep = 1;
     m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
-    m_lastLayoutInfos.reset();
+    m_layoutMessage.forget();
     if (RRazUvodaCache *c = cache())
         c->updateIsShowLocalLayout(true);
     m_forceLayoutMessage = true;
@@ -1548,21 +1556,22 @@ int RModeMgrBusinessV3::getLayoutThumbnail()
 
 void RModeMgrBusinessV3::sendLayoutChanged(const LayoutIds &ids)
 {
-    slothjson::RRtcLayoutInfos_t infos;
-    currentLayouts(ids, infos);
+    // Made over the storage of the layouts sent the time before last.
+    Scratch<slothjson::RRtcLayoutInfos_t> infos(m_layoutsScratch);
+    currentLayouts(ids, *infos, 0);
     // Equal layouts encode to equal text, so the layouts themselves are the
     // record of what was sent last; the text is written only for a change.
-    if (m_lastLayoutInfos && infos == *m_lastLayoutInfos)
+    if (m_layoutMessage.isSame(*infos))
         return;
-    std::string &sent = m_layoutText;
-    writeLayoutInfos(infos, sent);
-    m_lastLayoutInfos = std::move(infos);
+    const std::string &sent = m_layoutMessage.write(*infos);
     rtraceLog(2, "RModeMgrBusinessBase::sendLayoutChanged:data:{0}", sent);
-    const slothjson::RMessage_t msg = RMessageTool::make_msg(
+    // The envelope is kept too: its data takes the text over the storage
+    // of the last one's.
+    m_layoutPush.header =
         RMessageTool::make_msg_header("conference", kCurrentTopic, "davevo", "razuvoda",
-                                      RMessage::eSchemaV1, RMessage::eActionUpdate),
-        sent);
-    push_msg_to_davevo(&msg);
+                                      RMessage::eSchemaV1, RMessage::eActionUpdate);
+    m_layoutPush.data.assign(sent);
+    push_msg_to_davevo(&m_layoutPush);
 }
 
 void RModeMgrBusinessV3::sendVerticalLayoutCountChanged(int count)
@@ -1614,10 +1623,30 @@ void RModeMgrBusinessV3::sendFilterNoVideoChanged()
     push_msg_to_davevo(&msg);
 }
 
-slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::layoutInfoOf(int mode, const std::string &id)
+namespace {
+
+// The next entry of a list of layouts filled over its earlier content: the
+// one at used, emptied with the storage of its rectangles kept, or a new
+// one at the end.
+slothjson::RRtcLayoutInfo_t &nextInfo(std::vector<slothjson::RRtcLayoutInfo_t> &infos,
+                                      std::size_t &used)
+{
+    if (used == infos.size()) {
+        infos.emplace_back();
+    } else {
+        std::vector<slothjson::RRtcLayoutInfoRect_t> rects = std::move(infos[used].rectList);
+        infos[used] = slothjson::RRtcLayoutInfo_t();
+        infos[used].rectList = std::move(rects);
+    }
+    return infos[used++];
+}
+
+} // namespace
+
+void RModeMgrBusinessV3::layoutInfoOf(int mode, const std::string &id,
+                                      slothjson::RRtcLayoutInfo_t &info)
 {
     RRazUvodaCache *c = cache();
-    slothjson::RRtcLayoutInfo_t info;
     info.toSet = id;
     info.displayid = mode;
     const bool local = c ? c->isShowLocalLayout() : true;
@@ -1630,46 +1659,53 @@ slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::layoutInfoOf(int mode, const std
         style = s->second.begin()->first;
     info.layouttype = reportedStyle(style);
     if (!c)
-        return info;
-    beansToRects(info, c->selectRect(mode));
-    std::sort(info.rectList.begin(), info.rectList.end(),
-              [](const auto &a, const auto &b) { return a.rectid < b.rectid; });
-    return info;
+        return;
+    Scratch<Beans> selects(m_messageScratch);
+    readSelections(mode, *selects);
+    beansToRects(info, *selects);
+    const auto byId = [](const auto &a, const auto &b) { return a.rectid < b.rectid; };
+    // The cache keeps them in order as a rule; sorting moves every one.
+    if (!std::is_sorted(info.rectList.begin(), info.rectList.end(), byId))
+        std::sort(info.rectList.begin(), info.rectList.end(), byId);
 }
 
-void RModeMgrBusinessV3::currentLayouts(const LayoutIds &ids, slothjson::RRtcLayoutInfos_t &out)
+void RModeMgrBusinessV3::currentLayouts(const LayoutIds &ids, slothjson::RRtcLayoutInfos_t &out,
+                                        std::size_t used)
 {
+    std::vector<slothjson::RRtcLayoutInfo_t> &infos = out.layoutInfos;
     bool gatewayAsked = false;
     for (const std::string &id : ids) {
         if (id == "1" || id == "2") {
-            out.layoutInfos.push_back(layoutInfoOf(kMainMode, id));
+            layoutInfoOf(kMainMode, id, nextInfo(infos, used));
         } else if (id == "3") {
             // The gateway's layout, as it is and as the one shown.
             slothjson::RRtcLayoutInfo_t gateway = gatewayLayoutInfo();
-            out.layoutInfos.push_back(gateway);
+            nextInfo(infos, used) = gateway;
             gateway.isCurrentDisplay = true;
-            out.layoutInfos.push_back(gateway);
+            nextInfo(infos, used) = std::move(gateway);
             gatewayAsked = true;
         }
     }
     // The layout shown last, whatever was asked: the meeting window edits
     // the last entry. It is the main mode's layout of the shown kind, so
     // one already made above is taken rather than made again.
-    if (gatewayAsked)
-        return;
-    RRazUvodaCache *c = cache();
-    const std::string shown = !c || c->isShowLocalLayout() ? "1" : "2";
-    const auto main = m_layouts.find(kMainMode);
-    const auto made = std::find_if(out.layoutInfos.begin(), out.layoutInfos.end(),
-                                   [&](const auto &info) { return info.toSet == shown; });
-    if (main == m_layouts.end() || !main->second || made == out.layoutInfos.end()) {
-        out.layoutInfos.push_back(currentDisplayInfo());
-        return;
+    if (!gatewayAsked) {
+        RRazUvodaCache *c = cache();
+        const std::string shown = !c || c->isShowLocalLayout() ? "1" : "2";
+        const auto main = m_layouts.find(kMainMode);
+        std::size_t made = 0;
+        while (made < used && infos[made].toSet != shown)
+            ++made;
+        if (main == m_layouts.end() || !main->second || made == used) {
+            nextInfo(infos, used) = currentDisplayInfo();
+        } else {
+            slothjson::RRtcLayoutInfo_t &info = nextInfo(infos, used);
+            info = infos[made];
+            info.displayid = 1;
+            info.isCurrentDisplay = true;
+        }
     }
-    slothjson::RRtcLayoutInfo_t info = *made;
-    info.displayid = 1;
-    info.isCurrentDisplay = true;
-    out.layoutInfos.push_back(std::move(info));
+    infos.resize(used);
 }
 
 slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::currentDisplayInfo()
@@ -1679,7 +1715,7 @@ slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::currentDisplayInfo()
     slothjson::RRtcLayoutInfo_t info;
     const auto it = m_layouts.find(kMainMode);
     if (it != m_layouts.end() && it->second) {
-        info = layoutInfoOf(kMainMode, local ? "1" : "2");
+        layoutInfoOf(kMainMode, local ? "1" : "2", info);
     } else {
         info.toSet = local ? "1" : "2";
         info.layouttype = -1;
@@ -1740,7 +1776,7 @@ slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::gatewayLayoutInfo()
 bool RModeMgrBusinessV3::getCurrentlayouts(const LayoutIds &ids, slothjson::RRtcLayoutInfos_t &out)
 {
     Zq::RRecursiveMutexLocker hold(m_lock);
-    currentLayouts(ids, out);
+    currentLayouts(ids, out, out.layoutInfos.size());
     return !out.layoutInfos.empty();
 }
 

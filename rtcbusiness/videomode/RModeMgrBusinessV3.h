@@ -3,6 +3,7 @@
 #include "corvend_export.h"
 #include "messages/LurmontSize_t.h"
 #include "messages/Lurmont_t.h"
+#include "messages/RMessage_t.h"
 #include "messages/RMode_t.h"
 #include "messages/RRtcLayoutAllData_t.h"
 #include "messages/RRtcLayoutInfo_t.h"
@@ -16,6 +17,7 @@
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/layout/RAbstractLayoutMode.h"
 #include "rtcbusiness/layout/RRtcRectSelectBean.h"
+#include "rtcbusiness/videomode/RLayoutInfosWriter.h"
 #include "rtcbusiness/videomode/RModeMgrParam.h"
 #include "rtcbusiness/videomode/RModeStepLog.h"
 
@@ -25,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Zq::RRtc {
@@ -275,7 +278,7 @@ protected:
     {
         m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
     }
-    void clearLastLayouts() ZQ_REQUIRES(m_lock) { m_lastLayoutInfos.reset(); }
+    void clearLastLayouts() ZQ_REQUIRES(m_lock) { m_layoutMessage.forget(); }
     void setForceLayoutMessage(bool on) ZQ_REQUIRES(m_lock) { m_forceLayoutMessage = on; }
     void storeEngineLayoutData(const slothjson::RRtcSDKZQLayoutInfo_t &data) ZQ_REQUIRES(m_lock)
     {
@@ -488,9 +491,9 @@ private:
         explicit Scratch(T &home)
             : m_home(home)
         {
-            m_value.swap(home);
+            std::swap(m_value, home);
         }
-        ~Scratch() { m_home.swap(m_value); }
+        ~Scratch() { std::swap(m_home, m_value); }
         Scratch(const Scratch &) = delete;
         Scratch &operator=(const Scratch &) = delete;
         T &operator*() { return m_value; }
@@ -529,9 +532,13 @@ private:
     void pushMessage_localFouse(const RTermSrcId &source, bool selected) ZQ_REQUIRES(m_lock);
     bool isChangedMasterLayoutLocked(int mode, int style, const Rects &rects) ZQ_REQUIRES(m_lock);
     void useZQTemplateLayoutsLocked() ZQ_REQUIRES(m_lock);
-    void currentLayouts(const LayoutIds &ids, slothjson::RRtcLayoutInfos_t &out)
+    // The current layouts of the ids into out's entries from used on (the
+    // ones there written over, those after dropped).
+    void currentLayouts(const LayoutIds &ids, slothjson::RRtcLayoutInfos_t &out, std::size_t used)
         ZQ_REQUIRES(m_lock);
-    slothjson::RRtcLayoutInfo_t layoutInfoOf(int mode, const std::string &id) ZQ_REQUIRES(m_lock);
+    // The main mode's layout of the id into info (emptied before).
+    void layoutInfoOf(int mode, const std::string &id, slothjson::RRtcLayoutInfo_t &info)
+        ZQ_REQUIRES(m_lock);
     // The gateway's layout as the user interface reads it ("toSet" 3).
     slothjson::RRtcLayoutInfo_t gatewayLayoutInfo() ZQ_REQUIRES(m_lock);
     RRect selectGeometryLocked(int mode, int index) ZQ_REQUIRES(m_lock);
@@ -553,6 +560,7 @@ private:
     void updateRectSelectBeans(int mode, Beans &selects, const Beans *stored = nullptr)
         ZQ_REQUIRES(m_lock);
     bool updateLocalFixedRectV2(int mode, ValidSources &valid) ZQ_REQUIRES(m_lock);
+    // The selections as the rectangles of info (its list written over).
     void beansToRects(slothjson::RRtcLayoutInfo_t &info, const Beans &selects);
     bool isNeedHandleSysLayout() ZQ_REQUIRES(m_lock);
     void handleSDKLayout() ZQ_REQUIRES(m_lock);
@@ -585,14 +593,15 @@ private:
     std::map<int, Beans> m_selectionsAfter ZQ_GUARDED_BY(m_lock);
     Beans m_storedScratch ZQ_GUARDED_BY(m_lock);
     Beans m_currentScratch ZQ_GUARDED_BY(m_lock);
-    Beans m_countScratch ZQ_GUARDED_BY(m_lock);
     std::vector<slothjson::LurmontSize_t> m_minSizes ZQ_GUARDED_BY(m_lock);
-    // The current layouts last sent to the user interface; none after an
-    // operation that must announce its layouts even when they are unchanged.
-    std::optional<slothjson::RRtcLayoutInfos_t> m_lastLayoutInfos ZQ_GUARDED_BY(m_lock);
-    // The text of the layout message, kept so that writing the next one
-    // allocates nothing.
-    std::string m_layoutText ZQ_GUARDED_BY(m_lock);
+    // The current layouts last sent to the user interface and their text;
+    // forgotten by an operation that must announce its layouts even when
+    // they are unchanged.
+    RLayoutInfosText m_layoutMessage ZQ_GUARDED_BY(m_lock);
+    // The storage the next current layouts are made in (Scratch).
+    slothjson::RRtcLayoutInfos_t m_layoutsScratch ZQ_GUARDED_BY(m_lock);
+    Beans m_messageScratch ZQ_GUARDED_BY(m_lock);
+    slothjson::RMessage_t m_layoutPush ZQ_GUARDED_BY(m_lock);
     int m_masterStyle ZQ_GUARDED_BY(m_lock) = -1;
     bool m_resetPending ZQ_GUARDED_BY(m_lock) = true;
     bool m_forceLayoutMessage ZQ_GUARDED_BY(m_lock) = false;

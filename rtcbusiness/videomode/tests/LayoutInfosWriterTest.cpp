@@ -41,6 +41,20 @@ slothjson::RRtcLayoutInfo_t info(const std::string &toSet, int type,
     return i;
 }
 
+// The gallery of a pass: 24 tiles, twice (the asked layout and the one
+// shown).
+slothjson::RRtcLayoutInfos_t gallery(const std::string &toSet)
+{
+    std::vector<slothjson::RRtcLayoutInfoRect_t> tiles;
+    for (int i = 0; i < 24; ++i)
+        tiles.push_back(rect(i, i + 1, "Terminal " + std::to_string(i + 1)));
+    slothjson::RRtcLayoutInfos_t l;
+    l.layoutInfos.push_back(info(toSet, 0, tiles));
+    l.layoutInfos.push_back(info(toSet, 0, tiles));
+    l.layoutInfos.back().displayid = 1;
+    return l;
+}
+
 std::vector<std::pair<std::string, slothjson::RRtcLayoutInfos_t>> layouts()
 {
     std::vector<std::pair<std::string, slothjson::RRtcLayoutInfos_t>> out;
@@ -50,18 +64,7 @@ std::vector<std::pair<std::string, slothjson::RRtcLayoutInfos_t>> layouts()
         l.layoutInfos.push_back(info("2", -1, {}));
         out.emplace_back("a layout without rectangles", l);
     }
-    {
-        // The gallery of a pass: 24 tiles, twice (the asked layout and the
-        // one shown).
-        std::vector<slothjson::RRtcLayoutInfoRect_t> tiles;
-        for (int i = 0; i < 24; ++i)
-            tiles.push_back(rect(i, i + 1, "Terminal " + std::to_string(i + 1)));
-        slothjson::RRtcLayoutInfos_t l;
-        l.layoutInfos.push_back(info("1", 0, tiles));
-        l.layoutInfos.push_back(info("1", 0, tiles));
-        l.layoutInfos.back().displayid = 1;
-        out.emplace_back("a gallery", l);
-    }
+    out.emplace_back("a gallery", gallery("1"));
     {
         slothjson::RRtcLayoutInfos_t l;
         std::vector<slothjson::RRtcLayoutInfoRect_t> rects = {
@@ -119,4 +122,63 @@ TEST(LayoutInfosWriter, WritesWhatTheRecordWriterWrites)
             EXPECT_TRUE(slothjson::load_from_string(text, back)) << name;
         }
     }
+}
+
+// The kept message writes each message as the record writer would, however
+// it differs from the one before: only rectangles at the same place that
+// are the same in value and in what is left out may keep their text.
+TEST(LayoutInfosText, EachMessageIsWhatTheRecordWriterWrites)
+{
+    using Change = void (*)(slothjson::RRtcLayoutInfos_t &);
+    const std::vector<std::pair<const char *, Change>> steps = {
+        {"the first message", [](auto &) {}},
+        {"the same again", [](auto &) {}},
+        {"one tile binds another terminal",
+         [](auto &l) {
+             l.layoutInfos[0].rectList[5].termid = 77;
+             l.layoutInfos[1].rectList[5].termid = 77;
+         }},
+        {"a name grows past the room of the old one",
+         [](auto &l) { l.layoutInfos[1].rectList[0].nickname = std::string(300, 'x'); }},
+        {"a tile fewer", [](auto &l) { l.layoutInfos[0].rectList.pop_back(); }},
+        {"a tile more in front",
+         [](auto &l) {
+             auto &r = l.layoutInfos[0].rectList;
+             r.insert(r.begin(), rect(99, 3, "Terminal 3"));
+         }},
+        {"a member left out, the values the same",
+         [](auto &l) { l.layoutInfos[1].rectList[2].skip_nickname = true; }},
+        {"and written again", [](auto &l) { l.layoutInfos[1].rectList[2].skip_nickname = false; }},
+        {"the rectangles left out of a layout",
+         [](auto &l) { l.layoutInfos[0].skip_rectList = true; }},
+        {"and back", [](auto &l) { l.layoutInfos[0].skip_rectList = false; }},
+        {"a layout fewer", [](auto &l) { l.layoutInfos.erase(l.layoutInfos.begin()); }},
+        {"the layouts exchanged",
+         [](auto &l) {
+             l.layoutInfos.push_back(info("1", 3, {rect(0, 4, "Terminal 4")}));
+             std::swap(l.layoutInfos[0], l.layoutInfos[1]);
+         }},
+        {"no layouts", [](auto &l) { l.layoutInfos.clear(); }},
+    };
+    RLayoutInfosText message;
+    slothjson::RRtcLayoutInfos_t layouts = gallery("2");
+    for (const auto &[name, change] : steps) {
+        change(layouts);
+        std::string expected;
+        ASSERT_TRUE(slothjson::dump_to_string(layouts, expected)) << name;
+        slothjson::RRtcLayoutInfos_t written = layouts;
+        const std::string &text = message.write(written);
+        EXPECT_EQ(text, expected) << name;
+        EXPECT_EQ(message.text(), expected) << name;
+        EXPECT_TRUE(message.isSame(layouts)) << name;
+    }
+    // Forgotten, the same layouts count as new once; the text stays.
+    message.forget();
+    EXPECT_FALSE(message.isSame(layouts));
+    slothjson::RRtcLayoutInfos_t again = layouts;
+    message.write(again);
+    EXPECT_TRUE(message.isSame(layouts));
+    std::string expected;
+    ASSERT_TRUE(slothjson::dump_to_string(layouts, expected));
+    EXPECT_EQ(message.text(), expected);
 }

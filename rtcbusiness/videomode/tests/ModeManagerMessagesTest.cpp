@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
@@ -124,4 +125,85 @@ TEST_F(StepLogTest, EveryLayoutHandedToTheEngineIsALineOfTheStepLog)
     manager->terminalListChanged();
     EXPECT_EQ(engine.layouts.size(), 3u);
     EXPECT_EQ(log.lines.size(), 2u);
+}
+
+namespace {
+
+// The current layouts as the user interface receives them, on three
+// screens, the main one in the gallery.
+class LayoutMessageTest : public modetest::ModeManagerRig
+{
+protected:
+    static constexpr const char *kCurrent =
+        "zq:rmessage:endpoint:razuvoda:layout:layouts:id:current";
+    std::vector<std::string> pushed()
+    {
+        std::vector<std::string> out;
+        for (const auto &m : ui.pushesOf(kCurrent))
+            out.push_back(m.data);
+        return out;
+    }
+    // What the record writer makes of the current layouts now.
+    std::string written()
+    {
+        slothjson::RRtcLayoutInfos_t infos;
+        manager->getCurrentlayouts({"1"}, infos);
+        return modetest::encoded(infos);
+    }
+    // The selection thread binds a terminal to a tile of the main screen.
+    void bind(int rectId, uint32_t terminal)
+    {
+        RRtcRectSelectBean bean = cache.findRectSelectByRectId(10001, rectId);
+        bean.setTermId(terminal == 0 ? RTermSrcId()
+                                     : RTermSrcId(terminal, 0, static_cast<int>(100 + terminal),
+                                                  "t" + std::to_string(terminal)));
+        cache.updateRectSelectBean(10001, bean);
+    }
+};
+
+} // namespace
+
+// Every message after the first copies the text of the tiles that stayed the
+// same: whatever changed on the main screen of three, the message is the one
+// a full write gives.
+TEST_F(LayoutMessageTest, EachChangeOfTheMainScreenOfThreeReachesTheMessageInFull)
+{
+    for (uint32_t id = 5; id <= 12; ++id)
+        modetest::joinTerminal(cache, id);
+    show(3);
+    manager->setLocalLayout(10001, 0, {}, false);
+    ASSERT_EQ(cache.selectModeLayoutStyle(10001), 0);
+    ASSERT_GE(cache.selectRect(10001).size(), 6u);
+    ASSERT_FALSE(pushed().empty());
+    EXPECT_EQ(pushed().back(), written());
+
+    // What the pass itself changes on the main screen: the tiles, a place
+    // a requested layout fixes and frees; the tiles the selection thread
+    // bound meanwhile go out with it.
+    const std::vector<std::pair<const char *, std::function<void()>>> steps = {
+        {"a terminal joined: a tile more", [&] { modetest::joinTerminal(cache, 13); }},
+        {"terminal 3 fixed in the third tile",
+         [&] { manager->setLocalLayout(10001, 0, {modetest::fixedRect(2, 3)}, false); }},
+        {"the other tiles bound, then terminal 3 left",
+         [&] {
+             for (int rect : {0, 1, 3, 4})
+                 bind(rect, static_cast<uint32_t>(rect + 5));
+             cache.removeItem(3);
+         }},
+        {"two left: a tile fewer",
+         [&] {
+             cache.removeItem(13);
+             cache.removeItem(12);
+         }},
+    };
+    for (const auto &[name, change] : steps) {
+        const std::size_t before = pushed().size();
+        change();
+        manager->terminalListChanged();
+        ASSERT_EQ(pushed().size(), before + 1) << name;
+        EXPECT_EQ(pushed().back(), written()) << name;
+        // The same pass again changes nothing and sends nothing.
+        manager->terminalListChanged();
+        EXPECT_EQ(pushed().size(), before + 1) << name;
+    }
 }
