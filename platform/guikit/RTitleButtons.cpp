@@ -115,6 +115,9 @@ public:
         case QEvent::Hide:
         case QEvent::ShowToParent:
         case QEvent::HideToParent:
+        case QEvent::StyleChange:
+        case QEvent::Polish:
+            // A sheet applied later sizes the buttons again: placed after it.
             if (watched == m_strip || event->type() != QEvent::Resize)
                 place();
             break;
