@@ -1,6 +1,7 @@
 #include "player/RPlayTitleWidget.h"
 
 #include "platform/corelib/RLog.h"
+#include "platform/guikit/RTitleButtons.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QHBoxLayout>
@@ -74,6 +75,8 @@ RPlayTitleWidget::RPlayTitleWidget(QWidget *parent)
     for (QPushButton *b : findChildren<QPushButton *>())
         connect(b, &QPushButton::pressed, this, &RPlayTitleWidget::slot_onButtonPressed);
     setFixedHeight(static_cast<int>(32 * m_ratio));
+    // At the place every window of the programs keeps its title buttons.
+    placeTitleButtons(back, {m_min, m_max, m_close}, m_ratio);
 }
 
 QWidget *RPlayTitleWidget::targetWindow() const

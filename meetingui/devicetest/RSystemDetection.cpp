@@ -2,6 +2,7 @@
 
 #include "foundation/ui/UiHelpers.h"
 #include "meetingui/devicetest/RNetworkTest.h"
+#include "platform/guikit/RScaledLength.h"
 
 #include <QFontMetrics>
 #include <QFormLayout>
@@ -13,6 +14,9 @@ RSystemDetection::RSystemDetection(QWidget *parent)
 {
     setObjectName(QStringLiteral("RSystemDetection"));
     auto *form = new QFormLayout(this);
+    // Captions of both languages end at different places; the values keep
+    // one clear gap from the widest of them.
+    form->setHorizontalSpacing(scaledLength(16, Lomadex::displayRadio()));
     const auto row = [this, form](const char *name, const QString &caption) {
         auto *value = new QLabel(this);
         value->setObjectName(QLatin1String(name));

@@ -4,10 +4,13 @@
 #include "platform/guikit/RScaledLength.h"
 #include "platform/guikit/RSkinIcon.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QSpacerItem>
 
 void dressTitleButtons(QPushButton *minimise, QPushButton *close, float ratio)
 {
@@ -39,4 +42,139 @@ void RTitleStripScale::apply(const Parts &parts, float ratio)
         parts.title->setFont(QFont());
     scaleWidgetFont(parts.title, ratio);
     m_titleGrown = ratio != 1.0F;
+}
+
+QRect RTitleButtonPlace::rect(int fromRight, int stripWidth, float ratio)
+{
+    const int size = scaledLength(kSize, ratio);
+    const int step = size + scaledLength(kGap, ratio);
+    const int right = stripWidth - scaledLength(kRight, ratio);
+    return QRect(right - size - fromRight * step, scaledLength(kTop, ratio), size, size);
+}
+
+namespace {
+
+// Takes `widget` out of whichever layout under `layout` holds it; returns
+// that layout, or null.
+QLayout *takeFromLayout(QLayout *layout, QWidget *widget)
+{
+    if (!layout)
+        return nullptr;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == widget) {
+            delete layout->takeAt(i);
+            return layout;
+        }
+        if (QLayout *held = takeFromLayout(item->layout(), widget))
+            return held;
+    }
+    return nullptr;
+}
+
+// Places the buttons of one strip and keeps them there.
+class RTitleButtonKeeper : public QObject
+{
+public:
+    explicit RTitleButtonKeeper(QWidget *strip)
+        : QObject(strip)
+        , m_strip(strip)
+    {
+        setObjectName(QStringLiteral("RTitleButtonKeeper"));
+        strip->installEventFilter(this);
+    }
+
+    // Called again (a new ratio, other buttons), it keeps the room it made.
+    void keep(const QList<QPushButton *> &buttons, float ratio)
+    {
+        m_ratio = ratio;
+        for (QPushButton *button : buttons) {
+            if (!button || m_buttons.contains(button))
+                continue;
+            m_buttons.append(button);
+            QLayout *held = takeFromLayout(
+                button->parentWidget() ? button->parentWidget()->layout() : nullptr, button);
+            // The room the buttons had stays free in the layout that held them.
+            if (held && !m_roomLayout) {
+                if (auto *box = qobject_cast<QBoxLayout *>(held)) {
+                    m_room = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+                    box->addSpacerItem(m_room);
+                    m_roomLayout = box;
+                }
+            }
+            button->installEventFilter(this);
+        }
+        place();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        case QEvent::StyleChange:
+        case QEvent::Polish:
+            // A sheet applied later sizes the buttons again: placed after it.
+            if (watched == m_strip || event->type() != QEvent::Resize)
+                place();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void place()
+    {
+        if (!m_strip)
+            return;
+        int fromRight = 0;
+        for (int i = m_buttons.size() - 1; i >= 0; --i) {
+            QPushButton *button = m_buttons.at(i);
+            if (!button || button->isHidden())
+                continue;
+            const QRect at = RTitleButtonPlace::rect(fromRight++, m_strip->width(), m_ratio);
+            button->setFixedSize(at.size());
+            QWidget *parent = button->parentWidget();
+            const QPoint origin = parent && parent != m_strip.data()
+                                      ? parent->mapFrom(m_strip.data(), at.topLeft())
+                                      : at.topLeft();
+            button->move(origin);
+            button->raise();
+        }
+        if (m_room && m_roomLayout) {
+            const int width =
+                fromRight == 0
+                    ? 0
+                    : m_strip->width() -
+                          RTitleButtonPlace::rect(fromRight - 1, m_strip->width(), m_ratio).left();
+            if (m_room->sizeHint().width() != width) {
+                m_room->changeSize(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+                m_roomLayout->invalidate();
+            }
+        }
+    }
+
+    QPointer<QWidget> m_strip;
+    QList<QPointer<QPushButton>> m_buttons;
+    float m_ratio = 1.0F;
+    QSpacerItem *m_room = nullptr; // owned by m_roomLayout
+    QPointer<QBoxLayout> m_roomLayout;
+};
+
+} // namespace
+
+void placeTitleButtons(QWidget *strip, const QList<QPushButton *> &buttons, float ratio)
+{
+    if (!strip)
+        return;
+    auto *keeper = dynamic_cast<RTitleButtonKeeper *>(strip->findChild<QObject *>(
+        QStringLiteral("RTitleButtonKeeper"), Qt::FindDirectChildrenOnly));
+    if (!keeper)
+        keeper = new RTitleButtonKeeper(strip);
+    keeper->keep(buttons, ratio);
 }

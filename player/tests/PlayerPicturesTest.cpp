@@ -6,6 +6,7 @@
 #include "player/RMediaPlayListWidget.h"
 #include "testsupport/GtestWait.h"
 
+#include "platform/guikit/tests/TitleButtonChecks.h"
 #include "testsupport/Pictures.h"
 
 #include <QCoreApplication>
@@ -64,6 +65,9 @@ TEST_F(PlayerPictures, TheIdleWindow)
     open();
     ASSERT_FALSE(HasFatalFailure());
     pictures::expectPicture(window.get(), QStringLiteral("player"));
+    expectTitleButtonsInPlace(window.get(), {"btnMin", "btnMax", "btnClose"},
+                              pictures::ratio() == QLatin1String("1.5x") ? 1.5F : 1.0F,
+                              1); // inside the window's one-pixel frame
     pictures::expectNoCutTexts(window.get());
 }
 

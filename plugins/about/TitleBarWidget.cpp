@@ -1,5 +1,8 @@
 #include "plugins/about/TitleBarWidget.h"
 
+#include "foundation/ui/UiHelpers.h"
+#include "platform/guikit/RTitleButtons.h"
+
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -66,6 +69,8 @@ TitleBarWidget::TitleBarWidget(QWidget *parent)
     horizontalLayout3->addLayout(horizontalLayout2);
     for (QPushButton *button : {m_btnSetting, m_btnMin, m_btnClose})
         button->setFocusPolicy(Qt::NoFocus);
+    // At the place every window of the program keeps its title buttons.
+    placeTitleButtons(titleWidget, {m_btnSetting, m_btnMin, m_btnClose}, Lomadex::displayRadio());
 
     setAttribute(Qt::WA_StyledBackground);
     setWindowTitle(tr("TitleBarWidget"));

@@ -171,6 +171,7 @@ UlmavinPage::UlmavinPage(QWidget *parent)
     // The window's own buttons on this page: the kit's pictures (the sheet
     // sizes the buttons and paints their hover, not their glyphs).
     dressTitleButtons(m_titleBar->minButton(), m_titleBar->closeButton(), m_ratio);
+    placeTitleButtons(m_titleBar, {m_titleBar->minButton(), m_titleBar->closeButton()}, m_ratio);
     m_search->setAccessibleName(QStringLiteral("searchEdit"));
     m_search->setObjectName(QStringLiteral("RCustomSearchLineEdit"));
     m_search->setPlaceholderText(tr("Search"));

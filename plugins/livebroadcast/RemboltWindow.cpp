@@ -1,9 +1,11 @@
 #include "plugins/livebroadcast/RemboltWindow.h"
 
 #include "app/messages/RMessageTool.h"
+#include "foundation/ui/UiHelpers.h"
 #include "messages/RMessageStringInt_t.h"
 #include "messages/RMessage_t.h"
 #include "messages/RServerDomainInfo_t.h"
+#include "platform/guikit/RScaledLength.h"
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
 #include "platform/tls/RTlsPolicyQt.h"
@@ -156,6 +158,11 @@ void RemboltWindow::slot_messageReceived(std::string text)
         m_view->setAttribute(Qt::WA_DeleteOnClose);
         m_view->setPage(new RemboltLivePage(m_view));
         m_view->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+        // Sized and drawn for the screen as the program's other windows are:
+        // Qt's default 640x480 looks small on a wider screen.
+        const float ratio = Lomadex::displayRadio();
+        m_view->resize(scaledLength(640, ratio), scaledLength(480, ratio));
+        m_view->setZoomFactor(ratio);
         // The window is named by the live page (its subject), not by the
         // program.
         connect(m_view.data(), &QWebEngineView::titleChanged, m_view.data(),

@@ -177,6 +177,10 @@ void VersionUpdateWidget::initUi()
     m_pForceTip = new VersionWidget(this);
     m_pForceTip->hide();
     m_pHomepageTip = new VersionWidget(this);
+    // Only a forced update holds the program until it is answered: an offer
+    // the user may put off leaves the home window answering ("Return to
+    // Meeting" while a meeting runs).
+    m_pHomepageTip->setWindowModality(Qt::NonModal);
     m_pHomepageTip->hide();
     m_pProgressBar = new RProgressBar(this);
     m_pProgressBar->setTitleText(tr("Update"));
@@ -184,6 +188,7 @@ void VersionUpdateWidget::initUi()
     styleProgressWindow();
     m_pProgressBar->hide();
     m_pUpdateTip = new VersionWidget(this);
+    m_pUpdateTip->setWindowModality(Qt::NonModal);
     m_pUpdateTip->hide();
 
     connect(m_pFailureTip, &RupdateVersionWidget::closeButtonClicked, this,

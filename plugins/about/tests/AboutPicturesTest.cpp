@@ -2,6 +2,7 @@
 // frame's More menu, in a program folder of its own with the built
 // translations, checked by its picture and for texts that do not fit.
 #include "platform/corelib/RApp.h"
+#include "platform/guikit/tests/TitleButtonChecks.h"
 #include "platform/plugincore/VarnostPlugin.h"
 #include "platform/plugincore/VarnostPluginInterface.h"
 #include "platform/plugincore/ZQLoginConfig.h"
@@ -84,6 +85,8 @@ TEST(AboutPictures, TheAboutBox)
         QPainter(&picture).fillRect(place, Qt::magenta);
     }
     pictures::expectImage(picture, QStringLiteral("about"));
+    expectTitleButtonsInPlace(box, {"btnSetting", "btnMin", "btnClose"},
+                              pictures::ratio() == QLatin1String("1.5x") ? 1.5F : 1.0F);
     pictures::expectNoCutTexts(box);
 
     root->destoryPlugin();

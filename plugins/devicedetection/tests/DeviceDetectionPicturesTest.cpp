@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFormLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -52,6 +53,26 @@ QImage withoutTheServerRow(QWidget *window)
                          QColor(0x80, 0x80, 0x80));
     }
     return image;
+}
+
+// Every caption of the system page ends a clear gap before its value, the
+// widest caption of either language included.
+void expectCaptionsApartFromValues(QWidget *wizard)
+{
+    const int gap = pictures::ratio() == QLatin1String("1.5x") ? 24 : 16;
+    for (const char *name : {"accountValue", "serverValue", "proxyValue", "networkValue"}) {
+        auto *value = wizard->findChild<QLabel *>(QLatin1String(name));
+        ASSERT_NE(value, nullptr) << name;
+        auto *form = qobject_cast<QFormLayout *>(value->parentWidget()->layout());
+        ASSERT_NE(form, nullptr) << name;
+        QWidget *caption = form->labelForField(value);
+        ASSERT_NE(caption, nullptr) << name;
+        const QRect text = caption->geometry();
+        const int drawnEnd = text.left() + caption->fontMetrics().horizontalAdvance(
+                                               qobject_cast<QLabel *>(caption)->text());
+        EXPECT_GE(value->geometry().left() - drawnEnd, gap)
+            << name << ": " << qobject_cast<QLabel *>(caption)->text().toStdString();
+    }
 }
 
 TEST(DeviceDetectionPictures, EachPageAsItsEntryShowsIt)
@@ -129,6 +150,8 @@ TEST(DeviceDetectionPictures, EachPageAsItsEntryShowsIt)
         ASSERT_EQ(entries->currentRow(), row);
         // Showing the system page asks again and tests the server again.
         QUENLOR_WAIT_UNTIL(tested());
+        if (row == 0)
+            expectCaptionsApartFromValues(wizard);
         pictures::expectImage(withoutTheServerRow(wizard), QString::fromLatin1(names[row]));
         pictures::expectNoCutTexts(wizard);
     }

@@ -6,6 +6,7 @@
 #include "platform/guikit/RLiveDetailWgt.h"
 #include "platform/guikit/RSkinIcon.h"
 #include "platform/guikit/RTipDialog.h"
+#include "platform/guikit/RTitleButtons.h"
 #include "plugins/live/LiveMessages.h"
 #include "render/RAbstractRenderCallback.h"
 #include "render/ROpenglRenderWidget.h"
@@ -93,7 +94,6 @@ RLPTitleBar::RLPTitleBar(QWidget *parent)
         b->setFocusPolicy(Qt::NoFocus);
         b->setFlat(true);
         b->setIconSize(icon);
-        b->setFixedSize(int(28 * ratio), int(28 * ratio));
     }
     setMaximized(false);
     row->addWidget(m_theme, 1);
@@ -109,6 +109,8 @@ RLPTitleBar::RLPTitleBar(QWidget *parent)
         Q_EMIT signal_buttonClicked(m_max->property("maximized").toBool() ? eNormal : eMax);
     });
     connect(m_close, &QPushButton::clicked, this, [this] { Q_EMIT signal_buttonClicked(eClose); });
+    // At the place every window of the program keeps its title buttons.
+    placeTitleButtons(this, {m_min, m_max, m_close}, ratio);
 }
 
 RSkinIcon::Colours RLPTitleBar::buttonColours()

@@ -9,6 +9,7 @@
 #include "messages/RSandripLoginReq_t.h"
 #include "platform/guikit/RClickableLabel.h"
 #include "platform/guikit/RLiveDetailWgt.h"
+#include "platform/guikit/tests/TitleButtonChecks.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "plugins/live/PelmarkLivePage.h"
@@ -164,6 +165,8 @@ TEST(LivePictures, TheServiceListAndTheWatchWindow)
     QUENLOR_WAIT_UNTIL(window && window->framesShown() > 0);
     pictures::expectImage(blanked(window, {window->renderPage(), window->bottomBar()->timeLabel()}),
                           QStringLiteral("watch"));
+    // Inside the window's one-pixel frame.
+    expectTitleButtonsInPlace(window, {"btnMin", "btnMax", "btnClose"}, ratio, 1);
     pictures::expectNoCutTexts(window);
 
     // The live's details, opened from the title bar as the user opens them:

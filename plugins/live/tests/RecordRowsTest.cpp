@@ -410,6 +410,32 @@ TEST_F(RecordFolder, RowsShowTheirRecordAndTheButtonsWhereTheyArePainted)
     EXPECT_FALSE(list.listView()->currentIndex().isValid());
 }
 
+// The pointer over a row, as the platform delivers it, paints the row's
+// hover look with its "View record" button: the list's viewport asks for
+// hover events (without them the button never showed in the program).
+TEST_F(RecordFolder, ThePointerOverARowPaintsItsButtons)
+{
+    settings(true, true, true);
+    RRecordlistWidget list;
+    list.setStyleSheet(LiveStyle::sheet(1.0f));
+    list.resize(656, 400);
+    list.setRecords(reply({record(1), record(2)}));
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list, ::testsupport::kWaitLimitMs));
+    QWidget *viewport = list.listView()->viewport();
+    const QRect row = list.listView()->visualRect(list.index(0));
+    ASSERT_TRUE(row.isValid());
+    QTest::mouseMove(list.windowHandle(), viewport->mapTo(&list, QPoint(10, row.bottom() + 200)));
+    QCoreApplication::processEvents();
+    const QImage rest = viewport->grab().toImage();
+    QTest::mouseMove(list.windowHandle(), viewport->mapTo(&list, row.center()));
+    QUENLOR_WAIT_UNTIL(viewport->grab().toImage() != rest);
+    // Only the row under the pointer changed.
+    const QImage hovered = viewport->grab().toImage();
+    const QRect second = list.listView()->visualRect(list.index(1));
+    EXPECT_EQ(hovered.copy(second), rest.copy(second));
+}
+
 // A refill tells the view its rows went: no selection survives on a row the
 // new list does not have, and the rows appended after it are all shown.
 TEST_F(RecordFolder, ARefillLeavesNoSelectionOnAVanishedRow)

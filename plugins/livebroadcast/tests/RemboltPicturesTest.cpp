@@ -90,6 +90,9 @@ TEST(RemboltPictures, ThePlayingLivePage)
                         !picture.isNull() && picture.pixelColor(picture.width() / 2, 20) ==
                                                  QColor(0x1f, 0x23, 0x29)));
     EXPECT_EQ(view->windowTitle(), QString::fromUtf8(chinese ? "产品发布会" : "Product launch"));
+    // The window grows with the screen's ratio as the program's others do.
+    const bool wide = pictures::ratio() == QLatin1String("1.5x");
+    EXPECT_EQ(view->size(), wide ? QSize(960, 720) : QSize(640, 480));
     pictures::expectImage(picture, QStringLiteral("live"));
     view->close();
 }

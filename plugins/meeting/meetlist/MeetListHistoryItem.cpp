@@ -88,9 +88,12 @@ MeetListHistoryItem::MeetListHistoryItem(QWidget *parent)
     m_line->setFont(QFont(QStringLiteral("Microsoft YaHei UI")));
     m_more = new QPushButton(m_widget);
     m_more->setObjectName(QStringLiteral("morepushButton"));
-    actions->addWidget(m_join);
+    // Two small buttons centred on the row: a label would otherwise fill the
+    // row's height while the push button keeps its own.
+    m_join->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    actions->addWidget(m_join, 0, Qt::AlignVCenter);
     actions->addWidget(m_line);
-    actions->addWidget(m_more);
+    actions->addWidget(m_more, 0, Qt::AlignVCenter);
     right->addLayout(actions);
     row->addLayout(right);
 
@@ -199,6 +202,10 @@ void MeetListHistoryItem::setHoverState(bool hovered)
         m_more->show();
         m_join->setText(tr("Join Meeting  "));
         m_join->show();
+        // One height for both, whichever of label and button draws taller.
+        const int height = qMax(m_join->sizeHint().height(), m_more->sizeHint().height());
+        m_join->setFixedHeight(height);
+        m_more->setFixedHeight(height);
     } else {
         m_host->show();
         m_time->show();

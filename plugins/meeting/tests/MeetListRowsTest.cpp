@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 using namespace Pelmark;
@@ -158,6 +160,43 @@ TEST(MeetListRowItem, TitleTagAndHoverLook)
             EXPECT_TRUE(title->text().endsWith(QChar(0x2026)));
         }
         EXPECT_LE(title->sizeHint().width(), title->width()) << "the text fits its label";
+    }
+}
+
+// The hover look's two actions are small buttons of one height, centred on
+// the row, however tall the row is drawn.
+TEST(MeetListRowItem, JoinAndMoreAreButtonsOfOneHeightCentredOnTheRow)
+{
+    MeetListHistoryItem item;
+    item.setClock([] { return kNow; });
+    MeetListItemData d;
+    d.confName = "Plan";
+    d.thirdConfId = "81234567";
+    d.startTime = "2026-05-03 09:00:00";
+    item.setItemData(d);
+    item.setHoverState(true);
+    item.show();
+    auto *join = item.findChild<QLabel *>("labelJoin");
+    auto *more = item.findChild<QPushButton *>("morepushButton");
+    ASSERT_NE(join, nullptr);
+    ASSERT_NE(more, nullptr);
+    for (int height : {61, 90, 180}) {
+        SCOPED_TRACE(height);
+        item.resize(652, height);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        ASSERT_TRUE(join->isVisible());
+        ASSERT_TRUE(more->isVisible());
+        EXPECT_EQ(join->height(), more->height());
+        EXPECT_LT(join->height(), 50) << "a button, not a band across the row";
+        EXPECT_EQ(join->fontInfo().pixelSize(), more->fontInfo().pixelSize());
+        const int rowCentre = item.height() / 2;
+        for (QWidget *button : {static_cast<QWidget *>(join), static_cast<QWidget *>(more)}) {
+            const QRect at(button->mapTo(&item, QPoint(0, 0)), button->size());
+            EXPECT_LE(std::abs(at.center().y() - rowCentre), 1)
+                << button->objectName().toStdString();
+        }
+        EXPECT_GE(join->sizeHint().width(),
+                  QFontMetrics(join->font()).horizontalAdvance(join->text()));
     }
 }
 

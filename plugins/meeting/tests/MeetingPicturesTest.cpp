@@ -25,6 +25,7 @@
 #include "messages/RPersonalInfo_t.h"
 #include "messages/RPluginLoadedInfo_t.h"
 #include "messages/RRtcLoginUserData_t.h"
+#include "platform/guikit/tests/TitleButtonChecks.h"
 #include "testsupport/Pictures.h"
 
 #include <QCoreApplication>
@@ -155,6 +156,10 @@ TEST_F(MeetingPictures, TheJoinPageWithItsHistory)
     ASSERT_EQ(join->historyWidget()->list()->count(), 2);
     ASSERT_TRUE(join->inputLineEdit()->isVisible());
     pictures::expectPicture(home.get(), QStringLiteral("join"));
+    // The page's own strip keeps them where every strip does.
+    expectTitleButtonsInPlace(join->findChild<QWidget *>(QStringLiteral("meetingHeader")),
+                              {"minBtn", "closeBtn"},
+                              pictures::ratio() == QLatin1String("1.5x") ? 1.5F : 1.0F);
     pictures::expectNoCutTexts(home.get());
 }
 

@@ -1,6 +1,7 @@
 #include "plugins/meeting/widgets/MeetingHeader.h"
 
 #include "platform/guikit/RSkinIcon.h"
+#include "platform/guikit/RTitleButtons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,7 +52,6 @@ QString MeetingHeader::title() const
 void MeetingHeader::setRatio(float ratio)
 {
     setFixedHeight(int(56 * ratio));
-    // The window buttons keep off the window's corner, as the home window's.
     m_layout->setContentsMargins(int(24 * ratio), 0, int(16 * ratio), 0);
     m_layout->setSpacing(int(4 * ratio));
     // The shared window icons, grey turning blue under the pointer.
@@ -60,10 +60,10 @@ void MeetingHeader::setRatio(float ratio)
     const QSize icon(int(16 * ratio), int(16 * ratio));
     m_min->setIcon(RSkinIcon::icon(QStringLiteral("window-minimize"), icon, colours));
     m_close->setIcon(RSkinIcon::icon(QStringLiteral("window-close"), icon, colours));
-    for (QPushButton *b : {m_min, m_close}) {
+    for (QPushButton *b : {m_min, m_close})
         b->setIconSize(icon);
-        b->setFixedSize(int(28 * ratio), int(28 * ratio));
-    }
+    // At the place every window of the program keeps its title buttons.
+    placeTitleButtons(this, {m_min, m_close}, ratio);
 }
 
 } // namespace Pelmark

@@ -172,6 +172,40 @@ TEST_F(Controller, EachAnswerGivesItsReportAndItsPrompt)
                                                  report([](auto &r) { r.networkerror = true; })}));
 }
 
+// An offer the user may put off leaves the program's other windows
+// answering while it shows (the home window's "Return to Meeting" during a
+// meeting); only a forced update holds them until it is answered. The
+// click comes through the window system, where modality is decided.
+TEST_F(Controller, OnlyAForcedUpdateHoldsTheOtherWindows)
+{
+    const struct
+    {
+        const char *name;
+        bool force;
+        int clicks; // that reach the other window
+    } cases[] = {{"offer", false, 1}, {"forced", true, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        widget.reset();
+        widget = std::make_unique<VersionUpdateWidget>(&config);
+        QWidget home;
+        auto *back = new QPushButton(QStringLiteral("Return to Meeting"), &home);
+        back->setGeometry(20, 20, 160, 36);
+        home.setGeometry(50, 50, 300, 200);
+        home.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&home, ::testsupport::kWaitLimitMs));
+        QSignalSpy clicked(back, &QPushButton::clicked);
+        widget->slot_onCheckVersionSucceed(
+            QVariant::fromValue(answer(true, "9.1.0", c.force, false)));
+        Fanlowe::VersionWidget *tip = c.force ? widget->forceTip() : widget->updateTip();
+        ASSERT_TRUE(tip->isVisible());
+        QTest::mouseClick(home.windowHandle(), Qt::LeftButton, {}, back->geometry().center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(clicked.count(), c.clicks);
+        EXPECT_TRUE(tip->isVisible()) << "the tip stays until it is answered";
+    }
+}
+
 // An installed version that cannot be read: no offer, forced or not, and
 // the window says why, from the login's check and the home page's alike.
 TEST_F(Controller, AnUnreadableOwnVersionOffersNothingAndSaysSo)
