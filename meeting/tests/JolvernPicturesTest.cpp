@@ -25,8 +25,12 @@
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/presenters/RMeetingLayoutSource.h"
 #include "meetingui/settings/Acquen.h"
+#include "meetingui/settings/RAudioComponent.h"
+#include "meetingui/settings/RAudioDeviceMenu.h"
 #include "meetingui/settings/RPanelRecvStreamInfo.h"
 #include "meetingui/settings/RPanelStatisticsSynopsisPage.h"
+#include "meetingui/settings/RVideoComponent.h"
+#include "meetingui/settings/RVideoDeviceMenu.h"
 #include "meetingui/settings/SystemSettingGraphicButton.h"
 #include "meetingui/sharing/PelmarkShareBarWidget.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
@@ -63,6 +67,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -396,6 +401,49 @@ TEST_F(JolvernPictures, TheMainPageWithThePeers)
     expectWindow(QStringLiteral("main"));
 }
 
+// The arrows beside Microphone and Video open the device menus: white, in
+// the look of the meeting's other menus, every entry inside the menu and
+// every text whole.
+TEST_F(JolvernPictures, TheDeviceMenus)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    const struct
+    {
+        QWidget *arrow;
+        std::function<QWidget *()> menu;
+        const char *picture;
+    } cases[] = {
+        {m.ui->audio.moreButton(), [&] { return static_cast<QWidget *>(m.ui->audio.deviceMenu()); },
+         "microphone-menu"},
+        {m.ui->video.moreButton(), [&] { return static_cast<QWidget *>(m.ui->video.deviceMenu()); },
+         "camera-menu"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.picture);
+        ASSERT_NO_FATAL_FAILURE(click(c.arrow));
+        QWidget *menu = c.menu();
+        ASSERT_NO_FATAL_FAILURE(waitShown(menu));
+        pictures::settle();
+        // White under the section title, not the plain style's grey.
+        const QImage drawn = menu->grab().toImage();
+        const QPoint corner(menu->width() - 4, 4);
+        EXPECT_EQ(drawn.pixelColor(corner * drawn.devicePixelRatio()), QColor(Qt::white));
+        for (QWidget *child : menu->findChildren<QWidget *>()) {
+            if (!child->isVisibleTo(menu)) {
+                continue;
+            }
+            const QRect at(child->mapTo(menu, QPoint(0, 0)), child->size());
+            EXPECT_TRUE(menu->rect().contains(at))
+                << child->objectName().toStdString() << " " << at.x() << "," << at.y() << " "
+                << at.width() << "x" << at.height() << " in a menu " << menu->width() << " wide";
+        }
+        expectScreen(QString::fromLatin1(c.picture), menu);
+        menu->hide();
+    }
+}
+
 TEST_F(JolvernPictures, MutedWithTheCameraOff)
 {
     if (pictures::runInChildren())
@@ -712,24 +760,6 @@ TEST_F(JolvernPictures, TheOwnTileWithTheCameraOff)
     pictures::expectNoCutTexts(window());
 }
 
-namespace {
-
-// The own first screen shared, picked as the share chooser's first tile
-// reports it: the share window's bar at the top of the screen.
-void shareFirstScreen(meetingtest::JoinedMeeting &m)
-{
-    QScreen *first = QGuiApplication::screens().at(0);
-    m.ui->share.slot_onApplyShare(1, false, false, QString(), 0, first->name());
-    auto *shareWindow = m.ui->shareWindow();
-    ASSERT_NE(shareWindow, nullptr);
-    QWidget *bar = shareWindow->shareBar()->controlToolbar();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible(); }, 30000))
-        << "the share never showed its bar";
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar->window(), ::testsupport::kWaitLimitMs));
-}
-
-} // namespace
-
 // While the own screen is shared: the bar at the top of the screen with
 // its buttons, as the screen shows it.
 TEST_F(JolvernPictures, TheShareBarWhileSharing)
@@ -737,7 +767,7 @@ TEST_F(JolvernPictures, TheShareBarWhileSharing)
     if (pictures::runInChildren())
         return;
     ASSERT_NO_FATAL_FAILURE(open());
-    ASSERT_NO_FATAL_FAILURE(shareFirstScreen(m));
+    ASSERT_NO_FATAL_FAILURE(m.shareFirstScreen());
     auto *bars = m.ui->shareWindow()->shareBar();
     QWidget *control = bars->controlToolbar();
     QWidget *top = bars->topBar();
@@ -765,7 +795,7 @@ TEST_F(JolvernPictures, TheAnnotationTools)
     if (pictures::runInChildren())
         return;
     ASSERT_NO_FATAL_FAILURE(open());
-    ASSERT_NO_FATAL_FAILURE(shareFirstScreen(m));
+    ASSERT_NO_FATAL_FAILURE(m.shareFirstScreen());
     auto *shareWindow = m.ui->shareWindow();
     auto *control = shareWindow->shareBar()->controlToolbar();
     ASSERT_NO_FATAL_FAILURE(

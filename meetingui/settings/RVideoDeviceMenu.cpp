@@ -56,6 +56,7 @@ RVideoDeviceMenu::RVideoDeviceMenu(QWidget *parent)
     outer->addSpacerItem(new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_StyledBackground);
     m_ratio = Wendrill::displayRadio();
     m_titleLabel->setText(tr("VideoList"));
     m_title->setFixedHeight(scaled(m_ratio, 24));

@@ -13,7 +13,9 @@ namespace Zq::RDaveVOView {
 QString skinStyleSheetPath(const QString &normal, const QString &hd, const QString &skin,
                            float ratio);
 QString readStyleSheet(const QString &path);
-// The tool-bar pop-ups' sheet (RMainWindow.qss) for a skin.
+// The tool-bar pop-ups' sheet (RMainWindow.qss) for a skin; with no skin
+// installed, the device menus' own (their rows included), grown by the
+// ratio.
 QString meetingWindowStyleSheet(const QString &skin, float ratio);
 // Sets the application style on the widget again, so that selectors on
 // its dynamic properties ("CurStyle", "MouseState") apply.
