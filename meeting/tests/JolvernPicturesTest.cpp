@@ -533,6 +533,14 @@ TEST_F(JolvernPictures, TheLayoutWindow)
     ASSERT_NO_FATAL_FAILURE(click(layout->layoutButton()));
     QWidget *dialog = layout->layoutWindow();
     ASSERT_NO_FATAL_FAILURE(waitShown(dialog));
+    // On the screen, not only in the window's own drawing: the body white
+    // beside the buttons (a translucent window on a desktop without a
+    // compositor showed black there).
+    pictures::settle();
+    const QImage screen = pictures::grabScreenRegion(dialog);
+    const QPoint body(dialog->width() / 20, dialog->height() / 2);
+    EXPECT_EQ(screen.pixelColor(body * screen.devicePixelRatio()), QColor(Qt::white))
+        << "the body at " << body.x() << "," << body.y() << " on the screen";
     pictures::expectPicture(dialog, QStringLiteral("layout"));
     pictures::expectNoCutTexts(dialog);
 }
