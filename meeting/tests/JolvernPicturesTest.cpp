@@ -18,6 +18,7 @@
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "meetingui/mainwindow/RFullScreenTopWidget.h"
 #include "meetingui/mainwindow/RFullTitleBarWidget.h"
+#include "meetingui/mainwindow/RLiveWidget.h"
 #include "meetingui/mainwindow/RModeratorManageMoreMenu.h"
 #include "meetingui/mainwindow/RPanelLeaveMeeting.h"
 #include "meetingui/mainwindow/RTitleBarWidget.h"
@@ -57,6 +58,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QPainter>
 #include <QPair>
@@ -442,6 +444,42 @@ TEST_F(JolvernPictures, TheDeviceMenus)
         expectScreen(QString::fromLatin1(c.picture), menu);
         menu->hide();
     }
+}
+
+// The chair's More menu's "Start live broadcast": the dialog in the look of
+// the meeting's panels, a white body, boxed fields, the kit's check boxes
+// and its blue Open button (enabled by a title, a host and a public live).
+TEST_F(JolvernPictures, TheLiveBroadcastDialog)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(prepare());
+    Zq::RDaveVOView::RLiveWidget live(nullptr);
+    auto *title = live.findChild<QLineEdit *>(QStringLiteral("projectLineEdit"));
+    auto *host = live.findChild<QLineEdit *>(QStringLiteral("OwnerLineEdit"));
+    auto *open = live.findChild<QPushButton *>(QStringLiteral("livePButton"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(host, nullptr);
+    ASSERT_NE(open, nullptr);
+    live.show();
+    ASSERT_NO_FATAL_FAILURE(waitShown(&live));
+    QTest::keyClicks(title, QStringLiteral("Weekly review"));
+    QTest::keyClicks(host, QStringLiteral("Alice"));
+    auto *shared = live.findChild<QWidget *>(QStringLiteral("checkBox_public"));
+    ASSERT_NE(shared, nullptr);
+    QTest::mouseClick(shared, Qt::LeftButton, {}, QPoint(8, shared->height() / 2));
+    ASSERT_TRUE(open->isEnabled());
+    QCursor::setPos(live.mapToGlobal(QPoint(live.width() / 2, live.height() + 40)));
+    pictures::settle();
+    const QImage drawn = live.grab().toImage();
+    const QPoint body(live.width() / 40, live.height() / 2);
+    EXPECT_EQ(drawn.pixelColor(body * drawn.devicePixelRatio()), QColor(Qt::white))
+        << "the body is the plain style's grey";
+    const QImage button = open->grab().toImage();
+    EXPECT_GT(kitBlue(button), button.width() * button.height() / 2)
+        << "the Open button is not the kit's blue";
+    pictures::expectPicture(&live, QStringLiteral("live-broadcast"));
+    pictures::expectNoCutTexts(&live);
 }
 
 TEST_F(JolvernPictures, MutedWithTheCameraOff)
