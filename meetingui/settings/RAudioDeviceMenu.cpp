@@ -356,7 +356,7 @@ void RAudioDeviceMenu::leaveEvent(QEvent *event)
 
 void RAudioDeviceMenu::updateStyle()
 {
-    setStyleSheet(meetingWindowStyleSheet(Wendrill::getAppUiStyleMeetQss(), m_ratio));
+    setStyleSheet(deviceMenuStyleSheet(Wendrill::getAppUiStyleMeetQss(), m_ratio));
     // The sheet's fonts measured at once: the width follows them.
     ensurePolished();
     adjustMenuSize();

@@ -49,7 +49,7 @@ void RDeviceSelectItem::updateStyle()
         return;
     m_skin = skin;
     ++m_styleLoads;
-    setStyleSheet(meetingWindowStyleSheet(skin, m_ratio));
+    setStyleSheet(deviceMenuStyleSheet(skin, m_ratio));
     ensurePolished();
 }
 

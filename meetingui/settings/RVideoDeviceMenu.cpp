@@ -110,7 +110,7 @@ void RVideoDeviceMenu::updateDeviceList(const std::list<rudvane::RVideoInfo> &li
 
 void RVideoDeviceMenu::loadStyleSheet()
 {
-    setStyleSheet(meetingWindowStyleSheet(Wendrill::getAppUiStyleMeetQss(), m_ratio));
+    setStyleSheet(deviceMenuStyleSheet(Wendrill::getAppUiStyleMeetQss(), m_ratio));
 }
 
 void RVideoDeviceMenu::slot_onItemClicked(QModelIndex current)

@@ -54,9 +54,14 @@ QString readStyleSheet(const QString &path)
 
 QString meetingWindowStyleSheet(const QString &skin, float ratio)
 {
-    const QString sheet = readStyleSheet(skinStyleSheetPath(
+    return readStyleSheet(skinStyleSheetPath(
         QStringLiteral(":/%1Qss/Resources/image/skin/%2/qss/RMainWindow.qss"),
         QStringLiteral(":/%1QssHD/Resources/image/skin/%2/qssHD/RMainWindowHD.qss"), skin, ratio));
+}
+
+QString deviceMenuStyleSheet(const QString &skin, float ratio)
+{
+    const QString sheet = meetingWindowStyleSheet(skin, ratio);
     return sheet.isEmpty() ? scaledStyleSheet(QString::fromLatin1(kDeviceMenuSheet), ratio) : sheet;
 }
 
