@@ -12,9 +12,14 @@
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "meetingui/mainwindow/RMainControlBarWidget.h"
 #include "meetingui/mainwindow/RMainWindow.h"
+#include "meetingui/sharing/PelmarkShareBarWidget.h"
+#include "meetingui/sharing/PelmarkShareControlBar.h"
+#include "meetingui/sharing/PelmarkShareWindow.h"
 #include "testsupport/LoopbackMeeting.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -98,6 +103,21 @@ struct JoinedMeeting
     Zq::RDaveVOView::RMainControlBarWidget *bar() const
     {
         return ui->meetingWindow()->controlBar();
+    }
+
+    // The own first screen shared, picked as the share chooser's first tile
+    // reports it: the share window's bar at the top of the screen. Call it
+    // through ASSERT_NO_FATAL_FAILURE.
+    void shareFirstScreen()
+    {
+        QScreen *first = QGuiApplication::screens().at(0);
+        ui->share.slot_onApplyShare(1, false, false, QString(), 0, first->name());
+        auto *window = ui->shareWindow();
+        ASSERT_NE(window, nullptr);
+        QWidget *control = window->shareBar()->controlToolbar();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return control->isVisible(); }, 30000))
+            << "the share never showed its bar";
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(control->window(), 30000));
     }
 };
 

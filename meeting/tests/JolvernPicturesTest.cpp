@@ -18,6 +18,7 @@
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "meetingui/mainwindow/RFullScreenTopWidget.h"
 #include "meetingui/mainwindow/RFullTitleBarWidget.h"
+#include "meetingui/mainwindow/RLiveWidget.h"
 #include "meetingui/mainwindow/RModeratorManageMoreMenu.h"
 #include "meetingui/mainwindow/RPanelLeaveMeeting.h"
 #include "meetingui/mainwindow/RTitleBarWidget.h"
@@ -25,8 +26,12 @@
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/presenters/RMeetingLayoutSource.h"
 #include "meetingui/settings/Acquen.h"
+#include "meetingui/settings/RAudioComponent.h"
+#include "meetingui/settings/RAudioDeviceMenu.h"
 #include "meetingui/settings/RPanelRecvStreamInfo.h"
 #include "meetingui/settings/RPanelStatisticsSynopsisPage.h"
+#include "meetingui/settings/RVideoComponent.h"
+#include "meetingui/settings/RVideoDeviceMenu.h"
 #include "meetingui/settings/SystemSettingGraphicButton.h"
 #include "meetingui/sharing/PelmarkShareBarWidget.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
@@ -53,6 +58,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QPainter>
 #include <QPair>
@@ -63,6 +69,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -396,6 +403,85 @@ TEST_F(JolvernPictures, TheMainPageWithThePeers)
     expectWindow(QStringLiteral("main"));
 }
 
+// The arrows beside Microphone and Video open the device menus: white, in
+// the look of the meeting's other menus, every entry inside the menu and
+// every text whole.
+TEST_F(JolvernPictures, TheDeviceMenus)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(open());
+    const struct
+    {
+        QWidget *arrow;
+        std::function<QWidget *()> menu;
+        const char *picture;
+    } cases[] = {
+        {m.ui->audio.moreButton(), [&] { return static_cast<QWidget *>(m.ui->audio.deviceMenu()); },
+         "microphone-menu"},
+        {m.ui->video.moreButton(), [&] { return static_cast<QWidget *>(m.ui->video.deviceMenu()); },
+         "camera-menu"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.picture);
+        ASSERT_NO_FATAL_FAILURE(click(c.arrow));
+        QWidget *menu = c.menu();
+        ASSERT_NO_FATAL_FAILURE(waitShown(menu));
+        pictures::settle();
+        // White under the section title, not the plain style's grey.
+        const QImage drawn = menu->grab().toImage();
+        const QPoint corner(menu->width() - 4, 4);
+        EXPECT_EQ(drawn.pixelColor(corner * drawn.devicePixelRatio()), QColor(Qt::white));
+        for (QWidget *child : menu->findChildren<QWidget *>()) {
+            if (!child->isVisibleTo(menu)) {
+                continue;
+            }
+            const QRect at(child->mapTo(menu, QPoint(0, 0)), child->size());
+            EXPECT_TRUE(menu->rect().contains(at))
+                << child->objectName().toStdString() << " " << at.x() << "," << at.y() << " "
+                << at.width() << "x" << at.height() << " in a menu " << menu->width() << " wide";
+        }
+        expectScreen(QString::fromLatin1(c.picture), menu);
+        menu->hide();
+    }
+}
+
+// The chair's More menu's "Start live broadcast": the dialog in the look of
+// the meeting's panels, a white body, boxed fields, the kit's check boxes
+// and its blue Open button (enabled by a title, a host and a public live).
+TEST_F(JolvernPictures, TheLiveBroadcastDialog)
+{
+    if (pictures::runInChildren())
+        return;
+    ASSERT_NO_FATAL_FAILURE(prepare());
+    Zq::RDaveVOView::RLiveWidget live(nullptr);
+    auto *title = live.findChild<QLineEdit *>(QStringLiteral("projectLineEdit"));
+    auto *host = live.findChild<QLineEdit *>(QStringLiteral("OwnerLineEdit"));
+    auto *open = live.findChild<QPushButton *>(QStringLiteral("livePButton"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(host, nullptr);
+    ASSERT_NE(open, nullptr);
+    live.show();
+    ASSERT_NO_FATAL_FAILURE(waitShown(&live));
+    QTest::keyClicks(title, QStringLiteral("Weekly review"));
+    QTest::keyClicks(host, QStringLiteral("Alice"));
+    auto *shared = live.findChild<QWidget *>(QStringLiteral("checkBox_public"));
+    ASSERT_NE(shared, nullptr);
+    QTest::mouseClick(shared, Qt::LeftButton, {}, QPoint(8, shared->height() / 2));
+    ASSERT_TRUE(open->isEnabled());
+    QCursor::setPos(live.mapToGlobal(QPoint(live.width() / 2, live.height() + 40)));
+    pictures::settle();
+    const QImage drawn = live.grab().toImage();
+    const QPoint body(live.width() / 40, live.height() / 2);
+    EXPECT_EQ(drawn.pixelColor(body * drawn.devicePixelRatio()), QColor(Qt::white))
+        << "the body is the plain style's grey";
+    const QImage button = open->grab().toImage();
+    EXPECT_GT(kitBlue(button), button.width() * button.height() / 2)
+        << "the Open button is not the kit's blue";
+    pictures::expectPicture(&live, QStringLiteral("live-broadcast"));
+    pictures::expectNoCutTexts(&live);
+}
+
 TEST_F(JolvernPictures, MutedWithTheCameraOff)
 {
     if (pictures::runInChildren())
@@ -485,6 +571,14 @@ TEST_F(JolvernPictures, TheLayoutWindow)
     ASSERT_NO_FATAL_FAILURE(click(layout->layoutButton()));
     QWidget *dialog = layout->layoutWindow();
     ASSERT_NO_FATAL_FAILURE(waitShown(dialog));
+    // On the screen, not only in the window's own drawing: the body white
+    // beside the buttons (a translucent window on a desktop without a
+    // compositor showed black there).
+    pictures::settle();
+    const QImage screen = pictures::grabScreenRegion(dialog);
+    const QPoint body(dialog->width() / 20, dialog->height() / 2);
+    EXPECT_EQ(screen.pixelColor(body * screen.devicePixelRatio()), QColor(Qt::white))
+        << "the body at " << body.x() << "," << body.y() << " on the screen";
     pictures::expectPicture(dialog, QStringLiteral("layout"));
     pictures::expectNoCutTexts(dialog);
 }
@@ -712,24 +806,6 @@ TEST_F(JolvernPictures, TheOwnTileWithTheCameraOff)
     pictures::expectNoCutTexts(window());
 }
 
-namespace {
-
-// The own first screen shared, picked as the share chooser's first tile
-// reports it: the share window's bar at the top of the screen.
-void shareFirstScreen(meetingtest::JoinedMeeting &m)
-{
-    QScreen *first = QGuiApplication::screens().at(0);
-    m.ui->share.slot_onApplyShare(1, false, false, QString(), 0, first->name());
-    auto *shareWindow = m.ui->shareWindow();
-    ASSERT_NE(shareWindow, nullptr);
-    QWidget *bar = shareWindow->shareBar()->controlToolbar();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible(); }, 30000))
-        << "the share never showed its bar";
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar->window(), ::testsupport::kWaitLimitMs));
-}
-
-} // namespace
-
 // While the own screen is shared: the bar at the top of the screen with
 // its buttons, as the screen shows it.
 TEST_F(JolvernPictures, TheShareBarWhileSharing)
@@ -737,7 +813,7 @@ TEST_F(JolvernPictures, TheShareBarWhileSharing)
     if (pictures::runInChildren())
         return;
     ASSERT_NO_FATAL_FAILURE(open());
-    ASSERT_NO_FATAL_FAILURE(shareFirstScreen(m));
+    ASSERT_NO_FATAL_FAILURE(m.shareFirstScreen());
     auto *bars = m.ui->shareWindow()->shareBar();
     QWidget *control = bars->controlToolbar();
     QWidget *top = bars->topBar();
@@ -765,7 +841,7 @@ TEST_F(JolvernPictures, TheAnnotationTools)
     if (pictures::runInChildren())
         return;
     ASSERT_NO_FATAL_FAILURE(open());
-    ASSERT_NO_FATAL_FAILURE(shareFirstScreen(m));
+    ASSERT_NO_FATAL_FAILURE(m.shareFirstScreen());
     auto *shareWindow = m.ui->shareWindow();
     auto *control = shareWindow->shareBar()->controlToolbar();
     ASSERT_NO_FATAL_FAILURE(

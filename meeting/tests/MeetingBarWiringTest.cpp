@@ -12,6 +12,7 @@
 #include "meetingui/mainwindow/RMainControlBarWidget.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/mainwindow/RModeratorManageMoreMenu.h"
+#include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/LoopbackMeeting.h"
@@ -164,4 +165,30 @@ TEST(MeetingBarWiring, TheChairsMoreMenuListsItsEntriesAndClosesOnEscapeAndAClic
                       QPoint(window->width() / 2, window->height() / 3));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 30000))
         << "a click elsewhere left the menu open";
+}
+
+// A share of the own screen hides the meeting window; the share bar's stop,
+// clicked as the user clicks it, ends the share and brings the window back,
+// on any desktop (nothing else shows a window the program hid).
+TEST(MeetingBarWiring, StoppingAShareFromTheShareBarBringsTheMeetingWindowBack)
+{
+    JoinedMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    QWidget *window = m.ui->meetingWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, 30000));
+    ASSERT_NO_FATAL_FAILURE(m.shareFirstScreen());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 30000))
+        << "the share left the meeting window over the shared screen";
+
+    QWidget *top = m.ui->shareWindow()->shareBar()->topBar();
+    ASSERT_NE(top, nullptr);
+    auto *stop = top->findChild<QWidget *>(QStringLiteral("stopButton"));
+    ASSERT_NE(stop, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stop->isVisible(); }, 30000));
+    QTest::mouseClick(stop, Qt::LeftButton, {}, stop->rect().center());
+    QWidget *control = m.ui->shareWindow()->shareBar()->controlToolbar();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !control->isVisible(); }, 30000))
+        << "the stop left the share bar up";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, 30000))
+        << "the meeting window stayed hidden after the share stopped";
 }

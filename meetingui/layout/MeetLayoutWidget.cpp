@@ -147,7 +147,9 @@ MeetLayoutWidget::MeetLayoutWidget(QWidget *parent)
     setFixedSize(s(560), s(440));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(defaultSkin(m_scale));
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Translucent only where a compositor blends it: on a desktop without
+    // one the window's body came out black.
+    RWindow::setTranslucentWhenComposited(this);
     m_movie = new QMovie(QStringLiteral(":/images/loading.gif"), QByteArray(), this);
     m_loadLabel->setMovie(m_movie);
     m_stack->setCurrentIndex(0);

@@ -2,6 +2,7 @@
 
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "platform/guikit/RScaledLength.h"
 #include "platform/guikit/RTipTitleBar.h"
 #include "qtcore/helpers/UiHelpers.h"
 
@@ -29,6 +30,32 @@ constexpr int kThemeMax = 40;
 constexpr int kOwnerMax = 30;
 constexpr int kPasswordMax = 20;
 constexpr int kIntroMax = 80;
+
+// The meeting's panels' look (the share chooser, the vote and chat
+// windows): a white body with a hairline edge, boxed fields that turn blue
+// with the focus, the kit's check boxes and its blue button. Written for
+// ratio 1.0 and grown by the ratio; no skin brings one.
+const char kLiveSheet[] = R"(
+QDialog#RLiveWidget { background: #FFFFFF; border: 1px solid #E5E6E8; }
+QWidget#wgt_bottom, QWidget#wgt_content { background: #FFFFFF; }
+QFrame#frame { background: transparent; border: none; }
+QLabel { background: transparent; color: #303133; font-size: 13px; }
+QLabel#fontLabel { color: #909399; font-size: 12px; }
+QLineEdit, QTextEdit { background: #FFFFFF; color: #303133; font-size: 13px;
+  border: 1px solid #DCDFE6; border-radius: 4px; }
+QLineEdit { min-height: 28px; padding: 0px 8px; }
+QTextEdit { padding: 4px; }
+QLineEdit:focus, QTextEdit:focus { border-color: #1D90FF; }
+QCheckBox { background: transparent; color: #303133; font-size: 13px; spacing: 6px; }
+QCheckBox::indicator { width: 16px; height: 16px; }
+QCheckBox::indicator:unchecked { image: url(:/quenlor/icons/invitation-check-off.svg); }
+QCheckBox::indicator:checked { image: url(:/quenlor/icons/invitation-check-on.svg); }
+QPushButton#livePButton { background: #1D90FF; color: #FFFFFF; border: none; border-radius: 4px;
+  font-size: 14px; min-width: 80px; min-height: 32px; }
+QPushButton#livePButton:hover { background: #41A9FF; }
+QPushButton#livePButton:pressed { background: #096DD9; }
+QPushButton#livePButton:disabled { background: #A5D3FF; }
+)";
 
 int scaled(int value, float ratio)
 {
@@ -87,6 +114,8 @@ RLiveWidget::RLiveWidget(QWidget *parent, float ratio)
                                                        m_password, m_intro, m_open})
         w->setAccessibleName(w->objectName());
     applyRatio();
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(scaledStyleSheet(QString::fromLatin1(kLiveSheet), m_fRatio));
 
     m_password->setPlaceholderText(tr("Enter live password"));
     m_password->setEchoMode(QLineEdit::Password);

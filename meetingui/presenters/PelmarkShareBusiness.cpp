@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace Zq::RDaveVOPresenter {
 
@@ -206,6 +207,7 @@ void PelmarkShareBusiness::slot_ScreenShareStartConfirm(RFacadeResult result)
     if (m_param->mainWindowView) {
         m_param->mainWindowView->showCtrPTZAbnormalTip(5, 0);
         m_param->mainWindowView->rtc_hide();
+        m_mainWindowHidden = true;
     }
 }
 
@@ -228,6 +230,15 @@ void PelmarkShareBusiness::slot_stopShare()
     }
     if (RIMainWindowView *window = m_param->mainWindowView) {
         window->updateAnnotationMarkStatus(false);
+        // The window hidden for the share comes back on the primary screen,
+        // shown by the program itself: nothing else (a window manager's task
+        // list, the home window) brings it back. A stop before the window
+        // was hidden, or after the meeting ended, leaves it as it is.
+        if (std::exchange(m_mainWindowHidden, false) && m_inMeeting.load()) {
+            const QScreen *primary = QGuiApplication::primaryScreen();
+            const QRect screen = primary ? primary->geometry() : QRect(0, 0, 1920, 1080);
+            window->rtc_show(0, 0, screen.width(), screen.height());
+        }
         window->onReplyStopShare();
     }
 }

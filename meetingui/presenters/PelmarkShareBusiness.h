@@ -189,6 +189,9 @@ private:
     bool m_requestConfirmed = false;
     // A start the screen-share manager took and has not answered yet.
     bool m_requestPending = false;
+    // GUI thread: the meeting window was hidden for the running share and
+    // comes back when it stops.
+    bool m_mainWindowHidden = false;
     int m_screenCount = -1;
     std::atomic<bool> m_sharing{false};
     std::atomic<bool> m_inMeeting{false};

@@ -104,6 +104,7 @@ RAudioDeviceMenu::RAudioDeviceMenu(QWidget *parent)
     grid->addWidget(m_connectAudioWgt, 3, 0);
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_StyledBackground);
     m_ratio = Wendrill::displayRadio();
     m_baseWidth = 280;
 
@@ -128,7 +129,8 @@ RAudioDeviceMenu::RAudioDeviceMenu(QWidget *parent)
     m_audioSet->hide();
     m_connectAudioWgt->setFixedSize(scaled(r, 280), scaled(r, 32));
     m_disconnect->setText(tr("Disconnect Audio"));
-    m_disconnect->setFixedSize(scaled(r, 285), scaled(r, 34));
+    // Within its row under the separator line (the row cut a taller one).
+    m_disconnect->setFixedSize(scaled(r, 285), scaled(r, 32) - 1);
 
     m_micModel = new RDeviceMenuModel;
     m_micDelegate = new RDeviceMenuDelegate(m_micModel, this);
@@ -222,8 +224,13 @@ void RAudioDeviceMenu::setCurrentSpeakerId(const std::string &id)
 
 void RAudioDeviceMenu::adjustMenuSize()
 {
-    const int width = scaled(m_ratio, menuWidth(m_widest, m_baseWidth));
+    // Never narrower than the menu's own texts (the section titles and
+    // "Disconnect audio" with their margins): the device names alone made a
+    // menu too narrow for the button below them, which it then cut.
+    const int width = qMax(scaled(m_ratio, menuWidth(m_widest, m_baseWidth)), ownTextsWidth());
     const int row = scaled(m_ratio, 30);
+    m_connectAudioWgt->setFixedWidth(width);
+    m_disconnect->setFixedWidth(width);
     m_micWgt->setFixedSize(width, row * int(m_micList_.size()) + m_micTitle->height());
     m_speakerWgt->setFixedSize(width, row * int(m_speakerList_.size()) + m_speakerTitle->height());
     if (m_denoisingVisible)
@@ -232,6 +239,21 @@ void RAudioDeviceMenu::adjustMenuSize()
     if (m_denoisingVisible)
         height += m_audioSetWgt->height();
     setFixedSize(width, height);
+}
+
+int RAudioDeviceMenu::ownTextsWidth() const
+{
+    // Each in the font it is drawn in, with the titles' and the button's
+    // 12 px left margin on both sides.
+    int widest = 0;
+    for (const QWidget *w : {static_cast<const QWidget *>(m_micTitleText),
+                             static_cast<const QWidget *>(m_speakerTitleText),
+                             static_cast<const QWidget *>(m_disconnect)}) {
+        const QString text =
+            w == m_disconnect ? m_disconnect->text() : static_cast<const QLabel *>(w)->text();
+        widest = qMax(widest, QFontMetrics(w->font()).horizontalAdvance(text));
+    }
+    return widest + 2 * scaled(m_ratio, 12);
 }
 
 void RAudioDeviceMenu::setMicSectionVisible(bool visible)
@@ -334,7 +356,10 @@ void RAudioDeviceMenu::leaveEvent(QEvent *event)
 
 void RAudioDeviceMenu::updateStyle()
 {
-    setStyleSheet(meetingWindowStyleSheet(Wendrill::getAppUiStyleMeetQss(), m_ratio));
+    setStyleSheet(deviceMenuStyleSheet(Wendrill::getAppUiStyleMeetQss(), m_ratio));
+    // The sheet's fonts measured at once: the width follows them.
+    ensurePolished();
+    adjustMenuSize();
 }
 
 RTipDialog *RAudioDeviceMenu::tipDialog() const

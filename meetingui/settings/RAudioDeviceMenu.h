@@ -80,6 +80,7 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    int ownTextsWidth() const;
     void rebuild(RDeviceMenuModel *model, const std::list<rudvane::RAudioInfo> &list,
                  const std::string &current, QWidget *title, RListView *view, bool log);
     void adjustMenuSize();

@@ -1,6 +1,7 @@
 #include "meetingui/settings/RDeviceSelectItem.h"
 
 #include "meetingui/settings/SettingsStyle.h"
+#include "platform/guikit/RSkinIcon.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QFontMetrics>
@@ -34,6 +35,9 @@ RDeviceSelectItem::RDeviceSelectItem(QWidget *parent)
     m_ratio = Wendrill::displayRadio();
     loadStyleSheet(m_ratio == 1.5f ? QStringLiteral(":/qss/qss/RMainWindowHD.qss")
                                    : QStringLiteral(":/qss/qss/RMainWindow.qss"));
+    // The meeting skin's look from the start, so that the names are measured
+    // for eliding in the font they are drawn in.
+    updateStyle();
 }
 
 RDeviceSelectItem::~RDeviceSelectItem() = default;
@@ -45,7 +49,8 @@ void RDeviceSelectItem::updateStyle()
         return;
     m_skin = skin;
     ++m_styleLoads;
-    setStyleSheet(meetingWindowStyleSheet(skin, m_ratio));
+    setStyleSheet(deviceMenuStyleSheet(skin, m_ratio));
+    ensurePolished();
 }
 
 void RDeviceSelectItem::setItem(const slothjson::RDevice_t &item)
@@ -67,6 +72,10 @@ void RDeviceSelectItem::setItem(const slothjson::RDevice_t &item)
 void RDeviceSelectItem::setSelected(bool selected)
 {
     m_icon->setVisible(selected);
+    // The current device's tick, drawn in the colour of its name.
+    if (selected && m_icon->pixmap(Qt::ReturnByValue).isNull())
+        m_icon->setPixmap(RSkinIcon::pixmap(QStringLiteral("meeting-check"), m_icon->size(),
+                                            QColor(0x32, 0xB5, 0x54), m_icon->devicePixelRatioF()));
     m_text->setProperty("CurStyle", selected ? 1 : 0);
     repolish(m_text);
     // Texts of all rows start where the current row's does.

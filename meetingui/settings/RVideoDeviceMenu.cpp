@@ -56,6 +56,7 @@ RVideoDeviceMenu::RVideoDeviceMenu(QWidget *parent)
     outer->addSpacerItem(new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_StyledBackground);
     m_ratio = Wendrill::displayRadio();
     m_titleLabel->setText(tr("VideoList"));
     m_title->setFixedHeight(scaled(m_ratio, 24));
@@ -109,7 +110,7 @@ void RVideoDeviceMenu::updateDeviceList(const std::list<rudvane::RVideoInfo> &li
 
 void RVideoDeviceMenu::loadStyleSheet()
 {
-    setStyleSheet(meetingWindowStyleSheet(Wendrill::getAppUiStyleMeetQss(), m_ratio));
+    setStyleSheet(deviceMenuStyleSheet(Wendrill::getAppUiStyleMeetQss(), m_ratio));
 }
 
 void RVideoDeviceMenu::slot_onItemClicked(QModelIndex current)

@@ -15,6 +15,9 @@ QString skinStyleSheetPath(const QString &normal, const QString &hd, const QStri
 QString readStyleSheet(const QString &path);
 // The tool-bar pop-ups' sheet (RMainWindow.qss) for a skin.
 QString meetingWindowStyleSheet(const QString &skin, float ratio);
+// The device menus' sheet: the skin's, or with no skin installed their own
+// (their rows included), grown by the ratio.
+QString deviceMenuStyleSheet(const QString &skin, float ratio);
 // Sets the application style on the widget again, so that selectors on
 // its dynamic properties ("CurStyle", "MouseState") apply.
 void repolish(QWidget *widget);

@@ -194,6 +194,7 @@ TEST(SharePresenter, StartFramesAndStop)
     presenter.slot_ScreenShareStartConfirm(RFacadeResult());
     EXPECT_TRUE(presenter.isSharing());
     EXPECT_EQ(bar.count("startShare"), 1);
+    EXPECT_EQ(window.count("rtc_hide"), 1);
     // The confirmed screen is captured, and its pictures go to the engine.
     EXPECT_EQ(capture.backend->inits, 1);
     EXPECT_TRUE(capture.backend->isCapturing());
@@ -225,6 +226,10 @@ TEST(SharePresenter, StartFramesAndStop)
     EXPECT_EQ(share.count("stopScreen"), 1);
     EXPECT_FALSE(presenter.isSharing());
     EXPECT_EQ(window.count("onReplyStopShare"), 1);
+    // The window hidden for the share is shown again, once.
+    EXPECT_EQ(window.count("rtc_show"), 1);
+    bar.signal_stopShare();
+    EXPECT_EQ(window.count("rtc_show"), 1);
     EXPECT_GT(capture.backend->stops, stops);
     EXPECT_EQ(presenter.capture()->timerInterval(), -1);
     presenter.onCapturedImage(content.data(), 16, 8, int(content.size()));

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -420,7 +421,16 @@ TEST(AudioDeviceMenuTest, WidthGrowsWithTheWidestNameUpToTheCap)
     const float ratio = Wendrill::displayRadio();
     menu.updateMicList(devices({"a"}));
     menu.updateSpeakerList(devices({"b"}));
-    EXPECT_EQ(menu.width(), static_cast<int>(90 * ratio));
+    // Short names: the names' width, or the menu's own texts' where they
+    // need more; "Disconnect Audio" spans the menu and fits it.
+    EXPECT_GE(menu.width(), static_cast<int>(90 * ratio));
+    auto *disconnect = menu.findChild<QPushButton *>(QStringLiteral("btnDisconnectAudio"));
+    ASSERT_NE(disconnect, nullptr);
+    EXPECT_EQ(disconnect->width(), menu.width());
+    disconnect->ensurePolished();
+    EXPECT_LE(QFontMetrics(disconnect->font()).horizontalAdvance(disconnect->text()) +
+                  static_cast<int>(24 * ratio),
+              menu.width());
     const int row = static_cast<int>(30 * ratio);
     const int connect = static_cast<int>(32 * ratio);
     EXPECT_EQ(menu.height(), (row + row) + (row + row) + connect);

@@ -18,6 +18,7 @@
 #include <QRegExpValidator>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace Zq::RDaveVOView {
@@ -352,6 +353,29 @@ bool PelmarkShareLimitWgt::eventFilter(QObject *watched, QEvent *event)
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
         hide();
     return QWidget::eventFilter(watched, event);
+}
+
+void PelmarkShareLimitWgt::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PelmarkShareLimitWgt::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || isActiveWindow())
+        return;
+    // The duration list is the panel's own window: choosing in it keeps the
+    // panel. Which window took over is known once the change is through.
+    QTimer::singleShot(0, this, [this] {
+        const QWidget *active = QApplication::activeWindow();
+        if (isVisible() && !isActiveWindow() && !(m_popup && active == m_popup))
+            hide();
+    });
 }
 
 void PelmarkShareLimitWgt::hideEvent(QHideEvent *event)

@@ -67,6 +67,11 @@ private Q_SLOTS:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    // Escape closes the panel, and so does another window taking over (a
+    // click elsewhere, the share chooser, the share hiding the meeting
+    // window): it has no close button of its own.
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void setBottomVisible(bool visible);

@@ -128,7 +128,7 @@ void RApplyShareWidget::initUI()
 {
     setWindowTitle(tr("共享"));
     m_ratio = Wendrill::displayRadio();
-    setStyleSheet(scaledStyleSheet(QString::fromLatin1(kChooserSheet), m_ratio));
+    setStyleSheet(chooserSheet(QString()));
     auto *outer = new QVBoxLayout(this);
     outer->setObjectName(QStringLiteral("verticalLayout_3"));
     outer->setSpacing(0);
@@ -310,16 +310,22 @@ void RApplyShareWidget::setChangeMeetSkin()
                   .arg(skin, skin)
             : QStringLiteral(":/%1Qss/Resources/image/skin/%2/qss/RMainWindow.qss").arg(skin, skin);
     QFile file(path);
-    QString sheet = scaledStyleSheet(QString::fromLatin1(kChooserSheet), m_ratio);
-    if (file.open(QIODevice::ReadOnly))
-        sheet += QString::fromUtf8(file.readAll());
+    setStyleSheet(chooserSheet(file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
+                                                              : QString()));
+}
+
+QString RApplyShareWidget::chooserSheet(const QString &skinSheet) const
+{
+    // The chooser's own look, the skin's over it, and the title's icon
+    // label sized last, from the first show on as after a skin change: the
+    // title does not move when the skin is applied.
     const int small = m_ratio == 1.0f ? 14 : 21;
     const int large = m_ratio == 1.0f ? 15 : 23;
-    sheet += QStringLiteral("QLabel#icoLabel{min-width:%1px;max-width:%1px;min-height:%2px;"
-                            "max-height:%2px;}")
-                 .arg(small)
-                 .arg(large);
-    setStyleSheet(sheet);
+    return scaledStyleSheet(QString::fromLatin1(kChooserSheet), m_ratio) + skinSheet +
+           QStringLiteral("QLabel#icoLabel{min-width:%1px;max-width:%1px;min-height:%2px;"
+                          "max-height:%2px;}")
+               .arg(small)
+               .arg(large);
 }
 
 void RApplyShareWidget::setAudioShareEnable(bool enable)

@@ -111,6 +111,8 @@ protected:
 
 private:
     void initUI();
+    // The dialog's sheet with `skinSheet` (empty: no skin) and the icon label's size.
+    QString chooserSheet(const QString &skinSheet) const;
     void initTableWidget();
     void watchScreens();
     bool getWgcAvaiableOver1080() const;

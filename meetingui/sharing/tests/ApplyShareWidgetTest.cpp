@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -451,3 +452,26 @@ TEST_F(Chooser, AWindowClosedAfterListingIsDroppedAtTheNextRebuild)
 }
 
 } // namespace
+
+// The title's icon label has its size from the start, as after a skin
+// change: the title stands where it stays, and does not jump when the skin
+// is applied.
+TEST_F(Chooser, TheTitleKeepsItsPlaceWhenTheSkinIsApplied)
+{
+    auto chooser = make({kA});
+    chooser->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(chooser.get()));
+    auto *icon = chooser->findChild<QLabel *>(QStringLiteral("icoLabel"));
+    auto *title = chooser->findChild<QLabel *>(QStringLiteral("labelTitle"));
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(title, nullptr);
+    const float ratio = Wendrill::displayRadio();
+    const QSize expected = ratio == 1.0f ? QSize(14, 15) : QSize(21, 23);
+    EXPECT_EQ(icon->size(), expected);
+    const QPoint before = title->pos();
+    chooser->setChangeMeetSkin();
+    QCoreApplication::sendPostedEvents();
+    title->parentWidget()->layout()->activate();
+    EXPECT_EQ(icon->size(), expected);
+    EXPECT_EQ(title->pos(), before) << "the title moved when the skin was applied";
+}

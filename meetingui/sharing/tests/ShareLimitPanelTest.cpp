@@ -247,3 +247,34 @@ TEST_F(ShareLimitPanel, ARunningShareLocksTheSettingsAndOffersStop)
 }
 
 } // namespace
+
+// The panel has no close button: Escape closes it, as the key arrives at
+// its window, and so does another window taking over; its own duration
+// list does not.
+TEST_F(ShareLimitPanel, EscapeAndAnotherWindowCloseThePanelItsListDoesNot)
+{
+    PelmarkShareLimitWgt panel;
+    const auto activate = [](QWidget *w) {
+        w->show();
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w);
+    };
+    ASSERT_TRUE(activate(&panel));
+    QTest::keyClick(panel.windowHandle(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel.isVisible(); }, 30000))
+        << "Escape left the panel open";
+
+    ASSERT_TRUE(activate(&panel));
+    panel.durationEntry()->arrowButton()->click();
+    ASSERT_NE(panel.timeSelect(), nullptr);
+    ASSERT_TRUE(activate(panel.timeSelect()));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(panel.isVisible()) << "the duration list closed its own panel";
+
+    ASSERT_TRUE(activate(&panel));
+    QWidget other;
+    other.resize(200, 100);
+    ASSERT_TRUE(activate(&other));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel.isVisible(); }, 30000))
+        << "another window left the panel open";
+}
