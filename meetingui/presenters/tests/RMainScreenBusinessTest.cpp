@@ -2,7 +2,7 @@
 #include "meetingui/engine/RRtcFacade.h"
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
-#include "meetingui/presenters/tests/TraceLines.h"
+#include "testsupport/TraceLines.h"
 
 #include <gtest/gtest.h>
 
@@ -284,7 +284,7 @@ void keepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
         s_messages->push_back(text.toStdString());
 }
 
-using presentertrace::traceLinesWith;
+using testsupport::traceLinesWith;
 
 // The roster goes to the error stream (which the meeting program's host
 // keeps) and to the trace log once for the joins delivered together, with

@@ -7,7 +7,7 @@
 #include "meetingui/presenters/RMeetingPresenters.h"
 #include "meetingui/presenters/RVideoBusiness.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
-#include "meetingui/presenters/tests/TraceLines.h"
+#include "testsupport/TraceLines.h"
 #include "meetingui/settings/RDeviceSettingComponent.h"
 #include "meetingui/settings/SystemSettingVideoSetting.h"
 
@@ -33,7 +33,7 @@ using Zq::RDaveVOPresenter::RFacadeResult;
 using Zq::RDaveVOPresenter::RRtcRoomCallBack;
 using Zq::RDaveVOPresenter::RVideoBusiness;
 using Calls = std::vector<std::string>;
-using presentertrace::traceLinesWith;
+using testsupport::traceLinesWith;
 
 class PowerRoom : public NullRoomControlMgr
 {

@@ -2,6 +2,7 @@
 #include "rtcbusiness/cache/RDomainAllowList.h"
 #include "rtcbusiness/cache/RIdCounter.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "testsupport/TraceLines.h"
 
 #include <gtest/gtest.h>
 
@@ -736,16 +737,7 @@ std::map<std::string, slothjson::RAppConfigGroups_t> speakerHistoryConfig(const 
     return {{DD::RConfigDictionary::rtcConfigGroupName(), groups}};
 }
 
-// How many lines of the trace log so far hold `text`.
-int traceLinesWith(const std::string &text)
-{
-    EXPECT_TRUE(Zq::RLog::flush());
-    std::ifstream in(Zq::RLog::currentLogFile());
-    int n = 0;
-    for (std::string line; std::getline(in, line);)
-        n += line.find(text) != std::string::npos;
-    return n;
-}
+using testsupport::traceLinesWith;
 
 } // namespace
 

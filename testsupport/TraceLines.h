@@ -1,6 +1,6 @@
 #pragma once
 
-// Reading back the trace log the test program's main starts.
+// Reading back the trace log a test program's main starts (TestMain.h).
 #include "platform/corelib/RLog.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-namespace presentertrace {
+namespace testsupport {
 
 // How many lines of the trace log so far hold text.
 inline int traceLinesWith(const std::string &text)
@@ -21,4 +21,4 @@ inline int traceLinesWith(const std::string &text)
     return n;
 }
 
-} // namespace presentertrace
+} // namespace testsupport
