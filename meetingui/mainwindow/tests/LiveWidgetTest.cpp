@@ -307,6 +307,7 @@ TEST(LiveWidget, TheTitleIconIsAPathBelowTheProgramsFolder)
     };
     for (const auto &c : cases) {
         RLiveWidget dialog(nullptr, c.ratio);
+        const QString ownSheet = dialog.styleSheet();
         EXPECT_EQ(dialog.setTitleIcon(QString::fromUtf8(c.path)), c.taken) << c.path;
         if (c.taken) {
             const QString sheet = dialog.styleSheet();
@@ -317,7 +318,8 @@ TEST(LiveWidget, TheTitleIconIsAPathBelowTheProgramsFolder)
             EXPECT_TRUE(sheet.contains(c.ratio == 1.0f ? QStringLiteral("min-width: 20px")
                                                        : QStringLiteral("min-width: 30px")));
         } else {
-            EXPECT_TRUE(dialog.styleSheet().isEmpty()) << c.path;
+            // A refused path adds nothing to the dialog's own sheet.
+            EXPECT_EQ(dialog.styleSheet(), ownSheet) << c.path;
         }
     }
 }
