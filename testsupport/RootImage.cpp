@@ -84,7 +84,7 @@ bool near(QRgb a, QRgb b, int tolerance)
 
 } // namespace
 
-bool drawnOver(const QImage &screen, const QRect &area)
+bool drawnOver(const QImage &screen, const QRect &area, int tolerance)
 {
     if (area.isEmpty() || !screen.rect().contains(area))
         return false;
@@ -93,7 +93,7 @@ bool drawnOver(const QImage &screen, const QRect &area)
     int marks = 0;
     for (int y = 0; y < part.height(); ++y)
         for (int x = 0; x < part.width(); ++x)
-            marks += near(part.pixel(x, y), flat, 40) ? 0 : 1;
+            marks += near(part.pixel(x, y), flat, tolerance) ? 0 : 1;
     return marks >= qMax(10, part.width() * part.height() / 100);
 }
 

@@ -35,7 +35,9 @@ bool paintRoot(const std::string &display, QRgb colour);
 
 // Whether something is drawn over the image's area: a button's text or
 // picture shows on a background that is one flat colour without it (a
-// control bar while its buttons are hidden, an empty list).
-bool drawnOver(const QImage &screen, const QRect &area);
+// control bar while its buttons are hidden, an empty list). A pixel counts
+// as drawn when a channel differs from the background by more than
+// tolerance: a lower one sees faint drawings (light grey on white).
+bool drawnOver(const QImage &screen, const QRect &area, int tolerance = 40);
 
 } // namespace testsupport

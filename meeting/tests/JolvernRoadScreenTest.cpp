@@ -183,6 +183,9 @@ bool showsAgain(const QImage &screen, const QRect &area, const QImage &before)
 
 using testsupport::WindowTarget;
 
+// A channel's difference from the background that a faint drawing makes.
+constexpr int kFaint = 12;
+
 } // namespace
 
 TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStartsClean)
@@ -392,13 +395,14 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
                     << name << " " << miniature.area.x() << "," << miniature.area.y() << " "
                     << miniature.area.width() << "x" << miniature.area.height();
                 // The page of miniatures is up once the Change button has
-                // left its place and the miniature is drawn.
+                // left its place and the miniature is drawn (light grey panes
+                // on the white body: a faint drawing).
                 const QRect miniatureArea = miniature.area.translated(window.topLeft());
                 EXPECT_TRUE(pointer.clickWhenShown(
                     wake, window.topLeft() + miniature.centre(), screenNow,
                     [&](const QImage &now) {
                         return layoutWindowUp(now) && !showsAgain(now, changeArea, changeShown) &&
-                               testsupport::drawnOver(now, miniatureArea);
+                               testsupport::drawnOver(now, miniatureArea, kFaint);
                     }))
                     << name << ": the layout window did not show its miniatures";
             };
