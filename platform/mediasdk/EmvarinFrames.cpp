@@ -8,14 +8,22 @@ using namespace emvarin::detail;
 
 namespace {
 
-// The engine's 32-bit pixels (bytes B, G, R, A), the shared screen's format.
+// The shared screen's 32-bit pixels (bytes B, G, R, A) come under two codes:
+// 4, which the engine makes of its own code for them, and 5, the code the
+// screen capture hands them in with, which the engine passes on unchanged.
 constexpr int kFormat32Bit = 4;
+constexpr int kFormatCapture32Bit = 5;
+
+bool is32Bit(int format)
+{
+    return format == kFormat32Bit || format == kFormatCapture32Bit;
+}
 
 // A shared screen of 32-bit pixels as I420, the one format the network
 // carries.
 bool screenToI420(const EmvRawVideoFrame &f, int srcid, Frame &out)
 {
-    if (f.format != kFormat32Bit || f.width <= 0 || f.height <= 0 || !f.plane0)
+    if (!is32Bit(f.format) || f.width <= 0 || f.height <= 0 || !f.plane0)
         return false;
     // One converter per thread: each holds its own scratch.
     thread_local Zq::Video::RVideoFrameConverter converter;

@@ -926,7 +926,21 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
         << "step 4, alice: her program did not hear that bob shares\n"
         << said();
     waitForScreen(bob, "4-sharing", [](const QImage &) { return true; });
-    waitForScreen(alice, "4-share", [](const QImage &) { return true; });
+    // Alice's big tile shows what bob shares (his desktop's colour over
+    // most of it, no camera's picture), and her own camera moves to her
+    // tile in the strip beside his.
+    const auto showsBobsScreen = [&](const QImage &s) {
+        const int all = ((kOwnTile.width() + 3) / 4) * ((kOwnTile.height() + 3) / 4);
+        return pointsOf(s, kOwnTile, kDesktop) * 2 > all &&
+               huePoints(s, kOwnTile, Hue::Purple) == 0 &&
+               huePoints(s, kOwnTile, Hue::Green) == 0 &&
+               huePoints(s, kStrip, Hue::Purple) >= kTilePoints &&
+               huePoints(s, kStrip, Hue::Green) >= kTilePoints;
+    };
+    EXPECT_TRUE(waitForScreen(alice, "4-share", showsBobsScreen))
+        << "step 4, alice: her share tile does not show bob's screen, or her strip lacks a "
+           "camera\n"
+        << said();
 
     // Bob leaves: his tile goes from alice's window, and the server says so.
     bob.send("leave");

@@ -502,12 +502,16 @@ TEST_F(CallServerMediaTest, TheEnginesScreenReachesAnotherUserAndTheirsReachesTh
     QUENLOR_WAIT_UNTIL(!bob.sink.of("shareOn").empty());
     EXPECT_EQ(bob.sink.of("shareOn").front().term, engineTerm);
     bob.client->CmdTermSelectAssistVideo(kMediaConf, b, 0, 9, engineTerm, 0);
-    {
+    // The 32-bit pixels under each code they come with: the screen
+    // capture's (5), which the engine passes on as it is, first (no picture
+    // of another code is on its way then), and the engine's own (9).
+    for (const int code : {5, 9}) {
+        const int before = bobSaw.count();
         std::atomic<bool> stop{false};
         std::thread capture([&] {
             ZQMediaFormat f;
             f.kind = kZQMediaScreen;
-            f.format = 9; // 32-bit pixels
+            f.format = code;
             f.width = kW;
             f.height = kH;
             f.length = static_cast<int32_t>(pixels.size());
@@ -516,7 +520,8 @@ TEST_F(CallServerMediaTest, TheEnginesScreenReachesAnotherUserAndTheirsReachesTh
                 std::this_thread::sleep_for(std::chrono::milliseconds(33));
             }
         });
-        QUENLOR_EXPECT_WAIT_UNTIL(bobSaw.count() >= 3) << serverLog.constData();
+        QUENLOR_EXPECT_WAIT_UNTIL(bobSaw.count() >= before + 3) << "pixel code " << code << "\n"
+                                                                << serverLog.constData();
         stop = true;
         capture.join();
     }
