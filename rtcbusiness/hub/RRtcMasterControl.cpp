@@ -381,19 +381,13 @@ void RRtcMasterControl::releaseSelectionThread()
 
 void RRtcMasterControl::stopThreadsCallingIn()
 {
-    releaseSelectionThread();
-    if (m_meetingRestful)
-        m_meetingRestful->stop();
-}
-
-RRtcMasterControl::~RRtcMasterControl()
-{
-    rtraceLog(2, "RRtcMasterControl::~RRtcMasterControl() begin------------------");
     // The selection thread goes first (joined by its destructor): it pushes
     // through the callback and the push business and reads the cache.
     releaseSelectionThread();
-    // Whoever delivers into this object stops first: the cloud client (its
-    // I/O and timer threads reach the push business), then the push thread.
+    // Then whoever else delivers into this object: the cloud client (its
+    // I/O and timer threads reach the push business), the debug server, the
+    // push thread. Each ends here, before this object's destruction begins,
+    // so nothing they did races with it.
     std::unique_ptr<RRtcWebSocketForCloud> cloud;
     std::unique_ptr<RRtcWebSocketServerForDebug> debug;
     {
@@ -405,6 +399,15 @@ RRtcMasterControl::~RRtcMasterControl()
     debug.reset();
     cloud.reset();
     stopPushThread();
+    if (m_meetingRestful)
+        m_meetingRestful->stop();
+}
+
+RRtcMasterControl::~RRtcMasterControl()
+{
+    rtraceLog(2, "RRtcMasterControl::~RRtcMasterControl() begin------------------");
+    // Already done where a derived object's teardown did it.
+    stopThreadsCallingIn();
     m_daveVoCallback.store(nullptr);
     if (RRtcPluginMgr::instance()->masterCtrl() == this)
         RRtcPluginMgr::instance()->setMasterControl(nullptr);

@@ -555,9 +555,11 @@ public:
     // Called on the thread that owns this object.
     void releaseSelectionThread();
     // The same for every thread of this object that makes virtual calls into
-    // it: the selection business is freed and the meeting's REST thread is
-    // stopped (its object stays until the destructor). A derived class calls
-    // this one first in its destructor. On the owning thread.
+    // it: the selection business is freed, the cloud client and debug server
+    // closed, the push thread joined and the meeting's REST thread stopped
+    // (its object stays until the destructor). A derived class calls this one
+    // first in its destructor. On the owning thread; a second call does
+    // nothing more.
     void stopThreadsCallingIn();
     RRtcLoginManagerSeam *getLoginMgrBusiness() const { return m_loginMgr.load(); }
     void setLoginManager(RRtcLoginManagerSeam *mgr) { m_loginMgr.store(mgr); }
