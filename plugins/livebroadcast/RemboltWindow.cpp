@@ -163,6 +163,10 @@ void RemboltWindow::slot_messageReceived(std::string text)
         const float ratio = Lomadex::displayRadio();
         m_view->resize(scaledLength(640, ratio), scaledLength(480, ratio));
         m_view->setZoomFactor(ratio);
+        // The web engine may take a load's first frames at its default zoom
+        // and keep it: the page's zoom is set again once it has loaded.
+        connect(m_view->page(), &QWebEnginePage::loadFinished, m_view.data(),
+                [view = m_view.data(), ratio] { view->setZoomFactor(ratio); });
         // The window is named by the live page (its subject), not by the
         // program.
         connect(m_view.data(), &QWebEngineView::titleChanged, m_view.data(),

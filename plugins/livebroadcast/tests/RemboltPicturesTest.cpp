@@ -84,11 +84,15 @@ TEST(RemboltPictures, ThePlayingLivePage)
     ASSERT_TRUE(loaded.last().at(0).toBool()) << "the service's page did not load";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view, testsupport::kWaitLimitMs));
     // The page is drawn by the web engine's own process: wait until its
-    // player's place has reached the window.
+    // player's place has reached the window at the window's zoom (the
+    // player is three quarters of the window high zoomed, half of it at
+    // ratio 1.5 unzoomed).
     QImage picture;
-    QUENLOR_WAIT_UNTIL((picture = pictures::grabScreenRegion(view),
-                        !picture.isNull() && picture.pixelColor(picture.width() / 2, 20) ==
-                                                 QColor(0x1f, 0x23, 0x29)));
+    const QColor player(0x1f, 0x23, 0x29);
+    QUENLOR_WAIT_UNTIL(
+        (picture = pictures::grabScreenRegion(view),
+         !picture.isNull() && picture.pixelColor(picture.width() / 2, 20) == player &&
+             picture.pixelColor(picture.width() / 2, picture.height() * 7 / 10) == player));
     EXPECT_EQ(view->windowTitle(), QString::fromUtf8(chinese ? "产品发布会" : "Product launch"));
     // The window grows with the screen's ratio as the program's others do.
     const bool wide = pictures::ratio() == QLatin1String("1.5x");
