@@ -7,9 +7,9 @@
 #include "meetingui/presenters/RMeetingPresenters.h"
 #include "meetingui/presenters/RVideoBusiness.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
-#include "testsupport/TraceLines.h"
 #include "meetingui/settings/RDeviceSettingComponent.h"
 #include "meetingui/settings/SystemSettingVideoSetting.h"
+#include "testsupport/TraceLines.h"
 
 #include <QCheckBox>
 #include <QFile>
