@@ -1,26 +1,25 @@
 // A 1080p I420 camera frame from the camera sink to the render channel's
-// picture, as the meeting program wires it: the camera sink converts (or
-// passes on) the captured frame and hands it to the engine's video-stream
-// manager, which gives it to the media SDK stand-in; the stand-in's media
-// thread delivers it as the own preview through the engine's render callback
-// and work centre to the engine's stream callback; the meeting's stream
-// callback hands it to the render presenter, which routes it to the render
-// adapter of the window's video area, whose channel copies it for the paint.
-// One frame is in flight at a time: the next is captured once the channel
-// holds the last, so that the stand-in drops none.
+// picture, as the meeting program wires it: the camera sink passes the
+// captured frame on, sends it into the conference through the engine's
+// video-stream manager to the media SDK stand-in, and hands it as the local
+// picture to the SDK's video-stream callback, which the RTC library passes on
+// to the meeting's stream callback; that hands it to the render presenter,
+// which routes it to the render adapter of the window's video area, whose
+// channel copies it for the paint. One frame is in flight at a time: the next
+// is captured once the channel holds the last.
 //
 // Against it, in the same run: a plain copy of the frame's three planes.
-// Goal: at most 1.2 times the copy. The floor is two copies: the stand-in
-// keeps its own copy of a frame handed in (it delivers later, on its media
-// thread, and its C interface lets the caller reuse the buffer at once), and
-// the channel keeps its own (the paint runs later, on the window's thread).
+// Goal: at most 1.2 times the copy. The conference runs without a talk: the
+// stand-in keeps no copy of a camera frame nobody receives (it shows the own
+// preview only of the pictures it captured itself), so the channel's copy,
+// kept because the paint runs later on the window's thread, is the one copy
+// on the way. In a running talk the stand-in keeps one more, to send.
 //
 // Left out, because they copy nothing and need a whole meeting: the SDK
 // object between the sink and the engine (its putEngineVideoData is the
-// manager's putData) and the RTC library's forwarding between the engine's
-// stream callback and the meeting's (a signal hub and the facade, which pass
-// the planes on). The sink's own direct local-picture call to the SDK's
-// stream callback is not set up: the frame takes the stand-in's way only.
+// manager's putData, its stream callback the manager's) and the RTC
+// library's forwarding between the engine's stream callback and the
+// meeting's (a signal hub and the facade, which pass the planes on).
 #include "bench/BenchRatios.h"
 #include "engine/managers/ZQEngineImp.h"
 #include "engine/managers/ZQVideSteamCallback.h"
@@ -78,9 +77,10 @@ const std::vector<std::uint8_t> &capturedFrame()
 class EngineTarget : public ZQCaptureSinkTarget
 {
 public:
-    EngineTarget(ZQEngine *engine, std::uint64_t ownId)
+    EngineTarget(ZQEngine *engine, std::uint64_t ownId, ZQVideSteamCallback *stream)
         : m_engine(engine)
         , m_ownId(ownId)
+        , m_stream(stream)
     {}
     bool hasEngineVideoStream() override { return m_engine->getVideoStreamManager(); }
     int putEngineVideoData(int32_t streamId, const std::uint8_t *data, int32_t length,
@@ -89,13 +89,14 @@ public:
         return m_engine->getVideoStreamManager()->putData(
             streamId, const_cast<std::uint8_t *>(data), length, format);
     }
-    ZQVideSteamCallback *sdkStreamCallback() override { return nullptr; }
+    ZQVideSteamCallback *sdkStreamCallback() override { return m_stream; }
     int32_t findStreamByDevice(const std::string &) override { return -1; }
     std::uint64_t localUserId() override { return m_ownId; }
 
 private:
     ZQEngine *const m_engine;
     const std::uint64_t m_ownId;
+    ZQVideSteamCallback *const m_stream;
 };
 
 // The engine's stream callback as the RTC library passes it on to the
@@ -205,10 +206,14 @@ struct Path
         business->init(param);
         business->setRender(0, 0, &render);
         business->slot_LayoutChanged();
+        // The presenter opens a rectangle's channel once the room record
+        // knows its user, which needs a room; the window's channel is opened
+        // here as it would.
+        render.addChannel(kRect, layout->modeRects(0).front().rect, true);
         meetingCallback = std::make_unique<RRazUvodaStreamCallBack>(business.get());
         engineCallback = std::make_unique<EngineStreamCallback>(meetingCallback.get());
         engine->getVideoStreamManager()->setCallback(engineCallback.get());
-        target = std::make_unique<EngineTarget>(engine, ownId);
+        target = std::make_unique<EngineTarget>(engine, ownId, engineCallback.get());
         sink = std::make_unique<MyVideoCaptureSink>(0, target.get());
         sink->setStream(nullptr, true);
         frame.data = capturedFrame().data();
@@ -301,8 +306,8 @@ int main(int argc, char **argv)
     const double path = reporter.ns("BM_CameraFrameToChannel/real_time");
     if (copy > 0 && path > 0)
         std::printf("\n1080p I420 camera frame, sink to render channel: %.0f us, a plain copy of "
-                    "its planes %.0f us: ratio %.2f (goal <= 1.2; the path's floor is two copies, "
-                    "the media stand-in's and the channel's)\n",
+                    "its planes %.0f us: ratio %.2f (goal <= 1.2; the path's floor is one copy, "
+                    "the channel's)\n",
                     path / 1e3, copy / 1e3, path / copy);
     benchmark::Shutdown();
     return 0;

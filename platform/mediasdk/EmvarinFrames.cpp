@@ -90,14 +90,21 @@ int inRawVideo(const char *name, int kind, const EmvRawVideoFrame *frame, int sr
     if (!frame)
         return -1;
     Frame copy;
+    // A camera picture is kept for the media thread only when it will reach
+    // someone there: the peers of a running talk or the own preview of a
+    // picture the SDK captured. Otherwise the caller, which shows its own
+    // pictures itself, would pay for a copy nobody reads.
+    bool wanted = true;
     {
         Zq::RMutexLocker lock(s.m);
-        if (!s.spareFrames.empty()) {
+        if (kind == EMV_KIND_CAMERA)
+            wanted = s.talking || s.init.rec.useOwnCapture != 0;
+        if (wanted && !s.spareFrames.empty()) {
             copy = std::move(s.spareFrames.back());
             s.spareFrames.pop_back();
         }
     }
-    bool ok = copyFrame(kind, frame, srcid, copy);
+    bool ok = wanted && copyFrame(kind, frame, srcid, copy);
     // A screen in 32-bit pixels is kept whole, the last one only, so that a
     // test can read what the peers were sent.
     Frame screen;
