@@ -128,16 +128,11 @@ int RI420VideoFrame::CreateFrame(int sizeY, const std::uint8_t *y, int sizeU, co
     }
     if (CreateEmptyFrame(width, height, strideY, strideU, strideV) != 0)
         return -1;
-    const std::uint8_t *src[kNumPlanes] = {y, u, v};
-    const int rows[kNumPlanes] = {height, ch, ch};
-    const int rowBytes[kNumPlanes] = {width, cw, cw};
-    for (int i = 0; i < kNumPlanes; ++i) {
-        const int stride = m_planes[i].stride;
-        for (int r = 0; r < rows[i]; ++r)
-            std::memcpy(m_planes[i].data + static_cast<std::ptrdiff_t>(r) * stride,
-                        src[i] + static_cast<std::ptrdiff_t>(r) * stride,
-                        static_cast<std::size_t>(rowBytes[i]));
-    }
+    // The planes keep the source's strides: each is one run of bytes, copied
+    // in one piece (the rows' padding with them), which a large copy does
+    // faster than row by row.
+    for (int i = 0; i < kNumPlanes; ++i)
+        std::memcpy(m_planes[i].data, sources[i], static_cast<std::size_t>(needs[i]));
     return 0;
 }
 

@@ -272,6 +272,26 @@ void BM_PlaneCopy(benchmark::State &state)
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kFrameBytes));
 }
 
+// The same copy into two targets in turn, as the channel's back and pending
+// buffers take the pictures when no paint takes one: twice the memory the
+// copy above keeps in the caches, the channel's own floor.
+void BM_PlaneCopyAlternating(benchmark::State &state)
+{
+    const std::uint8_t *from = capturedFrame().data();
+    std::vector<std::uint8_t> targets[2] = {std::vector<std::uint8_t>(kFrameBytes),
+                                            std::vector<std::uint8_t>(kFrameBytes)};
+    int next = 0;
+    for (auto _ : state) {
+        std::uint8_t *to = targets[next].data();
+        next ^= 1;
+        std::memcpy(to, from, kLuma);
+        std::memcpy(to + kLuma, from + kLuma, kChroma);
+        std::memcpy(to + kLuma + kChroma, from + kLuma + kChroma, kChroma);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kFrameBytes));
+}
+
 void BM_CameraFrameToChannel(benchmark::State &state)
 {
     static Path path;
@@ -291,6 +311,7 @@ void BM_CameraFrameToChannel(benchmark::State &state)
 }
 
 BENCHMARK(BM_PlaneCopy)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlaneCopyAlternating)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CameraFrameToChannel)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
@@ -309,6 +330,11 @@ int main(int argc, char **argv)
                     "its planes %.0f us: ratio %.2f (goal <= 1.2; the path's floor is one copy, "
                     "the channel's)\n",
                     path / 1e3, copy / 1e3, path / copy);
+    const double alternating = reporter.ns("BM_PlaneCopyAlternating/real_time");
+    if (alternating > 0 && path > 0)
+        std::printf("the same copy into two buffers in turn, as the channel's: %.0f us: "
+                    "ratio %.2f\n",
+                    alternating / 1e3, path / alternating);
     benchmark::Shutdown();
     return 0;
 }
