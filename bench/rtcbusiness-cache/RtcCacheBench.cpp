@@ -309,6 +309,8 @@ int main(int argc, char **argv)
     ratio("BM_changeTermStateAudio", "BM_changeReference");
     ratio("BM_changeTermStateAudioHandUp", "BM_changeReference");
     ratio("BM_changeTermStateAudioLogged", "BM_changeReference");
+    // The line's own cost: the same audio change with and without it.
+    ratio("BM_changeTermStateAudioLogged", "BM_changeTermStateAudio");
     ratio("BM_termStateLookup", "BM_lookupReference");
     ratio("BM_suidLookup", "BM_lookupReference");
     if (reporter.ns("BM_stateLineFormatReference") > 0)
