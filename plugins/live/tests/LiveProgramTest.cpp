@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -50,7 +51,9 @@ struct Program
     std::unique_ptr<QObject> parent;
     MainManager *manager = nullptr;
 
-    void start(const QList<QPair<QString, QVariant>> &config = {})
+    // `answers` changes the service's answers before the login asks.
+    void start(const QList<QPair<QString, QVariant>> &config = {},
+               const std::function<void(Zq::Http::HttpServer &)> &answers = {})
     {
         ASSERT_TRUE(app.isValid() && data.isValid());
         ::setenv(Zq::RApp::appDirEnvName(), app.path().toUtf8().constData(), 1);
@@ -66,6 +69,8 @@ struct Program
         options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
         QString error;
         ASSERT_TRUE(service.start(options, error)) << qPrintable(error);
+        if (answers)
+            answers(*service.http());
         Zq::Tls::setExtraCaFile(service.caFile().toStdString());
         qputenv("QUENLOR_EXTRA_CA_FILE", QFile::encodeName(service.caFile()));
         business = std::make_unique<RDonquilBusiness>();
@@ -236,3 +241,47 @@ TEST(UlmavinProgram, TheServiceRecordingsReachTheRecordsPageEveryTime)
         [&] { return stack->currentIndex() == 0 && list->model()->rowCount() == 1; }, 30000))
         << "the list, not the wait page: page " << stack->currentIndex();
 }
+
+// The service's answer to the recording list is broken, from the login's
+// first request on: the records page leaves its wait page for the empty
+// page, and the program goes on.
+struct BrokenList
+{
+    const char *name;
+    const char *body;
+};
+
+class UlmavinProgramBroken : public ::testing::TestWithParam<BrokenList>
+{
+};
+
+TEST_P(UlmavinProgramBroken, TheRecordsPageStopsWaiting)
+{
+    Program program;
+    program.start({{QStringLiteral("plugin/recordlist"), true}}, [](Zq::Http::HttpServer &http) {
+        Zq::Http::HttpResponse broken;
+        broken.body = GetParam().body;
+        http.route("*", "/api/v3/record/getRecordList", broken);
+    });
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    QWidget *homePage = widgetNamed("HomePage");
+    ASSERT_NE(homePage, nullptr);
+    QWidget *records = widgetNamed("page_myrecordlist");
+    ASSERT_NE(records, nullptr);
+    openFromTheNavigation(homePage, records, 1);
+    ASSERT_TRUE(records->isVisible());
+    auto *stack = records->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    ASSERT_NE(stack, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stack->currentIndex() == 2; }, 30000))
+        << "the empty page, not the wait page: page " << stack->currentIndex();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, UlmavinProgramBroken,
+    ::testing::Values(BrokenList{"NoJson", "{\"code\":\"200\",\"data\":{\"list\":["},
+                      BrokenList{"NoList", R"({"code":"200","isSuccess":true})"},
+                      BrokenList{"RowOfWrongTypes",
+                                 R"({"code":"200","isSuccess":true,"data":{"total":1,)"
+                                 R"("list":[{"recordId":"x","confName":7,"startTime":[]}]}})"},
+                      BrokenList{"Refused", R"({"code":"500","isSuccess":false})"}),
+    [](const ::testing::TestParamInfo<BrokenList> &info) { return info.param.name; });
