@@ -244,8 +244,9 @@ slothjson::RRecordItem_t renamed(slothjson::RRecordItem_t record, const std::str
 
 // With the recordings switched on (as a user of the build tree does), the
 // live entry opens on the user's recordings as the service answers them: a
-// row by the meeting's name and number, a chosen row with its Watch button,
-// a name and a host longer than the row, and an empty list.
+// row by the meeting's name and number, the row under the mouse and a chosen
+// row with its Watch button, a name and a host longer than the row, and an
+// empty list.
 TEST(LivePictures, TheServiceRecordingsAndTheirStates)
 {
     if (pictures::runInChildren())
@@ -284,7 +285,20 @@ TEST(LivePictures, TheServiceRecordingsAndTheirStates)
         << rows->delegate()->rowWidget()->confNum()->text().toStdString();
     EXPECT_EQ(rows->delegate()->rowWidget()->topic()->text(), QStringLiteral("Weekly sync"));
 
-    // Chosen, the row shows its Watch button in place of its time and host.
+    // Under the mouse, the row shows its Watch button in place of its time
+    // and host; on the button, the button lightens.
+    QListView *list = rows->listView();
+    QStyleOptionViewItem option;
+    option.rect = list->visualRect(rows->index(0));
+    QTest::mouseMove(list->viewport(), option.rect.center());
+    QTest::mouseMove(list->viewport(),
+                     rows->delegate()->watchArea(option, rows->index(0)).center());
+    pictures::settle();
+    pictures::expectPicture(&at.frame, QStringLiteral("records-hover"));
+    QTest::mouseMove(at.view->page()->navigation(), QPoint(1, 1));
+    pictures::settle();
+
+    // Chosen, the row keeps its Watch button.
     rows->selectRow(0);
     pictures::settle();
     pictures::expectPicture(&at.frame, QStringLiteral("records-chosen"));
