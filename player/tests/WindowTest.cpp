@@ -386,6 +386,23 @@ TEST(IrvastaPanel, ShrinkGrowSelectAndClick)
     EXPECT_FALSE(panel.isVisible());
 }
 
+// A list name longer than the panel is shortened, and read whole under the
+// mouse; a name that fits has no tip.
+TEST(IrvastaPanel, ALongNameIsShortenedAndWholeInItsTip)
+{
+    RMediaPlayListWidget panel;
+    const QString name =
+        QStringLiteral("Weekly review of the whole team, first quarter, with the partners");
+    panel.setListName(name);
+    auto *label = panel.findChild<QLabel *>("label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_NE(label->text(), name);
+    EXPECT_EQ(label->toolTip(), name);
+    panel.setListName(QStringLiteral("Weekly"));
+    EXPECT_EQ(label->text(), QStringLiteral("Weekly"));
+    EXPECT_TRUE(label->toolTip().isEmpty());
+}
+
 TEST(IrvastaWindow, ListPanelPlaceAndItsReturnAfterMaximise)
 {
     Window t;
