@@ -14,6 +14,7 @@
 #include "render/RRenderRect.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -26,6 +27,8 @@
 namespace {
 
 constexpr unsigned int kStreamId = 10010;
+// The logo compiled into the program, for an install without its images.
+constexpr const char *kOwnLogo = ":/Resources/image/irvasta/logo.svg";
 
 int scaled(float ratio, int value)
 {
@@ -83,6 +86,14 @@ void MediaPlayerWidget::build(const RMediaPlayerBackends &backends)
     m_playWidget->setObjectName("playWidget");
     pageLayout->addWidget(m_playWidget);
     m_stack->addWidget(page);
+    // Over the picture when an item does not open (a missing, damaged or
+    // unreachable one): the window stood black and said nothing.
+    m_openFailTip = new QLabel(page);
+    m_openFailTip->setObjectName("labelOpenFail");
+    m_openFailTip->setAlignment(Qt::AlignCenter);
+    m_openFailTip->setWordWrap(true);
+    m_openFailTip->hide();
+    page->installEventFilter(this);
     auto *page2 = new QWidget();
     page2->setObjectName("page_2");
     auto *page2Layout = new QHBoxLayout(page2);
@@ -170,6 +181,7 @@ void MediaPlayerWidget::build(const RMediaPlayerBackends &backends)
 
     connect(m_listPlayer, &RMediaListPlayer::signal_PlayProgress, this,
             &MediaPlayerWidget::onPlayProgress);
+    connect(m_player, &RIMediaPlayer::signal_videoOpenfail, this, &MediaPlayerWidget::onOpenFailed);
     connect(m_listPlayer, &RMediaListPlayer::signal_tryPlayNext, this,
             &MediaPlayerWidget::onTryPlayNext);
     connect(m_listPlayer, &RMediaListPlayer::signal_PlayFinish, this,
@@ -212,6 +224,8 @@ void MediaPlayerWidget::build(const RMediaPlayerBackends &backends)
 
     // The configuration folder is the program folder's (not a path cut at a
     // backslash), which a moved install names.
+    // An install without these images (the build tree ships none) keeps the
+    // program's own logo: an empty square stood left of the title instead.
     const QString imageFolder = QString::fromStdString(Zq::RApp::appDir()) + "/config/image/";
     const QString iconPath =
         imageFolder + (m_displayRatio == 1.0f ? "tolvaneTitle.png" : "tolvaneTitleHD.png");
@@ -221,8 +235,10 @@ void MediaPlayerWidget::build(const RMediaPlayerBackends &backends)
                              "max-width:30px;max-height:30px;image: url(%1);}")
             : QStringLiteral("RPlayTitleWidget QLabel#icoLabel{min-width:45px; "
                              "min-height:45px;max-width:45px;max-height:45px;image: url(%1);}");
-    setStyleSheet(styleSheet() + rule.arg(iconPath));
-    setWindowIcon(QIcon(imageFolder + "tolvane.png"));
+    setStyleSheet(styleSheet() +
+                  rule.arg(QFile::exists(iconPath) ? iconPath : QString::fromLatin1(kOwnLogo)));
+    const QString windowIcon = imageFolder + "tolvane.png";
+    setWindowIcon(QIcon(QFile::exists(windowIcon) ? windowIcon : QString::fromLatin1(kOwnLogo)));
 }
 
 MediaPlayerWidget::~MediaPlayerWidget()
@@ -371,6 +387,13 @@ void MediaPlayerWidget::onPlayItemAt(int index)
     if (index == before)
         return;
     updateRenderRect();
+    updateStepButtons(index);
+    m_btnPause->show();
+    m_btnResume->hide();
+}
+
+void MediaPlayerWidget::updateStepButtons(int index)
+{
     const int n = m_playList.size();
     if (index == 0) {
         m_btnPrevious->setEnabled(false);
@@ -382,8 +405,6 @@ void MediaPlayerWidget::onPlayItemAt(int index)
         m_btnPrevious->setEnabled(true);
         m_btnNext->setEnabled(true);
     }
-    m_btnPause->show();
-    m_btnResume->hide();
 }
 
 void MediaPlayerWidget::onPreviusClicked()
@@ -444,8 +465,26 @@ QString MediaPlayerWidget::timeText(int64_t microseconds)
     return part(hours) + ":" + part(minutes) + ":" + part(seconds);
 }
 
+void MediaPlayerWidget::onOpenFailed()
+{
+    logLine("MediaPlayerWidget:onOpenFailed");
+    m_openFailTip->setText(tr("This file or address cannot be played."));
+    m_openFailTip->setGeometry(m_openFailTip->parentWidget()->rect());
+    m_openFailTip->show();
+    m_openFailTip->raise();
+}
+
+bool MediaPlayerWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && watched == m_openFailTip->parentWidget())
+        m_openFailTip->setGeometry(m_openFailTip->parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
 void MediaPlayerWidget::onPlayProgress(int64_t curtimestamp, int64_t total)
 {
+    // Progress comes only from an item that opened and plays.
+    m_openFailTip->hide();
     m_curTime->setText(timeText(curtimestamp));
     m_totalTime->setText(timeText(total));
     if (total > 0)
@@ -463,7 +502,10 @@ void MediaPlayerWidget::onTryPlayNext()
 {
     logLine("MediaPlayerWidget:onTryPlayNext");
     updateRenderRect();
-    m_btnNext->setEnabled(true);
+    // The list went on by itself: Previous leads back and Next is off at
+    // the last item, as when the user steps there (Previous stayed off and
+    // Next on, at a last item that has no next).
+    updateStepButtons(m_listPlayer->currentIndex());
     followHighlight();
 }
 
@@ -522,6 +564,7 @@ void MediaPlayerWidget::onTitleBarButtonClicked(int flag)
     switch (flag) {
     case 0:
         showNormal();
+        setFixedSize(scaled(m_displayRatio, 1000), scaled(m_displayRatio, 662));
         m_title->setMaxBtnStatus(false);
         replacePanelLater();
         break;
@@ -529,6 +572,10 @@ void MediaPlayerWidget::onTitleBarButtonClicked(int flag)
         showMinimized();
         break;
     case 2:
+        // The window's fixed size would keep it from growing (the button
+        // showed "restore" on an unchanged window): lifted while maximised.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showMaximized();
         m_title->setMaxBtnStatus(true);
         replacePanelLater();

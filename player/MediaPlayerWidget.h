@@ -58,6 +58,8 @@ public:
     RMediaListPlayer *listPlayer() const { return m_listPlayer; }
     RMediaPlayer *player() const { return m_player; }
     RMediaPlayListWidget *listPanel() const { return m_listPanel; }
+    // The notice over the picture when an item does not open.
+    QLabel *openFailTip() const { return m_openFailTip; }
     // The panel's re-placement after a resize (100 ms by default).
     void setPanelDelay(int ms) { m_panelDelayMs = ms; }
 
@@ -65,6 +67,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void onPlayClicked();
@@ -81,10 +84,12 @@ private slots:
     void onTryPlayNext();
     void onTryPlayFinish();
     void onTitleBarButtonClicked(int flag);
+    void onOpenFailed();
 
 private:
     void build(const RMediaPlayerBackends &backends);
     void setModeSelected(bool selected);
+    void updateStepButtons(int index);
     void followHighlight();
     void placePanel();
     void replacePanelLater();
@@ -108,6 +113,7 @@ private:
     RMediaPlayerSlider *m_slider = nullptr;
     QLabel *m_curTime = nullptr;
     QLabel *m_totalTime = nullptr;
+    QLabel *m_openFailTip = nullptr;
     QPushButton *m_btnPrevious = nullptr;
     QPushButton *m_btnPlay = nullptr;
     QPushButton *m_btnResume = nullptr;

@@ -136,7 +136,10 @@ void RMediaPlayListWidget::setListName(const QString &name)
     QFont font = m_label->font();
     font.setPixelSize(scaled(m_ratio, 14));
     const QFontMetrics metrics(font);
-    m_label->setText(metrics.elidedText(name, Qt::ElideRight, scaled(m_ratio, 230)));
+    const QString shown = metrics.elidedText(name, Qt::ElideRight, scaled(m_ratio, 230));
+    m_label->setText(shown);
+    // A shortened name is read whole under the mouse.
+    m_label->setToolTip(shown == name ? QString() : name);
 }
 
 void RMediaPlayListWidget::setCurrentItem(int index)

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTranslator>
@@ -72,7 +73,8 @@ TEST_F(PlayerPictures, TheIdleWindow)
 }
 
 // The list button opens the recording list over the window's corner: the
-// list's name and a button per recording.
+// list's name and a button per recording. The recordings are not on this
+// machine, so the window says over the picture that the first cannot play.
 TEST_F(PlayerPictures, TheWindowWithItsRecordingList)
 {
     if (pictures::runInChildren())
@@ -85,6 +87,7 @@ TEST_F(PlayerPictures, TheWindowWithItsRecordingList)
     QTest::mouseClick(list, Qt::LeftButton);
     ASSERT_NE(window->listPanel(), nullptr);
     ASSERT_TRUE(window->listPanel()->isVisible());
+    QUENLOR_WAIT_UNTIL(window->openFailTip()->isVisible());
     pictures::settle();
     // The list stands above the bottom bar with its progress bar, at every
     // screen's ratio.

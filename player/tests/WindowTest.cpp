@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -143,6 +144,87 @@ TEST(IrvastaWindow, PreviousAndNextFollowTheIndex)
     t.button("btnPrevious")->click();
     EXPECT_EQ(t.arrows(), "->");
     EXPECT_EQ(t.transport(), "-A--");
+}
+
+// The list going on by itself steps the buttons as the user's Next does:
+// at the last item Previous leads back and Next is off.
+TEST(IrvastaWindow, TheListGoingOnByItselfStepsPreviousAndNext)
+{
+    Window t;
+    t.w->setPlayList({"a.mp4", "b.mp4"});
+    t.w->show();
+    ASSERT_EQ(t.arrows(), "->");
+    // Every item ends at once: the first goes on to the second, which ends
+    // the list.
+    t.state->position = t.state->info.duration;
+    QUENLOR_WAIT_UNTIL(t.transport() == "P---");
+    EXPECT_EQ(t.w->listPlayer()->currentIndex(), 1);
+    EXPECT_EQ(t.arrows(), "<-");
+}
+
+// An item that does not open says so over the picture; the next item that
+// plays takes the notice away.
+TEST(IrvastaWindow, AnItemThatDoesNotOpenSaysSo)
+{
+    Window t;
+    t.state->openResult = -1;
+    t.w->setPlayList({"missing.mp4", "b.mp4"});
+    t.w->show();
+    QLabel *tip = t.w->openFailTip();
+    ASSERT_NE(tip, nullptr);
+    QUENLOR_WAIT_UNTIL(tip->isVisible());
+    EXPECT_FALSE(tip->text().isEmpty());
+    EXPECT_EQ(tip->geometry(), tip->parentWidget()->rect()) << "it covers the picture";
+    t.state->openResult = 0;
+    t.button("btnNext")->click();
+    t.state->position = 1000000;
+    QUENLOR_WAIT_UNTIL(!tip->isVisible());
+    EXPECT_EQ(t.transport(), "-A--");
+}
+
+// Maximise grows the window over its fixed size; restore gives it back.
+TEST(IrvastaWindow, MaximiseGrowsTheWindowAndRestoreGivesItsSizeBack)
+{
+    Window t;
+    t.w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(t.w.get(), ::testsupport::kWaitLimitMs));
+    const QSize normal = t.w->size();
+    QMetaObject::invokeMethod(t.w.get(), "onTitleBarButtonClicked", Q_ARG(int, 2));
+    QUENLOR_WAIT_UNTIL(t.w->isMaximized());
+    const QSize screen = t.w->screen()->availableGeometry().size();
+    // A window manager keeps a window whose least and greatest sizes are
+    // one size at that size (this platform's screen may be smaller than the
+    // window): the greatest must lie beyond any screen.
+    EXPECT_EQ(t.w->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    EXPECT_EQ(t.w->minimumSize(), QSize(0, 0));
+    QUENLOR_WAIT_UNTIL(t.w->size() == screen);
+    QMetaObject::invokeMethod(t.w.get(), "onTitleBarButtonClicked", Q_ARG(int, 0));
+    QUENLOR_WAIT_UNTIL(!t.w->isMaximized() && t.w->size() == normal);
+    EXPECT_EQ(t.w->minimumSize(), normal);
+    EXPECT_EQ(t.w->maximumSize(), normal);
+}
+
+// The build tree ships no logo images: the title keeps the program's own.
+TEST(IrvastaWindow, WithoutTheFolderImagesTheTitleKeepsTheProgramsLogo)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const EnvironmentRestorer restored(Zq::RApp::appDirEnvName());
+    qputenv(Zq::RApp::appDirEnvName(), QFile::encodeName(folder.path()));
+    Window t;
+    EXPECT_FALSE(t.w->styleSheet().contains(QStringLiteral("/config/image/")))
+        << t.w->styleSheet().toStdString();
+    EXPECT_FALSE(t.w->windowIcon().isNull());
+    t.w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(t.w.get(), ::testsupport::kWaitLimitMs));
+    auto *logo = t.w->findChild<QLabel *>(QStringLiteral("icoLabel"));
+    ASSERT_NE(logo, nullptr);
+    const QImage picture = logo->grab().toImage();
+    int painted = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            painted += picture.pixelColor(x, y) != picture.pixelColor(0, 0) ? 1 : 0;
+    EXPECT_GT(painted, 0) << "an empty square left of the title";
 }
 
 struct ListCase
@@ -302,6 +384,23 @@ TEST(IrvastaPanel, ShrinkGrowSelectAndClick)
     EXPECT_TRUE(panel.itemButtons().at(2)->property("selected").toBool());
     EXPECT_FALSE(panel.itemButtons().at(0)->property("selected").toBool());
     EXPECT_FALSE(panel.isVisible());
+}
+
+// A list name longer than the panel is shortened, and read whole under the
+// mouse; a name that fits has no tip.
+TEST(IrvastaPanel, ALongNameIsShortenedAndWholeInItsTip)
+{
+    RMediaPlayListWidget panel;
+    const QString name =
+        QStringLiteral("Weekly review of the whole team, first quarter, with the partners");
+    panel.setListName(name);
+    auto *label = panel.findChild<QLabel *>("label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_NE(label->text(), name);
+    EXPECT_EQ(label->toolTip(), name);
+    panel.setListName(QStringLiteral("Weekly"));
+    EXPECT_EQ(label->text(), QStringLiteral("Weekly"));
+    EXPECT_TRUE(label->toolTip().isEmpty());
 }
 
 TEST(IrvastaWindow, ListPanelPlaceAndItsReturnAfterMaximise)

@@ -32,6 +32,10 @@
         <translation>List Off</translation>
     </message>
     <message>
+        <source>This file or address cannot be played.</source>
+        <translation>This file or address cannot be played.</translation>
+    </message>
+    <message>
         <source>tolvane live</source>
         <translation>tolvane live</translation>
     </message>

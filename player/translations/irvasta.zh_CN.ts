@@ -32,6 +32,10 @@
         <translation>单个播放</translation>
     </message>
     <message>
+        <source>This file or address cannot be played.</source>
+        <translation>无法播放该文件或地址。</translation>
+    </message>
+    <message>
         <source>tolvane live</source>
         <translation>tolvane 直播</translation>
     </message>

@@ -492,6 +492,10 @@ TEST_F(LocalServiceTest, ConfigurationDictionaryRecordingsAndLives)
     ASSERT_EQ(own.data.list.size(), 1u);
     EXPECT_EQ(own.data.list[0].recordId, 700000000000000001LL);
     EXPECT_EQ(own.data.list[0].recordIdString, "700000000000000001");
+    // A recording names its meeting by the meeting's number (the rows' and
+    // the details' "Meeting ID" line) and by its name (the rows' title).
+    EXPECT_EQ(own.data.list[0].subject, "80018001");
+    EXPECT_EQ(own.data.list[0].confName, "Weekly sync");
 
     const auto bob = login("bob", "bob-local-2");
     slothjson::RRecordRequest_t shared;
@@ -499,6 +503,7 @@ TEST_F(LocalServiceTest, ConfigurationDictionaryRecordingsAndLives)
     const auto sharedList = RRazUvodaRestfulMgr::get_ShareRecordsInfo(shared, result);
     EXPECT_TRUE(result.isok);
     ASSERT_EQ(sharedList.data.list.size(), 1u);
+    EXPECT_EQ(sharedList.data.list[0].subject, "80018001");
 
     slothjson::RMessageIntString_t which;
     which.svalue = "700000000000000001";

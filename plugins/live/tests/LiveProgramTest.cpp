@@ -1,7 +1,9 @@
 // The user's road in the program with its own application business against
 // the local service: log in through the login window, open the live page
 // from the home window's navigation; the service's lives arrive through the
-// bridge and the business; "live View" plays the seed live from the service.
+// bridge and the business; "live View" plays the seed live from the service;
+// with the recordings switched on, the service's recordings reach the
+// records page.
 // The cache before any Qt header: one of its parameters is called "slots".
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
@@ -16,11 +18,14 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -29,66 +34,121 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
-TEST(UlmavinProgram, TheServiceLivesReachThePageAndTheSeedLivePlays)
+namespace {
+
+// The program with its own application business, logged in as Alice on an
+// in-process local service with the shipped seed; `config` names settings
+// of the program's zqapp.ini written before it starts.
+struct Program
 {
     QTemporaryDir app;
     QTemporaryDir data;
-    ASSERT_TRUE(app.isValid() && data.isValid());
-    ::setenv(Zq::RApp::appDirEnvName(), app.path().toUtf8().constData(), 1);
-    qputenv("SDL_AUDIODRIVER", "dummy");
     RLocalService service;
-    RLocalService::Options options;
-    options.dataDir = data.path();
-    options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
-    QString error;
-    ASSERT_TRUE(service.start(options, error)) << qPrintable(error);
-    Zq::Tls::setExtraCaFile(service.caFile().toStdString());
-    qputenv("QUENLOR_EXTRA_CA_FILE", QFile::encodeName(service.caFile()));
-    auto business = std::make_unique<RDonquilBusiness>();
-    MainManager::setFoldersForTest({QStringLiteral(QUENLOR_PROGRAM_DIR),
-                                    QStringLiteral(QUENLOR_SHIPPED_XML_CONFIG),
-                                    app.filePath("davevo.ini"), business.get()});
-    auto parent = std::make_unique<QObject>();
-    MainManager *manager = MainManager::getInstance(parent.get());
-    GuiPluginManager *host = manager->pluginManager();
-    ASSERT_NE(host, nullptr);
+    std::unique_ptr<RDonquilBusiness> business;
+    std::unique_ptr<QObject> parent;
+    MainManager *manager = nullptr;
 
-    QPointer<OstrevanModuleInterface> login = host->loginModule();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return login && login->isVisible(); }, 30000));
-    login->findChild<QLineEdit *>(QStringLiteral("domainEdit"))->setText(service.address());
-    login->findChild<QLineEdit *>(QStringLiteral("accountEdit"))->setText(QStringLiteral("alice"));
-    login->findChild<QLineEdit *>(QStringLiteral("passwordEdit"))
-        ->setText(QStringLiteral("alice-local-1"));
-    QSignalSpy loaded(manager, &MainManager::signal_homePluginsLoaded);
-    login->findChild<QPushButton *>(QStringLiteral("loginButton"))->click();
-    ASSERT_TRUE(loaded.wait(30000));
-    QPointer<VarnostModule> home = host->homeFrame();
-    ASSERT_TRUE(home);
+    // `answers` changes the service's answers before the login asks.
+    void start(const QList<QPair<QString, QVariant>> &config = {},
+               const std::function<void(Zq::Http::HttpServer &)> &answers = {})
+    {
+        ASSERT_TRUE(app.isValid() && data.isValid());
+        ::setenv(Zq::RApp::appDirEnvName(), app.path().toUtf8().constData(), 1);
+        if (!config.isEmpty()) {
+            ASSERT_TRUE(QDir(app.path()).mkpath(QStringLiteral("config")));
+            QSettings zqapp(app.filePath(QStringLiteral("config/zqapp.ini")), QSettings::IniFormat);
+            for (const auto &setting : config)
+                zqapp.setValue(setting.first, setting.second);
+        }
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        RLocalService::Options options;
+        options.dataDir = data.path();
+        options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+        QString error;
+        ASSERT_TRUE(service.start(options, error)) << qPrintable(error);
+        if (answers)
+            answers(*service.http());
+        Zq::Tls::setExtraCaFile(service.caFile().toStdString());
+        qputenv("QUENLOR_EXTRA_CA_FILE", QFile::encodeName(service.caFile()));
+        business = std::make_unique<RDonquilBusiness>();
+        MainManager::setFoldersForTest({QStringLiteral(QUENLOR_PROGRAM_DIR),
+                                        QStringLiteral(QUENLOR_SHIPPED_XML_CONFIG),
+                                        app.filePath("davevo.ini"), business.get()});
+        parent = std::make_unique<QObject>();
+        manager = MainManager::getInstance(parent.get());
+        GuiPluginManager *host = manager->pluginManager();
+        ASSERT_NE(host, nullptr);
+
+        QPointer<OstrevanModuleInterface> login = host->loginModule();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return login && login->isVisible(); }, 30000));
+        login->findChild<QLineEdit *>(QStringLiteral("domainEdit"))->setText(service.address());
+        login->findChild<QLineEdit *>(QStringLiteral("accountEdit"))
+            ->setText(QStringLiteral("alice"));
+        login->findChild<QLineEdit *>(QStringLiteral("passwordEdit"))
+            ->setText(QStringLiteral("alice-local-1"));
+        QSignalSpy loaded(manager, &MainManager::signal_homePluginsLoaded);
+        login->findChild<QPushButton *>(QStringLiteral("loginButton"))->click();
+        ASSERT_TRUE(loaded.wait(30000));
+        ASSERT_TRUE(host->homeFrame());
+    }
+
+    ~Program()
+    {
+        parent.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MainManager::setFoldersForTest({});
+        business.reset();
+        service.stop();
+        Zq::Tls::setExtraCaFile("");
+        qunsetenv("QUENLOR_EXTRA_CA_FILE");
+        ::unsetenv(Zq::RApp::appDirEnvName());
+    }
+};
+
+// The first widget of that object name, once the home window has made it.
+QWidget *widgetNamed(const char *name)
+{
+    QWidget *found = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            for (QWidget *w : QApplication::allWidgets())
+                if (w->objectName() == QLatin1String(name))
+                    found = w;
+            return found != nullptr;
+        },
+        30000);
+    return found;
+}
+
+// Clicks the home window's navigation rows from `first` on until `page`
+// shows, as the user looks for it.
+void openFromTheNavigation(QWidget *homePage, QWidget *page, int first)
+{
+    for (int row = first; row < 4 && !page->isVisible(); ++row) {
+        QMetaObject::invokeMethod(homePage, "slot_narBarListWidget_itemClicked", Q_ARG(int, row));
+        (void)QTest::qWaitFor([&] { return page->isVisible(); }, 2000);
+    }
+}
+
+} // namespace
+
+TEST(UlmavinProgram, TheServiceLivesReachThePageAndTheSeedLivePlays)
+{
+    Program program;
+    program.start();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
     // The live entry of the navigation, as the user clicks it: the row after
     // the meeting page's.
-    QWidget *homePage = nullptr;
-    for (QWidget *w : QApplication::allWidgets())
-        if (w->objectName() == QLatin1String("HomePage"))
-            homePage = w;
+    QWidget *homePage = widgetNamed("HomePage");
     ASSERT_NE(homePage, nullptr);
     // The home window makes the other pages a moment after it opens.
-    QWidget *livePage = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (QWidget *w : QApplication::allWidgets())
-                if (w->objectName() == QLatin1String("LivePage"))
-                    livePage = w;
-            return livePage != nullptr;
-        },
-        30000))
-        << "libUlmavin.so was filed in the navigation";
-    for (int row = 1; row < 4 && !livePage->isVisible(); ++row) {
-        QMetaObject::invokeMethod(homePage, "slot_narBarListWidget_itemClicked", Q_ARG(int, row));
-        (void)QTest::qWaitFor([&] { return livePage->isVisible(); }, 2000);
-    }
+    QWidget *livePage = widgetNamed("LivePage");
+    ASSERT_NE(livePage, nullptr) << "libUlmavin.so was filed in the navigation";
+    openFromTheNavigation(homePage, livePage, 1);
     ASSERT_TRUE(livePage->isVisible());
 
     auto *list = livePage->findChild<QListView *>(QStringLiteral("listView"));
@@ -121,13 +181,107 @@ TEST(UlmavinProgram, TheServiceLivesReachThePageAndTheSeedLivePlays)
         << "pictures arrive: the time watched runs";
     window->close();
     EXPECT_FALSE(window->isVisible());
-
-    parent.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    MainManager::setFoldersForTest({});
-    business.reset();
-    service.stop();
-    Zq::Tls::setExtraCaFile("");
-    qunsetenv("QUENLOR_EXTRA_CA_FILE");
-    ::unsetenv(Zq::RApp::appDirEnvName());
 }
+
+// With the recordings switched on ("/plugin/recordlist" in zqapp.ini, as a
+// user of the build tree does), the live entry opens on the user's
+// recordings: the seed's recording by its name and its meeting's number.
+// Opened a second time, the list comes back from its wait page though the
+// service's list has not changed.
+TEST(UlmavinProgram, TheServiceRecordingsReachTheRecordsPageEveryTime)
+{
+    Program program;
+    program.start({{QStringLiteral("plugin/recordlist"), true}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    QWidget *homePage = widgetNamed("HomePage");
+    ASSERT_NE(homePage, nullptr);
+    QWidget *records = widgetNamed("page_myrecordlist");
+    ASSERT_NE(records, nullptr) << "libUlmavin.so was filed in the navigation";
+    openFromTheNavigation(homePage, records, 1);
+    ASSERT_TRUE(records->isVisible());
+
+    auto *stack = records->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    auto *list = records->findChild<QListView *>(QStringLiteral("listView"));
+    ASSERT_TRUE(stack && list);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return stack->currentIndex() == 0 && list->model() && list->model()->rowCount() == 1;
+        },
+        30000))
+        << "the service's recording through the bridge and the business; page "
+        << stack->currentIndex();
+    // The row's stamp, filled for the row it painted.
+    QLabel *number = nullptr;
+    QLabel *topic = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget *w : QApplication::allWidgets()) {
+                if (w->objectName() != QLatin1String("RRecordlistWidgetItem"))
+                    continue;
+                auto *label = w->findChild<QLabel *>(QStringLiteral("labConfNum"));
+                if (label && !label->text().isEmpty()) {
+                    number = label;
+                    topic = w->findChild<QLabel *>(QStringLiteral("labTopic"));
+                }
+            }
+            return number != nullptr;
+        },
+        30000));
+    EXPECT_TRUE(number->text().endsWith(QStringLiteral(": 80018001")))
+        << number->text().toStdString();
+    ASSERT_NE(topic, nullptr);
+    EXPECT_EQ(topic->text(), QStringLiteral("Weekly sync"));
+
+    // Away to the meeting page and back: asked again, answered the same.
+    QMetaObject::invokeMethod(homePage, "slot_narBarListWidget_itemClicked", Q_ARG(int, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !records->isVisible(); }, 30000));
+    openFromTheNavigation(homePage, records, 1);
+    ASSERT_TRUE(records->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return stack->currentIndex() == 0 && list->model()->rowCount() == 1; }, 30000))
+        << "the list, not the wait page: page " << stack->currentIndex();
+}
+
+// The service's answer to the recording list is broken, from the login's
+// first request on: the records page leaves its wait page for the empty
+// page, and the program goes on.
+struct BrokenList
+{
+    const char *name;
+    const char *body;
+};
+
+class UlmavinProgramBroken : public ::testing::TestWithParam<BrokenList>
+{
+};
+
+TEST_P(UlmavinProgramBroken, TheRecordsPageStopsWaiting)
+{
+    Program program;
+    program.start({{QStringLiteral("plugin/recordlist"), true}}, [](Zq::Http::HttpServer &http) {
+        Zq::Http::HttpResponse broken;
+        broken.body = GetParam().body;
+        http.route("*", "/api/v3/record/getRecordList", broken);
+    });
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    QWidget *homePage = widgetNamed("HomePage");
+    ASSERT_NE(homePage, nullptr);
+    QWidget *records = widgetNamed("page_myrecordlist");
+    ASSERT_NE(records, nullptr);
+    openFromTheNavigation(homePage, records, 1);
+    ASSERT_TRUE(records->isVisible());
+    auto *stack = records->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    ASSERT_NE(stack, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stack->currentIndex() == 2; }, 30000))
+        << "the empty page, not the wait page: page " << stack->currentIndex();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, UlmavinProgramBroken,
+    ::testing::Values(BrokenList{"NoJson", "{\"code\":\"200\",\"data\":{\"list\":["},
+                      BrokenList{"NoList", R"({"code":"200","isSuccess":true})"},
+                      BrokenList{"RowOfWrongTypes",
+                                 R"({"code":"200","isSuccess":true,"data":{"total":1,)"
+                                 R"("list":[{"recordId":"x","confName":7,"startTime":[]}]}})"},
+                      BrokenList{"Refused", R"({"code":"500","isSuccess":false})"}),
+    [](const ::testing::TestParamInfo<BrokenList> &info) { return info.param.name; });
