@@ -1,6 +1,7 @@
 #include "meetingui/settings/RVideoCtrPTZWidget.h"
 
 #include "meetingui/settings/SettingsStyle.h"
+#include "platform/guikit/RWindow.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QEvent>
@@ -125,7 +126,7 @@ RVideoCtrPTZWidget::RVideoCtrPTZWidget(QWidget *parent)
     if (sheet.isEmpty())
         sheet = defaultLook(m_ratio);
     setStyleSheet(sheet);
-    setAttribute(Qt::WA_TranslucentBackground);
+    RWindow::setTranslucentWhenComposited(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
     for (QPushButton *b : {m_zoomIn, m_zoomOut, m_up, m_down, m_left, m_right})
         b->installEventFilter(this);

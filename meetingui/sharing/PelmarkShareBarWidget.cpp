@@ -6,7 +6,7 @@
 #include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "platform/corelib/RLog.h"
-#include "platform/system/RXcbCompositor.h"
+#include "platform/guikit/RWindow.h"
 #include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 
@@ -103,8 +103,7 @@ PelmarkShareBarWidget::PelmarkShareBarWidget(QWidget *parent)
             &PelmarkShareBarWidget::slot_onHideControlBar);
     for (QWidget *piece : std::initializer_list<QWidget *>{m_control, m_top, m_more, m_invite})
         piece->installEventFilter(this);
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        setOpaqueWindows(!Zq::xcbCompositorRunning());
+    setOpaqueWindows(!RWindow::hasCompositingManager());
 }
 
 void PelmarkShareBarWidget::setMeeting(Meeting meeting)
