@@ -21,7 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -238,6 +240,56 @@ TEST(ShareControlBarScreen, TheBarAtThisDisplaysRatio)
         30000));
     grabScreen(screen, "share-control-bar-hidden" + suffix, top);
     EXPECT_EQ(top->y(), bar.y());
+    qunsetenv("QUENLOR_APP_DIR");
+}
+
+// The pointer comes back to the strip at the top edge to stop the share:
+// the control bar comes back, and "Stop sharing" stays under the pointer
+// (moved under the bar at once, the strip left the pointer over another of
+// the bar's buttons). The strip goes under the bar once the pointer leaves.
+TEST(ShareControlBarScreen, StopSharingStaysUnderThePointerThatBringsTheBarBack)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    qputenv("QUENLOR_APP_DIR", dir.path().toUtf8());
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect g = screen->geometry();
+    SharedPicture picture(g);
+    // Away from where the bar comes.
+    QCursor::setPos(g.center());
+
+    PelmarkShareBarWidget bar;
+    bar.setMeeting({[] { return false; }, {}, {}, {}});
+    bar.setShareType(true);
+    bar.move(g.x() + (g.width() - bar.width()) / 2, g.y());
+    bar.show();
+    PelmarkShareControlBar *control = bar.controlToolbar();
+    QWidget *top = bar.topBar();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(control, ::testsupport::kWaitLimitMs));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(top, ::testsupport::kWaitLimitMs));
+    bar.slot_leaveEvent();
+    bar.slot_onHideControlBar();
+    ASSERT_FALSE(control->isVisible());
+    ASSERT_EQ(top->y(), bar.y());
+
+    auto *stop = top->findChild<QWidget *>(QStringLiteral("stopButton"));
+    ASSERT_NE(stop, nullptr);
+    ASSERT_TRUE(stop->isVisible());
+    const QPoint onStop = stop->mapToGlobal(stop->rect().center());
+    QCursor::setPos(onStop);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return control->isVisible(); }, 30000))
+        << "the pointer on the strip never brought the control bar back";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(control, ::testsupport::kWaitLimitMs));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(top->y(), bar.y()) << "the strip moved from under the pointer";
+    EXPECT_EQ(stop->mapToGlobal(stop->rect().center()), onStop);
+    QWidget *under = QApplication::widgetAt(onStop);
+    EXPECT_TRUE(under == stop || stop->isAncestorOf(under))
+        << "something else lies over Stop sharing";
+
+    QCursor::setPos(g.center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return top->y() == bar.y() + control->height(); }, 30000))
+        << "the strip never went under the bar after the pointer left it";
     qunsetenv("QUENLOR_APP_DIR");
 }
 
