@@ -286,6 +286,7 @@ TEST(ShareControlBarScreen, StopSharingStaysUnderThePointerThatBringsTheBarBack)
     QWidget *under = QApplication::widgetAt(onStop);
     EXPECT_TRUE(under == stop || stop->isAncestorOf(under))
         << "something else lies over Stop sharing";
+    grabScreen(screen, "share-strip-under-the-pointer", control);
 
     QCursor::setPos(g.center());
     EXPECT_TRUE(QTest::qWaitFor([&] { return top->y() == bar.y() + control->height(); }, 30000))
