@@ -134,6 +134,20 @@ int changedPixels(const QImage &a, const QImage &b, const QRect &area)
     return changed;
 }
 
+// The bar window of a full-screen share at the top centre of the screen
+// area `g`, as the share window places it, its control bar and strip on the
+// screen. Call it through ASSERT_NO_FATAL_FAILURE.
+void showAtTheTop(PelmarkShareBarWidget &bar, const QRect &g)
+{
+    bar.setMeeting({[] { return false; }, {}, {}, {}});
+    bar.setShareType(true);
+    bar.move(g.x() + (g.width() - bar.width()) / 2, g.y());
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar, ::testsupport::kWaitLimitMs));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.controlToolbar(), ::testsupport::kWaitLimitMs));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.topBar(), ::testsupport::kWaitLimitMs));
+}
+
 TEST(ShareControlBarScreen, TheBarAtThisDisplaysRatio)
 {
     QTemporaryDir dir;
@@ -148,15 +162,9 @@ TEST(ShareControlBarScreen, TheBarAtThisDisplaysRatio)
     PelmarkShareBarWidget bar;
     // Xvfb runs no compositing manager: the bar window is masked.
     ASSERT_TRUE(bar.opaqueWindows());
-    bar.setMeeting({[] { return false; }, {}, {}, {}});
-    bar.setShareType(true);
-    bar.move(g.x() + (g.width() - bar.width()) / 2, g.y());
-    bar.show();
+    ASSERT_NO_FATAL_FAILURE(showAtTheTop(bar, g));
     PelmarkShareControlBar *control = bar.controlToolbar();
     QWidget *top = bar.topBar();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar, ::testsupport::kWaitLimitMs));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(control, ::testsupport::kWaitLimitMs));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(top, ::testsupport::kWaitLimitMs));
     // Annotation and chat allowed, the whiteboard not, no recording set up.
     EXPECT_EQ(control->size(), QSize(int(560 * r), r == 1.5f ? 84 : 56));
     EXPECT_EQ(bar.width(), control->width());
@@ -259,14 +267,9 @@ TEST(ShareControlBarScreen, StopSharingStaysUnderThePointerThatBringsTheBarBack)
     QCursor::setPos(g.center());
 
     PelmarkShareBarWidget bar;
-    bar.setMeeting({[] { return false; }, {}, {}, {}});
-    bar.setShareType(true);
-    bar.move(g.x() + (g.width() - bar.width()) / 2, g.y());
-    bar.show();
+    ASSERT_NO_FATAL_FAILURE(showAtTheTop(bar, g));
     PelmarkShareControlBar *control = bar.controlToolbar();
     QWidget *top = bar.topBar();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(control, ::testsupport::kWaitLimitMs));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(top, ::testsupport::kWaitLimitMs));
     bar.slot_leaveEvent();
     bar.slot_onHideControlBar();
     ASSERT_FALSE(control->isVisible());
