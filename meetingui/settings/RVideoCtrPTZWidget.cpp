@@ -125,7 +125,10 @@ RVideoCtrPTZWidget::RVideoCtrPTZWidget(QWidget *parent)
     QString sheet = meetingWindowStyleSheet(Wendrill::getAppUiStyleMeetQss(), m_ratio);
     if (sheet.isEmpty())
         sheet = defaultLook(m_ratio);
-    setStyleSheet(sheet);
+    // An opaque window (no compositing manager) shows its square corners:
+    // the panel fills them instead of leaving them light.
+    setStyleSheet(sheet + QStringLiteral("QWidget#RVideoCtrPTZWidget[opaqueFrame=\"true\"] "
+                                         "#frame_ptz{border-radius:0px;}"));
     RWindow::setTranslucentWhenComposited(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
     for (QPushButton *b : {m_zoomIn, m_zoomOut, m_up, m_down, m_left, m_right})
