@@ -478,6 +478,14 @@ TEST_F(JolvernPictures, TheLiveBroadcastDialog)
     const QImage button = open->grab().toImage();
     EXPECT_GT(kitBlue(button), button.width() * button.height() / 2)
         << "the Open button is not the kit's blue";
+    // One left edge for every field, whatever the captions' widths in this
+    // language.
+    const auto left = [&](QWidget *w) { return w->mapTo(&live, QPoint(0, 0)).x(); };
+    for (const char *name : {"OwnerLineEdit", "checkBox_public", "frame"}) {
+        auto *field = live.findChild<QWidget *>(QLatin1String(name));
+        ASSERT_NE(field, nullptr) << name;
+        EXPECT_EQ(left(field), left(title)) << name << " starts elsewhere than the title";
+    }
     pictures::expectPicture(&live, QStringLiteral("live-broadcast"));
     pictures::expectNoCutTexts(&live);
 }

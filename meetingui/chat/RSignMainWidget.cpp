@@ -106,7 +106,7 @@ RSignMainWidget::RSignMainWidget(QWidget *parent)
     setWindowTitle(tr("Sign in"));
     RWindow::setFramelessWindowHint(this);
     RWindow::setWindowStaysOnTopHint(this);
-    setAttribute(Qt::WA_TranslucentBackground);
+    RWindow::setTranslucentWhenComposited(this);
     m_ratio = Wendrill::displayRadio();
     // Written for ratio 1.0 and grown with the window on a wider screen.
     setStyleSheet(Zq::RDaveVOView::scaledStyleSheet(QString::fromLatin1(kWindowSheet),

@@ -3,14 +3,13 @@
 #include "meetingui/chat/realtimeItem.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "platform/guikit/RSkinIcon.h"
-#include "platform/system/RXcbCompositor.h"
+#include "platform/guikit/RWindow.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QApplication>
 
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -84,11 +83,8 @@ RealTimeSubTitleWgt::RealTimeSubTitleWgt(QWidget *parent)
     // See-through only where a compositing manager blends it over the
     // video; without one a translucent window shows black where it is not
     // drawn, and its lines may never show: then an opaque plate.
-    const bool blended =
-        QGuiApplication::platformName() != QLatin1String("xcb") || Zq::xcbCompositorRunning();
-    if (blended)
-        setAttribute(Qt::WA_TranslucentBackground);
-    else
+    const bool blended = RWindow::setTranslucentWhenComposited(this);
+    if (!blended)
         setAttribute(Qt::WA_StyledBackground);
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setWindowFlags(Qt::FramelessWindowHint);

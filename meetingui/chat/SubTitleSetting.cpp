@@ -3,6 +3,7 @@
 #include "meetingui/chat/GIRChatTextEdit.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipTitleBar.h"
+#include "platform/guikit/RWindow.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QCheckBox>
@@ -173,7 +174,7 @@ SubTitleSetting::SubTitleSetting(QWidget *parent)
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
     setWindowModality(Qt::ApplicationModal);
-    setAttribute(Qt::WA_TranslucentBackground);
+    RWindow::setTranslucentWhenComposited(this);
     m_title->setTitleText(tr("Set subtitles"));
     m_title->setMinButtonVisible(false);
     connect(m_title, &RTipTitleBar::signal_buttonClicked, this,

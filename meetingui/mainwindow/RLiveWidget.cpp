@@ -137,8 +137,7 @@ RLiveWidget::RLiveWidget(QWidget *parent, float ratio)
     updateOpenButton();
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
     setWindowModality(Qt::ApplicationModal);
-    m_hl10->addWidget(m_passwordPlaceholder);
-    m_passwordPlaceholder->hide();
+    alignFields();
     slot_textChanged();
 }
 
@@ -180,6 +179,11 @@ void RLiveWidget::buildForm()
     m_vl4 = new QVBoxLayout;
     m_vl4->setObjectName(QStringLiteral("verticalLayout_4"));
     hl11->addLayout(m_vl4);
+    const auto captioned = [this, content](const char *name, const QString &text) {
+        QLabel *label = caption(name, text, content);
+        m_captions.append(label);
+        return label;
+    };
 
     // Theme row.
     m_hl8 = new QHBoxLayout;
@@ -188,7 +192,7 @@ void RLiveWidget::buildForm()
     m_hl->setObjectName(QStringLiteral("horizontalLayout"));
     m_theme = new QLineEdit(content);
     m_theme->setObjectName(QStringLiteral("projectLineEdit"));
-    m_hl->addWidget(caption("label", tr("Live theme"), content));
+    m_hl->addWidget(captioned("label", tr("Live theme")));
     m_hl->addWidget(m_theme);
     m_hl->addWidget(requiredMark("label_5", content));
     m_hl8->addLayout(m_hl);
@@ -201,7 +205,7 @@ void RLiveWidget::buildForm()
     m_hl2->setObjectName(QStringLiteral("horizontalLayout_2"));
     m_owner = new QLineEdit(content);
     m_owner->setObjectName(QStringLiteral("OwnerLineEdit"));
-    m_hl2->addWidget(caption("label_2", tr("Host"), content));
+    m_hl2->addWidget(captioned("label_2", tr("Host")));
     m_hl2->addWidget(m_owner);
     m_hl2->addWidget(requiredMark("label_6", content));
     m_hl9->addLayout(m_hl2);
@@ -214,7 +218,7 @@ void RLiveWidget::buildForm()
     m_public->setObjectName(QStringLiteral("checkBox_public"));
     m_private = new QCheckBox(tr("Private"), content);
     m_private->setObjectName(QStringLiteral("checkBox_sec"));
-    m_hl3->addWidget(caption("label_3", tr("Permission settings"), content));
+    m_hl3->addWidget(captioned("label_3", tr("Permission settings")));
     m_hl3->addWidget(m_public);
     m_hl3->addWidget(m_private);
     m_vl4->addLayout(m_hl3);
@@ -224,14 +228,11 @@ void RLiveWidget::buildForm()
     m_hl4->setObjectName(QStringLiteral("horizontalLayout_4"));
     m_hl10 = new QHBoxLayout;
     m_hl10->setObjectName(QStringLiteral("horizontalLayout_10"));
-    m_hl10->addSpacerItem(new QSpacerItem(100, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
     m_password = new QLineEdit(content);
     m_password->setObjectName(QStringLiteral("secritLineEdit"));
     m_passwordMark = requiredMark("label_7", content);
     m_hl10->addWidget(m_password);
     m_hl10->addWidget(m_passwordMark);
-    m_passwordPlaceholder = new QWidget(content);
-    m_passwordPlaceholder->setObjectName(QStringLiteral("passwordPlaceholder"));
     m_hl4->addLayout(m_hl10);
     m_vl4->addLayout(m_hl4);
 
@@ -242,7 +243,7 @@ void RLiveWidget::buildForm()
     m_vl->setObjectName(QStringLiteral("verticalLayout"));
     auto *vl3 = new QVBoxLayout;
     vl3->setObjectName(QStringLiteral("verticalLayout_3"));
-    vl3->addWidget(caption("label_4", tr("Live introduction"), content));
+    vl3->addWidget(captioned("label_4", tr("Live introduction")));
     vl3->addStretch();
     m_frame = new QFrame(content);
     m_frame->setObjectName(QStringLiteral("frame"));
@@ -277,6 +278,9 @@ void RLiveWidget::buildForm()
     m_hl6->addWidget(m_open);
     m_hl6->addStretch();
     m_vl4->addLayout(m_hl6);
+    // Room the rows do not take stays below them: a hidden password row
+    // leaves no gap between the others.
+    m_vl4->addStretch();
 }
 
 void RLiveWidget::applyRatio()
@@ -290,12 +294,11 @@ void RLiveWidget::applyRatio()
     m_hl2->setSpacing(s(16));
     m_hl3->setContentsMargins(0, s(18), s(100), s(14));
     m_hl10->setContentsMargins(0, 0, 0, s(18));
-    if (r == 1.0f || r == 1.5f) {
-        QMargins margins = m_hl4->contentsMargins();
-        margins.setLeft(r == 1.0f ? s(6) : s(35));
-        m_hl4->setContentsMargins(margins);
-    }
+    m_hl3->setSpacing(s(16));
     m_hl4->setSpacing(s(16));
+    // Between the password and its mark as between the other fields and
+    // theirs, so the password ends where they end.
+    m_hl10->setSpacing(s(16));
     m_hl7->setSpacing(s(16));
     m_vl->setContentsMargins(0, s(6), 0, 0);
     m_vl->setSpacing(s(6));
@@ -306,11 +309,6 @@ void RLiveWidget::applyRatio()
     m_hl6->setSpacing(s(6));
     const QSize minimum = m_frame->minimumSize();
     m_frame->setMinimumSize(qRound(minimum.width() * r), qRound(minimum.height() * r));
-}
-
-QLayout *RLiveWidget::passwordRowLayout() const
-{
-    return m_hl4;
 }
 
 bool RLiveWidget::setTitleIcon(const QString &iconPath)
@@ -343,11 +341,20 @@ void RLiveWidget::updateOpenButton()
     m_open->setEnabled(ready);
 }
 
-void RLiveWidget::adjustPlaceholder()
+void RLiveWidget::alignFields()
 {
-    m_passwordPlaceholder->setVisible(m_passwordMark->isHidden());
-    m_passwordPlaceholder->setFixedHeight(m_password->height());
-    m_passwordPlaceholder->setFixedWidth(m_passwordMark->width() + m_password->width());
+    // The captions' font is the style sheet's: polished first.
+    int widest = 0;
+    for (QLabel *label : m_captions) {
+        label->ensurePolished();
+        widest = qMax(widest, label->sizeHint().width());
+    }
+    for (QLabel *label : m_captions)
+        label->setFixedWidth(widest);
+    // The password row has no caption: its field starts after the column.
+    QMargins margins = m_hl4->contentsMargins();
+    margins.setLeft(widest + m_hl->spacing());
+    m_hl4->setContentsMargins(margins);
 }
 
 void RLiveWidget::slot_radioButtonClicked(bool isChecked)
@@ -356,7 +363,6 @@ void RLiveWidget::slot_radioButtonClicked(bool isChecked)
     m_password->setVisible(!m_public->isChecked());
     m_passwordMark->setVisible(!m_public->isChecked());
     updateOpenButton();
-    adjustPlaceholder();
 }
 
 void RLiveWidget::slot_radioButtonClickeds(bool ischcked)
@@ -365,7 +371,6 @@ void RLiveWidget::slot_radioButtonClickeds(bool ischcked)
     m_password->setVisible(m_private->isChecked());
     m_passwordMark->setVisible(m_private->isChecked());
     updateOpenButton();
-    adjustPlaceholder();
 }
 
 void RLiveWidget::slot_textEdit()
@@ -413,7 +418,6 @@ void RLiveWidget::resetFields()
     m_password->show();
     m_intro->clear();
     updateOpenButton();
-    m_passwordPlaceholder->hide();
 }
 
 void RLiveWidget::setInitialInfo(const std::string &subject, const std::string &hostName,
@@ -455,7 +459,6 @@ void RLiveWidget::showEvent(QShowEvent *event)
     m_password->show();
     m_passwordMark->show();
     updateOpenButton();
-    adjustPlaceholder();
     QDialog::showEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QPoint>
 
 #include <functional>
@@ -60,8 +61,6 @@ public:
     // dialogs at a meeting's end).
     static void cancelRunning();
 
-    QLayout *passwordRowLayout() const;
-
 private Q_SLOTS:
     void slot_radioButtonClicked(bool isChecked);
     void slot_beginLive();
@@ -79,7 +78,9 @@ protected:
 private:
     void buildForm();
     void applyRatio();
-    void adjustPlaceholder();
+    // Every field starts at one left edge: the captions' column is as wide
+    // as its widest caption in the user's language.
+    void alignFields();
 
     float m_fRatio = 1.0f;
     bool m_bDragging = false;
@@ -93,7 +94,6 @@ private:
     QCheckBox *m_private = nullptr;
     QLineEdit *m_password = nullptr;
     QLabel *m_passwordMark = nullptr;
-    QWidget *m_passwordPlaceholder = nullptr;
     QFrame *m_frame = nullptr;
     QTextEdit *m_intro = nullptr;
     QLabel *m_counter = nullptr;
@@ -103,6 +103,7 @@ private:
                 *m_hl3 = nullptr, *m_hl10 = nullptr, *m_hl4 = nullptr, *m_hl7 = nullptr,
                 *m_hl5 = nullptr, *m_hl6 = nullptr;
     QVBoxLayout *m_vl = nullptr, *m_vl2 = nullptr;
+    QList<QLabel *> m_captions;
 };
 
 } // namespace Zq::RDaveVOView

@@ -563,11 +563,9 @@ void RPanelAttendeesManage::resetPanel()
     // ends would stay on the desktop after it. Each reports itself gone as it
     // hides.
     m_handUser = 0;
-    m_mcuInviteUser = -1;
-    for (QWidget *box : std::initializer_list<QWidget *>{m_handBox, m_forceConfirm, m_batchConfirm,
-                                                         m_renameDialog, m_mcuInvite, m_dialUp})
-        if (box)
-            box->hide();
+    if (m_handBox)
+        m_handBox->hide();
+    closePanelBoxes();
     m_list->clearAll();
     m_audienceList->clearList();
     m_audienceFilter = 0;
@@ -575,6 +573,15 @@ void RPanelAttendeesManage::resetPanel()
     updateWaitCount();
     slot_onCompleteOperation();
     showTip(QString());
+}
+
+void RPanelAttendeesManage::closePanelBoxes()
+{
+    m_mcuInviteUser = -1;
+    for (QWidget *box : std::initializer_list<QWidget *>{m_forceConfirm, m_batchConfirm,
+                                                         m_renameDialog, m_mcuInvite, m_dialUp})
+        if (box)
+            box->hide();
 }
 
 void RPanelAttendeesManage::closeAttendeePopups()
@@ -1067,8 +1074,12 @@ void RPanelAttendeesManage::slot_WgtMinClose(int flag)
         showMinimized();
     } else if (flag == RTipTitleBar::eClose) {
         // Closed, not deleted: the component shows the same panel again.
+        // Its own questions go with it (left up over the hidden panel, a
+        // late answer would still rename or mute); a member's raised hand,
+        // asked over the meeting window, stays to be answered.
         if (m_dialUp)
             m_dialUp->close();
+        closePanelBoxes();
         close();
         emit signal_appendExcludedWin(winId(), false);
     }

@@ -282,6 +282,9 @@ private:
     void updateWaitCount();
     void scheduleRecount();
     void closeAttendeePopups();
+    // Hides the boxes the panel asked its own questions in (a new name, a
+    // confirmation, a room's meeting, a dial-out): they go with the panel.
+    void closePanelBoxes();
     // Reports the pop-up gone from the shared picture whenever it hides,
     // however it was hidden (a button, Escape, a click outside, its deletion).
     void withdrawWhenHidden(QWidget *popup);

@@ -1,5 +1,6 @@
 #include "meetingui/settings/RSystemSettingGenColorWgt.h"
 
+#include "platform/guikit/RWindow.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QFrame>
@@ -38,7 +39,7 @@ RSystemSettingGenColorWgt::RSystemSettingGenColorWgt(QWidget *parent)
 {
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
     if (Wendrill::getSystemVersion() != 1)
-        setAttribute(Qt::WA_TranslucentBackground);
+        RWindow::setTranslucentWhenComposited(this);
     setObjectName(QStringLiteral("RSystemSettingGenColorWgt"));
     setWindowTitle(QStringLiteral("Form"));
     resize(409, 112);

@@ -1,6 +1,7 @@
 #include "meetingui/settings/RVideoCtrPTZWidget.h"
 
 #include "meetingui/settings/SettingsStyle.h"
+#include "platform/guikit/RWindow.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QEvent>
@@ -124,8 +125,11 @@ RVideoCtrPTZWidget::RVideoCtrPTZWidget(QWidget *parent)
     QString sheet = meetingWindowStyleSheet(Wendrill::getAppUiStyleMeetQss(), m_ratio);
     if (sheet.isEmpty())
         sheet = defaultLook(m_ratio);
-    setStyleSheet(sheet);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // An opaque window (no compositing manager) shows its square corners:
+    // the panel fills them instead of leaving them light.
+    setStyleSheet(sheet + QStringLiteral("QWidget#RVideoCtrPTZWidget[opaqueFrame=\"true\"] "
+                                         "#frame_ptz{border-radius:0px;}"));
+    RWindow::setTranslucentWhenComposited(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
     for (QPushButton *b : {m_zoomIn, m_zoomOut, m_up, m_down, m_left, m_right})
         b->installEventFilter(this);

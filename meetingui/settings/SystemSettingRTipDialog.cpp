@@ -1,5 +1,6 @@
 #include "meetingui/settings/SystemSettingRTipDialog.h"
 
+#include "platform/guikit/RWindow.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QLabel>
@@ -16,7 +17,7 @@ SystemSettingRTipDialog::SystemSettingRTipDialog(QWidget *parent)
     setObjectName(QStringLiteral("RSystemSettingVideoTipDialog"));
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     if (Wendrill::getSystemVersion() != 1)
-        setAttribute(Qt::WA_TranslucentBackground);
+        RWindow::setTranslucentWhenComposited(this);
     m_ratio = Wendrill::displayRadio();
     const int margin = static_cast<int>(20 * m_ratio);
     m_layout.setContentsMargins(margin, margin, margin, margin);

@@ -6,7 +6,7 @@
 #include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "platform/corelib/RLog.h"
-#include "platform/system/RXcbCompositor.h"
+#include "platform/guikit/RWindow.h"
 #include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 
@@ -103,8 +103,7 @@ PelmarkShareBarWidget::PelmarkShareBarWidget(QWidget *parent)
             &PelmarkShareBarWidget::slot_onHideControlBar);
     for (QWidget *piece : std::initializer_list<QWidget *>{m_control, m_top, m_more, m_invite})
         piece->installEventFilter(this);
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        setOpaqueWindows(!Zq::xcbCompositorRunning());
+    setOpaqueWindows(!RWindow::hasCompositingManager());
 }
 
 void PelmarkShareBarWidget::setMeeting(Meeting meeting)
@@ -311,7 +310,9 @@ void PelmarkShareBarWidget::widenControlToItsButtons()
     if (m_control->isVisible()) {
         move(x() - grown / 2, y());
         m_control->move(pos());
-        moveTopUnderControl();
+        // The bar grows about its centre: a strip held up stays centred.
+        if (!m_topHeldUp)
+            moveTopUnderControl();
     }
 }
 
@@ -335,6 +336,7 @@ int PelmarkShareBarWidget::barsHeight() const
 
 void PelmarkShareBarWidget::moveTopUnderControl()
 {
+    m_topHeldUp = false;
     m_top->move(x() + (width() - m_top->width()) / 2, y() + m_control->height());
 }
 
@@ -354,6 +356,7 @@ void PelmarkShareBarWidget::moveWidget()
 
 void PelmarkShareBarWidget::moveTopBarUp()
 {
+    m_topHeldUp = false;
     m_top->move(x() + (width() - m_top->width()) / 2, y());
 }
 
@@ -456,8 +459,13 @@ void PelmarkShareBarWidget::slot_enterEvent()
     const bool wasHidden = m_control->isHidden();
     m_control->show();
     announce(m_control, true);
-    if (wasHidden)
-        moveTopUnderControl();
+    if (wasHidden) {
+        // Moved under the bar now, the strip would leave the pointer over
+        // another button of the bar ("Stop sharing" under it a moment ago):
+        // it keeps its place, over the bar, until the pointer leaves it.
+        m_topHeldUp = true;
+        m_top->raise();
+    }
     m_pointerInside = true;
     m_more->setBarHover(true);
 }
@@ -480,6 +488,8 @@ void PelmarkShareBarWidget::leaveEvent(QEvent *event)
 
 void PelmarkShareBarWidget::slot_leaveEvent()
 {
+    if (m_topHeldUp && m_control->isVisible())
+        moveTopUnderControl();
     startLeaveTimer();
 }
 
@@ -580,6 +590,7 @@ void PelmarkShareBarWidget::slot_shareControlBarMoveEvent(int nPosX, int nPosY, 
 void PelmarkShareBarWidget::slot_shareTopBarMoveEvent(int nPosX, int nPosY, bool)
 {
     m_dragging = true;
+    m_topHeldUp = false;
     const QRect s = screenOf(this);
     const QRect c = screenOf(m_control);
     const int o = m_top->x() - m_control->x();

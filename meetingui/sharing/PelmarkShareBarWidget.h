@@ -151,6 +151,9 @@ private:
     QPoint m_barStart;
     bool m_dockedTop = true;
     bool m_pointerInside = false;
+    // The strip stays at the top edge under the pointer that brought the
+    // control bar back, and goes under the bar once the pointer leaves it.
+    bool m_topHeldUp = false;
     bool m_dragging = false;
     bool m_shareMainScreen = true;
     PelmarkShareMoreBarWidget *m_more = nullptr;

@@ -1,6 +1,7 @@
 #include "meetingui/sharing/PelmarkShareLimitCountDownwgt.h"
 
 #include "platform/corelib/RLog.h"
+#include "platform/guikit/RWindow.h"
 #include "qtcore/helpers/RIniSettings.h"
 #include "qtcore/helpers/UiHelpers.h"
 
@@ -63,11 +64,17 @@ PelmarkShareLimitCountDownwgt::PelmarkShareLimitCountDownwgt(QWidget *parent)
     row->addWidget(m_frameTime);
 
     m_ratio = Wendrill::displayRadio();
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Its white figures float over the shared screen; where the display does
+    // not blend, the window is a dark plate instead (grey, it hid them).
+    if (!RWindow::setTranslucentWhenComposited(this))
+        setAttribute(Qt::WA_StyledBackground);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
     QFile sheet(m_ratio == 1.0f ? QStringLiteral(":/qss/qss/rmeetsharelimitcountdown.qss")
                                 : QStringLiteral(":/qss/qss/rmeetsharelimitcountdownhd.qss"));
-    setStyleSheet(sheet.open(QIODevice::ReadOnly) ? tr(sheet.readAll().constData()) : QString());
+    setStyleSheet(
+        (sheet.open(QIODevice::ReadOnly) ? tr(sheet.readAll().constData()) : QString()) +
+        QStringLiteral(
+            "QWidget#PelmarkShareLimitCountDownwgt[opaqueFrame=\"true\"]{background:#303133;}"));
     m_timeText->setText(tr("count down"));
     const QString ini = Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini");
     if (QFileInfo::exists(ini)) {

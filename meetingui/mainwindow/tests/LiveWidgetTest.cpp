@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -43,7 +44,6 @@ struct Fields
         , pub(child<QCheckBox>(&d, "checkBox_public"))
         , priv(child<QCheckBox>(&d, "checkBox_sec"))
         , mark(child<QLabel>(&d, "label_7"))
-        , placeholder(child<QWidget>(&d, "passwordPlaceholder"))
         , intro(child<QTextEdit>(&d, "textEdit"))
         , counter(child<QLabel>(&d, "fontLabel"))
         , open(child<QPushButton>(&d, "livePButton"))
@@ -51,7 +51,6 @@ struct Fields
     QLineEdit *theme, *owner, *password;
     QCheckBox *pub, *priv;
     QLabel *mark;
-    QWidget *placeholder;
     QTextEdit *intro;
     QLabel *counter;
     QPushButton *open;
@@ -94,7 +93,7 @@ TEST(LiveWidget, OpenIsEnabledOnlyForACompleteEntry)
     }
 }
 
-TEST(LiveWidget, PublicAndPrivateAreOnePairAndTheStandInKeepsTheRowsSize)
+TEST(LiveWidget, PublicAndPrivateAreOnePairAndAHiddenPasswordLeavesNoGap)
 {
     RLiveWidget dialog;
     dialog.show();
@@ -104,22 +103,28 @@ TEST(LiveWidget, PublicAndPrivateAreOnePairAndTheStandInKeepsTheRowsSize)
     type(f.owner, QStringLiteral("Ada"));
     EXPECT_TRUE(f.priv->isChecked());
     EXPECT_FALSE(f.open->isEnabled()) << "private without a password";
-    const QSize row(f.mark->width() + f.password->width(), f.password->height());
+    const auto introTop = [&] {
+        // The rows are laid out anew on the queued layout request.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return f.intro->mapTo(&dialog, QPoint(0, 0)).y();
+    };
+    const int withPassword = introTop();
 
     QTest::mouseClick(f.pub, Qt::LeftButton);
     EXPECT_TRUE(f.pub->isChecked());
     EXPECT_FALSE(f.priv->isChecked());
     EXPECT_TRUE(f.password->isHidden());
     EXPECT_TRUE(f.mark->isHidden());
-    EXPECT_TRUE(f.placeholder->isVisible());
-    EXPECT_EQ(f.placeholder->size(), row);
+    // The introduction takes the password row's place.
+    EXPECT_LE(introTop(), withPassword - f.password->height())
+        << "the hidden password row still takes its room";
     EXPECT_TRUE(f.open->isEnabled());
 
     QTest::mouseClick(f.pub, Qt::LeftButton);
     EXPECT_FALSE(f.pub->isChecked());
     EXPECT_TRUE(f.priv->isChecked());
     EXPECT_TRUE(f.password->isVisible());
-    EXPECT_FALSE(f.placeholder->isVisible());
+    EXPECT_EQ(introTop(), withPassword);
     EXPECT_FALSE(f.open->isEnabled());
 
     // The private box does the same from its side.
@@ -208,16 +213,30 @@ TEST(LiveWidget, TheRecordHoldsTheTrimmedEntry)
 
 TEST(LiveWidget, TheLayoutFollowsTheDisplayRatio)
 {
-    const struct
-    {
-        float ratio;
-        int left;
-    } cases[] = {{1.0f, 6}, {1.5f, 52}};
-    for (const auto &c : cases) {
-        RLiveWidget dialog(nullptr, c.ratio);
-        EXPECT_EQ(dialog.passwordRowLayout()->contentsMargins().left(), c.left) << c.ratio;
+    for (const float ratio : {1.0f, 1.5f}) {
+        RLiveWidget dialog(nullptr, ratio);
         EXPECT_EQ(child<QWidget>(&dialog, "frame")->minimumSize(),
-                  QSize(qRound(265 * c.ratio), qRound(120 * c.ratio)));
+                  QSize(qRound(265 * ratio), qRound(120 * ratio)));
+        // Every field, the password's too, starts at one left edge and the
+        // edits end at one right edge.
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, 30000));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        Fields f(dialog);
+        const auto left = [&](QWidget *w) { return w->mapTo(&dialog, QPoint(0, 0)).x(); };
+        const auto right = [&](QWidget *w) { return left(w) + w->width(); };
+        const int edge = left(f.theme);
+        const std::pair<const char *, QWidget *> fields[] = {
+            {"host", f.owner},
+            {"public", f.pub},
+            {"password", f.password},
+            {"introduction", child<QWidget>(&dialog, "frame")},
+        };
+        for (const auto &field : fields) {
+            EXPECT_EQ(left(field.second), edge) << field.first << " at ratio " << ratio;
+        }
+        EXPECT_EQ(right(f.owner), right(f.theme)) << ratio;
+        EXPECT_EQ(right(f.password), right(f.theme)) << ratio;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RInputDialog.h"
 #include "platform/guikit/RMenu.h"
+#include "platform/guikit/RTipTitleBar.h"
 #include "platform/guikit/RTipWidget.h"
 #include "qtcore/helpers/UiHelpers.h"
 
@@ -25,6 +26,7 @@
 
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -809,30 +811,43 @@ TEST(AttendeeMenu, TheBoxesStillUpWhenThePanelGoesAreReportedGone)
     EXPECT_FALSE(shown.at(force)) << "the forced-silence confirmation";
 }
 
+namespace {
+
+// The shown panel with every box it asks in open: a raised hand, the
+// forced-silence confirmation, the user's own new name (from the action
+// menu) and a dial-out window (from the chair's invite menu); `shown`
+// follows what the panel reports shown, by window id. Call it through
+// ASSERT_NO_FATAL_FAILURE.
+void openEveryBox(Panel &p, std::map<WId, bool> &shown)
+{
+    QObject::connect(&p.panel, &RPanelAttendeesManage::signal_appendExcludedWin, &p.panel,
+                     [&shown](WId id, bool on) { shown[id] = on; });
+    p.panel.show();
+    p.panel.showHandUpRequest(2, true, "Bo");
+    p.panel.slot_onFocuselMute();
+    ASSERT_NE(p.panel.handUpBox(), nullptr);
+    ASSERT_NE(p.panel.forceMuteConfirm(), nullptr);
+    ASSERT_TRUE(p.panel.forceMuteConfirm()->isVisible());
+    p.panel.popupAttendeeMenu(eAttendeeAction_ChangeName, 1);
+    p.panel.attendeeMenu()->button(eAttendeeAction_ChangeName)->click();
+    ASSERT_NE(p.panel.renameDialog(), nullptr);
+    ASSERT_TRUE(p.panel.renameDialog()->isVisible());
+    p.panel.inviteButton()->click();
+    ASSERT_NE(p.panel.inviteMenu(), nullptr);
+    emit p.panel.inviteMenu()->signal_item_btn_pressed(2);
+    ASSERT_NE(p.panel.dialUpWindow(), nullptr);
+    ASSERT_TRUE(p.panel.dialUpWindow()->isVisible());
+}
+
+} // namespace
+
 TEST(AttendeeMenu, TheBoxesStillUpWhenTheMeetingEndsGoWithIt)
 {
     // The panel outlives the meeting in a meeting program kept running; its
     // reset at the leave must take the boxes it opened with it.
     std::map<WId, bool> shown;
     Panel p;
-    QObject::connect(&p.panel, &RPanelAttendeesManage::signal_appendExcludedWin, &p.panel,
-                     [&](WId id, bool on) { shown[id] = on; });
-    p.panel.show();
-    p.panel.showHandUpRequest(2, true, "Bo");
-    p.panel.slot_onFocuselMute();
-    ASSERT_NE(p.panel.handUpBox(), nullptr);
-    ASSERT_NE(p.panel.forceMuteConfirm(), nullptr);
-    // The user's own new name, asked from the action menu.
-    p.panel.popupAttendeeMenu(eAttendeeAction_ChangeName, 1);
-    p.panel.attendeeMenu()->button(eAttendeeAction_ChangeName)->click();
-    ASSERT_NE(p.panel.renameDialog(), nullptr);
-    ASSERT_TRUE(p.panel.renameDialog()->isVisible());
-    // A dial-out window, from the chair's invite menu.
-    p.panel.inviteButton()->click();
-    ASSERT_NE(p.panel.inviteMenu(), nullptr);
-    emit p.panel.inviteMenu()->signal_item_btn_pressed(2);
-    ASSERT_NE(p.panel.dialUpWindow(), nullptr);
-    ASSERT_TRUE(p.panel.dialUpWindow()->isVisible());
+    ASSERT_NO_FATAL_FAILURE(openEveryBox(p, shown));
     p.panel.resetPanel();
     const std::pair<const char *, QWidget *> boxes[] = {
         {"the hand-up request box", p.panel.handUpBox()},
@@ -846,5 +861,32 @@ TEST(AttendeeMenu, TheBoxesStillUpWhenTheMeetingEndsGoWithIt)
     }
     // The next meeting's raised hand asks again.
     p.panel.showHandUpRequest(3, true, "Cy");
+    EXPECT_TRUE(p.panel.handUpBox()->isVisible());
+}
+
+TEST(AttendeeMenu, TheStripsCloseTakesThePanelsOwnQuestionsWithIt)
+{
+    // The panel's close cross hides the panel only: a new name or a
+    // confirmation left up over it would still act when answered later.
+    std::map<WId, bool> shown;
+    Panel p;
+    ASSERT_NO_FATAL_FAILURE(openEveryBox(p, shown));
+
+    auto *strip = p.panel.findChild<RTipTitleBar *>(QStringLiteral("titlebar"));
+    ASSERT_NE(strip, nullptr);
+    auto *cross = strip->findChild<QPushButton *>(QStringLiteral("btnClose"));
+    ASSERT_NE(cross, nullptr);
+    QTest::mouseClick(cross, Qt::LeftButton);
+    ASSERT_FALSE(p.panel.isVisible());
+    const std::pair<const char *, QWidget *> boxes[] = {
+        {"the forced-silence confirmation", p.panel.forceMuteConfirm()},
+        {"the rename dialog", p.panel.renameDialog()},
+        {"the dial-out window", p.panel.dialUpWindow()},
+    };
+    for (const auto &box : boxes) {
+        EXPECT_FALSE(box.second->isVisible()) << box.first << " stayed over the hidden panel";
+        EXPECT_FALSE(shown.at(box.second->winId())) << box.first;
+    }
+    // A member's raised hand is asked over the meeting window: it stays.
     EXPECT_TRUE(p.panel.handUpBox()->isVisible());
 }

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QRegion>
 #include <QScreen>
 
 #include <algorithm>
@@ -308,7 +309,11 @@ PelmarkShareMarkControlWidget::PelmarkShareMarkControlWidget(QWidget *parent, fl
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowStaysOnTopHint | Qt::Tool);
     setWindowTitle(QStringLiteral("PelmarkShareMarkControlWidget"));
-    setAttribute(Qt::WA_TranslucentBackground);
+    // It draws nothing itself: its bar and pop-ups are windows of their own.
+    // Where the display does not blend, a translucent window would be a
+    // black band around the bar: a one-pixel mask keeps it out of sight.
+    if (!RWindow::setTranslucentWhenComposited(this))
+        setMask(QRegion(0, 0, 1, 1));
     setFixedHeight(m_normalHeight);
 
     auto popup = [this](QWidget *w) {

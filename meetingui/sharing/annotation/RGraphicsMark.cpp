@@ -2,8 +2,8 @@
 
 #include "meetingui/sharing/annotation/ZQGraphicsItems.h"
 #include "platform/corelib/RLog.h"
+#include "platform/guikit/RWindow.h"
 #include "platform/system/KeyboardGuard.h"
-#include "platform/system/RXcbCompositor.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -63,7 +63,7 @@ RGraphicsMark::RGraphicsMark(QWidget *parent)
     setMarkWindowFlags(windowFlags());
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         m_guard = std::make_unique<Zq::KeyboardGuard>();
-        setOpaqueWindows(!Zq::xcbCompositorRunning());
+        setOpaqueWindows(!RWindow::hasCompositingManager());
     }
     applyCursor();
 }

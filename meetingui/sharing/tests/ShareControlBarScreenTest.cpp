@@ -21,7 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -132,6 +134,20 @@ int changedPixels(const QImage &a, const QImage &b, const QRect &area)
     return changed;
 }
 
+// The bar window of a full-screen share at the top centre of the screen
+// area `g`, as the share window places it, its control bar and strip on the
+// screen. Call it through ASSERT_NO_FATAL_FAILURE.
+void showAtTheTop(PelmarkShareBarWidget &bar, const QRect &g)
+{
+    bar.setMeeting({[] { return false; }, {}, {}, {}});
+    bar.setShareType(true);
+    bar.move(g.x() + (g.width() - bar.width()) / 2, g.y());
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar, ::testsupport::kWaitLimitMs));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.controlToolbar(), ::testsupport::kWaitLimitMs));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.topBar(), ::testsupport::kWaitLimitMs));
+}
+
 TEST(ShareControlBarScreen, TheBarAtThisDisplaysRatio)
 {
     QTemporaryDir dir;
@@ -146,15 +162,9 @@ TEST(ShareControlBarScreen, TheBarAtThisDisplaysRatio)
     PelmarkShareBarWidget bar;
     // Xvfb runs no compositing manager: the bar window is masked.
     ASSERT_TRUE(bar.opaqueWindows());
-    bar.setMeeting({[] { return false; }, {}, {}, {}});
-    bar.setShareType(true);
-    bar.move(g.x() + (g.width() - bar.width()) / 2, g.y());
-    bar.show();
+    ASSERT_NO_FATAL_FAILURE(showAtTheTop(bar, g));
     PelmarkShareControlBar *control = bar.controlToolbar();
     QWidget *top = bar.topBar();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar, ::testsupport::kWaitLimitMs));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(control, ::testsupport::kWaitLimitMs));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(top, ::testsupport::kWaitLimitMs));
     // Annotation and chat allowed, the whiteboard not, no recording set up.
     EXPECT_EQ(control->size(), QSize(int(560 * r), r == 1.5f ? 84 : 56));
     EXPECT_EQ(bar.width(), control->width());
@@ -238,6 +248,52 @@ TEST(ShareControlBarScreen, TheBarAtThisDisplaysRatio)
         30000));
     grabScreen(screen, "share-control-bar-hidden" + suffix, top);
     EXPECT_EQ(top->y(), bar.y());
+    qunsetenv("QUENLOR_APP_DIR");
+}
+
+// The pointer comes back to the strip at the top edge to stop the share:
+// the control bar comes back, and "Stop sharing" stays under the pointer
+// (moved under the bar at once, the strip left the pointer over another of
+// the bar's buttons). The strip goes under the bar once the pointer leaves.
+TEST(ShareControlBarScreen, StopSharingStaysUnderThePointerThatBringsTheBarBack)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    qputenv("QUENLOR_APP_DIR", dir.path().toUtf8());
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect g = screen->geometry();
+    SharedPicture picture(g);
+    // Away from where the bar comes.
+    QCursor::setPos(g.center());
+
+    PelmarkShareBarWidget bar;
+    ASSERT_NO_FATAL_FAILURE(showAtTheTop(bar, g));
+    PelmarkShareControlBar *control = bar.controlToolbar();
+    QWidget *top = bar.topBar();
+    bar.slot_leaveEvent();
+    bar.slot_onHideControlBar();
+    ASSERT_FALSE(control->isVisible());
+    ASSERT_EQ(top->y(), bar.y());
+
+    auto *stop = top->findChild<QWidget *>(QStringLiteral("stopButton"));
+    ASSERT_NE(stop, nullptr);
+    ASSERT_TRUE(stop->isVisible());
+    const QPoint onStop = stop->mapToGlobal(stop->rect().center());
+    QCursor::setPos(onStop);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return control->isVisible(); }, 30000))
+        << "the pointer on the strip never brought the control bar back";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(control, ::testsupport::kWaitLimitMs));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(top->y(), bar.y()) << "the strip moved from under the pointer";
+    EXPECT_EQ(stop->mapToGlobal(stop->rect().center()), onStop);
+    QWidget *under = QApplication::widgetAt(onStop);
+    EXPECT_TRUE(under == stop || stop->isAncestorOf(under))
+        << "something else lies over Stop sharing";
+    grabScreen(screen, "share-strip-under-the-pointer", control);
+
+    QCursor::setPos(g.center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return top->y() == bar.y() + control->height(); }, 30000))
+        << "the strip never went under the bar after the pointer left it";
     qunsetenv("QUENLOR_APP_DIR");
 }
 
