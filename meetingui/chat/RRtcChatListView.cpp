@@ -372,11 +372,11 @@ void RRtcChatListView::setMembers(const QList<RChatUserInfo> &members)
 
 void RRtcChatListView::addOrUpdateMember(const RChatUserInfo &member)
 {
-    if (const auto waiting = m_newRowOf.constFind(member.userId); waiting != m_newRowOf.cend()) {
+    if (const int waiting = m_newRowOf.row(member.userId); waiting >= 0) {
         // A member of the burst again: his waiting row takes the news where
         // it stands; a change of the online mark moves it, among rows that
         // must be in the model first.
-        RChatMemberRow &row = m_newRows[size_t(*waiting)];
+        RChatMemberRow &row = m_newRows[size_t(waiting)];
         if (row.online == member.isOnLine) {
             row.name = QString::fromStdString(member.name);
             return;
@@ -391,7 +391,7 @@ void RRtcChatListView::addOrUpdateMember(const RChatUserInfo &member)
         // else the join does.
         if (m_newRows.empty())
             QMetaObject::invokeMethod(this, &RRtcChatListView::flushNewRows, Qt::QueuedConnection);
-        m_newRowOf.insert(member.userId, int(m_newRows.size()));
+        m_newRowOf.add(member.userId, int(m_newRows.size()));
         m_newRows.push_back(newRow(member));
         return;
     }

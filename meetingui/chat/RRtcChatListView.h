@@ -168,5 +168,5 @@ private:
     // The rows of new members not in the model yet, in their order, and
     // each one's place among them by id; a flush is posted while any wait.
     std::vector<RChatMemberRow> m_newRows;
-    QHash<int, int> m_newRowOf;
+    Zq::RIdRowTable m_newRowOf;
 };

@@ -160,16 +160,14 @@ void RparticipantListWidget::addOrUpdateUser(const rudvane::RUserInfo &user, int
     const rudvane::RUserInfo &known = patched ? *patched : user;
     // A new user's row waits with the others of the burst, so that the
     // model and the view take them all in one insertion.
-    const auto waiting = m_newRowOf.constFind(user.userId);
-    if (waiting != m_newRowOf.cend()) {
-        RParticipantRow &row = m_newRows[size_t(*waiting)];
-        fillRow(row, known, selfId, chairId, focusId, 0);
+    if (const int waiting = m_newRowOf.row(user.userId); waiting >= 0) {
+        fillRow(m_newRows[size_t(waiting)], known, selfId, chairId, focusId, 0);
     } else if (const int row = m_model->rowOf(user.userId); row >= 0) {
         RParticipantRow values = m_model->at(row);
         fillRow(values, known, selfId, chairId, focusId, 0);
         m_model->assign(row, values);
     } else {
-        m_newRowOf.insert(user.userId, int(m_newRows.size()));
+        m_newRowOf.add(user.userId, int(m_newRows.size()));
         m_newRows.emplace_back();
         fillRow(m_newRows.back(), known, selfId, chairId, focusId, 0);
     }

@@ -159,7 +159,7 @@ private:
     // The rows of new users not yet in the model, in their order, and each
     // one's place among them by id.
     std::vector<RParticipantRow> m_newRows;
-    QHash<int, int> m_newRowOf;
+    Zq::RIdRowTable m_newRowOf;
 };
 
 } // namespace Zq::RDaveVOView

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QHash>
 
 #include <algorithm>
 #include <iterator>
@@ -10,6 +9,90 @@
 #include <vector>
 
 namespace Zq {
+
+// Rows by id, for ids that are only added until the whole table is cleared:
+// one flat array probed in place, where a hash of nodes took a heap block
+// for each of a large room's members, twice or more a join. The first row
+// given for an id stays.
+class RIdRowTable
+{
+public:
+    void clear()
+    {
+        // Let go: a burst's thousand ids would cost every later clear of a
+        // burst of one the whole table.
+        m_slots = std::vector<Slot>();
+        m_count = 0;
+    }
+
+    // The row of id, or -1.
+    int row(int id) const
+    {
+        if (m_slots.empty())
+            return -1;
+        for (size_t at = home(id);; at = (at + 1) & (m_slots.size() - 1)) {
+            const Slot &slot = m_slots[at];
+            if (slot.row < 0)
+                return -1;
+            if (slot.id == id)
+                return slot.row;
+        }
+    }
+
+    // Adds id at row unless the table holds it already (row 0 or above).
+    void add(int id, int row)
+    {
+        if ((m_count + 1) * 2 > m_slots.size())
+            grow();
+        for (size_t at = home(id);; at = (at + 1) & (m_slots.size() - 1)) {
+            Slot &slot = m_slots[at];
+            if (slot.row < 0) {
+                slot = {id, row};
+                ++m_count;
+                return;
+            }
+            if (slot.id == id)
+                return;
+        }
+    }
+
+    // Room for this many ids without growing (on an empty table).
+    void reserve(size_t ids)
+    {
+        if (m_count != 0 || ids * 2 <= m_slots.size())
+            return;
+        size_t size = 64;
+        while (ids * 2 > size)
+            size *= 2;
+        m_slots.assign(size, Slot());
+    }
+
+private:
+    struct Slot
+    {
+        int id = 0;
+        int row = -1;
+    };
+
+    size_t home(int id) const
+    {
+        // Fibonacci hashing: ids that follow each other spread apart.
+        return size_t((quint32(id) * 2654435769u) >> 7) & (m_slots.size() - 1);
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old =
+            std::exchange(m_slots, std::vector<Slot>(m_slots.empty() ? 64 : m_slots.size() * 2));
+        m_count = 0;
+        for (const Slot &slot : old)
+            if (slot.row >= 0)
+                add(slot.id, slot.row);
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_count = 0;
+};
 
 // A flat list model over rows kept in one contiguous store of plain
 // records, each found by the id in its Key field without a scan (of two
@@ -48,13 +131,13 @@ public:
     {
         if (m_indexStale) {
             m_rowOf.clear();
-            m_rowOf.reserve(int(m_rows.size()));
-            // Written from the bottom, so that the upper row of an id wins.
-            for (int row = int(m_rows.size()) - 1; row >= 0; --row)
-                m_rowOf.insert(m_rows[size_t(row)].*Key, row);
+            m_rowOf.reserve(m_rows.size());
+            // From the top: the upper row of an id is the one kept.
+            for (int row = 0; row < int(m_rows.size()); ++row)
+                m_rowOf.add(m_rows[size_t(row)].*Key, row);
             m_indexStale = false;
         }
-        return m_rowOf.value(id, -1);
+        return m_rowOf.row(id);
     }
 
     // The rows put in before row (at the end for rowCount()), in one
@@ -72,8 +155,7 @@ public:
         } else if (!m_indexStale) {
             // Rows below the others move no row: only theirs are added.
             for (int r = row; r < int(m_rows.size()); ++r)
-                if (!m_rowOf.contains(m_rows[size_t(r)].*Key))
-                    m_rowOf.insert(m_rows[size_t(r)].*Key, r);
+                m_rowOf.add(m_rows[size_t(r)].*Key, r);
         }
         endInsertRows();
     }
@@ -138,7 +220,7 @@ protected:
 
 private:
     std::vector<Row> m_rows;
-    mutable QHash<int, int> m_rowOf;
+    mutable RIdRowTable m_rowOf;
     mutable bool m_indexStale = false;
 };
 

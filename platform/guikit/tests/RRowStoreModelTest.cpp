@@ -100,14 +100,28 @@ TEST(RowStoreModel, FindsRowsAsAScanAndKeepsPersistentIndexesAfterEveryChange)
              rows.insertAt(rows.rowCount(), {{7, "seven"}});
          },
          true},
+        {"a thousand rows appended, their ids apart",
+         [&] {
+             std::vector<NamedRow> more;
+             for (int id = 100; id < 1100; ++id)
+                 more.push_back({id * 7919, "many"});
+             rows.insertAt(rows.rowCount(), std::move(more));
+         },
+         true},
+        {"a row moved among them", [&] { rows.moveRowTo(rows.rowCount() - 1, 0); }, true},
         {"the row followed removed", [&] { rows.removeRows(two.row(), 1); }, false},
         {"every row removed", [&] { rows.removeRows(0, rows.rowCount()); }, false},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);
         step.change();
-        for (int id = 0; id <= 10; ++id) {
-            EXPECT_EQ(rows.rowOf(id), scan(rows, id)) << "id " << id;
+        std::vector<int> ids;
+        for (int id = 0; id <= 10; ++id)
+            ids.push_back(id);
+        for (int id = 95; id < 1105; ++id)
+            ids.push_back(id * 7919);
+        for (int id : ids) {
+            ASSERT_EQ(rows.rowOf(id), scan(rows, id)) << "id " << id;
         }
         if (step.keepsTwo) {
             ASSERT_TRUE(two.isValid());
