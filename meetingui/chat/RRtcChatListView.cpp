@@ -82,33 +82,27 @@ bool RChatMemberModel::setData(const QModelIndex &index, const QVariant &value, 
     if (!holds(index))
         return false;
     RChatMemberRow &row = rowAt(index.row());
-    const auto store = [](auto &field, auto next) {
-        if (field == next)
-            return false;
-        field = std::move(next);
-        return true;
-    };
     bool changed = false;
     QVector<int> roles{role};
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        changed = store(row.name, value.toString());
+        changed = assignIfDifferent(row.name, value.toString());
         roles = {Qt::DisplayRole, Qt::EditRole};
         break;
     case MemberIdRole:
-        changed = store(row.id, value.toInt());
+        changed = assignIfDifferent(row.id, value.toInt());
         break;
     case MemberSuidRole:
-        changed = store(row.suid, value.toInt());
+        changed = assignIfDifferent(row.suid, value.toInt());
         if (changed)
             keysChanged();
         break;
     case MemberOnlineRole:
-        changed = store(row.online, value.toBool());
+        changed = assignIfDifferent(row.online, value.toBool());
         break;
     case MemberUnreadRole:
-        changed = store(row.unread, value.toInt());
+        changed = assignIfDifferent(row.unread, value.toInt());
         break;
     default:
         return false;

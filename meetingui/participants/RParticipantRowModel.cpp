@@ -40,14 +40,6 @@ void addToldRoles(QVector<int> &roles, int role)
         roles << role;
 }
 
-template <typename T> bool storeIfDifferent(T &field, T value)
-{
-    if (field == value)
-        return false;
-    field = std::move(value);
-    return true;
-}
-
 } // namespace
 
 RParticipantRowModel::RParticipantRowModel(QObject *parent)
@@ -108,43 +100,43 @@ bool RParticipantRowModel::write(RParticipantRow &row, int role, const QVariant 
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return storeIfDifferent(row.name, value.toString());
+        return assignIfDifferent(row.name, value.toString());
     case UserIdRole:
-        return storeIfDifferent(row.userId, value.toInt());
+        return assignIfDifferent(row.userId, value.toInt());
     case OnlineRole:
-        return storeIfDifferent(row.online, value.toBool());
+        return assignIfDifferent(row.online, value.toBool());
     case VideoStateRole:
-        return storeIfDifferent(row.videoState, value.toUInt());
+        return assignIfDifferent(row.videoState, value.toUInt());
     case AudioStateRole:
-        return storeIfDifferent(row.audioState, value.toUInt());
+        return assignIfDifferent(row.audioState, value.toUInt());
     case HandUpRole:
-        return storeIfDifferent(row.handUp, value.toBool());
+        return assignIfDifferent(row.handUp, value.toBool());
     case SpecialTerminalRole:
-        return storeIfDifferent(row.specialTerminal, value.toBool());
+        return assignIfDifferent(row.specialTerminal, value.toBool());
     case TerminalTypeRole:
-        return storeIfDifferent(row.terminalType, value.toUInt());
+        return assignIfDifferent(row.terminalType, value.toUInt());
     case FocusVideoRole:
-        return storeIfDifferent(row.focusVideo, value.toBool());
+        return assignIfDifferent(row.focusVideo, value.toBool());
     case ChairRole:
-        return storeIfDifferent(row.chair, value.toBool());
+        return assignIfDifferent(row.chair, value.toBool());
     case SelfRole:
-        return storeIfDifferent(row.self, value.toBool());
+        return assignIfDifferent(row.self, value.toBool());
     case WaitingRole:
-        return storeIfDifferent(row.waiting, value.toInt());
+        return assignIfDifferent(row.waiting, value.toInt());
     case CheckedRole:
-        return storeIfDifferent(row.checked, value.toBool());
+        return assignIfDifferent(row.checked, value.toBool());
     case VoiceLevelRole:
-        return storeIfDifferent(row.voiceLevel, value.toInt());
+        return assignIfDifferent(row.voiceLevel, value.toInt());
     case VideoPowerRole:
-        return storeIfDifferent(row.videoPower, value.toUInt());
+        return assignIfDifferent(row.videoPower, value.toUInt());
     case VideoControlStateRole:
-        return storeIfDifferent(row.videoControlState, value.toInt());
+        return assignIfDifferent(row.videoControlState, value.toInt());
     case MoreButtonShownRole:
-        return storeIfDifferent(row.moreButtonShown, value.toBool());
+        return assignIfDifferent(row.moreButtonShown, value.toBool());
     case DeviceTypeRole:
-        return storeIfDifferent(row.deviceType, value.toInt());
+        return assignIfDifferent(row.deviceType, value.toInt());
     case CoHostRole:
-        return storeIfDifferent(row.coHost, value.toBool());
+        return assignIfDifferent(row.coHost, value.toBool());
     default:
         return false;
     }

@@ -178,6 +178,15 @@ public:
         endMoveRows();
     }
 
+    // Writes value into a row's field; false when it held that already.
+    template <typename T> static bool assignIfDifferent(T &field, T value)
+    {
+        if (field == value)
+            return false;
+        field = std::move(value);
+        return true;
+    }
+
 protected:
     Row &rowAt(int row) { return m_rows[size_t(row)]; }
     void keysChanged() { m_indexStale = true; }
