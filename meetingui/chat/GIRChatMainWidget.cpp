@@ -28,7 +28,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedLayout>
-#include <QStandardItemModel>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -372,7 +371,7 @@ bool GIRChatMainWidget::addMsgs(int userId, const QString &text, bool isGroup)
     // Nothing to show, so nothing to mark unread.
     if (!m_stack || text.isEmpty())
         return false;
-    QStandardItemModel *model = m_members->model();
+    RChatMemberModel *model = m_members->model();
     GIRChatListWidget *target = nullptr;
     QString name;
     int sender = userId;
@@ -418,8 +417,8 @@ void GIRChatMainWidget::resetChat(bool keepGroupMark)
 
 void GIRChatMainWidget::slot_onItemClicked(const QModelIndex &current, const QModelIndex &)
 {
-    QStandardItemModel *model = m_members->model();
-    if (!model || !model->itemFromIndex(current))
+    RChatMemberModel *model = m_members->model();
+    if (!model || !current.isValid() || current.model() != model)
         return;
     const int id = current.data(MemberSuidRole).toInt();
     m_selected = id;

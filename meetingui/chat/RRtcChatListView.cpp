@@ -1,7 +1,6 @@
 #include "meetingui/chat/RRtcChatListView.h"
 
 #include "platform/guikit/RAvatar.h"
-#include "platform/guikit/RItemIdIndex.h"
 #include "platform/guikit/RScaledLength.h"
 #include "qtcore/helpers/UiHelpers.h"
 
@@ -14,11 +13,10 @@
 #include <QListView>
 #include <QPainter>
 #include <QSpacerItem>
-#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -47,117 +45,97 @@ const QColor kHeadOnline(0x60, 0x90, 0xFF);
 const QColor kHeadOffline(0xC0, 0xC3, 0xC8);
 const QColor kUnread(0xE5, 0x48, 0x4D);
 
-// A member row. Its name and member roles live in slots of their own: the
-// plain item keeps a list of role and value pairs that each setData searched
-// and grew, five times for every join, and that the index, the online count
-// and each paint searched again. Other roles (the item's flags) stay with the
-// plain item. A change is told to the model with the roles it touched, as the
-// plain item tells it.
-class ChatMemberItem : public QStandardItem
-{
-public:
-    static constexpr int kType = QStandardItem::UserType + 1;
-
-    int type() const override { return kType; }
-
-    QVariant data(int role) const override
-    {
-        const int slot = slotOf(role);
-        return slot < 0 ? QStandardItem::data(role) : m_values[std::size_t(slot)];
-    }
-
-    void setData(const QVariant &value, int role) override
-    {
-        const int slot = slotOf(role);
-        if (slot < 0) {
-            QStandardItem::setData(value, role);
-            return;
-        }
-        QVariant &held = m_values[std::size_t(slot)];
-        if (held.userType() == value.userType() && held == value)
-            return;
-        held = value;
-        if (QStandardItemModel *rows = model()) {
-            const QModelIndex at = index();
-            const QVector<int> roles =
-                slot == 0 ? QVector<int>{Qt::DisplayRole, Qt::EditRole} : QVector<int>{role};
-            Q_EMIT rows->dataChanged(at, at, roles);
-        }
-    }
-
-    // A new row's values, before it is in a model (so nothing is told).
-    void fill(const QString &name, int id, bool online)
-    {
-        m_values[0] = name;
-        m_values[1 + MemberIdRole - MemberIdRole] = id;
-        m_values[1 + MemberSuidRole - MemberIdRole] = id;
-        m_values[1 + MemberOnlineRole - MemberIdRole] = online;
-        m_values[1 + MemberUnreadRole - MemberIdRole] = 0;
-    }
-
-    // The roles held in the slots, for the model's itemData.
-    void addValuesTo(QMap<int, QVariant> &roles) const
-    {
-        if (m_values[0].isValid()) {
-            roles.insert(Qt::DisplayRole, m_values[0]);
-            roles.insert(Qt::EditRole, m_values[0]);
-        }
-        for (int role = MemberIdRole; role <= MemberUnreadRole; ++role) {
-            const QVariant &value = m_values[std::size_t(slotOf(role))];
-            if (value.isValid())
-                roles.insert(role, value);
-        }
-    }
-
-private:
-    static int slotOf(int role)
-    {
-        if (role == Qt::DisplayRole || role == Qt::EditRole)
-            return 0;
-        if (role >= MemberIdRole && role <= MemberUnreadRole)
-            return 1 + role - MemberIdRole;
-        return -1;
-    }
-
-    std::array<QVariant, 2 + MemberUnreadRole - MemberIdRole> m_values;
-};
-
-// The plain model reads and writes an item's whole set of roles in the
-// item's own list, past data() and setData(): for a member row it gave the
-// flags alone, and what it wrote no paint or look-up ever read. Here both
-// go through the member row's slots.
-class ChatMemberModel : public QStandardItemModel
-{
-public:
-    using QStandardItemModel::QStandardItemModel;
-
-    QMap<int, QVariant> itemData(const QModelIndex &index) const override
-    {
-        QMap<int, QVariant> roles = QStandardItemModel::itemData(index);
-        if (const ChatMemberItem *member = memberAt(index))
-            member->addValuesTo(roles);
-        return roles;
-    }
-
-    bool setItemData(const QModelIndex &index, const QMap<int, QVariant> &roles) override
-    {
-        ChatMemberItem *member = memberAt(index);
-        if (!member)
-            return QStandardItemModel::setItemData(index, roles);
-        for (auto it = roles.cbegin(); it != roles.cend(); ++it)
-            member->setData(it.value(), it.key());
-        return true;
-    }
-
-private:
-    ChatMemberItem *memberAt(const QModelIndex &index) const
-    {
-        QStandardItem *item = itemFromIndex(index);
-        return item && item->type() == ChatMemberItem::kType ? static_cast<ChatMemberItem *>(item)
-                                                             : nullptr;
-    }
-};
 } // namespace
+
+// ---- RChatMemberModel ------------------------------------------------------
+
+RChatMemberModel::RChatMemberModel(QObject *parent)
+    : RRowStoreModel(parent)
+{}
+
+RChatMemberModel::~RChatMemberModel() = default;
+
+QVariant RChatMemberModel::data(const QModelIndex &index, int role) const
+{
+    if (!holds(index))
+        return QVariant();
+    const RChatMemberRow &row = at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return row.name;
+    case MemberIdRole:
+        return row.id;
+    case MemberSuidRole:
+        return row.suid;
+    case MemberOnlineRole:
+        return row.online;
+    case MemberUnreadRole:
+        return row.unread;
+    default:
+        return QVariant();
+    }
+}
+
+bool RChatMemberModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!holds(index))
+        return false;
+    RChatMemberRow &row = rowAt(index.row());
+    bool changed = false;
+    QVector<int> roles{role};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        changed = assignIfDifferent(row.name, value.toString());
+        roles = {Qt::DisplayRole, Qt::EditRole};
+        break;
+    case MemberIdRole:
+        changed = assignIfDifferent(row.id, value.toInt());
+        break;
+    case MemberSuidRole:
+        changed = assignIfDifferent(row.suid, value.toInt());
+        if (changed)
+            keysChanged();
+        break;
+    case MemberOnlineRole:
+        changed = assignIfDifferent(row.online, value.toBool());
+        break;
+    case MemberUnreadRole:
+        changed = assignIfDifferent(row.unread, value.toInt());
+        break;
+    default:
+        return false;
+    }
+    if (changed)
+        Q_EMIT dataChanged(index, index, roles);
+    return true;
+}
+
+Qt::ItemFlags RChatMemberModel::flags(const QModelIndex &index) const
+{
+    // A row is chosen, never edited in place.
+    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren
+                           : Qt::NoItemFlags;
+}
+
+QMap<int, QVariant> RChatMemberModel::itemData(const QModelIndex &index) const
+{
+    QMap<int, QVariant> roles;
+    if (!holds(index))
+        return roles;
+    for (int role : {int(Qt::DisplayRole), int(Qt::EditRole), int(MemberIdRole),
+                     int(MemberSuidRole), int(MemberOnlineRole), int(MemberUnreadRole)})
+        roles.insert(role, data(index, role));
+    return roles;
+}
+
+void RChatMemberModel::sortOnlineFirst()
+{
+    std::vector<int> order = rowNumbers();
+    std::stable_partition(order.begin(), order.end(), [this](int row) { return at(row).online; });
+    reorder(order);
+}
 
 // ---- RRtcChatItemWidget ----------------------------------------------------
 
@@ -252,7 +230,7 @@ void RRtcChatItemWidget::setHighlighted(bool highlighted)
 
 // ---- RRtcChatDelegate ------------------------------------------------------
 
-RRtcChatDelegate::RRtcChatDelegate(QStandardItemModel *model, QObject *parent)
+RRtcChatDelegate::RRtcChatDelegate(QAbstractItemModel *model, QObject *parent)
     : QStyledItemDelegate(parent)
     , m_model(model)
     , m_item(new RRtcChatItemWidget)
@@ -266,13 +244,13 @@ RRtcChatDelegate::~RRtcChatDelegate()
 void RRtcChatDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                              const QModelIndex &index) const
 {
-    QStandardItem *item = m_model ? m_model->itemFromIndex(index) : nullptr;
-    if (index.column() != 0 || !item || !m_item) {
+    if (index.column() != 0 || !m_model || index.model() != m_model || !m_item) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    m_item->setItemData(item->text(), item->data(MemberUnreadRole).toInt(),
-                        item->data(MemberOnlineRole).toBool(), item->isSelectable());
+    m_item->setItemData(index.data(Qt::DisplayRole).toString(),
+                        index.data(MemberUnreadRole).toInt(), index.data(MemberOnlineRole).toBool(),
+                        index.flags().testFlag(Qt::ItemIsSelectable));
     m_item->resize(option.rect.size());
     m_item->setHighlighted(option.state & (QStyle::State_Selected | QStyle::State_MouseOver));
     painter->drawPixmap(option.rect, m_item->grab());
@@ -316,9 +294,7 @@ RRtcChatListView::RRtcChatListView(QWidget *parent)
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     m_list->setMouseTracking(true);
     layout->addWidget(m_list);
-    m_model = new ChatMemberModel(m_list);
-    m_model->setSortRole(MemberOnlineRole);
-    m_rows = new Zq::RItemIdIndex(m_model, MemberSuidRole, m_model);
+    m_model = new RChatMemberModel(m_list);
     m_list->setModel(m_model);
     m_delegate = new RRtcChatDelegate(m_model, m_list);
     m_list->setItemDelegate(m_delegate);
@@ -326,13 +302,9 @@ RRtcChatListView::RRtcChatListView(QWidget *parent)
             &RRtcChatListView::signal_currentRowChanged);
 }
 
-RRtcChatListView::~RRtcChatListView()
-{
-    qDeleteAll(m_newRows);
-    m_model->clear();
-}
+RRtcChatListView::~RRtcChatListView() = default;
 
-QStandardItemModel *RRtcChatListView::model() const
+RChatMemberModel *RRtcChatListView::model() const
 {
     const_cast<RRtcChatListView *>(this)->flushNewRows();
     return m_model;
@@ -344,25 +316,18 @@ int RRtcChatListView::rowOf(int role, int id) const
     const_cast<RRtcChatListView *>(this)->flushNewRows();
     // Looked up on every join of a large room: by the index, not a scan.
     if (role == MemberSuidRole)
-        return m_rows->row(id);
+        return m_model->rowOf(id);
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        const QVariant v = m_model->item(row)->data(role);
+        const QVariant v = m_model->index(row, 0).data(role);
         if (v.isValid() && v.toInt() == id)
             return row;
     }
     return -1;
 }
 
-QStandardItem *RRtcChatListView::newRow(const RChatUserInfo &member) const
+RChatMemberRow RRtcChatListView::newRow(const RChatUserInfo &member)
 {
-    auto *item = new ChatMemberItem;
-    item->fill(QString::fromStdString(member.name), member.userId, member.isOnLine);
-    return item;
-}
-
-void RRtcChatListView::appendRow(const RChatUserInfo &member)
-{
-    m_model->appendRow(newRow(member));
+    return {QString::fromStdString(member.name), member.userId, member.userId, member.isOnLine, 0};
 }
 
 int RRtcChatListView::onlineRowCount() const
@@ -372,7 +337,7 @@ int RRtcChatListView::onlineRowCount() const
     int high = m_model->rowCount();
     while (low < high) {
         const int middle = low + (high - low) / 2;
-        if (m_model->item(middle)->data(MemberOnlineRole).toBool())
+        if (m_model->at(middle).online)
             low = middle + 1;
         else
             high = middle;
@@ -382,74 +347,74 @@ int RRtcChatListView::onlineRowCount() const
 
 void RRtcChatListView::sort()
 {
-    // Descending and stable: online first, each group in its order.
-    m_model->sort(0, Qt::DescendingOrder);
+    m_model->sortOnlineFirst();
 }
 
 void RRtcChatListView::setMembers(const QList<RChatUserInfo> &members)
 {
     // The waiting rows would go with the others.
-    qDeleteAll(std::exchange(m_newRows, {}));
+    m_newRows.clear();
     m_newRowOf.clear();
     m_model->removeRows(0, m_model->rowCount());
+    std::vector<RChatMemberRow> rows;
+    rows.reserve(size_t(members.size()));
     for (const RChatUserInfo &m : members)
-        appendRow(m);
-    m_model->setSortRole(MemberOnlineRole);
+        rows.push_back(newRow(m));
+    m_model->insertAt(0, std::move(rows));
     sort();
 }
 
 void RRtcChatListView::addOrUpdateMember(const RChatUserInfo &member)
 {
-    if (QStandardItem *waiting = m_newRowOf.value(member.userId)) {
+    if (const int waiting = m_newRowOf.row(member.userId); waiting >= 0) {
         // A member of the burst again: his waiting row takes the news where
         // it stands; a change of the online mark moves it, among rows that
         // must be in the model first.
-        if (waiting->data(MemberOnlineRole).toBool() == member.isOnLine) {
-            waiting->setText(QString::fromStdString(member.name));
+        RChatMemberRow &row = m_newRows[size_t(waiting)];
+        if (row.online == member.isOnLine) {
+            row.name = QString::fromStdString(member.name);
             return;
         }
         flushNewRows();
     }
-    QStandardItem *item = m_rows->item(member.userId);
-    if (!item) {
+    const int row = m_model->rowOf(member.userId);
+    if (row < 0) {
         // Placed when the burst goes in (online after the last online row,
         // offline after every row), without sorting: a sort of the whole
         // list on each of a large room's joins cost more than everything
         // else the join does.
-        if (m_newRows.isEmpty())
+        if (m_newRows.empty())
             QMetaObject::invokeMethod(this, &RRtcChatListView::flushNewRows, Qt::QueuedConnection);
-        item = newRow(member);
-        m_newRows << item;
-        m_newRowOf.insert(member.userId, item);
+        m_newRowOf.add(member.userId, int(m_newRows.size()));
+        m_newRows.push_back(newRow(member));
         return;
     }
-    const bool moved = item->data(MemberOnlineRole).toBool() != member.isOnLine;
+    const bool moved = m_model->at(row).online != member.isOnLine;
     // The rows of the burst sort with the others.
     if (moved)
         flushNewRows();
-    item->setText(QString::fromStdString(member.name));
-    item->setData(member.userId, MemberIdRole);
-    item->setData(member.userId, MemberSuidRole);
-    item->setData(member.isOnLine, MemberOnlineRole);
+    const QModelIndex at = m_model->index(m_model->rowOf(member.userId), 0);
+    m_model->setData(at, QString::fromStdString(member.name), Qt::EditRole);
+    m_model->setData(at, member.userId, MemberIdRole);
+    m_model->setData(at, member.userId, MemberSuidRole);
+    m_model->setData(at, member.isOnLine, MemberOnlineRole);
     if (moved)
         sort();
 }
 
 void RRtcChatListView::flushNewRows()
 {
-    if (m_newRows.isEmpty())
+    if (m_newRows.empty())
         return;
-    const QList<QStandardItem *> rows = std::exchange(m_newRows, {});
+    std::vector<RChatMemberRow> rows = std::exchange(m_newRows, {});
     m_newRowOf.clear();
-    QList<QStandardItem *> online;
-    QList<QStandardItem *> offline;
-    for (QStandardItem *item : rows)
-        (item->data(MemberOnlineRole).toBool() ? online : offline) << item;
-    QStandardItem *root = m_model->invisibleRootItem();
-    if (!online.isEmpty())
-        root->insertRows(onlineRowCount(), online);
-    if (!offline.isEmpty())
-        root->appendRows(offline);
+    const auto firstOffline = std::stable_partition(
+        rows.begin(), rows.end(), [](const RChatMemberRow &row) { return row.online; });
+    std::vector<RChatMemberRow> offline(std::make_move_iterator(firstOffline),
+                                        std::make_move_iterator(rows.end()));
+    rows.erase(firstOffline, rows.end());
+    m_model->insertAt(onlineRowCount(), std::move(rows));
+    m_model->insertAt(m_model->rowCount(), std::move(offline));
 }
 
 bool RRtcChatListView::removeMemberRow(int id)
@@ -476,10 +441,9 @@ void RRtcChatListView::setMemberOnline(int id, bool online)
     const int row = rowOf(MemberSuidRole, id);
     if (row < 0)
         return;
-    QStandardItem *item = m_model->item(row);
-    if (item->data(MemberOnlineRole).toBool() == online)
+    if (m_model->at(row).online == online)
         return;
-    item->setData(online, MemberOnlineRole);
+    m_model->setData(m_model->index(row, 0), online, MemberOnlineRole);
     sort();
 }
 
@@ -489,21 +453,21 @@ void RRtcChatListView::updateMemberName(int id, const QString &name)
         return;
     const int row = rowOf(MemberIdRole, id);
     if (row >= 0)
-        m_model->item(row)->setText(name);
+        m_model->setData(m_model->index(row, 0), name, Qt::EditRole);
 }
 
 void RRtcChatListView::filterMembers(const QString &text)
 {
     flushNewRows();
     for (int row = 0; row < m_model->rowCount(); ++row)
-        m_list->setRowHidden(row, !text.isEmpty() && !m_model->item(row)->text().contains(
-                                                         text, Qt::CaseInsensitive));
+        m_list->setRowHidden(row, !text.isEmpty() &&
+                                      !m_model->at(row).name.contains(text, Qt::CaseInsensitive));
     update();
 }
 
 void RRtcChatListView::clearMembers()
 {
-    qDeleteAll(std::exchange(m_newRows, {}));
+    m_newRows.clear();
     m_newRowOf.clear();
     m_model->removeRows(0, m_model->rowCount());
 }

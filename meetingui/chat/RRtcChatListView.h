@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/guikit/RRowStoreModel.h"
+
 #include <QHash>
 #include <QList>
 #include <QModelIndex>
@@ -8,17 +10,12 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 #include "mivarexwindow_export.h"
 
 class QLabel;
 class QListView;
-class QStandardItemModel;
-class QStandardItem;
-
-namespace Zq {
-class RItemIdIndex;
-}
 
 // A meeting member as the chat window lists it.
 struct RChatUserInfo
@@ -39,6 +36,36 @@ enum RChatMemberRole {
     MemberSuidRole = Qt::UserRole + 1,
     MemberOnlineRole = Qt::UserRole + 2,
     MemberUnreadRole = Qt::UserRole + 3,
+};
+
+// The values of one member row, each read under its role.
+struct RChatMemberRow
+{
+    QString name;
+    int id = 0;
+    int suid = 0;
+    bool online = false;
+    int unread = 0;
+};
+
+// The member rows, found by MemberSuidRole; every change is told with the
+// roles it touched. GUI thread only.
+class MIVAREXWINDOW_EXPORT RChatMemberModel
+    : public Zq::RRowStoreModel<RChatMemberRow, &RChatMemberRow::suid>
+{
+public:
+    explicit RChatMemberModel(QObject *parent = nullptr);
+    ~RChatMemberModel() override;
+
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // Every role a row holds, in one piece.
+    QMap<int, QVariant> itemData(const QModelIndex &index) const override;
+
+    // The rows online first, each group in its order (what a stable
+    // descending sort by the online mark gives).
+    void sortOnlineFirst();
 };
 
 // The hidden template every member row is painted through.
@@ -74,7 +101,7 @@ class MIVAREXWINDOW_EXPORT RRtcChatDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    RRtcChatDelegate(QStandardItemModel *model, QObject *parent = nullptr);
+    RRtcChatDelegate(QAbstractItemModel *model, QObject *parent = nullptr);
     ~RRtcChatDelegate() override;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -86,7 +113,7 @@ public:
     RRtcChatItemWidget *templateWidget() const { return m_item; }
 
 private:
-    QStandardItemModel *m_model = nullptr;
+    QAbstractItemModel *m_model = nullptr;
     RRtcChatItemWidget *m_item = nullptr;
 };
 
@@ -114,7 +141,7 @@ public:
     QModelIndex indexBySuid(int id) const;
     QModelIndex indexById(int id) const;
     // The rows as they stand (the new members' rows put in first).
-    QStandardItemModel *model() const;
+    RChatMemberModel *model() const;
     void setCurrentIndex(const QModelIndex &index);
     QListView *listView() const { return m_list; }
     bool isMemberHidden(int id) const;
@@ -124,8 +151,7 @@ Q_SIGNALS:
 
 private:
     int rowOf(int role, int id) const;
-    QStandardItem *newRow(const RChatUserInfo &member) const;
-    void appendRow(const RChatUserInfo &member);
+    static RChatMemberRow newRow(const RChatUserInfo &member);
     // The rows are kept online first, each group in the order its members
     // came (what a stable descending sort by the online mark gives): a new
     // member's row is placed there, and only a change of the mark sorts.
@@ -137,12 +163,10 @@ private:
     void flushNewRows();
 
     QListView *m_list = nullptr;
-    QStandardItemModel *m_model = nullptr;
-    // The row of each member by MemberSuidRole.
-    Zq::RItemIdIndex *m_rows = nullptr;
+    RChatMemberModel *m_model = nullptr;
     RRtcChatDelegate *m_delegate = nullptr;
-    // The rows of new members not in the model yet, in their order, and by
-    // id; a flush is posted while any wait.
-    QList<QStandardItem *> m_newRows;
-    QHash<int, QStandardItem *> m_newRowOf;
+    // The rows of new members not in the model yet, in their order, and
+    // each one's place among them by id; a flush is posted while any wait.
+    std::vector<RChatMemberRow> m_newRows;
+    Zq::RIdRowTable m_newRowOf;
 };

@@ -8,9 +8,9 @@
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/reflect/Reflector.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QListView>
-#include <QStandardItemModel>
 
 namespace Zq::RDaveVOView {
 
@@ -24,7 +24,7 @@ RReflectBase *createParticipantComponent()
 const Reflector g_reflector("RParticipantComponent", &createParticipantComponent);
 
 // The rows of the list whose flag in this role is set.
-int rowsWith(const QStandardItemModel *rows, int role)
+int rowsWith(const QAbstractItemModel *rows, int role)
 {
     int count = 0;
     for (int row = 0; row < rows->rowCount(); ++row)

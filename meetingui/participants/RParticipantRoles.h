@@ -5,8 +5,8 @@
 
 namespace Zq::RDaveVOView {
 
-// The data of one participant row, under these roles of its item. A role
-// never set reads as an invalid value (false, 0).
+// The data of one participant row, under these roles of the list's model.
+// A value never set reads as false or 0.
 enum ParticipantItemRole {
     UserIdRole = Qt::UserRole,          // 256, int: the key every operation looks a row up by
     OnlineRole,                         // 257, bool: in the meeting; the model's sort role

@@ -3,9 +3,9 @@
 #include "platform/guikit/RSkinIcon.h"
 #include "qtcore/helpers/UiHelpers.h"
 
+#include <QAbstractItemModel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStandardItemModel>
 
 namespace Zq::RDaveVOView {
 
@@ -38,7 +38,7 @@ constexpr int kMarkRight = 22;
 
 } // namespace
 
-RparticipantDelegate::RparticipantDelegate(QStandardItemModel *model, QObject *parent, float ratio)
+RparticipantDelegate::RparticipantDelegate(QAbstractItemModel *model, QObject *parent, float ratio)
     : QStyledItemDelegate(parent)
     , m_model(model)
     , m_ratio(ratio > 0 ? ratio : Wendrill::displayRadio())
@@ -174,8 +174,8 @@ void RparticipantDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
                                   rollCall, localCoHost);
     const bool hovered = (option.state & (QStyle::State_Selected | QStyle::State_MouseOver)) ||
                          (index.row() == m_menuRow && m_menuShown);
-    if (QStandardItem *item = m_model->itemFromIndex(index))
-        item->setData(hovered && (buttons & Btn_More), MoreButtonShownRole);
+    if (index.model() == m_model)
+        m_model->setData(index, hovered && (buttons & Btn_More), MoreButtonShownRole);
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -277,7 +277,7 @@ QPixmap RparticipantDelegate::mark(const QString &icon, const QColor &colour, in
 bool RparticipantDelegate::editorEvent(QEvent *event, QAbstractItemModel *,
                                        const QStyleOptionViewItem &option, const QModelIndex &index)
 {
-    if (!m_model || !m_model->itemFromIndex(index))
+    if (!m_model || !index.isValid() || index.model() != m_model)
         return false;
     if (event->type() != QEvent::MouseButtonPress)
         return true;

@@ -10,7 +10,7 @@
 
 #include "mivarexwindow_export.h"
 
-class QStandardItemModel;
+class QAbstractItemModel;
 
 namespace Zq::RDaveVOView {
 
@@ -26,7 +26,7 @@ public:
     static constexpr int kDesignWidth = 438;
     static constexpr int kDesignHeight = 56;
 
-    RparticipantDelegate(QStandardItemModel *model, QObject *parent = nullptr, float ratio = -1.0f);
+    RparticipantDelegate(QAbstractItemModel *model, QObject *parent = nullptr, float ratio = -1.0f);
     ~RparticipantDelegate() override;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -64,7 +64,7 @@ Q_SIGNALS:
                              bool &bRollaCall) const;
 
 private:
-    QStandardItemModel *m_model = nullptr;
+    QAbstractItemModel *m_model = nullptr;
     float m_ratio = 1.0f;
     int m_menuRow = -1;
     bool m_menuShown = false;

@@ -2,157 +2,18 @@
 
 #include "meetingui/participants/RparticipantDelegate.h"
 #include "platform/corelib/RLog.h"
-#include "platform/guikit/RItemIdIndex.h"
 
 #include <QListView>
 #include <QRandomGenerator>
 #include <QScrollBar>
-#include <QStandardItemModel>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <array>
 #include <optional>
 #include <set>
 #include <utility>
 
 namespace Zq::RDaveVOView {
-
-namespace {
-
-// A participant row. Its roles live in a table of their own: the plain
-// item keeps a list of role and value pairs that each setData searched and
-// grew, eighteen times for every join, and that each paint and sort searched
-// again. The item's flags (the role QStandardItem keeps them under, just
-// below the first of ours) live in the table too; other roles stay with the
-// plain item. A change is told to the model with the roles it touched, as the
-// plain item tells it; a row not in a model yet has nobody to tell.
-class ParticipantRowItem : public QStandardItem
-{
-public:
-    QVariant data(int role) const override
-    {
-        const int slot = slotOf(role);
-        return slot < 0 ? QStandardItem::data(role) : m_values[size_t(slot)];
-    }
-
-    void setData(const QVariant &value, int role) override
-    {
-        const int slot = slotOf(role);
-        if (slot < 0) {
-            QStandardItem::setData(value, role);
-            return;
-        }
-        if (!assign(slot, value) || !model())
-            return;
-        QVector<int> roles;
-        addRoles(roles, slot);
-        tell(roles);
-    }
-
-    int type() const override { return kType; }
-
-    // The model's order of rows by its sort role, as QStandardItem orders
-    // them (a text by its letters, a flag false before true), read from the
-    // table in place: the plain comparison copied both values twice for each
-    // of a large room's many comparisons.
-    bool operator<(const QStandardItem &other) const override
-    {
-        const int slot = slotOf(model() ? model()->sortRole() : int(Qt::DisplayRole));
-        if (slot < 0 || other.type() != kType)
-            return QStandardItem::operator<(other);
-        const QVariant &l = m_values[size_t(slot)];
-        const QVariant &r = static_cast<const ParticipantRowItem &>(other).m_values[size_t(slot)];
-        if (l.userType() != r.userType())
-            return QStandardItem::operator<(other);
-        switch (l.userType()) {
-        case QMetaType::QString:
-            return static_cast<const QString *>(l.constData())
-                       ->compare(*static_cast<const QString *>(r.constData())) < 0;
-        case QMetaType::Bool:
-            return !*static_cast<const bool *>(l.constData()) &&
-                   *static_cast<const bool *>(r.constData());
-        default:
-            return QStandardItem::operator<(other);
-        }
-    }
-
-    // Several roles at once, told as one change (none when nothing differs).
-    template <typename Fill> void update(Fill fill)
-    {
-        if (!model()) {
-            // A row nobody sees yet takes each value as it comes, without
-            // a comparison or a copy: a large room's joins make a thousand.
-            fill([this](int role, QVariant value) {
-                const int slot = slotOf(role);
-                if (slot >= 0)
-                    m_values[size_t(slot)] = std::move(value);
-                else
-                    QStandardItem::setData(value, role);
-            });
-            return;
-        }
-        QVector<int> roles;
-        fill([this, &roles](int role, const QVariant &value) {
-            const int slot = slotOf(role);
-            if (assign(slot, value))
-                addRoles(roles, slot);
-        });
-        if (!roles.isEmpty())
-            tell(roles);
-    }
-
-private:
-    static constexpr int kType = QStandardItem::UserType + 1;
-    // Where QStandardItem::setFlags stores the flags.
-    static constexpr int kFlagsRole = Qt::UserRole - 1;
-    static_assert(kFlagsRole + 1 == UserIdRole, "the flags sit just below the first block");
-    static constexpr int kFirstBlock = MoreButtonShownRole - kFlagsRole + 1;
-    static constexpr int kSlots = 1 + kFirstBlock + (CoHostRole - DeviceTypeRole + 1);
-
-    static int slotOf(int role)
-    {
-        if (role == Qt::DisplayRole || role == Qt::EditRole)
-            return 0;
-        if (role >= kFlagsRole && role <= MoreButtonShownRole)
-            return 1 + role - kFlagsRole;
-        if (role >= DeviceTypeRole && role <= CoHostRole)
-            return 1 + kFirstBlock + role - DeviceTypeRole;
-        return -1;
-    }
-
-    static void addRoles(QVector<int> &roles, int slot)
-    {
-        if (slot == 0) {
-            roles << Qt::DisplayRole << Qt::EditRole;
-            return;
-        }
-        roles << (slot <= kFirstBlock ? kFlagsRole + slot - 1
-                                      : DeviceTypeRole + slot - 1 - kFirstBlock);
-    }
-
-    // Whether the value differs from the one held (same type and equal: no).
-    bool assign(int slot, const QVariant &value)
-    {
-        QVariant &held = m_values[size_t(slot)];
-        if (held.userType() == value.userType() && held == value)
-            return false;
-        held = value;
-        return true;
-    }
-
-    void tell(const QVector<int> &roles)
-    {
-        if (QStandardItemModel *rows = model()) {
-            const QModelIndex at = index();
-            Q_EMIT rows->dataChanged(at, at, roles);
-        }
-    }
-
-    std::array<QVariant, kSlots> m_values;
-};
-
-} // namespace
 
 RparticipantListWidget::RparticipantListWidget(QWidget *parent)
     : QWidget(parent)
@@ -170,8 +31,7 @@ RparticipantListWidget::RparticipantListWidget(QWidget *parent)
     layout->addWidget(m_listView);
     setWindowTitle(tr("Form"));
 
-    m_model = new QStandardItemModel(m_listView);
-    m_rows = new RItemIdIndex(m_model, UserIdRole, m_model);
+    m_model = new RParticipantRowModel(m_listView);
     m_delegate = new RparticipantDelegate(m_model, m_listView);
     m_listView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_listView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -191,28 +51,33 @@ RparticipantListWidget::RparticipantListWidget(QWidget *parent)
     connect(m_timer, &QTimer::timeout, this, &RparticipantListWidget::slot_timeOut);
 }
 
-RparticipantListWidget::~RparticipantListWidget()
+RparticipantListWidget::~RparticipantListWidget() = default;
+
+int RparticipantListWidget::rowOf(int userId) const
 {
-    qDeleteAll(m_newRows);
+    const_cast<RparticipantListWidget *>(this)->flushNewRows();
+    return m_model->rowOf(userId);
 }
 
 QModelIndex RparticipantListWidget::findIndexByUserId(int userId) const
 {
-    const_cast<RparticipantListWidget *>(this)->flushNewRows();
-    const QStandardItem *item = m_rows->item(userId);
-    return item ? item->index() : QModelIndex();
+    const int row = rowOf(userId);
+    return row >= 0 ? m_model->index(row, 0) : QModelIndex();
 }
 
-QStandardItem *RparticipantListWidget::itemOf(int userId) const
+bool RparticipantListWidget::setValue(int userId, int role, const QVariant &value)
 {
-    const QModelIndex index = findIndexByUserId(userId);
-    return index.isValid() ? m_model->itemFromIndex(index) : nullptr;
+    const int row = rowOf(userId);
+    if (row < 0)
+        return false;
+    m_model->setData(m_model->index(row, 0), value, role);
+    return true;
 }
 
-QStandardItem *RparticipantListWidget::lastClickedItem() const
+QModelIndex RparticipantListWidget::lastClickedIndex() const
 {
     const_cast<RparticipantListWidget *>(this)->flushRelayout();
-    return m_lastClickedUserId ? itemOf(m_lastClickedUserId) : nullptr;
+    return m_lastClickedUserId ? findIndexByUserId(m_lastClickedUserId) : QModelIndex();
 }
 
 QList<int> RparticipantListWidget::rowUserIds() const
@@ -220,7 +85,7 @@ QList<int> RparticipantListWidget::rowUserIds() const
     const_cast<RparticipantListWidget *>(this)->flushRelayout();
     QList<int> ids;
     for (int row = 0; row < m_model->rowCount(); ++row)
-        ids << m_model->index(row, 0).data(UserIdRole).toInt();
+        ids << m_model->at(row).userId;
     return ids;
 }
 
@@ -230,7 +95,7 @@ QList<int> RparticipantListWidget::visibleUserIds() const
     QList<int> ids;
     for (int row = 0; row < m_model->rowCount(); ++row)
         if (!m_listView->isRowHidden(row))
-            ids << m_model->index(row, 0).data(UserIdRole).toInt();
+            ids << m_model->at(row).userId;
     return ids;
 }
 
@@ -239,61 +104,42 @@ bool RparticipantListWidget::animating() const
     return m_timer->isActive();
 }
 
-void RparticipantListWidget::fillItem(QStandardItem *item, const rudvane::RUserInfo &user,
-                                      int selfId, int chairId, int focusId, int videoControl)
+void RparticipantListWidget::fillRow(RParticipantRow &row, const rudvane::RUserInfo &user,
+                                     int selfId, int chairId, int focusId, int videoControl)
 {
     const int id = user.userId;
-    const auto fill = [&](const auto &set) {
-        set(Qt::DisplayRole, QString::fromStdString(user.userName));
-        set(UserIdRole, id);
-        set(OnlineRole, user.isOnLine);
-        set(VideoStateRole, uint(user.videoState));
-        set(AudioStateRole, uint(user.audioState));
-        set(HandUpRole, user.isHandup);
-        set(SpecialTerminalRole, user.isProScreen);
-        set(TerminalTypeRole, uint(user.userType));
-        // An id of 0 or below is nobody's: no row is marked by it.
-        set(FocusVideoRole, id > 0 && focusId == id);
-        set(ChairRole, id > 0 && chairId == id);
-        set(SelfRole, id > 0 && selfId == id);
-        set(WaitingRole, 0);
-        set(CheckedRole, false);
-        set(VideoPowerRole, uint(user.videoPw));
-        set(VideoControlStateRole, videoControl);
-        set(DeviceTypeRole, user.termType);
-        set(CoHostRole, user.isCoHost);
-    };
-    if (auto *row = dynamic_cast<ParticipantRowItem *>(item)) {
-        row->update(fill);
-    } else {
-        fill([item](int role, const QVariant &value) { item->setData(value, role); });
-        item->setEditable(false);
-    }
-}
-
-QStandardItem *RparticipantListWidget::newRow() const
-{
-    auto *item = new ParticipantRowItem;
-    item->setEditable(false);
-    return item;
+    row.name = QString::fromStdString(user.userName);
+    row.userId = id;
+    row.online = user.isOnLine;
+    row.videoState = uint(user.videoState);
+    row.audioState = uint(user.audioState);
+    row.handUp = user.isHandup;
+    row.specialTerminal = user.isProScreen;
+    row.terminalType = uint(user.userType);
+    // An id of 0 or below is nobody's: no row is marked by it.
+    row.focusVideo = id > 0 && focusId == id;
+    row.chair = id > 0 && chairId == id;
+    row.self = id > 0 && selfId == id;
+    row.waiting = 0;
+    row.checked = false;
+    row.videoPower = uint(user.videoPw);
+    row.videoControlState = videoControl;
+    row.deviceType = user.termType;
+    row.coHost = user.isCoHost;
 }
 
 void RparticipantListWidget::setUserList(const std::list<rudvane::RUserInfo> &users, int selfId,
                                          int chairId, int focusId)
 {
     clearRows();
-    QList<QStandardItem *> rows;
-    rows.reserve(int(users.size()));
-    for (const rudvane::RUserInfo &user : users) {
-        QStandardItem *item = newRow();
+    std::vector<RParticipantRow> rows(users.size());
+    auto row = rows.begin();
+    for (const rudvane::RUserInfo &user : users)
         // A user without a camera-control entry shows 0.
-        fillItem(item, user, selfId, chairId, focusId, m_videoControl.value(user.userId, 0));
-        rows << item;
-    }
+        fillRow(*row++, user, selfId, chairId, focusId, m_videoControl.value(user.userId, 0));
     // One insertion for the whole list: the view lays out once.
-    m_model->invisibleRootItem()->appendRows(rows);
+    m_model->insertAt(m_model->rowCount(), std::move(rows));
     m_model->setSortRole(OnlineRole);
-    m_sortByOnline = true;
     applyFilter();
 }
 
@@ -314,27 +160,26 @@ void RparticipantListWidget::addOrUpdateUser(const rudvane::RUserInfo &user, int
     const rudvane::RUserInfo &known = patched ? *patched : user;
     // A new user's row waits with the others of the burst, so that the
     // model and the view take them all in one insertion.
-    QStandardItem *item = m_newRowOf.value(user.userId);
-    if (!item)
-        item = m_rows->item(user.userId);
-    if (!item) {
-        item = newRow();
-        fillItem(item, known, selfId, chairId, focusId, 0);
-        m_newRows << item;
-        m_newRowOf.insert(user.userId, item);
+    if (const int waiting = m_newRowOf.row(user.userId); waiting >= 0) {
+        fillRow(m_newRows[size_t(waiting)], known, selfId, chairId, focusId, 0);
+    } else if (const int row = m_model->rowOf(user.userId); row >= 0) {
+        RParticipantRow values = m_model->at(row);
+        fillRow(values, known, selfId, chairId, focusId, 0);
+        m_model->assign(row, values);
     } else {
-        fillItem(item, known, selfId, chairId, focusId, 0);
+        m_newRowOf.add(user.userId, int(m_newRows.size()));
+        m_newRows.emplace_back();
+        fillRow(m_newRows.back(), known, selfId, chairId, focusId, 0);
     }
     scheduleRelayout();
 }
 
 void RparticipantListWidget::flushNewRows()
 {
-    if (m_newRows.isEmpty())
+    if (m_newRows.empty())
         return;
-    const QList<QStandardItem *> rows = std::exchange(m_newRows, {});
     m_newRowOf.clear();
-    m_model->invisibleRootItem()->appendRows(rows);
+    m_model->insertAt(m_model->rowCount(), std::exchange(m_newRows, {}));
 }
 
 bool RparticipantListWidget::removeUser(int userId)
@@ -350,47 +195,42 @@ bool RparticipantListWidget::removeUser(int userId)
 
 void RparticipantListWidget::setUserOffline(int userId)
 {
-    QStandardItem *item = itemOf(userId);
-    if (!item)
+    const int row = rowOf(userId);
+    if (row < 0)
         return;
-    if (item->data(FocusVideoRole).toBool())
-        item->setData(false, FocusVideoRole);
-    item->setData(false, OnlineRole);
-    item->setData(false, HandUpRole);
+    if (m_model->at(row).focusVideo)
+        setValue(userId, FocusVideoRole, false);
+    setValue(userId, OnlineRole, false);
+    setValue(userId, HandUpRole, false);
     applyFilter();
 }
 
 void RparticipantListWidget::setUserHandUp(int userId, bool up)
 {
-    if (QStandardItem *item = itemOf(userId))
-        item->setData(up, HandUpRole);
+    setValue(userId, HandUpRole, up);
 }
 
 void RparticipantListWidget::setUserAudioState(int userId, uint state)
 {
-    if (QStandardItem *item = itemOf(userId))
-        item->setData(state, AudioStateRole);
+    setValue(userId, AudioStateRole, state);
     repaint();
 }
 
 void RparticipantListWidget::setUserVideoState(int userId, uint state)
 {
-    if (QStandardItem *item = itemOf(userId))
-        item->setData(state, VideoStateRole);
+    setValue(userId, VideoStateRole, state);
 }
 
 void RparticipantListWidget::setUserTerminalType(int userId,
                                                  const rudvane::RSameUserChangeInfo &info)
 {
-    if (QStandardItem *item = itemOf(userId))
-        item->setData(uint(info.termType), TerminalTypeRole);
+    setValue(userId, TerminalTypeRole, uint(info.termType));
     repaint();
 }
 
 void RparticipantListWidget::renameUser(int userId, int, const std::string &name)
 {
-    if (QStandardItem *item = itemOf(userId))
-        item->setData(QString::fromStdString(name), Qt::EditRole);
+    setValue(userId, Qt::EditRole, QString::fromStdString(name));
 }
 
 void RparticipantListWidget::setFocusUser(int userId, bool focus)
@@ -398,17 +238,14 @@ void RparticipantListWidget::setFocusUser(int userId, bool focus)
     flushNewRows();
     if (focus) {
         for (int row = 0; row < m_model->rowCount(); ++row) {
-            QStandardItem *other = m_model->item(row);
-            if (other->data(FocusVideoRole).toBool()) {
-                other->setData(false, FocusVideoRole);
+            if (m_model->at(row).focusVideo) {
+                m_model->setData(m_model->index(row, 0), false, FocusVideoRole);
                 break;
             }
         }
     }
-    QStandardItem *item = itemOf(userId);
-    if (!item)
+    if (!setValue(userId, FocusVideoRole, focus))
         return;
-    item->setData(focus, FocusVideoRole);
     applyFilter();
 }
 
@@ -418,50 +255,45 @@ void RparticipantListWidget::transferChair(int oldChairId, int newChairId)
     if (oldChairId == newChairId)
         return;
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        QStandardItem *other = m_model->item(row);
-        if (other->data(ChairRole).toBool()) {
-            other->setData(false, ChairRole);
+        if (m_model->at(row).chair) {
+            m_model->setData(m_model->index(row, 0), false, ChairRole);
             break;
         }
     }
-    if (QStandardItem *item = itemOf(newChairId))
-        item->setData(newChairId > 0, ChairRole);
+    setValue(newChairId, ChairRole, newChairId > 0);
     applyFilter();
 }
 
 void RparticipantListWidget::setUserCoHost(unsigned long long userId, bool coHost)
 {
-    if (QStandardItem *item = itemOf(int(userId & 0xFFFFFFFFu)))
-        item->setData(coHost, CoHostRole);
+    setValue(int(userId & 0xFFFFFFFFu), CoHostRole, coHost);
     applyFilter();
 }
 
 void RparticipantListWidget::setUserVideoPowerConfirm(unsigned long long userId, int videoPower)
 {
-    QStandardItem *item = itemOf(int(userId & 0xFFFFFFFFu));
-    if (!item)
+    const int id = int(userId & 0xFFFFFFFFu);
+    if (rowOf(id) < 0)
         return;
     rtraceLog(2, "RparticipantListWidget::setUserVideoPowerConfirm-{0}--{1}", videoPower, userId);
-    item->setData(uint(videoPower), VideoPowerRole);
+    setValue(id, VideoPowerRole, uint(videoPower));
 }
 
 void RparticipantListWidget::setUserVideoControlState(int userId, int state)
 {
     m_videoControl.insert(userId, state);
-    if (QStandardItem *item = itemOf(userId))
-        item->setData(state, VideoControlStateRole);
+    setValue(userId, VideoControlStateRole, state);
 }
 
 int RparticipantListWidget::userVideoControlState(int userId) const
 {
-    QStandardItem *item = itemOf(userId);
-    return item ? item->data(VideoControlStateRole).toInt() : 0;
+    const int row = rowOf(userId);
+    return row >= 0 ? m_model->at(row).videoControlState : 0;
 }
 
 void RparticipantListWidget::resetSpeakerRow(int userId)
 {
-    if (QStandardItem *item = itemOf(userId))
-        item->setData(0, VoiceLevelRole);
+    setValue(userId, VoiceLevelRole, 0);
     repaint();
 }
 
@@ -480,7 +312,7 @@ void RparticipantListWidget::setUserVoiceLevel(int userId, int level)
         }
         m_timer->stop();
         m_runCounter = 0;
-        if (!itemOf(m_speakerId))
+        if (rowOf(m_speakerId) < 0)
             return;
         resetSpeakerRow(m_speakerId);
         m_speakerId = userId;
@@ -496,8 +328,7 @@ void RparticipantListWidget::setUserVoiceLevel(int userId, int level)
         resetSpeakerRow(userId);
         return;
     }
-    if (QStandardItem *item = itemOf(userId))
-        item->setData(level, VoiceLevelRole);
+    setValue(userId, VoiceLevelRole, level);
     repaint();
 }
 
@@ -511,10 +342,8 @@ void RparticipantListWidget::slot_timeOut()
         resetSpeakerRow(m_speakerId);
         return;
     }
-    QStandardItem *item = itemOf(m_speakerId);
-    if (!item)
+    if (!setValue(m_speakerId, VoiceLevelRole, int(QRandomGenerator::global()->bounded(2000))))
         return;
-    item->setData(int(QRandomGenerator::global()->bounded(2000)), VoiceLevelRole);
     repaint();
 }
 
@@ -522,9 +351,9 @@ void RparticipantListWidget::putAllHandsDown()
 {
     flushNewRows();
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        QStandardItem *item = m_model->item(row);
-        if (!item->data(ChairRole).toBool() && !item->data(CoHostRole).toBool())
-            item->setData(false, HandUpRole);
+        const RParticipantRow &values = m_model->at(row);
+        if (!values.chair && !values.coHost)
+            m_model->setData(m_model->index(row, 0), false, HandUpRole);
     }
 }
 
@@ -532,11 +361,10 @@ void RparticipantListWidget::setAllAudioState(bool muted)
 {
     flushNewRows();
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        QStandardItem *item = m_model->item(row);
-        if (item->data(ChairRole).toBool() || item->data(CoHostRole).toBool() ||
-            item->data(AudioStateRole).toUInt() == 0)
+        const RParticipantRow &values = m_model->at(row);
+        if (values.chair || values.coHost || values.audioState == 0)
             continue;
-        item->setData(uint(muted ? 2 : 1), AudioStateRole);
+        m_model->setData(m_model->index(row, 0), uint(muted ? 2 : 1), AudioStateRole);
     }
 }
 
@@ -544,13 +372,14 @@ void RparticipantListWidget::applyForceMute(bool forced)
 {
     flushNewRows();
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        QStandardItem *item = m_model->item(row);
-        if (item->data(ChairRole).toBool() || item->data(CoHostRole).toBool())
+        const RParticipantRow &values = m_model->at(row);
+        if (values.chair || values.coHost)
             continue;
-        item->setData(false, HandUpRole);
-        const uint audio = item->data(AudioStateRole).toUInt();
+        const QModelIndex at = m_model->index(row, 0);
+        m_model->setData(at, false, HandUpRole);
+        const uint audio = values.audioState;
         if (forced && audio != 0 && audio != 2)
-            item->setData(uint(2), AudioStateRole);
+            m_model->setData(at, uint(2), AudioStateRole);
     }
 }
 
@@ -589,7 +418,8 @@ void RparticipantListWidget::clearAll()
 
 void RparticipantListWidget::clearRows()
 {
-    flushNewRows();
+    m_newRows.clear();
+    m_newRowOf.clear();
     // The last pressed user is kept: a rebuilt list finds his new row.
     m_model->removeRows(0, m_model->rowCount());
 }
@@ -635,14 +465,14 @@ void RparticipantListWidget::applyFilter()
 void RparticipantListWidget::applyHidden()
 {
     flushNewRows();
-    // Read from the rows' items: through the model's indexes, each of a
+    // Read from the rows' records: through the model's indexes, each of a
     // large room's rows was found again for each of its values.
+    static const QString noText;
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        const QStandardItem *item = m_model->item(row);
+        const RParticipantRow &values = m_model->at(row);
         const bool hide =
-            !rowMatches(m_filterType, m_searchText,
-                        m_searchText.isEmpty() ? QString() : item->data(Qt::DisplayRole).toString(),
-                        item->data(OnlineRole).toBool(), item->data(HandUpRole).toBool());
+            !rowMatches(m_filterType, m_searchText, m_searchText.isEmpty() ? noText : values.name,
+                        values.online, values.handUp);
         // Only a change is told to the view: each one costs it a relayout.
         if (m_listView->isRowHidden(row) != hide)
             m_listView->setRowHidden(row, hide);
@@ -668,47 +498,40 @@ void RparticipantListWidget::flushRelayout()
 
 void RparticipantListWidget::sortRows()
 {
-    // The model's sort keeps the order of equal rows, so rows already in
-    // its order would stay where they are; yet the sort tells every view of
-    // a new layout, which each answers by laying out all the rows again.
-    // A burst of joins behind rows in order mostly leaves them in order.
-    const int rows = m_model->rowCount();
-    for (int row = 1; row < rows; ++row) {
-        // Descending: a row is out of place below one that sorts lower.
-        if (*m_model->item(row - 1) < *m_model->item(row)) {
-            m_model->sort(0, Qt::DescendingOrder);
-            return;
-        }
-    }
+    // The sort keeps the order of equal rows, so rows already in its order
+    // would stay where they are; yet a sort tells every view of a new
+    // layout, which each answers by laying out all the rows again. A burst
+    // of joins behind rows in order mostly leaves them in order.
+    m_model->sortIfOutOfOrder();
 }
 
 void RparticipantListWidget::pinRows()
 {
     if (m_model->rowCount() == 0)
         return;
-    const auto firstWith = [this](int role) {
+    const auto firstWith = [this](bool RParticipantRow::*flag) {
         for (int row = 0; row < m_model->rowCount(); ++row)
-            if (m_model->item(row)->data(role).toBool())
-                return m_model->item(row)->data(UserIdRole).toInt();
+            if (m_model->at(row).*flag)
+                return m_model->at(row).userId;
         return 0;
     };
-    // Rows are followed by their user throughout; moving one keeps its item.
+    // Rows are followed by their user throughout; a row moves whole.
     std::set<int> placed;
     const auto moveTo = [this, &placed](int userId, int position) {
         placed.insert(userId);
-        const int from = findIndexByUserId(userId).row();
+        const int from = m_model->rowOf(userId);
         position = qMin(position, m_model->rowCount() - 1);
         if (from < 0 || from == position)
             return;
-        m_model->insertRow(position, m_model->takeRow(from));
+        m_model->moveRowTo(from, position);
     };
     int p = 0;
-    const int self = firstWith(SelfRole);
+    const int self = firstWith(&RParticipantRow::self);
     if (self) {
         moveTo(self, 0);
         p = 1;
     }
-    const int chair = firstWith(ChairRole);
+    const int chair = firstWith(&RParticipantRow::chair);
     if (chair && chair != self) {
         // Second place, with or without a self row above it.
         moveTo(chair, 1);
@@ -716,18 +539,16 @@ void RparticipantListWidget::pinRows()
     }
     if (m_context.userListType5)
         for (const rudvane::RUserInfo &user : m_context.userListType5())
-            if (user.isOnLine && findIndexByUserId(user.userId).isValid() &&
-                !placed.count(user.userId))
+            if (user.isOnLine && m_model->rowOf(user.userId) >= 0 && !placed.count(user.userId))
                 moveTo(user.userId, p++);
-    const int focus = firstWith(FocusVideoRole);
+    const int focus = firstWith(&RParticipantRow::focusVideo);
     if (focus && !placed.count(focus))
         moveTo(focus, p++);
     QList<int> special;
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        const QStandardItem *item = m_model->item(row);
-        if (item->data(SpecialTerminalRole).toBool() &&
-            !placed.count(item->data(UserIdRole).toInt()))
-            special << item->data(UserIdRole).toInt();
+        const RParticipantRow &values = m_model->at(row);
+        if (values.specialTerminal && !placed.count(values.userId))
+            special << values.userId;
     }
     for (int id : special)
         moveTo(id, p++);

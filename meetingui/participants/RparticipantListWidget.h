@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meetingui/participants/RParticipantRoles.h"
+#include "meetingui/participants/RParticipantRowModel.h"
 #include "rtcbusiness/facade/RCallBackRecords.h"
 #include "rtcbusiness/facade/RFacadeRecords.h"
 
@@ -13,17 +14,12 @@
 
 #include <functional>
 #include <list>
+#include <vector>
 
 #include "mivarexwindow_export.h"
 
 class QListView;
-class QStandardItem;
-class QStandardItemModel;
 class QTimer;
-
-namespace Zq {
-class RItemIdIndex;
-}
 
 namespace Zq::RDaveVOView {
 
@@ -43,9 +39,9 @@ struct RParticipantListContext
 // (self, chair, the type-5 list, focus, special terminals, then online
 // before offline), shown or hidden by a filter type (0 all, 1 online, 2 hand
 // raised) and a search text, with the current speaker's microphone
-// animated. Rows are found by user id; the list never hands out a row item
-// that may have gone: the last pressed row is kept as its user's id. GUI
-// thread only.
+// animated. Rows are found by user id; the list never hands out a row that
+// may have gone: the last pressed row is kept as its user's id. GUI thread
+// only.
 class MIVAREXWINDOW_EXPORT RparticipantListWidget : public QWidget
 {
     Q_OBJECT
@@ -88,14 +84,14 @@ public:
     void clearRows();
 
     // The user of the row whose button was pressed last, and its row now
-    // (null when that row has gone).
+    // (invalid when that row has gone).
     int lastClickedUserId() const { return m_lastClickedUserId; }
-    QStandardItem *lastClickedItem() const;
+    QModelIndex lastClickedIndex() const;
 
     QModelIndex findIndexByUserId(int userId) const;
     // The rows as they stand, in their order (a burst of joins is laid out
     // first).
-    QStandardItemModel *model() const
+    RParticipantRowModel *model() const
     {
         const_cast<RparticipantListWidget *>(this)->flushRelayout();
         return m_model;
@@ -130,11 +126,13 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    QStandardItem *itemOf(int userId) const;
-    // An empty row of the list's own kind of item, not editable.
-    QStandardItem *newRow() const;
-    void fillItem(QStandardItem *item, const rudvane::RUserInfo &user, int selfId, int chairId,
-                  int focusId, int videoControl);
+    // The row of the user in the model (the burst's rows put in first), or
+    // -1.
+    int rowOf(int userId) const;
+    // Writes a value into the user's row, if he has one; whether he has.
+    bool setValue(int userId, int role, const QVariant &value);
+    static void fillRow(RParticipantRow &row, const rudvane::RUserInfo &user, int selfId,
+                        int chairId, int focusId, int videoControl);
     void sortRows();
     void pinRows();
     void applyFilter();
@@ -147,9 +145,7 @@ private:
     void resetSpeakerRow(int userId);
 
     QListView *m_listView = nullptr;
-    QStandardItemModel *m_model = nullptr;
-    // The row of each user id (also after changes made through model()).
-    RItemIdIndex *m_rows = nullptr;
+    RParticipantRowModel *m_model = nullptr;
     RparticipantDelegate *m_delegate = nullptr;
     QTimer *m_timer = nullptr;
     RParticipantListContext m_context;
@@ -158,12 +154,12 @@ private:
     int m_lastClickedUserId = 0;
     int m_speakerId = -1;
     int m_runCounter = 0;
-    bool m_sortByOnline = false;
     bool m_relayoutPending = false;
     QMap<int, int> m_videoControl;
-    // The rows of new users not yet in the model, in their order, and by id.
-    QList<QStandardItem *> m_newRows;
-    QHash<int, QStandardItem *> m_newRowOf;
+    // The rows of new users not yet in the model, in their order, and each
+    // one's place among them by id.
+    std::vector<RParticipantRow> m_newRows;
+    Zq::RIdRowTable m_newRowOf;
 };
 
 } // namespace Zq::RDaveVOView

@@ -352,7 +352,7 @@ TEST_F(ChatWindow, MemberListSortsFiltersAndKeepsMarks)
     room.chat.addChatMember(dee);
     QStringList order;
     for (int r = 0; r < list->model()->rowCount(); ++r)
-        order << list->model()->item(r)->text();
+        order << list->model()->index(r, 0).data().toString();
     EXPECT_EQ(order, (QStringList{"Ann", "Bob", "Dee", "Cid"}));
     room.chat.onRecvIMMessage(7, chatJson(7, "x", 1, 0));
     rudvane::RUserInfo annAgain = user(7, "Ann B");
@@ -418,12 +418,14 @@ TEST(ChatMemberList, PlacedRowsKeepTheSortedOrder)
     RRtcChatListView list;
     QStandardItemModel reference;
     reference.setSortRole(MemberOnlineRole);
-    const auto names = [](QStandardItemModel *model) {
+    const auto names = [](QAbstractItemModel *model) {
         QStringList out;
-        for (int r = 0; r < model->rowCount(); ++r)
-            out << model->item(r)->text() + (model->item(r)->data(MemberOnlineRole).toBool()
-                                                 ? QStringLiteral("+")
-                                                 : QStringLiteral("-"));
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QModelIndex at = model->index(r, 0);
+            out << at.data().toString() + (at.data(MemberOnlineRole).toBool()
+                                               ? QStringLiteral("+")
+                                               : QStringLiteral("-"));
+        }
         return out;
     };
     const auto referenceRow = [&](int id) -> QStandardItem * {
@@ -470,7 +472,7 @@ TEST(ChatMemberList, TheModelsRoleSetsAreTheRowsValues)
     ann.name = "Ann";
     ann.isOnLine = true;
     list.addOrUpdateMember(ann);
-    QStandardItemModel *model = list.model();
+    QAbstractItemModel *model = list.model();
     const QModelIndex row = list.indexBySuid(7);
     ASSERT_TRUE(row.isValid());
 

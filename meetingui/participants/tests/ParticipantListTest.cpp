@@ -194,7 +194,7 @@ TEST(ParticipantList, RowsAreFoundByIdAfterEveryChange)
     EXPECT_FALSE(list.removeUser(4));
     list.model()->removeRow(list.findIndexByUserId(7).row());
     expectRows({{4, ""}, {7, ""}, {6, "new 6"}, {8, "new 8"}}, "removed");
-    list.model()->item(list.findIndexByUserId(8).row())->setData(18, UserIdRole);
+    list.model()->setData(list.findIndexByUserId(8), 18, UserIdRole);
     expectRows({{8, ""}, {18, "new 8"}}, "an id changed");
     list.clearRows();
     expectRows({{1, ""}, {18, ""}}, "cleared");
@@ -300,10 +300,10 @@ TEST(ParticipantList, TheLastPressedRowIsFoundByItsUser)
     EXPECT_EQ(pressed.at(0).at(0).toInt(), 4);
     // The rows are rebuilt: the remembered user's new row is handed out.
     list.setUserList(roster(), 1, 4, 0);
-    ASSERT_NE(list.lastClickedItem(), nullptr);
-    EXPECT_EQ(list.lastClickedItem()->data(UserIdRole).toInt(), 4);
+    ASSERT_TRUE(list.lastClickedIndex().isValid());
+    EXPECT_EQ(list.lastClickedIndex().data(UserIdRole).toInt(), 4);
     list.removeUser(4);
-    EXPECT_EQ(list.lastClickedItem(), nullptr) << "no item of a row that has gone";
+    EXPECT_FALSE(list.lastClickedIndex().isValid()) << "no row of a row that has gone";
 }
 
 TEST(ParticipantRows, MicrophonePictureByStateHandAndLevel)
@@ -435,7 +435,7 @@ TEST(ParticipantRows, APressOnAPaintedRowReportsItsButton)
 TEST(ParticipantList, TheModelTellsItsViewsExactlyWhatChanged)
 {
     RparticipantListWidget list;
-    QStandardItemModel *rows = list.model();
+    QAbstractItemModel *rows = list.model();
     QAbstractItemModelTester tester(rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy resets(rows, &QAbstractItemModel::modelReset);
     QSignalSpy inserted(rows, &QAbstractItemModel::rowsInserted);

@@ -12,7 +12,9 @@
 #include "meetingui/presenters/RChatBusiness.h"
 #include "meetingui/presenters/RParticipantBusiness.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
+#include "platform/guikit/GIRLineEdit.h"
 
+#include <QLineEdit>
 #include <QListView>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -186,6 +188,50 @@ TEST(RosterBurst, TheChatMemberListTakesABurstAsOneReportAtATimeWould)
     }
 }
 
+// A burst under a search, with a member's conversation chosen: rows of new
+// members go in among the others and a departure moves a row down, yet each
+// row stays hidden or shown by its own name and the chosen row stays the
+// chosen member's.
+TEST(RosterBurst, TheChatMemberListKeepsItsFilterAndChoiceThroughABurst)
+{
+    ChatMeeting meeting;
+    OneAtATime reference;
+    const std::vector<Report> before = {
+        {Report::Join, 2, "Ann"}, {Report::Join, 3, "Bob"}, {Report::Join, 4, "Cyd"}};
+    const std::vector<Report> burst = {{Report::Leave, 2},
+                                       {Report::Join, 5, "Bea"},
+                                       {Report::Join, 6, "Dan"},
+                                       {Report::Leave, 4},
+                                       {Report::Join, 7, "Abby"}};
+    for (const Report &r : before) {
+        meeting.report(r);
+        reference.apply(r);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownRows(meeting.shown()) == reference.rows(); }));
+    GIRChatMainWidget *dialog = meeting.chat.dialog();
+    RRtcChatListView *list = dialog->memberList();
+    dialog->searchEdit()->setText(QStringLiteral("b"));
+    list->listView()->setCurrentIndex(list->indexBySuid(3));
+    ASSERT_EQ(dialog->currentChatId(), 3);
+
+    for (const Report &r : burst) {
+        meeting.report(r);
+        reference.apply(r);
+    }
+    const std::string expected = reference.rows();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownRows(meeting.shown()) == expected; }));
+    EXPECT_EQ(shownRows(meeting.shown()), expected);
+    const QAbstractItemModel *shown = meeting.shown();
+    for (int r = 0; r < shown->rowCount(); ++r) {
+        const QString name = shown->index(r, 0).data().toString();
+        EXPECT_EQ(list->listView()->isRowHidden(r),
+                  !name.contains(QStringLiteral("b"), Qt::CaseInsensitive))
+            << name.toStdString();
+    }
+    EXPECT_EQ(list->listView()->currentIndex().data(MemberSuidRole).toInt(), 3);
+    EXPECT_EQ(dialog->currentChatId(), 3);
+}
+
 // The room adapter, the participant presenter and the participants panel
 // over a room that holds each member's record from his join on.
 struct ParticipantsMeeting
@@ -280,6 +326,43 @@ TEST(RosterBurst, TheParticipantListTakesABurstAsOneReportAtATimeWould)
         EXPECT_TRUE(arrived);
         EXPECT_EQ(listed(meeting.shown()), expected);
     }
+}
+
+// A burst under a search, with a row chosen: the rows stand in the list's
+// order (the name's, descending, until the room's whole list comes), each
+// shown or hidden by its own name, and the chosen row is still the chosen
+// member's.
+TEST(RosterBurst, TheParticipantListKeepsItsOrderFilterAndChoiceThroughABurst)
+{
+    ParticipantsMeeting meeting;
+    for (const Report &r : std::vector<Report>{
+             {Report::Join, 2, "Bo"}, {Report::Join, 3, "Cy"}, {Report::Join, 4, "Dy"}})
+        meeting.report(r);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return meeting.shown()->rowCount() == 3; }));
+    Zq::RDaveVOView::RPanelAttendeesManage *panel = meeting.participants.panel();
+    QListView *view = panel->participantList()->listView();
+    panel->searchEdit()->setText(QStringLiteral("y"));
+    view->setCurrentIndex(panel->participantList()->findIndexByUserId(3));
+
+    const std::vector<Report> burst = {{Report::Join, 6, "Fay"}, {Report::Join, 5, "Ed"},
+                                       {Report::Leave, 2},       {Report::Join, 7, "Ay"},
+                                       {Report::Join, 8, "Gus"}, {Report::Join, 4, "Dyan"}};
+    for (const Report &r : burst)
+        meeting.report(r);
+    const std::vector<std::string> expected = {"Gus", "Fay", "Ed", "Dyan", "Cy", "Ay"};
+    const auto names = [&] {
+        std::vector<std::string> rows;
+        for (int r = 0; r < meeting.shown()->rowCount(); ++r)
+            rows.push_back(meeting.shown()->index(r, 0).data().toString().toStdString());
+        return rows;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return names() == expected; }));
+    EXPECT_EQ(names(), expected);
+    for (int r = 0; r < meeting.shown()->rowCount(); ++r) {
+        const QString name = meeting.shown()->index(r, 0).data().toString();
+        EXPECT_EQ(view->isRowHidden(r), !name.contains(QLatin1Char('y'))) << name.toStdString();
+    }
+    EXPECT_EQ(view->currentIndex().data(Zq::RDaveVOView::UserIdRole).toInt(), 3);
 }
 
 } // namespace
