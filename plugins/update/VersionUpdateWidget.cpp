@@ -9,6 +9,7 @@
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RProgressBar.h"
 #include "platform/guikit/RTipDialog.h"
+#include "platform/guikit/RTitleButtons.h"
 #include "platform/guikit/RWindow.h"
 #include "platform/guikit/RupdateVersionWidget.h"
 #include "platform/plugincore/RAppCustomConfig.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QTranslator>
 #include <QUrl>
@@ -168,6 +170,10 @@ void VersionUpdateWidget::initUi()
     m_pInstallBox->setAttribute(Qt::WA_ShowModal);
     m_pInstallBox->setTitleText(tr("Check Update"));
     m_pInstallBox->setCancleButtonVisible(false);
+    // Its cross at the place every window of the program keeps its title
+    // buttons.
+    if (auto *cross = m_pInstallBox->findChild<QPushButton *>(QStringLiteral("confirmBoxClose")))
+        placeTitleButtons(cross->parentWidget(), {cross}, Lomadex::displayRadio());
     m_pInstallBox->hide();
     m_pFailureTip = new RupdateVersionWidget(this);
     const RAppCustomConfig *custom = RAppCustomConfig::getInstance();

@@ -1,6 +1,7 @@
 // The settings page as a user opens it from the home window: in a program
 // folder of its own with the built catalogues, checked by its picture and
 // for texts that do not fit, in both languages and at both screen ratios.
+#include "platform/guikit/tests/TitleButtonChecks.h"
 #include "plugins/home/tests/FakeBus.h"
 #include "plugins/meeting/tests/PictureProgramFolder.h"
 #include "plugins/settings/RPanelModifyWidget.h"
@@ -128,6 +129,9 @@ TEST(SettingsPictures, TheModifyPanelsNameAndPasswordPages)
         QUENLOR_WAIT_UNTIL(panel->isVisible());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(panel, ::testsupport::kWaitLimitMs));
         pictures::expectImage(pictures::grabScreenRegion(panel), QLatin1String(c.picture));
+        expectTitleButtonsInPlace(panel->findChild<QWidget *>(QStringLiteral("rtitleBar")),
+                                  {"btnSetting", "btnMin", "btnClose"},
+                                  pictures::ratio() == QLatin1String("1.5x") ? 1.5F : 1.0F);
         pictures::expectNoCutTexts(panel);
         panel->hide();
     }
