@@ -2,7 +2,6 @@
 
 #include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/RBoxLook.h"
-#include "platform/guikit/RTitleButtons.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -40,8 +39,6 @@ RProgressBar::RProgressBar(QWidget *parent)
     head->addWidget(m_title, 1);
     head->addWidget(m_close, 0, Qt::AlignTop);
     column->addLayout(head);
-    // At the place every window of the program keeps its title buttons.
-    placeTitleButtons(this, {m_close}, ratio);
     column->addWidget(m_message);
     column->addWidget(m_version);
     m_bar = new QProgressBar(this);

@@ -3,7 +3,6 @@
 #include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/RBoxLook.h"
 #include "platform/guikit/RScaledLength.h"
-#include "platform/guikit/RTitleButtons.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -78,8 +77,6 @@ RupdateVersionWidget::RupdateVersionWidget(QWidget *parent)
     setFixedWidth(s(420));
     setMinimumHeight(s(180));
     resize(width(), minimumHeight());
-    // At the place every window of the program keeps its title buttons.
-    placeTitleButtons(this, {m_close}, m_ratio);
 
     // The cross closes the window, which is reported as signal_close.
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);

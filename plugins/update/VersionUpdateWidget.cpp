@@ -170,10 +170,6 @@ void VersionUpdateWidget::initUi()
     m_pInstallBox->setAttribute(Qt::WA_ShowModal);
     m_pInstallBox->setTitleText(tr("Check Update"));
     m_pInstallBox->setCancleButtonVisible(false);
-    // Its cross at the place every window of the program keeps its title
-    // buttons.
-    if (auto *cross = m_pInstallBox->findChild<QPushButton *>(QStringLiteral("confirmBoxClose")))
-        placeTitleButtons(cross->parentWidget(), {cross}, Lomadex::displayRadio());
     m_pInstallBox->hide();
     m_pFailureTip = new RupdateVersionWidget(this);
     const RAppCustomConfig *custom = RAppCustomConfig::getInstance();
@@ -196,6 +192,15 @@ void VersionUpdateWidget::initUi()
     m_pUpdateTip = new VersionWidget(this);
     m_pUpdateTip->setWindowModality(Qt::NonModal);
     m_pUpdateTip->hide();
+    // The crosses of the install, failure and download windows at the place
+    // every window of the program keeps its title buttons.
+    const QList<QPair<QWidget *, const char *>> crosses{{m_pInstallBox, "confirmBoxClose"},
+                                                        {m_pFailureTip, "btn_close"},
+                                                        {m_pProgressBar, "btn_close"}};
+    for (const auto &cross : crosses) {
+        if (auto *button = cross.first->findChild<QPushButton *>(QLatin1String(cross.second)))
+            placeTitleButtons(button->parentWidget(), {button}, Lomadex::displayRadio());
+    }
 
     connect(m_pFailureTip, &RupdateVersionWidget::closeButtonClicked, this,
             &VersionUpdateWidget::slot_RetyClicked_confirmBox);
