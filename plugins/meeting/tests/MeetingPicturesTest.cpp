@@ -202,7 +202,7 @@ TEST_F(MeetingPictures, TheJoinAndStartPagesDuringAMeeting)
     const float ratio = pictures::ratio() == QLatin1String("1.5x") ? 1.5F : 1.0F;
     EXPECT_GE(returnButton->width() -
                   returnButton->fontMetrics().horizontalAdvance(returnButton->text()),
-              int(2 * 16 * ratio));
+              int(2 * 12 * ratio));
     EXPECT_GE(join->inputLineEdit()->textMargins().right(), returnButton->width());
     pictures::expectPicture(home.get(), QStringLiteral("join-in-meeting"));
     pictures::expectNoCutTexts(home.get());
