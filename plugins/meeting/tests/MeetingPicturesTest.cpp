@@ -265,6 +265,10 @@ TEST_F(MeetingPictures, TheMeetingListWithItsMeetings)
     bus.push("conferences:meetlist:meets", json(lists));
     pictures::settle();
     pictures::expectPicture(home.get(), QStringLiteral("list"));
+    // The list's head keeps them where every strip does.
+    expectTitleButtonsInPlace(home->findChild<QWidget *>(QStringLiteral("meetlistHeadPage")),
+                              {"settingButton", "minButton", "closeButton"},
+                              pictures::ratio() == QLatin1String("1.5x") ? 1.5F : 1.0F);
     pictures::expectNoCutTexts(home.get());
 }
 
