@@ -12,6 +12,7 @@
 #include "platform/corelib/RApp.h"
 #include "testsupport/Pictures.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -83,6 +84,16 @@ TEST(SettingsPictures, ThePersonalSettingsPage)
     // part it leaves unpainted shows black (no compositing manager here).
     pictures::expectImage(pictures::grabScreenRegion(&page), QStringLiteral("settings"));
     pictures::expectNoCutTexts(&page);
+
+    // The language list as a click opens it: the page's white list with its
+    // arrow, not the style's own grey box.
+    QTest::mouseClick(languages, Qt::LeftButton);
+    QWidget *list = languages->view();
+    QUENLOR_WAIT_UNTIL(list->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window(), ::testsupport::kWaitLimitMs));
+    pictures::settle();
+    pictures::expectImage(pictures::grabScreenRegion(&page), QStringLiteral("language-list"));
+    languages->hidePopup();
     ::unsetenv(Zq::RApp::appDirEnvName());
 }
 
