@@ -113,6 +113,13 @@ struct MeetingPictures : ::testing::Test
         ASSERT_NE(page, nullptr) << "the meeting tile opened the meeting page";
     }
 
+    // The window on its join page, where it opens.
+    Pelmark::JoinMeetingPage *openJoinPage()
+    {
+        open();
+        return HasFatalFailure() ? nullptr : page->joinPage();
+    }
+
     // The window on its meeting list (the fourth navigation entry).
     void openList()
     {
@@ -148,9 +155,7 @@ TEST_F(MeetingPictures, TheJoinPageWithItsHistory)
 {
     if (pictures::runInChildren())
         return;
-    open();
-    ASSERT_FALSE(HasFatalFailure());
-    Pelmark::JoinMeetingPage *join = page->joinPage();
+    Pelmark::JoinMeetingPage *join = openJoinPage();
     ASSERT_NE(join, nullptr);
     join->addMeetingRecord(QStringLiteral("88886666"), QStringLiteral("Design review"),
                            QStringLiteral("2026.12.18 10:00:00"), QStringLiteral("00:42:10"));
@@ -172,9 +177,7 @@ TEST_F(MeetingPictures, TheJoinAndStartPagesDuringAMeeting)
 {
     if (pictures::runInChildren())
         return;
-    open();
-    ASSERT_FALSE(HasFatalFailure());
-    Pelmark::JoinMeetingPage *join = page->joinPage();
+    Pelmark::JoinMeetingPage *join = openJoinPage();
     ASSERT_NE(join, nullptr);
     // The user joins a meeting without a password, and the meeting program
     // reports it entered.
