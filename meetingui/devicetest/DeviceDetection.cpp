@@ -17,6 +17,7 @@
 #include "messages/RServerDomainInfo_t.h"
 #include "messages/RSingleValue_int_t.h"
 #include "platform/guikit/RNomalTitleBar.h"
+#include "platform/guikit/RTitleButtons.h"
 #include "platform/plugincore/RAppCustomConfig.h"
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
@@ -86,6 +87,9 @@ DeviceDetection::DeviceDetection(RPluginConfig *config, QWidget *parent)
     m_titleBar->setTitleText(windowTitle());
     m_titleBar->setWindowIconVisible(false);
     m_titleBar->setMinButtonVisible(false);
+    // At the place every window of the program keeps its title buttons.
+    placeTitleButtons(m_titleBar, {m_titleBar->minButton(), m_titleBar->closeButton()},
+                      Lomadex::displayRadio());
     frame->addWidget(m_titleBar);
     auto *layout = new QHBoxLayout;
     frame->addLayout(layout, 1);

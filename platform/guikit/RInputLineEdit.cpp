@@ -59,7 +59,8 @@ void RInputLineEdit::setBtnMargins(int left, int, int, int)
 
 void RInputLineEdit::setTxtMargins(int left, int top, int right, int bottom)
 {
-    setTextMargins(left, top, right, bottom);
+    m_textMargins = QMargins(left, top, right, bottom);
+    placeButton();
 }
 
 void RInputLineEdit::resizeEvent(QResizeEvent *event)
@@ -77,4 +78,10 @@ void RInputLineEdit::placeButton()
     const int placed = m_btnLeft >= 0 ? qMax(0, width() - m_btnLeft) : width() / 4;
     const int w = qMin(width(), qMax(placed, m_button->sizeHint().width()));
     m_button->setGeometry(width() - w, 0, w, height());
+    // What the user types ends before the button, however wide its text
+    // made it.
+    const QMargins text(m_textMargins.left(), m_textMargins.top(), qMax(m_textMargins.right(), w),
+                        m_textMargins.bottom());
+    if (textMargins() != text)
+        setTextMargins(text);
 }

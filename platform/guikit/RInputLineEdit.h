@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QMargins>
 
 #include "bellquin_export.h"
 
@@ -38,4 +39,5 @@ private:
 
     QPushButton *m_button = nullptr;
     int m_btnLeft = -1;
+    QMargins m_textMargins; // as the page asked for them
 };

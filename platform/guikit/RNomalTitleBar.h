@@ -41,6 +41,8 @@ public:
     // True: the bar only reports its buttons, the window acts on them.
     void setBtnControlPowerIsByParent(bool byParent);
     bool btnControlPowerIsByParent() const { return m_byParent; }
+    QPushButton *minButton() const { return m_min; }
+    QPushButton *closeButton() const { return m_close; }
 
 Q_SIGNALS:
     void signal_close();

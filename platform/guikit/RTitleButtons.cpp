@@ -102,6 +102,14 @@ public:
                     m_roomLayout = box;
                 }
             }
+            // A button held by a frame of its own inside the strip would be
+            // cut off by that frame's edges at its place: it moves to the
+            // strip itself, as shown or hidden as it was.
+            if (button->parentWidget() != m_strip.data()) {
+                const bool hidden = button->isHidden();
+                button->setParent(m_strip.data());
+                button->setVisible(!hidden);
+            }
             button->installEventFilter(this);
         }
         place();
@@ -147,13 +155,18 @@ private:
             button->raise();
         }
         if (m_room && m_roomLayout) {
-            const int width =
-                fromRight == 0
-                    ? 0
-                    : m_strip->width() -
-                          RTitleButtonPlace::rect(fromRight - 1, m_strip->width(), m_ratio).left();
-            if (m_room->sizeHint().width() != width) {
-                m_room->changeSize(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+            // As wide as the buttons reach from the right edge, and as high
+            // as they reach from the top: a row whose height came from the
+            // buttons it held keeps it.
+            const QRect last =
+                fromRight == 0 ? QRect()
+                               : RTitleButtonPlace::rect(fromRight - 1, m_strip->width(), m_ratio);
+            const QSize room = fromRight == 0
+                                   ? QSize(0, 0)
+                                   : QSize(m_strip->width() - last.left(), last.bottom() + 1);
+            if (m_room->sizeHint() != room) {
+                m_room->changeSize(room.width(), room.height(), QSizePolicy::Fixed,
+                                   QSizePolicy::Minimum);
                 m_roomLayout->invalidate();
             }
         }

@@ -3,6 +3,7 @@
 #include "foundation/ui/UiHelpers.h"
 #include "platform/corelib/RApp.h"
 #include "platform/guikit/RNomalTitleBar.h"
+#include "platform/guikit/RTitleButtons.h"
 #include "platform/plugincore/RAppCustomConfig.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,8 @@ RNomalTitleBar *makeBelvordTitleBar(QWidget *page)
     bar->setObjectName(QStringLiteral("titlebar"));
     bar->setWindowIconVisible(false);
     bar->setBtnControlPowerIsByParent(true);
+    // At the place every window of the program keeps its title buttons.
+    placeTitleButtons(bar, {bar->minButton(), bar->closeButton()}, displayRadio());
     return bar;
 }
 

@@ -38,6 +38,7 @@
 #include "platform/plugincore/VarnostPlugin.h"
 #include "plugins/home/HomeMessages.h"
 #include "plugins/home/HomeStyle.h"
+#include "plugins/home/search/RSearchLineEdit.h"
 #include "plugins/home/search/SearchWidget.h"
 #include "plugins/home/widgets/BelvordLoadFailedTip.h"
 #include "plugins/home/widgets/BelvordUploadPercentTip.h"
@@ -59,10 +60,12 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QSpacerItem>
@@ -546,7 +549,20 @@ void HomePage::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         qDebug() << "case QEvent::LanguageChange";
+    // The search's results belong to the window the user works in: another
+    // window taking the focus closes them.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && m_searching &&
+        m_searchWidget)
+        endSearch(m_searchWidget->returnPage());
     QWidget::changeEvent(event);
+}
+
+void HomePage::moveEvent(QMoveEvent *event)
+{
+    // Nor do they travel with a window the user drags away.
+    if (m_searching && m_searchWidget && event->oldPos() != event->pos())
+        endSearch(m_searchWidget->returnPage());
+    QWidget::moveEvent(event);
 }
 
 // ---- registry ----
@@ -1080,6 +1096,7 @@ void HomePage::loadCallIn()
 
 void HomePage::showStackPage(VarnostPlugin *plugin)
 {
+    endSearch(-1);
     RSubPluginInterface *sub = plugin->subPlugin();
     int index = -1;
     if (sub->level() == 1) {
@@ -1135,6 +1152,8 @@ void HomePage::slot_narBarListWidget_itemClicked(int index)
     }
     if (index < 0 || !plugin || !plugin->subPlugin())
         return;
+    // The page the user switches to replaces the search's results.
+    endSearch(-1);
     m_lastNavigationRow = index;
     RSubPluginInterface *sub = plugin->subPlugin();
     if (sub->level() == 1) {
@@ -1253,6 +1272,14 @@ VarnostPlugin *HomePage::titleBarPlugin() const
 
 bool HomePage::eventFilter(QObject *watched, QEvent *event)
 {
+    // Escape in the search (its field or its results) closes it.
+    if (m_searchWidget &&
+        (watched == m_searchWidget || watched == m_searchWidget->searchLineEdit()) &&
+        event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && m_searching) {
+        endSearch(m_searchWidget->returnPage());
+        return true;
+    }
     if (watched == m_personalObj) {
         if (event->type() == QEvent::Enter)
             showPersonalPanel(true);
@@ -1665,14 +1692,8 @@ void HomePage::slot_messageReceived(const std::string &msg)
             const int py = cursor.cursorpos.y;
             const bool inside = area.left() < px && px < area.left() + area.width() &&
                                 area.top() < py && py < area.top() + area.height();
-            if (!inside) {
-                m_searching = false;
-                const int remembered = m_threeLevelStackedWidget->currentIndex();
-                if (m_searchWidget && m_stackedWidget->indexOf(m_searchWidget) >= 0)
-                    m_stackedWidget->removeWidget(m_searchWidget);
-                if (m_stackedWidget->count() > 0)
-                    m_stackedWidget->setCurrentIndex(qMax(0, remembered));
-            }
+            if (!inside)
+                endSearch(qMax(0, m_threeLevelStackedWidget->currentIndex()));
         }
     } else if (endpoint == "endpoint:ws:status:heart:error") {
         finalCheck.run = false;
@@ -2151,6 +2172,8 @@ void HomePage::initSearchWidget()
         connect(m_searchWidget, &SearchWidget::itemClicked_searchListView, this,
                 &HomePage::slot_itemClicked_searchListView);
         connect(m_searchWidget, &SearchWidget::clearItem, this, &HomePage::show_Index);
+        m_searchWidget->installEventFilter(this);
+        m_searchWidget->searchLineEdit()->installEventFilter(this);
     }
     getRosterDisplay();
 }
@@ -2181,13 +2204,22 @@ void HomePage::startSearch()
     m_searching = true;
 }
 
+void HomePage::endSearch(int back)
+{
+    const bool shown = m_searchWidget && m_stackedWidget->indexOf(m_searchWidget) >= 0;
+    m_searching = false;
+    if (!shown)
+        return;
+    m_stackedWidget->removeWidget(m_searchWidget);
+    if (back >= 0 && m_stackedWidget->count() > 0)
+        m_stackedWidget->setCurrentIndex(qMin(back, m_stackedWidget->count() - 1));
+}
+
 void HomePage::slot_itemClicked_searchListView(QString title, QString uniqueid, QString parentid)
 {
     qDebug() << "HomePage::slot_itemClicked_searchListView------title and index  ============"
              << title << uniqueid << m_stackedWidget->count() << parentid;
-    m_searching = false;
-    if (m_searchWidget && m_stackedWidget->indexOf(m_searchWidget) >= 0)
-        m_stackedWidget->removeWidget(m_searchWidget);
+    endSearch(-1);
     QString sign;
     if (title == QLatin1String("meetinginfo"))
         sign = QStringLiteral("Jolvern");

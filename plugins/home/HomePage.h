@@ -131,6 +131,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     // Form and look.
@@ -213,6 +214,9 @@ private:
     void initSearchWidget();
     void initSearchData();
     void startSearch();
+    // Ends a search: its page leaves the stack, and the stack shows page
+    // `back` (none: the caller shows the page it wants).
+    void endSearch(int back);
 
     QList<VarnostPlugin *> m_groups[5];
     QMap<QString, QList<int>> m_signIndex;

@@ -8,6 +8,7 @@
 #include "platform/corelib/RApp.h"
 #include "platform/guikit/MostrelTitleBar.h"
 #include "platform/guikit/RSkinIcon.h"
+#include "platform/guikit/RTitleButtons.h"
 #include "platform/guikit/RWindow.h"
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
@@ -93,6 +94,8 @@ MostrelWgt::MostrelWgt(RPluginConfig *config, QWidget *parent, RingPlayerFactory
     // window takes its size before the style sheet polishes it).
     setFixedSize(int(400 * m_ratio), int(280 * m_ratio));
     m_titleBar->setMinVisible(false);
+    // At the place every window of the program keeps its title buttons.
+    placeTitleButtons(m_titleBar, {m_titleBar->minButton(), m_titleBar->closeButton()}, m_ratio);
     RWindow::setFramelessWindowHint(this);
     // A tool window: no task-bar entry for the ringing popup.
     setWindowFlags(windowFlags() | Qt::Tool);

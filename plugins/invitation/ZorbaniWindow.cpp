@@ -13,6 +13,7 @@
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RNomalTitleBar.h"
+#include "platform/guikit/RTitleButtons.h"
 #include "platform/guikit/RWindow.h"
 #include "platform/guikit/ZQTipNewWidget.h"
 #include "platform/plugincore/RPluginConfig.h"
@@ -121,6 +122,8 @@ ZorbaniWindow::ZorbaniWindow(RPluginConfig *config, QWidget *parent)
     m_titleBar = new RNomalTitleBar(this);
     m_titleBar->setObjectName(QStringLiteral("titlebarWidget"));
     m_titleBar->setMinButtonVisible(false);
+    // At the place every window of the program keeps its title buttons.
+    placeTitleButtons(m_titleBar, {m_titleBar->minButton(), m_titleBar->closeButton()}, m_ratio);
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("stackedWidget"));
     const char *lefts[] = {"wgtLeft", "wgtLeft_addr"};

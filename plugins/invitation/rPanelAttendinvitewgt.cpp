@@ -1,6 +1,8 @@
 #include "plugins/invitation/rPanelAttendinvitewgt.h"
 
+#include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/RNomalTitleBar.h"
+#include "platform/guikit/RTitleButtons.h"
 #include "platform/guikit/RWindow.h"
 
 #include <QButtonGroup>
@@ -25,6 +27,7 @@ rPanelAttendinvitewgt::rPanelAttendinvitewgt(QWidget *parent)
     title->setTitleText(tr("Select Invite Way"));
     title->setWindowIconVisible(false);
     title->setMinButtonVisible(false);
+    placeTitleButtons(title, {title->minButton(), title->closeButton()}, Lomadex::displayRadio());
     m_ways = new QVBoxLayout;
     m_ways->setContentsMargins(50, 16, 50, 0);
     auto *tipRow = new QHBoxLayout;

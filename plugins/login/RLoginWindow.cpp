@@ -9,6 +9,7 @@
 #include "messages/RSingleValue_string_t.h"
 #include "platform/corelib/RError.h"
 #include "platform/corelib/RLog.h"
+#include "platform/guikit/RTitleButtons.h"
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
 #include "platform/plugincore/RUserConfigFolder.h"
@@ -116,10 +117,9 @@ RLoginWindow::RLoginWindow(RPluginConfig *config, const std::string &sign, QWidg
             "background:#2576FF;color:#FFFFFF;font-size:%5;}"
             "QPushButton#loginButton:hover{background:#4A8CFF;}"
             "QPushButton#loginButton:disabled{background:#A0C0FF;}"
-            "QPushButton#closeButton{border:0;background:transparent;color:#909399;font-size:%6;"
-            "min-width:%7;max-width:%7;min-height:%7;max-height:%7;}"
+            "QPushButton#closeButton{border:0;background:transparent;color:#909399;font-size:%6;}"
             "QLabel#errorLabel{font-size:%2;color:#F56C6C;}")
-            .arg(px(20), px(12), px(40), px(12), px(14), px(18), px(30)));
+            .arg(px(20), px(12), px(40), px(12), px(14), px(18)));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(scaled(40), scaled(10), scaled(40), scaled(36));
@@ -129,8 +129,11 @@ RLoginWindow::RLoginWindow(RPluginConfig *config, const std::string &sign, QWidg
     m_close = new QPushButton(QStringLiteral("×"), this);
     m_close->setObjectName(QStringLiteral("closeButton"));
     closeRow->addWidget(m_close);
-    closeRow->setContentsMargins(0, 0, -scaled(30), 0);
+    // The row keeps its height once the button sits at the title buttons'
+    // place of every window of the program.
+    closeRow->addStrut(scaled(30));
     column->addLayout(closeRow);
+    placeTitleButtons(this, {m_close}, float(m_ratio));
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("loginLogo"));
     logo->setPixmap(brandMark(scaled(56)));

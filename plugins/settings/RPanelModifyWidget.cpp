@@ -6,6 +6,7 @@
 #include "platform/guikit/RPublicTitleBarWidget.h"
 #include "platform/guikit/RScaledLength.h"
 #include "platform/guikit/RTipDialog.h"
+#include "platform/guikit/RTitleButtons.h"
 #include "platform/guikit/RWindow.h"
 #include "platform/plugincore/RAppCustomConfig.h"
 
@@ -171,6 +172,10 @@ RPanelModifyWidget::RPanelModifyWidget(QWidget *parent)
     m_lineEditConfirmNewPassword->setPlaceholderText(
         QCoreApplication::translate("RPanelModifyWidget", "Please confirm the new password again"));
     m_titleBar->setMinVisible(false);
+    // At the place every window of the program keeps its title buttons.
+    placeTitleButtons(
+        m_titleBar,
+        {m_titleBar->settingButton(), m_titleBar->minButton(), m_titleBar->closeButton()}, m_ratio);
     RWindow::setTranslucentWhenComposited(this);
 }
 
@@ -331,8 +336,14 @@ void RPanelModifyWidget::applyStyleSheet(const QString &path)
 {
     QFile file(path);
     QString sheet;
+    // The settings page's rules for its own link-like buttons (text to the
+    // left after a padding) reach this panel, its child: the panel's buttons
+    // keep their text and pictures centred.
+    sheet = QStringLiteral("QWidget#RPanelModifyWidget QWidget#widget_background QPushButton{"
+                           "padding-left:0px;"
+                           "text-align:center;}");
     if (file.open(QIODevice::ReadOnly))
-        sheet = QString::fromUtf8(file.readAll());
+        sheet += QString::fromUtf8(file.readAll());
     RAppCustomConfig *custom = RAppCustomConfig::getInstance();
     sheet += QStringLiteral("QWidget#RPanelModifyWidget QWidget#rtitleBar QLabel#icoLabel{"
                             "                                    border-image: url(%1%2);"

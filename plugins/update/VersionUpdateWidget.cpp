@@ -9,6 +9,7 @@
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RProgressBar.h"
 #include "platform/guikit/RTipDialog.h"
+#include "platform/guikit/RTitleButtons.h"
 #include "platform/guikit/RWindow.h"
 #include "platform/guikit/RupdateVersionWidget.h"
 #include "platform/plugincore/RAppCustomConfig.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QTranslator>
 #include <QUrl>
@@ -190,6 +192,15 @@ void VersionUpdateWidget::initUi()
     m_pUpdateTip = new VersionWidget(this);
     m_pUpdateTip->setWindowModality(Qt::NonModal);
     m_pUpdateTip->hide();
+    // The crosses of the install, failure and download windows at the place
+    // every window of the program keeps its title buttons.
+    const QList<QPair<QWidget *, const char *>> crosses{{m_pInstallBox, "confirmBoxClose"},
+                                                        {m_pFailureTip, "btn_close"},
+                                                        {m_pProgressBar, "btn_close"}};
+    for (const auto &cross : crosses) {
+        if (auto *button = cross.first->findChild<QPushButton *>(QLatin1String(cross.second)))
+            placeTitleButtons(button->parentWidget(), {button}, Lomadex::displayRadio());
+    }
 
     connect(m_pFailureTip, &RupdateVersionWidget::closeButtonClicked, this,
             &VersionUpdateWidget::slot_RetyClicked_confirmBox);

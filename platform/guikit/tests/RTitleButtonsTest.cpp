@@ -5,6 +5,7 @@
 #include "platform/guikit/RTitleButtons.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -97,5 +98,49 @@ TEST(TitleButtonPlace, OnePlaceWhateverTheStripsLayoutAtBothRatios)
         QApplication::processEvents();
         EXPECT_EQ(inStrip(s.strip, s.close), RTitleButtonPlace::rect(0, 520, 2.0F));
         EXPECT_LE(s.title->geometry().right(), inStrip(s.strip, s.setting).left());
+    }
+}
+
+// The kit's older strips hold their buttons in a frame of their own, as wide
+// as the buttons once were: at their place the buttons are whole, not cut off
+// by that frame's edges, and a button the strip hid stays hidden.
+TEST(TitleButtonPlace, ButtonsHeldByAFrameOfTheirOwnShowWhole)
+{
+    for (float ratio : {1.0F, 1.5F}) {
+        SCOPED_TRACE(ratio);
+        QWidget window(nullptr, Qt::FramelessWindowHint);
+        auto *strip = new QWidget(&window);
+        auto *row = new QHBoxLayout(strip);
+        row->setContentsMargins(12, 0, 30, 0);
+        row->addWidget(new QLabel(QStringLiteral("Title"), strip), 1);
+        auto *frame = new QFrame(strip);
+        auto *buttons = new QHBoxLayout(frame);
+        buttons->setContentsMargins(0, 8, 0, 8);
+        buttons->setSpacing(2);
+        auto *min = new QPushButton(frame);
+        auto *close = new QPushButton(frame);
+        for (QPushButton *b : {min, close}) {
+            b->setFixedSize(14, 14);
+            buttons->addWidget(b);
+        }
+        row->addWidget(frame);
+        strip->setFixedHeight(int(36 * ratio));
+        auto *column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(strip);
+        column->addStretch();
+        window.resize(400, 200);
+        min->hide();
+
+        placeTitleButtons(strip, {min, close}, ratio);
+        window.show();
+        QApplication::processEvents();
+        EXPECT_EQ(inStrip(strip, close), RTitleButtonPlace::rect(0, 400, ratio));
+        EXPECT_EQ(close->visibleRegion().boundingRect(), close->rect());
+        EXPECT_TRUE(min->isHidden());
+        min->show();
+        QApplication::processEvents();
+        EXPECT_EQ(inStrip(strip, min), RTitleButtonPlace::rect(1, 400, ratio));
+        EXPECT_EQ(min->visibleRegion().boundingRect(), min->rect());
     }
 }

@@ -3,6 +3,8 @@
 // and Chinese at both screen ratios: the department tree with a department chosen and its contacts,
 // and a contact's details. The page is filed as the home window's address-book tile, as the home
 // frame files it, over an address book of our own.
+#include "platform/guikit/RNomalTitleBar.h"
+#include "platform/guikit/tests/TitleButtonChecks.h"
 #include "plugins/addressbook/tests/AddressBookFakes.h"
 
 #include "messages/RPluginLoadedInfo_t.h"
@@ -153,6 +155,20 @@ struct HomeWithAddressBook
     }
 };
 
+// The address-book page's title strip on show, with its minimise and close
+// at the place every window keeps its title buttons.
+void expectShownStripsButtonsInPlace(QWidget *home)
+{
+    QWidget *shown = nullptr;
+    for (auto *bar : home->findChildren<RNomalTitleBar *>(QStringLiteral("titlebar"))) {
+        if (bar->isVisible())
+            shown = bar;
+    }
+    ASSERT_NE(shown, nullptr);
+    expectTitleButtonsInPlace(shown, {"btnMin", "btnClose"},
+                              pictures::ratio() == QLatin1String("1.5x") ? 1.5F : 1.0F);
+}
+
 TEST(AddressBookPictures, TheDepartmentsContactsAndAContactsDetails)
 {
     if (pictures::runInChildren())
@@ -166,10 +182,12 @@ TEST(AddressBookPictures, TheDepartmentsContactsAndAContactsDetails)
     HomePage *home = frame.home.get();
     ASSERT_NO_FATAL_FAILURE(frame.showEngineering());
     pictures::expectPicture(home, QStringLiteral("contacts"));
+    expectShownStripsButtonsInPlace(home);
     pictures::expectNoCutTexts(home);
 
     ASSERT_NO_FATAL_FAILURE(frame.showBob());
     pictures::expectPicture(home, QStringLiteral("details"));
+    expectShownStripsButtonsInPlace(home);
     pictures::expectNoCutTexts(home);
 }
 

@@ -3,6 +3,7 @@
 // picture and for texts that do not fit, in both languages and at both
 // screen ratios. The server the system page tests is a listening socket of
 // the test's own, so its result is always the same.
+#include "platform/guikit/tests/TitleButtonChecks.h"
 #include "plugins/home/tests/FakeBus.h"
 #include "plugins/meeting/tests/PictureProgramFolder.h"
 #include "testsupport/GtestWait.h"
@@ -153,6 +154,9 @@ TEST(DeviceDetectionPictures, EachPageAsItsEntryShowsIt)
         if (row == 0)
             expectCaptionsApartFromValues(wizard);
         pictures::expectImage(withoutTheServerRow(wizard), QString::fromLatin1(names[row]));
+        expectTitleButtonsInPlace(wizard->findChild<QWidget *>(QStringLiteral("titleBar")),
+                                  {"btnMin", "btnClose"},
+                                  pictures::ratio() == QLatin1String("1.5x") ? 1.5F : 1.0F);
         pictures::expectNoCutTexts(wizard);
     }
 

@@ -38,6 +38,7 @@ public:
 
     void setCategories(QStringList keys, QStringList titles);
     void setReturnPage(int page);
+    int returnPage() const { return m_returnPage; }
     void setContactsLoading(bool loading);
     void setContactsLoadFailed(bool failed);
     void setContactsLoadPercent(int percent);

@@ -57,6 +57,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -545,6 +546,76 @@ TEST_F(HomeFixture, GlobalSearchMarksEscapedMatchesAndClosesOnOutsidePress)
     bus.push("app:mousepressevent", json(cursor));
     EXPECT_FALSE(page->isSearching());
     EXPECT_LT(page->pageStack()->indexOf(page->searchWidget()), 0);
+}
+
+// The search's results stand in the page column beside the navigation: a
+// switch to another page, another window taking the focus, the window moved
+// away, or Escape closes them, and nothing of them stays over the window.
+TEST_F(HomeFixture, TheSearchClosesOnAPageSwitchFocusLossMoveAndEscape)
+{
+    fileAll();
+    activate();
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get(), testsupport::kWaitLimitMs));
+    bus.push("rrazuvoda:rrosters:percent", json(slothjson::RSingleValue_int_t()));
+    if (page->percentTip())
+        page->percentTip()->hide();
+    QWidget other;
+    other.resize(200, 100);
+    struct Case
+    {
+        const char *what;
+        std::function<void()> act;
+        QWidget *shownAfter; // the page the stack shows then
+    };
+    QListWidget *entries = page->navigationBar()->listWidget();
+    const Case cases[] = {
+        {"a click on another navigation entry",
+         [&] {
+             QTest::mouseClick(entries->viewport(), Qt::LeftButton, {},
+                               entries->visualItemRect(entries->item(1)).center());
+         },
+         contacts.widget()},
+        {"Escape in the search field",
+         [&] { QTest::keyClick(page->searchWidget()->searchLineEdit(), Qt::Key_Escape); }, nullptr},
+        {"another window taking the focus",
+         [&] {
+             other.show();
+             other.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other, testsupport::kWaitLimitMs));
+         },
+         nullptr},
+        {"the window moved",
+         [&] {
+             const QPoint to = page->pos() + QPoint(40, 30);
+             page->move(to);
+             QUENLOR_WAIT_UNTIL(page->pos() == to);
+         },
+         nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        other.hide();
+        page->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(page.get(), testsupport::kWaitLimitMs));
+        // The search starts over the page the user was on.
+        QTest::mouseClick(entries->viewport(), Qt::LeftButton, {},
+                          entries->visualItemRect(entries->item(0)).center());
+        QWidget *before = page->pageStack()->currentWidget();
+        bus.push("homepage:globalsearch", "");
+        ASSERT_NE(page->searchWidget(), nullptr);
+        ASSERT_TRUE(page->isSearching());
+        ASSERT_EQ(page->pageStack()->currentWidget(), page->searchWidget());
+        page->searchWidget()->searchLineEdit()->setFocus();
+        page->searchWidget()->searchLineEdit()->setText(QStringLiteral("Plan"));
+
+        c.act();
+        ASSERT_FALSE(HasFatalFailure());
+        QUENLOR_EXPECT_WAIT_UNTIL(!page->isSearching());
+        EXPECT_LT(page->pageStack()->indexOf(page->searchWidget()), 0);
+        EXPECT_FALSE(page->searchWidget()->isVisible());
+        EXPECT_EQ(page->pageStack()->currentWidget(), c.shownAfter ? c.shownAfter : before);
+    }
 }
 
 TEST_F(HomeFixture, MeetingNoticesAndQuitFromSettings)

@@ -23,6 +23,7 @@
 #include "messages/RSingleValue_int_t.h"
 #include "platform/guikit/PelmarkRemind.h"
 #include "platform/guikit/RTipDialog.h"
+#include "platform/guikit/tests/TitleButtonChecks.h"
 #include "plugins/home/search/RSearchLineEdit.h"
 #include "plugins/home/search/SearchWidget.h"
 #include "testsupport/Pictures.h"
@@ -166,6 +167,8 @@ TEST_F(HomePictures, TheAddressBooksDownloadAndFailureTips)
     const QImage downloadShot = pictures::grabScreenRegion(downloading);
     pictures::expectImage(downloadShot, QStringLiteral("percent-tip"));
     expectFramed(downloadShot);
+    expectTitleButtonsInPlace(downloading, {"btn_close"},
+                              pictures::ratio() == QLatin1String("1.5x") ? 1.5F : 1.0F);
     pictures::expectNoCutTexts(downloading);
 
     bus.push("rrazuvoda:rrosters:load:failed:to:homepage", std::string());
@@ -176,6 +179,8 @@ TEST_F(HomePictures, TheAddressBooksDownloadAndFailureTips)
     const QImage failedShot = pictures::grabScreenRegion(failed);
     pictures::expectImage(failedShot, QStringLiteral("failed-tip"));
     expectFramed(failedShot);
+    expectTitleButtonsInPlace(failed, {"btn_close"},
+                              pictures::ratio() == QLatin1String("1.5x") ? 1.5F : 1.0F);
     pictures::expectNoCutTexts(failed);
 }
 

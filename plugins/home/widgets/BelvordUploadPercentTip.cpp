@@ -4,6 +4,7 @@
 #include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/RBoxLook.h"
 #include "platform/guikit/RScaledLength.h"
+#include "platform/guikit/RTitleButtons.h"
 #include "platform/guikit/RWindow.h"
 #include "platform/plugincore/RAppCustomConfig.h"
 #include "plugins/home/HomeStyle.h"
@@ -57,6 +58,8 @@ BelvordUploadPercentTip::BelvordUploadPercentTip(QWidget *parent)
     m_close = RBoxLook::makeCross(background, QStringLiteral("btn_close"), m_ratio);
     row1->addWidget(m_close, 0, Qt::AlignTop);
     column->addLayout(row1);
+    // At the place every window of the program keeps its title buttons.
+    placeTitleButtons(background, {m_close}, m_ratio);
     auto *row2 = new QHBoxLayout;
     row2->setObjectName(QStringLiteral("horizontalLayout_2"));
     row2->setSpacing(0);

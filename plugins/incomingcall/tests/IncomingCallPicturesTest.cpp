@@ -1,5 +1,6 @@
 // The incoming-call window as an invitation pushed by the service opens
 // it, checked by its picture and for texts that do not fit.
+#include "platform/guikit/tests/TitleButtonChecks.h"
 #include "plugins/home/tests/FakeBus.h"
 #include "plugins/incomingcall/MostrelWgt.h"
 #include "testsupport/GtestWait.h"
@@ -72,6 +73,8 @@ TEST(IncomingCallPictures, AnInvitationRings)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), ::testsupport::kWaitLimitMs));
 
     pictures::expectPicture(window.get(), QStringLiteral("incoming-call"));
+    expectTitleButtonsInPlace(window.get(), {"btnMin", "btnClose"},
+                              pictures::ratio() == QLatin1String("1.5x") ? 1.5F : 1.0F);
     pictures::expectNoCutTexts(window.get());
     window.reset();
     qunsetenv("QUENLOR_APP_DIR");

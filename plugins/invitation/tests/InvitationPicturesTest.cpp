@@ -2,6 +2,7 @@
 // picture and for texts that do not fit, in English and Chinese at both
 // screen ratios: the address-book tree of our own address book with a
 // department open, and the one chosen participant beside it.
+#include "platform/guikit/tests/TitleButtonChecks.h"
 #include "plugins/addressbook/tests/AddressBookFakes.h"
 
 #include "messages/RInviteMemberList_t.h"
@@ -89,6 +90,8 @@ TEST(InvitationPictures, TheTreeBesideTheChosen)
     ZorbaniRightWidget *right = window.rightWidget(1);
     QUENLOR_WAIT_UNTIL(right->isVisible() && right->listView()->model()->rowCount() == 1);
     pictures::expectPicture(&window, QStringLiteral("invitation"));
+    expectTitleButtonsInPlace(&window, {"btnMin", "btnClose"},
+                              pictures::ratio() == QLatin1String("1.5x") ? 1.5F : 1.0F, 1);
     pictures::expectNoCutTexts(&window);
 }
 

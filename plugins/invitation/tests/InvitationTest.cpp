@@ -2,6 +2,7 @@
 // message process and an address book of our own.
 #include "plugins/addressbook/tests/AddressBookFakes.h"
 
+#include "foundation/ui/UiHelpers.h"
 #include "messages/RDictionaryInfo_t.h"
 #include "messages/RInviteMemberList_t.h"
 #include "messages/RInviteMembers_t.h"
@@ -10,6 +11,7 @@
 #include "messages/RRostersMapData_t.h"
 #include "platform/guikit/RNomalTitleBar.h"
 #include "platform/guikit/ZQTipNewWidget.h"
+#include "platform/guikit/tests/TitleButtonChecks.h"
 #include "platform/plugincore/RWorkerThread.h"
 #include "plugins/invitation/FramelessHelper.h"
 #include "plugins/invitation/ZorbaniLeftWidget.h"
@@ -884,6 +886,17 @@ TEST(FramelessHelperTest, ADragOnTheRightBorderResizes)
     QCoreApplication::sendEvent(&w, &drag);
     QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(140, 30));
     EXPECT_EQ(w.pos(), before) << "moving is off";
+}
+
+// The invite-way panel's close sits at the place every window of the program
+// keeps its title buttons.
+TEST(ZorbaniPanel, TheInviteWayPanelsCloseAtTheTitleButtonsPlace)
+{
+    rPanelAttendinvitewgt panel;
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, ::testsupport::kWaitLimitMs));
+    expectTitleButtonsInPlace(panel.findChild<QWidget *>(QStringLiteral("mectitlebar")),
+                              {"btnMin", "btnClose"}, Lomadex::displayRadio());
 }
 
 // The invite-way panel is frameless: a left-button drag on it, also one that

@@ -1,5 +1,6 @@
 // The login window as a user first meets it, and after a refused login,
 // checked by its picture and for texts that do not fit.
+#include "platform/guikit/tests/TitleButtonChecks.h"
 #include "plugins/home/tests/FakeBus.h"
 #include "plugins/login/RLoginWindow.h"
 #include "testsupport/GtestWait.h"
@@ -59,6 +60,7 @@ TEST(LoginPictures, TheLoginWindowEmptyAndRefused)
                                                 ? QString::fromUtf8("登录")
                                                 : QStringLiteral("Log in"));
     pictures::expectPicture(&window, QStringLiteral("login"));
+    expectTitleButtonsInPlace(&window, {"closeButton"}, float(ratio));
     pictures::expectNoCutTexts(&window);
 
     window.domainEdit()->setText(QStringLiteral("127.0.0.1:18443"));

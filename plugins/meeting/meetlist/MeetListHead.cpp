@@ -65,6 +65,7 @@ MeetListHead::MeetListHead(QWidget *parent)
     m_titleBar = new PelmarkTitleBarWidget(this);
     m_titleBar->setObjectName(QStringLiteral("MeetingListHeader"));
     outer->addWidget(m_titleBar, 0, Qt::AlignRight);
+    m_titleBar->placeButtonsIn(this);
 
     auto *tabs = new QWidget(this);
     tabs->setObjectName(QStringLiteral("widget_2"));

@@ -23,6 +23,7 @@ MeetingPageHead::MeetingPageHead(QWidget *parent)
     widget = new PelmarkTitleBarWidget(this);
     widget->setObjectName(QStringLiteral("widget"));
     outer->addWidget(widget, 0, Qt::AlignRight);
+    widget->placeButtonsIn(this);
 
     auto make = [this](const char *name) {
         auto *b = new QPushButton(this);

@@ -935,17 +935,18 @@ void ScheduleMeeting::changeLanguage()
 void ScheduleMeeting::alignCaptions()
 {
     // The captions share one width, so that the fields start in one column
-    // whatever the language.
-    QLabel *const captions[] = {m_subjectCaption,  m_meetIdCaption,  m_meetModeCaption,
-                                m_meetTypeCaption, m_asrCaption,     m_startCaption,
-                                m_durationCaption, m_repeatCaption,  m_endCaption,
-                                m_attendeeCaption, m_audienceCaption};
+    // whatever the language; the password's check box is the caption of its
+    // field.
+    QWidget *const captions[] = {m_subjectCaption,  m_meetIdCaption,   m_meetModeCaption,
+                                 m_meetTypeCaption, m_asrCaption,      m_startCaption,
+                                 m_durationCaption, m_repeatCaption,   m_endCaption,
+                                 m_attendeeCaption, m_audienceCaption, m_pwdCheck};
     int width = 0;
-    for (QLabel *c : captions) {
+    for (QWidget *c : captions) {
         c->setMinimumWidth(0);
         width = qMax(width, c->sizeHint().width());
     }
-    for (QLabel *c : captions)
+    for (QWidget *c : captions)
         c->setMinimumWidth(width);
 }
 

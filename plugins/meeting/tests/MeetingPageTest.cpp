@@ -1329,6 +1329,25 @@ TEST(InputLineEditButton, ALongerButtonTextWidensTheButtonWithinTheField)
     }
 }
 
+// The field's text ends before its button, also when a longer button text
+// ("Return to Meeting") widened the button past the room the page set aside.
+TEST(InputLineEditButton, TheTypedTextKeepsClearOfAWidenedButton)
+{
+    RInputLineEdit field;
+    field.resize(600, 48);
+    field.setBtnMargins(488, 0, 0, 0);
+    field.setTxtMargins(15, 0, 120, 0);
+    field.setOkBtnText(QStringLiteral("Join"));
+    EXPECT_EQ(field.textMargins(), QMargins(15, 0, 120, 0))
+        << "the page's margins, the button fits";
+    field.setOkBtnText(QStringLiteral("Return to Meeting and carry on with it"));
+    ASSERT_GT(field.okButton()->width(), 120);
+    EXPECT_GE(field.textMargins().right(), field.okButton()->width());
+    EXPECT_EQ(field.textMargins().left(), 15);
+    field.setOkBtnText(QStringLiteral("Join"));
+    EXPECT_EQ(field.textMargins(), QMargins(15, 0, 120, 0));
+}
+
 TEST_F(MeetingPageTest, QuittingTheApplicationClosesTheDetailWindowTheEditorAndThePrompts)
 {
     build();

@@ -13,6 +13,7 @@
 #include "plugins/meeting/pages/JoinMeetingPage.h"
 #include "plugins/meeting/pages/MeetListWidget.h"
 #include "plugins/meeting/pages/ScheduleMeeting.h"
+#include "plugins/meeting/pages/StartMeetingPage.h"
 #include "plugins/meeting/schedulemeetingwgt/QCalendarTimeEdit.h"
 #include "plugins/meeting/tests/PictureProgramFolder.h"
 #include "plugins/meeting/widgets/ListWidget.h"
@@ -21,7 +22,9 @@
 
 #include "messages/PelmarkListDetial_t.h"
 #include "messages/PelmarkLists_t.h"
+#include "messages/RConfHasPwdRsp_t.h"
 #include "messages/RMessageResponse_t.h"
+#include "messages/RMessageResult_t.h"
 #include "messages/RPersonalInfo_t.h"
 #include "messages/RPluginLoadedInfo_t.h"
 #include "messages/RRtcLoginUserData_t.h"
@@ -110,6 +113,13 @@ struct MeetingPictures : ::testing::Test
         ASSERT_NE(page, nullptr) << "the meeting tile opened the meeting page";
     }
 
+    // The window on its join page, where it opens.
+    Pelmark::JoinMeetingPage *openJoinPage()
+    {
+        open();
+        return HasFatalFailure() ? nullptr : page->joinPage();
+    }
+
     // The window on its meeting list (the fourth navigation entry).
     void openList()
     {
@@ -145,9 +155,7 @@ TEST_F(MeetingPictures, TheJoinPageWithItsHistory)
 {
     if (pictures::runInChildren())
         return;
-    open();
-    ASSERT_FALSE(HasFatalFailure());
-    Pelmark::JoinMeetingPage *join = page->joinPage();
+    Pelmark::JoinMeetingPage *join = openJoinPage();
     ASSERT_NE(join, nullptr);
     join->addMeetingRecord(QStringLiteral("88886666"), QStringLiteral("Design review"),
                            QStringLiteral("2026.12.18 10:00:00"), QStringLiteral("00:42:10"));
@@ -160,6 +168,51 @@ TEST_F(MeetingPictures, TheJoinPageWithItsHistory)
     expectTitleButtonsInPlace(join->findChild<QWidget *>(QStringLiteral("meetingHeader")),
                               {"minBtn", "closeBtn"},
                               pictures::ratio() == QLatin1String("1.5x") ? 1.5F : 1.0F);
+    pictures::expectNoCutTexts(home.get());
+}
+
+// While a meeting runs the join button and the start button read "Return to
+// Meeting": both hold the whole text, in both languages and at both ratios.
+TEST_F(MeetingPictures, TheJoinAndStartPagesDuringAMeeting)
+{
+    if (pictures::runInChildren())
+        return;
+    Pelmark::JoinMeetingPage *join = openJoinPage();
+    ASSERT_NE(join, nullptr);
+    // The user joins a meeting without a password, and the meeting program
+    // reports it entered.
+    join->inputLineEdit()->setText(QStringLiteral("88886666"));
+    QTest::mouseClick(join->inputLineEdit()->okButton(), Qt::LeftButton);
+    slothjson::RConfHasPwdRsp_t noPassword;
+    noPassword.hasPwd = false;
+    noPassword.code = "200";
+    bus.push("meeting:gethaspwd", json(noPassword));
+    slothjson::RMessageResult_t entered;
+    entered.code = 100;
+    entered.des = "noerror";
+    bus.push("action:conference:enter", json(entered), "davevo");
+    ASSERT_TRUE(page->inMeeting());
+    // Entering minimised the home window; the user brings it back.
+    home->showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(home.get(), ::testsupport::kWaitLimitMs));
+    QPushButton *returnButton = join->inputLineEdit()->okButton();
+    ASSERT_TRUE(returnButton->isVisible());
+    EXPECT_EQ(returnButton->text(),
+              QCoreApplication::translate("Pelmark::JoinMeetingPage", "return meeting"));
+    pictures::settle();
+    // The text keeps a clear margin inside the button on either side, and
+    // what the user types ends before the button.
+    const float ratio = pictures::ratio() == QLatin1String("1.5x") ? 1.5F : 1.0F;
+    EXPECT_GE(returnButton->width() -
+                  returnButton->fontMetrics().horizontalAdvance(returnButton->text()),
+              int(2 * 12 * ratio));
+    EXPECT_GE(join->inputLineEdit()->textMargins().right(), returnButton->width());
+    pictures::expectPicture(home.get(), QStringLiteral("join-in-meeting"));
+    pictures::expectNoCutTexts(home.get());
+
+    clickEntry(int(page->navigationKeys().indexOf(QStringLiteral("start meeting"))));
+    ASSERT_NE(page->startPage(), nullptr);
+    QUENLOR_WAIT_UNTIL(page->startPage()->startButton()->isVisible());
     pictures::expectNoCutTexts(home.get());
 }
 
@@ -215,6 +268,10 @@ TEST_F(MeetingPictures, TheMeetingListWithItsMeetings)
     bus.push("conferences:meetlist:meets", json(lists));
     pictures::settle();
     pictures::expectPicture(home.get(), QStringLiteral("list"));
+    // The list's head keeps them where every strip does.
+    expectTitleButtonsInPlace(home->findChild<QWidget *>(QStringLiteral("meetlistHeadPage")),
+                              {"settingButton", "minButton", "closeButton"},
+                              pictures::ratio() == QLatin1String("1.5x") ? 1.5F : 1.0F);
     pictures::expectNoCutTexts(home.get());
 }
 

@@ -49,6 +49,12 @@ void expectOneCaptionColumn(ScheduleMeeting &form)
             width = caption->minimumWidth();
         EXPECT_EQ(caption->minimumWidth(), width) << name;
     }
+    // The password's check box stands in the caption column too: its field
+    // starts where the others do.
+    auto *password = form.findChild<QWidget *>(QStringLiteral("passwordCheck"));
+    ASSERT_NE(password, nullptr);
+    EXPECT_GE(width, password->sizeHint().width());
+    EXPECT_EQ(password->minimumWidth(), width);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/RSkinIcon.h"
+#include "platform/guikit/RTitleButtons.h"
 #include "plugins/meeting/widgets/MeetingHeader.h"
 
 #include <QHBoxLayout>
@@ -62,6 +63,11 @@ void PelmarkTitleBarWidget::setButtonCustomStyle(bool custom)
 void PelmarkTitleBarWidget::setBtnControlPowerIsByParent(bool byParent)
 {
     m_byParent = byParent;
+}
+
+void PelmarkTitleBarWidget::placeButtonsIn(QWidget *strip)
+{
+    placeTitleButtons(strip, {m_setting, m_min, m_close}, Lomadex::displayRadio());
 }
 
 QPushButton *PelmarkTitleBarWidget::button(int flag) const

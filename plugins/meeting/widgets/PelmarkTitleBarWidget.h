@@ -19,6 +19,10 @@ public:
     void setButtonCustomStyle(bool custom);
     void setBtnControlPowerIsByParent(bool byParent);
     QPushButton *button(int flag) const;
+    // Keeps the buttons at the place every window of the program keeps its
+    // title buttons, counted from the corner of `strip` (the page's head the
+    // bar sits in, at its right).
+    void placeButtonsIn(QWidget *strip);
 
 Q_SIGNALS:
     void signal_buttonClicked(int flag);

@@ -1,6 +1,7 @@
 // The settings page as a user opens it from the home window: in a program
 // folder of its own with the built catalogues, checked by its picture and
 // for texts that do not fit, in both languages and at both screen ratios.
+#include "platform/guikit/tests/TitleButtonChecks.h"
 #include "plugins/home/tests/FakeBus.h"
 #include "plugins/meeting/tests/PictureProgramFolder.h"
 #include "plugins/settings/RPanelModifyWidget.h"
@@ -11,6 +12,7 @@
 #include "platform/corelib/RApp.h"
 #include "testsupport/Pictures.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -82,6 +84,16 @@ TEST(SettingsPictures, ThePersonalSettingsPage)
     // part it leaves unpainted shows black (no compositing manager here).
     pictures::expectImage(pictures::grabScreenRegion(&page), QStringLiteral("settings"));
     pictures::expectNoCutTexts(&page);
+
+    // The language list as a click opens it: the page's white list with its
+    // arrow, not the style's own grey box.
+    QTest::mouseClick(languages, Qt::LeftButton);
+    QWidget *list = languages->view();
+    QUENLOR_WAIT_UNTIL(list->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window(), ::testsupport::kWaitLimitMs));
+    pictures::settle();
+    pictures::expectImage(pictures::grabScreenRegion(&page), QStringLiteral("language-list"));
+    languages->hidePopup();
     ::unsetenv(Zq::RApp::appDirEnvName());
 }
 
@@ -128,6 +140,9 @@ TEST(SettingsPictures, TheModifyPanelsNameAndPasswordPages)
         QUENLOR_WAIT_UNTIL(panel->isVisible());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(panel, ::testsupport::kWaitLimitMs));
         pictures::expectImage(pictures::grabScreenRegion(panel), QLatin1String(c.picture));
+        expectTitleButtonsInPlace(panel->findChild<QWidget *>(QStringLiteral("rtitleBar")),
+                                  {"btnSetting", "btnMin", "btnClose"},
+                                  pictures::ratio() == QLatin1String("1.5x") ? 1.5F : 1.0F);
         pictures::expectNoCutTexts(panel);
         panel->hide();
     }

@@ -4,6 +4,7 @@
 // on the private X server, so black corners or a black box would show),
 // checked for texts that do not fit, in both languages and at both screen
 // ratios.
+#include "platform/guikit/tests/TitleButtonChecks.h"
 #include "plugins/home/tests/FakeBus.h"
 #include "plugins/meeting/tests/PictureProgramFolder.h"
 #include "plugins/update/PackageInstaller.h"
@@ -54,12 +55,17 @@ struct Controller
     }
 };
 
-// Waits for the window on screen, then checks its picture and its texts.
-void expectWindowPicture(QWidget *window, const char *name)
+// Waits for the window on screen, then checks its picture, its texts and
+// that its close (`close`, when it has one) is at the title buttons' place.
+void expectWindowPicture(QWidget *window, const char *name, const char *close = nullptr)
 {
     QUENLOR_WAIT_UNTIL(window->isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ::testsupport::kWaitLimitMs));
     pictures::expectImage(pictures::grabScreenRegion(window), QLatin1String(name));
+    if (close) {
+        expectTitleButtonsInPlace(window, {close},
+                                  pictures::ratio() == QLatin1String("1.5x") ? 1.5F : 1.0F);
+    }
     pictures::expectNoCutTexts(window);
 }
 
@@ -104,7 +110,8 @@ TEST(UpdatePictures, TheOfferAndTheDownloadUnderWay)
         ASSERT_NO_FATAL_FAILURE(c.waitForOffer(service));
         ASSERT_NO_FATAL_FAILURE(expectWindowPicture(c.widget.updateTip(), "offer"));
         QTest::mouseClick(c.widget.updateTip()->updateButton(), Qt::LeftButton);
-        ASSERT_NO_FATAL_FAILURE(expectWindowPicture(c.widget.installBox(), "install"));
+        ASSERT_NO_FATAL_FAILURE(
+            expectWindowPicture(c.widget.installBox(), "install", "confirmBoxClose"));
     }
     QDir(Fanlowe::PackageInstaller::downloadDir()).removeRecursively();
 
@@ -126,7 +133,7 @@ TEST(UpdatePictures, TheOfferAndTheDownloadUnderWay)
         ASSERT_TRUE(c.widget.installer()->running());
         RProgressBar *download = c.widget.progressBar();
         ASSERT_TRUE(download->isVisible());
-        ASSERT_NO_FATAL_FAILURE(expectWindowPicture(download, "download"));
+        ASSERT_NO_FATAL_FAILURE(expectWindowPicture(download, "download", "btn_close"));
         QTest::mouseClick(download->cancelButton(), Qt::LeftButton);
         QUENLOR_EXPECT_WAIT_UNTIL(!c.widget.installer()->running());
     }
@@ -141,7 +148,7 @@ TEST(UpdatePictures, TheOfferAndTheDownloadUnderWay)
         Controller c;
         ASSERT_NO_FATAL_FAILURE(c.waitForOffer(service));
         QTest::mouseClick(c.widget.updateTip()->updateButton(), Qt::LeftButton);
-        ASSERT_NO_FATAL_FAILURE(expectWindowPicture(c.widget.failureTip(), "failure"));
+        ASSERT_NO_FATAL_FAILURE(expectWindowPicture(c.widget.failureTip(), "failure", "btn_close"));
     }
     VersionUpdateWidget::setQuitHook({});
     ZQ::ZQNetworkMonitor::setDefaults({}, 0);
