@@ -50,6 +50,8 @@ JolvernProgram::JolvernProgram(MainManager *manager, ZQPaasEngine *engine)
                      &RMeetingWindowDriver::onJoined);
     QObject::connect(manager, &MainManager::signal_meetingLeft, &m_driver,
                      &RMeetingWindowDriver::onLeft);
+    QObject::connect(manager, &MainManager::signal_meetingForward, &m_driver,
+                     &RMeetingWindowDriver::onForward);
 }
 
 JolvernProgram::~JolvernProgram()

@@ -4,6 +4,7 @@
 #include "qtcore/helpers/RIniSettings.h"
 
 #include "meetingui/engine/ZQPaasEngine.h"
+#include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RSecretMask.h"
@@ -185,6 +186,8 @@ void MainManager::dispatch(const QString &type, const QJsonObject &content)
         QString roomId;
         zqpaas::RoomConfiguration room;
         IPCSerialize::fromJsonString(content, roomId, room);
+        if (answeredByTheRunningMeeting(type, roomId))
+            return;
         if (!content.contains(QStringLiteral("encodeType")))
             room.encodeType = encodeTypeFromSettings();
         Q_EMIT signal_meetingEntering(roomId);
@@ -195,6 +198,9 @@ void MainManager::dispatch(const QString &type, const QJsonObject &content)
     } else if (type == IPCSerialize::KEY_ENDMEETING) {
         m_engine->endRoom();
     } else if (type == IPCSerialize::KEY_LEAVEMEETING) {
+        // The meeting is on its way out: a start or join after the leave is
+        // a new entry (the engine carries it out once the leave is done).
+        m_runningRoom.clear();
         m_engine->leaveRoom();
     } else if (type == IPCSerialize::KEY_QUITMODULE) {
         m_engine->quitModule();
@@ -243,6 +249,36 @@ void MainManager::dispatch(const QString &type, const QJsonObject &content)
     }
 }
 
+bool MainManager::answeredByTheRunningMeeting(const QString &type, const QString &roomId)
+{
+    if (m_runningRoom.isEmpty())
+        return false;
+    // The room as the engine reads it ("number@company" names the number).
+    const QString number = QString::fromStdString(
+        Zq::RDaveVOPresenter::ZQPaasEngineImpl::splitRoomId(roomId.toStdString(), std::string())
+            .first);
+    if (number == m_runningRoom) {
+        // The host's "Return to Meeting": no second entry at the service and
+        // no answer (the host waits for none), only the window in front.
+        rtraceLog(2, "MainManager: {0} of meeting {1}, which runs: its window comes forward",
+                  type.toStdString(), number.toStdString());
+        Q_EMIT signal_meetingForward(m_runningRoom);
+        return true;
+    }
+    // One meeting at a time: the one that runs stays, in front, and the host
+    // hears the refusal at once rather than after its join's time-out.
+    rtraceLog(3, "MainManager: {0} of meeting {1} refused: meeting {2} runs", type.toStdString(),
+              number.toStdString(), m_runningRoom.toStdString());
+    Q_EMIT signal_meetingForward(m_runningRoom);
+    zqpaas::RResult refused;
+    refused.iErrorCode = kInAnotherMeetingCode;
+    refused.strErrorReason = "In the meeting";
+    zqpaas::RRoomInfo room;
+    room.roomId = number.toStdString();
+    send(IPCSerialize::toJosonString(IPCSerialize::KEY_JOINMEETINGCB, refused, room));
+    return true;
+}
+
 void MainManager::send(const QString &payload)
 {
     if (!m_channel)
@@ -256,6 +292,11 @@ void MainManager::joinMeetingCallback(zqpaas::RResult result, const zqpaas::RRoo
 {
     rtraceLog(2, "MainManager::joinMeetingCallback room {0} success {1} code {2}", room.roomId,
               result.bSuccess, result.iErrorCode);
+    const QString roomId = QString::fromStdString(room.roomId);
+    if (result.bSuccess)
+        m_runningRoom = roomId;
+    else if (roomId.isEmpty() || roomId == m_runningRoom)
+        m_runningRoom.clear();
     send(IPCSerialize::toJosonString(IPCSerialize::KEY_JOINMEETINGCB, result, room));
     Q_EMIT signal_meetingJoined(result.bSuccess, QString::fromStdString(room.roomName),
                                 QString::fromStdString(room.roomId));
@@ -263,12 +304,15 @@ void MainManager::joinMeetingCallback(zqpaas::RResult result, const zqpaas::RRoo
 
 void MainManager::leaveMeetingCallback(zqpaas::RResult result)
 {
+    // The window goes with any answer to a leave (a refused one included).
+    m_runningRoom.clear();
     send(IPCSerialize::toJosonString(IPCSerialize::KEY_LEAVEMEETINGCB, result));
     Q_EMIT signal_meetingLeft();
 }
 
 void MainManager::endMeetingCallback(zqpaas::RResult result)
 {
+    m_runningRoom.clear();
     // Under the request's own type, as the host reads it.
     send(IPCSerialize::toJosonString(IPCSerialize::KEY_ENDMEETING, result));
     Q_EMIT signal_meetingLeft();

@@ -44,6 +44,9 @@ public:
     void setChannel(IPCChannelQt *channel);
 
     static int encodeTypeFromSettings();
+    // The code of a start or join refused because another meeting runs (the
+    // library's own for an entry while it is not idle).
+    static constexpr int kInAnotherMeetingCode = 4;
 
     void joinMeetingCallback(zqpaas::RResult result, const zqpaas::RRoomInfo &room) override;
     void leaveMeetingCallback(zqpaas::RResult result) override;
@@ -67,6 +70,10 @@ Q_SIGNALS:
     void signal_meetingEntering(QString roomId);
     void signal_meetingJoined(bool success, QString roomName, QString roomId);
     void signal_meetingLeft();
+    // The host asked again for the meeting that runs (its "Return to
+    // Meeting"), or for another one while it runs: the meeting's window
+    // comes forward.
+    void signal_meetingForward(QString roomId);
 
 private:
     void send(const QString &payload);
@@ -77,6 +84,10 @@ private:
     void dispatch(const QString &type, const QJsonObject &content);
     // The engine's set-up ended: the requests held back for it run.
     void onInitialized(bool initialized);
+    // A start or join asked while a meeting runs: the window of that meeting
+    // comes forward and the service hears nothing; true when it was such a
+    // request.
+    bool answeredByTheRunningMeeting(const QString &type, const QString &roomId);
 
     IPCChannelQt *m_channel = nullptr;
     std::unique_ptr<DaveVODialog> m_testDialog;
@@ -85,4 +96,7 @@ private:
     // An "initialize" under way, and the requests that came after it.
     bool m_initializing = false;
     std::deque<std::pair<QString, QJsonObject>> m_heldBack;
+    // The room of the meeting that runs (the engine's join answer), empty
+    // while none does.
+    QString m_runningRoom;
 };

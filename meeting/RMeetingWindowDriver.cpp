@@ -4,6 +4,9 @@
 #include "qtcore/views/RIMainWindowView.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
 
 RMeetingWindowDriver::RMeetingWindowDriver(RIMainWindowView *view, std::function<void()> leave,
                                            std::function<void()> end, QObject *parent)
@@ -29,7 +32,10 @@ RMeetingWindowDriver::RMeetingWindowDriver(RIMainWindowView *view, std::function
     }));
 }
 
-RMeetingWindowDriver::~RMeetingWindowDriver() = default;
+RMeetingWindowDriver::~RMeetingWindowDriver()
+{
+    QObject::disconnect(m_inFrontWatch);
+}
 
 void RMeetingWindowDriver::onEntering(const QString &roomId)
 {
@@ -70,4 +76,48 @@ void RMeetingWindowDriver::onLeft()
     m_view->hideMainWidget(true);
     m_view->resetData(true);
     m_view->resetUi();
+}
+
+void RMeetingWindowDriver::onForward(const QString &roomId)
+{
+    if (!m_view)
+        return;
+    if (!m_inMeeting) {
+        rtraceLog(2, "RMeetingWindowDriver: no meeting window on show to bring forward for {0}",
+                  roomId.toStdString());
+        return;
+    }
+    m_view->rActivateWindow();
+    reportInFront(roomId);
+}
+
+void RMeetingWindowDriver::reportInFront(const QString &roomId)
+{
+    auto *window = dynamic_cast<QWidget *>(m_view);
+    if (!window)
+        return;
+    QObject::disconnect(m_inFrontWatch);
+    if (window->isHidden()) {
+        rtraceLog(2,
+                  "RMeetingWindowDriver: the window of meeting {0} stays hidden while the share "
+                  "runs",
+                  roomId.toStdString());
+        return;
+    }
+    const QByteArray room = roomId.toUtf8();
+    const auto inFront = [window] {
+        return window->isVisible() && !window->isMinimized() && window->isActiveWindow();
+    };
+    const auto say = [room] { qInfo("meeting window: meeting %s in front", room.constData()); };
+    if (inFront()) {
+        say();
+        return;
+    }
+    m_inFrontWatch =
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this, inFront, say] {
+            if (!inFront())
+                return;
+            QObject::disconnect(m_inFrontWatch);
+            say();
+        });
 }

@@ -31,12 +31,21 @@ public Q_SLOTS:
     // The room's name and id are peer text: the window shows them plain.
     void onJoined(bool success, const QString &roomName, const QString &roomId);
     void onLeft();
+    // The host asked for the meeting on show: its window comes forward
+    // (un-minimised, raised, active); a window the meeting's share hid
+    // stays hidden. Once the window is in front, the program says so on its
+    // error stream, which the host keeps in its log.
+    void onForward(const QString &roomId);
 
 private:
+    void reportInFront(const QString &roomId);
+
     RIMainWindowView *m_view = nullptr;
     std::function<void()> m_leave;
     std::function<void()> m_end;
     std::vector<boost::signals2::scoped_connection> m_connections;
     bool m_entering = false;
     bool m_inMeeting = false;
+    // Waits for the window's activation after onForward.
+    QMetaObject::Connection m_inFrontWatch;
 };

@@ -8,6 +8,7 @@
 // on in its default version, as it always did).
 #include "meeting/JolvernProgram.h"
 #include "meeting/MainManager.h"
+#include "meeting/tests/HostChannel.h"
 #include "meeting/tests/ShownMeeting.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "platform/ipc/IPCChannelQt.h"
@@ -30,20 +31,7 @@ namespace {
 const char *const kVersionPath = "/api/version/get";
 const char *const kJoinPath = "/api/v3/conference/joinmeeting";
 
-// The host's end of the program's channel: frames handed to the program
-// arrive as the standard-stream channel delivers them, through its signal.
-class HostChannel : public IPCChannelQt
-{
-public:
-    bool Open(const QString &) override { return true; }
-    void Close() override {}
-    bool Send(const IPCMessage &) override { return true; }
-
-    void hand(const QString &payload)
-    {
-        Q_EMIT signal_MessageReceived(IPCMessage(IPCMessage::encodeMessage(payload)));
-    }
-};
+using meetingtest::HostChannel;
 
 // The program's reports to the host, by type, with the success flag of
 // those that carry one.
@@ -136,12 +124,7 @@ TEST(JolvernStart, AJoinHandedWhileTheVersionQueryIsOutRunsAfterItAndTheGuiThrea
         // A set-up held by the service would hold the GUI thread until the
         // watchdog lets the query go, and the check below would fail.
         query.armWatchdog();
-        host->hand(
-            IPCSerialize::toJosonString(IPCSerialize::KEY_INITIALIZE, meeting.configuration()));
-        zqpaas::RoomConfiguration room;
-        room.userName = "me";
-        host->hand(IPCSerialize::toJosonString(IPCSerialize::KEY_JOINMEETING,
-                                               QStringLiteral("8001"), room));
+        host->handLoginAndJoin(meeting.configuration(), QStringLiteral("8001"));
         // An event posted after the frames is handled while the set-up
         // still waits for the service: the query held, the presenters not
         // yet made.

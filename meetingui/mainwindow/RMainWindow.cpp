@@ -25,6 +25,7 @@
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipWidget.h"
 #include "platform/guikit/RWaitTransitionWidget.h"
+#include "platform/guikit/RWindow.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/reflect/Reflector.h"
@@ -1871,9 +1872,14 @@ bool RMainWindow::isMinimizedWdg()
 
 void RMainWindow::rActivateWindow()
 {
-    if (isMinimized())
-        showNormal();
-    activateWindow();
+    // A window hidden by the meeting's own course (its share, which shows
+    // the meeting in its bar instead and must not capture the window) stays
+    // hidden.
+    if (isHidden())
+        return;
+    // Un-minimised to the state it had (maximised, full screen) on its own
+    // screen, then in front of the windows over it and active.
+    RWindow::showInFront(this);
 }
 
 // The render presenter's request for the small video window after a layout

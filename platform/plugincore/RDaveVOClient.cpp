@@ -338,6 +338,7 @@ int RDaveVOClient::enterMeeting(bool start, const std::string &meetNumber,
     RAccountInfo account;
     std::string accountName;
     std::string transcription;
+    std::string running;
     {
         Zq::RMutexLocker lock(m_mutex);
         // The meeting on show already: asking for it again brings it to the
@@ -345,8 +346,15 @@ int RDaveVOClient::enterMeeting(bool start, const std::string &meetNumber,
         // asker may not have).
         if (m_running && (meetNumber.empty() || meetNumber == m_conferenceId)) {
             record("showMeeting " + m_conferenceId);
-            return 0;
+            running = m_conferenceId;
         }
+    }
+    if (!running.empty()) {
+        showRunningMeeting(start, running);
+        return 0;
+    }
+    {
+        Zq::RMutexLocker lock(m_mutex);
         m_lastRoomId = meetNumber;
         m_lastRoom = config;
         record(name + meetNumber + (config.muteAudio ? " muteAudio" : "") +
@@ -394,6 +402,19 @@ int RDaveVOClient::enterMeeting(bool start, const std::string &meetNumber,
     }
     onGui([this, setUp, request] { m_channel->send(setUp, request, true); });
     return 0;
+}
+
+void RDaveVOClient::showRunningMeeting(bool start, const std::string &conferenceId)
+{
+    rtraceLog(2, "RDaveVOClient::showMeeting: meeting {0} to the front", conferenceId);
+    // The program takes the request for the meeting it runs as the return
+    // to it: its window comes forward and it answers nothing. The request
+    // carries the number only: no password, and no set-up (the program has
+    // the login the meeting runs under).
+    const QString request = IPCSerialize::toJosonString(
+        start ? IPCSerialize::KEY_STARTMEETING : IPCSerialize::KEY_JOINMEETING,
+        QString::fromStdString(conferenceId), zqpaas::RoomConfiguration());
+    toRunningProgram(request);
 }
 
 void RDaveVOClient::answerJoin(const RResult &result, const RRoomInfo *room)

@@ -167,6 +167,8 @@ private:
     // Answers the waiting join the reply names (by its room number), else
     // the oldest one.
     void answerJoin(const RResult &result, const RRoomInfo *room) ZQ_EXCLUDES(m_mutex);
+    // Asks the meeting program to bring the meeting it runs to the front.
+    void showRunningMeeting(bool start, const std::string &conferenceId) ZQ_EXCLUDES(m_mutex);
     // Fails every join still waiting (the program went silent or ended).
     void failWaitingJoins(const RResult &result) ZQ_EXCLUDES(m_mutex);
     // Runs fn on the GUI thread (at once when already there).

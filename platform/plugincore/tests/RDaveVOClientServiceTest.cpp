@@ -405,6 +405,40 @@ TEST_F(MeetingClientService, StartingThePersonalMeetingMarksItStarted)
     EXPECT_FALSE(a.hasRoom);
 }
 
+// "Return to Meeting": the meeting that runs asked for again, by a join or
+// a start, reaches the meeting program, whose window comes to the front; the
+// service hears of no second entry and the host of no second answer. The
+// password is not asked for again, nor sent.
+TEST_F(MeetingClientService, TheMeetingThatRunsAskedAgainComesToTheFront)
+{
+    logIn("alice", "alice-local-1");
+    const QByteArray asked("join: meeting 80018002 waits for its password");
+    const int askedBefore = programSaid(asked);
+    RoomConfiguration room;
+    room.meetPwd = "4321";
+    room.nickName = "Alice";
+    ASSERT_EQ(client->joinMeeting("80018002", room), 0);
+    Answers::Answer a;
+    ASSERT_TRUE(answers.wait(1, a));
+    ASSERT_TRUE(a.result.bSuccess) << a.result.iErrorCode << " " << a.result.strErrorReason;
+
+    const QByteArray inFront("meeting window: meeting 80018002 in front");
+    ASSERT_EQ(programSaid(inFront), 0);
+    ASSERT_EQ(client->joinMeeting("80018002", RoomConfiguration()), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return programSaid(inFront) == 1; }, 60000))
+        << "the meeting program never brought its window forward";
+    ASSERT_EQ(client->startMeeting("80018002", RoomConfiguration()), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return programSaid(inFront) == 2; }, 60000));
+
+    EXPECT_EQ(answers.count(), 1u);
+    EXPECT_TRUE(client->isMeetingRunning());
+    EXPECT_EQ(client->getConferenceID(), "80018002");
+    const std::vector<std::string> calls = client->calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "showMeeting 80018002"), 2);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "joinMeeting 80018002 answered 200"), 1);
+    EXPECT_EQ(programSaid(asked), askedBefore);
+}
+
 TEST_F(MeetingClientService, WithoutALoginTheJoinIsRefusedAndTheCallbackSaysSo)
 {
     RoomConfiguration room;
