@@ -11,9 +11,9 @@ namespace Zq::RRtc {
 // The calculator of a lecture layout: the windows of the description like a
 // fixed layout, but once laid out on a geometry every rectangle carries the
 // type of the default state (the binder decides what each shows). With
-// fewer terminals than small windows, the ones that show a terminal stand
-// where the lecture with just that many small windows has them: the strip
-// stays centred instead of filling the first places of a longer one.
+// fewer terminals than small windows, the windows in use move together to
+// stand centred where the whole strip stands, instead of filling the first
+// places of it.
 class RTCSHARED_EXPORT RNewLectureCalculate : public RFixedCalculate
 {
 public:
@@ -26,12 +26,14 @@ protected:
     RRectF placement(int rectId, const RRectF &own) const override;
 
 private:
-    // The small windows' rect ids in the order the binder fills them.
+    // The small windows' rect ids in the order the binder fills them, and
+    // their places as described.
     std::vector<int> m_smallIds;
+    std::vector<RRectF> m_smallRects;
     int m_bigCount = 0;
-    // The places of the shorter strip in use, empty while every small
-    // window is filled (or no shorter lecture is described).
-    std::vector<RRectF> m_shorter;
+    // The small windows in use, 0 while all are; and how far they move.
+    int m_used = 0;
+    RRectF m_shift;
 };
 
 } // namespace Zq::RRtc
