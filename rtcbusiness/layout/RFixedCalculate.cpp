@@ -14,7 +14,6 @@ RFixedCalculate::RFixedCalculate(int key)
     for (const auto &item : description.items) {
         m_rects.emplace_back(static_cast<int>(item.index), item.rect, scaled(item.rect, m_geometry),
                              0, rectTypeOfState(item.state));
-        m_ownRects.push_back(item.rect);
         if (item.isBig)
             m_bigRects.push_back({static_cast<int>(item.index), item.pri, item.state});
     }
@@ -49,17 +48,9 @@ void RFixedCalculate::setGeometry(const RRect &area)
     if (area == m_geometry)
         return;
     m_geometry = area;
-    relayout();
-}
-
-void RFixedCalculate::relayout()
-{
-    auto own = m_ownRects.begin();
     for (auto &r : m_rects) {
-        const RRectF place = placement(r.rectId(), *own++);
-        r.setRectF(place);
-        r.setRect(scaled(place, m_geometry));
-        r.setDefaultRectF(place);
+        r.setRect(scaled(r.rectF(), m_geometry));
+        r.setDefaultRectF(r.rectF());
         r.setRectType(recomputedType(r));
     }
     m_itemChanged = true;

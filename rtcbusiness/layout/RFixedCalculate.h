@@ -4,8 +4,6 @@
 
 #include "rtcbusiness/layout/RAbstractLayoutCalculate.h"
 
-#include <vector>
-
 namespace Zq::RRtc {
 
 // Places the windows of a layout description (fixed or lecture) on a
@@ -37,19 +35,11 @@ public:
 protected:
     // The rect type a rectangle keeps when the geometry changes.
     virtual int recomputedType(const RRenderRect &rect) const { return rect.rectType(); }
-    // Where a window stands: the description's own place unless a
-    // calculator moves it.
-    virtual RRectF placement(int, const RRectF &own) const { return own; }
-    // Lays every window out again on the current geometry, after a
-    // placement changed.
-    void relayout();
 
 private:
     int m_key;
     RRect m_geometry;
     std::list<RRenderRect> m_rects;
-    // The description's own place of each window, in the order of m_rects.
-    std::vector<RRectF> m_ownRects;
     std::list<BigRectEntry> m_bigRects;
     bool m_itemChanged = false;
 };

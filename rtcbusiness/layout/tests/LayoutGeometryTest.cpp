@@ -288,39 +288,6 @@ TEST(FixedCalculate, FractionsAndTypes)
     EXPECT_EQ(big.rect().width, static_cast<int>(0.866 * 1920));
 }
 
-// The lecture of four small windows over fewer terminals: the windows in
-// use stand centred where the strip stands, the others keep their places;
-// a change of count alone lays the windows out again.
-TEST(FixedCalculate, TheLecturesWindowsInUseStandCentred)
-{
-    RNewLectureCalculate lecture(104);
-    const RRect area{0, 0, 1920, 1080};
-    lecture.setItemAndGemotry(5, area);
-    ASSERT_TRUE(lecture.isItemChanged());
-    struct Row
-    {
-        int count;
-        std::vector<double> xs; // of the small windows 0 to 3
-    };
-    const Row rows[] = {{3, {0.375, 0.5, 0.5, 0.625}},    {4, {0.3125, 0.4375, 0.5625, 0.625}},
-                        {2, {0.4375, 0.375, 0.5, 0.625}}, {5, {0.25, 0.375, 0.5, 0.625}},
-                        {9, {0.25, 0.375, 0.5, 0.625}},   {1, {0.25, 0.375, 0.5, 0.625}}};
-    int last = 5;
-    for (const Row &row : rows) {
-        lecture.setItemAndGemotry(row.count, area);
-        const bool moved = (row.count >= 2 && row.count <= 4) || (last >= 2 && last <= 4);
-        EXPECT_EQ(lecture.isItemChanged(), moved) << row.count;
-        last = row.count;
-        std::vector<double> xs;
-        for (const RRenderRect &r : lecture.itemRects())
-            if (r.rectId() < 4)
-                xs.push_back(r.rectF().x);
-        EXPECT_EQ(xs, row.xs) << row.count;
-        // The big window never moves.
-        EXPECT_DOUBLE_EQ(lecture.itemRects().back().rectF().x, 0.06) << row.count;
-    }
-}
-
 TEST(LayoutModes, StateTypeTablesAndPaging)
 {
     RRazUvodaCache cache;

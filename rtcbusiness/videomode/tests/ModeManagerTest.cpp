@@ -224,55 +224,6 @@ TEST_F(ModeManagerTest, OwnCameraAndTwoPeersInTheLectureLayout)
     EXPECT_EQ(alone.layoutInfos[0].rectList.size(), 5u);
 }
 
-// The room's lecture record as the call gives it: the big window and four
-// small ones, all left to the binder. With the user and two peers, the two
-// small windows in use stand centred under the big one, where the lecture
-// of two small windows has them; a full strip takes its own places again.
-TEST_F(ModeManagerTest, TwoPeersInTheLecturesStripStandCentred)
-{
-    showMainScreen();
-    slothjson::RRtcLayoutInfo_t record;
-    record.toSet = "1";
-    record.layouttype = 100;
-    for (int id = 0; id <= 4; ++id) {
-        slothjson::RRtcLayoutInfoRect_t rect;
-        rect.rectid = id;
-        rect.recttype = 6;
-        record.rectList.push_back(rect);
-    }
-    ASSERT_EQ(send(kLayouts + ":id:operation", 1, encoded(record)).result.code, 100u);
-    ASSERT_EQ(cache.selectModeLayoutStyle(10001), 104);
-    ASSERT_EQ(manager()->itemCount(10001), 3);
-
-    const auto stripX = [&](int rectId) {
-        return cache.selectVideoModeBean(10001).findRectF(rectId).rectF().x;
-    };
-    const RRect first = cache.selectVideoModeBean(10001).findRectF(0).rect();
-    const RRect second = cache.selectVideoModeBean(10001).findRectF(1).rect();
-    EXPECT_DOUBLE_EQ(stripX(0), 0.375);
-    EXPECT_DOUBLE_EQ(stripX(1), 0.5);
-    // Centred on the screen: as much room left of the first as right of
-    // the second.
-    EXPECT_EQ(first.x, 1920 - (second.x + second.width));
-    EXPECT_EQ(cache.selectVideoModeBean(10001).rects().size(), 5u);
-
-    // Two more peers fill the strip: its own four places.
-    join(4);
-    join(5);
-    manager()->terminalListChanged();
-    ASSERT_EQ(manager()->itemCount(10001), 5);
-    for (int id = 0; id < 4; ++id) {
-        EXPECT_DOUBLE_EQ(stripX(id), 0.25 + 0.125 * id) << id;
-    }
-    // One leaves: three centred.
-    cache.removeItem(5);
-    manager()->terminalLeave(5);
-    ASSERT_EQ(manager()->itemCount(10001), 4);
-    for (int id = 0; id < 3; ++id) {
-        EXPECT_DOUBLE_EQ(stripX(id), 0.3125 + 0.125 * id) << id;
-    }
-}
-
 TEST_F(ModeManagerTest, ALayoutChangeRelaysTheMainScreenAsAGallery)
 {
     showMainScreen();
