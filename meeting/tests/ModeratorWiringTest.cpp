@@ -5,8 +5,10 @@
 // confirmed in the menu's prompt, must reach the call server too. Its cloud
 // recording, confirmed by the call server, marks the title bar until the
 // stop; once the chair has passed on, a recording asked anyway is refused.
+// Its subtitle entry opens the window's caption dialog.
 #include "meeting/MeetingFacts.h"
 #include "meeting/tests/ShownMeeting.h"
+#include "meetingui/chat/SubTitleSetting.h"
 #include "meetingui/engine/RDaveVOContext.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/mainwindow/RMainWindow.h"
@@ -243,5 +245,29 @@ TEST(ModeratorWiring, ARecordingAskedByAParticipantWhoIsNotTheHostIsRefused)
     EXPECT_FALSE(menu->recordState());
     if (menu->tipDialog())
         menu->tipDialog()->hide();
+    m.leave();
+}
+
+// The menu's subtitle entry, clicked in the menu the More button opened,
+// opens the window's caption dialog.
+TEST(ModeratorWiring, TheChairsSubtitleEntryOpensTheCaptionDialog)
+{
+    ChairsMeeting m;
+    ASSERT_NO_FATAL_FAILURE(m.join());
+    SubTitleSetting *dialog = m.window->subTitleSetting();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->isVisible());
+
+    RModeratorManageMoreMenu *menu = m.moderator.menu();
+    ASSERT_NE(menu, nullptr);
+    emit m.moderator.button()->signal_clicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 30000));
+    QPushButton *entry = menu->button(RModeratorManageMoreMenu::eSubTitle);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isVisible());
+    QTest::mouseClick(entry, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }, 30000))
+        << "the subtitle entry opened no dialog";
+    dialog->hide();
     m.leave();
 }

@@ -5,12 +5,19 @@
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMainWindowView.h"
+#include "qtcore/views/RIModeratorManageView.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 
 namespace Zq::RDaveVOPresenter {
 
 void RMainScreenBusiness::connectSubtitle(RIMainWindowView *window)
 {
+    // The host's menu entry opens the window's caption dialog.
+    if (RIModeratorManageView *moderator = m_param ? m_param->moderatorView : nullptr)
+        keepConnection(moderator->signal_SubtitleClicked.connect([this] {
+            if (RIMainWindowView *w = m_param ? m_param->mainWindowView : nullptr)
+                w->showSubTitleSettingWidget();
+        }));
     keepConnection(window->signal_startSubtitle.connect([this](const rudvane::RSubtitleInfo &info) {
         rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
         if (!room)
