@@ -62,4 +62,38 @@ TEST(RoomStateWiring, TheLibrarysRoomStatesReachTheWindow)
     forwarder.setListener(nullptr);
 }
 
+// An entrant held in the waiting room: the library's join confirmation says
+// so, and his window shows the waiting page naming the meeting; the join's
+// answer waits for the admission.
+TEST(RoomStateWiring, AWaitingEntrantSeesTheWaitingPage)
+{
+    QTemporaryDir dir;
+    FakeMainWindow window;
+    NullRoomControlMgr room;
+    RRtcRoomCallBack adapter;
+    RCorvendRoomForwarder forwarder;
+    forwarder.setListener(&adapter);
+    auto param = std::make_shared<Param>();
+    param->roomCallBack = &adapter;
+    param->roomControlMgr = &room;
+    param->mainWindowView = &window;
+    RMainScreenBusiness presenter;
+    presenter.setSettingsPath(dir.filePath("davevo.ini"));
+    presenter.init(param);
+
+    window.forget();
+    std::thread library([&] {
+        rudvane::RRoomInfo waiting;
+        waiting.roomId = "80018001";
+        waiting.roomName = "Weekly";
+        waiting.isWaitArea = true;
+        forwarder.onRoomJoinConfirm(rudvane::RResult(), waiting);
+    });
+    library.join();
+    QUENLOR_EXPECT_WAIT_UNTIL(window.count("enterWaitGroup") == 1);
+    EXPECT_EQ(window.count("showTransitionPage"), 1);
+    EXPECT_EQ(window.count("hideMainWidget"), 0);
+    forwarder.setListener(nullptr);
+}
+
 } // namespace
