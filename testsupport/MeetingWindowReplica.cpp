@@ -10,20 +10,27 @@
 #include "meetingui/layout/RItemLayoutWidget.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
 #include "meetingui/mainwindow/RModeratorManageComponent.h"
+#include "meetingui/mainwindow/RModeratorManageMoreMenu.h"
 #include "meetingui/mainwindow/RRecordComponent.h"
 #include "meetingui/participants/RAudientComponent.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/participants/RParticipantComponent.h"
+#include "meetingui/participants/RWaitListWidget.h"
 #include "meetingui/participants/RparticipantDelegate.h"
 #include "meetingui/participants/RparticipantListWidget.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RDeviceSettingComponent.h"
 #include "meetingui/settings/RStaticspageComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
+#include "meetingui/sharing/PelmarkShareBarWidget.h"
+#include "meetingui/sharing/PelmarkShareControlBar.h"
+#include "meetingui/sharing/annotation/PelmarkShareMarkControl.h"
+#include "meetingui/sharing/annotation/RGraphicsMark.h"
 #include "meetingui/sharing/component/PlatformCaps.h"
 #include "meetingui/sharing/component/RApplyShareWidget.h"
 #include "meetingui/sharing/component/RShareComponent.h"
 #include "platform/guikit/RGraphicButton.h"
+#include "platform/guikit/RHorizontalButtonGroup.h"
 #include "platform/guikit/RTipTitleBar.h"
 #include "platform/system/RXcbWindowSource.h"
 #include "qtcore/helpers/UiHelpers.h"
@@ -37,7 +44,9 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTranslator>
 #include <QWidget>
 
@@ -81,6 +90,10 @@ public:
     WindowTarget participantsButton() const { return areaOf(m_participants.button()); }
     WindowTarget microphoneButton() const { return areaOf(m_audio.muteButton()); }
     WindowTarget shareButton() const { return areaOf(m_share.shareButton()); }
+    WindowTarget moreButton() const
+    {
+        return areaOf(m_widget->findChild<QWidget *>(QStringLiteral("btnModeratorManage")));
+    }
     // The participants panel as the chair or another user has it, shown
     // off the screen; its parts from its top left.
     MeetingWindowReplica::ParticipantsPanel participantsPanel(bool chair, bool waitingRoom)
@@ -111,6 +124,18 @@ public:
                              int(15 * ratio) + int(24 * ratio) / 2);
         out.hands = in(panel->findChild<QWidget *>(QStringLiteral("btnHandup")));
         out.close = in(panel->titleBar()->findChild<QWidget *>(QStringLiteral("btnClose")));
+        if (chair && waitingRoom) {
+            out.waitingTab = in(panel->tabs()->button(RPanelAttendeesManage::eTab_Wait));
+            panel->selectTab(RPanelAttendeesManage::eTab_Wait);
+            QWidget *waiting = panel->waitList()->listView()->viewport();
+            out.firstWaitingRow =
+                QRect(waiting->mapTo(panel, QPoint(0, 0)), QSize(waiting->width(), rowHeight));
+            // The middle of the row's Allow area, as the waiting row's
+            // delegate hits it.
+            out.rowAllow = ratio == 1.5f ? QPoint(waiting->width() - 97 + 67 / 2, 25 + 38 / 2)
+                                         : QPoint(waiting->width() - 64 + 46 / 2, 15 + 26 / 2);
+            panel->selectTab(RPanelAttendeesManage::eTab_Attendee);
+        }
         panel->hide();
         return out;
     }
@@ -164,6 +189,126 @@ public:
         QWidget *ok = box ? box->findChild<QWidget *>(QStringLiteral("confirmBoxOk")) : nullptr;
         return ok ? WindowTarget{QRect(ok->mapTo(box, QPoint(0, 0)), ok->size()), {}}
                   : WindowTarget();
+    }
+    // The chair's More menu, made as the More button makes it, shown off
+    // the screen with the chair's entries.
+    Zq::RDaveVOView::RModeratorManageMoreMenu *moreMenu()
+    {
+        using Menu = Zq::RDaveVOView::RModeratorManageMoreMenu;
+        if (!m_moreMenu) {
+            m_moreMenu = std::make_unique<Menu>();
+            m_moreMenu->setAttribute(Qt::WA_DontShowOnScreen);
+            m_moreMenu->setButtonVisible(Menu::eCallWait, true);
+            m_moreMenu->show();
+        }
+        return m_moreMenu.get();
+    }
+    QString moreMenuTitle() { return moreMenu()->windowTitle(); }
+    WindowTarget moreMenuCallWait()
+    {
+        using Menu = Zq::RDaveVOView::RModeratorManageMoreMenu;
+        Menu *menu = moreMenu();
+        QWidget *entry = menu->button(Menu::eCallWait);
+        return entry ? WindowTarget{QRect(entry->mapTo(menu, QPoint(0, 0)), entry->size()), {}}
+                     : WindowTarget();
+    }
+    // The confirmation of the call-waiting entry, as the menu opens it while
+    // the waiting room is off.
+    QWidget *callWaitConfirm()
+    {
+        using Menu = Zq::RDaveVOView::RModeratorManageMoreMenu;
+        Menu *menu = moreMenu();
+        if (!menu->callWaitDialog()) {
+            menu->slot_onMenuButton(Menu::eCallWait);
+            if (QWidget *dialog = menu->callWaitDialog()) {
+                dialog->hide();
+                dialog->setAttribute(Qt::WA_DontShowOnScreen);
+                dialog->show();
+            }
+        }
+        return menu->callWaitDialog();
+    }
+    QString callWaitConfirmTitle()
+    {
+        QWidget *dialog = callWaitConfirm();
+        return dialog ? dialog->windowTitle() : QString();
+    }
+    QPoint callWaitConfirmAcceptFromBottomRight()
+    {
+        QWidget *dialog = callWaitConfirm();
+        auto *accept = dialog ? dialog->findChild<QWidget *>(QStringLiteral("acceptBtn")) : nullptr;
+        if (!accept)
+            return QPoint(-1, -1);
+        const QPoint centre = accept->mapTo(dialog, accept->rect().center());
+        return QPoint(dialog->width() - centre.x(), dialog->height() - centre.y());
+    }
+    // The share bar as the share window sets it up for a screen's share
+    // (annotation offered, no whiteboard, the full bar), shown off the
+    // screen.
+    MeetingWindowReplica::ShareControlBar shareControlBar()
+    {
+        using Zq::RDaveVOView::PelmarkShareControlBar;
+        if (!m_shareBar) {
+            m_shareBar = std::make_unique<Zq::RDaveVOView::PelmarkShareBarWidget>();
+            m_shareBar->setAttribute(Qt::WA_DontShowOnScreen);
+            m_shareBar->controlToolbar()->setAttribute(Qt::WA_DontShowOnScreen);
+            m_shareBar->setMarkVisible(true);
+            m_shareBar->setWhiteBoardAllowed(false);
+            m_shareBar->controlToolbar()->setButtonVisible(PelmarkShareControlBar::eWhiteboard,
+                                                           false);
+            m_shareBar->setShareType(true);
+            // Cloud recording's button shows where the settings offer it.
+            m_shareBar->controlToolbar()->setRecordVisible(true);
+            m_shareBar->controlToolbar()->show();
+        }
+        PelmarkShareControlBar *control = m_shareBar->controlToolbar();
+        MeetingWindowReplica::ShareControlBar out;
+        out.height = control->height();
+        for (RGraphicButton *b : control->findChildren<RGraphicButton *>())
+            if (b->isVisibleTo(control) && !b->text().isEmpty())
+                out.labelledButtons.emplace_back(b->mapTo(control, QPoint(0, 0)), b->size());
+        std::sort(out.labelledButtons.begin(), out.labelledButtons.end(),
+                  [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
+        if (QWidget *mark = control->buttonOf(PelmarkShareControlBar::eMark))
+            out.mark = QRect(mark->mapTo(control, QPoint(0, 0)), mark->size());
+        return out;
+    }
+    // A button of a page of the window's page stack, with that page shown
+    // for the moment.
+    WindowTarget onPage(const char *page, const char *button) const
+    {
+        auto *shown = m_widget->findChild<QWidget *>(QLatin1String(page));
+        auto *stack = shown ? qobject_cast<QStackedWidget *>(shown->parentWidget()) : nullptr;
+        if (!stack)
+            return WindowTarget();
+        QWidget *before = stack->currentWidget();
+        stack->setCurrentWidget(shown);
+        if (shown->layout())
+            shown->layout()->activate();
+        const WindowTarget out = areaOf(shown->findChild<QWidget *>(QLatin1String(button)));
+        stack->setCurrentWidget(before);
+        return out;
+    }
+    // The annotation tool bar as the tools' container makes it (all its
+    // items), shown off the screen.
+    Zq::RDaveVOView::PelmarkShareMarkControlBar *annotationToolBar()
+    {
+        if (!m_markBar) {
+            m_markBar = std::make_unique<Zq::RDaveVOView::PelmarkShareMarkControlBar>();
+            m_markBar->setAttribute(Qt::WA_DontShowOnScreen);
+            m_markBar->setMode(0);
+            m_markBar->setFixedHeight(m_markBar->height());
+            m_markBar->show();
+        }
+        return m_markBar.get();
+    }
+    QString annotationToolBarTitle() { return annotationToolBar()->windowTitle(); }
+    WindowTarget annotationToolBarStow()
+    {
+        QWidget *bar = annotationToolBar();
+        QWidget *stow = bar->findChild<QWidget *>(QStringLiteral("quitWidget"));
+        return stow ? WindowTarget{QRect(stow->mapTo(bar, QPoint(0, 0)), stow->size()), {}}
+                    : WindowTarget();
     }
     // The chair's More button shows on the bar; the other users' bar lays
     // its buttons out without it.
@@ -339,6 +484,9 @@ private:
     // Its button stays hidden outside the audience page.
     Zq::RDaveVOView::RAudientComponent m_audience;
     std::unique_ptr<Zq::RDaveVOView::RApplyShareWidget> m_chooser;
+    std::unique_ptr<Zq::RDaveVOView::RModeratorManageMoreMenu> m_moreMenu;
+    std::unique_ptr<Zq::RDaveVOView::PelmarkShareBarWidget> m_shareBar;
+    std::unique_ptr<Zq::RDaveVOView::PelmarkShareMarkControlBar> m_markBar;
     // As Jolvern, the components ask the meeting context before the window
     // is made.
     bool m_fed = feedFacts();
@@ -443,6 +591,52 @@ WindowTarget MeetingWindowReplica::microphoneButton() const
 WindowTarget MeetingWindowReplica::shareButton() const
 {
     return m_replica->shareButton();
+}
+WindowTarget MeetingWindowReplica::moreButton() const
+{
+    return m_replica->moreButton();
+}
+QString MeetingWindowReplica::moreMenuTitle()
+{
+    return m_replica->moreMenuTitle();
+}
+WindowTarget MeetingWindowReplica::moreMenuCallWait()
+{
+    return m_replica->moreMenuCallWait();
+}
+MeetingWindowReplica::ShareControlBar MeetingWindowReplica::shareControlBar()
+{
+    return m_replica->shareControlBar();
+}
+QString MeetingWindowReplica::annotationCanvasTitle()
+{
+    // The canvas names its window itself.
+    Zq::RDaveVOView::RGraphicsMark canvas;
+    return canvas.windowTitle();
+}
+WindowTarget MeetingWindowReplica::waitingPageCancel() const
+{
+    return m_replica->onPage("RWaitTransitionWidget", "cancelButton");
+}
+WindowTarget MeetingWindowReplica::joiningPageCancel() const
+{
+    return m_replica->onPage("RTransitionWidget", "pushButton_cannel");
+}
+QString MeetingWindowReplica::annotationToolBarTitle()
+{
+    return m_replica->annotationToolBarTitle();
+}
+WindowTarget MeetingWindowReplica::annotationToolBarStow()
+{
+    return m_replica->annotationToolBarStow();
+}
+QString MeetingWindowReplica::callWaitConfirmTitle()
+{
+    return m_replica->callWaitConfirmTitle();
+}
+QPoint MeetingWindowReplica::callWaitConfirmAcceptFromBottomRight()
+{
+    return m_replica->callWaitConfirmAcceptFromBottomRight();
 }
 MeetingWindowReplica::ParticipantsPanel MeetingWindowReplica::participantsPanel(bool chair,
                                                                                 bool waitingRoom)

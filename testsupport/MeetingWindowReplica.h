@@ -52,6 +52,8 @@ public:
     WindowTarget participantsButton() const;
     WindowTarget microphoneButton() const;
     WindowTarget shareButton() const;
+    // The chair's More button (it shows on the chair's bar only).
+    WindowTarget moreButton() const;
     // The control bar's buttons that show a label (not their arrows), left
     // to right, from the window's top left: where a button is in this order
     // tells it on a screen whose labels are wider or narrower than the
@@ -93,6 +95,12 @@ public:
         WindowTarget hands;
         // The close button of its title strip.
         WindowTarget close;
+        // With the waiting room on, for the chair: the waiting tab's button,
+        // the waiting list's first row (on that tab), and in a waiting row
+        // the middle of its Allow area, from the row's top left.
+        WindowTarget waitingTab;
+        QRect firstWaitingRow;
+        QPoint rowAllow;
     };
     ParticipantsPanel participantsPanel(bool chair, bool waitingRoom = false);
     // The share-source chooser the Share button opens: its title (by which
@@ -104,6 +112,40 @@ public:
     // agree button, from the box's top left.
     QSize handBoxSize();
     WindowTarget handBoxAgree();
+    // The chair's More menu as the More button opens it: its title (by which
+    // it is found on the screen) and its call-waiting entry, from the menu's
+    // top left.
+    QString moreMenuTitle();
+    WindowTarget moreMenuCallWait();
+    // The confirmation the call-waiting entry opens while the waiting room
+    // is off: its title and its accept button, from its bottom right corner
+    // (its text may take more or fewer lines).
+    QString callWaitConfirmTitle();
+    QPoint callWaitConfirmAcceptFromBottomRight();
+    // The share bar's control bar over a shared screen, as a screen's share
+    // sets it up: its height, the buttons that show a label (left to right,
+    // from the control bar's top left: where a button is in this order
+    // tells it among the labels of the program's screen) and its Mark
+    // button, which opens the annotation tools.
+    struct ShareControlBar
+    {
+        int height = 0;
+        std::vector<QRect> labelledButtons;
+        QRect mark;
+    };
+    ShareControlBar shareControlBar();
+    // The waiting page's Cancel Waiting button and the joining page's
+    // Cancel button, from the window's top left: which one shows tells the
+    // pages apart.
+    WindowTarget waitingPageCancel() const;
+    WindowTarget joiningPageCancel() const;
+    // The annotation canvas's title (by which its window is found).
+    static QString annotationCanvasTitle();
+    // The annotation tool bar as the Mark button opens it: its title (by
+    // which its window is found) and its button that puts the tools away,
+    // from the bar's top left.
+    QString annotationToolBarTitle();
+    WindowTarget annotationToolBarStow();
 
 private:
     class Replica;

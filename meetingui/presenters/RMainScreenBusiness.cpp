@@ -353,8 +353,17 @@ void RMainScreenBusiness::doJoinMeeting(std::string token, std::string roomId, s
 void RMainScreenBusiness::slot_RoomJoinConfirm(RFacadeResult result, RFacadeRoomInfo room)
 {
     if (result.bSuccess && room.isWaitArea) {
-        // The admission (or refusal) that follows is the join's answer.
+        // The admission (or refusal) that follows is the join's answer;
+        // meanwhile the entrant's window says that he waits, and where.
         rtraceLog(2, "RMainScreenBusiness: waiting to be let into {0}", room.roomId);
+        if (RIMainWindowView *window = m_param ? m_param->mainWindowView : nullptr) {
+            window->showTransitionPage(RIMainWindowView::ePage_Wait, rudvane::eRoomState(0));
+            window->enterWaitGroup(room.roomName, room.roomId);
+        }
+        // However long the chair takes, the join is not lost: the host holds
+        // its time-out until the answer.
+        if (m_param && m_param->engineCallBack)
+            m_param->engineCallBack->joinMeetingWaitingCallback(true);
         return;
     }
     if (!result.bSuccess) {

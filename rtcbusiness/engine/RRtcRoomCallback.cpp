@@ -91,6 +91,8 @@ void RRtcRoomCallback::onRspJoinConf(bool ok, const VimoroRtc::ZQConferenceAbnor
         // whatever the group.
         const bool waiting = roomInfo.groupType == 1;
         if (!waiting || cache->isProRoom()) {
+            // Let in (from the waiting room too): no longer waiting.
+            component->setRoomIsWait(false);
             component->setOwerTermId(termId);
             // The engine was told not to ask for them by itself: the
             // conference status and the terminal list (which starts the

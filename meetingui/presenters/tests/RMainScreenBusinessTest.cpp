@@ -75,6 +75,8 @@ public:
     void pushServerRecvMsgCallback(const std::string &) override {}
     void pushServerIsConnectedCallback(bool) override {}
     void cancelAppQuitConferenceCallback() override {}
+    void joinMeetingWaitingCallback(bool waiting) override { waits.push_back(waiting); }
+    std::vector<bool> waits;
 };
 
 struct Fixture
@@ -165,6 +167,7 @@ TEST(RMainScreenBusinessTest, AcceptedJoinIsReportedWhenTheRoomIsConfirmed)
     // them is left runs now.
     QCoreApplication::sendPostedEvents();
     ASSERT_EQ(f.reports.joins.size(), 1u) << "the waiting room is not the answer";
+    EXPECT_EQ(f.reports.waits, std::vector<bool>{true}) << "the host holds its time-out";
     const auto &[result, info] = f.reports.joins[0];
     EXPECT_TRUE(result.bSuccess);
     EXPECT_EQ(info.roomId, "555");

@@ -21,21 +21,35 @@ namespace {
 using namespace Zq::RDaveVOPresenter;
 using namespace presenterfakes;
 
-TEST(RoomStateWiring, TheLibrarysRoomStatesReachTheWindow)
+// The main-screen presenter over a window that notes its calls, fed by the
+// library's room callback through the forwarder and the room adapter.
+struct Wiring
 {
     QTemporaryDir dir;
     FakeMainWindow window;
     NullRoomControlMgr room;
     RRtcRoomCallBack adapter;
     RCorvendRoomForwarder forwarder;
-    forwarder.setListener(&adapter);
-    auto param = std::make_shared<Param>();
-    param->roomCallBack = &adapter;
-    param->roomControlMgr = &room;
-    param->mainWindowView = &window;
     RMainScreenBusiness presenter;
-    presenter.setSettingsPath(dir.filePath("davevo.ini"));
-    presenter.init(param);
+
+    Wiring()
+    {
+        forwarder.setListener(&adapter);
+        auto param = std::make_shared<Param>();
+        param->roomCallBack = &adapter;
+        param->roomControlMgr = &room;
+        param->mainWindowView = &window;
+        presenter.setSettingsPath(dir.filePath("davevo.ini"));
+        presenter.init(param);
+    }
+    ~Wiring() { forwarder.setListener(nullptr); }
+};
+
+TEST(RoomStateWiring, TheLibrarysRoomStatesReachTheWindow)
+{
+    Wiring w;
+    FakeMainWindow &window = w.window;
+    RCorvendRoomForwarder &forwarder = w.forwarder;
 
     const struct
     {
@@ -59,7 +73,29 @@ TEST(RoomStateWiring, TheLibrarysRoomStatesReachTheWindow)
         library.join();
         QUENLOR_EXPECT_WAIT_UNTIL(window.count(c.seen) == 1);
     }
-    forwarder.setListener(nullptr);
+}
+
+// An entrant held in the waiting room: the library's join confirmation says
+// so, and his window shows the waiting page naming the meeting; the join's
+// answer waits for the admission.
+TEST(RoomStateWiring, AWaitingEntrantSeesTheWaitingPage)
+{
+    Wiring w;
+    FakeMainWindow &window = w.window;
+    RCorvendRoomForwarder &forwarder = w.forwarder;
+
+    window.forget();
+    std::thread library([&] {
+        rudvane::RRoomInfo waiting;
+        waiting.roomId = "80018001";
+        waiting.roomName = "Weekly";
+        waiting.isWaitArea = true;
+        forwarder.onRoomJoinConfirm(rudvane::RResult(), waiting);
+    });
+    library.join();
+    QUENLOR_EXPECT_WAIT_UNTIL(window.count("enterWaitGroup") == 1);
+    EXPECT_EQ(window.count("showTransitionPage"), 1);
+    EXPECT_EQ(window.count("hideMainWidget"), 0);
 }
 
 } // namespace

@@ -7,8 +7,11 @@
 // own. Both join 80018001: each window shows the other's camera picture; a
 // chat line alice types into her window reaches bob's program; bob turns
 // his microphone on and alice, the chair, mutes him from her participants
-// list; bob raises his hand and alice accepts it; bob shares his screen and
-// alice's program hears of it; bob leaves.
+// list; bob raises his hand and alice accepts it; bob leaves, alice switches
+// the waiting room on, and bob joining again waits there until she lets him
+// in; bob shares his screen and alice's window shows it; bob draws a stroke
+// over his share with the annotation tools and alice's window shows it; bob
+// leaves.
 // Each step waits for what the programs show or say (the screen of each
 // user's display, the drivers' lines, the programs' trace logs, the call
 // server's output), never for a time. The windows' own controls are clicked
@@ -54,6 +57,9 @@ const QRect kWindow(112, 7, 1056, 706);
 
 // The Leave button at the right end of the control bar, and its margin.
 constexpr int kLeaveWidth = 100;
+
+// The colour of bob's desktop while he shares it: no camera shows it.
+const QRgb kSharedDesktop = qRgb(0xe0, 0x80, 0x20);
 
 // The scene's peers, in their scene colours.
 const QRgb kAda = qRgb(0xd0, 0x40, 0x40);
@@ -611,6 +617,154 @@ protected:
         return part.translated(at.left(), at.top() + at.height() - made.height());
     }
 
+    // Alice, the chair, switches the waiting room on: her More menu's
+    // call-waiting entry, then its confirmation's accept button; her
+    // program hears the switch back from the call server.
+    void switchTheWaitingRoomOn()
+    {
+        const QByteArray heard = "RParticipantBusiness::slot_WaitAreaStateChanged isWaitAreaEnable";
+        const int before = alice.meetingLogCount(heard);
+        ASSERT_TRUE(clickOnTheBar(alice, &testsupport::MeetingWindowReplica::moreButton))
+            << "step 3, alice: her More button\n"
+            << said();
+        const testsupport::WindowTarget entry = replica.moreMenuCallWait();
+        ASSERT_FALSE(entry.area.isEmpty());
+        QRect menu;
+        ASSERT_TRUE(waitFor([&] {
+            menu = testsupport::shownWindow(alice.display.name(), replica.moreMenuTitle());
+            return !menu.isEmpty() &&
+                   testsupport::drawnOver(alice.screen(), entry.area.translated(menu.topLeft()));
+        })) << "step 3, alice: her More menu (\""
+            << replica.moreMenuTitle().toStdString()
+            << "\") did not show its call-waiting entry; her windows: " << windowsOn(alice) << "\n"
+            << said();
+        alice.input.click(entry.area.translated(menu.topLeft()).center());
+        QRect confirm;
+        const QString title = replica.callWaitConfirmTitle();
+        ASSERT_TRUE(waitFor([&] {
+            confirm = testsupport::shownWindow(alice.display.name(), title);
+            return !confirm.isEmpty();
+        })) << "step 3, alice: the call-waiting confirmation (\""
+            << title.toStdString() << "\") did not show; her windows: " << windowsOn(alice) << "\n"
+            << said();
+        const QPoint accept =
+            confirm.bottomRight() + QPoint(1, 1) - replica.callWaitConfirmAcceptFromBottomRight();
+        ASSERT_TRUE(waitForScreen(alice, "3-confirm",
+                                  [&](const QImage &s) {
+                                      return blueFilled(
+                                          s, QRect(accept - QPoint(12, 6), QSize(24, 12)));
+                                  }))
+            << "step 3, alice: the confirmation's accept button did not show\n"
+            << said();
+        alice.input.click(accept);
+        EXPECT_TRUE(waitFor([&] {
+            return testsupport::shownWindow(alice.display.name(), title).isEmpty();
+        })) << "step 3, alice: the call-waiting confirmation did not close\n"
+            << said();
+        ASSERT_TRUE(waitFor([&] { return alice.meetingLogCount(heard) > before; }))
+            << "step 3, alice: her program did not hear the waiting room switched on\n"
+            << said();
+    }
+
+    // Whether the screen shows the meeting window's waiting page: the
+    // window's middle is the page's plain background with its line of text,
+    // no camera's picture and no peer's tile.
+    static bool showsTheWaitingPage(const QImage &s)
+    {
+        return huePoints(s, kWindow, Hue::Green) == 0 && huePoints(s, kWindow, Hue::Purple) == 0 &&
+               pointsOf(s, kStrip, kAda) == 0 && pointsOf(s, kStrip, kBo) == 0 &&
+               testsupport::drawnOver(s, kOwnTile);
+    }
+
+    // Clicks the Mark button of the user's share bar once its control bar
+    // shows: it hides while the pointer is away, and a move onto the strip
+    // at the screen's top brings it back. The button is found by its place
+    // among the labels the screen shows, as on the meeting window's bar.
+    bool clickOnTheShareBar(User &user,
+                            const testsupport::MeetingWindowReplica::ShareControlBar &bar)
+    {
+        const auto index =
+            std::find(bar.labelledButtons.begin(), bar.labelledButtons.end(), bar.mark) -
+            bar.labelledButtons.begin();
+        if (index == static_cast<long>(bar.labelledButtons.size())) {
+            m_barWhy = "the replica's share bar has no labelled Mark button";
+            return false;
+        }
+        const QPoint wake(640, 6);
+        bool flip = false;
+        QPoint at;
+        const bool shown = waitFor([&] {
+            user.input.move(wake + QPoint(flip ? 2 : 0, 0));
+            flip = !flip;
+            QRect control;
+            for (const testsupport::ShownWindow &w : testsupport::shownWindows(user.display.name()))
+                if (w.area.top() == 0 && w.area.height() == bar.height) {
+                    control = w.area;
+                    break;
+                }
+            if (control.isEmpty()) {
+                m_barWhy = "no share control bar on the screen";
+                return false;
+            }
+            const QRect labels(control.left(), control.top() + bar.mark.bottom() - 16,
+                               control.width(), 13);
+            const std::vector<std::pair<int, int>> spans = labelSpans(user.screen(), labels);
+            m_barWhy = std::to_string(spans.size()) + " labels on the screen's share bar, " +
+                       std::to_string(bar.labelledButtons.size()) + " on the replica's";
+            if (spans.size() != bar.labelledButtons.size())
+                return false;
+            at = QPoint((spans[index].first + spans[index].second) / 2,
+                        control.top() + bar.mark.center().y());
+            return true;
+        });
+        if (shown)
+            user.input.click(at);
+        return shown;
+    }
+
+    // Where alice's window shows bob's shared screen: the box of the points
+    // of his desktop's colour below the strip; empty without any.
+    static QRect sharedScreenIn(const QImage &s)
+    {
+        QRect box;
+        const QRect below(kWindow.left(), kStrip.bottom() + 1, kWindow.width(),
+                          kWindow.bottom() - kStrip.bottom());
+        for (int y = below.top(); y <= below.bottom(); y += 2)
+            for (int x = below.left(); x <= below.right(); x += 2)
+                if (near(s.pixel(x, y), kSharedDesktop, 24))
+                    box |= QRect(x, y, 1, 1);
+        return box.width() > 100 && box.height() > 60 ? box : QRect();
+    }
+
+    // A point of bob's 1280x720 screen as the tile showing that screen
+    // shows it.
+    static QPoint onTheTile(const QRect &tile, const QPoint &at)
+    {
+        return QPoint(tile.left() + at.x() * tile.width() / 1280,
+                      tile.top() + at.y() * tile.height() / 720);
+    }
+
+    // Of the points a stroke's path is looked at (its middle part, away
+    // from where the pen went down and up), how many have a pixel of the
+    // annotation pen's red within two pixels: a thin line scaled down in
+    // a tile shows blended into the desktop's orange, still far redder.
+    static constexpr int kAlongThePath = 9;
+    static int penAlong(const QImage &s, const QPoint &from, const QPoint &to)
+    {
+        const auto red = [](QRgb c) { return qRed(c) > 150 && qGreen(c) < 90 && qBlue(c) < 90; };
+        int seen = 0;
+        for (int i = 1; i <= kAlongThePath; ++i) {
+            const QPoint at = from + (to - from) * i / (kAlongThePath + 1);
+            bool found = false;
+            for (int dy = -2; dy <= 2 && !found; ++dy)
+                for (int dx = -2; dx <= 2 && !found; ++dx)
+                    found =
+                        s.rect().contains(at + QPoint(dx, dy)) && red(s.pixel(at + QPoint(dx, dy)));
+            seen += found ? 1 : 0;
+        }
+        return seen;
+    }
+
     // The call server's output has the line.
     bool serverSaid(const QByteArray &text) const { return callServerOut.contains(text); }
 
@@ -887,11 +1041,106 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
             << said();
     }
 
+    // 3. The waiting room. Bob leaves; alice switches it on from her More
+    // menu and its confirmation; bob, joining again, waits there: his window shows the
+    // waiting page, alice's participants panel lists him on its waiting
+    // tab, she lets him in from his row, and each window shows the other
+    // again. (Bob comes back rather than a third user: his display, driver
+    // and camera are there already.)
+    bob.send("leave");
+    ASSERT_TRUE(waitFor([&] { return bob.count("left ") == 1; })) << said();
+    EXPECT_TRUE(waitForScreen(alice, "3-after-leave",
+                              [](const QImage &s) { return stripShows(s, Hue::Purple, nullptr); }))
+        << "step 3, alice: bob's tile did not go from her window\n"
+        << said();
+    ASSERT_NO_FATAL_FAILURE(switchTheWaitingRoomOn());
+    const QByteArray bobWaits = "user 1002 waits in the waiting room";
+    ASSERT_FALSE(serverSaid(bobWaits)) << said();
+    const int joinedBefore = bob.count("joined ");
+    bob.send("join 80018001 Bob");
+    ASSERT_TRUE(waitFor([&] { return serverSaid(bobWaits); }))
+        << "step 3, bob: the call server did not hold him in the waiting room\n"
+        << said();
+    EXPECT_EQ(bob.count("joined "), joinedBefore)
+        << "step 3, bob: his join was answered while he waits\n"
+        << said();
+    const QRect waitingCancel = replica.waitingPageCancel().area.translated(kWindow.topLeft());
+    const QRect joiningCancel = replica.joiningPageCancel().area.translated(kWindow.topLeft());
+    ASSERT_FALSE(waitingCancel.isEmpty());
+    ASSERT_FALSE(waitingCancel.intersects(joiningCancel));
+    ASSERT_TRUE(waitForScreen(bob, "3-waiting",
+                              [&](const QImage &s) {
+                                  return showsTheWaitingPage(s) &&
+                                         testsupport::drawnOver(s, waitingCancel) &&
+                                         !testsupport::drawnOver(s, joiningCancel);
+                              }))
+        << "step 3, bob: his window does not show the waiting page\n"
+        << said();
+    // Alice's panel shows him on the waiting tab; she lets him in from his
+    // row there.
+    const auto waitingPanel = replica.participantsPanel(true, true);
+    ASSERT_FALSE(waitingPanel.waitingTab.area.isEmpty());
+    ASSERT_FALSE(waitingPanel.firstWaitingRow.isEmpty());
+    QRect aliceWaiting;
+    ASSERT_TRUE(openParticipants(alice, waitingPanel, aliceWaiting))
+        << "step 3, alice: her participants panel did not show\n"
+        << said();
+    // The tab is found by its label in the tabs' row (the labels' widths
+    // follow the counts they show): the second of the two. Alice clicks it
+    // until the panel shows the waiting list with bob alone in it.
+    const QRect tabs(aliceWaiting.left(),
+                     aliceWaiting.top() + waitingPanel.waitingTab.area.center().y() - 6,
+                     aliceWaiting.width(), 13);
+    const QRect waitingRow = waitingPanel.firstWaitingRow.translated(aliceWaiting.topLeft());
+    const QRect secondWaitingRow = waitingRow.translated(0, waitingRow.height());
+    int labelsSeen = -1;
+    ASSERT_TRUE(
+        waitForScreen(alice, "3-bob-waits",
+                      [&](const QImage &shot) {
+                          if (testsupport::drawnOver(shot, waitingRow) &&
+                              !testsupport::drawnOver(shot, secondWaitingRow))
+                              return true;
+                          const std::vector<std::pair<int, int>> labels = labelSpans(shot, tabs);
+                          labelsSeen = static_cast<int>(labels.size());
+                          if (labels.size() == 2)
+                              alice.input.click(QPoint((labels[1].first + labels[1].second) / 2,
+                                                       tabs.center().y()));
+                          return false;
+                      }))
+        << "step 3, alice: her panel's waiting tab does not list bob alone (" << labelsSeen
+        << " labels in the tabs' row)\n"
+        << said();
+    const QPoint allowAt = waitingRow.topLeft() + waitingPanel.rowAllow;
+    alice.input.move(waitingRow.center());
+    alice.input.move(allowAt);
+    alice.input.click(allowAt);
+    ASSERT_TRUE(waitFor([&] { return bob.count("joined ") > joinedBefore; }))
+        << "step 3, bob: his join was not answered after alice let him in\n"
+        << said();
+    EXPECT_EQ(bob.lines().back(), "joined 1 0 80018001") << said();
+    EXPECT_TRUE(
+        waitForScreen(alice, "3-nobody-waits",
+                      [&](const QImage &s) { return !testsupport::drawnOver(s, waitingRow); }))
+        << "step 3, alice: bob is still on her waiting tab\n"
+        << said();
+    alice.input.click(waitingPanel.close.area.translated(aliceWaiting.topLeft()).center());
+    EXPECT_TRUE(waitFor([&] { return participantsPanelOn(alice, waitingPanel).isEmpty(); }))
+        << "step 3, alice: her participants panel did not close\n"
+        << said();
+    for (User *user : {&alice, &bob}) {
+        const Hue other = user->hue == Hue::Purple ? Hue::Green : Hue::Purple;
+        EXPECT_TRUE(waitForScreen(
+            *user, "3-admitted", [&](const QImage &s) { return stripShows(s, user->hue, &other); }))
+            << "step 3, " << user->account
+            << ": the window does not show the other's picture after the admission\n"
+            << said();
+    }
+
     // 4. Bob shares his screen: his Share button, the chooser with his
     // screen chosen first, its Share button; alice's program hears that his
     // share runs. (His desktop is painted a colour no camera shows, so that
     // the screens kept show what he shares.)
-    const QRgb kDesktop = qRgb(0xe0, 0x80, 0x20);
+    const QRgb kDesktop = kSharedDesktop;
     ASSERT_TRUE(testsupport::paintRoot(bob.display.name(), kDesktop));
     const QByteArray bobShares =
         "PelmarkShareBusiness::slot_OtherShareStateChanged userId 1002 state 1";
@@ -942,14 +1191,64 @@ TEST_F(TwoUsers, EachSeesTheOtherThroughTheCallServerAndLeavingRemovesTheOther)
            "camera\n"
         << said();
 
+    // 5. Bob annotates what he shares: his share bar's Mark button opens the
+    // annotation tools over his screen with the pen, and he drags a stroke
+    // across it. His screen and alice's share tile show the pen's red along
+    // the stroke's path, where it lies on his screen.
+    const testsupport::MeetingWindowReplica::ShareControlBar shareBar = replica.shareControlBar();
+    ASSERT_FALSE(shareBar.mark.isEmpty());
+    const QPoint strokeFrom(540, 440), strokeTo(740, 400);
+    QRect tile;
+    ASSERT_TRUE(waitForScreen(alice, "5-before",
+                              [&](const QImage &s) {
+                                  tile = sharedScreenIn(s);
+                                  return !tile.isEmpty() &&
+                                         penAlong(s, onTheTile(tile, strokeFrom),
+                                                  onTheTile(tile, strokeTo)) == 0;
+                              }))
+        << "step 5, alice: her share tile shows no screen of bob's, or it shows the pen's colour "
+           "before bob drew\n"
+        << said();
+    ASSERT_TRUE(clickOnTheShareBar(bob, shareBar)) << "step 5, bob: his share bar's Mark button\n"
+                                                   << said();
+    const QString canvas = testsupport::MeetingWindowReplica::annotationCanvasTitle();
+    ASSERT_TRUE(waitFor([&] {
+        return !testsupport::shownWindow(bob.display.name(), canvas).isEmpty();
+    })) << "step 5, bob: the annotation canvas (\""
+        << canvas.toStdString() << "\") did not show; his windows: " << windowsOn(bob) << "\n"
+        << said();
+    ASSERT_EQ(penAlong(bob.screen(), strokeFrom, strokeTo), 0)
+        << "step 5, bob: his screen shows the pen's colour before he drew\n"
+        << said();
+    QVector<QPoint> stroke;
+    for (int i = 0; i <= 10; ++i)
+        stroke.append(strokeFrom + (strokeTo - strokeFrom) * i / 10);
+    bob.input.drag(stroke);
+    EXPECT_TRUE(waitForScreen(
+        bob, "5-stroke",
+        [&](const QImage &s) { return penAlong(s, strokeFrom, strokeTo) == kAlongThePath; }))
+        << "step 5, bob: his screen does not show his stroke\n"
+        << said();
+    EXPECT_TRUE(waitForScreen(alice, "5-stroke",
+                              [&](const QImage &s) {
+                                  return penAlong(s, onTheTile(tile, strokeFrom),
+                                                  onTheTile(tile, strokeTo)) == kAlongThePath;
+                              }))
+        << "step 5, alice: her share tile does not show bob's stroke\n"
+        << said();
+
     // Bob leaves: his tile goes from alice's window, and the server says so.
+    const int serverHeard = callServerOut.count("(user 1002): left") +
+                            callServerOut.count("(user 1002): the connection ended");
     bob.send("leave");
-    ASSERT_TRUE(waitFor([&] { return bob.count("left ") == 1; })) << said();
-    EXPECT_TRUE(bob.lines().contains("left 1 0")) << said();
+    ASSERT_TRUE(waitFor([&] { return bob.count("left ") == 2; })) << said();
+    EXPECT_EQ(bob.lines().back(), "left 1 0") << said();
     // The server hears it as his leave or, when his connection's close
     // overtakes the leave record, as the connection's end.
     EXPECT_TRUE(waitFor([&] {
-        return serverSaid("(user 1002): left") || serverSaid("(user 1002): the connection ended");
+        return callServerOut.count("(user 1002): left") +
+                   callServerOut.count("(user 1002): the connection ended") >
+               serverHeard;
     })) << said();
     EXPECT_TRUE(waitForScreen(alice, "after-leave",
                               [](const QImage &s) { return stripShows(s, Hue::Purple, nullptr); }))

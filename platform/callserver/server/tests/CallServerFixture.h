@@ -74,7 +74,11 @@ public:
     }
     void OnRspJoinConf(bool isok, const JoinConfRsp &rsp) override
     {
-        add({isok ? "join" : "refused", rsp.sTermId, {}, {}});
+        // A wait names the waiting room's group type as its text.
+        add({isok ? "join" : "refused",
+             rsp.sTermId,
+             rsp.gmr.groupType ? std::to_string(rsp.gmr.groupType) : std::string(),
+             {}});
     }
     void OnRspJoinConf(bool isok, const ReasonInfo &reason) override
     {

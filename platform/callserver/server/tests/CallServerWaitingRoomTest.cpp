@@ -64,6 +64,7 @@ TEST_F(CallServerWaitingRoomTest, EntrantsWaitUntilTheChairLetsThemInOrSendsThem
     ASSERT_NO_FATAL_FAILURE(arrive(bob, "bob", "bob-local-2", "Bob"));
     ASSERT_EQ(bob.sink.of("join").size(), 1u);
     EXPECT_EQ(bob.sink.of("join").front().term, 0) << "in the waiting room";
+    EXPECT_EQ(bob.sink.of("join").front().text, "1") << "the answer names the waiting room";
     EXPECT_EQ(bob.term(), 0);
     QUENLOR_WAIT_UNTIL(!alice.sink.of("enteredWaiting").empty());
     EXPECT_EQ(alice.sink.of("enteredWaiting").front().term, 1002);
@@ -87,6 +88,7 @@ TEST_F(CallServerWaitingRoomTest, EntrantsWaitUntilTheChairLetsThemInOrSendsThem
     QUENLOR_WAIT_UNTIL(bob.term() > 0);
     ASSERT_EQ(bob.sink.of("join").size(), 2u);
     EXPECT_EQ(bob.sink.of("join").back().term, bob.term());
+    EXPECT_EQ(bob.sink.of("join").back().text, "") << "admitted into the main room";
     QUENLOR_WAIT_UNTIL(!alice.sink.of("joined").empty() &&
                        alice.sink.of("joined").back().term == bob.term());
     QUENLOR_WAIT_UNTIL(!alice.sink.of("leftWaiting").empty());
