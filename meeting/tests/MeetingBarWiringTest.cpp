@@ -12,7 +12,12 @@
 #include "meetingui/mainwindow/RMainControlBarWidget.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/mainwindow/RModeratorManageMoreMenu.h"
+#include "meetingui/sharing/PelmarkShareLimitCountDownwgt.h"
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
+#include "meetingui/sharing/annotation/PelmarkShareMarkControl.h"
+#include "meetingui/sharing/annotation/RGraphicsMark.h"
+#include "meetingui/sharing/annotation/RShareMarkController.h"
+#include "platform/guikit/RCustomRectLabel.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "testsupport/GtestWait.h"
 #include "testsupport/LoopbackMeeting.h"
@@ -191,4 +196,77 @@ TEST(MeetingBarWiring, StoppingAShareFromTheShareBarBringsTheMeetingWindowBack)
         << "the stop left the share bar up";
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, 30000))
         << "the meeting window stayed hidden after the share stopped";
+}
+
+// Leaving while sharing, with the annotation tools open over the own share:
+// the share ends with the meeting, and none of its windows (the share bar,
+// the frame, the canvas, the annotation tool bar, the countdown) stays over
+// the screen. The leave is asked as the program's manager asks it, the end
+// arrives as the library reports the server's notice.
+TEST(MeetingBarWiring, LeavingWhileAnnotatingTheOwnSharePutsEveryShareWindowAway)
+{
+    struct Way
+    {
+        const char *name;
+        void (*ask)(JoinedMeeting &);
+        // The service answers the leave.
+        bool answered;
+    };
+    const Way ways[] = {
+        {"the user leaves", [](JoinedMeeting &m) { m.engine->leaveRoom(); }, true},
+        // The meeting's end as the library reports the server's notice.
+        {"the meeting ends",
+         [](JoinedMeeting &m) {
+             Zq::RDaveVOPresenter::RFacadeResult ended;
+             ended.bSuccess = true;
+             m.engine->param()->roomCallBack->onRoomStateConfirm(ended, 5);
+         },
+         false},
+    };
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.name);
+        JoinedMeeting m;
+        ASSERT_NO_FATAL_FAILURE(m.join());
+        ASSERT_NO_FATAL_FAILURE(m.shareFirstScreen());
+        Zq::RDaveVOView::PelmarkShareWindow *share = m.ui->shareWindow();
+        QWidget *control = share->shareBar()->controlToolbar();
+        auto *mark = control->findChild<QWidget *>(QStringLiteral("markWidget"));
+        ASSERT_NE(mark, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mark->isVisible(); }, 30000));
+        QTest::mouseClick(mark, Qt::LeftButton, {}, mark->rect().center());
+        Zq::RDaveVOView::RShareMarkController *marks = share->marks();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return marks->graphicsMark() && marks->graphicsMark()->isVisible() &&
+                       marks->markContrlToolBar() && marks->markContrlToolBar()->isVisible();
+            },
+            30000))
+            << "Mark never opened the annotation tools";
+
+        const int before = m.meeting.answers.left;
+        way.ask(m);
+        auto shown = [&] {
+            QStringList up;
+            if (control->isVisible())
+                up << "control bar";
+            if (share->shareBar()->topBar()->isVisible())
+                up << "top bar";
+            if (share->frame() && share->frame()->isVisible())
+                up << "frame";
+            if (marks->graphicsMark() && marks->graphicsMark()->isVisible())
+                up << "canvas";
+            if (marks->markContrlToolBar() && marks->markContrlToolBar()->isVisible())
+                up << "annotation tool bar";
+            if (marks->markControlWidget() && marks->markControlWidget()->isVisible())
+                up << "annotation tools";
+            if (share->countdown() && share->countdown()->isVisible())
+                up << "countdown";
+            return up;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return (!way.answered || m.meeting.answers.left > before) && shown().isEmpty(); },
+            30000))
+            << "still shown: " << shown().join(", ").toStdString();
+        EXPECT_FALSE(share->isShareing()) << "the share outlived the meeting";
+    }
 }

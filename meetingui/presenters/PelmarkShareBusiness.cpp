@@ -111,7 +111,15 @@ void PelmarkShareBusiness::slot_RoomJoinConfirm(RFacadeResult result, RFacadeRoo
 
 void PelmarkShareBusiness::slot_RoomLeaveConfirm(RFacadeResult)
 {
+    // Out of the meeting first: the stop below then leaves the meeting
+    // window hidden, as the leave closes it.
     m_inMeeting = false;
+    // A share still running ends with the meeting: its capture stops and
+    // its windows (bar, frame, annotation canvas and tools, countdown) go,
+    // or they would stay over the screen with nothing behind them.
+    RIMeetingShareControlView *bar = m_param ? m_param->shareControlView : nullptr;
+    if (m_sharing.load() || (bar && bar->isShareing()))
+        slot_stopShare();
     m_sharing = false;
 }
 

@@ -357,13 +357,16 @@ void RShareMarkController::onStopMarkClicked()
 
 void RShareMarkController::closeMark()
 {
-    if (m_bMarking)
+    // A viewer's annotation sets m_bMarking; the sharer's own runs without
+    // it, and its tools being up is what tells it runs.
+    if (m_bMarking || (m_control && m_control->isVisible()))
         slot_onMarkCtrlButtonClicked(Stop);
 }
 
 void RShareMarkController::stopWatchMark()
 {
-    closeMark();
+    if (m_bMarking)
+        slot_onMarkCtrlButtonClicked(Stop);
 }
 
 void RShareMarkController::stopMark()

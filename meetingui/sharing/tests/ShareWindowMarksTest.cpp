@@ -376,6 +376,29 @@ TEST_F(ShareWindowMarks, TheWhiteboardButtonOpensAndEndsItsAnnotation)
     EXPECT_EQ(hidden, 1);
 }
 
+// The meeting's close step ends the sharer's own annotation as the tool
+// bar's "Stow" does (the tools go, the strokes stay), not only a viewer's;
+// with none running it does nothing.
+TEST_F(ShareWindowMarks, ClosingTheMarksEndsTheSharersOwnAnnotation)
+{
+    share();
+    click(PelmarkShareControlBar::eMark);
+    PelmarkShareMarkControlBar *tools = window->marks()->markContrlToolBar();
+    RGraphicsMark *mark = window->marks()->graphicsMark();
+    ASSERT_NE(tools, nullptr);
+    ASSERT_NE(mark, nullptr);
+    drag(mark, {10, 10}, {200, 120});
+    ASSERT_EQ(items().size(), 1);
+    window->closeMark();
+    EXPECT_FALSE(tools->isVisible());
+    EXPECT_FALSE(isExcluded(tools->winId()));
+    EXPECT_FALSE(mark->isMarking());
+    EXPECT_EQ(items().size(), 1);
+    EXPECT_EQ(hidden, 1);
+    window->closeMark();
+    EXPECT_EQ(hidden, 1);
+}
+
 TEST_F(ShareWindowMarks, AShareEndedWithoutAnnotationEndsNone)
 {
     share();
