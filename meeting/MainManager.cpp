@@ -21,6 +21,14 @@ MainManager *g_instance = nullptr;
 
 // The program's settings beside it, in the folder a test may override like
 // every other reader's.
+// The room as the engine reads it ("number@company" names the number).
+QString meetingNumberOf(const QString &roomId)
+{
+    return QString::fromStdString(
+        Zq::RDaveVOPresenter::ZQPaasEngineImpl::splitRoomId(roomId.toStdString(), std::string())
+            .first);
+}
+
 QString programSettingsFile()
 {
     return QString::fromStdString(Zq::RApp::appDir()) + QStringLiteral("/config/davevo.ini");
@@ -188,6 +196,16 @@ void MainManager::dispatch(const QString &type, const QJsonObject &content)
         IPCSerialize::fromJsonString(content, roomId, room);
         if (answeredByTheRunningMeeting(type, roomId))
             return;
+        if (IPCSerialize::isReturnRequest(content)) {
+            // The host's return to a meeting that has just ended (its leave
+            // answered while the host still took it for running): the frame
+            // has no name, password or company to enter with, and the host
+            // waits for no answer.
+            rtraceLog(2, "MainManager: return to meeting {0} dropped: no meeting runs",
+                      meetingNumberOf(roomId).toStdString());
+            return;
+        }
+        m_enteringRoom = meetingNumberOf(roomId);
         if (!content.contains(QStringLiteral("encodeType")))
             room.encodeType = encodeTypeFromSettings();
         Q_EMIT signal_meetingEntering(roomId);
@@ -253,10 +271,7 @@ bool MainManager::answeredByTheRunningMeeting(const QString &type, const QString
 {
     if (m_runningRoom.isEmpty())
         return false;
-    // The room as the engine reads it ("number@company" names the number).
-    const QString number = QString::fromStdString(
-        Zq::RDaveVOPresenter::ZQPaasEngineImpl::splitRoomId(roomId.toStdString(), std::string())
-            .first);
+    const QString number = meetingNumberOf(roomId);
     if (number == m_runningRoom) {
         // The host's "Return to Meeting": no second entry at the service and
         // no answer (the host waits for none), only the window in front.
@@ -294,7 +309,10 @@ void MainManager::joinMeetingCallback(zqpaas::RResult result, const zqpaas::RRoo
               result.bSuccess, result.iErrorCode);
     const QString roomId = QString::fromStdString(room.roomId);
     if (result.bSuccess)
-        m_runningRoom = roomId;
+        // The answer names the room entered; when the engine could not read
+        // the room's details it names none, and the number it was asked for
+        // is the one that runs.
+        m_runningRoom = roomId.isEmpty() ? m_enteringRoom : roomId;
     else if (roomId.isEmpty() || roomId == m_runningRoom)
         m_runningRoom.clear();
     send(IPCSerialize::toJosonString(IPCSerialize::KEY_JOINMEETINGCB, result, room));

@@ -99,4 +99,7 @@ private:
     // The room of the meeting that runs (the engine's join answer), empty
     // while none does.
     QString m_runningRoom;
+    // The number of the last room handed to the engine to enter: the
+    // running room when the join answer names none.
+    QString m_enteringRoom;
 };

@@ -274,3 +274,38 @@ TEST(MainManagerDispatch, RequestsDuringTheSetUpWaitForItAndRunInOrder)
 }
 
 } // namespace
+
+// The host's return to its meeting: a marked request. With no meeting
+// running (the leave just answered, the host not yet told) it enters
+// nothing; once a join succeeded it brings that meeting forward, also when
+// the engine's answer could not name the room.
+TEST(MainManagerDispatch, AReturnShowsTheRunningMeetingAndNeverEntersOne)
+{
+    const auto hand = [](MainManager &manager, const QString &payload) {
+        manager.onMessageReceived(IPCMessage(IPCMessage::encodeMessage(payload)));
+    };
+    const QString asReturn = IPCSerialize::toJosonString(
+        IPCSerialize::KEY_JOINMEETING, QStringLiteral("8001"), zqpaas::RoomConfiguration(), true);
+
+    RecordingEngine engine;
+    MainManager manager(nullptr, &engine);
+    QSignalSpy entering(&manager, &MainManager::signal_meetingEntering);
+    QSignalSpy forward(&manager, &MainManager::signal_meetingForward);
+    hand(manager, asReturn);
+    EXPECT_TRUE(engine.calls.empty()) << "a return with no meeting became an entry";
+    EXPECT_EQ(entering.count(), 0);
+    EXPECT_EQ(forward.count(), 0);
+
+    zqpaas::RoomConfiguration room;
+    room.userName = "me";
+    hand(manager, IPCSerialize::toJosonString(IPCSerialize::KEY_JOINMEETING,
+                                              QStringLiteral("8001@corp"), room));
+    ASSERT_EQ(engine.calls.size(), 1u);
+    zqpaas::RResult joined;
+    joined.bSuccess = true;
+    manager.joinMeetingCallback(joined, zqpaas::RRoomInfo());
+    hand(manager, asReturn);
+    EXPECT_EQ(engine.calls.size(), 1u) << "the return entered the meeting a second time";
+    ASSERT_EQ(forward.count(), 1) << "the running meeting did not come forward";
+    EXPECT_EQ(forward.at(0).at(0).toString(), QStringLiteral("8001"));
+}

@@ -590,19 +590,21 @@ void PelmarkShareBarWidget::slot_shareControlBarMoveEvent(int nPosX, int nPosY, 
 void PelmarkShareBarWidget::slot_shareTopBarMoveEvent(int nPosX, int nPosY, bool)
 {
     m_dragging = true;
-    m_topHeldUp = false;
     const QRect s = screenOf(this);
     const QRect c = screenOf(m_control);
     const int o = m_top->x() - m_control->x();
-    const int controlHeight = m_control->height();
+    // The strip lies under the control bar, or over it while held up there
+    // for the pointer on it: the drag keeps that place, so that the strip
+    // stays under the pointer that drags it (it goes under the bar when the
+    // pointer leaves it, as when held up without a drag).
+    const int below = m_topHeldUp ? 0 : m_control->height();
     const int x = qBound(c.x() + o, nPosX, s.x() + s.width() - m_control->width() + o);
-    const int y =
-        qBound(c.y() + controlHeight, nPosY, s.y() + s.height() - height() + controlHeight);
+    const int y = qBound(c.y() + below, nPosY, s.y() + s.height() - height() + below);
     // The bar window keeps the control bar's place (the strip is only
     // offset under it): placing it where the strip went would make the next
     // placement jump the control bar and its top-edge test miss.
-    move(x - o, y - controlHeight);
-    m_control->move(x - o, y - controlHeight);
+    move(x - o, y - below);
+    m_control->move(x - o, y - below);
     m_top->move(x, y);
     const bool docked = nPosY <= s.top();
     setDockedTop(docked);

@@ -234,7 +234,7 @@ QString IPCSerialize::toJosonString(const QString &type, const zqpaas::Configura
 }
 
 QString IPCSerialize::toJosonString(const QString &type, const QString &roomId,
-                                    const zqpaas::RoomConfiguration &r)
+                                    const zqpaas::RoomConfiguration &r, bool asReturn)
 {
     QJsonObject o;
     o.insert(QStringLiteral("roomId"), roomId);
@@ -249,6 +249,8 @@ QString IPCSerialize::toJosonString(const QString &type, const QString &roomId,
     o.insert(QStringLiteral("enableRec"), r.enableRec);
     o.insert(QStringLiteral("isProScreen"), r.isProScreen);
     o.insert(QStringLiteral("encodeType"), r.encodeType);
+    if (asReturn)
+        o.insert(QStringLiteral("show"), true);
     return write(type, o);
 }
 
@@ -380,6 +382,11 @@ void IPCSerialize::fromJsonString(const QJsonObject &o, QString &roomId,
     r.enableRec = flag(o, "enableRec", false);
     r.isProScreen = flag(o, "isProScreen", false);
     r.encodeType = int32(o, "encodeType");
+}
+
+bool IPCSerialize::isReturnRequest(const QJsonObject &o)
+{
+    return flag(o, "show", false);
 }
 
 void IPCSerialize::fromJsonString(const QJsonObject &o, zqpaas::RResult &result)

@@ -56,8 +56,11 @@ public:
     static QString toJosonString(const QString &type, std::list<int> users, int mode,
                                  std::list<int> types);
     static QString toJosonString(const QString &type, const zqpaas::Configuration &config);
+    // A start or join request; one marked as a return (true) asks only for
+    // the window of the meeting the program runs, never a new entry, and is
+    // read by isReturnRequest (other readers ignore the mark).
     static QString toJosonString(const QString &type, const QString &roomId,
-                                 const zqpaas::RoomConfiguration &room);
+                                 const zqpaas::RoomConfiguration &room, bool asReturn = false);
     static QString toJosonString(const QString &type, const zqpaas::RResult &result);
     static QString toJosonString(const QString &type, const zqpaas::RResult &result,
                                  const zqpaas::RRoomInfo &room);
@@ -78,6 +81,7 @@ public:
     static void fromJsonString(const QJsonObject &content, QString &roomId,
                                zqpaas::RoomConfiguration &room);
     static void fromJsonString(const QJsonObject &content, zqpaas::RResult &result);
+    static bool isReturnRequest(const QJsonObject &content);
     static void fromJsonString(const QJsonObject &content, zqpaas::RResult &result,
                                zqpaas::RRoomInfo &room);
     static void fromJsonString(const QJsonObject &content, zqpaas::RPAASCustomConfig &config);

@@ -340,31 +340,33 @@ int RDaveVOClient::enterMeeting(bool start, const std::string &meetNumber,
     std::string transcription;
     std::string running;
     {
+        // One section decides and queues: a meeting that starts or ends
+        // meanwhile cannot turn a return into a join or a join into a return.
         Zq::RMutexLocker lock(m_mutex);
         // The meeting on show already: asking for it again brings it to the
         // front, never a second entry at the service (whose password the
-        // asker may not have).
-        if (m_running && (meetNumber.empty() || meetNumber == m_conferenceId)) {
+        // asker may not have). "number@company" asks for the number, as the
+        // meeting program reads it.
+        if (m_running &&
+            (meetNumber.empty() || numberPart(meetNumber) == numberPart(m_conferenceId))) {
             record("showMeeting " + m_conferenceId);
             running = m_conferenceId;
+        } else {
+            m_lastRoomId = meetNumber;
+            m_lastRoom = config;
+            record(name + meetNumber + (config.muteAudio ? " muteAudio" : "") +
+                   (config.openVideo ? " openVideo" : ""));
+            if (!meetNumber.empty()) {
+                account = m_account;
+                accountName = m_accountName;
+                transcription = m_transcription;
+                m_pendingJoins.push_back(PendingJoin{start, meetNumber, m_login});
+            }
         }
     }
     if (!running.empty()) {
         showRunningMeeting(start, running);
         return 0;
-    }
-    {
-        Zq::RMutexLocker lock(m_mutex);
-        m_lastRoomId = meetNumber;
-        m_lastRoom = config;
-        record(name + meetNumber + (config.muteAudio ? " muteAudio" : "") +
-               (config.openVideo ? " openVideo" : ""));
-        if (!meetNumber.empty()) {
-            account = m_account;
-            accountName = m_accountName;
-            transcription = m_transcription;
-            m_pendingJoins.push_back(PendingJoin{start, meetNumber, m_login});
-        }
     }
     if (meetNumber.empty()) {
         // Nothing to ask the program (a "return to the meeting" with no
@@ -413,7 +415,7 @@ void RDaveVOClient::showRunningMeeting(bool start, const std::string &conference
     // the login the meeting runs under).
     const QString request = IPCSerialize::toJosonString(
         start ? IPCSerialize::KEY_STARTMEETING : IPCSerialize::KEY_JOINMEETING,
-        QString::fromStdString(conferenceId), zqpaas::RoomConfiguration());
+        QString::fromStdString(conferenceId), zqpaas::RoomConfiguration(), true);
     toRunningProgram(request);
 }
 

@@ -17,6 +17,7 @@
 #include "testsupport/GtestWait.h"
 #include "testsupport/PrivateDisplayChild.h"
 #include "testsupport/ScreenshotChecks.h"
+#include "testsupport/XTestInput.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -294,6 +296,92 @@ TEST(ShareControlBarScreen, StopSharingStaysUnderThePointerThatBringsTheBarBack)
     QCursor::setPos(g.center());
     EXPECT_TRUE(QTest::qWaitFor([&] { return top->y() == bar.y() + control->height(); }, 30000))
         << "the strip never went under the bar after the pointer left it";
+    qunsetenv("QUENLOR_APP_DIR");
+}
+
+// The pointer's place in the last move the application read.
+class PointerMoves : public QObject
+{
+public:
+    explicit PointerMoves(QPoint &last)
+        : m_last(last)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseMove)
+            m_last = static_cast<QMouseEvent *>(event)->globalPos();
+        return false;
+    }
+
+private:
+    QPoint &m_last;
+};
+
+// The strip held up over the control bar (the pointer brought the bar
+// back) is dragged by the pointer: strip and bar go with the pointer
+// together, the strip over the bar and the spot pressed still under the
+// pointer (clamped under the bar, the strip jumped down by its height on the
+// first move, away from the pointer).
+TEST(ShareControlBarScreen, TheHeldUpStripDraggedStaysUnderThePointer)
+{
+    testsupport::XTestInput input;
+    if (!input.ready())
+        GTEST_SKIP() << "no pointer input on this display";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    qputenv("QUENLOR_APP_DIR", dir.path().toUtf8());
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect g = screen->geometry();
+    SharedPicture picture(g);
+    input.move(g.center());
+
+    PelmarkShareBarWidget bar;
+    ASSERT_NO_FATAL_FAILURE(showAtTheTop(bar, g));
+    PelmarkShareControlBar *control = bar.controlToolbar();
+    auto *top = bar.topBar();
+    // The press opens the drag; every later reading is past its delay.
+    bool pressed = false;
+    top->setClock([&pressed] {
+        const qint64 now = pressed ? 1000 : 0;
+        pressed = true;
+        return now;
+    });
+    bar.slot_leaveEvent();
+    bar.slot_onHideControlBar();
+    ASSERT_FALSE(control->isVisible());
+
+    // A spot of the strip off its buttons, at its left end.
+    const QPoint grip = top->mapToGlobal(QPoint(3, top->height() / 2));
+    QWidget *under = QApplication::widgetAt(grip);
+    ASSERT_TRUE(under == top ||
+                (top->isAncestorOf(under) && !qobject_cast<QAbstractButton *>(under)))
+        << "the strip's left end is a button";
+    input.move(grip);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return control->isVisible(); }, 30000))
+        << "the pointer on the strip never brought the control bar back";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(control, ::testsupport::kWaitLimitMs));
+    // The control bar's window mapped under the pointer sends its crossings
+    // later: a nudge of the pointer, once seen, comes after them.
+    QPoint lastMove;
+    PointerMoves moves(lastMove);
+    const QPoint start = grip + QPoint(1, 0);
+    input.move(start);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lastMove == start; }, 30000));
+    ASSERT_EQ(top->y(), bar.y()) << "the strip was not held up over the bar";
+
+    const QPoint from = top->pos();
+    // Short enough that the pointer stays on the strip's old place too (X
+    // moves the pointer before the windows follow it).
+    const QPoint by(30, 4);
+    input.drag({start, start + QPoint(10, 1), start + QPoint(20, 2), start + by});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return top->pos() == from + by; }, 30000))
+        << "the strip went to " << top->x() << "," << top->y() << " from " << from.x() << ","
+        << from.y() << ", not with the pointer";
+    EXPECT_EQ(top->y(), bar.y()) << "the strip left its place over the bar";
+    EXPECT_EQ(control->pos(), bar.pos());
     qunsetenv("QUENLOR_APP_DIR");
 }
 

@@ -429,12 +429,15 @@ TEST_F(MeetingClientService, TheMeetingThatRunsAskedAgainComesToTheFront)
         << "the meeting program never brought its window forward";
     ASSERT_EQ(client->startMeeting("80018002", RoomConfiguration()), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return programSaid(inFront) == 2; }, 60000));
+    // The meeting's number with its company names the same meeting.
+    ASSERT_EQ(client->joinMeeting("80018002@corp", RoomConfiguration()), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return programSaid(inFront) == 3; }, 60000));
 
     EXPECT_EQ(answers.count(), 1u);
     EXPECT_TRUE(client->isMeetingRunning());
     EXPECT_EQ(client->getConferenceID(), "80018002");
     const std::vector<std::string> calls = client->calls();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "showMeeting 80018002"), 2);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "showMeeting 80018002"), 3);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "joinMeeting 80018002 answered 200"), 1);
     EXPECT_EQ(programSaid(asked), askedBefore);
 }
