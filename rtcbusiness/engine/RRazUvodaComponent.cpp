@@ -107,6 +107,12 @@ bool RRazUvodaComponent::videoStarted(int channel) const
     return m_startedChannels.count(channel) != 0;
 }
 
+bool RRazUvodaComponent::videoTurnedOn(int channel) const
+{
+    RMutexLocker guard(m_camerasLock);
+    return m_startedChannels.count(channel) != 0 || m_startingChannels.count(channel) != 0;
+}
+
 int RRazUvodaComponent::startVideo(int channel, int profile)
 {
     {

@@ -78,6 +78,8 @@ public:
     // Channel 0 started (the meeting's camera).
     bool videoStarted() const;
     bool videoStarted(int channel) const;
+    // The channel started or its start under way: the camera is turned on.
+    bool videoTurnedOn(int channel) const;
     // Binds a camera to a channel: the channel is stopped and the camera
     // bound through the engine; when the engine took it, it becomes the
     // channel's configured camera and the current channel, opened again if

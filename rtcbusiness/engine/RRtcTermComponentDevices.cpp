@@ -44,12 +44,16 @@ void RRtcTermComponent::initLocalTermDeviceState(bool enableAudio, bool enableVi
     } else {
         const bool open = openCameraAtJoin(selectVideoAndAudioStateBeforeRejoin(), enableVideo,
                                            pub->getMeetingIsCameraOn());
-        const int rc = open ? video->unmuteVideo(0) : video->muteVideo(0);
-        videoState = rc != 0 ? 2 : (open ? 1 : 2);
+        // The user may have turned the camera on before this list arrived
+        // (a slow machine): his choice stands and the camera stays on,
+        // rather than going off by itself.
+        const bool turnedOn = !open && video->videoTurnedOn(0);
+        const int rc = open ? video->unmuteVideo(0) : turnedOn ? 0 : video->muteVideo(0);
+        videoState = rc != 0 ? 2 : (open || turnedOn ? 1 : 2);
         rtraceLog(2,
-                  "RRtcTermComponent::initLocalTermDeviceState() camera open:{0} result:{1} "
-                  "state:{2}",
-                  open, rc, videoState);
+                  "RRtcTermComponent::initLocalTermDeviceState() camera open:{0} turned on:{1} "
+                  "result:{2} state:{3}",
+                  open, turnedOn, rc, videoState);
     }
     room->getRoomCache()->update(
         [videoState](slothjson::RRoomInfo_t &r) { r.videoState = videoState; });

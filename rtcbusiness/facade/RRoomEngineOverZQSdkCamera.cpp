@@ -55,6 +55,10 @@ bool RRoomEngineOverZQSdk::deviceProfile(const std::string &deviceId, int &width
         return false;
     VimoroRtc::ZQVideoDeviceProfile profile;
     devices->getCurrentDeviceProfile(deviceId, &profile);
+    // The SDK marks the record filled also for a camera that is not open,
+    // with no size: that is no profile, not a profile of 0 x 0.
+    if (!profile.filled || profile.width <= 0 || profile.height <= 0)
+        return false;
     width = profile.width;
     height = profile.height;
     rate = profile.frameRate;

@@ -6,6 +6,7 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/engine/RRazUvodaComponent.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/facade/RNonsupport.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/facade/RVideoRequests.h"
 #include "rtcbusiness/hub/RMessageTool.h"
@@ -72,12 +73,15 @@ RResult RVideoDeviceMgrImp::getDevList(std::list<RVideoInfo> &list)
 namespace {
 
 // The video component's answer as a result; without the component (no
-// library initialised) nothing is done and that is a success.
+// library initialised) nothing is done, and the caller is told so rather
+// than given a success (a profile never read, a preview never opened).
 template <typename Call> RResult throughVideo(Call call)
 {
     Zq::RRtc::RRazUvodaComponent *video = Zq::RRtc::RRtcPluginMgr::instance()->getVideoComponet();
+    if (!video)
+        return nonsupport();
     RResult result;
-    result.bSuccess = video ? call(*video) : true;
+    result.bSuccess = call(*video);
     return result;
 }
 

@@ -7,6 +7,7 @@
 
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/facade/RVideoDeviceMgr.h"
 
 #include <functional>
 #include <string>
@@ -15,15 +16,33 @@
 using namespace facadetest;
 using Zq::RRtc::RRtcPluginMgr;
 
+namespace {
+
+struct OperationRow
+{
+    const char *name;
+    std::function<rudvane::RResult()> call;
+};
+
+// Each operation refuses with 103 "nonsupport".
+void expectEachRefuses(const std::vector<OperationRow> &rows)
+{
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const rudvane::RResult r = row.call();
+        EXPECT_FALSE(r.bSuccess);
+        EXPECT_EQ(r.iErrorCode, 103);
+        EXPECT_EQ(r.strErrorReason, "nonsupport");
+    }
+}
+
+} // namespace
+
 TEST_F(FacadeTest, ComponentOperationsWithoutTheirComponentRefuse)
 {
     rudvane::RRoomControlMgr *mgr = facade->getRoomControlMgr();
     ASSERT_NE(mgr, nullptr);
-    const struct
-    {
-        const char *name;
-        std::function<rudvane::RResult()> call;
-    } rows[] = {
+    const std::vector<OperationRow> rows = {
         {"connectAudio", [&] { return mgr->connectAudio(false); }},
         {"disConnectAudio", [&] { return mgr->disConnectAudio(); }},
         {"startMediaStats", [&] { return mgr->startMediaStats(); }},
@@ -50,16 +69,35 @@ TEST_F(FacadeTest, ComponentOperationsWithoutTheirComponentRefuse)
     ASSERT_EQ(RRtcPluginMgr::instance()->getTermComponet(), nullptr);
     ASSERT_EQ(RRtcPluginMgr::instance()->getVideoComponet(), nullptr);
     const std::vector<std::string> calls = engine.calls();
-    for (const auto &row : rows) {
-        SCOPED_TRACE(row.name);
-        const rudvane::RResult r = row.call();
-        EXPECT_FALSE(r.bSuccess);
-        EXPECT_EQ(r.iErrorCode, 103);
-        EXPECT_EQ(r.strErrorReason, "nonsupport");
-    }
+    expectEachRefuses(rows);
     EXPECT_EQ(mgr->CancelReConnect(), 103);
     EXPECT_EQ(mgr->GotoReConnect(), 103);
     EXPECT_FALSE(mgr->getIsDisConnectAudio());
     EXPECT_EQ(engine.calls(), calls) << "nothing reached the engine";
     EXPECT_TRUE(reachedEngine);
+}
+
+// The camera operations once the video component is gone: each refuses
+// with 103 "nonsupport" and fills nothing, rather than a success with
+// nothing done.
+TEST_F(FacadeTest, CameraOperationsWithoutTheVideoComponentRefuse)
+{
+    rudvane::RVideoDeviceMgr *devices = facade->getVideoDeviceMgr();
+    ASSERT_NE(devices, nullptr);
+    rudvane::RVideoDeviceProfile profile;
+    profile.width = profile.height = 99;
+    const std::vector<OperationRow> rows = {
+        {"startPreview",
+         [&] { return devices->startPreview("cam-a", nullptr, VimoroRtc::kZQProfile640x360); }},
+        {"stopPreview", [&] { return devices->stopPreview("cam-a"); }},
+        {"setEnableLocalMirror", [&] { return devices->setEnableLocalMirror("cam-a", true); }},
+        {"setEnableSendMirror", [&] { return devices->setEnableSendMirror("cam-a", true); }},
+        {"getCurrentDeviceProfile", [&] { return devices->getCurrentDeviceProfile(profile); }},
+    };
+    RRtcPluginMgr::release();
+    ASSERT_EQ(RRtcPluginMgr::instance()->getVideoComponet(), nullptr);
+    const std::vector<std::string> calls = engine.calls();
+    expectEachRefuses(rows);
+    EXPECT_EQ(profile.width, 99) << "nothing was read";
+    EXPECT_EQ(engine.calls(), calls) << "nothing reached the engine";
 }

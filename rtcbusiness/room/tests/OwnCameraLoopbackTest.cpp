@@ -3,7 +3,9 @@
 // (as beside the built programs: no user settings file, so the settings
 // name no camera model and no video profile): turned on from the meeting
 // window, it opens at the profile the window's request carries, not at the
-// smallest one.
+// smallest one, and stays open when the join's own camera set-up (which the
+// terminal list starts, and which here would leave the camera off) comes
+// after the user's choice. A camera that is not open has no profile.
 
 #include "rtcbusiness/facade/tests/FacadeFixture.h"
 
@@ -14,10 +16,7 @@
 
 #include <QTemporaryDir>
 
-#include <atomic>
-#include <chrono>
 #include <cstdlib>
-#include <future>
 #include <string>
 
 using facadetest::RecordingRoom;
@@ -31,19 +30,12 @@ TEST(OwnCameraLoopback, TheMeetingsCameraOpensAtTheProfileItIsTurnedOnWith)
     ASSERT_NO_FATAL_FAILURE(
         facadetest::serveLoopbackJoin(dir, server, facadetest::loopbackJoinAnswer()));
     galmerinmodule::GalmerinSyntheticCameras::set({{"cam-x", "Camera X"}});
-    std::promise<void> opened;
-    std::atomic<bool> once{false};
-    galmerinmodule::GalmerinSyntheticCameras::setStartHook([&](const std::string &id) {
-        if (id == "cam-x" && !once.exchange(true))
-            opened.set_value();
-    });
     RecordingRoom room;
     // The library and the cameras go however the test ends.
     struct Library
     {
         ~Library()
         {
-            galmerinmodule::GalmerinSyntheticCameras::setStartHook(nullptr);
             galmerinmodule::GalmerinSyntheticCameras::reset();
             if (facade)
                 destroyCorvendEngine();
@@ -61,12 +53,27 @@ TEST(OwnCameraLoopback, TheMeetingsCameraOpensAtTheProfileItIsTurnedOnWith)
     ASSERT_TRUE(room.waitFor("join"));
     ASSERT_TRUE(room.last("join").result.bSuccess) << room.last("join").result.iErrorCode;
 
+    rudvane::RVideoDeviceMgr *devices = facade->getVideoDeviceMgr();
+    rudvane::RVideoDeviceProfile profile;
+    EXPECT_FALSE(devices->getCurrentDeviceProfile(profile).bSuccess)
+        << "no camera is open yet: " << profile.width << "x" << profile.height;
+
+    // The unmute's answer comes once the camera runs with its frames' target
+    // in place: that answer is the camera open at its profile.
     const RResult on = facade->getVideoStreamMgr()->unmuteVideo(0);
     ASSERT_TRUE(on.bSuccess) << on.iErrorCode << " " << on.strErrorReason;
-    ASSERT_EQ(opened.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready)
-        << "the camera did not open";
-    rudvane::RVideoDeviceProfile profile;
-    ASSERT_TRUE(facade->getVideoDeviceMgr()->getCurrentDeviceProfile(profile).bSuccess);
+    profile = rudvane::RVideoDeviceProfile();
+    ASSERT_TRUE(devices->getCurrentDeviceProfile(profile).bSuccess) << "the camera is not open";
+    EXPECT_EQ(profile.width, 1280);
+    EXPECT_EQ(profile.height, 720);
+
+    // The terminal list has been through the join's camera set-up by the time
+    // its report arrives; whichever came first, the camera the user turned
+    // on is still on.
+    ASSERT_TRUE(room.waitFor("userList"));
+    profile = rudvane::RVideoDeviceProfile();
+    ASSERT_TRUE(devices->getCurrentDeviceProfile(profile).bSuccess)
+        << "the join's set-up closed the camera the user turned on";
     EXPECT_EQ(profile.width, 1280);
     EXPECT_EQ(profile.height, 720);
 }
