@@ -19,8 +19,6 @@
 namespace {
 MainManager *g_instance = nullptr;
 
-// The program's settings beside it, in the folder a test may override like
-// every other reader's.
 // The room as the engine reads it ("number@company" names the number).
 QString meetingNumberOf(const QString &roomId)
 {
@@ -29,6 +27,8 @@ QString meetingNumberOf(const QString &roomId)
             .first);
 }
 
+// The program's settings beside it, in the folder a test may override like
+// every other reader's.
 QString programSettingsFile()
 {
     return QString::fromStdString(Zq::RApp::appDir()) + QStringLiteral("/config/davevo.ini");
