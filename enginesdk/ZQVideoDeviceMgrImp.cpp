@@ -229,12 +229,10 @@ int32_t ZQVideoDeviceMgrImp::closeDevice(const char *deviceId, int32_t streamId)
         sink.setStreamMuted(true);
     }
     if (!sink.isStreamBound() && !sink.isPreviewOn()) {
-        std::printf("close device begin\n");
         if (m_captureManager && m_captureManager->CloseGalmerin(id) == 0) {
             sink.setEngineSdk(nullptr);
             m_sinks.erase(it);
             m_pausedDevices.erase(id);
-            std::printf("close device end\n");
         }
     }
     return 0;
