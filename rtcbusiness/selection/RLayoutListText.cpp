@@ -1,7 +1,10 @@
 #include "rtcbusiness/selection/RLayoutListText.h"
 
+#include "messages/runtime/SlothjsonCoders.h"
+
 #include <cmath>
 #include <cstdint>
+#include <new>
 
 namespace Zq::RRtc {
 
@@ -75,6 +78,15 @@ bool writesAlike(const slothjson::LurmontOptions_t &a, const slothjson::LurmontO
     return true;
 }
 
+// The screen's own members (all but its rectangles) write alike.
+bool headsAlike(const slothjson::LurmontOptions_t &a, const slothjson::LurmontOptions_t &b)
+{
+    return a.modeid == b.modeid && a.layoutstyle == b.layoutstyle && a.toSet == b.toSet &&
+           a.speaker_rectid == b.speaker_rectid && a.share_rectid == b.share_rectid &&
+           a.lock_rectid == b.lock_rectid && a.local_rectids == b.local_rectids &&
+           textFlags(a) == textFlags(b);
+}
+
 bool endsWith(const std::string &text, const char *tail, std::size_t length)
 {
     return text.size() >= length && text.compare(text.size() - length, length, tail) == 0;
@@ -82,40 +94,76 @@ bool endsWith(const std::string &text, const char *tail, std::size_t length)
 
 } // namespace
 
+// What the generic dump does (the same writer on the same buffer), with the
+// buffer and the writer's stack kept from one record to the next.
+struct RLayoutListText::Scratch
+{
+    rapidjson::StringBuffer buffer;
+    slothjson::JsonWriter writer{buffer};
+
+    // Appends the text of record to out; false, out unchanged, when it
+    // cannot be written.
+    template <typename Record> bool append(const Record &record, std::string &out)
+    {
+        try {
+            buffer.Clear();
+            writer.Reset(buffer);
+            if (!record.write(writer))
+                return false;
+            out.append(buffer.GetString(), buffer.GetSize());
+            return true;
+        } catch (const std::bad_alloc &) {
+            return false;
+        }
+    }
+};
+
+RLayoutListText::RLayoutListText()
+    : m_scratch(std::make_unique<Scratch>())
+{}
+
+RLayoutListText::~RLayoutListText() = default;
+
 bool RLayoutListText::writeScreen(slothjson::LurmontOptions_t &layout,
                                   const slothjson::LurmontOptions_t *old, const Screen *oldText,
                                   Screen &out)
 {
+    out.text.clear();
     out.rects.clear();
+    out.head = 0;
     if (layout.skip_rects)
-        return slothjson::dump_to_string(layout, out.text);
-    // The screen's own members, written with an empty rectangle list (the
-    // last member) that the rectangles' texts then fill.
-    std::vector<slothjson::LurmontRectOptions_t> rects;
-    rects.swap(layout.rects);
-    const bool written = slothjson::dump_to_string(layout, out.text);
-    rects.swap(layout.rects);
-    if (!written)
-        return false;
-    static constexpr char kEmptyRects[] = "\"rects\":[]}";
-    if (!endsWith(out.text, kEmptyRects, sizeof kEmptyRects - 1))
-        return slothjson::dump_to_string(layout, out.text);
-    out.text.resize(out.text.size() - 2);
-    const bool reuses = old && oldText && oldText->rects.size() == old->rects.size();
+        return m_scratch->append(layout, out.text);
+    const bool split = old && oldText && oldText->head != 0;
+    if (split && headsAlike(layout, *old)) {
+        out.text.append(oldText->text, 0, oldText->head);
+    } else {
+        // The screen's own members, written with an empty rectangle list
+        // (the last member) that the rectangles' texts then fill.
+        std::vector<slothjson::LurmontRectOptions_t> rects;
+        rects.swap(layout.rects);
+        const bool written = m_scratch->append(layout, out.text);
+        rects.swap(layout.rects);
+        if (!written)
+            return false;
+        static constexpr char kEmptyRects[] = "\"rects\":[]}";
+        if (!endsWith(out.text, kEmptyRects, sizeof kEmptyRects - 1)) {
+            out.text.clear();
+            return m_scratch->append(layout, out.text);
+        }
+        out.text.resize(out.text.size() - 2);
+    }
+    out.head = out.text.size();
+    const bool reuses = split && oldText->rects.size() == old->rects.size();
     out.rects.reserve(layout.rects.size());
-    std::string rectText;
     for (std::size_t j = 0; j < layout.rects.size(); ++j) {
         if (j != 0)
             out.text += ',';
         const std::size_t at = out.text.size();
         const slothjson::LurmontRectOptions_t &rect = layout.rects[j];
-        if (reuses && j < old->rects.size() && writesAlike(rect, old->rects[j])) {
+        if (reuses && j < old->rects.size() && writesAlike(rect, old->rects[j]))
             out.text.append(oldText->text, oldText->rects[j].first, oldText->rects[j].second);
-        } else {
-            if (!slothjson::dump_to_string(rect, rectText))
-                return false;
-            out.text += rectText;
-        }
+        else if (!m_scratch->append(rect, out.text))
+            return false;
         out.rects.emplace_back(at, out.text.size() - at);
     }
     out.text += "]}";

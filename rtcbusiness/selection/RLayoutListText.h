@@ -9,6 +9,7 @@
 #include "messages/LurmontOptionsList_t.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,11 @@ namespace Zq::RRtc {
 class CORVEND_EXPORT RLayoutListText
 {
 public:
+    RLayoutListText();
+    ~RLayoutListText();
+    RLayoutListText(const RLayoutListText &) = delete;
+    RLayoutListText &operator=(const RLayoutListText &) = delete;
+
     // The list last written (empty before the first and after clear()).
     const slothjson::LurmontOptionsList_t &last() const { return m_last; }
 
@@ -32,22 +38,27 @@ public:
     void clear();
 
 private:
-    // One screen's text, and where each of its rectangles' texts lies in it
-    // (none when the screen was written whole, without a rectangle list).
+    // One screen's text: its own members up to the opening of its rectangle
+    // list (head bytes), then where each rectangle's text lies in it (none
+    // when the screen was written whole, without a rectangle list).
     struct Screen
     {
         std::string text;
+        std::size_t head = 0;
         std::vector<std::pair<std::size_t, std::size_t>> rects;
     };
+    // The JSON writer and its buffer, kept from one record to the next.
+    struct Scratch;
 
     // Writes layout into out, taking from old (the screen at the same place
-    // in last(), or null) the rectangles that write as they did.
-    static bool writeScreen(slothjson::LurmontOptions_t &layout,
-                            const slothjson::LurmontOptions_t *old, const Screen *oldText,
-                            Screen &out);
+    // in last(), or null) its own members' text and the rectangles that
+    // write as they did.
+    bool writeScreen(slothjson::LurmontOptions_t &layout, const slothjson::LurmontOptions_t *old,
+                     const Screen *oldText, Screen &out);
 
     slothjson::LurmontOptionsList_t m_last;
     std::vector<Screen> m_screens;
+    std::unique_ptr<Scratch> m_scratch;
 };
 
 } // namespace Zq::RRtc

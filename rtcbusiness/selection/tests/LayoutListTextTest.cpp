@@ -112,9 +112,9 @@ const std::vector<Change> &changes()
         {"a screen's member skipped", [](auto &l) { l.layouts[1].skip_speaker_rectid = true; }},
         {"a screen's rectangles skipped", [](auto &l) { l.layouts[2].skip_rects = true; }},
         {"rectangles back", [](auto &l) { l.layouts[2].skip_rects = false; }},
-        {"screen members change",
+        {"the speaker's rectangle moves", [](auto &l) { l.layouts[0].speaker_rectid = 2; }},
+        {"a screen's text and own rectangles change",
          [](auto &l) {
-             l.layouts[0].speaker_rectid = 2;
              l.layouts[0].toSet = "x\"y";
              l.layouts[0].local_rectids.clear();
          }},
