@@ -459,7 +459,10 @@ void RSelectVideoThread::runCycle()
     m_cycleNoneOnline.reset();
     // The states read before this cycle are read again.
     ++m_cycleStamp;
-    const std::vector<RRtcModeRectSelect> old = m_mode_rect_select_beans;
+    // The bind result before this cycle, copied over the storage of the
+    // one before it (its rectangles' strings included).
+    m_cycleOldBeans = m_mode_rect_select_beans;
+    const Beans &old = m_cycleOldBeans;
     // With the selection memory the render beans are made once, from its
     // result.
     const bool remembers = c->selectSelectVideoOptions().rrectbindfuncversion == 1;
@@ -469,8 +472,8 @@ void RSelectVideoThread::runCycle()
     // The selection memory: terminals go back to the rectangles they held.
     if (remembers) {
         Beans current = m_mode_rect_select_beans;
-        const std::optional<Beans> optimised = optimiseCycle(current, old);
-        m_mode_rect_select_beans = optimised ? *optimised : current;
+        std::optional<Beans> optimised = optimiseCycle(current, old);
+        m_mode_rect_select_beans = optimised ? std::move(*optimised) : std::move(current);
         createBindResult();
     }
     if (m_running.load())

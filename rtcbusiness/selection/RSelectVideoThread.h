@@ -740,6 +740,9 @@ private:
     // The layout list pushed last with its text, the list the next push
     // builds over, and the nickname layout pushed last.
     RLayoutListText m_layoutText ZQ_GUARDED_BY(m_lock);
+    // The bind result a cycle started from (runCycle's own, kept for its
+    // storage).
+    Beans m_cycleOldBeans ZQ_GUARDED_BY(m_lock);
     slothjson::LurmontOptionsList_t m_layoutBuild ZQ_GUARDED_BY(m_lock);
     std::optional<slothjson::LurmontOptions_t> m_lastNickname ZQ_GUARDED_BY(m_lock);
     bool m_layoutSent ZQ_GUARDED_BY(m_lock) = false;
