@@ -707,6 +707,17 @@ protected:
         cache.updateAllScreens(screens);
         cache.updateShowMode(shownModes);
     }
+    // Terminals 2 to 4 joined and the three screens shown by a selection
+    // that has run its first cycles; the number of layout pushes so far.
+    std::size_t shownOnThreeScreens()
+    {
+        for (uint32_t id = 2; id <= 4; ++id)
+            addTerm(id);
+        threeScreens();
+        make().runPass();
+        passes(2);
+        return ui.layoutCount();
+    }
     // What a cycle leaves for others to read: the streams each shown mode
     // wants (source -> class) and each mode's rectangle bindings.
     std::map<int, std::map<std::pair<int, int>, int>> wanted()
@@ -738,12 +749,7 @@ protected:
 TEST_P(ScreenChangeTest, ACycleAfterAChangeSendsWhatAFullCycleWould)
 {
     const ScreenChange &c = screenChanges()[GetParam()];
-    for (uint32_t id = 2; id <= 4; ++id)
-        addTerm(id);
-    threeScreens();
-    make().runPass();
-    passes(2);
-    const std::size_t before = ui.layoutCount();
+    const std::size_t before = shownOnThreeScreens();
     ASSERT_GT(before, 0u);
 
     c.change(cache, itemIds);
@@ -780,12 +786,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ScreenChangeTest,
 // whole list goes out.
 TEST_F(ScreenChangeTest, AGeometryJsonCannotExpressSendsNoBrokenLayout)
 {
-    for (uint32_t id = 2; id <= 4; ++id)
-        addTerm(id);
-    threeScreens();
-    make().runPass();
-    passes(2);
-    const std::size_t before = ui.layoutCount();
+    const std::size_t before = shownOnThreeScreens();
     ASSERT_GT(before, 0u);
     const RRazUvodaModeBean sound = cache.selectVideoModeBean(kMode + 1);
 
