@@ -3,14 +3,16 @@
 // against the same binding on plain arrays in the same run (one copy of the
 // inputs, one sort, the first 25 bound, a class per rectangle): a steady
 // cycle, and a cycle after one terminal's camera changed, beside the text
-// of one screen's layout that such a cycle has to write anew. Prints the
-// ratios at the end; per terminal the cycle should stay flat.
+// of one screen's layout written whole and the list's text as the cycle
+// writes it after one rectangle changed. Prints the ratios at the end; per
+// terminal the cycle should stay flat.
 #include "bench/BenchRatios.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RManualClock.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/hub/RDaveVOCallback.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/selection/RLayoutListText.h"
 #include "rtcbusiness/selection/RSelectVideoThread.h"
 
 #include <benchmark/benchmark.h>
@@ -161,6 +163,39 @@ void BM_layoutMessageText(benchmark::State &state)
     }
 }
 BENCHMARK(BM_layoutMessageText)->Args({4, 1})->Args({25, 1})->Args({25, 3});
+
+// What the cycle writes instead: the text of the whole list after one
+// rectangle's video state changed, the rest taken from the text before.
+void BM_layoutMessageAfterChange(benchmark::State &state)
+{
+    auto meeting = std::make_unique<Meeting>(static_cast<int>(state.range(0)),
+                                             static_cast<int>(state.range(1)));
+    meeting->thread.runPass();
+    slothjson::LurmontOptionsList_t list = meeting->cache.selectAllLayoutList(1);
+    if (list.layouts.empty() || list.layouts.front().rects.size() < 2) {
+        state.SkipWithError("the meeting shows no layout");
+        return;
+    }
+    // Two lists that differ in that one rectangle, written in turn: each
+    // write hands back the list written before it, the next one to write.
+    slothjson::LurmontOptionsList_t next = list;
+    int &video = next.layouts.front().rects[1].video_option;
+    video = video == Zq::Open ? Zq::Closed : Zq::Open;
+    RLayoutListText writer;
+    std::string text;
+    if (!writer.write(list, text)) {
+        state.SkipWithError("the layout cannot be written");
+        return;
+    }
+    for (auto _ : state) {
+        if (!writer.write(next, text)) {
+            state.SkipWithError("the layout cannot be written");
+            return;
+        }
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_layoutMessageAfterChange)->Args({4, 1})->Args({25, 1})->Args({25, 3});
 
 struct PlainTerm
 {
@@ -316,6 +351,11 @@ int main(int argc, char **argv)
         if (text > 0 && ref > 0)
             std::printf("one screen's layout text / plain binding, %s terminals/modes: %.1f\n",
                         args, text / ref);
+        const double after = reporter.ns(std::string("BM_layoutMessageAfterChange/") + args);
+        if (after > 0 && ref > 0)
+            std::printf("the layout list's text after one rectangle changed / plain binding, %s "
+                        "terminals/modes: %.1f\n",
+                        args, after / ref);
     }
     for (int modes : {1, 3}) {
         const double wait =

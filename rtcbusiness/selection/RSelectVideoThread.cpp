@@ -459,7 +459,10 @@ void RSelectVideoThread::runCycle()
     m_cycleNoneOnline.reset();
     // The states read before this cycle are read again.
     ++m_cycleStamp;
-    const std::vector<RRtcModeRectSelect> old = m_mode_rect_select_beans;
+    // The bind result before this cycle, copied over the storage of the
+    // one before it (its rectangles' strings included).
+    m_cycleOldBeans = m_mode_rect_select_beans;
+    const Beans &old = m_cycleOldBeans;
     // With the selection memory the render beans are made once, from its
     // result.
     const bool remembers = c->selectSelectVideoOptions().rrectbindfuncversion == 1;
@@ -469,8 +472,8 @@ void RSelectVideoThread::runCycle()
     // The selection memory: terminals go back to the rectangles they held.
     if (remembers) {
         Beans current = m_mode_rect_select_beans;
-        const std::optional<Beans> optimised = optimiseCycle(current, old);
-        m_mode_rect_select_beans = optimised ? *optimised : current;
+        std::optional<Beans> optimised = optimiseCycle(current, old);
+        m_mode_rect_select_beans = optimised ? std::move(*optimised) : std::move(current);
         createBindResult();
     }
     if (m_running.load())
@@ -578,7 +581,7 @@ void RSelectVideoThread::clear()
     m_selectParams.clear();
     m_subscribedSuids.clear();
     m_localVideoTypes.clear();
-    m_lastLayoutList = slothjson::LurmontOptionsList_t();
+    m_layoutText.clear();
     m_lastNickname.reset();
     m_layoutSent = false;
     m_lockTermIds.clear();
@@ -2157,45 +2160,25 @@ void RSelectVideoThread::pushLayoutList(bool force)
     // a 4K product). The lists are compared as they stand (their text
     // differs exactly when they do); the text is written only for a push.
     const bool forced = force && honoursForcedPush() && !c->is4K();
-    if (m_layoutSent && list == m_lastLayoutList && !forced)
+    if (m_layoutSent && list == m_layoutText.last() && !forced)
         return;
     std::string text;
-    if (!list.layouts.empty()) {
-        layoutListText(list, text);
+    if (list.layouts.empty()) {
+        m_layoutText.clear();
+    } else if (m_layoutText.write(list, text)) {
         rtraceLog(2, "selectVideoSdk::sendMessage:data:{0}", text);
     } else {
-        m_lastLayoutTexts.clear();
+        // Half a text would reach the user interface as a broken message;
+        // the next cycle tries again.
+        rtraceLog(2, "selectVideoSdk::sendMessage: a layout holds a coordinate JSON cannot "
+                     "express, not sent");
+        return;
     }
-    // Sent once the lock is released (deliverPushes), in this order.
+    // Sent once the lock is released (deliverPushes), in this order. The
+    // list sent is kept; the one it replaces lends its storage to the next
+    // build.
     queuePush(Push{Push::Layout, std::move(text)});
-    // The list sent is kept; the one it replaces lends its storage to the
-    // next build.
-    std::swap(m_lastLayoutList, m_layoutBuild);
     m_layoutSent = true;
-}
-
-void RSelectVideoThread::layoutListText(const slothjson::LurmontOptionsList_t &list,
-                                        std::string &text)
-{
-    // The text of the whole list is its screens' texts in a row: a screen
-    // whose layout is the one last sent keeps the text written for it, so
-    // a change on one screen writes only that screen anew.
-    std::vector<std::string> texts(list.layouts.size());
-    for (std::size_t i = 0; i < list.layouts.size(); ++i) {
-        if (i < m_lastLayoutList.layouts.size() && i < m_lastLayoutTexts.size() &&
-            list.layouts[i] == m_lastLayoutList.layouts[i])
-            texts[i] = std::move(m_lastLayoutTexts[i]);
-        else
-            slothjson::dump_to_string(list.layouts[i], texts[i]);
-    }
-    text = "{\"layouts\":[";
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (i != 0)
-            text += ',';
-        text += texts[i];
-    }
-    text += "]}";
-    m_lastLayoutTexts = std::move(texts);
 }
 
 void RSelectVideoThread::speechsendMessage()

@@ -22,6 +22,7 @@
 #include "rtcbusiness/engine/RRtcBusiness.h"
 #include "rtcbusiness/layout/RRtcModeRectSelect.h"
 #include "rtcbusiness/layout/RRtcModeRenderBean.h"
+#include "rtcbusiness/selection/RLayoutListText.h"
 #include "rtcbusiness/selection/RSelectStepLog.h"
 #include "rtcbusiness/selection/RSelectVideoThreadBase.h"
 
@@ -454,7 +455,7 @@ protected:
     // The next layout list goes out even when it is unchanged.
     void forceNextLayout() ZQ_REQUIRES(m_lock)
     {
-        m_lastLayoutList = slothjson::LurmontOptionsList_t();
+        m_layoutText.clear();
         m_layoutSent = false;
         m_sendMessageFlag = true;
     }
@@ -619,9 +620,6 @@ private:
     bool noneOnline(RRazUvodaCache *c) ZQ_REQUIRES(m_lock);
     void sendLayoutMessage(bool force = false) ZQ_REQUIRES(m_lock);
     void pushLayoutList(bool force) ZQ_REQUIRES(m_lock);
-    // Writes the text of list, to be sent in place of the last list sent.
-    void layoutListText(const slothjson::LurmontOptionsList_t &list, std::string &text)
-        ZQ_REQUIRES(m_lock);
     // The nickname layout of one display mode, once per change.
     void sendNicknameMessage(Zq::eRtcMode mode) ZQ_REQUIRES(m_lock);
     void speechsendMessage() ZQ_REQUIRES(m_lock);
@@ -739,11 +737,12 @@ private:
     std::map<int, bool> m_modeFirstConnect ZQ_GUARDED_BY(m_lock);
     int m_oldSpeakerModeId ZQ_GUARDED_BY(m_lock) = -1;
     std::vector<RRtcAppSpeechItemShow> m_select_speech_show_beans ZQ_GUARDED_BY(m_lock);
-    // The layout list and nickname layout pushed last.
-    slothjson::LurmontOptionsList_t m_lastLayoutList ZQ_GUARDED_BY(m_lock);
-    // The text written for each screen of m_lastLayoutList (none where it
-    // was forgotten), and the list the next push builds over.
-    std::vector<std::string> m_lastLayoutTexts ZQ_GUARDED_BY(m_lock);
+    // The layout list pushed last with its text, the list the next push
+    // builds over, and the nickname layout pushed last.
+    RLayoutListText m_layoutText ZQ_GUARDED_BY(m_lock);
+    // The bind result a cycle started from (runCycle's own, kept for its
+    // storage).
+    Beans m_cycleOldBeans ZQ_GUARDED_BY(m_lock);
     slothjson::LurmontOptionsList_t m_layoutBuild ZQ_GUARDED_BY(m_lock);
     std::optional<slothjson::LurmontOptions_t> m_lastNickname ZQ_GUARDED_BY(m_lock);
     bool m_layoutSent ZQ_GUARDED_BY(m_lock) = false;

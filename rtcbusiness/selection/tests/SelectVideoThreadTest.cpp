@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
@@ -706,6 +707,17 @@ protected:
         cache.updateAllScreens(screens);
         cache.updateShowMode(shownModes);
     }
+    // Terminals 2 to 4 joined and the three screens shown by a selection
+    // that has run its first cycles; the number of layout pushes so far.
+    std::size_t shownOnThreeScreens()
+    {
+        for (uint32_t id = 2; id <= 4; ++id)
+            addTerm(id);
+        threeScreens();
+        make().runPass();
+        passes(2);
+        return ui.layoutCount();
+    }
     // What a cycle leaves for others to read: the streams each shown mode
     // wants (source -> class) and each mode's rectangle bindings.
     std::map<int, std::map<std::pair<int, int>, int>> wanted()
@@ -737,12 +749,7 @@ protected:
 TEST_P(ScreenChangeTest, ACycleAfterAChangeSendsWhatAFullCycleWould)
 {
     const ScreenChange &c = screenChanges()[GetParam()];
-    for (uint32_t id = 2; id <= 4; ++id)
-        addTerm(id);
-    threeScreens();
-    make().runPass();
-    passes(2);
-    const std::size_t before = ui.layoutCount();
+    const std::size_t before = shownOnThreeScreens();
     ASSERT_GT(before, 0u);
 
     c.change(cache, itemIds);
@@ -772,6 +779,37 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ScreenChangeTest,
                          [](const ::testing::TestParamInfo<std::size_t> &info) {
                              return std::string(screenChanges()[info.param].name);
                          });
+
+// A screen whose geometry holds a number JSON cannot express (a rectangle
+// of a screen without size) sends no layout text at all rather than a list
+// with that screen's place empty; once the geometry is sound again the
+// whole list goes out.
+TEST_F(ScreenChangeTest, AGeometryJsonCannotExpressSendsNoBrokenLayout)
+{
+    const std::size_t before = shownOnThreeScreens();
+    ASSERT_GT(before, 0u);
+    const RRazUvodaModeBean sound = cache.selectVideoModeBean(kMode + 1);
+
+    RRazUvodaModeBean broken = sound;
+    std::map<int, RRenderRect> render;
+    for (int id = 0; id < 4; ++id)
+        render[id] = RRenderRect(id, {0, 0, std::nan(""), 0.5}, {0, 0, 640, 360}, 0, 3);
+    broken.setRects(render);
+    cache.updateVideoModeBean(kMode + 1, broken);
+    passes(2);
+    for (std::size_t i = before; i < ui.layouts.size(); ++i) {
+        slothjson::LurmontOptionsList_t sent;
+        EXPECT_TRUE(slothjson::load_from_string(ui.layouts[i], sent)) << ui.layouts[i];
+        EXPECT_EQ(sent.layouts.size(), 3u) << ui.layouts[i];
+    }
+
+    cache.updateVideoModeBean(kMode + 1, sound);
+    passes(1);
+    ASSERT_FALSE(ui.layouts.empty());
+    std::string whole;
+    ASSERT_TRUE(slothjson::dump_to_string(cache.selectAllLayoutList(1), whole));
+    EXPECT_EQ(ui.layouts.back(), whole);
+}
 
 namespace {
 

@@ -1,0 +1,219 @@
+#include "rtcbusiness/selection/RLayoutListText.h"
+
+#include "messages/runtime/SlothjsonCoders.h"
+
+#include <cmath>
+#include <cstdint>
+#include <new>
+
+namespace Zq::RRtc {
+
+namespace {
+
+// What the records' == leaves out but their text shows: the skip flags and
+// the sign of a zero coordinate (0.0 and -0.0 compare equal and write
+// differently).
+std::uint32_t textFlags(const slothjson::LurmontRectOptions_t &r)
+{
+    const slothjson::LurmontRect_t &o = r.rect_options;
+    const bool bits[] = {r.skip_rectid,
+                         r.skip_recttype,
+                         r.skip_isR,
+                         r.skip_contenttype,
+                         r.skip_termid,
+                         r.skip_videoid,
+                         r.skip_nickname,
+                         r.skip_audio_option,
+                         r.skip_video_option,
+                         r.skip_rect_options,
+                         o.skip_rectid,
+                         o.skip_rectF,
+                         o.skip_rect,
+                         o.skip_recttype,
+                         o.rectF.skip_top_left,
+                         o.rectF.skip_size,
+                         o.rectF.top_left.skip_x,
+                         o.rectF.top_left.skip_y,
+                         o.rectF.size.skip_w,
+                         o.rectF.size.skip_h,
+                         o.rect.skip_top_left,
+                         o.rect.skip_size,
+                         o.rect.top_left.skip_x,
+                         o.rect.top_left.skip_y,
+                         o.rect.size.skip_w,
+                         o.rect.size.skip_h,
+                         std::signbit(o.rectF.top_left.x),
+                         std::signbit(o.rectF.top_left.y),
+                         std::signbit(o.rectF.size.w),
+                         std::signbit(o.rectF.size.h)};
+    std::uint32_t flags = 0;
+    for (std::size_t i = 0; i < sizeof bits / sizeof bits[0]; ++i)
+        flags |= std::uint32_t(bits[i]) << i;
+    return flags;
+}
+
+std::uint32_t textFlags(const slothjson::LurmontOptions_t &l)
+{
+    const bool bits[] = {l.skip_modeid,         l.skip_layoutstyle,  l.skip_toSet,
+                         l.skip_speaker_rectid, l.skip_share_rectid, l.skip_lock_rectid,
+                         l.skip_local_rectids,  l.skip_rects};
+    std::uint32_t flags = 0;
+    for (std::size_t i = 0; i < sizeof bits / sizeof bits[0]; ++i)
+        flags |= std::uint32_t(bits[i]) << i;
+    return flags;
+}
+
+bool writesAlike(const slothjson::LurmontRectOptions_t &a, const slothjson::LurmontRectOptions_t &b)
+{
+    return a == b && textFlags(a) == textFlags(b);
+}
+
+bool writesAlike(const slothjson::LurmontOptions_t &a, const slothjson::LurmontOptions_t &b)
+{
+    if (!(a == b) || textFlags(a) != textFlags(b))
+        return false;
+    for (std::size_t i = 0; i < a.rects.size(); ++i)
+        if (textFlags(a.rects[i]) != textFlags(b.rects[i]))
+            return false;
+    return true;
+}
+
+// The screen's own members (all but its rectangles) write alike.
+bool headsAlike(const slothjson::LurmontOptions_t &a, const slothjson::LurmontOptions_t &b)
+{
+    return a.modeid == b.modeid && a.layoutstyle == b.layoutstyle && a.toSet == b.toSet &&
+           a.speaker_rectid == b.speaker_rectid && a.share_rectid == b.share_rectid &&
+           a.lock_rectid == b.lock_rectid && a.local_rectids == b.local_rectids &&
+           textFlags(a) == textFlags(b);
+}
+
+bool endsWith(const std::string &text, const char *tail, std::size_t length)
+{
+    return text.size() >= length && text.compare(text.size() - length, length, tail) == 0;
+}
+
+} // namespace
+
+// What the generic dump does (the same writer on the same buffer), with the
+// buffer and the writer's stack kept from one record to the next.
+struct RLayoutListText::Scratch
+{
+    rapidjson::StringBuffer buffer;
+    slothjson::JsonWriter writer{buffer};
+
+    // Appends the text of record to out; false, out unchanged, when it
+    // cannot be written.
+    template <typename Record> bool append(const Record &record, std::string &out)
+    {
+        try {
+            buffer.Clear();
+            writer.Reset(buffer);
+            if (!record.write(writer))
+                return false;
+            out.append(buffer.GetString(), buffer.GetSize());
+            return true;
+        } catch (const std::bad_alloc &) {
+            return false;
+        }
+    }
+};
+
+RLayoutListText::RLayoutListText()
+    : m_scratch(std::make_unique<Scratch>())
+{}
+
+RLayoutListText::~RLayoutListText() = default;
+
+bool RLayoutListText::writeScreen(slothjson::LurmontOptions_t &layout,
+                                  const slothjson::LurmontOptions_t *old, const Screen *oldText,
+                                  Screen &out)
+{
+    out.text.clear();
+    out.rects.clear();
+    out.head = 0;
+    if (layout.skip_rects)
+        return m_scratch->append(layout, out.text);
+    const bool split = old && oldText && oldText->head != 0;
+    if (split && headsAlike(layout, *old)) {
+        out.text.append(oldText->text, 0, oldText->head);
+    } else {
+        // The screen's own members, written with an empty rectangle list
+        // (the last member) that the rectangles' texts then fill.
+        std::vector<slothjson::LurmontRectOptions_t> rects;
+        rects.swap(layout.rects);
+        const bool written = m_scratch->append(layout, out.text);
+        rects.swap(layout.rects);
+        if (!written)
+            return false;
+        static constexpr char kEmptyRects[] = "\"rects\":[]}";
+        if (!endsWith(out.text, kEmptyRects, sizeof kEmptyRects - 1)) {
+            out.text.clear();
+            return m_scratch->append(layout, out.text);
+        }
+        out.text.resize(out.text.size() - 2);
+    }
+    out.head = out.text.size();
+    const bool reuses = split && oldText->rects.size() == old->rects.size();
+    out.rects.reserve(layout.rects.size());
+    for (std::size_t j = 0; j < layout.rects.size(); ++j) {
+        if (j != 0)
+            out.text += ',';
+        const std::size_t at = out.text.size();
+        const slothjson::LurmontRectOptions_t &rect = layout.rects[j];
+        if (reuses && j < old->rects.size() && writesAlike(rect, old->rects[j]))
+            out.text.append(oldText->text, oldText->rects[j].first, oldText->rects[j].second);
+        else if (!m_scratch->append(rect, out.text))
+            return false;
+        out.rects.emplace_back(at, out.text.size() - at);
+    }
+    out.text += "]}";
+    return true;
+}
+
+bool RLayoutListText::write(slothjson::LurmontOptionsList_t &list, std::string &text)
+{
+    if (list.skip_layouts) {
+        if (!slothjson::dump_to_string(list, text))
+            return false;
+        m_screens.clear();
+        std::swap(m_last, list);
+        return true;
+    }
+    std::vector<Screen> screens(list.layouts.size());
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < list.layouts.size(); ++i) {
+        const bool kept = i < m_last.layouts.size() && i < m_screens.size();
+        const slothjson::LurmontOptions_t *old = kept ? &m_last.layouts[i] : nullptr;
+        if (old && writesAlike(list.layouts[i], *old)) {
+            screens[i] = std::move(m_screens[i]);
+        } else if (!writeScreen(list.layouts[i], old, kept ? &m_screens[i] : nullptr, screens[i])) {
+            // Some texts kept may have moved to screens already.
+            clear();
+            return false;
+        }
+        length += screens[i].text.size() + 1;
+    }
+    // The list's one member, its screens in a row.
+    static constexpr char kOpen[] = "{\"layouts\":[";
+    std::string whole;
+    whole.reserve(sizeof kOpen + length + 2);
+    whole += kOpen;
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        if (i != 0)
+            whole += ',';
+        whole += screens[i].text;
+    }
+    whole += "]}";
+    text = std::move(whole);
+    m_screens = std::move(screens);
+    std::swap(m_last, list);
+    return true;
+}
+
+void RLayoutListText::clear()
+{
+    m_last = slothjson::LurmontOptionsList_t();
+    m_screens.clear();
+}
+
+} // namespace Zq::RRtc

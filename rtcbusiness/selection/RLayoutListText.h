@@ -1,0 +1,64 @@
+#pragma once
+
+// The text of the layout list the selection pushes to the user interface,
+// kept with the list it was written for. A cycle after a change mostly
+// changes one rectangle of one screen: the screens and rectangles that write
+// as they did last time keep their text, and only the others are written
+// anew, so that the text is byte for byte what writing the whole list gives.
+#include "corvend_export.h"
+#include "messages/LurmontOptionsList_t.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Zq::RRtc {
+
+class CORVEND_EXPORT RLayoutListText
+{
+public:
+    RLayoutListText();
+    ~RLayoutListText();
+    RLayoutListText(const RLayoutListText &) = delete;
+    RLayoutListText &operator=(const RLayoutListText &) = delete;
+
+    // The list last written (empty before the first and after clear()).
+    const slothjson::LurmontOptionsList_t &last() const { return m_last; }
+
+    // Writes the text of list into text and keeps list as last(); list
+    // gets the storage of the list it replaces, for the next one to be built
+    // over. False, with text and list as they were and what was kept
+    // forgotten (as by clear()), when a layout cannot be written as JSON (a
+    // coordinate that is NaN or infinite).
+    bool write(slothjson::LurmontOptionsList_t &list, std::string &text);
+
+    // Forgets the list and texts kept: the next write writes every screen.
+    void clear();
+
+private:
+    // One screen's text: its own members up to the opening of its rectangle
+    // list (head bytes), then where each rectangle's text lies in it (none
+    // when the screen was written whole, without a rectangle list).
+    struct Screen
+    {
+        std::string text;
+        std::size_t head = 0;
+        std::vector<std::pair<std::size_t, std::size_t>> rects;
+    };
+    // The JSON writer and its buffer, kept from one record to the next.
+    struct Scratch;
+
+    // Writes layout into out, taking from old (the screen at the same place
+    // in last(), or null) its own members' text and the rectangles that
+    // write as they did.
+    bool writeScreen(slothjson::LurmontOptions_t &layout, const slothjson::LurmontOptions_t *old,
+                     const Screen *oldText, Screen &out);
+
+    slothjson::LurmontOptionsList_t m_last;
+    std::vector<Screen> m_screens;
+    std::unique_ptr<Scratch> m_scratch;
+};
+
+} // namespace Zq::RRtc
