@@ -84,6 +84,7 @@ void RGraphicsMark::setOpaqueWindows(bool opaque)
         updateViewMask();
     } else {
         m_view->clearMask();
+        clearMask();
     }
 }
 
@@ -653,17 +654,8 @@ void RGraphicsMark::showEvent(QShowEvent *event)
 {
     if (m_guard)
         m_guard->engage();
-    if (m_opaque) {
-        // The shared area as it is now, taken before this window covers it.
-        QScreen *screen = QGuiApplication::screenAt(geometry().center());
-        if (!screen)
-            screen = QGuiApplication::primaryScreen();
-        m_snapshot = QPixmap();
-        if (screen) {
-            const QRect area = geometry().translated(-screen->geometry().topLeft());
-            m_snapshot = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-        }
-    }
+    if (m_opaque)
+        takeSnapshot();
     scene()->setSceneRect(rect());
     if (m_view->isVisible())
         m_view->showNormal();
@@ -673,6 +665,36 @@ void RGraphicsMark::showEvent(QShowEvent *event)
     event->accept();
     raise();
     applyCursor();
+}
+
+void RGraphicsMark::takeSnapshot()
+{
+    // The shared area as it is now, taken before this window covers it.
+    QScreen *screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    m_snapshot = QPixmap();
+    if (screen) {
+        const QRect area = geometry().translated(-screen->geometry().topLeft());
+        m_snapshot = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    }
+    // Without a compositor the screen holds no picture of what lies under
+    // our own windows, and hiding them to take one would only show what
+    // the programs below have repainted by then: their areas stay out of
+    // this window instead.
+    const QRegion own = m_ownWindowsArea
+                            ? m_ownWindowsArea().translated(-geometry().topLeft()) & rect()
+                            : QRegion();
+    const QRegion kept = QRegion(rect()) - own;
+    if (own.isEmpty())
+        clearMask();
+    else // An empty mask would be no mask at all: one pixel stands in.
+        setMask(kept.isEmpty() ? QRegion(0, 0, 1, 1) : kept);
+}
+
+void RGraphicsMark::setOwnWindowsArea(std::function<QRegion()> area)
+{
+    m_ownWindowsArea = std::move(area);
 }
 
 void RGraphicsMark::hideEvent(QHideEvent *event)

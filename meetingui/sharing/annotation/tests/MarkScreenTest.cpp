@@ -7,6 +7,7 @@
 #include "meetingui/sharing/annotation/RMarkPopups.h"
 #include "meetingui/sharing/annotation/ZQGraphicsItems.h"
 #include "platform/guikit/RGraphicButton.h"
+#include "platform/guikit/RWindow.h"
 #include "platform/system/KeyboardGuard.h"
 #include "testsupport/GtestWait.h"
 
@@ -171,6 +172,49 @@ TEST(MarkScreenTest, WithoutACompositorTheInputWindowShowsTheSharedAreaFrozen)
     const QImage shown = capture(&mark, "annotation_frozen");
     EXPECT_EQ(shown.pixel(50, 50) & 0xFFFFFF, 0x2080C0u);
     EXPECT_EQ(shown.pixel(200, 150) & 0xFFFFFF, 0xFF0000u);
+}
+
+TEST(MarkScreenTest, TheShareBarsStripIsNotFrozenIntoTheStillPicture)
+{
+    QWidget content;
+    content.setWindowFlags(Qt::FramelessWindowHint);
+    content.setStyleSheet(QStringLiteral("background: #2080c0;"));
+    content.setAutoFillBackground(true);
+    content.setGeometry(300, 300, 400, 300);
+    content.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&content, 30000));
+    // The strip of the share bar: one of the program's own windows, on top
+    // at the shared area's top edge.
+    QWidget strip;
+    strip.setWindowFlags(Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
+    strip.setStyleSheet(QStringLiteral("background: #e02020;"));
+    strip.setAutoFillBackground(true);
+    strip.setGeometry(400, 300, 200, 24);
+    strip.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip, 30000));
+    auto screenAt = [&content](int x, int y) {
+        return content.screen()->grabWindow(0, x, y, 1, 1).toImage().pixel(0, 0) & 0xFFFFFF;
+    };
+    QUENLOR_WAIT_UNTIL(screenAt(500, 310) == 0xE02020u && screenAt(350, 350) == 0x2080C0u);
+
+    RGraphicsMark mark;
+    ASSERT_TRUE(mark.opaqueWindows()) << "Xvfb runs no compositing manager";
+    mark.setOwnWindowsArea([&strip] { return RWindow::screenArea(&strip); });
+    mark.setGeometry(300, 300, 400, 300);
+    mark.updateFixedSize(QRect(0, 0, 400, 300));
+    mark.setMarkWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+    mark.setMarking(true, RGraphicsMark::MarkLine);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mark, 30000));
+    strip.raise();
+    // The strip goes (as it does when the bar moves or the share stops):
+    // where it was, the shared content shows, not a frozen strip.
+    strip.hide();
+    QUENLOR_WAIT_UNTIL(screenAt(500, 310) == 0x2080C0u);
+    EXPECT_EQ(screenAt(350, 350), 0x2080C0u);
+    const QImage shown = content.screen()->grabWindow(0, 300, 300, 400, 300).toImage();
+    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        shown.save(QDir(QString::fromLocal8Bit(dir)).filePath("annotation_without_strip.png"));
 }
 
 } // namespace
