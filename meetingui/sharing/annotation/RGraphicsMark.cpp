@@ -84,6 +84,7 @@ void RGraphicsMark::setOpaqueWindows(bool opaque)
         updateViewMask();
     } else {
         m_view->clearMask();
+        m_ownArea = QRegion();
         clearMask();
     }
 }
@@ -682,9 +683,15 @@ void RGraphicsMark::takeSnapshot()
     // our own windows, and hiding them to take one would only show what
     // the programs below have repainted by then: their areas stay out of
     // this window instead.
-    const QRegion own = m_ownWindowsArea
-                            ? m_ownWindowsArea().translated(-geometry().topLeft()) & rect()
-                            : QRegion();
+    m_ownArea = m_ownWindowsArea ? m_ownWindowsArea() : QRegion();
+    applyOwnCut();
+}
+
+void RGraphicsMark::applyOwnCut()
+{
+    // Where those windows were when the picture was taken, wherever this
+    // window is now.
+    const QRegion own = m_ownArea.translated(-geometry().topLeft()) & rect();
     const QRegion kept = QRegion(rect()) - own;
     if (own.isEmpty())
         clearMask();
@@ -709,6 +716,8 @@ void RGraphicsMark::hideEvent(QHideEvent *event)
 void RGraphicsMark::moveEvent(QMoveEvent *event)
 {
     m_view->move(pos());
+    if (m_opaque)
+        applyOwnCut();
     QWidget::moveEvent(event);
 }
 
@@ -716,6 +725,8 @@ void RGraphicsMark::resizeEvent(QResizeEvent *event)
 {
     rtraceLog(1, "RGraphicsMark::resizeEvent:{0}x{1}", width(), height());
     m_view->resize(size());
+    if (m_opaque)
+        applyOwnCut();
     scene()->setSceneRect(rect());
     QWidget::resizeEvent(event);
 }

@@ -180,6 +180,7 @@ private:
     // Takes the still picture of the shared area and cuts the input window
     // around the program's own windows in it.
     void takeSnapshot();
+    void applyOwnCut();
 
     ZQMarkGraphicsView *m_view = nullptr;
     bool m_marking = false;
@@ -194,6 +195,8 @@ private:
     bool m_opaque = false;
     QPixmap m_snapshot;
     std::function<QRegion()> m_ownWindowsArea;
+    // What they covered when the picture was taken, in global pixels.
+    QRegion m_ownArea;
 };
 
 } // namespace Zq::RDaveVOView

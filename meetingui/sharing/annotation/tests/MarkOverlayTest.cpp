@@ -9,6 +9,7 @@
 #include <QGraphicsScene>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <vector>
 
@@ -489,6 +490,11 @@ TEST_F(MarkOverlay, WithoutACompositorTheOwnWindowsOverTheAreaStayOutOfItsStillP
         EXPECT_FALSE(cut.contains(inside)) << inside.x() << "," << inside.y();
     for (const QPoint outside : {QPoint(199, 0), QPoint(561, 0), QPoint(380, 24), QPoint(10, 500)})
         EXPECT_TRUE(cut.contains(outside)) << outside.x() << "," << outside.y();
+    // Moved while shown, it stays cut where the strip is on the screen.
+    mark.move(150, 50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !mark.mask().contains(QPoint(150, 0)); }, 30000));
+    EXPECT_TRUE(mark.mask().contains(QPoint(149, 0)));
+    mark.move(100, 50);
     // The next picture, taken once the strip is gone, keeps the whole area.
     mark.stopMark(true);
     strip.hide();

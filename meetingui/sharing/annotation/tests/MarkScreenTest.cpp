@@ -38,6 +38,18 @@ QImage capture(QWidget *widget, const QString &name)
     return image;
 }
 
+// A frameless window of one colour, shown: the shared content, or one of the
+// program's own windows over it.
+void showPlain(QWidget &window, const char *colour, const QRect &geometry,
+               Qt::WindowFlags flags = {})
+{
+    window.setWindowFlags(Qt::FramelessWindowHint | flags);
+    window.setStyleSheet(QStringLiteral("background: %1;").arg(QLatin1String(colour)));
+    window.setAutoFillBackground(true);
+    window.setGeometry(geometry);
+    window.show();
+}
+
 bool painted(const QImage &image)
 {
     const QRgb first = image.pixel(0, 0);
@@ -149,11 +161,7 @@ TEST(MarkScreenTest, WithoutACompositorTheInputWindowShowsTheSharedAreaFrozen)
 {
     // The shared content: a window of one colour under the canvas.
     QWidget content;
-    content.setWindowFlags(Qt::FramelessWindowHint);
-    content.setStyleSheet(QStringLiteral("background: #2080c0;"));
-    content.setAutoFillBackground(true);
-    content.setGeometry(300, 300, 400, 300);
-    content.show();
+    showPlain(content, "#2080c0", QRect(300, 300, 400, 300));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&content, 30000));
     QImage before;
     QUENLOR_WAIT_UNTIL((before = content.screen()->grabWindow(0, 350, 350, 10, 10).toImage(),
@@ -177,20 +185,12 @@ TEST(MarkScreenTest, WithoutACompositorTheInputWindowShowsTheSharedAreaFrozen)
 TEST(MarkScreenTest, TheShareBarsStripIsNotFrozenIntoTheStillPicture)
 {
     QWidget content;
-    content.setWindowFlags(Qt::FramelessWindowHint);
-    content.setStyleSheet(QStringLiteral("background: #2080c0;"));
-    content.setAutoFillBackground(true);
-    content.setGeometry(300, 300, 400, 300);
-    content.show();
+    showPlain(content, "#2080c0", QRect(300, 300, 400, 300));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&content, 30000));
     // The strip of the share bar: one of the program's own windows, on top
     // at the shared area's top edge.
     QWidget strip;
-    strip.setWindowFlags(Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
-    strip.setStyleSheet(QStringLiteral("background: #e02020;"));
-    strip.setAutoFillBackground(true);
-    strip.setGeometry(400, 300, 200, 24);
-    strip.show();
+    showPlain(strip, "#e02020", QRect(400, 300, 200, 24), Qt::Tool | Qt::WindowStaysOnTopHint);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip, 30000));
     auto screenAt = [&content](int x, int y) {
         return content.screen()->grabWindow(0, x, y, 1, 1).toImage().pixel(0, 0) & 0xFFFFFF;
