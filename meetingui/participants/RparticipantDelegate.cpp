@@ -1,5 +1,7 @@
 #include "meetingui/participants/RparticipantDelegate.h"
 
+#include "meetingui/participants/RParticipantRowLook.h"
+
 #include "platform/guikit/RSkinIcon.h"
 #include "qtcore/helpers/UiHelpers.h"
 
@@ -16,12 +18,10 @@ int scaled(double length, float ratio)
     return int(length * ratio);
 }
 
-// The home window's list colours: dark grey names, lighter grey for what is
-// secondary or offline, a pale hover, the blue of its buttons.
-const QColor kText(0x30, 0x31, 0x33);
-const QColor kDimmed(0x90, 0x93, 0x99);
-const QColor kHover(0xF2, 0xF3, 0xF5);
-const QColor kButton(0x25, 0x76, 0xFF);
+using RowLook::kButton;
+using RowLook::kDimmed;
+using RowLook::kHover;
+using RowLook::kText;
 // The marks: grey while idle, green while speaking, red when muted or off,
 // pale when the participant has no such device, amber for a raised hand.
 const QColor kIdle(0x63, 0x65, 0x6A);

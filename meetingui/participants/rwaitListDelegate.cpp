@@ -1,5 +1,7 @@
 #include "meetingui/participants/rwaitListDelegate.h"
 
+#include "meetingui/participants/RParticipantRowLook.h"
+
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QMouseEvent>
@@ -70,7 +72,9 @@ void rwaitListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     const Areas a = areasOf(r, m_ratio);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->fillRect(r, hovered ? QColor(0x33, 0x39, 0x40) : option.palette.base().color());
+    // The rows look like the participant list's: a waiting member is not a
+    // disabled one.
+    painter->fillRect(r, hovered ? RowLook::kHover : option.palette.base().color());
     QFont font = painter->font();
     font.setPixelSize(int(14 * m_ratio));
     painter->setFont(font);
@@ -82,7 +86,7 @@ void rwaitListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         painter->drawRect(a.check);
         x = a.check.right() + int(10 * m_ratio);
     }
-    painter->setPen(QColor(0xe6, 0xe6, 0xe6));
+    painter->setPen(index.data(OnlineRole).toBool() ? RowLook::kText : RowLook::kDimmed);
     const QFontMetrics metrics(font);
     const QString name = metrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
                                             qMax(0, a.reject.left() - x - int(8 * m_ratio)));

@@ -300,9 +300,20 @@ void RRenderBusiness::slot_LayoutChanged()
             ++it;
         }
     }
+    std::vector<std::pair<int, RMeetingRect>> rebound;
     for (int mode : modes)
-        updateLayout(mode);
-    rebuildRoutes();
+        updateLayout(mode, rebound);
+    // A rectangle that shows another stream now must not keep the last
+    // picture of the one before until the new one's first arrives: once no
+    // delivery of the old routes is under way, its channel starts afresh,
+    // empty, with its overlays (or the camera-off picture) for the new one.
+    rebuildRoutes(!rebound.empty());
+    for (const auto &[mode, rect] : rebound) {
+        if (Zq::RRazUvodaRender *render = renderAt(mode, rect.renderIndex)) {
+            render->removeChannel(rect.rectId);
+            addModeChannel(render, mode, rect);
+        }
+    }
 }
 
 bool RRenderBusiness::smallVideoWantedFor(const rudvane::LurmontOptionsList &layouts)
@@ -378,7 +389,7 @@ void RRenderBusiness::slot_LayoutOptionsChanged(rudvane::LurmontOptionsList layo
     }
 }
 
-void RRenderBusiness::updateLayout(int mode)
+void RRenderBusiness::updateLayout(int mode, std::vector<std::pair<int, RMeetingRect>> &rebound)
 {
     const std::vector<RMeetingRect> rects = m_param->layoutSource->modeRects(mode);
     std::map<int, Binding> &bound = m_bindings[mode];
@@ -403,7 +414,12 @@ void RRenderBusiness::updateLayout(int mode)
             bound.erase(rect.rectId);
             continue;
         }
-        addModeChannel(render, mode, rect);
+        const auto shown = bound.find(rect.rectId);
+        if (shown != bound.end() &&
+            (shown->second.userId != rect.userId || shown->second.videoId != rect.videoId))
+            rebound.emplace_back(mode, rect);
+        else
+            addModeChannel(render, mode, rect);
         bound[rect.rectId] = Binding{rect.renderIndex, rect.userId, rect.videoId};
     }
     // Rectangles the layout no longer has.

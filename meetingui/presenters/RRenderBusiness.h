@@ -160,7 +160,10 @@ private:
     // Publishes a new table made from the current one by `change`; with
     // `drain`, returns only once no delivery uses the previous table.
     template <typename Change> void publish(Change change, bool drain) ZQ_EXCLUDES(m_routeMutex);
-    void updateLayout(int mode);
+    // Lays one mode's rectangles out; those that now show another stream
+    // than before are only bound, and added to `rebound` with the mode, for
+    // the caller to build afresh.
+    void updateLayout(int mode, std::vector<std::pair<int, RMeetingRect>> &rebound);
     void addModeChannel(Zq::RRazUvodaRender *render, int mode, const RMeetingRect &rect);
     // drain: wait until no delivery uses the routes replaced (see publish).
     void rebuildRoutes(bool drain = false);

@@ -178,6 +178,19 @@ struct JoinConfRsp
     int32_t callwaitingB = 0;
 };
 
+// The MC's answer to a join that is held in the waiting room: no terminal
+// yet, and the waiting room as the group the entrant is in (the engine tells
+// a wait from an entry by that group).
+inline JoinConfRsp waitingJoinAnswer(uint64_t confid)
+{
+    JoinConfRsp rsp;
+    rsp.confid = confid;
+    rsp.sTermId = 0;
+    rsp.success = 1;
+    rsp.gmr = waitingRoomOf(confid);
+    return rsp;
+}
+
 struct MPScreenRecord
 {
     int32_t screenid = 0;

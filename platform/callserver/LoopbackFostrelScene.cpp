@@ -76,13 +76,8 @@ bool LoopbackFostrel::answerFromScene(Answers &out)
         return true;
     case LoopbackScene::Entry::WaitThenAdmit: {
         waiting_ = true;
-        out.push_back([confid](IFostrelInfoSink &s) {
-            JoinConfRsp rsp;
-            rsp.confid = confid;
-            rsp.sTermId = 0;
-            rsp.success = 1;
-            s.OnRspJoinConf(true, rsp);
-        });
+        out.push_back(
+            [confid](IFostrelInfoSink &s) { s.OnRspJoinConf(true, waitingJoinAnswer(confid)); });
         const int waitMs = meeting.waitMs;
         const std::vector<LoopbackScene::Peer> peers = meeting.peers;
         // Runs on the event thread after the waiting answer: the host lets

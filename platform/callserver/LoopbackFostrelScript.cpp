@@ -130,13 +130,8 @@ void LoopbackFostrel::answerReqJoinConf(const Command &c, Answers &out)
     if (joinAnswer_ == JoinAnswer::Wait) {
         waiting_ = true;
         const uint64_t confid = confid_;
-        out.push_back([confid](IFostrelInfoSink &s) {
-            JoinConfRsp rsp;
-            rsp.confid = confid;
-            rsp.sTermId = 0;
-            rsp.success = 1;
-            s.OnRspJoinConf(true, rsp);
-        });
+        out.push_back(
+            [confid](IFostrelInfoSink &s) { s.OnRspJoinConf(true, waitingJoinAnswer(confid)); });
         return;
     }
     ownTermId_ = nextTermId_++;

@@ -531,15 +531,9 @@ void NetworkFostrel::onRecord(const std::string &body)
         return;
     }
     if (op == "waiting" && !joined_ && !waiting_) {
-        // In the waiting room: answered as the MC answers it, no terminal yet
-        // and the waiting room as the group the entrant is in (the engine
-        // tells a wait from an entry by that group).
+        // In the waiting room: answered as the MC answers it.
         waiting_ = true;
-        JoinConfRsp rsp;
-        rsp.confid = confid;
-        rsp.sTermId = 0;
-        rsp.gmr = waitingRoomOf(confid);
-        sink_->OnRspJoinConf(true, rsp);
+        sink_->OnRspJoinConf(true, waitingJoinAnswer(confid));
         return;
     }
     if (op == "joined" && !joined_) {

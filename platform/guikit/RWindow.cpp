@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QRect>
+#include <QRegion>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
@@ -84,4 +85,13 @@ void RWindow::showInFront(QWidget *window)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+QRegion RWindow::screenArea(const QWidget *window)
+{
+    if (!window || !window->isVisible())
+        return {};
+    const QRect geometry = window->geometry();
+    const QRegion mask = window->mask();
+    return mask.isEmpty() ? QRegion(geometry) : mask.translated(geometry.topLeft()) & geometry;
 }

@@ -4,6 +4,7 @@
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/participants/RWaitListWidget.h"
+#include "meetingui/participants/RparticipantDelegate.h"
 #include "meetingui/participants/RparticipantListWidget.h"
 #include "meetingui/participants/rwaitListDelegate.h"
 #include "platform/guikit/RConfirmBox.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -68,6 +70,48 @@ TEST(WaitingRoomList, HitAreasByRatioAndCheckMode)
         const QRect row(0, 0, c.ratio == 1.5f ? 660 : 440, int(56 * c.ratio));
         EXPECT_EQ(rwaitListDelegate::hitButton(c.p, row, c.ratio, c.checkMode), c.hit)
             << c.ratio << " " << c.p.x() << "," << c.p.y() << " " << c.checkMode;
+    }
+}
+
+namespace {
+
+// The darkest colour painted in the left half of a row, where the name is.
+QColor nameColour(const QAbstractItemDelegate &delegate, const QModelIndex &index)
+{
+    QImage image(440, 56, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QStyleOptionViewItem option;
+    option.rect = image.rect();
+    option.palette.setColor(QPalette::Base, Qt::white);
+    QPainter painter(&image);
+    delegate.paint(&painter, option, index);
+    painter.end();
+    QColor darkest(Qt::white);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width() / 2; ++x)
+            if (qGray(image.pixel(x, y)) < qGray(darkest.rgb()))
+                darkest = image.pixelColor(x, y);
+    return darkest;
+}
+
+} // namespace
+
+TEST(WaitingRoomList, NamesAreDrawnAsTheParticipantListDrawsThem)
+{
+    // A waiting member is not a disabled one: online or offline, the name
+    // has the participant list's colour for it.
+    for (const bool online : {true, false}) {
+        rudvane::RUserInfo ada = user(1, "Ada");
+        ada.isOnLine = online;
+        RWaitListWidget waiting(nullptr, 1.0f);
+        waiting.setWaitUserList({ada});
+        RparticipantListWidget participants;
+        participants.setUserList({ada}, 1, 1, 0);
+        const QColor inWaiting = nameColour(*waiting.delegate(), waiting.model()->index(0, 0));
+        const QColor inParticipants =
+            nameColour(*participants.delegate(), participants.findIndexByUserId(1));
+        EXPECT_EQ(inWaiting.name().toStdString(), inParticipants.name().toStdString())
+            << "online " << online;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "meetingui/presenters/RRenderBusiness.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
+#include "render/RAbstractRender.h"
 #include "render/RAbstractRenderCallback.h"
 #include "testsupport/GtestWait.h"
 
@@ -10,8 +11,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
+#include <map>
 #include <thread>
 
 // Qt's offscreen platform plugin keeps its screen objects past the
@@ -301,6 +304,86 @@ TEST_F(RenderFixture, LayoutChangeRebindsAndLeaveEmpties)
     business->slot_LayoutChanged();
     frame(8, 0);
     EXPECT_EQ(second.frames(), (std::vector<std::string>{"frame 2 64x48"}));
+}
+
+// A render target that keeps, per stream (rectangle), the brightness of the
+// last picture it was handed: what the tile shows. A stream added afresh
+// shows nothing until its first picture.
+class PictureTarget : public Zq::RAbstractRender
+{
+public:
+    class Stream : public Zq::RAbstractRenderCallback
+    {
+    public:
+        int renderFrame(Zq::RRenderFrame *) override { return 0; }
+        int renderFrame(Zq::RRenderFrame &) override { return 0; }
+        int renderFrame(const unsigned char *y, const unsigned char *, const unsigned char *, int,
+                        int) override
+        {
+            shown = y[0];
+            return 0;
+        }
+        int shown = -1;
+    };
+    int init() override { return 0; }
+    int setConfiguration(const Zq::RRenderConfiguration &) override { return 0; }
+    Zq::RAbstractRenderCallback *addIncomingRenderStream(unsigned int id, unsigned int,
+                                                         RRenderRect) override
+    {
+        return &streams[id];
+    }
+    int updateIncomingRenderRect(unsigned int, const RRenderRect &) override { return 0; }
+    int deleteIncomingRenderStream(unsigned int id) override { return streams.erase(id) ? 0 : -1; }
+    int startRender() override { return 0; }
+    int stopRender() override { return 0; }
+    int renderSizeChanged(int, int) override { return 0; }
+    int changeWindow(void *) override { return 0; }
+    void updateVideoBuffer(Zq::RAbstractVideoBuffer *) override {}
+    int changeSelectShowType(int) override { return 0; }
+    // The picture the rectangle shows: -1 none, else its brightness.
+    int shown(unsigned int id) const
+    {
+        const auto it = streams.find(id);
+        return it == streams.end() ? -2 : it->second.shown;
+    }
+    std::map<unsigned int, Stream> streams;
+};
+
+TEST_F(RenderFixture, ARectangleGivenToAnotherStreamDropsTheLastPictureAtOnce)
+{
+    PictureTarget target;
+    Zq::RRazUvodaRender views(&target);
+    business->setRender(0, 0, &views);
+    business->slot_LayoutChanged();
+    const auto send = [&](std::uint64_t user, int stream, unsigned char brightness) {
+        std::fill(planes.y.begin(), planes.y.end(), brightness);
+        frame(user, stream);
+    };
+    send(8, 0, 80);
+    ASSERT_EQ(target.shown(2), 80) << "peer 8's picture in rectangle 2";
+    struct Case
+    {
+        const char *what;
+        std::int64_t user;
+        int video;
+    } cases[] = {
+        {"another participant", 9, 0},
+        {"the same participant's other stream", 9, 2},
+    };
+    unsigned char brightness = 90;
+    for (const Case &c : cases) {
+        layout.modes[10001] = {meetingRect(1, 0, 7, 0), meetingRect(2, 0, c.user, c.video),
+                               meetingRect(3, 1, 8, 0)};
+        business->slot_LayoutChanged();
+        EXPECT_EQ(target.shown(2), -1) << c.what << ": the tile is empty until its picture";
+        send(c.user, c.video, brightness);
+        EXPECT_EQ(target.shown(2), brightness) << c.what;
+        ++brightness;
+    }
+    // Laid out again unchanged, the rectangle keeps its picture.
+    business->slot_LayoutChanged();
+    EXPECT_EQ(target.shown(2), brightness - 1);
+    business->setRender(0, 0, &first);
 }
 
 TEST_F(RenderFixture, CameraOffShowsThePlaceholderInTheOwnRectangle)

@@ -30,7 +30,10 @@ public:
     }
     void OnRspJoinConf(bool, const JoinConfRsp &rsp) override
     {
-        note(rsp.sTermId == 0 ? std::string("waiting") : std::string("admitted"));
+        // A wait names the group the entrant waits in, as the MC's does.
+        note(rsp.sTermId == 0 ? "waiting in group " + std::to_string(rsp.gmr.groupId) + "/" +
+                                    std::to_string(rsp.gmr.groupType) + " " + rsp.gmr.groupName
+                              : std::string("admitted"));
     }
     void OnIndNewTerJoinConf(uint64_t, int32_t, const TermRecord &t) override
     {
@@ -122,7 +125,7 @@ TEST(LoopbackFostrelSceneTest, JoinsAreAnsweredAsTheSceneSays)
           "peer 9002 Bo"},
          2},
         {7,
-         {"waiting", "admitted", "peer 9003 Cy",
+         {"waiting in group 1/1 等候区", "admitted", "peer 9003 Cy",
           R"(chat 2 {"from_suid":9003,"message":"late","to_suid":0,"type":1})"},
          1},
         {8, {"refused 262145"}, 0},
@@ -224,7 +227,7 @@ TEST(LoopbackFostrelSceneTest, TearDownCutsTheWaitingRoomPauseShort)
     clock.waitForSleepers(1);
     EXPECT_EQ(clock.requestedSleeps(), std::list<std::int64_t>{60000});
     DeleteIFostrel(raw);
-    EXPECT_EQ(sink.events(), std::vector<std::string>{"waiting"});
+    EXPECT_EQ(sink.events(), std::vector<std::string>{"waiting in group 1/1 等候区"});
     EXPECT_EQ(clock.sleepers(), 0);
     unsetenv("QUENLOR_LOOPBACK_SCENE");
 }

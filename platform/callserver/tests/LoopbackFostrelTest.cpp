@@ -30,6 +30,7 @@ public:
         note("OnRspJoinConf", isok ? 1 : 0, rsp.sTermId);
         std::lock_guard<std::mutex> g(m);
         ports = rsp.ports;
+        group = rsp.gmr;
     }
     void OnRspJoinCAS(bool isok, const JoinCasRsp &rsp) override
     {
@@ -159,6 +160,12 @@ public:
         return actList;
     }
     MediaPortInfo ports;
+    // The group of the last join answer.
+    GroupRoomRecord lastGroup()
+    {
+        std::lock_guard<std::mutex> g(m);
+        return group;
+    }
     std::vector<TermRecord> lastList()
     {
         std::lock_guard<std::mutex> g(m);
@@ -177,6 +184,7 @@ private:
         actList.push_back({name, a, b, std::this_thread::get_id()});
     }
     std::mutex m;
+    GroupRoomRecord group;
     std::vector<TermRecord> listed; // the last terminal list
     std::vector<Event> list;
     std::vector<Event> actList;
@@ -348,6 +356,13 @@ TEST_F(LoopbackFostrelTest, WaitingRoomAdmission)
     auto e = lastEvent();
     EXPECT_EQ(e.name, "OnRspJoinConf");
     EXPECT_EQ(e.b, 0);
+    // The wait names the waiting room as the group the entrant is in, as
+    // the call server's answer does.
+    const GroupRoomRecord group = sink.lastGroup();
+    EXPECT_EQ(group.confid, 1u);
+    EXPECT_EQ(group.groupId, kWaitingRoomGroupId);
+    EXPECT_EQ(group.groupType, 1);
+    EXPECT_EQ(group.groupName, "等候区");
     client->admitFromWaiting();
     e = lastEvent();
     EXPECT_EQ(e.name, "OnRspJoinConf");
