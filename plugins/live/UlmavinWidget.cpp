@@ -307,6 +307,9 @@ UlmavinWidget::UlmavinWidget(QWidget *parent)
     m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_view->verticalScrollBar()->setSingleStep(5);
     m_view->setMouseTracking(true);
+    // Item views learn which row is under the pointer from hover events
+    // only: without them no live ever showed its "live View" button.
+    m_view->viewport()->setAttribute(Qt::WA_Hover);
     m_view->setStyleSheet(
         QStringLiteral("QScrollBar::add-line:vertical { border: none; background: none; } "
                        "QScrollBar::sub-line:vertical { border: none; background: none; } "));

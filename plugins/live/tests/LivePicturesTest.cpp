@@ -183,6 +183,19 @@ TEST(LivePictures, TheServiceListAndTheWatchWindow)
     pictures::expectPicture(&frame, QStringLiteral("list"));
     pictures::expectNoCutTexts(&frame);
 
+    // Under the mouse, a live shows its buttons in place of its time and
+    // host, at the display's size as the rest of the row.
+    {
+        QListView *rows = livePage->liveList()->listView();
+        const QRect first = rows->visualRect(livePage->liveList()->modelIndex(0));
+        QTest::mouseMove(rows->viewport(), first.center());
+        QTest::mouseMove(rows->viewport(), UlmavinWidgetDelegate::watchArea(first, ratio).center());
+        pictures::settle();
+        pictures::expectPicture(&frame, QStringLiteral("list-hover"));
+        QTest::mouseMove(view.page()->navigation(), QPoint(1, 1));
+        pictures::settle();
+    }
+
     // "live View" on the protected live asks for its password in a box of
     // its own, modal: it is pictured from its own loop, then cancelled.
     QListView *protectedList = livePage->liveList()->listView();
