@@ -202,10 +202,14 @@ void MediaPlayerWidget::build(const RMediaPlayerBackends &backends)
     transport->setSpacing(scaled(r, 20));
     modesLayout->setSpacing(scaled(r, 24));
 
-    m_btnPlay->hide();
-    m_btnPause->show();
+    // Nothing to play until a list comes: Play, off, and no steps.
+    m_btnPlay->show();
+    m_btnPlay->setEnabled(false);
+    m_btnPause->hide();
     m_btnResume->hide();
     m_btnStop->hide();
+    m_btnPrevious->setEnabled(false);
+    m_btnNext->setEnabled(false);
     m_btnPlay->setToolTip(tr("Play"));
     m_btnPause->setToolTip(tr("Pause"));
     m_btnResume->setToolTip(tr("Play"));
@@ -279,6 +283,7 @@ void MediaPlayerWidget::setPlayList(const QVector<QString> &list)
                   dropped, kMaxPlayListItems);
     m_playList = kept;
     m_listPlayer->setPlayList(m_playList);
+    m_btnPlay->setEnabled(!m_playList.isEmpty());
     m_btnPrevious->setEnabled(false);
     m_btnNext->setEnabled(m_playList.size() >= 2);
     if (m_listPanel)
@@ -349,6 +354,13 @@ void MediaPlayerWidget::ensureRenderSink()
 void MediaPlayerWidget::onPlayClicked()
 {
     logLine("MediaPlayerWidget:onPlayClicked");
+    // The window's show plays too: with an empty list it stays at Play.
+    if (m_playList.isEmpty()) {
+        m_btnPause->hide();
+        m_btnResume->hide();
+        m_btnPlay->show();
+        return;
+    }
     m_listPlayer->play();
     ensureRenderSink();
     updateRenderRect();

@@ -76,11 +76,26 @@ struct Window
     }
 };
 
+// Started with no list (or a list of blanks), nothing plays: the window
+// shows Play, off, and both arrows off, also once shown.
+TEST(IrvastaWindow, WithNothingToPlayItShowsPlayAndNoSteps)
+{
+    for (const QVector<QString> &list : {QVector<QString>{}, QVector<QString>{" ", ""}}) {
+        Window t;
+        t.w->setPlayList(list);
+        t.w->show();
+        EXPECT_EQ(t.transport(), "P---") << list.size();
+        EXPECT_FALSE(t.button("btnPlay")->isEnabled()) << list.size();
+        EXPECT_EQ(t.arrows(), "--") << list.size();
+        EXPECT_FALSE(t.w->player()->isPlaying()) << list.size();
+    }
+}
+
 TEST(IrvastaWindow, TransportButtonsFollowEachAction)
 {
     Window t;
-    EXPECT_EQ(t.transport(), "-A--");
     t.w->setPlayList({"a.mp4", "b.mp4", "c.mp4"});
+    EXPECT_TRUE(t.button("btnPlay")->isEnabled());
     t.w->show();
     EXPECT_EQ(t.transport(), "-A--");
     EXPECT_TRUE(t.w->player()->isPlaying());
