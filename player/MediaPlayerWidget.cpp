@@ -202,9 +202,8 @@ void MediaPlayerWidget::build(const RMediaPlayerBackends &backends)
     transport->setSpacing(scaled(r, 20));
     modesLayout->setSpacing(scaled(r, 24));
 
-    // Nothing to play until a list comes: Play, off, and no steps.
+    // Nothing to play until a list comes: Play, and no steps.
     m_btnPlay->show();
-    m_btnPlay->setEnabled(false);
     m_btnPause->hide();
     m_btnResume->hide();
     m_btnStop->hide();
@@ -283,7 +282,6 @@ void MediaPlayerWidget::setPlayList(const QVector<QString> &list)
                   dropped, kMaxPlayListItems);
     m_playList = kept;
     m_listPlayer->setPlayList(m_playList);
-    m_btnPlay->setEnabled(!m_playList.isEmpty());
     m_btnPrevious->setEnabled(false);
     m_btnNext->setEnabled(m_playList.size() >= 2);
     if (m_listPanel)

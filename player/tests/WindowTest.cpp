@@ -77,7 +77,7 @@ struct Window
 };
 
 // Started with no list (or a list of blanks), nothing plays: the window
-// shows Play, off, and both arrows off, also once shown.
+// shows Play and both arrows off, also once shown and after a Play click.
 TEST(IrvastaWindow, WithNothingToPlayItShowsPlayAndNoSteps)
 {
     for (const QVector<QString> &list : {QVector<QString>{}, QVector<QString>{" ", ""}}) {
@@ -85,8 +85,9 @@ TEST(IrvastaWindow, WithNothingToPlayItShowsPlayAndNoSteps)
         t.w->setPlayList(list);
         t.w->show();
         EXPECT_EQ(t.transport(), "P---") << list.size();
-        EXPECT_FALSE(t.button("btnPlay")->isEnabled()) << list.size();
         EXPECT_EQ(t.arrows(), "--") << list.size();
+        t.button("btnPlay")->click();
+        EXPECT_EQ(t.transport(), "P---") << list.size();
         EXPECT_FALSE(t.w->player()->isPlaying()) << list.size();
     }
 }
@@ -95,7 +96,6 @@ TEST(IrvastaWindow, TransportButtonsFollowEachAction)
 {
     Window t;
     t.w->setPlayList({"a.mp4", "b.mp4", "c.mp4"});
-    EXPECT_TRUE(t.button("btnPlay")->isEnabled());
     t.w->show();
     EXPECT_EQ(t.transport(), "-A--");
     EXPECT_TRUE(t.w->player()->isPlaying());
