@@ -190,9 +190,12 @@ TEST(LivePictures, TheServiceListAndTheWatchWindow)
         const QRect first = rows->visualRect(livePage->liveList()->modelIndex(0));
         QTest::mouseMove(rows->viewport(), first.center());
         QTest::mouseMove(rows->viewport(), UlmavinWidgetDelegate::watchArea(first, ratio).center());
+        auto *delegate = static_cast<UlmavinWidgetDelegate *>(rows->itemDelegate());
+        QUENLOR_WAIT_UNTIL(rows->viewport()->underMouse() && delegate->watchHovered());
         pictures::settle();
         pictures::expectPicture(&frame, QStringLiteral("list-hover"));
         QTest::mouseMove(view.page()->navigation(), QPoint(1, 1));
+        QUENLOR_WAIT_UNTIL(!rows->viewport()->underMouse());
         pictures::settle();
     }
 
@@ -303,12 +306,16 @@ TEST(LivePictures, TheServiceRecordingsAndTheirStates)
     QListView *list = rows->listView();
     QStyleOptionViewItem option;
     option.rect = list->visualRect(rows->index(0));
+    // A move warps the pointer: the window system's motion comes back later,
+    // after the test goes on on a busy machine; each is waited for.
     QTest::mouseMove(list->viewport(), option.rect.center());
     QTest::mouseMove(list->viewport(),
                      rows->delegate()->watchArea(option, rows->index(0)).center());
+    QUENLOR_WAIT_UNTIL(list->viewport()->underMouse() && rows->delegate()->watchHovered());
     pictures::settle();
     pictures::expectPicture(&at.frame, QStringLiteral("records-hover"));
     QTest::mouseMove(at.view->page()->navigation(), QPoint(1, 1));
+    QUENLOR_WAIT_UNTIL(!list->viewport()->underMouse());
     pictures::settle();
 
     // Chosen, the row keeps its Watch button.
