@@ -156,6 +156,23 @@ protected:
         ::unsetenv(Zq::RApp::appDirEnvName());
     }
 
+    // The login window once it shows, filled in for Alice on the local
+    // service.
+    void fillInAlice(QPointer<OstrevanModuleInterface> &login)
+    {
+        GuiPluginManager *host = m_manager->pluginManager();
+        ASSERT_NE(host, nullptr);
+        login = host->loginModule();
+        ASSERT_TRUE(login);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return login && login->isVisible(); },
+                                    testsupport::kWaitLimitMs));
+        login->findChild<QLineEdit *>(QStringLiteral("domainEdit"))->setText(m_service.address());
+        login->findChild<QLineEdit *>(QStringLiteral("accountEdit"))
+            ->setText(QStringLiteral("alice"));
+        login->findChild<QLineEdit *>(QStringLiteral("passwordEdit"))
+            ->setText(QStringLiteral("alice-local-1"));
+    }
+
     QTemporaryDir m_app;
     QTemporaryDir m_data;
     RLocalService m_service;
@@ -225,16 +242,9 @@ TEST_F(ProgramLoginRoad, TheMoreButtonsMenuOpensAboutWithItsLinksAndUpdateWithou
     const QDir built(QStringLiteral(QUENLOR_PROGRAM_DIR "/translations"));
     for (const QString &qm : built.entryList({QStringLiteral("*.qm")}, QDir::Files))
         ASSERT_TRUE(QFile::copy(built.filePath(qm), m_app.filePath("translations/" + qm)));
+    QPointer<OstrevanModuleInterface> login;
+    ASSERT_NO_FATAL_FAILURE(fillInAlice(login));
     GuiPluginManager *host = m_manager->pluginManager();
-    ASSERT_NE(host, nullptr);
-    QPointer<OstrevanModuleInterface> login = host->loginModule();
-    ASSERT_TRUE(login);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return login && login->isVisible(); }, testsupport::kWaitLimitMs));
-    login->findChild<QLineEdit *>(QStringLiteral("domainEdit"))->setText(m_service.address());
-    login->findChild<QLineEdit *>(QStringLiteral("accountEdit"))->setText(QStringLiteral("alice"));
-    login->findChild<QLineEdit *>(QStringLiteral("passwordEdit"))
-        ->setText(QStringLiteral("alice-local-1"));
     QSignalSpy loaded(m_manager, &MainManager::signal_homePluginsLoaded);
     login->findChild<QPushButton *>(QStringLiteral("loginButton"))->click();
     ASSERT_TRUE(loaded.wait(testsupport::kWaitLimitMs));
@@ -366,16 +376,9 @@ TEST_F(ProgramLoginRoad, TheUpdateOfferAndTheAddressBookNoticesOfALoginCoverNone
     ASSERT_TRUE(QDir().mkpath(m_app.filePath("config")));
     ASSERT_TRUE(QFile::copy(QStringLiteral(QUENLOR_PROGRAM_DIR "/config/zqloginconfig.ini"),
                             m_app.filePath("config/zqloginconfig.ini")));
+    QPointer<OstrevanModuleInterface> login;
+    ASSERT_NO_FATAL_FAILURE(fillInAlice(login));
     GuiPluginManager *host = m_manager->pluginManager();
-    ASSERT_NE(host, nullptr);
-    QPointer<OstrevanModuleInterface> login = host->loginModule();
-    ASSERT_TRUE(login);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return login && login->isVisible(); }, testsupport::kWaitLimitMs));
-    login->findChild<QLineEdit *>(QStringLiteral("domainEdit"))->setText(m_service.address());
-    login->findChild<QLineEdit *>(QStringLiteral("accountEdit"))->setText(QStringLiteral("alice"));
-    login->findChild<QLineEdit *>(QStringLiteral("passwordEdit"))
-        ->setText(QStringLiteral("alice-local-1"));
     OverlapWatch watch(login);
     QSignalSpy loaded(m_manager, &MainManager::signal_homePluginsLoaded);
     login->findChild<QPushButton *>(QStringLiteral("loginButton"))->click();
