@@ -202,10 +202,13 @@ void MediaPlayerWidget::build(const RMediaPlayerBackends &backends)
     transport->setSpacing(scaled(r, 20));
     modesLayout->setSpacing(scaled(r, 24));
 
-    m_btnPlay->hide();
-    m_btnPause->show();
+    // Nothing to play until a list comes: Play, and no steps.
+    m_btnPlay->show();
+    m_btnPause->hide();
     m_btnResume->hide();
     m_btnStop->hide();
+    m_btnPrevious->setEnabled(false);
+    m_btnNext->setEnabled(false);
     m_btnPlay->setToolTip(tr("Play"));
     m_btnPause->setToolTip(tr("Pause"));
     m_btnResume->setToolTip(tr("Play"));
@@ -349,6 +352,13 @@ void MediaPlayerWidget::ensureRenderSink()
 void MediaPlayerWidget::onPlayClicked()
 {
     logLine("MediaPlayerWidget:onPlayClicked");
+    // The window's show plays too: with an empty list it stays at Play.
+    if (m_playList.isEmpty()) {
+        m_btnPause->hide();
+        m_btnResume->hide();
+        m_btnPlay->show();
+        return;
+    }
     m_listPlayer->play();
     ensureRenderSink();
     updateRenderRect();

@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -15,6 +17,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace Lomadex {
 
@@ -218,6 +222,130 @@ void placePopup(QWidget *popup, const QWidget *field, const QPoint &offset)
     popup->move(parent ? parent->mapFromGlobal(at) : at);
 }
 
+namespace {
+
+// A window a notice of `owner` must not be put over: shown, neither the
+// notice, its owner nor a popup.
+bool keptClearOf(const QWidget *other, const QWidget *notice, const QWidget *owner)
+{
+    return other != owner && other != notice && other->isVisible() &&
+           other->windowType() != Qt::Popup && other->windowType() != Qt::ToolTip;
+}
+
+} // namespace
+
+QWidget *windowCovered(const QWidget *notice, QPoint place, const QWidget *owner)
+{
+    if (!notice)
+        return nullptr;
+    const QRect area(place, notice->size());
+    for (QWidget *other : QApplication::topLevelWidgets())
+        if (keptClearOf(other, notice, owner) && other->frameGeometry().intersects(area))
+            return other;
+    return nullptr;
+}
+
+namespace {
+
+const char kOpenWhenClear[] = "lomadex-open-when-clear";
+
+// A notice's wait for the window it would cover: a child of the notice, it
+// watches that window and, once it is hidden, tries the opening again.
+class ClearWait : public QObject
+{
+public:
+    ClearWait(QWidget *notice, QWidget *blocker, QPoint place, const QWidget *owner,
+              std::function<void(QPoint)> open)
+        : QObject(notice)
+        , m_notice(notice)
+        , m_blocker(blocker)
+        , m_place(place)
+        , m_owner(owner)
+        , m_open(std::move(open))
+    {
+        setObjectName(QLatin1String(kOpenWhenClear));
+        blocker->installEventFilter(this);
+        // A window deleted while shown sends no hide event.
+        connect(blocker, &QObject::destroyed, this, [this] {
+            QMetaObject::invokeMethod(this, &ClearWait::retry, Qt::QueuedConnection);
+        });
+    }
+    ~ClearWait() override
+    {
+        if (m_blocker)
+            m_blocker->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_blocker && event->type() == QEvent::Hide)
+            // After the window is gone, not inside its own hiding.
+            QMetaObject::invokeMethod(this, &ClearWait::retry, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void retry()
+    {
+        if (m_blocker && m_blocker->isVisible())
+            return;
+        QPointer<QWidget> notice = m_notice;
+        const QPoint place = m_place;
+        const QWidget *owner = m_owner;
+        std::function<void(QPoint)> open = std::move(m_open);
+        setParent(nullptr);
+        deleteLater();
+        if (notice)
+            openWhenClear(notice, place, owner, std::move(open));
+    }
+
+    QPointer<QWidget> m_notice;
+    QPointer<QWidget> m_blocker;
+    QPoint m_place;
+    QPointer<const QWidget> m_owner;
+    std::function<void(QPoint)> m_open;
+};
+
+ClearWait *clearWaitOf(const QWidget *notice)
+{
+    // By its name: the class has no meta-object of its own to cast by.
+    return notice ? static_cast<ClearWait *>(notice->findChild<QObject *>(
+                        QLatin1String(kOpenWhenClear), Qt::FindDirectChildrenOnly))
+                  : nullptr;
+}
+
+} // namespace
+
+bool openWhenClear(QWidget *notice, QPoint place, const QWidget *owner,
+                   std::function<void(QPoint)> open)
+{
+    if (!notice || !open)
+        return false;
+    cancelOpenWhenClear(notice);
+    notice->ensurePolished();
+    const QPoint at = placeClearOfWindows(notice, place, owner);
+    if (QWidget *blocker = windowCovered(notice, at, owner)) {
+        new ClearWait(notice, blocker, place, owner, std::move(open));
+        return false;
+    }
+    open(at);
+    return true;
+}
+
+void cancelOpenWhenClear(QWidget *notice)
+{
+    if (ClearWait *wait = clearWaitOf(notice)) {
+        wait->setParent(nullptr);
+        delete wait;
+    }
+}
+
+bool waitsToOpen(const QWidget *notice)
+{
+    return clearWaitOf(notice) != nullptr;
+}
+
 QPoint placeClearOfWindows(const QWidget *notice, QPoint place, const QWidget *owner)
 {
     if (!notice)
@@ -231,8 +359,7 @@ QPoint placeClearOfWindows(const QWidget *notice, QPoint place, const QWidget *o
     if (owner && owner->isVisible())
         bound = bound.isNull() ? owner->frameGeometry() : bound & owner->frameGeometry();
     for (QWidget *other : QApplication::topLevelWidgets()) {
-        if (other == owner || other == notice || !other->isVisible() ||
-            other->windowType() == Qt::Popup || other->windowType() == Qt::ToolTip)
+        if (!keptClearOf(other, notice, owner))
             continue;
         const QRect blocker = other->frameGeometry();
         if (!blocker.intersects(QRect(place, notice->size())))

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 #include "lomadex_export.h"
@@ -74,5 +76,19 @@ LOMADEX_EXPORT void placePopup(QWidget *popup, const QWidget *field,
 // itself, `owner` and popups do not count.
 LOMADEX_EXPORT QPoint placeClearOfWindows(const QWidget *notice, QPoint place,
                                           const QWidget *owner);
+// The first window, by the same rule, that `notice` would cover at `place`
+// (global); null when there is none.
+LOMADEX_EXPORT QWidget *windowCovered(const QWidget *notice, QPoint place, const QWidget *owner);
+// Notices one at a time: calls `open` with the place for `notice` clear of
+// the other windows (placeClearOfWindows from `place`) and returns true; or,
+// where it would still cover one (two notices of the start over the middle
+// of the home window, with no room beside each other), waits until that
+// window is hidden or gone and tries again then, and returns false. A later
+// call for the same notice, or cancelOpenWhenClear, drops the wait.
+LOMADEX_EXPORT bool openWhenClear(QWidget *notice, QPoint place, const QWidget *owner,
+                                  std::function<void(QPoint)> open);
+LOMADEX_EXPORT void cancelOpenWhenClear(QWidget *notice);
+// Whether `notice` waits to open (openWhenClear).
+LOMADEX_EXPORT bool waitsToOpen(const QWidget *notice);
 
 } // namespace Lomadex

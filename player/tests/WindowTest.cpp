@@ -76,10 +76,25 @@ struct Window
     }
 };
 
+// Started with no list (or a list of blanks), nothing plays: the window
+// shows Play and both arrows off, also once shown and after a Play click.
+TEST(IrvastaWindow, WithNothingToPlayItShowsPlayAndNoSteps)
+{
+    for (const QVector<QString> &list : {QVector<QString>{}, QVector<QString>{" ", ""}}) {
+        Window t;
+        t.w->setPlayList(list);
+        t.w->show();
+        EXPECT_EQ(t.transport(), "P---") << list.size();
+        EXPECT_EQ(t.arrows(), "--") << list.size();
+        t.button("btnPlay")->click();
+        EXPECT_EQ(t.transport(), "P---") << list.size();
+        EXPECT_FALSE(t.w->player()->isPlaying()) << list.size();
+    }
+}
+
 TEST(IrvastaWindow, TransportButtonsFollowEachAction)
 {
     Window t;
-    EXPECT_EQ(t.transport(), "-A--");
     t.w->setPlayList({"a.mp4", "b.mp4", "c.mp4"});
     t.w->show();
     EXPECT_EQ(t.transport(), "-A--");

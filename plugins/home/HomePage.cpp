@@ -1835,12 +1835,35 @@ void HomePage::slot_showRosterLoadPercent()
               IsFirstLoadRoster);
     if (IsFirstLoadRoster) {
         initRosterLoadPercentTip();
-        // Shown without a nested event loop: the messages that close it
-        // arrive in this window's own slots.
-        m_percentTip->move(x() + (width() - m_percentTip->width()) / 2,
-                           y() + (height() - m_percentTip->height()) / 2);
-        m_percentTip->open();
+        openRosterLoadPercentTip();
     }
+}
+
+void HomePage::openRosterLoadPercentTip()
+{
+    // The update offer of the login comes up over the middle of this window
+    // at the same time, with no room for the notice beside it: one notice at
+    // a time, the later one opens once the other is gone.
+    m_percentTip->ensurePolished();
+    Lomadex::openWhenClear(m_percentTip,
+                           QPoint(x() + (width() - m_percentTip->width()) / 2,
+                                  y() + (height() - m_percentTip->height()) / 2),
+                           this, [this](QPoint at) {
+                               // Only while the download still runs.
+                               if (!IsFirstLoadRoster || m_rosterLoadFailed)
+                                   return;
+                               // Shown without a nested event loop: the
+                               // messages that close it arrive in this
+                               // window's own slots.
+                               m_percentTip->move(at);
+                               m_percentTip->open();
+                           });
+}
+
+void HomePage::stopPercentTipWaiting()
+{
+    if (m_percentTip)
+        Lomadex::cancelOpenWhenClear(m_percentTip);
 }
 
 void HomePage::updateRosterLoadPercent(const int &percent)
@@ -1855,7 +1878,8 @@ void HomePage::updateRosterLoadPercent(const int &percent)
     }
     initRosterLoadPercentTip();
     m_percentTip->setPercent(percent);
-    if (m_percentTip->isVisible() && percent == 100) {
+    if ((m_percentTip->isVisible() || Lomadex::waitsToOpen(m_percentTip)) && percent == 100) {
+        stopPercentTipWaiting();
         m_percentTip->close();
         showRosterLoadFinishedTip();
     }
@@ -1890,6 +1914,7 @@ void HomePage::showRosterLoadFinishedTip()
 
 void HomePage::showRosterLoadFailed()
 {
+    stopPercentTipWaiting();
     if (m_percentTip && m_percentTip->isVisible())
         m_percentTip->close();
     if (m_percentTip)
@@ -1925,6 +1950,7 @@ void HomePage::slot_onNetworkStatusChange(const bool &bOnline)
 {
     if (bOnline)
         return;
+    stopPercentTipWaiting();
     if (m_percentTip && m_percentTip->isVisible())
         m_percentTip->close();
     if (m_failedTip && m_failedTip->isVisible())
@@ -2129,6 +2155,7 @@ void HomePage::clearUiData()
     m_rostersLoaded = false;
     m_rosterFinished = false;
     IsFirstLoadRoster = false;
+    stopPercentTipWaiting();
     if (m_searchWidget) {
         m_searchWidget->setSearchItems(m_rosterMembers);
         m_searchWidget->setContactsLoading(false);

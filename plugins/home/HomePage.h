@@ -194,6 +194,8 @@ private:
     // Tips and reminders.
     void HideRemindWidget();
     void initRosterLoadPercentTip();
+    void openRosterLoadPercentTip();
+    void stopPercentTipWaiting();
     void updateRosterLoadPercent(const int &percent);
     void showRosterLoadFinishedTip();
     void showRosterLoadFailed();

@@ -29,16 +29,21 @@ PelmarkRecordPage::PelmarkRecordPage(QWidget *parent)
     m_details = new RRecordDetailsWidget;
     m_empty = new RLiveEmptyPage;
     m_wait = new RLiveWaitPagee;
+    m_failed = new RLiveEmptyPage;
     m_stack->addWidget(m_list);
     m_stack->addWidget(m_details);
     m_stack->addWidget(m_empty);
     m_stack->addWidget(m_wait);
+    m_stack->addWidget(m_failed);
     // The host's style sheets select the pages by these names.
     m_list->setObjectName(QStringLiteral("RRecordlistWidget"));
     m_details->setObjectName(QStringLiteral("RRecordDetailsWidget"));
     m_empty->setObjectName(QStringLiteral("RLiveEmptyPage"));
     m_wait->setObjectName(QStringLiteral("RLiveWaitPagee"));
+    m_failed->setObjectName(QStringLiteral("RLiveFailedPage"));
     m_empty->setTips(tr("There's no record file yet"));
+    // A failed answer is not an empty list.
+    m_failed->setTips(tr("The recordings could not be loaded. Please try again later."));
     m_stack->setCurrentIndex(RecordWait);
 
     connect(m_details, &RRecordDetailsWidget::signal_watchRecordClicked, this,

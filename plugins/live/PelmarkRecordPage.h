@@ -19,13 +19,20 @@ class RRecordDetailsWidget;
 class RRecordlistWidget;
 
 // The body of one records tab: the list (0), one recording's details (1),
-// the empty notice (2) and the waiting page (3) in one stack. Its owner
+// the empty notice (2), the waiting page (3) and the notice that the list
+// could not be loaded (4) in one stack. Its owner
 // chooses the page; what the user does leaves as signals.
 class PelmarkRecordPage : public QWidget
 {
     Q_OBJECT
 public:
-    enum Page { RecordList = 0, RecordDetail = 1, RecordEmpty = 2, RecordWait = 3 };
+    enum Page {
+        RecordList = 0,
+        RecordDetail = 1,
+        RecordEmpty = 2,
+        RecordWait = 3,
+        RecordFailed = 4
+    };
     // The service's answer for a recording whose file is gone.
     static constexpr int kRecordFileMissing = 159745;
 
@@ -46,6 +53,7 @@ public:
     RRecordlistWidget *list() const { return m_list; }
     RRecordDetailsWidget *details() const { return m_details; }
     RLiveEmptyPage *emptyPage() const { return m_empty; }
+    RLiveEmptyPage *failedPage() const { return m_failed; }
     RTipDialog *tipDialog() const;
 
 Q_SIGNALS:
@@ -69,6 +77,7 @@ private:
     RRecordlistWidget *m_list = nullptr;
     RRecordDetailsWidget *m_details = nullptr;
     RLiveEmptyPage *m_empty = nullptr;
+    RLiveEmptyPage *m_failed = nullptr;
     RLiveWaitPagee *m_wait = nullptr;
     QPointer<RTipDialog> m_tip;
     // The recording of the last request: an answer that names none (a

@@ -268,6 +268,11 @@ void RRecordlistWidgetDelegate::paint(QPainter *painter, const QStyleOptionViewI
     else if (option.state & QStyle::State_MouseOver)
         state = 1;
     m_item->setHoverState(state);
+    // A button is lit only in the row under the pointer: not in a chosen
+    // row the pointer has left, nor in another row painted after it.
+    const bool under = option.state & QStyle::State_MouseOver;
+    m_item->setWatchHover(under && m_watchHover);
+    m_item->setMoreHover(under && m_moreHover);
     const QPixmap pixmap = m_item->grab(QRect(QPoint(0, 0), QSize(-1, -1)));
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -338,14 +343,8 @@ bool RRecordlistWidgetDelegate::editorEvent(QEvent *event, QAbstractItemModel *m
             Q_EMIT signal_More(index.row(), more.bottomRight());
         return QStyledItemDelegate::editorEvent(event, model, option, index);
     }
-    if (watch.contains(pos)) {
-        m_item->setWatchHover(true);
-    } else if (more.contains(pos)) {
-        m_item->setMoreHover(true);
-    } else {
-        m_item->setMoreHover(false);
-        m_item->setWatchHover(false);
-    }
+    m_watchHover = watch.contains(pos);
+    m_moreHover = !m_watchHover && more.contains(pos);
     return true;
 }
 

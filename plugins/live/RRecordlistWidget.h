@@ -101,6 +101,8 @@ public:
     QRect watchArea(const QStyleOptionViewItem &option, const QModelIndex &index) const;
     QRect moreArea(const QStyleOptionViewItem &option, const QModelIndex &index) const;
     RRecordlistWidgetItem *rowWidget() const { return m_item; }
+    // The pointer is on the Watch button of the row under it.
+    bool watchHovered() const { return m_watchHover; }
 
 Q_SIGNALS:
     void signal_Detail(int row);
@@ -117,6 +119,11 @@ private:
 
     RRecordlistWidgetModel *m_model = nullptr;
     RRecordlistWidgetItem *m_item = nullptr;
+    // Which of the buttons the pointer was last on: the row widget is one
+    // for all rows, so each paint gives them to the row under the pointer
+    // only.
+    bool m_watchHover = false;
+    bool m_moreHover = false;
 };
 
 // A record list: the user's own recordings or those shared with the user.

@@ -24,6 +24,7 @@
 #include "platform/plugincore/RQtProcess.h"
 #include "plugins/live/LiveMessages.h"
 #include "plugins/live/LiveStyle.h"
+#include "plugins/live/PelmarkRecordPage.h"
 #include "plugins/live/UlmavinPage.h"
 #include "qtcore/helpers/RIniSettings.h"
 
@@ -378,9 +379,19 @@ void UlmavinView::slot_CancelShare(const std::string &recordId)
 void UlmavinView::handleRecordList(const std::string &data, int list, std::string &lastText)
 {
     slothjson::RRecords_Response_t response;
-    if (!decode(data, response))
+    // Only a list the service gave carries its "200": an answer that does
+    // not read, or the business's list while none has come (the service
+    // refused or answered what could not be read), is not an empty list.
+    // The page says the list could not be loaded.
+    if (!decode(data, response) || response.result.code != "200") {
+        rtraceLog(3, "UlmavinView::handleRecordList: the recordings could not be loaded ({0})",
+                  response.result.code);
+        m_page->setRecordStackIndex(PelmarkRecordPage::RecordFailed, list);
         return;
-    m_page->setRecordStackIndex(response.data.list.empty() ? 2 : 0, list);
+    }
+    m_page->setRecordStackIndex(response.data.list.empty() ? PelmarkRecordPage::RecordEmpty
+                                                           : PelmarkRecordPage::RecordList,
+                                list);
     if (data == lastText)
         return;
     lastText = data;

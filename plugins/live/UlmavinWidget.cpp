@@ -226,6 +226,9 @@ void UlmavinWidgetDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     else if (option.state & QStyle::State_MouseOver)
         state = 1;
     m_item->setHoverState(state);
+    const bool under = option.state & QStyle::State_MouseOver;
+    m_item->setWatchHover(under && m_watchHover);
+    m_item->setMoreHover(under && m_moreHover);
     const QPixmap pixmap = m_item->grab();
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -249,14 +252,8 @@ bool UlmavinWidgetDelegate::editorEvent(QEvent *event, QAbstractItemModel *model
     }
     if (event->type() == QEvent::MouseMove) {
         const QPoint pos = static_cast<QMouseEvent *>(event)->pos();
-        if (watch.contains(pos)) {
-            m_item->setWatchHover(true);
-        } else if (more.contains(pos)) {
-            m_item->setMoreHover(true);
-        } else {
-            m_item->setMoreHover(false);
-            m_item->setWatchHover(false);
-        }
+        m_watchHover = watch.contains(pos);
+        m_moreHover = !m_watchHover && more.contains(pos);
         return true;
     }
     return QStyledItemDelegate::editorEvent(event, model, option, index);
@@ -307,6 +304,9 @@ UlmavinWidget::UlmavinWidget(QWidget *parent)
     m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_view->verticalScrollBar()->setSingleStep(5);
     m_view->setMouseTracking(true);
+    // Item views learn which row is under the pointer from hover events
+    // only: without them no live ever showed its "live View" button.
+    m_view->viewport()->setAttribute(Qt::WA_Hover);
     m_view->setStyleSheet(
         QStringLiteral("QScrollBar::add-line:vertical { border: none; background: none; } "
                        "QScrollBar::sub-line:vertical { border: none; background: none; } "));

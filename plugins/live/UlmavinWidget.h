@@ -89,6 +89,8 @@ public:
     static QRect watchArea(const QRect &row, float ratio);
     static QRect moreArea(const QRect &row, float ratio);
     UlmavinWidgetItem *rowWidget() const { return m_item; }
+    // The pointer is on the Watch button of the row under it.
+    bool watchHovered() const { return m_watchHover; }
 
 Q_SIGNALS:
     void signal_WatchLive(int row);
@@ -99,6 +101,10 @@ private:
     UlmavinWidgetModel *m_model = nullptr;
     UlmavinWidgetItem *m_item = nullptr;
     float m_ratio = 1.0f;
+    // Which of the buttons the pointer was last on, given by each paint to
+    // the row under the pointer only (the row widget is one for all rows).
+    bool m_watchHover = false;
+    bool m_moreHover = false;
 };
 
 // The live list view: one row per live of the latest answer; each request

@@ -395,7 +395,7 @@ void VersionUpdateWidget::slot_onCheckVersionSucceed(QVariant value)
             m_pProgressBar->setWindowModality(Qt::NonModal);
             m_pProgressBar->setUpdatelButtonVisable(true);
             m_pProgressBar->setCancelButtonVisable(true);
-            m_pUpdateTip->showCentered();
+            m_pUpdateTip->showCenteredWhenClear();
             return;
         }
         m_pForceTip->setTitleText(tr("New version"));

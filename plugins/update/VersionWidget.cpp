@@ -231,27 +231,45 @@ QString VersionWidget::updateContent() const
     return m_text->toPlainText();
 }
 
-void VersionWidget::showCentered()
+QPoint VersionWidget::centredPlace(QWidget **home)
 {
     // The style sheet fixes the parts' sizes; the window takes theirs, not
     // its first size, so no strip of the window shows below the main part.
     ensurePolished();
     adjustSize();
-    QWidget *home = nullptr;
+    *home = nullptr;
     for (QWidget *w : QApplication::allWidgets()) {
         if (w->objectName() == QLatin1String("HomePage")) {
-            home = w;
+            *home = w;
             break;
         }
     }
-    if (home) {
-        const QRect g = home->geometry();
-        move(g.x() + g.width() / 2 - width() / 2, g.y() + g.height() / 2 - height() / 2);
-    } else if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect s = screen->geometry();
-        move((s.width() - width()) / 2, (s.height() - height()) / 2);
+    if (*home) {
+        const QRect g = (*home)->geometry();
+        return QPoint(g.x() + g.width() / 2 - width() / 2, g.y() + g.height() / 2 - height() / 2);
     }
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->geometry();
+        return QPoint((s.width() - width()) / 2, (s.height() - height()) / 2);
+    }
+    return pos();
+}
+
+void VersionWidget::showCentered()
+{
+    QWidget *home = nullptr;
+    move(centredPlace(&home));
     show();
+}
+
+void VersionWidget::showCenteredWhenClear()
+{
+    QWidget *home = nullptr;
+    const QPoint place = centredPlace(&home);
+    Lomadex::openWhenClear(this, place, home, [this](QPoint at) {
+        move(at);
+        show();
+    });
 }
 
 void VersionWidget::slot_okButtonClicked()

@@ -34,6 +34,10 @@ public:
     void setSwitchVisible(bool visible);
     bool isUpdateClicked() const { return m_updateClicked; }
     void showCentered();
+    // The offer that comes by itself after the login: centred as well, but
+    // below another notice there (the address book's download), or once
+    // that one is gone where there is no room.
+    void showCenteredWhenClear();
 
     QString titleText() const;
     QString versionText() const;
@@ -58,6 +62,7 @@ private Q_SLOTS:
     void slot_cancleButtonClicked();
 
 private:
+    QPoint centredPlace(QWidget **home);
     float m_ratio = 1.0f;
     QPoint m_dragOffset;
     bool m_updateClicked = false;

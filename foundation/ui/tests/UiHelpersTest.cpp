@@ -2,11 +2,14 @@
 #include "foundation/ui/ZQReadQssFile.h"
 #include "qtcore/helpers/UiHelpers.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -327,5 +330,68 @@ TEST(UiHelpersTest, PopupsStayInsideTheScreenAndFlipWhereTheyWouldBeCutOff)
         if (c.area.width() >= picker.width() && c.area.height() >= picker.height()) {
             EXPECT_TRUE(c.area.contains(QRect(at, picker))) << c.what;
         }
+    }
+}
+
+// Notices one at a time: a notice opens at once where nothing is in its way
+// or below a window in its way; where there is no room it waits until that
+// window is hidden or gone, and a cancelled wait never opens it.
+TEST(UiHelpersTest, ANoticeOpensClearOfOtherWindowsOrOnceTheyAreGone)
+{
+    QWidget owner;
+    owner.setGeometry(0, 0, 600, 400);
+    owner.show();
+    const QPoint middle(200, 150);
+    enum Then { Nothing, Hide, Delete, Cancel };
+    const struct
+    {
+        const char *what;
+        int otherHeight; // 0: no other window
+        bool now;        // opened at once
+        Then then;
+        bool opened; // in the end
+    } cases[] = {
+        {"nothing in the way", 0, true, Nothing, true},
+        {"room below the other", 100, true, Nothing, true},
+        {"no room, the other hides", 380, false, Hide, true},
+        {"no room, the other is deleted", 380, false, Delete, true},
+        {"no room, cancelled", 380, false, Cancel, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget notice;
+        notice.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+        notice.resize(200, 100);
+        auto *other = new QWidget;
+        other->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+        other->setGeometry(150, 50, 300, c.otherHeight ? c.otherHeight : 1);
+        if (c.otherHeight)
+            other->show();
+        QPoint at(-1, -1);
+        const bool now = openWhenClear(&notice, middle, &owner, [&](QPoint place) {
+            at = place;
+            notice.move(place);
+            notice.show();
+        });
+        EXPECT_EQ(now, c.now);
+        EXPECT_EQ(waitsToOpen(&notice), !c.now);
+        if (c.now)
+            EXPECT_FALSE(notice.frameGeometry().intersects(
+                other->isVisible() ? other->frameGeometry() : QRect()));
+        if (c.then == Hide)
+            other->hide();
+        else if (c.then == Delete)
+            delete std::exchange(other, nullptr);
+        else if (c.then == Cancel)
+            cancelOpenWhenClear(&notice);
+        if (c.opened) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return notice.isVisible(); }));
+        } else {
+            // Whatever was queued has run: the notice stays closed.
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(notice.isVisible());
+        }
+        EXPECT_FALSE(waitsToOpen(&notice));
+        delete other;
     }
 }

@@ -2,6 +2,7 @@
 #include "testsupport/GtestWait.h"
 
 #include "appbusiness/managers/RRtcAddressBookInterface.h"
+#include "foundation/ui/UiHelpers.h"
 #include "plugins/home/tests/FakeBus.h"
 #include "plugins/home/tests/FakePlugin.h"
 #include "plugins/home/tests/HeldProbe.h"
@@ -117,7 +118,8 @@ struct HomeFixture : ::testing::Test
         percent.value = 0;
         bus.push("rrazuvoda:rrosters:percent", json(percent));
         ASSERT_NE(page->percentTip(), nullptr);
-        ASSERT_TRUE(page->percentTip()->isVisible());
+        // Open, or waiting for a window where it would go to be gone.
+        ASSERT_TRUE(page->percentTip()->isVisible() || Lomadex::waitsToOpen(page->percentTip()));
         slothjson::RRosterFinished_t finished;
         finished.have_changed = true;
         bus.push("rrazuvoda:rrosters:finished", json(finished));

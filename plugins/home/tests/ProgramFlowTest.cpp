@@ -156,6 +156,23 @@ protected:
         ::unsetenv(Zq::RApp::appDirEnvName());
     }
 
+    // The login window once it shows, filled in for Alice on the local
+    // service.
+    void fillInAlice(QPointer<OstrevanModuleInterface> &login)
+    {
+        GuiPluginManager *host = m_manager->pluginManager();
+        ASSERT_NE(host, nullptr);
+        login = host->loginModule();
+        ASSERT_TRUE(login);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return login && login->isVisible(); },
+                                    testsupport::kWaitLimitMs));
+        login->findChild<QLineEdit *>(QStringLiteral("domainEdit"))->setText(m_service.address());
+        login->findChild<QLineEdit *>(QStringLiteral("accountEdit"))
+            ->setText(QStringLiteral("alice"));
+        login->findChild<QLineEdit *>(QStringLiteral("passwordEdit"))
+            ->setText(QStringLiteral("alice-local-1"));
+    }
+
     QTemporaryDir m_app;
     QTemporaryDir m_data;
     RLocalService m_service;
@@ -225,16 +242,9 @@ TEST_F(ProgramLoginRoad, TheMoreButtonsMenuOpensAboutWithItsLinksAndUpdateWithou
     const QDir built(QStringLiteral(QUENLOR_PROGRAM_DIR "/translations"));
     for (const QString &qm : built.entryList({QStringLiteral("*.qm")}, QDir::Files))
         ASSERT_TRUE(QFile::copy(built.filePath(qm), m_app.filePath("translations/" + qm)));
+    QPointer<OstrevanModuleInterface> login;
+    ASSERT_NO_FATAL_FAILURE(fillInAlice(login));
     GuiPluginManager *host = m_manager->pluginManager();
-    ASSERT_NE(host, nullptr);
-    QPointer<OstrevanModuleInterface> login = host->loginModule();
-    ASSERT_TRUE(login);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return login && login->isVisible(); }, testsupport::kWaitLimitMs));
-    login->findChild<QLineEdit *>(QStringLiteral("domainEdit"))->setText(m_service.address());
-    login->findChild<QLineEdit *>(QStringLiteral("accountEdit"))->setText(QStringLiteral("alice"));
-    login->findChild<QLineEdit *>(QStringLiteral("passwordEdit"))
-        ->setText(QStringLiteral("alice-local-1"));
     QSignalSpy loaded(m_manager, &MainManager::signal_homePluginsLoaded);
     login->findChild<QPushButton *>(QStringLiteral("loginButton"))->click();
     ASSERT_TRUE(loaded.wait(testsupport::kWaitLimitMs));
@@ -299,4 +309,99 @@ TEST_F(ProgramLoginRoad, TheMoreButtonsMenuOpensAboutWithItsLinksAndUpdateWithou
         20000))
         << "the update button opens the update page";
     EXPECT_FALSE(about->isVisible());
+}
+
+namespace {
+
+// Every window of the program that comes up while another is shown where it
+// goes: "shown over shown", by their classes. The login and home windows,
+// which the notices belong to, and popups do not count.
+class OverlapWatch : public QObject
+{
+public:
+    explicit OverlapWatch(const QWidget *login)
+        : m_login(login)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~OverlapWatch() override { qApp->removeEventFilter(this); }
+    QStringList overlaps;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto *shown = static_cast<QWidget *>(watched);
+        if (!counts(shown))
+            return false;
+        for (QWidget *other : QApplication::topLevelWidgets())
+            if (other != shown && counts(other) && other->isVisible() &&
+                other->frameGeometry().intersects(shown->frameGeometry()))
+                overlaps << QStringLiteral("%1 over %2")
+                                .arg(QLatin1String(shown->metaObject()->className()),
+                                     QLatin1String(other->metaObject()->className()));
+        return false;
+    }
+
+private:
+    bool counts(const QWidget *w) const
+    {
+        return w->isWindow() && w != m_login && w->objectName() != QLatin1String("HomePage") &&
+               w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip;
+    }
+    const QWidget *m_login;
+};
+
+// A shown window of the class, and of the home window where `homes`.
+QWidget *visibleOf(const char *className, bool homes = false)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->inherits(className) &&
+            (!homes ||
+             (w->parentWidget() && w->parentWidget()->objectName() == QLatin1String("HomePage"))))
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+// A new user's first login: the service offers a newer version and the
+// address book downloads for the first time. Their notices come up one at a
+// time, none over another: each later one below the one shown, or, with no
+// room there, once that one is gone.
+TEST_F(ProgramLoginRoad, TheUpdateOfferAndTheAddressBookNoticesOfALoginCoverNoneOfEachOther)
+{
+    // The shipped version beside the program, older than the service's offer.
+    ASSERT_TRUE(QDir().mkpath(m_app.filePath("config")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUENLOR_PROGRAM_DIR "/config/zqloginconfig.ini"),
+                            m_app.filePath("config/zqloginconfig.ini")));
+    QPointer<OstrevanModuleInterface> login;
+    ASSERT_NO_FATAL_FAILURE(fillInAlice(login));
+    GuiPluginManager *host = m_manager->pluginManager();
+    OverlapWatch watch(login);
+    QSignalSpy loaded(m_manager, &MainManager::signal_homePluginsLoaded);
+    login->findChild<QPushButton *>(QStringLiteral("loginButton"))->click();
+    ASSERT_TRUE(loaded.wait(testsupport::kWaitLimitMs));
+    ASSERT_TRUE(host->homeFrame());
+
+    // The download is short: its done notice comes up, and the offer either
+    // beside it or, with no room there, once the user has closed it.
+    QWidget *done = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            done = visibleOf("RTipDialog", true);
+            return done != nullptr;
+        },
+        testsupport::kWaitLimitMs))
+        << "the address book's download-done notice";
+    if (!visibleOf("Fanlowe::VersionWidget")) {
+        auto *ok = done->findChild<QPushButton *>(QStringLiteral("tipOk"));
+        ASSERT_NE(ok, nullptr);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([] { return visibleOf("Fanlowe::VersionWidget") != nullptr; },
+                                testsupport::kWaitLimitMs))
+        << "the update offer";
+    EXPECT_TRUE(watch.overlaps.isEmpty()) << qPrintable(watch.overlaps.join(QStringLiteral("; ")));
 }

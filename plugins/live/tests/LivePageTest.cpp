@@ -78,7 +78,9 @@ std::string lives(std::initializer_list<slothjson::RLiveOptionNew_t> list)
 
 std::string recordList(int n)
 {
+    // As the business pushes a list the service gave.
     slothjson::RRecords_Response_t response;
+    response.result.code = "200";
     for (int i = 0; i < n; ++i) {
         slothjson::RRecordItem_t item;
         item.recordIdString = "70000000000000000" + std::to_string(i);

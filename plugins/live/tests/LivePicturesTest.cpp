@@ -183,6 +183,22 @@ TEST(LivePictures, TheServiceListAndTheWatchWindow)
     pictures::expectPicture(&frame, QStringLiteral("list"));
     pictures::expectNoCutTexts(&frame);
 
+    // Under the mouse, a live shows its buttons in place of its time and
+    // host, at the display's size as the rest of the row.
+    {
+        QListView *rows = livePage->liveList()->listView();
+        const QRect first = rows->visualRect(livePage->liveList()->modelIndex(0));
+        QTest::mouseMove(rows->viewport(), first.center());
+        QTest::mouseMove(rows->viewport(), UlmavinWidgetDelegate::watchArea(first, ratio).center());
+        auto *delegate = static_cast<UlmavinWidgetDelegate *>(rows->itemDelegate());
+        QUENLOR_WAIT_UNTIL(rows->viewport()->underMouse() && delegate->watchHovered());
+        pictures::settle();
+        pictures::expectPicture(&frame, QStringLiteral("list-hover"));
+        QTest::mouseMove(view.page()->navigation(), QPoint(1, 1));
+        QUENLOR_WAIT_UNTIL(!rows->viewport()->underMouse());
+        pictures::settle();
+    }
+
     // "live View" on the protected live asks for its password in a box of
     // its own, modal: it is pictured from its own loop, then cancelled.
     QListView *protectedList = livePage->liveList()->listView();
@@ -290,12 +306,16 @@ TEST(LivePictures, TheServiceRecordingsAndTheirStates)
     QListView *list = rows->listView();
     QStyleOptionViewItem option;
     option.rect = list->visualRect(rows->index(0));
+    // A move warps the pointer: the window system's motion comes back later,
+    // after the test goes on on a busy machine; each is waited for.
     QTest::mouseMove(list->viewport(), option.rect.center());
     QTest::mouseMove(list->viewport(),
                      rows->delegate()->watchArea(option, rows->index(0)).center());
+    QUENLOR_WAIT_UNTIL(list->viewport()->underMouse() && rows->delegate()->watchHovered());
     pictures::settle();
     pictures::expectPicture(&at.frame, QStringLiteral("records-hover"));
     QTest::mouseMove(at.view->page()->navigation(), QPoint(1, 1));
+    QUENLOR_WAIT_UNTIL(!list->viewport()->underMouse());
     pictures::settle();
 
     // Chosen, the row keeps its Watch button.

@@ -243,8 +243,9 @@ TEST(UlmavinProgram, TheServiceRecordingsReachTheRecordsPageEveryTime)
 }
 
 // The service's answer to the recording list is broken, from the login's
-// first request on: the records page leaves its wait page for the empty
-// page, and the program goes on.
+// first request on: the records page leaves its wait page for the page that
+// says the list could not be loaded (not the empty list's), and the program
+// goes on.
 struct BrokenList
 {
     const char *name;
@@ -272,8 +273,18 @@ TEST_P(UlmavinProgramBroken, TheRecordsPageStopsWaiting)
     ASSERT_TRUE(records->isVisible());
     auto *stack = records->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     ASSERT_NE(stack, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return stack->currentIndex() == 2; }, 30000))
-        << "the empty page, not the wait page: page " << stack->currentIndex();
+    // A failure is not an empty list: the page says the list could not be
+    // loaded, in the page's own words.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return stack->currentWidget()->objectName() == QLatin1String("RLiveFailedPage"); },
+        30000))
+        << "the failure's page, not the wait or the empty page: page " << stack->currentIndex();
+    auto *failed = stack->currentWidget()->findChild<QLabel *>(QStringLiteral("lbTips"));
+    ASSERT_NE(failed, nullptr);
+    EXPECT_TRUE(failed->isVisible());
+    EXPECT_EQ(failed->text(), QCoreApplication::translate(
+                                  "Lives::PelmarkRecordPage",
+                                  "The recordings could not be loaded. Please try again later."));
 }
 
 INSTANTIATE_TEST_SUITE_P(

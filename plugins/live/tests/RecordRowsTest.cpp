@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMovie>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -394,13 +395,34 @@ TEST_F(RecordFolder, RowsShowTheirRecordAndTheButtonsWhereTheyArePainted)
         QMouseEvent e(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         list.delegate()->editorEvent(&e, list.model(), option, second);
     };
+    // The one row widget paints every row: a row's paint gives it the
+    // buttons' looks.
+    const auto paintAs = [&](QStyle::State state) {
+        QStyleOptionViewItem painted = option;
+        painted.state = state;
+        QImage image(option.rect.size(), QImage::Format_ARGB32);
+        QPainter painter(&image);
+        painter.translate(-option.rect.topLeft());
+        list.delegate()->paint(&painter, painted, second);
+    };
+    const QStyle::State under = QStyle::State_Enabled | QStyle::State_MouseOver;
     move(watchArea.center());
+    paintAs(under);
     EXPECT_EQ(hover(stamp->recordButton()), 1);
     move(QPoint((watchArea.right() + moreArea.left()) / 2, watchArea.center().y()));
+    paintAs(under);
     EXPECT_EQ(hover(stamp->recordButton()), 0);
     EXPECT_EQ(hover(stamp->moreButton()), 0);
     move(moreArea.center());
+    paintAs(under);
     EXPECT_EQ(hover(stamp->moreButton()), 1);
+    // The pointer gone from the list (no move over it tells the delegate):
+    // the chosen row, and any other, paints its buttons unlit.
+    paintAs(QStyle::State_Enabled | QStyle::State_Selected);
+    EXPECT_EQ(hover(stamp->moreButton()), 0);
+    move(watchArea.center());
+    paintAs(QStyle::State_Enabled | QStyle::State_Selected);
+    EXPECT_EQ(hover(stamp->recordButton()), 0);
 
     // Rows out of the list: nothing to scroll to, no current row.
     list.selectRow(1);

@@ -15,6 +15,10 @@
         <source>The recording file does not exist and the operation failed</source>
         <translation>The recording file does not exist and the operation failed</translation>
     </message>
+    <message>
+        <source>The recordings could not be loaded. Please try again later.</source>
+        <translation>The recordings could not be loaded. Please try again later.</translation>
+    </message>
 </context>
 <context>
     <name>Lives::PelmarkRecordParentPage</name>

@@ -15,6 +15,10 @@
         <source>The recording file does not exist and the operation failed</source>
         <translation>录像文件不存在，操作失败</translation>
     </message>
+    <message>
+        <source>The recordings could not be loaded. Please try again later.</source>
+        <translation>录像列表加载失败，请稍后重试</translation>
+    </message>
 </context>
 <context>
     <name>Lives::PelmarkRecordParentPage</name>

@@ -304,11 +304,12 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
                            {m_audienceCaption, m_audience, blank("label_audienceTipWords")}));
     sections->addWidget(optionFrame);
 
-    // The meeting password above the other attributes.
+    // The options' heading, then the meeting password and the advanced
+    // options under it; heading, password and toggle line up with the
+    // captions above.
     auto *attributeFrame = section(body, "frame_4");
-    auto *attributes = box<QVBoxLayout>(attributeFrame, 0, {0, 0, 0, 0});
-    attributes->addLayout(row(s(20), {s(20), -1, 0, -1}, {m_pwdCheck, m_pwd}));
-    // The options' caption and toggle line up with the captions above.
+    auto *attributes = box<QVBoxLayout>(attributeFrame, 0, {0, s(10), 0, 0});
+    m_attribute->addUnderTitle(row(s(20), {0, -1, 0, -1}, {m_pwdCheck, m_pwd}));
     auto *attributeRow = new QHBoxLayout;
     attributeRow->setContentsMargins(s(20), 0, 0, 0);
     attributeRow->addWidget(m_attribute);

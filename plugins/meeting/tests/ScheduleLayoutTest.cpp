@@ -2,7 +2,9 @@
 // scrolled fields, the sections in their order, the captions in one column
 // whatever the language, and never a horizontal scroll bar.
 #include "plugins/meeting/pages/ScheduleMeeting.h"
+#include "plugins/meeting/schedulemeetingwgt/scheduleMeetingClickedWgt.h"
 #include "plugins/meeting/widgets/MeetingHeader.h"
+#include "plugins/meeting/widgets/ScheduleMeetingAttribute.h"
 #include "testsupport/GtestWait.h"
 
 #include <QCoreApplication>
@@ -94,6 +96,20 @@ TEST(ScheduleLayout, HeaderAndCommitStayOutsideTheScrolledSectionsInTheirOrder)
             continue; // the notice block waits for its dictionary
         EXPECT_GT(frame->y(), above) << s.frame;
         above = frame->y();
+    }
+    // The options' heading heads them: the meeting password, then the
+    // advanced options' toggle, below it and lined up with it.
+    {
+        ScheduleMeetingAttribute *panel = form.attributePanel();
+        const QWidget *heading = panel->titleLabel();
+        const QWidget *password = form.findChild<QWidget *>(QStringLiteral("passwordCheck"));
+        ASSERT_NE(password, nullptr);
+        const QWidget *toggle = panel->advancedToggle();
+        const auto at = [&](const QWidget *w) { return w->mapTo(&form, QPoint(0, 0)); };
+        EXPECT_LE(at(heading).y() + heading->height(), at(password).y());
+        EXPECT_LE(at(password).y() + password->height(), at(toggle).y());
+        EXPECT_EQ(at(heading).x(), at(password).x());
+        EXPECT_EQ(at(heading).x(), at(toggle).x());
     }
     // The mandatory fields carry their mark.
     for (const char *tip : {"label_MeetThemeTipWords", "label_TipWords", "label_StartTimeTipWords"})

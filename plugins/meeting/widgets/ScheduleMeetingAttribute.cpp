@@ -33,6 +33,7 @@ ScheduleMeetingAttribute::ScheduleMeetingAttribute(QWidget *parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("meetingattributeWgt"));
     auto *outer = new QVBoxLayout(this);
+    m_outer = outer;
     outer->setObjectName(QStringLiteral("verticalLayout_3"));
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
@@ -141,6 +142,12 @@ void ScheduleMeetingAttribute::setMarginByRatio(const float &ratio)
     m_frameLayout->setSpacing(int(6 * ratio));
     m_toggleRow->setContentsMargins(0, int(10 * ratio), 0, int(20 * ratio));
     m_toggleRow->setSpacing(int(6 * ratio));
+}
+
+void ScheduleMeetingAttribute::addUnderTitle(QLayout *row)
+{
+    // Right below the heading, before the advanced frame and its toggle.
+    m_outer->insertLayout(m_outer->indexOf(m_title) + 1, row);
 }
 
 void ScheduleMeetingAttribute::changeLanguage()

@@ -6,6 +6,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QVBoxLayout;
 class QLayout;
 class QLineEdit;
 class QRadioButton;
@@ -56,6 +57,9 @@ public:
     // Spacing and margins for the display ratio. The panel stands in the
     // form's field column, so its left edge is the fields' own.
     void setMarginByRatio(const float &ratio);
+    // The form's own options (its meeting password) under the panel's
+    // heading, above the advanced ones: the heading heads them all.
+    void addUnderTitle(QLayout *row);
 
     QCheckBox *hostPwdCheck() const { return m_hostPwdCheck; }
     QLineEdit *hostPwdEdit() const { return m_hostPwd; }
@@ -73,6 +77,7 @@ public:
     QCheckBox *watermarkCheck() const { return m_watermark; }
     QLayout *optionsLayout() const { return m_frameLayout; }
     QLayout *toggleRow() const { return m_toggleRow; }
+    QLabel *titleLabel() const { return m_title; }
 
 Q_SIGNALS:
     void signal_cbxhostpwdChecked(bool checked);
@@ -87,6 +92,7 @@ private Q_SLOTS:
 
 private:
     QLabel *m_title = nullptr;
+    QVBoxLayout *m_outer = nullptr;
     QCheckBox *m_hostPwdCheck = nullptr;
     QLineEdit *m_hostPwd = nullptr;
     QCheckBox *m_autoMute = nullptr;

@@ -189,6 +189,8 @@ TEST_F(Controller, OnlyAForcedUpdateHoldsTheOtherWindows)
         widget.reset();
         widget = std::make_unique<VersionUpdateWidget>(&config);
         QWidget home;
+        // The offer's own home window, which it comes up over.
+        home.setObjectName(QStringLiteral("HomePage"));
         auto *back = new QPushButton(QStringLiteral("Return to Meeting"), &home);
         back->setGeometry(20, 20, 160, 36);
         home.setGeometry(50, 50, 300, 200);
