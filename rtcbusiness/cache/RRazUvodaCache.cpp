@@ -2150,8 +2150,9 @@ std::map<int, RRenderRect> RRazUvodaCache::centredStripPlaces(
         double step = std::numeric_limits<double>::max();
         for (std::size_t i = 1; i < row.size(); ++i)
             step = std::min(step, row[i].rect->rectF().x - row[i - 1].rect->rectF().x);
-        // Places laid over each other are no strip.
-        if (!(step >= width))
+        // Places laid over each other are no strip (a file's fractions may
+        // miss their sum by a rounding).
+        if (!(step >= width - 1e-9))
             continue;
         if (!laidOut) {
             read = m_layout->selectVideoModeBean(modeId);
