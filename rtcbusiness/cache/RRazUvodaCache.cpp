@@ -11,10 +11,13 @@
 #include "rtcbusiness/conference/RRtcConfigGroup.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/engine/RRtcTermComponent.h"
+#include "rtcbusiness/layout/RFixedCalculate.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #ifndef QUENLOR_CACHE_APP_ID
@@ -1915,6 +1918,12 @@ slothjson::LurmontRect_t toLayoutRect(const RRenderRect &r)
     return out;
 }
 
+// The lecture styles: a big window over a strip of small ones.
+bool isLectureStyle(int style)
+{
+    return style >= 101 && style <= 108;
+}
+
 bool passesFilter(int filter, int rectType)
 {
     switch (filter) {
@@ -2083,7 +2092,107 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
             ++kept;
     }
     out.rects.resize(kept);
+    // The strip's tiles stand where the user interface is told to show
+    // them (a rectangle passing the filter had its render rectangles read).
+    if (kept > 0 && renderRectList && isLectureStyle(m_layout->selectModeLayoutStyle(modeId))) {
+        const std::map<int, RRenderRect> placed =
+            centredStripPlaces(modeId, *renderRectList, beans, *renderBinding, nullptr);
+        for (slothjson::LurmontRectOptions_t &rect : out.rects) {
+            // Only a rectangle with a render rectangle is placed.
+            const auto moved = placed.find(rect.rectid);
+            if (moved == placed.end())
+                continue;
+            rect.rect_options.rect = toRect(moved->second.rect());
+            rect.rect_options.rectF = toRectF(moved->second.rectF());
+        }
+    }
     return true;
+}
+
+std::map<int, RRenderRect> RRazUvodaCache::centredStripPlaces(
+    int modeId, const std::list<RRenderRect> &rects, const LurmontTable::RectSelects &beans,
+    const RRtcModeRenderBean &binding, const RRazUvodaModeBean *laidOut) const
+{
+    struct Place
+    {
+        const RRenderRect *rect;
+        bool inUse;
+    };
+    // The small windows row by row (one window, top, width and height).
+    std::map<std::tuple<int, double, double, double>, std::vector<Place>> rows;
+    const bool placeHolder = m_info->confStatus().placeHolderState() == 1;
+    for (const RRtcRectSelectBean &bean : beans) {
+        if (bean.isBigRect())
+            continue;
+        const auto rect = std::find_if(rects.begin(), rects.end(), [&](const RRenderRect &r) {
+            return r.rectId() == bean.rectId();
+        });
+        if (rect == rects.end())
+            continue;
+        // In use: a terminal is bound to it, or it holds a place for one.
+        const bool inUse = binding.selectTerIdByRectId(bean.rectId()).terId() != 0 ||
+                           (placeHolder && bean.termId().suid() >= 1);
+        const RRectF f = rect->rectF();
+        rows[{rect->windowIndex(), f.y, f.w, f.h}].push_back({&*rect, inUse});
+    }
+    std::map<int, RRenderRect> placed;
+    std::optional<RRazUvodaModeBean> read;
+    for (auto &[shape, row] : rows) {
+        const auto used = static_cast<std::size_t>(
+            std::count_if(row.begin(), row.end(), [](const Place &p) { return p.inUse; }));
+        // A full strip, or one nobody is shown in, stays as laid out.
+        if (row.size() < 2 || used == 0 || used == row.size())
+            continue;
+        std::stable_sort(row.begin(), row.end(), [](const Place &a, const Place &b) {
+            return a.rect->rectF().x < b.rect->rectF().x;
+        });
+        const double width = std::get<2>(shape);
+        double step = std::numeric_limits<double>::max();
+        for (std::size_t i = 1; i < row.size(); ++i)
+            step = std::min(step, row[i].rect->rectF().x - row[i - 1].rect->rectF().x);
+        // Places laid over each other are no strip (a file's fractions may
+        // miss their sum by a rounding).
+        if (!(step >= width - 1e-9))
+            continue;
+        if (!laidOut) {
+            read = m_layout->selectVideoModeBean(modeId);
+            laidOut = &*read;
+        }
+        const RRect geometry = laidOut->geometry(std::get<0>(shape));
+        if (geometry.width <= 0)
+            continue;
+        const double first = row.front().rect->rectF().x;
+        const double whole = row.back().rect->rectF().x + width - first;
+        const double usedWidth = static_cast<double>(used - 1) * step + width;
+        const double start = first + (whole - usedWidth) / 2;
+        std::size_t n = 0;
+        for (const Place &place : row) {
+            if (!place.inUse)
+                continue;
+            RRectF f = place.rect->rectF();
+            f.x = start + static_cast<double>(n++) * step;
+            RRect r = place.rect->rect();
+            r.x = RFixedCalculate::scaled(f, geometry).x;
+            RRenderRect moved = *place.rect;
+            moved.setRectF(f);
+            moved.setRect(r);
+            placed.emplace(place.rect->rectId(), moved);
+        }
+    }
+    return placed;
+}
+
+RRenderRect RRazUvodaCache::selectModeRenderRect(Zq::eRtcMode mode, int rectId) const
+{
+    const RRazUvodaModeBean bean = m_layout->selectVideoModeBean(mode);
+    const RRenderRect rect = bean.findRectF(rectId);
+    if (rect.rectId() < 0 || !isLectureStyle(m_layout->selectModeLayoutStyle(mode)))
+        return rect;
+    const std::map<int, RRenderRect> placed =
+        centredStripPlaces(mode, bean.rects(), m_layout->findselectRectMode(mode),
+                           m_render->selectModeRenderBean(mode), &bean);
+    const auto moved = placed.find(rectId);
+    return moved == placed.end() ? rect : moved->second;
 }
 
 void RRazUvodaCache::buildLayoutList(int filter, LayoutRules rules,

@@ -254,10 +254,10 @@ public:
     {
         return m_layout->selectRenderRectList(mode);
     }
-    RRenderRect selectModeRenderRect(Zq::eRtcMode mode, int rectId) const
-    {
-        return m_layout->selectVideoModeBean(mode).findRectF(rectId);
-    }
+    // Where the user interface shows the rectangle: the laid-out place, or
+    // for a tile of a lecture's strip that is not full, its place in the
+    // centred row of the tiles in use.
+    RRenderRect selectModeRenderRect(Zq::eRtcMode mode, int rectId) const;
     std::vector<RRtcModeRectSelect> modeRectSelectBean() const;
     void updateModeRectSelectBean(const std::vector<RRtcModeRectSelect> &selects);
 
@@ -1429,6 +1429,14 @@ private:
                            slothjson::LurmontOptions_t &out) const;
     void buildLayoutList(int filter, LayoutRules rules,
                          slothjson::LurmontOptionsList_t &into) const;
+    // The tiles in use of a lecture's strip with empty places, moved
+    // together to stand centred where the whole strip stands (same size,
+    // same gap, in the order of their places), by rectangle id. The
+    // binder's places stay as laid out: only what is shown moves.
+    std::map<int, RRenderRect> centredStripPlaces(int modeId, const std::list<RRenderRect> &rects,
+                                                  const LurmontTable::RectSelects &beans,
+                                                  const RRtcModeRenderBean &binding,
+                                                  const RRazUvodaModeBean *laidOut) const;
     std::string applyDomainRule(const std::string &current, const std::string &candidate) const;
     template <typename T>
     static std::list<T> page(std::list<T> candidates, const std::string &key, int bound, int limit,

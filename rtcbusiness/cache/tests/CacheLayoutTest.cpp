@@ -383,6 +383,64 @@ TEST(CacheLayout, LayoutRectsOfMode)
     EXPECT_EQ(l.cache.selectModeRenderRect(kMode, 9).rectId(), -1);
 }
 
+// A lecture's strip as a layout file may describe it: small places at 0.2,
+// 0.3, 0.4 and 0.5, 0.1 wide, whose neighbour steps miss 0.1 by a rounding.
+// One peer shown stands in the middle of the strip (0.35 of 0.2 to 0.6);
+// the same places under a fixed layout's style stay as laid out.
+TEST(CacheLayout, ALectureStripOfRoundedFractionsCentresItsTiles)
+{
+    struct Case
+    {
+        int style;
+        double x;
+        int pixels;
+    };
+    for (const Case &c : {Case{104, 0.35, 350}, Case{4, 0.2, 200}}) {
+        RRazUvodaCache cache;
+        slothjson::RScreens_t screens;
+        screens.screens = {screen(1, kMode, false)};
+        cache.updateAllScreens(screens);
+        slothjson::RModes_t modes;
+        modes.modes = {mode(kMode, 1, c.style)};
+        cache.updateAllModes(modes);
+        cache.updateModeLayoutStyle(kMode, c.style);
+        for (uint32_t t = 1; t <= 2; ++t)
+            cache.addItem(RRazUvodaCache::getNewItemId(), term(t, "t" + std::to_string(t)));
+        RRazUvodaModeBean bean;
+        std::map<int, RRenderRect> rects;
+        rects[0] = RRenderRect(0, {0.1, 0.2, 0.8, 0.8}, {100, 200, 800, 800}, 0, 3);
+        const double xs[] = {0.2, 0.3, 0.4, 0.5};
+        for (int id = 1; id <= 4; ++id) {
+            const double x = xs[id - 1];
+            rects[id] =
+                RRenderRect(id, {x, 0, 0.1, 0.1}, {static_cast<int>(x * 1000), 0, 100, 100}, 0, 3);
+        }
+        bean.setRects(rects);
+        bean.setGeometry({0, 0, 1000, 1000}, 0);
+        cache.updateVideoModeBean(kMode, bean);
+        LurmontTable::RectSelects selects = {RRtcRectSelectBean(0, 5, RTermSrcId(), true, 1)};
+        for (int id = 1; id <= 4; ++id)
+            selects.push_back(RRtcRectSelectBean(id, 5, RTermSrcId(), false, -1));
+        cache.initRectSelectBeans(kMode, selects);
+        cache.updateModeRenderBean(kMode, RRtcModeRenderBean(kMode));
+        cache.insertModeRenderRect2Term(kMode, 0, RTermSrcId(1, 0));
+        cache.insertModeRenderRect2Term(kMode, 1, RTermSrcId(2, 0));
+
+        const RRenderRect shown = cache.selectModeRenderRect(kMode, 1);
+        EXPECT_NEAR(shown.rectF().x, c.x, 1e-9) << c.style;
+        EXPECT_EQ(shown.rect().x, c.pixels) << c.style;
+        const auto list = cache.selectAllLayoutList(0);
+        ASSERT_EQ(list.layouts.size(), 1u) << c.style;
+        ASSERT_EQ(list.layouts[0].rects.size(), 2u) << c.style;
+        const auto &pushed = list.layouts[0].rects[1];
+        EXPECT_EQ(pushed.rectid, 1) << c.style;
+        EXPECT_NEAR(pushed.rect_options.rectF.top_left.x, c.x, 1e-9) << c.style;
+        EXPECT_EQ(pushed.rect_options.rect.top_left.x, c.pixels) << c.style;
+        // The big window stays where it is.
+        EXPECT_EQ(cache.selectModeRenderRect(kMode, 0).rect(), (RRect{100, 200, 800, 800}));
+    }
+}
+
 TEST(CacheLayout, LeavingKeepsScreensAndResetsOwnBinding)
 {
     LaidOut l;

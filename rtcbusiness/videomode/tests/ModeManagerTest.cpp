@@ -224,6 +224,145 @@ TEST_F(ModeManagerTest, OwnCameraAndTwoPeersInTheLectureLayout)
     EXPECT_EQ(alone.layoutInfos[0].rectList.size(), 5u);
 }
 
+// The room's default lecture (the big window and four small ones, all left
+// to the binder), with the terminals bound as the binder binds them: the records the user interface
+// places its tiles by (the pushed layout list and the mode's render rectangle) stand the strip's
+// tiles in use centred under the big one, same size and gap, with their ids; a full strip is the
+// layout's own; a layout switch and back that leaves a peer in a later place still centres without
+// covering anyone.
+TEST_F(ModeManagerTest, ThePeersTilesInTheLecturesStripStandCentred)
+{
+    showMainScreen();
+    ASSERT_EQ(cache.selectModeLayoutStyle(10001), 104);
+    constexpr int kBig = 4;
+    for (uint32_t id = 4; id <= 5; ++id)
+        join(id);
+
+    // Rect id -> terminal, published as the binder publishes its bindings.
+    const auto bind = [&](const std::map<int, uint32_t> &places) {
+        RRtcModeRenderBean binding;
+        for (const auto &[rectId, terId] : places)
+            binding.insert(rectId, RTermSrcId(terId, 0));
+        cache.updateModeRenderBean(10001, binding);
+    };
+    // The pushed list's placed rectangle of each rectangle it shows (as the
+    // selection pushes it: the second rules, without the nickname places).
+    const auto pushed = [&] {
+        std::map<int, slothjson::LurmontRectOptions_t> out;
+        const slothjson::LurmontOptionsList_t list = cache.selectAllLayoutList_V2(1);
+        EXPECT_EQ(list.layouts.size(), 1u);
+        for (const auto &layout : list.layouts)
+            for (const auto &rect : layout.rects)
+                out[rect.rectid] = rect;
+        return out;
+    };
+    const RRazUvodaModeBean bean = cache.selectVideoModeBean(10001);
+    ASSERT_EQ(bean.rects().size(), 5u);
+    // The whole strip as the layout lays it: 480 to 1440 on 1920.
+    const RRect firstPlace = bean.findRectF(0).rect();
+    const RRect lastPlace = bean.findRectF(3).rect();
+    ASSERT_EQ(firstPlace.x, 480);
+    ASSERT_EQ(lastPlace.x + lastPlace.width, 1440);
+
+    struct Case
+    {
+        const char *name;
+        std::map<int, uint32_t> places; // strip place -> peer
+        std::vector<double> x;          // the places' x in rect id order
+    };
+    const std::vector<Case> cases = {
+        {"two peers", {{0, 2}, {1, 3}}, {0.375, 0.5}},
+        {"three peers", {{0, 2}, {1, 3}, {2, 4}}, {0.3125, 0.4375, 0.5625}},
+        {"four peers", {{0, 2}, {1, 3}, {2, 4}, {3, 5}}, {0.25, 0.375, 0.5, 0.625}},
+        {"one peer", {{0, 2}}, {0.4375}},
+        // Back from another layout, a peer kept a later place.
+        {"two peers, the second in the third place", {{0, 2}, {2, 3}}, {0.375, 0.5}},
+        {"two peers in the last places", {{2, 2}, {3, 3}}, {0.375, 0.5}},
+    };
+    for (const Case &c : cases) {
+        std::map<int, uint32_t> places = c.places;
+        places[kBig] = 1;
+        bind(places);
+        const auto shown = pushed();
+        ASSERT_EQ(shown.size(), places.size()) << c.name;
+        std::vector<RRect> used;
+        std::size_t i = 0;
+        for (const auto &[rectId, terId] : c.places) {
+            const auto it = shown.find(rectId);
+            ASSERT_NE(it, shown.end()) << c.name << " " << rectId;
+            const slothjson::LurmontRectOptions_t &rect = it->second;
+            // (The terminal's user id, as the second rules name it.)
+            EXPECT_EQ(rect.termid, static_cast<int>(100 + terId)) << c.name;
+            EXPECT_EQ(rect.rect_options.rectid, rectId) << c.name;
+            EXPECT_DOUBLE_EQ(rect.rect_options.rectF.top_left.x, c.x[i]) << c.name << " " << rectId;
+            // Same size and row as the layout's own place.
+            const RRenderRect own = bean.findRectF(rectId);
+            EXPECT_EQ(rect.rect_options.rectF.size.w, own.rectF().w) << c.name;
+            EXPECT_EQ(rect.rect_options.rectF.top_left.y, own.rectF().y) << c.name;
+            EXPECT_EQ(rect.rect_options.rect.size.w, own.rect().width) << c.name;
+            EXPECT_EQ(rect.rect_options.rect.size.h, own.rect().height) << c.name;
+            EXPECT_EQ(rect.rect_options.rect.top_left.y, own.rect().y) << c.name;
+            // The user interface's question for the rectangle answers alike.
+            const RRenderRect asked = cache.selectModeRenderRect(10001, rectId);
+            EXPECT_EQ(asked.rectId(), rectId) << c.name;
+            EXPECT_EQ(asked.rect(),
+                      (RRect{rect.rect_options.rect.top_left.x, rect.rect_options.rect.top_left.y,
+                             rect.rect_options.rect.size.w, rect.rect_options.rect.size.h}))
+                << c.name;
+            EXPECT_DOUBLE_EQ(asked.rectF().x, c.x[i]) << c.name;
+            used.push_back(asked.rect());
+            ++i;
+        }
+        // Centred: as much room left of the first tile in use as right of
+        // the last one, within the strip.
+        const int left = used.front().x - firstPlace.x;
+        const int right = lastPlace.x + lastPlace.width - (used.back().x + used.back().width);
+        EXPECT_LE(std::abs(left - right), 1) << c.name << ": " << left << " and " << right;
+        // Nothing covers anything, the big window neither.
+        used.push_back(cache.selectModeRenderRect(10001, kBig).rect());
+        EXPECT_EQ(used.back(), bean.findRectF(kBig).rect()) << c.name;
+        for (std::size_t a = 0; a < used.size(); ++a)
+            for (std::size_t b = a + 1; b < used.size(); ++b) {
+                const RRect &p = used[a];
+                const RRect &q = used[b];
+                const bool apart = p.x + p.width <= q.x || q.x + q.width <= p.x ||
+                                   p.y + p.height <= q.y || q.y + q.height <= p.y;
+                EXPECT_TRUE(apart) << c.name << ": tiles " << a << " and " << b << " overlap";
+            }
+    }
+
+    // A full strip is what the layout lays out, record for record.
+    bind({{0, 2}, {1, 3}, {2, 4}, {3, 5}, {kBig, 1}});
+    for (const auto &[rectId, rect] : pushed()) {
+        const RRenderRect own = bean.findRectF(rectId);
+        EXPECT_EQ(rect.rect_options.rectF.top_left.x, own.rectF().x) << rectId;
+        EXPECT_EQ(rect.rect_options.rect.top_left.x, own.rect().x) << rectId;
+        EXPECT_EQ(cache.selectModeRenderRect(10001, rectId).rect(), own.rect()) << rectId;
+    }
+
+    // Four equal cells and back to the lecture: the places keep their ids
+    // and the two peers bound in them stand centred again.
+    setLocalStyle(4);
+    ASSERT_EQ(cache.selectModeLayoutStyle(10001), 4);
+    bind({{0, 1}, {1, 2}, {2, 3}});
+    // The cells are the layout's own: no strip there.
+    for (const auto &[rectId, rect] : pushed())
+        EXPECT_EQ(cache.selectModeRenderRect(10001, rectId).rect(),
+                  cache.selectVideoModeBean(10001).findRectF(rectId).rect())
+            << rectId;
+    setLocalStyle(100);
+    ASSERT_EQ(cache.selectModeLayoutStyle(10001), 104);
+    bind({{kBig, 1}, {0, 2}, {2, 3}});
+    const auto back = pushed();
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_DOUBLE_EQ(back.at(0).rect_options.rectF.top_left.x, 0.375);
+    EXPECT_DOUBLE_EQ(back.at(2).rect_options.rectF.top_left.x, 0.5);
+    EXPECT_EQ(back.at(2).termid, 103);
+    // The layout's own places are untouched for the binder.
+    EXPECT_DOUBLE_EQ(cache.selectVideoModeBean(10001).findRectF(2).rectF().x, 0.5);
+    EXPECT_DOUBLE_EQ(cache.selectVideoModeBean(10001).findRectF(0).rectF().x, 0.25);
+}
+
 TEST_F(ModeManagerTest, ALayoutChangeRelaysTheMainScreenAsAGallery)
 {
     showMainScreen();
