@@ -375,9 +375,10 @@ TEST(UiHelpersTest, ANoticeOpensClearOfOtherWindowsOrOnceTheyAreGone)
         });
         EXPECT_EQ(now, c.now);
         EXPECT_EQ(waitsToOpen(&notice), !c.now);
-        if (c.now)
+        if (c.now) {
             EXPECT_FALSE(notice.frameGeometry().intersects(
                 other->isVisible() ? other->frameGeometry() : QRect()));
+        }
         if (c.then == Hide)
             other->hide();
         else if (c.then == Delete)
