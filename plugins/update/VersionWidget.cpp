@@ -18,6 +18,7 @@
 #include <QSpacerItem>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace Fanlowe {
 
@@ -245,6 +246,12 @@ QPoint VersionWidget::centredPlace(QWidget **home)
         }
     }
     if (*home) {
+        // The offer's owner is a hidden controller window, so the window
+        // system would let the home window cover it at the first click
+        // there: it stays over the window it comes up over.
+        winId();
+        if (QWindow *own = windowHandle())
+            own->setTransientParent((*home)->window()->windowHandle());
         const QRect g = (*home)->geometry();
         return QPoint(g.x() + g.width() / 2 - width() / 2, g.y() + g.height() / 2 - height() / 2);
     }

@@ -29,6 +29,7 @@
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -201,6 +202,9 @@ TEST_F(Controller, OnlyAForcedUpdateHoldsTheOtherWindows)
             QVariant::fromValue(answer(true, "9.1.0", c.force, false)));
         Fanlowe::VersionWidget *tip = c.force ? widget->forceTip() : widget->updateTip();
         ASSERT_TRUE(tip->isVisible());
+        // Above the home window whichever of the two is clicked.
+        ASSERT_NE(tip->windowHandle(), nullptr);
+        EXPECT_EQ(tip->windowHandle()->transientParent(), home.windowHandle());
         QTest::mouseClick(home.windowHandle(), Qt::LeftButton, {}, back->geometry().center());
         QCoreApplication::processEvents();
         EXPECT_EQ(clicked.count(), c.clicks);
