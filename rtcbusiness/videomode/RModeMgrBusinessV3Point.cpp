@@ -9,6 +9,7 @@
 #include "rtcbusiness/engine/RRtcTermComponent.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Zq::RRtc {
 
@@ -52,7 +53,14 @@ std::string RModeMgrBusinessV3::getTermInfoByPoint(const slothjson::RPriPoint_t 
         // one with the largest smaller side, the later one on a tie.
         int best = -1;
         for (const RRenderRect &r : object.itemRects(point.pri)) {
-            const RRect g = r.rect();
+            RRect g = r.rect();
+            // A half-empty lecture strip shows its tiles centred (the cache
+            // moves them along their row): the point is tested where each
+            // tile shows, so the menu names the one the user clicked.
+            const RRenderRect shown =
+                c->selectModeRenderRect(static_cast<Zq::eRtcMode>(kMainMode), r.rectId());
+            if (shown.rectId() == r.rectId())
+                g.x += static_cast<int>(std::lround((shown.rectF().x - r.rectF().x) * area.width));
             rtraceLog(2, "RModeMgrBusinessBase::getTermInfoByPoint:rectId{0}, rect:{1},{2},{3},{4}",
                       r.rectId(), g.x, g.y, g.width, g.height);
             if (x < g.x || x > g.x + g.width || y < g.y || y > g.y + g.height)

@@ -579,6 +579,11 @@ TEST(RoomControlMeeting, TheRoomInformationIsReadWhileTheWorkerMovesTheTerminal)
     ASSERT_TRUE(m.settle());
     ASSERT_EQ(m.wc->GetEngStatus(), GSTATUS_CALLWAITING);
     ZQRoomControlMgr &room = *roomOf(m);
+    {
+        GroupMeetingRoomInfo waiting;
+        room.getRoomInfo(waiting);
+        EXPECT_EQ(waiting.groupId, 1) << "the waiting room of the join answer";
+    }
     // The application reads the room on a thread of its own while the
     // worker admits the terminal through a group room. The admission starts
     // only once the reader has read, and the reader stops only once it has
@@ -593,7 +598,9 @@ TEST(RoomControlMeeting, TheRoomInformationIsReadWhileTheWorkerMovesTheTerminal)
         for (;;) {
             GroupMeetingRoomInfo info;
             room.getRoomInfo(info);
-            EXPECT_TRUE(info.groupId == 0 || info.groupId == 3) << info.groupId;
+            // The waiting room (group 1) the join answer names, then the
+            // group room the terminal is moved into.
+            EXPECT_TRUE(info.groupId == 1 || info.groupId == 3) << info.groupId;
             std::lock_guard<std::mutex> hold(lock);
             ++reads;
             sawGroupRoom = sawGroupRoom || info.groupId == 3;
