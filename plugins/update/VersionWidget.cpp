@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QSpacerItem>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -273,10 +274,32 @@ void VersionWidget::showCenteredWhenClear()
 {
     QWidget *home = nullptr;
     const QPoint place = centredPlace(&home);
+    // The login's check can answer before the home window shows: an offer
+    // shown first would be kept over a window the window system does not
+    // manage yet, and the home window would come up over it. It waits.
+    if (home && !home->window()->isVisible()) {
+        if (m_waitedHome != home->window()) {
+            if (m_waitedHome)
+                m_waitedHome->removeEventFilter(this);
+            m_waitedHome = home->window();
+            m_waitedHome->installEventFilter(this);
+        }
+        return;
+    }
     Lomadex::openWhenClear(this, place, home, [this](QPoint at) {
         move(at);
         show();
     });
+}
+
+bool VersionWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_waitedHome && event->type() == QEvent::Show) {
+        m_waitedHome->removeEventFilter(this);
+        m_waitedHome = nullptr;
+        QTimer::singleShot(0, this, &VersionWidget::showCenteredWhenClear);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void VersionWidget::slot_okButtonClicked()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -56,6 +57,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private Q_SLOTS:
     void slot_okButtonClicked();
@@ -63,6 +65,8 @@ private Q_SLOTS:
 
 private:
     QPoint centredPlace(QWidget **home);
+    // The home window the offer waits for while it is not shown yet.
+    QPointer<QWidget> m_waitedHome;
     float m_ratio = 1.0f;
     QPoint m_dragOffset;
     bool m_updateClicked = false;

@@ -212,6 +212,24 @@ TEST_F(Controller, OnlyAForcedUpdateHoldsTheOtherWindows)
     }
 }
 
+// The login's check answered before the home window shows: the offer waits
+// for it, so that it comes up over the home window, not under it.
+TEST_F(Controller, TheLoginsOfferWaitsForTheHomeWindowToShow)
+{
+    QWidget home;
+    home.setObjectName(QStringLiteral("HomePage"));
+    home.setGeometry(50, 50, 300, 200);
+    widget->slot_onCheckVersionSucceed(QVariant::fromValue(answer(true, "9.1.0", false, false)));
+    Fanlowe::VersionWidget *tip = widget->updateTip();
+    EXPECT_FALSE(tip->isVisible()) << "shown before the home window";
+    home.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&home, ::testsupport::kWaitLimitMs));
+    ASSERT_TRUE(QTest::qWaitFor([tip] { return tip->isVisible(); }, ::testsupport::kWaitLimitMs));
+    ASSERT_NE(tip->windowHandle(), nullptr);
+    EXPECT_EQ(tip->windowHandle()->transientParent(), home.windowHandle());
+    EXPECT_TRUE(home.geometry().contains(tip->geometry().center()));
+}
+
 // An installed version that cannot be read: no offer, forced or not, and
 // the window says why, from the login's check and the home page's alike.
 TEST_F(Controller, AnUnreadableOwnVersionOffersNothingAndSaysSo)
