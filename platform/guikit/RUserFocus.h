@@ -1,9 +1,64 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QVariant>
 #include <QWidget>
+
+#include <atomic>
+
+namespace RUserFocusDetail {
+
+// Whether the last key or button the user pressed was Tab (or Backtab).
+// Qt gives the Tab reason also to the focus it moves on by itself when the
+// focused widget is hidden (the page the user leaves through a click on
+// the navigation): only a real Tab counts as the user's.
+class LastPress : public QObject
+{
+public:
+    // Starts watching (once); the fields that ask call it with their first
+    // event, long before the user can tab into them.
+    static const LastPress &watcher()
+    {
+        static LastPress *const watcher = [] {
+            // Kept for the program's life: the application drops its filter
+            // when it goes.
+            auto *w = new LastPress;
+            if (QCoreApplication *app = QCoreApplication::instance())
+                app->installEventFilter(w);
+            return w;
+        }();
+        return *watcher;
+    }
+    static bool wasTab() { return watcher().m_tab.load(std::memory_order_relaxed); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            m_tab.store(key == Qt::Key_Tab || key == Qt::Key_Backtab, std::memory_order_relaxed);
+            break;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::TouchBegin:
+            m_tab.store(false, std::memory_order_relaxed);
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::atomic<bool> m_tab{false};
+};
+
+} // namespace RUserFocusDetail
 
 // Whether an event is focus the user gave a field: a click, Tab or a
 // shortcut. A window that becomes active again hands its focus back to the
@@ -17,10 +72,11 @@ inline bool isFocusFromTheUser(const QEvent *event)
         return false;
     switch (static_cast<const QFocusEvent *>(event)->reason()) {
     case Qt::MouseFocusReason:
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
     case Qt::ShortcutFocusReason:
         return true;
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+        return RUserFocusDetail::LastPress::wasTab();
     default:
         return false;
     }
@@ -36,6 +92,7 @@ inline bool isFocusFromTheUser(const QEvent *event)
 inline bool isSearchAskedByTheUser(QWidget *field, const QEvent *event)
 {
     static const char kHandedBack[] = "quenlorFocusHandedBack";
+    RUserFocusDetail::LastPress::watcher();
     switch (event->type()) {
     case QEvent::FocusIn: {
         const bool fromUser = isFocusFromTheUser(event);
