@@ -183,11 +183,32 @@ TEST_F(ShareWindowMarks, TheBarsAnnotationButtonOpensTheToolsOverTheSharedScreen
 // Where no compositor runs, the canvas shows a still picture of the shared
 // screen: the share's own pieces over it (the bar's status strip, the
 // annotation tools) are left out of it, or they would show twice once the
-// live ones move or hide. The cut follows them while the picture is shown:
-// where the tool bar was dragged away from, or where the status strip was
-// before it hid, presses reach the canvas again (the input window's mask is
-// where it takes them).
+// live ones move or hide.
 TEST_F(ShareWindowMarks, TheCanvasStillPictureLeavesTheSharesOwnPiecesOut)
+{
+    share();
+    click(PelmarkShareControlBar::eMark);
+    RGraphicsMark *mark = window->marks()->graphicsMark();
+    ASSERT_NE(mark, nullptr);
+    QWidget *strip = window->shareBar()->topBar();
+    QWidget *tools = window->marks()->markContrlToolBar();
+    ASSERT_TRUE(strip->isVisible());
+    ASSERT_TRUE(tools->isVisible());
+    mark->setOpaqueWindows(true);
+    mark->hide();
+    mark->show();
+    for (QWidget *piece : {strip, tools}) {
+        const QPoint centre = piece->geometry().center() - mark->geometry().topLeft();
+        EXPECT_FALSE(mark->mask().contains(centre)) << piece->metaObject()->className();
+    }
+    EXPECT_TRUE(mark->mask().contains(QPoint(mark->width() / 2, mark->height() - 10)));
+}
+
+// The cut around the share's own pieces follows them while the still
+// picture is shown: where the tool bar was dragged away from, or where the
+// status strip was before it hid, presses reach the canvas again (the
+// input window's mask is where it takes them).
+TEST_F(ShareWindowMarks, TheCanvasCutFollowsTheSharesOwnPiecesAsTheyMoveOrHide)
 {
     share();
     click(PelmarkShareControlBar::eMark);
@@ -203,12 +224,11 @@ TEST_F(ShareWindowMarks, TheCanvasStillPictureLeavesTheSharesOwnPiecesOut)
     const auto local = [mark](QWidget *piece) {
         return piece->geometry().center() - mark->geometry().topLeft();
     };
-    for (QWidget *piece : {strip, tools})
-        EXPECT_FALSE(mark->mask().contains(local(piece))) << piece->metaObject()->className();
-    EXPECT_TRUE(mark->mask().contains(QPoint(mark->width() / 2, mark->height() - 10)));
-
     const QPoint toolsWere = local(tools);
     const QPoint stripWas = local(strip);
+    ASSERT_FALSE(mark->mask().contains(toolsWere));
+    ASSERT_FALSE(mark->mask().contains(stripWas));
+
     tools->move(tools->pos() + QPoint(0, tools->height() + 200));
     ASSERT_TRUE(QTest::qWaitFor([&] { return mark->mask().contains(toolsWere); }, 30000))
         << "the tool bar's old place stays cut";
