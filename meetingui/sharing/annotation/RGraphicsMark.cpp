@@ -76,14 +76,6 @@ void RGraphicsMark::setOpaqueWindows(bool opaque)
     // and the cut of the display window. Only then: a scene that reports its
     // changes collects them, which costs every other scene update.
     disconnect(scene(), &QGraphicsScene::changed, this, nullptr);
-    // The program's own windows, cut out of the still picture, may move,
-    // resize, show or hide while it is shown: the cut follows them.
-    if (QCoreApplication *app = QCoreApplication::instance()) {
-        if (opaque)
-            app->installEventFilter(this);
-        else
-            app->removeEventFilter(this);
-    }
     if (opaque) {
         connect(scene(), &QGraphicsScene::changed, this, [this] {
             updateViewMask();
@@ -122,8 +114,6 @@ void RGraphicsMark::paintEvent(QPaintEvent *event)
 
 RGraphicsMark::~RGraphicsMark()
 {
-    if (QCoreApplication *app = QCoreApplication::instance())
-        app->removeEventFilter(this);
     if (m_guard)
         m_guard->release();
     m_currentItem = nullptr;
@@ -697,43 +687,10 @@ void RGraphicsMark::takeSnapshot()
     applyOwnCut();
 }
 
-bool RGraphicsMark::eventFilter(QObject *watched, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::Show:
-    case QEvent::Hide:
-        if (m_opaque && watched != this && watched != m_view && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->isWindow())
-            scheduleOwnCut();
-        break;
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void RGraphicsMark::scheduleOwnCut()
-{
-    if (m_ownCutPending)
-        return;
-    m_ownCutPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_ownCutPending = false;
-            if (!m_opaque || !isVisible())
-                return;
-            m_ownArea = m_ownWindowsArea ? m_ownWindowsArea() : QRegion();
-            applyOwnCut();
-        },
-        Qt::QueuedConnection);
-}
-
 void RGraphicsMark::applyOwnCut()
 {
-    // Where those windows are on the screen, wherever this window is now.
+    // Where those windows were when the picture was taken, wherever this
+    // window is now.
     const QRegion own = m_ownArea.translated(-geometry().topLeft()) & rect();
     const QRegion kept = QRegion(rect()) - own;
     if (own.isEmpty())

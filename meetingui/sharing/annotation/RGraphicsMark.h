@@ -133,11 +133,9 @@ public:
     bool opaqueWindows() const { return m_opaque; }
     // What the program's own windows over the shared area (the share bar,
     // its status strip, the annotation tools) cover, in global pixels, asked
-    // when the still picture is taken and again whenever one of the
-    // program's windows moves, resizes, shows or hides. Frozen into the
-    // picture they would show twice as soon as the live ones move or hide;
-    // the input window leaves their areas out instead, so the screen itself
-    // shows there.
+    // when the still picture is taken. Frozen into the picture they would
+    // show twice as soon as the live ones move or hide; the input window
+    // leaves their areas out instead, so the screen itself shows there.
     void setOwnWindowsArea(std::function<QRegion()> area);
     Zq::KeyboardGuard *keyboardGuard() const { return m_guard.get(); }
 
@@ -157,7 +155,6 @@ public slots:
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -184,9 +181,6 @@ private:
     // around the program's own windows in it.
     void takeSnapshot();
     void applyOwnCut();
-    // Asks the own windows' area again once the events queued now are
-    // handled (a window being hidden is still visible while it is told).
-    void scheduleOwnCut();
 
     ZQMarkGraphicsView *m_view = nullptr;
     bool m_marking = false;
@@ -201,10 +195,8 @@ private:
     bool m_opaque = false;
     QPixmap m_snapshot;
     std::function<QRegion()> m_ownWindowsArea;
-    // What they cover, in global pixels: asked when the picture is taken
-    // and whenever one of them moves, resizes, shows or hides.
+    // What they covered when the picture was taken, in global pixels.
     QRegion m_ownArea;
-    bool m_ownCutPending = false;
 };
 
 } // namespace Zq::RDaveVOView

@@ -204,43 +204,6 @@ TEST_F(ShareWindowMarks, TheCanvasStillPictureLeavesTheSharesOwnPiecesOut)
     EXPECT_TRUE(mark->mask().contains(QPoint(mark->width() / 2, mark->height() - 10)));
 }
 
-// The cut around the share's own pieces follows them while the still
-// picture is shown: where the tool bar was dragged away from, or where the
-// status strip was before it hid, presses reach the canvas again (the
-// input window's mask is where it takes them).
-TEST_F(ShareWindowMarks, TheCanvasCutFollowsTheSharesOwnPiecesAsTheyMoveOrHide)
-{
-    share();
-    click(PelmarkShareControlBar::eMark);
-    RGraphicsMark *mark = window->marks()->graphicsMark();
-    ASSERT_NE(mark, nullptr);
-    QWidget *strip = window->shareBar()->topBar();
-    QWidget *tools = window->marks()->markContrlToolBar();
-    ASSERT_TRUE(strip->isVisible());
-    ASSERT_TRUE(tools->isVisible());
-    mark->setOpaqueWindows(true);
-    mark->hide();
-    mark->show();
-    const auto local = [mark](QWidget *piece) {
-        return piece->geometry().center() - mark->geometry().topLeft();
-    };
-    const QPoint toolsWere = local(tools);
-    const QPoint stripWas = local(strip);
-    ASSERT_FALSE(mark->mask().contains(toolsWere));
-    ASSERT_FALSE(mark->mask().contains(stripWas));
-
-    tools->move(tools->pos() + QPoint(0, tools->height() + 200));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mark->mask().contains(toolsWere); }, 30000))
-        << "the tool bar's old place stays cut";
-    EXPECT_FALSE(mark->mask().contains(local(tools))) << "its new place is not cut";
-    EXPECT_FALSE(mark->mask().contains(stripWas));
-
-    strip->hide();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return mark->mask().contains(stripWas); }, 30000))
-        << "the hidden strip's place stays cut";
-    EXPECT_FALSE(mark->mask().contains(local(tools)));
-}
-
 // While an application window is shared, the picture the peers draw on is
 // that window: the canvas covers it and follows it as it moves, and a new
 // size (another picture) starts it afresh.
