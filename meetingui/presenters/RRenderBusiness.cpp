@@ -303,17 +303,26 @@ void RRenderBusiness::slot_LayoutChanged()
     std::vector<std::pair<int, RMeetingRect>> rebound;
     for (int mode : modes)
         updateLayout(mode, rebound);
-    // A rectangle that shows another stream now must not keep the last
-    // picture of the one before until the new one's first arrives: once no
-    // delivery of the old routes is under way, its channel starts afresh,
-    // empty, with its overlays (or the camera-off picture) for the new one.
-    rebuildRoutes(!rebound.empty());
-    for (const auto &[mode, rect] : rebound) {
-        if (Zq::RRazUvodaRender *render = renderAt(mode, rect.renderIndex)) {
-            render->removeChannel(rect.rectId);
-            addModeChannel(render, mode, rect);
-        }
+    if (rebound.empty()) {
+        rebuildRoutes();
+        return;
     }
+    // A rectangle that shows another stream now must not keep the last
+    // picture of the one before until the new one's first arrives: its
+    // channel starts afresh, empty, with its overlays (or the camera-off
+    // picture) for the new one. Meanwhile it is routed nowhere, and only
+    // once no delivery of an older table is under way is the channel
+    // rebuilt: neither stream's frame can land in the channel being wiped,
+    // and every frame routed to the rectangle afterwards reaches the new one.
+    std::set<std::pair<int, int>> unrouted;
+    for (const auto &[mode, rect] : rebound)
+        unrouted.emplace(mode, rect.rectId);
+    rebuildRoutes(true, unrouted);
+    for (const auto &[mode, rect] : rebound) {
+        if (Zq::RRazUvodaRender *render = renderAt(mode, rect.renderIndex))
+            rebuildChannel(render, mode, rect);
+    }
+    rebuildRoutes();
 }
 
 bool RRenderBusiness::smallVideoWantedFor(const rudvane::LurmontOptionsList &layouts)
@@ -566,7 +575,17 @@ void RRenderBusiness::addModeChannel(Zq::RRazUvodaRender *render, int mode,
     (void)mode;
 }
 
-void RRenderBusiness::rebuildRoutes(bool drain)
+void RRenderBusiness::rebuildChannel(Zq::RRazUvodaRender *render, int mode,
+                                     const RMeetingRect &rect)
+{
+    // Without the room record no channel can be built (addModeChannel says
+    // so): the rectangle keeps the one it has rather than losing it.
+    if (m_param->roomControlMgr)
+        render->removeChannel(rect.rectId);
+    addModeChannel(render, mode, rect);
+}
+
+void RRenderBusiness::rebuildRoutes(bool drain, const std::set<std::pair<int, int>> &unrouted)
 {
     Routes next;
     if (m_param) {
@@ -581,7 +600,7 @@ void RRenderBusiness::rebuildRoutes(bool drain)
     for (const auto &mode : m_bindings) {
         for (const auto &b : mode.second) {
             Zq::RRazUvodaRender *render = renderAt(mode.first, b.second.renderIndex);
-            if (!render)
+            if (!render || unrouted.count({mode.first, b.first}))
                 continue;
             const Target t{render, b.first};
             if (b.second.videoId == kSpeakerVideoId)

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -165,8 +166,12 @@ private:
     // the caller to build afresh.
     void updateLayout(int mode, std::vector<std::pair<int, RMeetingRect>> &rebound);
     void addModeChannel(Zq::RRazUvodaRender *render, int mode, const RMeetingRect &rect);
+    // A rectangle shown before with another stream: its channel built
+    // afresh (kept as it is without the room record).
+    void rebuildChannel(Zq::RRazUvodaRender *render, int mode, const RMeetingRect &rect);
     // drain: wait until no delivery uses the routes replaced (see publish).
-    void rebuildRoutes(bool drain = false);
+    // The rectangles in `unrouted` (mode, rectangle id) get no frame.
+    void rebuildRoutes(bool drain = false, const std::set<std::pair<int, int>> &unrouted = {});
     Q_INVOKABLE void contentSizeChanged(int width, int height);
 
     QString m_iniPath;

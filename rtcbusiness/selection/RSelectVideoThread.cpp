@@ -2169,9 +2169,12 @@ void RSelectVideoThread::pushLayoutList(bool force)
         rtraceLog(2, "selectVideoSdk::sendMessage:data:{0}", text);
     } else {
         // Half a text would reach the user interface as a broken message;
-        // the next cycle tries again.
+        // the next cycle tries again. The kept text is gone, and what the
+        // user interface shows is no longer known: the next list is sent
+        // whatever it is, an empty one too.
         rtraceLog(2, "selectVideoSdk::sendMessage: a layout holds a coordinate JSON cannot "
                      "express, not sent");
+        m_layoutSent = false;
         return;
     }
     // Sent once the lock is released (deliverPushes), in this order. The

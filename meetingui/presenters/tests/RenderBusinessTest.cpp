@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <future>
 #include <map>
 #include <thread>
@@ -502,6 +503,79 @@ TEST_F(RenderFixture, ADeliveryHeldInOneRenderHoldsUpNothingElse)
     EXPECT_EQ(framesWhenDetached, 1u) << "the renders were dropped while a delivery was in one";
     frame(7, 0);
     EXPECT_EQ(holding.frames().size(), 1u);
+}
+
+// A render that, as rectangle 2's channel is taken down or built, has an
+// engine thread deliver a frame of the stream the rectangle is given now:
+// a frame that comes in while the rectangle is rebuilt.
+class RebuildingRender : public FakeRender
+{
+public:
+    std::function<void()> duringRebuild;
+    Zq::RAbstractRenderCallback *addChannel(int id, const RRenderRect &rect, bool flag) override
+    {
+        if (id == 2)
+            deliver();
+        return FakeRender::addChannel(id, rect, flag);
+    }
+    int removeChannel(int id) override
+    {
+        if (id == 2)
+            deliver();
+        return FakeRender::removeChannel(id);
+    }
+
+private:
+    void deliver()
+    {
+        if (!duringRebuild)
+            return;
+        std::thread engine(duringRebuild);
+        engine.join();
+    }
+};
+
+// A frame of the new stream that arrives while the rectangle's channel is
+// rebuilt reaches neither the old channel (wiped right after) nor the
+// rectangle without a channel; the routes send it the new stream only once
+// its fresh channel is there, so the first frame after the rebind shows.
+TEST_F(RenderFixture, AFrameDuringARebindNeverReachesTheChannelBeingRebuilt)
+{
+    RebuildingRender render;
+    business->setRender(0, 0, &render);
+    business->slot_LayoutChanged();
+    frame(8, 0);
+    render.forget();
+    // Rectangle 2 goes from peer 8's camera to peer 9's shared content.
+    render.duringRebuild = [&] { frame(9, RRenderBusiness::kShareVideoId); };
+    layout.modes[10001] = {meetingRect(1, 0, 7, 0),
+                           meetingRect(2, 0, 9, RRenderBusiness::kShareVideoId),
+                           meetingRect(3, 1, 9, 0)};
+    business->slot_LayoutChanged();
+    render.duringRebuild = nullptr;
+    frame(9, RRenderBusiness::kShareVideoId);
+
+    std::vector<std::string> rectangle2;
+    for (const std::string &c : render.calls())
+        if (c == "add 2" || c == "remove 2" || c.rfind("frame 2 ", 0) == 0)
+            rectangle2.push_back(c);
+    EXPECT_EQ(rectangle2, (std::vector<std::string>{"remove 2", "add 2", "frame 2 64x48"}));
+    business->setRender(0, 0, &first);
+}
+
+// Without the room record no channel can be built: a rectangle given to
+// another stream keeps the channel it has, and shows the new stream there.
+TEST_F(RenderFixture, WithoutTheRoomRecordARebindKeepsTheChannel)
+{
+    business->slot_LayoutChanged();
+    first.forget();
+    param->roomControlMgr = nullptr;
+    layout.modes[10001] = {meetingRect(1, 0, 7, 0), meetingRect(2, 0, 9, 2),
+                           meetingRect(3, 1, 9, 0)};
+    business->slot_LayoutChanged();
+    EXPECT_EQ(first.count("remove 2"), 0);
+    frame(9, 2);
+    EXPECT_EQ(first.frames(), std::vector<std::string>{"frame 2 64x48"});
 }
 
 class SmallVideoRoom : public FakeRoom

@@ -782,8 +782,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ScreenChangeTest,
 
 // A screen whose geometry holds a number JSON cannot express (a rectangle
 // of a screen without size) sends no layout text at all rather than a list
-// with that screen's place empty; once the geometry is sound again the
-// whole list goes out.
+// with that screen's place empty; an empty list after it is still sent, and
+// once the geometry is sound again the whole list goes out.
 TEST_F(ScreenChangeTest, AGeometryJsonCannotExpressSendsNoBrokenLayout)
 {
     const std::size_t before = shownOnThreeScreens();
@@ -803,6 +803,16 @@ TEST_F(ScreenChangeTest, AGeometryJsonCannotExpressSendsNoBrokenLayout)
         EXPECT_EQ(sent.layouts.size(), 3u) << ui.layouts[i];
     }
 
+    // Every screen closed meanwhile: the user interface, still showing the
+    // last sound list, is told that nothing is laid out any more.
+    cache.updateAllScreens(slothjson::RScreens_t());
+    cache.updateShowMode({});
+    const std::size_t unsent = ui.layoutCount();
+    passes(1);
+    ASSERT_GT(ui.layoutCount(), unsent) << "the empty list was not pushed";
+    EXPECT_EQ(ui.layouts.back(), std::string());
+
+    threeScreens();
     cache.updateVideoModeBean(kMode + 1, sound);
     passes(1);
     ASSERT_FALSE(ui.layouts.empty());
