@@ -51,6 +51,7 @@ namespace {
 
 constexpr int kMainMode = 10001;
 constexpr int kAda = 9001;
+constexpr int kBo = 9002;
 
 // A right button pressed and released over the point, delivered as the
 // window system delivers it: to the widget under the cursor, whose menu
@@ -159,6 +160,29 @@ TEST(ContextMenuWiring, ARightClickOnAPeersTileOffersTheChairsItemsAndMuteReache
     rightClick(area, QPoint(5, 5));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 30000))
         << "a click beside every tile left the menu open";
+    // On Bo's tile, beside Ada's in the centred strip (the empty places it
+    // was moved from overlap it): the menu names Bo.
+    Zq::RDaveVOPresenter::RMeetingRect bo;
+    for (const Zq::RDaveVOPresenter::RMeetingRect &r : param->layoutSource->modeRects(kMainMode))
+        if (r.userId == kBo)
+            bo = r;
+    ASSERT_EQ(bo.userId, kBo) << "no tile shows Bo";
+    const QPoint boCentre(
+        static_cast<int>((bo.rect.rectF.x + bo.rect.rectF.width / 2) * area->width()),
+        static_cast<int>((bo.rect.rectF.y + bo.rect.rectF.height / 2) * area->height()));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (window->contextMenu() && window->contextMenu()->isVisible())
+                return true;
+            rightClick(area, boCentre);
+            return false;
+        },
+        30000))
+        << "no menu opened on Bo's tile at (" << boCentre.x() << "," << boCentre.y() << ")";
+    EXPECT_EQ(window->contextMenu()->menuInfo().userId, kBo);
+    rightClick(area, QPoint(5, 5));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->contextMenu()->isVisible(); }, 30000));
+
     // Again on Ada: a new menu.
     ASSERT_TRUE(menuOpensOnAda());
     menu = window->contextMenu();

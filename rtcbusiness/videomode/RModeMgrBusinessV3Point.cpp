@@ -50,7 +50,17 @@ std::string RModeMgrBusinessV3::getTermInfoByPoint(const slothjson::RPriPoint_t 
         rtraceLog(2, "RModeMgrBusinessBase::getTermInfoByPoint:gemotry{0},{1},{2},{3}", area.x,
                   area.y, area.width, area.height);
         // The rectangle holding the point, edges included; of several, the
-        // one with the largest smaller side, the later one on a tie.
+        // one with the largest smaller side, the later one on a tie. Only
+        // rectangles that show a terminal count: the empty places beside a
+        // centred strip overlap the tiles moved next to them.
+        const auto selections = c->selectRect(static_cast<Zq::eRtcMode>(kMainMode));
+        const auto shows = [&](int rectId) {
+            return std::any_of(
+                       selections.begin(), selections.end(),
+                       [rectId](const RRtcRectSelectBean &b) { return b.rectId() == rectId; }) &&
+                   c->selectTermIdByModeAndRectId(static_cast<Zq::eRtcMode>(kMainMode), rectId)
+                           .terId() != 0;
+        };
         int best = -1;
         for (const RRenderRect &r : object.itemRects(point.pri)) {
             RRect g = r.rect();
@@ -63,7 +73,7 @@ std::string RModeMgrBusinessV3::getTermInfoByPoint(const slothjson::RPriPoint_t 
                 g.x += static_cast<int>(std::lround((shown.rectF().x - r.rectF().x) * area.width));
             rtraceLog(2, "RModeMgrBusinessBase::getTermInfoByPoint:rectId{0}, rect:{1},{2},{3},{4}",
                       r.rectId(), g.x, g.y, g.width, g.height);
-            if (x < g.x || x > g.x + g.width || y < g.y || y > g.y + g.height)
+            if (x < g.x || x > g.x + g.width || y < g.y || y > g.y + g.height || !shows(r.rectId()))
                 continue;
             const int side = std::min(g.width, g.height);
             if (side >= best) {
@@ -72,12 +82,6 @@ std::string RModeMgrBusinessV3::getTermInfoByPoint(const slothjson::RPriPoint_t 
             }
         }
         if (hit < 0)
-            return RTermSrcId();
-        const auto selections = c->selectRect(static_cast<Zq::eRtcMode>(kMainMode));
-        const bool selected =
-            std::any_of(selections.begin(), selections.end(),
-                        [hit](const RRtcRectSelectBean &b) { return b.rectId() == hit; });
-        if (!selected)
             return RTermSrcId();
         return c->selectTermIdByModeAndRectId(static_cast<Zq::eRtcMode>(kMainMode), hit);
     }();
