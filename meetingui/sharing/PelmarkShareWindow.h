@@ -203,7 +203,6 @@ public:
     std::optional<std::pair<int, int>> shareBarTopAndHeight() const override;
     void excludeWindow(WId window, bool exclude) override;
     void raiseBars() override;
-    QRegion ownWindowsArea() const override;
     void showErrorTips(const QString &message, int level) override;
     void markStopped() override { signal_stopWatchMark(); }
     void hideMark() override { signal_hideMark(); }

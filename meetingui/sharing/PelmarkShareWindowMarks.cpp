@@ -13,11 +13,9 @@
 #include "meetingui/sharing/annotation/RMarkAnnotation.h"
 #include "meetingui/sharing/annotation/RShareMarkController.h"
 #include "platform/corelib/RLog.h"
-#include "platform/guikit/RWindow.h"
 
 #include <QDebug>
 #include <QGraphicsView>
-#include <QSet>
 
 namespace Zq::RDaveVOView {
 
@@ -145,19 +143,6 @@ void PelmarkShareWindow::raiseBars()
         if (piece->isVisible())
             piece->raise();
     signal_raisewgt();
-}
-
-QRegion PelmarkShareWindow::ownWindowsArea() const
-{
-    // Every window that the capture is told to leave out, the bar's pieces
-    // (which it announces itself) and the rest (tools, frame, count-down).
-    QSet<WId> windows(m_excluded.begin(), m_excluded.end());
-    if (m_shareBar)
-        windows += m_shareBar->excludedWindows();
-    QRegion area;
-    for (WId id : windows)
-        area += RWindow::screenArea(QWidget::find(id));
-    return area;
 }
 
 // ---- the shared picture's size -------------------------------------------------------

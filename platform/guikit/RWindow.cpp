@@ -4,7 +4,6 @@
 
 #include <QGuiApplication>
 #include <QRect>
-#include <QRegion>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
@@ -85,13 +84,4 @@ void RWindow::showInFront(QWidget *window)
     window->show();
     window->raise();
     window->activateWindow();
-}
-
-QRegion RWindow::screenArea(const QWidget *window)
-{
-    if (!window || !window->isVisible())
-        return {};
-    const QRect geometry = window->geometry();
-    const QRegion mask = window->mask();
-    return mask.isEmpty() ? QRegion(geometry) : mask.translated(geometry.topLeft()) & geometry;
 }

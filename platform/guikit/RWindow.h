@@ -4,7 +4,6 @@
 
 class QPoint;
 class QRect;
-class QRegion;
 class QWidget;
 
 // Window-flag helpers: each adds its flags to the widget's current ones.
@@ -39,7 +38,4 @@ public:
     // Shows a window again in front of the others: back from minimised,
     // raised and activated, wherever it was.
     static void showInFront(QWidget *window);
-    // What a shown top-level window covers of the screen, in global pixels:
-    // its rectangle, cut to its mask when it has one. Empty for a hidden one.
-    static QRegion screenArea(const QWidget *window);
 };

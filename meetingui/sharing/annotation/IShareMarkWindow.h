@@ -3,7 +3,6 @@
 #include "meetingui/sharing/annotation/RMarkInfo.h"
 
 #include <QRect>
-#include <QRegion>
 #include <QString>
 #include <QWidget>
 
@@ -49,10 +48,6 @@ public:
         (void)window;
         (void)exclude;
     }
-    // What the window's own pieces over the shared screen (the share bar,
-    // its status strip, the tools, the frame) cover now, in global pixels:
-    // the canvas's still picture leaves it out.
-    virtual QRegion ownWindowsArea() const { return {}; }
     // Raises the share bar and the annotation tool bar over the canvas.
     virtual void raiseBars() {}
     virtual void showErrorTips(const QString &text, int type)

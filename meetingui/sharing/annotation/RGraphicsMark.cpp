@@ -84,8 +84,6 @@ void RGraphicsMark::setOpaqueWindows(bool opaque)
         updateViewMask();
     } else {
         m_view->clearMask();
-        m_ownArea = QRegion();
-        clearMask();
     }
 }
 
@@ -655,8 +653,17 @@ void RGraphicsMark::showEvent(QShowEvent *event)
 {
     if (m_guard)
         m_guard->engage();
-    if (m_opaque)
-        takeSnapshot();
+    if (m_opaque) {
+        // The shared area as it is now, taken before this window covers it.
+        QScreen *screen = QGuiApplication::screenAt(geometry().center());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        m_snapshot = QPixmap();
+        if (screen) {
+            const QRect area = geometry().translated(-screen->geometry().topLeft());
+            m_snapshot = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+        }
+    }
     scene()->setSceneRect(rect());
     if (m_view->isVisible())
         m_view->showNormal();
@@ -666,42 +673,6 @@ void RGraphicsMark::showEvent(QShowEvent *event)
     event->accept();
     raise();
     applyCursor();
-}
-
-void RGraphicsMark::takeSnapshot()
-{
-    // The shared area as it is now, taken before this window covers it.
-    QScreen *screen = QGuiApplication::screenAt(geometry().center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    m_snapshot = QPixmap();
-    if (screen) {
-        const QRect area = geometry().translated(-screen->geometry().topLeft());
-        m_snapshot = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-    }
-    // Without a compositor the screen holds no picture of what lies under
-    // our own windows, and hiding them to take one would only show what
-    // the programs below have repainted by then: their areas stay out of
-    // this window instead.
-    m_ownArea = m_ownWindowsArea ? m_ownWindowsArea() : QRegion();
-    applyOwnCut();
-}
-
-void RGraphicsMark::applyOwnCut()
-{
-    // Where those windows were when the picture was taken, wherever this
-    // window is now.
-    const QRegion own = m_ownArea.translated(-geometry().topLeft()) & rect();
-    const QRegion kept = QRegion(rect()) - own;
-    if (own.isEmpty())
-        clearMask();
-    else // An empty mask would be no mask at all: one pixel stands in.
-        setMask(kept.isEmpty() ? QRegion(0, 0, 1, 1) : kept);
-}
-
-void RGraphicsMark::setOwnWindowsArea(std::function<QRegion()> area)
-{
-    m_ownWindowsArea = std::move(area);
 }
 
 void RGraphicsMark::hideEvent(QHideEvent *event)
@@ -716,8 +687,6 @@ void RGraphicsMark::hideEvent(QHideEvent *event)
 void RGraphicsMark::moveEvent(QMoveEvent *event)
 {
     m_view->move(pos());
-    if (m_opaque)
-        applyOwnCut();
     QWidget::moveEvent(event);
 }
 
@@ -725,8 +694,6 @@ void RGraphicsMark::resizeEvent(QResizeEvent *event)
 {
     rtraceLog(1, "RGraphicsMark::resizeEvent:{0}x{1}", width(), height());
     m_view->resize(size());
-    if (m_opaque)
-        applyOwnCut();
     scene()->setSceneRect(rect());
     QWidget::resizeEvent(event);
 }

@@ -7,10 +7,8 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QPolygonF>
-#include <QRegion>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -131,12 +129,6 @@ public:
     // default only on an X11 display without a compositor.
     void setOpaqueWindows(bool opaque);
     bool opaqueWindows() const { return m_opaque; }
-    // What the program's own windows over the shared area (the share bar,
-    // its status strip, the annotation tools) cover, in global pixels, asked
-    // when the still picture is taken. Frozen into the picture they would
-    // show twice as soon as the live ones move or hide; the input window
-    // leaves their areas out instead, so the screen itself shows there.
-    void setOwnWindowsArea(std::function<QRegion()> area);
     Zq::KeyboardGuard *keyboardGuard() const { return m_guard.get(); }
 
 signals:
@@ -177,10 +169,6 @@ private:
     bool holdsCurrent(int type);
     void repaintView();
     void updateViewMask();
-    // Takes the still picture of the shared area and cuts the input window
-    // around the program's own windows in it.
-    void takeSnapshot();
-    void applyOwnCut();
 
     ZQMarkGraphicsView *m_view = nullptr;
     bool m_marking = false;
@@ -194,9 +182,6 @@ private:
     std::unique_ptr<Zq::KeyboardGuard> m_guard;
     bool m_opaque = false;
     QPixmap m_snapshot;
-    std::function<QRegion()> m_ownWindowsArea;
-    // What they covered when the picture was taken, in global pixels.
-    QRegion m_ownArea;
 };
 
 } // namespace Zq::RDaveVOView

@@ -149,7 +149,6 @@ void RShareMarkController::initMarkControlBar(bool changeResolution)
     setMarkRect(m_window->shareScreenRect());
     m_graphicsMark->setMarkWindowFlags(Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                        Qt::Tool | Qt::WindowStaysOnTopHint);
-    m_graphicsMark->setOwnWindowsArea([this] { return m_window->ownWindowsArea(); });
     // Direct: an erased item lives only while its report is delivered.
     connect(m_graphicsMark, &RGraphicsMark::signal_itemOperateFinished, this,
             &RShareMarkController::slot_operateMarkItem, Qt::DirectConnection);

@@ -5,7 +5,6 @@
 #include "meetingui/sharing/PelmarkShareBarWidget.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
-#include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "meetingui/sharing/PelmarkShareWindow.h"
 #include "meetingui/sharing/RShareGlobalState.h"
 #include "meetingui/sharing/annotation/PelmarkShareMarkControl.h"
@@ -178,30 +177,6 @@ TEST_F(ShareWindowMarks, TheBarsAnnotationButtonOpensTheToolsOverTheSharedScreen
     EXPECT_FALSE(mark->isVisible());
     EXPECT_FALSE(tools->isVisible());
     EXPECT_FALSE(isExcluded(tools->winId()));
-}
-
-// Where no compositor runs, the canvas shows a still picture of the shared
-// screen: the share's own pieces over it (the bar's status strip, the
-// annotation tools) are left out of it, or they would show twice once the
-// live ones move or hide.
-TEST_F(ShareWindowMarks, TheCanvasStillPictureLeavesTheSharesOwnPiecesOut)
-{
-    share();
-    click(PelmarkShareControlBar::eMark);
-    RGraphicsMark *mark = window->marks()->graphicsMark();
-    ASSERT_NE(mark, nullptr);
-    QWidget *strip = window->shareBar()->topBar();
-    QWidget *tools = window->marks()->markContrlToolBar();
-    ASSERT_TRUE(strip->isVisible());
-    ASSERT_TRUE(tools->isVisible());
-    mark->setOpaqueWindows(true);
-    mark->hide();
-    mark->show();
-    for (QWidget *piece : {strip, tools}) {
-        const QPoint centre = piece->geometry().center() - mark->geometry().topLeft();
-        EXPECT_FALSE(mark->mask().contains(centre)) << piece->metaObject()->className();
-    }
-    EXPECT_TRUE(mark->mask().contains(QPoint(mark->width() / 2, mark->height() - 10)));
 }
 
 // While an application window is shared, the picture the peers draw on is

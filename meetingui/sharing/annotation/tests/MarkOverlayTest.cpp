@@ -1,6 +1,5 @@
 #include "meetingui/sharing/annotation/RGraphicsMark.h"
 #include "meetingui/sharing/annotation/ZQGraphicsItems.h"
-#include "platform/guikit/RWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +8,6 @@
 #include <QGraphicsScene>
 #include <QMouseEvent>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <vector>
 
@@ -472,40 +470,6 @@ TEST_F(MarkOverlay, WithoutACompositorTheWindowsShowOnlyTheMarks)
     mark.setOpaqueWindows(false);
     EXPECT_TRUE(mark.view()->mask().isEmpty());
     EXPECT_NEAR(mark.windowOpacity(), 0.1, 0.01);
-}
-
-TEST_F(MarkOverlay, WithoutACompositorTheOwnWindowsOverTheAreaStayOutOfItsStillPicture)
-{
-    // The share bar's status strip, a window of the program's own on top of
-    // the shared area, 200 pixels in from the overlay's left edge.
-    QWidget strip;
-    strip.setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
-    strip.setGeometry(300, 50, 361, 24);
-    strip.show();
-    mark.setOwnWindowsArea([&strip] { return RWindow::screenArea(&strip); });
-    mark.setOpaqueWindows(true);
-    mark.setMarking(true, RGraphicsMark::MarkLine);
-    const QRegion cut = mark.mask();
-    for (const QPoint inside : {QPoint(200, 0), QPoint(560, 23), QPoint(380, 10)})
-        EXPECT_FALSE(cut.contains(inside)) << inside.x() << "," << inside.y();
-    for (const QPoint outside : {QPoint(199, 0), QPoint(561, 0), QPoint(380, 24), QPoint(10, 500)})
-        EXPECT_TRUE(cut.contains(outside)) << outside.x() << "," << outside.y();
-    // Moved while shown, it stays cut where the strip is on the screen.
-    mark.move(150, 50);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !mark.mask().contains(QPoint(150, 0)); }, 30000));
-    EXPECT_TRUE(mark.mask().contains(QPoint(149, 0)));
-    mark.move(100, 50);
-    // The next picture, taken once the strip is gone, keeps the whole area.
-    mark.stopMark(true);
-    strip.hide();
-    mark.setMarking(true, RGraphicsMark::MarkLine);
-    EXPECT_TRUE(mark.mask().isEmpty());
-    // Where a compositor blends, the window is see-through and never cut.
-    strip.show();
-    mark.stopMark(true);
-    mark.setOpaqueWindows(false);
-    mark.setMarking(true, RGraphicsMark::MarkLine);
-    EXPECT_TRUE(mark.mask().isEmpty());
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "meetingui/sharing/annotation/RMarkPopups.h"
 #include "meetingui/sharing/annotation/ZQGraphicsItems.h"
 #include "platform/guikit/RGraphicButton.h"
-#include "platform/guikit/RWindow.h"
 #include "platform/system/KeyboardGuard.h"
 #include "testsupport/GtestWait.h"
 
@@ -36,18 +35,6 @@ QImage capture(QWidget *widget, const QString &name)
     if (!dir.isEmpty())
         image.save(QDir(QString::fromLocal8Bit(dir)).filePath(name + ".png"));
     return image;
-}
-
-// A frameless window of one colour, shown: the shared content, or one of the
-// program's own windows over it.
-void showPlain(QWidget &window, const char *colour, const QRect &geometry,
-               Qt::WindowFlags flags = {})
-{
-    window.setWindowFlags(Qt::FramelessWindowHint | flags);
-    window.setStyleSheet(QStringLiteral("background: %1;").arg(QLatin1String(colour)));
-    window.setAutoFillBackground(true);
-    window.setGeometry(geometry);
-    window.show();
 }
 
 bool painted(const QImage &image)
@@ -161,7 +148,11 @@ TEST(MarkScreenTest, WithoutACompositorTheInputWindowShowsTheSharedAreaFrozen)
 {
     // The shared content: a window of one colour under the canvas.
     QWidget content;
-    showPlain(content, "#2080c0", QRect(300, 300, 400, 300));
+    content.setWindowFlags(Qt::FramelessWindowHint);
+    content.setStyleSheet(QStringLiteral("background: #2080c0;"));
+    content.setAutoFillBackground(true);
+    content.setGeometry(300, 300, 400, 300);
+    content.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&content, 30000));
     QImage before;
     QUENLOR_WAIT_UNTIL((before = content.screen()->grabWindow(0, 350, 350, 10, 10).toImage(),
@@ -180,41 +171,6 @@ TEST(MarkScreenTest, WithoutACompositorTheInputWindowShowsTheSharedAreaFrozen)
     const QImage shown = capture(&mark, "annotation_frozen");
     EXPECT_EQ(shown.pixel(50, 50) & 0xFFFFFF, 0x2080C0u);
     EXPECT_EQ(shown.pixel(200, 150) & 0xFFFFFF, 0xFF0000u);
-}
-
-TEST(MarkScreenTest, TheShareBarsStripIsNotFrozenIntoTheStillPicture)
-{
-    QWidget content;
-    showPlain(content, "#2080c0", QRect(300, 300, 400, 300));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&content, 30000));
-    // The strip of the share bar: one of the program's own windows, on top
-    // at the shared area's top edge.
-    QWidget strip;
-    showPlain(strip, "#e02020", QRect(400, 300, 200, 24), Qt::Tool | Qt::WindowStaysOnTopHint);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip, 30000));
-    auto screenAt = [&content](int x, int y) {
-        return content.screen()->grabWindow(0, x, y, 1, 1).toImage().pixel(0, 0) & 0xFFFFFF;
-    };
-    QUENLOR_WAIT_UNTIL(screenAt(500, 310) == 0xE02020u && screenAt(350, 350) == 0x2080C0u);
-
-    RGraphicsMark mark;
-    ASSERT_TRUE(mark.opaqueWindows()) << "Xvfb runs no compositing manager";
-    mark.setOwnWindowsArea([&strip] { return RWindow::screenArea(&strip); });
-    mark.setGeometry(300, 300, 400, 300);
-    mark.updateFixedSize(QRect(0, 0, 400, 300));
-    mark.setMarkWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
-    mark.setMarking(true, RGraphicsMark::MarkLine);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mark, 30000));
-    strip.raise();
-    // The strip goes (as it does when the bar moves or the share stops):
-    // where it was, the shared content shows, not a frozen strip.
-    strip.hide();
-    QUENLOR_WAIT_UNTIL(screenAt(500, 310) == 0x2080C0u);
-    EXPECT_EQ(screenAt(350, 350), 0x2080C0u);
-    const QImage shown = content.screen()->grabWindow(0, 300, 300, 400, 300).toImage();
-    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        shown.save(QDir(QString::fromLocal8Bit(dir)).filePath("annotation_without_strip.png"));
 }
 
 } // namespace
