@@ -22,9 +22,12 @@ command -v Xvfb >/dev/null || { echo "start-xvfb: Xvfb is not installed (package
 # whether it answers raced with another run starting a server on the same
 # number: the first run could take the other's display and lose it when
 # that run stopped its server in the middle of its tests.
+# -noreset: a server resets when its last client leaves, and a client that
+# connects meanwhile is refused ("could not connect to display"); one test
+# ending as the next starts is such a moment.
 number=$(mktemp)
 log=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$number" >"$log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$number" >"$log" 2>&1 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; rm -f "$number" "$log"' INT TERM
 for _ in $(seq 1 200); do

@@ -36,9 +36,12 @@ PrivateXvfb::PrivateXvfb(const std::string &screen, const std::vector<std::strin
         m_error = std::string("pipe: ") + std::strerror(errno);
         return;
     }
+    // No reset when the last client leaves: a client connecting during the
+    // reset is refused, as when one of a test's programs quits and the next
+    // starts.
     std::vector<std::string> args = {"Xvfb",      "-displayfd", std::to_string(kDisplayFd),
                                      "-screen",   "0",          screen,
-                                     "-nolisten", "tcp"};
+                                     "-nolisten", "tcp",        "-noreset"};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char *> argv;
     for (std::string &a : args)

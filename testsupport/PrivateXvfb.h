@@ -11,12 +11,13 @@ namespace testsupport {
 // display no other test's windows reach, or one whose screen they change. The server picks
 // a free display number itself (-displayfd) and writes it once it accepts clients, so tests
 // running side by side never meet on one number and the display answers as soon as the
-// constructor returns. The destructor stops the server.
+// constructor returns. It does not reset when its last client leaves (a client connecting
+// during a reset is refused). The destructor stops the server.
 class PrivateXvfb
 {
 public:
     // `screen` as Xvfb's "-screen 0" takes it ("2560x1440x24"); `extra` are further
-    // arguments ("-noreset", "+extension", "Composite").
+    // arguments ("+extension", "Composite").
     explicit PrivateXvfb(const std::string &screen = "1280x720x24",
                          const std::vector<std::string> &extra = {});
     ~PrivateXvfb();
