@@ -703,20 +703,22 @@ void RRenderBusiness::slot_userVideoStateUpdate(qint64 userId, int videoState)
 
 void RRenderBusiness::removeAllChannels()
 {
-    for (const auto &entry : m_renders) {
-        rtraceLog(2, "rrazuvodarenderbusiness removeallchannel:mode={0}",
-                  entry.first.first + kFirstMode);
-        entry.second->removeAllChannel();
-    }
-    // The channels are gone: nothing is routed until the next layout, and
-    // the next layout builds every rectangle again.
+    // Nothing is routed until the next layout, which builds every rectangle
+    // again. The routes go first, and no delivery still holds them when the
+    // channels go: a frame of the old routes could otherwise land in the
+    // next layout's channel of the same rectangle.
     m_bindings.clear();
     publish(
         [](Table &t) {
             t.routes.byStream.clear();
             t.routes.speaker.clear();
         },
-        false);
+        true);
+    for (const auto &entry : m_renders) {
+        rtraceLog(2, "rrazuvodarenderbusiness removeallchannel:mode={0}",
+                  entry.first.first + kFirstMode);
+        entry.second->removeAllChannel();
+    }
     Zq::RMutexLocker lock(m_routeMutex);
     m_contentWidth = 0;
     m_contentHeight = 0;
