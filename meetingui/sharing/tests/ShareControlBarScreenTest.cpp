@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -150,16 +151,29 @@ void showAtTheTop(PelmarkShareBarWidget &bar, const QRect &g)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.topBar(), ::testsupport::kWaitLimitMs));
 }
 
-TEST(ShareControlBarScreen, TheBarAtThisDisplaysRatio)
+// A program folder of the test's own and another program's window over the
+// whole primary screen (the shared picture).
+class ShareControlBarScreen : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        qputenv("QUENLOR_APP_DIR", dir.path().toUtf8());
+        picture = std::make_unique<SharedPicture>(g);
+    }
+    void TearDown() override { qunsetenv("QUENLOR_APP_DIR"); }
+
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    qputenv("QUENLOR_APP_DIR", dir.path().toUtf8());
-    QScreen *screen = QGuiApplication::primaryScreen();
+    QScreen *const screen = QGuiApplication::primaryScreen();
     const QRect g = screen->geometry();
+    std::unique_ptr<SharedPicture> picture;
+};
+
+TEST_F(ShareControlBarScreen, TheBarAtThisDisplaysRatio)
+{
     const float r = Wendrill::displayRadio();
     const QString suffix = r == 1.5f ? QStringLiteral("-hd") : QString();
-    SharedPicture picture(g);
 
     PelmarkShareBarWidget bar;
     // Xvfb runs no compositing manager: the bar window is masked.
@@ -183,10 +197,10 @@ TEST(ShareControlBarScreen, TheBarAtThisDisplaysRatio)
             continue;
         left = std::min(left, b->x());
         right = std::max(right, b->geometry().right() + 1);
-        auto *picture = b->findChild<QWidget *>("picLabel");
+        auto *icon = b->findChild<QWidget *>("picLabel");
         auto *text = b->findChild<QLabel *>("textLabel");
         if (text->isVisible()) {
-            EXPECT_GT(text->y(), picture->y()) << b->objectName().toStdString();
+            EXPECT_GT(text->y(), icon->y()) << b->objectName().toStdString();
         }
     }
     EXPECT_NEAR(left, frame->width() - right, 1);
@@ -250,21 +264,14 @@ TEST(ShareControlBarScreen, TheBarAtThisDisplaysRatio)
         30000));
     grabScreen(screen, "share-control-bar-hidden" + suffix, top);
     EXPECT_EQ(top->y(), bar.y());
-    qunsetenv("QUENLOR_APP_DIR");
 }
 
 // The pointer comes back to the strip at the top edge to stop the share:
 // the control bar comes back, and "Stop sharing" stays under the pointer
 // (moved under the bar at once, the strip left the pointer over another of
 // the bar's buttons). The strip goes under the bar once the pointer leaves.
-TEST(ShareControlBarScreen, StopSharingStaysUnderThePointerThatBringsTheBarBack)
+TEST_F(ShareControlBarScreen, StopSharingStaysUnderThePointerThatBringsTheBarBack)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    qputenv("QUENLOR_APP_DIR", dir.path().toUtf8());
-    QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect g = screen->geometry();
-    SharedPicture picture(g);
     // Away from where the bar comes.
     QCursor::setPos(g.center());
 
@@ -296,7 +303,6 @@ TEST(ShareControlBarScreen, StopSharingStaysUnderThePointerThatBringsTheBarBack)
     QCursor::setPos(g.center());
     EXPECT_TRUE(QTest::qWaitFor([&] { return top->y() == bar.y() + control->height(); }, 30000))
         << "the strip never went under the bar after the pointer left it";
-    qunsetenv("QUENLOR_APP_DIR");
 }
 
 // The pointer's place in the last move the application read.
@@ -325,17 +331,11 @@ private:
 // together, the strip over the bar and the spot pressed still under the
 // pointer (clamped under the bar, the strip jumped down by its height on the
 // first move, away from the pointer).
-TEST(ShareControlBarScreen, TheHeldUpStripDraggedStaysUnderThePointer)
+TEST_F(ShareControlBarScreen, TheHeldUpStripDraggedStaysUnderThePointer)
 {
     testsupport::XTestInput input;
     if (!input.ready())
         GTEST_SKIP() << "no pointer input on this display";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    qputenv("QUENLOR_APP_DIR", dir.path().toUtf8());
-    QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect g = screen->geometry();
-    SharedPicture picture(g);
     input.move(g.center());
 
     PelmarkShareBarWidget bar;
@@ -382,10 +382,9 @@ TEST(ShareControlBarScreen, TheHeldUpStripDraggedStaysUnderThePointer)
         << from.y() << ", not with the pointer";
     EXPECT_EQ(top->y(), bar.y()) << "the strip left its place over the bar";
     EXPECT_EQ(control->pos(), bar.pos());
-    qunsetenv("QUENLOR_APP_DIR");
 }
 
-TEST(ShareControlBarScreen, TheBarOnAWideDisplay)
+TEST(ShareControlBarWideScreen, TheBarOnAWideDisplay)
 {
     if (QGuiApplication::primaryScreen()->geometry().width() > 1920 ||
         qEnvironmentVariableIsSet(kChildVariable))
