@@ -34,15 +34,20 @@ namespace {
 constexpr std::uint64_t kDefaultSize = 200000000;
 constexpr std::uint32_t kDefaultCount = 2;
 
-// Lines the queue holds before a caller waits for the writer thread.
-constexpr std::size_t kQueueLines = 8192;
+// Lines the queue holds before a caller waits for the writer thread (8 MB
+// of slots). Room for several milliseconds of a tight loop of lines beyond
+// the writer's wake (below): on a loaded machine the woken writer may wait
+// that long for a processor, and with a quarter of this a logging thread
+// found the ring full and slept for room on most such wakes (measured: a
+// logged state change's time about a third less).
+constexpr std::size_t kQueueLines = 32768;
 // The writer is woken at every this many lines (and for every warning);
 // once it has caught up it sleeps, lines waiting or not, until the next wake
-// or its timer. Half the ring: lines taken in large batches cost their
-// callers much less than lines taken as they come, each of which moved its
-// slot's lines between the caller's core and the writer's while the caller
-// was still filling the next (measured: a logged state change about a
-// fifth cheaper), and a caller still seldom finds the ring full.
+// or its timer. Lines taken in large batches cost their callers much less
+// than lines taken as they come, each of which moved its slot's lines
+// between the caller's core and the writer's while the caller was still
+// filling the next (measured: a logged state change about a fifth cheaper);
+// an eighth of the ring leaves the rest for the time the writer takes to run.
 constexpr std::size_t kWakeEvery = 4096;
 // How long written lines may wait in the file's buffer, and the writer's
 // timer.

@@ -792,7 +792,7 @@ TEST_F(RLogTest, MoreLinesThanTheQueueHoldsAreAllWrittenInOrder)
 {
     start(256u << 20, 2);
     constexpr int kThreads = 4;
-    constexpr int kLines = 10000; // far beyond the queue's bound
+    constexpr int kLines = 25000; // far beyond the queue's bound
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([t] {
@@ -1195,7 +1195,7 @@ TEST_F(RLogTest, AForkedChildsRollingLeavesTheParentsFile)
 namespace {
 
 constexpr const char *kExitChildDir = "RLOGTEST_EXIT_CHILD_DIR";
-constexpr int kExitLines = 20000;
+constexpr int kExitLines = 100000;
 
 // Run in a fresh process by the test below (skipped otherwise): logs far more
 // lines than the queue holds, then ends the process with exit() while the
