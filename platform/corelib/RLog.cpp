@@ -713,7 +713,8 @@ std::string RLog::formatFailureLine(fmt::string_view text, const char *reason,
 
 namespace {
 
-// Writes one argument as fmt writes it for "{}".
+// Writes one argument as fmt writes it for "{}"; false, writing nothing, for
+// a null text, which fmt refuses.
 struct PlainField
 {
     fmt::memory_buffer &out;
@@ -743,7 +744,9 @@ struct PlainField
     }
     bool operator()(const char *v)
     {
-        out.append(v, v + std::strlen(v)); // never null: checked before
+        if (!v)
+            return false;
+        out.append(v, v + std::strlen(v));
         return true;
     }
     bool operator()(fmt::string_view v)
@@ -802,12 +805,6 @@ int plainFieldIndex(const char *&p, const char *end)
     ++p;
     return index;
 }
-
-struct IsNullText
-{
-    bool operator()(const char *v) const { return v == nullptr; }
-    template <typename T> bool operator()(const T &) const { return false; }
-};
 
 } // namespace
 
@@ -873,10 +870,7 @@ void giveWriterTextCache()
 bool putPlainArg(fmt::memory_buffer &out, fmt::format_args args, int index)
 {
     const auto arg = index < 0 ? fmt::basic_format_arg<fmt::format_context>() : args.get(index);
-    if (!arg || fmt::visit_format_arg(IsNullText(), arg))
-        return false;
-    fmt::visit_format_arg(PlainField{out, arg}, arg);
-    return true;
+    return arg && fmt::visit_format_arg(PlainField{out, arg}, arg);
 }
 
 // Records the pieces of one walk into a place of the cache, which holds the
