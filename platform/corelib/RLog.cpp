@@ -713,6 +713,16 @@ std::string RLog::formatFailureLine(fmt::string_view text, const char *reason,
 
 namespace {
 
+// Appends `size` characters at `from` to `out`: its room checked once and
+// the characters copied in one piece, where the buffer's own append checks
+// and copies in a loop (most of what a short run of a line cost the writer).
+void appendRun(fmt::memory_buffer &out, const char *from, std::size_t size)
+{
+    const std::size_t at = out.size();
+    out.resize(at + size);
+    std::memcpy(out.data() + at, from, size);
+}
+
 // Writes one argument as fmt writes it for "{}"; false, writing nothing, for
 // a null text, which fmt refuses.
 struct PlainField
@@ -725,7 +735,7 @@ struct PlainField
         const fmt::format_int digits(magnitude);
         if (negative)
             out.push_back('-');
-        out.append(digits.data(), digits.data() + digits.size());
+        appendRun(out, digits.data(), digits.size());
     }
     bool operator()(int v) { return signedValue(v); }
     bool operator()(long long v) { return signedValue(v); }
@@ -734,7 +744,7 @@ struct PlainField
     bool operator()(bool v)
     {
         const fmt::string_view name = v ? "true" : "false";
-        out.append(name.data(), name.data() + name.size());
+        appendRun(out, name.data(), name.size());
         return true;
     }
     bool operator()(char v)
@@ -746,12 +756,12 @@ struct PlainField
     {
         if (!v)
             return false;
-        out.append(v, v + std::strlen(v));
+        appendRun(out, v, std::strlen(v));
         return true;
     }
     bool operator()(fmt::string_view v)
     {
-        out.append(v.data(), v.data() + v.size());
+        appendRun(out, v.data(), v.size());
         return true;
     }
     // A type with its own formatter, given what "{}" gives it (the closing
@@ -924,7 +934,7 @@ bool RLog::formatPlainFields(fmt::memory_buffer &out, fmt::string_view text, fmt
         for (std::uint8_t i = 0; i < place->pieces; ++i) {
             const PlainText::Piece &piece = place->piece[i];
             if (piece.arg < 0) {
-                out.append(text.data() + piece.from, text.data() + piece.from + piece.size);
+                appendRun(out, text.data() + piece.from, piece.size);
             } else if (!putPlainArg(out, args, piece.arg)) {
                 out.resize(start); // fmt's errors, as below
                 return false;
@@ -952,7 +962,7 @@ bool RLog::formatPlainFields(fmt::memory_buffer &out, fmt::string_view text, fmt
         if (close < p)
             close = next(p, '}');
         const char *const brace = open < close ? open : close;
-        out.append(p, brace);
+        appendRun(out, p, std::size_t(brace - p));
         record.run(p, brace);
         if (brace == end)
             break;
