@@ -2,7 +2,9 @@
 // by terminal id, lookups by terminal id and by user id) against the same
 // work on a plain unordered_map of states in the same run; the fixed-layout
 // calculator for 1 to 25 panes; what the trace log's writer thread does for
-// one of a state change's two lines, against fmt formatting the same line.
+// a state change's debug line, against fmt formatting the same line. At the
+// information level a change of an online terminal writes one line (the
+// main-room move's, with the nickname); its debug lines are left out.
 // Prints the ratios at the end.
 #include "bench/BenchRatios.h"
 #include "platform/corelib/RLog.h"
@@ -172,9 +174,9 @@ void BM_changeReference(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 
-// The writer thread's work for a state change's line, the part of it that
-// is not the file: the line's text filled from its copied arguments. In a
-// tight loop of logged changes the writer has two of these per change.
+// The writer thread's work for a state change's debug line, the part of it
+// that is not the file: the line's text filled from its copied arguments
+// (two such lines per change when the debug level is on).
 void BM_stateLineFormat(benchmark::State &state)
 {
     const RRazUvodaItemState::TraceView view = term(7).traceView();

@@ -34,15 +34,20 @@ namespace {
 constexpr std::uint64_t kDefaultSize = 200000000;
 constexpr std::uint32_t kDefaultCount = 2;
 
-// Lines the queue holds before a caller waits for the writer thread.
-constexpr std::size_t kQueueLines = 8192;
+// Lines the queue holds before a caller waits for the writer thread (8 MB
+// of slots). Room for several milliseconds of a tight loop of lines beyond
+// the writer's wake (below): on a loaded machine the woken writer may wait
+// that long for a processor, and with a quarter of this a logging thread
+// found the ring full and slept for room on most such wakes (measured: a
+// logged state change's time about a third less).
+constexpr std::size_t kQueueLines = 32768;
 // The writer is woken at every this many lines (and for every warning);
 // once it has caught up it sleeps, lines waiting or not, until the next wake
-// or its timer. Half the ring: lines taken in large batches cost their
-// callers much less than lines taken as they come, each of which moved its
-// slot's lines between the caller's core and the writer's while the caller
-// was still filling the next (measured: a logged state change about a
-// fifth cheaper), and a caller still seldom finds the ring full.
+// or its timer. Lines taken in large batches cost their callers much less
+// than lines taken as they come, each of which moved its slot's lines
+// between the caller's core and the writer's while the caller was still
+// filling the next (measured: a logged state change about a fifth cheaper);
+// an eighth of the ring leaves the rest for the time the writer takes to run.
 constexpr std::size_t kWakeEvery = 4096;
 // How long written lines may wait in the file's buffer, and the writer's
 // timer.
@@ -195,6 +200,7 @@ thread_local std::size_t t_callerThreadId __attribute__((tls_model("initial-exec
 
 void prepareFork();
 void afterForkParent();
+void giveWriterTextCache();
 void afterForkChild();
 
 LogState &state()
@@ -265,9 +271,8 @@ class Writer
 public:
     explicit Writer(RTraceQueue &queue)
         : m_queue(queue)
-        , m_data(new char[kBuffer])
-        , m_capacity(kBuffer)
     {
+        m_batch.reserve(kBuffer + kSlack);
         m_ends.reserve(kTakeAtOnce);
     }
 
@@ -327,7 +332,7 @@ public:
     }
 
 private:
-    // The laid-out lines' buffer; a line longer than it gets one of its own.
+    // The size a batch of laid-out lines is written out at.
     static constexpr std::size_t kBuffer = 256 * 1024;
 
     void add(const RTraceQueue::Line &line) noexcept
@@ -338,28 +343,37 @@ private:
             flushFile();
             m_file = file;
         }
-        spdlog::string_view_t text = line.text;
-        if (line.render) {
-            m_rendered.clear();
-            if (!line.render(text.data(), text.size(), m_rendered))
-                return;
-            text = spdlog::string_view_t(m_rendered.data(), m_rendered.size());
-        }
-        const std::size_t need = RTraceLayout::kMaxFrame + text.size();
-        if (m_size + need > m_capacity) {
+        const spdlog::string_view_t text = line.text;
+        // A packed line's length is known once it is rendered: the batch
+        // goes out before it is full rather than after.
+        const std::size_t known = line.render ? 0 : text.size();
+        if (m_batch.size() + RTraceLayout::kMaxFrame + known > kBuffer)
             writeOut();
-            if (need > m_capacity) {
-                char *larger = new (std::nothrow) char[need];
-                if (!larger)
-                    return; // no memory for the line: it is lost, not the writer
-                m_data.reset(larger);
-                m_capacity = need;
+        const std::size_t start = m_batch.size();
+        try {
+            m_batch.resize(start + RTraceLayout::kMaxFrame + known);
+            const std::size_t head =
+                m_layout.writeHead(m_batch.data() + start, line.time, line.level, line.threadId);
+            if (line.render) {
+                // Rendered straight after its start, not copied there.
+                m_batch.resize(start + head);
+                if (!line.render(text.data(), text.size(), m_batch)) {
+                    m_batch.resize(start);
+                    return;
+                }
+                m_batch.push_back('\n');
+            } else {
+                char *p = m_batch.data() + start + head;
+                std::memcpy(p, text.data(), text.size());
+                p[text.size()] = '\n';
+                m_batch.resize(start + head + text.size() + 1);
             }
+        } catch (...) {
+            m_batch.resize(start); // no memory for the line: it is lost, not the writer
+            return;
         }
-        m_size += m_layout.write(m_data.get() + m_size, line.time, line.level, line.threadId, text);
-        m_ends.push_back(static_cast<std::uint32_t>(m_size)); // room reserved: one per line taken
-        if (m_rendered.capacity() > kBuffer)
-            m_rendered = fmt::memory_buffer(); // grown for one very long line: let it go
+        m_ends.push_back(
+            static_cast<std::uint32_t>(m_batch.size())); // reserved: one per line taken
     }
 
     void writeOut() noexcept
@@ -367,17 +381,19 @@ private:
         if (m_ends.empty())
             return;
         try {
-            m_file->writeLines(m_data.get(), m_ends.data(), m_ends.size());
+            m_file->writeLines(m_batch.data(), m_ends.data(), m_ends.size());
         } catch (...) {
         }
         m_dirty = true;
-        m_size = 0;
+        m_batch.clear();
         m_ends.clear();
-        if (m_capacity > 4 * kBuffer) {
+        if (m_batch.capacity() > 4 * kBuffer) {
             // Grown for one very long line: back to the usual size.
-            if (char *usual = new (std::nothrow) char[kBuffer]) {
-                m_data.reset(usual);
-                m_capacity = kBuffer;
+            try {
+                fmt::memory_buffer usual;
+                usual.reserve(kBuffer + kSlack);
+                m_batch = std::move(usual);
+            } catch (...) {
             }
         }
     }
@@ -393,12 +409,14 @@ private:
         m_dirty = false;
     }
 
+    // Room past kBuffer for the line that fills a batch.
+    static constexpr std::size_t kSlack = 16 * 1024;
+
     RTraceQueue &m_queue;
     RTraceLayout m_layout;
-    fmt::memory_buffer m_rendered; // the text of a packed line
-    std::unique_ptr<char[]> m_data;
-    std::size_t m_capacity;
-    std::size_t m_size = 0;
+    // The laid-out lines of the batch, m_ends where each ends; grown for a
+    // line longer than it.
+    fmt::memory_buffer m_batch;
     std::vector<std::uint32_t> m_ends;
     RRollingFileSink *m_file = nullptr; // the sink of the lines in m_data
     bool m_dirty = false;
@@ -406,6 +424,7 @@ private:
 
 void writerLoop(RTraceQueue *queue)
 {
+    giveWriterTextCache();
     Writer(*queue).run();
 }
 
@@ -694,7 +713,18 @@ std::string RLog::formatFailureLine(fmt::string_view text, const char *reason,
 
 namespace {
 
-// Writes one argument as fmt writes it for "{}".
+// Appends `size` characters at `from` to `out`: its room checked once and
+// the characters copied in one piece, where the buffer's own append checks
+// and copies in a loop (most of what a short run of a line cost the writer).
+void appendRun(fmt::memory_buffer &out, const char *from, std::size_t size)
+{
+    const std::size_t at = out.size();
+    out.resize(at + size);
+    std::memcpy(out.data() + at, from, size);
+}
+
+// Writes one argument as fmt writes it for "{}"; false, writing nothing, for
+// a null text, which fmt refuses.
 struct PlainField
 {
     fmt::memory_buffer &out;
@@ -705,7 +735,7 @@ struct PlainField
         const fmt::format_int digits(magnitude);
         if (negative)
             out.push_back('-');
-        out.append(digits.data(), digits.data() + digits.size());
+        appendRun(out, digits.data(), digits.size());
     }
     bool operator()(int v) { return signedValue(v); }
     bool operator()(long long v) { return signedValue(v); }
@@ -714,7 +744,7 @@ struct PlainField
     bool operator()(bool v)
     {
         const fmt::string_view name = v ? "true" : "false";
-        out.append(name.data(), name.data() + name.size());
+        appendRun(out, name.data(), name.size());
         return true;
     }
     bool operator()(char v)
@@ -724,12 +754,14 @@ struct PlainField
     }
     bool operator()(const char *v)
     {
-        out.append(v, v + std::strlen(v)); // never null: checked before
+        if (!v)
+            return false;
+        appendRun(out, v, std::strlen(v));
         return true;
     }
     bool operator()(fmt::string_view v)
     {
-        out.append(v.data(), v.data() + v.size());
+        appendRun(out, v.data(), v.size());
         return true;
     }
     // A type with its own formatter, given what "{}" gives it (the closing
@@ -784,22 +816,138 @@ int plainFieldIndex(const char *&p, const char *end)
     return index;
 }
 
-struct IsNullText
+} // namespace
+
+namespace {
+
+// One text as formatPlainFields walked it: the pieces it appended in turn,
+// each a run of the text's own characters or an argument.
+struct PlainText
 {
-    bool operator()(const char *v) const { return v == nullptr; }
-    template <typename T> bool operator()(const T &) const { return false; }
+    static constexpr std::size_t kMaxSize = 192;
+    static constexpr std::size_t kMaxPieces = 16;
+    struct Piece
+    {
+        std::uint16_t from; // a run of the text: [from, from + size)
+        std::uint16_t size;
+        std::int16_t arg; // or, when not -1, this argument
+    };
+    bool valid = false;
+    std::uint16_t size = 0;
+    std::uint8_t pieces = 0;
+    Piece piece[kMaxPieces];
+    char text[kMaxSize];
+
+    bool holds(fmt::string_view t) const
+    {
+        return valid && size == t.size() && std::memcmp(text, t.data(), t.size()) == 0;
+    }
+};
+
+// The writer thread's walked texts, found by a text's size and its first and
+// last bytes: the writer formats every line handed over, most of them from
+// a few texts, and reading a walk back costs a comparison of the text where
+// walking it again costs a search for every brace. A text that differs from
+// the one its place holds takes the place.
+struct PlainTextCache
+{
+    static constexpr unsigned kBits = 6;
+    PlainText entry[1u << kBits];
+
+    PlainText &placeOf(fmt::string_view t)
+    {
+        std::uint64_t first = 0, last = 0;
+        const std::size_t n = std::min<std::size_t>(t.size(), 8);
+        std::memcpy(&first, t.data(), n);
+        std::memcpy(&last, t.data() + t.size() - n, n);
+        const std::uint64_t mixed =
+            (first ^ (last * 0x9E3779B97F4A7C15ull) ^ t.size()) * 0xBF58476D1CE4E5B9ull;
+        return entry[mixed >> (64 - kBits)];
+    }
+};
+
+// Set on the writer thread only (the cache is its own); null elsewhere, where
+// texts are walked each time.
+thread_local PlainTextCache *t_plainTexts __attribute__((tls_model("initial-exec"))) = nullptr;
+
+void giveWriterTextCache()
+{
+    t_plainTexts = new PlainTextCache; // the writer's for the life of the process
+}
+
+// Writes argument `index` of `args` as fmt writes it for "{}"; false for a
+// field fmt has to judge (no such argument, a null text).
+bool putPlainArg(fmt::memory_buffer &out, fmt::format_args args, int index)
+{
+    const auto arg = index < 0 ? fmt::basic_format_arg<fmt::format_context>() : args.get(index);
+    return arg && fmt::visit_format_arg(PlainField{out, arg}, arg);
+}
+
+// Records the pieces of one walk into a place of the cache, which holds the
+// text once the walk is whole (and the text and its pieces fit).
+class PlainRecorder
+{
+public:
+    PlainRecorder(PlainText *place, fmt::string_view text)
+        : m_place(text.size() <= PlainText::kMaxSize ? place : nullptr)
+        , m_base(text.data())
+    {
+        if (m_place) {
+            m_place->valid = false;
+            m_place->pieces = 0;
+        }
+    }
+    void run(const char *from, const char *to) { add(std::uint16_t(from - m_base), to - from, -1); }
+    void arg(int index) { add(0, 0, index); }
+    void done(fmt::string_view text)
+    {
+        if (!m_place)
+            return;
+        std::memcpy(m_place->text, text.data(), text.size());
+        m_place->size = std::uint16_t(text.size());
+        m_place->valid = true;
+    }
+
+private:
+    void add(std::uint16_t from, std::ptrdiff_t size, int index)
+    {
+        if (!m_place || (size == 0 && index < 0))
+            return;
+        if (m_place->pieces == PlainText::kMaxPieces) {
+            m_place = nullptr; // too many pieces: walked each time
+            return;
+        }
+        m_place->piece[m_place->pieces++] = {from, std::uint16_t(size), std::int16_t(index)};
+    }
+
+    PlainText *m_place;
+    const char *m_base;
 };
 
 } // namespace
 
 bool RLog::formatPlainFields(fmt::memory_buffer &out, fmt::string_view text, fmt::format_args args)
 {
+    const std::size_t start = out.size();
+    PlainText *place = t_plainTexts ? &t_plainTexts->placeOf(text) : nullptr;
+    if (place && place->holds(text)) {
+        for (std::uint8_t i = 0; i < place->pieces; ++i) {
+            const PlainText::Piece &piece = place->piece[i];
+            if (piece.arg < 0) {
+                appendRun(out, text.data() + piece.from, piece.size);
+            } else if (!putPlainArg(out, args, piece.arg)) {
+                out.resize(start); // fmt's errors, as below
+                return false;
+            }
+        }
+        return true;
+    }
+    PlainRecorder record(place, text);
     // One pass: the text is written as it is checked, and on the first field
     // fmt would have to judge, what was written is taken back, so that
     // nothing is formatted twice when the line goes to fmt after all. The
     // braces are found with memchr: the writer thread formats every line
     // handed over, and most of a line's text is plain.
-    const std::size_t start = out.size();
     const char *p = text.data();
     const char *const end = p + text.size();
     const auto next = [end](const char *from, char c) {
@@ -814,23 +962,25 @@ bool RLog::formatPlainFields(fmt::memory_buffer &out, fmt::string_view text, fmt
         if (close < p)
             close = next(p, '}');
         const char *const brace = open < close ? open : close;
-        out.append(p, brace);
+        appendRun(out, p, std::size_t(brace - p));
+        record.run(p, brace);
         if (brace == end)
             break;
         p = brace + 1;
         if (p != end && *p == *brace) { // "{{" or "}}"
             out.push_back(*brace);
+            record.run(brace, p);
             ++p;
             continue;
         }
         const int index = *brace == '{' ? plainFieldIndex(p, end) : -1; // a lone '}': fmt's error
-        const auto arg = index < 0 ? fmt::basic_format_arg<fmt::format_context>() : args.get(index);
-        if (!arg || fmt::visit_format_arg(IsNullText(), arg)) {
+        if (!putPlainArg(out, args, index)) {
             out.resize(start); // no such argument, a null text: fmt's errors
             return false;
         }
-        fmt::visit_format_arg(PlainField{out, arg}, arg);
+        record.arg(index);
     }
+    record.done(text);
     return true;
 }
 

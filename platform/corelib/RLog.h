@@ -287,12 +287,14 @@ private:
     const char *m_text = nullptr;
 };
 
-// Formats `text` with `args` into `out`; a text that does not fit its
-// arguments gives the failure line instead. False for an exception that is
-// no std::exception: the line is dropped.
+// Appends `text` formatted with `args` to `out`; a text that does not fit
+// its arguments gives the failure line instead. False for an exception that
+// is no std::exception: the line is dropped. Whatever `out` held before is
+// kept as it was in every case (the writer renders into its batch).
 template <typename... Args>
 bool formatLine(fmt::memory_buffer &out, fmt::string_view text, const Args &...args) noexcept
 {
+    const std::size_t start = out.size();
     try {
         try {
             const auto store = fmt::make_format_args(args...);
@@ -300,7 +302,7 @@ bool formatLine(fmt::memory_buffer &out, fmt::string_view text, const Args &...a
             if (!RLog::formatPlainFields(out, text, packed))
                 fmt::vformat_to(fmt::appender(out), text, packed);
         } catch (const std::exception &e) {
-            out.clear();
+            out.resize(start);
             std::string joined;
             (appendArg(joined, args), ...);
             const std::string line = RLog::formatFailureLine(text, e.what(), joined);
@@ -308,6 +310,7 @@ bool formatLine(fmt::memory_buffer &out, fmt::string_view text, const Args &...a
         }
         return true;
     } catch (...) {
+        out.resize(start);
         return false;
     }
 }

@@ -14,6 +14,16 @@ std::size_t RTraceLayout::write(char *out, spdlog::log_clock::time_point time,
                                 spdlog::level::level_enum level, std::size_t threadId,
                                 spdlog::string_view_t text)
 {
+    char *p = out + writeHead(out, time, level, threadId);
+    std::memcpy(p, text.data(), text.size());
+    p += text.size();
+    *p++ = '\n';
+    return std::size_t(p - out);
+}
+
+std::size_t RTraceLayout::writeHead(char *out, spdlog::log_clock::time_point time,
+                                    spdlog::level::level_enum level, std::size_t threadId)
+{
     using std::chrono::duration_cast;
     const auto since = time.time_since_epoch();
     const auto secs = duration_cast<std::chrono::seconds>(since);
@@ -27,27 +37,36 @@ std::size_t RTraceLayout::write(char *out, spdlog::log_clock::time_point time,
         m_stampSize = n > 0 ? std::min<std::size_t>(std::size_t(n), sizeof m_stamp - 1) : 0;
         m_second = secs.count();
     }
+    if (int(level) != m_tailLevel || threadId != m_tailThread) {
+        const spdlog::string_view_t name = spdlog::level::to_string_view(level);
+        const fmt::format_int id(threadId);
+        char *t = m_tail;
+        const auto put = [&t](const char *from, std::size_t n) {
+            std::memcpy(t, from, n);
+            t += n;
+        };
+        // The longest: "] [critical] [" and 20 digits of a 64-bit id, "] ".
+        static_assert(sizeof m_tail >= 3 + 8 + 3 + 20 + 2, "the tail fits");
+        put("] [", 3);
+        put(name.data(), std::min<std::size_t>(name.size(), 8));
+        put("] [", 3);
+        put(id.data(), id.size());
+        put("] ", 2);
+        m_tailSize = std::size_t(t - m_tail);
+        m_tailLevel = int(level);
+        m_tailThread = threadId;
+    }
     const auto ms = (duration_cast<std::chrono::milliseconds>(since) -
                      duration_cast<std::chrono::milliseconds>(secs))
                         .count();
-    const spdlog::string_view_t name = spdlog::level::to_string_view(level);
-    const fmt::format_int id(threadId);
     char *p = out;
-    const auto put = [&p](const char *from, std::size_t n) {
-        std::memcpy(p, from, n);
-        p += n;
-    };
-    put(m_stamp, m_stampSize);
+    std::memcpy(p, m_stamp, m_stampSize);
+    p += m_stampSize;
     *p++ = char('0' + ms / 100 % 10);
     *p++ = char('0' + ms / 10 % 10);
     *p++ = char('0' + ms % 10);
-    put("] [", 3);
-    put(name.data(), name.size());
-    put("] [", 3);
-    put(id.data(), id.size());
-    put("] ", 2);
-    put(text.data(), text.size());
-    *p++ = '\n';
+    std::memcpy(p, m_tail, m_tailSize);
+    p += m_tailSize;
     return std::size_t(p - out);
 }
 

@@ -24,6 +24,10 @@ public:
     std::size_t write(char *out, spdlog::log_clock::time_point time,
                       spdlog::level::level_enum level, std::size_t threadId,
                       spdlog::string_view_t text);
+    // The line's start, up to its text, at `out`, which has room for
+    // kMaxFrame; returns its size. The text and a line end complete it.
+    std::size_t writeHead(char *out, spdlog::log_clock::time_point time,
+                          spdlog::level::level_enum level, std::size_t threadId);
     // The same, appended to `out`.
     void append(std::string &out, spdlog::log_clock::time_point time,
                 spdlog::level::level_enum level, std::size_t threadId, spdlog::string_view_t text);
@@ -32,6 +36,12 @@ private:
     std::int64_t m_second = INT64_MIN;
     char m_stamp[40] = {0}; // "[YYYY-MM-DD HH:MM:SS."
     std::size_t m_stampSize = 0;
+    // "] [info] [4711] " of the last line's level and thread, made again
+    // when either changes: a writer mostly sees runs of both alike.
+    int m_tailLevel = -1;
+    std::size_t m_tailThread = 0;
+    char m_tail[48] = {0};
+    std::size_t m_tailSize = 0;
 };
 
 } // namespace Zq

@@ -310,6 +310,77 @@ TEST_F(RLogTest, BadFormatTextsNeverThrowAndKeepTextAndArguments)
     }
 }
 
+// The writer lays the lines it takes at once out one after another in one
+// buffer: a long line among short ones, one longer than the whole buffer
+// among them, leaves every line whole and in its place.
+TEST_F(RLogTest, LongLinesAmongShortOnesLeaveEveryLineWhole)
+{
+    start(64u << 20, 2);
+    const std::string longText(70000, 'L');
+    const std::string longerThanABatch(300000, 'M');
+    for (int n = 0; n < 300; ++n) {
+        if (n == 100)
+            rtraceLog(2, "RBatch::long {0} {1}", n, longText);
+        else if (n == 200)
+            rtraceLog(2, "RBatch::longer {0} {1}", n, longerThanABatch);
+        else
+            rtraceLog(2, "RBatch::line {0}", n);
+    }
+    const std::vector<std::string> lines = bodies();
+    ASSERT_EQ(lines.size(), 300u);
+    for (int n = 0; n < 300; ++n) {
+        const std::string &line = lines[static_cast<std::size_t>(n)];
+        if (n == 100) {
+            EXPECT_EQ(line, "RBatch::long 100 " + longText);
+        } else if (n == 200) {
+            EXPECT_EQ(line, "RBatch::longer 200 " + longerThanABatch);
+        } else {
+            EXPECT_EQ(line, "RBatch::line " + std::to_string(n));
+        }
+    }
+}
+
+// The writer reads a text it has formatted before from what it kept of it:
+// texts alike in their size and their first and last bytes, the same text
+// with other arguments (of other types, a null text among them), escaped
+// braces, texts too long or with too many fields to keep, each line is
+// written as fmt writes it, whatever came before it.
+TEST_F(RLogTest, TextsTheWriterKeptAreWrittenAsFmtWritesThemInAnyOrder)
+{
+    start(64u << 20, 2);
+    const std::string longText = "RKept::long " + std::string(300, 'x') + " {0} end";
+    const std::string manyFields = "RKept::many {0}{1}{0}{1}{0}{1}{0}{1}{0}{1}{0}{1}{0}{1}{0}{1}";
+    std::vector<std::string> expected;
+    const auto both = [&expected](auto text, const auto &...args) {
+        rtraceLog(2, text, args...);
+        expected.push_back(fmt::format(fmt::runtime(text), args...));
+    };
+    for (int round = 0; round < 3; ++round) {
+        // The same size, the same first and last eight bytes.
+        both("RKept:: {0} x {1} of the tail end", round, "a");
+        both("RKept:: x {0} {1} of the tail end", round, "b");
+        both("RKept:: {0} x {1} of the tail end", std::string("text"), 2.5);
+        both("RKept:: {{{0}}} }} {{ {1} tail end", round, 'c');
+        both(longText.c_str(), round);
+        both(manyFields.c_str(), round, "m");
+    }
+    const char *none = nullptr;
+    rtraceLog(2, "RKept:: {0} x {1} of the tail end", 1, none);
+    both("RKept:: {0} x {1} of the tail end", 4, "after the null");
+    const std::vector<std::string> lines = bodies();
+    ASSERT_EQ(lines.size(), expected.size() + 1);
+    for (std::size_t i = 0, e = 0; i < lines.size(); ++i) {
+        if (i == lines.size() - 2) {
+            // fmt refuses a null text: the failure line, not the kept walk.
+            EXPECT_EQ(lines[i].rfind("RKept:: {0} x {1} of the tail end [log format error: ", 0),
+                      0u)
+                << lines[i];
+            continue;
+        }
+        EXPECT_EQ(lines[i], expected[e++]);
+    }
+}
+
 // Every kind of argument, whether copied for the writer thread or formatted
 // in the caller, gives the line fmt gives for the same text and arguments.
 TEST_F(RLogTest, EveryArgumentKindIsWrittenAsFmtFormatsIt)
@@ -792,7 +863,7 @@ TEST_F(RLogTest, MoreLinesThanTheQueueHoldsAreAllWrittenInOrder)
 {
     start(256u << 20, 2);
     constexpr int kThreads = 4;
-    constexpr int kLines = 10000; // far beyond the queue's bound
+    constexpr int kLines = 25000; // far beyond the queue's bound
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([t] {
@@ -1195,7 +1266,7 @@ TEST_F(RLogTest, AForkedChildsRollingLeavesTheParentsFile)
 namespace {
 
 constexpr const char *kExitChildDir = "RLOGTEST_EXIT_CHILD_DIR";
-constexpr int kExitLines = 20000;
+constexpr int kExitLines = 100000;
 
 // Run in a fresh process by the test below (skipped otherwise): logs far more
 // lines than the queue holds, then ends the process with exit() while the

@@ -227,6 +227,10 @@ TEST(RTraceLayoutTest, LinesAreLaidOutAsTheFilePatternLaysThemOut)
     const std::int64_t base = 1766309405000; // 2025-12-21 09:30:05 UTC
     const std::vector<Case> cases = {
         {base, spdlog::level::info, 4711, "RTest::plain"},
+        // The level's and the thread's columns follow each line, alone too.
+        {base + 1, spdlog::level::warn, 4711, "same thread, another level"},
+        {base + 2, spdlog::level::warn, 4712, "same level, another thread"},
+        {base + 3, spdlog::level::warn, 4712, "both as before"},
         {base + 7, spdlog::level::trace, 1, "seven ms"},
         {base + 42, spdlog::level::debug, 22, "{0} and %v stay as they are"},
         {base + 999, spdlog::level::warn, 333, ""},
