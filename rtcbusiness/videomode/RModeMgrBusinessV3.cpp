@@ -821,7 +821,9 @@ void RModeMgrBusinessV3::updateVideoModeBeanV3(int mode, RAbstractLayoutMode &ob
     RRazUvodaModeBean bean;
     bean.setMode(mode);
     // The nodes of the rectangles a mode held before serve again.
-    std::map<int, RRenderRect> spare = m_spareModeBean.takeRects();
+    std::map<int, RRenderRect> spare;
+    if (m_passShortcuts)
+        spare = m_spareModeBean.takeRects();
     std::map<int, RRenderRect> rects;
     // In the list's order, which is the ids' as a rule: each goes in at the
     // end without a search; a repeated id keeps its last rectangle.
@@ -942,7 +944,8 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
         ~Depth() { --m_depth; }
         int &m_depth;
     } depth(m_passDepth);
-    const bool outermost = m_passDepth == 1;
+    // Without the shortcuts every pass reads and compares everything afresh.
+    const bool outermost = m_passDepth == 1 && m_passShortcuts;
     const std::list<int> shownBefore = shown;
     Scratch<std::map<int, Beans>> before(m_selectionsBefore);
     if (outermost) {
@@ -1026,7 +1029,10 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
             applySelections(id, *object, selects);
         // Each mode's own storage: the modes' lists differ in length.
         Scratch<Beans> current(m_currentScratch[id]);
-        const Beans &stored = currentSelections(id);
+        Scratch<Beans> read(m_storedScratch);
+        if (!m_passShortcuts)
+            readSelections(id, *read);
+        const Beans &stored = m_passShortcuts ? currentSelections(id) : *read;
         *current = stored;
         if (!requested)
             adjustOwnSelections(id, style, *current);
@@ -1793,7 +1799,10 @@ void RModeMgrBusinessV3::layoutInfoOf(int mode, const std::string &id,
     info.layouttype = reportedStyle(style);
     if (!c)
         return;
-    beansToRects(info, currentSelections(mode));
+    Scratch<Beans> read(m_storedScratch);
+    if (!m_passShortcuts)
+        readSelections(mode, *read);
+    beansToRects(info, m_passShortcuts ? currentSelections(mode) : *read);
     const auto byId = [](const auto &a, const auto &b) { return a.rectid < b.rectid; };
     // The cache keeps them in order as a rule; sorting moves every one.
     if (!std::is_sorted(info.rectList.begin(), info.rectList.end(), byId))

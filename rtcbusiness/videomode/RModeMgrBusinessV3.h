@@ -646,6 +646,8 @@ private:
     std::optional<CountInputs> m_passCounts ZQ_GUARDED_BY(m_lock);
     bool m_passShortcuts ZQ_GUARDED_BY(m_lock) = true;
     std::map<int, Beans> m_currentScratch ZQ_GUARDED_BY(m_lock);
+    // Where a pass without the shortcuts reads the cache's selections.
+    Beans m_storedScratch ZQ_GUARDED_BY(m_lock);
     // A mode record the cache held before, whose rectangles' storage the
     // next record written takes.
     RRazUvodaModeBean m_spareModeBean ZQ_GUARDED_BY(m_lock);

@@ -84,16 +84,14 @@ struct Side
         }
     }
     // The selection thread's work between two passes: the terminals of the
-    // main screen's first two free tiles exchanged (bound first when free).
+    // main screen's first two tiles exchanged (bound first when free).
     void exchangeTiles()
     {
         std::vector<RRtcRectSelectBean> tiles;
-        uint32_t next = 2;
+        uint32_t next = 4;
         for (RRtcRectSelectBean bean : cache.selectRect(10001)) {
             if (tiles.size() == 2)
                 break;
-            if (bean.mode() != 8 && bean.mode() != 2)
-                continue;
             if (bean.termId().terId() == 0) {
                 const Zq::RRazUvodaItemState s = cache.termState(next);
                 bean.setTermId(RTermSrcId(next, 0, s.suid(), s.nickName()));
@@ -108,6 +106,7 @@ struct Side
         tiles[1].setTermId(first);
         cache.updateRectSelectBean(10001, tiles[0]);
         cache.updateRectSelectBean(10001, tiles[1]);
+        ++exchanges;
     }
     void camera(uint32_t id, bool on)
     {
@@ -154,6 +153,7 @@ struct Side
     modetest::RecordingEngine engine;
     std::unique_ptr<RModeMgrBusinessV3> manager;
     std::size_t seenPushes = 0;
+    int exchanges = 0;
 };
 
 struct Step
@@ -249,6 +249,8 @@ TEST_P(ModeManagerPassCopies, GiveWhatReadingAfreshGives)
     }
     // The steps did send layouts, so the messages were compared too.
     EXPECT_GT(messages, 3);
+    // And the tiles were exchanged between passes.
+    EXPECT_GE(quick.exchanges, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ModeManagerPassCopies, ::testing::Values(1, 3));
