@@ -182,6 +182,14 @@ const std::vector<Step> &steps()
              s.exchangeTiles();
              s.manager->modeLayoutProcess();
          }},
+        {"a tile fixed to a terminal",
+         [](Side &s, int) {
+             s.manager->setLocalLayout(10001, 0, {modetest::fixedRect(1, 6)}, false);
+         }},
+        {"another tile fixed",
+         [](Side &s, int) {
+             s.manager->setLocalLayout(10001, 0, {modetest::fixedRect(2, 7)}, false);
+         }},
         {"join",
          [](Side &s, int) {
              modetest::joinTerminal(s.cache, 9);
