@@ -4,6 +4,7 @@
 // the same changes, step by step, on one screen and on three.
 
 #include "HubRecorders.h"
+#include "ModeManagerRig.h"
 #include "ModeTestSupport.h"
 
 #include "messages/Lurmont_t.h"
@@ -25,13 +26,6 @@ namespace {
 using namespace Zq::RRtc;
 
 constexpr const char *kCurrentLayouts = "zq:rmessage:endpoint:razuvoda:layout:layouts:id:current";
-
-template <typename T> std::string encodedRecord(const T &record)
-{
-    std::string text;
-    slothjson::dump_to_string(record, text);
-    return text;
-}
 
 std::string describe(const RRtcRectSelectBean &b)
 {
@@ -62,27 +56,7 @@ struct Side
         ctrl.setVideoProcess(nullptr);
         ctrl.setDaveVOCallback(nullptr);
     }
-    void screens(int count)
-    {
-        slothjson::RScreens_t list;
-        for (int pri = 0; pri < count; ++pri) {
-            slothjson::RScreen_t screen;
-            screen.id = pri;
-            screen.options.id = pri;
-            screen.options.modeid = 10001 + pri;
-            screen.options.is_hidden = false;
-            list.screens.push_back(screen);
-        }
-        manager->screenCountChanged(encodedRecord(list));
-        for (int pri = 0; pri < count; ++pri) {
-            slothjson::Lurmont_t geometry;
-            geometry.modeid = 10001 + pri;
-            geometry.pri = pri;
-            geometry.geo.size.w = 1920;
-            geometry.geo.size.h = 1080;
-            manager->updateGeometry(encodedRecord(geometry));
-        }
-    }
+    void screens(int count) { modetest::showScreens(*manager, count); }
     // The selection thread's work between two passes: the terminals of the
     // main screen's first two tiles exchanged (bound first when free).
     void exchangeTiles()
