@@ -1038,6 +1038,13 @@ public:
     {
         m_info->setConfStatus(s);
     }
+    // The fields of the conference status a reader needs, read under the
+    // table's lock without a copy of the whole status; read calls nothing
+    // outside the status. Answers what read answers.
+    template <typename Read> auto readConfStatus(Read &&read) const
+    {
+        return m_info->readConfStatus(std::forward<Read>(read));
+    }
     // Changes some fields of the conference status whole under the table's
     // lock, so a status another thread writes meanwhile is not overwritten
     // with an older copy. The change runs under that lock: it calls nothing

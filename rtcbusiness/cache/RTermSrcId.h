@@ -26,7 +26,7 @@ public:
     void setSuid(int suid) { m_suid = suid; }
     int srcId() const { return m_srcId; }
     void setSrcId(int srcId) { m_srcId = srcId; }
-    std::string name() const { return m_name; }
+    const std::string &name() const { return m_name; }
     void setName(const std::string &name) { m_name = name; }
 
     bool operator==(const RTermSrcId &o) const

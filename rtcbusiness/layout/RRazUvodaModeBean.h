@@ -20,6 +20,9 @@ public:
     void setMode(Zq::eRtcMode mode) { m_mode = mode; }
     std::map<int, RRenderRect> rectIdTorects() const { return m_rects; }
     void setRects(std::map<int, RRenderRect> rects) { m_rects = std::move(rects); }
+    // The rectangles moved out (the bean is left without), for a writer that
+    // reuses their storage.
+    std::map<int, RRenderRect> takeRects() { return std::move(m_rects); }
     std::list<RRenderRect> rects() const
     {
         std::list<RRenderRect> out;

@@ -3,6 +3,7 @@
 #include "rtcbusiness/layout/LayoutXmlStore.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Zq::RRtc {
 
@@ -47,6 +48,12 @@ void LurmontTable::updateVideoModeBean(Zq::eRtcMode mode, RRazUvodaModeBean &&be
 {
     RRevisionLocker lock(m_lock, m_revision);
     m_videoModeBeans[mode] = std::move(bean);
+}
+
+void LurmontTable::exchangeVideoModeBean(Zq::eRtcMode mode, RRazUvodaModeBean &bean)
+{
+    RRevisionLocker lock(m_lock, m_revision);
+    std::swap(m_videoModeBeans[mode], bean);
 }
 
 RRazUvodaModeBean LurmontTable::selectVideoModeBean(Zq::eRtcMode mode) const
@@ -101,6 +108,7 @@ void LurmontTable::initRectSelectBeans(Zq::eRtcMode mode, const RectSelects &bea
 {
     RRevisionLocker lock(m_lock, m_revision);
     m_rectSelects[mode] = beans;
+    selectionsChanged(mode);
     setBigRectSelectOrderList(mode);
 }
 
@@ -108,6 +116,7 @@ void LurmontTable::exchangeRectSelectBeans(Zq::eRtcMode mode, RectSelects &beans
 {
     RRevisionLocker lock(m_lock, m_revision);
     m_rectSelects[mode].swap(beans);
+    selectionsChanged(mode);
     setBigRectSelectOrderList(mode);
 }
 
@@ -118,6 +127,7 @@ void LurmontTable::updateRectSelectBean(Zq::eRtcMode mode, const RRtcRectSelectB
     for (RRtcRectSelectBean &stored : beans) {
         if (stored.rectId() == bean.rectId()) {
             stored = bean;
+            selectionsChanged(mode);
             break;
         }
     }
@@ -135,6 +145,7 @@ void LurmontTable::deleteRectSelectBeanByMode(Zq::eRtcMode mode)
 {
     RRevisionLocker lock(m_lock, m_revision);
     m_rectSelects.erase(mode);
+    selectionsChanged(mode);
     setBigRectSelectOrderList(mode);
 }
 
@@ -153,6 +164,30 @@ void LurmontTable::copyRectSelects(Zq::eRtcMode mode, RectSelects &into) const
         into.clear();
     else
         into = it->second;
+}
+
+std::uint64_t LurmontTable::rectSelectsRevision(Zq::eRtcMode mode) const
+{
+    RRevisionLocker lock(m_lock, m_revision);
+    const auto counted = m_selectRevisions.find(mode);
+    return counted == m_selectRevisions.end() ? 0 : counted->second;
+}
+
+bool LurmontTable::copyRectSelectsIfChanged(Zq::eRtcMode mode, RectSelects &into,
+                                            std::uint64_t &seen) const
+{
+    RRevisionLocker lock(m_lock, m_revision);
+    const auto counted = m_selectRevisions.find(mode);
+    const std::uint64_t now = counted == m_selectRevisions.end() ? 0 : counted->second;
+    if (now == seen)
+        return false;
+    const auto it = m_rectSelects.find(mode);
+    if (it == m_rectSelects.end())
+        into.clear();
+    else
+        into = it->second;
+    seen = now;
+    return true;
 }
 
 RRtcRectSelectBean LurmontTable::findRectSelectModeByRectId(Zq::eRtcMode mode, int rectId) const
@@ -382,6 +417,7 @@ void LurmontTable::clear()
             if (bean.mode() == 4) {
                 bean.setMode(defaultState);
                 bean.setTermId(RTermSrcId());
+                selectionsChanged(mode);
                 break;
             }
         }

@@ -37,6 +37,9 @@ public:
 
     void updateVideoModeBean(Zq::eRtcMode mode, const RRazUvodaModeBean &bean);
     void updateVideoModeBean(Zq::eRtcMode mode, RRazUvodaModeBean &&bean);
+    // The same without a copy: bean becomes the mode's and the one the mode
+    // held (an empty one when none) comes back in bean.
+    void exchangeVideoModeBean(Zq::eRtcMode mode, RRazUvodaModeBean &bean);
     RRazUvodaModeBean selectVideoModeBean(Zq::eRtcMode mode) const;
     void deleteModeBeanByMode(Zq::eRtcMode mode);
     std::map<Zq::eRtcMode, RRazUvodaModeBean> modes() const;
@@ -57,6 +60,15 @@ public:
     // over, so that a reader that keeps its list allocates nothing for a
     // mode of about the same size.
     void copyRectSelects(Zq::eRtcMode mode, RectSelects &into) const;
+    // The same for a reader that keeps its copy from call to call: seen is
+    // the mode's selection revision its copy was taken at (kNoRevision for
+    // none). When the mode's selections changed since, they are copied into
+    // into, seen takes their revision and the answer is true; otherwise into
+    // is left as it is. A mode without selections copies as an empty list.
+    // The revision of a mode's selections: it changes with them.
+    std::uint64_t rectSelectsRevision(Zq::eRtcMode mode) const;
+    static constexpr std::uint64_t kNoRevision = ~std::uint64_t(0);
+    bool copyRectSelectsIfChanged(Zq::eRtcMode mode, RectSelects &into, std::uint64_t &seen) const;
     // Hands each selection of the mode to visit in order, under the
     // table's lock and without a copy, for a reader that only looks at
     // them; visit must take no other table's lock (its order against this
@@ -106,12 +118,17 @@ public:
 private:
     void iniMode() ZQ_REQUIRES(m_lock);
     void setBigRectSelectOrderList(Zq::eRtcMode mode) ZQ_REQUIRES(m_lock);
+    // Every change of a mode's selections counts one.
+    void selectionsChanged(Zq::eRtcMode mode) ZQ_REQUIRES(m_lock) { ++m_selectRevisions[mode]; }
 
     mutable Zq::RRecursiveMutex m_lock;
     // Counts the changes of the content (see RRevisionLocker).
     RRevision m_revision{0};
     std::map<Zq::eRtcMode, RRazUvodaModeBean> m_videoModeBeans ZQ_GUARDED_BY(m_lock);
     std::map<Zq::eRtcMode, RectSelects> m_rectSelects ZQ_GUARDED_BY(m_lock);
+    // The changes of each mode's selections so far; a mode deleted keeps
+    // its count, so that a copy taken before never passes for a later one.
+    std::map<Zq::eRtcMode, std::uint64_t> m_selectRevisions ZQ_GUARDED_BY(m_lock);
     std::map<Zq::eRtcScreen, Zq::eRtcMode> m_displayModes ZQ_GUARDED_BY(m_lock);
     std::list<RRtcModeRectSelect> m_bigRects ZQ_GUARDED_BY(m_lock);
     std::list<Zq::eRtcMode> m_showModes ZQ_GUARDED_BY(m_lock);

@@ -111,6 +111,13 @@ public:
         Zq::RRecursiveMutexLocker lock(m_lock);
         change(m_confInfoValue);
     }
+    // A look at the conference status under the lock, without a copy;
+    // answers what the look answers.
+    template <typename Read> auto readConfStatus(Read &&read) const
+    {
+        Zq::RRecursiveMutexLocker lock(m_lock);
+        return read(static_cast<const Zq::RRtcConfStatus &>(m_confStatusValue));
+    }
     // A change of the conference status made whole under the lock; answers
     // what the change answers.
     template <typename Change> auto modifyConfStatus(Change &&change)

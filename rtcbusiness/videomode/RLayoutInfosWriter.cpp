@@ -207,21 +207,34 @@ void putInfo(Sink &out, const slothjson::RRtcLayoutInfo_t &info, std::size_t ind
 // At least the length of the text: every key, separator and number at its
 // longest (an int is at most 11 characters), a text byte escaped at its
 // longest (6), a number of a list with its comma (12).
+// A layout without its rectangles; a rectangle.
+std::size_t roomForInfo(const slothjson::RRtcLayoutInfo_t &info)
+{
+    return 256 + 6 * (info.op.size() + info.toSet.size());
+}
+
+std::size_t roomForRect(const slothjson::RRtcLayoutInfoRect_t &r)
+{
+    return 320 + 6 * r.nickname.size() + 12 * r.pollids.size();
+}
+
 std::size_t roomFor(const slothjson::RRtcLayoutInfos_t &infos)
 {
     std::size_t room = 32;
     for (const auto &info : infos.layoutInfos) {
-        room += 256 + 6 * (info.op.size() + info.toSet.size());
+        room += roomForInfo(info);
         for (const auto &r : info.rectList)
-            room += 320 + 6 * r.nickname.size() + 12 * r.pollids.size();
+            room += roomForRect(r);
     }
     return room;
 }
 
+// Writes into out, made at least room long beforehand.
 template <class PutRect>
-void putInfos(const slothjson::RRtcLayoutInfos_t &infos, std::string &out, PutRect &putRectAt)
+void putInfos(const slothjson::RRtcLayoutInfos_t &infos, std::string &out, std::size_t room,
+              PutRect &putRectAt)
 {
-    out.resize(roomFor(infos));
+    out.resize(room);
     Sink sink(&out[0]);
     {
         Members m(sink);
@@ -256,7 +269,7 @@ bool sameText(const slothjson::RRtcLayoutInfoRect_t &a, const slothjson::RRtcLay
 void writeLayoutInfos(const slothjson::RRtcLayoutInfos_t &infos, std::string &out)
 {
     FreshRects fresh;
-    putInfos(infos, out, fresh);
+    putInfos(infos, out, roomFor(infos), fresh);
 }
 
 // A rectangle equal to the one at its place in the layouts last written
@@ -273,13 +286,13 @@ public:
                     const slothjson::RRtcLayoutInfoRect_t &r)
     {
         const char *begin = out.at();
-        if (const Span *old = m_owner.lastSpan(info, rect, r))
+        const std::size_t at = m_owner.m_nextFirst[info] + rect;
+        if (const Span *old = m_owner.m_copies[at])
             out.put(m_owner.m_text.data() + old->begin, old->length);
         else
             putRect(out, r);
-        m_owner.m_nextSpans[m_owner.m_nextFirst[info] + rect] = {
-            static_cast<std::size_t>(begin - m_into.data()),
-            static_cast<std::size_t>(out.at() - begin), true};
+        m_owner.m_nextSpans[at] = {static_cast<std::size_t>(begin - m_into.data()),
+                                   static_cast<std::size_t>(out.at() - begin), true};
     }
 
 private:
@@ -314,8 +327,23 @@ const std::string &RLayoutInfosText::write(slothjson::RRtcLayoutInfos_t &infos)
         count += info.rectList.size();
     }
     m_nextSpans.assign(count, Span());
+    // The rectangles whose text is copied are known first, so that the room
+    // made for the text holds their own length rather than the most one
+    // could take (making room writes every byte of it).
+    m_copies.assign(count, nullptr);
+    std::size_t room = 32;
+    for (std::size_t i = 0; i < infos.layoutInfos.size(); ++i) {
+        const auto &rects = infos.layoutInfos[i].rectList;
+        room += roomForInfo(infos.layoutInfos[i]);
+        for (std::size_t k = 0; k < rects.size(); ++k) {
+            const Span *old = lastSpan(i, k, rects[k]);
+            m_copies[m_nextFirst[i] + k] = old;
+            // A copied text and the comma before it.
+            room += old ? old->length + 1 : roomForRect(rects[k]);
+        }
+    }
     CopiedRects rects(*this, m_nextText);
-    putInfos(infos, m_nextText, rects);
+    putInfos(infos, m_nextText, room, rects);
     m_text.swap(m_nextText);
     m_spans.swap(m_nextSpans);
     m_first.swap(m_nextFirst);

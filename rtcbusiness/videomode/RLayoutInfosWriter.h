@@ -59,6 +59,8 @@ private:
     std::string m_nextText;
     std::vector<Span> m_nextSpans;
     std::vector<std::size_t> m_nextFirst;
+    // Per rectangle of the next message, the last text it copies, or none.
+    std::vector<const Span *> m_copies;
 };
 
 } // namespace Zq::RRtc

@@ -1,4 +1,5 @@
 #include "rtcbusiness/videomode/RModeMgrBusiness.h"
+#include "rtcbusiness/videomode/RModeConfStatus.h"
 
 #include "messages/RSingleValue_int_t.h"
 #include "platform/corelib/RLog.h"
@@ -82,7 +83,7 @@ void RModeMgrBusiness::updateShareState(const std::string &, bool)
         markResetPending();
     // A new share starts without a chosen layout, unless the chair chose one
     // for a chair-mode conference.
-    if (c && (c->selectConfStatus().confMode() != 1 || c->isMaster()))
+    if (c && (confModeOf(*c) != 1 || c->isMaster()))
         m_layoutChangedInSharing = false;
     if (c && c->selectConfTermIdByType(Zq::eTerminalType_Selected) != 0)
         cancelLocalFouse(true, true);
@@ -107,7 +108,7 @@ bool RModeMgrBusiness::setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &in
 {
     Zq::RRecursiveMutexLocker hold(m_lock);
     RRazUvodaCache *c = cache();
-    if (!c || !c->isMaster() || c->selectConfStatus().confMode() == 0)
+    if (!c || !c->isMaster() || confModeOf(*c) == 0)
         return false;
     VimoroRtc::ZQConferenceCtrlSetScreenLayout request;
     request.layout.layouttype = 0;

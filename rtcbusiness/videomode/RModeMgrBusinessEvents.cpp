@@ -7,6 +7,7 @@
 #include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/hub/RRtcJsonAdapter.h"
 #include "rtcbusiness/layout/LayoutXmlStore.h"
+#include "rtcbusiness/videomode/RModeConfStatus.h"
 #include "rtcbusiness/videomode/RModeMgrBusiness.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ RModeMgrBusiness::Decision RModeMgrBusiness::automaticNeed()
 bool RModeMgrBusiness::needsHandOver()
 {
     RRazUvodaCache *c = cache();
-    return c && c->isMaster() && c->selectConfStatus().confMode() == 1 && hasMasterLayouts();
+    return c && c->isMaster() && confModeOf(*c) == 1 && hasMasterLayouts();
 }
 
 void RModeMgrBusiness::handOver(const HandOverLines &lines)
@@ -148,7 +149,7 @@ void RModeMgrBusiness::terminalJoin(const std::string &)
         return;
     setLayoutDirty(true);
     const bool projector = c->isProjector();
-    const bool placeHolders = c->selectConfStatus().placeHolderState() == 1;
+    const bool placeHolders = confPlaceHolderState(*c) == 1;
     Decision d = None;
     for (const DecidingScreen &s : decidingScreens()) {
         if (s.fixed) {
@@ -185,7 +186,7 @@ void RModeMgrBusiness::terminalLeave(std::uint32_t terminal)
     }
     const ModeSelections before = shownModeSelections();
     const bool projector = c->isProjector();
-    const bool placeHolders = c->selectConfStatus().placeHolderState() == 1;
+    const bool placeHolders = confPlaceHolderState(*c) == 1;
     const int defaultState = LayoutXmlStore::instance()->defaultRectState();
     Decision d = None;
     for (const DecidingScreen &s : decidingScreens()) {
@@ -230,7 +231,7 @@ void RModeMgrBusiness::updateLockVideoState(const std::string &)
     RRazUvodaCache *c = cache();
     if (c && c->isFilterNoVideo()) {
         modeLayoutProcessLocked();
-    } else if (c && c->isMaster() && c->selectConfStatus().confMode() == 1) {
+    } else if (c && c->isMaster() && confModeOf(*c) == 1) {
         rtraceLog(2, "RModeMgrBusiness::modeLayoutProcess::setMasterSyncLayout");
         slothjson::RRtcLayoutInfo_t info;
         getMasterLayout(info);

@@ -5,6 +5,7 @@
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/hub/RRtcJsonAdapter.h"
+#include "rtcbusiness/videomode/RModeConfStatus.h"
 #include "rtcbusiness/videomode/RModeMgrBusiness.h"
 
 #include <algorithm>
@@ -114,7 +115,7 @@ bool RModeMgrBusiness::setLocalFocus(int mode, int style, const Rects &rects, in
     Zq::RRecursiveMutexLocker hold(m_lock);
     rtraceLog(2, "RModeMgrBusiness::setLocalFocus:start");
     RRazUvodaCache *c = cache();
-    if (c && c->selectConfStatus().confMode() == 1 && c->isMaster())
+    if (c && confModeOf(*c) == 1 && c->isMaster())
         setMasterLayout(mode, style, rects, false, false, true);
     else
         setLocalLayout(mode, style, rects, true);
@@ -137,7 +138,7 @@ bool RModeMgrBusiness::cancelLocalFouse(bool restoreLayout, bool notify)
     const int shown = selectLayoutStyle(kMainMode);
     if (restoreLayout && shown > 100 && shown < 1000) {
         const slothjson::RRtcLayoutInfo_t lecture = getlayout("104");
-        if (c->selectConfStatus().confMode() == 1 && c->isMaster())
+        if (confModeOf(*c) == 1 && c->isMaster())
             setMasterLayout(kMainMode, lecture.layouttype, lecture.rectList, false, false, false);
         else
             setLocalLayout(kMainMode, lecture.layouttype, lecture.rectList, false);
@@ -213,7 +214,7 @@ void RModeMgrBusiness::useZQTemplateLayouts()
     RRazUvodaCache *c = cache();
     if (templateLayoutsUsed() || !c)
         return;
-    const bool chairMode = c->selectConfStatus().confMode() == 1;
+    const bool chairMode = confModeOf(*c) == 1;
     if (chairMode && !c->isMaster())
         return;
     if (chairMode) {

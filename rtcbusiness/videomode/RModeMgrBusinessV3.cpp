@@ -1,4 +1,5 @@
 #include "rtcbusiness/videomode/RModeMgrBusinessV3.h"
+#include "rtcbusiness/videomode/RModeConfStatus.h"
 
 #include "messages/LurmontOptionsList_t.h"
 #include "messages/RFilterNoVideo_t.h"
@@ -675,20 +676,31 @@ int RModeMgrBusinessV3::itemCount(int mode)
     return itemCountLocked(mode);
 }
 
+RModeMgrBusinessV3::CountInputs RModeMgrBusinessV3::readCountInputs(RRazUvodaCache &c)
+{
+    CountInputs in;
+    in.sources = c.layoutOnlineTermSrcCount();
+    in.filter = c.isFilterNoVideo();
+    if (in.filter)
+        in.openVideos = static_cast<int>(c.selectLayoutTerms_openVideo().size());
+    in.sharer = c.selectConfTermIdByType(Zq::eTerminalType_Sharer);
+    in.own = c.selectConfTermIdByType(Zq::eTerminalType_Own);
+    if (countsRequestedPlaces() && in.filter && m_screenCount.load() > 1)
+        in.idlePlaces = idleSpecialPlaces(c, in.sharer, in.own);
+    in.is4K = c.is4K();
+    return in;
+}
+
 int RModeMgrBusinessV3::itemCountLocked(int mode)
 {
     RRazUvodaCache *c = cache();
     if (!c)
         return 0;
-    const int sources = c->layoutOnlineTermSrcCount();
-    if (sources == 0)
+    const CountInputs in = m_passCounts ? *m_passCounts : readCountInputs(*c);
+    if (in.sources == 0)
         return 0;
-    int count = c->isFilterNoVideo() ? static_cast<int>(c->selectLayoutTerms_openVideo().size()) +
-                                           keptPlacesWithoutVideo(mode)
-                                     : sources;
-    const uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
-    const uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
-    if (sharer != 0 && (sharer != own || m_screenCount.load() > 1))
+    int count = in.filter ? in.openVideos + keptPlacesWithoutVideo(mode) : in.sources;
+    if (in.sharer != 0 && (in.sharer != in.own || m_screenCount.load() > 1))
         ++count;
     // The place holders and extra places the mode's selections hold, looked
     // at where the cache keeps them.
@@ -700,10 +712,9 @@ int RModeMgrBusinessV3::itemCountLocked(int mode)
             if (bean.mode() == 10 || t.srcId() == 100)
                 ++count;
         });
-    if (countsRequestedPlaces() && c->isFilterNoVideo() && m_screenCount.load() > 1)
-        count += idleSpecialPlaces(*c, sharer, own);
+    count += in.idlePlaces;
     count = std::max(1, count - m_screenCount.load() + 1);
-    if (c->is4K())
+    if (in.is4K)
         count = std::min(count, 6);
     return count;
 }
@@ -809,15 +820,31 @@ void RModeMgrBusinessV3::updateVideoModeBeanV3(int mode, RAbstractLayoutMode &ob
         return;
     RRazUvodaModeBean bean;
     bean.setMode(mode);
+    // The nodes of the rectangles a mode held before serve again.
+    std::map<int, RRenderRect> spare;
+    if (m_passShortcuts)
+        spare = m_spareModeBean.takeRects();
     std::map<int, RRenderRect> rects;
     // In the list's order, which is the ids' as a rule: each goes in at the
     // end without a search; a repeated id keeps its last rectangle.
-    for (const RRenderRect &r : object.renderRectList())
-        rects.insert_or_assign(rects.end(), r.rectId(), r);
+    for (const RRenderRect &r : object.renderRectList()) {
+        if (spare.empty()) {
+            rects.insert_or_assign(rects.end(), r.rectId(), r);
+            continue;
+        }
+        auto node = spare.extract(spare.begin());
+        node.key() = r.rectId();
+        node.mapped() = r;
+        const auto at = rects.insert(rects.end(), std::move(node));
+        // A repeated id: the node stayed out.
+        if (node)
+            at->second = r;
+    }
     bean.setRects(std::move(rects));
     for (int key : object.calculateKeys())
         bean.setGeometry(selectGeometryLocked(mode, key), key);
-    c->layoutTable()->updateVideoModeBean(mode, std::move(bean));
+    c->layoutTable()->exchangeVideoModeBean(mode, bean);
+    m_spareModeBean = std::move(bean);
     const int style = object.layoutStyle();
     if (style == 0 || (style == 104 && object.layoutSize() == 2) || style == 2000 ||
         m_resetPending) {
@@ -905,13 +932,50 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
     m_shareRelayFixed = false;
     layoutPassStarting();
     std::list<int> shown = c->modes();
+    // The outermost pass keeps its copies of what it starts from; a pass
+    // inside another (a subscriber answering a push) reads its own.
+    struct Depth
+    {
+        explicit Depth(int &depth)
+            : m_depth(depth)
+        {
+            ++m_depth;
+        }
+        ~Depth() { --m_depth; }
+        int &m_depth;
+    } depth(m_passDepth);
+    // Without the shortcuts every pass reads and compares everything afresh.
+    const bool outermost = m_passDepth == 1 && m_passShortcuts;
+    const std::list<int> shownBefore = shown;
     Scratch<std::map<int, Beans>> before(m_selectionsBefore);
-    readShownSelections(shown, *before);
+    if (outermost) {
+        for (auto it = m_selectionsAtStart.begin(); it != m_selectionsAtStart.end();)
+            it = std::find(shown.begin(), shown.end(), it->first) == shown.end()
+                     ? m_selectionsAtStart.erase(it)
+                     : std::next(it);
+        for (int mode : shown)
+            refreshSelections(mode, m_selectionsAtStart[mode]);
+    } else {
+        readShownSelections(shown, *before);
+    }
     shown.sort();
     shown.unique();
     c->updateShowMode(shown);
     getLocalIsShowLecture();
-    const int placeHolder = c->selectConfStatus().placeHolderState();
+    // What the item counts of the modes are made of is the same for every
+    // mode of the pass: nothing the pass writes takes part in it.
+    struct PassCounts
+    {
+        PassCounts(std::optional<CountInputs> &home, std::optional<CountInputs> value)
+            : m_home(home)
+            , m_outer(std::exchange(home, std::move(value)))
+        {}
+        ~PassCounts() { m_home = std::move(m_outer); }
+        std::optional<CountInputs> &m_home;
+        std::optional<CountInputs> m_outer;
+    } counts(m_passCounts, m_passShortcuts ? std::optional<CountInputs>(readCountInputs(*c))
+                                           : std::optional<CountInputs>());
+    const int placeHolder = confPlaceHolderState(*c);
     // The terminals a layout may show are the same for every mode of the
     // pass: nothing the pass writes takes part in them.
     ValidSources valid(c);
@@ -963,21 +1027,88 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
             updateVideoModeBeanV3(id, laid);
         if (found)
             applySelections(id, *object, selects);
-        Scratch<Beans> stored(m_storedScratch);
-        Scratch<Beans> current(m_currentScratch);
-        readSelections(id, *stored);
-        *current = *stored;
+        // Each mode's own storage: the modes' lists differ in length.
+        Scratch<Beans> current(m_currentScratch[id]);
+        Scratch<Beans> read(m_storedScratch);
+        if (!m_passShortcuts)
+            readSelections(id, *read);
+        const Beans &stored = m_passShortcuts ? currentSelections(id) : *read;
+        *current = stored;
         if (!requested)
             adjustOwnSelections(id, style, *current);
         updateFixedRectV2(*current, valid);
-        updateRectSelectBeans(id, *current, &*stored);
+        updateRectSelectBeans(id, *current, &stored);
         updateLocalFixedRectV2(id, valid);
     }
     m_resetPending = false;
     print_select_result();
     handOverMasterLayout();
-    handleLayoutSendMsg(*before);
+    if (outermost)
+        handlePassSendMsg(shownBefore);
+    else
+        handleLayoutSendMsg(*before);
     rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::end");
+}
+
+bool RModeMgrBusinessV3::refreshSelections(int mode, SelectionsCopy &copy)
+{
+    RRazUvodaCache *c = cache();
+    if (!c) {
+        copy.beans.clear();
+        copy.revision = LurmontTable::kNoRevision;
+        return true;
+    }
+    if (!m_passShortcuts)
+        copy.revision = LurmontTable::kNoRevision;
+    return c->layoutTable()->copyRectSelectsIfChanged(mode, copy.beans, copy.revision);
+}
+
+const RModeMgrBusinessV3::Beans &RModeMgrBusinessV3::currentSelections(int mode)
+{
+    RRazUvodaCache *c = cache();
+    // The pass's start copy serves while the mode is as the pass found it.
+    if (c && m_passShortcuts) {
+        const auto start = m_selectionsAtStart.find(mode);
+        if (start != m_selectionsAtStart.end() &&
+            start->second.revision == c->layoutTable()->rectSelectsRevision(mode))
+            return start->second.beans;
+    }
+    SelectionsCopy &copy = m_selectionsSeen[mode];
+    refreshSelections(mode, copy);
+    return copy.beans;
+}
+
+void RModeMgrBusinessV3::handlePassSendMsg(const std::list<int> &shownBefore)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    m_changedRectSelects.clear();
+    std::list<int> shown = c->modes();
+    shown.sort();
+    shown.unique();
+    for (auto it = m_selectionsSeen.begin(); it != m_selectionsSeen.end();)
+        it = std::find(shown.begin(), shown.end(), it->first) == shown.end()
+                 ? m_selectionsSeen.erase(it)
+                 : std::next(it);
+    for (int mode : shown) {
+        const auto start = m_selectionsAtStart.find(mode);
+        if (start == m_selectionsAtStart.end() ||
+            std::find(shownBefore.begin(), shownBefore.end(), mode) == shownBefore.end()) {
+            m_changedRectSelects[mode] = RModeMgrParam();
+            continue;
+        }
+        const Beans &now = currentSelections(mode);
+        // The start copy itself: nothing changed in the pass.
+        if (&now == &start->second.beans)
+            continue;
+        recordSelectionChanges(mode, start->second.beans, now);
+        // Both copies stay true to their revisions: the newer one becomes
+        // the next pass's start (and what the message reads), the older
+        // one storage for the next read.
+        std::swap(start->second, m_selectionsSeen[mode]);
+    }
+    sendLayoutIfChanged();
 }
 
 void RModeMgrBusinessV3::handleLayoutSendMsg(const std::map<int, Beans> &before)
@@ -988,8 +1119,16 @@ void RModeMgrBusinessV3::handleLayoutSendMsg(const std::map<int, Beans> &before)
     Scratch<std::map<int, Beans>> after(m_selectionsAfter);
     readShownSelections(c->modes(), *after);
     handleRectSelectBeanChangd(before, *after);
+    sendLayoutIfChanged();
+}
+
+void RModeMgrBusinessV3::sendLayoutIfChanged()
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
     if (m_changedRectSelects.count(kMainMode) != 0 || m_forceLayoutMessage) {
-        if (c->selectConfStatus().confMode() == 1)
+        if (confModeOf(*c) == 1)
             sendLayoutChanged({"2", "1"});
         else if (c->isShowLocalLayout())
             sendLayoutChanged({"1"});
@@ -1052,7 +1191,7 @@ void RModeMgrBusinessV3::updateFixedRectV2(Beans &selects, ValidSources &valid)
     RRazUvodaCache *c = cache();
     if (!c)
         return;
-    const int placeHolder = c->selectConfStatus().placeHolderState();
+    const int placeHolder = confPlaceHolderState(*c);
     const uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const uint32_t speaker = c->selectConfTermIdByType(Zq::eTerminalType_Speaker);
     const int defaultState = LayoutXmlStore::instance()->defaultRectState();
@@ -1146,7 +1285,7 @@ bool RModeMgrBusinessV3::updateLocalFixedRectV2(int mode, ValidSources &valid)
     RRazUvodaCache *c = cache();
     if (!c)
         return false;
-    const int placeHolder = c->selectConfStatus().placeHolderState();
+    const int placeHolder = confPlaceHolderState(*c);
     const bool sharing = c->selectConfTermIdByType(Zq::eTerminalType_Sharer) != 0;
     const int defaultState = LayoutXmlStore::instance()->defaultRectState();
     bool changed = false;
@@ -1283,7 +1422,7 @@ bool RModeMgrBusinessV3::setLocalFocus(int mode, int style, const Rects &rects, 
     Zq::RRecursiveMutexLocker hold(m_lock);
     rtraceLog(2, "RModeMgrBusinessBase::setLocalFocus:start");
     RRazUvodaCache *c = cache();
-    if (c && c->selectConfStatus().confMode() == 1 && c->isMaster())
+    if (c && confModeOf(*c) == 1 && c->isMaster())
         setMasterLayoutLocked(mode, style, rects);
     else
         setLocalLayoutLocked(mode, style, rects, true);
@@ -1311,7 +1450,7 @@ bool RModeMgrBusinessV3::cancelLocalFouseLocked(bool restoreLayout, bool notify)
     if (restoreLayout && it != m_layouts.end() && it->second && it->second->layoutStyle() > 100 &&
         it->second->layoutStyle() < 1000) {
         const slothjson::RRtcLayoutInfo_t lecture = getlayout("104");
-        if (c->selectConfStatus().confMode() == 1 && c->isMaster())
+        if (confModeOf(*c) == 1 && c->isMaster())
             setMasterLayoutLocked(kMainMode, lecture.layouttype, lecture.rectList);
         else
             setLocalLayoutLocked(kMainMode, lecture.layouttype, lecture.rectList, false);
@@ -1498,7 +1637,7 @@ void RModeMgrBusinessV3::useZQTemplateLayoutsLocked()
     RRazUvodaCache *c = cache();
     if (m_templateLayoutsUsed || !c)
         return;
-    const bool chairMode = c->selectConfStatus().confMode() == 1;
+    const bool chairMode = confModeOf(*c) == 1;
     const bool chair = c->isMaster();
     if (chairMode && !chair)
         return;
@@ -1660,9 +1799,10 @@ void RModeMgrBusinessV3::layoutInfoOf(int mode, const std::string &id,
     info.layouttype = reportedStyle(style);
     if (!c)
         return;
-    Scratch<Beans> selects(m_messageScratch);
-    readSelections(mode, *selects);
-    beansToRects(info, *selects);
+    Scratch<Beans> read(m_storedScratch);
+    if (!m_passShortcuts)
+        readSelections(mode, *read);
+    beansToRects(info, m_passShortcuts ? currentSelections(mode) : *read);
     const auto byId = [](const auto &a, const auto &b) { return a.rectid < b.rectid; };
     // The cache keeps them in order as a rule; sorting moves every one.
     if (!std::is_sorted(info.rectList.begin(), info.rectList.end(), byId))
@@ -1954,7 +2094,7 @@ void RModeMgrBusinessV3::updateMaster(std::uint32_t from, std::uint32_t to)
     RRazUvodaCache *c = cache();
     const uint32_t own = c ? c->selectConfTermIdByType(Zq::eTerminalType_Own) : 0;
     // A chair that hands the chair on keeps its conference layout as its own.
-    if (c && c->selectConfStatus().confMode() == 1 && own != 0 && from == own && to != own) {
+    if (c && confModeOf(*c) == 1 && own != 0 && from == own && to != own) {
         const auto master = m_masterLayouts.find(kMainMode);
         if (master != m_masterLayouts.end() && !master->second.empty()) {
             const auto &[style, selects] = *master->second.begin();
@@ -2012,7 +2152,7 @@ bool RModeMgrBusinessV3::isNeedHandleSysLayout()
 {
     RRazUvodaCache *c = cache();
     // The cheap tests first: the conference status is a copy.
-    return c && !m_masterLayouts.empty() && c->isMaster() && c->selectConfStatus().confMode() == 1;
+    return c && !m_masterLayouts.empty() && c->isMaster() && confModeOf(*c) == 1;
 }
 
 void RModeMgrBusinessV3::handleSDKLayout()

@@ -17,6 +17,7 @@
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/layout/RAbstractLayoutMode.h"
 #include "rtcbusiness/layout/RRtcRectSelectBean.h"
+#include "rtcbusiness/tables/LurmontTable.h"
 #include "rtcbusiness/videomode/RLayoutInfosWriter.h"
 #include "rtcbusiness/videomode/RModeMgrParam.h"
 #include "rtcbusiness/videomode/RModeStepLog.h"
@@ -125,6 +126,15 @@ public:
     int itemCount(int mode);
     RRect selectGeometry(int mode, int index);
 
+    // Off, every layout pass reads the cache's selections afresh each time
+    // and compares them whole instead of taking the copies it kept and
+    // skipping what did not change (the same results, more slowly; tests
+    // compare the two).
+    void setPassShortcuts(bool on)
+    {
+        Zq::RRecursiveMutexLocker hold(m_lock);
+        m_passShortcuts = on;
+    }
     // The one place the meeting library makes this manager: the master
     // control asks for it through the maker installed at load.
     static std::unique_ptr<RRtcModeManagerSeam> make(const RRtcBusinessConfig &config);
@@ -511,12 +521,47 @@ private:
         ZQ_REQUIRES(m_lock);
     // A mode's selections as the cache holds them, into the given list.
     void readSelections(int mode, Beans &into) ZQ_REQUIRES(m_lock);
+    // A copy of a mode's selections and the revision of the cache's
+    // selections it was taken at.
+    struct SelectionsCopy
+    {
+        std::uint64_t revision = LurmontTable::kNoRevision;
+        Beans beans;
+    };
+    // Brings the copy up to the cache's selections of the mode, copying
+    // only when they changed since it was taken; true when they had.
+    bool refreshSelections(int mode, SelectionsCopy &copy) ZQ_REQUIRES(m_lock);
+    // A mode's selections as the cache holds them now, from the copy kept
+    // of them (valid until the next call for the mode).
+    const Beans &currentSelections(int mode) ZQ_REQUIRES(m_lock);
+    // The end of an outermost pass: what changed since its start, from the
+    // copies taken then (modes shown then), then the message.
+    void handlePassSendMsg(const std::list<int> &shownBefore) ZQ_REQUIRES(m_lock);
+    // The message of the current layouts when the main mode's selections
+    // changed (or one is due anyway).
+    void sendLayoutIfChanged() ZQ_REQUIRES(m_lock);
+    // What changed between a mode's selections before and after, added to
+    // the changes of the pass.
+    void recordSelectionChanges(int mode, const Beans &before, const Beans &after)
+        ZQ_REQUIRES(m_lock);
     // The selections of the given modes, into the map (other modes erased).
     void readShownSelections(const std::list<int> &modes, std::map<int, Beans> &into)
         ZQ_REQUIRES(m_lock);
     bool updateMode(int mode, int style) ZQ_REQUIRES(m_lock);
     bool updateLayout(int mode, RAbstractLayoutMode &object) ZQ_REQUIRES(m_lock);
     int itemCountLocked(int mode) ZQ_REQUIRES(m_lock);
+    // What a mode's item count is made of besides the mode's own places.
+    struct CountInputs
+    {
+        int sources = 0;
+        bool filter = false;
+        int openVideos = 0;
+        uint32_t sharer = 0;
+        uint32_t own = 0;
+        int idlePlaces = 0;
+        bool is4K = false;
+    };
+    CountInputs readCountInputs(RRazUvodaCache &c) ZQ_REQUIRES(m_lock);
     // With the no-video filter on several screens: the places the speaker
     // and this terminal keep without an open video (the further screens
     // show them), as far as the sharer and the locked terminal leave them.
@@ -591,8 +636,21 @@ private:
     // The storage of the pass's reads of the cache's selections (Scratch).
     std::map<int, Beans> m_selectionsBefore ZQ_GUARDED_BY(m_lock);
     std::map<int, Beans> m_selectionsAfter ZQ_GUARDED_BY(m_lock);
+    // The cache's selections of each shown mode as last read, and as the
+    // outermost pass found them at its start (SelectionsCopy).
+    std::map<int, SelectionsCopy> m_selectionsSeen ZQ_GUARDED_BY(m_lock);
+    std::map<int, SelectionsCopy> m_selectionsAtStart ZQ_GUARDED_BY(m_lock);
+    // Passes running, a pass started inside another counted too.
+    int m_passDepth ZQ_GUARDED_BY(m_lock) = 0;
+    // The count inputs of the pass running, read once at its start.
+    std::optional<CountInputs> m_passCounts ZQ_GUARDED_BY(m_lock);
+    bool m_passShortcuts ZQ_GUARDED_BY(m_lock) = true;
+    std::map<int, Beans> m_currentScratch ZQ_GUARDED_BY(m_lock);
+    // Where a pass without the shortcuts reads the cache's selections.
     Beans m_storedScratch ZQ_GUARDED_BY(m_lock);
-    Beans m_currentScratch ZQ_GUARDED_BY(m_lock);
+    // A mode record the cache held before, whose rectangles' storage the
+    // next record written takes.
+    RRazUvodaModeBean m_spareModeBean ZQ_GUARDED_BY(m_lock);
     std::vector<slothjson::LurmontSize_t> m_minSizes ZQ_GUARDED_BY(m_lock);
     // The current layouts last sent to the user interface and their text;
     // forgotten by an operation that must announce its layouts even when
@@ -600,7 +658,6 @@ private:
     RLayoutInfosText m_layoutMessage ZQ_GUARDED_BY(m_lock);
     // The storage the next current layouts are made in (Scratch).
     slothjson::RRtcLayoutInfos_t m_layoutsScratch ZQ_GUARDED_BY(m_lock);
-    Beans m_messageScratch ZQ_GUARDED_BY(m_lock);
     slothjson::RMessage_t m_layoutPush ZQ_GUARDED_BY(m_lock);
     int m_masterStyle ZQ_GUARDED_BY(m_lock) = -1;
     bool m_resetPending ZQ_GUARDED_BY(m_lock) = true;

@@ -2,6 +2,7 @@
 // its video lays the screens out again only where the change can move a
 // rectangle; elsewhere the chair's layout is offered to the engine again (or
 // the one released place is announced).
+#include "rtcbusiness/videomode/RModeConfStatus.h"
 #include "rtcbusiness/videomode/RModeMgrBusinessV3.h"
 
 #include "platform/corelib/RLog.h"
@@ -76,7 +77,7 @@ void RModeMgrBusinessV3::terminalJoin(const std::string &terminal)
     if (!c)
         return;
     m_layoutDirty = true;
-    const bool placeHolders = c->selectConfStatus().placeHolderState() == 1;
+    const bool placeHolders = confPlaceHolderState(*c) == 1;
     Decision decision = Decision::None;
     for (int mode : c->modes()) {
         switch (screenKind(mode)) {
@@ -112,7 +113,7 @@ void RModeMgrBusinessV3::terminalLeave(std::uint32_t terminal)
     if (terminal != 0 && c->selectConfTermIdByType(Zq::eTerminalType_Selected) == terminal)
         cancelLocalFouseLocked(false, true);
     const std::map<int, Beans> before = shownSelections();
-    const bool placeHolders = c->selectConfStatus().placeHolderState() == 1;
+    const bool placeHolders = confPlaceHolderState(*c) == 1;
     const int defaultState = LayoutXmlStore::instance()->defaultRectState();
     Decision decision = Decision::None;
     for (int mode : c->modes()) {

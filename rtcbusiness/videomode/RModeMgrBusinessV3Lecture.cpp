@@ -2,6 +2,7 @@
 // lecture, the main mode's adjustments of its selections (roll call, share),
 // the lecture layout's figures its list is counted from, and the chair's
 // layout handed to the engine meanwhile.
+#include "rtcbusiness/videomode/RModeConfStatus.h"
 #include "rtcbusiness/videomode/RModeMgrBusinessV3.h"
 
 #include "platform/corelib/RLog.h"
@@ -146,7 +147,7 @@ void RModeMgrBusinessV3::updateShareState(const std::string &, bool fromStatus)
             // The chair's layout of a chair-mode conference stays chosen when
             // the share arrives with the status of a join request.
             const bool keepChoice =
-                c->selectConfStatus().confMode() == 1 && fromStatus && c->isJoinMeetReqConfState();
+                confModeOf(*c) == 1 && fromStatus && c->isJoinMeetReqConfState();
             if (!keepChoice) {
                 m_localLayoutChanged = false;
                 m_masterLayoutChanged = false;

@@ -78,35 +78,42 @@ bool RModeMgrBusinessV3::handleRectSelectBeanChangd(const std::map<int, Beans> &
     m_changedRectSelects.clear();
     for (const auto &[mode, now] : after) {
         const auto was = before.find(mode);
-        if (was == before.end() || was->second.size() != now.size()) {
+        if (was == before.end())
             m_changedRectSelects[mode] = RModeMgrParam();
-            continue;
-        }
-        RModeMgrParam record;
-        record.kind = RModeMgrParam::kRectsChanged;
-        // Both lists hold the rectangles in the same order as a rule: the
-        // search for a rectangle starts after the last one found, so that a
-        // mode of many rectangles is compared in one walk.
-        const Beans &old = was->second;
-        auto from = old.begin();
-        for (const RRtcRectSelectBean &bean : now) {
-            const auto sameId = [&](const RRtcRectSelectBean &b) {
-                return b.rectId() == bean.rectId();
-            };
-            auto same = std::find_if(from, old.end(), sameId);
-            if (same == old.end())
-                same = std::find_if(old.begin(), from, sameId);
-            if (same == from && from != old.end())
-                ++from;
-            if (same != old.end() && *same != bean) {
-                record.newSelections[bean.rectId()] = bean;
-                record.oldSelections[bean.rectId()] = *same;
-            }
-        }
-        if (!record.newSelections.empty())
-            m_changedRectSelects[mode] = record;
+        else
+            recordSelectionChanges(mode, was->second, now);
     }
     return !m_changedRectSelects.empty();
+}
+
+void RModeMgrBusinessV3::recordSelectionChanges(int mode, const Beans &old, const Beans &now)
+{
+    if (old.size() != now.size()) {
+        m_changedRectSelects[mode] = RModeMgrParam();
+        return;
+    }
+    RModeMgrParam record;
+    record.kind = RModeMgrParam::kRectsChanged;
+    // Both lists hold the rectangles in the same order as a rule: the
+    // search for a rectangle starts after the last one found, so that a
+    // mode of many rectangles is compared in one walk.
+    auto from = old.begin();
+    for (const RRtcRectSelectBean &bean : now) {
+        const auto sameId = [&](const RRtcRectSelectBean &b) {
+            return b.rectId() == bean.rectId();
+        };
+        auto same = std::find_if(from, old.end(), sameId);
+        if (same == old.end())
+            same = std::find_if(old.begin(), from, sameId);
+        if (same == from && from != old.end())
+            ++from;
+        if (same != old.end() && *same != bean) {
+            record.newSelections[bean.rectId()] = bean;
+            record.oldSelections[bean.rectId()] = *same;
+        }
+    }
+    if (!record.newSelections.empty())
+        m_changedRectSelects[mode] = record;
 }
 
 void RModeMgrBusinessV3::print_select_result()

@@ -158,6 +158,18 @@ TEST(LayoutInfosText, EachMessageIsWhatTheRecordWriterWrites)
              l.layoutInfos.push_back(info("1", 3, {rect(0, 4, "Terminal 4")}));
              std::swap(l.layoutInfos[0], l.layoutInfos[1]);
          }},
+        {"many tiles of a short text",
+         [](auto &l) {
+             // Every member left out: the text is "{}" and the commas
+             // between the tiles outweigh the room of the layout itself.
+             slothjson::RRtcLayoutInfoRect_t r;
+             r.skip_rectid = r.skip_recttype = r.skip_termid = r.skip_videoid = true;
+             r.skip_videopri = r.skip_contenttype = r.skip_optype = r.skip_nickname = true;
+             r.skip_polltime = r.skip_isR = r.skip_tersuid = r.skip_pollids = true;
+             l.layoutInfos.assign(
+                 2, info("2", 0, std::vector<slothjson::RRtcLayoutInfoRect_t>(600, r)));
+         }},
+        {"and every tile's text copied", [](auto &) {}},
         {"no layouts", [](auto &l) { l.layoutInfos.clear(); }},
     };
     RLayoutInfosText message;

@@ -32,6 +32,29 @@ template <typename T> inline std::string encoded(const T &record)
     return text;
 }
 
+// The user interface reports the screens 10001 on, each 1920 x 1080.
+inline void showScreens(RModeMgrBusinessV3 &manager, int screens)
+{
+    slothjson::RScreens_t list;
+    for (int pri = 0; pri < screens; ++pri) {
+        slothjson::RScreen_t screen;
+        screen.id = pri;
+        screen.options.id = pri;
+        screen.options.modeid = 10001 + pri;
+        screen.options.is_hidden = false;
+        list.screens.push_back(screen);
+    }
+    manager.screenCountChanged(encoded(list));
+    for (int pri = 0; pri < screens; ++pri) {
+        slothjson::Lurmont_t geometry;
+        geometry.modeid = 10001 + pri;
+        geometry.pri = pri;
+        geometry.geo.size.w = 1920;
+        geometry.geo.size.h = 1080;
+        manager.updateGeometry(encoded(geometry));
+    }
+}
+
 class ModeManagerRig : public TempAppDirSuite
 {
 protected:
@@ -54,24 +77,7 @@ protected:
     // out once.
     void show(int screens = 1)
     {
-        slothjson::RScreens_t list;
-        for (int pri = 0; pri < screens; ++pri) {
-            slothjson::RScreen_t screen;
-            screen.id = pri;
-            screen.options.id = pri;
-            screen.options.modeid = 10001 + pri;
-            screen.options.is_hidden = false;
-            list.screens.push_back(screen);
-        }
-        manager->screenCountChanged(encoded(list));
-        for (int pri = 0; pri < screens; ++pri) {
-            slothjson::Lurmont_t geometry;
-            geometry.modeid = 10001 + pri;
-            geometry.pri = pri;
-            geometry.geo.size.w = 1920;
-            geometry.geo.size.h = 1080;
-            manager->updateGeometry(encoded(geometry));
-        }
+        showScreens(*manager, screens);
         manager->start();
         manager->modeLayoutProcess();
     }
