@@ -1769,6 +1769,24 @@ std::vector<RRtcModeRectSelect> RRazUvodaCache::selectShowModeRectsOrdered() con
     return m_layout->selectShowModeRectsOrdered();
 }
 
+bool RRazUvodaCache::readShowModeRectsOrdered(std::vector<RRtcModeRectSelect> &into,
+                                              std::optional<std::uint64_t> &seen) const
+{
+    if (isSpecialEnterMeet()) {
+        into.clear();
+        seen.reset();
+        return true;
+    }
+    // Taken before the read: a change made while it reads is counted after
+    // this, and the next call reads again.
+    const std::uint64_t now = m_layout->revision();
+    if (seen && *seen == now)
+        return false;
+    into = m_layout->selectShowModeRectsOrdered();
+    seen = now;
+    return true;
+}
+
 std::vector<RRtcModeRectSelect> RRazUvodaCache::modeRectSelectBean() const
 {
     RRevisionLocker lock(m_lock, m_revision);
@@ -1957,7 +1975,8 @@ slothjson::Lurmont_t RRazUvodaCache::getLayoutRectsByMode(int modeId) const
 // The layout of one screen. The bean's own state is its rectangle type;
 // the terminal shown comes from the render bindings of the mode.
 bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int filter,
-                                       LayoutRules rules, slothjson::LurmontOptions_t &out) const
+                                       LayoutRules rules, slothjson::LurmontOptions_t &out,
+                                       RLayoutReads *reads) const
 {
     if (screen.options.is_hidden)
         return false;
@@ -1977,15 +1996,48 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
     out.local_rectids.clear();
 
     // The mode's geometry and bindings are read once a rectangle passes the
-    // filter: the nickname layout's filter passes few.
-    std::optional<std::list<RRenderRect>> renderRectList;
-    std::optional<RRtcModeRenderBean> renderBinding;
-    const auto beans = m_layout->findselectRectMode(modeId);
+    // filter: the nickname layout's filter passes few. A caller's kept
+    // copies are copied again only once their table changed (its change
+    // count taken before the copy: a change made meanwhile is read next
+    // time).
+    if (reads && reads->m_of != this) {
+        reads->m_modes.clear();
+        reads->m_of = this;
+    }
+    RLayoutReads::Mode *keptReads = reads ? &reads->m_modes[modeId] : nullptr;
+    LurmontTable::RectSelects ownBeans;
+    std::list<RRenderRect> ownRenderRects;
+    RRtcModeRenderBean ownBinding;
+    const std::list<RRenderRect> *renderRectList = nullptr;
+    const RRtcModeRenderBean *renderBinding = nullptr;
+    if (keptReads) {
+        const std::uint64_t now = m_layout->revision();
+        if (keptReads->layoutSeen != now) {
+            m_layout->copyRectSelects(modeId, keptReads->beans);
+            keptReads->renderRects = m_layout->selectRenderRectList(modeId);
+            keptReads->layoutSeen = now;
+        }
+    } else {
+        ownBeans = m_layout->findselectRectMode(modeId);
+    }
+    const LurmontTable::RectSelects &beans = keptReads ? keptReads->beans : ownBeans;
+    const auto readRender = [&] {
+        if (!keptReads) {
+            ownRenderRects = m_layout->selectRenderRectList(modeId);
+            ownBinding = m_render->selectModeRenderBean(modeId);
+            renderRectList = &ownRenderRects;
+            renderBinding = &ownBinding;
+            return;
+        }
+        const std::uint64_t now = m_render->revision();
+        if (keptReads->renderSeen != now) {
+            keptReads->binding = m_render->selectModeRenderBean(modeId);
+            keptReads->renderSeen = now;
+        }
+        renderRectList = &keptReads->renderRects;
+        renderBinding = &keptReads->binding;
+    };
     out.rects.reserve(beans.size());
-    // Each rectangle's terminal is read into the one state, over the storage
-    // the last read left: a layout of 25 rectangles copies no device list
-    // anew for each.
-    Zq::RRazUvodaItemState state;
     // Each rectangle is written over the slot of the rectangle the last
     // build left there (copied over, not moved, so that its texts keep
     // their storage); what is left over at the end goes.
@@ -1994,10 +2046,8 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
     for (const RRtcRectSelectBean &bean : beans) {
         if (!passesFilter(filter, bean.mode()))
             continue;
-        if (!renderRectList) {
-            renderRectList = m_layout->selectRenderRectList(modeId);
-            renderBinding = m_render->selectModeRenderBean(modeId);
-        }
+        if (!renderRectList)
+            readRender();
         const std::list<RRenderRect> &renderRects = *renderRectList;
         const RRtcModeRenderBean &renderBean = *renderBinding;
         if (kept == out.rects.size())
@@ -2010,11 +2060,15 @@ bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int f
         const RTermSrcId source = renderBean.selectTerIdByRectId(bean.rectId());
         rect.termid = static_cast<int>(source.terId());
         rect.videoid = source.srcId();
-        readTermState(source.terId(), state);
-        rect.nickname = state.nickName();
-        rect.audio_option = state.audioState();
-        rect.video_option =
-            rules == LayoutRules::V2 ? state.videoState() : state.videoState(source.srcId());
+        // Only the three fields are taken from the terminal's state, read
+        // where it is stored: the state itself (devices, names) is not
+        // copied for each rectangle.
+        visitTermState(source.terId(), [&](const Zq::RRazUvodaItemState &state) {
+            rect.nickname = state.nickName();
+            rect.audio_option = state.audioState();
+            rect.video_option =
+                rules == LayoutRules::V2 ? state.videoState() : state.videoState(source.srcId());
+        });
         const auto render =
             std::find_if(renderRects.begin(), renderRects.end(),
                          [&](const RRenderRect &r) { return r.rectId() == bean.rectId(); });
@@ -2196,7 +2250,8 @@ RRenderRect RRazUvodaCache::selectModeRenderRect(Zq::eRtcMode mode, int rectId) 
 }
 
 void RRazUvodaCache::buildLayoutList(int filter, LayoutRules rules,
-                                     slothjson::LurmontOptionsList_t &into) const
+                                     slothjson::LurmontOptionsList_t &into,
+                                     RLayoutReads *reads) const
 {
     // Each screen is built into the next slot; a slot whose screen shows
     // nothing is built over again by the next screen, and what is left over
@@ -2206,7 +2261,7 @@ void RRazUvodaCache::buildLayoutList(int filter, LayoutRules rules,
         if (kept == into.layouts.size())
             into.layouts.emplace_back();
         slothjson::LurmontOptions_t &layout = into.layouts[kept];
-        if (buildScreenLayout(screen, filter, rules, layout) && !layout.rects.empty())
+        if (buildScreenLayout(screen, filter, rules, layout, reads) && !layout.rects.empty())
             ++kept;
     }
     into.layouts.resize(kept);
@@ -2234,6 +2289,26 @@ void RRazUvodaCache::selectAllLayoutList(int filter, slothjson::LurmontOptionsLi
 void RRazUvodaCache::selectAllLayoutList_V2(int filter, slothjson::LurmontOptionsList_t &into) const
 {
     buildLayoutList(filter, LayoutRules::V2, into);
+}
+
+void RRazUvodaCache::selectAllLayoutList(int filter, slothjson::LurmontOptionsList_t &into,
+                                         RLayoutReads &reads) const
+{
+    buildLayoutList(filter, LayoutRules::V1, into, &reads);
+}
+
+void RRazUvodaCache::selectAllLayoutList_V2(int filter, slothjson::LurmontOptionsList_t &into,
+                                            RLayoutReads &reads) const
+{
+    buildLayoutList(filter, LayoutRules::V2, into, &reads);
+}
+
+void RRazUvodaCache::selectLayoutByModeId(int modeId, int filter, slothjson::LurmontOptions_t &into,
+                                          RLayoutReads &reads) const
+{
+    const slothjson::RScreen_t screen = m_screens->selectScreenByModeId(modeId);
+    if (!buildScreenLayout(screen, filter, LayoutRules::OneScreen, into, &reads))
+        into = slothjson::LurmontOptions_t();
 }
 
 slothjson::LurmontOptions_t RRazUvodaCache::selectLayoutByModeId(int modeId, int filter) const

@@ -17,6 +17,7 @@
 #include "platform/corelib/RConfigManager.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
+#include "rtcbusiness/cache/RLayoutReads.h"
 #include "rtcbusiness/cache/RRazUvodaItem.h"
 #include "rtcbusiness/cache/RRevisionLocker.h"
 #include "rtcbusiness/cache/RTermSrcId.h"
@@ -49,6 +50,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -250,6 +252,12 @@ public:
     // Empty while a special entry is being made, else the shown modes.
     std::list<Zq::eRtcMode> selectShowMode() const;
     std::vector<RRtcModeRectSelect> selectShowModeRectsOrdered() const;
+    // selectShowModeRectsOrdered kept in `into` from one read to the next:
+    // `seen` is the layout table's change count `into` was read at, and
+    // the table is read again (over `into`) only once it changed since.
+    // Returns whether it read.
+    bool readShowModeRectsOrdered(std::vector<RRtcModeRectSelect> &into,
+                                  std::optional<std::uint64_t> &seen) const;
     std::list<RRenderRect> selectRenderRectList(Zq::eRtcMode mode) const
     {
         return m_layout->selectRenderRectList(mode);
@@ -327,6 +335,14 @@ public:
     void selectAllLayoutList(int filter, slothjson::LurmontOptionsList_t &into) const;
     void selectAllLayoutList_V2(int filter, slothjson::LurmontOptionsList_t &into) const;
     slothjson::LurmontOptions_t selectLayoutByModeId(int modeId, int filter) const;
+    // The lists and the layout above, built with the copies `reads` keeps
+    // from one build to the next (RLayoutReads).
+    void selectAllLayoutList(int filter, slothjson::LurmontOptionsList_t &into,
+                             RLayoutReads &reads) const;
+    void selectAllLayoutList_V2(int filter, slothjson::LurmontOptionsList_t &into,
+                                RLayoutReads &reads) const;
+    void selectLayoutByModeId(int modeId, int filter, slothjson::LurmontOptions_t &into,
+                              RLayoutReads &reads) const;
 
     // ---- devices ---------------------------------------------------------
     // The new number of video devices.
@@ -549,6 +565,12 @@ public:
     // default state when the terminal is not in), so that a reader that
     // keeps its own copy from pass to pass reuses its storage.
     void readTermState(uint32_t terId, Zq::RRazUvodaItemState &into) const;
+    // The same state handed to `read` under the table's lock instead of
+    // copied (RTerminalTable::visitByTerminalId): `read` keeps no reference.
+    template <typename Read> void visitTermState(uint32_t terId, Read &&read) const
+    {
+        m_terminals->visitByTerminalId(terId, std::forward<Read>(read));
+    }
     Zq::RRazUvodaItemState termStatefromSuid(int suid) const;
     Zq::RRazUvodaItemState termChairState() const;
     uint32_t selectTermIdByItemId(uint32_t itemId) const;
@@ -1433,9 +1455,9 @@ private:
     Zq::RRazUvodaItem roleItem(uint32_t terId) const;
     enum class LayoutRules { V1, V2, OneScreen };
     bool buildScreenLayout(const slothjson::RScreen_t &screen, int filter, LayoutRules rules,
-                           slothjson::LurmontOptions_t &out) const;
-    void buildLayoutList(int filter, LayoutRules rules,
-                         slothjson::LurmontOptionsList_t &into) const;
+                           slothjson::LurmontOptions_t &out, RLayoutReads *reads = nullptr) const;
+    void buildLayoutList(int filter, LayoutRules rules, slothjson::LurmontOptionsList_t &into,
+                         RLayoutReads *reads = nullptr) const;
     // The tiles in use of a lecture's strip with empty places, moved
     // together to stand centred where the whole strip stands (same size,
     // same gap, in the order of their places), by rectangle id. The

@@ -970,6 +970,21 @@ void RTerminalTable::readByTerminalId(uint32_t terId, RRazUvodaItemState &into) 
     into = RRazUvodaItemState();
 }
 
+void RTerminalTable::visitByTerminalIdWith(uint32_t terId,
+                                           void (*call)(void *, const RRazUvodaItemState &),
+                                           void *fn) const
+{
+    static const RRazUvodaItemState none;
+    RRevisionLocker lock(m_lock, m_revision);
+    for (const List *l : {&m_d->online, &m_d->special}) {
+        if (const auto *item = l->findByTerId(terId)) {
+            call(fn, item->state());
+            return;
+        }
+    }
+    call(fn, none);
+}
+
 int RTerminalTable::selectSuidByTerminalId(uint32_t terId) const
 {
     RRevisionLocker lock(m_lock, m_revision);

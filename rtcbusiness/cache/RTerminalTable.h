@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <type_traits>
 #include <unordered_map>
 
 namespace Zq::RRtc {
@@ -75,6 +76,18 @@ public:
     Zq::RRazUvodaItemState selectByTerminalId(uint32_t terId) const;
     // selectByTerminalId written over `into`.
     void readByTerminalId(uint32_t terId, Zq::RRazUvodaItemState &into) const;
+    // Calls `read` with the state selectByTerminalId would copy (a default
+    // one for a terminal the table does not hold), under the table's lock
+    // and without a copy: `read` may keep nothing of it past the call and
+    // must not call back into the table from another thread's lock.
+    template <typename Read> void visitByTerminalId(uint32_t terId, Read &&read) const
+    {
+        using Fn = std::remove_reference_t<Read>;
+        visitByTerminalIdWith(
+            terId,
+            [](void *fn, const Zq::RRazUvodaItemState &state) { (*static_cast<Fn *>(fn))(state); },
+            const_cast<void *>(static_cast<const void *>(&read)));
+    }
     int selectSuidByTerminalId(uint32_t terId) const;
     uint32_t getItemId(int suid) const;
 
@@ -157,6 +170,8 @@ private:
         ZQ_REQUIRES(m_lock);
     int updateItemAutoCreateLocked(uint32_t itemId, const Zq::RRazUvodaItemState &state)
         ZQ_REQUIRES(m_lock);
+    void visitByTerminalIdWith(uint32_t terId, void (*call)(void *, const Zq::RRazUvodaItemState &),
+                               void *fn) const;
     static StateList statesOf(const List &list);
     static ItemList itemsOf(const List &list);
 

@@ -471,7 +471,8 @@ void RSelectVideoThread::runCycle()
     updateSdkSelect();
     // The selection memory: terminals go back to the rectangles they held.
     if (remembers) {
-        Beans current = m_mode_rect_select_beans;
+        // Taken, not copied: the result replaces it below.
+        Beans current = std::move(m_mode_rect_select_beans);
         std::optional<Beans> optimised = optimiseCycle(current, old);
         m_mode_rect_select_beans = optimised ? std::move(*optimised) : std::move(current);
         createBindResult();
@@ -776,7 +777,12 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         if (t.srcId() == RTermSrcId::kAnySource)
             t.setSrcId(cycleTermState(c, t.terId()).selectPrimryVideoId());
     }
-    const std::vector<RRtcModeRectSelect> rects = c->selectShowModeRectsOrdered();
+    if (m_shownRectsOf != c) {
+        m_shownRectsSeen.reset();
+        m_shownRectsOf = c;
+    }
+    c->readShowModeRectsOrdered(m_shownRects, m_shownRectsSeen);
+    const std::vector<RRtcModeRectSelect> &rects = m_shownRects;
     const slothjson::RSelectVideoOptions_t options = c->selectSelectVideoOptions();
     m_fixedTermIds = m_lockTermIds;
     m_lockTermIds = cycleLockIds();
@@ -787,7 +793,7 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     };
     m_mode_rect_select_beans.erase(
         std::remove_if(m_mode_rect_select_beans.begin(), m_mode_rect_select_beans.end(),
-                       [&](const RRtcModeRectSelect &stored) {
+                       [&](const RRtcModeRectSelect &stored) ZQ_REQUIRES(m_lock) {
                            return std::none_of(
                                rects.begin(), rects.end(),
                                [&](const RRtcModeRectSelect &r) { return sameRect(r, stored); });
@@ -809,7 +815,7 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     std::list<RTermSrcId> candidates = terms;
     std::vector<bool> bound(rects.size(), false);
     std::vector<RTermSrcId> binding(rects.size());
-    const auto isBound = [&](const RTermSrcId &source) {
+    const auto isBound = [&](const RTermSrcId &source) ZQ_REQUIRES(m_lock) {
         for (std::size_t i = 0; i < rects.size(); ++i)
             if (bound[i] && binding[i] == source)
                 return true;
@@ -2112,7 +2118,8 @@ void RSelectVideoThread::sendNicknameMessage(Zq::eRtcMode mode)
     RRazUvodaCache *c = cache();
     if (!c)
         return;
-    slothjson::LurmontOptions_t layout = c->selectLayoutByModeId(mode, 2);
+    slothjson::LurmontOptions_t &layout = m_nicknameBuild;
+    c->selectLayoutByModeId(mode, 2, layout, m_layoutReads);
     // A mode without rectangles names nobody.
     if (layout.rects.empty() || (nicknameNeedsStyle() && layout.layoutstyle != kNicknameStyle))
         return;
@@ -2125,7 +2132,12 @@ void RSelectVideoThread::sendNicknameMessage(Zq::eRtcMode mode)
     if (text.empty())
         return;
     queuePush(Push{Push::Nickname, std::move(text)});
-    m_lastNickname = std::move(layout);
+    // The layout pushed is kept; the one it replaces lends its storage to
+    // the next build.
+    if (m_lastNickname)
+        std::swap(*m_lastNickname, layout);
+    else
+        m_lastNickname = std::move(layout);
 }
 
 void RSelectVideoThread::pushLayoutList(bool force)
@@ -2134,11 +2146,11 @@ void RSelectVideoThread::pushLayoutList(bool force)
     // Built over the storage of the list built before the last push.
     slothjson::LurmontOptionsList_t &list = m_layoutBuild;
     if (c->is4K())
-        c->selectAllLayoutList(0, list);
+        c->selectAllLayoutList(0, list, m_layoutReads);
     else if (usesSecondLayoutRules())
-        c->selectAllLayoutList_V2(1, list);
+        c->selectAllLayoutList_V2(1, list, m_layoutReads);
     else
-        c->selectAllLayoutList(1, list);
+        c->selectAllLayoutList(1, list, m_layoutReads);
     if (m_speakDelay) {
         for (auto &layout : list.layouts) {
             if (layout.modeid != m_oldSpeakerModeId)
@@ -2401,6 +2413,17 @@ std::optional<Beans> RSelectVideoThread::optimizeBindResult_V2(const Beans &newB
     takeStates(work, result, {0, 4, 7, 1, 2});
     // So do bindings the old result had.
     takeUnchanged(work, oldBeans, result);
+    const auto checked = [&]() -> std::optional<Beans> {
+        if (!resultCheck(result) || placeHolders)
+            return std::move(result);
+        rtraceLog(4, "*******************************RSelectVideoThread::optimizeBindResult "
+                     "resultBeans error");
+        return std::nullopt;
+    };
+    // Every entry kept its binding (a change that moved nobody): nothing is
+    // left to move back or hand on, and every rectangle is in the result.
+    if (work.empty())
+        return checked();
     Beans rest = work;
     Beans samesOld;
     for (const RRtcModeRectSelect &w : work)
@@ -2451,11 +2474,7 @@ std::optional<Beans> RSelectVideoThread::optimizeBindResult_V2(const Beans &newB
         }
         result.push_back(free);
     }
-    if (!resultCheck(result) || placeHolders)
-        return result;
-    rtraceLog(4, "*******************************RSelectVideoThread::optimizeBindResult "
-                 "resultBeans error");
-    return std::nullopt;
+    return checked();
 }
 
 void RSelectVideoThread::handleRectMode_V2(const Beans &polled, Beans &beans)

@@ -13,6 +13,7 @@
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RStopSignal.h"
 #include "platform/corelib/RThreadAnnotations.h"
+#include "rtcbusiness/cache/RLayoutReads.h"
 #include "rtcbusiness/cache/RRazUvodaItem.h"
 #include "rtcbusiness/cache/RRazUvodaItemState.h"
 #include "rtcbusiness/cache/RRazUvodaSelectBean.h"
@@ -743,6 +744,16 @@ private:
     // The bind result a cycle started from (runCycle's own, kept for its
     // storage).
     Beans m_cycleOldBeans ZQ_GUARDED_BY(m_lock);
+    // The shown rectangles in binding order as the binding read them last,
+    // with the layout table's change count they were read at: read again
+    // only once the table changed.
+    std::vector<RRtcModeRectSelect> m_shownRects ZQ_GUARDED_BY(m_lock);
+    std::optional<std::uint64_t> m_shownRectsSeen ZQ_GUARDED_BY(m_lock);
+    const RRazUvodaCache *m_shownRectsOf ZQ_GUARDED_BY(m_lock) = nullptr;
+    // What the layout messages' builds copy out of the cache's tables, kept
+    // from cycle to cycle, and the nickname layout built over last time's.
+    RLayoutReads m_layoutReads ZQ_GUARDED_BY(m_lock);
+    slothjson::LurmontOptions_t m_nicknameBuild ZQ_GUARDED_BY(m_lock);
     slothjson::LurmontOptionsList_t m_layoutBuild ZQ_GUARDED_BY(m_lock);
     std::optional<slothjson::LurmontOptions_t> m_lastNickname ZQ_GUARDED_BY(m_lock);
     bool m_layoutSent ZQ_GUARDED_BY(m_lock) = false;

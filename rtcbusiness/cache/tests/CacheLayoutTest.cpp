@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 using namespace Zq;
 using namespace Zq::RRtc;
@@ -180,6 +182,75 @@ TEST(CacheLayout, ShownModesAndSpecialEntry)
     EXPECT_FALSE(l.cache.isModeLayoutStyleChanged(kMode)) << "every shown mode takes the flag";
 }
 
+// The shown rectangles kept by a reader are read again exactly when the
+// layout table changed since (a binding, a geometry, the shown modes), and
+// hold what a fresh read holds; during a special entry they are none.
+TEST(CacheLayout, KeptShownRectanglesAreReadAgainOnceTheLayoutChanged)
+{
+    LaidOut l;
+    l.cache.updateShowMode({kMode});
+    const auto same = [&](const std::vector<RRtcModeRectSelect> &kept) {
+        const std::vector<RRtcModeRectSelect> fresh = l.cache.selectShowModeRectsOrdered();
+        if (kept.size() != fresh.size())
+            return false;
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            const RRtcRectSelectBean &a = kept[i].rectSelectBean();
+            const RRtcRectSelectBean &b = fresh[i].rectSelectBean();
+            if (kept[i].mode() != fresh[i].mode() || a.rectId() != b.rectId() ||
+                a.termId() != b.termId() || a.mode() != b.mode() ||
+                kept[i].rect() != fresh[i].rect())
+                return false;
+        }
+        return true;
+    };
+    std::vector<RRtcModeRectSelect> kept;
+    std::optional<std::uint64_t> seen;
+    EXPECT_TRUE(l.cache.readShowModeRectsOrdered(kept, seen));
+    EXPECT_FALSE(kept.empty());
+    EXPECT_TRUE(same(kept));
+    EXPECT_FALSE(l.cache.readShowModeRectsOrdered(kept, seen)) << "nothing changed";
+    EXPECT_TRUE(same(kept));
+
+    const std::vector<std::pair<const char *, std::function<void()>>> changes = {
+        {"a rectangle's terminal",
+         [&] {
+             l.cache.initRectSelectBeans(kMode,
+                                         {RRtcRectSelectBean(0, 4, RTermSrcId(2, 0), true, 1),
+                                          RRtcRectSelectBean(1, 6, RTermSrcId(1, 0), false, 0)});
+         }},
+        {"the geometry",
+         [&] {
+             RRazUvodaModeBean bean = l.cache.selectVideoModeBean(kMode);
+             std::map<int, RRenderRect> rects;
+             for (int id = 0; id < 4; ++id)
+                 rects[id] = RRenderRect(id, {0.5 * (id % 2), 0, 0.5, 0.5},
+                                         {960 * (id % 2), 0, 960, 540}, 0, 3);
+             bean.setRects(rects);
+             l.cache.updateVideoModeBean(kMode, bean);
+         }},
+        {"the shown modes", [&] { l.cache.updateShowMode({}); }},
+    };
+    for (const auto &[name, change] : changes) {
+        change();
+        EXPECT_TRUE(l.cache.readShowModeRectsOrdered(kept, seen)) << name;
+        EXPECT_TRUE(same(kept)) << name;
+        EXPECT_FALSE(l.cache.readShowModeRectsOrdered(kept, seen)) << name;
+    }
+
+    l.cache.updateShowMode({kMode});
+    EXPECT_TRUE(l.cache.readShowModeRectsOrdered(kept, seen));
+    ASSERT_FALSE(kept.empty());
+    slothjson::RBeforeJoiningInfos_t special;
+    special.otherinfos.specialtype = 1;
+    l.cache.updateBeforeJoiningInofs(special);
+    l.cache.readShowModeRectsOrdered(kept, seen);
+    EXPECT_TRUE(kept.empty()) << "a special entry shows nothing";
+    l.cache.updateBeforeJoiningInofs(slothjson::RBeforeJoiningInfos_t());
+    EXPECT_TRUE(l.cache.readShowModeRectsOrdered(kept, seen));
+    EXPECT_FALSE(kept.empty()) << "after it the rectangles are read again";
+    EXPECT_TRUE(same(kept));
+}
+
 TEST(CacheLayout, LayoutListFilters)
 {
     LaidOut l;
@@ -333,6 +404,77 @@ TEST(CacheLayout, AListBuiltOverAnEarlierOneReadsAsANewOne)
         ASSERT_TRUE(slothjson::dump_to_string(kept, keptText));
         ASSERT_TRUE(slothjson::dump_to_string(fresh, freshText));
         EXPECT_EQ(keptText, freshText) << step.name;
+    }
+}
+
+// Layouts built with the table reads kept from build to build read as ones
+// built anew, whichever table changed in between: the rectangles' bindings,
+// the geometry, the render bindings, a terminal's state; the list, its V2
+// form and one screen's layout share the reads, and reads kept for one
+// cache are not taken for another's.
+TEST(CacheLayout, LayoutsBuiltWithKeptReadsReadAsNewOnes)
+{
+    LaidOut l;
+    LaidOut other;
+    other.cache.insertModeRenderRect2Term(kMode, 0, RTermSrcId(3, 0));
+    struct Step
+    {
+        const char *name;
+        std::function<void(RRazUvodaCache &)> change;
+        bool otherCache = false;
+    };
+    const std::vector<Step> steps = {
+        {"as laid out", [](RRazUvodaCache &) {}},
+        {"nothing changed", [](RRazUvodaCache &) {}},
+        {"a rectangle's binding",
+         [](RRazUvodaCache &c) {
+             c.initRectSelectBeans(kMode, {RRtcRectSelectBean(0, 4, RTermSrcId(1, 0), true, 1),
+                                           RRtcRectSelectBean(1, 7, RTermSrcId(2, 0), false, 0),
+                                           RRtcRectSelectBean(3, 6, RTermSrcId(3, 31), false, 0)});
+         }},
+        {"the geometry",
+         [](RRazUvodaCache &c) {
+             RRazUvodaModeBean bean = c.selectVideoModeBean(kMode);
+             std::map<int, RRenderRect> rects;
+             for (int id = 0; id < 4; ++id)
+                 rects[id] = RRenderRect(id, {0.5 * (id % 2), 0.5 * (id / 2), 0.5, 0.5},
+                                         {960 * (id % 2), 540 * (id / 2), 960, 540}, 0, 3);
+             bean.setRects(rects);
+             c.updateVideoModeBean(kMode, bean);
+         }},
+        {"a render binding",
+         [](RRazUvodaCache &c) { c.insertModeRenderRect2Term(kMode, 1, RTermSrcId(3, 0)); }},
+        {"a camera",
+         [](RRazUvodaCache &c) {
+             c.modifyTermState(3, [](RRazUvodaItemState &s) {
+                 s.setVideoState(0, Zq::Closed);
+                 return true;
+             });
+         }},
+        {"another cache", [](RRazUvodaCache &) {}, true},
+        {"back to the first", [](RRazUvodaCache &) {}},
+    };
+    RLayoutReads reads;
+    slothjson::LurmontOptionsList_t list;
+    slothjson::LurmontOptionsList_t listV2;
+    slothjson::LurmontOptions_t one;
+    for (const Step &step : steps) {
+        RRazUvodaCache &c = step.otherCache ? other.cache : l.cache;
+        step.change(c);
+        c.selectAllLayoutList(0, list, reads);
+        c.selectAllLayoutList_V2(1, listV2, reads);
+        c.selectLayoutByModeId(kMode, 2, one, reads);
+        std::string kept;
+        std::string fresh;
+        ASSERT_TRUE(slothjson::dump_to_string(list, kept));
+        ASSERT_TRUE(slothjson::dump_to_string(c.selectAllLayoutList(0), fresh));
+        EXPECT_EQ(kept, fresh) << step.name;
+        ASSERT_TRUE(slothjson::dump_to_string(listV2, kept));
+        ASSERT_TRUE(slothjson::dump_to_string(c.selectAllLayoutList_V2(1), fresh));
+        EXPECT_EQ(kept, fresh) << step.name << " (V2)";
+        ASSERT_TRUE(slothjson::dump_to_string(one, kept));
+        ASSERT_TRUE(slothjson::dump_to_string(c.selectLayoutByModeId(kMode, 2), fresh));
+        EXPECT_EQ(kept, fresh) << step.name << " (one screen)";
     }
 }
 

@@ -193,6 +193,35 @@ TEST(TerminalTable, LookupsAndRemovals)
     EXPECT_FALSE(t.bShowNickname());
 }
 
+// The state handed to a visitor is the one selectByTerminalId copies: an
+// online, a special and an unknown terminal (the default state), and a
+// waiting or offline one, which that lookup does not find either.
+TEST(TerminalTable, AVisitedStateIsTheOneALookupCopies)
+{
+    RTerminalTable t;
+    t.addItem(5, term(50, 500, true));
+    t.addItem(7, term(70, 700, true, 1));
+    t.addItem(60001, term(60, 600, false));
+    t.addItem(8, term(80, 800, true, 0, 1));
+    for (const uint32_t terId : {50u, 70u, 60u, 80u, 99u}) {
+        int visits = 0;
+        int suid = -1;
+        int special = -1;
+        t.visitByTerminalId(terId, [&](const RRazUvodaItemState &state) {
+            ++visits;
+            suid = state.suid();
+            special = state.specialType();
+        });
+        const RRazUvodaItemState copied = t.selectByTerminalId(terId);
+        EXPECT_EQ(visits, 1) << terId;
+        EXPECT_EQ(suid, copied.suid()) << terId;
+        EXPECT_EQ(special, copied.specialType()) << terId;
+    }
+    int suid = 0;
+    t.visitByTerminalId(70, [&](const RRazUvodaItemState &state) { suid = state.suid(); });
+    EXPECT_EQ(suid, 700) << "a special terminal is found";
+}
+
 TEST(TerminalTable, OrderedViews)
 {
     RTerminalTable t;

@@ -654,6 +654,18 @@ const std::vector<ScreenChange> &screenChanges()
              bean.setRects(render);
              cache.updateVideoModeBean(kMode + 1, bean);
          }},
+        // (A running selection keeps the others where they were; a new one
+        // binds them in order.)
+        {"RectangleTypes",
+         [](RRazUvodaCache &cache, std::map<uint32_t, uint32_t> &) {
+             // The second screen's rectangle 1 now fixed on terminal 3.
+             LurmontTable::RectSelects selects;
+             for (int id = 0; id < 4; ++id)
+                 selects.push_back(id == 1 ? RRtcRectSelectBean(id, 4, RTermSrcId(3, 0), false, id)
+                                           : RRtcRectSelectBean(id, 5, RTermSrcId(), id == 0, id));
+             cache.initRectSelectBeans(kMode + 1, selects);
+         },
+         false},
         {"Nickname",
          [](RRazUvodaCache &cache, std::map<uint32_t, uint32_t> &) {
              cache.modifyTermState(4, [](RRazUvodaItemState &s) {
