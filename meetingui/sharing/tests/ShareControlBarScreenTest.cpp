@@ -151,8 +151,8 @@ void showAtTheTop(PelmarkShareBarWidget &bar, const QRect &g)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.topBar(), ::testsupport::kWaitLimitMs));
 }
 
-// A program folder of the test's own and another program's window over the
-// whole primary screen (the shared picture).
+// A program folder of the test's own, another program's window over the
+// whole primary screen (the shared picture) and the pointer in its middle.
 class ShareControlBarScreen : public ::testing::Test
 {
 protected:
@@ -161,6 +161,9 @@ protected:
         ASSERT_TRUE(dir.isValid());
         qputenv("QUENLOR_APP_DIR", dir.path().toUtf8());
         picture = std::make_unique<SharedPicture>(g);
+        // Away from where the bar comes: a pointer an earlier test left at
+        // the top of the screen would hold the bar open.
+        QCursor::setPos(g.center());
     }
     void TearDown() override { qunsetenv("QUENLOR_APP_DIR"); }
 
@@ -272,9 +275,6 @@ TEST_F(ShareControlBarScreen, TheBarAtThisDisplaysRatio)
 // the bar's buttons). The strip goes under the bar once the pointer leaves.
 TEST_F(ShareControlBarScreen, StopSharingStaysUnderThePointerThatBringsTheBarBack)
 {
-    // Away from where the bar comes.
-    QCursor::setPos(g.center());
-
     PelmarkShareBarWidget bar;
     ASSERT_NO_FATAL_FAILURE(showAtTheTop(bar, g));
     PelmarkShareControlBar *control = bar.controlToolbar();
