@@ -94,7 +94,7 @@ public:
 #define ZQ_INFO_ACCESSORS(Type, member, init, write, read)                                         \
     void write(const Type &value)                                                                  \
     {                                                                                              \
-        Zq::RRecursiveMutexLocker lock(m_lock);                                                    \
+        RRevisionLocker lock(m_lock, m_revision);                                                  \
         m_##member = value;                                                                        \
     }                                                                                              \
     Type read() const                                                                              \
@@ -108,7 +108,7 @@ public:
     // A change of the conference information made whole under the lock.
     template <typename Change> void modifyConfInfo(Change &&change)
     {
-        Zq::RRecursiveMutexLocker lock(m_lock);
+        RRevisionLocker lock(m_lock, m_revision);
         change(m_confInfoValue);
     }
     // A look at the conference status under the lock, without a copy;

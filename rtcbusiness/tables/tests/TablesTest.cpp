@@ -295,6 +295,25 @@ TEST(InformationTable, DefaultsAndDerivedSelections)
     EXPECT_EQ(t.selectMPInfo(9).channelid, -1);
 }
 
+// Every writer of the table counts a change, so that a reader that skips
+// its work while the count stands (the selection thread) sees a change of
+// the conference status, the share or the roll call.
+TEST(InformationTable, EveryWriterCountsAChange)
+{
+    RInformationTable table;
+#define ZQ_EXPECT_COUNTED(Type, member, init, write, read)                                         \
+    {                                                                                              \
+        const std::uint64_t before = table.revision();                                             \
+        table.write(table.read());                                                                 \
+        EXPECT_GT(table.revision(), before) << #write;                                             \
+    }
+    ZQ_INFO_FIELDS(ZQ_EXPECT_COUNTED)
+#undef ZQ_EXPECT_COUNTED
+    const std::uint64_t before = table.revision();
+    table.modifyConfInfo([](slothjson::RConferences_t &) {});
+    EXPECT_GT(table.revision(), before) << "modifyConfInfo";
+}
+
 TEST(InformationTable, ClearKeepsWhatARejoinNeeds)
 {
     RInformationTable t;
