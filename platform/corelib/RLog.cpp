@@ -718,6 +718,8 @@ namespace {
 // and copies in a loop (most of what a short run of a line cost the writer).
 void appendRun(fmt::memory_buffer &out, const char *from, std::size_t size)
 {
+    if (size == 0)
+        return; // `from` may be null then, which memcpy may not be given
     const std::size_t at = out.size();
     out.resize(at + size);
     std::memcpy(out.data() + at, from, size);
@@ -858,8 +860,10 @@ struct PlainTextCache
     {
         std::uint64_t first = 0, last = 0;
         const std::size_t n = std::min<std::size_t>(t.size(), 8);
-        std::memcpy(&first, t.data(), n);
-        std::memcpy(&last, t.data() + t.size() - n, n);
+        if (n != 0) { // an empty text's data may be null
+            std::memcpy(&first, t.data(), n);
+            std::memcpy(&last, t.data() + t.size() - n, n);
+        }
         const std::uint64_t mixed =
             (first ^ (last * 0x9E3779B97F4A7C15ull) ^ t.size()) * 0xBF58476D1CE4E5B9ull;
         return entry[mixed >> (64 - kBits)];

@@ -60,14 +60,14 @@ public:
     // over, so that a reader that keeps its list allocates nothing for a
     // mode of about the same size.
     void copyRectSelects(Zq::eRtcMode mode, RectSelects &into) const;
+    // The revision of a mode's selections: it changes with them.
+    std::uint64_t rectSelectsRevision(Zq::eRtcMode mode) const;
+    static constexpr std::uint64_t kNoRevision = ~std::uint64_t(0);
     // The same for a reader that keeps its copy from call to call: seen is
     // the mode's selection revision its copy was taken at (kNoRevision for
     // none). When the mode's selections changed since, they are copied into
     // into, seen takes their revision and the answer is true; otherwise into
     // is left as it is. A mode without selections copies as an empty list.
-    // The revision of a mode's selections: it changes with them.
-    std::uint64_t rectSelectsRevision(Zq::eRtcMode mode) const;
-    static constexpr std::uint64_t kNoRevision = ~std::uint64_t(0);
     bool copyRectSelectsIfChanged(Zq::eRtcMode mode, RectSelects &into, std::uint64_t &seen) const;
     // Hands each selection of the mode to visit in order, under the
     // table's lock and without a copy, for a reader that only looks at

@@ -14,7 +14,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <unistd.h>
+#include <vector>
 
 using namespace Zq::RRtc;
 
@@ -420,6 +422,48 @@ TEST(LurmontTable, ClearResetsFirstOwnBindingOnly)
     EXPECT_EQ(it->mode(), 4);
     EXPECT_EQ(it->termId().terId(), 3u);
     EXPECT_EQ(t.selectShowMode().size(), 1u);
+}
+
+// A reader that keeps its copy of a mode's selections copies again after
+// every kind of change, and only then: a change left uncounted would leave it
+// with the selections of before (after a meeting's end, its fixed
+// rectangle's old terminal).
+TEST(LurmontTable, AKeptCopyOfTheSelectionsFollowsEveryKindOfChange)
+{
+    using Change = std::function<void(LurmontTable &)>;
+    const std::vector<std::pair<const char *, Change>> changes = {
+        {"init",
+         [](LurmontTable &t) {
+             t.initRectSelectBeans(10001, {bean(0, 6, 1, false, 0), bean(1, 4, 2, false, 0),
+                                           bean(2, 5, 0, false, 0)});
+         }},
+        {"update one",
+         [](LurmontTable &t) { t.updateRectSelectBean(10001, bean(2, 5, 9, false, 0)); }},
+        {"update many",
+         [](LurmontTable &t) {
+             t.updateRectSelectBeans(10001, {bean(0, 6, 7, false, 0), bean(2, 5, 8, false, 0)});
+         }},
+        {"exchange",
+         [](LurmontTable &t) {
+             LurmontTable::RectSelects other = {bean(0, 6, 1, false, 0), bean(1, 4, 3, false, 0)};
+             t.exchangeRectSelectBeans(10001, other);
+         }},
+        {"clear at a meeting's end", [](LurmontTable &t) { t.clear(); }},
+        {"delete", [](LurmontTable &t) { t.deleteRectSelectBeanByMode(10001); }},
+    };
+    LurmontTable t;
+    LurmontTable::RectSelects kept;
+    std::uint64_t seen = LurmontTable::kNoRevision;
+    t.copyRectSelectsIfChanged(10001, kept, seen);
+    for (const auto &[name, change] : changes) {
+        change(t);
+        LurmontTable::RectSelects fresh;
+        t.copyRectSelects(10001, fresh);
+        EXPECT_TRUE(t.copyRectSelectsIfChanged(10001, kept, seen)) << name;
+        EXPECT_EQ(kept, fresh) << name;
+        EXPECT_EQ(seen, t.rectSelectsRevision(10001)) << name;
+        EXPECT_FALSE(t.copyRectSelectsIfChanged(10001, kept, seen)) << name << ", unchanged";
+    }
 }
 
 TEST(ListLayoutModel, OneVerticalCalculatorPerPlacingStyle)
