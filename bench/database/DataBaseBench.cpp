@@ -3,7 +3,9 @@
 //    one transaction) against raw prepared inserts of the same rows in one transaction
 //    ("ratio" = store time / raw time; goal at most 3);
 //  - a member search at 50,000 members ("ms" per search; goal under 50), against the same
-//    statement over sqlite3 ("ratio" = store time / raw time for the same key);
+//    statement over sqlite3 ("ratio" = store time / raw time for the same key) and against the
+//    rows it finds read by the member table's key ("keyed" = store time / that time: how far
+//    the search is from reading only what it answers);
 //  - the tree of a 20,000-member, 2,000-group book against one SELECT of the groups and one of
 //    the member links with the tree built in memory ("ratio" = store time / reference; goal
 //    at most 5).
@@ -39,6 +41,7 @@ using Clock = std::chrono::steady_clock;
 double g_rawPageNs = 0;
 double g_rawTreeNs = 0;
 double g_rawSearchNs[5] = {};
+double g_keyedSearchNs[5] = {};
 
 RRosterMemberNewOptions_t makeMember(int id, int groupId)
 {
@@ -273,6 +276,63 @@ void BM_RawSqliteSearch50k(benchmark::State &state)
 }
 BENCHMARK(BM_RawSqliteSearch50k)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Reference: the members a key finds, each read by the member table's key (rid, mid) with the
+// search's own columns and link, one prepared statement stepped once a member. The members are
+// found outside the timing; the time is what reading the answer alone costs.
+void BM_KeyedLookupOfTheFound50k(benchmark::State &state)
+{
+    StoreFixture &f = searchBook();
+    std::vector<int> mids;
+    {
+        const RSearchMembers_t found = f.store->searchMembers(kSearchKeys[state.range(0)]);
+        for (const RSearchMemberInfo_t &info : found.searchInfos)
+            for (const RRosterMemberNew_t &m : info.members)
+                mids.push_back(m.options.id);
+    }
+    if (mids.empty()) {
+        std::fprintf(stderr, "BM_KeyedLookupOfTheFound50k: the search found no member\n");
+        std::abort();
+    }
+    sqlite3 *db = nullptr;
+    sqlite3_open(f.file().c_str(), &db);
+    sqlite3_exec(db, Zq::RAppBusiness::sqlSetRosterPageCacheV2().c_str(), nullptr, nullptr,
+                 nullptr);
+    std::string text = Zq::RAppBusiness::sqlSearchRosterMembersByNameWithoutIndexV2();
+    text = text.substr(0, text.find(" WHERE ")) +
+           " WHERE rostermember.rid = ? AND rostermember.mid = ?";
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, text.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "BM_KeyedLookupOfTheFound50k: the lookup does not prepare: %s\n",
+                     sqlite3_errmsg(db));
+        std::abort();
+    }
+    std::size_t rows = 0;
+    Clock::duration total{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        for (int mid : mids) {
+            sqlite3_bind_text(st, 1, "1", 1, SQLITE_STATIC);
+            sqlite3_bind_int(st, 2, mid);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                for (int c = 0; c < sqlite3_column_count(st); ++c)
+                    benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+                ++rows;
+            }
+            sqlite3_reset(st);
+        }
+        total += Clock::now() - t0;
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    g_keyedSearchNs[state.range(0)] = nsPer(state, total);
+    state.counters["ms"] = g_keyedSearchNs[state.range(0)] / 1e6;
+    state.counters["found"] = double(rows) / double(std::max<std::int64_t>(1, state.iterations()));
+}
+BENCHMARK(BM_KeyedLookupOfTheFound50k)
+    ->DenseRange(0, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 void BM_StoreSearch50k(benchmark::State &state)
 {
     StoreFixture &f = searchBook();
@@ -288,6 +348,8 @@ void BM_StoreSearch50k(benchmark::State &state)
     state.counters["ms"] = ns / 1e6;
     if (g_rawSearchNs[state.range(0)] > 0)
         state.counters["ratio"] = ns / g_rawSearchNs[state.range(0)];
+    if (g_keyedSearchNs[state.range(0)] > 0)
+        state.counters["keyed"] = ns / g_keyedSearchNs[state.range(0)];
     state.counters["found"] = double(found) / double(std::max<std::int64_t>(1, state.iterations()));
 }
 BENCHMARK(BM_StoreSearch50k)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -403,6 +403,8 @@ TEST_F(RosterV2SearchFile, TheSearchStatementUsesTheSearchIndex)
     sqlite3_finalize(st);
     sqlite3_close(db);
     EXPECT_NE(details.find("rostermember_search"), std::string::npos) << details;
+    // Neither the members nor their links are walked whole: each table is searched by a key.
+    EXPECT_EQ(details.find("SCAN"), std::string::npos) << details;
 }
 
 // Files whose search index is not the store's: one of that name on other columns is replaced
