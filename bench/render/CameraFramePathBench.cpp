@@ -41,6 +41,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -259,14 +260,29 @@ struct Path
     long sent = 0;
 };
 
+// Room for a frame in `storage`, half a page from where `from` sits in its
+// page. Where the allocator put the references' buffers changed their copy's
+// speed fourfold between runs of the same code (the options of the run alone
+// moved them), and the path's ratio to them with it; placed so, the copy runs
+// at the speed it has in a program of its own.
+std::uint8_t *placedApart(std::vector<std::uint8_t> &storage, const std::uint8_t *from)
+{
+    constexpr std::uintptr_t kPage = 4096;
+    storage.assign(kFrameBytes + kPage, 0);
+    const std::uintptr_t base = reinterpret_cast<std::uintptr_t>(storage.data());
+    const std::uintptr_t want = (reinterpret_cast<std::uintptr_t>(from) + kPage / 2) % kPage;
+    return storage.data() + (want + kPage - base % kPage) % kPage;
+}
+
 void BM_PlaneCopy(benchmark::State &state)
 {
     const std::uint8_t *from = capturedFrame().data();
-    std::vector<std::uint8_t> y(kLuma), u(kChroma), v(kChroma);
+    std::vector<std::uint8_t> storage;
+    std::uint8_t *const to = placedApart(storage, from);
     for (auto _ : state) {
-        std::memcpy(y.data(), from, kLuma);
-        std::memcpy(u.data(), from + kLuma, kChroma);
-        std::memcpy(v.data(), from + kLuma + kChroma, kChroma);
+        std::memcpy(to, from, kLuma);
+        std::memcpy(to + kLuma, from + kLuma, kChroma);
+        std::memcpy(to + kLuma + kChroma, from + kLuma + kChroma, kChroma);
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kFrameBytes));
@@ -278,11 +294,11 @@ void BM_PlaneCopy(benchmark::State &state)
 void BM_PlaneCopyAlternating(benchmark::State &state)
 {
     const std::uint8_t *from = capturedFrame().data();
-    std::vector<std::uint8_t> targets[2] = {std::vector<std::uint8_t>(kFrameBytes),
-                                            std::vector<std::uint8_t>(kFrameBytes)};
+    std::vector<std::uint8_t> storage[2];
+    std::uint8_t *const targets[2] = {placedApart(storage[0], from), placedApart(storage[1], from)};
     int next = 0;
     for (auto _ : state) {
-        std::uint8_t *to = targets[next].data();
+        std::uint8_t *to = targets[next];
         next ^= 1;
         std::memcpy(to, from, kLuma);
         std::memcpy(to + kLuma, from + kLuma, kChroma);
