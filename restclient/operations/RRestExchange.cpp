@@ -155,10 +155,16 @@ std::string RRestExchange::run(const Call &call, Outcome &outcome)
     const std::string urlText = domain + call.path;
     // Checked before anything is written: a text that is no bare origin may
     // carry a query with secrets, and nothing is sent to it either.
-    if (!isServiceDomain(domain)) {
-        outcome.des = "invalid service domain";
-        rtraceLog(4, "{0}::path:{1}, invalid service domain", call.formName, call.path);
-        return std::string();
+    // A thread asks the same service again and again: the domain it last
+    // found sound is not parsed again (the verdict depends on the text alone).
+    static thread_local std::string t_soundDomain;
+    if (domain.empty() || domain != t_soundDomain) {
+        if (!isServiceDomain(domain)) {
+            outcome.des = "invalid service domain";
+            rtraceLog(4, "{0}::path:{1}, invalid service domain", call.formName, call.path);
+            return std::string();
+        }
+        t_soundDomain = domain;
     }
     if (!QCoreApplication::instance()) {
         outcome.des = "no Qt application object";

@@ -1,5 +1,7 @@
 #include "restclient/operations/RRestExchange.h"
 
+#include "restclient/operations/RHttpsConnection.h"
+
 #include "platform/tls/RTlsPolicy.h"
 #include "testsupport/HttpServer.h"
 
@@ -10,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
+#include <vector>
 
 using testsupport::HttpRequest;
 using testsupport::HttpResponse;
@@ -152,6 +156,47 @@ TEST_F(RestExchangeTest, RefusesDomainsThatAreNotAnHttpsOrigin)
     }
     EXPECT_EQ(https.requestCount(), 0u);
     EXPECT_EQ(plain.requestCount(), 0u);
+}
+
+// A thread keeps the verdict of the domain it last found sound; every other
+// text is judged afresh, before and after a sound one, the empty text too on
+// a thread that never made a call.
+TEST_F(RestExchangeTest, ASoundDomainExcusesNoOtherText)
+{
+    https.route("*", "/x", HttpResponse::json("{}"));
+    const std::string port = std::to_string(https.port());
+    const std::string bad[] = {
+        "",
+        https.baseUrl() + "/",
+        https.baseUrl() + "?q=1",
+        "https://user:pw@127.0.0.1:" + port,
+        "http://127.0.0.1:" + port,
+    };
+    std::vector<std::string> codes;
+    std::thread([&] {
+        auto refuseAll = [&] {
+            for (const std::string &domain : bad) {
+                RRestExchange::Outcome outcome{"200", ""};
+                RRestExchange::run(formCall(domain, "/x"), outcome);
+                codes.push_back(domain + " -> " + outcome.code + " " + outcome.des);
+            }
+        };
+        refuseAll();
+        RRestExchange::Outcome outcome;
+        RRestExchange::run(formCall(https.baseUrl(), "/x"), outcome);
+        codes.push_back("sound -> " + outcome.code);
+        refuseAll();
+        RHttpsConnection::closeThreadConnections();
+    }).join();
+    std::vector<std::string> want;
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string &domain : bad)
+            want.push_back(domain + " -> 808 invalid service domain");
+        if (round == 0)
+            want.push_back("sound -> 200");
+    }
+    EXPECT_EQ(codes, want);
+    EXPECT_EQ(https.requestCount(), 1u);
 }
 
 TEST_F(RestExchangeTest, SendsBodyAndHeadersAsGiven)
