@@ -199,6 +199,46 @@ TEST_F(RestExchangeTest, ASoundDomainExcusesNoOtherText)
     EXPECT_EQ(https.requestCount(), 1u);
 }
 
+// Each call's request names its own path, query and host, whatever address
+// the thread called before: calls alternate between paths and two servers.
+TEST_F(RestExchangeTest, EachRequestNamesItsOwnTarget)
+{
+    HttpServer other{HttpServer::Mode::Https};
+    for (HttpServer *server : {&https, &other}) {
+        server->route("*", "/a", HttpResponse::json("{}"));
+        server->route("*", "/b", HttpResponse::json("{}"));
+    }
+    struct Case
+    {
+        HttpServer *server;
+        const char *path;
+        const char *wantPath;
+        const char *wantQuery;
+    } cases[] = {
+        {&https, "/a", "/a", ""},        {&https, "/b?x=1", "/b", "x=1"},
+        {&https, "/a", "/a", ""},        {&other, "/a", "/a", ""},
+        {&https, "/a", "/a", ""},        {&other, "/b?y=2", "/b", "y=2"},
+        {&other, "/b?y=3", "/b", "y=3"},
+    };
+    std::vector<std::string> got;
+    std::vector<std::string> want;
+    for (const Case &c : cases) {
+        RRestExchange::Outcome outcome;
+        RRestExchange::run(formCall(c.server->baseUrl(), c.path), outcome);
+        want.push_back(std::string("127.0.0.1:") + std::to_string(c.server->port()) + " " +
+                       c.wantPath + "?" + c.wantQuery + " 200");
+        const std::vector<HttpRequest> requests = c.server->requests();
+        if (requests.empty()) {
+            got.push_back("nothing");
+            continue;
+        }
+        const HttpRequest &r = requests.back();
+        got.push_back(r.headers.at("host") + " " + r.path + "?" + r.query + " " + outcome.code);
+    }
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(https.requestCount() + other.requestCount(), std::size(cases));
+}
+
 TEST_F(RestExchangeTest, SendsBodyAndHeadersAsGiven)
 {
     https.route("POST", "/form", HttpResponse::json("{}"));
