@@ -4,6 +4,13 @@
 // connection open between calls, so every call after the first is measured
 // against it (goal: at most 2 x the reference); the first call of a thread,
 // with its connection set-up and TLS handshake, is shown beside them.
+//
+// On a shared machine one disturbed stretch would decide a single run's
+// ratio, so each figure is the median of several repetitions, and the
+// repetitions of the benchmarks run interleaved in random order (unless the
+// command line says otherwise), so that a change of load falls on all of
+// them alike. The calling thread's CPU time per call is shown beside the real
+// time: it is what the frame adds to a call whatever the load.
 
 #include "restclient/operations/RHttpsConnection.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
@@ -21,17 +28,23 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include "bench/BenchRatios.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
-double g_frameMs = 0;
-double g_reusedMs = 0;
-double g_firstMs = 0;
+// Repetitions of each kept-connection benchmark and calls in each.
+const int kRepetitions = 9;
+const int kCallsPerRepetition = 1000;
 
 slothjson::RSandripLoginReq_t loginRequest()
 {
@@ -46,16 +59,17 @@ void OperationFramePerCall(benchmark::State &state)
 {
     RestServiceFixture service;
     const slothjson::RSandripLoginReq_t req = loginRequest();
-    std::int64_t calls = 0;
-    const auto start = std::chrono::steady_clock::now();
+    // The first call opens the thread's connection to this service; the
+    // reference opens its own before its loop too.
+    if (RRazUvodaRestfulMgr::update_loginV3Qt(req).result.code != "200") {
+        state.SkipWithError("login failed");
+        return;
+    }
     for (auto _ : state) {
         const slothjson::RSandripLoginRsp_t rsp = RRazUvodaRestfulMgr::update_loginV3Qt(req);
         if (rsp.result.code != "200")
             state.SkipWithError("login failed");
-        ++calls;
     }
-    const auto end = std::chrono::steady_clock::now();
-    g_frameMs = std::chrono::duration<double, std::milli>(end - start).count() / double(calls);
 }
 
 // Every call on a new connection: the thread's kept connections are closed
@@ -64,19 +78,15 @@ void FirstCallOfAThread(benchmark::State &state)
 {
     RestServiceFixture service;
     const slothjson::RSandripLoginReq_t req = loginRequest();
-    std::int64_t calls = 0;
-    double ms = 0;
     for (auto _ : state) {
         RHttpsConnection::closeThreadConnections();
         const auto start = std::chrono::steady_clock::now();
         const slothjson::RSandripLoginRsp_t rsp = RRazUvodaRestfulMgr::update_loginV3Qt(req);
-        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                  .count();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (rsp.result.code != "200")
             state.SkipWithError("login failed");
-        ++calls;
     }
-    g_firstMs = ms / double(calls);
 }
 
 // Reads one HTTP response (status line, headers, Content-Length body) from a
@@ -121,21 +131,78 @@ void ReusedConnectionPerCall(benchmark::State &state)
         return;
     }
     socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    std::int64_t calls = 0;
-    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         socket.write(request);
         if (readResponse(socket) != 200)
             state.SkipWithError("post failed");
-        ++calls;
     }
-    const auto end = std::chrono::steady_clock::now();
-    g_reusedMs = std::chrono::duration<double, std::milli>(end - start).count() / double(calls);
 }
 
-BENCHMARK(ReusedConnectionPerCall)->Unit(benchmark::kMillisecond)->Iterations(2000);
-BENCHMARK(OperationFramePerCall)->Unit(benchmark::kMillisecond)->Iterations(2000);
-BENCHMARK(FirstCallOfAThread)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(ReusedConnectionPerCall)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kCallsPerRepetition)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(OperationFramePerCall)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kCallsPerRepetition)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+// Each call costs a handshake: fewer of them.
+BENCHMARK(FirstCallOfAThread)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// The ratios' reporter, keeping beside each real time the calling thread's
+// CPU time per iteration (the median's, or the single run's).
+class TransportReporter : public benchratios::RatioReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        RatioReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.error_occurred || run.iterations <= 0)
+                continue;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
+            m_cpuNs[run.run_name.str()] =
+                run.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        }
+    }
+
+    // The full name of the benchmark whose name begins with function, or
+    // the empty text.
+    std::string nameOf(const std::string &function) const
+    {
+        for (const auto &entry : nsByName()) {
+            if (entry.first.compare(0, function.size() + 1, function + "/") == 0)
+                return entry.first;
+        }
+        return std::string();
+    }
+
+    double cpuNs(const std::string &name) const
+    {
+        const auto it = m_cpuNs.find(name);
+        return it == m_cpuNs.end() ? 0 : it->second;
+    }
+
+private:
+    std::map<std::string, double> m_cpuNs;
+};
+
+bool hasFlag(int argc, char **argv, const char *flag)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -154,12 +221,34 @@ int main(int argc, char **argv)
     Zq::RLog::init(logDir.path().toStdString());
     Zq::RLog::CreateTraceCache(0, 1, "");
     QSslConfiguration::setDefaultConfiguration(testsupport::testCaConfiguration());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    std::vector<char *> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    if (!hasFlag(argc, argv, "--benchmark_enable_random_interleaving"))
+        args.push_back(interleave);
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    TransportReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    if (g_frameMs > 0 && g_reusedMs > 0)
+    const std::string frame = reporter.nameOf("OperationFramePerCall");
+    const std::string reused = reporter.nameOf("ReusedConnectionPerCall");
+    const std::string first = reporter.nameOf("FirstCallOfAThread");
+    const double frameMs = reporter.ns(frame) / 1e6;
+    const double reusedMs = reporter.ns(reused) / 1e6;
+    const double frameCpuMs = reporter.cpuNs(frame) / 1e6;
+    const double reusedCpuMs = reporter.cpuNs(reused) / 1e6;
+    if (frameMs > 0 && reusedMs > 0) {
         std::printf("operation frame per call: %.3f ms, reused connection: %.3f ms, ratio %.2f "
-                    "(goal <= 2); first call of a thread (new connection): %.3f ms\n",
-                    g_frameMs, g_reusedMs, g_frameMs / g_reusedMs, g_firstMs);
+                    "(goal <= 2)\n",
+                    frameMs, reusedMs, frameMs / reusedMs);
+        if (frameCpuMs > 0 && reusedCpuMs > 0)
+            std::printf("CPU of the calling thread per call: frame %.3f ms, reused connection "
+                        "%.3f ms, ratio %.2f; the frame adds %.1f us a call\n",
+                        frameCpuMs, reusedCpuMs, frameCpuMs / reusedCpuMs,
+                        (frameCpuMs - reusedCpuMs) * 1e3);
+    }
+    if (!first.empty())
+        std::printf("first call of a thread (new connection): %.3f ms\n", reporter.ns(first) / 1e6);
     return 0;
 }

@@ -2,17 +2,13 @@
 
 namespace BodyEncoding {
 
-std::string encodeFormValue(const std::string &value)
-{
-    return percentEncode(value, PercentRule::Form);
-}
+namespace {
 
-std::string percentEncode(const std::string &value, PercentRule rule)
+// Appends the encoding of value to out.
+void appendPercentEncoded(std::string &out, const std::string &value, PercentRule rule)
 {
     static const char hex[] = "0123456789ABCDEF";
     const bool form = rule == PercentRule::Form;
-    std::string out;
-    out.reserve(value.size() * 3);
     for (const char ch : value) {
         const unsigned char c = static_cast<unsigned char>(ch);
         const bool kept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
@@ -28,12 +24,33 @@ std::string percentEncode(const std::string &value, PercentRule rule)
             out += hex[c & 0x0F];
         }
     }
+}
+
+} // namespace
+
+std::string encodeFormValue(const std::string &value)
+{
+    return percentEncode(value, PercentRule::Form);
+}
+
+std::string percentEncode(const std::string &value, PercentRule rule)
+{
+    std::string out;
+    out.reserve(value.size() * 3);
+    appendPercentEncoded(out, value, rule);
     return out;
 }
 
+// Built in one piece: a request's form has a score of pairs.
 std::string formPair(const std::string &key, const std::string &value)
 {
-    return key + "=" + encodeFormValue(value) + "&";
+    std::string out;
+    out.reserve(key.size() + 2 + value.size() * 3);
+    out += key;
+    out += '=';
+    appendPercentEncoded(out, value, PercentRule::Form);
+    out += '&';
+    return out;
 }
 
 std::string formPair(const std::string &key, std::int64_t value)

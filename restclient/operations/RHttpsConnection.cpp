@@ -27,6 +27,23 @@ const std::size_t kMaxKeptPerThread = 8;
 
 } // namespace
 
+// One exchange's wait: its loop, its parser and deadline, and how it ended.
+struct RHttpsConnection::Wait
+{
+    Wait(const QByteArray &request, RHttpReplyParser &parser, const QDeadlineTimer &deadline)
+        : request(request)
+        , parser(parser)
+        , deadline(deadline)
+    {}
+    const QByteArray &request;
+    RHttpReplyParser &parser;
+    const QDeadlineTimer &deadline;
+    QEventLoop loop;
+    bool over = false;
+    bool spoiled = false; // closed after the loop, never inside a socket's signal
+    Result result = Result::TimedOut;
+};
+
 RHttpsConnection::RHttpsConnection(const QString &host, quint16 port, const QSslConfiguration &base)
     : m_host(host)
     , m_port(port)
@@ -112,6 +129,7 @@ bool RHttpsConnection::open(const QDeadlineTimer &)
     if (!QThread::currentThread()->eventDispatcher())
         QEventLoop dispatcher;
     m_socket.reset(new QSslSocket);
+    wire();
     m_socket->setSslConfiguration(m_tls);
     m_socket->setPeerVerifyName(m_host);
     m_socket->connectToHostEncrypted(m_host, m_port);
@@ -154,105 +172,137 @@ RHttpsConnection::Result RHttpsConnection::attempt(const QByteArray &request,
         close();
         m_reused = false;
     }
+    // Wired before the socket is opened: whatever it tells from then on
+    // reaches this wait.
+    Wait wait(request, parser, deadline);
+    m_wait = &wait;
     if (!m_reused)
         open(deadline);
-    if (deadline.hasExpired())
+    if (deadline.hasExpired()) {
+        m_wait = nullptr;
         return Result::TimedOut;
+    }
+    if (!m_timer) {
+        m_timer.reset(new QTimer);
+        m_timer->setSingleShot(true);
+        m_timer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(m_timer.get(), &QTimer::timeout, m_timer.get(),
+                         [this] { end(Result::TimedOut, QString()); });
+    }
+    if (m_reused)
+        send();
+    m_timer->start(int(std::max<qint64>(0, deadline.remainingTime())));
+    // User input stays queued while we wait: a click handled in here could
+    // delete the objects of the caller that is blocked in this call.
+    if (!wait.over)
+        wait.loop.exec(QEventLoop::ExcludeUserInputEvents);
+    m_timer->stop();
+    m_wait = nullptr;
+    const Result result = wait.result;
+    // Bytes beyond the reply, read or still waiting, mean the connection
+    // cannot be trusted for another request.
+    if (result == Result::Replied && m_socket && m_socket->bytesAvailable() > 0)
+        wait.spoiled = true;
+    if (wait.spoiled)
+        close();
+    if (result == Result::TransportFailed && m_errorText.isEmpty())
+        m_errorText = QStringLiteral("connection failed");
+    return result;
+}
 
+void RHttpsConnection::wire()
+{
     QSslSocket *socket = m_socket.get();
-    QEventLoop loop;
-    bool over = false;
-    bool spoiled = false; // closed after the loop, never inside a socket's signal
-    Result result = Result::TimedOut;
-    auto end = [&](Result r, const QString &why) {
-        if (over)
+    QObject::connect(socket, &QSslSocket::encrypted, socket, [this] {
+        if (!m_wait)
             return;
-        over = true;
-        result = r;
-        if (!why.isEmpty())
-            m_errorText = why;
-        loop.quit();
-    };
-    // Takes what has arrived, a bounded piece at a time, checking the
-    // deadline between pieces: a flood cannot keep this thread here.
-    auto take = [&] {
-        char chunk[64 * 1024];
-        while (!over && socket->bytesAvailable() > 0) {
-            const qint64 n = socket->read(chunk, sizeof chunk);
-            if (n <= 0)
-                break;
-            const std::size_t used = parser.feed(chunk, std::size_t(n));
-            if (parser.state() == RHttpReplyParser::State::Failed) {
-                end(Result::Rejected, QString::fromStdString(parser.errorText()));
-            } else if (parser.done()) {
-                if (used < std::size_t(n))
-                    spoiled = true;
-                end(Result::Replied, QString());
-            } else if (deadline.hasExpired()) {
-                end(Result::TimedOut, QString());
-            }
-        }
-    };
-    auto send = [socket, &request] {
-        socket->write(request);
-        // Out now, not at the next turn of the loop.
-        socket->flush();
-    };
-    QObject::connect(socket, &QSslSocket::encrypted, &loop, [socket, &send] {
-        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         send();
     });
-    QObject::connect(socket, &QIODevice::readyRead, &loop, take);
-    QObject::connect(socket, &QAbstractSocket::disconnected, &loop, [&] {
-        take();
-        if (over)
-            return;
-        parser.endOfStream();
-        if (parser.done())
-            end(Result::Replied, QString());
-        else
-            end(Result::TransportFailed, QStringLiteral("connection closed before the reply"));
-    });
-    QObject::connect(socket, &QAbstractSocket::errorOccurred, &loop,
-                     [&](QAbstractSocket::SocketError error) {
+    QObject::connect(socket, &QIODevice::readyRead, socket, [this] { take(); });
+    QObject::connect(socket, &QAbstractSocket::disconnected, socket, [this] { closedByPeer(); });
+    QObject::connect(socket, &QAbstractSocket::errorOccurred, socket,
+                     [this](QAbstractSocket::SocketError error) {
+                         if (!m_wait || m_wait->over)
+                             return;
                          if (error == QAbstractSocket::RemoteHostClosedError) {
                              take();
-                             if (over)
+                             if (m_wait->over)
                                  return;
-                             parser.endOfStream();
-                             if (parser.done()) {
+                             m_wait->parser.endOfStream();
+                             if (m_wait->parser.done()) {
                                  end(Result::Replied, QString());
                                  return;
                              }
                          }
-                         end(Result::TransportFailed, socket->errorString());
+                         end(Result::TransportFailed, m_socket->errorString());
                      });
-    QObject::connect(socket, qOverload<const QList<QSslError> &>(&QSslSocket::sslErrors), &loop,
-                     [&](const QList<QSslError> &errors) {
+    QObject::connect(socket, qOverload<const QList<QSslError> &>(&QSslSocket::sslErrors), socket,
+                     [this](const QList<QSslError> &errors) {
+                         if (!m_wait)
+                             return;
                          QStringList texts;
                          for (const QSslError &e : errors)
                              texts << e.errorString();
                          m_errorText = texts.join(QStringLiteral("; "));
                      });
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &loop, [&] { end(Result::TimedOut, QString()); });
+}
 
-    if (m_reused)
-        send();
-    timer.start(int(std::max<qint64>(0, deadline.remainingTime())));
-    // User input stays queued while we wait: a click handled in here could
-    // delete the objects of the caller that is blocked in this call.
-    if (!over)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    // Bytes beyond the reply, read or still waiting, mean the connection
-    // cannot be trusted for another request.
-    if (result == Result::Replied && m_socket && m_socket->bytesAvailable() > 0)
-        spoiled = true;
-    if (spoiled)
-        close();
-    if (result == Result::TransportFailed && m_errorText.isEmpty())
-        m_errorText = QStringLiteral("connection failed");
-    return result;
+void RHttpsConnection::send()
+{
+    m_socket->write(m_wait->request);
+    // Out now, not at the next turn of the loop.
+    m_socket->flush();
+}
+
+// Takes what has arrived, a bounded piece at a time, checking the deadline
+// between pieces: a flood cannot keep this thread here.
+void RHttpsConnection::take()
+{
+    if (!m_wait)
+        return;
+    Wait &wait = *m_wait;
+    char chunk[64 * 1024];
+    while (!wait.over && m_socket->bytesAvailable() > 0) {
+        const qint64 n = m_socket->read(chunk, sizeof chunk);
+        if (n <= 0)
+            break;
+        const std::size_t used = wait.parser.feed(chunk, std::size_t(n));
+        if (wait.parser.state() == RHttpReplyParser::State::Failed) {
+            end(Result::Rejected, QString::fromStdString(wait.parser.errorText()));
+        } else if (wait.parser.done()) {
+            if (used < std::size_t(n))
+                wait.spoiled = true;
+            end(Result::Replied, QString());
+        } else if (wait.deadline.hasExpired()) {
+            end(Result::TimedOut, QString());
+        }
+    }
+}
+
+// The peer ended the connection: a reply that runs to the end of the stream
+// is complete now, any other is cut short.
+void RHttpsConnection::closedByPeer()
+{
+    if (!m_wait)
+        return;
+    take();
+    if (m_wait->over)
+        return;
+    m_wait->parser.endOfStream();
+    if (m_wait->parser.done())
+        end(Result::Replied, QString());
+    else
+        end(Result::TransportFailed, QStringLiteral("connection closed before the reply"));
+}
+
+void RHttpsConnection::end(Result result, const QString &why)
+{
+    if (!m_wait || m_wait->over)
+        return;
+    m_wait->over = true;
+    m_wait->result = result;
+    if (!why.isEmpty())
+        m_errorText = why;
+    m_wait->loop.quit();
 }

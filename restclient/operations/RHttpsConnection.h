@@ -10,6 +10,7 @@
 #include <memory>
 
 class QSslSocket;
+class QTimer;
 class RHttpReplyParser;
 
 // One TLS connection to the service, kept open between calls of the thread
@@ -26,7 +27,9 @@ class RHttpReplyParser;
 // Waiting runs a local event loop that leaves user input queued, bounded by
 // the caller's deadline however the reply arrives (slowly, in floods or not
 // at all): every turn of the loop takes what has arrived and checks the
-// deadline again.
+// deadline again. The socket's signals and the deadline's timer are wired
+// once per socket, not once per call; between calls they find no wait and
+// do nothing.
 class SANDRIP_EXPORT RHttpsConnection
 {
 public:
@@ -70,10 +73,19 @@ public:
     int opened() const { return m_opened; }
 
 private:
+    struct Wait;
+
     Result attempt(const QByteArray &request, RHttpReplyParser &parser,
                    const QDeadlineTimer &deadline);
     bool open(const QDeadlineTimer &deadline);
     void close();
+    // Connects the new socket's signals to the handlers below.
+    void wire();
+    void send();
+    // Takes what has arrived into the wait's parser.
+    void take();
+    void closedByPeer();
+    void end(Result result, const QString &why);
 
     QString m_host;
     quint16 m_port;
@@ -82,6 +94,10 @@ private:
     QSslConfiguration m_base;
     QSslConfiguration m_tls;
     std::unique_ptr<QSslSocket> m_socket;
+    // The deadline of the wait in progress; made with the first wait.
+    std::unique_ptr<QTimer> m_timer;
+    // The exchange being waited for, or none between calls.
+    Wait *m_wait = nullptr;
     QString m_errorText;
     bool m_reused = false;
     bool m_busy = false; // inside exchange(): not handed out again meanwhile

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "restclient/operations/RRestExchange.h"
+#include "restclient/responses/JsonReaders.h"
 
 #include "messages/RResult_t.h"
 #include "messages/RSandripResult_t.h"
-
-#include <QJsonDocument>
 
 #include <exception>
 #include <string>
@@ -28,11 +27,10 @@ inline void setErrorResult(slothjson::RSandripResult_t &status, const std::strin
     status.des = message;
 }
 
+// The reply parser has usually just read the answer: its verdict is reused.
 inline bool isJsonObjectText(const std::string &answer)
 {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(answer), &error);
-    return error.error == QJsonParseError::NoError && doc.isObject();
+    return is_json_object_text(answer);
 }
 
 // A caller's status record after a failed exchange: never an earlier success

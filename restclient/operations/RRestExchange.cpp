@@ -74,23 +74,63 @@ QString fromUtf8(const std::string &text)
 // As many as Qt's network access allowed before.
 const int kMaxRedirects = 50;
 
-// The request as it goes on the wire, head and body in one piece.
-QByteArray requestBytes(const QUrl &url, const QByteArray &method, const RRestExchange::Call &call,
-                        const QByteArray *body)
+// Where a request goes, as the connection and the request's head name it.
+struct Target
 {
-    QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
-    if (target.isEmpty())
-        target = "/";
+    QUrl url;
+    QString host;
+    quint16 port = 443;
+    QByteArray path;       // path and query, encoded
+    QByteArray hostHeader; // host, bracketed when IPv6, and a port other than 443
+};
+
+Target targetOf(const QUrl &url)
+{
+    Target t;
+    t.url = url;
+    t.host = url.host();
+    t.port = static_cast<quint16>(url.port(443));
+    t.path = url.path(QUrl::FullyEncoded).toLatin1();
+    if (t.path.isEmpty())
+        t.path = "/";
     if (url.hasQuery())
-        target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
-    QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
-    if (host.contains(':'))
-        host = '[' + host + ']';
+        t.path += '?' + url.query(QUrl::FullyEncoded).toLatin1();
+    t.hostHeader = url.host(QUrl::FullyEncoded).toLatin1();
+    if (t.hostHeader.contains(':'))
+        t.hostHeader = '[' + t.hostHeader + ']';
     if (url.port() > 0 && url.port() != 443)
-        host += ':' + QByteArray::number(url.port());
+        t.hostHeader += ':' + QByteArray::number(url.port());
+    return t;
+}
+
+// The target of a URL text. A thread calls the same few addresses again and
+// again, so it keeps the last one it read (the target depends on the text
+// alone); the caller gets its own copy, which a call made meanwhile from
+// inside its wait cannot change.
+Target targetFor(const std::string &urlText)
+{
+    struct Kept
+    {
+        bool valid = false;
+        std::string text;
+        Target target;
+    };
+    static thread_local Kept kept;
+    if (!kept.valid || kept.text != urlText) {
+        kept.target = targetOf(QUrl(fromUtf8(urlText), QUrl::TolerantMode));
+        kept.text = urlText;
+        kept.valid = true;
+    }
+    return kept.target;
+}
+
+// The request as it goes on the wire, head and body in one piece.
+QByteArray requestBytes(const Target &target, const QByteArray &method,
+                        const RRestExchange::Call &call, const QByteArray *body)
+{
     QByteArray out;
     out.reserve(512 + (body ? body->size() : 0));
-    out += method + ' ' + target + " HTTP/1.1\r\nHost: " + host + "\r\n";
+    out += method + ' ' + target.path + " HTTP/1.1\r\nHost: " + target.hostHeader + "\r\n";
     out += "Connection: keep-alive\r\nAccept-Encoding: gzip, deflate\r\n"
            "Accept-Language: en-US,*\r\nUser-Agent: Mozilla/5.0\r\n";
     if (body) {
@@ -155,10 +195,16 @@ std::string RRestExchange::run(const Call &call, Outcome &outcome)
     const std::string urlText = domain + call.path;
     // Checked before anything is written: a text that is no bare origin may
     // carry a query with secrets, and nothing is sent to it either.
-    if (!isServiceDomain(domain)) {
-        outcome.des = "invalid service domain";
-        rtraceLog(4, "{0}::path:{1}, invalid service domain", call.formName, call.path);
-        return std::string();
+    // A thread asks the same service again and again: the domain it last
+    // found sound is not parsed again (the verdict depends on the text alone).
+    static thread_local std::string t_soundDomain;
+    if (domain.empty() || domain != t_soundDomain) {
+        if (!isServiceDomain(domain)) {
+            outcome.des = "invalid service domain";
+            rtraceLog(4, "{0}::path:{1}, invalid service domain", call.formName, call.path);
+            return std::string();
+        }
+        t_soundDomain = domain;
     }
     if (!QCoreApplication::instance()) {
         outcome.des = "no Qt application object";
@@ -173,8 +219,8 @@ std::string RRestExchange::run(const Call &call, Outcome &outcome)
     // One bound for the whole exchange: connecting, redirects, and every
     // byte of the reply however it arrives.
     const QDeadlineTimer deadline(replyTimeoutMs(), Qt::PreciseTimer);
-    QUrl url(fromUtf8(urlText), QUrl::TolerantMode);
-    const QUrl origin = url;
+    Target target = targetFor(urlText);
+    const QUrl origin = target.url;
     QByteArray method = QByteArrayLiteral("POST");
     QByteArray body = call.body;
     bool withBody = true;
@@ -183,10 +229,9 @@ std::string RRestExchange::run(const Call &call, Outcome &outcome)
     bool answered = false;
     for (int redirects = 0;; ++redirects) {
         RHttpReplyParser parser;
-        RHttpsConnection *connection =
-            RHttpsConnection::forThread(url.host(), static_cast<quint16>(url.port(443)), tls);
+        RHttpsConnection *connection = RHttpsConnection::forThread(target.host, target.port, tls);
         const RHttpsConnection::Result result = connection->exchange(
-            requestBytes(url, method, call, withBody ? &body : nullptr), parser, deadline);
+            requestBytes(target, method, call, withBody ? &body : nullptr), parser, deadline);
         if (result == RHttpsConnection::Result::TimedOut) {
             outcome.code = timeoutCode();
             outcome.des = "timeout";
@@ -212,7 +257,7 @@ std::string RRestExchange::run(const Call &call, Outcome &outcome)
         if (redirect && !location.empty()) {
             // Credentials (forms, JSON bodies, the Authorization header) may
             // follow a redirect only to the same scheme, host and port.
-            const QUrl next = url.resolved(QUrl(fromUtf8(location), QUrl::TolerantMode));
+            const QUrl next = target.url.resolved(QUrl(fromUtf8(location), QUrl::TolerantMode));
             if (next.scheme() != origin.scheme() ||
                 next.host().compare(origin.host(), Qt::CaseInsensitive) != 0 ||
                 next.port(443) != origin.port(443)) {
@@ -231,7 +276,7 @@ std::string RRestExchange::run(const Call &call, Outcome &outcome)
                 method = QByteArrayLiteral("GET");
                 withBody = false;
             }
-            url = next;
+            target = targetOf(next);
             continue;
         }
         answered = true;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <limits>
@@ -15,6 +16,39 @@ namespace {
 QString keyText(const std::string &key)
 {
     return QString::fromUtf8(key.data(), static_cast<int>(key.size()));
+}
+
+// The member under key, or an undefined value when the object has none (a
+// member is never undefined, JSON null included). The parsers' keys are
+// ASCII, looked up as they stand without building a text for each; any other
+// key is decoded from UTF-8 first.
+QJsonValue member(const QJsonObject &object, const std::string &key)
+{
+    const bool ascii = std::all_of(key.begin(), key.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii)
+        return object.value(QLatin1String(key.data(), static_cast<int>(key.size())));
+    return object.value(keyText(key));
+}
+
+// The verdict of the thread's last parse_json_text, with the text it was
+// reached for, so that the frame's question whether an answer is one JSON
+// object does not parse again the answer a reply parser has just read. Texts
+// past the bound are not kept (they are asked about as before).
+struct LastParse
+{
+    std::string text;
+    bool isObject = false;
+    bool valid = false;
+};
+thread_local LastParse t_lastParse;
+const std::size_t kMaxRememberedText = 64 * 1024;
+
+bool isJsonObject(const QByteArray &bytes)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    return error.error == QJsonParseError::NoError && document.isObject();
 }
 
 std::string utf8(const QString &text)
@@ -32,18 +66,35 @@ void parse_json_text(const std::string &text, QJsonObject &object)
     const QByteArray bytes = QString::fromUtf8(text.data(), static_cast<int>(text.size())).toUtf8();
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError)
+    const bool parsed = error.error == QJsonParseError::NoError;
+    // Kept only when the text was read as it stands: a repaired one (invalid
+    // UTF-8) may be valid where the text itself is not.
+    LastParse &last = t_lastParse;
+    last.valid = text.size() <= kMaxRememberedText && std::size_t(bytes.size()) == text.size() &&
+                 std::equal(text.begin(), text.end(), bytes.constData());
+    if (last.valid) {
+        last.text = text;
+        last.isObject = parsed && document.isObject();
+    }
+    if (!parsed)
         return;
     object = document.isObject() ? document.object() : QJsonObject();
+}
+
+bool is_json_object_text(const std::string &text)
+{
+    const LastParse &last = t_lastParse;
+    if (last.valid && last.text == text)
+        return last.isObject;
+    return isJsonObject(QByteArray::fromStdString(text));
 }
 
 void parse_json_field(const QJsonObject &object, const std::string &key, int &out)
 {
     out = 0;
-    const QString k = keyText(key);
-    if (!object.contains(k))
+    const QJsonValue value = member(object, key);
+    if (value.isUndefined())
         return;
-    const QJsonValue value = object.value(k);
     if (!value.isDouble())
         return;
     const double d = value.toDouble();
@@ -55,10 +106,9 @@ void parse_json_field(const QJsonObject &object, const std::string &key, int &ou
 void parse_json_field(const QJsonObject &object, const std::string &key, std::string &out)
 {
     out.clear();
-    const QString k = keyText(key);
-    if (!object.contains(k))
+    const QJsonValue value = member(object, key);
+    if (value.isUndefined())
         return;
-    const QJsonValue value = object.value(k);
     if (value.isString())
         out = utf8(value.toString());
 }
@@ -66,10 +116,9 @@ void parse_json_field(const QJsonObject &object, const std::string &key, std::st
 void parse_json_field(const QJsonObject &object, const std::string &key,
                       std::vector<std::string> &out)
 {
-    const QString k = keyText(key);
-    if (!object.contains(k))
+    const QJsonValue value = member(object, key);
+    if (value.isUndefined())
         return;
-    const QJsonValue value = object.value(k);
     if (!value.isArray())
         return;
     const QJsonArray array = value.toArray();
@@ -80,10 +129,9 @@ void parse_json_field(const QJsonObject &object, const std::string &key,
 void parse_json_field(const QJsonObject &object, const std::string &key, std::int64_t &out)
 {
     out = 0;
-    const QString k = keyText(key);
-    if (!object.contains(k))
+    const QJsonValue value = member(object, key);
+    if (value.isUndefined())
         return;
-    const QJsonValue value = object.value(k);
     if (value.isDouble()) {
         const double d = std::round(value.toDouble());
         // 2^63 itself is out of range; every smaller double converts exactly.
@@ -104,10 +152,10 @@ void parse_json_field(const QJsonObject &object, const std::string &key, std::in
 void parse_json_field(const QJsonObject &object, const std::string &key, std::uint64_t &out)
 {
     out = 0;
-    const QString k = keyText(key);
-    if (!object.contains(k))
+    const QJsonValue value = member(object, key);
+    if (value.isUndefined())
         return;
-    const QString text = object.value(k).toVariant().toString();
+    const QString text = value.toVariant().toString();
     if (text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+')))
         return;
     bool ok = false;
@@ -118,18 +166,14 @@ void parse_json_field(const QJsonObject &object, const std::string &key, std::ui
 void parse_json_field(const QJsonObject &object, const std::string &key, bool &out)
 {
     out = false;
-    const QString k = keyText(key);
-    if (!object.contains(k))
-        return;
-    out = object.value(k).toBool(false);
+    out = member(object, key).toBool(false);
 }
 
 bool parse_json_field(const QJsonObject &object, const std::string &key, QJsonObject &out)
 {
-    const QString k = keyText(key);
-    if (!object.contains(k))
+    const QJsonValue value = member(object, key);
+    if (value.isUndefined())
         return false;
-    const QJsonValue value = object.value(k);
     if (!value.isObject())
         return false;
     out = value.toObject();
@@ -138,10 +182,9 @@ bool parse_json_field(const QJsonObject &object, const std::string &key, QJsonOb
 
 bool parse_json_field(const QJsonObject &object, const std::string &key, QJsonArray &out)
 {
-    const QString k = keyText(key);
-    if (!object.contains(k))
+    const QJsonValue value = member(object, key);
+    if (value.isUndefined())
         return false;
-    const QJsonValue value = object.value(k);
     if (!value.isArray())
         return false;
     out = value.toArray();
@@ -165,7 +208,7 @@ void parse_json_fieldSuccessCode(const QJsonObject &object, const std::string &k
 
 void has_json_field(const QJsonObject &object, const std::string &key, bool &out)
 {
-    out = object.contains(keyText(key));
+    out = !member(object, key).isUndefined();
 }
 
 int nextAudientItemId()
@@ -180,8 +223,7 @@ int nextAudientItemId()
 
 std::string json_id_text(const QJsonObject &object, const std::string &key)
 {
-    const QString k = keyText(key);
-    const QJsonValue value = object.value(k);
+    const QJsonValue value = member(object, key);
     if (!value.isDouble() && !value.isString())
         return "0";
     std::int64_t id = 0;

@@ -18,6 +18,10 @@
 // `object` as it was. Invalid UTF-8 reads as replacement characters.
 SANDRIP_EXPORT void parse_json_text(const std::string &text, QJsonObject &object);
 
+// Whether text is one JSON object, as it stands (invalid UTF-8 is no JSON).
+// The text the calling thread's last parse_json_text read is not parsed again.
+SANDRIP_EXPORT bool is_json_object_text(const std::string &text);
+
 // A JSON number with a whole value inside the 32-bit range; otherwise 0.
 SANDRIP_EXPORT void parse_json_field(const QJsonObject &object, const std::string &key, int &out);
 // A JSON string as UTF-8; anything else gives the empty text.

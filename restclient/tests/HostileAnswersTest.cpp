@@ -6,6 +6,7 @@
 
 #include "testsupport/HttpServer.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSslConfiguration>
 #include <QThread>
@@ -360,6 +361,36 @@ TEST_F(HostileAnswers, BytesBeyondTheReplyRetireTheConnection)
         EXPECT_EQ(run("/ok", outcome), "{\"n\":1}");
         EXPECT_EQ(https.connectionCount() - connectionsBefore, 2u);
     }
+}
+
+// Between calls the thread runs its own loop: what the kept connection then
+// hears (bytes nobody asked for, the server's close) is left for the next
+// call to judge, which opens a new connection and reads its own answer.
+TEST_F(HostileAnswers, WhatAKeptConnectionHearsBetweenCallsIsNoReply)
+{
+    std::atomic<bool> sent{false};
+    HttpResponse extra;
+    extra.raw = [&](const std::function<bool(const std::string &)> &write) {
+        if (!write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}"))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        write("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n{\"x\":666}");
+        sent = true;
+    };
+    https.route("POST", "/extra", extra);
+    https.route("POST", "/ok", HttpResponse::json("{\"n\":1}"));
+    RRestExchange::Outcome outcome;
+    EXPECT_EQ(run("/extra", outcome), "{}");
+    QElapsedTimer waited;
+    waited.start();
+    while (!sent && waited.elapsed() < 30000)
+        std::this_thread::yield();
+    ASSERT_TRUE(sent);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(run("/ok", outcome), "{\"n\":1}");
+    EXPECT_EQ(outcome.code, "200") << outcome.des;
+    EXPECT_EQ(https.connectionCount(), 2u);
 }
 
 // A change of the process's trust is never served by a connection made

@@ -136,6 +136,51 @@ TEST(JsonReaders, BoolObjectArrayAndPresence)
     EXPECT_FALSE(present);
 }
 
+TEST(JsonReaders, KeysBeyondAscii)
+{
+    const QJsonObject o = obj(R"({"clé":"v","n":1})");
+    std::string v;
+    parse_json_field(o, "clé", v);
+    EXPECT_EQ(v, "v");
+    bool present = false;
+    has_json_field(o, "clé", present);
+    EXPECT_TRUE(present);
+    has_json_field(o, "cle", present);
+    EXPECT_FALSE(present);
+}
+
+// The answer to whether a text is one JSON object is the text's own, whatever
+// the thread parsed last: the same text, another of the same length, one
+// whose repaired form (invalid UTF-8 replaced) would be valid, or one past
+// the length that is remembered.
+TEST(JsonReaders, ObjectTextVerdictIsTheTextsOwn)
+{
+    const std::string big = "{\"a\":\"" + std::string(70 * 1024, 'x') + "\"}";
+    const std::string texts[] = {
+        R"({"a":1})",
+        R"({"a":2})",
+        R"([1,2,3])",
+        R"({"a":1)",
+        "",
+        std::string("{\"a\":\"x\xff\"}"),
+        std::string("{\"a\":\"xy\"}"),
+        big,
+        big.substr(0, big.size() - 1),
+    };
+    for (const std::string &parsed : texts) {
+        for (const std::string &asked : texts) {
+            QJsonObject o;
+            parse_json_text(parsed, o);
+            QJsonParseError error;
+            const QJsonDocument doc =
+                QJsonDocument::fromJson(QByteArray::fromStdString(asked), &error);
+            const bool want = error.error == QJsonParseError::NoError && doc.isObject();
+            EXPECT_EQ(is_json_object_text(asked), want)
+                << "asked " << asked.substr(0, 20) << " after " << parsed.substr(0, 20);
+        }
+    }
+}
+
 TEST(JsonReaders, Verdict)
 {
     struct Case

@@ -1,5 +1,7 @@
 #include "restclient/operations/RRestExchange.h"
 
+#include "restclient/operations/RHttpsConnection.h"
+
 #include "platform/tls/RTlsPolicy.h"
 #include "testsupport/HttpServer.h"
 
@@ -10,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
+#include <vector>
 
 using testsupport::HttpRequest;
 using testsupport::HttpResponse;
@@ -152,6 +156,87 @@ TEST_F(RestExchangeTest, RefusesDomainsThatAreNotAnHttpsOrigin)
     }
     EXPECT_EQ(https.requestCount(), 0u);
     EXPECT_EQ(plain.requestCount(), 0u);
+}
+
+// A thread keeps the verdict of the domain it last found sound; every other
+// text is judged afresh, before and after a sound one, the empty text too on
+// a thread that never made a call.
+TEST_F(RestExchangeTest, ASoundDomainExcusesNoOtherText)
+{
+    https.route("*", "/x", HttpResponse::json("{}"));
+    const std::string port = std::to_string(https.port());
+    const std::string bad[] = {
+        "",
+        https.baseUrl() + "/",
+        https.baseUrl() + "?q=1",
+        "https://user:pw@127.0.0.1:" + port,
+        "http://127.0.0.1:" + port,
+    };
+    std::vector<std::string> codes;
+    std::thread([&] {
+        auto refuseAll = [&] {
+            for (const std::string &domain : bad) {
+                RRestExchange::Outcome outcome{"200", ""};
+                RRestExchange::run(formCall(domain, "/x"), outcome);
+                codes.push_back(domain + " -> " + outcome.code + " " + outcome.des);
+            }
+        };
+        refuseAll();
+        RRestExchange::Outcome outcome;
+        RRestExchange::run(formCall(https.baseUrl(), "/x"), outcome);
+        codes.push_back("sound -> " + outcome.code);
+        refuseAll();
+        RHttpsConnection::closeThreadConnections();
+    }).join();
+    std::vector<std::string> want;
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string &domain : bad)
+            want.push_back(domain + " -> 808 invalid service domain");
+        if (round == 0)
+            want.push_back("sound -> 200");
+    }
+    EXPECT_EQ(codes, want);
+    EXPECT_EQ(https.requestCount(), 1u);
+}
+
+// Each call's request names its own path, query and host, whatever address
+// the thread called before: calls alternate between paths and two servers.
+TEST_F(RestExchangeTest, EachRequestNamesItsOwnTarget)
+{
+    HttpServer other{HttpServer::Mode::Https};
+    for (HttpServer *server : {&https, &other}) {
+        server->route("*", "/a", HttpResponse::json("{}"));
+        server->route("*", "/b", HttpResponse::json("{}"));
+    }
+    struct Case
+    {
+        HttpServer *server;
+        const char *path;
+        const char *wantPath;
+        const char *wantQuery;
+    } cases[] = {
+        {&https, "/a", "/a", ""},        {&https, "/b?x=1", "/b", "x=1"},
+        {&https, "/a", "/a", ""},        {&other, "/a", "/a", ""},
+        {&https, "/a", "/a", ""},        {&other, "/b?y=2", "/b", "y=2"},
+        {&other, "/b?y=3", "/b", "y=3"},
+    };
+    std::vector<std::string> got;
+    std::vector<std::string> want;
+    for (const Case &c : cases) {
+        RRestExchange::Outcome outcome;
+        RRestExchange::run(formCall(c.server->baseUrl(), c.path), outcome);
+        want.push_back(std::string("127.0.0.1:") + std::to_string(c.server->port()) + " " +
+                       c.wantPath + "?" + c.wantQuery + " 200");
+        const std::vector<HttpRequest> requests = c.server->requests();
+        if (requests.empty()) {
+            got.push_back("nothing");
+            continue;
+        }
+        const HttpRequest &r = requests.back();
+        got.push_back(r.headers.at("host") + " " + r.path + "?" + r.query + " " + outcome.code);
+    }
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(https.requestCount() + other.requestCount(), std::size(cases));
 }
 
 TEST_F(RestExchangeTest, SendsBodyAndHeadersAsGiven)
