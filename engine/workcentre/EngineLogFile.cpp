@@ -1,5 +1,7 @@
 #include "engine/workcentre/EngineLogFile.h"
 
+#include "engine/workcentre/EngineLogFormat.h"
+
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RSecretMask.h"
 
@@ -540,152 +542,6 @@ void timeText(char (&text)[64])
                   tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, ms);
 }
 
-// memcpy for the short copies of a line's pieces. Knowing that a copy fits
-// the 4 KiB line, GCC expands memcpy into an inline "rep movsq", whose start
-// costs 30-60 ns on the AMD machines we measure on, against some 10 ns for
-// libc's memcpy; with four such copies a line, that was most of a caller's
-// time. Up to 32 bytes (most of a format's pieces and arguments) the copy is
-// two overlapping moves of a fixed size, without a call; longer ones call
-// libc's, the length hidden from the optimizer so that it does not expand
-// them again.
-inline void copyBytes(char *to, const char *from, size_t length)
-{
-    if (length >= 8 && length <= 32) {
-        if (length <= 16) {
-            uint64_t head, tail;
-            std::memcpy(&head, from, 8);
-            std::memcpy(&tail, from + length - 8, 8);
-            std::memcpy(to, &head, 8);
-            std::memcpy(to + length - 8, &tail, 8);
-        } else {
-            uint64_t head[2], tail[2];
-            std::memcpy(head, from, 16);
-            std::memcpy(tail, from + length - 16, 16);
-            std::memcpy(to, head, 16);
-            std::memcpy(to + length - 16, tail, 16);
-        }
-        return;
-    }
-    asm("" : "+r"(length));
-    std::memcpy(to, from, length);
-}
-
-// Decimal or hexadecimal digits of v, backwards from end; returns the start.
-char *digitsOf(unsigned long long v, unsigned base, char *end)
-{
-    do {
-        const unsigned d = static_cast<unsigned>(v % base);
-        *--end = static_cast<char>(d < 10 ? '0' + d : 'a' + d - 10);
-        v /= base;
-    } while (v);
-    return end;
-}
-
-// The plain conversions the engine's lines use (%s %d %i %u %x %c %% with
-// an optional l, ll or z, no flags, width or precision) are done here, at a
-// fraction of vsnprintf's cost; any other form goes to vsnprintf from the
-// start. The result is vsnprintf's: at most size - 1 characters and a zero,
-// and the length the whole message would have.
-int formatMessage(char *out, size_t size, const char *format, va_list ap)
-{
-    va_list again;
-    va_copy(again, ap);
-    size_t n = 0;
-    auto put = [&](const char *p, size_t len) {
-        if (n + 1 < size)
-            copyBytes(out + n, p, std::min(len, size - 1 - n));
-        n += len;
-    };
-    bool plain = true;
-    const char *f = format;
-    while (plain && *f) {
-        // The format's end or its next conversion, in one scan.
-        const char *percent = ::strchrnul(f, '%');
-        put(f, static_cast<size_t>(percent - f));
-        if (!*percent)
-            break;
-        const char *conv = percent + 1;
-        int longs = 0;
-        bool sized = false;
-        if (*conv == 'l') {
-            longs = 1;
-            if (*++conv == 'l') {
-                longs = 2;
-                ++conv;
-            }
-        } else if (*conv == 'z') {
-            sized = true;
-            ++conv;
-        }
-        const bool modified = longs > 0 || sized;
-        char digits[32];
-        char *const end = digits + sizeof digits;
-        switch (*conv) {
-        case '%':
-            if (modified)
-                plain = false;
-            else
-                put("%", 1);
-            break;
-        case 's': {
-            const char *text = modified ? nullptr : va_arg(ap, const char *);
-            if (!text)
-                plain = false; // "(null)" and wide strings are vsnprintf's
-            else
-                put(text, std::strlen(text));
-            break;
-        }
-        case 'c':
-            if (modified) {
-                plain = false;
-            } else {
-                const char c = static_cast<char>(va_arg(ap, int));
-                put(&c, 1);
-            }
-            break;
-        case 'd':
-        case 'i': {
-            long long v = longs == 2   ? va_arg(ap, long long)
-                          : longs == 1 ? va_arg(ap, long)
-                          : sized      ? static_cast<long long>(va_arg(ap, ssize_t))
-                                       : va_arg(ap, int);
-            const bool negative = v < 0;
-            const unsigned long long magnitude = negative
-                                                     ? 0ULL - static_cast<unsigned long long>(v)
-                                                     : static_cast<unsigned long long>(v);
-            char *start = digitsOf(magnitude, 10, end);
-            if (negative)
-                *--start = '-';
-            put(start, static_cast<size_t>(end - start));
-            break;
-        }
-        case 'u':
-        case 'x': {
-            const unsigned long long v = longs == 2   ? va_arg(ap, unsigned long long)
-                                         : longs == 1 ? va_arg(ap, unsigned long)
-                                         : sized      ? va_arg(ap, size_t)
-                                                      : va_arg(ap, unsigned);
-            const char *start = digitsOf(v, *conv == 'x' ? 16 : 10, end);
-            put(start, static_cast<size_t>(end - start));
-            break;
-        }
-        default:
-            plain = false;
-        }
-        f = conv + 1;
-    }
-    int result;
-    if (plain) {
-        if (size > 0)
-            out[std::min(n, size - 1)] = '\0';
-        result = n > static_cast<size_t>(INT32_MAX) ? -1 : static_cast<int>(n);
-    } else {
-        result = std::vsnprintf(out, size, format, again);
-    }
-    va_end(again);
-    return result;
-}
-
 // Hands one line to the queue. urgent (warnings and above) writes the queue
 // out and flushes the file before it returns, and returns -1 when its line
 // was lost on the way (a roll that could not reopen the file); information
@@ -704,7 +560,7 @@ int writeLine(bool urgent, const char *format, va_list ap)
     char line[kEngineLogBufferSize];
     int message = 0;
     if (format) {
-        message = formatMessage(line, sizeof line, format, ap);
+        message = zqlog::formatMessage(line, sizeof line, format, ap);
         if (message > kEngineLogBufferSize - 1)
             message = kEngineLogBufferSize - 1;
         if (message < 0)
@@ -749,7 +605,7 @@ int writeLine(bool urgent, const char *format, va_list ap)
                 char *slot = s.ring + s.tail;
                 const Record record{stampMs, static_cast<uint32_t>(message), 0};
                 std::memcpy(slot, &record, sizeof record);
-                copyBytes(slot + sizeof(Record), line, static_cast<size_t>(message));
+                zqlog::copyBytes(slot + sizeof(Record), line, static_cast<size_t>(message));
                 slot[sizeof(Record) + static_cast<size_t>(message)] = '\0';
                 s.tail += size;
                 if (s.tail >= kQueueBytes)
