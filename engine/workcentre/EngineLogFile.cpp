@@ -4,6 +4,7 @@
 
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RSecretMask.h"
+#include "platform/corelib/private/RTraceStamp.h"
 
 #include "platform/webrtckit/tsk_debug.h"
 
@@ -33,9 +34,11 @@ namespace VimoroRtc {
 namespace {
 
 // A caller hands its line to a queue and returns; one writer thread puts the
-// queued lines into the file in batches. The caller's part is a clock reading
-// and the message's formatting into the queue; the time stamp, the file
-// writes and the flushes are the writer's.
+// queued lines into the file in batches. The caller's part is a stamp (the
+// trace log's: a counter read where the kernel keeps time by it, which costs
+// far less than the clock read that was a fifth of a logging worker's time)
+// and the message's formatting into the queue; the stamp's conversion into
+// the time, the file writes and the flushes are the writer's.
 //
 // How long the writer lets information lines gather before it writes and
 // flushes them; a queue filling up, a warning, a flush or the close write
@@ -50,11 +53,11 @@ constexpr size_t kFileBufferSize = 64 * 1024;
 constexpr size_t kBatchBytes = 256 * 1024;
 constexpr size_t kStampMax = 64;
 
-// A queued line: its clock reading, the message's length and the message
-// with its terminating zero, padded to 8 bytes.
+// A queued line: its stamp (Zq::RTraceStamp::now()), the message's length
+// and the message with its terminating zero, padded to 8 bytes.
 struct Record
 {
-    int64_t ms;
+    uint64_t stamp;
     uint32_t length;
     uint32_t reserved;
 };
@@ -104,6 +107,8 @@ struct LogState
     // The stamp's text up to the seconds, "[2024-01-24-18.29.41-", kept for
     // the second it was made in: the local time is worked out once a second.
     std::time_t stampSecond ZQ_GUARDED_BY(fileLock) = -1;
+    // Turns the queued lines' stamps into times; read again for each drain.
+    Zq::RTraceStamp::Reader stamps ZQ_GUARDED_BY(fileLock);
     char stampText[48] ZQ_GUARDED_BY(fileLock) = {0};
     size_t stampLength ZQ_GUARDED_BY(fileLock) = 0;
     char *batch ZQ_GUARDED_BY(fileLock) = nullptr;
@@ -329,7 +334,10 @@ bool writeRecordLocked(LogState &s, const Record &record, const char *text) ZQ_R
             return false;
         }
     }
-    const std::time_t second = static_cast<std::time_t>(record.ms / 1000);
+    const int64_t recordMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 s.stamps.toTime(record.stamp).time_since_epoch())
+                                 .count();
+    const std::time_t second = static_cast<std::time_t>(recordMs / 1000);
     if (second != s.stampSecond || s.stampLength == 0) {
         std::tm tm{};
         localtime_r(&second, &tm);
@@ -354,7 +362,7 @@ bool writeRecordLocked(LogState &s, const Record &record, const char *text) ZQ_R
     char *stamp = s.batch + s.batchUsed;
     std::memcpy(stamp, s.stampText, s.stampLength);
     size_t length = s.stampLength;
-    int ms = static_cast<int>(record.ms % 1000);
+    int ms = static_cast<int>(recordMs % 1000);
     if (ms < 0)
         ms += 1000;
     stamp[length++] = static_cast<char>('0' + ms / 100);
@@ -384,6 +392,8 @@ bool drainLocked(LogState &s, bool flush) ZQ_REQUIRES(s.fileLock)
         count = s.pending;
         first = s.handed - s.pending;
     }
+    if (count > 0)
+        s.stamps.calibrate();
     size_t bytes = 0;
     for (size_t i = 0; i < count; ++i) {
         Record record;
@@ -553,7 +563,7 @@ int writeLine(bool urgent, const char *format, va_list ap)
     LogState &s = state();
     if (!s.accepting.load(std::memory_order_relaxed))
         return -1;
-    const int64_t stampMs = nowMs();
+    const uint64_t stamp = Zq::RTraceStamp::now();
     // Formatted outside the lock, so that threads logging at once wait for
     // one another only for the copy into the queue. On the stack: a
     // thread_local in this shared library costs a __tls_get_addr call a line.
@@ -603,7 +613,7 @@ int writeLine(bool urgent, const char *format, va_list ap)
                     return -1;
 
                 char *slot = s.ring + s.tail;
-                const Record record{stampMs, static_cast<uint32_t>(message), 0};
+                const Record record{stamp, static_cast<uint32_t>(message), 0};
                 std::memcpy(slot, &record, sizeof record);
                 zqlog::copyBytes(slot + sizeof(Record), line, static_cast<size_t>(message));
                 slot[sizeof(Record) + static_cast<size_t>(message)] = '\0';
@@ -634,8 +644,8 @@ int writeLine(bool urgent, const char *format, va_list ap)
     }
     if (writeSelf) {
         Zq::RMutexLocker guard(s.fileLock);
-        drainLocked(s,
-                    urgent || stampMs - s.lastFlushMs >= kFlushEveryMs || stampMs < s.lastFlushMs);
+        const int64_t now = urgent ? 0 : nowMs();
+        drainLocked(s, urgent || now - s.lastFlushMs >= kFlushEveryMs || now < s.lastFlushMs);
         // Every line handed up to this one has left the queue by now.
         if (urgent && wasLostLocked(s, number))
             return -1;
