@@ -432,6 +432,8 @@ TEST_F(EngineLogFileTest, InformationLinesReachTheFileWithoutAFlush)
         waitFor([&] { return readAll(path).find("*INFO: on its own 1\n") != std::string::npos; }));
 }
 
+namespace {
+
 // The stamps of a file's lines, in local time, as milliseconds since the epoch.
 std::vector<int64_t> stampsMs(const std::string &text)
 {
@@ -456,6 +458,8 @@ int64_t wallMs()
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
+
+} // namespace
 
 // A line is stamped with the time of its call, not of its write: one left
 // queued while the clock moves on keeps its own time, and the next line
