@@ -9,6 +9,7 @@
 #include "engine/workcentre/MediaEngine.h"
 #include "engine/workcentre/ShareWorkCenter.h"
 #include "engine/workcentre/ZQFostrelEvent.h"
+#include "engine/workcentre/ZQLog.h"
 #include "platform/callserver/IFostrel.h"
 #include "platform/webrtckit/ThreadWrapper.h"
 #include "platform/webrtckit/tsk_debug.h"
@@ -345,6 +346,16 @@ void BM_EngineLogInfoLine(benchmark::State &state)
     tsk_debug_set_fatal_cb(nullptr);
     std::filesystem::remove_all(dir);
 }
+// The same line without an engine log file: handed to the standard error
+// stream's writer (standard error is best sent to /dev/null for this one).
+void BM_StandardErrorInfoLine(benchmark::State &state)
+{
+    tsk_debug_set_info_cb(nullptr);
+    for (auto _ : state)
+        ZQ_INFO("ZQJobSessionOnIndNewTerJoinConf %s Start",
+                "ZQJobSessionOnIndNewTerJoinConf::Execute");
+    zqlog::flushStandardError();
+}
 void BM_SnprintfLine(benchmark::State &state)
 {
     char line[4096];
@@ -400,6 +411,7 @@ BENCHMARK(BM_IndicationBurst10000NoInfoLog)->UseRealTime();
 BENCHMARK(BM_IndicationBurst10000LogFile)->UseRealTime();
 BENCHMARK(BM_BareIndicationBurst10000)->UseRealTime();
 BENCHMARK(BM_EngineLogInfoLine)->UseRealTime();
+BENCHMARK(BM_StandardErrorInfoLine)->UseRealTime();
 BENCHMARK(BM_SnprintfLine)->UseRealTime();
 BENCHMARK(BM_MediaRawFrameInput)->UseRealTime();
 BENCHMARK(BM_FrameMemcpy)->UseRealTime();
@@ -423,6 +435,7 @@ int main(int argc, char **argv)
     ratio("BM_IndicationBurst10000NoInfoLog", "BM_BareIndicationBurst10000");
     ratio("BM_IndicationBurst10000LogFile", "BM_BareIndicationBurst10000");
     ratio("BM_EngineLogInfoLine", "BM_SnprintfLine");
+    ratio("BM_StandardErrorInfoLine", "BM_SnprintfLine");
     ratio("BM_MediaRawFrameInput", "BM_FrameMemcpy");
     return 0;
 }

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -429,6 +430,62 @@ TEST_F(EngineLogFileTest, InformationLinesReachTheFileWithoutAFlush)
     ZQ_INFO("on its own %d", 1);
     EXPECT_TRUE(
         waitFor([&] { return readAll(path).find("*INFO: on its own 1\n") != std::string::npos; }));
+}
+
+namespace {
+
+// The stamps of a file's lines, in local time, as milliseconds since the epoch.
+std::vector<int64_t> stampsMs(const std::string &text)
+{
+    static const std::regex stamp(R"(\[(\d{4})-(\d\d)-(\d\d)-(\d\d)\.(\d\d)\.(\d\d)-(\d{3})\]   )");
+    std::vector<int64_t> out;
+    for (std::sregex_iterator it(text.begin(), text.end(), stamp), end; it != end; ++it) {
+        std::tm tm{};
+        tm.tm_year = std::stoi((*it)[1]) - 1900;
+        tm.tm_mon = std::stoi((*it)[2]) - 1;
+        tm.tm_mday = std::stoi((*it)[3]);
+        tm.tm_hour = std::stoi((*it)[4]);
+        tm.tm_min = std::stoi((*it)[5]);
+        tm.tm_sec = std::stoi((*it)[6]);
+        tm.tm_isdst = -1;
+        out.push_back(int64_t(std::mktime(&tm)) * 1000 + std::stoi((*it)[7]));
+    }
+    return out;
+}
+
+int64_t wallMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+// A line is stamped with the time of its call, not of its write: one left
+// queued while the clock moves on keeps its own time, and the next line
+// shows the later one.
+TEST_F(EngineLogFileTest, ALineKeepsTheTimeOfItsCallWhileItWaitsInTheQueue)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    EngineLogHoldWriter(true);
+    const int64_t before = wallMs();
+    ZQ_INFO("first");
+    const int64_t after = wallMs();
+    // The clock, not the test, is waited for: the line stays queued meanwhile.
+    ASSERT_TRUE(waitFor([&] { return wallMs() >= after + 300; }));
+    const int64_t laterBefore = wallMs();
+    ZQ_INFO("second");
+    const int64_t laterAfter = wallMs();
+    ASSERT_EQ(EngineLogFlush(), 0);
+    EngineLogHoldWriter(false);
+    const std::string text = readAll(EngineLogCurrentPath());
+    const std::vector<int64_t> stamps = stampsMs(text);
+    ASSERT_EQ(stamps.size(), 2u) << text;
+    // A millisecond either way: the stamp's conversion rounds.
+    EXPECT_GE(stamps[0], before - 1) << text;
+    EXPECT_LE(stamps[0], after + 1) << text;
+    EXPECT_GE(stamps[1], laterBefore - 1) << text;
+    EXPECT_LE(stamps[1], laterAfter + 1) << text;
 }
 
 // A warning is in the file when its call returns, after every line handed

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -84,6 +85,38 @@ TEST_F(StandardErrorToFile, InformationLinesComeInOrderAndAWarningIsOutWhenItRet
     ZQ_INFO("%s", "later");
     ASSERT_TRUE(VimoroRtc::zqlog::flushStandardError());
     EXPECT_EQ(written().substr(text.size()), "*INFO: later\n");
+}
+
+// Each line is what printf makes of the format, also for the forms the
+// engine formats itself, cut to 4,095 characters.
+TEST_F(StandardErrorToFile, LinesAreFormattedAsPrintfDoes)
+{
+    const std::string longText(5000, 'y');
+    const std::string nearLimit(4080, 'n');
+    const char *none = nullptr;
+    std::string expected;
+    char want[4096];
+#define STDERR_CASE(format, ...)                                                                   \
+    do {                                                                                           \
+        ZQ_INFO(format, ##__VA_ARGS__);                                                            \
+        std::snprintf(want, sizeof want, "*INFO: " format "\n", ##__VA_ARGS__);                    \
+        expected += want;                                                                          \
+    } while (0)
+    STDERR_CASE("plain text, no conversion");
+    STDERR_CASE("ZQJobSessionOnIndNewTerJoinConf %s Start",
+                "ZQJobSessionOnIndNewTerJoinConf::Execute");
+    STDERR_CASE("%d %d %u %x %c%c %%", INT_MIN, INT_MAX, UINT_MAX, 0xbeefu, 'o', 'k');
+    STDERR_CASE("%ld %lu %lld %llu %zu %zd", LONG_MIN, ULONG_MAX, LLONG_MIN, ULLONG_MAX,
+                static_cast<size_t>(123456789), static_cast<ssize_t>(-42));
+    STDERR_CASE("%5d|%-4s|%05x|%.2f|%+d|%3c|%.3s", 42, "ab", 0x1f, 3.14159, 7, 'z', "abcdef");
+    STDERR_CASE("null text: %s.", none);
+    STDERR_CASE("%s|%s|%s", "1234567", "12345678901234567", "123456789012345678901234567890123");
+    // Past the line's room: cut, with the line's end cut off too.
+    STDERR_CASE("%d then %s", 1, longText.c_str());
+    STDERR_CASE("%s and twenty more bytes", nearLimit.c_str());
+#undef STDERR_CASE
+    ASSERT_TRUE(VimoroRtc::zqlog::flushStandardError());
+    EXPECT_EQ(written(), expected);
 }
 
 std::string s_taken;

@@ -1,7 +1,10 @@
 #include "engine/workcentre/EngineLogFile.h"
 
+#include "engine/workcentre/EngineLogFormat.h"
+
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RSecretMask.h"
+#include "platform/corelib/private/RTraceStamp.h"
 
 #include "platform/webrtckit/tsk_debug.h"
 
@@ -31,9 +34,11 @@ namespace VimoroRtc {
 namespace {
 
 // A caller hands its line to a queue and returns; one writer thread puts the
-// queued lines into the file in batches. The caller's part is a clock reading
-// and the message's formatting into the queue; the time stamp, the file
-// writes and the flushes are the writer's.
+// queued lines into the file in batches. The caller's part is a stamp (the
+// trace log's: a counter read where the kernel keeps time by it, which costs
+// far less than the clock read that was a fifth of a logging worker's time)
+// and the message's formatting into the queue; the stamp's conversion into
+// the time, the file writes and the flushes are the writer's.
 //
 // How long the writer lets information lines gather before it writes and
 // flushes them; a queue filling up, a warning, a flush or the close write
@@ -48,11 +53,11 @@ constexpr size_t kFileBufferSize = 64 * 1024;
 constexpr size_t kBatchBytes = 256 * 1024;
 constexpr size_t kStampMax = 64;
 
-// A queued line: its clock reading, the message's length and the message
-// with its terminating zero, padded to 8 bytes.
+// A queued line: its stamp (Zq::RTraceStamp::now()), the message's length
+// and the message with its terminating zero, padded to 8 bytes.
 struct Record
 {
-    int64_t ms;
+    uint64_t stamp;
     uint32_t length;
     uint32_t reserved;
 };
@@ -102,6 +107,8 @@ struct LogState
     // The stamp's text up to the seconds, "[2024-01-24-18.29.41-", kept for
     // the second it was made in: the local time is worked out once a second.
     std::time_t stampSecond ZQ_GUARDED_BY(fileLock) = -1;
+    // Turns the queued lines' stamps into times; read again for each drain.
+    Zq::RTraceStamp::Reader stamps ZQ_GUARDED_BY(fileLock);
     char stampText[48] ZQ_GUARDED_BY(fileLock) = {0};
     size_t stampLength ZQ_GUARDED_BY(fileLock) = 0;
     char *batch ZQ_GUARDED_BY(fileLock) = nullptr;
@@ -327,7 +334,10 @@ bool writeRecordLocked(LogState &s, const Record &record, const char *text) ZQ_R
             return false;
         }
     }
-    const std::time_t second = static_cast<std::time_t>(record.ms / 1000);
+    const int64_t recordMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 s.stamps.toTime(record.stamp).time_since_epoch())
+                                 .count();
+    const std::time_t second = static_cast<std::time_t>(recordMs / 1000);
     if (second != s.stampSecond || s.stampLength == 0) {
         std::tm tm{};
         localtime_r(&second, &tm);
@@ -352,7 +362,7 @@ bool writeRecordLocked(LogState &s, const Record &record, const char *text) ZQ_R
     char *stamp = s.batch + s.batchUsed;
     std::memcpy(stamp, s.stampText, s.stampLength);
     size_t length = s.stampLength;
-    int ms = static_cast<int>(record.ms % 1000);
+    int ms = static_cast<int>(recordMs % 1000);
     if (ms < 0)
         ms += 1000;
     stamp[length++] = static_cast<char>('0' + ms / 100);
@@ -382,6 +392,8 @@ bool drainLocked(LogState &s, bool flush) ZQ_REQUIRES(s.fileLock)
         count = s.pending;
         first = s.handed - s.pending;
     }
+    if (count > 0)
+        s.stamps.calibrate();
     size_t bytes = 0;
     for (size_t i = 0; i < count; ++i) {
         Record record;
@@ -540,152 +552,6 @@ void timeText(char (&text)[64])
                   tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, ms);
 }
 
-// memcpy for the short copies of a line's pieces. Knowing that a copy fits
-// the 4 KiB line, GCC expands memcpy into an inline "rep movsq", whose start
-// costs 30-60 ns on the AMD machines we measure on, against some 10 ns for
-// libc's memcpy; with four such copies a line, that was most of a caller's
-// time. Up to 32 bytes (most of a format's pieces and arguments) the copy is
-// two overlapping moves of a fixed size, without a call; longer ones call
-// libc's, the length hidden from the optimizer so that it does not expand
-// them again.
-inline void copyBytes(char *to, const char *from, size_t length)
-{
-    if (length >= 8 && length <= 32) {
-        if (length <= 16) {
-            uint64_t head, tail;
-            std::memcpy(&head, from, 8);
-            std::memcpy(&tail, from + length - 8, 8);
-            std::memcpy(to, &head, 8);
-            std::memcpy(to + length - 8, &tail, 8);
-        } else {
-            uint64_t head[2], tail[2];
-            std::memcpy(head, from, 16);
-            std::memcpy(tail, from + length - 16, 16);
-            std::memcpy(to, head, 16);
-            std::memcpy(to + length - 16, tail, 16);
-        }
-        return;
-    }
-    asm("" : "+r"(length));
-    std::memcpy(to, from, length);
-}
-
-// Decimal or hexadecimal digits of v, backwards from end; returns the start.
-char *digitsOf(unsigned long long v, unsigned base, char *end)
-{
-    do {
-        const unsigned d = static_cast<unsigned>(v % base);
-        *--end = static_cast<char>(d < 10 ? '0' + d : 'a' + d - 10);
-        v /= base;
-    } while (v);
-    return end;
-}
-
-// The plain conversions the engine's lines use (%s %d %i %u %x %c %% with
-// an optional l, ll or z, no flags, width or precision) are done here, at a
-// fraction of vsnprintf's cost; any other form goes to vsnprintf from the
-// start. The result is vsnprintf's: at most size - 1 characters and a zero,
-// and the length the whole message would have.
-int formatMessage(char *out, size_t size, const char *format, va_list ap)
-{
-    va_list again;
-    va_copy(again, ap);
-    size_t n = 0;
-    auto put = [&](const char *p, size_t len) {
-        if (n + 1 < size)
-            copyBytes(out + n, p, std::min(len, size - 1 - n));
-        n += len;
-    };
-    bool plain = true;
-    const char *f = format;
-    while (plain && *f) {
-        // The format's end or its next conversion, in one scan.
-        const char *percent = ::strchrnul(f, '%');
-        put(f, static_cast<size_t>(percent - f));
-        if (!*percent)
-            break;
-        const char *conv = percent + 1;
-        int longs = 0;
-        bool sized = false;
-        if (*conv == 'l') {
-            longs = 1;
-            if (*++conv == 'l') {
-                longs = 2;
-                ++conv;
-            }
-        } else if (*conv == 'z') {
-            sized = true;
-            ++conv;
-        }
-        const bool modified = longs > 0 || sized;
-        char digits[32];
-        char *const end = digits + sizeof digits;
-        switch (*conv) {
-        case '%':
-            if (modified)
-                plain = false;
-            else
-                put("%", 1);
-            break;
-        case 's': {
-            const char *text = modified ? nullptr : va_arg(ap, const char *);
-            if (!text)
-                plain = false; // "(null)" and wide strings are vsnprintf's
-            else
-                put(text, std::strlen(text));
-            break;
-        }
-        case 'c':
-            if (modified) {
-                plain = false;
-            } else {
-                const char c = static_cast<char>(va_arg(ap, int));
-                put(&c, 1);
-            }
-            break;
-        case 'd':
-        case 'i': {
-            long long v = longs == 2   ? va_arg(ap, long long)
-                          : longs == 1 ? va_arg(ap, long)
-                          : sized      ? static_cast<long long>(va_arg(ap, ssize_t))
-                                       : va_arg(ap, int);
-            const bool negative = v < 0;
-            const unsigned long long magnitude = negative
-                                                     ? 0ULL - static_cast<unsigned long long>(v)
-                                                     : static_cast<unsigned long long>(v);
-            char *start = digitsOf(magnitude, 10, end);
-            if (negative)
-                *--start = '-';
-            put(start, static_cast<size_t>(end - start));
-            break;
-        }
-        case 'u':
-        case 'x': {
-            const unsigned long long v = longs == 2   ? va_arg(ap, unsigned long long)
-                                         : longs == 1 ? va_arg(ap, unsigned long)
-                                         : sized      ? va_arg(ap, size_t)
-                                                      : va_arg(ap, unsigned);
-            const char *start = digitsOf(v, *conv == 'x' ? 16 : 10, end);
-            put(start, static_cast<size_t>(end - start));
-            break;
-        }
-        default:
-            plain = false;
-        }
-        f = conv + 1;
-    }
-    int result;
-    if (plain) {
-        if (size > 0)
-            out[std::min(n, size - 1)] = '\0';
-        result = n > static_cast<size_t>(INT32_MAX) ? -1 : static_cast<int>(n);
-    } else {
-        result = std::vsnprintf(out, size, format, again);
-    }
-    va_end(again);
-    return result;
-}
-
 // Hands one line to the queue. urgent (warnings and above) writes the queue
 // out and flushes the file before it returns, and returns -1 when its line
 // was lost on the way (a roll that could not reopen the file); information
@@ -697,14 +563,14 @@ int writeLine(bool urgent, const char *format, va_list ap)
     LogState &s = state();
     if (!s.accepting.load(std::memory_order_relaxed))
         return -1;
-    const int64_t stampMs = nowMs();
+    const uint64_t stamp = Zq::RTraceStamp::now();
     // Formatted outside the lock, so that threads logging at once wait for
     // one another only for the copy into the queue. On the stack: a
     // thread_local in this shared library costs a __tls_get_addr call a line.
     char line[kEngineLogBufferSize];
     int message = 0;
     if (format) {
-        message = formatMessage(line, sizeof line, format, ap);
+        message = zqlog::formatMessage(line, sizeof line, format, ap);
         if (message > kEngineLogBufferSize - 1)
             message = kEngineLogBufferSize - 1;
         if (message < 0)
@@ -747,9 +613,9 @@ int writeLine(bool urgent, const char *format, va_list ap)
                     return -1;
 
                 char *slot = s.ring + s.tail;
-                const Record record{stampMs, static_cast<uint32_t>(message), 0};
+                const Record record{stamp, static_cast<uint32_t>(message), 0};
                 std::memcpy(slot, &record, sizeof record);
-                copyBytes(slot + sizeof(Record), line, static_cast<size_t>(message));
+                zqlog::copyBytes(slot + sizeof(Record), line, static_cast<size_t>(message));
                 slot[sizeof(Record) + static_cast<size_t>(message)] = '\0';
                 s.tail += size;
                 if (s.tail >= kQueueBytes)
@@ -778,8 +644,8 @@ int writeLine(bool urgent, const char *format, va_list ap)
     }
     if (writeSelf) {
         Zq::RMutexLocker guard(s.fileLock);
-        drainLocked(s,
-                    urgent || stampMs - s.lastFlushMs >= kFlushEveryMs || stampMs < s.lastFlushMs);
+        const int64_t now = urgent ? 0 : nowMs();
+        drainLocked(s, urgent || now - s.lastFlushMs >= kFlushEveryMs || now < s.lastFlushMs);
         // Every line handed up to this one has left the queue by now.
         if (urgent && wasLostLocked(s, number))
             return -1;

@@ -1,5 +1,7 @@
 #include "engine/workcentre/EngineStandardError.h"
 
+#include "engine/workcentre/EngineLogFormat.h"
+
 #include "platform/corelib/private/RTraceQueue.h"
 #include "platform/webrtckit/tsk_debug.h"
 
@@ -210,7 +212,9 @@ void toStandardError(int level, const char *format, ...)
     char line[kLineMax];
     va_list args;
     va_start(args, format);
-    const int n = std::vsnprintf(line, sizeof line, format, args);
+    // The engine's own formatter: a line's vsnprintf was a third of what
+    // the worker spent on a job's two lines.
+    const int n = formatMessage(line, sizeof line, format, args);
     va_end(args);
     if (n < 0)
         return;
