@@ -2,6 +2,7 @@
 
 #include "messages/runtime/SlothjsonCoders.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <utility>
@@ -315,12 +316,12 @@ public:
             const Span &back = m_owner.m_nextSpans[from + rects.size() - 1];
             const std::size_t begin = front.begin - 1;
             const std::size_t end = back.begin + back.length + 1;
-            const std::size_t at = static_cast<std::size_t>(out.at() - m_into.data());
             out.put(m_into.data() + begin, end - begin);
-            for (std::size_t k = 0; k < rects.size(); ++k) {
-                const Span &copied = m_owner.m_nextSpans[from + k];
-                m_owner.m_nextSpans[first + k] = {copied.begin - begin + at, copied.length, true};
-            }
+            // The earlier list's texts are these rectangles' too, byte for
+            // byte: the next message copies from either alike.
+            std::copy_n(m_owner.m_nextSpans.begin() + static_cast<std::ptrdiff_t>(from),
+                        rects.size(),
+                        m_owner.m_nextSpans.begin() + static_cast<std::ptrdiff_t>(first));
             return;
         }
         out.put('[');

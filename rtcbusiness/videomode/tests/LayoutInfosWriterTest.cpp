@@ -146,16 +146,16 @@ TEST(LayoutInfosText, EachMessageIsWhatTheRecordWriterWrites)
          [](auto &l) { l.layoutInfos[1].rectList = l.layoutInfos[0].rectList; }},
         {"a member of one tile left out in the second only",
          [](auto &l) { l.layoutInfos[1].rectList[3].skip_termid = true; }},
-        {"a third layout with the first's tiles, the second's left out",
+        {"three layouts of the same tiles, the first's left out",
          [](auto &l) {
              l.layoutInfos.push_back(l.layoutInfos[0]);
              l.layoutInfos[2].displayid = 3;
-             l.layoutInfos[1].skip_rectList = true;
+             l.layoutInfos[0].skip_rectList = true;
              l.layoutInfos[1].rectList[3].skip_termid = false;
          }},
         {"a layout the same as the first but not the one before",
          [](auto &l) {
-             l.layoutInfos[1].skip_rectList = false;
+             l.layoutInfos[0].skip_rectList = false;
              l.layoutInfos[1].rectList[0].termid = 55;
          }},
         {"one tile of the third changed",
