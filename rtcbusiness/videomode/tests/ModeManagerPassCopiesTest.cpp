@@ -222,6 +222,22 @@ const std::vector<Step> &steps()
              s.exchangeTiles();
              s.manager->modeLayoutProcess();
          }},
+        {"a lecture with a tile fixed",
+         [](Side &s, int) {
+             s.manager->setLocalLayout(10001, 101, {modetest::fixedRect(1, 6)}, false);
+         }},
+        // A pass that lays the screen out again and applies a new request:
+        // the tile the last request fixed is free again.
+        {"a join, and another tile fixed in the same pass",
+         [](Side &s, int) {
+             modetest::joinTerminal(s.cache, 10);
+             s.manager->setLocalLayout(10001, 101, {modetest::fixedRect(2, 7)}, false);
+         }},
+        {"the lecture's tiles exchanged",
+         [](Side &s, int) {
+             s.exchangeTiles();
+             s.manager->modeLayoutProcess();
+         }},
         {"screen added", [](Side &s, int screens) { s.screens(screens + 1); }},
         {"a pass on the added screen", [](Side &s, int) { s.manager->modeLayoutProcess(); }},
         {"screen removed", [](Side &s, int screens) { s.screens(screens); }},
