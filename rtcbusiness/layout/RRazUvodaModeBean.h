@@ -4,8 +4,12 @@
 #include "rtcbusiness/layout/RRenderRect.h"
 #include "rtcbusiness/layout/RRtcLayoutTypes.h"
 
+#include <algorithm>
+#include <iterator>
 #include <list>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace Zq::RRtc {
 
@@ -20,9 +24,55 @@ public:
     void setMode(Zq::eRtcMode mode) { m_mode = mode; }
     std::map<int, RRenderRect> rectIdTorects() const { return m_rects; }
     void setRects(std::map<int, RRenderRect> rects) { m_rects = std::move(rects); }
-    // The rectangles moved out (the bean is left without), for a writer that
-    // reuses their storage.
-    std::map<int, RRenderRect> takeRects() { return std::move(m_rects); }
+    // The rectangles of a render list by id, as a map filled in the list's
+    // order holds them (a repeated id keeps its last rectangle), written
+    // over the ones held: an id the bean already has keeps its node, so a
+    // mode laid out again allocates only for ids it did not have.
+    void assignRects(const std::list<RRenderRect> &list)
+    {
+        auto next = m_rects.begin();
+        bool any = false;
+        int last = 0;
+        for (const RRenderRect &r : list) {
+            const int id = r.rectId();
+            if (any && id == last) {
+                std::prev(next)->second = r;
+                continue;
+            }
+            if (any && id < last) {
+                // Not in the ids' order (the layouts give them so as a
+                // rule): made the plain way.
+                m_rects.clear();
+                for (const RRenderRect &each : list)
+                    m_rects.insert_or_assign(each.rectId(), each);
+                return;
+            }
+            while (next != m_rects.end() && next->first < id)
+                next = m_rects.erase(next);
+            if (next != m_rects.end() && next->first == id) {
+                next->second = r;
+                ++next;
+            } else {
+                m_rects.emplace_hint(next, id, r);
+            }
+            any = true;
+            last = id;
+        }
+        m_rects.erase(next, m_rects.end());
+    }
+    // The geometries by window index, replacing the ones held (a repeated
+    // index keeps its last geometry); an index kept keeps its node.
+    void assignGeometries(const std::vector<std::pair<int, RRect>> &geometries)
+    {
+        for (auto it = m_geometry.begin(); it != m_geometry.end();) {
+            const int index = it->first;
+            const bool kept = std::any_of(geometries.begin(), geometries.end(),
+                                          [index](const auto &g) { return g.first == index; });
+            it = kept ? std::next(it) : m_geometry.erase(it);
+        }
+        for (const auto &[index, geometry] : geometries)
+            m_geometry[index] = geometry;
+    }
     std::list<RRenderRect> rects() const
     {
         std::list<RRenderRect> out;

@@ -50,10 +50,14 @@ void LurmontTable::updateVideoModeBean(Zq::eRtcMode mode, RRazUvodaModeBean &&be
     m_videoModeBeans[mode] = std::move(bean);
 }
 
-void LurmontTable::exchangeVideoModeBean(Zq::eRtcMode mode, RRazUvodaModeBean &bean)
+void LurmontTable::writeVideoModeBean(Zq::eRtcMode mode, const std::list<RRenderRect> &rects,
+                                      const std::vector<std::pair<int, RRect>> &geometries)
 {
     RRevisionLocker lock(m_lock, m_revision);
-    std::swap(m_videoModeBeans[mode], bean);
+    RRazUvodaModeBean &bean = m_videoModeBeans[mode];
+    bean.setMode(mode);
+    bean.assignRects(rects);
+    bean.assignGeometries(geometries);
 }
 
 RRazUvodaModeBean LurmontTable::selectVideoModeBean(Zq::eRtcMode mode) const

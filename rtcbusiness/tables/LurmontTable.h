@@ -12,6 +12,7 @@
 
 #include <list>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace Zq::RRtc {
@@ -37,9 +38,12 @@ public:
 
     void updateVideoModeBean(Zq::eRtcMode mode, const RRazUvodaModeBean &bean);
     void updateVideoModeBean(Zq::eRtcMode mode, RRazUvodaModeBean &&bean);
-    // The same without a copy: bean becomes the mode's and the one the mode
-    // held (an empty one when none) comes back in bean.
-    void exchangeVideoModeBean(Zq::eRtcMode mode, RRazUvodaModeBean &bean);
+    // The mode's record made again where it is kept, as a fresh record of
+    // the render list and the geometries by window index would be (see
+    // RRazUvodaModeBean::assignRects), without building one: what did not
+    // change keeps its storage.
+    void writeVideoModeBean(Zq::eRtcMode mode, const std::list<RRenderRect> &rects,
+                            const std::vector<std::pair<int, RRect>> &geometries);
     RRazUvodaModeBean selectVideoModeBean(Zq::eRtcMode mode) const;
     void deleteModeBeanByMode(Zq::eRtcMode mode);
     std::map<Zq::eRtcMode, RRazUvodaModeBean> modes() const;

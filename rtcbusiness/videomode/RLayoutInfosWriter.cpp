@@ -2,6 +2,7 @@
 
 #include "messages/runtime/SlothjsonCoders.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <utility>
@@ -164,20 +165,31 @@ void putRect(Sink &out, const slothjson::RRtcLayoutInfoRect_t &r)
         putInts(m.key("\"pollids\":"), r.pollids);
 }
 
-// Writes the rectangles of the layouts: afresh (this one), or copied where
-// they are unchanged (RLayoutInfosText's).
+// Writes the rectangles of a layout as their list: afresh (this one), or
+// copied where they are unchanged (RLayoutInfosText's).
+void putRects(Sink &out, const std::vector<slothjson::RRtcLayoutInfoRect_t> &rects)
+{
+    out.put('[');
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        if (i != 0)
+            out.put(',');
+        putRect(out, rects[i]);
+    }
+    out.put(']');
+}
+
 struct FreshRects
 {
-    void operator()(Sink &out, std::size_t /*info*/, std::size_t /*rect*/,
-                    const slothjson::RRtcLayoutInfoRect_t &r)
+    void operator()(Sink &out, std::size_t /*info*/,
+                    const std::vector<slothjson::RRtcLayoutInfoRect_t> &rects)
     {
-        putRect(out, r);
+        putRects(out, rects);
     }
 };
 
-template <class PutRect>
+template <class PutRects>
 void putInfo(Sink &out, const slothjson::RRtcLayoutInfo_t &info, std::size_t index,
-             PutRect &putRectAt)
+             PutRects &putRectsOf)
 {
     Members m(out);
     if (!info.skip_op)
@@ -192,16 +204,8 @@ void putInfo(Sink &out, const slothjson::RRtcLayoutInfo_t &info, std::size_t ind
         putString(m.key("\"toSet\":"), info.toSet);
     if (!info.skip_layouttype)
         putInt(m.key("\"layouttype\":"), info.layouttype);
-    if (!info.skip_rectList) {
-        Sink &o = m.key("\"rectList\":");
-        o.put('[');
-        for (std::size_t i = 0; i < info.rectList.size(); ++i) {
-            if (i != 0)
-                o.put(',');
-            putRectAt(o, index, i, info.rectList[i]);
-        }
-        o.put(']');
-    }
+    if (!info.skip_rectList)
+        putRectsOf(m.key("\"rectList\":"), index, info.rectList);
 }
 
 // At least the length of the text: every key, separator and number at its
@@ -230,9 +234,9 @@ std::size_t roomFor(const slothjson::RRtcLayoutInfos_t &infos)
 }
 
 // Writes into out, made at least room long beforehand.
-template <class PutRect>
+template <class PutRects>
 void putInfos(const slothjson::RRtcLayoutInfos_t &infos, std::string &out, std::size_t room,
-              PutRect &putRectAt)
+              PutRects &putRectsOf)
 {
     out.resize(room);
     Sink sink(&out[0]);
@@ -244,7 +248,7 @@ void putInfos(const slothjson::RRtcLayoutInfos_t &infos, std::string &out, std::
             for (std::size_t i = 0; i < infos.layoutInfos.size(); ++i) {
                 if (i != 0)
                     o.put(',');
-                putInfo(o, infos.layoutInfos[i], i, putRectAt);
+                putInfo(o, infos.layoutInfos[i], i, putRectsOf);
             }
             o.put(']');
         }
@@ -264,6 +268,21 @@ bool sameText(const slothjson::RRtcLayoutInfoRect_t &a, const slothjson::RRtcLay
            a.skip_tersuid == b.skip_tersuid && a.skip_pollids == b.skip_pollids;
 }
 
+// Whether two lists of rectangles give the same text, rectangle by
+// rectangle.
+bool sameTexts(const std::vector<slothjson::RRtcLayoutInfoRect_t> &a,
+               const std::vector<slothjson::RRtcLayoutInfoRect_t> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!sameText(a[i], b[i]))
+            return false;
+    return true;
+}
+
+constexpr std::size_t kNoLayout = ~std::size_t(0);
+
 } // namespace
 
 void writeLayoutInfos(const slothjson::RRtcLayoutInfos_t &infos, std::string &out)
@@ -272,9 +291,11 @@ void writeLayoutInfos(const slothjson::RRtcLayoutInfos_t &infos, std::string &ou
     putInfos(infos, out, roomFor(infos), fresh);
 }
 
-// A rectangle equal to the one at its place in the layouts last written
-// takes that one's text; every other one is written afresh. Where each
-// one's text lies is noted for the next message.
+// A layout whose rectangles are an earlier one's of the same message (the
+// layout shown is one of the layouts asked as a rule) takes that one's list
+// text. Otherwise a rectangle equal to the one at its place in the layouts
+// last written takes that one's text, and every other one is written
+// afresh. Where each one's text lies is noted for the next message.
 class RLayoutInfosText::CopiedRects
 {
 public:
@@ -282,17 +303,40 @@ public:
         : m_owner(text)
         , m_into(into)
     {}
-    void operator()(Sink &out, std::size_t info, std::size_t rect,
-                    const slothjson::RRtcLayoutInfoRect_t &r)
+    void operator()(Sink &out, std::size_t info,
+                    const std::vector<slothjson::RRtcLayoutInfoRect_t> &rects)
     {
-        const char *begin = out.at();
-        const std::size_t at = m_owner.m_nextFirst[info] + rect;
-        if (const Span *old = m_owner.m_copies[at])
-            out.put(m_owner.m_text.data() + old->begin, old->length);
-        else
-            putRect(out, r);
-        m_owner.m_nextSpans[at] = {static_cast<std::size_t>(begin - m_into.data()),
-                                   static_cast<std::size_t>(out.at() - begin), true};
+        const std::size_t first = m_owner.m_nextFirst[info];
+        const std::size_t same = m_owner.m_sameAs[info];
+        if (same != kNoLayout) {
+            // The list's text runs from the bracket before the first
+            // rectangle to the one after the last.
+            const std::size_t from = m_owner.m_nextFirst[same];
+            const Span &front = m_owner.m_nextSpans[from];
+            const Span &back = m_owner.m_nextSpans[from + rects.size() - 1];
+            const std::size_t begin = front.begin - 1;
+            const std::size_t end = back.begin + back.length + 1;
+            out.put(m_into.data() + begin, end - begin);
+            // The earlier list's texts are these rectangles' too, byte for
+            // byte: the next message copies from either alike.
+            std::copy_n(m_owner.m_nextSpans.begin() + static_cast<std::ptrdiff_t>(from),
+                        rects.size(),
+                        m_owner.m_nextSpans.begin() + static_cast<std::ptrdiff_t>(first));
+            return;
+        }
+        out.put('[');
+        for (std::size_t k = 0; k < rects.size(); ++k) {
+            if (k != 0)
+                out.put(',');
+            const char *begin = out.at();
+            if (const Span *old = m_owner.m_copies[first + k])
+                out.put(m_owner.m_text.data() + old->begin, old->length);
+            else
+                putRect(out, rects[k]);
+            m_owner.m_nextSpans[first + k] = {static_cast<std::size_t>(begin - m_into.data()),
+                                              static_cast<std::size_t>(out.at() - begin), true};
+        }
+        out.put(']');
     }
 
 private:
@@ -331,16 +375,30 @@ const std::string &RLayoutInfosText::write(slothjson::RRtcLayoutInfos_t &infos)
     // made for the text holds their own length rather than the most one
     // could take (making room writes every byte of it).
     m_copies.assign(count, nullptr);
+    m_sameAs.assign(infos.layoutInfos.size(), kNoLayout);
+    m_rectsRoom.assign(infos.layoutInfos.size(), 0);
     std::size_t room = 32;
     for (std::size_t i = 0; i < infos.layoutInfos.size(); ++i) {
-        const auto &rects = infos.layoutInfos[i].rectList;
-        room += roomForInfo(infos.layoutInfos[i]);
-        for (std::size_t k = 0; k < rects.size(); ++k) {
-            const Span *old = lastSpan(i, k, rects[k]);
-            m_copies[m_nextFirst[i] + k] = old;
-            // A copied text and the comma before it.
-            room += old ? old->length + 1 : roomForRect(rects[k]);
+        const slothjson::RRtcLayoutInfo_t &info = infos.layoutInfos[i];
+        const auto &rects = info.rectList;
+        room += roomForInfo(info);
+        if (!info.skip_rectList && !rects.empty())
+            for (std::size_t j = 0; j < i && m_sameAs[i] == kNoLayout; ++j)
+                if (m_sameAs[j] == kNoLayout && !infos.layoutInfos[j].skip_rectList &&
+                    sameTexts(infos.layoutInfos[j].rectList, rects))
+                    m_sameAs[i] = j;
+        if (m_sameAs[i] != kNoLayout) {
+            // No longer than the earlier list's text.
+            m_rectsRoom[i] = m_rectsRoom[m_sameAs[i]];
+        } else {
+            for (std::size_t k = 0; k < rects.size(); ++k) {
+                const Span *old = lastSpan(i, k, rects[k]);
+                m_copies[m_nextFirst[i] + k] = old;
+                // A copied text and the comma before it.
+                m_rectsRoom[i] += old ? old->length + 1 : roomForRect(rects[k]);
+            }
         }
+        room += m_rectsRoom[i];
     }
     CopiedRects rects(*this, m_nextText);
     putInfos(infos, m_nextText, room, rects);

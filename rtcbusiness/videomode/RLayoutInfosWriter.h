@@ -22,7 +22,9 @@ CORVEND_EXPORT void writeLayoutInfos(const slothjson::RRtcLayoutInfos_t &infos, 
 // lies in it. The next text is the same writer's, byte for byte, but every
 // rectangle equal to the one at its place in the last layouts (values and
 // members left out alike) has its text copied instead of written again: a
-// pass that changes one tile of a gallery writes one tile.
+// pass that changes one tile of a gallery writes one tile. A layout whose
+// rectangles are all those of an earlier layout of the same message takes
+// that one's text of them whole.
 class CORVEND_EXPORT RLayoutInfosText
 {
 public:
@@ -61,6 +63,11 @@ private:
     std::vector<std::size_t> m_nextFirst;
     // Per rectangle of the next message, the last text it copies, or none.
     std::vector<const Span *> m_copies;
+    // Per layout of the next message, the earlier one of the same message
+    // whose rectangles' text it copies, or none; the room its rectangles
+    // take at most.
+    std::vector<std::size_t> m_sameAs;
+    std::vector<std::size_t> m_rectsRoom;
 };
 
 } // namespace Zq::RRtc

@@ -635,8 +635,10 @@ void RModeMgrBusinessV3::applyStyleRules(slothjson::RMode_t &mode)
 void RModeMgrBusinessV3::applyRollCallRule(slothjson::RMode_t &mode)
 {
     RRazUvodaCache *c = cache();
-    if (c && c->selectRollCallStatus().rollcalloption.isrollcall && m_screenCount.load() == 1 &&
-        mode.modeid == kMainMode && mode.options.style != 1)
+    // The roll call's status, a record of its own, is read last: most modes
+    // are decided without it.
+    if (c && m_screenCount.load() == 1 && mode.modeid == kMainMode && mode.options.style != 1 &&
+        c->selectRollCallStatus().rollcalloption.isrollcall)
         mode.options.style = 1;
 }
 
@@ -818,33 +820,26 @@ void RModeMgrBusinessV3::updateVideoModeBeanV3(int mode, RAbstractLayoutMode &ob
     RRazUvodaCache *c = cache();
     if (!c)
         return;
-    RRazUvodaModeBean bean;
-    bean.setMode(mode);
-    // The nodes of the rectangles a mode held before serve again.
-    std::map<int, RRenderRect> spare;
-    if (m_passShortcuts)
-        spare = m_spareModeBean.takeRects();
-    std::map<int, RRenderRect> rects;
-    // In the list's order, which is the ids' as a rule: each goes in at the
-    // end without a search; a repeated id keeps its last rectangle.
-    for (const RRenderRect &r : object.renderRectList()) {
-        if (spare.empty()) {
-            rects.insert_or_assign(rects.end(), r.rectId(), r);
-            continue;
-        }
-        auto node = spare.extract(spare.begin());
-        node.key() = r.rectId();
-        node.mapped() = r;
-        const auto at = rects.insert(rects.end(), std::move(node));
-        // A repeated id: the node stayed out.
-        if (node)
-            at->second = r;
+    if (m_passShortcuts) {
+        // Written over the record the cache holds: a mode laid out again
+        // keeps the storage of its rectangles. The geometries are read
+        // before the layout table's lock is taken.
+        m_geometryScratch.clear();
+        for (int key : object.calculateKeys())
+            m_geometryScratch.emplace_back(key, selectGeometryLocked(mode, key));
+        c->layoutTable()->writeVideoModeBean(mode, object.renderRectList(), m_geometryScratch);
+    } else {
+        RRazUvodaModeBean bean;
+        bean.setMode(mode);
+        std::map<int, RRenderRect> rects;
+        // A repeated id keeps its last rectangle.
+        for (const RRenderRect &r : object.renderRectList())
+            rects.insert_or_assign(r.rectId(), r);
+        bean.setRects(std::move(rects));
+        for (int key : object.calculateKeys())
+            bean.setGeometry(selectGeometryLocked(mode, key), key);
+        c->layoutTable()->updateVideoModeBean(mode, std::move(bean));
     }
-    bean.setRects(std::move(rects));
-    for (int key : object.calculateKeys())
-        bean.setGeometry(selectGeometryLocked(mode, key), key);
-    c->layoutTable()->exchangeVideoModeBean(mode, bean);
-    m_spareModeBean = std::move(bean);
     const int style = object.layoutStyle();
     if (style == 0 || (style == 104 && object.layoutSize() == 2) || style == 2000 ||
         m_resetPending) {

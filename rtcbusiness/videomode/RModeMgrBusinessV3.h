@@ -648,9 +648,9 @@ private:
     std::map<int, Beans> m_currentScratch ZQ_GUARDED_BY(m_lock);
     // Where a pass without the shortcuts reads the cache's selections.
     Beans m_storedScratch ZQ_GUARDED_BY(m_lock);
-    // A mode record the cache held before, whose rectangles' storage the
-    // next record written takes.
-    RRazUvodaModeBean m_spareModeBean ZQ_GUARDED_BY(m_lock);
+    // The geometries of the mode record being written, kept so that
+    // writing it allocates nothing.
+    std::vector<std::pair<int, RRect>> m_geometryScratch ZQ_GUARDED_BY(m_lock);
     std::vector<slothjson::LurmontSize_t> m_minSizes ZQ_GUARDED_BY(m_lock);
     // The current layouts last sent to the user interface and their text;
     // forgotten by an operation that must announce its layouts even when

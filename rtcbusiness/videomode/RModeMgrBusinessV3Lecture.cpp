@@ -87,8 +87,9 @@ bool RModeMgrBusinessV3::updateListLayout(int mode)
     if (mode != kMainMode)
         return false;
     RRazUvodaCache *c = cache();
-    const bool wanted = c && LayoutXmlStore::instance()->layout(kLectureStyle).isExtens &&
-                        c->isProjector() && m_screenCount.load() == 1 && m_thumbnail != 2;
+    // The lecture's description (a copy) is read last.
+    const bool wanted = c && m_screenCount.load() == 1 && m_thumbnail != 2 && c->isProjector() &&
+                        LayoutXmlStore::instance()->layout(kLectureStyle).isExtens;
     // Kept while it is wanted: a list made afresh every pass would count as
     // a change of the screen every time.
     if (wanted == (m_listLayout != nullptr))

@@ -15,7 +15,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <list>
+#include <map>
+#include <sstream>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 using namespace Zq::RRtc;
@@ -194,6 +198,73 @@ TEST(ModeBean, RectsAndGeometry)
     b.setRects({});
     EXPECT_TRUE(b.rects().empty());
     EXPECT_EQ(b.geometry(0).width, 20);
+}
+
+// A mode record written again over the one the table held is what a fresh
+// record of the render list and the geometries gives (by id, a repeated id
+// or window index keeping its last one), whatever the two records' ids.
+TEST(ModeBean, WrittenOverTheHeldOneAsAFreshOne)
+{
+    const auto rect = [](int id, int width) {
+        return RRenderRect(id, {0.1 * width, 0, 0, 0}, {width, id, width, 9}, 0, 3);
+    };
+    using Geometries = std::vector<std::pair<int, RRect>>;
+    const auto describe = [](const RRazUvodaModeBean &bean) {
+        std::ostringstream out;
+        out << "mode " << bean.mode() << " rects ";
+        for (const auto &[id, r] : bean.rectIdTorects())
+            out << id << '=' << r.rectId() << '@' << r.rect().x << ',' << r.rect().y << ','
+                << r.rect().width << '/' << r.rectF().x << ' ';
+        out << "geometries ";
+        for (int index = -1; index <= 4; ++index)
+            out << index << '=' << bean.geometry(index).width << ' ';
+        return out.str();
+    };
+    const auto fresh = [](int mode, const std::list<RRenderRect> &list, const Geometries &g) {
+        RRazUvodaModeBean bean;
+        bean.setMode(mode);
+        std::map<int, RRenderRect> rects;
+        for (const RRenderRect &r : list)
+            rects.insert_or_assign(r.rectId(), r);
+        bean.setRects(std::move(rects));
+        for (const auto &[index, geometry] : g)
+            bean.setGeometry(geometry, index);
+        return bean;
+    };
+    const std::list<RRenderRect> held = {rect(0, 1), rect(1, 1), rect(2, 1), rect(5, 1)};
+    const Geometries heldGeometries = {{0, {0, 0, 100, 9}}, {2, {0, 0, 200, 9}}};
+    struct Case
+    {
+        const char *name;
+        std::list<RRenderRect> rects;
+        Geometries geometries;
+    };
+    const std::vector<Case> cases = {
+        {"the same ids", {rect(0, 2), rect(1, 2), rect(2, 2), rect(5, 2)}, heldGeometries},
+        {"fewer ids", {rect(0, 2), rect(2, 2)}, {{0, {0, 0, 300, 9}}}},
+        {"more ids",
+         {rect(0, 2), rect(1, 2), rect(2, 2), rect(3, 2), rect(5, 2), rect(9, 2)},
+         {{0, {0, 0, 100, 9}}, {1, {0, 0, 150, 9}}, {2, {0, 0, 200, 9}}}},
+        {"other ids", {rect(3, 2), rect(4, 2)}, {{3, {0, 0, 300, 9}}}},
+        {"ids before and after", {rect(-1, 2), rect(6, 2)}, {}},
+        {"a repeated id", {rect(0, 2), rect(1, 2), rect(1, 3), rect(2, 2)}, heldGeometries},
+        {"a repeated window", {rect(0, 2)}, {{0, {0, 0, 300, 9}}, {0, {0, 0, 400, 9}}}},
+        {"out of order", {rect(2, 2), rect(0, 2), rect(7, 2), rect(0, 4)}, heldGeometries},
+        {"none", {}, {}},
+    };
+    for (const Case &c : cases) {
+        LurmontTable table;
+        table.writeVideoModeBean(10001, held, heldGeometries);
+        table.writeVideoModeBean(10001, c.rects, c.geometries);
+        EXPECT_EQ(describe(table.selectVideoModeBean(10001)),
+                  describe(fresh(10001, c.rects, c.geometries)))
+            << c.name;
+        // Written twice over itself, as a pass that lays out the same again.
+        table.writeVideoModeBean(10001, c.rects, c.geometries);
+        EXPECT_EQ(describe(table.selectVideoModeBean(10001)),
+                  describe(fresh(10001, c.rects, c.geometries)))
+            << c.name << ", written again";
+    }
 }
 
 TEST(LayoutStore, DefaultRectStateWithoutMagicLayout)

@@ -140,6 +140,31 @@ TEST(LayoutInfosText, EachMessageIsWhatTheRecordWriterWrites)
          }},
         {"a name grows past the room of the old one",
          [](auto &l) { l.layoutInfos[1].rectList[0].nickname = std::string(300, 'x'); }},
+        // The shown layout is one of the asked ones as a rule: its tiles'
+        // text is the earlier one's only where every tile is the same.
+        {"the tiles of both the same again",
+         [](auto &l) { l.layoutInfos[1].rectList = l.layoutInfos[0].rectList; }},
+        {"a member of one tile left out in the second only",
+         [](auto &l) { l.layoutInfos[1].rectList[3].skip_termid = true; }},
+        {"three layouts of the same tiles, the first's left out",
+         [](auto &l) {
+             l.layoutInfos.push_back(l.layoutInfos[0]);
+             l.layoutInfos[2].displayid = 3;
+             l.layoutInfos[0].skip_rectList = true;
+             l.layoutInfos[1].rectList[3].skip_termid = false;
+         }},
+        {"a layout the same as the first but not the one before",
+         [](auto &l) {
+             l.layoutInfos[0].skip_rectList = false;
+             l.layoutInfos[1].rectList[0].termid = 55;
+         }},
+        {"one tile of the third changed",
+         [](auto &l) { l.layoutInfos[2].rectList[23].nickname = "Terminal 99"; }},
+        {"and back to two the same",
+         [](auto &l) {
+             l.layoutInfos.pop_back();
+             l.layoutInfos[1].rectList = l.layoutInfos[0].rectList;
+         }},
         {"a tile fewer", [](auto &l) { l.layoutInfos[0].rectList.pop_back(); }},
         {"a tile more in front",
          [](auto &l) {

@@ -82,6 +82,14 @@ struct Side
         cache.updateRectSelectBean(10001, tiles[1]);
         ++exchanges;
     }
+    void resize(int width, int height)
+    {
+        slothjson::Lurmont_t geometry;
+        geometry.modeid = 10001;
+        geometry.geo.size.w = width;
+        geometry.geo.size.h = height;
+        manager->updateGeometry(modetest::encoded(geometry));
+    }
     void camera(uint32_t id, bool on)
     {
         Zq::RRazUvodaItemState s = cache.termState(id);
@@ -102,11 +110,24 @@ struct Side
             out << "mode " << mode << " selections ";
             for (const RRtcRectSelectBean &b : cache.selectRect(mode))
                 out << describe(b);
-            out << "\nrects ";
-            for (const auto &[id, r] :
-                 cache.layoutTable()->selectVideoModeBean(mode).rectIdTorects())
-                out << id << '@' << r.rect().x << ',' << r.rect().y << ',' << r.rect().width << ','
-                    << r.rect().height << ' ';
+            // The whole record: a record written over the last one must
+            // hold what a fresh one holds, to the last member.
+            const RRazUvodaModeBean record = cache.layoutTable()->selectVideoModeBean(mode);
+            out << "\nrecord of mode " << record.mode() << " rects ";
+            for (const auto &[id, r] : record.rectIdTorects()) {
+                const RRectF f = r.rectF();
+                const RRectF d = r.defaultRectF();
+                out << id << '=' << r.rectId() << '@' << r.rect().x << ',' << r.rect().y << ','
+                    << r.rect().width << ',' << r.rect().height << '/' << f.x << ',' << f.y << ','
+                    << f.w << ',' << f.h << '/' << d.x << ',' << d.y << ',' << d.w << ',' << d.h
+                    << " window " << r.windowIndex() << " type " << r.rectType() << ' ';
+            }
+            out << "geometries ";
+            for (int window = 0; window < 4; ++window) {
+                const RRect g = record.geometry(window);
+                out << window << '=' << g.x << ',' << g.y << ',' << g.width << ',' << g.height
+                    << ' ';
+            }
             out << '\n';
         }
         for (const auto &[mode, change] : manager->getResult()) {
@@ -156,6 +177,16 @@ const std::vector<Step> &steps()
              s.exchangeTiles();
              s.manager->modeLayoutProcess();
          }},
+        {"the main screen resized",
+         [](Side &s, int) {
+             s.resize(1280, 720);
+             s.manager->modeLayoutProcess();
+         }},
+        {"and back to its size",
+         [](Side &s, int) {
+             s.resize(1920, 1080);
+             s.manager->modeLayoutProcess();
+         }},
         {"a tile fixed to a terminal",
          [](Side &s, int) {
              s.manager->setLocalLayout(10001, 0, {modetest::fixedRect(1, 6)}, false);
@@ -187,6 +218,22 @@ const std::vector<Step> &steps()
          }},
         {"style change", [](Side &s, int) { s.manager->setLocalLayout(10001, 4, {}, false); }},
         {"tiles exchanged in the new style",
+         [](Side &s, int) {
+             s.exchangeTiles();
+             s.manager->modeLayoutProcess();
+         }},
+        {"a lecture with a tile fixed",
+         [](Side &s, int) {
+             s.manager->setLocalLayout(10001, 101, {modetest::fixedRect(1, 6)}, false);
+         }},
+        // A pass that lays the screen out again and applies a new request:
+        // the tile the last request fixed is free again.
+        {"a join, and another tile fixed in the same pass",
+         [](Side &s, int) {
+             modetest::joinTerminal(s.cache, 10);
+             s.manager->setLocalLayout(10001, 101, {modetest::fixedRect(2, 7)}, false);
+         }},
+        {"the lecture's tiles exchanged",
          [](Side &s, int) {
              s.exchangeTiles();
              s.manager->modeLayoutProcess();
