@@ -561,8 +561,11 @@ RTermSrcId RSelectVideoThread::roleSource(Zq::eTerminalType role) const
     const std::uint32_t id = c->selectConfTermIdByType(role);
     if (id == 0)
         return RTermSrcId();
-    const Zq::RRazUvodaItemState state = c->termState(id);
-    return RTermSrcId(id, state.selectPrimryVideoId(), 0);
+    // Only the primary source is read, where the state is stored.
+    int primary = 0;
+    c->visitTermState(
+        id, [&](const Zq::RRazUvodaItemState &state) { primary = state.selectPrimryVideoId(); });
+    return RTermSrcId(id, primary, 0);
 }
 
 void RSelectVideoThread::reset()
@@ -941,18 +944,25 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         waiting.pop_front();
     }
 
+    // Each rectangle's new binding is made in one bean kept for the loop:
+    // the rectangle entry itself is not copied, and the name is written over
+    // the bean's own storage.
+    RRtcRectSelectBean bean;
+    RTermSrcId source;
     for (std::size_t i = 0; i < rects.size(); ++i) {
-        RRtcModeRectSelect sel = rects[i];
-        RRtcRectSelectBean bean = sel.rectSelectBean();
-        RTermSrcId source = binding[i];
+        source.setTerId(binding[i].terId());
+        source.setSrcId(binding[i].srcId());
         if (source.terId() != 0) {
             const Zq::RRazUvodaItemState &state = cycleTermState(c, source.terId());
             source.setSuid(state.suid());
             source.setName(state.nickName());
+        } else {
+            source.setSuid(binding[i].suid());
+            source.setName(binding[i].name());
         }
+        bean = rects[i].rectSelectBean();
         bean.setTermId(source);
-        sel.setRectSelectBean(bean);
-        updateModeRectSelectBean(sel, own);
+        updateModeRectSelectBean(rects[i], bean, i, own);
     }
     m_cycleWaiting = !waiting.empty();
     cyclePolling(waiting, options);
@@ -1299,30 +1309,35 @@ void RSelectVideoThread::handleSpeaker(const slothjson::RSelectVideoOptions_t &o
 }
 
 void RSelectVideoThread::updateModeRectSelectBean(const RRtcModeRectSelect &sel,
+                                                  const RRtcRectSelectBean &bean, std::size_t hint,
                                                   const RTermSrcId &local)
 {
     const std::int64_t now = m_clock.nowMs();
-    const RRtcRectSelectBean &bean = sel.rectSelectBean();
     const RTermSrcId &source = bean.termId();
+    const auto isStored = [&](const RRtcModeRectSelect &e) {
+        return e.mode() == sel.mode() && e.rectSelectBean().rectId() == bean.rectId();
+    };
+    // The entry of the rectangle mostly stands where the rectangle stands in
+    // the binding order; else it is looked for.
     RRtcModeRectSelect *stored = nullptr;
-    const RRtcModeRectSelect *other = nullptr;
-    for (RRtcModeRectSelect &e : m_mode_rect_select_beans) {
-        if (e.mode() != sel.mode())
-            continue;
-        if (e.rectSelectBean().rectId() == bean.rectId())
-            stored = &e;
-        else if (!other && e.rectSelectBean().termId() == source)
-            other = &e;
+    if (hint < m_mode_rect_select_beans.size() && isStored(m_mode_rect_select_beans[hint])) {
+        stored = &m_mode_rect_select_beans[hint];
+    } else {
+        const auto it = std::find_if(m_mode_rect_select_beans.begin(),
+                                     m_mode_rect_select_beans.end(), isStored);
+        if (it != m_mode_rect_select_beans.end())
+            stored = &*it;
     }
     if (!stored) {
         RRtcModeRectSelect fresh = sel;
+        fresh.setRectSelectBean(bean);
         fresh.setElapsed(now);
         fresh.setBgnElapsed(now);
         m_mode_rect_select_beans.push_back(fresh);
         return;
     }
-    // A copy: the stored entry takes the new binding below.
-    const RRtcRectSelectBean was = stored->rectSelectBean();
+    // Read before the stored entry takes the new binding at the end.
+    const RRtcRectSelectBean &was = stored->rectSelectBean();
     if (was.mode() == 5 && bean.mode() == 5 && was.termId() == source && !was.isBigRect()) {
         stored->setElapsed(now);
         return;
@@ -1331,6 +1346,15 @@ void RSelectVideoThread::updateModeRectSelectBean(const RRtcModeRectSelect &sel,
         stored->setElapsed(now);
         return;
     }
+    // The first other rectangle of the mode that holds the source (the
+    // stored entries do not change before this is read).
+    const auto otherPolled = [&]() ZQ_REQUIRES(m_lock) {
+        for (const RRtcModeRectSelect &e : m_mode_rect_select_beans)
+            if (e.mode() == sel.mode() && e.rectSelectBean().rectId() != bean.rectId() &&
+                e.rectSelectBean().termId() == source)
+                return e.rectSelectBean().mode() == 5;
+        return false;
+    };
     bool isNew =
         std::none_of(m_replaceRectSelectBeans.begin(), m_replaceRectSelectBeans.end(),
                      [&](const RRtcModeRectSelect &r) {
@@ -1339,7 +1363,7 @@ void RSelectVideoThread::updateModeRectSelectBean(const RRtcModeRectSelect &sel,
     const auto render = m_mode_render_beans.find(sel.mode());
     if (isNew && render != m_mode_render_beans.end())
         isNew = render->second.selectRectIdsByTerId(source).empty();
-    const bool bothPolled = other && other->rectSelectBean().mode() == 5 && bean.mode() == 5;
+    const bool bothPolled = bean.mode() == 5 && otherPolled();
     if (isNew && !bothPolled)
         stored->setBgnElapsed(now);
     if (was.termId() != source && bothPolled && was.termId() != local)
@@ -1443,6 +1467,26 @@ bool RSelectVideoThread::haveChanged(const std::vector<RRtcModeRectSelect> &newB
         return true;
     if (newBeans.empty())
         return false;
+    const auto differ = [&](const RRtcModeRectSelect &p, const RRtcModeRectSelect &q) {
+        const RRtcRectSelectBean &x = p.rectSelectBean();
+        const RRtcRectSelectBean &y = q.rectSelectBean();
+        return p.mode() != q.mode() || x.rectId() != y.rectId() || x.termId() != y.termId() ||
+               (comparesSuids() && x.termId().suid() != y.termId().suid()) ||
+               x.mode() != y.mode() || x.isBigRect() != y.isBigRect() || p.rect() != q.rect() ||
+               p.replaceId() != q.replaceId();
+    };
+    // Lists of the same rectangles in the same order (most cycles) pair up
+    // by place as they would once sorted.
+    bool samePlaces = true;
+    for (std::size_t i = 0; i < newBeans.size() && samePlaces; ++i)
+        samePlaces = newBeans[i].mode() == oldBeans[i].mode() &&
+                     newBeans[i].rectSelectBean().rectId() == oldBeans[i].rectSelectBean().rectId();
+    if (samePlaces) {
+        for (std::size_t i = 0; i < newBeans.size(); ++i)
+            if (differ(newBeans[i], oldBeans[i]))
+                return true;
+        return false;
+    }
     const auto order = [](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
         if (a.mode() != b.mode())
             return a.mode() > b.mode();
@@ -1463,15 +1507,9 @@ bool RSelectVideoThread::haveChanged(const std::vector<RRtcModeRectSelect> &newB
     };
     const std::vector<const RRtcModeRectSelect *> a = sorted(newBeans);
     const std::vector<const RRtcModeRectSelect *> b = sorted(oldBeans);
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const RRtcRectSelectBean &x = a[i]->rectSelectBean();
-        const RRtcRectSelectBean &y = b[i]->rectSelectBean();
-        if (a[i]->mode() != b[i]->mode() || x.rectId() != y.rectId() || x.termId() != y.termId() ||
-            (comparesSuids() && x.termId().suid() != y.termId().suid()) || x.mode() != y.mode() ||
-            x.isBigRect() != y.isBigRect() || a[i]->rect() != b[i]->rect() ||
-            a[i]->replaceId() != b[i]->replaceId())
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (differ(*a[i], *b[i]))
             return true;
-    }
     return false;
 }
 
@@ -2389,12 +2427,19 @@ bool RSelectVideoThread::resultCheck(const Beans &beans)
     // A rectangle bound to no terminal is no terminal bound twice: counted as
     // one, any layout with two empty rectangles threw the selection memory's
     // result away (and logged an error) on every cycle.
-    for (const RRtcModeRectSelect &e : beans)
-        for (const RRtcModeRectSelect &o : beans)
-            if (termOf(e).terId() != 0 && e.mode() == o.mode() && termOf(e) == termOf(o) &&
+    // The test is symmetric: each pair is looked at once.
+    for (std::size_t i = 0; i < beans.size(); ++i) {
+        const RRtcModeRectSelect &e = beans[i];
+        if (termOf(e).terId() == 0)
+            continue;
+        for (std::size_t j = i + 1; j < beans.size(); ++j) {
+            const RRtcModeRectSelect &o = beans[j];
+            if (e.mode() == o.mode() && termOf(e) == termOf(o) &&
                 e.rectSelectBean().mode() == o.rectSelectBean().mode() &&
                 rectIdOf(e) != rectIdOf(o))
                 return true;
+        }
+    }
     return false;
 }
 
@@ -2404,15 +2449,25 @@ std::optional<Beans> RSelectVideoThread::optimizeBindResult_V2(const Beans &newB
 {
     if (newBeans.size() != oldBeans.size() || newBeans.empty())
         return std::nullopt;
-    Beans work = newBeans;
-    Beans result;
     // Pinned rectangles stay as the binding made them: fixed ones, and the
     // speaker's and the locked terminal's, or a speaker change would be
     // undone whenever the old speaker's new rectangle has the size of the
     // speaker's.
-    takeStates(work, result, {0, 4, 7, 1, 2});
-    // So do bindings the old result had.
-    takeUnchanged(work, oldBeans, result);
+    const std::initializer_list<int> pinnedStates = {0, 4, 7, 1, 2};
+    const auto pinned = [&](const RRtcModeRectSelect &e) {
+        return std::find(pinnedStates.begin(), pinnedStates.end(), stateOf(e)) !=
+               pinnedStates.end();
+    };
+    // Bound as the old result had it; the old entry mostly stands at the
+    // same place.
+    const auto unchanged = [&](std::size_t i) {
+        return sameBinding(oldBeans[i], newBeans[i]) ||
+               std::any_of(oldBeans.begin(), oldBeans.end(), [&](const RRtcModeRectSelect &o) {
+                   return sameBinding(o, newBeans[i]);
+               });
+    };
+    Beans result;
+    result.reserve(newBeans.size());
     const auto checked = [&]() -> std::optional<Beans> {
         if (!resultCheck(result) || placeHolders)
             return std::move(result);
@@ -2420,10 +2475,25 @@ std::optional<Beans> RSelectVideoThread::optimizeBindResult_V2(const Beans &newB
                      "resultBeans error");
         return std::nullopt;
     };
-    // Every entry kept its binding (a change that moved nobody): nothing is
-    // left to move back or hand on, and every rectangle is in the result.
-    if (work.empty())
+    // A change that moved nobody (most cycles after a change) keeps every
+    // entry: the result is the pinned entries, then the others, each in the
+    // new order, as the moves below would make it, without the work lists.
+    bool allKept = true;
+    for (std::size_t i = 0; i < newBeans.size() && allKept; ++i)
+        allKept = pinned(newBeans[i]) || unchanged(i);
+    if (allKept) {
+        for (const RRtcModeRectSelect &e : newBeans)
+            if (pinned(e))
+                result.push_back(e);
+        for (const RRtcModeRectSelect &e : newBeans)
+            if (!pinned(e))
+                result.push_back(e);
         return checked();
+    }
+    Beans work = newBeans;
+    takeStates(work, result, pinnedStates);
+    // So do bindings the old result had.
+    takeUnchanged(work, oldBeans, result);
     Beans rest = work;
     Beans samesOld;
     for (const RRtcModeRectSelect &w : work)

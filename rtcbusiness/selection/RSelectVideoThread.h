@@ -587,9 +587,11 @@ private:
     // Binds this cycle; the render beans too unless the caller makes them
     // from a later result.
     void updateModeRects(bool makeRenderBeans) ZQ_REQUIRES(m_lock);
-    // `local` is this terminal's own video, read once per cycle.
-    void updateModeRectSelectBean(const RRtcModeRectSelect &sel, const RTermSrcId &local)
-        ZQ_REQUIRES(m_lock);
+    // Gives the entry of the rectangle `sel` its new binding `bean`; `hint`
+    // is where the entry mostly stands. `local` is this terminal's own
+    // video, read once per cycle.
+    void updateModeRectSelectBean(const RRtcModeRectSelect &sel, const RRtcRectSelectBean &bean,
+                                  std::size_t hint, const RTermSrcId &local) ZQ_REQUIRES(m_lock);
     // Whether a speaker change waits for the new speaker's stream.
     void handleReplayDelay(const std::list<RTermSrcId> &terms,
                            const std::vector<RRtcModeRectSelect> &rects,
