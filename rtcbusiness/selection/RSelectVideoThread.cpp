@@ -768,7 +768,9 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     rtraceLog(1, "rselectvideothread function-- {0} start",
               "Zq::RRtc::RSelectVideoThread::updateModeRects");
     m_cycleWaiting = false;
-    std::list<RTermSrcId> terms = c->layoutOnlineTermSrcs_ordered();
+    // Read over the list the last cycle read, reusing its entries.
+    std::list<RTermSrcId> &terms = m_cycleTerms;
+    c->readLayoutOnlineTermSrcs_ordered(terms);
     // The engine requests of this cycle ask again only whether anybody is
     // online: the list is read once per cycle.
     m_cycleNoneOnline = terms.empty();
@@ -815,7 +817,8 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
 
     const std::uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const RTermSrcId own = roleSource(Zq::eTerminalType_Own);
-    std::list<RTermSrcId> candidates = terms;
+    std::list<RTermSrcId> &candidates = m_cycleCandidates;
+    candidates = terms;
     std::vector<bool> bound(rects.size(), false);
     std::vector<RTermSrcId> binding(rects.size());
     const auto isBound = [&](const RTermSrcId &source) ZQ_REQUIRES(m_lock) {
@@ -1408,11 +1411,19 @@ void RSelectVideoThread::createBindResult()
     // Beans of the rectangles the last ones were made of take the new
     // bindings in place: every rectangle is written again, none is left
     // over, and no map is built anew.
-    std::vector<std::pair<Zq::eRtcMode, int>> rects;
-    rects.reserve(m_mode_rect_select_beans.size());
-    for (const RRtcModeRectSelect &e : m_mode_rect_select_beans)
-        rects.emplace_back(e.mode(), e.rectSelectBean().rectId());
-    const bool inPlace = m_renderBeanRects && *m_renderBeanRects == rects;
+    // The rectangles are compared where they stand; their list is made only
+    // when it changed.
+    const auto sameRects = [&]() ZQ_REQUIRES(m_lock) {
+        if (!m_renderBeanRects || m_renderBeanRects->size() != m_mode_rect_select_beans.size())
+            return false;
+        for (std::size_t i = 0; i < m_mode_rect_select_beans.size(); ++i) {
+            const RRtcModeRectSelect &e = m_mode_rect_select_beans[i];
+            if ((*m_renderBeanRects)[i] != std::make_pair(e.mode(), e.rectSelectBean().rectId()))
+                return false;
+        }
+        return true;
+    };
+    const bool inPlace = sameRects();
     std::map<Zq::eRtcMode, RRtcModeRenderBean> fresh;
     std::map<Zq::eRtcMode, RRtcModeRenderBean> &beans = inPlace ? m_mode_render_beans : fresh;
     for (const RRtcModeRectSelect &e : m_mode_rect_select_beans) {
@@ -1420,15 +1431,19 @@ void RSelectVideoThread::createBindResult()
         if (it == beans.end())
             it = beans.emplace(e.mode(), RRtcModeRenderBean(e.mode())).first;
         const RRtcRectSelectBean &b = e.rectSelectBean();
-        RTermSrcId source = b.termId();
-        if (exchange && source == m_speakerId)
-            source = m_oldSpeakerId;
-        else if (exchange && source == m_oldSpeakerId && b.mode() != 1)
-            source = m_speakerId;
-        it->second.insert(b.rectId(), source, b.mode());
+        const RTermSrcId *source = &b.termId();
+        if (exchange && *source == m_speakerId)
+            source = &m_oldSpeakerId;
+        else if (exchange && *source == m_oldSpeakerId && b.mode() != 1)
+            source = &m_speakerId;
+        it->second.insert(b.rectId(), *source, b.mode());
     }
     if (!inPlace) {
         m_mode_render_beans = std::move(fresh);
+        std::vector<std::pair<Zq::eRtcMode, int>> rects;
+        rects.reserve(m_mode_rect_select_beans.size());
+        for (const RRtcModeRectSelect &e : m_mode_rect_select_beans)
+            rects.emplace_back(e.mode(), e.rectSelectBean().rectId());
         m_renderBeanRects = std::move(rects);
     }
 }

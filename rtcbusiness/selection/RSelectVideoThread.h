@@ -750,6 +750,10 @@ private:
     // with the layout table's change count they were read at: read again
     // only once the table changed.
     std::vector<RRtcModeRectSelect> m_shownRects ZQ_GUARDED_BY(m_lock);
+    // The binding's online list and its candidates, kept for their entries:
+    // each cycle's binding writes them over anew.
+    std::list<RTermSrcId> m_cycleTerms ZQ_GUARDED_BY(m_lock);
+    std::list<RTermSrcId> m_cycleCandidates ZQ_GUARDED_BY(m_lock);
     std::optional<std::uint64_t> m_shownRectsSeen ZQ_GUARDED_BY(m_lock);
     const RRazUvodaCache *m_shownRectsOf ZQ_GUARDED_BY(m_lock) = nullptr;
     // What the layout messages' builds copy out of the cache's tables, kept
