@@ -1586,15 +1586,17 @@ void RSelectVideoThread::appendSelectParam(const VimoroRtc::RequestVideoParam &p
 void RSelectVideoThread::updateSelectVideo(Zq::eRtcMode mode, const RRazUvodaSelectBean &bean,
                                            ModeSelections &map, bool fourK, std::uint32_t ownTermId)
 {
-    if (bean.tId().terId() == 0 || mode < 0 || mode > 11000)
+    // The source read once; the classes compared without copying requests.
+    const RTermSrcId source = bean.tId();
+    if (source.terId() == 0 || mode < 0 || mode > 11000)
         return;
-    if (!fourK && bean.tId().terId() == ownTermId)
+    if (!fourK && source.terId() == ownTermId)
         return;
     auto &inner = map[mode];
-    const auto it = inner.find(bean.tId());
+    const auto it = inner.find(source);
     if (it == inner.end())
-        inner.emplace(bean.tId(), bean);
-    else if (it->second.videoParam().video_type < bean.videoParam().video_type)
+        inner.emplace(source, bean);
+    else if (it->second.streamClass() < bean.streamClass())
         it->second = bean;
 }
 
@@ -1607,6 +1609,9 @@ void RSelectVideoThread::updateSelectRequest()
     const std::uint32_t projector = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const bool fourK = c->is4K();
     ModeSelections work;
+    // Every field of the bean is set for each rectangle: one bean serves
+    // them all.
+    RRazUvodaSelectBean wanted;
     for (const RRtcModeRectSelect &r : m_mode_rect_select_beans) {
         const RRtcRectSelectBean &b = r.rectSelectBean();
         RTermSrcId t = b.termId();
@@ -1620,21 +1625,20 @@ void RSelectVideoThread::updateSelectRequest()
             p.video_type = RRtcModeRectSelect::makeVideoType(r.rect(), t, projector == 0, true);
         else if (p.video_type > m_maxSelectLevel)
             p.video_type = m_maxSelectLevel;
-        RRazUvodaSelectBean bean;
-        bean.setMode(r.mode());
-        bean.setTId(t);
-        bean.setWidth(static_cast<std::uint32_t>(std::max(0, r.rect().width)));
-        bean.setHeight(static_cast<std::uint32_t>(std::max(0, r.rect().height)));
+        wanted.setMode(r.mode());
+        wanted.setTId(t);
+        wanted.setWidth(static_cast<std::uint32_t>(std::max(0, r.rect().width)));
+        wanted.setHeight(static_cast<std::uint32_t>(std::max(0, r.rect().height)));
         if (m_speakDelay) {
             if (b.termId() == m_speakerId)
                 p.replaceterid = static_cast<int32_t>(m_oldSpeakerId.terId());
             if (b.termId() == m_oldSpeakerId)
                 p.delayflag = 1;
         }
-        bean.setReplayTId(RTermSrcId(static_cast<std::uint32_t>(p.replaceterid), 0));
-        bean.setDelay(p.delayflag == 1);
-        bean.setVideoParam(p);
-        updateSelectVideo(r.mode(), bean, work, fourK, own.terId());
+        wanted.setReplayTId(RTermSrcId(static_cast<std::uint32_t>(p.replaceterid), 0));
+        wanted.setDelay(p.delayflag == 1);
+        wanted.setVideoParam(p);
+        updateSelectVideo(r.mode(), wanted, work, fourK, own.terId());
     }
     const ModeSelections before = getMode2SelectMap();
     m_selectTermIds.clear();
@@ -1667,7 +1671,7 @@ void RSelectVideoThread::updateSelectRequest()
                 if (t == m_oldSpeakerId)
                     bean.setVideoParam(makeSelectVideoParame(t, bean, cycleTermState(c, t.terId()),
                                                              m_maxSelectLevel));
-                if (bean.videoParam().video_type == 0) {
+                if (bean.streamClass() == 0) {
                     // Not seen.
                 } else if (!fourK || modeFinished(mode)) {
                     next.emplace(t, bean);
@@ -1681,7 +1685,7 @@ void RSelectVideoThread::updateSelectRequest()
                         next.emplace(t, kept);
                 }
                 if (t == own)
-                    m_localVideoTypes[mode] = bean.videoParam().video_type;
+                    m_localVideoTypes[mode] = bean.streamClass();
             }
         }
         c->vTable()->updateModeSelections(mode, next);
