@@ -66,6 +66,29 @@ bool isContent(const RTermSrcId &id)
     return id.srcId() == kShare;
 }
 
+// Adds the entry as emplace does (an entry of that source stays as it is),
+// over an entry of `spare` where it holds one.
+void emplaceReusing(RVideoTable::Selections &map, const RTermSrcId &source,
+                    const RRazUvodaSelectBean &bean, RSelectVideoThread::SelectionNodes *spare)
+{
+    if (!spare || spare->empty()) {
+        map.emplace(source, bean);
+        return;
+    }
+    auto node = std::move(spare->back());
+    spare->pop_back();
+    node.key() = source;
+    node.mapped() = bean;
+    map.insert(std::move(node));
+}
+
+// Empties the map into `spare`, keeping its entries' storage.
+void recycleNodes(RVideoTable::Selections &map, RSelectVideoThread::SelectionNodes &spare)
+{
+    while (!map.empty())
+        spare.push_back(map.extract(map.begin()));
+}
+
 std::string stamp()
 {
     using namespace std::chrono;
@@ -1584,7 +1607,8 @@ void RSelectVideoThread::appendSelectParam(const VimoroRtc::RequestVideoParam &p
 }
 
 void RSelectVideoThread::updateSelectVideo(Zq::eRtcMode mode, const RRazUvodaSelectBean &bean,
-                                           ModeSelections &map, bool fourK, std::uint32_t ownTermId)
+                                           ModeSelections &map, bool fourK, std::uint32_t ownTermId,
+                                           SelectionNodes *spare)
 {
     // The source read once; the classes compared without copying requests.
     const RTermSrcId source = bean.tId();
@@ -1595,7 +1619,7 @@ void RSelectVideoThread::updateSelectVideo(Zq::eRtcMode mode, const RRazUvodaSel
     auto &inner = map[mode];
     const auto it = inner.find(source);
     if (it == inner.end())
-        inner.emplace(source, bean);
+        emplaceReusing(inner, source, bean, spare);
     else if (it->second.streamClass() < bean.streamClass())
         it->second = bean;
 }
@@ -1608,7 +1632,11 @@ void RSelectVideoThread::updateSelectRequest()
     const RTermSrcId own = roleSource(Zq::eTerminalType_Own);
     const std::uint32_t projector = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const bool fourK = c->is4K();
-    ModeSelections work;
+    // Gathered in the maps of the last cycle, emptied first: their entries
+    // are written over, not allocated.
+    ModeSelections &work = m_wantedWork;
+    for (auto &[mode, inner] : work)
+        recycleNodes(inner, m_wantedNodes);
     // Every field of the bean is set for each rectangle: one bean serves
     // them all.
     RRazUvodaSelectBean wanted;
@@ -1638,8 +1666,12 @@ void RSelectVideoThread::updateSelectRequest()
         wanted.setReplayTId(RTermSrcId(static_cast<std::uint32_t>(p.replaceterid), 0));
         wanted.setDelay(p.delayflag == 1);
         wanted.setVideoParam(p);
-        updateSelectVideo(r.mode(), wanted, work, fourK, own.terId());
+        updateSelectVideo(r.mode(), wanted, work, fourK, own.terId(), &m_wantedNodes);
     }
+    // A mode this cycle wants nothing of is not in the map, as in a map
+    // gathered anew.
+    for (auto it = work.begin(); it != work.end();)
+        it = it->second.empty() ? work.erase(it) : std::next(it);
     const ModeSelections before = getMode2SelectMap();
     m_selectTermIds.clear();
     m_oldSpeakerModeId = c->maxSee(m_oldSpeakerId).mode();
@@ -1674,7 +1706,7 @@ void RSelectVideoThread::updateSelectRequest()
                 if (bean.streamClass() == 0) {
                     // Not seen.
                 } else if (!fourK || modeFinished(mode)) {
-                    next.emplace(t, bean);
+                    emplaceReusing(next, t, bean, &m_wantedNodes);
                     if (!isInTermList(t, m_selectTermIds))
                         m_selectTermIds.push_back(t);
                 } else if (!extender(mode)) {
@@ -1691,8 +1723,12 @@ void RSelectVideoThread::updateSelectRequest()
         c->vTable()->updateModeSelections(mode, next);
         if (extender(mode) && !next.empty())
             after.emplace(mode, std::move(next));
+        else
+            recycleNodes(next, m_wantedNodes);
     }
     getChangedMode2SelectMap(before, after, m_modeFirstConnect);
+    for (auto &[mode, selections] : after)
+        recycleNodes(selections, m_wantedNodes);
 }
 
 void RSelectVideoThread::updateSdkSelect()

@@ -156,9 +156,14 @@ public:
     static bool isInTermList(const RTermSrcId &id, const std::list<RTermSrcId> &list);
     // Adds the request, replacing one of the same terminal and source.
     static void appendSelectParam(const VimoroRtc::RequestVideoParam &param, Requests &list);
-    // Per mode and source the larger stream class wins.
+    // Entries of wanted-stream maps taken out of the maps of an earlier
+    // cycle, for new entries to be written over instead of allocated.
+    using SelectionNodes = std::vector<std::map<RTermSrcId, RRazUvodaSelectBean>::node_type>;
+    // Per mode and source the larger stream class wins. A new entry takes
+    // its storage from `spare` when it holds one.
     static void updateSelectVideo(Zq::eRtcMode mode, const RRazUvodaSelectBean &bean,
-                                  ModeSelections &map, bool fourK, std::uint32_t ownTermId);
+                                  ModeSelections &map, bool fourK, std::uint32_t ownTermId,
+                                  SelectionNodes *spare = nullptr);
 
     // ---- the bind-result optimisation (the selection memory) -------------
     using Beans = std::vector<RRtcModeRectSelect>;
@@ -718,6 +723,10 @@ private:
     bool m_speakerReplay ZQ_GUARDED_BY(m_lock) = false;
     // The modes that wanted streams in the last cycle.
     std::set<Zq::eRtcMode> m_wantedModes ZQ_GUARDED_BY(m_lock);
+    // The per-mode wanted streams a cycle gathers, kept for their entries,
+    // and the entries taken out of the maps of the last cycle.
+    ModeSelections m_wantedWork ZQ_GUARDED_BY(m_lock);
+    SelectionNodes m_wantedNodes ZQ_GUARDED_BY(m_lock);
     std::map<int, bool> m_modeInitFinished ZQ_GUARDED_BY(m_lock);
     slothjson::RScreens_t m_netScreens ZQ_GUARDED_BY(m_lock);
     TransTable m_termIps ZQ_GUARDED_BY(m_lock);
