@@ -845,8 +845,10 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     std::vector<bool> bound(rects.size(), false);
     std::vector<RTermSrcId> binding(rects.size());
     const auto isBound = [&](const RTermSrcId &source) ZQ_REQUIRES(m_lock) {
+        // The ids first: they mostly differ, and are cheaper to read than
+        // the flags.
         for (std::size_t i = 0; i < rects.size(); ++i)
-            if (bound[i] && binding[i] == source)
+            if (binding[i] == source && bound[i])
                 return true;
         return false;
     };
