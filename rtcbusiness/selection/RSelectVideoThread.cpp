@@ -855,13 +855,14 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     // The candidates matter until the waiting terminals are chosen from
     // them.
     bool waitingChosen = false;
-    const auto take = [&](std::size_t i, const RTermSrcId &source) {
+    const auto take = [&](std::size_t i, const RTermSrcId &source) ZQ_REQUIRES(m_lock) {
         bound[i] = true;
         binding[i] = source;
         if (!waitingChosen)
             candidates.remove(source);
     };
-    const auto online = [&](const RTermSrcId &s) { return isInTermList(s, terms); };
+    const auto online = [&](const RTermSrcId &s)
+                            ZQ_REQUIRES(m_lock) { return isInTermList(s, terms); };
 
     // A speaking-state rectangle shows the speaker where this version has
     // such rectangles; the first one does, the others stay empty.
