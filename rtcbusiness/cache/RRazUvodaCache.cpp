@@ -793,6 +793,11 @@ std::list<RTermSrcId> RRazUvodaCache::layoutOnlineTermSrcs_ordered() const
     return m_terminals->layoutOnlineTermSrcs_ordered();
 }
 
+void RRazUvodaCache::readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &into) const
+{
+    m_terminals->readLayoutOnlineTermSrcs_ordered(into);
+}
+
 RRazUvodaCache::StateList RRazUvodaCache::selectOnlineTerms() const
 {
     return m_terminals->onlineTerms();

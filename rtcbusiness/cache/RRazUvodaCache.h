@@ -622,6 +622,10 @@ public:
     std::list<RTermSrcId> selectAutoTerminals() const;
     std::list<RTermSrcId> selectWaitTerminals() const;
     std::list<RTermSrcId> layoutOnlineTermSrcs_ordered() const;
+    // The same list written over `into`, reusing its entries (a reader that
+    // keeps its list from pass to pass allocates nothing while it holds as
+    // many sources).
+    void readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &into) const;
     // The length of layoutOnlineTermSrcs_ordered, without making the list.
     int layoutOnlineTermSrcCount() const;
     static bool isInTermList(const RTermSrcId &id, const std::list<RTermSrcId> &list);

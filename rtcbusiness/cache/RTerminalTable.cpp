@@ -1198,52 +1198,68 @@ std::list<uint32_t> RTerminalTable::layoutOnlineTerms_ordered() const
 
 std::list<RTermSrcId> RTerminalTable::layoutOnlineTermSrcs_ordered() const
 {
+    std::list<RTermSrcId> out;
+    readLayoutOnlineTermSrcs_ordered(out);
+    return out;
+}
+
+void RTerminalTable::readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &into) const
+{
     // By terminal id; a terminal's sources in the order of its video list,
     // a closed one going before an open one that follows it only when its
     // source id is smaller (the two runs of one terminal merged by source
     // id, each run kept in its order). A terminal without videos is one
-    // closed source with source id -1.
+    // closed source with source id -1. The states are read where they are
+    // stored, under the lock, and each source is written over an entry
+    // `into` already holds (its name into the name's own storage).
     struct Source
     {
-        RTermSrcId id;
+        const RRazUvodaItemState *state;
+        int srcId;
         bool open;
     };
     std::vector<Source> all;
-    {
-        RRevisionLocker lock(m_lock, m_revision);
-        all.reserve(m_d->online.entries.size());
-        for (const auto &kv : m_d->online.entries) {
-            const auto &s = kv.second->item.state();
-            if (s.terId() == 0)
-                continue;
-            RTermSrcId src(s.terId(), RTermSrcId::kAnySource, s.suid(), s.nickName());
-            const auto &videos = s.videos();
-            if (videos.empty()) {
-                all.push_back({std::move(src), false});
-                continue;
-            }
-            for (const auto &v : videos) {
-                src.setSrcId(v.options.id);
-                all.push_back({src, s.videoState(v.options.id) == Zq::Open});
-            }
+    RRevisionLocker lock(m_lock, m_revision);
+    all.reserve(m_d->online.entries.size());
+    for (const auto &kv : m_d->online.entries) {
+        const auto &s = kv.second->item.state();
+        if (s.terId() == 0)
+            continue;
+        const auto &videos = s.videos();
+        if (videos.empty()) {
+            all.push_back({&s, RTermSrcId::kAnySource, false});
+            continue;
         }
+        for (const auto &v : videos)
+            all.push_back({&s, v.options.id, s.videoState(v.options.id) == Zq::Open});
     }
-    const auto byTer = [](const Source &a, const Source &b) { return a.id.terId() < b.id.terId(); };
+    const auto byTer = [](const Source &a, const Source &b) {
+        return a.state->terId() < b.state->terId();
+    };
     if (!std::is_sorted(all.begin(), all.end(), byTer))
         std::stable_sort(all.begin(), all.end(), byTer);
-    std::list<RTermSrcId> out;
-    std::vector<Source *> open;
-    std::vector<Source *> closed;
+    auto at = into.begin();
+    const auto put = [&](const Source &s) {
+        if (at == into.end())
+            at = into.emplace(at);
+        at->setTerId(s.state->terId());
+        at->setSrcId(s.srcId);
+        at->setSuid(s.state->suid());
+        at->setName(s.state->nickName());
+        ++at;
+    };
+    std::vector<const Source *> open;
+    std::vector<const Source *> closed;
     for (auto b = all.begin(); b != all.end();) {
         auto e = b;
         bool mixed = false;
-        while (e != all.end() && e->id.terId() == b->id.terId()) {
+        while (e != all.end() && e->state->terId() == b->state->terId()) {
             mixed = mixed || e->open != b->open;
             ++e;
         }
         if (!mixed) {
             for (auto it = b; it != e; ++it)
-                out.push_back(std::move(it->id));
+                put(*it);
             b = e;
             continue;
         }
@@ -1251,20 +1267,21 @@ std::list<RTermSrcId> RTerminalTable::layoutOnlineTermSrcs_ordered() const
         closed.clear();
         for (auto it = b; it != e; ++it)
             (it->open ? open : closed).push_back(&*it);
+        // One terminal's run: the source ids decide.
         std::size_t i = 0, j = 0;
         while (i < open.size() && j < closed.size()) {
-            if (closed[j]->id < open[i]->id)
-                out.push_back(std::move(closed[j++]->id));
+            if (closed[j]->srcId < open[i]->srcId)
+                put(*closed[j++]);
             else
-                out.push_back(std::move(open[i++]->id));
+                put(*open[i++]);
         }
         for (; i < open.size(); ++i)
-            out.push_back(std::move(open[i]->id));
+            put(*open[i]);
         for (; j < closed.size(); ++j)
-            out.push_back(std::move(closed[j]->id));
+            put(*closed[j]);
         b = e;
     }
-    return out;
+    into.erase(at, into.end());
 }
 
 int RTerminalTable::layoutOnlineTermSrcCount() const

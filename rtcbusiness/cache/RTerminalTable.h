@@ -115,6 +115,9 @@ public:
     int selectVideoTermCount() const;
     std::list<uint32_t> layoutOnlineTerms_ordered() const;
     std::list<RTermSrcId> layoutOnlineTermSrcs_ordered() const;
+    // The same list written over `into` under the table's lock, so that a
+    // reader that keeps its list from pass to pass reuses its entries.
+    void readLayoutOnlineTermSrcs_ordered(std::list<RTermSrcId> &into) const;
     // The length of layoutOnlineTermSrcs_ordered, without making the list.
     int layoutOnlineTermSrcCount() const;
     std::list<RTermSrcId> selectVideoTerms_openVideo() const;

@@ -154,6 +154,9 @@ bool RLayoutListText::writeScreen(slothjson::LurmontOptions_t &layout,
     }
     out.head = out.text.size();
     const bool reuses = split && oldText->rects.size() == old->rects.size();
+    // Mostly as long as the text before.
+    if (oldText)
+        out.text.reserve(oldText->text.size() + 64);
     out.rects.reserve(layout.rects.size());
     for (std::size_t j = 0; j < layout.rects.size(); ++j) {
         if (j != 0)
@@ -179,13 +182,17 @@ bool RLayoutListText::write(slothjson::LurmontOptionsList_t &list, std::string &
         std::swap(m_last, list);
         return true;
     }
-    std::vector<Screen> screens(list.layouts.size());
+    // The screens are written over the texts of the write before the last
+    // one, keeping their storage; a screen that writes as it did takes its
+    // text over as it stands.
+    std::vector<Screen> &screens = m_spare;
+    screens.resize(list.layouts.size());
     std::size_t length = 0;
     for (std::size_t i = 0; i < list.layouts.size(); ++i) {
         const bool kept = i < m_last.layouts.size() && i < m_screens.size();
         const slothjson::LurmontOptions_t *old = kept ? &m_last.layouts[i] : nullptr;
         if (old && writesAlike(list.layouts[i], *old)) {
-            screens[i] = std::move(m_screens[i]);
+            std::swap(screens[i], m_screens[i]);
         } else if (!writeScreen(list.layouts[i], old, kept ? &m_screens[i] : nullptr, screens[i])) {
             // Some texts kept may have moved to screens already.
             clear();
@@ -205,7 +212,7 @@ bool RLayoutListText::write(slothjson::LurmontOptionsList_t &list, std::string &
     }
     whole += "]}";
     text = std::move(whole);
-    m_screens = std::move(screens);
+    std::swap(m_screens, m_spare);
     std::swap(m_last, list);
     return true;
 }
@@ -214,6 +221,7 @@ void RLayoutListText::clear()
 {
     m_last = slothjson::LurmontOptionsList_t();
     m_screens.clear();
+    m_spare.clear();
 }
 
 } // namespace Zq::RRtc

@@ -58,6 +58,9 @@ private:
 
     slothjson::LurmontOptionsList_t m_last;
     std::vector<Screen> m_screens;
+    // The screens' texts of the write before the last one, for the next
+    // write to write over.
+    std::vector<Screen> m_spare;
     std::unique_ptr<Scratch> m_scratch;
 };
 

@@ -66,6 +66,29 @@ bool isContent(const RTermSrcId &id)
     return id.srcId() == kShare;
 }
 
+// Adds the entry as emplace does (an entry of that source stays as it is),
+// over an entry of `spare` where it holds one.
+void emplaceReusing(RVideoTable::Selections &map, const RTermSrcId &source,
+                    const RRazUvodaSelectBean &bean, RSelectVideoThread::SelectionNodes *spare)
+{
+    if (!spare || spare->empty()) {
+        map.emplace(source, bean);
+        return;
+    }
+    auto node = std::move(spare->back());
+    spare->pop_back();
+    node.key() = source;
+    node.mapped() = bean;
+    map.insert(std::move(node));
+}
+
+// Empties the map into `spare`, keeping its entries' storage.
+void recycleNodes(RVideoTable::Selections &map, RSelectVideoThread::SelectionNodes &spare)
+{
+    while (!map.empty())
+        spare.push_back(map.extract(map.begin()));
+}
+
 std::string stamp()
 {
     using namespace std::chrono;
@@ -561,8 +584,11 @@ RTermSrcId RSelectVideoThread::roleSource(Zq::eTerminalType role) const
     const std::uint32_t id = c->selectConfTermIdByType(role);
     if (id == 0)
         return RTermSrcId();
-    const Zq::RRazUvodaItemState state = c->termState(id);
-    return RTermSrcId(id, state.selectPrimryVideoId(), 0);
+    // Only the primary source is read, where the state is stored.
+    int primary = 0;
+    c->visitTermState(
+        id, [&](const Zq::RRazUvodaItemState &state) { primary = state.selectPrimryVideoId(); });
+    return RTermSrcId(id, primary, 0);
 }
 
 void RSelectVideoThread::reset()
@@ -765,7 +791,9 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
     rtraceLog(1, "rselectvideothread function-- {0} start",
               "Zq::RRtc::RSelectVideoThread::updateModeRects");
     m_cycleWaiting = false;
-    std::list<RTermSrcId> terms = c->layoutOnlineTermSrcs_ordered();
+    // Read over the list the last cycle read, reusing its entries.
+    std::list<RTermSrcId> &terms = m_cycleTerms;
+    c->readLayoutOnlineTermSrcs_ordered(terms);
     // The engine requests of this cycle ask again only whether anybody is
     // online: the list is read once per cycle.
     m_cycleNoneOnline = terms.empty();
@@ -812,25 +840,29 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
 
     const std::uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const RTermSrcId own = roleSource(Zq::eTerminalType_Own);
-    std::list<RTermSrcId> candidates = terms;
+    std::list<RTermSrcId> &candidates = m_cycleCandidates;
+    candidates = terms;
     std::vector<bool> bound(rects.size(), false);
     std::vector<RTermSrcId> binding(rects.size());
     const auto isBound = [&](const RTermSrcId &source) ZQ_REQUIRES(m_lock) {
+        // The ids first: they mostly differ, and are cheaper to read than
+        // the flags.
         for (std::size_t i = 0; i < rects.size(); ++i)
-            if (bound[i] && binding[i] == source)
+            if (binding[i] == source && bound[i])
                 return true;
         return false;
     };
     // The candidates matter until the waiting terminals are chosen from
     // them.
     bool waitingChosen = false;
-    const auto take = [&](std::size_t i, const RTermSrcId &source) {
+    const auto take = [&](std::size_t i, const RTermSrcId &source) ZQ_REQUIRES(m_lock) {
         bound[i] = true;
         binding[i] = source;
         if (!waitingChosen)
             candidates.remove(source);
     };
-    const auto online = [&](const RTermSrcId &s) { return isInTermList(s, terms); };
+    const auto online = [&](const RTermSrcId &s)
+                            ZQ_REQUIRES(m_lock) { return isInTermList(s, terms); };
 
     // A speaking-state rectangle shows the speaker where this version has
     // such rectangles; the first one does, the others stay empty.
@@ -941,18 +973,25 @@ void RSelectVideoThread::updateModeRects(bool makeRenderBeans)
         waiting.pop_front();
     }
 
+    // Each rectangle's new binding is made in one bean kept for the loop:
+    // the rectangle entry itself is not copied, and the name is written over
+    // the bean's own storage.
+    RRtcRectSelectBean bean;
+    RTermSrcId source;
     for (std::size_t i = 0; i < rects.size(); ++i) {
-        RRtcModeRectSelect sel = rects[i];
-        RRtcRectSelectBean bean = sel.rectSelectBean();
-        RTermSrcId source = binding[i];
+        source.setTerId(binding[i].terId());
+        source.setSrcId(binding[i].srcId());
         if (source.terId() != 0) {
             const Zq::RRazUvodaItemState &state = cycleTermState(c, source.terId());
             source.setSuid(state.suid());
             source.setName(state.nickName());
+        } else {
+            source.setSuid(binding[i].suid());
+            source.setName(binding[i].name());
         }
+        bean = rects[i].rectSelectBean();
         bean.setTermId(source);
-        sel.setRectSelectBean(bean);
-        updateModeRectSelectBean(sel, own);
+        updateModeRectSelectBean(rects[i], bean, i, own);
     }
     m_cycleWaiting = !waiting.empty();
     cyclePolling(waiting, options);
@@ -1299,30 +1338,35 @@ void RSelectVideoThread::handleSpeaker(const slothjson::RSelectVideoOptions_t &o
 }
 
 void RSelectVideoThread::updateModeRectSelectBean(const RRtcModeRectSelect &sel,
+                                                  const RRtcRectSelectBean &bean, std::size_t hint,
                                                   const RTermSrcId &local)
 {
     const std::int64_t now = m_clock.nowMs();
-    const RRtcRectSelectBean &bean = sel.rectSelectBean();
     const RTermSrcId &source = bean.termId();
+    const auto isStored = [&](const RRtcModeRectSelect &e) {
+        return e.mode() == sel.mode() && e.rectSelectBean().rectId() == bean.rectId();
+    };
+    // The entry of the rectangle mostly stands where the rectangle stands in
+    // the binding order; else it is looked for.
     RRtcModeRectSelect *stored = nullptr;
-    const RRtcModeRectSelect *other = nullptr;
-    for (RRtcModeRectSelect &e : m_mode_rect_select_beans) {
-        if (e.mode() != sel.mode())
-            continue;
-        if (e.rectSelectBean().rectId() == bean.rectId())
-            stored = &e;
-        else if (!other && e.rectSelectBean().termId() == source)
-            other = &e;
+    if (hint < m_mode_rect_select_beans.size() && isStored(m_mode_rect_select_beans[hint])) {
+        stored = &m_mode_rect_select_beans[hint];
+    } else {
+        const auto it = std::find_if(m_mode_rect_select_beans.begin(),
+                                     m_mode_rect_select_beans.end(), isStored);
+        if (it != m_mode_rect_select_beans.end())
+            stored = &*it;
     }
     if (!stored) {
         RRtcModeRectSelect fresh = sel;
+        fresh.setRectSelectBean(bean);
         fresh.setElapsed(now);
         fresh.setBgnElapsed(now);
         m_mode_rect_select_beans.push_back(fresh);
         return;
     }
-    // A copy: the stored entry takes the new binding below.
-    const RRtcRectSelectBean was = stored->rectSelectBean();
+    // Read before the stored entry takes the new binding at the end.
+    const RRtcRectSelectBean &was = stored->rectSelectBean();
     if (was.mode() == 5 && bean.mode() == 5 && was.termId() == source && !was.isBigRect()) {
         stored->setElapsed(now);
         return;
@@ -1331,6 +1375,15 @@ void RSelectVideoThread::updateModeRectSelectBean(const RRtcModeRectSelect &sel,
         stored->setElapsed(now);
         return;
     }
+    // The first other rectangle of the mode that holds the source (the
+    // stored entries do not change before this is read).
+    const auto otherPolled = [&]() ZQ_REQUIRES(m_lock) {
+        for (const RRtcModeRectSelect &e : m_mode_rect_select_beans)
+            if (e.mode() == sel.mode() && e.rectSelectBean().rectId() != bean.rectId() &&
+                e.rectSelectBean().termId() == source)
+                return e.rectSelectBean().mode() == 5;
+        return false;
+    };
     bool isNew =
         std::none_of(m_replaceRectSelectBeans.begin(), m_replaceRectSelectBeans.end(),
                      [&](const RRtcModeRectSelect &r) {
@@ -1339,7 +1392,7 @@ void RSelectVideoThread::updateModeRectSelectBean(const RRtcModeRectSelect &sel,
     const auto render = m_mode_render_beans.find(sel.mode());
     if (isNew && render != m_mode_render_beans.end())
         isNew = render->second.selectRectIdsByTerId(source).empty();
-    const bool bothPolled = other && other->rectSelectBean().mode() == 5 && bean.mode() == 5;
+    const bool bothPolled = bean.mode() == 5 && otherPolled();
     if (isNew && !bothPolled)
         stored->setBgnElapsed(now);
     if (was.termId() != source && bothPolled && was.termId() != local)
@@ -1384,11 +1437,19 @@ void RSelectVideoThread::createBindResult()
     // Beans of the rectangles the last ones were made of take the new
     // bindings in place: every rectangle is written again, none is left
     // over, and no map is built anew.
-    std::vector<std::pair<Zq::eRtcMode, int>> rects;
-    rects.reserve(m_mode_rect_select_beans.size());
-    for (const RRtcModeRectSelect &e : m_mode_rect_select_beans)
-        rects.emplace_back(e.mode(), e.rectSelectBean().rectId());
-    const bool inPlace = m_renderBeanRects && *m_renderBeanRects == rects;
+    // The rectangles are compared where they stand; their list is made only
+    // when it changed.
+    const auto sameRects = [&]() ZQ_REQUIRES(m_lock) {
+        if (!m_renderBeanRects || m_renderBeanRects->size() != m_mode_rect_select_beans.size())
+            return false;
+        for (std::size_t i = 0; i < m_mode_rect_select_beans.size(); ++i) {
+            const RRtcModeRectSelect &e = m_mode_rect_select_beans[i];
+            if ((*m_renderBeanRects)[i] != std::make_pair(e.mode(), e.rectSelectBean().rectId()))
+                return false;
+        }
+        return true;
+    };
+    const bool inPlace = sameRects();
     std::map<Zq::eRtcMode, RRtcModeRenderBean> fresh;
     std::map<Zq::eRtcMode, RRtcModeRenderBean> &beans = inPlace ? m_mode_render_beans : fresh;
     for (const RRtcModeRectSelect &e : m_mode_rect_select_beans) {
@@ -1396,15 +1457,19 @@ void RSelectVideoThread::createBindResult()
         if (it == beans.end())
             it = beans.emplace(e.mode(), RRtcModeRenderBean(e.mode())).first;
         const RRtcRectSelectBean &b = e.rectSelectBean();
-        RTermSrcId source = b.termId();
-        if (exchange && source == m_speakerId)
-            source = m_oldSpeakerId;
-        else if (exchange && source == m_oldSpeakerId && b.mode() != 1)
-            source = m_speakerId;
-        it->second.insert(b.rectId(), source, b.mode());
+        const RTermSrcId *source = &b.termId();
+        if (exchange && *source == m_speakerId)
+            source = &m_oldSpeakerId;
+        else if (exchange && *source == m_oldSpeakerId && b.mode() != 1)
+            source = &m_speakerId;
+        it->second.insert(b.rectId(), *source, b.mode());
     }
     if (!inPlace) {
         m_mode_render_beans = std::move(fresh);
+        std::vector<std::pair<Zq::eRtcMode, int>> rects;
+        rects.reserve(m_mode_rect_select_beans.size());
+        for (const RRtcModeRectSelect &e : m_mode_rect_select_beans)
+            rects.emplace_back(e.mode(), e.rectSelectBean().rectId());
         m_renderBeanRects = std::move(rects);
     }
 }
@@ -1443,6 +1508,26 @@ bool RSelectVideoThread::haveChanged(const std::vector<RRtcModeRectSelect> &newB
         return true;
     if (newBeans.empty())
         return false;
+    const auto differ = [&](const RRtcModeRectSelect &p, const RRtcModeRectSelect &q) {
+        const RRtcRectSelectBean &x = p.rectSelectBean();
+        const RRtcRectSelectBean &y = q.rectSelectBean();
+        return p.mode() != q.mode() || x.rectId() != y.rectId() || x.termId() != y.termId() ||
+               (comparesSuids() && x.termId().suid() != y.termId().suid()) ||
+               x.mode() != y.mode() || x.isBigRect() != y.isBigRect() || p.rect() != q.rect() ||
+               p.replaceId() != q.replaceId();
+    };
+    // Lists of the same rectangles in the same order (most cycles) pair up
+    // by place as they would once sorted.
+    bool samePlaces = true;
+    for (std::size_t i = 0; i < newBeans.size() && samePlaces; ++i)
+        samePlaces = newBeans[i].mode() == oldBeans[i].mode() &&
+                     newBeans[i].rectSelectBean().rectId() == oldBeans[i].rectSelectBean().rectId();
+    if (samePlaces) {
+        for (std::size_t i = 0; i < newBeans.size(); ++i)
+            if (differ(newBeans[i], oldBeans[i]))
+                return true;
+        return false;
+    }
     const auto order = [](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
         if (a.mode() != b.mode())
             return a.mode() > b.mode();
@@ -1463,15 +1548,9 @@ bool RSelectVideoThread::haveChanged(const std::vector<RRtcModeRectSelect> &newB
     };
     const std::vector<const RRtcModeRectSelect *> a = sorted(newBeans);
     const std::vector<const RRtcModeRectSelect *> b = sorted(oldBeans);
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const RRtcRectSelectBean &x = a[i]->rectSelectBean();
-        const RRtcRectSelectBean &y = b[i]->rectSelectBean();
-        if (a[i]->mode() != b[i]->mode() || x.rectId() != y.rectId() || x.termId() != y.termId() ||
-            (comparesSuids() && x.termId().suid() != y.termId().suid()) || x.mode() != y.mode() ||
-            x.isBigRect() != y.isBigRect() || a[i]->rect() != b[i]->rect() ||
-            a[i]->replaceId() != b[i]->replaceId())
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (differ(*a[i], *b[i]))
             return true;
-    }
     return false;
 }
 
@@ -1531,17 +1610,20 @@ void RSelectVideoThread::appendSelectParam(const VimoroRtc::RequestVideoParam &p
 }
 
 void RSelectVideoThread::updateSelectVideo(Zq::eRtcMode mode, const RRazUvodaSelectBean &bean,
-                                           ModeSelections &map, bool fourK, std::uint32_t ownTermId)
+                                           ModeSelections &map, bool fourK, std::uint32_t ownTermId,
+                                           SelectionNodes *spare)
 {
-    if (bean.tId().terId() == 0 || mode < 0 || mode > 11000)
+    // The source read once; the classes compared without copying requests.
+    const RTermSrcId source = bean.tId();
+    if (source.terId() == 0 || mode < 0 || mode > 11000)
         return;
-    if (!fourK && bean.tId().terId() == ownTermId)
+    if (!fourK && source.terId() == ownTermId)
         return;
     auto &inner = map[mode];
-    const auto it = inner.find(bean.tId());
+    const auto it = inner.find(source);
     if (it == inner.end())
-        inner.emplace(bean.tId(), bean);
-    else if (it->second.videoParam().video_type < bean.videoParam().video_type)
+        emplaceReusing(inner, source, bean, spare);
+    else if (it->second.streamClass() < bean.streamClass())
         it->second = bean;
 }
 
@@ -1553,7 +1635,14 @@ void RSelectVideoThread::updateSelectRequest()
     const RTermSrcId own = roleSource(Zq::eTerminalType_Own);
     const std::uint32_t projector = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const bool fourK = c->is4K();
-    ModeSelections work;
+    // Gathered in the maps of the last cycle, emptied first: their entries
+    // are written over, not allocated.
+    ModeSelections &work = m_wantedWork;
+    for (auto &[mode, inner] : work)
+        recycleNodes(inner, m_wantedNodes);
+    // Every field of the bean is set for each rectangle: one bean serves
+    // them all.
+    RRazUvodaSelectBean wanted;
     for (const RRtcModeRectSelect &r : m_mode_rect_select_beans) {
         const RRtcRectSelectBean &b = r.rectSelectBean();
         RTermSrcId t = b.termId();
@@ -1567,22 +1656,25 @@ void RSelectVideoThread::updateSelectRequest()
             p.video_type = RRtcModeRectSelect::makeVideoType(r.rect(), t, projector == 0, true);
         else if (p.video_type > m_maxSelectLevel)
             p.video_type = m_maxSelectLevel;
-        RRazUvodaSelectBean bean;
-        bean.setMode(r.mode());
-        bean.setTId(t);
-        bean.setWidth(static_cast<std::uint32_t>(std::max(0, r.rect().width)));
-        bean.setHeight(static_cast<std::uint32_t>(std::max(0, r.rect().height)));
+        wanted.setMode(r.mode());
+        wanted.setTId(t);
+        wanted.setWidth(static_cast<std::uint32_t>(std::max(0, r.rect().width)));
+        wanted.setHeight(static_cast<std::uint32_t>(std::max(0, r.rect().height)));
         if (m_speakDelay) {
             if (b.termId() == m_speakerId)
                 p.replaceterid = static_cast<int32_t>(m_oldSpeakerId.terId());
             if (b.termId() == m_oldSpeakerId)
                 p.delayflag = 1;
         }
-        bean.setReplayTId(RTermSrcId(static_cast<std::uint32_t>(p.replaceterid), 0));
-        bean.setDelay(p.delayflag == 1);
-        bean.setVideoParam(p);
-        updateSelectVideo(r.mode(), bean, work, fourK, own.terId());
+        wanted.setReplayTId(RTermSrcId(static_cast<std::uint32_t>(p.replaceterid), 0));
+        wanted.setDelay(p.delayflag == 1);
+        wanted.setVideoParam(p);
+        updateSelectVideo(r.mode(), wanted, work, fourK, own.terId(), &m_wantedNodes);
     }
+    // A mode this cycle wants nothing of is not in the map, as in a map
+    // gathered anew.
+    for (auto it = work.begin(); it != work.end();)
+        it = it->second.empty() ? work.erase(it) : std::next(it);
     const ModeSelections before = getMode2SelectMap();
     m_selectTermIds.clear();
     m_oldSpeakerModeId = c->maxSee(m_oldSpeakerId).mode();
@@ -1614,10 +1706,10 @@ void RSelectVideoThread::updateSelectRequest()
                 if (t == m_oldSpeakerId)
                     bean.setVideoParam(makeSelectVideoParame(t, bean, cycleTermState(c, t.terId()),
                                                              m_maxSelectLevel));
-                if (bean.videoParam().video_type == 0) {
+                if (bean.streamClass() == 0) {
                     // Not seen.
                 } else if (!fourK || modeFinished(mode)) {
-                    next.emplace(t, bean);
+                    emplaceReusing(next, t, bean, &m_wantedNodes);
                     if (!isInTermList(t, m_selectTermIds))
                         m_selectTermIds.push_back(t);
                 } else if (!extender(mode)) {
@@ -1628,14 +1720,18 @@ void RSelectVideoThread::updateSelectRequest()
                         next.emplace(t, kept);
                 }
                 if (t == own)
-                    m_localVideoTypes[mode] = bean.videoParam().video_type;
+                    m_localVideoTypes[mode] = bean.streamClass();
             }
         }
         c->vTable()->updateModeSelections(mode, next);
         if (extender(mode) && !next.empty())
             after.emplace(mode, std::move(next));
+        else
+            recycleNodes(next, m_wantedNodes);
     }
     getChangedMode2SelectMap(before, after, m_modeFirstConnect);
+    for (auto &[mode, selections] : after)
+        recycleNodes(selections, m_wantedNodes);
 }
 
 void RSelectVideoThread::updateSdkSelect()
@@ -2389,12 +2485,19 @@ bool RSelectVideoThread::resultCheck(const Beans &beans)
     // A rectangle bound to no terminal is no terminal bound twice: counted as
     // one, any layout with two empty rectangles threw the selection memory's
     // result away (and logged an error) on every cycle.
-    for (const RRtcModeRectSelect &e : beans)
-        for (const RRtcModeRectSelect &o : beans)
-            if (termOf(e).terId() != 0 && e.mode() == o.mode() && termOf(e) == termOf(o) &&
+    // The test is symmetric: each pair is looked at once.
+    for (std::size_t i = 0; i < beans.size(); ++i) {
+        const RRtcModeRectSelect &e = beans[i];
+        if (termOf(e).terId() == 0)
+            continue;
+        for (std::size_t j = i + 1; j < beans.size(); ++j) {
+            const RRtcModeRectSelect &o = beans[j];
+            if (e.mode() == o.mode() && termOf(e) == termOf(o) &&
                 e.rectSelectBean().mode() == o.rectSelectBean().mode() &&
                 rectIdOf(e) != rectIdOf(o))
                 return true;
+        }
+    }
     return false;
 }
 
@@ -2404,15 +2507,25 @@ std::optional<Beans> RSelectVideoThread::optimizeBindResult_V2(const Beans &newB
 {
     if (newBeans.size() != oldBeans.size() || newBeans.empty())
         return std::nullopt;
-    Beans work = newBeans;
-    Beans result;
     // Pinned rectangles stay as the binding made them: fixed ones, and the
     // speaker's and the locked terminal's, or a speaker change would be
     // undone whenever the old speaker's new rectangle has the size of the
     // speaker's.
-    takeStates(work, result, {0, 4, 7, 1, 2});
-    // So do bindings the old result had.
-    takeUnchanged(work, oldBeans, result);
+    const std::initializer_list<int> pinnedStates = {0, 4, 7, 1, 2};
+    const auto pinned = [&](const RRtcModeRectSelect &e) {
+        return std::find(pinnedStates.begin(), pinnedStates.end(), stateOf(e)) !=
+               pinnedStates.end();
+    };
+    // Bound as the old result had it; the old entry mostly stands at the
+    // same place.
+    const auto unchanged = [&](std::size_t i) {
+        return sameBinding(oldBeans[i], newBeans[i]) ||
+               std::any_of(oldBeans.begin(), oldBeans.end(), [&](const RRtcModeRectSelect &o) {
+                   return sameBinding(o, newBeans[i]);
+               });
+    };
+    Beans result;
+    result.reserve(newBeans.size());
     const auto checked = [&]() -> std::optional<Beans> {
         if (!resultCheck(result) || placeHolders)
             return std::move(result);
@@ -2420,10 +2533,25 @@ std::optional<Beans> RSelectVideoThread::optimizeBindResult_V2(const Beans &newB
                      "resultBeans error");
         return std::nullopt;
     };
-    // Every entry kept its binding (a change that moved nobody): nothing is
-    // left to move back or hand on, and every rectangle is in the result.
-    if (work.empty())
+    // A change that moved nobody (most cycles after a change) keeps every
+    // entry: the result is the pinned entries, then the others, each in the
+    // new order, as the moves below would make it, without the work lists.
+    bool allKept = true;
+    for (std::size_t i = 0; i < newBeans.size() && allKept; ++i)
+        allKept = pinned(newBeans[i]) || unchanged(i);
+    if (allKept) {
+        for (const RRtcModeRectSelect &e : newBeans)
+            if (pinned(e))
+                result.push_back(e);
+        for (const RRtcModeRectSelect &e : newBeans)
+            if (!pinned(e))
+                result.push_back(e);
         return checked();
+    }
+    Beans work = newBeans;
+    takeStates(work, result, pinnedStates);
+    // So do bindings the old result had.
+    takeUnchanged(work, oldBeans, result);
     Beans rest = work;
     Beans samesOld;
     for (const RRtcModeRectSelect &w : work)

@@ -156,9 +156,14 @@ public:
     static bool isInTermList(const RTermSrcId &id, const std::list<RTermSrcId> &list);
     // Adds the request, replacing one of the same terminal and source.
     static void appendSelectParam(const VimoroRtc::RequestVideoParam &param, Requests &list);
-    // Per mode and source the larger stream class wins.
+    // Entries of wanted-stream maps taken out of the maps of an earlier
+    // cycle, for new entries to be written over instead of allocated.
+    using SelectionNodes = std::vector<std::map<RTermSrcId, RRazUvodaSelectBean>::node_type>;
+    // Per mode and source the larger stream class wins. A new entry takes
+    // its storage from `spare` when it holds one.
     static void updateSelectVideo(Zq::eRtcMode mode, const RRazUvodaSelectBean &bean,
-                                  ModeSelections &map, bool fourK, std::uint32_t ownTermId);
+                                  ModeSelections &map, bool fourK, std::uint32_t ownTermId,
+                                  SelectionNodes *spare = nullptr);
 
     // ---- the bind-result optimisation (the selection memory) -------------
     using Beans = std::vector<RRtcModeRectSelect>;
@@ -587,9 +592,11 @@ private:
     // Binds this cycle; the render beans too unless the caller makes them
     // from a later result.
     void updateModeRects(bool makeRenderBeans) ZQ_REQUIRES(m_lock);
-    // `local` is this terminal's own video, read once per cycle.
-    void updateModeRectSelectBean(const RRtcModeRectSelect &sel, const RTermSrcId &local)
-        ZQ_REQUIRES(m_lock);
+    // Gives the entry of the rectangle `sel` its new binding `bean`; `hint`
+    // is where the entry mostly stands. `local` is this terminal's own
+    // video, read once per cycle.
+    void updateModeRectSelectBean(const RRtcModeRectSelect &sel, const RRtcRectSelectBean &bean,
+                                  std::size_t hint, const RTermSrcId &local) ZQ_REQUIRES(m_lock);
     // Whether a speaker change waits for the new speaker's stream.
     void handleReplayDelay(const std::list<RTermSrcId> &terms,
                            const std::vector<RRtcModeRectSelect> &rects,
@@ -716,6 +723,10 @@ private:
     bool m_speakerReplay ZQ_GUARDED_BY(m_lock) = false;
     // The modes that wanted streams in the last cycle.
     std::set<Zq::eRtcMode> m_wantedModes ZQ_GUARDED_BY(m_lock);
+    // The per-mode wanted streams a cycle gathers, kept for their entries,
+    // and the entries taken out of the maps of the last cycle.
+    ModeSelections m_wantedWork ZQ_GUARDED_BY(m_lock);
+    SelectionNodes m_wantedNodes ZQ_GUARDED_BY(m_lock);
     std::map<int, bool> m_modeInitFinished ZQ_GUARDED_BY(m_lock);
     slothjson::RScreens_t m_netScreens ZQ_GUARDED_BY(m_lock);
     TransTable m_termIps ZQ_GUARDED_BY(m_lock);
@@ -748,6 +759,10 @@ private:
     // with the layout table's change count they were read at: read again
     // only once the table changed.
     std::vector<RRtcModeRectSelect> m_shownRects ZQ_GUARDED_BY(m_lock);
+    // The binding's online list and its candidates, kept for their entries:
+    // each cycle's binding writes them over anew.
+    std::list<RTermSrcId> m_cycleTerms ZQ_GUARDED_BY(m_lock);
+    std::list<RTermSrcId> m_cycleCandidates ZQ_GUARDED_BY(m_lock);
     std::optional<std::uint64_t> m_shownRectsSeen ZQ_GUARDED_BY(m_lock);
     const RRazUvodaCache *m_shownRectsOf ZQ_GUARDED_BY(m_lock) = nullptr;
     // What the layout messages' builds copy out of the cache's tables, kept

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <list>
 #include <map>
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace Zq;
@@ -303,6 +305,24 @@ TEST(TerminalTable, LayoutSources)
     EXPECT_EQ(got, (std::vector<std::pair<uint32_t, int>>{
                        {1, -1}, {2, -1}, {4, 1}, {4, 2}, {7, 0}, {7, 3}, {7, 1}, {7, 5}}));
     EXPECT_EQ(who, (std::vector<std::pair<int, std::string>>(4, {70, "seven"})));
+
+    // Read over a kept list, longer or shorter than the table's and holding
+    // other sources, suids and names, the list is the same, field by field.
+    const auto fields = [](const std::list<RTermSrcId> &list) {
+        std::vector<std::tuple<uint32_t, int, int, std::string>> out;
+        for (const auto &s : list)
+            out.emplace_back(s.terId(), s.srcId(), s.suid(), s.name());
+        return out;
+    };
+    const auto whole = fields(t.layoutOnlineTermSrcs_ordered());
+    const std::string longName(40, 'x');
+    for (std::size_t kept : {0u, 3u, 8u, 12u}) {
+        std::list<RTermSrcId> into;
+        for (std::size_t i = 0; i < kept; ++i)
+            into.emplace_back(99, 9, 999, i % 2 ? longName : std::string("old"));
+        t.readLayoutOnlineTermSrcs_ordered(into);
+        EXPECT_EQ(fields(into), whole) << kept << " entries kept";
+    }
 }
 
 TEST(TerminalTable, PollingList)

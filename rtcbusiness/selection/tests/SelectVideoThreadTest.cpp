@@ -32,6 +32,7 @@
 #include <future>
 #include <iterator>
 #include <mutex>
+#include <optional>
 #include <regex>
 #include <set>
 #include <stdexcept>
@@ -673,6 +674,22 @@ const std::vector<ScreenChange> &screenChanges()
                  return true;
              });
          }},
+        // A pinned rectangle in the middle of the first screen puts the
+        // kept bind result in another order than the rectangles; the cycle
+        // after it (a camera closing) still finds each rectangle's entry.
+        {"PinnedRectangleThenCamera",
+         [](RRazUvodaCache &cache, std::map<uint32_t, uint32_t> &) {
+             LurmontTable::RectSelects selects;
+             for (int id = 0; id < 4; ++id)
+                 selects.push_back(id == 2 ? RRtcRectSelectBean(id, 4, RTermSrcId(4, 0), false, id)
+                                           : RRtcRectSelectBean(id, 5, RTermSrcId(), id == 0, id));
+             cache.initRectSelectBeans(kMode, selects);
+             cache.modifyTermState(2, [](RRazUvodaItemState &s) {
+                 s.setVideoState(0, Zq::Closed);
+                 return true;
+             });
+         },
+         false},
         {"TerminalJoins",
          [](RRazUvodaCache &cache, std::map<uint32_t, uint32_t> &items) {
              items[5] = RRazUvodaCache::getNewItemId();
@@ -2709,6 +2726,56 @@ TEST(SelectionMemory, TerminalsGoBackToTheirRectanglesOfTheSameSize)
         ASSERT_TRUE(result.has_value()) << c.name;
         EXPECT_EQ(bindingOf(*result), c.expected) << c.name;
         EXPECT_EQ(result->size(), c.newBeans.size()) << c.name;
+    }
+    // The order of the result, which the next cycle starts from: pinned
+    // rectangles first, then the ones bound as before, then those moved back,
+    // then the rest, each group in the new result's order; a duplicate is
+    // refused unless place holders are on.
+    struct Order
+    {
+        const char *name;
+        Beans newBeans;
+        Beans oldBeans;
+        bool placeHolders;
+        std::optional<std::vector<int>> rectIds;
+    };
+    const std::vector<Order> orders = {
+        {"every binding kept, pinned ones among them",
+         {bean(1, 5, 2), bean(2, 1, 3), bean(3, 5, 4), bean(4, 4, 5)},
+         {bean(1, 5, 2), bean(2, 1, 3), bean(3, 5, 4), bean(4, 4, 5)},
+         false,
+         std::vector<int>{2, 4, 1, 3}},
+        {"every binding kept, the old result in another order",
+         {bean(1, 5, 2), bean(2, 5, 3), bean(3, 1, 4)},
+         {bean(3, 1, 4), bean(2, 5, 3), bean(1, 5, 2)},
+         false,
+         std::vector<int>{3, 1, 2}},
+        {"one moved",
+         {bean(1, 5, 3), bean(2, 1, 4), bean(3, 5, 2)},
+         {bean(1, 5, 2), bean(2, 1, 4), bean(3, 5, 3)},
+         false,
+         std::vector<int>{2, 3, 1}},
+        {"every binding kept, a duplicate",
+         {bean(1, 5, 2), bean(2, 5, 2)},
+         {bean(1, 5, 2), bean(2, 5, 2)},
+         false,
+         std::nullopt},
+        {"every binding kept, a duplicate beside place holders",
+         {bean(1, 5, 2), bean(2, 5, 2)},
+         {bean(1, 5, 2), bean(2, 5, 2)},
+         true,
+         std::vector<int>{1, 2}},
+    };
+    for (const Order &c : orders) {
+        const auto result =
+            RSelectVideoThread::optimizeBindResult_V2(c.newBeans, c.oldBeans, c.placeHolders);
+        ASSERT_EQ(result.has_value(), c.rectIds.has_value()) << c.name;
+        if (!result)
+            continue;
+        std::vector<int> ids;
+        for (const RRtcModeRectSelect &e : *result)
+            ids.push_back(e.rectSelectBean().rectId());
+        EXPECT_EQ(ids, *c.rectIds) << c.name;
     }
     // Results of other sizes, and an empty one, are left as they are.
     EXPECT_FALSE(RSelectVideoThread::optimizeBindResult_V2({bean(1, 5, 2)},
