@@ -356,7 +356,7 @@ struct RTerminalTable::List
         if (rekeyed)
             dropKeys(itemId, old);
         if (n->refs == 1 || n == pool.writeThrough) {
-            n->item.setItemState(state);
+            n->item.updateItemState(state);
         } else {
             Node *copy = pool.make(itemId, state, false);
             pool.release(n);
