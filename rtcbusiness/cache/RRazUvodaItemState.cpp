@@ -77,13 +77,42 @@ eTermType termTypeFrom(const VimoroRtc::TermInfo &info)
 
 } // namespace
 
+namespace {
+
+// Sorted by priority, with a primary source.
+void sortVideos(RRazUvodaItemState::Devices &videos)
+{
+    std::sort(videos.begin(), videos.end(),
+              [](const slothjson::RDevice_t &a, const slothjson::RDevice_t &b) {
+                  return a.options.pri < b.options.pri;
+              });
+    const bool hasPrimary =
+        std::any_of(videos.begin(), videos.end(),
+                    [](const slothjson::RDevice_t &d) { return d.options.pri == 0; });
+    if (hasPrimary)
+        return;
+    for (auto &d : videos) {
+        if (d.options.pri > 0) {
+            d.options.pri = 0;
+            break;
+        }
+    }
+}
+
+} // namespace
+
 RRazUvodaItemState::RRazUvodaItemState() = default;
 
 RRazUvodaItemState::RRazUvodaItemState(const RRazUvodaItemState &other)
 {
     *this = other;
-    m_videoState = other.videoState();
-    setVideos(other.m_videos);
+    normalise();
+}
+
+void RRazUvodaItemState::normalise()
+{
+    m_videoState = videoState();
+    sortVideos(m_videos);
 }
 
 RRazUvodaItemState::RRazUvodaItemState(const std::string &nickName, eAudioState audioState,
@@ -236,21 +265,7 @@ eVideoDev RRazUvodaItemState::videoDev() const
 void RRazUvodaItemState::setVideos(const Devices &videos)
 {
     m_videos = videos;
-    std::sort(m_videos.begin(), m_videos.end(),
-              [](const slothjson::RDevice_t &a, const slothjson::RDevice_t &b) {
-                  return a.options.pri < b.options.pri;
-              });
-    const bool hasPrimary =
-        std::any_of(m_videos.begin(), m_videos.end(),
-                    [](const slothjson::RDevice_t &d) { return d.options.pri == 0; });
-    if (hasPrimary)
-        return;
-    for (auto &d : m_videos) {
-        if (d.options.pri > 0) {
-            d.options.pri = 0;
-            break;
-        }
-    }
+    sortVideos(m_videos);
 }
 
 int RRazUvodaItemState::videoState(int srcId) const

@@ -117,6 +117,8 @@ public:
     Devices audio() const { return m_audios; }
     // Replaces the video list, sorted by priority, with a primary source.
     void setVideos(const Devices &videos);
+    // Becomes what its copy would be (see the copy constructor), in place.
+    void normalise();
     void setAudios(const Devices &audios) { m_audios = audios; }
 
     bool isMute() const { return m_audioState == Mute; }

@@ -4,6 +4,7 @@
 #include "rtcbusiness/cache/RRazUvodaItem.h"
 #include "rtcbusiness/cache/RRazUvodaItemStateTrace.h"
 #include "rtcbusiness/cache/RTermSrcId.h"
+#include "rtcbusiness/cache/tests/StateMembers.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 using namespace Zq;
 using Zq::RRtc::RIdCounter;
 using Zq::RRtc::RTermSrcId;
+using Zq::RRtcTest::membersOf;
 
 namespace {
 
@@ -188,51 +190,6 @@ TEST(TerminalRecords, CopyNormalisesAssignmentDoesNot)
     EXPECT_EQ(copy.videoState(), Open);
     EXPECT_EQ(assigned.videoState(), Closed);
 }
-
-namespace {
-
-// Every member as its reader shows it, for comparing two states whole.
-std::vector<std::string> membersOf(const RRazUvodaItemState &s)
-{
-    std::vector<std::string> out = {
-        "terId " + std::to_string(s.terId()),
-        "videoState " + std::to_string(s.videoState()),
-        "audioState " + std::to_string(s.audioState()),
-        "handup " + std::to_string(s.isHandup()),
-        "online " + std::to_string(s.isOnline()),
-        "nickName " + s.nickName(),
-        "ip " + s.ip(),
-        "protocol " + std::to_string(s.protocoltype()),
-        "bandwidth " + std::to_string(s.bandwidth()),
-        "usertype " + std::to_string(s.usertype()),
-        "suid " + std::to_string(s.suid()),
-        "special " + std::to_string(s.specialType()),
-        "device " + std::to_string(s.Devicetype()),
-        "videoDev " + std::to_string(s.videoDev()),
-        "sort " + std::to_string(s.sortValue()),
-        "domain " + s.domain(),
-        "group " + std::to_string(s.groupType()),
-        "checked " + std::to_string(s.isChecked()),
-        "from " + std::to_string(s.fromType()),
-        "termType " + std::to_string(s.termType()),
-        "guest " + std::to_string(s.isApplyToGuest()),
-        "videoPower " + std::to_string(s.videoPower()),
-        "coHost " + std::to_string(s.isCoHost()),
-    };
-    const RRazUvodaItemState::Devices videos = s.videos();
-    const RRazUvodaItemState::Devices audios = s.audio();
-    for (const auto *list : {&videos, &audios}) {
-        for (const auto &d : *list) {
-            std::string json;
-            slothjson::dump_to_string(d, json);
-            out.push_back("source " + json + " has_type " + std::to_string(d.has_type));
-        }
-        out.push_back("--");
-    }
-    return out;
-}
-
-} // namespace
 
 // A stored state written with only its differing members ends as an
 // assigned one would, whichever member differs, and a source list keeps
