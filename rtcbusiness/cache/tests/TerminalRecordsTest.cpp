@@ -4,7 +4,7 @@
 #include "rtcbusiness/cache/RRazUvodaItem.h"
 #include "rtcbusiness/cache/RRazUvodaItemStateTrace.h"
 #include "rtcbusiness/cache/RTermSrcId.h"
-#include "rtcbusiness/cache/tests/StateMembers.h"
+#include "rtcbusiness/cache/tests/StateTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -21,19 +21,9 @@ using namespace Zq;
 using Zq::RRtc::RIdCounter;
 using Zq::RRtc::RTermSrcId;
 using Zq::RRtcTest::membersOf;
+using Zq::RRtcTest::video;
 
 namespace {
-
-slothjson::RDevice_t video(int id, int pri, int state, const std::string &name = std::string())
-{
-    slothjson::RDevice_t d;
-    d.type = 1;
-    d.options.id = id;
-    d.options.pri = pri;
-    d.options.state = state;
-    d.options.name = name;
-    return d;
-}
 
 VimoroRtc::TermInfo infoWithCode(int fromType, int termType, int stdCode)
 {

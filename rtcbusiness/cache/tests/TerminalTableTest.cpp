@@ -1,6 +1,6 @@
 #include "rtcbusiness/cache/RIdCounter.h"
 #include "rtcbusiness/cache/RTerminalTable.h"
-#include "rtcbusiness/cache/tests/StateMembers.h"
+#include "rtcbusiness/cache/tests/StateTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -604,17 +604,6 @@ std::vector<std::string> tableContents(const RTerminalTable &t)
     return out;
 }
 
-slothjson::RDevice_t source(int id, int pri, int state, const std::string &name)
-{
-    slothjson::RDevice_t d;
-    d.type = 1;
-    d.options.id = id;
-    d.options.pri = pri;
-    d.options.state = state;
-    d.options.name = name;
-    return d;
-}
-
 } // namespace
 
 // A change made under the lock ends as the same change made on a copy read
@@ -628,7 +617,8 @@ TEST(TerminalTable, ChangeUnderTheLockWritesWhatAChangedCopyWrites)
     for (RTerminalTable *t : {&inPlace, &copied}) {
         RRazUvodaItemState a = term(1, 11, true);
         a.setNickName("a name much longer than the room a short text has");
-        a.setAudios({source(9, 0, Open, "mic"), source(10, 1, Closed, "line in")});
+        a.setAudios({Zq::RRtcTest::video(9, 0, Open, "mic"),
+                     Zq::RRtcTest::video(10, 1, Closed, "line in")});
         t->addItem(RIdCounter::onlineItems().next(), a);
         RRazUvodaItemState b = term(2, 12, true, 0, 0, true);
         b.setNickName("b");
@@ -637,7 +627,7 @@ TEST(TerminalTable, ChangeUnderTheLockWritesWhatAChangedCopyWrites)
         // Stored exactly (a write in place): an overall video state its
         // primary source does not say, which a copy sets from the source.
         RRazUvodaItemState raw = a;
-        raw.setVideos({source(1, 0, Open, "cam")});
+        raw.setVideos({Zq::RRtcTest::video(1, 0, Open, "cam")});
         raw.setVideoState(Closed);
         t->changeTermState(1, raw);
     }
@@ -649,7 +639,8 @@ TEST(TerminalTable, ChangeUnderTheLockWritesWhatAChangedCopyWrites)
         {2, [](RRazUvodaItemState &s) { return s.setAudioState(Mute), true; }},
         {1,
          [](RRazUvodaItemState &s) {
-             s.setVideos({source(4, 2, Open, "second"), source(3, 1, Closed, "first")});
+             s.setVideos({Zq::RRtcTest::video(4, 2, Open, "second"),
+                          Zq::RRtcTest::video(3, 1, Closed, "first")});
              return true;
          }},
         {2, [](RRazUvodaItemState &s) { return s.setNickName("a new, long name for b"), true; }},

@@ -7,6 +7,19 @@
 
 namespace Zq::RRtcTest {
 
+// A video source of the given id, priority, state and name.
+inline slothjson::RDevice_t video(int id, int pri, int state,
+                                  const std::string &name = std::string())
+{
+    slothjson::RDevice_t d;
+    d.type = 1;
+    d.options.id = id;
+    d.options.pri = pri;
+    d.options.state = state;
+    d.options.name = name;
+    return d;
+}
+
 // Every member as its reader shows it, for comparing two states whole.
 inline std::vector<std::string> membersOf(const RRazUvodaItemState &s)
 {
