@@ -156,6 +156,25 @@ void BM_changeTermStateQuiet(benchmark::State &state)
     Zq::RLog::setTraceLevel(2);
 }
 
+// A raised or lowered hand as the engine's report makes it: the one field
+// changed on the stored state under the table's lock (logged, as the
+// program runs).
+void BM_modifyTermStateHand(benchmark::State &state)
+{
+    RRazUvodaCache &cache = seededCache();
+    uint32_t t = 0;
+    bool up = true;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cache.modifyTermState(t + 1, [up](RRazUvodaItemState &s) {
+            s.setHandup(up);
+            return true;
+        }));
+        t = (t + 7) % kTerminals;
+        up = t == 0 ? !up : up;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 void BM_changeReference(benchmark::State &state)
 {
     auto &map = referenceMap();
@@ -277,6 +296,7 @@ BENCHMARK(BM_changeTermStateQuiet);
 BENCHMARK(BM_changeTermStateAudio);
 BENCHMARK(BM_changeTermStateAudioHandUp);
 BENCHMARK(BM_changeTermStateAudioLogged);
+BENCHMARK(BM_modifyTermStateHand);
 BENCHMARK(BM_changeReference);
 BENCHMARK(BM_stateLineFormat);
 BENCHMARK(BM_stateLineFormatReference);
@@ -311,6 +331,7 @@ int main(int argc, char **argv)
     ratio("BM_changeTermStateAudio", "BM_changeReference");
     ratio("BM_changeTermStateAudioHandUp", "BM_changeReference");
     ratio("BM_changeTermStateAudioLogged", "BM_changeReference");
+    ratio("BM_modifyTermStateHand", "BM_changeReference");
     // The line's own cost: the same audio change with and without it.
     ratio("BM_changeTermStateAudioLogged", "BM_changeTermStateAudio");
     ratio("BM_termStateLookup", "BM_lookupReference");

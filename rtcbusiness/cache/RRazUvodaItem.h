@@ -33,6 +33,8 @@ public:
     uint32_t id() const { return m_id; }
     const RRazUvodaItemState &state() const { return m_state; }
     void setItemState(const RRazUvodaItemState &state) { m_state = state; }
+    // setItemState writing only the members that differ.
+    void updateItemState(const RRazUvodaItemState &state) { m_state.assignChanged(state); }
     RRazUvodaItemState vidoeItemStatus() const { return RRazUvodaItemState(m_state); }
     bool isValid() const { return m_id != 0; }
 

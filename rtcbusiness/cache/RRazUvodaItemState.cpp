@@ -77,13 +77,42 @@ eTermType termTypeFrom(const VimoroRtc::TermInfo &info)
 
 } // namespace
 
+namespace {
+
+// Sorted by priority, with a primary source.
+void sortVideos(RRazUvodaItemState::Devices &videos)
+{
+    std::sort(videos.begin(), videos.end(),
+              [](const slothjson::RDevice_t &a, const slothjson::RDevice_t &b) {
+                  return a.options.pri < b.options.pri;
+              });
+    const bool hasPrimary =
+        std::any_of(videos.begin(), videos.end(),
+                    [](const slothjson::RDevice_t &d) { return d.options.pri == 0; });
+    if (hasPrimary)
+        return;
+    for (auto &d : videos) {
+        if (d.options.pri > 0) {
+            d.options.pri = 0;
+            break;
+        }
+    }
+}
+
+} // namespace
+
 RRazUvodaItemState::RRazUvodaItemState() = default;
 
 RRazUvodaItemState::RRazUvodaItemState(const RRazUvodaItemState &other)
 {
     *this = other;
-    m_videoState = other.videoState();
-    setVideos(other.m_videos);
+    normalise();
+}
+
+void RRazUvodaItemState::normalise()
+{
+    m_videoState = videoState();
+    sortVideos(m_videos);
 }
 
 RRazUvodaItemState::RRazUvodaItemState(const std::string &nickName, eAudioState audioState,
@@ -141,6 +170,60 @@ RRazUvodaItemState::RRazUvodaItemState(const VimoroRtc::TermInfo &info)
 
 RRazUvodaItemState &RRazUvodaItemState::operator=(const RRazUvodaItemState &other) = default;
 
+namespace {
+
+template <typename T> void assignIfDiffers(T &to, const T &from)
+{
+    if (!(to == from))
+        to = from;
+}
+
+// A source list of the same length takes each differing source by the
+// source's own assignment, as the list's assignment would (its data, not its
+// flags); a list of another length is assigned whole.
+void assignDevicesChanged(RRazUvodaItemState::Devices &to, const RRazUvodaItemState::Devices &from)
+{
+    if (to.size() != from.size()) {
+        to = from;
+        return;
+    }
+    for (std::size_t i = 0; i < to.size(); ++i)
+        assignIfDiffers(to[i], from[i]);
+}
+
+} // namespace
+
+void RRazUvodaItemState::assignChanged(const RRazUvodaItemState &other)
+{
+    if (this == &other)
+        return;
+    m_terId = other.m_terId;
+    m_videoState = other.m_videoState;
+    m_audioState = other.m_audioState;
+    assignDevicesChanged(m_videos, other.m_videos);
+    assignDevicesChanged(m_audios, other.m_audios);
+    m_handup = other.m_handup;
+    m_online = other.m_online;
+    assignIfDiffers(m_nickName, other.m_nickName);
+    assignIfDiffers(m_ip, other.m_ip);
+    m_protocolType = other.m_protocolType;
+    m_bandwidth = other.m_bandwidth;
+    m_userType = other.m_userType;
+    m_suid = other.m_suid;
+    m_specialType = other.m_specialType;
+    m_deviceType = other.m_deviceType;
+    m_videoDev = other.m_videoDev;
+    m_sortValue = other.m_sortValue;
+    assignIfDiffers(m_domain, other.m_domain);
+    m_groupType = other.m_groupType;
+    m_checked = other.m_checked;
+    m_fromType = other.m_fromType;
+    m_termType = other.m_termType;
+    m_applyToGuest = other.m_applyToGuest;
+    m_videoPower = other.m_videoPower;
+    m_coHost = other.m_coHost;
+}
+
 const char *RRazUvodaItemState::videosate_to_str(eVideoState state)
 {
     return nameOf(kVideoStateNames, state);
@@ -182,21 +265,7 @@ eVideoDev RRazUvodaItemState::videoDev() const
 void RRazUvodaItemState::setVideos(const Devices &videos)
 {
     m_videos = videos;
-    std::sort(m_videos.begin(), m_videos.end(),
-              [](const slothjson::RDevice_t &a, const slothjson::RDevice_t &b) {
-                  return a.options.pri < b.options.pri;
-              });
-    const bool hasPrimary =
-        std::any_of(m_videos.begin(), m_videos.end(),
-                    [](const slothjson::RDevice_t &d) { return d.options.pri == 0; });
-    if (hasPrimary)
-        return;
-    for (auto &d : m_videos) {
-        if (d.options.pri > 0) {
-            d.options.pri = 0;
-            break;
-        }
-    }
+    sortVideos(m_videos);
 }
 
 int RRazUvodaItemState::videoState(int srcId) const

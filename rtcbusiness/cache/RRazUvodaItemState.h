@@ -49,6 +49,10 @@ public:
     explicit RRazUvodaItemState(const VimoroRtc::TermInfo &info);
     // Assignment copies every member as it is.
     RRazUvodaItemState &operator=(const RRazUvodaItemState &other);
+    // The same result as assignment, but only the members that differ are
+    // written: a stored state that takes a one-field change (a hand, a mute)
+    // reads the rest instead of copying every text and source list again.
+    void assignChanged(const RRazUvodaItemState &other);
 
     static const char *videosate_to_str(eVideoState state);
     static const char *audiostate_to_str(eAudioState state);
@@ -113,6 +117,8 @@ public:
     Devices audio() const { return m_audios; }
     // Replaces the video list, sorted by priority, with a primary source.
     void setVideos(const Devices &videos);
+    // Becomes what its copy would be (see the copy constructor), in place.
+    void normalise();
     void setAudios(const Devices &audios) { m_audios = audios; }
 
     bool isMute() const { return m_audioState == Mute; }

@@ -356,7 +356,7 @@ struct RTerminalTable::List
         if (rekeyed)
             dropKeys(itemId, old);
         if (n->refs == 1 || n == pool.writeThrough) {
-            n->item.setItemState(state);
+            n->item.updateItemState(state);
         } else {
             Node *copy = pool.make(itemId, state, false);
             pool.release(n);
@@ -529,6 +529,11 @@ struct RTerminalTable::Lists
     List speech{pool, false, false};
     List speechShow{pool, false, false};
     List speechNotShow{pool, false, false};
+    // The state a change by terminal id is made on, kept so that its texts
+    // and source lists keep their room from one change to the next; busy
+    // while a change runs.
+    RRazUvodaItemState scratch;
+    bool scratchBusy = false;
 };
 
 // ---- construction -----------------------------------------------------
@@ -757,7 +762,30 @@ int RTerminalTable::modifyTermState(uint32_t terId, const StateChange &change)
         found = m_d->special.findByTerId(terId);
     if (!found)
         return -1;
-    RRazUvodaItemState state = found->state();
+    if (m_d->scratchBusy) {
+        // A change that changes the table itself (against its contract):
+        // the kept state is in use, so this one gets its own.
+        RRazUvodaItemState state = found->state();
+        if (!change(state))
+            return 0;
+        return changeTermState(terId, state);
+    }
+    // The change is made on the state as its copy would be, built in the
+    // kept one: emptied source lists take the stored sources as a new
+    // copy's do.
+    RRazUvodaItemState &state = m_d->scratch;
+    state.setVideos({});
+    state.setAudios({});
+    state = found->state();
+    state.normalise();
+    // Busy until the write is done, however the change ends.
+    struct Busy
+    {
+        bool &flag;
+        ~Busy() { flag = false; }
+    };
+    m_d->scratchBusy = true;
+    const Busy busy{m_d->scratchBusy};
     if (!change(state))
         return 0;
     // The lock is recursive: the write is the same step as the read.

@@ -4,6 +4,7 @@
 #include "rtcbusiness/cache/RRazUvodaItem.h"
 #include "rtcbusiness/cache/RRazUvodaItemStateTrace.h"
 #include "rtcbusiness/cache/RTermSrcId.h"
+#include "rtcbusiness/cache/tests/StateTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,25 +12,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace Zq;
 using Zq::RRtc::RIdCounter;
 using Zq::RRtc::RTermSrcId;
+using Zq::RRtcTest::membersOf;
+using Zq::RRtcTest::video;
 
 namespace {
-
-slothjson::RDevice_t video(int id, int pri, int state, const std::string &name = std::string())
-{
-    slothjson::RDevice_t d;
-    d.type = 1;
-    d.options.id = id;
-    d.options.pri = pri;
-    d.options.state = state;
-    d.options.name = name;
-    return d;
-}
 
 VimoroRtc::TermInfo infoWithCode(int fromType, int termType, int stdCode)
 {
@@ -185,6 +179,94 @@ TEST(TerminalRecords, CopyNormalisesAssignmentDoesNot)
     assigned.setVideos({});
     EXPECT_EQ(copy.videoState(), Open);
     EXPECT_EQ(assigned.videoState(), Closed);
+}
+
+// A stored state written with only its differing members ends as an
+// assigned one would, whichever member differs, and a source list keeps
+// the flags assignment keeps.
+TEST(TerminalRecords, ChangedMembersOnlyWriteEndsAsAssignment)
+{
+    RRazUvodaItemState base;
+    base.setTerId(7);
+    base.setSuid(70);
+    base.setNickName("a name longer than the small-text room");
+    base.setIp("10.0.0.7");
+    base.setDomain("example.org");
+    base.setOnline(true);
+    base.setVideos({video(1, 0, Open, "cam"), video(2, 1, Closed)});
+    base.setAudios({video(5, 0, Open, "mic")});
+    const std::vector<std::pair<const char *, std::function<void(RRazUvodaItemState &)>>> changes =
+        {
+            {"terId", [](RRazUvodaItemState &s) { s.setTerId(8); }},
+            {"video state without sources",
+             [](RRazUvodaItemState &s) {
+                 s.setVideos({});
+                 s.setVideoState(NoDevice);
+             }},
+            {"audio", [](RRazUvodaItemState &s) { s.setAudioState(Mute); }},
+            {"hand", [](RRazUvodaItemState &s) { s.setHandup(true); }},
+            {"online", [](RRazUvodaItemState &s) { s.setOnline(false); }},
+            {"nickname", [](RRazUvodaItemState &s) { s.setNickName("b"); }},
+            {"ip", [](RRazUvodaItemState &s) { s.setIp("10.0.0.8"); }},
+            {"protocol", [](RRazUvodaItemState &s) { s.setProtocoltype(3); }},
+            {"bandwidth", [](RRazUvodaItemState &s) { s.setBandWidth(512); }},
+            {"usertype", [](RRazUvodaItemState &s) { s.setUsertype(2); }},
+            {"suid", [](RRazUvodaItemState &s) { s.setSuid(71); }},
+            {"special", [](RRazUvodaItemState &s) { s.setSpecialType(1); }},
+            {"device", [](RRazUvodaItemState &s) { s.setDevicetype(4); }},
+            {"video device without sources",
+             [](RRazUvodaItemState &s) {
+                 s.setVideos({});
+                 s.setVideoDev(VideoDev_None);
+             }},
+            {"sort", [](RRazUvodaItemState &s) { s.setSortValue(9); }},
+            {"domain", [](RRazUvodaItemState &s) { s.setDomain(""); }},
+            {"group", [](RRazUvodaItemState &s) { s.setGroupType(1); }},
+            {"checked", [](RRazUvodaItemState &s) { s.setChecked(true); }},
+            {"from", [](RRazUvodaItemState &s) { s.setFromtype(1); }},
+            {"termType", [](RRazUvodaItemState &s) { s.setTermType(TermType_Mac); }},
+            {"guest", [](RRazUvodaItemState &s) { s.setApplyToGuest(true); }},
+            {"videoPower", [](RRazUvodaItemState &s) { s.setVideoPower(2); }},
+            {"coHost", [](RRazUvodaItemState &s) { s.setCoHost(true); }},
+            {"a source's state", [](RRazUvodaItemState &s) { s.setVideoState(2, Open); }},
+            {"a source's name",
+             [](RRazUvodaItemState &s) {
+                 s.setVideos({video(1, 0, Open, "cam 2"), video(2, 1, Closed)});
+             }},
+            {"one source more",
+             [](RRazUvodaItemState &s) {
+                 s.setVideos({video(1, 0, Open, "cam"), video(2, 1, Closed), video(3, 2, Open)});
+             }},
+            {"no audio source", [](RRazUvodaItemState &s) { s.setAudios({}); }},
+            {"nothing", [](RRazUvodaItemState &) {}},
+        };
+    for (const auto &change : changes) {
+        RRazUvodaItemState from = base;
+        change.second(from);
+        for (const bool fromEmpty : {false, true}) {
+            RRazUvodaItemState assigned;
+            RRazUvodaItemState written;
+            if (!fromEmpty) {
+                assigned = base;
+                written = base;
+            }
+            // A stored source whose flags differ from the new one's: both
+            // writes keep the stored flags where they keep the source.
+            if (!fromEmpty && !assigned.videos().empty()) {
+                auto flagged = assigned.videos();
+                flagged[0].has_type = true;
+                // Emptied first: a list of the same length takes data only.
+                for (RRazUvodaItemState *s : {&assigned, &written}) {
+                    s->setVideos({});
+                    s->setVideos(flagged);
+                }
+            }
+            assigned = from;
+            written.assignChanged(from);
+            EXPECT_EQ(membersOf(written), membersOf(assigned))
+                << change.first << (fromEmpty ? " over an empty state" : "");
+        }
+    }
 }
 
 TEST(TerminalRecords, AllNegativePrioritiesKeepNoPrimary)

@@ -1,8 +1,10 @@
 #include "rtcbusiness/cache/RIdCounter.h"
 #include "rtcbusiness/cache/RTerminalTable.h"
+#include "rtcbusiness/cache/tests/StateTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <list>
 #include <map>
 #include <random>
@@ -597,4 +599,112 @@ TEST(TerminalTable, ManyHandAndAudioChangesMatchAModel)
         ASSERT_EQ(names(t.selectSpeechNotShowTermList()), expected) << "step " << step;
         ASSERT_EQ(t.getUserListCount(3), static_cast<int>(expected.size()));
     }
+}
+
+namespace {
+
+// Every list's entries, member by member (their item ids aside: two tables
+// draw theirs from one counter).
+std::vector<std::string> tableContents(const RTerminalTable &t)
+{
+    std::vector<std::string> out;
+    const auto add = [&](const char *name, const RTerminalTable::ItemList &items) {
+        for (const auto &i : items) {
+            out.push_back(name);
+            for (auto &m : Zq::RRtcTest::membersOf(i.state()))
+                out.push_back(std::move(m));
+        }
+    };
+    add("online", t.onlineVideoIterms_ordered());
+    add("offline", t.offlinevideoTerms_ordered());
+    add("speech", t.selectSpeechvideoTermList());
+    add("wait", t.selectWaitvideoTermList());
+    for (const auto &s : t.selectSpeechNotShowTermList())
+        out.push_back("speech not shown " + std::to_string(s.terId()));
+    return out;
+}
+
+} // namespace
+
+// A change made under the lock ends as the same change made on a copy read
+// from the table and written back: the copy's normalising (the overall video
+// state, sources sorted with a primary) included, and nothing of the
+// terminal changed before left in the kept state the change is made on.
+TEST(TerminalTable, ChangeUnderTheLockWritesWhatAChangedCopyWrites)
+{
+    RTerminalTable inPlace;
+    RTerminalTable copied;
+    for (RTerminalTable *t : {&inPlace, &copied}) {
+        RRazUvodaItemState a = term(1, 11, true);
+        a.setNickName("a name much longer than the room a short text has");
+        a.setAudios({Zq::RRtcTest::video(9, 0, Open, "mic"),
+                     Zq::RRtcTest::video(10, 1, Closed, "line in")});
+        t->addItem(RIdCounter::onlineItems().next(), a);
+        RRazUvodaItemState b = term(2, 12, true, 0, 0, true);
+        b.setNickName("b");
+        t->addItem(RIdCounter::onlineItems().next(), b);
+        t->addItem(RIdCounter::onlineItems().next(), term(3, 13, true, 1));
+        // Stored exactly (a write in place): an overall video state its
+        // primary source does not say, which a copy sets from the source.
+        RRazUvodaItemState raw = a;
+        raw.setVideos({Zq::RRtcTest::video(1, 0, Open, "cam")});
+        raw.setVideoState(Closed);
+        t->changeTermState(1, raw);
+    }
+    using Change = std::function<bool(RRazUvodaItemState &)>;
+    const std::vector<std::pair<uint32_t, Change>> changes = {
+        {1, [](RRazUvodaItemState &s) { return s.setHandup(true), true; }},
+        // The overall state shows once the sources are gone.
+        {1, [](RRazUvodaItemState &s) { return s.setVideos({}), true; }},
+        {2, [](RRazUvodaItemState &s) { return s.setAudioState(Mute), true; }},
+        {1,
+         [](RRazUvodaItemState &s) {
+             s.setVideos({Zq::RRtcTest::video(4, 2, Open, "second"),
+                          Zq::RRtcTest::video(3, 1, Closed, "first")});
+             return true;
+         }},
+        {2, [](RRazUvodaItemState &s) { return s.setNickName("a new, long name for b"), true; }},
+        {1, [](RRazUvodaItemState &s) { return s.setHandup(false), true; }},
+        {3, [](RRazUvodaItemState &s) { return s.setSpecialType(0), true; }},
+        {2, [](RRazUvodaItemState &s) { return s.setHandup(false), true; }},
+        {1, [](RRazUvodaItemState &s) { return s.setBandWidth(-1), false; }},
+        {2,
+         [](RRazUvodaItemState &s) {
+             s.setTerId(0);
+             s.setOnline(false);
+             return true;
+         }},
+        {1, [](RRazUvodaItemState &s) { return s.setGroupType(1), true; }},
+    };
+    for (size_t k = 0; k < changes.size(); ++k) {
+        const uint32_t terId = changes[k].first;
+        const int answer = inPlace.modifyTermState(terId, changes[k].second);
+        RRazUvodaItemState copy = copied.selectByTerminalId(terId);
+        const int expected = changes[k].second(copy) ? copied.changeTermState(terId, copy) : 0;
+        EXPECT_EQ(answer, expected) << "change " << k;
+        EXPECT_EQ(tableContents(inPlace), tableContents(copied)) << "after change " << k;
+    }
+}
+
+// A change that, against its contract, changes another terminal through the
+// table: each terminal still takes its own change.
+TEST(TerminalTable, ChangeUnderTheLockThatChangesAnotherTerminal)
+{
+    RTerminalTable t;
+    t.addItem(RIdCounter::onlineItems().next(), term(1, 11, true));
+    t.addItem(RIdCounter::onlineItems().next(), term(2, 12, true));
+    EXPECT_EQ(t.modifyTermState(1,
+                                [&t](RRazUvodaItemState &s) {
+                                    t.modifyTermState(2, [](RRazUvodaItemState &other) {
+                                        other.setBandWidth(2);
+                                        return true;
+                                    });
+                                    s.setBandWidth(1);
+                                    return true;
+                                }),
+              0);
+    EXPECT_EQ(t.selectByTerminalId(1).bandwidth(), 1);
+    EXPECT_EQ(t.selectByTerminalId(1).suid(), 11);
+    EXPECT_EQ(t.selectByTerminalId(2).bandwidth(), 2);
+    EXPECT_EQ(t.selectByTerminalId(2).suid(), 12);
 }
