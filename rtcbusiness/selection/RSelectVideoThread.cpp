@@ -584,10 +584,15 @@ RTermSrcId RSelectVideoThread::roleSource(Zq::eTerminalType role) const
     const std::uint32_t id = c->selectConfTermIdByType(role);
     if (id == 0)
         return RTermSrcId();
-    // Only the primary source is read, where the state is stored.
+    // Only the primary source is read, where the state is stored. A stored
+    // list may lack a camera of priority 0 (one camera's priority changed at
+    // a time): the primary is then the one a copy of the state names.
     int primary = 0;
-    c->visitTermState(
-        id, [&](const Zq::RRazUvodaItemState &state) { primary = state.selectPrimryVideoId(); });
+    c->visitTermState(id, [&](const Zq::RRazUvodaItemState &state) {
+        primary = state.selectPrimryVideoId();
+        if (primary == RTermSrcId::kAnySource && !state.videos().empty())
+            primary = Zq::RRazUvodaItemState(state).selectPrimryVideoId();
+    });
     return RTermSrcId(id, primary, 0);
 }
 

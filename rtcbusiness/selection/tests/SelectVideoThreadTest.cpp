@@ -1412,6 +1412,32 @@ TEST_F(SelectionTest, SpeakerRectangleFollowsTheSpeaker)
     EXPECT_EQ(ui.layoutCount(), 2u);
 }
 
+// A camera given a priority other than 0 (the local user's priority
+// setting, one camera at a time) leaves a terminal without a camera of
+// priority 0 for a while: its first camera is still its primary video, as a
+// copy of its state makes it, so the speaker keeps the speaker's rectangle
+// and the own video the local one.
+TEST_F(SelectionTest, TerminalsWithoutAPriorityZeroCameraKeepTheirRoleRectangles)
+{
+    for (uint32_t t = 2; t <= 4; ++t)
+        addTerm(t);
+    for (uint32_t t : {3u, kOwn})
+        cache.modifyTermState(t, [](RRazUvodaItemState &s) {
+            s.setVideoPrimry(0, 1);
+            return true;
+        });
+    ASSERT_EQ(cache.termState(3).selectPrimryVideoId(), 0);
+    layout({{1, {0, 0, 1280, 720}},
+            {3, {0, 0, 320, 180}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}}});
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 3);
+    make().runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, 3}, {1, kOwn}, {2, 2}, {3, 4}}));
+    EXPECT_EQ(thread->oldSpeakerId().terId(), 3u);
+    EXPECT_EQ(thread->oldSpeakerId().srcId(), 0);
+}
+
 // Speech items on the chair's terminal: three at most, each at a position
 // of its own; one shown for 20000 ms stays, at 20001 ms it goes (and leaves
 // the cache's shown list), and the waiting one takes the freed position.
