@@ -991,7 +991,10 @@ void RTerminalTable::readByTerminalId(uint32_t terId, RRazUvodaItemState &into) 
     RRevisionLocker lock(m_lock, m_revision);
     for (const List *l : {&m_d->online, &m_d->special}) {
         if (const auto *item = l->findByTerId(terId)) {
+            // As the lookup's copy is: a stored state may lack its primary
+            // camera (priorities are changed one camera at a time).
             into = item->state();
+            into.normalise();
             return;
         }
     }

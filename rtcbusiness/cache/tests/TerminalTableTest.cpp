@@ -226,6 +226,39 @@ TEST(TerminalTable, AVisitedStateIsTheOneALookupCopies)
     EXPECT_EQ(suid, 700) << "a special terminal is found";
 }
 
+// A state read over another (the selection's kept states) is the one
+// selectByTerminalId copies, whatever `into` held before: also for a stored
+// camera list that lost its camera of priority 0 (one camera's priority is
+// changed at a time), where the copy names the first camera the primary.
+TEST(TerminalTable, AStateReadOverAnotherIsTheOneALookupCopies)
+{
+    using Zq::RRtcTest::membersOf;
+    using Zq::RRtcTest::video;
+    RTerminalTable t;
+    RRazUvodaItemState two = term(50, 500, true);
+    two.setVideos({video(0, 0, Zq::Open, "front"), video(1, 1, Zq::Closed, "side")});
+    t.addItem(5, two);
+    RRazUvodaItemState one = term(60, 600, true);
+    one.setVideos({video(0, 0, Zq::Open, "only")});
+    t.addItem(6, one);
+    t.addItem(7, term(70, 700, true, 1));
+    for (const uint32_t terId : {50u, 60u})
+        t.modifyTermState(terId, [](RRazUvodaItemState &s) {
+            s.setVideoPrimry(0, 1);
+            return true;
+        });
+    RRazUvodaItemState held = two;
+    held.setNickName("held before");
+    for (const uint32_t terId : {50u, 60u, 70u, 99u}) {
+        RRazUvodaItemState read = held;
+        t.readByTerminalId(terId, read);
+        const RRazUvodaItemState copied = t.selectByTerminalId(terId);
+        EXPECT_EQ(membersOf(read), membersOf(copied)) << terId;
+        EXPECT_EQ(read.selectPrimryVideoId(), copied.selectPrimryVideoId()) << terId;
+    }
+    EXPECT_EQ(t.selectByTerminalId(60).selectPrimryVideoId(), 0) << "the copy names a primary";
+}
+
 TEST(TerminalTable, OrderedViews)
 {
     RTerminalTable t;
