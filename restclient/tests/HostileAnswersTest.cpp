@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -431,3 +432,45 @@ TEST_F(HostileAnswers, ThreadsDoNotShareConnections)
 }
 
 } // namespace
+
+// A call made from inside another call's wait (a timer that fires while the
+// thread waits) is answered on a connection of its own, and the waiting call
+// still gets its own answer, whether it waits on a kept connection or on one
+// it is still opening; the server holds the outer answer until the inner
+// call is done.
+TEST_F(HostileAnswers, ACallMadeInsideAWaitLeavesTheWaitingCallItsAnswer)
+{
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "outer on a kept connection" : "outer on a new connection");
+        RHttpsConnection::closeThreadConnections();
+        std::promise<void> innerDone;
+        std::shared_future<void> inner = innerDone.get_future().share();
+        https.route("POST", "/inner", HttpResponse::json("{\"who\":\"inner\"}"));
+        https.route("POST", "/outer", [inner](const testsupport::HttpRequest &) {
+            // Bounded only so that a broken client cannot hold the server.
+            inner.wait_for(std::chrono::seconds(20));
+            return HttpResponse::json("{\"who\":\"outer\"}");
+        });
+        RRestExchange::Outcome outcome;
+        if (kept) {
+            EXPECT_EQ(run("/inner", outcome), "{\"who\":\"inner\"}");
+        }
+        std::string innerAnswer;
+        std::string innerCode;
+        QTimer::singleShot(0, [&] {
+            RRestExchange::Outcome o;
+            innerAnswer = run("/inner", o);
+            innerCode = o.code;
+            innerDone.set_value();
+        });
+        EXPECT_EQ(run("/outer", outcome), "{\"who\":\"outer\"}");
+        EXPECT_EQ(outcome.code, "200") << outcome.des;
+        EXPECT_EQ(innerAnswer, "{\"who\":\"inner\"}");
+        EXPECT_EQ(innerCode, "200");
+        // Both connections are sound afterwards.
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(run("/inner", outcome), "{\"who\":\"inner\"}");
+            EXPECT_EQ(outcome.code, "200") << outcome.des;
+        }
+    }
+}
