@@ -235,16 +235,35 @@ StoreFixture &searchBook()
     return *g_searchBook;
 }
 
+// The book's file over sqlite3 with the page cache the store gives its own connections (with
+// SQLite's default a reference read a large part of the file from the system again each time).
+sqlite3 *openWithStorePageCache(const std::string &file)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, Zq::RAppBusiness::sqlSetRosterPageCacheV2().c_str(), nullptr, nullptr,
+                 nullptr);
+    return db;
+}
+
+// Steps a bound statement to its end, every column of every row read as text; the rows read.
+std::size_t readRowsAsText(sqlite3_stmt *st)
+{
+    std::size_t rows = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+        ++rows;
+    }
+    return rows;
+}
+
 // Reference: the same statement over sqlite3, every column of every row read as text, on a
-// connection with the page cache the store gives its own (with SQLite's default the reference
-// read a large part of the file from the system again at every search).
+// connection with the store's page cache.
 void BM_RawSqliteSearch50k(benchmark::State &state)
 {
     StoreFixture &f = searchBook();
-    sqlite3 *db = nullptr;
-    sqlite3_open(f.file().c_str(), &db);
-    sqlite3_exec(db, Zq::RAppBusiness::sqlSetRosterPageCacheV2().c_str(), nullptr, nullptr,
-                 nullptr);
+    sqlite3 *db = openWithStorePageCache(f.file());
     const std::string pattern =
         Zq::RAppBusiness::likePatternContaining(kSearchKeys[state.range(0)]);
     std::size_t rows = 0;
@@ -261,11 +280,7 @@ void BM_RawSqliteSearch50k(benchmark::State &state)
         }
         sqlite3_bind_text(st, 1, "1", 1, SQLITE_STATIC);
         sqlite3_bind_text(st, 2, pattern.c_str(), -1, SQLITE_TRANSIENT);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-            ++rows;
-        }
+        rows += readRowsAsText(st);
         sqlite3_finalize(st);
         total += Clock::now() - t0;
     }
@@ -293,10 +308,7 @@ void BM_KeyedLookupOfTheFound50k(benchmark::State &state)
         std::fprintf(stderr, "BM_KeyedLookupOfTheFound50k: the search found no member\n");
         std::abort();
     }
-    sqlite3 *db = nullptr;
-    sqlite3_open(f.file().c_str(), &db);
-    sqlite3_exec(db, Zq::RAppBusiness::sqlSetRosterPageCacheV2().c_str(), nullptr, nullptr,
-                 nullptr);
+    sqlite3 *db = openWithStorePageCache(f.file());
     std::string text = Zq::RAppBusiness::sqlSearchRosterMembersByNameWithoutIndexV2();
     text = text.substr(0, text.find(" WHERE ")) +
            " WHERE rostermember.rid = ? AND rostermember.mid = ?";
@@ -313,11 +325,7 @@ void BM_KeyedLookupOfTheFound50k(benchmark::State &state)
         for (int mid : mids) {
             sqlite3_bind_text(st, 1, "1", 1, SQLITE_STATIC);
             sqlite3_bind_int(st, 2, mid);
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                for (int c = 0; c < sqlite3_column_count(st); ++c)
-                    benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-                ++rows;
-            }
+            rows += readRowsAsText(st);
             sqlite3_reset(st);
         }
         total += Clock::now() - t0;
