@@ -3,7 +3,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
 namespace {
@@ -11,39 +10,61 @@ namespace {
 // Longest chunk-size line accepted (size, extensions and line end).
 const std::size_t kMaxChunkLine = 1024;
 
-std::string lower(std::string text)
+// Field names and the tokens read here are ASCII and compared without regard
+// to case, whatever the process's locale.
+char asciiLower(char c)
 {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
-std::string trim(const std::string &text)
+bool equalsIgnoringCase(std::string_view text, std::string_view lowerToken)
+{
+    if (text.size() != lowerToken.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (asciiLower(text[i]) != lowerToken[i])
+            return false;
+    }
+    return true;
+}
+
+std::string_view trim(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return std::string();
+    if (first == std::string_view::npos)
+        return std::string_view();
     const std::size_t last = text.find_last_not_of(" \t");
     return text.substr(first, last - first + 1);
 }
 
-bool hasToken(const std::string &list, const std::string &token)
+bool hasToken(std::string_view list, std::string_view lowerToken)
 {
     std::size_t start = 0;
     while (start <= list.size()) {
         std::size_t end = list.find(',', start);
-        if (end == std::string::npos)
+        if (end == std::string_view::npos)
             end = list.size();
-        if (lower(trim(list.substr(start, end - start))) == token)
+        if (equalsIgnoringCase(trim(list.substr(start, end - start)), lowerToken))
             return true;
         start = end + 1;
     }
     return false;
 }
 
-bool allDigits(const std::string &text)
+bool isDigit(char c)
 {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    return c >= '0' && c <= '9';
+}
+
+int hexValue(char c)
+{
+    if (isDigit(c))
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
 }
 
 } // namespace
@@ -142,7 +163,8 @@ void RHttpReplyParser::reset()
     m_line.clear();
     m_statusSeen = false;
     m_status = 0;
-    m_version.clear();
+    m_http10 = false;
+    m_fieldText.clear();
     m_fields.clear();
     m_mode = BodyMode::None;
     m_chunkStep = ChunkStep::Size;
@@ -162,10 +184,29 @@ void RHttpReplyParser::fail(Error error)
     m_body.clear();
 }
 
+const RHttpReplyParser::Field *RHttpReplyParser::field(std::string_view lowerName) const
+{
+    for (const Field &f : m_fields) {
+        if (nameOf(f) == lowerName)
+            return &f;
+    }
+    return nullptr;
+}
+
+std::string_view RHttpReplyParser::nameOf(const Field &f) const
+{
+    return std::string_view(m_fieldText).substr(f.nameAt, f.nameSize);
+}
+
+std::string_view RHttpReplyParser::valueOf(const Field &f) const
+{
+    return std::string_view(m_fieldText).substr(f.valueAt, f.valueSize);
+}
+
 std::string RHttpReplyParser::header(const std::string &lowerName) const
 {
-    const auto it = m_fields.find(lowerName);
-    return it == m_fields.end() ? std::string() : it->second;
+    const Field *f = field(lowerName);
+    return f ? std::string(valueOf(*f)) : std::string();
 }
 
 std::string RHttpReplyParser::errorText() const
@@ -185,9 +226,10 @@ std::string RHttpReplyParser::errorText() const
     return "reply unreadable";
 }
 
-// Collects bytes up to a line end; `complete` says whether the line ended.
+// Takes bytes up to a line end; `complete` says whether the line ended, and
+// then `line` is the line without its end, valid until m_line next changes.
 bool RHttpReplyParser::takeLine(const char *data, std::size_t size, std::size_t &used,
-                                std::string &line, bool &complete)
+                                std::string_view &line, bool &complete)
 {
     const bool headBytes = m_state == State::Head || m_chunkStep == ChunkStep::Trailer;
     const char *start = data + used;
@@ -203,44 +245,59 @@ bool RHttpReplyParser::takeLine(const char *data, std::size_t size, std::size_t 
         fail(Error::Malformed);
         return false;
     }
-    m_line.append(start, take);
     used += take;
     complete = end != nullptr;
-    if (complete) {
-        line.swap(m_line);
-        m_line.clear();
-        line.pop_back(); // '\n'
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+    if (complete && m_line.empty()) {
+        line = std::string_view(start, take);
+    } else {
+        m_line.append(start, take);
+        if (!complete)
+            return true;
+        line = m_line;
     }
+    line.remove_suffix(1); // '\n'
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
     return true;
 }
 
-bool RHttpReplyParser::headLine(const std::string &line)
+bool RHttpReplyParser::headLine(std::string_view line)
 {
     if (!m_statusSeen) {
         // "HTTP/1.1 200 OK": the version, a three-digit code, any reason.
         if (line.size() < 12 || line.compare(0, 7, "HTTP/1.") != 0 || line[8] != ' ' ||
-            !std::isdigit(static_cast<unsigned char>(line[9])) ||
-            !std::isdigit(static_cast<unsigned char>(line[10])) ||
-            !std::isdigit(static_cast<unsigned char>(line[11])) ||
+            !isDigit(line[9]) || !isDigit(line[10]) || !isDigit(line[11]) ||
             (line.size() > 12 && line[12] != ' ')) {
             fail(Error::Malformed);
             return false;
         }
-        m_version = line.substr(0, 8);
-        m_status = std::stoi(line.substr(9, 3));
+        m_http10 = line.compare(0, 8, "HTTP/1.0") == 0;
+        m_status = (line[9] - '0') * 100 + (line[10] - '0') * 10 + (line[11] - '0');
         m_statusSeen = true;
         return true;
     }
     if (line.empty())
         return startBody();
     const std::size_t colon = line.find(':');
-    if (colon == std::string::npos || colon == 0 || line[0] == ' ' || line[0] == '\t') {
+    if (colon == std::string_view::npos || colon == 0 || line[0] == ' ' || line[0] == '\t') {
         fail(Error::Malformed); // folded or nameless fields are not accepted
         return false;
     }
-    m_fields.emplace(lower(trim(line.substr(0, colon))), trim(line.substr(colon + 1)));
+    const std::string_view name = trim(line.substr(0, colon));
+    const std::string_view value = trim(line.substr(colon + 1));
+    if (m_fields.empty()) {
+        m_fieldText.reserve(256);
+        m_fields.reserve(16);
+    }
+    Field f;
+    f.nameAt = m_fieldText.size();
+    f.nameSize = name.size();
+    for (const char c : name)
+        m_fieldText.push_back(asciiLower(c));
+    f.valueAt = m_fieldText.size();
+    f.valueSize = value.size();
+    m_fieldText.append(value.data(), value.size());
+    m_fields.push_back(f);
     return true;
 }
 
@@ -254,40 +311,50 @@ bool RHttpReplyParser::startBody()
         // An interim answer: the real one follows.
         m_statusSeen = false;
         m_status = 0;
+        m_fieldText.clear();
         m_fields.clear();
         return true;
     }
-    const std::string connection = header("connection");
-    m_keepAlive = m_version == "HTTP/1.0" ? hasToken(connection, "keep-alive")
-                                          : !hasToken(connection, "close");
+    const Field *connection = field("connection");
+    const std::string_view connectionText = connection ? valueOf(*connection) : std::string_view();
+    m_keepAlive =
+        m_http10 ? hasToken(connectionText, "keep-alive") : !hasToken(connectionText, "close");
 
-    const std::string coding = lower(header("content-encoding"));
-    if (coding == "gzip" || coding == "x-gzip" || coding == "deflate")
-        m_inflater.reset(new Inflater(coding != "deflate"));
-    else if (!coding.empty() && coding != "identity")
+    const Field *codingField = field("content-encoding");
+    const std::string_view coding = codingField ? valueOf(*codingField) : std::string_view();
+    if (equalsIgnoringCase(coding, "gzip") || equalsIgnoringCase(coding, "x-gzip") ||
+        equalsIgnoringCase(coding, "deflate"))
+        m_inflater.reset(new Inflater(!equalsIgnoringCase(coding, "deflate")));
+    else if (!coding.empty() && !equalsIgnoringCase(coding, "identity"))
         return fail(Error::BadCoding), false;
 
     m_state = State::Body;
     if (m_status == 204 || m_status == 304)
         return finishBody();
-    const auto te = m_fields.find("transfer-encoding");
-    if (te != m_fields.end()) {
-        if (lower(te->second) != "chunked" || m_fields.count("transfer-encoding") != 1)
+    const Field *te = field("transfer-encoding");
+    if (te) {
+        const auto count = std::count_if(m_fields.begin(), m_fields.end(), [this](const Field &f) {
+            return nameOf(f) == "transfer-encoding";
+        });
+        if (!equalsIgnoringCase(valueOf(*te), "chunked") || count != 1)
             return fail(Error::Malformed), false;
         m_mode = BodyMode::Chunked;
         m_chunkStep = ChunkStep::Size;
         return true;
     }
-    const auto lengths = m_fields.equal_range("content-length");
-    if (lengths.first != lengths.second) {
-        const std::string first = lengths.first->second;
-        for (auto it = lengths.first; it != lengths.second; ++it) {
-            if (it->second != first)
+    const Field *length = field("content-length");
+    if (length) {
+        // Every Content-Length must say the same, and say it the same way.
+        const std::string_view first = valueOf(*length);
+        for (const Field &f : m_fields) {
+            if (nameOf(f) == "content-length" && valueOf(f) != first)
                 return fail(Error::Malformed), false;
         }
-        if (!allDigits(first) || first.size() > 18)
+        if (first.empty() || first.size() > 18 || !std::all_of(first.begin(), first.end(), isDigit))
             return fail(Error::Malformed), false;
-        m_left = std::stoull(first);
+        m_left = 0;
+        for (const char c : first)
+            m_left = m_left * 10 + static_cast<unsigned>(c - '0');
         if (m_left > m_limits.maxBodyBytes)
             return fail(Error::BodyTooLarge), false;
         m_mode = BodyMode::Length;
@@ -295,6 +362,46 @@ bool RHttpReplyParser::startBody()
     }
     m_mode = BodyMode::UntilClose;
     m_keepAlive = false;
+    return true;
+}
+
+// A line of the chunked framing: a chunk's size, the end of its data or a
+// trailer field.
+bool RHttpReplyParser::chunkLine(std::string_view line)
+{
+    if (m_chunkStep == ChunkStep::Size) {
+        const std::string_view sizeText = trim(line.substr(0, line.find(';')));
+        if (sizeText.empty() || sizeText.size() > 15) {
+            fail(Error::Malformed);
+            return false;
+        }
+        unsigned long long size = 0;
+        for (const char c : sizeText) {
+            const int digit = hexValue(c);
+            if (digit < 0) {
+                fail(Error::Malformed);
+                return false;
+            }
+            size = size * 16 + static_cast<unsigned>(digit);
+        }
+        m_left = size;
+        if (m_wireBodyBytes + m_left > m_limits.maxBodyBytes) {
+            fail(Error::BodyTooLarge);
+            return false;
+        }
+        m_chunkStep = m_left == 0 ? ChunkStep::Trailer : ChunkStep::Data;
+        return true;
+    }
+    if (m_chunkStep == ChunkStep::DataEnd) {
+        if (!line.empty()) {
+            fail(Error::Malformed);
+            return false;
+        }
+        m_chunkStep = ChunkStep::Size;
+        return true;
+    }
+    if (line.empty()) // the end of the trailer fields
+        finishBody();
     return true;
 }
 
@@ -344,35 +451,15 @@ std::size_t RHttpReplyParser::feed(const char *data, std::size_t size)
     while (used < size && (m_state == State::Head || m_state == State::Body)) {
         if (m_state == State::Head ||
             (m_mode == BodyMode::Chunked && m_chunkStep != ChunkStep::Data)) {
-            std::string line;
+            std::string_view line;
             bool complete = false;
             if (!takeLine(data, size, used, line, complete) || !complete)
                 continue;
-            if (m_state == State::Head) {
+            if (m_state == State::Head)
                 headLine(line);
-                continue;
-            }
-            if (m_chunkStep == ChunkStep::Size) {
-                const std::string sizeText = trim(line.substr(0, line.find(';')));
-                if (sizeText.empty() || sizeText.size() > 15 ||
-                    sizeText.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
-                    fail(Error::Malformed);
-                    continue;
-                }
-                m_left = std::stoull(sizeText, nullptr, 16);
-                if (m_wireBodyBytes + m_left > m_limits.maxBodyBytes) {
-                    fail(Error::BodyTooLarge);
-                    continue;
-                }
-                m_chunkStep = m_left == 0 ? ChunkStep::Trailer : ChunkStep::Data;
-            } else if (m_chunkStep == ChunkStep::DataEnd) {
-                if (!line.empty())
-                    fail(Error::Malformed);
-                else
-                    m_chunkStep = ChunkStep::Size;
-            } else if (line.empty()) { // the end of the trailer fields
-                finishBody();
-            }
+            else
+                chunkLine(line);
+            m_line.clear();
             continue;
         }
         if (m_mode == BodyMode::UntilClose) {

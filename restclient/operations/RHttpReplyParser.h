@@ -5,9 +5,10 @@
 #include <QByteArray>
 
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // Reads one HTTP/1.1 reply from the bytes of a connection as they arrive:
 // status line, header fields, a body sized by Content-Length, chunked or
@@ -61,9 +62,24 @@ private:
     enum class BodyMode { None, Length, Chunked, UntilClose };
     enum class ChunkStep { Size, Data, DataEnd, Trailer };
 
-    bool takeLine(const char *data, std::size_t size, std::size_t &used, std::string &line,
+    // A field as read: its name in lower case and its value without the
+    // blanks around it, both kept in m_fieldText.
+    struct Field
+    {
+        std::size_t nameAt;
+        std::size_t nameSize;
+        std::size_t valueAt;
+        std::size_t valueSize;
+    };
+
+    bool takeLine(const char *data, std::size_t size, std::size_t &used, std::string_view &line,
                   bool &complete);
-    bool headLine(const std::string &line);
+    bool headLine(std::string_view line);
+    bool chunkLine(std::string_view line);
+    // The first field of the name, or null.
+    const Field *field(std::string_view lowerName) const;
+    std::string_view nameOf(const Field &f) const;
+    std::string_view valueOf(const Field &f) const;
     bool startBody();
     bool bodyBytes(const char *data, std::size_t size);
     bool finishBody();
@@ -75,11 +91,14 @@ private:
     std::size_t m_seenBytes = 0;
     std::size_t m_headBytes = 0;
     std::size_t m_wireBodyBytes = 0;
-    std::string m_line; // a line not yet ended
+    // A line begun in an earlier piece of bytes and not yet ended; a line
+    // that starts and ends in the same piece is read where it lies.
+    std::string m_line;
     bool m_statusSeen = false;
     int m_status = 0;
-    std::string m_version;
-    std::multimap<std::string, std::string> m_fields;
+    bool m_http10 = false;
+    std::string m_fieldText;
+    std::vector<Field> m_fields;
     BodyMode m_mode = BodyMode::None;
     ChunkStep m_chunkStep = ChunkStep::Size;
     unsigned long long m_left = 0; // bytes left of the body or of the chunk

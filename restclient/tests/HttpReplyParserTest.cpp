@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -107,6 +108,62 @@ TEST(HttpReplyParser, FramingTable)
          State::Failed, Error::BodyTooLarge, 0, "", false},
         {"unknown coding", "HTTP/1.1 200 OK\r\nContent-Encoding: br\r\nContent-Length: 0\r\n\r\n",
          State::Failed, Error::BadCoding, 0, "", false},
+        // Field names and the tokens read from values are matched in any case,
+        // values without the blanks around them.
+        {"names and tokens in any case",
+         "HTTP/1.1 200 OK\r\nCONTENT-length: 2\r\nConnection: Keep-Alive, CLOSE\r\n\r\nok",
+         State::Done, Error::None, 200, "ok", false},
+        {"HTTP/1.0 kept alive in capitals",
+         "HTTP/1.0 200 OK\r\nConnection: KEEP-ALIVE\r\nContent-Length: 1\r\n\r\nx", State::Done,
+         Error::None, 200, "x", true},
+        {"chunked in capitals, hex in capitals",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: Chunked\r\n\r\nA \t;x\r\n0123456789\r\n0\r\n\r\n",
+         State::Done, Error::None, 200, "0123456789", true},
+        {"blanks around the value and before the colon",
+         "HTTP/1.1 200 OK\r\nContent-Length \t: \t3 \t\r\n\r\nabc", State::Done, Error::None, 200,
+         "abc", true},
+        {"two lengths that agree",
+         "HTTP/1.1 200 OK\r\nContent-Length: 2\r\ncontent-length:2 \r\n\r\nxy", State::Done,
+         Error::None, 200, "xy", true},
+        {"two lengths differing in case of name only",
+         "HTTP/1.1 200 OK\r\nContent-Length: 1\r\nCONTENT-LENGTH: 2\r\n\r\nxx", State::Failed,
+         Error::Malformed, 0, "", false},
+        {"two lengths written differently",
+         "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 02\r\n\r\nxy", State::Failed,
+         Error::Malformed, 0, "", false},
+        {"length with a sign", "HTTP/1.1 200 OK\r\nContent-Length: +1\r\n\r\nx", State::Failed,
+         Error::Malformed, 0, "", false},
+        {"length past eighteen digits",
+         "HTTP/1.1 200 OK\r\nContent-Length: 0000000000000000001\r\n\r\nx", State::Failed,
+         Error::Malformed, 0, "", false},
+        {"chunked wins over a length",
+         "HTTP/1.1 200 OK\r\nContent-Length: 1\r\nTransfer-Encoding: "
+         "chunked\r\n\r\n2\r\nab\r\n0\r\n\r\n",
+         State::Done, Error::None, 200, "ab", true},
+        {"two transfer codings",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\ntransfer-encoding: "
+         "chunked\r\n\r\n0\r\n\r\n",
+         State::Failed, Error::Malformed, 0, "", false},
+        {"chunk size past fifteen digits",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0000000000000001\r\nx\r\n0\r\n\r\n",
+         State::Failed, Error::Malformed, 0, "", false},
+        {"empty chunk size", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n ;x\r\n",
+         State::Failed, Error::Malformed, 0, "", false},
+        {"folded with a tab", "HTTP/1.1 200 OK\r\nA: 1\r\n\tcontinued\r\n\r\n", State::Failed,
+         Error::Malformed, 0, "", false},
+        {"nameless field", "HTTP/1.1 200 OK\r\n: 1\r\n\r\n", State::Failed, Error::Malformed, 0, "",
+         false},
+        // A name beyond ASCII is no name this parser knows, in any case.
+        {"length under a name beyond ASCII",
+         "HTTP/1.1 200 OK\r\nContent-L\xc3\xa9ngth: 1\r\nContent-Length: 2\r\n\r\nxy", State::Done,
+         Error::None, 200, "xy", true},
+        {"coding in capitals",
+         "HTTP/1.1 200 OK\r\nContent-Encoding: IDENTITY\r\nContent-Length: 1\r\n\r\nx", State::Done,
+         Error::None, 200, "x", true},
+        {"the fields of an interim answer are forgotten",
+         "HTTP/1.1 100 Continue\r\nContent-Length: 7\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: "
+         "1\r\n\r\nx",
+         State::Done, Error::None, 200, "x", true},
         {"gzip that is not",
          "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 4\r\n\r\nabcd",
          State::Failed, Error::BadCoding, 0, "", false},
@@ -162,6 +219,27 @@ TEST(HttpReplyParser, BytesAfterTheReplyAreLeft)
     EXPECT_TRUE(p.done());
     EXPECT_EQ(p.header("content-length"), "2");
     EXPECT_TRUE(RHttpReplyParser().untouched());
+}
+
+// A field is found by its lower-case name whatever case it came in, with its
+// first value when it came more than once, cut where it lay or across pieces.
+TEST(HttpReplyParser, FieldsAreFoundByTheirNameInAnyCase)
+{
+    const std::string wire = "HTTP/1.1 302 Found\r\nLOCATION: \t/next?a=1 \r\nX-Two: first\r\n"
+                             "x-two: second\r\nContent-Length: 0\r\n\r\n";
+    for (const std::size_t piece : {wire.size(), std::size_t(1), std::size_t(7)}) {
+        SCOPED_TRACE(piece);
+        RHttpReplyParser p;
+        for (std::size_t at = 0; at < wire.size(); at += piece)
+            p.feed(wire.data() + at, std::min(piece, wire.size() - at));
+        ASSERT_TRUE(p.done());
+        EXPECT_EQ(p.status(), 302);
+        EXPECT_EQ(p.header("location"), "/next?a=1");
+        EXPECT_EQ(p.header("x-two"), "first");
+        EXPECT_EQ(p.header("content-length"), "0");
+        EXPECT_EQ(p.header("Location"), "");
+        EXPECT_EQ(p.header("absent"), "");
+    }
 }
 
 } // namespace
