@@ -296,7 +296,10 @@ std::string RRestExchange::run(const Call &call, Outcome &outcome)
     }
     rtraceLog(2, "{0}::path:{1}, code:{2}, status:{3}", call.formName, call.path, outcome.code,
               status);
-    // Invalid UTF-8 becomes the replacement character.
-    const QByteArray text = QString::fromUtf8(replyBody).toUtf8();
+    // Invalid UTF-8 becomes the replacement character; ASCII, the usual
+    // answer, is UTF-8 as it stands.
+    const bool ascii = std::all_of(replyBody.cbegin(), replyBody.cend(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const QByteArray text = ascii ? replyBody : QString::fromUtf8(replyBody).toUtf8();
     return std::string(text.constData(), static_cast<std::size_t>(text.size()));
 }

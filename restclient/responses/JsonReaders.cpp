@@ -18,15 +18,19 @@ QString keyText(const std::string &key)
     return QString::fromUtf8(key.data(), static_cast<int>(key.size()));
 }
 
+bool isAscii(const char *data, std::size_t size)
+{
+    return std::all_of(data, data + size,
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // The member under key, or an undefined value when the object has none (a
 // member is never undefined, JSON null included). The parsers' keys are
 // ASCII, looked up as they stand without building a text for each; any other
 // key is decoded from UTF-8 first.
 QJsonValue member(const QJsonObject &object, const std::string &key)
 {
-    const bool ascii = std::all_of(key.begin(), key.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii)
+    if (isAscii(key.data(), key.size()))
         return object.value(QLatin1String(key.data(), static_cast<int>(key.size())));
     return object.value(keyText(key));
 }
@@ -51,8 +55,18 @@ bool isJsonObject(const QByteArray &bytes)
     return error.error == QJsonParseError::NoError && document.isObject();
 }
 
+// Most texts of an answer are ASCII: those are copied straight, any other
+// goes through UTF-8 encoding (a lone surrogate becomes a replacement).
 std::string utf8(const QString &text)
 {
+    const QChar *chars = text.constData();
+    const int size = text.size();
+    if (std::all_of(chars, chars + size, [](QChar c) { return c.unicode() < 0x80; })) {
+        std::string out(static_cast<std::size_t>(size), '\0');
+        std::transform(chars, chars + size, out.begin(),
+                       [](QChar c) { return static_cast<char>(c.unicode()); });
+        return out;
+    }
     const QByteArray bytes = text.toUtf8();
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
@@ -63,7 +77,12 @@ std::atomic<int> g_audientItemId{0};
 
 void parse_json_text(const std::string &text, QJsonObject &object)
 {
-    const QByteArray bytes = QString::fromUtf8(text.data(), static_cast<int>(text.size())).toUtf8();
+    // ASCII is UTF-8 as it stands: parsed in place. Any other text is
+    // repaired first (invalid UTF-8 becomes replacement characters).
+    const QByteArray bytes =
+        isAscii(text.data(), text.size())
+            ? QByteArray::fromRawData(text.data(), static_cast<int>(text.size()))
+            : QString::fromUtf8(text.data(), static_cast<int>(text.size())).toUtf8();
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     const bool parsed = error.error == QJsonParseError::NoError;
@@ -71,7 +90,8 @@ void parse_json_text(const std::string &text, QJsonObject &object)
     // UTF-8) may be valid where the text itself is not.
     LastParse &last = t_lastParse;
     last.valid = text.size() <= kMaxRememberedText && std::size_t(bytes.size()) == text.size() &&
-                 std::equal(text.begin(), text.end(), bytes.constData());
+                 (bytes.constData() == text.data() ||
+                  std::equal(text.begin(), text.end(), bytes.constData()));
     if (last.valid) {
         last.text = text;
         last.isObject = parsed && document.isObject();
