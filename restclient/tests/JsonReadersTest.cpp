@@ -73,6 +73,30 @@ TEST(JsonReaders, StringAndList)
     EXPECT_EQ(list.size(), 4u);
 }
 
+// A string member comes out as its UTF-8 whatever it holds: ASCII (with the
+// control characters an escape gives, NUL included) or beyond it, up to the
+// last ASCII character and from the first one past it, a character outside
+// the basic plane and a lone surrogate half. The strings' own UTF-8 encoding
+// is the reference.
+TEST(JsonReaders, StringsComeOutAsTheirUtf8)
+{
+    const QJsonObject o = obj(R"({"plain":"abc","controls":"a\u0000b\t\u001f","last":"\u007f",
+        "first":"\u0080","wide":"\u00ff\u0100","astral":"\ud83d\ude00","lone":"x\ud800y",
+        "list":["\u007f","\u0080x"]})");
+    for (const char *key : {"plain", "controls", "last", "first", "wide", "astral", "lone"}) {
+        const QByteArray want = o.value(QLatin1String(key)).toString().toUtf8();
+        std::string got;
+        parse_json_field(o, key, got);
+        EXPECT_EQ(got, std::string(want.constData(), std::size_t(want.size()))) << key;
+    }
+    std::string controls;
+    parse_json_field(o, "controls", controls);
+    EXPECT_EQ(controls, std::string("a\0b\t\x1f", 5));
+    std::vector<std::string> list;
+    parse_json_field(o, "list", list);
+    EXPECT_EQ(list, (std::vector<std::string>{"\x7f", "\xc2\x80x"}));
+}
+
 TEST(JsonReaders, SixtyFourBit)
 {
     const QJsonObject o = obj(R"({"t14":"12345678901234","half":2.5,"abc":"abc","yes":true,
