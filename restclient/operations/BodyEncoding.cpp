@@ -1,5 +1,7 @@
 #include "restclient/operations/BodyEncoding.h"
 
+#include <cstring>
+
 namespace BodyEncoding {
 
 namespace {
@@ -70,6 +72,24 @@ std::string idList(const std::vector<std::int64_t> &ids)
     for (const std::int64_t id : ids)
         out += std::to_string(id) + ",";
     return out;
+}
+
+// Eight bytes at a time: answers are a few hundred bytes and asked twice.
+bool isAscii(const char *data, std::size_t size)
+{
+    const std::uint64_t high = 0x8080808080808080ULL;
+    std::size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + at, 8);
+        if (word & high)
+            return false;
+    }
+    for (; at < size; ++at) {
+        if (static_cast<unsigned char>(data[at]) >= 0x80)
+            return false;
+    }
+    return true;
 }
 
 std::string jsonStringContent(const std::string &value)

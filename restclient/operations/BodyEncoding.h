@@ -2,6 +2,7 @@
 
 #include "sandrip_export.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ SANDRIP_EXPORT void appendIfNotEmpty(std::string &form, const std::string &key,
                                      const std::string &value);
 // Decimal ids, each followed by "," (the last one too); empty for no ids.
 SANDRIP_EXPORT std::string idList(const std::vector<std::int64_t> &ids);
+
+// Whether every byte is below 0x80: such a text is UTF-8 as it stands.
+SANDRIP_EXPORT bool isAscii(const char *data, std::size_t size);
 
 // JSON string content: quotation mark and reverse solidus escaped, control
 // characters below U+0020 as escapes, everything else copied.

@@ -69,7 +69,10 @@ RHttpsConnection *RHttpsConnection::forThread(const QString &host, quint16 port,
         RHttpsConnection *c = it->get();
         // A call made from inside another call's wait (a timer, a queued
         // slot) gets a connection of its own.
-        if (c->m_busy || c->m_host.compare(host, Qt::CaseInsensitive) != 0 || c->m_port != port)
+        // The host is compared without regard to case (cheaply when it is the
+        // same text).
+        if (c->m_busy || c->m_port != port ||
+            (c->m_host != host && c->m_host.compare(host, Qt::CaseInsensitive) != 0))
             continue;
         if (!(c->m_base == base)) {
             // Another trust or protocol rule: never reuse a connection made

@@ -4,6 +4,7 @@
 #include "platform/corelib/RStringIpVerify.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "platform/tls/RTlsPolicyQt.h"
+#include "restclient/operations/BodyEncoding.h"
 #include "restclient/operations/RHttpReplyParser.h"
 #include "restclient/operations/RHttpsConnection.h"
 
@@ -298,8 +299,9 @@ std::string RRestExchange::run(const Call &call, Outcome &outcome)
               status);
     // Invalid UTF-8 becomes the replacement character; ASCII, the usual
     // answer, is UTF-8 as it stands.
-    const bool ascii = std::all_of(replyBody.cbegin(), replyBody.cend(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    const QByteArray text = ascii ? replyBody : QString::fromUtf8(replyBody).toUtf8();
+    const QByteArray text =
+        BodyEncoding::isAscii(replyBody.constData(), static_cast<std::size_t>(replyBody.size()))
+            ? replyBody
+            : QString::fromUtf8(replyBody).toUtf8();
     return std::string(text.constData(), static_cast<std::size_t>(text.size()));
 }

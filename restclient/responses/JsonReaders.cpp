@@ -1,5 +1,7 @@
 #include "restclient/responses/JsonReaders.h"
 
+#include "restclient/operations/BodyEncoding.h"
+
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QJsonValue>
@@ -18,19 +20,13 @@ QString keyText(const std::string &key)
     return QString::fromUtf8(key.data(), static_cast<int>(key.size()));
 }
 
-bool isAscii(const char *data, std::size_t size)
-{
-    return std::all_of(data, data + size,
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // The member under key, or an undefined value when the object has none (a
 // member is never undefined, JSON null included). The parsers' keys are
 // ASCII, looked up as they stand without building a text for each; any other
 // key is decoded from UTF-8 first.
 QJsonValue member(const QJsonObject &object, const std::string &key)
 {
-    if (isAscii(key.data(), key.size()))
+    if (BodyEncoding::isAscii(key.data(), key.size()))
         return object.value(QLatin1String(key.data(), static_cast<int>(key.size())));
     return object.value(keyText(key));
 }
@@ -80,7 +76,7 @@ void parse_json_text(const std::string &text, QJsonObject &object)
     // ASCII is UTF-8 as it stands: parsed in place. Any other text is
     // repaired first (invalid UTF-8 becomes replacement characters).
     const QByteArray bytes =
-        isAscii(text.data(), text.size())
+        BodyEncoding::isAscii(text.data(), text.size())
             ? QByteArray::fromRawData(text.data(), static_cast<int>(text.size()))
             : QString::fromUtf8(text.data(), static_cast<int>(text.size())).toUtf8();
     QJsonParseError error;

@@ -73,4 +73,26 @@ TEST(BodyEncoding, HostileJsonValuesAddNoMembers)
     EXPECT_EQ(RJsonObjectText().text(), "{}");
 }
 
+// One byte past ASCII anywhere, in the words read eight at a time or in the
+// bytes after them, makes a text no ASCII; none at all, of any length, keeps it.
+TEST(BodyEncoding, AsciiIsEveryByteBelow128)
+{
+    for (std::size_t size = 0; size <= 19; ++size) {
+        const std::string plain(size, '\x7f');
+        EXPECT_TRUE(BodyEncoding::isAscii(plain.data(), plain.size())) << size;
+        for (std::size_t at = 0; at < size; ++at) {
+            for (const char high : {'\x80', '\xff'}) {
+                std::string text = plain;
+                text[at] = high;
+                EXPECT_FALSE(BodyEncoding::isAscii(text.data(), text.size()))
+                    << size << " at " << at;
+            }
+        }
+    }
+    // The byte after the text is not read as part of it.
+    const std::string longer = "abcdefgh\xc3\xa9";
+    EXPECT_TRUE(BodyEncoding::isAscii(longer.data(), 8));
+    EXPECT_TRUE(BodyEncoding::isAscii(longer.data() + 1, 7));
+}
+
 } // namespace
