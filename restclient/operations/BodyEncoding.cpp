@@ -43,15 +43,20 @@ std::string percentEncode(const std::string &value, PercentRule rule)
     return out;
 }
 
+void appendFormPair(std::string &form, const std::string &key, const std::string &value)
+{
+    form.reserve(form.size() + key.size() + 2 + value.size() * 3);
+    form += key;
+    form += '=';
+    appendPercentEncoded(form, value, PercentRule::Form);
+    form += '&';
+}
+
 // Built in one piece: a request's form has a score of pairs.
 std::string formPair(const std::string &key, const std::string &value)
 {
     std::string out;
-    out.reserve(key.size() + 2 + value.size() * 3);
-    out += key;
-    out += '=';
-    appendPercentEncoded(out, value, PercentRule::Form);
-    out += '&';
+    appendFormPair(out, key, value);
     return out;
 }
 
@@ -63,7 +68,7 @@ std::string formPair(const std::string &key, std::int64_t value)
 void appendIfNotEmpty(std::string &form, const std::string &key, const std::string &value)
 {
     if (!value.empty())
-        form += formPair(key, value);
+        appendFormPair(form, key, value);
 }
 
 std::string idList(const std::vector<std::int64_t> &ids)

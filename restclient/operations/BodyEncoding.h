@@ -27,6 +27,9 @@ SANDRIP_EXPORT std::string encodeFormValue(const std::string &value);
 // One pair: key, "=", the encoded value, "&".
 SANDRIP_EXPORT std::string formPair(const std::string &key, const std::string &value);
 SANDRIP_EXPORT std::string formPair(const std::string &key, std::int64_t value);
+// Appends one pair to a form being built (no text per pair).
+SANDRIP_EXPORT void appendFormPair(std::string &form, const std::string &key,
+                                   const std::string &value);
 // Appends the pair only when the value is not empty.
 SANDRIP_EXPORT void appendIfNotEmpty(std::string &form, const std::string &key,
                                      const std::string &value);

@@ -33,6 +33,7 @@
 
 #include <mutex>
 
+using BodyEncoding::appendFormPair;
 using BodyEncoding::appendIfNotEmpty;
 using BodyEncoding::formPair;
 
@@ -43,19 +44,28 @@ std::string g_language;
 
 // The last step of the three login bodies: the certificate pair for a
 // certificate login ("1" exactly), otherwise the device and "std." keys.
-template <typename Req> std::string certificateOrDeviceKeys(const Req &req)
+template <typename Req> void appendCertificateOrDeviceKeys(std::string &form, const Req &req)
 {
-    if (req.certType == "1")
-        return formPair("certType", req.certType) + formPair("signId", req.signId);
-    return formPair("option.uuid", req.option_uuid) +
-           formPair("option.macAddr", req.option_macaddr) +
-           formPair("option.cpuNo", req.option_cpuno) +
-           formPair("option.diskNo", req.option_diskno) +
-           formPair("std.certType", req.std_certtype) + formPair("std.authMsg", req.std_authmsg) +
-           formPair("std.nonce", req.std_nonce) + formPair("std.realm", req.std_realm) +
-           formPair("std.method", req.std_method) + formPair("std.uri", req.std_uri) +
-           formPair("std.username", req.std_username);
+    if (req.certType == "1") {
+        appendFormPair(form, "certType", req.certType);
+        appendFormPair(form, "signId", req.signId);
+        return;
+    }
+    appendFormPair(form, "option.uuid", req.option_uuid);
+    appendFormPair(form, "option.macAddr", req.option_macaddr);
+    appendFormPair(form, "option.cpuNo", req.option_cpuno);
+    appendFormPair(form, "option.diskNo", req.option_diskno);
+    appendFormPair(form, "std.certType", req.std_certtype);
+    appendFormPair(form, "std.authMsg", req.std_authmsg);
+    appendFormPair(form, "std.nonce", req.std_nonce);
+    appendFormPair(form, "std.realm", req.std_realm);
+    appendFormPair(form, "std.method", req.std_method);
+    appendFormPair(form, "std.uri", req.std_uri);
+    appendFormPair(form, "std.username", req.std_username);
 }
+
+// A login body has a score of pairs: built in one text.
+const std::size_t kLoginFormReserve = 512;
 
 template <typename Head> std::string tokenAppSecret(const Head &head)
 {
@@ -129,32 +139,55 @@ std::string ZQSandripParmMake::append_query(const std::string &key, const std::s
 std::string ZQSandripParmMake::make_path_query_fragment(const std::string &,
                                                         const slothjson::RSandripLoginReq_t &req)
 {
-    return formPair("appId", req.appid) + formPair("secretKey", req.secretkey) +
-           formPair("account", req.account) + formPair("pwd", req.password) +
-           formPair("type", req.type) + formPair("companyID", req.companyid) +
-           formPair("corporationCode", req.corporationcode) + certificateOrDeviceKeys(req);
+    std::string form;
+    form.reserve(kLoginFormReserve);
+    appendFormPair(form, "appId", req.appid);
+    appendFormPair(form, "secretKey", req.secretkey);
+    appendFormPair(form, "account", req.account);
+    appendFormPair(form, "pwd", req.password);
+    appendFormPair(form, "type", req.type);
+    appendFormPair(form, "companyID", req.companyid);
+    appendFormPair(form, "corporationCode", req.corporationcode);
+    appendCertificateOrDeviceKeys(form, req);
+    return form;
 }
 
 std::string
 ZQSandripParmMake::make_path_query_fragment_sms(const std::string &,
                                                 const slothjson::RSandripLoginReq_t &req)
 {
-    return formPair("appId", req.appid) + formPair("secretKey", req.secretkey) +
-           formPair("account", req.account) + formPair("pwd", req.password) +
-           formPair("type", req.type) + formPair("companyID", req.companyid) +
-           formPair("corporationCode", req.corporationcode) + formPair("smsCode", req.smsCode) +
-           formPair("loginType", "4") + formPair("isFirstLogin", req.isFirstLogin) +
-           certificateOrDeviceKeys(req);
+    std::string form;
+    form.reserve(kLoginFormReserve);
+    appendFormPair(form, "appId", req.appid);
+    appendFormPair(form, "secretKey", req.secretkey);
+    appendFormPair(form, "account", req.account);
+    appendFormPair(form, "pwd", req.password);
+    appendFormPair(form, "type", req.type);
+    appendFormPair(form, "companyID", req.companyid);
+    appendFormPair(form, "corporationCode", req.corporationcode);
+    appendFormPair(form, "smsCode", req.smsCode);
+    appendFormPair(form, "loginType", "4");
+    appendFormPair(form, "isFirstLogin", req.isFirstLogin);
+    appendCertificateOrDeviceKeys(form, req);
+    return form;
 }
 
 std::string ZQSandripParmMake::make_path_query_fragment(const std::string &,
                                                         const slothjson::RSandripADLoginReq_t &req)
 {
-    return formPair("loginType", req.logintype) + formPair("adDomain", req.realm) +
-           formPair("appId", req.appid) + formPair("secretKey", req.secretkey) +
-           formPair("account", req.account) + formPair("pwd", req.password) +
-           formPair("type", req.type) + formPair("companyID", req.companyid) +
-           formPair("corporationCode", req.corporationcode) + certificateOrDeviceKeys(req);
+    std::string form;
+    form.reserve(kLoginFormReserve);
+    appendFormPair(form, "loginType", req.logintype);
+    appendFormPair(form, "adDomain", req.realm);
+    appendFormPair(form, "appId", req.appid);
+    appendFormPair(form, "secretKey", req.secretkey);
+    appendFormPair(form, "account", req.account);
+    appendFormPair(form, "pwd", req.password);
+    appendFormPair(form, "type", req.type);
+    appendFormPair(form, "companyID", req.companyid);
+    appendFormPair(form, "corporationCode", req.corporationcode);
+    appendCertificateOrDeviceKeys(form, req);
+    return form;
 }
 
 std::string ZQSandripParmMake::make_path_query_fragment(const std::string &,

@@ -15,7 +15,7 @@
 
 namespace {
 
-QString keyText(const std::string &key)
+QString keyText(std::string_view key)
 {
     return QString::fromUtf8(key.data(), static_cast<int>(key.size()));
 }
@@ -24,7 +24,7 @@ QString keyText(const std::string &key)
 // member is never undefined, JSON null included). The parsers' keys are
 // ASCII, looked up as they stand without building a text for each; any other
 // key is decoded from UTF-8 first.
-QJsonValue member(const QJsonObject &object, const std::string &key)
+QJsonValue member(const QJsonObject &object, std::string_view key)
 {
     if (BodyEncoding::isAscii(key.data(), key.size()))
         return object.value(QLatin1String(key.data(), static_cast<int>(key.size())));
@@ -105,7 +105,7 @@ bool is_json_object_text(const std::string &text)
     return isJsonObject(QByteArray::fromStdString(text));
 }
 
-void parse_json_field(const QJsonObject &object, const std::string &key, int &out)
+void parse_json_field(const QJsonObject &object, std::string_view key, int &out)
 {
     out = 0;
     const QJsonValue value = member(object, key);
@@ -119,7 +119,7 @@ void parse_json_field(const QJsonObject &object, const std::string &key, int &ou
         out = static_cast<int>(d);
 }
 
-void parse_json_field(const QJsonObject &object, const std::string &key, std::string &out)
+void parse_json_field(const QJsonObject &object, std::string_view key, std::string &out)
 {
     out.clear();
     const QJsonValue value = member(object, key);
@@ -129,7 +129,7 @@ void parse_json_field(const QJsonObject &object, const std::string &key, std::st
         out = utf8(value.toString());
 }
 
-void parse_json_field(const QJsonObject &object, const std::string &key,
+void parse_json_field(const QJsonObject &object, std::string_view key,
                       std::vector<std::string> &out)
 {
     const QJsonValue value = member(object, key);
@@ -142,7 +142,7 @@ void parse_json_field(const QJsonObject &object, const std::string &key,
         out.push_back(element.isString() ? utf8(element.toString()) : std::string());
 }
 
-void parse_json_field(const QJsonObject &object, const std::string &key, std::int64_t &out)
+void parse_json_field(const QJsonObject &object, std::string_view key, std::int64_t &out)
 {
     out = 0;
     const QJsonValue value = member(object, key);
@@ -165,7 +165,7 @@ void parse_json_field(const QJsonObject &object, const std::string &key, std::in
         out = value.toBool() ? 1 : 0;
 }
 
-void parse_json_field(const QJsonObject &object, const std::string &key, std::uint64_t &out)
+void parse_json_field(const QJsonObject &object, std::string_view key, std::uint64_t &out)
 {
     out = 0;
     const QJsonValue value = member(object, key);
@@ -179,13 +179,13 @@ void parse_json_field(const QJsonObject &object, const std::string &key, std::ui
     out = ok ? v : 0;
 }
 
-void parse_json_field(const QJsonObject &object, const std::string &key, bool &out)
+void parse_json_field(const QJsonObject &object, std::string_view key, bool &out)
 {
     out = false;
     out = member(object, key).toBool(false);
 }
 
-bool parse_json_field(const QJsonObject &object, const std::string &key, QJsonObject &out)
+bool parse_json_field(const QJsonObject &object, std::string_view key, QJsonObject &out)
 {
     const QJsonValue value = member(object, key);
     if (value.isUndefined())
@@ -196,7 +196,7 @@ bool parse_json_field(const QJsonObject &object, const std::string &key, QJsonOb
     return true;
 }
 
-bool parse_json_field(const QJsonObject &object, const std::string &key, QJsonArray &out)
+bool parse_json_field(const QJsonObject &object, std::string_view key, QJsonArray &out)
 {
     const QJsonValue value = member(object, key);
     if (value.isUndefined())
@@ -207,7 +207,7 @@ bool parse_json_field(const QJsonObject &object, const std::string &key, QJsonAr
     return true;
 }
 
-void parse_json_fieldSuccess(const QJsonObject &object, const std::string &key, bool &isSuccess,
+void parse_json_fieldSuccess(const QJsonObject &object, std::string_view key, bool &isSuccess,
                              int &errorCode)
 {
     parse_json_field(object, key, isSuccess);
@@ -215,14 +215,14 @@ void parse_json_fieldSuccess(const QJsonObject &object, const std::string &key, 
         parse_json_field(object, "errorCode", errorCode);
 }
 
-void parse_json_fieldSuccessCode(const QJsonObject &object, const std::string &key, bool &isSuccess,
+void parse_json_fieldSuccessCode(const QJsonObject &object, std::string_view key, bool &isSuccess,
                                  int &errorCode, std::string &code)
 {
     parse_json_fieldSuccess(object, key, isSuccess, errorCode);
     code = isSuccess ? "200" : "404";
 }
 
-void has_json_field(const QJsonObject &object, const std::string &key, bool &out)
+void has_json_field(const QJsonObject &object, std::string_view key, bool &out)
 {
     out = !member(object, key).isUndefined();
 }
@@ -237,7 +237,7 @@ int nextAudientItemId()
     return next;
 }
 
-std::string json_id_text(const QJsonObject &object, const std::string &key)
+std::string json_id_text(const QJsonObject &object, std::string_view key)
 {
     const QJsonValue value = member(object, key);
     if (!value.isDouble() && !value.isString())
