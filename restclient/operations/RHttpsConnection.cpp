@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <poll.h>
+
 namespace {
 
 // The calling thread's kept connections, newest last. Owned by that thread
@@ -170,8 +172,7 @@ RHttpsConnection::Result RHttpsConnection::attempt(const QByteArray &request,
     // A kept connection must be quiet: bytes the server sent while it was
     // idle (an answer nobody asked for) would be read as this call's reply,
     // and a close it sent is better seen before the request goes out.
-    if (m_reused && (m_socket->bytesAvailable() > 0 || m_socket->waitForReadyRead(0) ||
-                     m_socket->state() != QAbstractSocket::ConnectedState)) {
+    if (m_reused && heardWhileIdle()) {
         close();
         m_reused = false;
     }
@@ -211,6 +212,25 @@ RHttpsConnection::Result RHttpsConnection::attempt(const QByteArray &request,
     if (result == Result::TransportFailed && m_errorText.isEmpty())
         m_errorText = QStringLiteral("connection failed");
     return result;
+}
+
+bool RHttpsConnection::heardWhileIdle()
+{
+    if (m_socket->bytesAvailable() > 0)
+        return true;
+    // Most often nothing came: the kernel says so in one poll, without
+    // Qt's zero-time wait (which reports its time-out as a socket error).
+    // Anything it has, data, the end of the stream or an error, is read by
+    // that wait: a TLS record without data (a session ticket) leaves the
+    // connection quiet.
+    if (m_socket->encryptedBytesAvailable() == 0) {
+        pollfd idle{};
+        idle.fd = static_cast<int>(m_socket->socketDescriptor());
+        idle.events = POLLIN;
+        if (idle.fd >= 0 && ::poll(&idle, 1, 0) == 0)
+            return m_socket->state() != QAbstractSocket::ConnectedState;
+    }
+    return m_socket->waitForReadyRead(0) || m_socket->state() != QAbstractSocket::ConnectedState;
 }
 
 void RHttpsConnection::wire()

@@ -78,6 +78,9 @@ private:
     Result attempt(const QByteArray &request, RHttpReplyParser &parser,
                    const QDeadlineTimer &deadline);
     bool open(const QDeadlineTimer &deadline);
+    // Whether the kept connection heard anything since its last reply
+    // (bytes, its end, an error): such a connection is not used again.
+    bool heardWhileIdle();
     void close();
     // Connects the new socket's signals to the handlers below.
     void wire();
