@@ -273,6 +273,14 @@ void RHttpsConnection::wire()
 
 void RHttpsConnection::send()
 {
+    // A wait that is over, or whose deadline has passed (its timer may come
+    // later in the same turn of the loop, after the handshake that led here),
+    // sends nothing: the caller hears of a time-out, and the server is not
+    // asked to act on a request nobody waits for.
+    if (m_wait->over || m_wait->deadline.hasExpired()) {
+        end(Result::TimedOut, QString());
+        return;
+    }
     m_socket->write(m_wait->request);
     // Out now, not at the next turn of the loop.
     m_socket->flush();

@@ -1,6 +1,7 @@
 // The REST exchange against servers that misbehave on purpose: late, slow,
 // flooding, inflating. Each bound holds, and none reads as success.
 
+#include "restclient/operations/RHttpReplyParser.h"
 #include "restclient/operations/RHttpsConnection.h"
 #include "restclient/operations/RRestExchange.h"
 
@@ -15,10 +16,18 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -93,6 +102,137 @@ private:
     }
     QTimer m_timer;
     std::string m_order;
+};
+
+// A relay on 127.0.0.1 between one client and a server that holds what the
+// server sends first until the test lets it through, then passes everything
+// both ways until both ends have closed.
+class HoldingRelay
+{
+public:
+    explicit HoldingRelay(std::uint16_t target)
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (m_listener < 0 ||
+            ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), size) != 0 ||
+            ::listen(m_listener, 1) != 0 ||
+            ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &size) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this, target] { relay(target); });
+    }
+    ~HoldingRelay()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_listener >= 0)
+            ::close(m_listener);
+    }
+    std::uint16_t port() const { return m_port; }
+    // The server has sent its first bytes and they are held.
+    bool holding() const { return m_holding; }
+    // Lets the held bytes through; returns once they are written to the client.
+    void release()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_release = true;
+        m_changed.wait(lock, [this] { return m_released || m_done; });
+    }
+    // Waits until both ends have closed: the server has read all the client sent.
+    bool waitUntilDone()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        // Bounded only so that a broken client cannot hold the test.
+        return m_changed.wait_for(lock, std::chrono::seconds(20), [this] { return m_done; });
+    }
+
+private:
+    static bool writeAll(int fd, const char *data, std::size_t size)
+    {
+        while (size > 0) {
+            const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+            if (n <= 0)
+                return false;
+            data += n;
+            size -= std::size_t(n);
+        }
+        return true;
+    }
+
+    void relay(std::uint16_t target)
+    {
+        pollfd accepting{m_listener, POLLIN, 0};
+        while (!m_stop && ::poll(&accepting, 1, 10) == 0) {
+        }
+        const int client = m_stop ? -1 : ::accept(m_listener, nullptr, nullptr);
+        const int server = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(target);
+        bool clientOpen = client >= 0 && ::connect(server, reinterpret_cast<sockaddr *>(&address),
+                                                   sizeof address) == 0;
+        bool serverOpen = clientOpen;
+        std::string held;
+        bool passing = false;
+        char chunk[16 * 1024];
+        while (!m_stop && (clientOpen || serverOpen)) {
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (!passing && m_release) {
+                    writeAll(client, held.data(), held.size());
+                    passing = true;
+                    m_released = true;
+                    m_changed.notify_all();
+                }
+            }
+            pollfd ends[2] = {{clientOpen ? client : -1, POLLIN, 0},
+                              {serverOpen ? server : -1, POLLIN, 0}};
+            if (::poll(ends, 2, 10) <= 0)
+                continue;
+            if (ends[0].revents) {
+                const ssize_t n = ::recv(client, chunk, sizeof chunk, 0);
+                if (n <= 0 || !writeAll(server, chunk, std::size_t(n))) {
+                    clientOpen = false;
+                    ::shutdown(server, SHUT_WR);
+                }
+            }
+            if (ends[1].revents) {
+                const ssize_t n = ::recv(server, chunk, sizeof chunk, 0);
+                if (n <= 0) {
+                    serverOpen = false;
+                    ::shutdown(client, SHUT_WR);
+                } else if (!passing) {
+                    held.append(chunk, std::size_t(n));
+                    m_holding = true;
+                } else {
+                    writeAll(client, chunk, std::size_t(n));
+                }
+            }
+        }
+        if (client >= 0)
+            ::close(client);
+        ::close(server);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_done = true;
+        m_changed.notify_all();
+    }
+
+    int m_listener = -1;
+    std::uint16_t m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_holding{false};
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_release = false;  // guarded by m_mutex
+    bool m_released = false; // guarded by m_mutex
+    bool m_done = false;     // guarded by m_mutex
+    std::thread m_thread;
 };
 
 class HostileAnswers : public ::testing::Test
@@ -429,6 +569,42 @@ TEST_F(HostileAnswers, ThreadsDoNotShareConnections)
     EXPECT_EQ(other, "{}");
     run("/ok", outcome);
     EXPECT_EQ(https.connectionCount(), 2u);
+}
+
+// The TLS handshake ends only after the call's deadline has passed, in the
+// same turn of the thread's loop as the deadline's timer (the server's part of
+// the handshake reaches the socket while the thread is held past the
+// deadline). The request must not go out: the call reports a time-out, and a
+// server must not act on a request nobody waits for.
+TEST_F(HostileAnswers, NoRequestGoesOutOnceTheDeadlineHasPassed)
+{
+    https.route("POST", "/late", HttpResponse::json("{}"));
+    HoldingRelay relay(https.port());
+    ASSERT_NE(relay.port(), 0);
+    RHttpsConnection connection(QStringLiteral("127.0.0.1"), relay.port(),
+                                QSslConfiguration::defaultConfiguration());
+    const QDeadlineTimer deadline(2000, Qt::PreciseTimer);
+    bool released = false;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!relay.holding())
+            return;
+        watch.stop();
+        while (!deadline.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        relay.release();
+        released = true;
+    });
+    watch.start();
+    RHttpReplyParser parser;
+    const QByteArray request =
+        "POST /late HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n";
+    EXPECT_EQ(connection.exchange(request, parser, deadline), RHttpsConnection::Result::TimedOut);
+    watch.stop();
+    ASSERT_TRUE(released) << "the deadline passed before the server's part of the handshake";
+    ASSERT_TRUE(relay.waitUntilDone());
+    EXPECT_TRUE(https.requests().empty());
 }
 
 } // namespace
