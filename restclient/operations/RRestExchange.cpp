@@ -181,6 +181,16 @@ bool RRestExchange::isServiceDomain(const std::string &domain)
 
 int RRestExchange::codeValue(const std::string &code)
 {
+    // The usual code is a few plain digits, read as they stand; anything
+    // else (blanks, a sign, more digits than fit for sure) goes through
+    // the general reading.
+    if (!code.empty() && code.size() <= 9 &&
+        std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        int value = 0;
+        for (const char c : code)
+            value = value * 10 + (c - '0');
+        return value;
+    }
     bool ok = false;
     const int value = fromUtf8(code).trimmed().toInt(&ok, 10);
     return ok ? value : 0;

@@ -308,14 +308,37 @@ TEST_F(RestExchangeTest, EachCallIsMadeUnderTheTrustOfTheMoment)
     EXPECT_EQ(call(), "200");
 }
 
+// Plain digits (read on their own, up to nine) and every other text (read by
+// the general rule) give the same values.
 TEST(RestExchangeHelpers, CodeValueReadsOnlyWholeDecimalText)
 {
-    EXPECT_EQ(RRestExchange::codeValue("200"), 200);
-    EXPECT_EQ(RRestExchange::codeValue(" 200 "), 200);
-    EXPECT_EQ(RRestExchange::codeValue("+200"), 200);
-    EXPECT_EQ(RRestExchange::codeValue("200abc"), 0);
-    EXPECT_EQ(RRestExchange::codeValue(""), 0);
-    EXPECT_EQ(RRestExchange::codeValue("timeout"), 0);
+    const struct
+    {
+        const char *code;
+        int value;
+    } cases[] = {
+        {"200", 200},
+        {"0", 0},
+        {"0200", 200},
+        {"808", 808},
+        {"999999999", 999999999},
+        {"1234567890", 1234567890},
+        {"2147483647", 2147483647},
+        {"2147483648", 0},
+        {"99999999999", 0},
+        {" 200 ", 200},
+        {"\t200\n", 200},
+        {"+200", 200},
+        {"-200", -200},
+        {"200abc", 0},
+        {"20 0", 0},
+        {"2e2", 0},
+        {"", 0},
+        {"timeout", 0},
+        {"\xd9\xa2\xd9\xa0\xd9\xa0", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RRestExchange::codeValue(c.code), c.value) << c.code;
 }
 
 } // namespace
