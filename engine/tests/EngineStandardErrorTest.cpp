@@ -102,7 +102,11 @@ TEST_F(StandardErrorToFile, LinesAreFormattedAsPrintfDoes)
         std::snprintf(want, sizeof want, "*INFO: " format "\n", ##__VA_ARGS__);                    \
         expected += want;                                                                          \
     } while (0)
+    // Without arguments a line is its own text, unless it holds a '%'.
     STDERR_CASE("plain text, no conversion");
+    STDERR_CASE("");
+    STDERR_CASE("100%% sure, no argument");
+    STDERR_CASE("%% at the start and the end %%");
     STDERR_CASE("ZQJobSessionOnIndNewTerJoinConf %s Start",
                 "ZQJobSessionOnIndNewTerJoinConf::Execute");
     STDERR_CASE("%d %d %u %x %c%c %%", INT_MIN, INT_MAX, UINT_MAX, 0xbeefu, 'o', 'k');

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -205,20 +206,10 @@ Channel &channel()
     return *c;
 }
 
-} // namespace
-
-void toStandardError(int level, const char *format, ...)
+// Hands one line (without its terminating zero) to the writer, or writes
+// it itself once this process's writer takes no lines.
+void handLine(int level, const char *line, std::size_t size)
 {
-    char line[kLineMax];
-    va_list args;
-    va_start(args, format);
-    // The engine's own formatter: a line's vsnprintf was a third of what
-    // the worker spent on a job's two lines.
-    const int n = formatMessage(line, sizeof line, format, args);
-    va_end(args);
-    if (n < 0)
-        return;
-    const std::size_t size = std::min<std::size_t>(static_cast<std::size_t>(n), sizeof line - 1);
     Channel &c = channel();
     if (!c.enter()) {
         std::fwrite(line, 1, size, stderr);
@@ -228,6 +219,50 @@ void toStandardError(int level, const char *format, ...)
     if (level <= DEBUG_LEVEL_WARN)
         c.waitAll();
     c.leave();
+}
+
+void formatAndHand(int level, const char *format, va_list args)
+{
+    char line[kLineMax];
+    // The engine's own formatter: a line's vsnprintf was a third of what
+    // the worker spent on a job's two lines.
+    const int n = formatMessage(line, sizeof line, format, args);
+    if (n < 0)
+        return;
+    handLine(level, line, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof line - 1));
+}
+
+// A format without arguments, through the formatter.
+void formatWithoutArguments(int level, const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    formatAndHand(level, format, args);
+    va_end(args);
+}
+
+} // namespace
+
+void toStandardError(int level, const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    formatAndHand(level, format, args);
+    va_end(args);
+}
+
+void textToStandardError(int level, const char *text)
+{
+    // One scan finds both the text's end and whether it needs the formatter
+    // (a "%%"): the jobs' start and end lines, most of a busy worker's
+    // lines, so cost their copy into the ring and no formatting.
+    const char *end = ::strchrnul(text, '%');
+    if (*end == '%') {
+        formatWithoutArguments(level, text);
+        return;
+    }
+    handLine(level, text,
+             std::min<std::size_t>(static_cast<std::size_t>(end - text), kLineMax - 1));
 }
 
 bool flushStandardError()

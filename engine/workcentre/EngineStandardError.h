@@ -21,6 +21,10 @@ namespace zqlog {
 // `level` is the logging kit's (DEBUG_LEVEL_INFO and below).
 FEROLIN_EXPORT void toStandardError(int level, const char *format, ...)
     __attribute__((format(printf, 2, 3)));
+// A line given as its own text (a log statement without arguments): handed
+// over as it is, without formatting, when it holds no '%'; one that does
+// ("100%%") is formatted as printf would.
+FEROLIN_EXPORT void textToStandardError(int level, const char *text);
 // Waits until every line handed so far is on the stream; false when that
 // did not happen within a few seconds.
 FEROLIN_EXPORT bool flushStandardError();
