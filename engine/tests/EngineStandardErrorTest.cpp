@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -121,6 +123,65 @@ TEST_F(StandardErrorToFile, LinesAreFormattedAsPrintfDoes)
 #undef STDERR_CASE
     ASSERT_TRUE(VimoroRtc::zqlog::flushStandardError());
     EXPECT_EQ(written(), expected);
+}
+
+// Every thread of the process on the processor the caller is on, for the
+// test's time; the former set is given back to every thread at the end.
+class OneProcessor
+{
+public:
+    OneProcessor()
+    {
+        sched_getaffinity(0, sizeof m_former, &m_former);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        const int cpu = sched_getcpu();
+        CPU_SET(cpu < 0 ? 0 : cpu, &one);
+        setAll(one);
+    }
+    ~OneProcessor() { setAll(m_former); }
+
+private:
+    static void setAll(const cpu_set_t &set)
+    {
+        DIR *tasks = opendir("/proc/self/task");
+        if (!tasks)
+            return;
+        while (const dirent *task = readdir(tasks)) {
+            const pid_t tid = static_cast<pid_t>(std::atoi(task->d_name));
+            if (tid > 0)
+                sched_setaffinity(tid, sizeof set, &set);
+        }
+        closedir(tasks);
+    }
+    cpu_set_t m_former;
+};
+
+// A thread logging far more than the ring holds on the writer's own
+// processor, as a busy worker on a loaded machine does: the writer gets its
+// turn before the ring runs over, and no line is dropped.
+TEST_F(StandardErrorToFile, ABurstPastTheRingOnTheWritersProcessorLosesNoLine)
+{
+    OneProcessor pinned;
+    constexpr int kLines = 200000;
+    std::string expected;
+    for (int i = 0; i < kLines; ++i) {
+        ZQ_INFO("ZQJobSessionOnIndNewTerJoinConf ZQJobSessionOnIndNewTerJoinConf::Execute Start");
+        ZQ_INFO("line %d", i);
+    }
+    ASSERT_TRUE(VimoroRtc::zqlog::flushStandardError());
+    const std::string text = written();
+    EXPECT_EQ(text.find("lines dropped"), std::string::npos);
+    std::istringstream lines(text);
+    std::string line;
+    int i = 0;
+    while (std::getline(lines, line)) {
+        if (line[7] == 'Z')
+            continue;
+        ASSERT_EQ(line, "*INFO: line " + std::to_string(i));
+        ++i;
+    }
+    EXPECT_EQ(i, kLines);
 }
 
 std::string s_taken;

@@ -33,6 +33,8 @@ constexpr std::chrono::milliseconds kGather{20};
 // and counted (see hand()).
 constexpr std::size_t kRingLines = 32768;
 constexpr std::size_t kWakeEvery = 1024;
+// How long an information line finding the ring full waits for the writer.
+constexpr std::chrono::milliseconds kRoomWait{100};
 constexpr std::size_t kLineMax = 4096;
 
 // The ring and its writer thread, made at the first line and ended at exit
@@ -90,7 +92,9 @@ public:
         const spdlog::string_view_t line(text, size);
         if (warning)
             m_queue.push(nullptr, spdlog::level::warn, stamp, 0, line);
-        else if (!m_queue.tryPush(nullptr, spdlog::level::info, stamp, 0, line))
+        else if (m_queue.tryPush(nullptr, spdlog::level::info, stamp, 0, line))
+            m_stuck.store(false, std::memory_order_relaxed);
+        else if (!waitForRoom(line))
             m_dropped.fetch_add(1, std::memory_order_relaxed);
     }
     bool waitAll() noexcept
@@ -146,6 +150,27 @@ private:
         return false;
     }
 
+    // A full ring is first a writer that has not run for a while (on a
+    // loaded machine, or one processor, the worker that logs can fill it in
+    // one time slice): the caller gives the writer the processor for up to
+    // kRoomWait. A stream that took no line in that time (nobody reads it)
+    // is stuck: the information lines after are dropped at once, until one
+    // finds room again.
+    bool waitForRoom(spdlog::string_view_t line) noexcept
+    {
+        if (m_stuck.load(std::memory_order_relaxed))
+            return false;
+        const auto until = std::chrono::steady_clock::now() + kRoomWait;
+        do {
+            m_queue.requestFlush();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            if (m_queue.tryPush(nullptr, spdlog::level::info, 0, 0, line))
+                return true;
+        } while (std::chrono::steady_clock::now() < until);
+        m_stuck.store(true, std::memory_order_relaxed);
+        return false;
+    }
+
     void waitEnded()
     {
         std::unique_lock<std::mutex> lock(m_endLock);
@@ -185,6 +210,8 @@ private:
 
     static inline std::atomic<bool> s_forked{false};
     Zq::RTraceQueue m_queue;
+    // Set when an information line waited kRoomWait for room in vain.
+    std::atomic<bool> m_stuck{false};
     // Information lines dropped on a full ring, not yet told.
     std::atomic<std::uint64_t> m_dropped{0};
     std::atomic<bool> m_stop{false};
