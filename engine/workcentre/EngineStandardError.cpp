@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -36,6 +37,7 @@ constexpr std::size_t kWakeEvery = 1024;
 // How long an information line finding the ring full waits for the writer.
 constexpr std::chrono::milliseconds kRoomWait{100};
 constexpr std::size_t kLineMax = 4096;
+constexpr std::size_t kBlockBytes = 256 * 1024;
 
 // The ring and its writer thread, made at the first line and ended at exit
 // (after which lines are written directly again). It is never destroyed:
@@ -180,20 +182,31 @@ private:
     // The writer thread only.
     void run()
     {
-        std::string block;
-        block.reserve(256 * 1024);
+        // The lines taken go out in blocks of this; copied in with the
+        // engine's own short copy, as a std::string's append cost twice that
+        // a line.
+        const std::unique_ptr<char[]> block(new char[kBlockBytes]);
+        std::size_t used = 0;
+        auto writeOut = [&] {
+            std::fwrite(block.get(), 1, used, stderr);
+            used = 0;
+        };
         for (;;) {
             const bool stopping = m_stop.load(std::memory_order_seq_cst);
+            bool took = false;
             while (m_queue.take(
                        [&](const Zq::RTraceQueue::Line &line) {
-                           block.append(line.text.data(), line.text.size());
+                           if (used + line.text.size() > kBlockBytes)
+                               writeOut();
+                           copyBytes(block.get() + used, line.text.data(), line.text.size());
+                           used += line.text.size();
                        },
                        4096) > 0) {
+                took = true;
             }
-            if (!block.empty()) {
-                std::fwrite(block.data(), 1, block.size(), stderr);
+            if (took) {
+                writeOut();
                 std::fflush(stderr);
-                block.clear();
             }
             m_queue.reportFlushed();
             // Once closing, no caller comes in: the writer ends when those
