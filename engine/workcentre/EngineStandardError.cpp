@@ -28,10 +28,11 @@ namespace {
 
 // How long information lines gather before the writer puts them out.
 constexpr std::chrono::milliseconds kGather{20};
-// Room for the start and end lines of a burst of ten thousand jobs with the
-// writer not run at all meanwhile (as on a loaded machine): the worker that
-// logs them never waits for it. Past that, information lines are dropped
-// and counted (see hand()).
+// Room for the lines of a burst of ten thousand jobs with the writer not run
+// at all meanwhile (as on a loaded machine): the worker that logs them does
+// not wait for it. Past that, an information line waits for room (see
+// waitForRoom()); smaller rings made the burst slower, with the worker and
+// the writer taking turns more often.
 constexpr std::size_t kRingLines = 32768;
 constexpr std::size_t kWakeEvery = 1024;
 // How long an information line finding the ring full waits for the writer.
