@@ -16,13 +16,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <dirent.h>
+#include <sched.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <unistd.h>
@@ -265,9 +270,53 @@ template <typename Path> void indicationLatency(benchmark::State &state)
     }
 }
 
+// Every thread of the process, the ones started while it lives included,
+// on the one processor the caller is on; the former set is given back to
+// every thread at the end.
+//
+// Why the bursts run so: with the poster and the worker on two processors
+// the hand-off either batches (the worker behind the poster, taking many
+// items a wake-up) or costs a wake-up and a sleep per item (the worker
+// keeping up), and which of the two a run gets is the scheduler's choice:
+// the bare burst went from 0.4 to 2.5 ms between runs, and its ratios with
+// it. On one processor the worker (and the log's writer) runs while the
+// poster waits, so a burst's time is the work of all its threads, what a
+// loaded machine, which has no idle processor to give, pays for it.
+class OneProcessor
+{
+public:
+    OneProcessor()
+    {
+        sched_getaffinity(0, sizeof m_former, &m_former);
+        CPU_ZERO(&m_one);
+        const int cpu = sched_getcpu();
+        CPU_SET(cpu < 0 ? 0 : cpu, &m_one);
+        setAll(m_one);
+    }
+    ~OneProcessor() { setAll(m_former); }
+
+private:
+    static void setAll(const cpu_set_t &set)
+    {
+        DIR *tasks = opendir("/proc/self/task");
+        if (!tasks)
+            return;
+        while (const dirent *task = readdir(tasks)) {
+            const pid_t tid = static_cast<pid_t>(std::atoi(task->d_name));
+            if (tid > 0)
+                sched_setaffinity(tid, sizeof set, &set);
+        }
+        closedir(tasks);
+    }
+
+    cpu_set_t m_former;
+    cpu_set_t m_one;
+};
+
 template <typename Path> void indicationBurst(benchmark::State &state)
 {
     constexpr int kIndications = 10000;
+    OneProcessor pinned;
     Path p;
     long n = 0;
     for (auto _ : state) {
@@ -406,20 +455,94 @@ BENCHMARK(BM_EngineQueueThroughput)->UseRealTime();
 BENCHMARK(BM_BareQueueThroughput)->UseRealTime();
 BENCHMARK(BM_IndicationToCallback)->UseRealTime();
 BENCHMARK(BM_BareIndicationHandOff)->UseRealTime();
-BENCHMARK(BM_IndicationBurst10000)->UseRealTime();
-BENCHMARK(BM_IndicationBurst10000NoInfoLog)->UseRealTime();
-BENCHMARK(BM_IndicationBurst10000LogFile)->UseRealTime();
-BENCHMARK(BM_BareIndicationBurst10000)->UseRealTime();
+// Each burst's figure is the median of repetitions run interleaved with the
+// other benchmarks' (unless the command line says otherwise), so that a
+// stretch of another program's load on the burst's processor falls on all of
+// them alike; the CPU time of the whole process (every thread of the path,
+// the log's writer too) is shown beside the real time.
+constexpr int kBurstRepetitions = 7;
+BENCHMARK(BM_IndicationBurst10000)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Repetitions(kBurstRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_IndicationBurst10000NoInfoLog)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Repetitions(kBurstRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_IndicationBurst10000LogFile)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Repetitions(kBurstRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareIndicationBurst10000)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Repetitions(kBurstRepetitions)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_EngineLogInfoLine)->UseRealTime();
 BENCHMARK(BM_StandardErrorInfoLine)->UseRealTime();
 BENCHMARK(BM_SnprintfLine)->UseRealTime();
 BENCHMARK(BM_MediaRawFrameInput)->UseRealTime();
 BENCHMARK(BM_FrameMemcpy)->UseRealTime();
 
+// The ratios' reporter, keeping beside each real time the CPU time per
+// iteration (the median's, or the single run's).
+class FerolinReporter : public benchratios::RatioReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        RatioReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.error_occurred || run.iterations <= 0)
+                continue;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
+            m_cpuNs[run.run_name.str()] =
+                run.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        }
+    }
+    // The full name of the benchmark whose name begins with function
+    // ("BM_x/repeats:7/process_time/real_time"), or the empty text.
+    std::string nameOf(const std::string &function) const
+    {
+        for (const auto &entry : nsByName()) {
+            if (entry.first.compare(0, function.size() + 1, function + "/") == 0)
+                return entry.first;
+        }
+        return std::string();
+    }
+    double cpuNs(const std::string &name) const
+    {
+        const auto it = m_cpuNs.find(name);
+        return it == m_cpuNs.end() ? 0 : it->second;
+    }
+
+private:
+    std::map<std::string, double> m_cpuNs;
+};
+
+bool hasFlag(int argc, char **argv, const char *flag)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0)
+            return true;
+    }
+    return false;
+}
+
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    benchratios::RatioReporter reporter;
+    std::vector<char *> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    if (!hasFlag(argc, argv, "--benchmark_enable_random_interleaving"))
+        args.push_back(interleave);
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    FerolinReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto ratio = [&](const char *a, const char *b) {
         const double ta = reporter.ns(std::string(a) + "/real_time");
@@ -428,12 +551,24 @@ int main(int argc, char **argv)
             return;
         std::printf("%s / %s = %.2f\n", a, b, ta / tb);
     };
+    // A burst's ratio in real time (the goal's), and in the process's CPU
+    // time beside it.
+    auto burstRatio = [&](const char *a, const char *b, const char *goal) {
+        const std::string na = reporter.nameOf(a);
+        const std::string nb = reporter.nameOf(b);
+        const double ta = reporter.ns(na), tb = reporter.ns(nb);
+        const double ca = reporter.cpuNs(na), cb = reporter.cpuNs(nb);
+        if (ta <= 0 || tb <= 0)
+            return;
+        std::printf("%s / %s = %.2f (%s; CPU %.2f: %.2f / %.2f ms)\n", a, b, ta / tb, goal,
+                    cb > 0 ? ca / cb : 0.0, ca / 1e6, cb / 1e6);
+    };
     ratio("BM_EngineQueueLatency", "BM_BareQueueLatency");
     ratio("BM_EngineQueueThroughput", "BM_BareQueueThroughput");
     ratio("BM_IndicationToCallback", "BM_BareIndicationHandOff");
-    ratio("BM_IndicationBurst10000", "BM_BareIndicationBurst10000");
-    ratio("BM_IndicationBurst10000NoInfoLog", "BM_BareIndicationBurst10000");
-    ratio("BM_IndicationBurst10000LogFile", "BM_BareIndicationBurst10000");
+    burstRatio("BM_IndicationBurst10000", "BM_BareIndicationBurst10000", "goal <= 3");
+    burstRatio("BM_IndicationBurst10000NoInfoLog", "BM_BareIndicationBurst10000", "no goal");
+    burstRatio("BM_IndicationBurst10000LogFile", "BM_BareIndicationBurst10000", "goal <= 3");
     ratio("BM_EngineLogInfoLine", "BM_SnprintfLine");
     ratio("BM_StandardErrorInfoLine", "BM_SnprintfLine");
     ratio("BM_MediaRawFrameInput", "BM_FrameMemcpy");

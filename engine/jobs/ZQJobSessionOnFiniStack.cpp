@@ -17,8 +17,8 @@ int ZQJobSessionOnFiniStack::Execute()
 {
     ShareWorkCenter *wc = conference;
     if (wc->isUserExit) {
-        ZQ_INFO("user exit conference, ignore this  ZQJobSessionOnFiniStack %s ",
-                "ZQJobSessionOnFiniStack::Execute");
+        ZQ_INFO("user exit conference, ignore this  ZQJobSessionOnFiniStack "
+                "ZQJobSessionOnFiniStack::Execute ");
         return 0;
     }
     wc->stackReady = false;

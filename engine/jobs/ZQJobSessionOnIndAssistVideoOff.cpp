@@ -19,8 +19,8 @@ int ZQJobSessionOnIndAssistVideoOff::Execute()
 {
     ShareWorkCenter *wc = conference;
     if (wc->isUserExit) {
-        ZQ_INFO("User exit conference, ignore this  ZQJobSessionOnIndAssistVideoOff %s ",
-                "ZQJobSessionOnIndAssistVideoOff::Execute");
+        ZQ_INFO("User exit conference, ignore this  ZQJobSessionOnIndAssistVideoOff "
+                "ZQJobSessionOnIndAssistVideoOff::Execute ");
         return 0;
     }
     if (wc->GetEngStatus() != GSTATUS_INCONF)

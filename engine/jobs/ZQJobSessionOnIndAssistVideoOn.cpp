@@ -19,8 +19,8 @@ int ZQJobSessionOnIndAssistVideoOn::Execute()
 {
     ShareWorkCenter *wc = conference;
     if (wc->isUserExit) {
-        ZQ_INFO("User exit conference, ignore this  ZQJobSessionOnIndAssistVideoOn %s ",
-                "ZQJobSessionOnIndAssistVideoOn::Execute");
+        ZQ_INFO("User exit conference, ignore this  ZQJobSessionOnIndAssistVideoOn "
+                "ZQJobSessionOnIndAssistVideoOn::Execute ");
         return 0;
     }
     if (wc->GetEngStatus() != GSTATUS_INCONF)

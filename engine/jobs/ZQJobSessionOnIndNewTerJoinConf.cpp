@@ -46,11 +46,11 @@ void ZQJobSessionOnIndNewTerJoinConf::operator delete(void *p, std::size_t size)
 
 int ZQJobSessionOnIndNewTerJoinConf::Execute()
 {
-    ZQ_INFO("ZQJobSessionOnIndNewTerJoinConf %s Start", "ZQJobSessionOnIndNewTerJoinConf::Execute");
+    ZQ_INFO("ZQJobSessionOnIndNewTerJoinConf ZQJobSessionOnIndNewTerJoinConf::Execute Start");
     ShareWorkCenter *wc = conference;
     if (wc->isUserExit) {
-        ZQ_INFO("User exit conference, ignore this  ZQJobSessionOnIndNewTerJoinConf %s ",
-                "ZQJobSessionOnIndNewTerJoinConf::Execute");
+        ZQ_INFO("User exit conference, ignore this  ZQJobSessionOnIndNewTerJoinConf "
+                "ZQJobSessionOnIndNewTerJoinConf::Execute ");
         return 0;
     }
     if (wc->GetEngStatus() != GSTATUS_INCONF)
@@ -87,7 +87,7 @@ int ZQJobSessionOnIndNewTerJoinConf::Execute()
         copy.termid = wc->ReportId(term.termid);
         room->OnNewTermJoinConf(copy);
     }
-    ZQ_INFO("ZQJobSessionOnIndNewTerJoinConf %s End", "ZQJobSessionOnIndNewTerJoinConf::Execute");
+    ZQ_INFO("ZQJobSessionOnIndNewTerJoinConf ZQJobSessionOnIndNewTerJoinConf::Execute End");
     return 0;
 }
 

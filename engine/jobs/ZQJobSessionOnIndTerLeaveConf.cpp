@@ -16,11 +16,11 @@ ZQJobSessionOnIndTerLeaveConf::ZQJobSessionOnIndTerLeaveConf(ShareWorkCenter *co
 
 int ZQJobSessionOnIndTerLeaveConf::Execute()
 {
-    ZQ_INFO("ZQJobSessionOnIndTerLeaveConf %s Start", "ZQJobSessionOnIndTerLeaveConf::Execute");
+    ZQ_INFO("ZQJobSessionOnIndTerLeaveConf ZQJobSessionOnIndTerLeaveConf::Execute Start");
     ShareWorkCenter *wc = conference;
     if (wc->isUserExit) {
-        ZQ_INFO("User exit conference, ignore this  ZQJobSessionOnIndTerLeaveConf %s ",
-                "ZQJobSessionOnIndTerLeaveConf::Execute");
+        ZQ_INFO("User exit conference, ignore this  ZQJobSessionOnIndTerLeaveConf "
+                "ZQJobSessionOnIndTerLeaveConf::Execute ");
         return 0;
     }
     if (wc->GetEngStatus() != GSTATUS_INCONF)
@@ -80,8 +80,8 @@ int ZQJobSessionOnIndTerLeaveConf::Execute()
         // The participant is kept as one that is not online, with its order
         // number and co-host flag, until it joins again.
         if (wc->notOnlineParticipants.count(t->suid)) {
-            ZQ_INFO("%s update_Paticipants_not_online status not incorrect.",
-                    "ZQJobSessionOnIndTerLeaveConf::Execute");
+            ZQ_INFO("ZQJobSessionOnIndTerLeaveConf::Execute update_Paticipants_not_online status "
+                    "not incorrect.");
         } else {
             TermInfo kept;
             kept.suid = t->suid;
@@ -91,7 +91,7 @@ int ZQJobSessionOnIndTerLeaveConf::Execute()
         }
         t->clearAll();
     }
-    ZQ_INFO("ZQJobSessionOnIndTerLeaveConf %s End", "ZQJobSessionOnIndTerLeaveConf::Execute");
+    ZQ_INFO("ZQJobSessionOnIndTerLeaveConf ZQJobSessionOnIndTerLeaveConf::Execute End");
     return 0;
 }
 

@@ -15,11 +15,11 @@ ZQJobSessionOnIndTerMute::ZQJobSessionOnIndTerMute(ShareWorkCenter *conference)
 
 int ZQJobSessionOnIndTerMute::Execute()
 {
-    ZQ_INFO("ZQJobSessionOnIndTerMute %s Start", "ZQJobSessionOnIndTerMute::Execute");
+    ZQ_INFO("ZQJobSessionOnIndTerMute ZQJobSessionOnIndTerMute::Execute Start");
     ShareWorkCenter *wc = conference;
     if (wc->isUserExit) {
-        ZQ_INFO("User exit conference, ignore this  ZQJobSessionOnIndTerMute %s ",
-                "ZQJobSessionOnIndTerMute::Execute");
+        ZQ_INFO("User exit conference, ignore this  ZQJobSessionOnIndTerMute "
+                "ZQJobSessionOnIndTerMute::Execute ");
         return 0;
     }
     if (wc->GetEngStatus() != GSTATUS_INCONF)
@@ -36,7 +36,7 @@ int ZQJobSessionOnIndTerMute::Execute()
     }
     if (RudvaneCallback *cb = wc->GetConferenceCallback())
         cb->onUserAudioMute(t->suid);
-    ZQ_INFO("ZQJobSessionOnIndTerMute %s End", "ZQJobSessionOnIndTerMute::Execute");
+    ZQ_INFO("ZQJobSessionOnIndTerMute ZQJobSessionOnIndTerMute::Execute End");
     return 0;
 }
 

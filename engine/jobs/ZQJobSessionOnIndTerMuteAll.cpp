@@ -15,11 +15,11 @@ ZQJobSessionOnIndTerMuteAll::ZQJobSessionOnIndTerMuteAll(ShareWorkCenter *confer
 
 int ZQJobSessionOnIndTerMuteAll::Execute()
 {
-    ZQ_INFO("ZQJobSessionOnIndTerMuteAll %s Start", "ZQJobSessionOnIndTerMuteAll::Execute");
+    ZQ_INFO("ZQJobSessionOnIndTerMuteAll ZQJobSessionOnIndTerMuteAll::Execute Start");
     ShareWorkCenter *wc = conference;
     if (wc->isUserExit) {
-        ZQ_INFO("User exit conference, ignore this  ZQJobSessionOnIndTerMuteAll %s ",
-                "ZQJobSessionOnIndTerMuteAll::Execute");
+        ZQ_INFO("User exit conference, ignore this  ZQJobSessionOnIndTerMuteAll "
+                "ZQJobSessionOnIndTerMuteAll::Execute ");
         return 0;
     }
     if (wc->GetEngStatus() != GSTATUS_INCONF)
@@ -63,7 +63,7 @@ int ZQJobSessionOnIndTerMuteAll::Execute()
                 static_cast<unsigned long long>(confid), is_mute);
         room->OnMuteAudioAllTermNotify(is_mute != 0);
     }
-    ZQ_INFO("ZQJobSessionOnIndTerMuteAll %s End", "ZQJobSessionOnIndTerMuteAll::Execute");
+    ZQ_INFO("ZQJobSessionOnIndTerMuteAll ZQJobSessionOnIndTerMuteAll::Execute End");
     return 0;
 }
 

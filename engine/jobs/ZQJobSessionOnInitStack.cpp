@@ -17,14 +17,14 @@ ZQJobSessionOnInitStack::ZQJobSessionOnInitStack(ShareWorkCenter *conference)
 
 int ZQJobSessionOnInitStack::Execute()
 {
-    ZQ_INFO("ZQJobSessionOnInitStack %s Start", "ZQJobSessionOnInitStack::Execute");
+    ZQ_INFO("ZQJobSessionOnInitStack ZQJobSessionOnInitStack::Execute Start");
     ShareWorkCenter *wc = conference;
     if (isok) {
         // Acted on here rather than on the call server's thread, so a leave
         // that came first is seen and no join follows it.
         if (wc->isUserExit) {
-            ZQ_INFO("User exit conference, ignore this  ZQJobSessionOnInitStack %s ",
-                    "ZQJobSessionOnInitStack::Execute");
+            ZQ_INFO("User exit conference, ignore this  ZQJobSessionOnInitStack "
+                    "ZQJobSessionOnInitStack::Execute ");
             return 0;
         }
         if (wc->GetEngStatus() != GSTATUS_READY) {
@@ -71,7 +71,7 @@ int ZQJobSessionOnInitStack::Execute()
         if (room)
             room->OnRspJoinConf(false, r, 0, wc->joinMeetingInfo);
     }
-    ZQ_INFO("ZQJobSessionOnInitStack %s End", "ZQJobSessionOnInitStack::Execute");
+    ZQ_INFO("ZQJobSessionOnInitStack ZQJobSessionOnInitStack::Execute End");
     return 0;
 }
 

@@ -15,11 +15,11 @@ ZQJobSessionOnRspConfStatus::ZQJobSessionOnRspConfStatus(ShareWorkCenter *confer
 
 int ZQJobSessionOnRspConfStatus::Execute()
 {
-    ZQ_INFO("ZQJobSessionOnRspConfStatus %s Start", "ZQJobSessionOnRspConfStatus::Execute");
+    ZQ_INFO("ZQJobSessionOnRspConfStatus ZQJobSessionOnRspConfStatus::Execute Start");
     ShareWorkCenter *wc = conference;
     if (wc->isUserExit) {
-        ZQ_INFO("User exit conference, ignore this  ZQJobSessionOnRspConfStatus %s ",
-                "ZQJobSessionOnRspConfStatus::Execute");
+        ZQ_INFO("User exit conference, ignore this  ZQJobSessionOnRspConfStatus "
+                "ZQJobSessionOnRspConfStatus::Execute ");
         return 0;
     }
     if (wc->GetEngStatus() != GSTATUS_INCONF)
@@ -35,7 +35,7 @@ int ZQJobSessionOnRspConfStatus::Execute()
     }
     if (ZQRoomControlMgr::ZQCallBack *room = wc->getRoomCallBack())
         room->OnRspConfStatus(isok, status, reason);
-    ZQ_INFO("ZQJobSessionOnRspConfStatus %s End", "ZQJobSessionOnRspConfStatus::Execute");
+    ZQ_INFO("ZQJobSessionOnRspConfStatus ZQJobSessionOnRspConfStatus::Execute End");
     return 0;
 }
 

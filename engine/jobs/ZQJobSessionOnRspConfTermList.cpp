@@ -17,11 +17,11 @@ ZQJobSessionOnRspConfTermList::ZQJobSessionOnRspConfTermList(ShareWorkCenter *co
 
 int ZQJobSessionOnRspConfTermList::Execute()
 {
-    ZQ_INFO("ZQJobSessionOnRspConfTermList %s Start", "ZQJobSessionOnRspConfTermList::Execute");
+    ZQ_INFO("ZQJobSessionOnRspConfTermList ZQJobSessionOnRspConfTermList::Execute Start");
     ShareWorkCenter *wc = conference;
     if (wc->isUserExit) {
-        ZQ_INFO("User exit conference, ignore this  ZQJobSessionOnRspConfTermList %s ",
-                "ZQJobSessionOnRspConfTermList::Execute");
+        ZQ_INFO("User exit conference, ignore this  ZQJobSessionOnRspConfTermList "
+                "ZQJobSessionOnRspConfTermList::Execute ");
         return 0;
     }
     if (wc->GetEngStatus() != GSTATUS_INCONF)
@@ -78,7 +78,7 @@ int ZQJobSessionOnRspConfTermList::Execute()
         r.reason = "default";
         room->OnRspConfTermList(true, r, wc->ReportId(wc->chairtermid), shareId, reported);
     }
-    ZQ_INFO("ZQJobSessionOnRspConfTermList %s End", "ZQJobSessionOnRspConfTermList::Execute");
+    ZQ_INFO("ZQJobSessionOnRspConfTermList ZQJobSessionOnRspConfTermList::Execute End");
     return 0;
 }
 

@@ -42,7 +42,7 @@ void ZQJobSessionOnRspJoinCAS::startMedia()
         std::snprintf(addrs[i].addr, sizeof addrs[i].addr, "%s", ports.netmp_ip.c_str());
     }
     media->MediaSetRemoteAddress(addrs, 5);
-    ZQ_INFO("%s MediaStreamStart .....", "ZQJobSessionOnRspJoinCAS::startMedia");
+    ZQ_INFO("ZQJobSessionOnRspJoinCAS::startMedia MediaStreamStart .....");
     media->MediaStreamStart();
     ZQ_INFO("ZQJobSessionOnRspJoinCAS add 0xFFF, audio recv");
     media->MediaAddRecStream(4095, 0, 0, nullptr);
@@ -50,7 +50,7 @@ void ZQJobSessionOnRspJoinCAS::startMedia()
     media->MediaSendAudioEnable(false);
     media->MediaPlayOutAudioEnable(true);
     wc->isSpeaker = true;
-    ZQ_INFO("ZQJobSessionOnRspJoinCAS  Set Speaker  isSpeaker = %s", "true");
+    ZQ_INFO("ZQJobSessionOnRspJoinCAS  Set Speaker  isSpeaker = true");
 }
 
 int ZQJobSessionOnRspJoinCAS::Execute()

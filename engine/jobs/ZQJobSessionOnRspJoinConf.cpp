@@ -84,7 +84,7 @@ void ZQJobSessionOnRspJoinConf::doMediaWork()
         std::snprintf(addrs[i].addr, sizeof addrs[i].addr, "%s", ports.netmp_ip.c_str());
     }
     media->MediaSetRemoteAddress(addrs, 5);
-    ZQ_INFO("%s MediaStreamStart .....", "ZQJobSessionOnRspJoinConf::doMediaWork");
+    ZQ_INFO("ZQJobSessionOnRspJoinConf::doMediaWork MediaStreamStart .....");
     media->MediaStreamStart();
     ZQ_INFO("ZQJobSessionOnRspJoinConf add 0xFFF, audio recv");
     media->MediaAddRecStream(4095, 0, 0, nullptr);
@@ -96,7 +96,7 @@ void ZQJobSessionOnRspJoinConf::doMediaWork()
 
 int ZQJobSessionOnRspJoinConf::Execute()
 {
-    ZQ_INFO("ZQJobSessionOnRspJoinConf %s Start", "ZQJobSessionOnRspJoinConf::Execute");
+    ZQ_INFO("ZQJobSessionOnRspJoinConf ZQJobSessionOnRspJoinConf::Execute Start");
     ShareWorkCenter *wc = conference;
     if (wc->isUserExit)
         return 0;
@@ -190,7 +190,7 @@ int ZQJobSessionOnRspJoinConf::Execute()
             // Leave the waiting room on the call server first.
             IFOSTREL::GroupRoomMember member;
             member.suid = static_cast<uint32_t>(ownUserId);
-            ZQ_INFO("%s IndExitGroupMeetingRoom...", "ZQJobSessionOnRspJoinConf::Execute");
+            ZQ_INFO("ZQJobSessionOnRspJoinConf::Execute IndExitGroupMeetingRoom...");
             sink->GetClient()->IndExitGroupMeetingRoom(wc->GetConfId(), 1, member, "");
         }
         // Refused, while joining or while waiting: the stack goes down and
@@ -209,7 +209,7 @@ int ZQJobSessionOnRspJoinConf::Execute()
         if (reconnecting && wc->GetEngine())
             wc->GetEngine()->disConnectLeaveChannel();
     }
-    ZQ_INFO("ZQJobSessionOnRspJoinConf %s End", "ZQJobSessionOnRspJoinConf::Execute");
+    ZQ_INFO("ZQJobSessionOnRspJoinConf ZQJobSessionOnRspJoinConf::Execute End");
     return 0;
 }
 

@@ -20,8 +20,8 @@ int ZQJobSessionOnRspSendAssistantVideo::Execute()
 {
     ShareWorkCenter *wc = conference;
     if (wc->isUserExit) {
-        ZQ_INFO("User exit conference, ignore this  ZQJobSessionOnRspSendAssistantVideo %s ",
-                "ZQJobSessionOnRspSendAssistantVideo::Execute");
+        ZQ_INFO("User exit conference, ignore this  ZQJobSessionOnRspSendAssistantVideo "
+                "ZQJobSessionOnRspSendAssistantVideo::Execute ");
         return 0;
     }
     if (wc->GetEngStatus() != GSTATUS_INCONF) {

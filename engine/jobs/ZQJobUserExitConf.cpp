@@ -42,7 +42,7 @@ int ZQJobUserExitConf::LeaveCode(const std::string &reason, int exitCode, bool *
 
 int ZQJobUserExitConf::Execute()
 {
-    ZQ_INFO("Call ZQJobUserExitConf %s Start.", "ZQJobUserExitConf::Execute");
+    ZQ_INFO("Call ZQJobUserExitConf ZQJobUserExitConf::Execute Start.");
     ShareWorkCenter *wc = conference;
     if (reason.empty())
         reason = "user default";
@@ -124,7 +124,7 @@ int ZQJobUserExitConf::Execute()
     // Left because the call server was lost: the reconnect series goes on.
     if (wc->IsDisconnectLeave())
         wc->PostUserJob(new ZQJobUserToReconnect(wc), true);
-    ZQ_INFO("Call ZQJobUserExitConf %s End.", "ZQJobUserExitConf::Execute");
+    ZQ_INFO("Call ZQJobUserExitConf ZQJobUserExitConf::Execute End.");
     return 0;
 }
 

@@ -17,11 +17,10 @@ ZQJobUserInitMC::ZQJobUserInitMC(ShareWorkCenter *conference)
 
 int ZQJobUserInitMC::Execute()
 {
-    ZQ_INFO("Call ZQJobUserInitMC %s Start.", "ZQJobUserInitMC::Execute");
+    ZQ_INFO("Call ZQJobUserInitMC ZQJobUserInitMC::Execute Start.");
     ShareWorkCenter *wc = conference;
     if (wc->isUserExit) {
-        ZQ_INFO("User exit conference, ignore this  ZQJobUserInitMC %s ",
-                "ZQJobUserInitMC::Execute");
+        ZQ_INFO("User exit conference, ignore this  ZQJobUserInitMC ZQJobUserInitMC::Execute ");
         return 0;
     }
     if (wc->GetEngStatus() != GSTATUS_READY) {
@@ -67,7 +66,7 @@ int ZQJobUserInitMC::Execute()
             wc->PostSessionJob(failed, true);
         }
     }
-    ZQ_INFO("Call ZQJobUserInitMC %s End.", "ZQJobUserInitMC::Execute");
+    ZQ_INFO("Call ZQJobUserInitMC ZQJobUserInitMC::Execute End.");
     return 0;
 }
 

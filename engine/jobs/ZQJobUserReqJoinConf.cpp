@@ -15,7 +15,7 @@ ZQJobUserReqJoinConf::ZQJobUserReqJoinConf(ShareWorkCenter *conference)
 
 int ZQJobUserReqJoinConf::Execute()
 {
-    ZQ_INFO("Call ZQJobUserReqJoinConf %s Start.", "ZQJobUserReqJoinConf::Execute");
+    ZQ_INFO("Call ZQJobUserReqJoinConf ZQJobUserReqJoinConf::Execute Start.");
     ShareWorkCenter *wc = conference;
     if (wc->GetEngStatus() != GSTATUS_IDLE) {
         ZQ_ERROR("ZQJobUserReqJoinConf %s %d:eng status != GSTATUS_IDLE",
@@ -23,8 +23,8 @@ int ZQJobUserReqJoinConf::Execute()
         return 0;
     }
     if (wc->isUserExit) {
-        ZQ_INFO("User exit conference, ignore this  ZQJobUserReqJoinConf %s ",
-                "ZQJobUserReqJoinConf::Execute");
+        ZQ_INFO("User exit conference, ignore this  ZQJobUserReqJoinConf "
+                "ZQJobUserReqJoinConf::Execute ");
         return 0;
     }
     const std::string uid = std::to_string(termUID);
@@ -81,7 +81,7 @@ int ZQJobUserReqJoinConf::Execute()
     }
     wc->selectedStreamCount = 0;
     wc->p2pPeerId = 0;
-    ZQ_INFO("Call ZQJobUserReqJoinConf %s End.", "ZQJobUserReqJoinConf::Execute");
+    ZQ_INFO("Call ZQJobUserReqJoinConf ZQJobUserReqJoinConf::Execute End.");
     return 0;
 }
 

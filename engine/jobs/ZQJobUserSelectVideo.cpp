@@ -28,10 +28,10 @@ int ZQJobUserSelectVideo::ConvertVideoType(int apiType)
 
 int ZQJobUserSelectVideo::Execute()
 {
-    ZQ_INFO("Call ZQJobUserSelectVideo %s Start.", "ZQJobUserSelectVideo::Execute");
+    ZQ_INFO("Call ZQJobUserSelectVideo ZQJobUserSelectVideo::Execute Start.");
     ShareWorkCenter *wc = conference;
     if (wc->GetEngStatus() != GSTATUS_INCONF || wc->isUserExit) {
-        ZQ_INFO("Call ZQJobUserSelectVideo %s End.", "ZQJobUserSelectVideo::Execute");
+        ZQ_INFO("Call ZQJobUserSelectVideo ZQJobUserSelectVideo::Execute End.");
         return 0;
     }
     ZQVideSteamCallback *streamCb = wc->getStreamCallBack();
@@ -129,7 +129,7 @@ int ZQJobUserSelectVideo::Execute()
         sinkEvents->GetClient()->SelectVideo(wc->GetConfId(), wc->GetOwnTermId(), selection);
     ZQ_INFO("ZQJobUserSelectVideo Current total number of selected streams:%d",
             wc->selectedStreamCount);
-    ZQ_INFO("Call ZQJobUserSelectVideo %s End.", "ZQJobUserSelectVideo::Execute");
+    ZQ_INFO("Call ZQJobUserSelectVideo ZQJobUserSelectVideo::Execute End.");
     return 0;
 }
 

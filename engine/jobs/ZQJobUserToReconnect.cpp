@@ -14,8 +14,8 @@ ZQJobUserToReconnect::ZQJobUserToReconnect(ShareWorkCenter *conference)
 int ZQJobUserToReconnect::Execute()
 {
     if (conference->isUserExit) {
-        ZQ_INFO("User exit conference, ignore this  ZQJobUserToReconnect %s ",
-                "ZQJobUserToReconnect::Execute");
+        ZQ_INFO("User exit conference, ignore this  ZQJobUserToReconnect "
+                "ZQJobUserToReconnect::Execute ");
         return 0;
     }
     conference->ReAutoConnectToWork();

@@ -14,8 +14,8 @@ ZQJobUserToRetryJoin::ZQJobUserToRetryJoin(ShareWorkCenter *conference)
 int ZQJobUserToRetryJoin::Execute()
 {
     if (conference->isUserExit) {
-        ZQ_INFO("User exit conference, ignore this  ZQJobUserToRetryJoin %s ",
-                "ZQJobUserToRetryJoin::Execute");
+        ZQ_INFO("User exit conference, ignore this  ZQJobUserToRetryJoin "
+                "ZQJobUserToRetryJoin::Execute ");
         return 0;
     }
     conference->ReTryJoinConfence();

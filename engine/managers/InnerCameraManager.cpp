@@ -49,8 +49,7 @@ void InnerCameraManager::sendCloseCamera(int termId, const std::list<int> &srcid
 {
     if (srcids.empty())
         return;
-    ZQ_INFO("%s send  IndCloseCamera to mc ...",
-            "InnerCameraManager::AccordingSrcidToRemoveChannel");
+    ZQ_INFO("InnerCameraManager::AccordingSrcidToRemoveChannel send  IndCloseCamera to mc ...");
     if (IFOSTREL::IFostrel *client = clientOf(conference_))
         client->IndCloseCamera(conference_->GetConfId(), termId,
                                std::vector<int32_t>(srcids.begin(), srcids.end()));

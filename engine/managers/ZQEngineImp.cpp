@@ -189,7 +189,7 @@ void ZQEngineImp::CreateEngineLog(bool withVc)
 
 int ZQEngineImp::initialize(const ZentrolConfig *config, ZentrolInitOptions *options)
 {
-    ZQ_INFO("Call %s Start.", "VimoroRtc::ZQEngineImp::initialize");
+    ZQ_INFO("Call VimoroRtc::ZQEngineImp::initialize Start.");
     try {
         if (!config || !config->appId) {
             ZQ_ERROR("config.appId is error");
@@ -270,7 +270,7 @@ int ZQEngineImp::initialize(const ZentrolConfig *config, ZentrolInitOptions *opt
         ZQ_ERROR("Unknown exception");
         return -1;
     }
-    ZQ_INFO("Call %s End.", "VimoroRtc::ZQEngineImp::initialize");
+    ZQ_INFO("Call VimoroRtc::ZQEngineImp::initialize End.");
     return 0;
 }
 

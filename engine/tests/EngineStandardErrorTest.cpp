@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -102,7 +104,11 @@ TEST_F(StandardErrorToFile, LinesAreFormattedAsPrintfDoes)
         std::snprintf(want, sizeof want, "*INFO: " format "\n", ##__VA_ARGS__);                    \
         expected += want;                                                                          \
     } while (0)
+    // Without arguments a line is its own text, unless it holds a '%'.
     STDERR_CASE("plain text, no conversion");
+    STDERR_CASE("");
+    STDERR_CASE("100%% sure, no argument");
+    STDERR_CASE("%% at the start and the end %%");
     STDERR_CASE("ZQJobSessionOnIndNewTerJoinConf %s Start",
                 "ZQJobSessionOnIndNewTerJoinConf::Execute");
     STDERR_CASE("%d %d %u %x %c%c %%", INT_MIN, INT_MAX, UINT_MAX, 0xbeefu, 'o', 'k');
@@ -117,6 +123,65 @@ TEST_F(StandardErrorToFile, LinesAreFormattedAsPrintfDoes)
 #undef STDERR_CASE
     ASSERT_TRUE(VimoroRtc::zqlog::flushStandardError());
     EXPECT_EQ(written(), expected);
+}
+
+// Every thread of the process on the processor the caller is on, for the
+// test's time; the former set is given back to every thread at the end.
+class OneProcessor
+{
+public:
+    OneProcessor()
+    {
+        sched_getaffinity(0, sizeof m_former, &m_former);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        const int cpu = sched_getcpu();
+        CPU_SET(cpu < 0 ? 0 : cpu, &one);
+        setAll(one);
+    }
+    ~OneProcessor() { setAll(m_former); }
+
+private:
+    static void setAll(const cpu_set_t &set)
+    {
+        DIR *tasks = opendir("/proc/self/task");
+        if (!tasks)
+            return;
+        while (const dirent *task = readdir(tasks)) {
+            const pid_t tid = static_cast<pid_t>(std::atoi(task->d_name));
+            if (tid > 0)
+                sched_setaffinity(tid, sizeof set, &set);
+        }
+        closedir(tasks);
+    }
+    cpu_set_t m_former;
+};
+
+// A thread logging far more than the ring holds on the writer's own
+// processor, as a busy worker on a loaded machine does: the writer gets its
+// turn before the ring runs over, and no line is dropped.
+TEST_F(StandardErrorToFile, ABurstPastTheRingOnTheWritersProcessorLosesNoLine)
+{
+    OneProcessor pinned;
+    constexpr int kLines = 200000;
+    std::string expected;
+    for (int i = 0; i < kLines; ++i) {
+        ZQ_INFO("ZQJobSessionOnIndNewTerJoinConf ZQJobSessionOnIndNewTerJoinConf::Execute Start");
+        ZQ_INFO("line %d", i);
+    }
+    ASSERT_TRUE(VimoroRtc::zqlog::flushStandardError());
+    const std::string text = written();
+    EXPECT_EQ(text.find("lines dropped"), std::string::npos);
+    std::istringstream lines(text);
+    std::string line;
+    int i = 0;
+    while (std::getline(lines, line)) {
+        if (line[7] == 'Z')
+            continue;
+        ASSERT_EQ(line, "*INFO: line " + std::to_string(i));
+        ++i;
+    }
+    EXPECT_EQ(i, kLines);
 }
 
 std::string s_taken;

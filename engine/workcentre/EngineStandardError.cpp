@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -26,13 +28,17 @@ namespace {
 
 // How long information lines gather before the writer puts them out.
 constexpr std::chrono::milliseconds kGather{20};
-// Room for the start and end lines of a burst of ten thousand jobs with the
-// writer not run at all meanwhile (as on a loaded machine): the worker that
-// logs them never waits for it. Past that, information lines are dropped
-// and counted (see hand()).
+// Room for the lines of a burst of ten thousand jobs with the writer not run
+// at all meanwhile (as on a loaded machine): the worker that logs them does
+// not wait for it. Past that, an information line waits for room (see
+// waitForRoom()); smaller rings made the burst slower, with the worker and
+// the writer taking turns more often.
 constexpr std::size_t kRingLines = 32768;
 constexpr std::size_t kWakeEvery = 1024;
+// How long an information line finding the ring full waits for the writer.
+constexpr std::chrono::milliseconds kRoomWait{100};
 constexpr std::size_t kLineMax = 4096;
+constexpr std::size_t kBlockBytes = 256 * 1024;
 
 // The ring and its writer thread, made at the first line and ended at exit
 // (after which lines are written directly again). It is never destroyed:
@@ -89,7 +95,9 @@ public:
         const spdlog::string_view_t line(text, size);
         if (warning)
             m_queue.push(nullptr, spdlog::level::warn, stamp, 0, line);
-        else if (!m_queue.tryPush(nullptr, spdlog::level::info, stamp, 0, line))
+        else if (m_queue.tryPush(nullptr, spdlog::level::info, stamp, 0, line))
+            m_stuck.store(false, std::memory_order_relaxed);
+        else if (!waitForRoom(line))
             m_dropped.fetch_add(1, std::memory_order_relaxed);
     }
     bool waitAll() noexcept
@@ -145,6 +153,27 @@ private:
         return false;
     }
 
+    // A full ring is first a writer that has not run for a while (on a
+    // loaded machine, or one processor, the worker that logs can fill it in
+    // one time slice): the caller gives the writer the processor for up to
+    // kRoomWait. A stream that took no line in that time (nobody reads it)
+    // is stuck: the information lines after are dropped at once, until one
+    // finds room again.
+    bool waitForRoom(spdlog::string_view_t line) noexcept
+    {
+        if (m_stuck.load(std::memory_order_relaxed))
+            return false;
+        const auto until = std::chrono::steady_clock::now() + kRoomWait;
+        do {
+            m_queue.requestFlush();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            if (m_queue.tryPush(nullptr, spdlog::level::info, 0, 0, line))
+                return true;
+        } while (std::chrono::steady_clock::now() < until);
+        m_stuck.store(true, std::memory_order_relaxed);
+        return false;
+    }
+
     void waitEnded()
     {
         std::unique_lock<std::mutex> lock(m_endLock);
@@ -154,20 +183,31 @@ private:
     // The writer thread only.
     void run()
     {
-        std::string block;
-        block.reserve(256 * 1024);
+        // The lines taken go out in blocks of this; copied in with the
+        // engine's own short copy, as a std::string's append cost twice that
+        // a line.
+        const std::unique_ptr<char[]> block(new char[kBlockBytes]);
+        std::size_t used = 0;
+        auto writeOut = [&] {
+            std::fwrite(block.get(), 1, used, stderr);
+            used = 0;
+        };
         for (;;) {
             const bool stopping = m_stop.load(std::memory_order_seq_cst);
+            bool took = false;
             while (m_queue.take(
                        [&](const Zq::RTraceQueue::Line &line) {
-                           block.append(line.text.data(), line.text.size());
+                           if (used + line.text.size() > kBlockBytes)
+                               writeOut();
+                           copyBytes(block.get() + used, line.text.data(), line.text.size());
+                           used += line.text.size();
                        },
                        4096) > 0) {
+                took = true;
             }
-            if (!block.empty()) {
-                std::fwrite(block.data(), 1, block.size(), stderr);
+            if (took) {
+                writeOut();
                 std::fflush(stderr);
-                block.clear();
             }
             m_queue.reportFlushed();
             // Once closing, no caller comes in: the writer ends when those
@@ -184,6 +224,8 @@ private:
 
     static inline std::atomic<bool> s_forked{false};
     Zq::RTraceQueue m_queue;
+    // Set when an information line waited kRoomWait for room in vain.
+    std::atomic<bool> m_stuck{false};
     // Information lines dropped on a full ring, not yet told.
     std::atomic<std::uint64_t> m_dropped{0};
     std::atomic<bool> m_stop{false};
@@ -205,20 +247,10 @@ Channel &channel()
     return *c;
 }
 
-} // namespace
-
-void toStandardError(int level, const char *format, ...)
+// Hands one line (without its terminating zero) to the writer, or writes
+// it itself once this process's writer takes no lines.
+void handLine(int level, const char *line, std::size_t size)
 {
-    char line[kLineMax];
-    va_list args;
-    va_start(args, format);
-    // The engine's own formatter: a line's vsnprintf was a third of what
-    // the worker spent on a job's two lines.
-    const int n = formatMessage(line, sizeof line, format, args);
-    va_end(args);
-    if (n < 0)
-        return;
-    const std::size_t size = std::min<std::size_t>(static_cast<std::size_t>(n), sizeof line - 1);
     Channel &c = channel();
     if (!c.enter()) {
         std::fwrite(line, 1, size, stderr);
@@ -228,6 +260,50 @@ void toStandardError(int level, const char *format, ...)
     if (level <= DEBUG_LEVEL_WARN)
         c.waitAll();
     c.leave();
+}
+
+void formatAndHand(int level, const char *format, va_list args)
+{
+    char line[kLineMax];
+    // The engine's own formatter: a line's vsnprintf was a third of what
+    // the worker spent on a job's two lines.
+    const int n = formatMessage(line, sizeof line, format, args);
+    if (n < 0)
+        return;
+    handLine(level, line, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof line - 1));
+}
+
+// A format without arguments, through the formatter.
+void formatWithoutArguments(int level, const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    formatAndHand(level, format, args);
+    va_end(args);
+}
+
+} // namespace
+
+void toStandardError(int level, const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    formatAndHand(level, format, args);
+    va_end(args);
+}
+
+void textToStandardError(int level, const char *text)
+{
+    // One scan finds both the text's end and whether it needs the formatter
+    // (a "%%"): the jobs' start and end lines, most of a busy worker's
+    // lines, so cost their copy into the ring and no formatting.
+    const char *end = ::strchrnul(text, '%');
+    if (*end == '%') {
+        formatWithoutArguments(level, text);
+        return;
+    }
+    handLine(level, text,
+             std::min<std::size_t>(static_cast<std::size_t>(end - text), kLineMax - 1));
 }
 
 bool flushStandardError()

@@ -5,11 +5,14 @@
 // ring and one writer thread, which writes the waiting lines in one block and
 // flushes it, instead of one unbuffered write per line. Information lines
 // reach the stream within about 20 ms; a warning, error or fatal line is on
-// the stream, with every line handed before it, when its call returns. No
-// caller of an information line waits for the writer: one that finds the
-// ring full (the writer far behind, or the stream not taking lines) drops
-// its line, and the number dropped goes out as "*INFO: <n> lines dropped"
-// in their place, before the next line handed over. A
+// the stream, with every line handed before it, when its call returns. A
+// caller of an information line that finds the ring full waits up to 100 ms
+// for the writer to make room (it is behind, as when it shares one processor
+// with the thread that logs); when the stream took nothing in that time
+// (nobody reads it), that line and the information lines after it are
+// dropped without waiting until one finds room again, and the number dropped
+// goes out as "*INFO: <n> lines dropped" in their place, before the next
+// line handed over. A
 // forked child writes its own lines at once; so does a line handed once the
 // exit began, after the writer has put out every line taken in before.
 
@@ -21,6 +24,10 @@ namespace zqlog {
 // `level` is the logging kit's (DEBUG_LEVEL_INFO and below).
 FEROLIN_EXPORT void toStandardError(int level, const char *format, ...)
     __attribute__((format(printf, 2, 3)));
+// A line given as its own text (a log statement without arguments): handed
+// over as it is, without formatting, when it holds no '%'; one that does
+// ("100%%") is formatted as printf would.
+FEROLIN_EXPORT void textToStandardError(int level, const char *text);
 // Waits until every line handed so far is on the stream; false when that
 // did not happen within a few seconds.
 FEROLIN_EXPORT bool flushStandardError();

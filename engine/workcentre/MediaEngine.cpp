@@ -249,9 +249,9 @@ int MediaEngine::MediaStreamInit()
 int MediaEngine::MediaOpenCamera(bool open, int camera)
 {
     if (open)
-        ZQ_INFO("%s MediaCoreMulTalkOpenCamera open... ", "MediaEngine::MediaOpenCamera");
+        ZQ_INFO("MediaEngine::MediaOpenCamera MediaCoreMulTalkOpenCamera open... ");
     else
-        ZQ_INFO("%s MediaCoreMulTalkOpenCamera close... ", "MediaEngine::MediaOpenCamera");
+        ZQ_INFO("MediaEngine::MediaOpenCamera MediaCoreMulTalkOpenCamera close... ");
     MediaCoreMulTalkOpenCamera(open ? 1 : 0, camera);
     return 0;
 }
@@ -714,7 +714,7 @@ int MediaEngine::MediaOpenVideoDeviceWithSrcid(const EmvCameraOpen *device, int 
 {
     ZQ_INFO("%s Start wantSrcid=%d .", "MediaEngine::MediaOpenVideoDeviceWithSrcid", wantSrcid);
     int rc = MediaCoreOpenVideoDeviceWithSrcid(device, wantSrcid);
-    ZQ_INFO("%s End.", "MediaEngine::MediaOpenVideoDeviceWithSrcid");
+    ZQ_INFO("MediaEngine::MediaOpenVideoDeviceWithSrcid End.");
     return rc;
 }
 

@@ -50,7 +50,7 @@ ProcessesTimer::~ProcessesTimer()
 
 int ProcessesTimer::startTimer()
 {
-    ZQ_INFO("%s: ProcessesTimer thread Start.", "ProcessesTimer::startTimer");
+    ZQ_INFO("ProcessesTimer::startTimer: ProcessesTimer thread Start.");
     event_ = webrtc::EventWrapper::Create();
     thread_ = webrtc::ThreadWrapper::CreateThread(&ProcessesTimer::Run, this,
                                                   webrtc::kNormalPriority, "ZQengineTimer");
@@ -61,7 +61,7 @@ int ProcessesTimer::startTimer()
 
 int ProcessesTimer::stopTimer()
 {
-    ZQ_INFO("%s: ProcessesTimer thread Stop.", "ProcessesTimer::stopTimer");
+    ZQ_INFO("ProcessesTimer::stopTimer: ProcessesTimer thread Stop.");
     if (thread_) {
         thread_->SetNotAlive();
         if (event_)

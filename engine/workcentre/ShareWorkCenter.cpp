@@ -83,7 +83,7 @@ int ShareWorkCenter::GetAudioSampleRate() const
 
 int ShareWorkCenter::Initialize(const ZentrolConfig *config, const ZentrolInitOptions *options)
 {
-    ZQ_INFO("%s Start", "VimoroRtc::ShareWorkCenter::Initialize");
+    ZQ_INFO("VimoroRtc::ShareWorkCenter::Initialize Start");
     try {
         if (config_ && config_->fake_engine)
             media_.reset(new FakeMediaEngine());
@@ -135,7 +135,7 @@ int ShareWorkCenter::Initialize(const ZentrolConfig *config, const ZentrolInitOp
         Release();
         return -1;
     }
-    ZQ_INFO("%s End", "VimoroRtc::ShareWorkCenter::Initialize");
+    ZQ_INFO("VimoroRtc::ShareWorkCenter::Initialize End");
     return 0;
 }
 
@@ -386,8 +386,8 @@ bool ShareWorkCenter::ReAutoConnectToWork()
             cb->onChannelReConnectNum(m_iCurrentConnectNum, countNum);
         }
     } else if (cb) {
-        ZQ_INFO("%s: call event_conference_callback->onChannelFailover Failed.",
-                "VimoroRtc::ShareWorkCenter::ReAutoConnectToWork");
+        ZQ_INFO("VimoroRtc::ShareWorkCenter::ReAutoConnectToWork: call "
+                "event_conference_callback->onChannelFailover Failed.");
         cb->onChannelFailover(ZQFailoverFailed);
     }
     return true;
@@ -500,8 +500,8 @@ bool ShareWorkCenter::ReTryJoinConfence()
         return true;
     if (result == -13) {
         if (event_conference_callback) {
-            ZQ_INFO("%s: call event_conference_callback->onChannelFailover Failed.",
-                    "VimoroRtc::ShareWorkCenter::ReTryJoinConfence");
+            ZQ_INFO("VimoroRtc::ShareWorkCenter::ReTryJoinConfence: call "
+                    "event_conference_callback->onChannelFailover Failed.");
             event_conference_callback->onChannelFailover(ZQFailoverFailed);
         }
         return true;
@@ -753,7 +753,7 @@ int ShareWorkCenter::CleanConferenceTerms()
 
 int ShareWorkCenter::JoinFirstClean(bool keepUserExit)
 {
-    ZQ_INFO("%s Start.", "VimoroRtc::ShareWorkCenter::JoinFirstClean");
+    ZQ_INFO("VimoroRtc::ShareWorkCenter::JoinFirstClean Start.");
     const uint32_t now = NowSeconds();
     lastHeartbeat_ = now;
     lastQualityReport_ = now;
@@ -771,13 +771,13 @@ int ShareWorkCenter::JoinFirstClean(bool keepUserExit)
     ismuted = false;
     isSpeaker = true;
     CleanConferenceTerms();
-    ZQ_INFO("%s End.", "VimoroRtc::ShareWorkCenter::JoinFirstClean");
+    ZQ_INFO("VimoroRtc::ShareWorkCenter::JoinFirstClean End.");
     return 0;
 }
 
 int ShareWorkCenter::ReqJoinConfAtFostrelCallBack()
 {
-    ZQ_INFO("%s Start.", "VimoroRtc::ShareWorkCenter::ReqJoinConfAtFostrelCallBack");
+    ZQ_INFO("VimoroRtc::ShareWorkCenter::ReqJoinConfAtFostrelCallBack Start.");
     if (GetEngStatus() != GSTATUS_IDLE) {
         ZQ_ERROR("%s %d:eng status != GSTATUS_IDLE",
                  "VimoroRtc::ShareWorkCenter::ReqJoinConfAtFostrelCallBack", __LINE__);
@@ -820,7 +820,7 @@ int ShareWorkCenter::ReqJoinConfAtFostrelCallBack()
     }
     job->srcinfos = devinfos;
     PostUserJob(job, true);
-    ZQ_INFO("%s End.", "VimoroRtc::ShareWorkCenter::ReqJoinConfAtFostrelCallBack");
+    ZQ_INFO("VimoroRtc::ShareWorkCenter::ReqJoinConfAtFostrelCallBack End.");
     return 0;
 }
 
@@ -838,7 +838,7 @@ void ShareWorkCenter::UnsubscribeAll()
 
 int ShareWorkCenter::ExitConf(const char *reason, int exitCode, bool quickExit)
 {
-    ZQ_INFO("%s Start.", "VimoroRtc::ShareWorkCenter::ExitConf");
+    ZQ_INFO("VimoroRtc::ShareWorkCenter::ExitConf Start.");
     if (reason)
         ZQ_INFO("exit_reason %s", reason);
     if (isUserExit) {
@@ -884,7 +884,7 @@ int ShareWorkCenter::ExitConf(const char *reason, int exitCode, bool quickExit)
         job->exitCode = exitCode;
     }
     PostUserJob(job, true);
-    ZQ_INFO("%s End.", "VimoroRtc::ShareWorkCenter::ExitConf");
+    ZQ_INFO("VimoroRtc::ShareWorkCenter::ExitConf End.");
     return 0;
 }
 
@@ -1021,8 +1021,9 @@ int ShareWorkCenter::DualStreamSetIdleStatusHander()
             client->IndSendAssistVideoRelease(GetConfId(), own);
         }
         if (ismuted && shareProperties.sharedaudio && media_) {
-            ZQ_INFO("Call ZQJobUserStopSendDualVideo %s restore mute status.",
-                    "VimoroRtc::ShareWorkCenter::DualStreamSetIdleStatusHander");
+            ZQ_INFO(
+                "Call ZQJobUserStopSendDualVideo "
+                "VimoroRtc::ShareWorkCenter::DualStreamSetIdleStatusHander restore mute status.");
             media_->MediaSendAudioEnable(false);
         }
         sharedep_status = 0;

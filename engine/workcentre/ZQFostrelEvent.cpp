@@ -187,7 +187,7 @@ void ZQFostrelEvent::UseCallServer(const std::string &address, const std::string
 
 int ZQFostrelEvent::NotifyNetworkChanged()
 {
-    ZQ_INFO("%s Start", "ZQFostrelEvent::NotifyNetworkChanged");
+    ZQ_INFO("ZQFostrelEvent::NotifyNetworkChanged Start");
     return 0;
 }
 

@@ -24,6 +24,22 @@ FEROLIN_EXPORT std::string sourceName(const char *file);
 inline void formatCheck(const char *, ...) __attribute__((format(printf, 1, 2)));
 inline void formatCheck(const char *, ...) {}
 
+// A statement's way to the standard error stream: one without arguments is
+// its own text, handed over without formatting when it holds no '%'.
+inline void standardError(int level, const char *text)
+{
+    textToStandardError(level, text);
+}
+template <typename First, typename... Rest>
+inline void standardError(int level, const char *format, First first, Rest... rest)
+{
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+    toStandardError(level, format, first, rest...);
+#pragma GCC diagnostic pop
+}
+
 } // namespace zqlog
 } // namespace VimoroRtc
 
@@ -35,7 +51,7 @@ inline void formatCheck(const char *, ...) {}
             if (tsk_debug_f zq_cb_ = getcb())                                                      \
                 zq_cb_(tsk_debug_get_arg_data(), fmt, ##__VA_ARGS__);                              \
             else                                                                                   \
-                ::VimoroRtc::zqlog::toStandardError((level), fmt, ##__VA_ARGS__);                  \
+                ::VimoroRtc::zqlog::standardError((level), fmt, ##__VA_ARGS__);                    \
         }                                                                                          \
     } while (0)
 

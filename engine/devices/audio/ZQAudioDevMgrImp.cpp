@@ -96,7 +96,7 @@ ZQAudioDeviceCallback *ZQAudioDevMgrImp::observer()
 
 int ZQAudioDevMgrImp::getDevList(std::list<ZQAudioDevInfo> &list, ZQAudioDeviceType type)
 {
-    ZQ_INFO("%s Start.", "VimoroRtc::ZQAudioDevMgrImp::getDevList");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::getDevList Start.");
     MediaBase *media = m_pWorkcenter ? m_pWorkcenter->GetMedia() : nullptr;
     if (!media || (type != kZQAudioRecordDevice && type != kZQAudioPlayoutDevice))
         return -1;
@@ -140,13 +140,13 @@ int ZQAudioDevMgrImp::getDevList(std::list<ZQAudioDevInfo> &list, ZQAudioDeviceT
             ZQ_INFO("Record %d device : %s ", i, info.name);
         list.push_back(info);
     }
-    ZQ_INFO("%s End.", "VimoroRtc::ZQAudioDevMgrImp::getDevList");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::getDevList End.");
     return 0;
 }
 
 int ZQAudioDevMgrImp::setRecordDevice(const char *name)
 {
-    ZQ_INFO("%s start.", "VimoroRtc::ZQAudioDevMgrImp::setRecordDevice");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::setRecordDevice start.");
     if (!name || !*name) {
         ZQ_INFO("Your Record deviceId size <=0 ");
         return -1;
@@ -169,7 +169,7 @@ int ZQAudioDevMgrImp::setRecordDevice(const char *name)
         ZQ_ERROR("set input device_name error");
         return -1;
     }
-    ZQ_INFO("%s  End.", "VimoroRtc::ZQAudioDevMgrImp::setRecordDevice");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::setRecordDevice  End.");
     return 0;
 }
 
@@ -221,15 +221,15 @@ int ZQAudioDevMgrImp::getCurrentDevice(char *name, bool playout)
 
 int ZQAudioDevMgrImp::getRecordDevice(char *name)
 {
-    ZQ_INFO("%s start.", "VimoroRtc::ZQAudioDevMgrImp::getRecordDevice");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::getRecordDevice start.");
     int rc = getCurrentDevice(name, false);
-    ZQ_INFO("%s End.", "VimoroRtc::ZQAudioDevMgrImp::getRecordDevice");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::getRecordDevice End.");
     return rc;
 }
 
 int ZQAudioDevMgrImp::setPlayoutDevice(const char *name)
 {
-    ZQ_INFO("%s Start.", "VimoroRtc::ZQAudioDevMgrImp::setPlayoutDevice");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::setPlayoutDevice Start.");
     if (!name || !*name) {
         ZQ_INFO("Your Playout deviceId size <=0 ");
         return -1;
@@ -255,7 +255,7 @@ int ZQAudioDevMgrImp::setPlayoutDevice(const char *name)
         ZQ_ERROR("set output device_name error");
         return -1;
     }
-    ZQ_INFO("%s End.", "VimoroRtc::ZQAudioDevMgrImp::setPlayoutDevice");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::setPlayoutDevice End.");
     return 0;
 }
 
@@ -274,9 +274,9 @@ int ZQAudioDevMgrImp::hasPlayoutDevice()
 
 int ZQAudioDevMgrImp::getPlayoutDevice(char *name)
 {
-    ZQ_INFO("%s Start.", "VimoroRtc::ZQAudioDevMgrImp::getPlayoutDevice");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::getPlayoutDevice Start.");
     int rc = getCurrentDevice(name, true);
-    ZQ_INFO("%s End.", "VimoroRtc::ZQAudioDevMgrImp::getPlayoutDevice");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::getPlayoutDevice End.");
     return rc;
 }
 
@@ -326,33 +326,33 @@ int ZQAudioDevMgrImp::getVolume(int32_t *volume, bool playout)
 
 int ZQAudioDevMgrImp::setRecordDeviceVolume(uint32_t volume)
 {
-    ZQ_INFO("%s Start.", "VimoroRtc::ZQAudioDevMgrImp::setRecordDeviceVolume");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::setRecordDeviceVolume Start.");
     int rc = setVolume(volume, false);
-    ZQ_INFO("%s End.", "VimoroRtc::ZQAudioDevMgrImp::setRecordDeviceVolume");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::setRecordDeviceVolume End.");
     return rc;
 }
 
 int ZQAudioDevMgrImp::getRecordDeviceVolume(int32_t *volume)
 {
-    ZQ_INFO("%s Start.", "VimoroRtc::ZQAudioDevMgrImp::getRecordDeviceVolume");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::getRecordDeviceVolume Start.");
     int rc = getVolume(volume, false);
-    ZQ_INFO("%s End.", "VimoroRtc::ZQAudioDevMgrImp::getRecordDeviceVolume");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::getRecordDeviceVolume End.");
     return rc;
 }
 
 int ZQAudioDevMgrImp::setPlayoutDeviceVolume(uint32_t volume)
 {
-    ZQ_INFO("%s Start.", "VimoroRtc::ZQAudioDevMgrImp::setPlayoutDeviceVolume");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::setPlayoutDeviceVolume Start.");
     int rc = setVolume(volume, true);
-    ZQ_INFO("%s End.", "VimoroRtc::ZQAudioDevMgrImp::setPlayoutDeviceVolume");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::setPlayoutDeviceVolume End.");
     return rc;
 }
 
 int ZQAudioDevMgrImp::getPlayoutDeviceVolume(int32_t *volume)
 {
-    ZQ_INFO("%s Start.", "VimoroRtc::ZQAudioDevMgrImp::getPlayoutDeviceVolume");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::getPlayoutDeviceVolume Start.");
     int rc = getVolume(volume, true);
-    ZQ_INFO("%s End.", "VimoroRtc::ZQAudioDevMgrImp::getPlayoutDeviceVolume");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::getPlayoutDeviceVolume End.");
     return rc;
 }
 
@@ -363,8 +363,8 @@ int ZQAudioDevMgrImp::reserved15(int32_t)
 
 int ZQAudioDevMgrImp::getRecordingLevel(int32_t)
 {
-    ZQ_INFO("%s Start.", "VimoroRtc::ZQAudioDevMgrImp::getRecordingLevel");
-    ZQ_INFO("%s End.", "VimoroRtc::ZQAudioDevMgrImp::getRecordingLevel");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::getRecordingLevel Start.");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::getRecordingLevel End.");
     return -9;
 }
 
@@ -375,7 +375,7 @@ int ZQAudioDevMgrImp::reserved17(int32_t)
 
 int ZQAudioDevMgrImp::startPlayoutDeviceTest(const char *device, const char *file)
 {
-    ZQ_INFO("%s Start.", "VimoroRtc::ZQAudioDevMgrImp::startPlayoutDeviceTest");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::startPlayoutDeviceTest Start.");
     if (playoutTestRunning_)
         return -1;
     if (!device || !*device) {
@@ -396,13 +396,13 @@ int ZQAudioDevMgrImp::startPlayoutDeviceTest(const char *device, const char *fil
     if (media->MediaTestSpeakerStart(0, file, 1) < 0)
         return -1;
     playoutTestRunning_ = true;
-    ZQ_INFO("%s End.", "VimoroRtc::ZQAudioDevMgrImp::startPlayoutDeviceTest");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::startPlayoutDeviceTest End.");
     return 0;
 }
 
 int ZQAudioDevMgrImp::stopPlayoutDeviceTest()
 {
-    ZQ_INFO("%s Start.", "VimoroRtc::ZQAudioDevMgrImp::stopPlayoutDeviceTest");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::stopPlayoutDeviceTest Start.");
     if (!playoutTestRunning_) {
         ZQ_ERROR("Current no start, Please Start First !");
         return -1;
@@ -417,7 +417,7 @@ int ZQAudioDevMgrImp::stopPlayoutDeviceTest()
         return -1;
     }
     const int rc = media->MediaTestSpeakerStop(0);
-    ZQ_INFO("%s End.", "VimoroRtc::ZQAudioDevMgrImp::stopPlayoutDeviceTest");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::stopPlayoutDeviceTest End.");
     return rc < 0 ? -1 : 0;
 }
 
@@ -448,7 +448,7 @@ int ZQAudioDevMgrImp::startRecordDeviceTest(const char *device)
 
 int ZQAudioDevMgrImp::stopRecordDeviceTest()
 {
-    ZQ_INFO("%s Start.", "VimoroRtc::ZQAudioDevMgrImp::stopRecordDeviceTest");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::stopRecordDeviceTest Start.");
     if (!recordTestRunning_)
         return -1;
     recordTestRunning_ = false;
@@ -460,13 +460,13 @@ int ZQAudioDevMgrImp::stopRecordDeviceTest()
         return -1;
     }
     ZQ_INFO("MediaTestMicStop Sucess.");
-    ZQ_INFO("%s End.", "VimoroRtc::ZQAudioDevMgrImp::stopRecordDeviceTest");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::stopRecordDeviceTest End.");
     return 0;
 }
 
 int ZQAudioDevMgrImp::getTestPlayoutLevel(int32_t *level)
 {
-    ZQ_INFO("%s Start.", "VimoroRtc::ZQAudioDevMgrImp::getTestPlayoutLevel");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::getTestPlayoutLevel Start.");
     if (!playoutTestRunning_) {
         ZQ_ERROR("Current no start, Please Start First !");
         return -1;
@@ -476,13 +476,13 @@ int ZQAudioDevMgrImp::getTestPlayoutLevel(int32_t *level)
         return -1;
     *level = media->MediaGetPlayoutDataLevel();
     ZQ_INFO("MediaGetPlayoutDataLevel:%d.", *level);
-    ZQ_INFO("%s End.", "VimoroRtc::ZQAudioDevMgrImp::getTestPlayoutLevel");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::getTestPlayoutLevel End.");
     return 0;
 }
 
 int ZQAudioDevMgrImp::getTestRecordingLevel(int32_t *level)
 {
-    ZQ_INFO("%s Start.", "VimoroRtc::ZQAudioDevMgrImp::getTestRecordingLevel");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::getTestRecordingLevel Start.");
     if (!recordTestRunning_) {
         ZQ_ERROR("Current no start, Please Start First !");
         return -1;
@@ -495,7 +495,7 @@ int ZQAudioDevMgrImp::getTestRecordingLevel(int32_t *level)
         return -1;
     *level = value;
     ZQ_INFO("MediaTestMicStart:%d.", value);
-    ZQ_INFO("%s End.", "VimoroRtc::ZQAudioDevMgrImp::getTestRecordingLevel");
+    ZQ_INFO("VimoroRtc::ZQAudioDevMgrImp::getTestRecordingLevel End.");
     return 0;
 }
 

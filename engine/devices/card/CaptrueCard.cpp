@@ -233,7 +233,7 @@ bool CaptrueCard::SetChangeSignalSource(const ZQSignalSource &source)
 
 bool CaptrueCard::EditSignalSource(const std::list<ZQSignalSource> &sources)
 {
-    ZQ_INFO("%s Start.", "VimoroRtc::CaptrueCard::EditSignalSource");
+    ZQ_INFO("VimoroRtc::CaptrueCard::EditSignalSource Start.");
     if (sources.empty()) {
         ZQ_ERROR("no signal source to store");
         return false;
@@ -280,20 +280,20 @@ bool CaptrueCard::EditSignalSource(const std::list<ZQSignalSource> &sources)
         defaultSignal = newDefault;
     else
         ZQ_ERROR("file(%s) can not written", configPath().c_str());
-    ZQ_INFO("%s End.", "VimoroRtc::CaptrueCard::EditSignalSource");
+    ZQ_INFO("VimoroRtc::CaptrueCard::EditSignalSource End.");
     return written;
 }
 
 void CaptrueCard::SetCardCaptureIndex(int device_index)
 {
-    ZQ_INFO("%s Start.", "VimoroRtc::CaptrueCard::SetCardCaptureIndex");
+    ZQ_INFO("VimoroRtc::CaptrueCard::SetCardCaptureIndex Start.");
     if (device_index == m_device_index)
         return;
     ZQ_INFO("m_device_index(%d) != device_index(%d).", m_device_index, device_index);
     m_device_index = device_index;
     if (captureCard_CurSignal == 1 || captureCard_CurSignal == 0)
         runInput(captureCard_CurSignal);
-    ZQ_INFO("%s End.", "VimoroRtc::CaptrueCard::SetCardCaptureIndex");
+    ZQ_INFO("VimoroRtc::CaptrueCard::SetCardCaptureIndex End.");
 }
 
 } // namespace VimoroRtc

@@ -96,7 +96,7 @@ std::string PTZCameraManager::wantedDevice(const std::vector<std::string> &avail
 
 bool PTZCameraManager::openSerialPort()
 {
-    ZQ_INFO("%s Start.", "PTZCameraManager::openSerialPort");
+    ZQ_INFO("PTZCameraManager::openSerialPort Start.");
     const std::vector<std::string> available = lister_();
     if (available.empty()) {
         ZQ_ERROR("m_availablePortsList is empty no com,Please Check");
@@ -117,17 +117,17 @@ bool PTZCameraManager::openSerialPort()
     ports[device] = std::move(port);
     isOpen_ = true;
     ++openCount_;
-    ZQ_INFO("%s End.", "PTZCameraManager::openSerialPort");
+    ZQ_INFO("PTZCameraManager::openSerialPort End.");
     return true;
 }
 
 int PTZCameraManager::closeSerialPort()
 {
-    ZQ_INFO("%s Start.", "PTZCameraManager::closeSerialPort");
+    ZQ_INFO("PTZCameraManager::closeSerialPort Start.");
     if (isOpen_)
         ports.clear();
     isOpen_ = false;
-    ZQ_INFO("%s End.", "PTZCameraManager::closeSerialPort");
+    ZQ_INFO("PTZCameraManager::closeSerialPort End.");
     return 0;
 }
 
@@ -185,7 +185,7 @@ ZQ_PTZ_COMMAND(setPtzZoomStop, zoomStopCmd, "%s ret=%d End.")
 
 int PTZCameraManager::setPreset(int protocol, int index)
 {
-    ZQ_INFO("%s Start.", "PTZCameraManager::setPreset");
+    ZQ_INFO("PTZCameraManager::setPreset Start.");
     if (!ensureOpen())
         return -1;
     int ret = writeFrame(protocol, [index](PtzProtocol &p) { return p.setPresetCmd(index); });
@@ -195,7 +195,7 @@ int PTZCameraManager::setPreset(int protocol, int index)
 
 int PTZCameraManager::gotoPreset(int protocol, int index)
 {
-    ZQ_INFO("%s Start.", "PTZCameraManager::gotoPreset");
+    ZQ_INFO("PTZCameraManager::gotoPreset Start.");
     if (!ensureOpen())
         return -1;
     int ret = writeFrame(protocol, [index](PtzProtocol &p) { return p.gotoPresetCmd(index); });

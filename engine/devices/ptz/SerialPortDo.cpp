@@ -15,7 +15,7 @@ SerialPortDo::~SerialPortDo()
 
 bool SerialPortDo::OpenPort(std::string name)
 {
-    ZQ_INFO("%s Start.", "SerialPortDo::OpenPort");
+    ZQ_INFO("SerialPortDo::OpenPort Start.");
     if (name.empty())
         return false;
     TermiosSerialPort::Settings line; // 9600 baud, 8N1, no flow control
@@ -25,7 +25,7 @@ bool SerialPortDo::OpenPort(std::string name)
     }
     ZQ_INFO("%s Open Port %s .", "SerialPortDo::OpenPort", name.c_str());
     portName = name;
-    ZQ_INFO("%s End.", "SerialPortDo::OpenPort");
+    ZQ_INFO("SerialPortDo::OpenPort End.");
     return true;
 }
 
