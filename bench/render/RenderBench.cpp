@@ -1,4 +1,4 @@
-#include "bench/BenchRatios.h"
+#include "bench/render/InterleavedRuns.h"
 #include "platform/corelib/RApp.h"
 #include "render/ROpenglBaseRenderWidget.h"
 #include "render/ROpenglChannel.h"
@@ -32,6 +32,10 @@ constexpr std::size_t kLuma = std::size_t(kWidth) * kHeight;
 constexpr std::size_t kChroma = kLuma / 4;
 constexpr std::size_t kFrameBytes = kLuma + 2 * kChroma; // 3,110,400
 constexpr int kSources = 16;                             // rotated, so caches do not flatter
+// Frames in each repetition and repetitions of each benchmark, interleaved
+// (InterleavedRuns.h): a repetition takes some tens of milliseconds.
+constexpr int kFramesPerRepetition = 40;
+constexpr int kRepetitions = 15;
 
 struct Sources
 {
@@ -76,6 +80,9 @@ void BM_ChannelDelivery(benchmark::State &state)
     Sources &s = sources();
     Zq::ROpenglBaseRenderWidget widget; // render flag 0, no painting
     Zq::ROpenglChannel channel(&widget, 1);
+    // The channel's two buffers get their pages before the timed deliveries.
+    for (int warm = 0; warm < 2; ++warm)
+        channel.renderFrame(s.y[warm].data(), s.u[warm].data(), s.v[warm].data(), kWidth, kHeight);
     int i = 0;
     for (auto _ : state) {
         channel.renderFrame(s.y[i].data(), s.u[i].data(), s.v[i].data(), kWidth, kHeight);
@@ -102,6 +109,10 @@ void BM_AdapterFanOut(benchmark::State &state)
             RRectF(double(r % side) / side, double(r / side) / side, 1.0 / side, 1.0 / side),
             RRect(0, 0, 1920 / side, 1080 / side)));
     adapter.addChannel(1, rects, false);
+    // Every channel's two buffers get their pages before the timed frames.
+    for (int warm = 0; warm < 2; ++warm)
+        adapter.videoDataReceieved(1, s.y[warm].data(), s.u[warm].data(), s.v[warm].data(), kWidth,
+                                   kHeight);
     int i = 0;
     for (auto _ : state) {
         adapter.videoDataReceieved(1, s.y[i].data(), s.u[i].data(), s.v[i].data(), kWidth, kHeight);
@@ -174,9 +185,14 @@ void paintedFramesPerSecond(bool grid)
 
 } // namespace
 
-BENCHMARK(BM_MemcpyPlanes);
-BENCHMARK(BM_ChannelDelivery);
-BENCHMARK(BM_AdapterFanOut)->Arg(4)->Arg(9);
+void interleaved(benchmark::internal::Benchmark *b)
+{
+    b->Iterations(kFramesPerRepetition)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_MemcpyPlanes)->Apply(interleaved);
+BENCHMARK(BM_ChannelDelivery)->Apply(interleaved);
+BENCHMARK(BM_AdapterFanOut)->Arg(4)->Arg(9)->Apply(interleaved);
 
 int main(int argc, char **argv)
 {
@@ -190,27 +206,31 @@ int main(int argc, char **argv)
     QSurfaceFormat::setDefaultFormat(format);
     QApplication app(argc, argv);
 
-    benchmark::Initialize(&argc, argv);
-    benchratios::RatioReporter reporter;
+    interleavedruns::initialize(argc, argv);
+    interleavedruns::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    const std::map<std::string, double> t = reporter.nsByName();
-    const auto ref = t.find("BM_MemcpyPlanes");
-    if (ref != t.end()) {
-        std::printf("\nReference: memcpy of one 1080p I420 frame (%zu bytes): %.0f ns\n",
-                    kFrameBytes, ref->second);
-        for (const auto &entry : t) {
-            if (entry.first == "BM_MemcpyPlanes")
+    const double ref = reporter.realNs("BM_MemcpyPlanes");
+    const double refCpu = reporter.cpuNs("BM_MemcpyPlanes");
+    if (ref > 0) {
+        std::printf("\nReference: memcpy of one 1080p I420 frame (%zu bytes): %.0f ns "
+                    "(CPU %.0f ns)\n",
+                    kFrameBytes, ref, refCpu);
+        const struct
+        {
+            const char *name;
+            int copies;
+        } paths[] = {
+            {"BM_ChannelDelivery", 1}, {"BM_AdapterFanOut/4", 4}, {"BM_AdapterFanOut/9", 9}};
+        for (const auto &p : paths) {
+            const double real = reporter.realNs(p.name);
+            const double cpu = reporter.cpuNs(p.name);
+            if (real <= 0)
                 continue;
-            double copies = 1;
-            if (entry.first == "BM_AdapterFanOut/4")
-                copies = 4;
-            else if (entry.first == "BM_AdapterFanOut/9")
-                copies = 9;
-            std::printf("%-22s %8.0f ns/frame, %7.1f fps, ratio to %g x memcpy: %.2f "
-                        "(goal <= 1.5)\n",
-                        entry.first.c_str(), entry.second, 1e9 / entry.second, copies,
-                        entry.second / (copies * ref->second));
+            std::printf("%-22s %8.0f ns/frame, %7.1f fps, ratio to %d x memcpy: %.2f "
+                        "(goal <= 1.5); CPU ratio %.2f\n",
+                        p.name, real, 1e9 / real, p.copies, real / (p.copies * ref),
+                        refCpu > 0 ? cpu / (p.copies * refCpu) : 0.0);
         }
     }
     paintedFramesPerSecond(false);
