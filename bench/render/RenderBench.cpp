@@ -73,6 +73,38 @@ void BM_MemcpyPlanes(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// The fan-out's own floor: the same k copies of each picture into 2 x k
+// destinations, k at a time in turn, as k channels whose pictures no paint
+// takes put them into their back and pending buffers in turn. Against one
+// destination (above) that stays in the caches, these go to memory.
+void BM_MemcpyPlanesSpread(benchmark::State &state)
+{
+    const int k = int(state.range(0));
+    Sources &s = sources();
+    struct Planes
+    {
+        std::vector<std::uint8_t> y = std::vector<std::uint8_t>(kLuma);
+        std::vector<std::uint8_t> u = std::vector<std::uint8_t>(kChroma);
+        std::vector<std::uint8_t> v = std::vector<std::uint8_t>(kChroma);
+    };
+    std::vector<Planes> targets(std::size_t(2 * k));
+    int i = 0;
+    int half = 0;
+    for (auto _ : state) {
+        for (int c = 0; c < k; ++c) {
+            Planes &to = targets[std::size_t(half * k + c)];
+            std::memcpy(to.y.data(), s.y[i].data(), kLuma);
+            std::memcpy(to.u.data(), s.u[i].data(), kChroma);
+            std::memcpy(to.v.data(), s.v[i].data(), kChroma);
+            benchmark::DoNotOptimize(to.y.data());
+        }
+        half ^= 1;
+        i = (i + 1) % kSources;
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * k * std::int64_t(kFrameBytes));
+    state.SetItemsProcessed(state.iterations());
+}
+
 // Delivery into one render channel on this (producer) thread, as a decoder
 // does: the channel copies the planes into its own buffer and swaps it in.
 void BM_ChannelDelivery(benchmark::State &state)
@@ -193,6 +225,7 @@ void interleaved(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_MemcpyPlanes)->Apply(interleaved);
 BENCHMARK(BM_ChannelDelivery)->Apply(interleaved);
 BENCHMARK(BM_AdapterFanOut)->Arg(4)->Arg(9)->Apply(interleaved);
+BENCHMARK(BM_MemcpyPlanesSpread)->Arg(4)->Arg(9)->Apply(interleaved);
 
 int main(int argc, char **argv)
 {
@@ -231,6 +264,14 @@ int main(int argc, char **argv)
                         "(goal <= 1.5); CPU ratio %.2f\n",
                         p.name, real, 1e9 / real, p.copies, real / (p.copies * ref),
                         refCpu > 0 ? cpu / (p.copies * refCpu) : 0.0);
+        }
+        for (const char *k : {"4", "9"}) {
+            const double fanOut = reporter.realNs(std::string("BM_AdapterFanOut/") + k);
+            const double spread = reporter.realNs(std::string("BM_MemcpyPlanesSpread/") + k);
+            if (fanOut > 0 && spread > 0)
+                std::printf("BM_AdapterFanOut/%s against the same copies into the channels' "
+                            "2 x %s buffers in turn (%.0f ns): ratio %.2f\n",
+                            k, k, spread, fanOut / spread);
         }
     }
     paintedFramesPerSecond(false);
