@@ -21,6 +21,14 @@ bool planeBytes(int stride, int rows, long long *out)
     return true;
 }
 
+// The bytes allocated for a plane of `bytes` (a multiple of kAlignment):
+// whole pages, a page more than it needs, so that it can start anywhere in
+// its first page.
+std::size_t storageSize(std::size_t bytes)
+{
+    return (bytes + kPage - 1) / kPage * kPage + kPage;
+}
+
 } // namespace
 
 RI420VideoFrame::RI420VideoFrame() = default;
@@ -45,7 +53,7 @@ bool RI420VideoFrame::grow(Plane &plane, int size, const std::uint8_t *source)
         return true;
     const std::size_t rounded =
         (static_cast<std::size_t>(size) + kAlignment - 1) / kAlignment * kAlignment;
-    auto *storage = static_cast<std::uint8_t *>(std::aligned_alloc(kPage, rounded + kPage));
+    auto *storage = static_cast<std::uint8_t *>(std::aligned_alloc(kPage, storageSize(rounded)));
     if (!storage)
         return false;
     const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(source);
@@ -68,7 +76,7 @@ bool RI420VideoFrame::overlapsStorage(const std::uint8_t *source, long long byte
             continue;
         // The whole allocation, the room before and after the plane with it.
         const auto begin = reinterpret_cast<std::uintptr_t>(plane.storage);
-        const auto end = begin + kPage + static_cast<std::uintptr_t>(plane.allocated);
+        const auto end = begin + storageSize(static_cast<std::size_t>(plane.allocated));
         if (first < end && begin < last)
             return true;
     }
