@@ -41,6 +41,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -319,22 +320,69 @@ void BM_PlaneCopyAlternating(benchmark::State &state)
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kFrameBytes));
 }
 
-void BM_CameraFrameToChannel(benchmark::State &state)
+// The path, wired once for the run; false (with the benchmark skipped) when
+// it is not wired at all, which its first frame shows.
+bool ready(benchmark::State &state, Path &path)
 {
-    static Path path;
     if (!path.engine) {
         state.SkipWithError("the engine did not initialise");
-        return;
+        return false;
     }
-    // The first frame shows whether the path is wired at all.
     path.sink->OnCapturedFrame(path.frame);
     if (!path.render.waitFor(++path.sent, std::chrono::seconds(30))) {
         state.SkipWithError("no frame reached the render channel");
-        return;
+        return false;
     }
+    return true;
+}
+
+Path &thePath()
+{
+    static Path path;
+    return path;
+}
+
+void BM_CameraFrameToChannel(benchmark::State &state)
+{
+    Path &path = thePath();
+    if (!ready(state, path))
+        return;
     for (auto _ : state)
         path.oneFrame();
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kFrameBytes));
+}
+
+// A frame through the path and a plain copy of its planes in turn, each timed
+// on its own, a few hundred microseconds apart: the median of the pairs'
+// ratios ("ratio"), which a change of load moves least, as it falls on both
+// of a pair alike.
+void BM_PathAndCopyInTurn(benchmark::State &state)
+{
+    Path &path = thePath();
+    if (!ready(state, path))
+        return;
+    const std::uint8_t *from = capturedFrame().data();
+    std::vector<std::uint8_t> storage;
+    std::uint8_t *const to = placedApart(storage, from);
+    std::memcpy(to, from, kFrameBytes);
+    std::vector<double> ratios;
+    ratios.reserve(std::size_t(state.max_iterations));
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        std::memcpy(to, from, kLuma);
+        std::memcpy(to + kLuma, from + kLuma, kChroma);
+        std::memcpy(to + kLuma + kChroma, from + kLuma + kChroma, kChroma);
+        benchmark::ClobberMemory();
+        const Clock::time_point copied = Clock::now();
+        path.oneFrame();
+        const Clock::time_point delivered = Clock::now();
+        ratios.push_back(std::chrono::duration<double>(delivered - copied).count() /
+                         std::chrono::duration<double>(copied - start).count());
+    }
+    std::sort(ratios.begin(), ratios.end());
+    if (!ratios.empty())
+        state.counters["ratio"] = ratios[ratios.size() / 2];
 }
 
 void interleaved(benchmark::internal::Benchmark *b)
@@ -349,6 +397,10 @@ void interleaved(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_PlaneCopy)->Apply(interleaved);
 BENCHMARK(BM_PlaneCopyAlternating)->Apply(interleaved);
 BENCHMARK(BM_CameraFrameToChannel)->Apply(interleaved);
+BENCHMARK(BM_PathAndCopyInTurn)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kFramesPerRepetition *kRepetitions);
 
 } // namespace
 
@@ -371,6 +423,11 @@ int main(int argc, char **argv)
         std::printf("the same copy into two buffers in turn, as the channel's: %.0f us: "
                     "ratio %.2f\n",
                     alternating / 1e3, path / alternating);
+    const double inTurn = reporter.counter(reporter.nameOf("BM_PathAndCopyInTurn"), "ratio");
+    if (inTurn > 0)
+        std::printf("a frame through the path against a copy of its planes in turn, the median "
+                    "of %d pairs: ratio %.2f (goal <= 1.2)\n",
+                    kFramesPerRepetition * kRepetitions, inTurn);
     const double copyCpu = reporter.cpuNs("BM_PlaneCopy");
     const double pathCpu = reporter.cpuNs("BM_CameraFrameToChannel");
     if (copyCpu > 0 && pathCpu > 0)
