@@ -65,7 +65,7 @@ constexpr std::size_t kFrameBytes = kLuma + 2 * kChroma;
 constexpr int kRect = 0;
 // Frames in each repetition and repetitions of each benchmark: a repetition
 // of the path or the copy takes some tens of milliseconds.
-constexpr int kFramesPerRepetition = 100;
+constexpr int kFramesPerRepetition = 300;
 constexpr int kRepetitions = 15;
 
 // The captured frame: packed I420, a gradient so that no plane is uniform.
